@@ -883,6 +883,22 @@ TEST_F(FranchiseWalk, TheHubGivesUpASavedMatchThatIsNotTheNextGameAndOffersOneTh
     EXPECT_TRUE(franchise.HasGameInProgress()) << "turning down the offer gives the match up";
 }
 
+// The game may be closed while the hub offers the saved match: the popup that closes with it finds no hub to go back
+// to, and says nothing of it.
+TEST_F(FranchiseWalk, TheGameEndsWhileTheHubOffersTheSavedMatch) {
+    NewFranchise({});
+    Franchise& franchise = TheFranchise();
+    franchise.EnableAutosave();
+    GameInProgress unfinished;
+    unfinished.HomeTeamInfo.Team = TheSeason().HomeTeam();
+    unfinished.AwayTeamInfo.Team = TheSeason().AwayTeam();
+    bool written = false;
+    ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+    NextStep();
+    RunUntil([] { return App::M().Popup().open(); }, "the offer of the saved match", kScreenFrames);
+}
+
 TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoesOnAsBefore) {
     NewFranchise({});
     NextStep();

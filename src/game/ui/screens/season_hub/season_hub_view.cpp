@@ -690,6 +690,10 @@ void SeasonHubView::OnPopupCurrentViewChanged() {
         }
         return;
     }
+    // A popup closed as the game shuts down leaves no hub to give the input back to.
+    if (!SimulationDataManager::IsValid()) {
+        return;
+    }
     SimulationDataManager::Instance()->StartRoutine([](engine::Ref<SeasonHubVariables> hub) -> engine::Routine {
         co_await engine::Seconds(0.3f);
         if (hub && !App::M().Popup().open()) {
