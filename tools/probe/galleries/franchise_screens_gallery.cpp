@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_layout.h"
+#include "engine/ui/ui_rect.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
@@ -54,6 +55,10 @@ constexpr int kSimulationFrames = 240 * kFramesPerSecond;
 constexpr float kSettleSeconds = 0.6f;
 /// A text printed below this share of its size has been squeezed into its room.
 constexpr float kSqueezedShare = 0.9f;
+/// Below this a faded text is not seen.
+constexpr float kUnseenAlpha = 0.05f;
+/// The share of a text's size that its line holds above its capitals and below its baseline.
+constexpr float kLeadingShare = 0.25f;
 
 /// The keys from a menu's first tile to each of its tiles: the exhibition's on the main menu, the next game's on the
 /// season's hub.
@@ -549,9 +554,13 @@ private:
         const std::string file = fmt::format("franchise_{}_{}.png", name, _language);
         fmt::print(stderr, "{}\n", file);
         _harness.SaveScreenshot(_folder / file);
+        std::vector<const engine::Label*> shown;
         for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
             if (!label->GetNode().IsActiveInHierarchy()) {
                 continue;
+            }
+            if (!label->Text().empty() && IsSeenOnTheInterface(*label)) {
+                shown.push_back(label);
             }
             if (label->Overflows()) {
                 _overflows.push_back(
@@ -562,6 +571,51 @@ private:
                                 100.0f * label->Layout().fontSize / label->FontSize(), label->GetNode().Path());
             }
         }
+        // Each text may fit its own box while the boxes of two neighbours overlap: their drawn texts must not.
+        for (std::size_t first = 0; first < shown.size(); ++first) {
+            for (std::size_t second = first + 1; second < shown.size(); ++second) {
+                if (AreNeighbours(*shown[first], *shown[second]) &&
+                    DrawnText(*shown[first]).Overlaps(DrawnText(*shown[second]))) {
+                    _overflows.push_back(fmt::format("{}: \"{}\" runs into \"{}\" in {}", file, shown[first]->Text(),
+                                                     shown[second]->Text(), shown[first]->GetNode().Path()));
+                }
+            }
+        }
+    }
+
+    /// A label of the interface, not of the park's scoreboard, that is not faded out.
+    static bool IsSeenOnTheInterface(const engine::Label& label) {
+        if (!label.GetNode().Path().starts_with("UIRoot/")) {
+            return false;
+        }
+        float alpha = label.GetColor().a;
+        for (const engine::Node* node = &label.GetNode(); node != nullptr; node = node->Parent()) {
+            if (const auto* widget = node->GetComponent<engine::Widget>()) {
+                alpha *= widget->Alpha();
+            }
+        }
+        return alpha > kUnseenAlpha;
+    }
+
+    /// Labels of one row or column, or of rows and columns side by side: those whose texts a layout sets apart.
+    static bool AreNeighbours(const engine::Label& first, const engine::Label& second) {
+        const engine::Node* one = first.GetNode().Parent();
+        const engine::Node* other = second.GetNode().Parent();
+        return one != nullptr && other != nullptr && (one == other || one->Parent() == other->Parent());
+    }
+
+    /// Where the label's text is drawn, after any shrinking, in the units of the interface's root.
+    static engine::UiRect DrawnText(const engine::Label& label) {
+        const engine::UiRect box = label.WorldRect();
+        const engine::Vec2 local = label.LocalRect().Size();
+        const engine::Vec2 scale = glm::max(local, engine::Vec2(1.0f));
+        const engine::Vec2 printed = label.PrintedSize() * box.Size() / scale;
+        const float alignment = 0.5f * static_cast<float>(label.Alignment());
+        const engine::Vec2 corner(box.min.x + (box.Size().x - printed.x) * alignment,
+                                  box.Center().y - printed.y * 0.5f);
+        // A line is taller than its letters: the room above the capitals and below the baseline may overlap.
+        const float leading = kLeadingShare * label.Layout().fontSize * box.Size().y / scale.y;
+        return {corner + engine::Vec2(0.0f, leading), corner + printed - engine::Vec2(0.0f, leading)};
     }
 
     /// The texts that had to be printed well below their size are written down for a reviewer; they fail nothing.
@@ -574,7 +628,8 @@ private:
         for (const std::string& overflow : _overflows) {
             list += overflow + "\n";
         }
-        throw std::runtime_error(fmt::format("{} texts do not fit:\n{}", _overflows.size(), list));
+        throw std::runtime_error(
+            fmt::format("{} texts do not fit or run into a neighbour:\n{}", _overflows.size(), list));
     }
 
     Harness& _harness;
