@@ -422,6 +422,41 @@ TEST_F(Menus, ARowLeftEmptyByANewBoardKeepsNoRecordOfTheOldOne) {
     EXPECT_EQ(screen.Rows()[1]->Data()->Rank, 1u);
 }
 
+// The service may know the user without a rank on a board (rank 0): his own row is then not drawn, neither empty
+// nor with the record of the board shown before, and it comes back with the next board where he has a rank.
+TEST_F(Menus, TheOwnRowOfAUserWithoutARankIsNotDrawn) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eLeaderboardContext);
+    LeaderboardView& view = *UIScreenFactory::LeaderboardViewInstance();
+    const LeaderboardRenderer& own = *view.MenuVariables()->CurrentPlayerRenderer();
+    const auto label = [&own](const char* name) {
+        return own.GetNode().Find(name)->GetComponent<engine::Label>()->Text();
+    };
+    const GenericLeaderboardBehavior::Page page(3, LeaderboardData{.Rank = 1, .GamerTag = "Mirela Okonjo"});
+    const auto showBoard = [&](std::uint32_t ownRank) {
+        view.SetCurrentPlayerData({.Rank = ownRank, .GamerTag = "Tavi Brennholt", .Wins = 7});
+        view.SetLeaderboardMenu(page);
+        RunFrames(1);
+    };
+
+    showBoard(6);
+    ASSERT_TRUE(own.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(label("Rank"), "6");
+    EXPECT_EQ(label("Name"), "Tavi Brennholt");
+
+    showBoard(0);
+    EXPECT_FALSE(own.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(own.Data());
+    EXPECT_EQ(label("Rank"), "");
+    EXPECT_EQ(label("Name"), "");
+    EXPECT_FALSE(own.GetNode().Find("Club")->IsActive());
+
+    showBoard(2);
+    EXPECT_TRUE(own.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(label("Rank"), "2");
+    BackToMainMenu();
+}
+
 TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
     support::LoopbackServer server;
     const std::vector<std::uint8_t> png = engine::Image(8, 8, {1.0f, 0.0f, 0.0f, 1.0f}).EncodePng();

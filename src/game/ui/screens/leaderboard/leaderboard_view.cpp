@@ -244,13 +244,23 @@ void LeaderboardView::Reset() {
 void LeaderboardView::SetLeaderboardMenu(const GenericLeaderboardBehavior::Page& list) {
     Reset();
     menuVariables->InstantiateRows(list, kNumberOfVisibleItems, App::M().Device().Primary());
+    // Coming on line shows the user's own row again, but while he has no rank on this board it is not drawn.
+    if (LeaderboardRenderer* own = menuVariables->CurrentPlayerRenderer(); !own->Data()) {
+        MenuUtils::SetActive(&own->GetNode(), false);
+    }
     if (std::exchange(_waitingForData, false)) {
         PlayScreenAnimation(LeaderboardVariables::eAnimationList::Intro);
     }
 }
 
 void LeaderboardView::SetCurrentPlayerData(const LeaderboardData& row) {
-    menuVariables->CurrentPlayerRenderer()->SetData(row);
+    LeaderboardRenderer& own = *menuVariables->CurrentPlayerRenderer();
+    // A user without a rank on this board has no row on it, and what the row showed of another board must go.
+    if (row.Rank == 0) {
+        own.SetEmptyStats();
+        return;
+    }
+    own.SetData(row);
 }
 
 void LeaderboardView::SetLeaderboardFilterType(eFilterType filter) {
