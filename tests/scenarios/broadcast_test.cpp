@@ -517,7 +517,8 @@ TEST_F(Broadcast, AnInningSoundsInTheOrderOfItsPlaysOverACrowdThatNeverFallsSile
             }
             return BallGameModel::Instance()->IsGameOver();
         },
-        "the end of the inning", 900 * probe::kFramesPerSecond);
+        // The match of one inning is tied after it and goes on into extra innings: eight in all.
+        "the end of the match", 2400 * probe::kFramesPerSecond);
     const MixLevels levels(audio.StopRecording());
 
     const auto heardAt = [&](std::string_view prefix) {

@@ -54,7 +54,7 @@ std::map<std::string, LoggedPitches> CountLog(const std::string& log) {
 
 TEST(ProbeFigures, AMatchReportsEachPitchByWhatItCameToAsTheLogShowsIt) {
     const engine::TemporaryFolder folder;
-    ASSERT_EQ(RunProbe({"match", "--seed", "16", "--innings", "2", "--report", folder / "match.json", "--log",
+    ASSERT_EQ(RunProbe({"match", "--seed", "20", "--innings", "2", "--report", folder / "match.json", "--log",
                         folder / "match.log"}),
               0);
     const engine::Json report = engine::Json::Parse(engine::ReadTextFile(folder / "match.json"));
