@@ -69,6 +69,7 @@ void SimScoreboard::Reset() {
     _winningPitcherId = -1;
     _losingPitcherId = -1;
     ResetInningVars();
+    _looseRecords.clear();
 }
 
 void SimScoreboard::ResetInningVars() {
@@ -89,7 +90,7 @@ void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, s
     Side(side).card = std::move(card);
     Side(side).stats = std::move(stats);
     for (GamePlayer& player : _players) {
-        player.stats.at(engine::ToInt(side)).reset();
+        player.stats.at(engine::ToInt(side)) = nullptr;
     }
 }
 
@@ -182,15 +183,15 @@ bool SimScoreboard::IsInjured(int playerId) const {
 
 SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) const {
     const int id = player->Id();
-    std::shared_ptr<PlayerStats>& known = PlayerOf(id).stats.at(engine::ToInt(side));
-    if (!known) {
+    PlayerStats*& known = PlayerOf(id).stats.at(engine::ToInt(side));
+    if (known == nullptr) {
         const TeamPlayerStats::Records& records = Stats(side).PlayerStatRecords();
         const auto found = std::ranges::find(records, id, &PlayerStats::Id);
         if (found == records.end()) {
             // Not kept: the lookup that fails says so and hands out a record of its own each time.
-            return {player, Stats(side).GetPlayerStatsRecord(id)};
+            return {player, _looseRecords.emplace_back(Stats(side).GetPlayerStatsRecord(id)).get()};
         }
-        known = *found;
+        known = found->get();
     }
     return {player, known};
 }
@@ -227,11 +228,11 @@ void SimScoreboard::AdvanceToNextBatter() {
 
 void SimScoreboard::BookRun(std::size_t base, bool isEarned) {
     const SimPlayerInfo runner = *std::exchange(_runnersOnBase[base], std::nullopt);
-    const SimPlayerInfo pitcher{nullptr, StatsDefense().GetPlayerStatsRecord(runner.responsiblePitcherId)};
+    const std::shared_ptr<PlayerStats> pitcher = StatsDefense().GetPlayerStatsRecord(runner.responsiblePitcherId);
     runner.Count(eStats::Runs);
-    pitcher.Count(eStats::RunsAgainst);
+    pitcher->UpdatePlayerStat(eStats::RunsAgainst, eStatUpdateMode::eSimulated, 1);
     if (isEarned) {
-        pitcher.Count(eStats::EarnedRuns);
+        pitcher->UpdatePlayerStat(eStats::EarnedRuns, eStatUpdateMode::eSimulated, 1);
     }
 }
 

@@ -29,7 +29,8 @@ struct SimPlayerInfo {
     void Mark(eStats stat) const { stats->SetPlayerStat(stat, eStatUpdateMode::eSimulated, 1); }
 
     PlayerPtr playerData;
-    std::shared_ptr<PlayerStats> stats;
+    // His record of the game, held by the side's statistics (or by the scoreboard) until the next game begins.
+    PlayerStats* stats = nullptr;
     int responsiblePitcherId = -1;  // Charged when this runner scores.
 };
 
@@ -185,7 +186,7 @@ private:
         std::array<float, kRatingCount> pitchingRatings{};
         std::bitset<kRatingCount> battingRead;
         std::bitset<kRatingCount> pitchingRead;
-        std::array<std::shared_ptr<PlayerStats>, 2> stats;  // His record of this game, by side, once found.
+        std::array<PlayerStats*, 2> stats{};  // His record of this game, by side, once found.
     };
     GamePlayer& PlayerOf(int playerId) const;
     GamePlayer& RatingsOf(int playerId) const;
@@ -223,6 +224,8 @@ private:
     // By player id, one past each one's place in `_players`; 0 for a player not looked at in this game. Ids beyond
     // the table's reach are searched for in `_playerIds`.
     mutable std::vector<std::uint16_t> _placeById;
+    // The records handed out for players whom their side's statistics do not hold, kept alive for this game.
+    mutable std::vector<std::shared_ptr<PlayerStats>> _looseRecords;
 };
 
 }  // namespace game
