@@ -53,7 +53,7 @@ void SimEngineInjuries::LogCapsOnce() {
 SimEngineInjuries::Victim SimEngineInjuries::PickVictim(HitResultType hitResult, const PlayerList& runners,
                                                         bool forced) const {
     const float roll = InjuryRoll();
-    const PlayerPtr pitcher = _scoreboard.GetCurrentPitcher().playerData;
+    const PlayerPtr pitcher = _scoreboard.SharedPlayer(_scoreboard.GetCurrentPitcher());
     if (forced ? pitcher->Team() == _simEngine.UserTeam()
                : InjuryTunables::Current().PitcherIsInjuredChancePct > roll) {
         return {pitcher, eInjuryPosition::Pitcher, &AtBatInjuryConstants::PitcherWeights,
@@ -68,7 +68,8 @@ SimEngineInjuries::Victim SimEngineInjuries::PickVictim(HitResultType hitResult,
         return {runners[index], position, &AtBatInjuryConstants::RunnerWeights};
     }
     if (InjuryPositionExt::IsOffense(position)) {
-        return {_scoreboard.GetCurrentBatter().playerData, position, &AtBatInjuryConstants::BatterWeights};
+        return {_scoreboard.SharedPlayer(_scoreboard.GetCurrentBatter()), position,
+                &AtBatInjuryConstants::BatterWeights};
     }
     const eOffensePosition slot = InjuryPositionExt::ToOffensivePosition(position);
     if (!eOffensePositionExt::IsValid(slot)) {
@@ -275,10 +276,10 @@ PlayerPtr SimEngineInjuries::DoHardcode(const PlayerList& runners, eOffensePosit
     PlayerPtr victim;
     if (rarely()) {
         victim = !runners.empty() && random.Range(0, 2) != 0 ? random.Pick(runners)
-                                                             : _scoreboard.GetCurrentBatter().playerData;
+                                                             : _scoreboard.SharedPlayer(_scoreboard.GetCurrentBatter());
     } else if (rarely()) {
         injuredFielderPosition = eOffensePosition::PitcherOrDH;
-        victim = _scoreboard.GetCurrentPitcher().playerData;
+        victim = _scoreboard.SharedPlayer(_scoreboard.GetCurrentPitcher());
     } else {
         injuredFielderPosition = eOffensePosition::Shortstop;
         victim = _scoreboard.LineupCardDefense().GetCurrentBatterEntry(injuredFielderPosition)->PlayerData();

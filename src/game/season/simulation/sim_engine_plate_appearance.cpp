@@ -76,7 +76,7 @@ void SimEngine::PlayPlateAppearance() {
     PlayerList runners;
     for (const auto& runner : _scoreboard.RunnerListCopy()) {
         if (runner) {
-            runners.push_back(runner->playerData);
+            runners.push_back(_scoreboard.SharedPlayer(*runner));
         }
     }
 

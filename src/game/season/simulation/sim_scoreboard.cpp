@@ -36,7 +36,7 @@ int SimPlayerInfo::Id() const {
 }
 
 std::string SimPlayerInfo::ToString() const {
-    return roster::Text(playerData);
+    return playerData != nullptr ? playerData->ToString() : std::string();
 }
 
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
@@ -183,17 +183,25 @@ bool SimScoreboard::IsInjured(int playerId) const {
 
 SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) const {
     const int id = player->Id();
-    PlayerStats*& known = PlayerOf(id).stats.at(engine::ToInt(side));
+    GamePlayer& entry = PlayerOf(id);
+    if (entry.player != player) {
+        entry.player = player;
+    }
+    PlayerStats*& known = entry.stats.at(engine::ToInt(side));
     if (known == nullptr) {
         const TeamPlayerStats::Records& records = Stats(side).PlayerStatRecords();
         const auto found = std::ranges::find(records, id, &PlayerStats::Id);
         if (found == records.end()) {
             // Not kept: the lookup that fails says so and hands out a record of its own each time.
-            return {player, _looseRecords.emplace_back(Stats(side).GetPlayerStatsRecord(id)).get()};
+            return {player.get(), _looseRecords.emplace_back(Stats(side).GetPlayerStatsRecord(id)).get()};
         }
         known = found->get();
     }
-    return {player, known};
+    return {player.get(), known};
+}
+
+const PlayerPtr& SimScoreboard::SharedPlayer(const SimPlayerInfo& info) const {
+    return PlayerOf(info.Id()).player;
 }
 
 SimPlayerInfo SimScoreboard::GetCurrentBatter() const {

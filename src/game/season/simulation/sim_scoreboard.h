@@ -28,8 +28,8 @@ struct SimPlayerInfo {
     }
     void Mark(eStats stat) const { stats->SetPlayerStat(stat, eStatUpdateMode::eSimulated, 1); }
 
-    PlayerPtr playerData;
-    // His record of the game, held by the side's statistics (or by the scoreboard) until the next game begins.
+    // He and his record of the game are held by the scoreboard and the side's statistics until the next game begins.
+    PlayerData* playerData = nullptr;
     PlayerStats* stats = nullptr;
     int responsiblePitcherId = -1;  // Charged when this runner scores.
 };
@@ -95,6 +95,8 @@ public:
     LineupCard& LineupCardDefense() const { return (*this)[GetDefenseSide()]; }
 
     SimPlayerInfo InfoOf(TeamSide side, const PlayerPtr& player) const;
+    /// The shared record of a player whom this game has looked at.
+    const PlayerPtr& SharedPlayer(const SimPlayerInfo& info) const;
     SimPlayerInfo GetCurrentBatter() const;
     SimPlayerInfo GetCurrentPitcher() const;
     static int GetCurrentBatterPosByPlayerId(const LineupCard& card, int playerId) {
@@ -177,6 +179,7 @@ private:
     /// One player of the game, as its first look at each of his ratings and at his injury found them.
     struct GamePlayer {
         int playerId = -1;
+        PlayerPtr player;  // Once the game has looked at him in a role.
         bool ratingsKnown = false;
         bool injuryKnown = false;
         std::shared_ptr<BattingAttributes> batting;
