@@ -355,6 +355,7 @@ void Runner::OnLateUpdate() {
         return;
     }
     ZarvoAgent::OnLateUpdate();
+    KeepFigureClearOfFielders();
     if (!isSpeedBoosted) {
         return;
     }

@@ -400,6 +400,12 @@ public:
     void OnCameraModeChanged(CameraMode mode) override;
     using ZarvoAgent::UpdateVisibility;
     void UpdateVisibility(CameraMode mode);
+    /// At a bag, a fielder's body and his stand where one would pass through the other: his figure alone is drawn set
+    /// aside until they touch, eased in and out. The runner himself, his tag spheres and his bodies stay where they
+    /// are.
+    void KeepFigureClearOfFielders();
+    /// Where the figure's body is on the ground: its pelvis, or its root before it has one.
+    static engine::Vec2 BodyMiddle(const Player& figure);
 
     // runner_replication.cpp
     void SerializeNetworkView(BinaryWriter& writer) override;
@@ -529,6 +535,8 @@ private:
     float _advanceDistance = 0.0f;
     float _reactionDelay = 0.0f;
     bool isSpeedBoosted = false;
+    /// How far his figure is drawn from where he is; only pictures see it.
+    engine::Vec3 _figureShift{0.0f};
     float _baserunningSpeed = 0.0f;
     float _originalBaseRunningSpeed = 0.0f;
     float _runningSpeedPenalty = 0.0f;

@@ -1,10 +1,14 @@
 #include "game/running/runner.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
@@ -18,6 +22,7 @@
 #include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/tuning/attribute_editor_context.h"
@@ -33,6 +38,14 @@ constexpr float kLookHeight = 2.0f;
 /// The logo textures follow the tapes.
 constexpr int kBatLogoTextureOffset = 9;
 constexpr float kHomeRunCutSeconds = 2.0f;
+/// Between the middles of two standing bodies that touch.
+constexpr float kTouchingBodiesDistance = 0.6f;
+/// A fielder sets the runner's figure aside only this near a bag, where the two of them meet.
+constexpr float kBagReach = 2.5f;
+/// The figure covers most of the way to where it is set aside in a few frames.
+constexpr float kFigureShiftEaseSeconds = 0.05f;
+/// Below this the figure is drawn where he is.
+constexpr float kNoFigureShift = 0.001f;
 
 }  // namespace
 
@@ -262,6 +275,63 @@ void Runner::RedrawLettering(ePlayPosition position) {
 void Runner::UpdateUniformNameTextures() {
     engine::LogInfo("UpdateUniformNameTextures, this: {0}", ToString());
     RedrawLettering(PlayPosition());
+}
+
+engine::Vec2 Runner::BodyMiddle(const Player& figure) {
+    if (const game::PlayerReferences* references = figure.PlayerReferences()) {
+        const PlayerJoints& joints = references->GetPlayerJointsDict();
+        if (const auto pelvis = joints.find(eJointType::joint_Pelvis);
+            pelvis != joints.end() && pelvis->second.transform != nullptr) {
+            const engine::Vec3 middle = pelvis->second.transform->Position();
+            return {middle.x, middle.z};
+        }
+    }
+    return figure.GetXZPosition();
+}
+
+void Runner::KeepFigureClearOfFielders() {
+    engine::Vec3 target{0.0f};
+    const BallGameModel& match = Match();
+    const bool isAtABag = std::ranges::any_of(
+        std::array{eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase, eBaseType::ke_HomePlate},
+        [&](eBaseType base) { return engine::Distance(GetXZPosition(), match.GetBasePosition(base)) < kBagReach; });
+    if (!_isBatting && !_isOnBench && isAtABag) {
+        const engine::Vec2 middle = BodyMiddle(*this);
+        for (int position = 0; position < engine::ToInt(eDefensePosition::ke_Count); ++position) {
+            const Fielder* fielder = match.GetFielder(static_cast<eDefensePosition>(position)).Get();
+            if (fielder == nullptr) {
+                continue;
+            }
+            const engine::Vec2 apart = middle - BodyMiddle(*fielder);
+            const float distance = engine::Length(apart);
+            if (distance >= kTouchingBodiesDistance) {
+                continue;
+            }
+            // Standing on the very spot, he gives way backwards.
+            const engine::Vec3 back = -GetNode().Forward();
+            engine::Vec2 away = distance > kNoFigureShift ? apart / distance : engine::Normalized({back.x, back.z});
+            if (away == engine::Vec2(0.0f)) {
+                away = {1.0f, 0.0f};
+            }
+            target += engine::Vec3(away.x, 0.0f, away.y) * (kTouchingBodiesDistance - distance);
+        }
+        if (engine::Length(target) > kTouchingBodiesDistance) {
+            target = engine::Normalized(target) * kTouchingBodiesDistance;
+        }
+    }
+    const float step = std::min(1.0f, engine::Time::Delta() / kFigureShiftEaseSeconds);
+    engine::Vec3 shift = _figureShift + (target - _figureShift) * step;
+    if (engine::Length(shift - target) < kNoFigureShift) {
+        shift = target;
+    }
+    if (shift == _figureShift && shift == engine::Vec3(0.0f)) {
+        return;
+    }
+    _figureShift = shift;
+    // Renderers come and go as he is dressed, so each is told while the shift lasts.
+    for (engine::Renderer* renderer : GetNode().GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->SetDrawOffset(shift);
+    }
 }
 
 void Runner::SubscribeAnimationEvents() {

@@ -123,6 +123,37 @@ TEST_F(Picturing, BonesAndBlendShapesMoveALitMeshAndItsShadow) {
     EXPECT_GT(shaded, 0.4f) << "the ambient light reaches into shadows";
 }
 
+TEST_F(Picturing, ADrawOffsetMovesOnlyThePictureOfAMeshOrAFigure) {
+    auto* plain = AddSquare({-3, 2, 0}, Plain(kGreen));
+    plain->SetDrawOffset({0, -4, 0});
+    MeshData data = Square();
+    data.bindPoses = {Mat4(1)};
+    data.boneNames = {"Arm"};
+    data.boneWeights.assign(4, {.bones = {0}});
+    auto* figure = AddSquare<SkinnedMeshRenderer>({500, 0, 0}, Plain(kRed, "figure"));
+    figure->SetSharedMesh(std::make_shared<Mesh>(data));
+    figure->SetRootBone(&figure->GetNode());
+    Node* arm = CreateNode("Arm", &figure->GetNode());
+    arm->SetPosition({3, 0, 0});
+    figure->SetDrawOffset({0, 3, 0});
+    Shoot();
+
+    EXPECT_TRUE(Shows(At({-3, -2, 0}), kGreen));
+    EXPECT_TRUE(Shows(At({-3, 2, 0}), kBlack));
+    EXPECT_GT(At({3, 3, 0}).r, 0.5f);
+    EXPECT_TRUE(Shows(At({3, 0, 0}), kBlack));
+    EXPECT_TRUE(figure->IsVisible());
+    EXPECT_EQ(plain->GetNode().Position(), Vec3(-3, 2, 0));
+    EXPECT_EQ(arm->Position(), Vec3(3, 0, 0));
+
+    // Without it, both are drawn where they are.
+    plain->SetDrawOffset(Vec3(0.0f));
+    figure->SetDrawOffset(Vec3(0.0f));
+    Shoot();
+    EXPECT_TRUE(Shows(At({-3, 2, 0}), kGreen));
+    EXPECT_GT(At({3, 0, 0}).r, 0.5f);
+}
+
 TEST_F(Picturing, ATargetTextureKeepsItsPictureAndCanBeCopiedBetweenSlices) {
     Camera* studio = AddCamera();
     studio->layerMask = 1u << 5;

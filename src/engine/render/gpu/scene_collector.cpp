@@ -62,7 +62,8 @@ SceneCollector::SceneCollector(const Camera& camera, ContextToken context) : _co
         if (meshRenderer != nullptr && !meshRenderer->SharedMesh()) {
             continue;
         }
-        const Bounds bounds = renderer->WorldBounds();
+        Bounds bounds = renderer->WorldBounds();
+        bounds.center += renderer->DrawOffset();
         if (IsFinite(bounds.center) && IsFinite(bounds.extents)) {
             const Mesh* mesh = meshRenderer != nullptr ? meshRenderer->SharedMesh().get() : nullptr;
             _drawables.push_back({renderer, mesh, bounds, Distance(eye, bounds.ClosestPoint(eye))});
@@ -101,10 +102,11 @@ void SceneCollector::Pose(Drawable& drawable) const {
     if (drawable.mesh == nullptr || !drawable.matrices.empty()) {
         return;
     }
+    const Mat4 shift = glm::translate(Mat4(1.0f), drawable.renderer->DrawOffset());
     if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(drawable.renderer)) {
         PickBlendShapes(*skinned, drawable);
         for (const int bone : GpuMesh::Of(*drawable.mesh, _context).UsedBones()) {
-            drawable.matrices.push_back(Packed(skinned->BoneToWorld(bone)));
+            drawable.matrices.push_back(Packed(shift * skinned->BoneToWorld(bone)));
         }
         if (!drawable.matrices.empty()) {
             const bool automatic = skinned->Quality() == SkinQuality::Auto;
@@ -113,7 +115,7 @@ void SceneCollector::Pose(Drawable& drawable) const {
         }
     }
     if (drawable.matrices.empty()) {
-        drawable.matrices.push_back(Packed(drawable.renderer->GetNode().WorldMatrix()));
+        drawable.matrices.push_back(Packed(shift * drawable.renderer->GetNode().WorldMatrix()));
     }
     drawable.mirrored = glm::determinant(glm::mat3(drawable.matrices.front())) < 0.0f;
 }

@@ -44,6 +44,10 @@ public:
     /// Among see-through things, lower orders are drawn first.
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// A shift in the world that only pictures see: a mesh and its shadow are drawn moved by it, while the node, the
+    /// bones and everything that reads them stay where they are.
+    const Vec3& DrawOffset() const { return _drawOffset; }
+    void SetDrawOffset(const Vec3& offset) { _drawOffset = offset; }
 
     virtual Bounds WorldBounds() const = 0;
     /// Whether a camera showed it in the last picture. Always false when nothing is drawn, so play must not hang on it.
@@ -65,6 +69,7 @@ private:
     ShadowCasting _castShadows = ShadowCasting::On;
     bool _receiveShadows = true;
     int _sortingOrder = 0;
+    Vec3 _drawOffset{0.0f};
     std::uint64_t _ticket = 0;
     std::int64_t _shownInPicture = -1;
 };
