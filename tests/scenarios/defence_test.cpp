@@ -8,6 +8,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -775,6 +776,68 @@ TEST_F(UserDefenceTest, InARunDownThePersonsManWithTheBallGoesOnlyWhereHeIsSteer
     const engine::Vec2 stop = chaser.GetXZPosition();
     RunSeconds(1.5f);
     EXPECT_LT(engine::Distance(stop, chaser.GetXZPosition()), 0.5f);
+}
+
+TEST_F(UserDefenceTest, ARunnerWhoCanReachNoBaseWithTheBallHeldAndNobodyComingEndsThePlayAfterAWhile) {
+    // Two singles put men on first and second. On the next pitch both steal; the person's catcher throws to third
+    // ahead of the lead runner, who turns back to second, where the man from first now stands. The person's third
+    // baseman holds the ball where he took it, nobody comes for the lead runner, and he waits short of second for a
+    // base that never comes free.
+    ExpectError("runners have been idle");
+    for (int single = 0; single < 2; ++single) {
+        Pitch(eFielderControlType::Assisted);
+        Launch(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+        ASSERT_TRUE(AwaitEnd().outs.empty());
+    }
+    RunnerCollection& runners = *_match.Model().RunnerCollection();
+    const engine::Ref<Runner> lead = runners.GetRunnerAtBase(eBaseType::ke_SecondBase);
+    const engine::Ref<Runner> trail = runners.GetRunnerAtBase(eBaseType::ke_FirstBase);
+    ASSERT_TRUE(lead && trail);
+    _match.Model().SetAlwaysStealCheat(true);
+    Pitch(eFielderControlType::Manual);
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
+    _play = {};
+    _match.Model().SetAlwaysStealCheat(false);
+    RunUntil([&] { return !_play.holders.empty(); }, "the pitch in the catcher's mitt");
+    RunSeconds(0.3f);
+    Hold(Key::Left);
+    Press(Key::Space);
+    Hold(Key::Left, false);
+    RunUntil([&] { return _play.holders.size() >= 2; }, "the throw to third");
+    lead->RunnerController()->ActiveController().ReturnToPreviousBase(eThrowLocation::ke_SecondBase, false);
+
+    const Fielder& thirdBaseman = *_match.Model().GetFielder(ke_ThirdBase);
+    float stoodFrom = 0.0f;
+    float endedAt = 0.0f;
+    engine::Vec2 leadPlace{0.0f};
+    engine::Vec2 leadStoodAt = lead->GetXZPosition();
+    RunUntil(
+        [&] {
+            const float now = engine::Time::Now();
+            if (endedAt == 0.0f && (engine::Distance(lead->GetXZPosition(), leadStoodAt) > 0.01f ||
+                                    Ball()->Owner().Get() != &thirdBaseman)) {
+                stoodFrom = now;
+                leadStoodAt = lead->GetXZPosition();
+            }
+            if (_play.timedOut && endedAt == 0.0f) {
+                endedAt = now;
+                leadPlace = lead->GetXZPosition();
+            }
+            return _play.isOver;
+        },
+        "the end of the play");
+    ASSERT_TRUE(_play.timedOut);
+    EXPECT_TRUE(_play.outs.empty());
+    EXPECT_NEAR(endedAt - stoodFrom, 15.0f, 0.1f);
+    for (const eBaseType base : {eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase}) {
+        EXPECT_GT(engine::Distance(leadPlace, _match.Model().GetBasePosition(base)), 1.0f)
+            << "he stood on a bag, where the play ends by the rules";
+    }
+    // Both stood on second at the end: the man from first goes back to first for the next pitch.
+    RunFrames(5);
+    EXPECT_EQ(runners.GetRunnerAtBase(eBaseType::ke_FirstBase), trail.Get());
+    EXPECT_EQ(runners.GetRunnerAtBase(eBaseType::ke_SecondBase), lead.Get());
+    EXPECT_EQ(runners.GetRunnerAtBase(eBaseType::ke_ThirdBase), nullptr);
 }
 
 TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAimed) {

@@ -807,6 +807,8 @@ private:
     void StartFirstPlayOfHalfInning();
     void AnnouncePlayStarted();
     bool IsPlaySettled();
+    /// Whether each of them stands where he stood at the last call, and the same men are on the field.
+    bool HaveRunnersStoodStill(const std::vector<Runner*>& runners);
     bool IsBallOutOfThePark() const;
     /// False when the play has already been booked.
     bool BookPlay();
@@ -933,7 +935,9 @@ private:
     int _currentPlayOutCount = 0;
     float _gameStartTime = -1.0f;
     float _gameEndTime = -1.0f;
-    float _runningTimeSeconds = 0.0f;  // for which all runners have stood idle with the ball loose
+    float _runningTimeSeconds = 0.0f;  // for which all runners have stood idle, with the ball loose or in one hand
+    engine::Ref<Fielder> _runningTimeHolder;  // who held the ball while that time was counted; none for a loose ball
+    std::vector<std::pair<int, engine::Vec2>> _runnerPlaces;  // each active runner's number and place at the last check
     bool _timerIsStarted = false;
     bool _isPauseButtonPressAllowed = false;
     bool _isContinuingGameInProgress = false;

@@ -1,6 +1,7 @@
 #include "game/match/ball_game_model.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -41,6 +42,33 @@
 namespace game {
 
 namespace {
+
+/// Two men may stand on one base when the fail-safe ends a play: the man ahead keeps it, and the man behind goes back
+/// towards the base that he began the play on.
+void GiveEachRunnerABaseOfHisOwn(std::vector<Runner*> runners) {
+    // How far round a man is: the plate that he left counts as the base before first.
+    const auto reached = [](eBaseType base) { return base == eBaseType::ke_HomePlate ? -1 : engine::ToInt(base); };
+    std::erase_if(runners, [](const Runner* runner) { return runner->IsBatting() || !runner->CurrentBase(); });
+    std::ranges::stable_sort(runners, std::greater(), [&](const Runner* runner) {
+        return std::pair(reached(runner->CurrentBaseType()), reached(runner->StartBaseType()));
+    });
+    std::array<bool, 3> taken{};
+    for (Runner* runner : runners) {
+        int base = reached(runner->CurrentBaseType());
+        while (base >= 0 && taken[base] && base > reached(runner->StartBaseType())) {
+            --base;
+        }
+        if (base < 0 || taken[base]) {
+            continue;
+        }
+        taken[base] = true;
+        if (base != reached(runner->CurrentBaseType())) {
+            framework::Log::Info("{0} goes back to {1}, which is his own", runner->ToString(),
+                                 static_cast<eBaseType>(base));
+            runner->SetCurrentBase(runner->GetBase(static_cast<eBaseType>(base)));
+        }
+    }
+}
 
 // The next match merges its own figures again.
 void DisposeMergedPlayerMeshes() {
@@ -172,24 +200,33 @@ bool BallGameModel::IsPlaySettled() {
         return true;
     }
     // An online opponent who quits takes his copies of the match's objects, the ball among them, with him.
-    if (_vozazezi && _vozazezi->Owner()) {
-        // The net is for a ball that nobody goes to fetch: a caught throw starts its count again, so that a ball
-        // thrown round the bases is not taken for one left lying.
+    const engine::Ref<Fielder> holder = _vozazezi ? _vozazezi->Owner() : nullptr;
+    // The net is for a ball that nobody goes to fetch, and for one held while the runners stand where nobody comes
+    // for them and they can reach no base. A catch starts the count again, so that a ball thrown round the bases is
+    // not taken for one left lying; a ball held before it is in play is no stall, for the runners stand by right.
+    if (holder != _runningTimeHolder) {
+        _runningTimeHolder = holder;
         _runningTimeSeconds = 0.0f;
-    } else {
-        const std::vector<Runner*> runners = ActiveRunners();
-        if (runners.empty()) {
-            return true;
-        }
+    }
+    const std::vector<Runner*> runners = !holder || FieldingMode() ? ActiveRunners() : std::vector<Runner*>();
+    // A man who waits for a base to come free stands still and is not idle.
+    const bool haveStoodStill = HaveRunnersStoodStill(runners);
+    if (runners.empty() && !holder) {
+        return true;
+    }
+    if (!runners.empty()) {
         const bool areAllIdle = std::ranges::all_of(runners, [](const Runner* runner) { return runner->IsIdle(); });
-        const float idleBefore = std::exchange(
-            _runningTimeSeconds, areAllIdle ? _runningTimeSeconds + SimulationManager::Instance()->DeltaTime() : 0.0f);
+        const bool areAllStanding = areAllIdle || (holder && haveStoodStill);
+        const float idleBefore =
+            std::exchange(_runningTimeSeconds,
+                          areAllStanding ? _runningTimeSeconds + SimulationManager::Instance()->DeltaTime() : 0.0f);
         if (_runningTimeSeconds >= kRunningFailsafeTimeoutSeconds) {
             framework::Log::Error(
                 idleBefore >= kRunningFailsafeTimeoutSeconds,
                 "BallGameModel.CheckPlayEnd runners have been idle for more than {0} seconds! Forcing end",
                 kRunningFailsafeTimeoutSeconds);
             if (idleBefore < kRunningFailsafeTimeoutSeconds) {
+                GiveEachRunnerABaseOfHisOwn(runners);
                 OnPlayTimedOut.Raise();
             }
             return true;
@@ -197,6 +234,20 @@ bool BallGameModel::IsPlaySettled() {
     }
     return std::ranges::all_of(_simulationObjects,
                                [](const auto& object) { return !object || object->IsReadyToEndPlay(); });
+}
+
+bool BallGameModel::HaveRunnersStoodStill(const std::vector<Runner*>& runners) {
+    constexpr float kStillWithinMetres = 0.01f;
+    bool haveStoodStill = runners.size() == _runnerPlaces.size();
+    for (std::size_t i = 0; i < runners.size() && haveStoodStill; ++i) {
+        haveStoodStill = runners[i]->StateSyncedObjectNumber() == _runnerPlaces[i].first &&
+                         engine::Distance(runners[i]->GetXZPosition(), _runnerPlaces[i].second) < kStillWithinMetres;
+    }
+    _runnerPlaces.clear();
+    for (const Runner* runner : runners) {
+        _runnerPlaces.emplace_back(runner->StateSyncedObjectNumber(), runner->GetXZPosition());
+    }
+    return haveStoodStill;
 }
 
 bool BallGameModel::IsBallOutOfThePark() const {

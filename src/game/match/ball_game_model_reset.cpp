@@ -122,6 +122,8 @@ void BallGameModel::ClearPlayFlags() {
     _currentPlayOutCount = 0;
     _play.currentHomeRunTotal = 0;
     _runningTimeSeconds = 0.0f;
+    _runningTimeHolder = nullptr;
+    _runnerPlaces.clear();
     NotAllStealsAreWalks = false;
     bigGrabPossible = false;
 }
