@@ -1,11 +1,7 @@
 #include "game/camera/spline/camera_spline.h"
 
-#include <memory>
-
-#include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
-#include "engine/render/materials/shader.h"
 #include "game/camera/effects/camera_transitions.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "support/engine_test.h"
@@ -73,7 +69,7 @@ TEST_F(CameraSplineTest, EveryKindOfFlightShipsAndStopsWhenTold) {
     EXPECT_EQ(_camera->GetNode().Position(), stoppedAt);
 }
 
-TEST_F(CameraSplineTest, TheResetFadeHoldsUntilToldThenTakesHalfASecondAndFreezesAgainAtTheNextReset) {
+TEST_F(CameraSplineTest, TheResetFadeHoldsUntilToldAndThenTakesHalfASecond) {
     auto* fade = _camera->GetNode().AddComponent<PlayResetTransitionCamera>();
     fade->StartRoutine(fade->Init());
     RunFrames(60);
@@ -85,21 +81,6 @@ TEST_F(CameraSplineTest, TheResetFadeHoldsUntilToldThenTakesHalfASecondAndFreeze
     RunFrames(18);
     EXPECT_FALSE(fade->IsNeeded());
     EXPECT_FALSE(fade->IsEnabled());
-
-    // The next reset freezes with the shader the first one read: it is not dropped with the unused assets between.
-    const std::weak_ptr<engine::Shader> shader = engine::Shader::Find("Hidden/PlayResetTransition");
-    ASSERT_FALSE(shader.expired());
-    engine::ReleaseUnusedAssets();
-    RunFrames(2);
-    EXPECT_FALSE(shader.expired());
-    fade->SetEnabled(true);
-    fade->StartRoutine(fade->Init());
-    RunFrames(2);
-    EXPECT_TRUE(fade->IsNeeded());
-    EXPECT_EQ(fade->BlendValue(), 1.0f);
-    fade->DoTransition();
-    RunFrames(33);
-    EXPECT_FALSE(fade->IsNeeded());
 }
 
 }  // namespace

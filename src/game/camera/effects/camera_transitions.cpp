@@ -33,7 +33,7 @@ engine::Routine FrozenFrameFade::Fade() {
         blendValue = std::max(0.0f, 1.0f - time / kFrozenFrameFadeSeconds);
         co_await engine::NextFrame();
     }
-    // The material stays for the next freeze: let go, its shader would be read and built again at every play reset.
+    material.reset();
     isPlayingTransition = false;
     SetEnabled(false);
 }
