@@ -243,9 +243,10 @@ Json WriteLook(Context& context, const std::string& bundle, const std::string& n
                          {"Color1", team["secondary"]},
                          {"Color2", team["accent"]},
                          {"JerseyCut", design.isPullover ? 2 : 1},
+                         // A number on the chest only: the numbers are inked for the shirt's cloth, and the trousers
+                         // carry none.
                          {"NumTopLeft", !design.isPullover},
                          {"NumTopRight", design.isPullover},
-                         {"NumLegLeft", design.isPullover},
                          {"IsGlossy", !design.isPullover},
                          {"HelmetBaseColor", Hex(design.cap)},
                          {"HelmetFrontColor", Hex(design.cap)},

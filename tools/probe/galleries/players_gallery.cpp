@@ -185,13 +185,17 @@ void DrawBuilds(FigureStudio& studio, const engine::Path& folder) {
 
 void DrawUniforms(FigureStudio& studio, const engine::Path& folder) {
     ContactSheet sheet(10, kFigureWidth / 2, kFigureHeight / 2);
+    ContactSheet others(10, kFigureWidth / 2, kFigureHeight / 2);
     for (const eUniform uniform : engine::EnumValues<eUniform>()) {
         const std::string name = engine::EnumName(uniform);
-        if (name.ends_with("_home") || name.ends_with("_away")) {
-            studio.Add(sheet, {.caption = name, .uniform = uniform, .view = {8.0f, 1.36f, 2.9f}});
+        const bool isHomeOrAway = name.ends_with("_home") || name.ends_with("_away");
+        if (isHomeOrAway || name.ends_with("_alternate") || name.find("_classic") != std::string::npos) {
+            studio.Add(isHomeOrAway ? sheet : others,
+                       {.caption = name, .uniform = uniform, .view = {8.0f, 1.36f, 2.9f}});
         }
     }
     sheet.Save(folder / "players_uniforms.png");
+    others.Save(folder / "players_uniforms_alternate.png");
 }
 
 void DrawPlayers(Harness& harness, const engine::Path& folder) {
