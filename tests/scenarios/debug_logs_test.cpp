@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/data/players/player_data.h"
 #include "game/debug/fielder_infotip.h"
 #include "game/debug/hit_debug_popup.h"

@@ -4,7 +4,7 @@
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/debug/automation/profiler_information.h"
 #include "game/debug/automation_manager.h"
 #include "support/game/scenario_test.h"

@@ -5,12 +5,11 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
-#include "game/boot/configuration_file.h"
 #include "game/boot/records/build_platform.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/data/mode_settings.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
-#include "game/online/connection_error.h"
 
 namespace game::debug {
 class Page;
@@ -30,7 +29,11 @@ class UIConstants;
 ENGINE_ENUM(eGamePhase, BOOT_FLOW, IN_MENUS, LOADING_SCREEN, IN_GAME);
 
 /// Holds what outlives every scene: the session of local users, the match configuration, the switches of the
-/// configuration file, and what one screen notes for another.
+/// configuration file, and what one screen notes for another. The members that ask a higher floor are defined on the
+/// floor they ask: the description and the start-up with the boot flow (boot/global_data_start.cpp), the debug pages
+/// with the tools (debug/pages/global_data_pages.cpp), the invitations with the peer (online/global_data_invites.cpp),
+/// the match configuration and the switches that follow its mode with the match (match/setup/global_data_match.cpp),
+/// the season's settings with the season (season/global_data_mode_settings.cpp).
 class GlobalData : public framework::ManagerSingleton<GlobalData> {
     ENGINE_DESCRIBED(GlobalData);
 
@@ -196,10 +199,12 @@ private:
     /// Null outside the modes that have one.
     std::shared_ptr<ISeason> ActiveSeason() const;
     std::shared_ptr<ISeason> FranchiseSeason() const;
+    /// The console, with the debug flag its screen log, the debug pages and, with the flag or `showFPS`, the frame
+    /// rate display.
+    void StartDebugTools(bool showFPS);
     void OnInGameInviteAccepted() { _inGameNews.inviteAccepted = true; }
     void OnInGameConnectedToServer();
     void OnInGamePlayerConnected() { _inGameNews.playerConnected = true; }
-    void OnInGameConnectionFailed(ConnectionError /*error*/) { _inGameNews.connectionFailed = true; }
 
     engine::Ref<ConfigurationFileContainer> _configuration;
     std::shared_ptr<GameRevision> _gameRevision = std::make_shared<GameRevision>();

@@ -4,7 +4,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
 
 namespace game::debug {

@@ -5,7 +5,7 @@
 
 #include "framework/async/task.h"
 #include "framework/io/file_requests.h"
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/data/teams/team.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/trackable.h"
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/save/session.h"
 
 namespace game::debug {

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_button_press.h"
 #include "game/debug/menu/hud_debug_menu.h"

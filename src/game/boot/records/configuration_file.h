@@ -133,6 +133,7 @@ public:
     const ConfigurationFile& Config() const { return _config; }
 
 private:
+    /// Defined with the start-up (boot/configuration_overlay.cpp), since it draws on the screens.
     void ShowOverlay() const;
 
     std::shared_ptr<EmbeddedConfigFile> _embedded;

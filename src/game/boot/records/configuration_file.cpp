@@ -1,4 +1,4 @@
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 
 #include "engine/core/data/json.h"
 #include "engine/core/data/named_field.h"
@@ -8,9 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text/label.h"
-#include "engine/ui/ui_root.h"
-#include "game/ui/framework/controllers/ui_manager.h"
 
 namespace game {
 
@@ -196,13 +193,6 @@ void ConfigurationFileContainer::Initialize() {
     } else {
         _config = _embedded->Config;
     }
-}
-
-void ConfigurationFileContainer::ShowOverlay() const {
-    const engine::Node* overlay = engine::Instantiate(*_overlayTemplate, &UIManager::Instance()->UIRoot()->GetNode());
-    overlay->GetComponentInChildren<engine::Label>()->SetText(
-        fmt::format("Using Configuration File\nRosterServerType:{}\nAudio:{}\nDebug Menu:{}", _config.RosterServerType,
-                    _config.disableAudio ? "Disabled" : "Enabled", _config.useDebug ? "Available" : "Unavailable"));
 }
 
 }  // namespace game

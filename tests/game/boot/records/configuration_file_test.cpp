@@ -1,4 +1,4 @@
-#include "game/boot/configuration_file.h"
+#include "game/boot/records/configuration_file.h"
 
 #include <filesystem>
 

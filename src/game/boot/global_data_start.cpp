@@ -1,0 +1,80 @@
+// The members of the global data that start the run: the description that names the assets of the higher floors, the
+// creation and start steps, and the analytics' lifecycle. They stand with the start-up, so that the record itself
+// stays on the records floor.
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/environment.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/audio/video/kelm_movie_player.h"
+#include "game/boot/records/global_data.h"
+#include "game/localization/localization_manager.h"
+#include "game/match/scoring/game_statistic.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/platform/analytics/analytics.h"
+#include "game/save/session.h"
+#include "game/season/simulation/sim_data_context.h"
+#include "game/stadium/quality_manager.h"
+#include "game/ui/framework/assets/ui_constants.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+
+namespace game {
+
+ENGINE_TYPE(GlobalData, engine::Component) {
+    ENGINE_FIELD(_configuration);
+    type.Field("GameRevisionInfo", &GlobalData::_gameRevision);
+    type.Field("SaveVersion", &GlobalData::_saveVersion);
+    type.Field("GameVersion", &GlobalData::_gameVersion);
+    type.Field("BootVideos", &GlobalData::_bootVideos);
+    type.Field("UiConstantsAsset", &GlobalData::_uiConstants);
+    type.Field("SimDataContext", &GlobalData::_simDataContext);
+    type.Field("AttributesPanelConstants", &GlobalData::_attributesPanelConstants);
+    type.Method("DebugMenuFriendly", &GlobalData::DebugMenuFriendly).Invoke("Disconnect Friendly Match");
+    type.Method("DebugMenuRanked", &GlobalData::DebugMenuRanked).Invoke("Stop Ranked Match");
+    type.Method("OpenCharacterViewer", &GlobalData::OpenCharacterViewer).Invoke("Character Viewer");
+}
+
+void GlobalData::Init() {
+    _lastGameStatistics = std::make_shared<GameStatistic>();
+    MultiplayerManager::Shared().onInviteAccepted.Add(this, &GlobalData::OnInviteAcceptedOnBoot);
+    _session = std::make_shared<game::Session>(_saveVersion);
+    engine::KeepAcrossLoads(GetNode());
+}
+
+void GlobalData::OnStart() {
+    if (_configuration) {
+        _configuration->Initialize();
+    }
+    const ConfigurationFile& config = RosterUpdateSettings();
+    if (config.overrideLanguage) {
+        LocalizationManager::Instance()->SetOverrideLanguage(config.languageOverride);
+    }
+    engine::Global<engine::Audio>().SetMuted(config.disableAudio);
+    _useDebug = config.useDebug || std::ranges::count(engine::GetEnvironment().arguments, kDebugArgument) > 0;
+    StartDebugTools(config.showFPS);
+    if (QualityManager::IsValid()) {
+        QualityManager::Setup(config.showFPS);
+    }
+}
+
+void GlobalData::OnEnable() {
+    Analytics::IsCollectingLifecycleData() = true;
+}
+
+void GlobalData::OnDisable() {
+    Analytics::IsCollectingLifecycleData() = false;
+}
+
+void GlobalData::OnApplicationPause(bool paused) {
+    if (paused) {
+        OnDisable();
+    } else {
+        OnEnable();
+    }
+}
+
+}  // namespace game
