@@ -84,6 +84,7 @@ void BootManager::Init() {
 
 void BootManager::OnStart() {
     _contextSystem = std::make_unique<game::GameContextSystem>(GlobalData::Instance()->Session());
+    MainFlow::Note(*_contextSystem, _contextSystem->GameFlowContextMgr());
     _contextSession = _contextSystem->StartSession();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/lifetime/event.h"
 #include "framework/core/singleton.h"
 #include "game/boot/flow/game_context_system.h"
+#include "game/boot/records/main_flow.h"
 
 namespace engine {
 class TextAsset;
@@ -19,8 +20,9 @@ class BootManager : public framework::ManagerSingleton<BootManager> {
     ENGINE_DESCRIBED(BootManager);
 
 public:
-    /// The match is being abandoned, or the game is going back to the start screen.
-    engine::Event<> OnForceContextEnd;
+    /// The match is being abandoned, or the game is going back to the start screen: the main flow's event, which the
+    /// floors beneath the boot flow reach as MainFlow::OnForceContextEnd.
+    engine::Event<>& OnForceContextEnd = MainFlow::OnForceContextEnd();
 
     /// The main flow; null until the context system has been built.
     static GameFlowContextMgr* GameFlow();
@@ -32,7 +34,7 @@ public:
     const framework::GFAsyncTaskPtr& GameContextSession() const { return _contextSession; }
     BootSettingsManager& BootSettingsMgr() const { return *_bootSettings; }
 
-    void ForceContextEnd() const { OnForceContextEnd.Raise(); }
+    void ForceContextEnd() const { MainFlow::ForceContextEnd(); }
 
     void OnStart() override;
     void OnUpdate() override;

@@ -1,6 +1,6 @@
-// The members of the global data that start the run: the description that names the assets of the higher floors, the
-// creation and start steps, and the analytics' lifecycle. They stand with the start-up, so that the record itself
-// stays on the records floor.
+// The members of the global data that drive the run: the description that names the assets of the higher floors, the
+// creation, start, frame and end steps, and the analytics' lifecycle. They stand with the start-up, so that the record
+// itself stays on the records floor.
 
 #include <algorithm>
 
@@ -59,6 +59,16 @@ void GlobalData::OnStart() {
     if (QualityManager::IsValid()) {
         QualityManager::Setup(config.showFPS);
     }
+}
+
+void GlobalData::OnUpdate() {
+    if (_session) {
+        _session->Execute();
+    }
+}
+
+void GlobalData::DoDestroy() {
+    _session->Dispose();
 }
 
 void GlobalData::OnEnable() {

@@ -1,10 +1,10 @@
 #include "game/derby/derby_exit_handler.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/records/main_flow.h"
 
 #include "engine/assets/template.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/derby/derby_audio.h"
 #include "game/derby/derby_data.h"
@@ -95,8 +95,8 @@ void DerbyExitHandler::OnExitDerby() {
     if (BladeScreenWipe* wipe = BladeScreenWipe::Instance()) {
         wipe->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed);
     }
-    if (GameFlowContextMgr* flow = BootManager::GameFlow()) {
-        flow->RequestContextTransition(GameFlowContextMgr::ContextUid::eTileMainMenuContext, 0, {}, true);
+    if (framework::GFContextMgr* flow = MainFlow::Get()) {
+        flow->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, 0, {}, true);
     }
     if (IDerbyCamera* camera = _derbyGame.cameraManager()) {
         camera->SwitchOff();

@@ -1,11 +1,11 @@
 #include "game/derby/derby_game_starter.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/records/main_flow.h"
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_constants.h"
@@ -90,8 +90,8 @@ engine::Routine DerbyGameStarter::DerbyLoadIn(std::shared_ptr<DerbyData> setting
     }
     derby->cameraSplineInProgress = true;
     derby->SetSettings(std::move(settings));
-    if (GameFlowContextMgr* flow = BootManager::GameFlow()) {
-        flow->RequestContextTransition(GameFlowContextMgr::ContextUid::eHomeRunDerbyModeContext, 0, {}, true);
+    if (framework::GFContextMgr* flow = MainFlow::Get()) {
+        flow->RequestContextTransition(eGameFlowContext::eHomeRunDerbyModeContext, 0, {}, true);
     }
     engine::Destroy(host.Get());
 }

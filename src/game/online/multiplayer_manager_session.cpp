@@ -6,9 +6,8 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/audio/audio_scripts.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/camera/camera_manager.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/ui_localization.h"
@@ -206,11 +205,10 @@ void MultiplayerManager::KillJoiningProcess() {
 }
 
 bool MultiplayerManager::IsAlreadyInALobbyAsGuest() {
-    const GameFlowContextMgr* flow = BootManager::GameFlow();
-    if (flow == nullptr) {
+    if (MainFlow::Get() == nullptr) {
         return false;
     }
-    const eGameFlowContext context = flow->Current();
+    const eGameFlowContext context = MainFlow::Current();
     return (context == eGameFlowContext::eRankedModeContext || context == eGameFlowContext::eFriendlyModeContext) &&
            IsGuest();
 }

@@ -6,7 +6,7 @@
 #include "engine/core/file.h"
 #include "engine/core/text/strings.h"
 #include "framework/io/global_storage.h"
-#include "game/boot/boot_manager.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/content_update_task.h"
 
@@ -53,7 +53,7 @@ void ContentModel::ExecuteContentUpdate(std::function<void()> onStart, std::func
     }
     onStart();
     if (Dictionary.entries.empty()) {
-        BootManager::Instance()->StartRoutine(Update(std::move(onComplete)));
+        GlobalData::Instance()->StartRoutine(Update(std::move(onComplete)));
     } else {
         onComplete();
     }

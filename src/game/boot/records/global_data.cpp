@@ -2,7 +2,6 @@
 
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
-#include "game/save/session.h"
 
 namespace game {
 
@@ -21,16 +20,6 @@ BuildPlatform& GlobalData::Platform() {
 
 engine::Event<bool>& GlobalData::OnConstrainedModeChanged() {
     return engine::Global<GlobalDataStatics>().onConstrainedModeChanged;
-}
-
-void GlobalData::OnUpdate() {
-    if (_session) {
-        _session->Execute();
-    }
-}
-
-void GlobalData::DoDestroy() {
-    _session->Dispose();
 }
 
 const ConfigurationFile& GlobalData::RosterUpdateSettings() const {

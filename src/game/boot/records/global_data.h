@@ -30,10 +30,10 @@ ENGINE_ENUM(eGamePhase, BOOT_FLOW, IN_MENUS, LOADING_SCREEN, IN_GAME);
 
 /// Holds what outlives every scene: the session of local users, the match configuration, the switches of the
 /// configuration file, and what one screen notes for another. The members that ask a higher floor are defined on the
-/// floor they ask: the description and the start-up with the boot flow (boot/global_data_start.cpp), the debug pages
-/// with the tools (debug/pages/global_data_pages.cpp), the invitations with the peer (online/global_data_invites.cpp),
-/// the match configuration and the switches that follow its mode with the match (match/setup/global_data_match.cpp),
-/// the season's settings with the season (season/global_data_mode_settings.cpp).
+/// floor they ask: the description and the steps of its life with the boot flow (boot/global_data_start.cpp), the debug
+/// pages with the tools (debug/pages/global_data_pages.cpp), the invitations with the peer
+/// (online/global_data_invites.cpp), the match configuration and the switches that follow its mode with the match
+/// (match/setup/global_data_match.cpp), the season's settings with the season (season/global_data_mode_settings.cpp).
 class GlobalData : public framework::ManagerSingleton<GlobalData> {
     ENGINE_DESCRIBED(GlobalData);
 

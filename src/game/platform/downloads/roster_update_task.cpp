@@ -2,8 +2,8 @@
 
 #include "engine/core/settings.h"
 #include "framework/core/log.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/flow_tasks.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
@@ -331,7 +331,7 @@ void RosterUpdateTask::ProcessRosterComplete(eRosterUpdateError error) {
 void RosterModel::ExecuteRosterUpdate(engine::Ref<IRosterUpdateListener> listener, std::vector<RosterInfo> rosterInfos,
                                       std::function<void()> onStart, std::function<void()> onComplete) {
     const auto begin = [=, this] {
-        BootManager::Instance()->StartRoutine(Update(listener, rosterInfos, onStart, onComplete));
+        GlobalData::Instance()->StartRoutine(Update(listener, rosterInfos, onStart, onComplete));
     };
     if (GameSetup::Current().DoStartupContentUpdate) {
         App::M().Content().ExecuteContentUpdate([] {}, begin);

@@ -1,10 +1,11 @@
 #include "game/ui/screens/controls/controls_view.h"
+#include "framework/context/gf_context_system.h"
+#include "game/boot/records/main_flow.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
-#include "game/boot/boot_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
@@ -119,11 +120,11 @@ bool ControlsVariables::HandleBackInput(UIElement*, Device device, UIInputType, 
     if (App::M().Popup().IsControllerDisconnectPopupOpen() || state != UIInputState::DOWN || device != _drivingDevice) {
         return false;
     }
-    PauseMenuFlowContextMgr& pauseFlow = BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
-    if (BootManager::GameFlow()->Current() == eGameFlowContext::eControlsContext) {
+    PauseMenuFlowContextMgr& pauseFlow = MainFlow::System().GetContextMgr<PauseMenuFlowContextMgr>();
+    if (MainFlow::Current() == eGameFlowContext::eControlsContext) {
         // Opened from the settings, the controls give the player back to them; from the hub, to the hub.
-        const bool isFromSettings = BootManager::GameFlow()->PreviousContextUid() == eGameFlowContext::eSettingsContext;
-        BootManager::GameFlow()->RequestContextTransition(
+        const bool isFromSettings = MainFlow::Get()->PreviousContextUid() == eGameFlowContext::eSettingsContext;
+        MainFlow::Get()->RequestContextTransition(
             isFromSettings ? eGameFlowContext::eSettingsContext : eGameFlowContext::eTileMainMenuContext, {}, device);
     } else if (pauseFlow.CurrentContextUid() == PauseContext::eControlsInGameContext) {
         pauseFlow.RequestContextTransition(PauseContext::ePauseMenuContext, {}, device);

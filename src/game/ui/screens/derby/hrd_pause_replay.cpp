@@ -1,4 +1,6 @@
 #include "game/ui/screens/derby/hrd_pause_replay.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/records/main_flow.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget_layout.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/data/teams/team_assets.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
@@ -300,8 +300,8 @@ void HRD_ReplayMenuUIView::MainMenu() {
 
 void HRD_ReplayMenuUIView::PlayerSelection() {
     Choose([] {
-        if (GameFlowContextMgr* flow = BootManager::GameFlow()) {
-            flow->RequestContextTransition(GameFlowContextMgr::ContextUid::eTileMainMenuContext, 0, {}, true);
+        if (framework::GFContextMgr* flow = MainFlow::Get()) {
+            flow->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, 0, {}, true);
         }
     });
 }

@@ -14,7 +14,7 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_system.h"
-#include "game/boot/boot_manager.h"
+#include "game/boot/records/main_flow.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
@@ -68,7 +68,7 @@ Device GameReadyComponent::GetMainUserDevice() const {
 framework::GFAsyncTaskPtr GameReadyComponent::Enter(std::uint32_t actionTaskUid) {
     _sessionEnded = false;
     _prepareGameTask = AsyncTaskMgr().CreateMasterTask(GetContextDescription());
-    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &GameReadyComponent::OnForceContextEnd);
+    _subscriptions.Add(MainFlow::OnForceContextEnd(), this, &GameReadyComponent::OnForceContextEnd);
     _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this, &GameReadyComponent::OnPopupFeedback);
     if (Session::Current().IsReady() || Setup().GameMode() == eGameMode::Demo) {
         InitScreen();

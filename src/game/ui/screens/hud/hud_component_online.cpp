@@ -7,9 +7,9 @@
 #include "framework/async/task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_system.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/camera/camera_manager.h"
 #include "game/input/device_input_writer.h"
 #include "game/localization/ui_localization.h"
@@ -202,7 +202,7 @@ void HUDComponent::OnPopupFeedback(ePopupTransition transitionId, const PopupBut
 }
 
 void HUDComponent::EndPauseMenuFlow() {
-    BootManager::Instance()->ForceContextEnd();
+    MainFlow::ForceContextEnd();
     auto& pauseFlow = ContextSystem().GetContextMgr<PauseMenuFlowContextMgr>();
     pauseFlow.SetPreviousContextUid({});
     pauseFlow.RequestContextEnd();

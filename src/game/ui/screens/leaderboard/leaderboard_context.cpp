@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/boot/boot_manager.h"
+#include "game/boot/records/main_flow.h"
 #include "game/input/global_speech_helper.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/match/setup/game_setup.h"
@@ -54,7 +54,7 @@ Device LeaderboardComponent::GetDevice() {
 
 framework::GFAsyncTaskPtr LeaderboardComponent::Enter(std::uint32_t actionTaskUid) {
     _isEndContextForced = false;
-    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &LeaderboardComponent::OnForceContextEnd);
+    _subscriptions.Add(MainFlow::OnForceContextEnd(), this, &LeaderboardComponent::OnForceContextEnd);
     _view = UIScreenFactory::LeaderboardViewInstance();
     _view->OnUIScreenViewEvent.Add(this, &LeaderboardComponent::OnUICallback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);

@@ -1,6 +1,8 @@
 #include "game/ui/screens/online/multiplayer_listener_components.h"
+#include "framework/context/gf_context_mgr.h"
+#include "framework/context/gf_context_system.h"
+#include "game/boot/records/main_flow.h"
 
-#include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -74,7 +76,7 @@ bool MatchListener::IsSignedInOnline() {
 }
 
 void MatchListener::RequestGameFlow(framework::GFId contextUid) {
-    ContextSystem().GetContextMgr<GameFlowContextMgr>().RequestContextTransition(contextUid, {}, GetDevice());
+    MainFlow::Get()->RequestContextTransition(contextUid, {}, GetDevice());
 }
 
 bool MatchListener::EndOpenPopup() {
@@ -129,7 +131,7 @@ void MatchListener::GenericPopupFeedback(ePopupTransition popup, const PopupButt
         if (isYes) {
             EndOpenPopup();
         }
-        if (BootManager::GameFlow()->Current() != eGameFlowContext::eTileMainMenuContext) {
+        if (MainFlow::Current() != eGameFlowContext::eTileMainMenuContext) {
             RequestGameFlow(eGameFlowContext::eTileMainMenuContext);
         }
     } else if (popup == ePopupTransition::FriendlyAcceptInvite && isYes) {

@@ -9,8 +9,8 @@
 #include "engine/core/lifetime/ref.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_types.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/camera/camera_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -432,7 +432,7 @@ void PauseComponent::EndPause() {
     PauseFlow::Manager().SetPreviousContextUid({});
     PauseFlow::Manager().RequestContextEnd();
     PauseFlow::EndPopups();
-    BootManager::Instance()->ForceContextEnd();
+    MainFlow::ForceContextEnd();
 }
 
 void PauseInputReceiverUIElement::OnCreate() {

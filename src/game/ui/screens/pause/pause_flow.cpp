@@ -1,4 +1,6 @@
 #include "game/ui/screens/pause/pause_flow.h"
+#include "framework/context/gf_context_system.h"
+#include "game/boot/records/main_flow.h"
 
 #include <memory>
 #include <utility>
@@ -9,8 +11,6 @@
 #include "engine/core/time/clocks.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_context_system.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
 #include "game/localization/ui_localization.h"
@@ -29,11 +29,11 @@
 namespace game {
 
 PauseMenuFlowContextMgr& PauseFlow::Manager() {
-    return BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
+    return MainFlow::System().GetContextMgr<PauseMenuFlowContextMgr>();
 }
 
 void PauseFlow::EndPopups() {
-    PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    PopupFlowContextMgr& popups = MainFlow::System().GetContextMgr<PopupFlowContextMgr>();
     if (popups.CurrentContext() != nullptr) {
         popups.RequestContextEnd();
     }
@@ -80,7 +80,7 @@ void PauseFlow::StopListeningToRankedTimer(const engine::Trackable& listener) {
 
 void PauseFlow::GoToMainMenu(Device device) {
     GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
-    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
+    MainFlow::Get()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
 }
 
 void PauseFlow::WipeToMainMenu() {

@@ -4,8 +4,8 @@
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/records/loading_flow_notes.h"
+#include "game/boot/records/main_flow.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
@@ -57,7 +57,7 @@ bool PauseMenuComponent::IsListeningToPeer() {
 
 framework::GFAsyncTaskPtr PauseMenuComponent::Enter(std::uint32_t actionTaskUid) {
     _closingRoutine.Stop();
-    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &PauseMenuComponent::OnForceContextEnd);
+    _subscriptions.Add(MainFlow::OnForceContextEnd(), this, &PauseMenuComponent::OnForceContextEnd);
     _subscriptions.Add(MultiplayerManager::Get().onOpponentClosePauseMenu, this,
                        &PauseMenuComponent::HandleOpponentClosePauseMenu);
     _subscriptions.Add(MultiplayerManager::Get().onOpponentTransitFromPauseToPlayerSubstitution, this,

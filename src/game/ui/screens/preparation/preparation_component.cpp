@@ -1,7 +1,8 @@
 #include "game/ui/screens/preparation/preparation_component.h"
+#include "framework/context/gf_context_system.h"
+#include "game/boot/records/main_flow.h"
 
 #include "framework/context/gf_context.h"
-#include "game/boot/boot_manager.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
@@ -21,7 +22,7 @@ engine::Routine PreparationComponent::QuitOnlineMatch(Device device, bool isHost
     using enum GlobalData::eDisconnectionStatus;
     co_await engine::NextFrame();
     StopFriendlyConnection(isHost ? RequestedByHost : RequestedByGuest);
-    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
+    MainFlow::Get()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
 }
 
 void PreparationComponent::StopFriendlyConnection(GlobalData::eDisconnectionStatus status) {
@@ -41,7 +42,7 @@ void PreparationComponent::GoTo(eGameFlowContext context, Device device) const {
 }
 
 PopupFlowContextMgr& PreparationComponent::PopupFlow() {
-    return BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    return MainFlow::System().GetContextMgr<PopupFlowContextMgr>();
 }
 
 PopupFeedbackComponent& PreparationComponent::PopupFeedback() const {

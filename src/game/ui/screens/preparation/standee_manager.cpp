@@ -1,4 +1,5 @@
 #include "game/ui/screens/preparation/standee_manager.h"
+#include "game/boot/records/main_flow.h"
 
 #include "engine/assets/bundle.h"
 #include "engine/core/data/named_field.h"
@@ -8,8 +9,6 @@
 #include "engine/render/materials/texture.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"
@@ -121,9 +120,7 @@ engine::Routine StandeeManager::LoadStandeeContext(eTeam team) {
 }
 
 void StandeeManager::ShowPicture(eTeam team, const StandeeData& pictures) const {
-    const GameFlowContextMgr* flow = BootManager::GameFlow();
-    const bool isTitlePicture =
-        team == eTeam::Zarvo && flow != nullptr && flow->Current() == eGameFlowContext::eTileMainMenuContext;
+    const bool isTitlePicture = team == eTeam::Zarvo && MainFlow::Current() == eGameFlowContext::eTileMainMenuContext;
     const auto picture =
         isTitlePicture ? pictures.StandeeTextures.front() : engine::CosmeticRandom().Pick(pictures.StandeeTextures);
     for (engine::Picture* widget : {standee, standeeDropShadow}) {

@@ -4,7 +4,7 @@
 
 #include "engine/ui/input/key_navigation.h"
 #include "framework/core/log.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/records/main_flow.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
 #include "game/ui/framework/assets/ui_config.h"
@@ -166,7 +166,7 @@ bool SettingsComponent::IsInPauseFlow() const {
 void SettingsComponent::Exit() {
     if (IsInPauseFlow()) {
         ContextMgr().RequestContextBackTransition({}, {}, _currentDevice);
-    } else if (dynamic_cast<const GameFlowContextMgr*>(&ContextMgr()) != nullptr) {
+    } else if (&ContextMgr() == MainFlow::Get()) {
         RequestGameFlow(eGameFlowContext::eTileMainMenuContext);
     } else {
         ContextMgr().RequestContextEnd();
@@ -185,7 +185,7 @@ void SettingsComponent::LeaveFor(NextScreen next) {
                                               _currentDevice);
         return;
     }
-    if (dynamic_cast<const GameFlowContextMgr*>(&ContextMgr()) == nullptr) {
+    if (&ContextMgr() != MainFlow::Get()) {
         ContextMgr().RequestContextEnd();
     }
     RequestGameFlow(next == NextScreen::Controls ? eGameFlowContext::eControlsContext

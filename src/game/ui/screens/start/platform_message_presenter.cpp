@@ -1,8 +1,9 @@
 #include "game/ui/screens/start/platform_message_presenter.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/records/main_flow.h"
 
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/platform/core.h"
 #include "game/save/session.h"
@@ -16,7 +17,7 @@ namespace game {
 ENGINE_TYPE(PlatformMessagePresenter, engine::Component) {}
 
 bool PlatformMessagePresenter::IsMenuAtRest() {
-    const GameFlowContextMgr* flow = BootManager::GameFlow();
+    const framework::GFContextMgr* flow = MainFlow::Get();
     return flow != nullptr && GlobalData::Instance()->GamePhase == eGamePhase::IN_MENUS &&
            flow->PendingContextTransitionCount() == 0 && Session::Current().IsReady() && !App::M().Popup().open();
 }

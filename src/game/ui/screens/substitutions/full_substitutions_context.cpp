@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/context/gf_context_mgr.h"
-#include "game/boot/boot_manager.h"
+#include "game/boot/records/main_flow.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode_ext.h"
 #include "game/match/setup/game_setup.h"
@@ -44,8 +44,7 @@ framework::GFAsyncTaskPtr FullSubstitutionsComponent::Enter(std::uint32_t action
     _sessionEnded = false;
     _substitutionTask = AsyncTaskMgr().CreateMasterTask("FullSubstitutions");
     _view = UIScreenFactory::FullSubstitutionsViewInstance();
-    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this,
-                       &FullSubstitutionsComponent::OnForceContextEnd);
+    _subscriptions.Add(MainFlow::OnForceContextEnd(), this, &FullSubstitutionsComponent::OnForceContextEnd);
     _subscriptions.Add(_view->OnUIScreenViewEvent, this, &FullSubstitutionsComponent::OnUICallback);
     if (IsOnline()) {
         PauseFlow::ListenToRankedTimer(*this);
@@ -166,7 +165,7 @@ void FullSubstitutionsComponent::OnOpponentClosePauseMenu() {
     PauseComponent::SkipPauseEntryBarrier() = false;
     ContextMgr().SetPreviousContextUid({});
     ContextMgr().RequestContextEnd();
-    BootManager::Instance()->ForceContextEnd();
+    MainFlow::ForceContextEnd();
     App::M().Opponent().SetPaused(false);
     Match().ForceForfeit(eForfeitType::ExceedPauseTimerLimit, false);
 }

@@ -8,10 +8,10 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_types.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
+#include "game/boot/records/main_flow.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "game/data/player_data_manager.h"
@@ -93,7 +93,7 @@ framework::GFAsyncTaskPtr SubstitutionScreenComponent::Enter(std::uint32_t actio
     _closing = false;
     _sessionEnded = !Session::Current().IsReady() && Setup().GameMode() != eGameMode::Demo;
     _task = AsyncTaskMgr().CreateMasterTask(GetContextDescription());
-    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, [this] { _sessionEnded = true; });
+    _subscriptions.Add(MainFlow::OnForceContextEnd(), this, [this] { _sessionEnded = true; });
     Screen().OnUIScreenViewEvent.Add(this, &SubstitutionScreenComponent::OnUICallback);
     _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this,
                        &SubstitutionScreenComponent::OnPopupFeedback);
@@ -130,9 +130,9 @@ void SubstitutionScreenComponent::Run(float deltaTime) {
         Complete();
     }
     if (_task && Setup().IsRosterTypeInvalid()) {
-        BootManager::Instance()->ForceContextEnd();
+        MainFlow::ForceContextEnd();
         GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
-        BootManager::GameFlow()->RequestContextTransition(
+        MainFlow::Get()->RequestContextTransition(
             eGameFlowContext::eTileMainMenuContext, {},
             std::vector<std::any>{MainUserDevice(), ePopupTransition::StorageDeviceRemoved});
         Abandon();
@@ -141,7 +141,7 @@ void SubstitutionScreenComponent::Run(float deltaTime) {
 }
 
 void SubstitutionScreenComponent::GenericConnectedToServer() {
-    BootManager::Instance()->ForceContextEnd();
+    MainFlow::ForceContextEnd();
     MultiplayerGlobalDataListenerComponent::GenericConnectedToServer();
 }
 
@@ -223,7 +223,7 @@ void SubstitutionScreenComponent::OnPopupFeedback(ePopupTransition popup, const 
         case FriendlyDualDisconnectionInGame:
         case FriendlySessionUnavailable:
             PauseFlow::StopRankedTimer();
-            BootManager::Instance()->ForceContextEnd();
+            MainFlow::ForceContextEnd();
             PauseFlow::GoToMainMenu(device);
             break;
         case QuitGame:

@@ -1,5 +1,6 @@
+#include "framework/context/gf_context_system.h"
 #include "framework/core/log.h"
-#include "game/boot/boot_manager.h"
+#include "game/boot/records/main_flow.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/match/setup/game_setup.h"
@@ -224,7 +225,7 @@ void TeamSelectionView::MeetRankedOpponent(eTeam team, const std::string& name, 
 }
 
 void TeamSelectionView::ReceiveSessionTerminated(bool terminatedByHost) {
-    const PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    const PopupFlowContextMgr& popups = MainFlow::System().GetContextMgr<PopupFlowContextMgr>();
     TerminatedByHost = terminatedByHost;
     ShowFriendlySessionTerminatedPopup =
         popups.CurrentContextUid() == PopupFlowContextMgr::ContextUid::eGenericPopupContext;

@@ -1,0 +1,47 @@
+#include "game/boot/records/main_flow.h"
+
+#include "engine/core/global.h"
+#include "framework/context/gf_context_mgr.h"
+#include "framework/context/gf_context_system.h"
+#include "framework/core/errors.h"
+
+namespace game {
+
+namespace {
+
+struct MainFlowNotes {
+    engine::Ref<framework::GFContextSystem> system;
+    engine::Ref<framework::GFContextMgr> flow;
+    engine::Event<> onForceContextEnd;
+};
+
+}  // namespace
+
+framework::GFContextMgr* MainFlow::Get() {
+    return engine::Global<MainFlowNotes>().flow.Get();
+}
+
+framework::GFContextSystem& MainFlow::System() {
+    framework::GFContextSystem* system = engine::Global<MainFlowNotes>().system.Get();
+    if (system == nullptr) {
+        throw framework::InvalidOperationError("The context system has not been built yet.");
+    }
+    return *system;
+}
+
+void MainFlow::Note(framework::GFContextSystem& system, framework::GFContextMgr& flow) {
+    MainFlowNotes& notes = engine::Global<MainFlowNotes>();
+    notes.system = engine::Ref<framework::GFContextSystem>(&system);
+    notes.flow = engine::Ref<framework::GFContextMgr>(&flow);
+}
+
+eGameFlowContext MainFlow::Current() {
+    const framework::GFContextMgr* flow = Get();
+    return flow != nullptr ? static_cast<eGameFlowContext>(flow->CurrentContextUid()) : eGameFlowContext::eNoContext;
+}
+
+engine::Event<>& MainFlow::OnForceContextEnd() {
+    return engine::Global<MainFlowNotes>().onForceContextEnd;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "game/boot/records/game_flow_ids.h"
+
+namespace framework {
+class GFContextMgr;
+class GFContextSystem;
+}  // namespace framework
+
+namespace game {
+
+/// The game's main flow and the context system that holds it, as the screens, modes and records beneath the boot flow
+/// reach them: they ask the flow for the next context, read which one runs, end the one that runs, and find the
+/// system's other flows by their class. The boot flow notes them here once it has built its context system; before
+/// that, and once that system is gone, there are none.
+class MainFlow {
+public:
+    /// Null while there is no flow.
+    static framework::GFContextMgr* Get();
+    /// Throws while there is no context system.
+    static framework::GFContextSystem& System();
+    static void Note(framework::GFContextSystem& system, framework::GFContextMgr& flow);
+    /// Which context runs; eNoContext while there is no flow.
+    static eGameFlowContext Current();
+
+    /// The match is being abandoned, or the game is going back to the start screen.
+    static engine::Event<>& OnForceContextEnd();
+    static void ForceContextEnd() { OnForceContextEnd().Raise(); }
+};
+
+}  // namespace game
