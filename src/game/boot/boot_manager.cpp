@@ -1,4 +1,5 @@
 #include "game/boot/boot_manager.h"
+#include "game/boot/game_utils.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -85,6 +86,7 @@ void BootManager::Init() {
 void BootManager::OnStart() {
     _contextSystem = std::make_unique<game::GameContextSystem>(GlobalData::Instance()->Session());
     MainFlow::Note(*_contextSystem, _contextSystem->GameFlowContextMgr());
+    _flowRequests.Add(MainFlow::OnGoToStartMenu(), this, [this] { Utils::GoToStartMenu(*_contextSystem); });
     _contextSession = _contextSystem->StartSession();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 #include "game/boot/flow/game_context_system.h"
 #include "game/boot/records/main_flow.h"
@@ -44,6 +45,8 @@ protected:
 
 private:
     std::unique_ptr<game::GameContextSystem> _contextSystem;
+    /// What the floors beneath ask of the main flow, heard while this object lives.
+    engine::Subscriptions _flowRequests;
     framework::GFAsyncTaskPtr _contextSession;
     std::shared_ptr<BootSettingsManager> _bootSettings;
     std::shared_ptr<engine::TextAsset> eventManifest;

@@ -1,4 +1,5 @@
 #include "game/save/session.h"
+#include "game/boot/records/main_flow.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/net/network.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/game_utils.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
@@ -346,8 +345,8 @@ void Session::OnProfileCollectionRefresh(const framework::ProfileUpdates& update
 
 void Session::HandleMainProfileLost() {
     OnMainProfileLost.Raise();
-    if (BootManager::GameFlow() != nullptr) {
-        Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    if (MainFlow::Get() != nullptr) {
+        MainFlow::GoToStartMenu();
     }
 }
 

@@ -13,6 +13,7 @@ struct MainFlowNotes {
     engine::Ref<framework::GFContextSystem> system;
     engine::Ref<framework::GFContextMgr> flow;
     engine::Event<> onForceContextEnd;
+    engine::Event<> onGoToStartMenu;
 };
 
 }  // namespace
@@ -42,6 +43,10 @@ eGameFlowContext MainFlow::Current() {
 
 engine::Event<>& MainFlow::OnForceContextEnd() {
     return engine::Global<MainFlowNotes>().onForceContextEnd;
+}
+
+engine::Event<>& MainFlow::OnGoToStartMenu() {
+    return engine::Global<MainFlowNotes>().onGoToStartMenu;
 }
 
 }  // namespace game

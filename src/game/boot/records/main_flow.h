@@ -28,6 +28,10 @@ public:
     /// The match is being abandoned, or the game is going back to the start screen.
     static engine::Event<>& OnForceContextEnd();
     static void ForceContextEnd() { OnForceContextEnd().Raise(); }
+
+    /// Asks the boot flow to end the session, any match and all menus, and to go to the start screen.
+    static engine::Event<>& OnGoToStartMenu();
+    static void GoToStartMenu() { OnGoToStartMenu().Raise(); }
 };
 
 }  // namespace game

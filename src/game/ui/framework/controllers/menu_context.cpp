@@ -1,11 +1,11 @@
 #include "game/ui/framework/controllers/menu_context.h"
+#include "game/boot/records/main_flow.h"
 
 #include <utility>
 
 #include "engine/core/data/value_type.h"
 #include "framework/core/log.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/game_utils.h"
 #include "game/localization/ui_localization.h"
 #include "game/platform/core.h"
 #include "game/save/session.h"
@@ -74,10 +74,10 @@ engine::Routine MenuComponent::LeaveUnmadeScreen() {
     framework::GFContextMgr& manager = ContextMgr();
     if (manager.BackTransitionContextUid() != 0) {
         manager.RequestContextBackTransition();
-    } else if (&manager != BootManager::GameFlow()) {
+    } else if (&manager != MainFlow::Get()) {
         manager.RequestContextEnd();
     } else if (_screenId != UIScreenID::eStartMenu) {
-        Utils::GoToStartMenu(ContextSystem());
+        MainFlow::GoToStartMenu();
     } else {
         BootManager::Abort(fmt::format("the screen {} cannot be made", _screenId));
     }

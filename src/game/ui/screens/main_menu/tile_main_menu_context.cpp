@@ -1,9 +1,9 @@
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
+#include "game/boot/records/main_flow.h"
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/audio/audio_scripts.h"
-#include "game/boot/game_utils.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/data/player_data_manager.h"
@@ -108,7 +108,7 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskU
     engine::UiInput::Get().SetAllowsMultiTouch(false);
     View = UIScreenFactory::TileMainMenuViewInstance();
     if (App::M().Menu().ReturningToStart()) {
-        Utils::GoToStartMenu(ContextSystem());
+        MainFlow::GoToStartMenu();
         return DoneTask();
     }
 
@@ -169,7 +169,7 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Leave(std::uint32_t actionTaskU
     _rateMyApp = nullptr;
     View = nullptr;
     if (Session::Current().MainUser() == nullptr) {
-        Utils::GoToStartMenu(ContextSystem());
+        MainFlow::GoToStartMenu();
     } else {
         AudioScripts::Instance()->MusicTheme->Stop();
     }
