@@ -20,7 +20,8 @@ class RunnerDispatcherController;
 class Vozazezi;
 
 /// Chooses a participant's controller: the computer's for the computer, the network's on a device that only observes,
-/// and otherwise the user's.
+/// and otherwise the user's. Declared with the match, which the roles read, and defined with batting, which stands
+/// above the other roles (batting/controller_factory.cpp), since it makes the controllers of every role.
 struct ControllerFactory {
     static std::unique_ptr<BallController> CreateBallController(Vozazezi& ball, framework::Device device);
     static std::unique_ptr<FielderController> CreateFielderController(Fielder& fielder, framework::Device device);

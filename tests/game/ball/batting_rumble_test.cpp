@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/ball/hit/batting_rumble.h"
 #include "game/ball/types/hit_constants.h"
-#include "game/input/batting_rumble.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/input/batting_rumble.h"
+#include "game/ball/hit/batting_rumble.h"
 
 namespace game {
 
