@@ -41,7 +41,7 @@ public:
     enum class CameraInstance { Main, FirstBase, ThirdBase, Cutscene, HomeRunSequence, FreeCam };
 
     /// As a `forceDelay`, it asks for the delay of the camera constants.
-    static constexpr float kConfiguredDelay = -1.0f;
+    static constexpr float kConfiguredDelay = kConfiguredCameraDelay;
 
     engine::Event<CameraMode> OnCameraModeChanged;
     /// Whether the first-base and the third-base camera are on.

@@ -25,7 +25,6 @@
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
-#include "game/camera/camera_manager.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/player_data.h"
@@ -434,8 +433,8 @@ bool BallGameModel::IsValidPauseTiming() const {
     if (!IsUnderWay() || IsValidSubstitutionTiming()) {
         return true;
     }
-    return _vozazezi && _vozazezi->IsHit() && CameraManager::IsValid() &&
-           CameraManager::Instance()->CurrentMode() != CameraMode::Bat;
+    return _vozazezi && _vozazezi->IsHit() && Presentation::HasCamera() &&
+           Presentation::CurrentShot() != CameraMode::Bat;
 }
 
 void BallGameModel::StartTimer() {

@@ -1,4 +1,5 @@
 #include "game/match/ball_game_model.h"
+#include "game/match/camera_mode.h"
 
 #include <algorithm>
 #include <span>
@@ -19,7 +20,6 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
-#include "game/camera/camera_manager.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"
@@ -267,8 +267,7 @@ void BallGameModel::EnableFieldingMode(bool enable, bool stealing, bool lowBall,
         return;
     }
     const bool cutsAtOnce = enable && stealing && !IsMultiplayer();
-    OnFieldingModeEnabled.Raise(enable, cutsAtOnce ? 0.0f : CameraManager::kConfiguredDelay, lowBall, stealing,
-                                pickoff);
+    OnFieldingModeEnabled.Raise(enable, cutsAtOnce ? 0.0f : kConfiguredCameraDelay, lowBall, stealing, pickoff);
     SendServerToClientRPC("RPC_EnableFieldingMode", enable, false, lowBall);
 }
 

@@ -16,7 +16,6 @@
 #include "game/ball/field/extreme_foul_detector.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/global_data.h"
-#include "game/camera/camera_manager.h"
 #include "game/characters/appearance/vozazezi_bat_drop.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
@@ -102,7 +101,7 @@ void BallGameModel::StartPlay() {
     }
     if (_setupNewHalfInning) {
         StartFirstPlayOfHalfInning();
-    } else if (_play.didIntroCutscenePlay || !CameraManager::IsValid()) {
+    } else if (_play.didIntroCutscenePlay || !Presentation::HasCamera()) {
         OnIntroSplineEnded();
     } else {
         Presentation::ChangeCamera(CameraMode::IntroCutScene, 0.0f, true);
@@ -137,7 +136,7 @@ void BallGameModel::StartFirstPlayOfHalfInning() {
     if (_play.forcedPitcherSub) {
         begin();
     } else {
-        Presentation::ChangeCamera(CameraMode::Bat, CameraManager::kConfiguredDelay, true);
+        Presentation::ChangeCamera(CameraMode::Bat, kConfiguredCameraDelay, true);
         Presentation::OpenWipe(0.0f, begin);
     }
 }
@@ -594,7 +593,7 @@ void BallGameModel::ShowEndOfGameScoreboard() {
     Presentation::CloseWipe(engine::Bind(this, [this] {
         LowerFigures(true);
         SetIsPauseButtonPressAllowed(false);
-        Presentation::ChangeCamera(CameraMode::Scoreboard, CameraManager::kConfiguredDelay, false);
+        Presentation::ChangeCamera(CameraMode::Scoreboard, kConfiguredCameraDelay, false);
         Presentation::PlayMenuMusic();
         Presentation::OpenWipe(0.0f, &Presentation::PlayEndOfGameScoreboardIntro);
     }));

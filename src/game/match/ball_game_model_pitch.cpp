@@ -25,7 +25,6 @@
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/batting/types/batting_state.h"
-#include "game/camera/camera_manager.h"
 #include "game/camera/shot_constants.h"
 #include "game/characters/appearance/vozazezi_bat_drop.h"
 #include "game/data/players/hit_type.h"
@@ -261,10 +260,10 @@ bool BallGameModel::IsNoDoubterPath() const {
 
 void BallGameModel::StartNoDoubter() {
     SetIsPauseButtonPressAllowed(false);
-    if (const auto cameras = CameraManager::Instance()) {
-        cameras->SetSideCameraActive(eThrowLocation::ke_FirstBase, false);
-        cameras->SetSideCameraActive(eThrowLocation::ke_ThirdBase, false);
-        cameras->ChangeMode(CameraMode::NoDoubter, IsMultiplayer() ? 0.0f : CameraManager::kConfiguredDelay, true);
+    if (Presentation::HasCamera()) {
+        Presentation::SetSideCameraActive(eThrowLocation::ke_FirstBase, false);
+        Presentation::SetSideCameraActive(eThrowLocation::ke_ThirdBase, false);
+        Presentation::ChangeCamera(CameraMode::NoDoubter, IsMultiplayer() ? 0.0f : kConfiguredCameraDelay, true);
     }
     _play.isNoDoubter = true;
     FacialAnimHelper::UpdateFacialMood(FacialAnimHelper::AnimType::Suprised, *CurrentBatter()->AnimatorBridge());

@@ -14,8 +14,6 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"
-#include "game/camera/camera_manager.h"
-#include "game/camera/main_camera.h"
 #include "game/characters/appearance/vozazezi_bat_drop.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/data/players/hit_type.h"
@@ -142,7 +140,7 @@ engine::Routine BallGameModel::WaitForClientSync() {
 
 engine::Routine BallGameModel::WaitForForcedPitcherSub() {
     _play.forcedPitcherSub = true;
-    Presentation::ChangeCamera(CameraMode::Bat, CameraManager::kConfiguredDelay, true);
+    Presentation::ChangeCamera(CameraMode::Bat, kConfiguredCameraDelay, true);
     Presentation::OpenWipe(0.0f, engine::Bind(this, &BallGameModel::AskForPitcher));
     co_await engine::Until([this] { return GetCurrentPitcherEntry() != nullptr; });
 }
@@ -153,9 +151,7 @@ void BallGameModel::AskForPitcher() {
 
 engine::RoutineHandle BallGameModel::TransitionCamera(bool isBatCutoff) {
     OnCameraTransitionReset.Raise(isBatCutoff);
-    return CameraManager::IsValid()
-               ? StartRoutine(CameraManager::Instance()->GetMainCamera()->PlayResetTransitionInit())
-               : engine::RoutineHandle();
+    return Presentation::HasCamera() ? StartRoutine(Presentation::CameraResetTransition()) : engine::RoutineHandle();
 }
 
 void BallGameModel::OpenResetPlayBarrier(bool wasHomeRun) {

@@ -22,7 +22,6 @@
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/boot/records/global_data.h"
-#include "game/camera/camera_manager.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/characters/umpires/umpire_dispatcher.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
@@ -122,8 +121,8 @@ void BallGameModel::Setup() {
     HandleObjectsCreation(true, true, false);
 
     _pitchersMound = engine::FindNode("PitchersMound");
-    if (CameraManager::IsValid()) {
-        _cameraEvents.Add(CameraManager::Instance()->OnCameraModeChanged, this, &BallGameModel::OnCameraModeChanged);
+    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
+        _cameraEvents.Add(*shots, this, &BallGameModel::OnCameraModeChanged);
     }
     if (!_tuning._wedgeEditor || _tuning._wedgeEditor->Wedges().size() <= 1) {
         framework::Log::Error("It's strongly recommended that you have more than 1 wedge!");

@@ -11,4 +11,7 @@ ENGINE_ENUM(CameraMode, None = -1, Fielding, Bat, Scoreboard, FreeCam, NoDoubter
             HomeRunSequence, IntroCutScene, OnGoingStealAttempt, Injury, Vozazezi, CurrentFielder, Overthrow, PopFoul,
             Count);
 
+/// The delay of a change of shot that asks for the one the shot is configured with.
+inline constexpr float kConfiguredCameraDelay = -1.0f;
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/match/presentation.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/time/clocks.h"
@@ -32,6 +33,23 @@ void Presentation::ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer
     if (g_show != nullptr) {
         g_show->ChangeCamera(mode, forceDelay, tellPeer);
     }
+}
+
+bool Presentation::HasCamera() {
+    return g_show != nullptr && g_show->HasCamera();
+}
+
+void Presentation::SetSideCameraActive(eThrowLocation side, bool active) {
+    if (g_show != nullptr) {
+        g_show->SetSideCameraActive(side, active);
+    }
+}
+
+engine::Routine Presentation::CameraResetTransition() {
+    if (g_show == nullptr) {
+        throw std::logic_error("There is no camera to move.");
+    }
+    return g_show->CameraResetTransition();
 }
 
 bool Presentation::IsWipeInUse() {

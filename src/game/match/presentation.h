@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/match/camera_mode.h"
 #include "game/match/types/base_type.h"
 
@@ -73,6 +74,9 @@ struct Presentation {
         virtual std::optional<float> TutorialSwingTiming() = 0;
         virtual void TellTutorialBallGot(const Fielder& fielder) = 0;
         virtual void EndTutorialWithMatch() = 0;
+        virtual bool HasCamera() = 0;
+        virtual void SetSideCameraActive(eThrowLocation side, bool active) = 0;
+        virtual engine::Routine CameraResetTransition() = 0;
         virtual engine::Event<CameraMode>* ShotChanges() = 0;
         virtual engine::Event<bool, bool>* SideCameraChanges() = 0;
         virtual CameraMode CurrentShot() = 0;
@@ -95,6 +99,12 @@ struct Presentation {
     static void AfterDelay(float seconds, Callback callback);
 
     static void ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer);
+    /// Whether the match has a camera at all.
+    static bool HasCamera();
+    /// Switches the first or third base camera on or off.
+    static void SetSideCameraActive(eThrowLocation side, bool active);
+    /// The main camera's move back to the batting view at the end of a play; only while there is a camera.
+    static engine::Routine CameraResetTransition();
 
     // What the camera shows. Without a camera there is no news, the shot is None, no side camera is on and the
     // figures keep their own size.

@@ -10,7 +10,6 @@
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/global_data.h"
-#include "game/camera/camera_manager.h"
 #include "game/fielding/control/fielder_dispatcher_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/match/ball_game_model.h"
@@ -210,7 +209,7 @@ void BallGameStateBetweenHalfInning::ShowScoreboard() {
     _pending = std::make_unique<DelayedCallbackMockup>(_halfInningDurationDelay,
                                                        [] { BallGameModel::Instance()->TransitionOutScoreboard(); });
     BallGameModel::Instance()->SetIsPauseButtonPressAllowed(false);
-    Presentation::ChangeCamera(CameraMode::Scoreboard, CameraManager::kConfiguredDelay, true);
+    Presentation::ChangeCamera(CameraMode::Scoreboard, kConfiguredCameraDelay, true);
     Presentation::PlayHalfInningMusic();
     Presentation::OpenWipe(0.0f, &Presentation::PlayMidInningScoreboardIntro);
 }

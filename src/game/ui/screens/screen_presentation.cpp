@@ -7,6 +7,7 @@
 #include "game/camera/camera_constants.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/camera/main_camera.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/platform/trc_component.h"
@@ -89,6 +90,9 @@ public:
     std::optional<float> TutorialSwingTiming() override;
     void TellTutorialBallGot(const Fielder& fielder) override;
     void EndTutorialWithMatch() override;
+    bool HasCamera() override;
+    void SetSideCameraActive(eThrowLocation side, bool active) override;
+    engine::Routine CameraResetTransition() override;
     engine::Event<CameraMode>* ShotChanges() override;
     engine::Event<bool, bool>* SideCameraChanges() override;
     CameraMode CurrentShot() override;
@@ -347,6 +351,20 @@ void ScreenPresentation::EndTutorialWithMatch() {
     if (OnboardingManager::IsValid()) {
         OnboardingManager::Instance()->EndWithMatch();
     }
+}
+
+bool ScreenPresentation::HasCamera() {
+    return CameraManager::IsValid();
+}
+
+void ScreenPresentation::SetSideCameraActive(eThrowLocation side, bool active) {
+    if (CameraManager* cameras = CameraManager::Instance()) {
+        cameras->SetSideCameraActive(side, active);
+    }
+}
+
+engine::Routine ScreenPresentation::CameraResetTransition() {
+    return CameraManager::Instance()->GetMainCamera()->PlayResetTransitionInit();
 }
 
 engine::Event<CameraMode>* ScreenPresentation::ShotChanges() {
