@@ -20,7 +20,7 @@
 #include "game/data/players/positions.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"

@@ -28,10 +28,10 @@
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielder_constants.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/match/types/base_type.h"
 
 namespace game {

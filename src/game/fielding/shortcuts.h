@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "framework/core/number_ext.h"
 #include "game/ball/vozazezi.h"
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"

@@ -32,7 +32,7 @@
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/camera_mode.h"
 #include "game/match/lineup/lineup_card.h"

@@ -20,7 +20,7 @@
 #include "game/fielding/catching/catch_error_constants.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/playbook.h"
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/fielding/types/position_stats.h"
 #include "game/match/scoring/infield_fly_detector.h"
 #include "game/match/simulation/extreme_foul_delays.h"

@@ -16,8 +16,8 @@
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/playbook.h"
-#include "game/fielding/fielder_constants.h"
 #include "game/fielding/movement/movement_utils.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/match/lineup/lineup_entries.h"
 
 namespace game {

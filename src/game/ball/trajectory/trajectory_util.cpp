@@ -16,7 +16,7 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "utils/containers/time_range.h"
 #include "utils/math/equations.h"
 #include "utils/math/line_segment.h"

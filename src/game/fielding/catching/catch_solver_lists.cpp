@@ -23,9 +23,9 @@
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielder_constants.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/fielder_constants.h"
 
 namespace game {
 

@@ -24,9 +24,9 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielder_constants.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/fielder_constants.h"
 
 namespace game {
 

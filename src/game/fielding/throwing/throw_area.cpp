@@ -8,8 +8,8 @@
 #include "framework/core/vector_ext.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
-#include "game/fielding/fielder_constants.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/fielder_constants.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/ball/types/ball_enums.h"
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 
 namespace game {
 

@@ -1,8 +1,6 @@
-#include "game/fielding/fielder_constants.h"
+#include "game/fielding/types/fielder_constants.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"
@@ -10,15 +8,8 @@
 #include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/fielding/types/fielding_enums.h"
-#include "game/match/presentation.h"
 
 namespace game {
-
-namespace {
-float FieldingViewScale() {
-    return Presentation::FieldingViewScale();
-}
-}  // namespace
 
 ENGINE_TYPE(ShuffleStepInfo) {
     ENGINE_FIELD(Radius);
@@ -231,20 +222,6 @@ float FielderConstants::GetAverageCatchHeight(eCatchHeight catchHeight) const {
 ComebackerOutcomeChances FielderConstants::GetComebackerOutcomeChances(eCatchHeight height) const {
     const auto found = std::ranges::find(_comebackers.Outcomes, height, &ComebackerOutcomeChances::CatchHeight);
     return found != _comebackers.Outcomes.end() ? *found : ComebackerOutcomeChances{};
-}
-
-float FielderConstants::ThrowReceptionHeight() const {
-    return _throwReceptionHeight * FieldingViewScale();
-}
-
-float FielderConstants::GetThrowReleaseDistance(eThrowDistance distanceType) const {
-    const std::array distances = {_underhandThrowReleaseDistance, _shortThrowReleaseDistance,
-                                  _mediumThrowReleaseDistance, _longThrowReleaseDistance};
-    const int index = engine::ToInt(distanceType);
-    if (index < 0 || index >= static_cast<int>(distances.size())) {
-        return 0.0f;
-    }
-    return distances[static_cast<std::size_t>(index)] * FieldingViewScale();
 }
 
 float FielderConstants::GetThrowDistanceMaxSpeed(eThrowDistance distanceType) const {
