@@ -17,13 +17,12 @@ const float kSocksWidth = 0.125;
 
 // Lays a square of the lettering panel, given by its middle and half its width, over the cloth.
 vec3 Printed(vec3 cloth, vec2 offset, vec2 onPanel, float reach) {
-#ifdef HAS_TextureArray
+    if (!HAS_TextureArray) {
+        return cloth;
+    }
     vec4 ink = texture(_TextureArray, vec3((onPanel + offset) / kPanelWidth + 0.5, _TextureArrayIndex));
     ink *= step(max(abs(offset.x), abs(offset.y)), reach);
     return cloth * (1.0 - ink.a) + ink.rgb;
-#else
-    return cloth;
-#endif
 }
 
 void Shade(inout Surface surface) {
@@ -42,12 +41,12 @@ void Shade(inout Surface surface) {
                          inFront ? vec2(0.22, onLeft ? 0.22 : 0.06) : vec2(-0.08, 0.08), inFront ? 0.07 : 0.2);
 #endif
     surface.albedo = cloth * vColor.rgb;
-#ifdef HAS_Packed
-    surface.albedo *= texture(_Packed, uv).r;
-#endif
-#ifdef HAS_BumpMap
-    surface.normal = Bumped(surface.normal, texture(_BumpMap, uv).rgb, uv);
-#endif
+    if (HAS_Packed) {
+        surface.albedo *= texture(_Packed, uv).r;
+    }
+    if (HAS_BumpMap) {
+        surface.normal = Bumped(surface.normal, texture(_BumpMap, uv).rgb, uv);
+    }
     surface.rim = 0.7;
 }
 #endif

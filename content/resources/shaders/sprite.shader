@@ -10,12 +10,12 @@
 #ifdef FRAGMENT
 void Shade(inout Surface surface) {
     vec4 color = _Color * vColor;
-#ifdef HAS_MainTex
-    color *= texture(_MainTex, Tiled(vUv, _MainTexTiling));
-#endif
-#ifdef HAS_MaskTex
-    color.a *= texture(_MaskTex, vUv2).a;
-#endif
+    if (HAS_MainTex) {
+        color *= texture(_MainTex, Tiled(vUv, _MainTexTiling));
+    }
+    if (HAS_MaskTex) {
+        color.a *= texture(_MaskTex, vUv2).a;
+    }
     surface.albedo = color.rgb;
     surface.alpha = color.a;
 }

@@ -14,15 +14,15 @@
 void Shade(inout Surface surface) {
     vec2 uv = Tiled(vUv, _MainTexTiling);
     vec4 color = _Color * vColor;
-#ifdef HAS_MainTex
-    color *= texture(_MainTex, uv);
-#endif
-#ifdef HAS_DetailAlbedoMap
-    color.rgb *= 2.0 * texture(_DetailAlbedoMap, Tiled(vUv, _DetailAlbedoMapTiling)).rgb;
-#endif
-#ifdef HAS_BumpMap
-    surface.normal = Bumped(surface.normal, texture(_BumpMap, uv).rgb, uv);
-#endif
+    if (HAS_MainTex) {
+        color *= texture(_MainTex, uv);
+    }
+    if (HAS_DetailAlbedoMap) {
+        color.rgb *= 2.0 * texture(_DetailAlbedoMap, Tiled(vUv, _DetailAlbedoMapTiling)).rgb;
+    }
+    if (HAS_BumpMap) {
+        surface.normal = Bumped(surface.normal, texture(_BumpMap, uv).rgb, uv);
+    }
 #ifdef _EMISSION
     surface.emission = _EmissionColor.rgb * texture(_EmissionMap, uv).rgb;
 #endif

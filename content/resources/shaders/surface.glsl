@@ -20,6 +20,8 @@ void Shade(inout Surface surface);
 out vec4 oColor;
 
 uniform highp sampler2DShadow uShadowMap;
+// 0 for a surface that takes no shadows. A uniform, so that shadowed and unshadowed draws share one program.
+uniform int uShadowCascades;
 uniform float uSunMask;
 uniform vec4 uLightMask;
 
@@ -35,11 +37,13 @@ vec3 Bumped(vec3 normal, vec3 texel, vec2 uv) {
 }
 
 float SunVisibility(vec3 normal) {
-#ifdef SHADOWED
+    if (uShadowCascades == 0) {
+        return 1.0;
+    }
     float depth = dot(vPosition - uCameraPosition.xyz, uCameraForward.xyz);
     mat4 toMap = uShadowMatrices[0];
     float texel = uCascadeTexels.x;
-    for (int cascade = 1; cascade < SHADOW_CASCADES; ++cascade) {
+    for (int cascade = 1; cascade < uShadowCascades; ++cascade) {
         if (depth > uCascadeEnds[cascade - 1]) {
             toMap = uShadowMatrices[cascade];
             texel = uCascadeTexels[cascade];
@@ -55,9 +59,6 @@ float SunVisibility(vec3 normal) {
                 texture(uShadowMap, place + across) + texture(uShadowMap, place - across);
     float fade = clamp((uShadowInfo.z - depth) / (0.1 * uShadowInfo.z), 0.0, 1.0);
     return mix(1.0, lit * 0.25, uSunDirection.w * fade);
-#else
-    return 1.0;
-#endif
 }
 
 vec3 Ambient(vec3 direction) {

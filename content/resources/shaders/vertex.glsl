@@ -25,6 +25,8 @@ layout(location = 6) in vec4 aWeights;
 layout(std140) uniform Skin {
     mat3x4 uBones[MAX_BONES];
 };
+// How many bones move a vertex: 1, 2 or 4. A uniform, so that every count shares one program.
+uniform int uSkinWeights;
 #endif
 
 #ifdef MORPHED
@@ -47,11 +49,13 @@ uniform mat3x4 uModel;
 #endif
 
 mat3x4 ToWorld() {
-#if defined(SKINNED) && SKIN_WEIGHTS == 1
-    return uBones[aBones.x];
-#elif defined(SKINNED) && SKIN_WEIGHTS == 2
-    return (uBones[aBones.x] * aWeights.x + uBones[aBones.y] * aWeights.y) / (aWeights.x + aWeights.y);
-#elif defined(SKINNED)
+#if defined(SKINNED)
+    if (uSkinWeights == 1) {
+        return uBones[aBones.x];
+    }
+    if (uSkinWeights == 2) {
+        return (uBones[aBones.x] * aWeights.x + uBones[aBones.y] * aWeights.y) / (aWeights.x + aWeights.y);
+    }
     return uBones[aBones.x] * aWeights.x + uBones[aBones.y] * aWeights.y + uBones[aBones.z] * aWeights.z +
            uBones[aBones.w] * aWeights.w;
 #elif defined(INSTANCED)

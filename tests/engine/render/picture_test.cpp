@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effect.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/gpu/gl_object.h"
 #include "engine/render/graphics.h"
 #include "engine/render/graphics_error.h"
 #include "engine/render/lighting/light.h"
@@ -121,6 +122,52 @@ TEST_F(Picturing, BonesAndBlendShapesMoveALitMeshAndItsShadow) {
     EXPECT_GT(lit, 0.85f);
     EXPECT_LT(shaded, lit - 0.2f);
     EXPECT_GT(shaded, 0.4f) << "the ambient light reaches into shadows";
+}
+
+TEST_F(Picturing, FiguresOfEveryCountOfBonesAndMaterialsWithOrWithoutTexturesShareAProgramYetDrawAsTheirOwn) {
+    Light* sun = CreateNode("Sun")->AddComponent<Light>();
+    sun->castShadows = true;
+    sun->GetNode().SetForward({0, 0, 1});
+    // Each vertex hangs half from the left bone and half from the right: with one bone it follows the left alone.
+    MeshData data = Square();
+    data.bindPoses = {Mat4(1), Mat4(1)};
+    data.boneNames = {"Left", "Right"};
+    data.boneWeights.assign(4, {.bones = {0, 1}, .weights = {0.5f, 0.5f, 0.0f, 0.0f}});
+    const auto addFigure = [&](float height, SkinQuality quality) {
+        auto* figure = AddSquare<SkinnedMeshRenderer>({500, 0, 0}, Plain(kRed, "figure"));
+        figure->SetSharedMesh(std::make_shared<Mesh>(data));
+        figure->SetRootBone(&figure->GetNode());
+        figure->SetQuality(quality);
+        CreateNode("Left", &figure->GetNode())->SetPosition({-7, height, 0});
+        CreateNode("Right", &figure->GetNode())->SetPosition({-3, height, 0});
+    };
+    const auto addCard = [&](float height, float distance, bool textured) {
+        auto card = Plain(kWhite, "sprite");
+        if (textured) {
+            card->SetMainTexture(std::make_shared<Texture>(Image(4, 4, kGreen)));
+        }
+        AddSquare({5, height, distance}, card);
+    };
+    addFigure(3, SkinQuality::Bone4);
+    addCard(3, 0, true);
+    Shoot();
+    const std::int64_t programs = CountGlObjects().Made(GlObject::Kind::Program);
+
+    addFigure(0, SkinQuality::Bone1);
+    addFigure(-3, SkinQuality::Bone2);
+    // Drawn nearest first: the farther card follows one without a texture.
+    addCard(0, 1, false);
+    addCard(-3, 2, true);
+    Shoot();
+    EXPECT_EQ(CountGlObjects().Made(GlObject::Kind::Program), programs);
+    EXPECT_GT(At({-5, 3, 0}).r, 0.5f);
+    EXPECT_TRUE(Shows(At({-7, 3, 0}), kBlack));
+    EXPECT_GT(At({-7, 0, 0}).r, 0.5f) << "one bone a vertex";
+    EXPECT_TRUE(Shows(At({-5, 0, 0}), kBlack));
+    EXPECT_GT(At({-5, -3, 0}).r, 0.5f) << "two bones a vertex";
+    EXPECT_TRUE(Shows(At({5, 3, 0}), kGreen));
+    EXPECT_TRUE(Shows(At({5, 0, 1}), kWhite));
+    EXPECT_TRUE(Shows(At({5, -3, 2}), kGreen));
 }
 
 TEST_F(Picturing, ADrawOffsetMovesOnlyThePictureOfAMeshOrAFigure) {

@@ -172,9 +172,10 @@ void GpuDevice::SetFrame(const FrameUniforms& frame) {
 void GpuDevice::DrawMesh(const Mesh& mesh, int submesh, Paint paint, const Placement& placement) {
     const bool skinned = paint.variant.skinWeights > 0;
     paint.variant.instanced = !skinned && placement.matrices.size() > 1;
-    // A mesh with shapes keeps one program whether or not any is in use: no weight is as good as no shape. Copies
-    // take the places that shapes would.
-    paint.variant.morphed = !placement.shapes.empty() || (!paint.variant.instanced && !mesh.Data().blendShapes.empty());
+    // A mesh with shapes keeps one program whether or not any is in use: no weight is as good as no shape, and a
+    // mesh bent by bones shares the program of those with shapes. Copies take the places that shapes would.
+    paint.variant.morphed =
+        !placement.shapes.empty() || skinned || (!paint.variant.instanced && !mesh.Data().blendShapes.empty());
     const GpuProgram& program = Apply(paint, placement.mirrored);
     const GpuMesh& vertices = GpuMesh::Of(mesh, _life);
     vertices.Bind(placement.shapes);
@@ -290,6 +291,8 @@ const GpuProgram& GpuDevice::Apply(Paint paint, bool mirrored) {
     glUseProgram(program.program.Name());
     glUniform1f(program.sunMask, paint.sunMask);
     glUniform4fv(program.lightMask, 1, &paint.lightMask.x);
+    glUniform1i(program.skinWeights, paint.variant.skinWeights);
+    glUniform1i(program.shadowCascades, paint.variant.shadowCascades);
     for (std::size_t index = 0; index < properties.size(); ++index) {
         const ShaderProperty& declared = properties[index];
         const GpuProgram::Property& place = program.properties[index];
@@ -299,6 +302,8 @@ const GpuProgram& GpuDevice::Apply(Paint paint, bool mirrored) {
             const Vec4 value = VectorOf(paint, declared);
             glUniform4fv(place.location, 1, &value.x);
         } else {
+            const bool isSet = index < 64 && ((paint.variant.textures >> index) & 1) != 0;
+            glUniform1i(place.isSetLocation, static_cast<GLint>(isSet));
             BindTexture(declared, place, TextureOf(paint, declared.id));
         }
     }

@@ -35,29 +35,18 @@ bool Names(const std::string& source, std::string_view name) {
 /// to, so variants that differ only by them share one program.
 std::string MacrosOf(const Shader& shader, const std::vector<std::string>& keywords, const ShaderVariant& variant) {
     std::string macros;
-    const auto defineAlways = [&](std::string_view name, int value) {
-        if (Names(shader.Source(), name)) {
-            macros += fmt::format("#define {} {}\n", name, value);
-        }
-    };
     const auto define = [&](std::string_view name, int value) {
-        if (value != 0) {
-            defineAlways(name, value);
+        if (value != 0 && Names(shader.Source(), name)) {
+            macros += fmt::format("#define {} {}\n", name, value);
         }
     };
     define("SKINNED", variant.skinWeights > 0);
     define("MAX_BONES", GpuMesh::kMostBones);
-    defineAlways("SKIN_WEIGHTS", variant.skinWeights);
-    define("SHADOWED", variant.shadowCascades > 0);
-    define("SHADOW_CASCADES", variant.shadowCascades);
     define("EXTRA_LIGHTS", variant.extraLights);
     define("MORPHED", variant.morphed);
     define("INSTANCED", variant.instanced);
     define("SHADOW_PASS", variant.shadowPass);
     define("BLENDED", variant.blended);
-    for (std::size_t index = 0; index < shader.Properties().size() && index < 64; ++index) {
-        define("HAS" + shader.Properties()[index].name, (variant.textures >> index) & 1);
-    }
     for (const std::string& keyword : keywords) {
         if (Names(shader.Source(), keyword)) {
             macros += fmt::format("#define {}\n", keyword);
@@ -113,6 +102,8 @@ void LocateUniforms(GpuProgram& result, const Shader& shader) {
     result.shapeWeights = glGetUniformLocation(program, "uShapeWeights");
     result.sunMask = glGetUniformLocation(program, "uSunMask");
     result.lightMask = glGetUniformLocation(program, "uLightMask");
+    result.skinWeights = glGetUniformLocation(program, "uSkinWeights");
+    result.shadowCascades = glGetUniformLocation(program, "uShadowCascades");
 
     int lastUnit = GpuProgram::kShadowMapUnit;
     for (const ShaderProperty& declared : shader.Properties()) {
@@ -120,6 +111,7 @@ void LocateUniforms(GpuProgram& result, const Shader& shader) {
         property.location = glGetUniformLocation(program, declared.name.c_str());
         if (declared.kind == PropertyKind::Texture || declared.kind == PropertyKind::TextureArray) {
             property.tilingLocation = glGetUniformLocation(program, (declared.name + "Tiling").c_str());
+            property.isSetLocation = glGetUniformLocation(program, ("HAS" + declared.name).c_str());
             if (property.location >= 0) {
                 property.textureUnit = ++lastUnit;
                 glUniform1i(property.location, property.textureUnit);
@@ -155,11 +147,14 @@ const GpuProgram& GpuShader::ProgramOf(const Shader& shader, const std::vector<s
     }
     // Any other shadow is drawn without its surface, so all materials of the shader share one program for it.
     static const std::vector<std::string> kNoKeywords;
+    // Which textures are set is a uniform, as are the counts of bones and cascades.
     ShaderVariant key = variant;
+    key.textures = 0;
+    key.skinWeights = std::min(variant.skinWeights, 1);
+    key.shadowCascades = 0;
     const bool isBareShadow = variant.shadowPass && !shader._gpu->_shadowNeedsSurface &&
                               std::ranges::find(keywords, "ALPHA_CUT") == keywords.end();
     if (isBareShadow) {
-        key.textures = 0;
         key.blended = false;
     }
     const std::vector<std::string>& macros = isBareShadow ? kNoKeywords : keywords;

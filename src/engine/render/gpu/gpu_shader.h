@@ -11,7 +11,8 @@ namespace engine {
 
 class Shader;
 
-/// What a draw call needs of a shader besides the material's keywords. Each combination is compiled on first use.
+/// What a draw call needs of a shader besides the material's keywords. The counts of bones and cascades and the set
+/// textures reach the program as uniforms; each combination of the rest is compiled on first use.
 struct ShaderVariant {
     /// 0 for a mesh without bones.
     int skinWeights = 0;
@@ -37,6 +38,8 @@ struct GpuProgram {
     struct Property {
         int location = -1;
         int tilingLocation = -1;
+        /// Of the bool that tells the shader whether the material has set the texture.
+        int isSetLocation = -1;
         int textureUnit = -1;
     };
 
@@ -47,6 +50,8 @@ struct GpuProgram {
     int shapeWeights = -1;
     int sunMask = -1;
     int lightMask = -1;
+    int skinWeights = -1;
+    int shadowCascades = -1;
 };
 
 /// The compiled variants of a shader.

@@ -127,10 +127,11 @@ void Shader::DeclareProperty(const std::string& kind, std::istream& words) {
     } else if (kind == "@texture") {
         property.kind = PropertyKind::Texture;
         property.blank = ReadShaderWord<BlankTexture>(words);
-        _source += fmt::format("uniform sampler2D {0}; uniform vec4 {0}Tiling;\n", property.name);
+        _source += fmt::format("uniform sampler2D {0}; uniform vec4 {0}Tiling; uniform bool HAS{0};\n", property.name);
     } else if (kind == "@texture_array") {
         property.kind = PropertyKind::TextureArray;
-        _source += fmt::format("uniform mediump sampler2DArray {0}; uniform vec4 {0}Tiling;\n", property.name);
+        _source += fmt::format("uniform mediump sampler2DArray {0}; uniform vec4 {0}Tiling; uniform bool HAS{0};\n",
+                               property.name);
     } else {
         words.setstate(std::ios::failbit);
     }
