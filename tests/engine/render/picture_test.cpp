@@ -227,6 +227,35 @@ TEST_F(Picturing, ATargetTextureKeepsItsPictureAndCanBeCopiedBetweenSlices) {
     EXPECT_THROW(graphics.CopySlice(array, 0, array, 3), std::out_of_range);
 }
 
+TEST_F(Picturing, ScenesOfSeveralSamplesShareBuffersAsLargeAsTheLargestYetEachKeepsItsOwnPicture) {
+    const auto addStudio = [&](int width, int height, Color background, Color subject, int layer) {
+        Camera* studio = AddCamera();
+        studio->layerMask = 1u << layer;
+        studio->backgroundColor = background;
+        studio->targetTexture = std::make_shared<RenderTexture>(width, height, false, 2);
+        AddSquare({0, 0, 0}, Plain(subject), 5)->GetNode().SetLayer(layer);
+        return studio->targetTexture;
+    };
+    _camera->layerMask = 1u;
+    const auto large = addStudio(64, 48, kBlue, kYellow, 5);
+    RunFrames(2);
+    const GlCensus alone = CountGlObjects();
+
+    const auto small = addStudio(32, 40, kRed, kGreen, 6);
+    RunFrames(2);
+    const GlCensus both = CountGlObjects();
+    EXPECT_EQ(both.Live(GlObject::Kind::Renderbuffer), alone.Live(GlObject::Kind::Renderbuffer));
+    EXPECT_EQ(both.Bytes(GlObject::Kind::Renderbuffer), alone.Bytes(GlObject::Kind::Renderbuffer));
+    Graphics& graphics = Global<Graphics>();
+    const Image largePicture = graphics.ReadPixels(*large);
+    const Image smallPicture = graphics.ReadPixels(*small);
+    EXPECT_TRUE(Shows(largePicture.Pixel(32, 24), kYellow));
+    EXPECT_TRUE(Shows(largePicture.Pixel(1, 1), kBlue));
+    EXPECT_TRUE(Shows(smallPicture.Pixel(16, 20), kGreen));
+    EXPECT_TRUE(Shows(smallPicture.Pixel(1, 1), kRed));
+    EXPECT_TRUE(Shows(smallPicture.Pixel(31, 39), kRed)) << "nothing of the larger scene reaches the smaller";
+}
+
 TEST_F(Picturing, ParticlesFlyHideBehindSolidThingsAndDie) {
     ParticleSystem* dust = CreateNode("Dust")->AddComponent<ParticleSystem>();
     dust->settings = {.maxParticles = 5, .spreadDegrees = 0, .speed = {6, 6}, .size = {3, 3}, .colors = {kGreen}};

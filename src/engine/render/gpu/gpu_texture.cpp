@@ -79,35 +79,74 @@ GlObject AttachRenderbuffer(const ContextToken& context, GLenum attachment, GLen
     return buffer;
 }
 
-/// A depth buffer that scene targets of one size and count of samples share.
+/// A depth buffer that single-sampled scene targets of one size share.
 struct SharedDepthBuffer {
     ContextToken context;
     int width = 0;
     int height = 0;
-    int samples = 0;
     std::weak_ptr<GlObject> buffer;
 };
 
 /// Every scene clears its depth as it begins and reads it only until it ends, and no scene is drawn while another one
 /// is, so that one depth buffer serves all the targets of its size.
-std::shared_ptr<GlObject> AttachSharedDepth(const ContextToken& context, int samples, int width, int height) {
+std::shared_ptr<GlObject> AttachSharedDepth(const ContextToken& context, int width, int height) {
     static std::vector<SharedDepthBuffer> shared;
     std::erase_if(shared, [](const SharedDepthBuffer& entry) { return entry.buffer.expired(); });
     std::shared_ptr<GlObject> buffer;
     for (const SharedDepthBuffer& entry : shared) {
         const bool isSameContext = !entry.context.owner_before(context) && !context.owner_before(entry.context);
-        if (isSameContext && !context.expired() && entry.width == width && entry.height == height &&
-            entry.samples == samples) {
+        if (isSameContext && !context.expired() && entry.width == width && entry.height == height) {
             buffer = entry.buffer.lock();
             break;
         }
     }
     if (buffer == nullptr) {
-        buffer = std::make_shared<GlObject>(MakeRenderbuffer(context, GL_DEPTH_COMPONENT24, samples, width, height));
-        shared.push_back({.context = context, .width = width, .height = height, .samples = samples, .buffer = buffer});
+        buffer = std::make_shared<GlObject>(MakeRenderbuffer(context, GL_DEPTH_COMPONENT24, 0, width, height));
+        shared.push_back({.context = context, .width = width, .height = height, .buffer = buffer});
     }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer->Name());
     return buffer;
+}
+
+struct SharedMultisampledScene {
+    ContextToken context;
+    int samples = 0;
+    std::weak_ptr<GpuTexture::MultisampledScene> scene;
+};
+
+/// Every scene clears what it draws on as it begins and is resolved into its own texture as it ends, and no scene is
+/// drawn while another one is, so that one set of buffers of several samples, as large as the largest scene, serves
+/// them all. Each is drawn from the bottom-left corner, where its pixels and samples lie as in buffers of its own size.
+std::shared_ptr<GpuTexture::MultisampledScene> MultisampledSceneFor(const ContextToken& context, int samples, int width,
+                                                                    int height) {
+    static std::vector<SharedMultisampledScene> shared;
+    std::erase_if(shared, [](const SharedMultisampledScene& entry) { return entry.scene.expired(); });
+    const auto found = std::ranges::find_if(shared, [&](const SharedMultisampledScene& entry) {
+        const bool isSameContext = !entry.context.owner_before(context) && !context.owner_before(entry.context);
+        return isSameContext && entry.samples == samples;
+    });
+    if (found != shared.end()) {
+        std::shared_ptr<GpuTexture::MultisampledScene> scene = found->scene.lock();
+        if (scene->width >= width && scene->height >= height) {
+            return scene;
+        }
+        // Those who still hold the smaller one move to this one when they are next drawn.
+        width = std::max(width, scene->width);
+        height = std::max(height, scene->height);
+    }
+    auto scene = std::make_shared<GpuTexture::MultisampledScene>();
+    scene->width = width;
+    scene->height = height;
+    scene->framebuffer = GlObject(GlObject::Kind::Framebuffer, context);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene->framebuffer.Name());
+    scene->color = AttachRenderbuffer(context, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    scene->depth = AttachRenderbuffer(context, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+    if (found != shared.end()) {
+        found->scene = scene;
+    } else {
+        shared.push_back({.context = context, .samples = samples, .scene = scene});
+    }
+    return scene;
 }
 
 }  // namespace
@@ -235,31 +274,28 @@ unsigned GpuTexture::ColorFramebuffer(int slice) {
 }
 
 unsigned GpuTexture::SceneFramebuffer(int samples) {
-    SceneBuffers& buffers = samples > 1 ? _multisampled : _singleSampled;
-    if (buffers.framebuffer.IsValid()) {
-        return buffers.framebuffer.Name();
-    }
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    const int stored = samples > 1 ? std::min(samples, mostSamples) : 0;
-
-    buffers.framebuffer = GlObject(GlObject::Kind::Framebuffer, _context);
-    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer.Name());
-    buffers.depth = AttachSharedDepth(_context, stored, _width, _height);
     if (samples > 1) {
-        buffers.color = AttachRenderbuffer(_context, GL_COLOR_ATTACHMENT0, GL_RGBA8, stored, _width, _height);
-    } else {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _target, _texture.Name(), 0);
+        GLint mostSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+        _multisampled = MultisampledSceneFor(_context, std::min(samples, mostSamples), _width, _height);
+        return _multisampled->framebuffer.Name();
     }
-    return buffers.framebuffer.Name();
+    if (_singleSampled.framebuffer.IsValid()) {
+        return _singleSampled.framebuffer.Name();
+    }
+    _singleSampled.framebuffer = GlObject(GlObject::Kind::Framebuffer, _context);
+    glBindFramebuffer(GL_FRAMEBUFFER, _singleSampled.framebuffer.Name());
+    _singleSampled.depth = AttachSharedDepth(_context, _width, _height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _target, _texture.Name(), 0);
+    return _singleSampled.framebuffer.Name();
 }
 
 void GpuTexture::Resolve() {
-    if (!_multisampled.framebuffer.IsValid()) {
+    if (!_multisampled) {
         return;
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ColorFramebuffer());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.framebuffer.Name());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled->framebuffer.Name());
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

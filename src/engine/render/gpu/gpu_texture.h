@@ -20,17 +20,27 @@ public:
     void Bind();
     /// A framebuffer with only this picture, or one slice of it.
     unsigned ColorFramebuffer(int slice = 0);
-    /// A framebuffer with depth. What is drawn with several samples reaches the texture only with `Resolve`.
+    /// A framebuffer with depth. What is drawn with several samples reaches the texture only with `Resolve`: it is
+    /// drawn in buffers that every scene of that count of samples shares, and that hold nothing from one scene to the
+    /// next.
     unsigned SceneFramebuffer(int samples);
     void Resolve();
 
     void MarkDrawn();
     bool HasBeenDrawn() const { return _hasBeenDrawn; }
 
+    /// Buffers of several samples, at least as large as the scene drawn in them.
+    struct MultisampledScene {
+        GlObject framebuffer;
+        GlObject color;
+        GlObject depth;
+        int width = 0;
+        int height = 0;
+    };
+
 private:
     struct SceneBuffers {
         GlObject framebuffer;
-        GlObject color;
         std::shared_ptr<GlObject> depth;
     };
 
@@ -41,7 +51,7 @@ private:
     GlObject _texture;
     GlObject _colorFramebuffer;
     SceneBuffers _singleSampled;
-    SceneBuffers _multisampled;
+    std::shared_ptr<MultisampledScene> _multisampled;
     unsigned _target = 0;
     int _width = 0;
     int _height = 0;
