@@ -222,7 +222,7 @@ TEST_F(FranchiseMatchLongTest, WithInjuriesOffAPlayedGameHurtsNobodyEvenWhenMade
 
 TEST_F(FranchiseMatchLongTest, APlayedGameOfThePostseasonEntersItsInjuriesInThePostseasonAndCountsOnce) {
     // With this seed the club reaches the postseason.
-    Franchise& franchise = Start(eTeam::ARC);
+    Franchise& franchise = Start(eTeam::LKM);
     probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = kDaysPerStep, .saves = false});
     probe::RunRoutine(*this, FranchiseYear::Advance(FranchiseYear::eSaving::Never), "the postseason's set-up", 400);
     ASSERT_EQ(FranchiseYear::State(), eSeasonState::InPostSeason) << "the club missed the postseason";

@@ -1005,7 +1005,7 @@ private:
 /// A seed under which two of the first club's players are hurt in the next month.
 class CalendarWalk : public FranchiseWalk {
 protected:
-    CalendarWalk() : FranchiseWalk({.seed = 310}) {}
+    CalendarWalk() : FranchiseWalk({.seed = 314}) {}
 };
 
 TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandingsAndEachInjuryIsToldOnce) {
