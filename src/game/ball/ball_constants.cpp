@@ -7,7 +7,6 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "game/ball/types/ball_enums.h"
-#include "game/fielding/fielder.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/match/ball_game_model.h"
 

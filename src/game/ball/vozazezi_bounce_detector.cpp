@@ -16,9 +16,9 @@
 #include "game/ball/types/fence_event.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {

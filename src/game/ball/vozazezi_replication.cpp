@@ -10,12 +10,12 @@
 #include "engine/net/network_view.h"
 #include "engine/net/remote_argument.h"
 #include "game/boot/records/global_data.h"
-#include "game/characters/figures/player_factory.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/setup/player_factory.h"
 #include "game/online/binary_stream.h"
 #include "game/online/float_compression.h"
 

@@ -22,7 +22,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ball_controller.h"
-#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/controller_factory.h"
 #include "game/match/presentation.h"

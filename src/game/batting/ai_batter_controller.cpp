@@ -2,9 +2,9 @@
 
 #include "engine/core/random.h"
 #include "game/batting/batter_strategy.h"
-#include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/batting/types/ai_batter_constants.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/runner.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/subscriptions.h"
-#include "game/batting/batter_controller.h"
+#include "game/running/controllers/batter_controller.h"
 
 namespace game {
 

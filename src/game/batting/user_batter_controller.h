@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/device.h"
-#include "game/batting/batter_controller.h"
 #include "game/batting/held_button.h"
+#include "game/running/controllers/batter_controller.h"
 
 namespace game {
 

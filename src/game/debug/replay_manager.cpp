@@ -22,6 +22,7 @@
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/label.h"
 #include "game/debug/menu/panel.h"
+#include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
@@ -33,7 +34,6 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/season/injuries/team_player_injuries.h"
 

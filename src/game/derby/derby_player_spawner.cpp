@@ -8,7 +8,6 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/characters/figures/character.h"
-#include "game/characters/figures/player_factory.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/player_data.h"
@@ -18,6 +17,7 @@
 #include "game/derby/derby_pitcher.h"
 #include "game/derby/derby_player_list.h"
 #include "game/match/lineup/lineup_entries.h"
+#include "game/match/setup/player_factory.h"
 #include "game/match/team_side.h"
 
 namespace game {

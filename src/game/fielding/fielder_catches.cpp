@@ -23,7 +23,6 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -31,6 +30,7 @@
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/match/types/base_type.h"
 

@@ -11,7 +11,6 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
-#include "game/batting/pitching/pitcher_bt.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/handedness.h"
@@ -32,14 +31,15 @@
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/trees/pitcher_bt.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/infield_fly_detector.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base_types.h"
 #include "game/running/runner.h"
+#include "game/running/types/base_types.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/types/base_type.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 

@@ -22,6 +22,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/ai_manager.h"
+#include "game/fielding/base.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/base_fielder_controller.h"
@@ -39,7 +40,6 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "game/animation/helpers/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/match/presentation.h"
@@ -20,7 +21,6 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

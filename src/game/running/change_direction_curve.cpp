@@ -3,8 +3,8 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

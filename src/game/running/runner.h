@@ -14,9 +14,9 @@
 #include "game/batting/types/batting_state.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base_types.h"
 #include "game/running/runner_event_list.h"
 #include "game/running/state_info.h"
+#include "game/running/types/base_types.h"
 #include "utils/containers/flags.h"
 
 namespace engine {

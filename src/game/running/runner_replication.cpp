@@ -4,11 +4,11 @@
 
 #include "engine/animation/animator.h"
 #include "game/animation/animator/animator_bridge.h"
-#include "game/characters/figures/player_factory.h"
 #include "game/characters/parts/player_references.h"
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/setup/player_factory.h"
 #include "game/online/binary_stream.h"
-#include "game/running/base.h"
 
 namespace game {
 

@@ -33,7 +33,7 @@
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/batting/pitching/ball_controller.h"
-#include "game/batting/pitching/pitcher_controller.h"
+#include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/device_input_writer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/running/actions/veer_curve.h"
-#include "game/running/base_types.h"
+#include "game/running/types/base_types.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include "engine/core/random.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/player_data.h"
+#include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace probe {

@@ -9,13 +9,13 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/helpers/common_anim_helper.h"
-#include "game/batting/pitching/pitcher_bt.h"
 #include "game/batting/types/difficulty_context.h"
 #include "game/boot/records/global_data.h"
+#include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/pitcher_bt.h"
 #include "game/match/scoring/at_bat.h"
-#include "game/running/base.h"
 
 namespace game {
 

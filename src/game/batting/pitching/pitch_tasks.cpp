@@ -6,10 +6,10 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
-#include "game/batting/pitching/pitcher_bt.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/pitcher_bt.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 

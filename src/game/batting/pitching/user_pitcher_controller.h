@@ -4,7 +4,7 @@
 
 #include "framework/core/device.h"
 #include "game/batting/held_button.h"
-#include "game/batting/pitching/pitcher_controller.h"
+#include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/throwing/throw_control.h"
 #include "game/save/options.h"
 

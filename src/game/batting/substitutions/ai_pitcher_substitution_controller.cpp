@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
@@ -14,6 +13,7 @@
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/team_roster.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"

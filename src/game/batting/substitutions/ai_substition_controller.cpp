@@ -1,4 +1,4 @@
-#include "game/batting/substitutions/ai_substition_controller.h"
+#include "game/match/lineup/ai_substition_controller.h"
 
 #include "engine/core/global.h"
 #include "engine/core/random.h"

@@ -6,8 +6,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/meshes/renderer.h"
 #include "framework/core/log.h"
-#include "game/characters/figures/player_factory.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/player_factory.h"
 
 namespace game {
 

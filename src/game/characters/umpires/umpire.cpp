@@ -13,7 +13,6 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/ball/vozazezi.h"
 #include "game/characters/appearance/vexa_player_heads.h"
-#include "game/characters/figures/player_factory.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/umpires/umpire_dispatcher.h"
 #include "game/characters/umpires/umpire_state_machine.h"
@@ -22,6 +21,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
+#include "game/match/setup/player_factory.h"
 #include "game/stadium/quality_manager.h"
 #include "utils/misc/utilities.h"
 

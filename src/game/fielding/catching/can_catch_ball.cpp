@@ -25,7 +25,6 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/fence_event.h"
 #include "game/data/players/hit_type.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_error_constants.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
@@ -36,6 +35,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "utils/math/vector_tools.h"
 
 namespace game {

@@ -19,11 +19,11 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/vozazezi.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"
 

@@ -5,8 +5,8 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/trees/abstract_tasks.h"
+#include "game/fielding/types/catch_data.h"
 
 namespace engine {
 struct AnimationEvent;

@@ -10,12 +10,12 @@
 #include "game/animation/clips/transition_conditions.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/fielding/ai_manager.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_data.h"
 #include "utils/containers/time_range.h"
 #include "utils/math/vector_tools.h"
 

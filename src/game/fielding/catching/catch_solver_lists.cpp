@@ -19,12 +19,12 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/fence_event.h"
 #include "game/fielding/ai_manager.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
 
 namespace game {

@@ -22,10 +22,10 @@
 #include "game/animation/clips/transition_conditions.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
 
 namespace game {

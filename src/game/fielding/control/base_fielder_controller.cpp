@@ -8,11 +8,11 @@
 #include "engine/core/math.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
-#include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/characters/figures/mechanics.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/base.h"
 #include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
@@ -23,11 +23,11 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/types/base_type.h"
-#include "game/running/base.h"
-#include "game/running/base_types.h"
 #include "game/running/runner.h"
+#include "game/running/types/base_types.h"
 
 namespace game {
 

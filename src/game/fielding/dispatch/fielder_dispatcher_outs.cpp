@@ -3,7 +3,7 @@
 
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
@@ -13,12 +13,12 @@
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include "engine/core/math.h"
 #include "framework/core/log.h"
-#include "game/batting/pitching/pitcher_controller.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/base.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
@@ -13,7 +14,6 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/match/types/base_type.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

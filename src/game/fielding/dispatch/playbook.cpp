@@ -11,10 +11,10 @@
 #include "engine/core/math.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/types/base_type.h"
-#include "game/running/base.h"
 
 namespace game {
 

@@ -26,10 +26,10 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base_types.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/running/types/base_types.h"
 #include "game/running/types/run_down_context.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/fielding/ai_manager.h"
+#include "game/fielding/base.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
@@ -21,7 +22,6 @@
 #include "game/fielding/throwing/throw_tasks.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 

@@ -17,7 +17,7 @@
 #include "game/ball/trajectory/trajectory_util.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/vozazezi.h"
-#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/base.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/base_fielder_controller.h"
@@ -34,9 +34,9 @@
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/types/base_type.h"
-#include "game/running/base.h"
 
 namespace game {
 

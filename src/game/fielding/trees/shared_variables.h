@@ -9,10 +9,10 @@
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "game/ball/pitch/pitch_data.h"
-#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/throwing/throw_data.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/types/base_type.h"
 

@@ -10,6 +10,7 @@
 #include "framework/core/log.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
+#include "game/fielding/base.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -24,7 +25,6 @@
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/platform/achievements/gameplay_achievements.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 

@@ -4,8 +4,8 @@
 #include "framework/core/debug_ext.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/boot/records/global_data.h"
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/running_constants.h"
 

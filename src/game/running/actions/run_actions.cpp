@@ -4,10 +4,10 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/running_constants.h"
 

@@ -1,7 +1,7 @@
 #include "game/running/actions/runner_action.h"
 
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/running/actions/up_to_bat.h"
 
-#include "game/batting/batter_controller.h"
 #include "game/batting/types/batter_boxes.h"
 #include "game/fielding/shortcuts.h"
+#include "game/running/controllers/batter_controller.h"
 #include "game/running/runner.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/running/actions/veer_around_base.h"
 
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
 

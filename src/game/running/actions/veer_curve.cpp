@@ -1,7 +1,7 @@
 #include "game/running/actions/veer_curve.h"
 
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
 #include "game/running/types/base_rounding_context.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/running/controllers/ai_runner_controller.h"
 
 #include "game/animation/clips/animation_data.h"
-#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
@@ -9,7 +9,7 @@
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
-#include "game/running/base.h"
+#include "game/fielding/types/catch_data.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/running/controllers/base_runner_controller.h"
 
 #include "engine/core/global.h"
-#include "game/batting/substitutions/ai_substition_controller.h"
+#include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/types/run_down_context.h"

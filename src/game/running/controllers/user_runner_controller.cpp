@@ -2,11 +2,11 @@
 #include "game/match/presentation.h"
 
 #include "engine/core/global.h"
+#include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/actions/veer_around_base.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"

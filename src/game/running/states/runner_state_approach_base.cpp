@@ -5,9 +5,9 @@
 #include "engine/core/random.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/actions/runner_action.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/states/standing_states.h"
 

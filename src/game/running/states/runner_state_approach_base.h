@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/running/base_types.h"
 #include "game/running/states/runner_state.h"
+#include "game/running/types/base_types.h"
 
 namespace game {
 

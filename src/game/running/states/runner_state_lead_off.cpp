@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

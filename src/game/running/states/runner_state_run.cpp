@@ -9,11 +9,11 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/facial_anim_helper.h"
+#include "game/fielding/base.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/running/actions/runner_action.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "utils/math/vector_tools.h"
 

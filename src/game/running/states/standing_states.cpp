@@ -1,8 +1,8 @@
 #include "game/running/states/standing_states.h"
 
 #include "engine/core/data/registry.h"
+#include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 
 namespace game {

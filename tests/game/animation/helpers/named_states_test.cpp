@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/animation/animator_state_info.h"
-#include "game/animation/animator/turn_manager.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/animation/helpers/off_anim_helper.h"
+#include "game/fielding/movement/turn_manager.h"
 #include "support/engine_test.h"
 
 namespace game {

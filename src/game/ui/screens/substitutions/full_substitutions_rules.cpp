@@ -2,12 +2,12 @@
 
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/fielding/base.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/analytics/analytics_events.h"
-#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/ui/framework/assets/menu_utils.h"

@@ -1,4 +1,4 @@
-#include "game/batting/pitching/pitcher_bt.h"
+#include "game/fielding/trees/pitcher_bt.h"
 
 #include <array>
 

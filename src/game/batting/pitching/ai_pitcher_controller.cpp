@@ -1,54 +1,18 @@
-#include "game/batting/pitching/pitcher_controller.h"
+#include "game/batting/pitching/ai_pitcher_controller.h"
 
 #include "engine/physics/collider.h"
 #include "framework/core/debug_ext.h"
 #include "framework/core/log.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/batting/pitching/ball_controller.h"
-#include "game/batting/pitching/pitcher_bt.h"
-#include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/pitcher_bt.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/presentation.h"
 
 namespace game {
-
-PitcherController::PitcherController(Fielder& pitcher) : _pitcher(&pitcher), _pitcherPosition(DefaultPosition()) {}
-
-engine::Vec2 PitcherController::DefaultPosition() {
-    return Ground(Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
-}
-
-void PitcherController::Reset() {
-    _decisionToSubstituteDoneInjury = false;
-    _currentDecisionTimeToSubstituteInjury = 0.0f;
-}
-
-void PitcherController::Execute(float deltaTime) {
-    if (_decisionToSubstituteDoneInjury || !_pitcher->PlayerData()) {
-        return;
-    }
-    PendingInjury& slot = AISubstitionController::Slot();
-    const PlayerData& player = *_pitcher->PlayerData();
-    if (!_queuedToSubstituteInjury && slot.Accepts(player)) {
-        _queuedToSubstituteInjury = true;
-        slot.QueueFielder(*_pitcher, -1, eDefensePosition::ke_Pitcher);
-    } else if (!_queuedToSubstituteInjury && slot.IsOnlyRepeating(player)) {
-        framework::Log::Warning(
-            "PitcherController.Execute skipped queuing injury popup info since its already been done for {0}",
-            player.ToString());
-    }
-    if (!slot.HoldsFielder(*_pitcher)) {
-        return;
-    }
-    _currentDecisionTimeToSubstituteInjury += deltaTime;
-    if (_currentDecisionTimeToSubstituteInjury >= PendingInjury::kTotalDecisionTimeToSubstitute) {
-        _queuedToSubstituteInjury = false;
-        _decisionToSubstituteDoneInjury = true;
-        Match().DispatchAiSubReadyToListen();
-    }
-}
 
 void AiPitcherController::Reset() {
     if (Presentation::IsLeavingTutorial()) {

@@ -1,8 +1,8 @@
-#include "game/batting/batter_controller.h"
+#include "game/running/controllers/batter_controller.h"
 
-#include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/batting/types/batter_boxes.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/running/runner.h"
 

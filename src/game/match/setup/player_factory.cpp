@@ -1,4 +1,4 @@
-#include "game/characters/figures/player_factory.h"
+#include "game/match/setup/player_factory.h"
 
 #include <algorithm>
 #include <stdexcept>

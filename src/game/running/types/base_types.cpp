@@ -1,6 +1,4 @@
-#include "game/running/base_types.h"
-
-#include "game/running/runner.h"
+#include "game/running/types/base_types.h"
 
 namespace game {
 
@@ -28,10 +26,6 @@ unsigned DeadBallTypeExtension::FreeBaseCount(eDeadBallType deadBallType) {
         default:
             return 0;
     }
-}
-
-bool DeadBallTypeExtension::AwardFirstBaseToBatter(eDeadBallType deadBallType, const Runner* batter) {
-    return deadBallType == eDeadBallType::HitByPitch && batter != nullptr && !batter->Swung();
 }
 
 eApproachUrgency eApproachExt::ToUrgency(eApproachType approachType) {

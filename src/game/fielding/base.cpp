@@ -1,9 +1,9 @@
-#include "game/running/base.h"
+#include "game/fielding/base.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/characters/figures/player_factory.h"
-#include "game/running/base_types.h"
+#include "game/match/setup/player_factory.h"
+#include "game/running/types/base_types.h"
 
 namespace game {
 

@@ -44,7 +44,9 @@ struct PendingInjury {
     int LastInjuredPlayerQueued = -1;
 };
 
-/// The computer manager's choice of a substitute for an injured player.
+/// The computer manager's choice of a substitute for an injured player. Declared with the match, which owns it and
+/// whose fielders and runners fill its slot, and defined with the manager's other controllers, which stand above the
+/// roles (batting/substitutions/ai_substition_controller.cpp).
 class AISubstitionController : public engine::Trackable {
 public:
     /// Empties the slot.

@@ -1,4 +1,4 @@
-#include "game/animation/animator/turn_manager.h"
+#include "game/fielding/movement/turn_manager.h"
 
 #include <cmath>
 

@@ -1,3 +1,6 @@
+// The members of the clip tables that ask a fielder: which catch, throw or pitch clip he plays, and when its event
+// falls. They stand with the fielders: the clip tables declare them and know no more of a fielder than his name.
+
 #include "engine/animation/animator_graph.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_data.h"

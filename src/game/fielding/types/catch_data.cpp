@@ -1,0 +1,19 @@
+#include "game/fielding/types/catch_data.h"
+
+#include <string>
+
+#include "framework/core/vector_ext.h"
+#include "game/animation/clips/catch_enums.h"
+
+namespace game {
+
+std::string CatchData::ToString() const {
+    return fmt::format(
+        "CatchData : {} BallPositionAtCatch: {} FielderCatchPosition: {} AnimTime: {} CatchTime: {} MissCatch: {} "
+        "IsError: {} IsWallCatch: {} RunningSpeed: {} Side: {} IsForceCatch: {} IsFlyballGlideCatch: {}",
+        Type, framework::Vector3Ext::ToString(BallPositionAtCatch),
+        framework::Vector3Ext::ToString(engine::Vec3{FielderCatchPosition.x, 0.0f, FielderCatchPosition.y}), AnimTime,
+        CatchTime, MissCatch, IsError, IsWallCatch, RunningSpeed, Side, IsForceCatch, IsFlyballGlideCatch);
+}
+
+}  // namespace game
