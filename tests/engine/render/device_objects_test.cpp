@@ -107,7 +107,7 @@ TEST_F(DeviceObjects, WhatAPlayDrawsIsGoneWithItAndPlaysAfterTheFirstCompileNoth
 TEST_F(DeviceObjects, ATextureIsCountedWithItsMemoryUntilItGoes) {
     constexpr int kWidth = 64;
     constexpr int kHeight = 32;
-    auto texture = std::make_shared<Texture>(Image(kWidth, kHeight, kWhite), TextureOptions{.mipmaps = false});
+    auto texture = std::make_shared<Texture>(Image(kWidth, kHeight, kRed), TextureOptions{.mipmaps = false});
     auto* square = CreateNode("Square")->AddComponent<MeshRenderer>();
     square->SetSharedMesh(std::make_shared<Mesh>(Square()));
     square->SetSharedMaterial(Material::Create("unlit"));

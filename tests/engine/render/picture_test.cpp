@@ -256,6 +256,45 @@ TEST_F(Picturing, ScenesOfSeveralSamplesShareBuffersAsLargeAsTheLargestYetEachKe
     EXPECT_TRUE(Shows(smallPicture.Pixel(31, 39), kRed)) << "nothing of the larger scene reaches the smaller";
 }
 
+TEST_F(Picturing, AGreyPictureIsKeptInOneOrTwoChannelsAndDrawnInItsColoursUntilItTakesOthers) {
+    _camera->backgroundColor = kBlue;
+    const Color grey = Color::FromBytes(102, 102, 102);
+    const Color seeThrough = Color::FromBytes(102, 102, 102, 128);
+    const auto addCard = [&](Vec3 position, Color color) {
+        auto texture = std::make_shared<Texture>(Image(8, 8, color), TextureOptions{.mipmaps = false});
+        auto card = Plain(kWhite, "sprite");
+        card->SetMainTexture(texture);
+        AddSquare(position, card, 3);
+        return texture;
+    };
+    // The first picture makes what every picture shares, and the blank textures of a sprite.
+    AddSquare({-8, 3, 0}, Plain(kWhite, "sprite"));
+    Shoot();
+    const GlCensus before = CountGlObjects();
+    const auto opaque = addCard({-4, 0, 0}, grey);
+    const auto halfClear = addCard({0, 0, 0}, seeThrough);
+    addCard({4, 0, 0}, kRed);
+    Shoot();
+    EXPECT_EQ(CountGlObjects().Bytes(GlObject::Kind::Texture) - before.Bytes(GlObject::Kind::Texture),
+              8 * 8 * (1 + 2 + 4));
+    EXPECT_EQ(At({-4, 0, 0}).ToHex(), grey.ToHex());
+    EXPECT_TRUE(Shows(At({0, 0, 0}), Color::FromBytes(51, 51, 178)));
+    EXPECT_EQ(At({4, 0, 0}).ToHex(), kRed.ToHex());
+
+    // A copy takes the colours, not the channels kept.
+    Graphics& graphics = Global<Graphics>();
+    TextureArray array(8, 8, 1);
+    graphics.CopyToSlice(*halfClear, array, 0);
+    EXPECT_EQ(graphics.ReadPixels(array, 0).Pixel(4, 4).ToHex(true), seeThrough.ToHex(true));
+
+    // A colour painted into it later reaches the device whole.
+    Image stripe(8, 4, kGreen);
+    opaque->SetPixels(0, 4, stripe);
+    Shoot();
+    EXPECT_TRUE(Shows(At({-4, -1, 0}), kGreen));
+    EXPECT_EQ(At({-4, 1, 0}).ToHex(), grey.ToHex());
+}
+
 TEST_F(Picturing, ParticlesFlyHideBehindSolidThingsAndDie) {
     ParticleSystem* dust = CreateNode("Dust")->AddComponent<ParticleSystem>();
     dust->settings = {.maxParticles = 5, .spreadDegrees = 0, .speed = {6, 6}, .size = {3, 3}, .colors = {kGreen}};

@@ -242,7 +242,7 @@ void GpuDevice::DrawScreen(const Paint& paint) {
 }
 
 void GpuDevice::DrawInto(const Texture& target, int slice, const Rect& pixels, const Paint& paint) {
-    GpuTexture& texture = GpuTexture::Of(target, _life);
+    GpuTexture& texture = GpuTexture::WithAllChannels(target, _life);
     glBindFramebuffer(GL_FRAMEBUFFER, texture.ColorFramebuffer(slice));
     SetViewport(pixels);
     DrawScreen(paint);
@@ -251,8 +251,8 @@ void GpuDevice::DrawInto(const Texture& target, int slice, const Rect& pixels, c
 
 void GpuDevice::Copy(const Texture& source, int sourceSlice, const Rect& sourcePixels, const Texture& target,
                      int slice) {
-    const GLuint from = GpuTexture::Of(source, _life).ColorFramebuffer(sourceSlice);
-    GpuTexture& texture = GpuTexture::Of(target, _life);
+    const GLuint from = GpuTexture::WithAllChannels(source, _life).ColorFramebuffer(sourceSlice);
+    GpuTexture& texture = GpuTexture::WithAllChannels(target, _life);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture.ColorFramebuffer(slice));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glDisable(GL_SCISSOR_TEST);
@@ -263,7 +263,7 @@ void GpuDevice::Copy(const Texture& source, int sourceSlice, const Rect& sourceP
 }
 
 void GpuDevice::CopyToWindow(const Texture& source) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::Of(source, _life).ColorFramebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::WithAllChannels(source, _life).ColorFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, source.Width(), source.Height(), GL_COLOR_BUFFER_BIT,
@@ -272,7 +272,7 @@ void GpuDevice::CopyToWindow(const Texture& source) {
 
 Image GpuDevice::Read(const Texture& source, int slice) {
     Image image(source.Width(), source.Height());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::Of(source, _life).ColorFramebuffer(slice));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::WithAllChannels(source, _life).ColorFramebuffer(slice));
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     image.FlipVertically();
     return image;

@@ -63,6 +63,33 @@ void BleedInto(Image& image, Image& half) {
     }
 }
 
+/// How many channels the device keeps of a picture: one for a grey and opaque one, two for a grey one with alpha, else
+/// four. The device reads the kept channels back as the four, so that it samples the same colours in less memory.
+int ChannelsOf(const Image& image) {
+    bool isOpaque = true;
+    for (std::size_t i = 0; i < image.pixels.size(); i += Image::kBytesPerPixel) {
+        const std::uint8_t* texel = &image.pixels[i];
+        if (texel[0] != texel[1] || texel[0] != texel[2]) {
+            return Image::kBytesPerPixel;
+        }
+        isOpaque = isOpaque && texel[kAlphaByte] == UINT8_MAX;
+    }
+    return isOpaque ? 1 : 2;
+}
+
+/// The first channel of each pixel, and its alpha when two are kept.
+std::vector<std::uint8_t> KeptChannels(const Image& image, int channels) {
+    std::vector<std::uint8_t> kept;
+    kept.reserve(image.pixels.size() / Image::kBytesPerPixel * channels);
+    for (std::size_t i = 0; i < image.pixels.size(); i += Image::kBytesPerPixel) {
+        kept.push_back(image.pixels[i]);
+        if (channels == 2) {
+            kept.push_back(image.pixels[i + kAlphaByte]);
+        }
+    }
+    return kept;
+}
+
 GlObject MakeRenderbuffer(const ContextToken& context, GLenum format, int samples, int width, int height) {
     GlObject buffer(GlObject::Kind::Renderbuffer, context);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
@@ -155,7 +182,12 @@ GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) 
     if (!texture._gpu || !texture._gpu->_texture.IsValid()) {
         texture._gpu = std::make_unique<GpuTexture>(texture, context);
     } else if (texture._firstStaleRow < texture._endStaleRow) {
-        texture._gpu->Upload(texture, texture._firstStaleRow, texture._endStaleRow);
+        if (texture._gpu->_channels < Image::kBytesPerPixel && !texture._options.coverage) {
+            // The new rows may have colours that the kept channels cannot hold.
+            texture._gpu = std::make_unique<GpuTexture>(texture, context);
+        } else {
+            texture._gpu->Upload(texture, texture._firstStaleRow, texture._endStaleRow);
+        }
     }
     texture._firstStaleRow = 0;
     texture._endStaleRow = 0;
@@ -165,7 +197,19 @@ GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) 
     return *texture._gpu;
 }
 
-GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context)
+GpuTexture& GpuTexture::WithAllChannels(const Texture& texture, const ContextToken& context) {
+    GpuTexture& kept = Of(texture, context);
+    if (kept._channels == Image::kBytesPerPixel || texture._options.coverage) {
+        return kept;
+    }
+    texture._gpu = std::make_unique<GpuTexture>(texture, context, true);
+    if (!texture._encoded.empty()) {
+        texture._image = {};
+    }
+    return *texture._gpu;
+}
+
+GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context, bool allChannels)
     : _context(context),
       _texture(GlObject::Kind::Texture, context),
       _width(std::max(texture.Width(), 1)),
@@ -187,10 +231,17 @@ GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context)
         glTexParameteri(_target, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(_target, GL_TEXTURE_SWIZZLE_A, GL_RED);
     } else {
-        glTexStorage2D(_target, _levels, GL_RGBA8, _width, _height);
+        _channels = allChannels || texture.Pixels().IsEmpty() ? Image::kBytesPerPixel : ChannelsOf(texture.Pixels());
+        const GLenum formats[] = {GL_R8, GL_RG8, GL_RGBA8, GL_RGBA8};
+        glTexStorage2D(_target, _levels, formats[_channels - 1], _width, _height);
+        if (_channels < Image::kBytesPerPixel) {
+            glTexParameteri(_target, GL_TEXTURE_SWIZZLE_G, GL_RED);
+            glTexParameteri(_target, GL_TEXTURE_SWIZZLE_B, GL_RED);
+            glTexParameteri(_target, GL_TEXTURE_SWIZZLE_A, _channels == 1 ? GL_ONE : GL_GREEN);
+        }
     }
     // The smaller levels of a mipmapped texture add a third.
-    const std::int64_t texelBytes = _coverage ? 1 : Image::kBytesPerPixel;
+    const std::int64_t texelBytes = _coverage ? 1 : _channels;
     const std::int64_t topLevel = texelBytes * _width * _height * slices;
     _texture.SetBytes(_levels > 1 ? topLevel * 4 / 3 : topLevel);
 
@@ -231,9 +282,21 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     Image rows = texture.Pixels().Cropped(0, firstRow, _width, endRow - firstRow);
     rows.FlipVertically();
     glBindTexture(_target, _texture.Name());
-    glTexSubImage2D(_target, 0, 0, _height - endRow, _width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.pixels.data());
+    SendLevel(0, _height - endRow, rows);
     _mipmapsAreStale = true;
+}
+
+void GpuTexture::SendLevel(int level, int firstRow, const Image& image) {
+    if (_channels == Image::kBytesPerPixel) {
+        glTexSubImage2D(_target, level, 0, firstRow, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+        return;
+    }
+    const std::vector<std::uint8_t> kept = KeptChannels(image, _channels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(_target, level, 0, firstRow, image.width, image.height, _channels == 1 ? GL_RED : GL_RG,
+                    GL_UNSIGNED_BYTE, kept.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void GpuTexture::UploadMipmaps(const Texture& texture) {
@@ -247,8 +310,7 @@ void GpuTexture::UploadMipmaps(const Texture& texture) {
         if (level + 1 < _levels) {
             BleedInto(image, levels[level + 1]);
         }
-        glTexSubImage2D(_target, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data());
+        SendLevel(level, 0, image);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Texture;
+struct Image;
 
 /// A texture on the graphics device, with the framebuffers that draw into it.
 class GpuTexture {
@@ -14,7 +15,11 @@ public:
     /// Sends the texture, or what has changed in it, to the device first.
     static GpuTexture& Of(const Texture& texture, const ContextToken& context);
 
-    GpuTexture(const Texture& texture, const ContextToken& context);
+    /// As `Of`, with all four channels on the device, as a copy or a read of its framebuffer needs: those take the
+    /// channels as they are kept, where sampling shows them as colours.
+    static GpuTexture& WithAllChannels(const Texture& texture, const ContextToken& context);
+
+    GpuTexture(const Texture& texture, const ContextToken& context, bool allChannels = false);
 
     /// Binds it to the active texture unit, for sampling.
     void Bind();
@@ -46,6 +51,8 @@ private:
 
     void Upload(const Texture& texture, int firstRow, int endRow);
     void UploadMipmaps(const Texture& texture);
+    /// Sends rows of a level, counted from the bottom, in the channels that the device keeps.
+    void SendLevel(int level, int firstRow, const Image& image);
 
     ContextToken _context;
     GlObject _texture;
@@ -56,6 +63,8 @@ private:
     int _width = 0;
     int _height = 0;
     int _levels = 1;
+    /// Of each texel on the device; the coverage of a coverage texture counts as one.
+    int _channels = 4;
     bool _mipmapsAreStale = false;
     /// One channel, read as the alpha of white.
     bool _coverage = false;
