@@ -318,7 +318,8 @@ int GraphPlayer::Destination(int layer, const Transition& transition, std::vecto
 }
 
 void GraphPlayer::Take(int layer, const Transition& transition) {
-    std::vector<const Transition*> route;
+    std::vector<const Transition*>& route = _route;
+    route.clear();
     const int state = Destination(layer, transition, &route);
     for (const Transition* step : route) {
         for (const CompiledGraph::Condition& condition : step->conditions) {

@@ -115,6 +115,8 @@ private:
     std::uint64_t _parameterVersion = 1;
     std::vector<Layer> _layers;
     std::vector<int> _spentTriggers;
+    /// The steps of the transition being taken, kept from one to the next.
+    std::vector<const Transition*> _route;
     std::vector<Notice> _notices;
     /// Kept from step to step, so that a steady stream of notices takes nothing from the heap.
     std::vector<Notice> _spareNotices;

@@ -167,11 +167,16 @@ bool Audio::Stop(std::string_view id, float fadeSeconds) {
     if (Music() && _music->Id() == id) {
         _playlistIndex.reset();
     }
-    const std::vector<Ref<Voice>> voices = VoicesOf(id);
-    for (const Ref<Voice>& voice : voices) {
+    // Most stops are for sounds that have ended already: those find nothing and make no list.
+    if (!std::ranges::any_of(_voices, [id](const std::optional<Voice>& slot) {
+            return slot && !slot->HasEnded() && slot->Id() == id;
+        })) {
+        return false;
+    }
+    for (const Ref<Voice>& voice : VoicesOf(id)) {
         voice->Stop(fadeSeconds);
     }
-    return !voices.empty();
+    return true;
 }
 
 void Audio::StopAll(float fadeSeconds) {
@@ -182,7 +187,9 @@ void Audio::StopAll(float fadeSeconds) {
 }
 
 bool Audio::IsPlaying(std::string_view id) const {
-    return std::ranges::any_of(VoicesOf(id), [](const Ref<Voice>& voice) { return voice->IsPlaying(); });
+    return std::ranges::any_of(_voices, [id](const std::optional<Voice>& slot) {
+        return slot && !slot->HasEnded() && slot->Id() == id && slot->IsPlaying();
+    });
 }
 
 bool Audio::IsFadingOut(std::string_view id) const {

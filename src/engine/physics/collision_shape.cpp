@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/render/meshes/mesh.h"
@@ -51,9 +52,14 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
         return 0.0f;
     }
 
+    explicit ContactCollector(std::vector<CollisionShape::Contact>& into) : contacts(into) {}
+
     const btCollisionObject* own = nullptr;
-    std::vector<CollisionShape::Contact> contacts;
+    std::vector<CollisionShape::Contact>& contacts;
 };
+
+/// The contacts of the latest search for the deepest, kept from one search to the next.
+thread_local std::vector<CollisionShape::Contact> keptContacts;
 
 struct NearestTriangle : btTriangleRaycastCallback {
     using btTriangleRaycastCallback::btTriangleRaycastCallback;
@@ -252,21 +258,43 @@ std::optional<Crossing> CollisionShape::RaycastMesh(const Ray& local, float maxD
 }
 
 std::vector<CollisionShape::Contact> CollisionShape::Contacts(const CollisionShape& other, float gap) const {
-    const Bounds reach{_bounds.center, _bounds.extents + Vec3(gap)};
-    if (_kind == Kind::Nothing || other._kind == Kind::Nothing || (_kind == Kind::Mesh && other._kind == Kind::Mesh) ||
-        !reach.Intersects(other._bounds)) {
-        return {};
+    std::vector<Contact> contacts;
+    if (MayTouch(other, gap)) {
+        CollectContacts(other, gap, contacts);
     }
+    return contacts;
+}
+
+std::optional<CollisionShape::Contact> CollisionShape::DeepestContact(const CollisionShape& other, float gap) const {
+    if (!MayTouch(other, gap)) {
+        return std::nullopt;
+    }
+    // Taken out while in use, in case a search is ever asked for from inside another.
+    std::vector<Contact> contacts = std::exchange(keptContacts, {});
+    contacts.clear();
+    CollectContacts(other, gap, contacts);
+    const auto deepest = std::ranges::max_element(contacts, {}, &Contact::depth);
+    const std::optional<Contact> found = deepest == contacts.end() ? std::nullopt : std::optional(*deepest);
+    keptContacts = std::move(contacts);
+    return found;
+}
+
+bool CollisionShape::MayTouch(const CollisionShape& other, float gap) const {
+    const Bounds reach{_bounds.center, _bounds.extents + Vec3(gap)};
+    return _kind != Kind::Nothing && other._kind != Kind::Nothing &&
+           (_kind != Kind::Mesh || other._kind != Kind::Mesh) && reach.Intersects(other._bounds);
+}
+
+void CollisionShape::CollectContacts(const CollisionShape& other, float gap, std::vector<Contact>& contacts) const {
     for (const CollisionShape* shape : {this, &other}) {
         const Quat& turn = shape->_rotation;
         shape->GetSolid().object.setWorldTransform(
             btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToSolver(shape->_position)));
     }
-    ContactCollector collector;
+    ContactCollector collector(contacts);
     collector.own = &_solid->object;
     collector.m_closestDistanceThreshold = gap;
     Global<NarrowPhase>().world.contactPairTest(&_solid->object, &other._solid->object, collector);
-    return std::move(collector.contacts);
 }
 
 }  // namespace engine

@@ -50,7 +50,7 @@ std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, Laye
     capsule.SetCapsule(radius, Distance(from, to) / 2.0f);
     capsule.Place((from + to) / 2.0f, FromToRotation(kUp, to - from));
     Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
-        if (!capsule.Contacts(collider.Shape()).empty()) {
+        if (capsule.DeepestContact(collider.Shape())) {
             found.push_back(&collider);
         }
     });

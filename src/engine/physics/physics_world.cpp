@@ -28,11 +28,6 @@ constexpr int kBodySubsteps = 8;
 
 const FrameStep kPhysicsStep(FramePhase::Physics, "physics", [] { Global<PhysicsWorld>().Step(Time::FixedDelta()); });
 
-std::optional<CollisionShape::Contact> DeepestContact(const std::vector<CollisionShape::Contact>& contacts) {
-    const auto deepest = std::ranges::max_element(contacts, {}, &CollisionShape::Contact::depth);
-    return deepest == contacts.end() ? std::nullopt : std::optional(*deepest);
-}
-
 }  // namespace
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -167,7 +162,7 @@ void PhysicsWorld::Bounce(RigidBody& body, const Entry& own, Pairs& pairs) {
         if (other.Moves() || other.collider->IsTrigger() || !CanTouch(own, other)) {
             continue;
         }
-        if (const auto contact = DeepestContact(own.collider->Shape().Contacts(other.collider->Shape()))) {
+        if (const auto contact = own.collider->Shape().DeepestContact(other.collider->Shape())) {
             TestPair(own, other, pairs);
             body.ResolveContact(contact->point, contact->normal, contact->depth);
         }
@@ -222,7 +217,7 @@ void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pair
     if (earlier != nullptr && earlier->shapeVersions == pair.shapeVersions) {
         pair.contact = earlier->contact;
     } else {
-        pair.contact = DeepestContact(firstShape.Contacts(secondShape, pair.isTrigger ? 0.0f : kTouchingGap));
+        pair.contact = firstShape.DeepestContact(secondShape, pair.isTrigger ? 0.0f : kTouchingGap);
     }
     pairs.found.push_back({key, std::move(pair), static_cast<std::uint32_t>(pairs.found.size())});
 }

@@ -1,5 +1,9 @@
 #include "game/audio/sound_components.h"
 
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/audio/audio.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -149,8 +153,15 @@ ENGINE_TYPE(AnnouncerSound, engine::Component) {
 #include "game/audio/audio_scripts.inc"
 #undef AUDIO_SCRIPT
 
-std::string AudioScript::ScriptName() const {
-    return engine::ClassName(typeid(*this));
+const std::string& AudioScript::ScriptName() const {
+    // Some scripts are stopped in every frame; a class's name is read out of its type once.
+    thread_local std::unordered_map<const std::type_info*, std::string> names;
+    const std::type_info* type = &typeid(*this);
+    auto found = names.find(type);
+    if (found == names.end()) {
+        found = names.emplace(type, engine::ClassName(typeid(*this))).first;
+    }
+    return found->second;
 }
 
 void SingleSound::Play(bool syncSound) const {

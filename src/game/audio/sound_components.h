@@ -25,7 +25,7 @@ inline constexpr const char* kEmptyCrowdSound = "sfx_crowd_empty";
 class AudioScript : public engine::Component {
 protected:
     /// The class's name, which travels with its sounds.
-    std::string ScriptName() const;
+    const std::string& ScriptName() const;
 };
 
 class SingleSound : public AudioScript {

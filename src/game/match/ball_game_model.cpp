@@ -189,7 +189,7 @@ std::vector<Fielder*> BallGameModel::AllFielders() const {
 }
 
 int BallGameModel::RunnersOnBase() const {
-    return static_cast<int>(ActiveRunners().size()) - 1;
+    return (_runnerCollection ? _runnerCollection->ActiveRunners().Count() : 0) - 1;
 }
 
 int BallGameModel::ParticipantCount() const {
@@ -325,8 +325,10 @@ bool BallGameModel::IsExtremeFoul() const {
 }
 
 bool BallGameModel::IsBatterWalking() const {
-    return std::ranges::any_of(ActiveRunners(),
-                               [](const Runner* runner) { return runner->IsWalking() || runner->IsWalkCompleted(); });
+    // Asked by the trees in every frame: a view of the runners, not a list of them taken from the heap.
+    return _runnerCollection && _runnerCollection->ActiveRunners().Exists([](const Runner* runner) {
+        return runner->IsWalking() || runner->IsWalkCompleted();
+    });
 }
 
 bool BallGameModel::IsFlyOutLikely(const Fielder* bestCatcher) const {
@@ -378,15 +380,15 @@ bool BallGameModel::SacrificeBunt() const {
 }
 
 bool BallGameModel::IsRunnerAtLocation(eBaseType baseType) const {
-    return std::ranges::any_of(ActiveRunners(),
-                               [baseType](const Runner* runner) { return runner->IsAtLocation(baseType); });
+    return _runnerCollection && _runnerCollection->ActiveRunners().Exists(
+                                    [baseType](const Runner* runner) { return runner->IsAtLocation(baseType); });
 }
 
 bool BallGameModel::NeedToRestrictThirdBaseman() const {
     const auto isBehindThird = [](const Runner* runner) {
         return runner->CurrentBase() && runner->CurrentBase()->BaseType() <= eBaseType::ke_SecondBase;
     };
-    return std::ranges::count_if(ActiveRunners(), isBehindThird) > 1;
+    return _runnerCollection && std::ranges::count_if(_runnerCollection->ActiveRunners(), isBehindThird) > 1;
 }
 
 bool BallGameModel::IsThereACutoffFielder() const {
