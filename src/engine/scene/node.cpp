@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
@@ -155,8 +156,13 @@ void Node::SetLocalPosition(const Vec3& position) {
 void Node::SetLocalRotation(const Quat& rotation) {
     Posed();
     // Turns that are piled up frame after frame would otherwise drift into a scale.
-    _localRotation = Normalized(rotation);
-    MovedLocally();
+    const Quat normalized = Normalized(rotation);
+    // Most turns given in a frame are the one the node has already. Compared by their bits, so that a turn kept is
+    // exactly the turn given; one that changes nothing moves nothing, and leaves every matrix found good as it is.
+    if (std::memcmp(&normalized, &_localRotation, sizeof(Quat)) != 0) {
+        _localRotation = normalized;
+        MovedLocally();
+    }
 }
 
 void Node::SetLocalScale(const Vec3& scale) {
