@@ -29,7 +29,8 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # The floors of the game's modules, lowest first. A module calls down, or across its own floor without closing a cycle;
 # upward it only listens to events. A folder named records/ inside a higher module holds what stands on the records
 # floor: boot/records has the state that screens note for each other (global data), the numbers of the main flow's
-# contexts, what the loading flows note for each other and the plain enumeration of the build's platform;
+# contexts, what the loading flows note for each other, the plain enumeration of the build's platform and the graphics
+# tier chosen for the device;
 # match/records has the kinds of match and who controls a side. save/format is the file format that every saved record
 # uses. A folder named types/ holds a rules module's plain types (the bases, the match's, the
 # ball's and the defence's enumerations, the measures of the field, the bat and the batter's boxes, the tuning records

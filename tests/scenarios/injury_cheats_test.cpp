@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/text/strings.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/injuries/injury_tracker.h"
-#include "game/season/injuries/team_player_injuries.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"

@@ -11,6 +11,7 @@
 #include "engine/core/time/date_time.h"
 #include "engine/scene/scene.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
 #include "game/fielding/fielder.h"
@@ -25,7 +26,6 @@
 #include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/binary_stream.h"
-#include "game/season/injuries/team_player_injuries.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 

@@ -17,6 +17,7 @@
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/debug/menu/debug_menu.h"
@@ -35,7 +36,6 @@
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
-#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

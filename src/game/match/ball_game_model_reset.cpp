@@ -15,6 +15,7 @@
 #include "game/animation/helpers/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"
 #include "game/characters/appearance/vozazezi_bat_drop.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -45,7 +46,6 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -26,7 +27,6 @@
 #include "game/match/team_side.h"
 #include "game/match/types/base_type.h"
 #include "game/running/runner.h"
-#include "game/season/injuries/team_player_injuries.h"
 #include "game/stadium/stadium_scoreboard.h"
 
 namespace game {

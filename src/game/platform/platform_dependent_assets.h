@@ -7,7 +7,7 @@
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
 #include "game/boot/records/build_platform.h"
-#include "game/stadium/quality_manager.h"
+#include "game/boot/records/graphics_quality.h"
 
 namespace engine {
 class Atlas;
@@ -37,7 +37,7 @@ struct PlatformDependentObject {
     }
 
     Ptr Get() const {
-        if (QualityManager::currentQualityLevel() == QualityManager::eQuality::High &&
+        if (GraphicsQuality::currentQualityLevel() == GraphicsQuality::eQuality::High &&
             (_phoneAHighQuality || _mobileHighQuality)) {
             return _phoneAHighQuality ? _phoneAHighQuality : _mobileHighQuality;
         }

@@ -4,6 +4,7 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/base.h"
@@ -23,7 +24,6 @@
 #include "game/running/states/runner_state_batting.h"
 #include "game/running/states/runner_state_lead_off.h"
 #include "game/save/user.h"
-#include "game/stadium/quality_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -197,7 +197,7 @@ void Runner::ResetAsBatter() {
     const bool snappedToIdle = leavesPose && OnBatterToIdle(false);
     if (isFresh) {
         SendServerToClientRPC("RPC_SetupNewBatter", engine::RemoteCallMode::Others, atBat.BattingRightHanded());
-        if (QualityManager::IsMobileLowQuality()) {
+        if (GraphicsQuality::IsMobileLowQuality()) {
             SetSkinQuality(engine::SkinQuality::Bone4);
         }
     }
@@ -226,7 +226,7 @@ void Runner::ResetAsBaseRunner() {
     if (_hasGloves) {
         RemoveShinGuard();
         RemoveElbowGuardAndGloves();
-        if (QualityManager::IsMobileLowQuality()) {
+        if (GraphicsQuality::IsMobileLowQuality()) {
             SetSkinQualityToDefault();
         }
         SetHasBattingGloves(false);

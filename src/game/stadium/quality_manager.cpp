@@ -58,22 +58,6 @@ ENGINE_TYPE(QualityLevels, engine::Asset) {
 
 ENGINE_TYPE(QualityManager, engine::Component) {}
 
-bool QualityManager::IsMobileLowQuality() {
-    return currentQualitySettingsType() == eQualitySettingsType::MobileLow;
-}
-
-bool QualityManager::IsMobileQuality() {
-    return IsMobileLowQuality() || currentQualitySettingsType() == eQualitySettingsType::MobileHigh;
-}
-
-bool QualityManager::IsMobilePlatform() {
-    return Shared().currentPlatform == BuildPlatform::PhoneB || Shared().currentPlatform == BuildPlatform::PhoneA;
-}
-
-QualityManager::eMergeSkinnedMeshesMode QualityManager::mergeSkinnedMeshesMode() {
-    return IsMobileLowQuality() ? eMergeSkinnedMeshesMode::Disabled : Shared().mergeSkinnedMeshesMode;
-}
-
 bool QualityManager::ShouldReduceScreenResolutionQuality() {
     return Shared().dynamicallyScaleScreenResolution && IsMobilePlatform() &&
            Shared().screenResolutionQuality != eScreenResolutionQuality::Low;
@@ -102,6 +86,14 @@ std::string QualityManager::ToDisplayName(eQualitySettingsType type) {
     }
 }
 
+void QualityManager::Init() {
+    Chosen().isManaged = true;
+}
+
+void QualityManager::DoDestroy() {
+    Chosen().isManaged = false;
+}
+
 void QualityManager::OnCreate() {
     ManagerSingleton::OnCreate();
     InitializeQuality();
@@ -118,15 +110,15 @@ void QualityManager::OnCreate() {
 
 void QualityManager::InitializeQuality() {
     engine::Screen& screen = engine::Global<engine::Screen>();
-    SharedState& shared = Shared();
+    Choice& chosen = Chosen();
     if (screen.Aspect() < kNarrowestWidescreen) {
-        shared.isWidescreen = false;
+        chosen.isWidescreen = false;
     }
-    shared.screenResolutionDefault = screen.Size();
-    shared.currentQualityLevel = GetCurrentQuality();
+    Shared().screenResolutionDefault = screen.Size();
+    chosen.currentQualityLevel = GetCurrentQuality();
     ApplyQualityLevel();
     screen.targetFrameRate = kTargetFrameRate;
-    shared.currentPlatform = BuildPlatform::PhoneA;
+    chosen.currentPlatform = BuildPlatform::PhoneA;
     SetPhoneASpecificQuality();
 }
 
@@ -165,7 +157,7 @@ void QualityManager::ToggleFrameTimings(bool enabled) {
 }
 
 QualityManager::eQualitySettingsType QualityManager::SetQualitySettingsType(eQualitySettingsType type) {
-    if (std::exchange(Shared().currentQualitySettingsType, type) != type) {
+    if (std::exchange(Chosen().currentQualitySettingsType, type) != type) {
         ApplyQualityLevel();
     }
     return type;

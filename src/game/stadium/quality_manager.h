@@ -8,7 +8,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
-#include "game/boot/records/build_platform.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/match/camera_mode.h"
 #include "game/stadium/crowd/crowd_mode.h"
 
@@ -37,25 +37,17 @@ private:
     ENGINE_DESCRIBED(QualityLevels);
 };
 
-/// Decides at start-up how much graphics work the device can carry, and lowers the resolution when play runs slow.
-class QualityManager : public framework::ManagerSingleton<QualityManager> {
+/// Decides at start-up how much graphics work the device can carry (the `GraphicsQuality` that the rest reads), and
+/// lowers the resolution when play runs slow.
+class QualityManager : public framework::ManagerSingleton<QualityManager>, public GraphicsQuality {
 public:
-    ENGINE_NESTED_ENUM(eQuality, Normal, High);
-    ENGINE_NESTED_ENUM(eQualitySettingsType, MobileLow, MobileHigh, ConsoleC, ConsoleB, ConsoleBSlim, ConsoleBPro,
-                       Count);
-    ENGINE_NESTED_ENUM(eMergeSkinnedMeshesMode, Disabled, MergeSharedMaterials, MergeToSingleMesh);
     ENGINE_NESTED_ENUM(eScreenResolutionQuality, Low, Medium, High);
 
-    /// What outlasts the object.
+    /// What outlasts the object, besides the chosen tier.
     struct SharedState {
-        BuildPlatform currentPlatform = BuildPlatform::Windows;
-        int forceBatterLodIndex = 0;
-        bool removedMergedRenderers = true;
-        bool isWidescreen = true;
         engine::Vec2 screenResolutionDefault{0.0f};
         eScreenResolutionQuality screenResolutionQuality = eScreenResolutionQuality::High;
         std::map<eScreenResolutionQuality, engine::Vec2> screenResolutions;
-        eMergeSkinnedMeshesMode mergeSkinnedMeshesMode = eMergeSkinnedMeshesMode::MergeToSingleMesh;
         eCrowdMode crowdMode = eCrowdMode::HighVariety;
         bool frameTimingsEnabled = false;
         /// For the frame-rate display: the frame-timing switch, and the CPU and GPU frame times in ms.
@@ -63,25 +55,11 @@ public:
         engine::Event<double, double> OnFrameTimings;
         bool monitorFrameRate = false;
         bool dynamicallyScaleScreenResolution = false;
-
-    private:
-        friend class QualityManager;
-
-        eQuality currentQualityLevel = eQuality::Normal;
-        eQualitySettingsType currentQualitySettingsType = eQualitySettingsType::MobileLow;
     };
 
     static constexpr int kDefaultOrder = -200;
 
     static SharedState& Shared() { return engine::Global<SharedState>(); }
-    static eQuality currentQualityLevel() { return Shared().currentQualityLevel; }
-    static eQualitySettingsType currentQualitySettingsType() { return Shared().currentQualitySettingsType; }
-    static bool IsMobileLowQuality();
-    static bool IsMobileQuality();
-    static bool IsMobilePlatform();
-    static eMergeSkinnedMeshesMode mergeSkinnedMeshesMode();
-    static void SetMergeSkinnedMeshesMode(eMergeSkinnedMeshesMode mode) { Shared().mergeSkinnedMeshesMode = mode; }
-    static bool ShouldDisplayFirstOrThirdCamera() { return IsMobilePlatform() && !Shared().isWidescreen; }
     static bool ShouldReduceScreenResolutionQuality();
     static bool ShouldIncreaseScreenResolutionQuality();
     static std::string ToDisplayName(eQualitySettingsType type);
@@ -112,6 +90,9 @@ public:
 
 private:
     ENGINE_DESCRIBED(QualityManager);
+
+    void Init() override;
+    void DoDestroy() override;
 
     static constexpr float frameRateUpdateInterval = 0.5f;
     static constexpr int totalIntervalsToAvg = 20;

@@ -11,6 +11,7 @@
 
 #include "game/boot/records/global_data.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -27,7 +28,6 @@
 #include "game/save/options.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise_year.h"
-#include "game/season/injuries/team_player_injuries.h"
 #include "support/game/franchise_test.h"
 
 namespace game {

@@ -7,12 +7,12 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/figures/player.h"
 #include "game/characters/merging/player_renderer_merger.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/data/players/player_data.h"
-#include "game/stadium/quality_manager.h"
 #include "utils/math/math_utils.h"
 #include "utils/misc/utilities.h"
 
@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-using MergeMode = QualityManager::eMergeSkinnedMeshesMode;
+using MergeMode = GraphicsQuality::eMergeSkinnedMeshesMode;
 
 constexpr int kLeanShape = 0;
 constexpr int kHeavyShape = 1;
@@ -107,7 +107,7 @@ void Player::CacheJoints() {
 
 void Player::OnPlayerSetupComplete() {
     UpdateBodyBlendShapes(PlayerData()->BodySize());
-    const MergeMode mergeMode = QualityManager::mergeSkinnedMeshesMode();
+    const MergeMode mergeMode = GraphicsQuality::mergeSkinnedMeshesMode();
     if (!IsDisplayFigure() && !skinnedMeshesMerged && mergeMode != MergeMode::Disabled) {
         PlayerRendererMerger(*playerReferences, customHeadId)
             .MergePlayerRenderers(mergeMode == MergeMode::MergeToSingleMesh);
@@ -166,7 +166,7 @@ void Player::LoadCustomHead(const game::PlayerData& data) {
 
 void Player::LoadCustomHead(int headId) {
     const int genericHeadId = DetermineGenericHeadId(PlayerData()->SkinTone());
-    if (QualityManager::IsMobileLowQuality() ||
+    if (GraphicsQuality::IsMobileLowQuality() ||
         (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDisableScannedHeads())) {
         headId = genericHeadId;
     }
@@ -305,7 +305,7 @@ void Player::UpdateBlendShapesForArms() {
         PlayerData()->BattingGloves() >= 1 && playerReferences->HasPlayerRendererGroup(Group::Gloves) &&
         playerReferences->GetPlayerRendererGroup(Group::Gloves)->playerMeshType == ePlayerMeshType::Gloves_Batter;
     const bool isSingleMesh =
-        skinnedMeshesMerged && QualityManager::mergeSkinnedMeshesMode() == MergeMode::MergeToSingleMesh;
+        skinnedMeshesMerged && GraphicsQuality::mergeSkinnedMeshesMode() == MergeMode::MergeToSingleMesh;
     for (const auto& part : playerReferences->GetPlayerRendererGroup(Group::Arms)->playerRenderers) {
         if (part->LODType == eLODType::LOD3) {
             continue;
@@ -376,7 +376,7 @@ void Player::UpdateLODGroup() {
     group.SetLevels(std::move(levels));
     group.RecalculateBounds();
     if (playPosition == ePlayPosition::Batter || GetPurpose() == Purpose::TeamSelect) {
-        group.ForceLevel(QualityManager::Shared().forceBatterLodIndex);
+        group.ForceLevel(GraphicsQuality::Chosen().forceBatterLodIndex);
     }
 }
 

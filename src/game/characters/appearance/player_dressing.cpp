@@ -4,6 +4,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/figures/player.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
@@ -12,7 +13,6 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
-#include "game/stadium/quality_manager.h"
 
 namespace game {
 
@@ -209,7 +209,7 @@ void Player::UpdateArms() {
 
 void Player::UpdateHair(eHairColor hairColor, eHairType hairType) {
     const Part hair = DeterminePlayerHairMeshType(hairType);
-    if (hair == Part::Unknown || (hair == Part::Hair_Special && QualityManager::IsMobileLowQuality())) {
+    if (hair == Part::Unknown || (hair == Part::Hair_Special && GraphicsQuality::IsMobileLowQuality())) {
         if (IsDisplayFigure()) {
             ToggleGroupIfPresent(Group::Hair, false);
         } else {

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "engine/render/meshes/skinned_mesh_renderer.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/parts/player_references.h"
-#include "game/stadium/quality_manager.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void PlayerRendererMerger::MergePlayerRenderers(bool toSingleMesh) {
         }
     }
     // Also lists the merged renderers under all their materials.
-    _references.RemovePlayerRenderers(QualityManager::Shared().removedMergedRenderers ? _folded : PlayerRenderers(),
+    _references.RemovePlayerRenderers(GraphicsQuality::Chosen().removedMergedRenderers ? _folded : PlayerRenderers(),
                                       true);
 }
 

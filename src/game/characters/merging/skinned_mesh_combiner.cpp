@@ -6,8 +6,8 @@
 #include "engine/core/text/strings.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/parts/part_rules.h"
-#include "game/stadium/quality_manager.h"
 
 namespace game {
 
@@ -94,7 +94,7 @@ void ReuseMergedMesh(MergedMeshCache& cache, const PlayerMeshMerged& entry, cons
 
 /// A mesh with one player's own head is of no use once it is part of a larger one.
 void DropSupersededMeshes(MergedMeshCache& cache, const PlayerRenderers& parts, eLODType lodType) {
-    if (QualityManager::mergeSkinnedMeshesMode() != QualityManager::eMergeSkinnedMeshesMode::MergeToSingleMesh) {
+    if (GraphicsQuality::mergeSkinnedMeshesMode() != GraphicsQuality::eMergeSkinnedMeshesMode::MergeToSingleMesh) {
         return;
     }
     for (const auto& part : parts) {

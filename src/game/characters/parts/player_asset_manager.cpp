@@ -9,8 +9,8 @@
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/parts/player_references.h"
-#include "game/stadium/quality_manager.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ ePlayerMeshType PlayerAssetManager::GetRandomHeadMeshType() {
 }
 
 const PlayerMaterial* PlayerAssetManager::GetPlayerMaterial(ePlayerMaterialType slot) const {
-    const auto& materials = QualityManager::IsMobileQuality() ? playerMaterialsMobileDict : playerMaterialsDict;
+    const auto& materials = GraphicsQuality::IsMobileQuality() ? playerMaterialsMobileDict : playerMaterialsDict;
     const auto found = materials.find(slot);
     return found != materials.end() ? &found->second : nullptr;
 }

@@ -10,11 +10,11 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/stadium/field/footprint_spawn_manager.h"
-#include "game/stadium/quality_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -49,7 +49,7 @@ engine::SkinQuality DefaultSkinQuality(const PlayerRenderer& part) {
 
 void PlayerReferences::OnCreate() {
     PopulateDicts();
-    if (QualityManager::IsMobileQuality() && PlayerAssetManager::IsValid()) {
+    if (GraphicsQuality::IsMobileQuality() && PlayerAssetManager::IsValid()) {
         for (const auto& part : playerRenderersList) {
             part->SetMaterial(part->playerMaterialType,
                               PlayerAssetManager::Instance()->GetMaterial(part->playerMaterialType, part->LODType),

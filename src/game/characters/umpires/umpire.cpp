@@ -12,6 +12,7 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/ball/vozazezi.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/umpires/umpire_dispatcher.h"
@@ -22,7 +23,6 @@
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/player_factory.h"
-#include "game/stadium/quality_manager.h"
 #include "utils/misc/utilities.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void Umpire::OnCreate() {
     Character::OnCreate();
     AnimatorBridge()->SetAnimator(GetComponentInChildren<engine::Animator>());
     _stateMachine = GetComponent<UmpireStateMachine>();
-    if (QualityManager::IsMobileQuality() && PlayerAssetManager::IsValid()) {
+    if (GraphicsQuality::IsMobileQuality() && PlayerAssetManager::IsValid()) {
         UseMobileMaterials();
     }
     SetCharacterSetupState(eCharacterSetupState::Awoken);

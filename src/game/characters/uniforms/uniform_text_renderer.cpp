@@ -8,10 +8,10 @@
 #include "engine/render/graphics.h"
 #include "engine/render/materials/texture.h"
 #include "framework/core/log.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/characters/lettering/letter_print.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/player_data.h"
-#include "game/stadium/quality_manager.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ constexpr int kMobileLowShrink = 4;
 
 void UniformTextRenderer::Init() {
     renderTextureCamera->SetEnabled(false);
-    const int shrink = QualityManager::IsValid() && QualityManager::IsMobileLowQuality() ? kMobileLowShrink : 1;
+    const int shrink = GraphicsQuality::IsManaged() && GraphicsQuality::IsMobileLowQuality() ? kMobileLowShrink : 1;
     const int high = renderTextureResolutionHighQuality / shrink;
     const int low = renderTextureResolutionLowQuality / shrink;
     renderTextureArrayHighQuality =

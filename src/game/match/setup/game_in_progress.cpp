@@ -7,6 +7,7 @@
 
 #include "engine/core/text/text_format.h"
 #include "framework/core/log.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
@@ -26,7 +27,6 @@
 #include "game/match/types/base_type.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/record_fields.h"
-#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

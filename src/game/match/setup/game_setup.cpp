@@ -12,6 +12,7 @@
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
@@ -29,7 +30,6 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/i_season.h"
-#include "game/season/injuries/team_player_injuries.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/simulation/sim_engine.h"
 

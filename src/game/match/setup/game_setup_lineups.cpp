@@ -8,6 +8,7 @@
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/roster_type.h"
@@ -28,7 +29,6 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/i_season.h"
-#include "game/season/injuries/team_player_injuries.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 

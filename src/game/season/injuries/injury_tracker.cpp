@@ -3,12 +3,12 @@
 #include "engine/core/random.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/fielding/fielder.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
-#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

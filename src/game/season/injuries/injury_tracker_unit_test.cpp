@@ -6,10 +6,10 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "framework/core/log.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/roster_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/injuries/injury_tracker.h"
-#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

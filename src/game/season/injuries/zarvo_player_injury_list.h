@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/record_map.h"
-#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

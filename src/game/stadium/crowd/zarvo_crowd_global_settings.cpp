@@ -233,7 +233,7 @@ void ZarvoCrowdGlobalSettings::OnDestroy() {
 }
 
 void ZarvoCrowdGlobalSettings::InitializeRenderTexture() {
-    if (QualityManager::Shared().currentPlatform == BuildPlatform::ConsoleA &&
+    if (QualityManager::Chosen().currentPlatform == BuildPlatform::ConsoleA &&
         QualityManager::currentQualitySettingsType() == QualityManager::eQualitySettingsType::ConsoleBPro) {
         renderTextureResolution = 2048;
     } else if (QualityManager::IsMobileQuality()) {

@@ -6,10 +6,10 @@
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_system.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
-#include "game/stadium/quality_manager.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 
@@ -49,7 +49,7 @@ RateMyAppPopup::RateMyAppPopup(framework::GFContext& owner, PopupFeedbackCompone
     : ownerContext(&owner), popupFeedbackComponent(&feedback) {}
 
 bool RateMyAppPopup::IsSupportedDevice() {
-    return QualityManager::IsMobileQuality() && !StoreLink().empty();
+    return GraphicsQuality::IsMobileQuality() && !StoreLink().empty();
 }
 
 bool RateMyAppPopup::LastGameWasWin() {

@@ -20,6 +20,7 @@
 #include "framework/core/log.h"
 #include "game/audio/audio_scripts.h"
 #include "game/audio/video/video_manager.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/camera/cutscene/timeline_clip_info.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/data/players/player_data.h"
@@ -33,7 +34,6 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
-#include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -62,7 +62,7 @@ bool IsGrandSlam() {
 }
 
 bool PlaysClips() {
-    return VideoManager::IsValid() && !QualityManager::IsMobileLowQuality();
+    return VideoManager::IsValid() && !GraphicsQuality::IsMobileLowQuality();
 }
 
 void ShowScoredRunners(bool areShown, int batterId) {

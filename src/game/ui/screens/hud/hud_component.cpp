@@ -19,6 +19,7 @@
 #include "game/audio/audio_scripts.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/figures/player.h"
 #include "game/data/players/positions.h"
@@ -44,7 +45,6 @@
 #include "game/online/rank_mode_constants.h"
 #include "game/running/runner.h"
 #include "game/save/game_progress.h"
-#include "game/stadium/quality_manager.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/popups/popup_feedback_component.h"
@@ -652,12 +652,12 @@ void HUDComponent::UpdateFieldingMode(bool fieldingModeEnabled) {
 
 void HUDComponent::SetRightSideCameraVisibility(bool isVisible) {
     CameraManager::Instance()->SetSideCameraActive(eThrowLocation::ke_FirstBase,
-                                                   isVisible && QualityManager::ShouldDisplayFirstOrThirdCamera());
+                                                   isVisible && GraphicsQuality::ShouldDisplayFirstOrThirdCamera());
 }
 
 void HUDComponent::SetLeftSideCameraVisibility(bool isVisible) {
     CameraManager::Instance()->SetSideCameraActive(eThrowLocation::ke_ThirdBase,
-                                                   isVisible && QualityManager::ShouldDisplayFirstOrThirdCamera());
+                                                   isVisible && GraphicsQuality::ShouldDisplayFirstOrThirdCamera());
 }
 
 void HUDComponent::OnFocusedFielderChanged(Fielder* fielder) {

@@ -17,6 +17,7 @@
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/figures/player.h"
 #include "game/data/players/player_data.h"
@@ -33,7 +34,6 @@
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/running/runner.h"
-#include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/elements/element_id.h"
@@ -512,12 +512,12 @@ void HUDView::SetPitcherCalloutPosition() {
 
 void HUDView::SetRightSideCameraVisibility(bool isVisible) {
     WasRightCameraVisible = isVisible;
-    SetShown(_HUDCalloutsView->firstBaseCamera, isVisible && QualityManager::ShouldDisplayFirstOrThirdCamera());
+    SetShown(_HUDCalloutsView->firstBaseCamera, isVisible && GraphicsQuality::ShouldDisplayFirstOrThirdCamera());
 }
 
 void HUDView::SetLeftSideCameraVisibility(bool isVisible) {
     WasLeftCameraVisible = isVisible;
-    SetShown(_HUDCalloutsView->thirdBaseCamera, isVisible && QualityManager::ShouldDisplayFirstOrThirdCamera());
+    SetShown(_HUDCalloutsView->thirdBaseCamera, isVisible && GraphicsQuality::ShouldDisplayFirstOrThirdCamera());
 }
 
 bool HUDView::GetRightSideCameraVisibility() const {

@@ -1,4 +1,4 @@
-#include "game/season/injuries/team_player_injuries.h"
+#include "game/data/injuries/team_player_injuries.h"
 
 #include <algorithm>
 
