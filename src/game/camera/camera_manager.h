@@ -152,7 +152,7 @@ private:
     void SetNetworkViewID(engine::NetworkViewId viewID, int barrierId);
     void OnSetNetworkViewIDBarrier();
 
-    // The peer's HUD, passed on to this device's.
+    // The peer's HUD, passed on to this device's; defined with the HUD (ui/screens/hud/camera_manager_hud_relays.cpp).
     static void DescribeHudRelays(engine::TypeBuilder<CameraManager>& type);
     void RPC_HUDView_UpdateRunnerTrackers(int palyerDataId);
     void RPC_HUDView_SetScorePanelState(int state);

@@ -5,20 +5,6 @@
 #include "game/ball/types/sim_math_constants.h"
 
 namespace game {
-namespace {
-
-constexpr float kDefaultShotFieldOfView = 20.0f;
-constexpr float kDefaultShotDistance = 59.2f;
-constexpr float kDefaultShotHeight = 41.5f;
-
-void StoreFieldOfView(float& field, float degrees) {
-    constexpr float kStraightAngle = 180.0f;
-    if (degrees > 0.0f && degrees < kStraightAngle) {
-        field = degrees;
-    }
-}
-
-}  // namespace
 
 ENGINE_TYPE(FieldingCameraConstants, engine::Asset) {
     ENGINE_FIELD(_fieldOfView);
@@ -36,27 +22,6 @@ void FieldingCameraConstants::ResetConstantsToDefaults() {
 }
 
 void FieldingCameraConstants::SetFieldOfView(float degrees) {
-    StoreFieldOfView(_fieldOfView, degrees);
-}
-
-ENGINE_TYPE(NoDoubterCameraConstants) {
-    ENGINE_FIELD(_fieldOfView);
-    ENGINE_FIELD(_horizontalDistance);
-    ENGINE_FIELD(_verticalDistance);
-    ENGINE_FIELD(_orientationXZ);
-    ENGINE_FIELD(_fadeDuration);
-    ENGINE_FIELD(_cameraTilt);
-}
-
-void NoDoubterCameraConstants::ResetConstantsToDefaults() {
-    _fieldOfView = kDefaultShotFieldOfView;
-    _horizontalDistance = kDefaultShotDistance;
-    _verticalDistance = kDefaultShotHeight;
-    _orientationXZ = 0.0f;
-    _fadeDuration = 1.0f;
-}
-
-void NoDoubterCameraConstants::SetFieldOfView(float degrees) {
     StoreFieldOfView(_fieldOfView, degrees);
 }
 
@@ -83,24 +48,6 @@ void SharedFieldingCameraConstants::ResetConstantsToDefaults() {
     InfieldHitThreshold = 45.0f;
 }
 
-ENGINE_TYPE(StationaryCameraConstants) {
-    ENGINE_FIELD(Position);
-    ENGINE_FIELD(Enabled);
-    ENGINE_FIELD(FieldOfView);
-}
-
-ENGINE_TYPE(SharedNoDoubterCameraConstants, engine::Asset) {
-    ENGINE_FIELD(_noDoubterThreshold);
-    ENGINE_FIELD(_cutToFieldingCameraDistance);
-    ENGINE_FIELD(_noDoubterCamera);
-    ENGINE_FIELD(_distanceLimitFromFoulPoleForNoDoubterCamera);
-    ENGINE_FIELD(StationaryFieldCameras);
-    ENGINE_FIELD(Elasticity);
-    ENGINE_FIELD(BallTargetVerticalViewportOffset);
-    ENGINE_FIELD(FramingOffset);
-    ENGINE_FIELD(LHBatterCamDistOnHitsToLF);
-}
-
 ENGINE_TYPE(AdjustableCameraConstants, engine::Asset) {
     ENGINE_FIELD(_position);
     ENGINE_FIELD(_orienation);
@@ -114,7 +61,7 @@ void AdjustableCameraConstants::ResetConstantsToDefaults() {
 }
 
 void AdjustableCameraConstants::SetFieldOfView(float degrees) {
-    StoreFieldOfView(_fieldOfView, degrees);
+    GenericCameraConstants::StoreFieldOfView(_fieldOfView, degrees);
 }
 
 ENGINE_TYPE(HomeRunSequenceCameraConstants, engine::Asset) {
@@ -124,7 +71,7 @@ ENGINE_TYPE(HomeRunSequenceCameraConstants, engine::Asset) {
 }
 
 void HomeRunSequenceCameraConstants::SetFieldOfView(float degrees) {
-    StoreFieldOfView(_fieldOfView, degrees);
+    GenericCameraConstants::StoreFieldOfView(_fieldOfView, degrees);
 }
 
 }  // namespace game

@@ -2,26 +2,11 @@
 
 // The tuning records that place the match cameras. Distances are in metres, angles in degrees.
 
-#include <vector>
-
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
+#include "game/ball/types/no_doubter_constants.h"
 
 namespace game {
-
-/// What every shot that stands off from its target has. A field of view outside 0 to 180 is refused.
-class GenericCameraConstants {
-public:
-    virtual ~GenericCameraConstants() = default;
-
-    virtual void ResetConstantsToDefaults() = 0;
-    virtual float FieldOfView() const = 0;
-    virtual void SetFieldOfView(float degrees) = 0;
-    virtual float HorizontalDistance() const = 0;
-    virtual void SetHorizontalDistance(float distance) = 0;
-    virtual float VerticalDistance() const = 0;
-    virtual void SetVerticalDistance(float distance) = 0;
-};
 
 /// One fielding shot.
 class FieldingCameraConstants final : public engine::Asset, public GenericCameraConstants {
@@ -53,37 +38,6 @@ private:
     engine::Vec3 _orientationXZ{0.0f};
 };
 
-/// The shot of a certain home run.
-class NoDoubterCameraConstants final : public GenericCameraConstants {
-    ENGINE_DESCRIBED(NoDoubterCameraConstants);
-
-public:
-    NoDoubterCameraConstants() { ResetConstantsToDefaults(); }
-
-    /// Leaves the tilt alone.
-    void ResetConstantsToDefaults() override;
-    float FieldOfView() const override { return _fieldOfView; }
-    void SetFieldOfView(float degrees) override;
-    float HorizontalDistance() const override { return _horizontalDistance; }
-    void SetHorizontalDistance(float distance) override { _horizontalDistance = distance; }
-    float VerticalDistance() const override { return _verticalDistance; }
-    void SetVerticalDistance(float distance) override { _verticalDistance = distance; }
-    float OrientationXZ() const { return _orientationXZ; }
-    void SetOrientationXZ(float degrees) { _orientationXZ = degrees; }
-    float FadeDuration() const { return _fadeDuration; }
-    void SetFadeDuration(float seconds) { _fadeDuration = seconds; }
-    float CameraTilt() const { return _cameraTilt; }
-    void SetCameraTilt(float degrees) { _cameraTilt = degrees; }
-
-private:
-    float _fieldOfView = 0.0f;
-    float _horizontalDistance = 0.0f;
-    float _verticalDistance = 0.0f;
-    float _orientationXZ = 0.0f;
-    float _fadeDuration = 0.0f;
-    float _cameraTilt = 0.0f;
-};
-
 /// The thresholds that choose among the fielding shots.
 class SharedFieldingCameraConstants : public engine::Asset {
     ENGINE_DESCRIBED(SharedFieldingCameraConstants);
@@ -108,45 +62,6 @@ public:
     float maxOffsetFromLine = 0.0f;
     float minAngleForOffsetFromLine = 0.0f;
     float maxAngleForOffsetFromLine = 0.0f;
-};
-
-/// A camera that stands still somewhere in the park.
-struct StationaryCameraConstants {
-    ENGINE_DESCRIBED(StationaryCameraConstants);
-
-    engine::Vec3 Position{0.0f};
-    bool Enabled = true;
-    float FieldOfView = 23.0f;
-};
-
-/// When a hit is a certain home run, and how it is shown.
-class SharedNoDoubterCameraConstants : public engine::Asset {
-    ENGINE_DESCRIBED(SharedNoDoubterCameraConstants);
-
-public:
-    /// By how much the ball must clear the fence.
-    float NoDoubterThreshold() const { return _noDoubterThreshold; }
-    void SetNoDoubterThreshold(float height) { _noDoubterThreshold = height; }
-    float CutToFieldingCameraDistance() const { return _cutToFieldingCameraDistance; }
-    void SetCutToFieldingCameraDistance(float distance) { _cutToFieldingCameraDistance = distance; }
-    const NoDoubterCameraConstants& NoDoubterCamera() const { return _noDoubterCamera; }
-    void SetNoDoubterCamera(const NoDoubterCameraConstants& camera) { _noDoubterCamera = camera; }
-    float DistanceLimitFromFoulPoleForNoDoubterCamera() const { return _distanceLimitFromFoulPoleForNoDoubterCamera; }
-    void SetDistanceLimitFromFoulPoleForNoDoubterCamera(float distance) {
-        _distanceLimitFromFoulPoleForNoDoubterCamera = distance;
-    }
-
-    std::vector<StationaryCameraConstants> StationaryFieldCameras;
-    float Elasticity = 1.3f;
-    float BallTargetVerticalViewportOffset = 0.5f;
-    float FramingOffset = 2.0f;  ///< The largest sideways shift of the shot.
-    float LHBatterCamDistOnHitsToLF = 1.0f;
-
-private:
-    float _noDoubterThreshold = 8.0f;
-    float _cutToFieldingCameraDistance = 65.0f;
-    NoDoubterCameraConstants _noDoubterCamera;
-    float _distanceLimitFromFoulPoleForNoDoubterCamera = 2.5f;
 };
 
 /// A free pose for a camera; it starts as a view from behind the plate.

@@ -19,10 +19,9 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
-#include "game/ui/models/menu_model.h"
-#include "game/ui/models/model_mgr.h"
 #include "utils/math/math_utils.h"
 
 namespace game {
@@ -382,7 +381,7 @@ engine::Routine VirtualCameraSelector::WaitAndCallOnBallCaught(float catchTime, 
     const float flightLeft = catchTime - SimulationManager::Instance()->CurrentPlayTime();
     co_await engine::Seconds(flightLeft * throwTimeCameraSwitchRatio);
     // An overthrow has no receiver: the camera stays with the ball.
-    if (receiver && !ModelMgr::Instance().Menu().ReturningToStart()) {
+    if (receiver && !Presentation::IsReturningToStart()) {
         OnBallCaught(receiver);
     }
 }

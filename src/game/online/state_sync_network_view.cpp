@@ -6,8 +6,8 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
-#include "game/match/simulation/delta_time_history.h"
 #include "game/online/binary_stream.h"
+#include "game/online/delta_time_history.h"
 #include "game/online/multiplayer_manager.h"
 
 namespace game {

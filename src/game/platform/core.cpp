@@ -1,10 +1,6 @@
 #include "game/platform/core.h"
 
-#include <algorithm>
-#include <deque>
-
 #include "engine/core/global.h"
-#include "engine/core/log.h"
 #include "game/platform/game_platform_services_manager.h"
 
 namespace game {
@@ -14,8 +10,6 @@ struct PlatformEvents {
     engine::Event<> inviteAccepted;
     engine::Event<> storageDeviceListChanged;
 };
-
-struct UnseenMessages : std::deque<Core::Message> {};
 
 }  // namespace
 
@@ -34,24 +28,6 @@ bool Core::IsUserSignedIn(unsigned /*user*/, bool /*online*/) {
 
 SystemLanguage Core::GetAccountLanguage() {
     return engine::Global<SystemLocale>().Language();
-}
-
-void Core::MessageBox(const std::string& title, const std::string& message) {
-    engine::LogInfo("{}", message);
-    auto& unseen = engine::Global<UnseenMessages>();
-    if (const Message entry{title, message}; std::ranges::count(unseen, entry) == 0) {
-        unseen.push_back(entry);
-    }
-}
-
-std::optional<Core::Message> Core::TakeMessage() {
-    auto& unseen = engine::Global<UnseenMessages>();
-    if (unseen.empty()) {
-        return std::nullopt;
-    }
-    Message oldest = std::move(unseen.front());
-    unseen.pop_front();
-    return oldest;
 }
 
 }  // namespace game

@@ -1,25 +1,18 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/core/lifetime/event.h"
 #include "framework/core/device.h"
+#include "game/boot/records/system_messages.h"
 #include "game/localization/system_language.h"
 
 namespace game {
 
-/// The platform's services to the game.
-class Core {
+/// The platform's services to the game, its message box among them (`SystemMessages`).
+class Core : public SystemMessages {
 public:
-    struct Message {
-        std::string title;
-        std::string text;
-
-        bool operator==(const Message&) const = default;
-    };
-
     static engine::Event<>& OnInviteAccepted();
     static engine::Event<>& OnStorageDeviceListChanged();
 
@@ -44,11 +37,6 @@ public:
     static void RequestSignIn(bool /*online*/) {}
     static void MessageBoxYesNo(const std::string& /*title*/, const std::string& /*message*/,
                                 const std::function<void(bool)>& /*callback*/) {}
-
-    /// Logs the message and keeps it until the menus can show it. The caller goes on at once.
-    static void MessageBox(const std::string& title, const std::string& message);
-    /// The oldest message that the player has not seen yet.
-    static std::optional<Message> TakeMessage();
 };
 
 }  // namespace game

@@ -6,9 +6,9 @@
 
 #include "engine/core/global.h"
 #include "framework/core/log.h"
+#include "game/boot/records/system_messages.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
-#include "game/platform/core.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_object.h"
@@ -168,10 +168,10 @@ void AutosaveGameType::OnSaveDoneGameProgress(eOperationResult result, ISaveCont
 void AutosaveGameType::TellSaveFailed(eOperationResult result, ISaveContainer*, const std::string&) {
     if (result == eOperationResult::DeviceRemoved) {
         SwitchSavingOff();
-        Core::MessageBox(UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice());
+        SystemMessages::MessageBox(UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice());
     } else if (result != eOperationResult::Success) {
         framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));
-        Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
+        SystemMessages::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
     }
 }
 
@@ -207,27 +207,27 @@ void AutosaveGameType::HandleLoadResult(std::shared_ptr<IBufferSerializable> new
             _gameInProgress = std::static_pointer_cast<game::GameInProgress>(newObject);
             return;
         case eOperationResult::NoSpace:
-            Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
+            SystemMessages::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
             break;
         case eOperationResult::Other:
             // The match stays on disk, unread; nothing is written over it.
-            Core::MessageBox(UILocalization::kErrorTitle(),
-                             fmt::format(fmt::runtime(UILocalization::kSaveFileUnreadable_Message()),
-                                         _saveGameInProgress->Filename(), _saveGameInProgress->ReadError()));
+            SystemMessages::MessageBox(UILocalization::kErrorTitle(),
+                                       fmt::format(fmt::runtime(UILocalization::kSaveFileUnreadable_Message()),
+                                                   _saveGameInProgress->Filename(), _saveGameInProgress->ReadError()));
             SwitchSavingOff();
             break;
         case eOperationResult::InvalidName:
         case eOperationResult::NoData:
             break;
         case eOperationResult::BindError:
-            Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kWarningNotSaveDataOwner());
+            SystemMessages::MessageBox(UILocalization::kErrorTitle(), UILocalization::kWarningNotSaveDataOwner());
             SwitchSavingOff();
             break;
         case eOperationResult::Corrupted:
             if (const std::optional<std::string> aside = _saveGameInProgress->KeepFileAside()) {
-                Core::MessageBox(UILocalization::kSaveFileSetAside_Title(),
-                                 fmt::format(fmt::runtime(UILocalization::kSaveFileSetAside_Message()),
-                                             _saveGameInProgress->Filename(), *aside));
+                SystemMessages::MessageBox(UILocalization::kSaveFileSetAside_Title(),
+                                           fmt::format(fmt::runtime(UILocalization::kSaveFileSetAside_Message()),
+                                                       _saveGameInProgress->Filename(), *aside));
             }
             break;
         default:

@@ -12,10 +12,10 @@
 #include "engine/core/settings.h"
 #include "engine/net/network.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/system_messages.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/localization/ui_localization.h"
-#include "game/platform/core.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/platform/rich_presence_zarvo.h"
 #include "game/save/exhibition.h"
@@ -66,8 +66,8 @@ Session::Session(int saveVersion) : _saveVersion(saveVersion) {
         engine::LogInfo("Removed {} unfinished copies of saves", removed);
     }
     if (const std::string& aside = engine::Global<engine::Settings>().SetAsideFile(); !aside.empty()) {
-        Core::MessageBox(UILocalization::kErrorTitle(),
-                         fmt::format(fmt::runtime(UILocalization::kSettingsSetAside_Message()), aside));
+        SystemMessages::MessageBox(UILocalization::kErrorTitle(),
+                                   fmt::format(fmt::runtime(UILocalization::kSettingsSetAside_Message()), aside));
     }
     RosterUpdateTask::OnResult().Add(this, &Session::OnRosterUpdateResult);
     Reset();

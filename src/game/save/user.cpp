@@ -9,12 +9,12 @@
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
 #include "game/audio/audio_scripts.h"
+#include "game/boot/records/system_messages.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
-#include "game/debug/pages/debug_pages.h"
+#include "game/debug/records/debug_pages.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
-#include "game/platform/core.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
@@ -284,9 +284,9 @@ void User::StartAfresh(ISaveContainer& container, bool saveAtOnce) {
         // A partner that is still being read finds its file gone, and starts afresh as well.
         if (each->SaveObject()) {
             if (const std::optional<std::string> aside = each->SaveObject()->KeepFileAside()) {
-                Core::MessageBox(UILocalization::kSaveFileSetAside_Title(),
-                                 fmt::format(fmt::runtime(UILocalization::kSaveFileSetAside_Message()),
-                                             each->SaveObject()->Filename(), *aside));
+                SystemMessages::MessageBox(UILocalization::kSaveFileSetAside_Title(),
+                                           fmt::format(fmt::runtime(UILocalization::kSaveFileSetAside_Message()),
+                                                       each->SaveObject()->Filename(), *aside));
             }
         }
         each->ResetData();
@@ -302,7 +302,7 @@ void User::StartAfresh(ISaveContainer& container, bool saveAtOnce) {
 }
 
 void User::GiveUpStorage(ISaveContainer& container, const std::string& message) {
-    Core::MessageBox(UILocalization::kErrorTitle(), message);
+    SystemMessages::MessageBox(UILocalization::kErrorTitle(), message);
     _profile->SetIsSaveEnabled(false);
     std::ranges::for_each(ResetTogetherWith(container), &ISaveContainer::ResetData);
 }
@@ -324,7 +324,7 @@ void User::OnSaveDone(eOperationResult result, ISaveContainer* container, const 
     }
     if (result == eOperationResult::DeviceRemoved) {
         HandleSaveDataFailure(operationId);
-        Core::MessageBox(UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice());
+        SystemMessages::MessageBox(UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice());
         return;
     }
     if (result == eOperationResult::NotEnoughMemory) {
@@ -332,7 +332,7 @@ void User::OnSaveDone(eOperationResult result, ISaveContainer* container, const 
     } else {
         framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));
     }
-    Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
+    SystemMessages::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
 }
 
 void User::HandleSaveDataFailure(const std::string& operationId) {

@@ -2,7 +2,7 @@
 
 #include "game/ball/ball_constants.h"
 #include "game/ball/types/ball_physics_context.h"
-#include "game/camera/shot_constants.h"
+#include "game/ball/types/no_doubter_constants.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"

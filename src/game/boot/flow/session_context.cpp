@@ -3,7 +3,7 @@
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
-#include "game/debug/pages/debug_pages.h"
+#include "game/debug/records/debug_pages.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"

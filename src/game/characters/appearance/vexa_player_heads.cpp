@@ -12,8 +12,8 @@
 #include "engine/core/global.h"
 #include "engine/core/text/strings.h"
 #include "framework/core/log.h"
+#include "game/data/bundle_files.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/platform/content_model.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ bool VexaPlayerHeads::IsListed(std::string_view headList, int headId) {
 engine::Routine VexaPlayerHeads::GetHeadAsync(int headId, HeadLoadCallback callback, int genericHeadId) {
     const bool hasBundle = headId == genericHeadId ||
                            IsListed(SimulationDataManager::Instance()->PhoneAHeadList(), headId) ||
-                           ContentModel::HasUpdateBundle(HeadBundleName(headId));
+                           BundleFiles::HasUpdateBundle(HeadBundleName(headId));
     co_await engine::StartRoutine(engine::Global<HeadBundles>(),
                                   GetHeadFromBundleAsync(hasBundle ? headId : genericHeadId, std::move(callback)));
 }
@@ -68,7 +68,7 @@ engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCall
     auto& unloadList = engine::Global<HeadBundles>().unloadList;
     if (!unloadList.contains(headId)) {
         unloadList[headId].bundleRequest =
-            engine::Bundle::OpenFileAsync(ContentModel::GetBundlePath(HeadBundleName(headId)));
+            engine::Bundle::OpenFileAsync(BundleFiles::GetBundlePath(HeadBundleName(headId)));
     }
     ++unloadList[headId].useCount;
     const std::shared_ptr<engine::AsyncLoad> request = unloadList[headId].bundleRequest;

@@ -10,9 +10,9 @@
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "game/characters/uniforms/team_uniform_times_worn_data.h"
+#include "game/data/bundle_files.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
-#include "game/platform/content_model.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ std::shared_ptr<engine::Bundle>& UniformBundleOf(eTeam team) {
 }
 
 std::string UniformBundleFile(eTeam team) {
-    return ContentModel::GetBundlePath(TeamUniformAsset::GetAssetBundlePath(team));
+    return BundleFiles::GetBundlePath(TeamUniformAsset::GetAssetBundlePath(team));
 }
 
 void UnloadUniformBundle(eTeam team, bool withAssets) {

@@ -9,8 +9,8 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/data/bundle_files.h"
 #include "game/data/teams/team_extension.h"
-#include "game/platform/content_model.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ engine::Routine TeamUniformTimesWornData::GetTeamUniformTimesWornData(eTeam team
     auto& loads = engine::Global<TimesWornLoads>().byTeam;
     if (!loads.contains(team)) {
         loads[team] =
-            engine::Bundle::OpenFileAsync(ContentModel::GetBundlePath(TeamUniformAsset::GetAssetBundlePath(team)));
+            engine::Bundle::OpenFileAsync(BundleFiles::GetBundlePath(TeamUniformAsset::GetAssetBundlePath(team)));
     }
     const std::shared_ptr<engine::AsyncLoad> opening = loads[team];
     co_await engine::Loaded(opening);

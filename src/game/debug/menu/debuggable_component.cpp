@@ -1,4 +1,4 @@
-#include "game/debug/menu/debuggable_component.h"
+#include "game/debug/records/debuggable_component.h"
 
 #include "engine/core/data/registry.h"
 #include "game/debug/menu/debug_flag.h"

@@ -20,23 +20,9 @@
 #include "game/debug/menu/label.h"
 #include "game/debug/menu/layouts.h"
 #include "game/debug/menu/page.h"
+#include "game/debug/records/shown_object.h"
 
 namespace game::debug {
-
-/// An object of any described class, or none.
-struct ShownObject {
-    template <class T>
-    static ShownObject Of(T& object) {
-        return {&typeid(object), engine::detail::WholeObject(object)};
-    }
-
-    bool operator==(const ShownObject&) const = default;
-    explicit operator bool() const { return object != nullptr; }
-    engine::Reflected Reflect() const;
-
-    const std::type_info* type = nullptr;
-    void* object = nullptr;
-};
 
 /// A control that shows a value.
 class IValueCtrl {

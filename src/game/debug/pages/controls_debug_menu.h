@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/data/described.h"
-#include "game/debug/menu/debuggable_component.h"
+#include "game/debug/records/debuggable_component.h"
 
 namespace game {
 

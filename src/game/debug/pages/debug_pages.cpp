@@ -1,4 +1,4 @@
-#include "game/debug/pages/debug_pages.h"
+#include "game/debug/records/debug_pages.h"
 
 #include "engine/core/lifetime/routine.h"
 #include "game/debug/menu/debug_flag.h"

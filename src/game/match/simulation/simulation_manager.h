@@ -7,9 +7,9 @@
 #include "engine/core/lifetime/routine.h"
 #include "framework/core/singleton.h"
 #include "game/match/simulation/custom_fixed_update.h"
-#include "game/match/simulation/delta_time_history.h"
 #include "game/match/simulation/i_execute.h"
 #include "game/match/simulation/simulation_random.h"
+#include "game/online/delta_time_history.h"
 
 namespace game {
 

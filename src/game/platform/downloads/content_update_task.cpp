@@ -86,7 +86,7 @@ void ContentUpdateTask::OnServerListDownloaded(const DownloadFileTask::Result& d
         _dictionary = *listing;
         _hasServerList = true;
     }
-    if (!ContentModel::HasUpdateBundle(BundleListing::kFileName)) {
+    if (!BundleFiles::HasUpdateBundle(BundleListing::kFileName)) {
         OnLocalListRead({});
         return;
     }
@@ -117,7 +117,7 @@ void ContentUpdateTask::DropOutdatedBundles() {
 
 void ContentUpdateTask::FetchNextBundle() {
     while (++_bundleIndex < std::ssize(_dictionary.entries)) {
-        if (const std::string& name = _dictionary.entries[_bundleIndex].name; !ContentModel::HasUpdateBundle(name)) {
+        if (const std::string& name = _dictionary.entries[_bundleIndex].name; !BundleFiles::HasUpdateBundle(name)) {
             // Without a checksum the download would not be checked at all.
             const std::uint32_t crc = Crc();
             if (crc == 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/file.h"
-#include "game/platform/content_model.h"
+#include "game/data/bundle_files.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/storage_tasks.h"
 #include "game/platform/downloads/task_chain.h"

@@ -4,7 +4,7 @@
 #include "framework/io/jenkins96.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
-#include "game/debug/pages/debug_pages.h"
+#include "game/debug/records/debug_pages.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/save/game_progress.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/data/enum.h"
-#include "game/debug/menu/debuggable_component.h"
+#include "game/debug/records/debuggable_component.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
-#include "game/debug/pages/debug_pages.h"
+#include "game/debug/records/debug_pages.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/stadium/lighting/level_lighting_data.h"

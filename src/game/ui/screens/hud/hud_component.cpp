@@ -23,7 +23,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/characters/figures/player.h"
 #include "game/data/players/positions.h"
-#include "game/debug/pages/debug_pages.h"
+#include "game/debug/records/debug_pages.h"
 #include "game/fielding/base.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"

@@ -5,7 +5,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "game/data/roster/roster_enums.h"
 #include "game/data/stats/player_stat_data.h"
-#include "game/platform/downloads/import_rosters_type.h"
+#include "game/season/franchise/import_rosters_type.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/popups/popup_data.h"

@@ -1,4 +1,4 @@
-#include "game/match/simulation/delta_time_history.h"
+#include "game/online/delta_time_history.h"
 
 #include <numeric>
 

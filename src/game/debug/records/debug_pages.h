@@ -5,9 +5,11 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/trackable.h"
-#include "game/debug/menu/object_page.h"
+#include "game/debug/records/shown_object.h"
 
 namespace game::debug {
+
+class Page;
 
 /// Puts a reflection page over the object into the debug menu, and takes it out again once the object is gone. Null,
 /// and nothing added, without the debug flag.

@@ -1,0 +1,105 @@
+#pragma once
+
+// The tuning of the shot of a certain home run, which the match and the ball's flight read to tell such a hit and the
+// camera reads to film it. Distances are in metres, angles in degrees.
+
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/math.h"
+
+namespace game {
+
+/// What every shot that stands off from its target has. A field of view outside 0 to 180 is refused.
+class GenericCameraConstants {
+public:
+    /// The shot that a constants record starts from.
+    static constexpr float kDefaultShotFieldOfView = 20.0f;
+    static constexpr float kDefaultShotDistance = 59.2f;
+    static constexpr float kDefaultShotHeight = 41.5f;
+
+    /// Stores the angle unless it lies outside 0 to 180 degrees.
+    static void StoreFieldOfView(float& field, float degrees);
+
+    virtual ~GenericCameraConstants() = default;
+
+    virtual void ResetConstantsToDefaults() = 0;
+    virtual float FieldOfView() const = 0;
+    virtual void SetFieldOfView(float degrees) = 0;
+    virtual float HorizontalDistance() const = 0;
+    virtual void SetHorizontalDistance(float distance) = 0;
+    virtual float VerticalDistance() const = 0;
+    virtual void SetVerticalDistance(float distance) = 0;
+};
+
+/// The shot of a certain home run.
+class NoDoubterCameraConstants final : public GenericCameraConstants {
+    ENGINE_DESCRIBED(NoDoubterCameraConstants);
+
+public:
+    NoDoubterCameraConstants() { ResetConstantsToDefaults(); }
+
+    /// Leaves the tilt alone.
+    void ResetConstantsToDefaults() override;
+    float FieldOfView() const override { return _fieldOfView; }
+    void SetFieldOfView(float degrees) override;
+    float HorizontalDistance() const override { return _horizontalDistance; }
+    void SetHorizontalDistance(float distance) override { _horizontalDistance = distance; }
+    float VerticalDistance() const override { return _verticalDistance; }
+    void SetVerticalDistance(float distance) override { _verticalDistance = distance; }
+    float OrientationXZ() const { return _orientationXZ; }
+    void SetOrientationXZ(float degrees) { _orientationXZ = degrees; }
+    float FadeDuration() const { return _fadeDuration; }
+    void SetFadeDuration(float seconds) { _fadeDuration = seconds; }
+    float CameraTilt() const { return _cameraTilt; }
+    void SetCameraTilt(float degrees) { _cameraTilt = degrees; }
+
+private:
+    float _fieldOfView = 0.0f;
+    float _horizontalDistance = 0.0f;
+    float _verticalDistance = 0.0f;
+    float _orientationXZ = 0.0f;
+    float _fadeDuration = 0.0f;
+    float _cameraTilt = 0.0f;
+};
+
+/// A camera that stands still somewhere in the park.
+struct StationaryCameraConstants {
+    ENGINE_DESCRIBED(StationaryCameraConstants);
+
+    engine::Vec3 Position{0.0f};
+    bool Enabled = true;
+    float FieldOfView = 23.0f;
+};
+
+/// When a hit is a certain home run, and how it is shown.
+class SharedNoDoubterCameraConstants : public engine::Asset {
+    ENGINE_DESCRIBED(SharedNoDoubterCameraConstants);
+
+public:
+    /// By how much the ball must clear the fence.
+    float NoDoubterThreshold() const { return _noDoubterThreshold; }
+    void SetNoDoubterThreshold(float height) { _noDoubterThreshold = height; }
+    float CutToFieldingCameraDistance() const { return _cutToFieldingCameraDistance; }
+    void SetCutToFieldingCameraDistance(float distance) { _cutToFieldingCameraDistance = distance; }
+    const NoDoubterCameraConstants& NoDoubterCamera() const { return _noDoubterCamera; }
+    void SetNoDoubterCamera(const NoDoubterCameraConstants& camera) { _noDoubterCamera = camera; }
+    float DistanceLimitFromFoulPoleForNoDoubterCamera() const { return _distanceLimitFromFoulPoleForNoDoubterCamera; }
+    void SetDistanceLimitFromFoulPoleForNoDoubterCamera(float distance) {
+        _distanceLimitFromFoulPoleForNoDoubterCamera = distance;
+    }
+
+    std::vector<StationaryCameraConstants> StationaryFieldCameras;
+    float Elasticity = 1.3f;
+    float BallTargetVerticalViewportOffset = 0.5f;
+    float FramingOffset = 2.0f;  ///< The largest sideways shift of the shot.
+    float LHBatterCamDistOnHitsToLF = 1.0f;
+
+private:
+    float _noDoubterThreshold = 8.0f;
+    float _cutToFieldingCameraDistance = 65.0f;
+    NoDoubterCameraConstants _noDoubterCamera;
+    float _distanceLimitFromFoulPoleForNoDoubterCamera = 2.5f;
+};
+
+}  // namespace game
