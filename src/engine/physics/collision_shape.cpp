@@ -4,7 +4,6 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/render/meshes/mesh.h"
@@ -40,26 +39,6 @@ struct NarrowPhase {
     btDbvtBroadphase broadPhase;
     btCollisionWorld world{&dispatcher, &broadPhase, &configuration};
 };
-
-struct ContactCollector : btCollisionWorld::ContactResultCallback {
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (point.getDistance() <= m_closestDistanceThreshold) {
-            const float side = first->getCollisionObject() == own ? 1.0f : -1.0f;
-            contacts.push_back({FromSolver((point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2.0f),
-                                FromSolver(point.m_normalWorldOnB) * side, -point.getDistance()});
-        }
-        return 0.0f;
-    }
-
-    explicit ContactCollector(std::vector<CollisionShape::Contact>& into) : contacts(into) {}
-
-    const btCollisionObject* own = nullptr;
-    std::vector<CollisionShape::Contact>& contacts;
-};
-
-/// The contacts of the latest search for the deepest, kept from one search to the next.
-thread_local std::vector<CollisionShape::Contact> keptContacts;
 
 struct NearestTriangle : btTriangleRaycastCallback {
     using btTriangleRaycastCallback::btTriangleRaycastCallback;
@@ -130,6 +109,29 @@ std::optional<Crossing> EnterCapsule(const Ray& ray, float radius, float halfLen
 }
 
 }  // namespace
+
+/// Takes the contacts of a pair as the library finds them, either all or only the deepest.
+struct CollisionShape::Collector : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() <= m_closestDistanceThreshold) {
+            const float side = first->getCollisionObject() == own ? 1.0f : -1.0f;
+            const Contact contact{FromSolver((point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2.0f),
+                                  FromSolver(point.m_normalWorldOnB) * side, -point.getDistance()};
+            if (keepsAll) {
+                contacts.push_back(contact);
+            } else if (!deepest || deepest->depth < contact.depth) {
+                deepest = contact;
+            }
+        }
+        return 0.0f;
+    }
+
+    bool keepsAll = true;
+    const btCollisionObject* own = nullptr;
+    std::vector<Contact> contacts;
+    std::optional<Contact> deepest;
+};
 
 /// The shape as the library knows it. Made when first needed.
 struct CollisionShape::Solid {
@@ -258,40 +260,29 @@ std::optional<Crossing> CollisionShape::RaycastMesh(const Ray& local, float maxD
 }
 
 std::vector<CollisionShape::Contact> CollisionShape::Contacts(const CollisionShape& other, float gap) const {
-    std::vector<Contact> contacts;
-    if (MayTouch(other, gap)) {
-        CollectContacts(other, gap, contacts);
-    }
-    return contacts;
+    Collector collector;
+    Collect(other, gap, collector);
+    return std::move(collector.contacts);
 }
 
 std::optional<CollisionShape::Contact> CollisionShape::DeepestContact(const CollisionShape& other, float gap) const {
-    if (!MayTouch(other, gap)) {
-        return std::nullopt;
-    }
-    // Taken out while in use, in case a search is ever asked for from inside another.
-    std::vector<Contact> contacts = std::exchange(keptContacts, {});
-    contacts.clear();
-    CollectContacts(other, gap, contacts);
-    const auto deepest = std::ranges::max_element(contacts, {}, &Contact::depth);
-    const std::optional<Contact> found = deepest == contacts.end() ? std::nullopt : std::optional(*deepest);
-    keptContacts = std::move(contacts);
-    return found;
+    Collector collector;
+    collector.keepsAll = false;
+    Collect(other, gap, collector);
+    return collector.deepest;
 }
 
-bool CollisionShape::MayTouch(const CollisionShape& other, float gap) const {
+void CollisionShape::Collect(const CollisionShape& other, float gap, Collector& collector) const {
     const Bounds reach{_bounds.center, _bounds.extents + Vec3(gap)};
-    return _kind != Kind::Nothing && other._kind != Kind::Nothing &&
-           (_kind != Kind::Mesh || other._kind != Kind::Mesh) && reach.Intersects(other._bounds);
-}
-
-void CollisionShape::CollectContacts(const CollisionShape& other, float gap, std::vector<Contact>& contacts) const {
+    if (_kind == Kind::Nothing || other._kind == Kind::Nothing || (_kind == Kind::Mesh && other._kind == Kind::Mesh) ||
+        !reach.Intersects(other._bounds)) {
+        return;
+    }
     for (const CollisionShape* shape : {this, &other}) {
         const Quat& turn = shape->_rotation;
         shape->GetSolid().object.setWorldTransform(
             btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToSolver(shape->_position)));
     }
-    ContactCollector collector(contacts);
     collector.own = &_solid->object;
     collector.m_closestDistanceThreshold = gap;
     Global<NarrowPhase>().world.contactPairTest(&_solid->object, &other._solid->object, collector);

@@ -44,21 +44,20 @@ public:
 
     /// Where the two overlap or come closer than `gap`. Two meshes never touch.
     std::vector<Contact> Contacts(const CollisionShape& other, float gap = 0.0f) const;
-    /// The deepest of those, the first of equals; it takes nothing from the heap in the steady state.
+    /// The deepest of those, the first found of equal ones.
     std::optional<Contact> DeepestContact(const CollisionShape& other, float gap = 0.0f) const;
 
 private:
     enum class Kind { Nothing, Sphere, Box, Capsule, Mesh };
     struct Solid;
+    struct Collector;
+
+    void Collect(const CollisionShape& other, float gap, Collector& collector) const;
 
     void SetForm(Kind kind, Vec3 size, Vec3 halfExtents);
     void Moved();
     Solid& GetSolid() const;
     std::optional<Crossing> RaycastMesh(const Ray& local, float maxDistance) const;
-    /// Whether the two can touch at all: of forms that can, with bounds that meet.
-    bool MayTouch(const CollisionShape& other, float gap) const;
-    /// Adds the contacts of two that may touch to `contacts`.
-    void CollectContacts(const CollisionShape& other, float gap, std::vector<Contact>& contacts) const;
 
     Kind _kind = Kind::Nothing;
     Vec3 _size{0.0f};  ///< Radius and half length, half size, or a mesh's scale.

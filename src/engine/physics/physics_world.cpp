@@ -99,10 +99,14 @@ const PhysicsWorld::Pair* PhysicsWorld::Pairs::Find(const PairKey& key) const {
 }
 
 void PhysicsWorld::Pairs::Sort() {
-    // A sort in place, where a stable one would take a buffer from the heap at every step.
-    std::ranges::sort(found, [](const KeyedPair& one, const KeyedPair& other) {
+    const auto byKey = [](const KeyedPair& one, const KeyedPair& other) {
         return std::tie(one.key, one.order) < std::tie(other.key, other.order);
-    });
+    };
+    // A sort in place, where a stable one would take a buffer from the heap at every step. The pairs of a step are
+    // most often found in order already, and no two have the same place in it, so there is nothing to do then.
+    if (!std::ranges::is_sorted(found, byKey)) {
+        std::ranges::sort(found, byKey);
+    }
     const auto repeated = std::ranges::unique(found, {}, &KeyedPair::key);
     found.erase(repeated.begin(), repeated.end());
 }

@@ -1,5 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
+#include "engine/physics/collision_shape.h"
+
 #include "engine/physics/rigid_body.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene.h"
@@ -114,6 +118,50 @@ TEST_F(PhysicsTest, ATumblingBatComesToRestOnTheGround) {
     EXPECT_TRUE(body->IsSleeping());
     EXPECT_NEAR(bat->GetNode().Position().y, 0.035f, 0.02f);
     EXPECT_GT(journal->normal.y, 0.99f);
+}
+
+TEST_F(PhysicsTest, TheDeepestContactIsTheFirstDeepestOfAllContacts) {
+    MeshData data;
+    data.positions = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, {0, 1, 0}};
+    data.submeshes = {{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}};
+    CollisionShape ground;
+    ground.SetMesh(std::make_shared<Mesh>(std::move(data)), kOne);
+    ground.Place(kZero, kNoRotation);
+    CollisionShape wall;
+    wall.SetBox({5, 2, 0.5f});
+    wall.Place({0, 2, 3}, AngleAxis(10.0f, kUp));
+    struct Case {
+        const char* name;
+        const CollisionShape* other;
+        Vec3 position;
+        Quat rotation;
+        float gap;
+        std::size_t fewestContacts;  ///< None for a pair that does not touch.
+    };
+    const Quat tilted = AngleAxis(35.0f, Normalized(Vec3(1, 0, 1)));
+    const Case cases[] = {
+        {"box sunk over the peak", &ground, {0, 0.8f, 0}, tilted, 0.0f, 2},
+        {"box resting on the peak", &ground, {0, 1.2f, 0}, tilted, 0.02f, 2},
+        {"box clear of the slope", &ground, {8, 3, 8}, tilted, 0.02f, 0},
+        {"box against the wall", &wall, {0, 2, 2.2f}, tilted, 0.02f, 1},
+        {"box far from the wall", &wall, {0, 2, -20}, tilted, 0.02f, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CollisionShape box;
+        box.SetBox({0.4f, 0.3f, 0.5f});
+        box.Place(test.position, test.rotation);
+        const std::vector<CollisionShape::Contact> all = box.Contacts(*test.other, test.gap);
+        const auto expected = std::ranges::max_element(all, {}, &CollisionShape::Contact::depth);
+        const std::optional<CollisionShape::Contact> deepest = box.DeepestContact(*test.other, test.gap);
+        ASSERT_GE(all.size(), test.fewestContacts);
+        ASSERT_EQ(deepest.has_value(), !all.empty());
+        if (deepest) {
+            EXPECT_EQ(deepest->point, expected->point);
+            EXPECT_EQ(deepest->normal, expected->normal);
+            EXPECT_EQ(deepest->depth, expected->depth);
+        }
+    }
 }
 
 TEST_F(PhysicsTest, AWalkerSlidesAlongAWall) {
