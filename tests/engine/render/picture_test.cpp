@@ -254,6 +254,13 @@ TEST_F(Picturing, ScenesOfSeveralSamplesShareBuffersAsLargeAsTheLargestYetEachKe
     EXPECT_TRUE(Shows(smallPicture.Pixel(16, 20), kGreen));
     EXPECT_TRUE(Shows(smallPicture.Pixel(1, 1), kRed));
     EXPECT_TRUE(Shows(smallPicture.Pixel(31, 39), kRed)) << "nothing of the larger scene reaches the smaller";
+
+    // A wider one grows the buffers that all of them hold, in the same picture.
+    const auto wide = addStudio(96, 32, kGreen, kWhite, 7);
+    RunFrames(1);
+    EXPECT_EQ(CountGlObjects().Live(GlObject::Kind::Renderbuffer), alone.Live(GlObject::Kind::Renderbuffer));
+    EXPECT_TRUE(Shows(graphics.ReadPixels(*wide).Pixel(95, 16), kGreen));
+    EXPECT_TRUE(Shows(graphics.ReadPixels(*large).Pixel(32, 24), kYellow));
 }
 
 TEST_F(Picturing, AGreyPictureIsKeptInOneOrTwoChannelsAndDrawnInItsColoursUntilItTakesOthers) {

@@ -152,27 +152,21 @@ std::shared_ptr<GpuTexture::MultisampledScene> MultisampledSceneFor(const Contex
         const bool isSameContext = !entry.context.owner_before(context) && !context.owner_before(entry.context);
         return isSameContext && entry.samples == samples;
     });
-    if (found != shared.end()) {
-        std::shared_ptr<GpuTexture::MultisampledScene> scene = found->scene.lock();
-        if (scene->width >= width && scene->height >= height) {
-            return scene;
-        }
-        // Those who still hold the smaller one move to this one when they are next drawn.
-        width = std::max(width, scene->width);
-        height = std::max(height, scene->height);
+    std::shared_ptr<GpuTexture::MultisampledScene> scene = found != shared.end() ? found->scene.lock() : nullptr;
+    if (scene == nullptr) {
+        scene = std::make_shared<GpuTexture::MultisampledScene>();
+        shared.push_back({.context = context, .samples = samples, .scene = scene});
+    } else if (scene->width >= width && scene->height >= height) {
+        return scene;
     }
-    auto scene = std::make_shared<GpuTexture::MultisampledScene>();
-    scene->width = width;
-    scene->height = height;
+    // Grown in place, so that every texture that holds it lets the smaller buffers go at once.
+    scene->width = std::max(width, scene->width);
+    scene->height = std::max(height, scene->height);
     scene->framebuffer = GlObject(GlObject::Kind::Framebuffer, context);
     glBindFramebuffer(GL_FRAMEBUFFER, scene->framebuffer.Name());
-    scene->color = AttachRenderbuffer(context, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
-    scene->depth = AttachRenderbuffer(context, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
-    if (found != shared.end()) {
-        found->scene = scene;
-    } else {
-        shared.push_back({.context = context, .samples = samples, .scene = scene});
-    }
+    scene->color = AttachRenderbuffer(context, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, scene->width, scene->height);
+    scene->depth =
+        AttachRenderbuffer(context, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, scene->width, scene->height);
     return scene;
 }
 
