@@ -302,6 +302,23 @@ TEST_F(Picturing, AGreyPictureIsKeptInOneOrTwoChannelsAndDrawnInItsColoursUntilI
     EXPECT_EQ(At({-4, 1, 0}).ToHex(), grey.ToHex());
 }
 
+TEST_F(Picturing, APictureFromAFileIsReadAgainWhenItsPixelsAreAskedForAfterTheDeviceHasIt) {
+    const auto leather = LoadAsset<Texture>("ball/leather.png");
+    ASSERT_NE(leather, nullptr);
+    const Image decoded = leather->Pixels();
+    auto ball = Plain(kWhite, "sprite");
+    ball->SetMainTexture(leather);
+    AddSquare(kZero, ball, 4);
+    Shoot();
+    EXPECT_EQ(leather->Pixels().pixels, decoded.pixels);
+
+    // Painting into it leaves the file behind: the paint stays.
+    leather->SetPixels(0, 0, Image(2, 2, kRed));
+    Shoot();
+    EXPECT_EQ(leather->Pixels().Pixel(1, 1), kRed);
+    EXPECT_EQ(leather->Pixels().Pixel(5, 5), decoded.Pixel(5, 5));
+}
+
 TEST_F(Picturing, ParticlesFlyHideBehindSolidThingsAndDie) {
     ParticleSystem* dust = CreateNode("Dust")->AddComponent<ParticleSystem>();
     dust->settings = {.maxParticles = 5, .spreadDegrees = 0, .speed = {6, 6}, .size = {3, 3}, .colors = {kGreen}};

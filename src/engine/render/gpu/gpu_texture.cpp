@@ -185,7 +185,7 @@ GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) 
     }
     texture._firstStaleRow = 0;
     texture._endStaleRow = 0;
-    if (!texture._encoded.empty() || texture._options.coverage) {
+    if (!texture._encoded.empty() || texture._file || texture._options.coverage) {
         texture._image = {};
     }
     return *texture._gpu;
@@ -197,7 +197,7 @@ GpuTexture& GpuTexture::WithAllChannels(const Texture& texture, const ContextTok
         return kept;
     }
     texture._gpu = std::make_unique<GpuTexture>(texture, context, true);
-    if (!texture._encoded.empty()) {
+    if (!texture._encoded.empty() || texture._file) {
         texture._image = {};
     }
     return *texture._gpu;

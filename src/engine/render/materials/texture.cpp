@@ -15,8 +15,12 @@ constexpr int kMostSamples = 16;
 constexpr int kAlphaByte = 3;
 
 std::shared_ptr<Asset> LoadTextureFile(const AssetFile& file) {
+    return std::make_shared<Texture>(file);
+}
+
+std::vector<std::uint8_t> ReadEncoded(const AssetFile& file) {
     const std::string bytes = file.ReadBytes();
-    return std::make_shared<Texture>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return {bytes.begin(), bytes.end()};
 }
 
 const AssetLoader kPngLoader(".png", &LoadTextureFile);
@@ -45,6 +49,10 @@ Texture::Texture(std::vector<std::uint8_t> encoded, TextureOptions options)
     _height = size.y;
 }
 
+Texture::Texture(AssetFile file, TextureOptions options) : Texture(ReadEncoded(file), options) {
+    _file = std::make_unique<AssetFile>(std::move(file));
+}
+
 Texture::Texture(int width, int height, TextureOptions options)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _options(options) {}
 
@@ -53,6 +61,11 @@ Texture::~Texture() = default;
 const Image& Texture::Pixels() const {
     if (_image.IsEmpty() && !_encoded.empty()) {
         _image = Image::Decode(_encoded);
+        if (_file) {
+            _encoded = {};
+        }
+    } else if (_image.IsEmpty() && _file) {
+        _image = Image::Decode(ReadEncoded(*_file));
     }
     if (_image.IsEmpty() && !_coverage.empty()) {
         _image = Image(_width, _height, kWhite);
@@ -65,6 +78,7 @@ const Image& Texture::Pixels() const {
 
 void Texture::SetPixels(Image image) {
     _encoded.clear();
+    _file.reset();
     _width = image.width;
     _height = image.height;
     _gpu.reset();
@@ -93,6 +107,7 @@ void Texture::SetPixels(int x, int y, const Image& part) {
     } else {
         Pixels();
         _encoded.clear();
+        _file.reset();
         _image.Paste(part, x, y);
     }
     const bool wasFresh = _firstStaleRow >= _endStaleRow;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class AssetFile;
 class GpuTexture;
 
 struct TextureOptions {
@@ -23,11 +24,14 @@ struct TextureOptions {
 };
 
 /// A picture that can be drawn: a ".png" asset, or one made by the program. An asset is decoded only when it is first
-/// drawn or read. The texture coordinate (0, 0) is the bottom-left corner, although an Image starts at the top.
+/// drawn or read; once the graphics device has it, only the device keeps its pixels, and its file is read again if
+/// they are asked for. The texture coordinate (0, 0) is the bottom-left corner, although an Image starts at the top.
 class Texture : public Asset {
 public:
     explicit Texture(Image image, TextureOptions options = {});
     explicit Texture(std::vector<std::uint8_t> encoded, TextureOptions options = {});
+    /// Reads the file now, to know its size.
+    explicit Texture(AssetFile file, TextureOptions options = {});
     ~Texture() override;
 
     int Width() const { return _width; }
@@ -58,7 +62,10 @@ private:
     friend class GpuTexture;
 
     mutable Image _image;
-    std::vector<std::uint8_t> _encoded;
+    /// Until the picture is first decoded, unless it has a file to read it from again.
+    mutable std::vector<std::uint8_t> _encoded;
+    /// Null for a picture made by the program.
+    std::unique_ptr<AssetFile> _file;
     /// How opaque each pixel is, the top row first, in place of `_image` for a coverage texture.
     std::vector<std::uint8_t> _coverage;
     /// The rows, counted from the top, that the graphics device has yet to receive.
