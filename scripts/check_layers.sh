@@ -36,14 +36,15 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # match's, the ball's and the defence's enumerations, the measures of the field, the bat and the batter's boxes, the
 # tuning records of the ball, the swing, the run-down and the computer's batter and pitcher): they include nothing of
 # the roles, so that the match and every role may read them. match/states, the match's state machine, drives the roles
-# and is read by none of them, so it is a module of its own above them.
+# and is read by none of them, so it is a module of its own above them. characters/umpires, the umpires, watch the ball
+# and keep out of the fielders' way, and only the match reads them, so they stand above the defence.
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
     records:debug/records
     devices:input devices:online
     rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters
-    rules:match/states
+    rules:characters/umpires rules:match/states
     modes:season modes:derby modes:platform
     show:camera show:audio show:stadium show:ui
     shell:boot shell:debug

@@ -13,7 +13,6 @@
 #include "engine/scene/component.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/animation_hash_lookup.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/signature/signature_controllers.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
@@ -23,6 +22,7 @@
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"
 

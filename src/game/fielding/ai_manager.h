@@ -13,9 +13,9 @@
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/outs/timing_cache.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/match/types/base_type.h"
 
 namespace engine {

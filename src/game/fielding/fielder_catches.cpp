@@ -13,7 +13,6 @@
 #include "framework/core/vector_ext.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/animation/helpers/common_anim_helper.h"
@@ -31,6 +30,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/match/types/base_type.h"
 

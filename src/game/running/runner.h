@@ -12,7 +12,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/net/network_view.h"
 #include "game/batting/types/batting_state.h"
-#include "game/characters/figures/zarvo_agent.h"
+#include "game/fielding/movement/zarvo_agent.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner_event_list.h"
 #include "game/running/state_info.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/animation/clips/catch_enums.h"
+#include "game/fielding/types/catch_enums.h"
 
 /// Requests for a clip: the values that the animator's parameters will have when it is asked to play one.
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "game/animation/animator/anim_data.h"
 #include "game/animation/animator/animator_names.h"
-#include "game/animation/clips/catch_enums.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/render/effects/debug_lines.h"
-#include "game/characters/figures/zarvo_agent.h"
 #include "game/characters/umpires/umpire_dispatcher.h"
+#include "game/fielding/movement/zarvo_agent.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {

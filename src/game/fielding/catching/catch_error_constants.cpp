@@ -3,9 +3,9 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/described.h"
-#include "game/animation/clips/catch_enums.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/types/catch_enums.h"
 #include "utils/containers/time_range.h"
 
 namespace game {

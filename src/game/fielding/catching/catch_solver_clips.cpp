@@ -5,7 +5,6 @@
 
 #include "engine/core/math.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
@@ -16,6 +15,7 @@
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_data.h"
+#include "game/fielding/types/catch_enums.h"
 #include "utils/containers/time_range.h"
 #include "utils/math/vector_tools.h"
 

@@ -9,7 +9,6 @@
 #include "engine/core/math.h"
 #include "framework/core/log.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/ball/trajectory/i_trajectory.h"
@@ -25,6 +24,7 @@
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_data.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielder_constants.h"
 
 namespace game {

@@ -6,7 +6,6 @@
 
 #include "engine/core/math.h"
 #include "framework/core/log.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
@@ -17,6 +16,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 #include "utils/containers/time_range.h"
 
 namespace game {

@@ -6,7 +6,6 @@
 
 #include "engine/core/math.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/ball/trajectory/i_trajectory.h"
@@ -19,6 +18,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_data.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "game/animation/animator/anim_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

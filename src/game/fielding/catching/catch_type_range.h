@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

@@ -17,7 +17,6 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_condition.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/animation/helpers/def_anim_helper.h"
@@ -26,6 +25,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielder_constants.h"
 
 namespace game {

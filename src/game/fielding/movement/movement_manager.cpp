@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/core/math.h"
-#include "game/characters/figures/zarvo_agent.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/movement/turn_manager.h"
+#include "game/fielding/movement/zarvo_agent.h"
 #include "game/fielding/shortcuts.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/def_anim_helper.h"
-#include "game/characters/figures/zarvo_agent.h"
+#include "game/fielding/movement/zarvo_agent.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "engine/core/math.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
@@ -20,6 +19,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_tasks.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"

@@ -5,12 +5,12 @@
 
 #include "engine/core/math.h"
 #include "game/animation/clips/animation_constants.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/match/types/base_type.h"
 #include "game/running/runner.h"
 #include "utils/math/vector_tools.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "game/animation/clips/catch_enums.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/math.h"
 #include "framework/core/vector_ext.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielder_constants.h"
 
 namespace game {

@@ -11,7 +11,6 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_data.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/trajectory/trajectory_util.h"
@@ -35,6 +34,7 @@
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/types/base_type.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/core/vector_ext.h"
-#include "game/animation/clips/catch_enums.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

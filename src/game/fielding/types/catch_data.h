@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/fielding/types/catch_enums.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielding_enums.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
-#include "game/animation/clips/catch_enums.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielding_enums.h"
 
 namespace game {

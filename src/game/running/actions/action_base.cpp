@@ -1,7 +1,7 @@
 #include "game/running/actions/action_base.h"
 
-#include "game/characters/figures/zarvo_agent.h"
 #include "game/fielding/movement/movement_manager.h"
+#include "game/fielding/movement/zarvo_agent.h"
 #include "game/fielding/shortcuts.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/characters/umpires/ump_anim_helper.h"
+#include "game/characters/figures/ump_anim_helper.h"
 
 #include <array>
 

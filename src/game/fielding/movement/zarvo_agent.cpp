@@ -1,4 +1,4 @@
-#include "game/characters/figures/zarvo_agent.h"
+#include "game/fielding/movement/zarvo_agent.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
