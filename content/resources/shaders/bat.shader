@@ -8,6 +8,8 @@
 @texture _BatGripSpecularRAOGMaskBSmoothnessA white
 @float _BatTapeOn 0
 @float _PineTarStrength 0
+@switch _PINETARON_ON
+@switch _BATTAPEON_ON
 #define TWO_TONE
 #include "surface.glsl"
 
@@ -18,13 +20,14 @@ void Shade(inout Surface surface) {
     vec4 mark = texture(_BrandLogo, onMark);
     wood = mix(wood, mark.rgb, mark.a * step(max(abs(onMark.x - 0.5), abs(onMark.y - 0.5)), 0.5));
     surface.gloss = 0.55;
-#ifdef _PINETARON_ON
-    wood = mix(wood, vec3(0.24, 0.13, 0.06), smoothstep(0.13, 0.04, abs(vUv.y - 0.38)) * mix(0.45, 0.85, _PineTarStrength));
-#endif
-#ifdef _BATTAPEON_ON
-    vec3 tape = _BatGripColor.rgb * texture(_BatGripAlbedo, vec2(vUv.x, vUv.y / 0.3)).rgb;
-    wood = vUv.y > 0.03 && vUv.y < 0.3 ? tape : wood;
-#endif
+    if (_PINETARON_ON) {
+        wood = mix(wood, vec3(0.24, 0.13, 0.06),
+                   smoothstep(0.13, 0.04, abs(vUv.y - 0.38)) * mix(0.45, 0.85, _PineTarStrength));
+    }
+    if (_BATTAPEON_ON) {
+        vec3 tape = _BatGripColor.rgb * texture(_BatGripAlbedo, vec2(vUv.x, vUv.y / 0.3)).rgb;
+        wood = vUv.y > 0.03 && vUv.y < 0.3 ? tape : wood;
+    }
     surface.albedo = wood;
 }
 #endif

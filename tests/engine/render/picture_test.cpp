@@ -412,6 +412,35 @@ TEST_F(Picturing, EveryShippedShaderCompilesWithShadowsAndExtraLights) {
     EXPECT_NO_THROW(Shoot());
 }
 
+TEST_F(Picturing, MaterialsWithAndWithoutAKeywordThatTheShaderSwitchesShareAProgramAndEachDrawsItsOwn) {
+    constexpr std::string_view kText = R"(@switch _RED_ON
+#define EXACT_COLOR
+#include "surface.glsl"
+#ifdef FRAGMENT
+void Shade(inout Surface surface) {
+    surface.albedo = _RED_ON ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0);
+}
+#endif
+)";
+    const auto shader = std::make_shared<Shader>("switched", std::string(kText), [](const std::string& include) {
+        return LocateFile("shaders/" + include).ReadBytes();
+    });
+    const auto plain = std::make_shared<Material>(shader);
+    AddSquare({-3, 0, 0}, plain);
+    Shoot();
+    const std::int64_t programs = CountGlObjects().Made(GlObject::Kind::Program);
+
+    const auto red = std::make_shared<Material>(shader);
+    red->SetKeyword("_RED_ON", true);
+    AddSquare({3, 0, 0}, red);
+    AddSquare({0, 3, 2}, std::make_shared<Material>(shader));
+    Shoot();
+    EXPECT_EQ(CountGlObjects().Made(GlObject::Kind::Program), programs);
+    EXPECT_EQ(At({-3, 0, 0}), kGreen);
+    EXPECT_EQ(At({3, 0, 0}), kRed);
+    EXPECT_EQ(At({0, 3, 2}), kGreen) << "drawn after the red one";
+}
+
 TEST_F(Picturing, AShaderThatDoesNotCompileIsNamed) {
     const auto shader = std::make_shared<Shader>("broken", "void main() { nonsense; }", nullptr);
     AddSquare(kZero, std::make_shared<Material>(shader));

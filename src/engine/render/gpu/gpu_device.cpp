@@ -293,6 +293,11 @@ const GpuProgram& GpuDevice::Apply(Paint paint, bool mirrored) {
     glUniform4fv(program.lightMask, 1, &paint.lightMask.x);
     glUniform1i(program.skinWeights, paint.variant.skinWeights);
     glUniform1i(program.shadowCascades, paint.variant.shadowCascades);
+    const std::vector<std::string>& keywords = paint.material->Keywords();
+    for (std::size_t index = 0; index < program.switches.size(); ++index) {
+        const bool isOn = std::ranges::find(keywords, shader.Switches()[index]) != keywords.end();
+        glUniform1i(program.switches[index], static_cast<GLint>(isOn));
+    }
     for (std::size_t index = 0; index < properties.size(); ++index) {
         const ShaderProperty& declared = properties[index];
         const GpuProgram::Property& place = program.properties[index];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 
 #include "engine/render/gpu/gpu_mesh.h"
@@ -48,7 +49,8 @@ std::string MacrosOf(const Shader& shader, const std::vector<std::string>& keywo
     define("SHADOW_PASS", variant.shadowPass);
     define("BLENDED", variant.blended);
     for (const std::string& keyword : keywords) {
-        if (Names(shader.Source(), keyword)) {
+        if (Names(shader.Source(), keyword) &&
+            std::ranges::find(shader.Switches(), keyword) == shader.Switches().end()) {
             macros += fmt::format("#define {}\n", keyword);
         }
     }
@@ -105,6 +107,10 @@ void LocateUniforms(GpuProgram& result, const Shader& shader) {
     result.skinWeights = glGetUniformLocation(program, "uSkinWeights");
     result.shadowCascades = glGetUniformLocation(program, "uShadowCascades");
 
+    for (const std::string& keyword : shader.Switches()) {
+        result.switches.push_back(glGetUniformLocation(program, keyword.c_str()));
+    }
+
     int lastUnit = GpuProgram::kShadowMapUnit;
     for (const ShaderProperty& declared : shader.Properties()) {
         GpuProgram::Property& property = result.properties.emplace_back();
@@ -145,19 +151,27 @@ const GpuProgram& GpuShader::ProgramOf(const Shader& shader, const std::vector<s
         shader._gpu = std::make_unique<GpuShader>();
         shader._gpu->_shadowNeedsSurface = ShadowNeedsSurface(shader);
     }
-    // Any other shadow is drawn without its surface, so all materials of the shader share one program for it.
-    static const std::vector<std::string> kNoKeywords;
     // Which textures are set is a uniform, as are the counts of bones and cascades.
     ShaderVariant key = variant;
     key.textures = 0;
     key.skinWeights = std::min(variant.skinWeights, 1);
     key.shadowCascades = 0;
+    // Any other shadow is drawn without its surface, so all materials of the shader share one program for it.
     const bool isBareShadow = variant.shadowPass && !shader._gpu->_shadowNeedsSurface &&
                               std::ranges::find(keywords, "ALPHA_CUT") == keywords.end();
     if (isBareShadow) {
         key.blended = false;
     }
-    const std::vector<std::string>& macros = isBareShadow ? kNoKeywords : keywords;
+    // A bare shadow compiles no keyword, and no program compiles the keywords that its shader reads as uniforms.
+    static const std::vector<std::string> kNoKeywords;
+    std::vector<std::string> macroKeywords;
+    if (!isBareShadow && !shader.Switches().empty()) {
+        std::ranges::copy_if(keywords, std::back_inserter(macroKeywords), [&](const std::string& keyword) {
+            return std::ranges::find(shader.Switches(), keyword) == shader.Switches().end();
+        });
+    }
+    const std::vector<std::string>& macros =
+        isBareShadow ? kNoKeywords : (shader.Switches().empty() ? keywords : macroKeywords);
     const GpuProgram*& program = shader._gpu->_programs[macros][key];
     if (program == nullptr) {
         std::string defines = MacrosOf(shader, macros, key);

@@ -46,6 +46,8 @@ struct GpuProgram {
     GlObject program;
     /// In the order of the shader's properties.
     std::vector<Property> properties;
+    /// In the order of the shader's switches.
+    std::vector<int> switches;
     int model = -1;
     int shapeWeights = -1;
     int sunMask = -1;

@@ -104,6 +104,11 @@ void Shader::Declare(const std::string& line) {
         words >> _state.depthOffset;
     } else if (kind == "@queue") {
         words >> _state.queue;
+    } else if (kind == "@switch") {
+        std::string keyword;
+        words >> keyword;
+        _source += fmt::format("uniform bool {};\n", keyword);
+        _switches.push_back(std::move(keyword));
     } else {
         DeclareProperty(kind, words);
     }

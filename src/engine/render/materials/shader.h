@@ -41,6 +41,9 @@ public:
     /// The name that `Find` takes.
     const std::string& ShaderName() const { return _shaderName; }
     const std::vector<ShaderProperty>& Properties() const { return _properties; }
+    /// The keywords that the source reads as uniform bools rather than as macros: a material with such a keyword and
+    /// one without share a program.
+    const std::vector<std::string>& Switches() const { return _switches; }
     const ShaderProperty* FindProperty(PropertyId id) const;
     const DrawState& DefaultState() const { return _state; }
     /// Plain GLSL, with includes in place and properties turned into uniforms.
@@ -56,6 +59,7 @@ private:
     std::string _shaderName;
     std::string _source;
     std::vector<ShaderProperty> _properties;
+    std::vector<std::string> _switches;
     DrawState _state;
     mutable std::unique_ptr<GpuShader> _gpu;
 };
