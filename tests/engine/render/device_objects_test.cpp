@@ -126,7 +126,7 @@ TEST_F(DeviceObjects, ATextureIsCountedWithItsMemoryUntilItGoes) {
     EXPECT_EQ(gone.Live(Kind::VertexArray), drawn.Live(Kind::VertexArray) - 1) << "the square's mesh";
 }
 
-TEST_F(DeviceObjects, ShadowsShareAProgramUnlessTheyCutHolesAndShapesAtRestCompileNothingNew) {
+TEST_F(DeviceObjects, ShadowsOfAllSurfacesShareAProgramUnlessTheyCutHolesAndShapesAtRestCompileNothingNew) {
     Light* sun = CreateNode("Sun")->AddComponent<Light>();
     sun->castShadows = true;
     sun->GetNode().SetForward({0, -1, 1});
@@ -150,6 +150,7 @@ TEST_F(DeviceObjects, ShadowsShareAProgramUnlessTheyCutHolesAndShapesAtRestCompi
     textured->SetMainTexture(std::make_shared<Texture>(Image(4, 4, kWhite)));
     EXPECT_EQ(programsFor(textured), 1) << "only the surface differs";
     EXPECT_EQ(programsFor(lit("ALPHA_CUT")), 2) << "its shadow has holes";
+    EXPECT_EQ(programsFor(Material::Create("unlit")), 1) << "the bare shadows of every surface shader share one";
 
     MeshData shaped = Square();
     shaped.blendShapes = {{"Raised", std::vector(4, Vec3(0, 1, 0)), {}}};

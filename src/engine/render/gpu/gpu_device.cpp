@@ -298,7 +298,8 @@ const GpuProgram& GpuDevice::Apply(Paint paint, bool mirrored) {
         const bool isOn = std::ranges::find(keywords, shader.Switches()[index]) != keywords.end();
         glUniform1i(program.switches[index], static_cast<GLint>(isOn));
     }
-    for (std::size_t index = 0; index < properties.size(); ++index) {
+    // A bare shadow's program is another shader's, and samples none of these.
+    for (std::size_t index = 0; index < properties.size() && index < program.properties.size(); ++index) {
         const ShaderProperty& declared = properties[index];
         const GpuProgram::Property& place = program.properties[index];
         if (declared.kind == PropertyKind::Float) {

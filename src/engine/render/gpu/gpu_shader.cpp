@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kDriverLogLength = 4096;
+constexpr std::string_view kBareShadowShader = "Hidden/Shadow";
 
 bool IsNameCharacter(char character) {
     return std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '_';
@@ -161,6 +162,14 @@ const GpuProgram& GpuShader::ProgramOf(const Shader& shader, const std::vector<s
                               std::ranges::find(keywords, "ALPHA_CUT") == keywords.end();
     if (isBareShadow) {
         key.blended = false;
+        if (shader._drawsSurface) {
+            if (!shader._gpu->_bareShadow) {
+                shader._gpu->_bareShadow = Shader::Find(kBareShadowShader);
+            }
+            if (shader._gpu->_bareShadow) {
+                return ProgramOf(*shader._gpu->_bareShadow, {}, key, context);
+            }
+        }
     }
     // A bare shadow compiles no keyword, and no program compiles the keywords that its shader reads as uniforms.
     static const std::vector<std::string> kNoKeywords;

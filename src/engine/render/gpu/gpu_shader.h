@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     /// By the macros that the source is compiled with; variants that come to the same macros share a program.
     std::map<std::string, GpuProgram> _compiled;
     bool _shadowNeedsSurface = false;
+    /// What a bare shadow of a surface shader is drawn with, once one is.
+    std::shared_ptr<Shader> _bareShadow;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ constexpr std::string_view kShaderFolder = "shaders/";
 constexpr std::string_view kShaderExtension = ".shader";
 constexpr std::string_view kIncludeDirective = "#include \"";
 constexpr int kDeepestInclude = 8;
+constexpr std::string_view kSurfaceInclude = "surface.glsl";
 
 std::shared_ptr<Asset> LoadShaderFile(const AssetFile& file) {
     std::string name = file.Path().substr(0, file.Path().size() - kShaderExtension.size());
@@ -79,7 +80,9 @@ void Shader::Parse(const std::string& text, const IncludeReader& readInclude, in
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(kIncludeDirective)) {
             const std::string rest = line.substr(kIncludeDirective.size());
-            Parse(readInclude(rest.substr(0, rest.find('"'))), readInclude, depth + 1);
+            const std::string file = rest.substr(0, rest.find('"'));
+            _drawsSurface = _drawsSurface || file == kSurfaceInclude;
+            Parse(readInclude(file), readInclude, depth + 1);
         } else if (line.starts_with('@')) {
             Declare(line);
         } else {

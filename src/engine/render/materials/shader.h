@@ -60,6 +60,8 @@ private:
     std::string _source;
     std::vector<ShaderProperty> _properties;
     std::vector<std::string> _switches;
+    /// Whether it includes surface.glsl, whose vertices every such shader places alike.
+    bool _drawsSurface = false;
     DrawState _state;
     mutable std::unique_ptr<GpuShader> _gpu;
 };
