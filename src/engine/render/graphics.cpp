@@ -204,12 +204,21 @@ void Graphics::DrawThroughEffects(Camera& camera, RenderTexture& target, const R
     _sceneRenderer->Draw(camera, {*picture, WholeOf(*picture), picture->Samples(), background}, quality, batches,
                          _pictureNumber);
 
-    for (ImageEffect* effect : NeededEffects(camera)) {
+    const BlendMode blend = camera.clear == CameraClear::Depth ? BlendMode::Premultiplied : BlendMode::Opaque;
+    // Where the copy to the screen would change nothing, the last effect draws straight into the screen, which no
+    // effect reads, and no picture of the screen's size is kept for it.
+    const bool isCopiedAsItIs = &target == _screenTexture.get() && blend == BlendMode::Opaque &&
+                                pixels == WholeOf(target) && size == glm::ivec2(target.Width(), target.Height());
+    const std::vector<ImageEffect*> effects = NeededEffects(camera);
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        if (isCopiedAsItIs && index + 1 == effects.size()) {
+            effects[index]->OnRenderImage(picture, target);
+            return;
+        }
         const std::shared_ptr<RenderTexture> result = TemporaryTexture(size.x, size.y);
-        effect->OnRenderImage(picture, *result);
+        effects[index]->OnRenderImage(picture, *result);
         picture = result;
     }
-    const BlendMode blend = camera.clear == CameraClear::Depth ? BlendMode::Premultiplied : BlendMode::Opaque;
     DrawPicture(picture, target, 0, pixels, *_copyMaterial, blend);
 }
 
