@@ -89,13 +89,24 @@ std::vector<CollisionShape::Contact> PhysicsWorld::ContactsWithScenery(Collider&
 }
 
 bool PhysicsWorld::Pairs::Contains(const PairKey& key) const {
+    if (mayRecur == 0) {
+        return false;
+    }
     const auto end = found.begin() + static_cast<std::ptrdiff_t>(std::min(mayRecur, found.size()));
     return std::find_if(found.begin(), end, [&](const KeyedPair& each) { return each.key == key; }) != end;
 }
 
 const PhysicsWorld::Pair* PhysicsWorld::Pairs::Find(const PairKey& key) const {
+    // No two pairs of a sorted step have the same key, so the one at the guess is the one that a search would find.
+    if (next < found.size() && found[next].key == key) {
+        return &found[next++].pair;
+    }
     const auto at = std::ranges::lower_bound(found, key, {}, &KeyedPair::key);
-    return at != found.end() && at->key == key ? &at->pair : nullptr;
+    if (at == found.end() || at->key != key) {
+        return nullptr;
+    }
+    next = static_cast<std::size_t>(at - found.begin()) + 1;
+    return &at->pair;
 }
 
 void PhysicsWorld::Pairs::Sort() {
@@ -184,35 +195,44 @@ void PhysicsWorld::FindPairs(Pairs& pairs) {
         _entriesByLayer[entry.collider->GetNode().Layer()].push_back(&entry);
         usedLayers |= LayerBit(entry.collider->GetNode().Layer());
     }
-    // As the test of the pair itself has it: the reach of the earlier of the two against the bounds of the other.
-    const auto mayMeet = [this](const Entry& one, const Entry& other) {
-        const bool isOneFirst = one.serial < other.serial;
-        const Placed& first = Placement(isOneFirst ? one : other);
-        return first.reach.Intersects(Placement(isOneFirst ? other : one).shape->WorldBounds());
-    };
     for (const Entry& mover : _entries) {
         std::uint32_t layers = mover.Moves() ? TouchableLayers(*mover.collider) & usedLayers : 0;
         for (; layers != 0; layers &= layers - 1) {
             for (const Entry* other : _entriesByLayer[std::countr_zero(layers)]) {
                 const bool seenFromOtherSide = other->Moves() && other->serial < mover.serial;
-                if (!seenFromOtherSide && CanTouch(mover, *other) && mayMeet(mover, *other)) {
-                    TestPair(mover, *other, pairs, &PhysicsWorld::PlacedShape);
+                if (seenFromOtherSide || !CanTouch(mover, *other)) {
+                    continue;
+                }
+                // As in the test of a pair: the reach of the earlier of the two against the bounds of the other.
+                const bool isMoverFirst = mover.serial < other->serial;
+                const Entry& first = isMoverFirst ? mover : *other;
+                const Entry& second = isMoverFirst ? *other : mover;
+                const Placed& firstPlaced = Placement(first);
+                const CollisionShape& secondShape = *Placement(second).shape;
+                if (firstPlaced.reach.Intersects(secondShape.WorldBounds())) {
+                    AddPair(first, second, *firstPlaced.shape, secondShape, pairs);
                 }
             }
         }
     }
 }
 
-void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pairs,
-                            const CollisionShape& (PhysicsWorld::*shapeOf)(const Entry&) const) const {
+void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pairs) const {
     if (first.serial > second.serial) {
-        return TestPair(second, first, pairs, shapeOf);
+        return TestPair(second, first, pairs);
     }
-    const CollisionShape& firstShape = (this->*shapeOf)(first);
-    const CollisionShape& secondShape = (this->*shapeOf)(second);
+    const CollisionShape& firstShape = first.collider->Shape();
+    const CollisionShape& secondShape = second.collider->Shape();
     const Bounds reach{firstShape.WorldBounds().center, firstShape.WorldBounds().extents + Vec3(kTouchingGap)};
+    if (reach.Intersects(secondShape.WorldBounds())) {
+        AddPair(first, second, firstShape, secondShape, pairs);
+    }
+}
+
+void PhysicsWorld::AddPair(const Entry& first, const Entry& second, const CollisionShape& firstShape,
+                           const CollisionShape& secondShape, Pairs& pairs) const {
     const PairKey key(first.serial, second.serial);
-    if (!reach.Intersects(secondShape.WorldBounds()) || pairs.Contains(key)) {
+    if (pairs.Contains(key)) {
         return;
     }
     Pair pair{first.collider, second.collider, first.body, second.body, {firstShape.Version(), secondShape.Version()}};
@@ -226,10 +246,6 @@ void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pair
     pairs.found.push_back({key, std::move(pair), static_cast<std::uint32_t>(pairs.found.size())});
 }
 
-const CollisionShape& PhysicsWorld::CurrentShape(const Entry& entry) const {
-    return entry.collider->Shape();
-}
-
 const PhysicsWorld::Placed& PhysicsWorld::Placement(const Entry& entry) const {
     Placed& placed = _placedShapes[static_cast<std::size_t>(&entry - _entries.data())];
     if (placed.shape == nullptr) {
@@ -237,10 +253,6 @@ const PhysicsWorld::Placed& PhysicsWorld::Placement(const Entry& entry) const {
         placed.reach = {placed.shape->WorldBounds().center, placed.shape->WorldBounds().extents + Vec3(kTouchingGap)};
     }
     return placed;
-}
-
-const CollisionShape& PhysicsWorld::PlacedShape(const Entry& entry) const {
-    return *Placement(entry).shape;
 }
 
 void PhysicsWorld::Notify(const PairKey& key, const Pair& pair, Stage stage) const {

@@ -84,9 +84,11 @@ private:
         std::vector<KeyedPair> found;
         /// Only the pairs before this one may be found again in a step: those of bouncing bodies.
         std::size_t mayRecur = 0;
+        /// Where the next key is looked for first: after the last one found.
+        mutable std::size_t next = 0;
 
         bool Contains(const PairKey& key) const;
-        /// The pair of a sorted step.
+        /// The pair of a sorted step. Keys asked for in rising order are found at once.
         const Pair* Find(const PairKey& key) const;
         /// By key, keeping the first of a key found twice.
         void Sort();
@@ -100,13 +102,13 @@ private:
     void Simulate(RigidBody& body, float seconds, Pairs& pairs);
     void Bounce(RigidBody& body, const Entry& own, Pairs& pairs);
     void FindPairs(Pairs& pairs);
-    void TestPair(const Entry& first, const Entry& second, Pairs& pairs,
-                  const CollisionShape& (PhysicsWorld::*shapeOf)(const Entry&)
-                      const = &PhysicsWorld::CurrentShape) const;
-    /// The collider's shape where it stands now.
-    const CollisionShape& CurrentShape(const Entry& entry) const;
-    /// The same, as it was placed when the pairs of this step began to be sought.
-    const CollisionShape& PlacedShape(const Entry& entry) const;
+    /// Tests the two where they stand now.
+    void TestPair(const Entry& first, const Entry& second, Pairs& pairs) const;
+    /// Adds the pair of two whose bounds meet, `first` the earlier, with its contact: that of the last step if neither
+    /// shape has changed since.
+    void AddPair(const Entry& first, const Entry& second, const CollisionShape& firstShape,
+                 const CollisionShape& secondShape, Pairs& pairs) const;
+    /// The collider's shape as it was placed when the pairs of this step began to be sought.
     const Placed& Placement(const Entry& entry) const;
     void Notify(const PairKey& key, const Pair& pair, Stage stage) const;
     static void NotifyNode(Node& node, Collider& other, const Pair& pair, float side, Stage stage);
