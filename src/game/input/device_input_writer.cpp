@@ -109,6 +109,10 @@ void DeviceInputWriter::ReadDevice(const engine::Devices& devices, int device, W
 void DeviceInputWriter::Add(const Written& written, int device) {
     InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
     for (int input = 0; input < InputUtils::kInputCount; ++input) {
+        // Most inputs of most devices are at rest in most frames: a name is only looked up for a value to give.
+        if (written.values[input] == 0.0f && written.heldBackValues[input] == 0.0f) {
+            continue;
+        }
         const std::string& name = InputUtils::GetInputName(static_cast<InputUtils::eInput>(input), device);
         if (written.values[input] != 0.0f) {
             table.AddInput(name, written.values[input]);
