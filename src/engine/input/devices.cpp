@@ -1,7 +1,9 @@
 #include "engine/input/devices.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -51,6 +53,7 @@ void Devices::ReportKey(Key key, bool down) {
     const auto index = static_cast<std::size_t>(key);
     if (key != Key::None && index < kKeyCount) {
         _keys[index].Report(down);
+        _keysAwake[index / 64] |= std::uint64_t{1} << (index % 64);
     }
     // Text fields take these two from the text, as typing gives no text for them.
     if (down && key == Key::Backspace) {
@@ -166,6 +169,7 @@ void Devices::ReportFocusLost() {
     for (ButtonState& key : _keys) {
         key.Report(false);
     }
+    _keysAwake.fill(~std::uint64_t{0});
     for (ButtonState& button : _mouseButtons) {
         button.Report(false);
     }
@@ -184,8 +188,15 @@ void Devices::BeginFrame() {
     AdvancePointer();
     AdvanceFingers();
 
-    for (std::size_t index = 0; index < kKeyCount; ++index) {
-        Advance(_keys[index], DeviceKind::Keyboard);
+    // Only the keys reported since they last rested, in their order; a key at rest stays so until it is reported.
+    for (std::size_t word = 0; word < _keysAwake.size(); ++word) {
+        for (std::uint64_t awake = _keysAwake[word]; awake != 0; awake &= awake - 1) {
+            const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(awake));
+            Advance(_keys[index], DeviceKind::Keyboard);
+            if (_keys[index].IsAtRest()) {
+                _keysAwake[word] &= ~(std::uint64_t{1} << (index % 64));
+            }
+        }
     }
     AdvancePads();
 }

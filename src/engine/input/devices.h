@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -143,6 +144,8 @@ private:
 
     bool _cursorVisible = true;
     std::array<ButtonState, kKeyCount> _keys;
+    /// A bit for each key that has been reported since it was last seen at rest; only those can be other than at rest.
+    std::array<std::uint64_t, kKeyCount / 64> _keysAwake{};
     std::array<ButtonState, 3> _mouseButtons;
     std::array<Pad, kPadCount> _pads;
     std::vector<Finger> _fingers;
