@@ -33,7 +33,9 @@ bool BeginSceneChange(const std::string& scene) {
 }  // namespace
 
 bool GameFlowManager::IsPaused() {
-    return engine::Global<SceneChange>().isPaused || IsLoading();
+    // Asked by many objects in every frame: the state is looked up once for both questions.
+    const SceneChange& change = engine::Global<SceneChange>();
+    return change.isPaused || change.isLoading;
 }
 
 bool GameFlowManager::IsLoading() {
