@@ -29,7 +29,7 @@
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/official_scorer.h"
-#include "game/match/scoring/run_validator.h"
+#include "game/match/scoring/run_info.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/controllers/base_runner_controller.h"

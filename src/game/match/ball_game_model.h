@@ -113,7 +113,8 @@ class WedgeEditorContext;
 class ZarvoAgent;
 
 /// The match: the state of the game, its participants and their tuning, and the operations through which they
-/// announce what happens. There is one in each match scene. Its source is split by topic.
+/// announce what happens. There is one in each match scene. Its source is split by topic; the topics that drive and
+/// ask the roles are defined in match/roles, above the roles, which read this header.
 class BallGameModel : public framework::ManagerSingleton<BallGameModel>,
                       public BallGameEvents,
                       public IStateSyncedObject {
@@ -686,7 +687,7 @@ public:
     void HomeTeamWins() { ForceWin(TeamSide::Home); }
     void AwayTeamWins() { ForceWin(TeamSide::Away); }
 
-    // The page "Ball game", in the order of its entries (ball_game_model_cheats.cpp).
+    // The page "Ball game", in the order of its entries (roles/ball_game_model_cheats.cpp).
     void DebugMenuEndPlay();
     void EndHalfInningCheat();
     void ToggleAlwaysThrowStrikes();
@@ -731,7 +732,7 @@ private:
 
     using Request = std::shared_ptr<CreationRequest>;
 
-    // ball_game_model.cpp
+    // ball_game_model.cpp and roles/ball_game_model_participants.cpp
     int ParticipantCount() const;
     float ElapsedSeconds() const;
     bool IsHitStillInTheAir() const;
@@ -745,7 +746,7 @@ private:
     void UpdateNetworkRole();
     void GenerateNetworkViewIDs();
 
-    // ball_game_model_setup.cpp
+    // roles/ball_game_model_setup.cpp
     void ResetMatchFlags();
     void CreateSnapshot();
     void TakeOverSavedMatch();
@@ -764,7 +765,7 @@ private:
     void UnsetupBarrier();
     engine::Routine UnsetupRoutine();
 
-    // ball_game_model_creation.cpp
+    // roles/ball_game_model_creation.cpp
     void CreateObjects(Request request);
     void OnObjectsCreatedBarrier(Request request);
     engine::Routine AssignObjects(Request request);
@@ -783,7 +784,7 @@ private:
     engine::Routine FinishNewBatter();
     engine::Routine AnnounceAfterCreation(std::function<void()> announce);
 
-    // ball_game_model_reset.cpp
+    // roles/ball_game_model_reset.cpp
     void BeginReset(eBallGameState state);
     void ClearPlayFlags();
     void PrepareNextAtBat();
@@ -803,7 +804,7 @@ private:
     void SaveTeamData(TeamSide side);
     void SaveInningData();
 
-    // ball_game_model_flow.cpp
+    // roles/ball_game_model_flow.cpp
     void StartFirstPlayOfHalfInning();
     void AnnouncePlayStarted();
     bool IsPlaySettled();
@@ -824,7 +825,7 @@ private:
     void FillLastGameStatistics();
     void ForceWin(TeamSide side);
 
-    // ball_game_model_pitch.cpp, ball_game_model_fielding.cpp and ball_game_model_running.cpp
+    // roles/ball_game_model_pitch.cpp, _fielding.cpp and _running.cpp
     void RecordFoulBall();
     void DisplayFoulText();
     bool IsNoDoubterPath() const;
@@ -846,7 +847,7 @@ private:
     Runner* RunnerOfOffenseEvent(eOffenseEvent offenseEvent) const;
     void ClearCoveringFielders();
 
-    // ball_game_model_substitutions.cpp
+    // roles/ball_game_model_substitutions.cpp
     void ReplaceBatterInPlay(const std::shared_ptr<PlayerData>& newcomer);
     void DoReplacePitcherWhileOnOffense(const std::shared_ptr<PlayerData>& newcomer);
     void DoReplaceFielder(int battingPos, const std::shared_ptr<PlayerData>& newcomer, bool isPitcher);

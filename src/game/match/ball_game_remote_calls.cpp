@@ -17,7 +17,6 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
-#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/presentation.h"

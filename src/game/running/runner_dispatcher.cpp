@@ -11,11 +11,11 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/scoring/at_bat.h"
-#include "game/match/scoring/run_validator.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/controllers/batter_controller.h"
 #include "game/running/controllers/runner_controller.h"
+#include "game/running/run_validator.h"
 #include "game/running/runner_collection.h"
 
 namespace game {

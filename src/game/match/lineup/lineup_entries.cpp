@@ -4,10 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/ball/pitch/pitch_calculator.h"
-#include "game/ball/pitch/pitch_constants.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
 #include "game/match/ball_game_model.h"
@@ -42,10 +39,6 @@ float GamePlayerData::MaxStamina() const {
     const auto attributes =
         _playerData ? PlayerDataManager::Instance()->GetPlayerPitchingAttributes(_playerData->Id()) : nullptr;
     return attributes ? attributes->Stamina() : kDefaultStamina;
-}
-
-void GamePlayerData::LowerStamina(PitchSpeedType type) {
-    Cheat_SetStamina(_stamina - PitchCalculator::Instance()->PitchConstants()->GetStaminaCost(type));
 }
 
 void GamePlayerData::Cheat_SetStamina(float newValue) {

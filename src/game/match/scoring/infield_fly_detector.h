@@ -26,7 +26,9 @@ private:
     float _maxCatcherDistance = 3.0f;
 };
 
-/// Decides whether a fly ball falls under the infield-fly rule, and when the umpire calls it.
+/// Decides whether a fly ball falls under the infield-fly rule, and when the umpire calls it. Declared with the match,
+/// which the ball reads, and defined above the roles (match/roles/infield_fly_detector.cpp), since it asks the ball,
+/// the runner on second and the best catcher.
 class InfieldFlyDetector : public engine::Component {
     ENGINE_DESCRIBED(InfieldFlyDetector);
 

@@ -27,7 +27,8 @@ struct RunInfo;
 class Runner;
 
 /// Turns what happens on the field into the box score, and names the pitchers of record. It keeps no counters: it
-/// books into the lineup cards, the match's statistics and the line score.
+/// books into the lineup cards, the match's statistics and the line score. Declared with the match, which the runner
+/// dispatcher reads, and defined above the roles (match/roles/official_scorer.cpp), since it asks the runners.
 class OfficialScorer : public engine::Trackable {
 public:
     static constexpr int kMaxSaveLead = 3;

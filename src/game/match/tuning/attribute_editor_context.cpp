@@ -6,9 +6,6 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "engine/core/random.h"
-#include "game/ball/pitch/pitch_calculator.h"
-#include "game/ball/pitch/pitch_constants.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/types/base_type.h"
@@ -19,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kPercentScale = 100.0f;
-constexpr float kTopRating = 99.0f;
 
 float ForDifficulty(float value, eDifficultyConstantType factor) {
     return value * BallGameModel::Instance()->GetAiDifficultyValue(factor);
@@ -256,17 +252,6 @@ float AttributeEditorContext::GetStealChance(float runSpeedAttribute, eBaseType 
         default:
             return -runSpeedAttribute;
     }
-}
-
-float AttributeEditorContext::GetStealJumpTime(float stealAttribute) const {
-    const float quick =
-        BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeQuickFactor);
-    const float slow =
-        BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeSlowFactor);
-    const auto luck =
-        static_cast<float>(engine::PlayRandom().Range(_runnerStealWindowVarianceLow, _runnerStealWindowVarianceHigh));
-    return ComputeLinearConversion(slow, quick, 0.0f, kTopRating, stealAttribute + luck) *
-           PitchCalculator::Instance()->PitchConstants()->PitchStretchTime();
 }
 
 }  // namespace game

@@ -1,29 +1,19 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
+#include "game/match/scoring/run_info.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {
 
 class BallGameModel;
-class BatterEntry;
 class OfficialScorer;
-class PitcherEntry;
 class Runner;
-
-/// One run, with the batter and the pitcher it is booked to.
-struct RunInfo {
-    std::shared_ptr<BatterEntry> Runner;
-    std::shared_ptr<BatterEntry> ResponsibleBatter;
-    std::shared_ptr<PitcherEntry> ResponsiblePitcher;
-    bool Earned = true;
-};
 
 /// Holds a run back for as long as a force out could still end the half inning and wipe it out.
 class RunValidator : public engine::Trackable {

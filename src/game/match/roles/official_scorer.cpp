@@ -17,7 +17,7 @@
 #include "game/match/play_recorder.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
-#include "game/match/scoring/run_validator.h"
+#include "game/match/scoring/run_info.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"

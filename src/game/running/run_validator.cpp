@@ -1,4 +1,4 @@
-#include "game/match/scoring/run_validator.h"
+#include "game/running/run_validator.h"
 
 #include <algorithm>
 #include <utility>
