@@ -55,6 +55,17 @@ void SaveIf(bool wanted) {
     }
 }
 
+/// A step of the postseason changes the franchise's own file alone. The bulky seasonal file, whose players, ratings,
+/// careers and schedule stand still until the winter, is written when the season's summary joins it at the end of the
+/// postseason; written again at each step, it would take the same bytes.
+void SavePostseasonStepIf(bool wanted) {
+    if (wanted) {
+        User& user = *Session::Current().MainUser();
+        user.SaveGameProgressData();
+        user.SaveFranchiseCoreData();
+    }
+}
+
 /// The starter whose turn it is, as the choice of pitchers proposes him.
 std::shared_ptr<PlayerData> StarterOf(eTeam team, eRosterType rosterType, bool isComputer) {
     const GameSetup& setup = GameSetup::Current();
@@ -119,11 +130,11 @@ engine::Routine FranchiseYear::Advance(eSaving saving) {
         case eSeasonState::InPostSeasonMidGame:
             season->ClearNewlyHealedList();
             co_await season->SimCurrentUserGame();
-            SaveIf(saving == eSaving::EveryStep);
+            SavePostseasonStepIf(saving == eSaving::EveryStep);
             break;
         case eSeasonState::PostSeasonEliminated:
             co_await season->Postseason()->SimRemainderOfPlayoffs();
-            SaveIf(saving != eSaving::Never);
+            SavePostseasonStepIf(saving != eSaving::Never);
             break;
         case eSeasonState::PostSeasonFinished:
             co_await Rollover(saving);

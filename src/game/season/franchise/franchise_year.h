@@ -27,7 +27,7 @@ public:
         eTradesSetting trades = eTradesSetting::Unrestricted;
     };
 
-    /// Whether a step writes the three files of the franchise. Milestones are the start, the end of the regular season,
+    /// Whether a step writes the franchise's files. Milestones are the start, the end of the regular season,
     /// the end of the postseason and the winter.
     enum class eSaving { EveryStep, Milestones, Never };
 

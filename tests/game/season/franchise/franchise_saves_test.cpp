@@ -108,6 +108,32 @@ TEST_F(FranchiseSaves, AFranchiseComesBackAsItWasSavedInEachPartOfItsYear) {
     EXPECT_TRUE(eTeamExtension::IsRegular(TheFranchise().SeasonSummaries()->Summaries().at(1).VexaSeriesWinner));
 }
 
+TEST_F(FranchiseSaves, APostseasonSavedAtEveryStepComesBackAsItWasLeft) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{12}}, eSaving::Milestones),
+        "the start");
+    while (TheFranchise().State() != eSeasonState::PostSeasonFinished) {
+        // The regular season writes the files at its milestones only; from the set-up of the postseason on, every step
+        // writes what it changed.
+        const bool inSeason =
+            TheFranchise().State() == eSeasonState::InSeason || TheFranchise().State() == eSeasonState::InSeasonMidGame;
+        Run(FranchiseYear::Advance(inSeason ? eSaving::Milestones : eSaving::EveryStep), "a step");
+    }
+
+    // Nothing is saved but what the steps wrote.
+    FinishSaving();
+    const Snapshot before = Take();
+    RestartAndSignIn();
+    FranchiseYear::Resume();
+    const Snapshot after = Take();
+    EXPECT_EQ(after.seasonsPlayed, before.seasonsPlayed);
+    EXPECT_EQ(after.userGames, before.userGames);
+    EXPECT_EQ(after.standings, before.standings);
+    EXPECT_EQ(after.summaries, before.summaries);
+    EXPECT_EQ(after.rankings, before.rankings);
+    EXPECT_EQ(TheFranchise().State(), eSeasonState::PostSeasonFinished);
+}
+
 TEST_F(FranchiseSaves, TheSummaryOfAFinishedSeasonIsOnDiskBeforeTheWinter) {
     SignIn();
     Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{20}}, eSaving::Never), "the start");
