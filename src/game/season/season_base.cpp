@@ -139,6 +139,10 @@ void SeasonBase::EnterInjuries(std::string_view caller, eTeam team, InjuryRecord
 
 void SeasonBase::UpdateInjuries(eTeam teamId, engine::DateTime gameTime, bool healOnly) {
     const auto club = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _rosterType);
+    // On most days nobody of the club is back, and then a pass that only heals has nothing to do.
+    if (healOnly && !AnyoneDueBack(*club, gameTime)) {
+        return;
+    }
     const auto roster = club->GetCompleteRosterData(_rosterSize);
     const RecordMap<PlayerInjury> before = teamId == _userTeam ? _playerInjuries.Records() : RecordMap<PlayerInjury>();
 
@@ -147,6 +151,16 @@ void SeasonBase::UpdateInjuries(eTeam teamId, engine::DateTime gameTime, bool he
         club->UpdateRosterData(_rosterSize, *roster);
         NoteHealed(before);
     }
+}
+
+bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime) const {
+    // The roster rules may read the injuries of the match under way, or the postseason's: only when they read this
+    // list do its dates answer for them.
+    if (PlayerDataManager::Instance()->CurrentInjurySource().list != &_playerInjuries) {
+        return true;
+    }
+    return std::ranges::any_of(_playerInjuries.PlayersDueBy(gameTime),
+                               [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
 }
 
 void SeasonBase::HealNonDLInjuries(eTeam teamId, engine::DateTime gameTime) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class PitchConstants;
+class ZarvoTeam;
 
 /// What a season and a postseason keep in the same way: the settings, the players' statistics, the league's injuries
 /// and the user's notices of them.
@@ -92,6 +93,8 @@ protected:
 
 private:
     static void Rest(PlayerStats& record, int days, const PitchConstants& tuning);
+    /// Whether a player of the club may be fit again by then.
+    bool AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime) const;
     void EnterInjuries(std::string_view caller, eTeam team, InjuryRecords& gameInjuries);
     void NoteHealed(const RecordMap<PlayerInjury>& before);
 

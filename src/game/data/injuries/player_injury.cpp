@@ -82,6 +82,16 @@ eDLType PlayerInjury::GetDesiredDL(const InjuryTunables& tunables) const {
     return _days >= tunables.Threshold60DayDL ? eDLType::DL_60_Day : eDLType::DL_10_Day;
 }
 
+namespace {
+
+std::uint64_t gReturnDateChanges = 0;
+
+}  // namespace
+
+std::uint64_t PlayerInjury::ReturnDateChanges() {
+    return gReturnDateChanges;
+}
+
 void PlayerInjury::SetPlayerInjury(const PlayerInjury& fromGame) {
     if (fromGame._id != _id) {
         return;
@@ -98,6 +108,7 @@ void PlayerInjury::SetPlayerInjury(const PlayerInjury& fromGame) {
     _severity = fromGame._severity;
     _days = fromGame._days;
     _date = fromGame._date;
+    ++gReturnDateChanges;
 }
 
 void PlayerInjury::SetFielderSubPosition(eZarvoTeamPosition positionPriorToShiftToDL) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/time/date_time.h"
@@ -43,6 +44,9 @@ public:
     void SetShownToUser(bool shown) { _shownToUser = shown; }
 
     engine::DateTime DateOfReturn() const { return _date.AddDays(_days); }
+    /// How many times a record has taken another injury's date and length in place, for the lists that keep their
+    /// records in the order of their dates of return.
+    static std::uint64_t ReturnDateChanges();
     bool CanReturn(engine::DateTime gameTime) const { return gameTime >= DateOfReturn(); }
     int DaysUntilReturn(engine::DateTime gameTime) const;
     eDLType GetDesiredDL(const InjuryTunables& tunables) const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
@@ -21,6 +23,24 @@ std::shared_ptr<CompleteRosterData> ZarvoTeam::GetCompleteRosterData(int rosterS
     const auto reserves = &set == &_full ? std::optional(_reservePlayers) : std::nullopt;
     return std::make_shared<CompleteRosterData>(_team, std::move(lineups), set.pitchers, reserves, _minorLeaguePlayers,
                                                 _DL_7Day, _DL_10Day, _DL_60Day, _OriginalRosterArea);
+}
+
+bool ZarvoTeam::HoldsOnRoster(int playerId, int rosterSize) const {
+    const RosterSet& set = SetFor(rosterSize);
+    if (std::ranges::count(set.pitchers, playerId, &PitcherInfo::PlayerId) > 0) {
+        return true;
+    }
+    for (int order = 0; order < kLineupsPerSet; ++order) {
+        if (std::ranges::count(set.Lineup(order).Lineup, playerId, &LineupEntry::PlayerId) > 0) {
+            return true;
+        }
+    }
+    for (const std::vector<int>* group : {&_reservePlayers, &_minorLeaguePlayers, &_DL_7Day, &_DL_10Day, &_DL_60Day}) {
+        if (std::ranges::count(*group, playerId) > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ZarvoTeam::UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData) {

@@ -1,5 +1,7 @@
 #include "game/season/injuries/zarvo_player_injury_list.h"
 
+#include <algorithm>
+
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -20,6 +22,34 @@ void ZarvoPlayerInjuryList::SerializeToBuffer(IBufferSerializer& writer) const {
 void ZarvoPlayerInjuryList::Clear() {
     framework::Log::Info("Clear - forgetting {0} items", Count());
     _injuries.clear();
+    _byReturnKnown = false;
+}
+
+std::span<const int> ZarvoPlayerInjuryList::PlayersDueBy(engine::DateTime gameTime) const {
+    if (!_byReturnKnown || _dateChangesSorted != PlayerInjury::ReturnDateChanges()) {
+        SortByReturn();
+    }
+    const auto due = std::ranges::upper_bound(_returnDates, gameTime);
+    return std::span<const int>(_idsByReturn).first(static_cast<std::size_t>(due - _returnDates.begin()));
+}
+
+void ZarvoPlayerInjuryList::SortByReturn() const {
+    std::vector<std::pair<engine::DateTime, int>> byReturn;
+    byReturn.reserve(_injuries.size());
+    for (const auto& [id, injury] : _injuries) {
+        if (injury) {
+            byReturn.emplace_back(injury->DateOfReturn(), id);
+        }
+    }
+    std::ranges::sort(byReturn);
+    _idsByReturn.clear();
+    _returnDates.clear();
+    for (const auto& [date, id] : byReturn) {
+        _returnDates.push_back(date);
+        _idsByReturn.push_back(id);
+    }
+    _byReturnKnown = true;
+    _dateChangesSorted = PlayerInjury::ReturnDateChanges();
 }
 
 std::vector<int> ZarvoPlayerInjuryList::UpdateFromGame(const InjuryRecords& gameInjuries) {

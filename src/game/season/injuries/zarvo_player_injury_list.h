@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/record_map.h"
 
@@ -18,9 +22,18 @@ public:
     const RecordMap<PlayerInjury>& Records() const { return _injuries; }
     std::vector<int> GetPlayerIdCollection() const { return RecordIds(_injuries); }
     std::shared_ptr<PlayerInjury> GetInjury(int playerId) const { return FindRecord(_injuries, playerId); }
-    void SetInjury(const std::shared_ptr<PlayerInjury>& injury) { _injuries[injury->Id()] = injury; }
-    std::shared_ptr<PlayerInjury> ClearInjury(int playerId) { return TakeRecord(_injuries, playerId); }
+    void SetInjury(const std::shared_ptr<PlayerInjury>& injury) {
+        _injuries[injury->Id()] = injury;
+        _byReturnKnown = false;
+    }
+    std::shared_ptr<PlayerInjury> ClearInjury(int playerId) {
+        _byReturnKnown = false;
+        return TakeRecord(_injuries, playerId);
+    }
     void Clear();
+    /// The players whose injuries let them play again by `gameTime`, earliest first: the search for those who are back
+    /// goes by date, and not through every roster of the league.
+    std::span<const int> PlayersDueBy(engine::DateTime gameTime) const;
 
     /// Gives the ids of the players who were healthy before.
     std::vector<int> UpdateFromGame(const InjuryRecords& gameInjuries);
@@ -29,7 +42,15 @@ public:
     void Dump() const;
 
 private:
+    void SortByReturn() const;
+
     RecordMap<PlayerInjury> _injuries;
+    // The players by the dates of return of their injuries, and those dates, in the same order. Sorted again at the
+    // first look after a change of the list, or after a record of it has taken another injury's date in place.
+    mutable std::vector<int> _idsByReturn;
+    mutable std::vector<engine::DateTime> _returnDates;
+    mutable bool _byReturnKnown = false;
+    mutable std::uint64_t _dateChangesSorted = 0;
 };
 
 }  // namespace game
