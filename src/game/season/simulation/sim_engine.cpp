@@ -1,5 +1,6 @@
 #include "game/season/simulation/sim_engine.h"
 
+#include <ranges>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -34,11 +35,10 @@ User& SimulatingUser() {
     return *Session::Current().MainUser();
 }
 
-/// The records of a game that belong to a player.
-TeamPlayerStats::Records RecordsInUse(const TeamPlayerStats& stats) {
-    TeamPlayerStats::Records records = stats.PlayerStatRecords();
-    std::erase_if(records, [](const auto& record) { return record->Id() == PlayerStats::kEmptyId; });
-    return records;
+/// The records of a game that belong to a player, read in place.
+auto RecordsInUse(const TeamPlayerStats& stats) {
+    return stats.PlayerStatRecords() |
+           std::views::filter([](const auto& record) { return record->Id() != PlayerStats::kEmptyId; });
 }
 
 }  // namespace
@@ -158,10 +158,11 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
 }
 
 void SimEngine::CarryStaminaIn(TeamSide side) {
-    const ISeason& season = ActiveSeason();
+    // The competition's records are only read: looked at where they are, they need not be shared.
+    const RecordMap<PlayerStats>& kept = ActiveSeason().GetPlayerStatsList()->Records();
     for (const auto& record : RecordsInUse(_scoreboard.Stats(side))) {
-        if (const auto kept = season.GetPlayerStatsByPlayerId(record->Id())) {
-            record->SetSavedStamina(kept->SavedStamina());
+        if (const auto found = kept.find(record->Id()); found != kept.end() && found->second) {
+            record->SetSavedStamina(found->second->SavedStamina());
         } else if (eTeamExtension::IsAllStar(_scoreboard.Team(side))) {
             framework::Log::Warning("SimEngine.InitLineup no stats found for all star team player: {0}", record->Id());
         }
