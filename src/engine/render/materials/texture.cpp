@@ -50,6 +50,9 @@ Texture::Texture(std::vector<std::uint8_t> encoded, TextureOptions options)
 }
 
 Texture::Texture(AssetFile file, TextureOptions options) : Texture(ReadEncoded(file), options) {
+    // Many pictures that are loaded are never drawn: the file is read again when the pixels are needed. Assigning a
+    // new list, unlike clearing, lets the bytes go.
+    _encoded = std::vector<std::uint8_t>();
     _file = std::make_unique<AssetFile>(std::move(file));
 }
 
@@ -61,9 +64,6 @@ Texture::~Texture() = default;
 const Image& Texture::Pixels() const {
     if (_image.IsEmpty() && !_encoded.empty()) {
         _image = Image::Decode(_encoded);
-        if (_file) {
-            _encoded = {};
-        }
     } else if (_image.IsEmpty() && _file) {
         _image = Image::Decode(ReadEncoded(*_file));
     }

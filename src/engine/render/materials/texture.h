@@ -23,14 +23,14 @@ struct TextureOptions {
     bool coverage = false;
 };
 
-/// A picture that can be drawn: a ".png" asset, or one made by the program. An asset is decoded only when it is first
-/// drawn or read; once the graphics device has it, only the device keeps its pixels, and its file is read again if
-/// they are asked for. The texture coordinate (0, 0) is the bottom-left corner, although an Image starts at the top.
+/// A picture that can be drawn: a ".png" asset, or one made by the program. An asset keeps only where its file is: it
+/// is read and decoded when it is first drawn or read, and once the graphics device has it, only the device keeps its
+/// pixels. The texture coordinate (0, 0) is the bottom-left corner, although an Image starts at the top.
 class Texture : public Asset {
 public:
     explicit Texture(Image image, TextureOptions options = {});
     explicit Texture(std::vector<std::uint8_t> encoded, TextureOptions options = {});
-    /// Reads the file now, to know its size.
+    /// Reads the file now to know its size, and again when its pixels are needed.
     explicit Texture(AssetFile file, TextureOptions options = {});
     ~Texture() override;
 
@@ -62,8 +62,8 @@ private:
     friend class GpuTexture;
 
     mutable Image _image;
-    /// Until the picture is first decoded, unless it has a file to read it from again.
-    mutable std::vector<std::uint8_t> _encoded;
+    /// Of a picture made from bytes rather than from a file.
+    std::vector<std::uint8_t> _encoded;
     /// Null for a picture made by the program.
     std::unique_ptr<AssetFile> _file;
     /// How opaque each pixel is, the top row first, in place of `_image` for a coverage texture.
