@@ -33,11 +33,15 @@ SharedVariable& VariableOperands::Variable() const {
 }
 
 const SharedVariable& VariableOperands::Operand(const BehaviourTree& tree) {
+    if (_operand != nullptr) {
+        return *_operand;
+    }
     if (value.IsString() && value.AsString().starts_with('$')) {
         const SharedVariable* other = tree.Variables().Find(std::string_view(value.AsString()).substr(1));
         if (other == nullptr) {
             throw VariableError("the tree has no variable " + value.AsString());
         }
+        _operand = other;
         return *other;
     }
     if (!_constant) {
@@ -48,6 +52,7 @@ const SharedVariable& VariableOperands::Operand(const BehaviourTree& tree) {
         ReadContext context(tree.GetNode().Path());
         ReadValue(_constant, description, context);
     }
+    _operand = _constant.get();
     return *_constant;
 }
 

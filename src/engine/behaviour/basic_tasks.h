@@ -47,6 +47,8 @@ public:
 
 private:
     std::shared_ptr<SharedVariable> _constant;
+    /// Found once: a tree's variables are never replaced, and the constant is made once.
+    const SharedVariable* _operand = nullptr;
 };
 
 /// Writes "value" to "variable".

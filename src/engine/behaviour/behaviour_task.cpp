@@ -39,8 +39,11 @@ void BehaviourTask::Abort() {
         return;
     }
     _running = false;
+    // Only a child that runs has anything to end; the test here spares a call for each of the others.
     for (const auto& child : _children) {
-        child->Abort();
+        if (child->_running) {
+            child->Abort();
+        }
     }
     OnEnd();
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/data/described.h"
 #include "engine/core/data/json.h"
@@ -66,7 +67,9 @@ public:
 
     bool Equals(const SharedVariable& other) const override {
         if constexpr (std::equality_comparable<T>) {
-            const auto* same = dynamic_cast<const Shared*>(&other);
+            // A variable is mostly compared with one of its own kind, which needs no search through the classes.
+            const auto* same = typeid(other) == typeid(*this) ? static_cast<const Shared*>(&other)
+                                                              : dynamic_cast<const Shared*>(&other);
             return same != nullptr && same->mValue == mValue;
         } else {
             return false;

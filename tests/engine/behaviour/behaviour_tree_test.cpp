@@ -98,6 +98,24 @@ TEST_F(BehaviourTreeTest, ATreeCanBeRestartedFromInsideItsOwnTick) {
     EXPECT_EQ(Tick(), "");
 }
 
+TEST_F(BehaviourTreeTest, AComparisonWithAnotherVariableReadsItsValueInEveryTick) {
+    WriteResource("compare.json", R"({"type": "BehaviourTreeAsset", "variables": {
+        "Journal": {"type": "SharedString"}, "Flag": {"type": "SharedBool"}}, "root": {"type": "Selector", "children": [
+            {"type": "Sequence", "children": [{"type": "CompareVariable", "variable": "Flag", "value": "$Other"},
+                {"type": "JournalTask", "name": "same"}]},
+            {"type": "JournalTask", "name": "apart"}]}})");
+    _tree = CreateNode("Agent")->AddComponent<BehaviourTree>();
+    _tree->SetAsset(LoadAsset<BehaviourTreeAsset>("compare.json"));
+    // Made by the game rather than by the file, so of the plain kind and not the file's SharedBool.
+    _tree->Variables().Set("Other", true);
+    _tree->EnableTree();
+    EXPECT_EQ(Tick(), "(apart)");
+    _tree->Variables().Set("Flag", true);
+    EXPECT_EQ(Tick(), "(same)");
+    _tree->Variables().Set("Other", false);
+    EXPECT_EQ(Tick(), "(apart)");
+}
+
 TEST_F(BehaviourTreeTest, MistakesShowWhenTheFileIsLoaded) {
     for (const char* root :
          {R"({"type": "Sequence"})", R"({"type": "NoSuchTask"})", R"({"type": "WaitTask", "seconds": "$Flag"})",
