@@ -29,22 +29,23 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # The floors of the game's modules, lowest first. A module calls down, or across its own floor without closing a cycle;
 # upward it only listens to events. A folder named records/ inside a higher module holds what stands on the records
 # floor: boot/records has the state that screens note for each other (global data), the numbers of the main flow's
-# contexts, what the loading flows note for each other, the plain enumeration of the build's platform and the graphics
-# tier chosen for the device; match/records has the kinds of match and who controls a side; debug/records declares the
-# debug pages that any module may put up over an object of its own, which the debug menu defines. save/format is the
-# file format that every saved record uses. A folder named types/ holds a rules module's plain types (the bases, the
-# match's, the ball's and the defence's enumerations, the measures of the field, the bat and the batter's boxes, the
-# tuning records of the ball, the swing, the run-down and the computer's batter and pitcher): they include nothing of
-# the roles, so that the match and every role may read them. match/states, the match's state machine, drives the roles
-# and is read by none of them, so it is a module of its own above them. characters/umpires, the umpires, watch the ball
-# and keep out of the fielders' way, and only the match reads them, so they stand above the defence. match/roles holds
-# the topics of the match's model that drive and ask the roles (its participants, their creation and setup, the pitch,
-# the fielding, the running, the flow and the reset of a play, the substitutions, the cheats and the model's
-# description), the official scorer and the infield-fly detector: declared with the match, which the roles read, and
-# defined above them.
+# contexts, what the loading flows note for each other, the plain enumeration of the build's platform, the graphics tier
+# chosen for the device and the platform's messages that wait for the start screen; match/records has the kinds of match
+# and who controls a side; debug/records declares the debug pages that any module may put up over an object of its own,
+# which the debug menu defines. ui/records holds the interface's plain names that lower floors ask by: the catalogue of
+# popups and the tags of the interface's layers. save/format is the file format that every saved record uses. A folder
+# named types/ holds a rules module's plain types (the bases, the match's, the ball's and the defence's enumerations,
+# the measures of the field, the bat and the batter's boxes, the tuning records of the ball, the swing, the run-down and
+# the computer's batter and pitcher): they include nothing of the roles, so that the match and every role may read them.
+# match/states, the match's state machine, drives the roles and is read by none of them, so it is a module of its own
+# above them. characters/umpires, the umpires, watch the ball and keep out of the fielders' way, and only the match
+# reads them, so they stand above the defence. match/roles holds the topics of the match's model that drive and ask the
+# roles (its participants, their creation and setup, the pitch, the fielding, the running, the flow and the reset of a
+# play, the substitutions, the cheats and the model's description), the official scorer and the infield-fly detector:
+# declared with the match, which the roles read, and defined above them.
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
-    records:debug/records
+    records:debug/records records:ui/records
     devices:input devices:online
     rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters

@@ -18,7 +18,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/options/boot_settings_manager.h"
 
 namespace game {
@@ -59,11 +59,6 @@ ENGINE_TYPE(BootManager, engine::Component) {
 GameFlowContextMgr* BootManager::GameFlow() {
     return IsValid() && Instance()->HasContextSystem() ? &Instance()->GameContextSystem().GameFlowContextMgr()
                                                        : nullptr;
-}
-
-void BootManager::Abort(std::string_view reason) {
-    engine::LogError("The game cannot go on: {}", reason);
-    engine::RequestQuit(EXIT_FAILURE);
 }
 
 GameContextSystem& BootManager::GameContextSystem() const {

@@ -28,7 +28,7 @@ public:
     /// The main flow; null until the context system has been built.
     static GameFlowContextMgr* GameFlow();
     /// Says why the game cannot go on, and quits with a failure.
-    static void Abort(std::string_view reason);
+    static void Abort(std::string_view reason) { MainFlow::Abort(reason); }
 
     bool HasContextSystem() const { return _contextSystem != nullptr; }
     game::GameContextSystem& GameContextSystem() const;

@@ -11,7 +11,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/trackable.h"
-#include "game/audio/commentary.h"
+#include "game/derby/derby_commentary_lines.h"
 
 namespace engine {
 class Voice;

@@ -10,7 +10,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
 #include "game/ui/popups/generic_popup.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 

@@ -15,9 +15,9 @@
 #include "game/match/presentation.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/menu_model.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 

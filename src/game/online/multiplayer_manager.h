@@ -15,7 +15,7 @@
 #include "game/online/barrier_id.h"
 #include "game/online/connection_error.h"
 #include "game/online/peer_address.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace engine {
 class Template;

@@ -6,12 +6,12 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/localization_manager.h"
 #include "game/save/session.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/widgets/segment_ui_view.h"
 #include "probe/harness/harness.h"
 

@@ -2,7 +2,7 @@
 #include "game/debug/menu/debug_menu.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "probe/harness/observation.h"
 
 namespace probe {

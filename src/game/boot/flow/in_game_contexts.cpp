@@ -10,7 +10,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
-#include "game/ui/framework/assets/ui_config.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/hud/game_ready.h"
 #include "game/ui/screens/hud/hud_component.h"
 #include "game/ui/screens/pause/pause_component.h"

@@ -1,7 +1,7 @@
 #include "game/boot/loading/loading_flow_context_mgr.h"
 
 #include "framework/core/log.h"
-#include "game/ui/framework/assets/ui_config.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/boot/records/global_data.h"
 #include "game/platform/bundle_utils.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 

@@ -1,6 +1,10 @@
 #include "game/boot/records/main_flow.h"
 
+#include <cstdlib>
+
 #include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/errors.h"
@@ -47,6 +51,11 @@ engine::Event<>& MainFlow::OnForceContextEnd() {
 
 engine::Event<>& MainFlow::OnGoToStartMenu() {
     return engine::Global<MainFlowNotes>().onGoToStartMenu;
+}
+
+void MainFlow::Abort(std::string_view reason) {
+    engine::LogError("The game cannot go on: {}", reason);
+    engine::RequestQuit(EXIT_FAILURE);
 }
 
 }  // namespace game

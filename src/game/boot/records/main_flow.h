@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "game/boot/records/game_flow_ids.h"
@@ -32,6 +34,9 @@ public:
     /// Asks the boot flow to end the session, any match and all menus, and to go to the start screen.
     static engine::Event<>& OnGoToStartMenu();
     static void GoToStartMenu() { OnGoToStartMenu().Raise(); }
+
+    /// Says why the game cannot go on, and quits with a failure.
+    static void Abort(std::string_view reason);
 };
 
 }  // namespace game

@@ -9,9 +9,9 @@
 #include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"
 #include "game/platform/downloads/roster_info.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_view.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 

@@ -16,6 +16,9 @@ class Page;
 
 namespace game {
 
+/// Why a roster update asks the user first.
+ENGINE_ENUM(eRosterUpdateReason, NoLocalRoster, CorruptedLocalRoster, InvalidLocalRosterFormat, CheckForNewRoster);
+
 /// What came of a roster update, or of one step of it.
 struct RosterUpdateOutcome {
     static RosterUpdateOutcome Failure(eRosterUpdateError error) { return {eRosterUpdateResult::Error, error}; }

@@ -3,16 +3,12 @@
 #include "engine/core/settings.h"
 #include "framework/core/log.h"
 #include "game/boot/flow_tasks.h"
-#include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/match/setup/game_setup.h"
 #include "game/platform/bundle_utils.h"
-#include "game/platform/content_model.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/platform/main_user.h"
 #include "game/save/game_progress.h"
-#include "game/ui/framework/controllers/app.h"
 
 namespace game {
 
@@ -326,30 +322,6 @@ void RosterUpdateTask::ProcessRosterComplete(eRosterUpdateError error) {
     if (User* user = CurrentMainUser()) {
         user->SaveGameProgressData();
     }
-}
-
-void RosterModel::ExecuteRosterUpdate(engine::Ref<IRosterUpdateListener> listener, std::vector<RosterInfo> rosterInfos,
-                                      std::function<void()> onStart, std::function<void()> onComplete) {
-    const auto begin = [=, this] {
-        GlobalData::Instance()->StartRoutine(Update(listener, rosterInfos, onStart, onComplete));
-    };
-    if (GameSetup::Current().DoStartupContentUpdate) {
-        App::M().Content().ExecuteContentUpdate([] {}, begin);
-    } else {
-        begin();
-    }
-}
-
-engine::Routine RosterModel::Update(engine::Ref<IRosterUpdateListener> listener, std::vector<RosterInfo> rosterInfos,
-                                    std::function<void()> onStart, std::function<void()> onComplete) {
-    _resultReceived = false;
-    // It must have heard the result before the requester does.
-    GameContentAcessibilityManager::Instance();
-    onStart();
-    RosterUpdateTask task(listener, rosterInfos);
-    co_await task.RunToEnd();
-    _resultReceived = true;
-    onComplete();
 }
 
 }  // namespace game

@@ -8,8 +8,6 @@
 #include "game/platform/downloads/roster_info.h"
 #include "game/platform/downloads/storage_tasks.h"
 #include "game/platform/downloads/task_chain.h"
-#include "game/ui/models/model.h"
-#include "game/ui/popups/popup_transition_map.h"
 
 namespace game {
 
@@ -146,21 +144,6 @@ private:
     int _teamId = -1;
     eRosterUpdateResult _overallResult = eRosterUpdateResult::NoUpdateNeeded;
     int _finalRosterVersion = RosterInfo::kInvalidLocalRosterVersion;
-};
-
-/// Runs the roster updates, after the content update if that is still due.
-class RosterModel : public Model {
-public:
-    void ExecuteRosterUpdate(engine::Ref<IRosterUpdateListener> listener, std::vector<RosterInfo> rosterInfos,
-                             std::function<void()> onStart, std::function<void()> onComplete);
-    bool ResultReceived() const { return _resultReceived; }
-    void SetResultReceived(bool received) { _resultReceived = received; }
-
-private:
-    engine::Routine Update(engine::Ref<IRosterUpdateListener> listener, std::vector<RosterInfo> rosterInfos,
-                           std::function<void()> onStart, std::function<void()> onComplete);
-
-    bool _resultReceived = false;
 };
 
 }  // namespace game

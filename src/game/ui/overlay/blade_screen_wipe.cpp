@@ -8,12 +8,12 @@
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/widgets/segment_ui_view.h"
 

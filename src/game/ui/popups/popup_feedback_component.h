@@ -5,7 +5,7 @@
 #include "framework/context/gf_context_mgr.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 

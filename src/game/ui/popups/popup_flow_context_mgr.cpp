@@ -1,12 +1,12 @@
 #include "game/ui/popups/popup_flow_context_mgr.h"
 
 #include "framework/core/log.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/popups/popup_transition_map.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/controls/controls_context.h"
 #include "game/ui/screens/home_run/home_run_sequence_context.h"
 #include "game/ui/screens/preparation/teams/game_options_context.h"

@@ -3,7 +3,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/ui/framework/controllers/menu_context.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 

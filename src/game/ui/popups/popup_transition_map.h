@@ -3,10 +3,11 @@
 #include <any>
 #include <optional>
 
+#include "game/platform/downloads/roster_info.h"
 #include "game/ui/framework/elements/event_data.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 
@@ -24,8 +25,6 @@ public:
     static std::optional<EventData::ItemSelectionData> GetPopupFeedback(ePopupTransition id);
     static void ResetPopupFeedback(ePopupTransition id);
 };
-
-ENGINE_ENUM(eRosterUpdateReason, NoLocalRoster, CorruptedLocalRoster, InvalidLocalRosterFormat, CheckForNewRoster);
 
 namespace PopupTransitionExt {
 

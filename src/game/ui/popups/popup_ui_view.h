@@ -6,7 +6,7 @@
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_transition_map.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 namespace {

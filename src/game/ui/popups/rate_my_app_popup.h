@@ -4,7 +4,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/device.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace framework {
 class GFContext;

@@ -9,7 +9,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/elements/ui_input.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace engine {
 class Animator;

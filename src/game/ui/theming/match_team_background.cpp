@@ -12,11 +12,11 @@
 #include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/theming/match_team_color.h"
 
 namespace game {

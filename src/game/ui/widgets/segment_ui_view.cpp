@@ -9,9 +9,9 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/audio/audio_scripts.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/title_bar_model.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 

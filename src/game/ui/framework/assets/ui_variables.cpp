@@ -3,10 +3,10 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/prefab_collection.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 #include "game/ui/widgets/segment_ui_view.h"
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/data/value_type.h"
 #include "framework/core/log.h"
-#include "game/boot/boot_manager.h"
 #include "game/localization/ui_localization.h"
 #include "game/platform/core.h"
 #include "game/save/session.h"
@@ -79,7 +78,7 @@ engine::Routine MenuComponent::LeaveUnmadeScreen() {
     } else if (_screenId != UIScreenID::eStartMenu) {
         MainFlow::GoToStartMenu();
     } else {
-        BootManager::Abort(fmt::format("the screen {} cannot be made", _screenId));
+        MainFlow::Abort(fmt::format("the screen {} cannot be made", _screenId));
     }
 }
 

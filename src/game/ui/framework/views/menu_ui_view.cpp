@@ -8,13 +8,13 @@
 #include "engine/ui/input/ui_input.h"
 #include "framework/core/log.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/views/prefab_collection.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/common_background.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/records/ui_config.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_root.h"
 #include "framework/core/log.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/selection/ui_focus_controller.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/core/global.h"
 #include "engine/scene/scene.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {

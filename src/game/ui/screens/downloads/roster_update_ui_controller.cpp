@@ -13,8 +13,10 @@
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/roster_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/popups/popup_transition_map.h"
 
 namespace game {
 

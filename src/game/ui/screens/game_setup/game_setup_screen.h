@@ -12,7 +12,7 @@
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"

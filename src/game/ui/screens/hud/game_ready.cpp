@@ -31,7 +31,7 @@
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/screen_helpers.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_view.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace engine {
 class Label;

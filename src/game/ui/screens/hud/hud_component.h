@@ -19,7 +19,7 @@
 #include "game/match/types/match_enums.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"

@@ -31,7 +31,7 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/hud/hud_component.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"

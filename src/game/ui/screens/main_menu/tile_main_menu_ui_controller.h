@@ -6,7 +6,7 @@
 #include "game/match/records/game_mode.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 

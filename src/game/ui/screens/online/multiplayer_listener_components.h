@@ -5,7 +5,7 @@
 #include "framework/core/device.h"
 #include "game/online/connection_error.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 

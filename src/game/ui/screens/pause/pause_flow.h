@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "game/online/barrier_id.h"
 #include "game/ui/framework/elements/ui_input.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace engine {
 class Trackable;

@@ -8,7 +8,7 @@
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/pause/pause_menu_context.h"
 
 namespace engine {

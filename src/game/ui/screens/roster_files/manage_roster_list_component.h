@@ -6,7 +6,7 @@
 #include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/roster_files/roster_data.h"
 

@@ -12,7 +12,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
-#include "game/ui/framework/assets/ui_config.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/screen_helpers.h"
 

@@ -13,7 +13,7 @@
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_data.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_transition/season_settings_models.h"

@@ -10,11 +10,11 @@
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/theming/match_team_background.h"
 #include "game/ui/widgets/segment_ui_view.h"
 

@@ -13,7 +13,7 @@
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/overlay/independant_menu_view.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/hud/opponent_model.h"
 #include "game/ui/screens/pause/pause_component.h"

@@ -37,7 +37,7 @@
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_feedback_component.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/pause/pause_flow.h"

@@ -16,7 +16,7 @@
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_id.h"
 #include "game/ui/models/device_model.h"
-#include "game/ui/popups/popup_transition.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 

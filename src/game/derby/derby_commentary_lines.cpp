@@ -1,4 +1,4 @@
-#include "game/audio/commentary.h"
+#include "game/derby/derby_commentary_lines.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
