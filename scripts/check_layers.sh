@@ -36,18 +36,19 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # popups and the tags of the interface's layers. save/format is the file format that every saved record uses. A folder
 # named types/ holds a rules module's plain types (the bases, the match's, the ball's and the defence's enumerations,
 # the measures of the field, the bat and the batter's boxes, the tuning records of the ball, the swing, the run-down and
-# the computer's batter and pitcher): they include nothing of the roles, so that the match and every role may read them.
-# match/states, the match's state machine, drives the roles and is read by none of them, so it is a module of its own
-# above them. characters/umpires, the umpires, watch the ball and keep out of the fielders' way, and only the match
-# reads them, so they stand above the defence. match/roles holds the topics of the match's model that drive and ask the
-# roles (its participants, their creation and setup, the pitch, the fielding, the running, the flow and the reset of a
-# play, the substitutions, the cheats and the model's description), the official scorer and the infield-fly detector:
-# declared with the match, which the roles read, and defined above them.
+# the computer's batter and pitcher, the cache of the figures' animator controllers that the player factory hands them):
+# they include nothing of the roles, so that the match and every role may read them. match/states, the match's state
+# machine, drives the roles and is read by none of them, so it is a module of its own above them. characters/umpires,
+# the umpires, watch the ball and keep out of the fielders' way, and only the match reads them, so they stand above the
+# defence. match/roles holds the topics of the match's model that drive and ask the roles (its participants, their
+# creation and setup, the pitch, the fielding, the running, the flow and the reset of a play, the substitutions, the
+# cheats and the model's description), the official scorer and the infield-fly detector: declared with the match, which
+# the roles read, and defined above them.
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
     records:debug/records records:ui/records
     devices:input devices:online
-    rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types
+    rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types rules:animation/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters
     rules:characters/umpires rules:match/roles rules:match/states
     modes:season modes:derby modes:platform

@@ -4,12 +4,12 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/ball/pitch/ball_controller.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/types/hit_constants.h"
 #include "game/ball/types/swing_constants.h"
 #include "game/ball/types/swing_context.h"
 #include "game/batting/debug_info.h"
-#include "game/batting/pitching/ball_controller.h"
 #include "game/batting/types/ai_batter_constants.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"

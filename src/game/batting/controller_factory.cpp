@@ -6,7 +6,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/batting/ai_batter_controller.h"
 #include "game/batting/pitching/ai_pitcher_controller.h"
-#include "game/batting/pitching/ball_controller.h"
+#include "game/batting/pitching/ball_controllers.h"
 #include "game/batting/pitching/user_pitcher_controller.h"
 #include "game/batting/user_batter_controller.h"
 #include "game/fielding/control/fielder_controller.h"

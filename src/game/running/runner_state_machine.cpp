@@ -1,7 +1,6 @@
 #include "game/running/runner_state_machine.h"
 
 #include "engine/core/data/registry.h"
-#include "game/batting/runner_state_swing.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/runner.h"
@@ -9,6 +8,7 @@
 #include "game/running/states/runner_state_lead_off.h"
 #include "game/running/states/runner_state_return_to_bench.h"
 #include "game/running/states/runner_state_run.h"
+#include "game/running/states/runner_state_swing.h"
 #include "game/running/states/standing_states.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/batting/pitching/ball_controller.h"
+#include "game/batting/pitching/ball_controllers.h"
 #include "game/batting/types/batter_boxes.h"
 #include "game/batting/types/field_dimension_constants.h"
 #include "game/running/actions/up_to_bat.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/core/data/registry.h"
-#include "game/animation/clips/controller_tree_cache.h"
+#include "game/animation/types/controller_tree_cache.h"
 
 namespace bake {
 

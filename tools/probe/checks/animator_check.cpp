@@ -6,9 +6,9 @@
 #include "engine/core/time/clocks.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_names.h"
-#include "game/animation/clips/controller_tree_cache.h"
 #include "game/animation/signature/signature_controllers.h"
 #include "game/animation/signature/signature_players.h"
+#include "game/animation/types/controller_tree_cache.h"
 #include "probe/content_check.h"
 #include "probe/harness/bare_skeleton.h"
 

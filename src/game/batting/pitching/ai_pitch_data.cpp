@@ -3,9 +3,9 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/ball/pitch/ball_controller.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
-#include "game/batting/pitching/ball_controller.h"
 #include "game/batting/types/ai_pitcher_constants.h"
 #include "game/fielding/shortcuts.h"
 

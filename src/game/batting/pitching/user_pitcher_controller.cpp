@@ -2,8 +2,8 @@
 
 #include "engine/core/time/clocks.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/ball/pitch/ball_controller.h"
 #include "game/ball/pitch/pitch_calculator.h"
-#include "game/batting/pitching/ball_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/pitcher_bt.h"

@@ -9,13 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
-#include "game/batting/runner_state_swing.h"
 #include "game/boot/device_check.h"
 #include "game/boot/records/build_platform.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
 #include "game/debug/automation_manager.h"
 #include "game/platform/rest.h"
+#include "game/running/states/runner_state_swing.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/net/network.h"
 #include "engine/net/network_view.h"
 #include "framework/core/log.h"
-#include "game/animation/clips/controller_tree_cache.h"
+#include "game/animation/types/controller_tree_cache.h"
 #include "game/match/match_link.h"
 #include "game/match/setup/game_setup.h"
 

@@ -6,10 +6,10 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/animation/clips/animation_hash_lookup.h"
-#include "game/animation/clips/controller_tree_cache.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/animation/signature/signature_controllers.h"
 #include "game/animation/signature/signature_players.h"
+#include "game/animation/types/controller_tree_cache.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -10,7 +10,8 @@
 namespace game {
 
 /// A swing or a bunt in progress: it drives the batting simulation on the bat step, and sends the batter off on a fair
-/// hit.
+/// hit. Declared with the runner's states, since his machine moves him into it; defined with the batting
+/// (batting/runner_state_swing.cpp), whose difficulty, options and debug records it reads.
 class RunnerStateSwing : public RunnerStateBatting {
     ENGINE_DESCRIBED(RunnerStateSwing);
 

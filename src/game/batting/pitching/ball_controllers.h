@@ -3,29 +3,11 @@
 #include <deque>
 
 #include "engine/core/math.h"
-#include "game/match/controller.h"
+#include "game/ball/pitch/ball_controller.h"
 
 namespace game {
 
-class Vozazezi;
-struct AiPitchData;
-
-/// Bends one pitch sideways while it flies.
-class BallController : public Controller {
-public:
-    virtual float GetLateralAcceleration(float deltaTime) = 0;
-    virtual void Update(float deltaTime);
-    /// At the release.
-    virtual void InitiatePitching() {}
-
-    /// The point on the ground at which a pitch is launched from a place on the rubber, from -1 to 1; and back.
-    static engine::Vec2 GetTargetForRubberRatio(float rubberRatio);
-    static float GetBestRubberRatioForTarget(engine::Vec2 target);
-    /// The middle of the strike zone's front edge, from which the computer measures its targets.
-    static engine::Vec2 ZoneReferencePoint();
-    static engine::Vec2 ZoneRight();
-    static engine::Vec3 CalculatePitchDirection(engine::Vec3 target);
-};
+// The ball's controllers of the three kinds of pitcher: the user, the computer and the peer.
 
 /// The stick steers the pitch.
 class UserBallController : public BallController {

@@ -1,7 +1,5 @@
-#include "game/batting/pitching/ball_controller.h"
+#include "game/batting/pitching/ball_controllers.h"
 
-#include "engine/physics/collider.h"
-#include "framework/core/vector_ext.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/batting/pitching/ai_pitch_data.h"
@@ -12,7 +10,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "utils/misc/constants.h"
 
 namespace game {
 
@@ -22,41 +19,12 @@ const PitchConstants& PitchTuning() {
     return *PitchCalculator::Instance()->PitchConstants();
 }
 
-float HalfAimWidth() {
-    return PitchTuning().PitcherAutoAimWidthInches() * 0.5f * utils::ConversionUtils::kInchToMeter;
-}
-
 /// How long a push takes to move the ball so far aside.
 float PushDuration(float shift, float acceleration) {
     return acceleration != 0.0f ? std::sqrt(2.0f * shift / std::abs(acceleration)) : 0.0f;
 }
 
 }  // namespace
-
-void BallController::Update(float deltaTime) {
-    Ball().SetLateralAcceleration(GetLateralAcceleration(deltaTime));
-}
-
-engine::Vec2 BallController::ZoneRight() {
-    return Ground(Match().StrikeZoneCollider()->GetNode().Right());
-}
-
-engine::Vec2 BallController::ZoneReferencePoint() {
-    const engine::BoxCollider& zone = *Match().StrikeZoneCollider();
-    return Ground(zone.Center() + zone.GetNode().Forward()) * zone.Size().z * 0.5f;
-}
-
-engine::Vec2 BallController::GetTargetForRubberRatio(float rubberRatio) {
-    return Ground(Match().StrikeZoneCollider()->GetNode().Position()) + ZoneRight() * rubberRatio * HalfAimWidth();
-}
-
-float BallController::GetBestRubberRatioForTarget(engine::Vec2 target) {
-    return engine::Clamp(engine::Dot(target - ZoneReferencePoint(), ZoneRight()) / HalfAimWidth(), -1.0f, 1.0f);
-}
-
-engine::Vec3 BallController::CalculatePitchDirection(engine::Vec3 target) {
-    return engine::Normalized(target - Ball().GetPosition());
-}
 
 float UserBallController::GetLateralAcceleration(float /*deltaTime*/) {
     InputManagerAbstractionLayer::Instance()->OnUserBallControllerReadInput.Raise();

@@ -1,4 +1,4 @@
-#include "game/animation/clips/controller_tree_cache.h"
+#include "game/animation/types/controller_tree_cache.h"
 
 #include <algorithm>
 
