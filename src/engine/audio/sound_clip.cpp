@@ -157,8 +157,19 @@ std::optional<SF_INFO> OggVorbisLength(std::string_view bytes) {
     return info;
 }
 
+float MeasureSeconds(std::string_view encoded) {
+    // Opening an Ogg sets its whole decoder up, which costs more than the rest of its loading: its length is read from
+    // the pages instead, and the file is opened only when it is heard.
+    const std::optional<SF_INFO> fromPages = OggVorbisLength(encoded);
+    const SF_INFO info = fromPages ? *fromPages : MemorySound(encoded).Info();
+    if (info.channels > 2 || info.frames <= 0 || info.frames > kLongestClipFrames) {
+        throw std::runtime_error("a sound must be mono or stereo, not empty and not endless");
+    }
+    return static_cast<float>(info.frames) / static_cast<float>(info.samplerate);
+}
+
 std::shared_ptr<Asset> LoadSoundFile(const AssetFile& file) {
-    return std::make_shared<SoundClip>(file.ReadBytes());
+    return std::make_shared<SoundClip>(file);
 }
 
 const AssetLoader kWavLoader(".wav", &LoadSoundFile);
@@ -183,19 +194,19 @@ std::string EncodeSound(const SoundSamples& samples, SoundFormat format) {
     return sound.TakeWritten();
 }
 
-SoundClip::SoundClip(std::string encoded) : _encoded(std::move(encoded)) {
-    // Opening an Ogg sets its whole decoder up, which costs more than the rest of its loading: its length is read from
-    // the pages instead, and the file is opened only when it is heard.
-    const std::optional<SF_INFO> fromPages = OggVorbisLength(_encoded);
-    const SF_INFO info = fromPages ? *fromPages : MemorySound(_encoded).Info();
-    if (info.channels > 2 || info.frames <= 0 || info.frames > kLongestClipFrames) {
-        throw std::runtime_error("a sound must be mono or stereo, not empty and not endless");
-    }
-    _seconds = static_cast<float>(info.frames) / info.samplerate;
+SoundClip::SoundClip(std::string encoded) : _encoded(std::move(encoded)), _seconds(MeasureSeconds(_encoded)) {}
+
+SoundClip::SoundClip(AssetFile file)
+    : _file(std::make_unique<AssetFile>(std::move(file))), _seconds(MeasureSeconds(_file->ReadBytes())) {}
+
+SoundClip::~SoundClip() = default;
+
+std::string SoundClip::Encoded() const {
+    return _file ? _file->ReadBytes() : _encoded;
 }
 
-SoundSamples SoundClip::Decode() const {
-    const MemorySound sound(_encoded);
+SoundSamples SoundClip::Decode(std::string_view encoded) {
+    const MemorySound sound(encoded);
     const SF_INFO& info = sound.Info();
     // A loud Ogg decodes to beyond full scale, which the library's own conversion would wrap round.
     std::vector<float> levels(info.frames * info.channels);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
 
 namespace engine {
+
+class AssetFile;
 
 /// Sixteen-bit samples, left and right in turn when there are two channels.
 struct SoundSamples {
@@ -20,18 +24,28 @@ enum class SoundFormat { Wav, Ogg };
 /// The bytes of a sound file. Throws std::runtime_error.
 std::string EncodeSound(const SoundSamples& samples, SoundFormat format);
 
-/// A ".wav" or ".ogg" asset, mono or stereo. Only its length is read unless it is really heard.
+/// A ".wav" or ".ogg" asset, mono or stereo. Only its length is read unless it is really heard, and a sound from a
+/// file keeps only where its file is: most are never heard, and one that is heard is decoded once for the output.
 class SoundClip : public Asset {
 public:
     /// Throws std::runtime_error for what is no such file.
     explicit SoundClip(std::string encoded);
+    /// Reads the file now to know its length, and again whenever the sound is decoded.
+    explicit SoundClip(AssetFile file);
+    ~SoundClip() override;
 
     float Seconds() const { return _seconds; }
+    /// The bytes of the sound file. Reading a file throws a ContentError, and is not for another thread.
+    std::string Encoded() const;
     /// May be called from any thread.
-    SoundSamples Decode() const;
+    static SoundSamples Decode(std::string_view encoded);
+    SoundSamples Decode() const { return Decode(Encoded()); }
 
 private:
+    /// Of a sound made from bytes rather than from a file.
     std::string _encoded;
+    /// Null for a sound made from bytes.
+    std::unique_ptr<AssetFile> _file;
     float _seconds = 0.0f;
 };
 

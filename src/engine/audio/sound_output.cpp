@@ -137,8 +137,9 @@ unsigned SoundOutput::BufferOf(const std::shared_ptr<SoundClip>& clip) {
     if (!decoded.clip) {
         const bool inBackground = !_records && clip->Seconds() > kLongClipSeconds;
         decoded.clip = clip;
-        decoded.decoding =
-            std::async(inBackground ? std::launch::async : std::launch::deferred, &SoundClip::Decode, clip.get());
+        // The file is read here, since another thread may not read it.
+        decoded.decoding = std::async(inBackground ? std::launch::async : std::launch::deferred,
+                                      [encoded = clip->Encoded()] { return SoundClip::Decode(encoded); });
     }
     if (decoded.decoding.valid() && decoded.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
         const SoundSamples samples = decoded.decoding.get();

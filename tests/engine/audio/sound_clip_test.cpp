@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "engine/assets/asset_loader.h"
+#include "engine/assets/asset_source.h"
+#include "engine/core/file.h"
 
 namespace engine {
 namespace {
@@ -66,6 +71,23 @@ TEST(SoundClipLength, ADamagedOggIsRefusedOrNoLongerThanItWasWhole) {
             SUCCEED();
         }
     }
+}
+
+TEST(SoundClipFile, IsReadAgainEachTimeItIsDecodedAndFailsLoudlyOnceTheFileIsGone) {
+    const TemporaryFolder folder;
+    const std::string low = EncodeSound(Tone(22050, 1, 4410), SoundFormat::Ogg);
+    const std::string high = EncodeSound(Tone(22050, 2, 4410), SoundFormat::Ogg);
+    WriteTextFile(folder / "tone.ogg", low);
+    const SoundClip clip(AssetFile(AssetSource::FromFolder(folder.Location().string()), "tone.ogg"));
+    EXPECT_FLOAT_EQ(clip.Seconds(), 0.2f);
+    EXPECT_EQ(clip.Decode().values, SoundClip(low).Decode().values);
+
+    // Nothing of the file is kept: what is decoded is what the file holds when the sound is heard.
+    WriteTextFile(folder / "tone.ogg", high);
+    EXPECT_EQ(clip.Decode().values, SoundClip(high).Decode().values);
+
+    std::filesystem::remove(folder / "tone.ogg");
+    EXPECT_THROW(clip.Decode(), ContentError);
 }
 
 }  // namespace
