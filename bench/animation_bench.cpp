@@ -45,10 +45,12 @@ std::shared_ptr<AnimationClip> MakeCycle(const char* name, float swingDegrees) {
     clip->loop = true;
     clip->joints.resize(kJoints);
     for (JointTrack& track : clip->joints) {
+        std::vector<Quat> rotations;
         for (int sample = 0; sample < kSamples; ++sample) {
             const float phase = 2.0f * kPi * static_cast<float>(sample) / (kSamples - 1);
-            track.rotations.push_back(AngleAxis(swingDegrees * std::sin(phase), kRight));
+            rotations.push_back(AngleAxis(swingDegrees * std::sin(phase), kRight));
         }
+        track.rotations = std::move(rotations);
     }
     return clip;
 }

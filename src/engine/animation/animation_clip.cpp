@@ -20,7 +20,7 @@ Quat MixSamples(const Quat& from, const Quat& to, float share) {
 }
 
 template <class T>
-T SampleEvenly(const std::vector<T>& samples, float phase, const T& fallback) {
+T SampleEvenly(std::span<const T> samples, float phase, const T& fallback) {
     if (samples.size() < 2) {
         return samples.empty() ? fallback : samples.front();
     }
@@ -31,10 +31,10 @@ T SampleEvenly(const std::vector<T>& samples, float phase, const T& fallback) {
 }
 
 RootMotion RootMotionWithinLap(const RootTrack& root, float from, float to) {
-    const float startYaw = SampleEvenly(root.yaws, from, 0.0f);
-    const Vec3 travel = SampleEvenly(root.positions, to, kZero) - SampleEvenly(root.positions, from, kZero);
+    const float startYaw = SampleEvenly<float>(root.yaws, from, 0.0f);
+    const Vec3 travel = SampleEvenly<Vec3>(root.positions, to, kZero) - SampleEvenly<Vec3>(root.positions, from, kZero);
     return {startYaw == 0.0f ? travel : AngleAxis(-startYaw, kUp) * travel,
-            SampleEvenly(root.yaws, to, 0.0f) - startYaw};
+            SampleEvenly<float>(root.yaws, to, 0.0f) - startYaw};
 }
 
 /// The numbers of a key's value, which may be one, a list or a colour.
@@ -160,8 +160,8 @@ JointPose AnimationClip::SampleJoint(const Skeleton& skeleton, int joint, float 
     const int source = mirrored ? skeleton.MirrorOf(joint) : joint;
     JointPose pose = skeleton.joints[source].rest;
     if (source < std::ssize(joints)) {
-        pose.position = SampleEvenly(joints[source].positions, phase, pose.position);
-        pose.rotation = SampleEvenly(joints[source].rotations, phase, pose.rotation);
+        pose.position = SampleEvenly(joints[source].positions.Span(), phase, pose.position);
+        pose.rotation = SampleEvenly(joints[source].rotations.Span(), phase, pose.rotation);
     }
     return mirrored ? pose.Mirrored() : pose;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,11 +27,36 @@ struct ClipEvent {
     std::string method;
 };
 
+/// A list of samples that never changes once made, so that tracks with the same samples may share it: a clip set
+/// keeps each list of its file once, however many clips move a joint alike.
+template <class T>
+class TrackSamples {
+public:
+    TrackSamples() = default;
+    TrackSamples(std::vector<T> samples)
+        : _samples(samples.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(samples))) {}
+    TrackSamples(std::initializer_list<T> samples) : TrackSamples(std::vector<T>(samples)) {}
+
+    bool empty() const { return _samples == nullptr; }
+    std::size_t size() const { return _samples ? _samples->size() : 0; }
+    const T& operator[](std::size_t index) const { return (*_samples)[index]; }
+    const T& front() const { return _samples->front(); }
+    const T& back() const { return _samples->back(); }
+    std::span<const T> Span() const { return _samples ? std::span<const T>(*_samples) : std::span<const T>(); }
+    auto begin() const { return Span().begin(); }
+    auto end() const { return Span().end(); }
+    /// Whether both read the very same list.
+    bool Shares(const TrackSamples& other) const { return _samples != nullptr && _samples == other._samples; }
+
+private:
+    std::shared_ptr<const std::vector<T>> _samples;
+};
+
 /// One joint's local pose through a clip. Each list holds samples spaced evenly from time 0 to the clip's length, both
 /// included; one sample is a constant and none is the rest pose.
 struct JointTrack {
-    std::vector<Quat> rotations;
-    std::vector<Vec3> positions;
+    TrackSamples<Quat> rotations;
+    TrackSamples<Vec3> positions;
 };
 
 /// Where a clip carries its figure, sampled as a `JointTrack` is, relative to where the figure stood at time 0.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
+#include <unordered_map>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/asset_loader.h"
@@ -22,8 +24,14 @@ public:
 
     template <class List>
     void Write(const List& list) {
-        Count(list.size());
-        bytes.append(reinterpret_cast<const char*>(list.data()), list.size() * sizeof(list[0]));
+        const std::span values(list);
+        Count(values.size());
+        bytes.append(reinterpret_cast<const char*>(values.data()), values.size_bytes());
+    }
+
+    template <class T>
+    void Write(const TrackSamples<T>& samples) {
+        Write(samples.Span());
     }
 
     std::string bytes{kClipSetSignature};
@@ -49,6 +57,20 @@ public:
     void Read(List& list) {
         list.resize(Count(sizeof(list[0])));
         std::ranges::copy(Take(list.size() * sizeof(list[0])), reinterpret_cast<char*>(list.data()));
+    }
+
+    /// A list of samples that the file holds more than once is read once and shared.
+    template <class T>
+    void Read(TrackSamples<T>& samples, std::unordered_map<std::string_view, TrackSamples<T>>& read) {
+        const std::size_t count = Count(sizeof(T));
+        const std::string_view bytes = Take(count * sizeof(T));
+        const auto [found, isNew] = read.try_emplace(bytes);
+        if (isNew) {
+            std::vector<T> values(count);
+            std::ranges::copy(bytes, reinterpret_cast<char*>(values.data()));
+            found->second = std::move(values);
+        }
+        samples = found->second;
     }
 
 private:
@@ -79,6 +101,8 @@ const AssetLoader kClipSetLoader(".clips", [](const AssetFile& file) -> std::sha
 std::shared_ptr<ClipSet> ClipSet::FromBytes(std::string_view bytes, ReadContext& context) {
     auto set = std::make_shared<ClipSet>();
     ClipSetReader reader(bytes, context);
+    std::unordered_map<std::string_view, TrackSamples<Quat>> rotations;
+    std::unordered_map<std::string_view, TrackSamples<Vec3>> positions;
     set->clips.resize(reader.Count(sizeof(std::uint32_t)));
     for (std::shared_ptr<AnimationClip>& clip : set->clips) {
         clip = std::make_shared<AnimationClip>();
@@ -90,8 +114,8 @@ std::shared_ptr<ClipSet> ClipSet::FromBytes(std::string_view bytes, ReadContext&
         reader.Read(clip->root.yaws);
         clip->joints.resize(reader.Count(sizeof(std::uint32_t)));
         for (JointTrack& track : clip->joints) {
-            reader.Read(track.rotations);
-            reader.Read(track.positions);
+            reader.Read(track.rotations, rotations);
+            reader.Read(track.positions, positions);
         }
     }
     return set;

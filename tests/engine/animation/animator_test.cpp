@@ -227,6 +227,34 @@ TEST_F(AnimatorTest, BakedFilesPlayAsWhatWasWritten) {
     EXPECT_THROW(LoadAsset<ClipSet>("cut.clips"), ContentError);
 }
 
+TEST_F(AnimatorTest, AClipSetReadsOnceWhatSeveralClipsHoldAlikeAndEachSamplesAsWritten) {
+    using Figure = TestFigure;
+    const auto lunge = Figure::MakeLunge();
+    const auto wider = Figure::MakeLunge();
+    wider->name = "wider";
+    wider->joints[Figure::RightShoulder].rotations = {kNoRotation, AngleAxis(-120.0f, kUp)};
+    ClipSet set;
+    set.clips = {lunge, wider};
+    WriteResource("alike.clips", set.ToBytes());
+
+    const auto loaded = LoadAsset<ClipSet>("alike.clips");
+    const AnimationClip& first = *loaded->Find("lunge");
+    const AnimationClip& second = *loaded->Find("wider");
+    EXPECT_TRUE(first.joints[Figure::RightElbow].rotations.Shares(second.joints[Figure::RightElbow].rotations));
+    EXPECT_TRUE(first.joints[Figure::RightElbow].rotations.Shares(first.joints[Figure::RightHand].rotations));
+    EXPECT_FALSE(first.joints[Figure::RightShoulder].rotations.Shares(second.joints[Figure::RightShoulder].rotations));
+    const Skeleton& skeleton = *Figure::MakeSkeleton();
+    for (const auto& [read, written] : {std::pair{&first, lunge.get()}, std::pair{&second, wider.get()}}) {
+        SCOPED_TRACE(written->name);
+        for (int joint = 0; joint < Figure::Count; ++joint) {
+            for (const float phase : {0.0f, 0.3f, 1.0f}) {
+                EXPECT_EQ(read->SampleJoint(skeleton, joint, phase).rotation,
+                          written->SampleJoint(skeleton, joint, phase).rotation);
+            }
+        }
+    }
+}
+
 TEST_F(AnimatorTest, MirroringReflectsPoseAndRootMotion) {
     Animator* right = TestFigure::Spawn();
     Animator* left = TestFigure::Spawn();

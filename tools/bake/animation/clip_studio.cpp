@@ -29,7 +29,13 @@ void CollapseIfConstant(std::vector<Sample>& samples) {
     }
 }
 
-void AppendJoint(engine::JointTrack& track, const JointPoses& poses, int joint, int parent) {
+/// One joint's samples while they are taken.
+struct SampledJoint {
+    std::vector<Quat> rotations;
+    std::vector<Vec3> positions;
+};
+
+void AppendJoint(SampledJoint& track, const JointPoses& poses, int joint, int parent) {
     const Quat toParent = glm::inverse(poses.rotations[parent]);
     Quat rotation = glm::normalize(toParent * poses.rotations[joint]);
     if (!track.rotations.empty() && glm::dot(rotation, track.rotations.back()) < 0.0f) {
@@ -55,23 +61,25 @@ std::shared_ptr<engine::AnimationClip> ClipStudio::Sample(const Motion& motion) 
     const std::vector<int> posed = _solver.PosedJoints();
     const bool idles = motion.loops && motion.strides.empty();
     const int steps = engine::CeilToInt(motion.duration * (idles ? kIdleSamplesPerSecond : kActionSamplesPerSecond));
+    std::vector<SampledJoint> sampled(_rig.Joints().size());
     for (int step = 0; step <= steps; ++step) {
         const float time = motion.duration * static_cast<float>(step) / static_cast<float>(steps);
         const JointPoses poses = performance.JointsAt(time);
         for (const int joint : posed) {
-            AppendJoint(clip->joints[joint], poses, joint, _rig.Joints()[joint].parent);
+            AppendJoint(sampled[joint], poses, joint, _rig.Joints()[joint].parent);
         }
         const GroundFrame root = performance.RootAt(time);
         clip->root.positions.push_back(root.position);
         clip->root.yaws.push_back(root.bearing);
     }
     for (const int joint : posed) {
-        engine::JointTrack& track = clip->joints[joint];
+        SampledJoint& track = sampled[joint];
         CollapseIfConstant(track.rotations);
         CollapseIfConstant(track.positions);
         if (track.positions.size() == 1 && glm::distance(track.positions[0], _rig.Joints()[joint].offset) < 1e-3f) {
             track.positions.clear();
         }
+        clip->joints[joint] = {std::move(track.rotations), std::move(track.positions)};
     }
 
     for (const MotionEvent& event : performance.Description().events) {
