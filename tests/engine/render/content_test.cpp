@@ -18,7 +18,7 @@ MeshData SkinnedTriangle() {
     mesh.bindPoses = {Mat4(1), ComposeMatrix({1, 2, 3}, FromEuler(10, 20, 30), kOne)};
     mesh.boneNames = {"Shoulder", "Elbow"};
     mesh.boneWeights.assign(3, {{1, 0}, {0.75f, 0.25f}});
-    mesh.blendShapes = {{"Heavy", {kRight, kUp, kZero}, {}}};
+    mesh.blendShapes = {{"Heavy", {kRight, kUp, kZero}, {}}, {"Lean", {kUp}, {}, 1}};
     return mesh;
 }
 
@@ -40,6 +40,8 @@ TEST_F(ContentTest, AMeshComesBackFromItsFileWithSkinShapesAndSubmeshes) {
     EXPECT_EQ(read.boneWeights.at(2).bones, written.boneWeights[2].bones);
     EXPECT_EQ(read.boneWeights.at(2).weights, written.boneWeights[2].weights);
     EXPECT_EQ(read.blendShapes.at(read.BlendShapeIndex("Heavy")).positions, written.blendShapes[0].positions);
+    // A shape that moves only some vertices is written as moving the others by nothing.
+    EXPECT_EQ(read.blendShapes.at(read.BlendShapeIndex("Lean")).positions, (std::vector{kZero, kUp, kZero}));
 }
 
 TEST(Glb, AFileWhoseListsOverrunItsBufferIsRefused) {

@@ -124,6 +124,26 @@ TEST_F(Picturing, BonesAndBlendShapesMoveALitMeshAndItsShadow) {
     EXPECT_GT(shaded, 0.4f) << "the ambient light reaches into shadows";
 }
 
+TEST_F(Picturing, ABlendShapeThatCoversOnlySomeVerticesMovesThoseAlone) {
+    MeshData data = Square();
+    data.bindPoses = {Mat4(1)};
+    data.boneNames = {"Hips"};
+    data.boneWeights.assign(4, {.bones = {0}});
+    // The right edge, vertices 2 and 3, rises by two metres; the left stays.
+    data.blendShapes = {{"Raised", {Vec3(0, 2, 0), Vec3(0, 2, 0)}, {}, 2}};
+    auto* figure = AddSquare<SkinnedMeshRenderer>(kZero, Plain(kRed));
+    figure->SetSharedMesh(std::make_shared<Mesh>(data));
+    figure->SetRootBone(&figure->GetNode());
+    CreateNode("Hips", &figure->GetNode());
+    figure->SetBlendShapeWeight("Raised", 100);
+    Shoot();
+
+    EXPECT_TRUE(Shows(At({0.4f, 2.2f, 0}), kRed));
+    EXPECT_TRUE(Shows(At({-0.4f, 0, 0}), kRed));
+    EXPECT_TRUE(Shows(At({-0.4f, 2.2f, 0}), kBlack));
+    EXPECT_TRUE(Shows(At({0.4f, 0, 0}), kBlack));
+}
+
 TEST_F(Picturing, FiguresOfEveryCountOfBonesAndMaterialsWithOrWithoutTexturesShareAProgramYetDrawAsTheirOwn) {
     Light* sun = CreateNode("Sun")->AddComponent<Light>();
     sun->castShadows = true;

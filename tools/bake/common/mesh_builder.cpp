@@ -133,6 +133,7 @@ void PickValues(std::vector<T>& values, const IndexList& picks) {
 }
 
 void PickVertices(MeshData& mesh, const IndexList& picks) {
+    const std::size_t vertexCount = mesh.positions.size();
     PickValues(mesh.positions, picks);
     PickValues(mesh.normals, picks);
     PickValues(mesh.uvs, picks);
@@ -140,6 +141,7 @@ void PickVertices(MeshData& mesh, const IndexList& picks) {
     PickValues(mesh.colors, picks);
     PickValues(mesh.boneWeights, picks);
     for (engine::BlendShape& shape : mesh.blendShapes) {
+        shape = shape.Spread(vertexCount);
         PickValues(shape.positions, picks);
         PickValues(shape.normals, picks);
     }

@@ -52,7 +52,8 @@ MeshData UmpireBody(const Sculptor& sculptor, bool worksThePlate) {
              MappedTo(Joined({Pants(sculptor, false), Belt(sculptor), Shoes(sculptor)}), {0.0f, 0.0f}, {1.0f, 0.49f})}),
         1);
     // Umpires are on the stout side.
-    const std::vector<Vec3>& heavy = body.blendShapes.at(body.BlendShapeIndex("Heavy")).positions;
+    const std::vector<Vec3> heavy =
+        body.blendShapes.at(body.BlendShapeIndex("Heavy")).Spread(body.positions.size()).positions;
     for (size_t vertex = 0; vertex < heavy.size(); ++vertex) {
         body.positions[vertex] += heavy[vertex] * 0.55f;
         body.colors[vertex].a = 1.0f;

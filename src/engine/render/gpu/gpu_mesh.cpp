@@ -51,7 +51,8 @@ GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
     AddFloatAttribute(bytes, kSecondUvSlot, data.uvs2);
     AddFloatAttribute(bytes, kColorSlot, data.colors);
     AddSkin(data, bytes);
-    for (BlendShape shape : data.blendShapes) {
+    for (const BlendShape& stretch : data.blendShapes) {
+        BlendShape shape = stretch.Spread(_vertexCount);
         shape.positions.resize(_vertexCount, kZero);
         shape.normals.resize(_vertexCount, kZero);
         _shapeOffsets.push_back(AppendVertexValues(bytes, shape.positions));

@@ -120,7 +120,8 @@ private:
             primitive.attributes["WEIGHTS_0"] = AddAccessor(weights, TINYGLTF_TYPE_VEC4);
         }
 
-        for (const BlendShape& shape : mesh.blendShapes) {
+        for (const BlendShape& stretch : mesh.blendShapes) {
+            const BlendShape shape = stretch.Spread(mesh.positions.size());
             std::vector<Vec3> offsets = shape.positions;
             offsets.resize(mesh.positions.size(), Vec3(0.0f));
             auto& target = primitive.targets.emplace_back();

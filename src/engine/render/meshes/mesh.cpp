@@ -64,9 +64,13 @@ const std::vector<std::optional<Bounds>>& Mesh::BoneBounds() const {
     for (std::size_t vertex = 0; vertex < _data.boneWeights.size(); ++vertex) {
         Bounds reach{_data.positions.at(vertex), kZero};
         for (const BlendShape& shape : _data.blendShapes) {
-            if (vertex < shape.positions.size()) {
-                reach.Include(_data.positions[vertex] + shape.positions[vertex]);
+            if (shape.positions.empty()) {
+                continue;
             }
+            const auto first = static_cast<std::size_t>(shape.firstVertex);
+            const Vec3 offset =
+                vertex >= first && vertex - first < shape.positions.size() ? shape.positions[vertex - first] : kZero;
+            reach.Include(_data.positions[vertex] + offset);
         }
         const BoneWeights& skin = _data.boneWeights[vertex];
         for (std::size_t i = 0; i < skin.bones.size(); ++i) {

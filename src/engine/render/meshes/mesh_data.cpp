@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -38,6 +39,26 @@ void ShareNormalsAcrossSeams(const std::vector<Vec3>& positions, std::vector<Vec
     }
 }
 
+/// The values of a shape's list over `vertexCount` vertices, when the list starts at vertex `first`.
+std::vector<Vec3> SpreadValues(const std::vector<Vec3>& values, int first, std::size_t vertexCount) {
+    if (values.empty()) {
+        return {};
+    }
+    std::vector<Vec3> spread(vertexCount, Vec3(0.0f));
+    std::ranges::copy(values, spread.begin() + first);
+    return spread;
+}
+
+/// Only a positive zero counts as not moving: it is what a shape is given where it moves nothing.
+bool IsStill(const std::vector<Vec3>& values, std::size_t index) {
+    if (values.empty()) {
+        return true;
+    }
+    std::array<std::uint32_t, 3> bits{};
+    std::memcpy(bits.data(), &values[index], sizeof(bits));
+    return bits == std::array<std::uint32_t, 3>{};
+}
+
 void ReverseWinding(std::vector<std::vector<std::uint32_t>>& submeshes) {
     for (auto& indices : submeshes) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -47,6 +68,10 @@ void ReverseWinding(std::vector<std::vector<std::uint32_t>>& submeshes) {
 }
 
 }  // namespace
+
+BlendShape BlendShape::Spread(std::size_t vertexCount) const {
+    return {name, SpreadValues(positions, firstVertex, vertexCount), SpreadValues(normals, firstVertex, vertexCount)};
+}
 
 int MeshData::TriangleCount() const {
     std::size_t count = 0;
@@ -110,9 +135,9 @@ void MeshData::Transform(const Mat4& matrix) {
         for (Vec3& offset : shape.positions) {
             offset = linear * offset;
         }
-        for (std::size_t i = 0; i < shape.normals.size() && i < normals.size(); ++i) {
-            shape.normals[i] =
-                Normalized(forNormals * (normals[i] + shape.normals[i])) - Normalized(forNormals * normals[i]);
+        for (std::size_t i = 0; i < shape.normals.size() && shape.firstVertex + i < normals.size(); ++i) {
+            const Vec3 normal = normals[shape.firstVertex + i];
+            shape.normals[i] = Normalized(forNormals * (normal + shape.normals[i])) - Normalized(forNormals * normal);
         }
     }
     for (Vec3& normal : normals) {
@@ -152,7 +177,13 @@ void MeshData::Append(const MeshData& other, int firstSubmesh) {
     const BlendShape still;
     for (BlendShape& shape : blendShapes) {
         const int index = other.BlendShapeIndex(shape.name);
-        const BlendShape& source = index < 0 ? still : other.blendShapes[index];
+        const BlendShape& found = index < 0 ? still : other.blendShapes[index];
+        // A list that starts at the first vertex is only lengthened at its end.
+        const BlendShape spread = found.firstVertex == 0 ? BlendShape() : found.Spread(added);
+        const BlendShape& source = found.firstVertex == 0 ? found : spread;
+        if (shape.firstVertex != 0) {
+            shape = shape.Spread(count);
+        }
         AppendAttribute(shape.positions, count, source.positions, added, Vec3(0.0f));
         AppendAttribute(shape.normals, count, source.normals, added, Vec3(0.0f));
     }
@@ -162,6 +193,30 @@ void MeshData::Append(const MeshData& other, int firstSubmesh) {
         for (const std::uint32_t index : other.submeshes[slot]) {
             submeshes[firstSubmesh + slot].push_back(index + static_cast<std::uint32_t>(count));
         }
+    }
+}
+
+void MeshData::TrimBlendShapes() {
+    for (BlendShape& shape : blendShapes) {
+        const std::size_t covered = std::max(shape.positions.size(), shape.normals.size());
+        const auto moves = [&shape](std::size_t index) {
+            return !IsStill(shape.positions, index) || !IsStill(shape.normals, index);
+        };
+        std::size_t first = 0;
+        while (first < covered && !moves(first)) {
+            ++first;
+        }
+        std::size_t end = covered;
+        while (end > first && !moves(end - 1)) {
+            --end;
+        }
+        for (std::vector<Vec3>* values : {&shape.positions, &shape.normals}) {
+            if (!values->empty()) {
+                // Assigning new lists, unlike erasing, lets the rest go.
+                *values = std::vector<Vec3>(values->begin() + first, values->begin() + end);
+            }
+        }
+        shape.firstVertex = first == end ? 0 : shape.firstVertex + static_cast<int>(first);
     }
 }
 
@@ -177,7 +232,11 @@ void MeshData::Validate() const {
             "a list of vertex values differs in length from the positions");
     require(boneNames.empty() || boneNames.size() == bindPoses.size(), "bone names and bind poses differ in number");
     for (const BlendShape& shape : blendShapes) {
-        require(fits(shape.positions) && fits(shape.normals), "a blend shape differs in length from the positions");
+        const std::size_t covered = std::max(shape.positions.size(), shape.normals.size());
+        require(shape.positions.empty() || shape.normals.empty() || shape.positions.size() == shape.normals.size(),
+                "a blend shape has as many normals as positions, or none");
+        require(shape.firstVertex >= 0 && shape.firstVertex + covered <= positions.size(),
+                "a blend shape reaches beyond the positions");
     }
     for (const auto& indices : submeshes) {
         require(indices.size() % 3 == 0, "a submesh ends in the middle of a triangle");

@@ -16,15 +16,22 @@ struct BoneWeights {
     std::array<float, 4> weights{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-/// How far each vertex moves when the shape is at full weight.
+/// How far each vertex moves when the shape is at full weight. The lists start at vertex `firstVertex` of the mesh:
+/// the shape moves no vertex before it, nor any past the end of the lists.
 struct BlendShape {
     std::string name;
     std::vector<Vec3> positions;
-    /// May be empty.
+    /// May be empty; otherwise as long as `positions`, unless that is empty.
     std::vector<Vec3> normals;
+    int firstVertex = 0;
+
+    /// The same shape over all of a mesh's `vertexCount` vertices, from the first, with zeros where it moves none. A
+    /// list that is empty stays empty.
+    BlendShape Spread(std::size_t vertexCount) const;
 };
 
-/// The vertices and triangles of a mesh. Each per-vertex list is either empty or as long as `positions`.
+/// The vertices and triangles of a mesh. Each per-vertex list is either empty or as long as `positions`; a blend
+/// shape may cover only a stretch of them.
 ///
 /// A triangle (a, b, c) faces along cross(b - a, c - a), which is clockwise on the screen. The texture coordinate
 /// (0, 0) is the bottom-left corner of a picture.
@@ -58,9 +65,12 @@ struct MeshData {
     void Transform(const Mat4& matrix);
     /// Turns every triangle and normal to face the other way.
     void Flip();
-    /// Adds another mesh, whose submesh n joins submesh `firstSubmesh + n`. Blend shapes are matched by name. Bone
-    /// indices are kept as they are, and a mesh without bones takes those of the other.
+    /// Adds another mesh, whose submesh n joins submesh `firstSubmesh + n`. Blend shapes are matched by name and
+    /// cover all vertices afterwards. Bone indices are kept as they are, and a mesh without bones takes those of the
+    /// other.
     void Append(const MeshData& other, int firstSubmesh = 0);
+    /// Lets each blend shape cover only the vertices from the first to the last that it moves, or none.
+    void TrimBlendShapes();
     /// Throws std::runtime_error when a list has the wrong length or an index is out of range.
     void Validate() const;
 };

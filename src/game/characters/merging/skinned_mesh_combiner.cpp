@@ -163,6 +163,8 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
         bounds.Include(renderer->LocalBounds());
     }
     combined.name = engine::Join(names, "-") + suffix;
+    // Each shape moves only some of the parts: the zeros of the others need not be kept.
+    combined.TrimBlendShapes();
     combined.bindPoses = std::move(bindPoses);
     std::ranges::stable_sort(combined.blendShapes, {}, [](const engine::BlendShape& shape) {
         return PartRules::DeterminePlayerBlendShapeType(shape.name);
