@@ -9,7 +9,6 @@
 #include "game/data/teams/team_names.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/setup/game_setup.h"
 
 namespace game {
 namespace {
@@ -26,7 +25,7 @@ eTeamExtension::Teams ClubsByValue() {
 
 std::shared_ptr<VexaTeamInfo> InfoOrDefault(eTeam team) {
     return SimulationDataManager::Instance()->GetVexaTeamInfo(
-        eTeamExtension::IsValid(team) ? team : GameSetup::DefaultP1Team());
+        eTeamExtension::IsValid(team) ? team : eTeamExtension::DefaultP1Team());
 }
 
 /// The clubs in one order: alone, with the other teams that can play, and with the game's own team.

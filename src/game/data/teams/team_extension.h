@@ -22,6 +22,11 @@ class eTeamExtension {
 public:
     using Teams = std::vector<eTeam>;
 
+    /// The clubs that players one and two are offered before they choose, and that stand in for a team that is not
+    /// valid.
+    static constexpr eTeam DefaultP1Team() { return eTeam::HRB; }
+    static constexpr eTeam DefaultP2Team() { return eTeam::SOL; }
+
     static constexpr int ToInt(eTeam team) { return static_cast<int>(team); }
     static constexpr bool IsRegular(eTeam team) { return team > eTeam::None && team < eTeam::NormalTeamCount; }
     static constexpr bool IsValidNormal(eTeam team) { return IsRegular(team); }

@@ -3,6 +3,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "game/debug/menu/debug_flag.h"
 #include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/object_page.h"
 
 namespace game::debug {
 

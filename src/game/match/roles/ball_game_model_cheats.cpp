@@ -1,7 +1,5 @@
 #include "game/ball/vozazezi.h"
-#include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/team_side.h"
 
 namespace game {
 
@@ -20,14 +18,6 @@ void FlipBall(bool (Vozazezi::*get)() const, void (Vozazezi::*set)(bool)) {
 }
 
 }  // namespace
-
-void BallGameModel::DebugMenuEndPlay() {
-    MatchCheats::EndPlay();
-}
-
-void BallGameModel::EndHalfInningCheat() {
-    MatchCheats::EndHalfInning();
-}
 
 void BallGameModel::ToggleAlwaysThrowStrikes() {
     Flip(&BallGameModel::AlwaysThrowStrikes, &BallGameModel::SetAlwaysThrowStrikes);
@@ -57,36 +47,12 @@ void BallGameModel::ToggleNoEndHalfInning() {
     Flip(&BallGameModel::NoEndHalfInning, &BallGameModel::SetNoEndHalfInning);
 }
 
-void BallGameModel::ToggleInfoTips() {
-    MatchCheats::ToggleInfoTips();
-}
-
-void BallGameModel::IncNumberOutsCheat() {
-    MatchCheats::ChangeOuts(1);
-}
-
-void BallGameModel::DecNumberOutsCheat() {
-    MatchCheats::ChangeOuts(-1);
-}
-
-void BallGameModel::BaseOnBallCheat() {
-    MatchCheats::WalkBatter();
-}
-
-void BallGameModel::ReplayIntroSequence() {
-    MatchCheats::ReplayIntroSequence();
-}
-
 void BallGameModel::ToggleAlwaysSteal() {
     Flip(&BallGameModel::AlwaysStealCheat, &BallGameModel::SetAlwaysStealCheat);
 }
 
 void BallGameModel::ToggleAlwaysError() {
     Flip(&BallGameModel::AlwaysErrorCheat, &BallGameModel::SetAlwaysErrorCheat);
-}
-
-void BallGameModel::ToggleShowDebugMenuPitcherSubInfo() {
-    MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
 }
 
 void BallGameModel::ToggleShowDebugMenuStatChanges() {
@@ -97,14 +63,6 @@ void BallGameModel::ToggleBatterNoSwing() {
     Flip(&BallGameModel::BatterNoSwing, &BallGameModel::SetBatterNoSwing);
 }
 
-void BallGameModel::AddOneRunAwayTeam() {
-    MatchCheats::AddRun(TeamSide::Away);
-}
-
-void BallGameModel::AddOneRunLocalTeam() {
-    MatchCheats::AddRun(TeamSide::Home);
-}
-
 void BallGameModel::ToggleBatterDontMove() {
     Flip(&BallGameModel::BatterDontMove, &BallGameModel::SetBatterDontMove);
 }
@@ -113,32 +71,8 @@ void BallGameModel::ToggleAlwaysPitchStraight() {
     Flip(&BallGameModel::AlwaysPitchStraight, &BallGameModel::SetAlwaysPitchStraight);
 }
 
-void BallGameModel::IncrementInning() {
-    MatchCheats::IncrementInning();
-}
-
 void BallGameModel::ToggleNoAIFielderReaction() {
     Flip(&BallGameModel::NoAIFielderReactionCheat, &BallGameModel::SetNoAIFielderReactionCheat);
-}
-
-void BallGameModel::TriggerAiSubstitution() {
-    MatchCheats::TriggerAiSubstitution();
-}
-
-void BallGameModel::Cheat_DepletePitcherStamina() {
-    MatchCheats::DepletePitcherStamina();
-}
-
-void BallGameModel::ToggleDebugHitLeftFoulPole() {
-    MatchCheats::ToggleFoulPoleHit(FieldSide::Left);
-}
-
-void BallGameModel::ToggleDebugHitRightFoulPole() {
-    MatchCheats::ToggleFoulPoleHit(FieldSide::Right);
-}
-
-void BallGameModel::ToggleFielderAnimationStates() {
-    MatchCheats::ToggleFielderAnimationStates();
 }
 
 void BallGameModel::ToggleFieldersAlwaysDiveCatch() {

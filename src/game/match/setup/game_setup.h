@@ -12,6 +12,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team.h"
+#include "game/data/teams/team_extension.h"
 #include "game/data/teams/uniform.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/batting_practice_settings.h"
@@ -33,8 +34,8 @@ class GameSetup : public BattingPracticeSettings {
 public:
     static constexpr int kDefaultNbInnings = 9;
 
-    static eTeam DefaultP1Team() { return eTeam::HRB; }
-    static eTeam DefaultP2Team() { return eTeam::SOL; }
+    static eTeam DefaultP1Team() { return eTeamExtension::DefaultP1Team(); }
+    static eTeam DefaultP2Team() { return eTeamExtension::DefaultP2Team(); }
     static eUniform DefaultP1Uniform();
     static eUniform DefaultP2Uniform();
     static eUniformType DefaultP1UniformType() { return eUniformType::Away; }
