@@ -220,6 +220,17 @@ void MeshData::TrimBlendShapes() {
     }
 }
 
+void MeshData::ShrinkToFit() {
+    const auto shrink = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
+    shrink(positions, normals, uvs, uvs2, colors, boneWeights, submeshes, bindPoses, boneNames, blendShapes);
+    for (auto& indices : submeshes) {
+        shrink(indices);
+    }
+    for (BlendShape& shape : blendShapes) {
+        shrink(shape.positions, shape.normals);
+    }
+}
+
 void MeshData::Validate() const {
     const auto require = [this](bool holds, std::string_view fault) {
         if (!holds) {

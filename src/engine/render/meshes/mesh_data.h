@@ -71,6 +71,8 @@ struct MeshData {
     void Append(const MeshData& other, int firstSubmesh = 0);
     /// Lets each blend shape cover only the vertices from the first to the last that it moves, or none.
     void TrimBlendShapes();
+    /// Gives back the room that the lists grew into while the mesh was put together.
+    void ShrinkToFit();
     /// Throws std::runtime_error when a list has the wrong length or an index is out of range.
     void Validate() const;
 };

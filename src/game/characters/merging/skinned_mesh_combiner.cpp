@@ -165,6 +165,7 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
     combined.name = engine::Join(names, "-") + suffix;
     // Each shape moves only some of the parts: the zeros of the others need not be kept.
     combined.TrimBlendShapes();
+    combined.ShrinkToFit();
     combined.bindPoses = std::move(bindPoses);
     std::ranges::stable_sort(combined.blendShapes, {}, [](const engine::BlendShape& shape) {
         return PartRules::DeterminePlayerBlendShapeType(shape.name);
