@@ -58,7 +58,7 @@ std::string MacrosOf(const Shader& shader, const std::vector<std::string>& keywo
     return macros;
 }
 
-void AttachStage(GLuint program, GLenum stage, const Shader& shader, const std::string& macros) {
+GLuint AttachStage(GLuint program, GLenum stage, const Shader& shader, const std::string& macros) {
     const std::string source =
         fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n#define {}\n{}#line 1\n{}",
                     stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", macros, shader.Source());
@@ -67,7 +67,7 @@ void AttachStage(GLuint program, GLenum stage, const Shader& shader, const std::
     glShaderSource(object, 1, &text, nullptr);
     glCompileShader(object);
     glAttachShader(program, object);
-    // The program keeps it alive.
+    // The program keeps it alive until it is detached.
     glDeleteShader(object);
 
     GLint compiled = GL_FALSE;
@@ -77,6 +77,7 @@ void AttachStage(GLuint program, GLenum stage, const Shader& shader, const std::
         glGetShaderInfoLog(object, kDriverLogLength, nullptr, log);
         throw GraphicsError(fmt::format("The shader '{}' does not compile:\n{}", shader.ShaderName(), log));
     }
+    return object;
 }
 
 void LinkStages(GLuint program, const Shader& shader) {
@@ -130,9 +131,14 @@ void LocateUniforms(GpuProgram& result, const Shader& shader) {
 GpuProgram CompileProgram(const Shader& shader, const std::string& macros, const ContextToken& context) {
     GpuProgram result;
     result.program = GlObject(GlObject::Kind::Program, context);
-    AttachStage(result.program.Name(), GL_VERTEX_SHADER, shader, macros);
-    AttachStage(result.program.Name(), GL_FRAGMENT_SHADER, shader, macros);
-    LinkStages(result.program.Name(), shader);
+    const GLuint program = result.program.Name();
+    const GLuint stages[] = {AttachStage(program, GL_VERTEX_SHADER, shader, macros),
+                             AttachStage(program, GL_FRAGMENT_SHADER, shader, macros)};
+    LinkStages(program, shader);
+    // A linked program needs its stages no more: detached, they go, and with them all that the compiler kept of them.
+    for (const GLuint stage : stages) {
+        glDetachShader(program, stage);
+    }
     LocateUniforms(result, shader);
     return result;
 }
