@@ -52,11 +52,17 @@ GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
     AddFloatAttribute(bytes, kColorSlot, data.colors);
     AddSkin(data, bytes);
     for (const BlendShape& stretch : data.blendShapes) {
-        BlendShape shape = stretch.Spread(_vertexCount);
-        shape.positions.resize(_vertexCount, kZero);
-        shape.normals.resize(_vertexCount, kZero);
-        _shapeOffsets.push_back(AppendVertexValues(bytes, shape.positions));
-        AppendVertexValues(bytes, shape.normals);
+        const BlendShape shape = stretch.Spread(_vertexCount);
+        auto& lists = _shapeLists.emplace_back();
+        for (const int list : {0, 1}) {
+            std::vector<Vec3> values = list == 0 ? shape.positions : shape.normals;
+            if (values.empty()) {
+                lists[list] = kStill;
+                continue;
+            }
+            values.resize(_vertexCount, kZero);
+            lists[list] = AppendVertexValues(bytes, values);
+        }
     }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STATIC_DRAW);
     _vertices.SetBytes(std::ssize(bytes));
@@ -112,7 +118,12 @@ void GpuMesh::Bind(std::span<const int> shapes) const {
             glDisableVertexAttribArray(slot);
             continue;
         }
-        const std::size_t offset = _shapeOffsets.at(shapes[spare / 2]) + (spare % 2) * _vertexCount * sizeof(Vec3);
+        const std::size_t offset = _shapeLists.at(shapes[spare / 2])[spare % 2];
+        if (offset == kStill) {
+            glDisableVertexAttribArray(slot);
+            glVertexAttrib3f(slot, 0.0f, 0.0f, 0.0f);
+            continue;
+        }
         glEnableVertexAttribArray(slot);
         glVertexAttribDivisor(slot, 0);
         glVertexAttribPointer(slot, 3, GL_FLOAT, GL_FALSE, 0, BufferOffset(offset));

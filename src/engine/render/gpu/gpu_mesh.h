@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -46,6 +47,9 @@ private:
         int count = 0;
     };
 
+    /// Where a list of a blend shape that moves nothing would start: it is read as zeros and not kept.
+    static constexpr std::size_t kStill = ~std::size_t{0};
+
     void AddSkin(const MeshData& data, std::vector<std::byte>& bytes);
 
     GlObject _vertexArray;
@@ -53,8 +57,8 @@ private:
     GlObject _indices;
     std::vector<IndexRange> _submeshes;
     std::vector<int> _usedBones;
-    /// Where each blend shape's positions start in the vertex buffer; its normals follow them.
-    std::vector<std::size_t> _shapeOffsets;
+    /// Where each blend shape's positions and normals start in the vertex buffer, or kStill.
+    std::vector<std::array<std::size_t, 2>> _shapeLists;
     std::size_t _vertexCount = 0;
 };
 
