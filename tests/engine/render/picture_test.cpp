@@ -144,6 +144,26 @@ TEST_F(Picturing, ABlendShapeThatCoversOnlySomeVerticesMovesThoseAlone) {
     EXPECT_TRUE(Shows(At({0.4f, 0, 0}), kBlack));
 }
 
+TEST_F(Picturing, MeshesOfJustFewerAndOfMoreVerticesThanSixteenBitsNumberDrawTheirLastOnes) {
+    for (const int unused : {65531, 65532, 70000}) {
+        SCOPED_TRACE(unused);
+        // Only the last four vertices, past the unused ones, make the square.
+        MeshData data = Square();
+        data.positions.insert(data.positions.begin(), unused, Vec3(0, -50, 0));
+        data.uvs.insert(data.uvs.begin(), unused, Vec2(0));
+        data.normals.insert(data.normals.begin(), unused, kUp);
+        for (std::uint32_t& index : data.submeshes[0]) {
+            index += static_cast<std::uint32_t>(unused);
+        }
+        auto* square = AddSquare(kZero, Plain(kGreen));
+        square->SetSharedMesh(std::make_shared<Mesh>(data));
+        Shoot();
+        EXPECT_TRUE(Shows(At({0.3f, 0.3f, 0}), kGreen));
+        EXPECT_TRUE(Shows(At({-0.3f, -0.3f, 0}), kGreen));
+        DestroyNow(&square->GetNode());
+    }
+}
+
 TEST_F(Picturing, FiguresOfEveryCountOfBonesAndMaterialsWithOrWithoutTexturesShareAProgramYetDrawAsTheirOwn) {
     Light* sun = CreateNode("Sun")->AddComponent<Light>();
     sun->castShadows = true;

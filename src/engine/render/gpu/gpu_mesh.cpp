@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Sixteen bits number this many vertices, with the largest index left for a restart.
+constexpr std::size_t kMostShortIndexedVertices = 65535;
+
 template <typename T>
 std::size_t AppendVertexValues(std::vector<std::byte>& bytes, const std::vector<T>& values) {
     const std::size_t offset = bytes.size();
@@ -74,8 +77,20 @@ GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
     }
     const std::vector<std::uint32_t> indices = data.Triangles();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
-    _indices.SetBytes(std::ssize(indices) * std::int64_t{sizeof(std::uint32_t)});
+    // Most meshes number their vertices in 16 bits, and their indices take half the room.
+    if (_vertexCount <= kMostShortIndexedVertices) {
+        const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+        _indexType = GL_UNSIGNED_SHORT;
+        _indexBytes = sizeof(std::uint16_t);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(shortIndices) * sizeof(std::uint16_t), shortIndices.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        _indexType = GL_UNSIGNED_INT;
+        _indexBytes = sizeof(std::uint32_t);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    _indices.SetBytes(std::ssize(indices) * static_cast<std::int64_t>(_indexBytes));
 }
 
 void GpuMesh::AddSkin(const MeshData& data, std::vector<std::byte>& bytes) {
@@ -132,8 +147,7 @@ void GpuMesh::Bind(std::span<const int> shapes) const {
 
 int GpuMesh::Draw(int submesh, int instances) const {
     const IndexRange& range = _submeshes.at(submesh);
-    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                            BufferOffset(range.first * sizeof(std::uint32_t)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, _indexType, BufferOffset(range.first * _indexBytes), instances);
     return range.count / 3 * instances;
 }
 

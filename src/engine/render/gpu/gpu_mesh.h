@@ -60,6 +60,9 @@ private:
     /// Where each blend shape's positions and normals start in the vertex buffer, or kStill.
     std::vector<std::array<std::size_t, 2>> _shapeLists;
     std::size_t _vertexCount = 0;
+    /// GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.
+    unsigned _indexType = 0;
+    std::size_t _indexBytes = 0;
 };
 
 /// OpenGL takes an offset into a buffer in the guise of a pointer.
