@@ -63,15 +63,20 @@ void DeviceInputWriter::WriteFrame() {
         _bindings = InputBindings::Shipped();
     }
     std::array<Written, kDeviceCount> written{};
+    // What no device was read into holds only zeros, which give the table nothing.
+    std::array<bool, kDeviceCount> isWritten{};
     for (int device = 0; device < kDeviceCount; ++device) {
         // An empty slot holds nothing and has its sticks centred: while nothing at all is held, a device that was at
         // rest writes nothing and stays at rest.
         if (!_atRest[device] || devices.IsAnyHeld() || devices.PadAt(device).IsConnected()) {
             ReadDevice(devices, device, written[WritesAs(device)]);
+            isWritten[WritesAs(device)] = true;
         }
     }
     for (int device = 0; device < kDeviceCount; ++device) {
-        Add(written[device], device);
+        if (isWritten[device]) {
+            Add(written[device], device);
+        }
     }
 }
 

@@ -36,6 +36,10 @@ public:
     bool GetButtonUp(std::string_view eventName, bool bypassForDebugMenu = false) const;
     float GetAxis(std::string_view axisName, bool bypassForDebugMenu = false) const;
 
+    /// Whether this frame's table holds no name at all, pressed, held or let go: then every reader that does not pass
+    /// the overlay's block finds nothing.
+    bool IsEmpty() const { return currentFrameInputInformation.empty(); }
+
     /// Whether any key, button or finger is down.
     bool anyKey() const;
     bool singleTouch() const;

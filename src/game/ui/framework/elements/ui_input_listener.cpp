@@ -34,6 +34,14 @@ bool DrivesMenus(Device device) {
            device == devices.Primary() || device == devices.Secondary();
 }
 
+template <class Cache>
+bool IsAtRest(const Cache& cache) {
+    using enum UIInputState;
+    return cache.lastAnalogHorizontalState == NONE && cache.lastAnalogVerticleState == NONE &&
+           cache.lastRightStickHorizontalState == NONE && cache.lastRightStickVerticleState == NONE &&
+           cache.lastDPadState == NONE;
+}
+
 void StampTrigger(std::optional<float>& stamp, UIInputType trigger, Device device) {
     const float pull = std::abs(InputManagerAbstractionLayer::Instance()->GetAxis(NameOfUIInput(trigger, device)));
     if (pull > InputUtils::kJoystickDeadZoneForUINav && !stamp) {
@@ -90,12 +98,22 @@ bool UIInputListener::IsAxisType(int type) {
 
 void UIInputListener::OnUpdate(float delta) {
     using enum UIInputType;
+    const InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
     for (int index = 0; index < engine::ToInt(Device::LocalUserCount); ++index) {
         const auto device = static_cast<Device>(index);
         if (!DrivesMenus(device)) {
             continue;
         }
         InputCache& cache = CacheOf(device);
+        // Nobody touches most devices in most frames. With nothing in the table, the polls below would find every
+        // button up and every direction at rest, and so tell nothing to a device whose directions already rest; they
+        // would only let go of its trigger stamps. The table is asked for each device: a handler of an earlier device's
+        // event may write to it.
+        if (table.IsEmpty() && IsAtRest(cache)) {
+            cache.leftTriggerTime.reset();
+            cache.rightTriggerTime.reset();
+            continue;
+        }
         PollButtons(device);
 
         // Direction keys write both the stick and the pad; only the pad's report counts then.
