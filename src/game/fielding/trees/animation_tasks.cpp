@@ -37,10 +37,11 @@ void IdleAnimAction::OnStart() {
     _fielder->SetIdle();
     _fielder->SendMovementValuesToMovementManager();
 
-    _extremeFoulIdle = Match().IsExtremeFoul();
+    BallGameModel& match = Match();
+    _extremeFoulIdle = match.IsExtremeFoul();
     _hasUpdatedIdleForExtremeFoul = _extremeFoulIdle;
-    _isNoDoubter = Match().IsNoDoubter();
-    if (!Match().CurrentAtBat() || !Match().CurrentAtBat()->IsAtBatComplete()) {
+    _isNoDoubter = match.IsNoDoubter();
+    if (_setFloat && (!match.CurrentAtBat() || !match.CurrentAtBat()->IsAtBatComplete())) {
         _setFloat = false;
     }
     if (_fielder->IsInFlyballMotion()) {
@@ -48,7 +49,7 @@ void IdleAnimAction::OnStart() {
         return;
     }
 
-    if ((_fielder->HasBall() || Match().WasBallHit()) && _fielder->FielderBT()->NeedsToUpdateIdleTime()) {
+    if ((_fielder->HasBall() || match.WasBallHit()) && _fielder->FielderBT()->NeedsToUpdateIdleTime()) {
         StartNewWait();
     }
     RestartWaitForSpecialPlay();
