@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -36,6 +37,7 @@
 #include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
+#include "game/running/runner_collection.h"
 #include "game/save/user.h"
 
 namespace game {
@@ -68,6 +70,27 @@ void GiveEachRunnerABaseOfHisOwn(std::vector<Runner*> runners) {
         }
     }
 }
+
+/// The runners that the end of a play is judged by, in a list kept from frame to frame: it is asked in every frame of
+/// a play. The list is lent out while in use, so that a handler of the time-out that asks again gets one of its own.
+class SettlingRunners {
+public:
+    SettlingRunners() : _list(std::exchange(Kept(), {})) { _list.clear(); }
+    ~SettlingRunners() { Kept() = std::move(_list); }
+    SettlingRunners(const SettlingRunners&) = delete;
+    SettlingRunners& operator=(const SettlingRunners&) = delete;
+
+    std::vector<Runner*>& List() { return _list; }
+
+private:
+    struct Store {
+        std::vector<Runner*> list;
+    };
+
+    static std::vector<Runner*>& Kept() { return engine::Global<Store>().list; }
+
+    std::vector<Runner*> _list;
+};
 
 // The next match merges its own figures again.
 void DisposeMergedPlayerMeshes() {
@@ -207,7 +230,12 @@ bool BallGameModel::IsPlaySettled() {
         _runningTimeHolder = holder;
         _runningTimeSeconds = 0.0f;
     }
-    const std::vector<Runner*> runners = !holder || FieldingMode() ? ActiveRunners() : std::vector<Runner*>();
+    SettlingRunners settling;
+    std::vector<Runner*>& runners = settling.List();
+    if ((!holder || FieldingMode()) && _runnerCollection) {
+        const RunnerView active = _runnerCollection->ActiveRunners();
+        runners.assign(active.begin(), active.end());
+    }
     // A man who waits for a base to come free stands still and is not idle.
     const bool haveStoodStill = HaveRunnersStoodStill(runners);
     if (runners.empty() && !holder) {
