@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class AssetFile;
+
 /// The coverage of one glyph, top row first. `left` and `top` place its corner from the pen, in pixels, y up.
 struct GlyphBitmap {
     int width = 0;
@@ -19,10 +21,16 @@ struct GlyphBitmap {
 };
 
 /// One typeface file. Measures are unhinted fractions of the font size, so text is as wide at every resolution.
+///
+/// A face from a file is checked when it is loaded, and then keeps only where its file is until a glyph is asked of
+/// it: a fallback for another script is seldom needed.
 class FontFace : public Asset {
 public:
     /// Throws when the bytes are not a scalable font; `name` is for the message.
     FontFace(std::string bytes, const std::string& name);
+    /// Throws as above. The file is read again when a glyph is first asked for, which throws a ContentError once the
+    /// file is gone.
+    explicit FontFace(AssetFile file);
     ~FontFace() override;
 
     bool HasGlyph(char32_t character) const;

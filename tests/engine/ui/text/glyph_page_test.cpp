@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/assets/asset_loader.h"
+#include "engine/assets/asset_source.h"
+#include "engine/core/file.h"
+
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/drawing/theme.h"
@@ -61,6 +67,32 @@ TEST_F(GlyphPages, GlyphsAddedAfterAClearDoNotBorderWhatThePageHeldBefore) {
             EXPECT_EQ(InkedTexelsAround(entry), 0) << static_cast<char>(character) << " at " << size;
         }
     }
+}
+
+using FontFaces = EngineTest;
+
+TEST_F(FontFaces, AFaceFromAFileIsCheckedWhenLoadedAndReadAgainOnlyWhenAGlyphIsAskedOfIt) {
+    const std::string bytes = ReadTextFile(DataFolder() / "resources/UI/Fonts/RobotoCondensed-Regular.ttf");
+    const FontFace fromBytes(bytes, "Roboto");
+    const TemporaryFolder folder;
+    const auto source = AssetSource::FromFolder(folder.Location().string());
+    WriteTextFile(folder / "face.ttf", bytes);
+    const FontFace fromFile{AssetFile(source, "face.ttf")};
+    EXPECT_FLOAT_EQ(fromFile.CapHeight(), fromBytes.CapHeight());
+
+    // Gone before any glyph was asked of it, it says so rather than drawing nothing.
+    std::filesystem::remove(folder / "face.ttf");
+    EXPECT_THROW(fromFile.HasGlyph(U'H'), ContentError);
+    WriteTextFile(folder / "face.ttf", bytes);
+    for (const char32_t character : {U'H', U'g', U'7'}) {
+        EXPECT_TRUE(fromFile.HasGlyph(character));
+        EXPECT_FLOAT_EQ(fromFile.Advance(character), fromBytes.Advance(character));
+        EXPECT_EQ(fromFile.Rasterize(character, 20, 20).coverage, fromBytes.Rasterize(character, 20, 20).coverage);
+    }
+    EXPECT_FLOAT_EQ(fromFile.Kerning(U'A', U'V'), fromBytes.Kerning(U'A', U'V'));
+
+    WriteTextFile(folder / "broken.ttf", "not a face");
+    EXPECT_THROW(FontFace(AssetFile(source, "broken.ttf")), std::runtime_error) << "checked when it is loaded";
 }
 
 }  // namespace
