@@ -12,6 +12,19 @@
 // The width of a pair of mown bands, in metres, and how strongly the light and dark bands differ.
 @float _MowWidth 7.3
 @float _MowStrength 1
+// The pattern of the mowing, the infield's lawn or path to the mound, and the track's bare clay are switches, so that the
+// field and its track share one program. MOUND_LAWN is the path's absence, named by the park.
+@switch MOW_WAVES
+@switch MOW_ARCS
+@switch MOW_PLAID
+@switch MOW_CHECKS
+@switch MOW_DIAMONDS
+@switch MOW_DIAGONALS
+@switch MOW_RINGS
+@switch MOW_RAYS
+@switch MOUND_PATH
+@switch MOUND_LAWN
+@switch TRACK
 #include "surface.glsl"
 
 #ifdef FRAGMENT
@@ -36,26 +49,32 @@ float Bands(float along, float pixel) {
 float Mown(vec2 place, vec2 turned, float pixel) {
     float kPair = 1.0 / _MowWidth;
     pixel *= kPair;
-#if defined(MOW_WAVES)
-    return Bands((turned.x + 1.6 * sin(turned.y * 0.09)) * kPair, pixel);
-#elif defined(MOW_ARCS)
-    return Bands(length(place) * kPair, pixel);
-#elif defined(MOW_PLAID)
-    return 0.45 * (Bands(turned.x * kPair, pixel) + Bands(turned.y * kPair, pixel)) +
-           0.35 * Bands(turned.x * kPair * 3.0 + 0.25, pixel * 3.0);
-#elif defined(MOW_CHECKS)
-    return 0.6 * (Bands(place.x * kPair, pixel) + Bands(place.y * kPair, pixel));
-#elif defined(MOW_DIAMONDS)
-    return 0.6 * (Bands(turned.x * kPair + 0.25, pixel) + Bands(turned.y * kPair, pixel));
-#elif defined(MOW_DIAGONALS)
-    return Bands(turned.y * kPair, pixel);
-#elif defined(MOW_RINGS)
-    return Bands(distance(place, vec2(12.71)) * kPair, pixel);
-#elif defined(MOW_RAYS)
-    return Bands(atan(turned.x, turned.y + 22.0) * 10.0, pixel);
-#else
+    if (MOW_WAVES) {
+        return Bands((turned.x + 1.6 * sin(turned.y * 0.09)) * kPair, pixel);
+    }
+    if (MOW_ARCS) {
+        return Bands(length(place) * kPair, pixel);
+    }
+    if (MOW_PLAID) {
+        return 0.45 * (Bands(turned.x * kPair, pixel) + Bands(turned.y * kPair, pixel)) +
+               0.35 * Bands(turned.x * kPair * 3.0 + 0.25, pixel * 3.0);
+    }
+    if (MOW_CHECKS) {
+        return 0.6 * (Bands(place.x * kPair, pixel) + Bands(place.y * kPair, pixel));
+    }
+    if (MOW_DIAMONDS) {
+        return 0.6 * (Bands(turned.x * kPair + 0.25, pixel) + Bands(turned.y * kPair, pixel));
+    }
+    if (MOW_DIAGONALS) {
+        return Bands(turned.y * kPair, pixel);
+    }
+    if (MOW_RINGS) {
+        return Bands(distance(place, vec2(12.71)) * kPair, pixel);
+    }
+    if (MOW_RAYS) {
+        return Bands(atan(turned.x, turned.y + 22.0) * 10.0, pixel);
+    }
     return Bands(turned.x * kPair, pixel);
-#endif
 }
 
 // Negative on the clay. `folded` is the place mirrored onto the first-base side.
@@ -66,12 +85,12 @@ float ClayDistance(vec2 folded) {
     float circles = min(distance(folded, vec2(0.15)) - 3.96, distance(folded, vec2(12.71)) - 2.74);
     float onDeck = distance(folded, vec2(2.5, -9.0)) - 0.9;
     float clay = min(min(max(skin, -lawn), bases), min(circles, onDeck));
-#ifdef MOUND_PATH
-    // A strip of clay from the plate's circle to the mound, as the old parks had.
-    float along = (folded.x + folded.y) * 0.70711;
-    float path = max(abs(folded.x - folded.y) * 0.70711 - 0.9, max(2.0 - along, along - 16.0));
-    clay = min(clay, path);
-#endif
+    if (MOUND_PATH) {
+        // A strip of clay from the plate's circle to the mound, as the old parks had.
+        float along = (folded.x + folded.y) * 0.70711;
+        float path = max(abs(folded.x - folded.y) * 0.70711 - 0.9, max(2.0 - along, along - 16.0));
+        clay = min(clay, path);
+    }
     return clay;
 }
 
@@ -113,17 +132,17 @@ void Shade(inout Surface surface) {
     float traffic = 0.35 + clamp(1.3 - length(turned) * 0.45, 0.0, 1.0);
     vec3 clay = _SandColor.rgb * (1.0 + 0.2 * fine.g + 0.12 * broad.b + 0.08 * broad.r);
     clay *= 1.0 - _Wetness * (0.07 + 0.1 * broad.a) + _LayerMask_C_Push * traffic * (0.3 * fine.a + 0.03);
-#ifdef TRACK
     vec3 ground = clay;
-#else
-    clay *= Groomed(place, folded, pixel, fine.b, broad.g);
-    vec3 grass = _GrassColor.rgb * (1.0 + 0.3 * fine.r + 0.1 * broad.r + 0.065 * _MowStrength * Mown(place, turned, pixel));
-    grass.r *= 1.0 + 0.22 * broad.b;
-    float toClay = ClayDistance(folded) + 0.05 * fine.r;
-    // The turf's edge throws a little shade on the clay.
-    clay *= 1.0 - 0.14 * clamp(1.0 + toClay * 6.0, 0.0, 1.0);
-    vec3 ground = mix(grass, clay, Inside(toClay, pixel + 0.015));
-#endif
+    if (!TRACK) {
+        clay *= Groomed(place, folded, pixel, fine.b, broad.g);
+        vec3 grass =
+            _GrassColor.rgb * (1.0 + 0.3 * fine.r + 0.1 * broad.r + 0.065 * _MowStrength * Mown(place, turned, pixel));
+        grass.r *= 1.0 + 0.22 * broad.b;
+        float toClay = ClayDistance(folded) + 0.05 * fine.r;
+        // The turf's edge throws a little shade on the clay.
+        clay *= 1.0 - 0.14 * clamp(1.0 + toClay * 6.0, 0.0, 1.0);
+        ground = mix(grass, clay, Inside(toClay, pixel + 0.015));
+    }
     float wear = _GameTime * (traffic - 0.25) * clamp(0.6 + 2.5 * fine.b, 0.0, 1.0);
     float chalk = Inside(ChalkDistance(folded, turned), pixel) * clamp(0.95 + 0.4 * fine.g - wear, 0.0, 1.0);
     surface.albedo = mix(ground, _ChalkColor.rgb, chalk);
