@@ -243,13 +243,13 @@ TEST_F(AnimatorTest, AClipSetReadsOnceWhatSeveralClipsHoldAlikeAndEachSamplesAsW
     EXPECT_TRUE(first.joints[Figure::RightElbow].rotations.Shares(second.joints[Figure::RightElbow].rotations));
     EXPECT_TRUE(first.joints[Figure::RightElbow].rotations.Shares(first.joints[Figure::RightHand].rotations));
     EXPECT_FALSE(first.joints[Figure::RightShoulder].rotations.Shares(second.joints[Figure::RightShoulder].rotations));
-    const Skeleton& skeleton = *Figure::MakeSkeleton();
+    const std::shared_ptr<Skeleton> skeleton = Figure::MakeSkeleton();
     for (const auto& [read, written] : {std::pair{&first, lunge.get()}, std::pair{&second, wider.get()}}) {
         SCOPED_TRACE(written->name);
         for (int joint = 0; joint < Figure::Count; ++joint) {
             for (const float phase : {0.0f, 0.3f, 1.0f}) {
-                EXPECT_EQ(read->SampleJoint(skeleton, joint, phase).rotation,
-                          written->SampleJoint(skeleton, joint, phase).rotation);
+                EXPECT_EQ(read->SampleJoint(*skeleton, joint, phase).rotation,
+                          written->SampleJoint(*skeleton, joint, phase).rotation);
             }
         }
     }
