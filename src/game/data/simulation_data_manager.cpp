@@ -20,9 +20,6 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/save/format/record_file.h"
-#include "game/save/game_progress.h"
-#include "game/save/options.h"
-#include "game/save/session.h"
 
 namespace game {
 namespace {
@@ -34,15 +31,6 @@ std::shared_ptr<engine::TextAsset> ShippedTableFile(std::string_view path) {
 std::shared_ptr<engine::TextAsset> DownloadedTableFile(std::string_view path) {
     const auto streamer = framework::ResourceStreamer::Instance();
     return streamer ? streamer->GetAsset<engine::TextAsset>("Assets/" + std::string(path)) : nullptr;
-}
-
-User& DatabaseUser() {
-    return *Session::Current().MainUser();
-}
-
-void SelectRosterType(eRosterType rosterType) {
-    DatabaseUser().Options()->SetRosterType(rosterType);
-    PlayerDataManager::Instance()->SetRosterType(rosterType);
 }
 
 }  // namespace
@@ -168,17 +156,8 @@ void SimulationDataManager::UpdateUpdatedTeamList() {
     _updatedZarvoTeamList = CloneTeams(*ZarvoTeamListUpdated()->ZarvoTeams());
 }
 
-void SimulationDataManager::SetOriginalTeamList() {
-    ZarvoTeamList()->SetZarvoTeams(OriginalZarvoTeamList());
-    SelectRosterType(eRosterType::Original);
-}
-
 void SimulationDataManager::SetUpdatedTeamList() {
     ZarvoTeamListUpdated()->SetZarvoTeams(UpdatedZarvoTeamList());
-}
-
-void SimulationDataManager::SetZarvoTeamList(const std::shared_ptr<ZarvoTeamArray>& teamList) {
-    SetZarvoTeamList(teamList, DatabaseUser().Options()->RosterType());
 }
 
 void SimulationDataManager::SetZarvoTeamList(const std::shared_ptr<ZarvoTeamArray>& teamList, eRosterType rosterType) {
@@ -200,36 +179,6 @@ void SimulationDataManager::SetZarvoTeamList(const std::shared_ptr<ZarvoTeamArra
 std::shared_ptr<ZarvoRoster> SimulationDataManager::CreateRosterFromCurrentTeamList(std::string name,
                                                                                     eRosterType rosterType) {
     return std::make_shared<ZarvoRoster>(std::move(name), LiveTeamList(rosterType)->ZarvoTeams());
-}
-
-void SimulationDataManager::LoadActiveRoster(std::function<void()> callback) {
-    User& user = DatabaseUser();
-    const std::string name = user.GameProgress()->ActiveRosterName();
-    if (!name.empty()) {
-        SelectRosterType(eRosterType::Current);
-        user.LoadRoster(name, std::move(callback));
-        return;
-    }
-    user.LoadDefaultRoster();
-    SetOriginalTeamList();
-    if (callback) {
-        callback();
-    }
-}
-
-void SimulationDataManager::LoadAndSetActiveRoster() {
-    LoadActiveRoster(engine::Bind(this, &SimulationDataManager::SetLoadedRosterAsTeamList));
-}
-
-void SimulationDataManager::SetLoadedRosterAsTeamList() {
-    User& user = DatabaseUser();
-    if (user.LoadedRoster()) {
-        SetZarvoTeamList(user.LoadedRoster()->TeamList());
-        return;
-    }
-    user.SetActiveRosterName("");
-    user.LoadDefaultRoster();
-    SetOriginalTeamList();
 }
 
 }  // namespace game

@@ -41,7 +41,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/stadium/bench.h"
 
 namespace game {
 
@@ -122,14 +121,6 @@ engine::Node& BallGameModel::GetDefenseTransformWithRunnerOn(eDefensePosition de
 
 engine::Vec2 BallGameModel::GetBasePosition(eBaseType baseType) const {
     return ToVector2XZ(_fielderBasePositions.at(engine::ToInt(baseType))->Position());
-}
-
-void BallGameModel::RegisterDugout(const Bench& dugout) {
-    _dugouts.at(engine::ToInt(dugout.Type)) = dugout.GetNode().Position();
-}
-
-void BallGameModel::UnregisterDugout(const Bench& dugout) {
-    _dugouts.at(engine::ToInt(dugout.Type)) = engine::kZero;
 }
 
 bool BallGameModel::IsScoreTied() const {

@@ -38,6 +38,9 @@ public:
     virtual std::string AutosaveFileName() const = 0;
     virtual void Clear() = 0;
     virtual void PrepareGame(bool continueGame) = 0;
+    /// Whether the mercy rule ends the mode's matches early; each mode keeps its own choice.
+    virtual bool IsMercy() const = 0;
+    virtual void SetIsMercy(bool isOn) = 0;
     virtual std::shared_ptr<game::GameInProgress> GameInProgress() const { return _gameInProgress; }
 
     engine::DateTime SaveTime() const { return _saveTime; }

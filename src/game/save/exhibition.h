@@ -27,8 +27,8 @@ public:
 
     eTeam UserTeam() const { return _settings.userTeam; }
     void SetUserTeam(eTeam team) { _settings.userTeam = team; }
-    bool IsMercy() const { return _settings.isMercy; }
-    void SetIsMercy(bool isMercy) { _settings.isMercy = isMercy; }
+    bool IsMercy() const override { return _settings.isMercy; }
+    void SetIsMercy(bool isMercy) override { _settings.isMercy = isMercy; }
     eRosterType RosterType() const { return _settings.rosterType; }
     void SetRosterType(eRosterType rosterType) { _settings.rosterType = rosterType; }
     int RosterSize() const { return _settings.rosterSize; }

@@ -1,8 +1,8 @@
 #include "game/save/options.h"
 
 #include "game/batting/types/difficulty_context.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/setup/game_setup.h"
 #include "game/save/format/record_fields.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void Options::SetMusicVolumeValue(float volume) {
 }
 
 eTeam Options::FavoriteTeam() const {
-    return _favoriteTeam == eTeam::Zarvo ? GameSetup::DefaultP1Team() : _favoriteTeam;
+    return _favoriteTeam == eTeam::Zarvo ? eTeamExtension::DefaultP1Team() : _favoriteTeam;
 }
 
 int Options::ResolutionSelection() const {
@@ -73,10 +73,6 @@ int Options::ResolutionSelection() const {
 
 void Options::SetResolutionSelection(int selection, eWindowMode mode) {
     (mode == eWindowMode::Fullscreen ? _fullScreenResolutionSelection : _windowedResolutionSelection) = selection;
-}
-
-bool Options::IsMultiplayer() const {
-    return GameSetup::Current().IsMultiplayer();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/season/competition_setup.h"
 
+#include "game/data/i_season.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
@@ -9,7 +10,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/i_season.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // trade settings. They stand with the season they ask, so that the record itself stays on the records floor.
 
 #include "game/boot/records/global_data.h"
+#include "game/data/i_season.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
-#include "game/season/i_season.h"
 
 namespace game {
 

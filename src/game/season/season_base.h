@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/i_season.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
-#include "game/season/i_season.h"
 #include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/standings/game_result.h"
 

@@ -1,7 +1,9 @@
 #include "game/stadium/bench.h"
 
+#include "engine/core/data/enum.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/math.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {
@@ -21,6 +23,17 @@ void Bench::OnDisable() {
     if (BallGameModel::IsValid()) {
         BallGameModel::Instance()->UnregisterDugout(*this);
     }
+}
+
+// The match keeps where each dugout stands, and only a bench tells it, so its two members that read the bench are
+// defined with it.
+
+void BallGameModel::RegisterDugout(const Bench& dugout) {
+    _dugouts.at(engine::ToInt(dugout.Type)) = dugout.GetNode().Position();
+}
+
+void BallGameModel::UnregisterDugout(const Bench& dugout) {
+    _dugouts.at(engine::ToInt(dugout.Type)) = engine::kZero;
 }
 
 }  // namespace game

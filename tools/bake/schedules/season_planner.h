@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time/date_time.h"
-#include "game/season/season_enums.h"
+#include "game/data/season_enums.h"
 
 namespace bake {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/data/i_season.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
@@ -12,7 +13,6 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/i_season.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/i_season.h"
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
@@ -24,14 +25,11 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/team_side.h"
+#include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise/franchise.h"
-#include "game/season/i_season.h"
-#include "game/season/postseason/postseason.h"
-#include "game/season/simulation/sim_engine.h"
 
 namespace game {
 
@@ -107,9 +105,8 @@ engine::DateTime GameSetup::GetGameTime() const {
 bool GameSetup::GetMercyRule() const {
     switch (_gameMode) {
         case eGameMode::Franchise:
-            return SetupProgress().Franchise()->IsMercy();
         case eGameMode::Postseason:
-            return SetupProgress().StandalonePostseason()->IsMercy();
+            return SetupProgress().RecordFor(_gameMode)->IsMercy();
         case eGameMode::Ranked:
             return true;
         default:
@@ -120,10 +117,8 @@ bool GameSetup::GetMercyRule() const {
 void GameSetup::SetMercyRule(bool isOn) {
     switch (_gameMode) {
         case eGameMode::Franchise:
-            SetupProgress().Franchise()->SetIsMercy(isOn);
-            break;
         case eGameMode::Postseason:
-            SetupProgress().StandalonePostseason()->SetIsMercy(isOn);
+            SetupProgress().RecordFor(_gameMode)->SetIsMercy(isOn);
             break;
         case eGameMode::Exhibition:
         case eGameMode::Friendly:
@@ -276,13 +271,6 @@ void GameSetup::RestoreInjuriesFromInprogress(std::shared_ptr<TeamPlayerInjuries
                                               std::shared_ptr<TeamPlayerInjuries> away) {
     Side(TeamSide::Home).injuries = std::move(home);
     Side(TeamSide::Away).injuries = std::move(away);
-}
-
-SimEngine& GameSetup::SimGameEngine() {
-    if (!_simEngine) {
-        _simEngine = std::make_shared<SimEngine>();
-    }
-    return *_simEngine;
 }
 
 }  // namespace game

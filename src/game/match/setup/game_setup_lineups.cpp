@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/render/materials/texture.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/i_season.h"
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
@@ -28,29 +28,8 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/i_season.h"
-#include "game/season/postseason/postseason.h"
-#include "game/season/season.h"
 
 namespace game {
-
-namespace {
-
-int RotationSize(int rosterSize) {
-    return rosterSize == kClassicRosterSize ? ZarvoTeam::kPitchersInRotationClassic : ZarvoTeam::kPitchersInRotation;
-}
-
-int GamesPlayedThisSeason(eGameMode mode, eTeam team) {
-    const GameProgress& progress = *Session::Current().MainUser()->GameProgress();
-    if (mode == eGameMode::Postseason) {
-        return progress.StandalonePostseason()->GetTotalGamesPlayed(team);
-    }
-    const auto season = progress.Franchise()->CurrentSeason();
-    return season->GetWinLossRecord(team).GamesPlayed() +
-           (season->Completed() ? season->Postseason()->GetTotalGamesPlayed(team) : 0);
-}
-
-}  // namespace
 
 eHandedness GameSetup::GetPitcherHandedness(TeamSide side) const {
     return side == TeamSide::Home ? _homeTeamPitcherHandedness : _awayTeamPitcherHandedness;
@@ -172,28 +151,6 @@ void GameSetup::InitSideLineup(TeamSide side, int statsCapacity) {
             record->SetSavedStamina(season->SavedStamina());
         }
     }
-}
-
-int GameSetup::GetStartingPitcherIndex(eTeam team, bool isAITeam) const {
-    if (IsSeasonMode()) {
-        return GetSeasonStartingPitcherIndex(_gameMode, team, GlobalData::Instance()->RosterSize());
-    }
-    if (_gameMode != eGameMode::Exhibition || !isAITeam || eTeamExtension::IsAllStar(team)) {
-        return 0;
-    }
-    // The last man of the rotation never starts an exhibition.
-    return engine::PlayRandom().Range(0, RotationSize(GlobalData::Instance()->RosterSize()) - 1);
-}
-
-int GameSetup::GetSeasonStartingPitcherIndex(eGameMode mode, eTeam team, int rosterSize) const {
-    if (eTeamExtension::IsAllStar(team)) {
-        return 0;
-    }
-    if (mode != eGameMode::Franchise && mode != eGameMode::Postseason) {
-        framework::Log::Error("GetSeasonStartingPitcherIndex() unsupported game mode: {0}", mode);
-        return 0;
-    }
-    return GamesPlayedThisSeason(mode, team) % RotationSize(rosterSize);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/platform/achievements/gameplay_achievements.h"
 
 #include <algorithm>
+#include "game/data/i_season.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
@@ -17,7 +18,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/i_season.h"
 
 namespace game {
 

@@ -77,8 +77,8 @@ public:
 
     eTeam UserTeam() const { return _userTeam; }
     void SetUserTeam(eTeam team) { _userTeam = team; }
-    bool IsMercy() const { return _isMercy; }
-    void SetIsMercy(bool isOn) { _isMercy = isOn; }
+    bool IsMercy() const override { return _isMercy; }
+    void SetIsMercy(bool isOn) override { _isMercy = isOn; }
     const std::shared_ptr<Season>& CurrentSeason() const { return _currentSeason; }
     void SetCurrentSeason(std::shared_ptr<Season> season) { _currentSeason = std::move(season); }
 

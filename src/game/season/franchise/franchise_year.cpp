@@ -4,6 +4,7 @@
 
 #include "fmt/format.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/i_season.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -15,7 +16,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/i_season.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/lifetime/routine.h"
 #include "game/data/mode_settings.h"
 #include "game/data/roster_type.h"
+#include "game/data/season_enums.h"
 #include "game/data/teams/team.h"
-#include "game/season/season_enums.h"
 #include "game/season/season_state.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/data/franchise/zarvo_player_trades.h"
+#include "game/data/i_season.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -14,7 +15,6 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/free_agent_pools.h"
-#include "game/season/i_season.h"
 #include "game/season/season.h"
 
 namespace game {

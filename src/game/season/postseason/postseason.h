@@ -34,8 +34,8 @@ public:
     /// Puts this postseason's rosters into the database, or takes the database's as its own.
     void LoadSavedRoster(bool createNew);
 
-    bool IsMercy() const { return _isMercy; }
-    void SetIsMercy(bool isOn) { _isMercy = isOn; }
+    bool IsMercy() const override { return _isMercy; }
+    void SetIsMercy(bool isOn) override { _isMercy = isOn; }
     eSeasonKind SeasonKind() const override { return _seasonKind; }
 
     // The user's next game. Without one, the teams are `None` and the date is zero.

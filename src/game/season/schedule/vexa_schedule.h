@@ -2,8 +2,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
+#include "game/data/season_enums.h"
 #include "game/season/schedule/game_schedule.h"
-#include "game/season/season_enums.h"
 
 namespace game {
 

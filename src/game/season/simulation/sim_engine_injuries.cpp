@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/i_season.h"
 #include "game/data/roster/roster_lookup.h"
-#include "game/season/i_season.h"
 #include "game/season/simulation/sim_engine.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
 #include "game/season/simulation/sim_game_injury_utilities.h"

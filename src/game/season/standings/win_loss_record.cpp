@@ -2,8 +2,8 @@
 
 #include <tuple>
 
+#include "game/data/season_enums.h"
 #include "game/save/format/record_fields.h"
-#include "game/season/season_enums.h"
 
 namespace game {
 

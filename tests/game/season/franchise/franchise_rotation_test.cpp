@@ -2,6 +2,7 @@
 
 #include "engine/core/data/enum.h"
 #include "game/data/roster_type.h"
+#include "game/data/season_enums.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/records/game_mode.h"
@@ -10,7 +11,6 @@
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
-#include "game/season/season_enums.h"
 #include "game/season/season_state.h"
 #include "support/game/franchise_test.h"
 

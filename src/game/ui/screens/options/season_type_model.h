@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/season/season_enums.h"
+#include "game/data/season_enums.h"
 #include "game/ui/models/stepper_model.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/core/global.h"
 #include "game/data/roster/roster_enums.h"
+#include "game/data/season_enums.h"
 #include "game/data/teams/team_extension.h"
-#include "game/season/season_enums.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/stepper_model.h"
 

@@ -1,5 +1,6 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
 
+#include "game/data/i_season.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
@@ -7,7 +8,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/i_season.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/menu_ui_view.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/global.h"
-#include "game/season/season_enums.h"
+#include "game/data/season_enums.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"

@@ -2,12 +2,12 @@
 
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
+#include "game/data/i_season.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/i_season.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/prompts/prompt_manager.h"

@@ -10,8 +10,8 @@
 #include "game/data/mode_settings.h"
 #include "game/data/roster/roster_season.h"
 #include "game/data/roster_type.h"
+#include "game/data/season_enums.h"
 #include "game/data/teams/team.h"
-#include "game/season/season_enums.h"
 
 namespace game {
 

@@ -1,0 +1,73 @@
+// The league database's members that follow the main user's saved choices (the kind of roster, the roster that he
+// made active) and load his rosters, defined with his saved records.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/lifetime/event.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster_type.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_roster.h"
+#include "game/data/teams/zarvo_team_list.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+
+namespace game {
+namespace {
+
+User& DatabaseUser() {
+    return *Session::Current().MainUser();
+}
+
+void SelectRosterType(eRosterType rosterType) {
+    DatabaseUser().Options()->SetRosterType(rosterType);
+    PlayerDataManager::Instance()->SetRosterType(rosterType);
+}
+
+}  // namespace
+
+void SimulationDataManager::SetOriginalTeamList() {
+    ZarvoTeamList()->SetZarvoTeams(OriginalZarvoTeamList());
+    SelectRosterType(eRosterType::Original);
+}
+
+void SimulationDataManager::SetZarvoTeamList(const std::shared_ptr<ZarvoTeamArray>& teamList) {
+    SetZarvoTeamList(teamList, DatabaseUser().Options()->RosterType());
+}
+
+void SimulationDataManager::LoadActiveRoster(std::function<void()> callback) {
+    User& user = DatabaseUser();
+    const std::string name = user.GameProgress()->ActiveRosterName();
+    if (!name.empty()) {
+        SelectRosterType(eRosterType::Current);
+        user.LoadRoster(name, std::move(callback));
+        return;
+    }
+    user.LoadDefaultRoster();
+    SetOriginalTeamList();
+    if (callback) {
+        callback();
+    }
+}
+
+void SimulationDataManager::LoadAndSetActiveRoster() {
+    LoadActiveRoster(engine::Bind(this, &SimulationDataManager::SetLoadedRosterAsTeamList));
+}
+
+void SimulationDataManager::SetLoadedRosterAsTeamList() {
+    User& user = DatabaseUser();
+    if (user.LoadedRoster()) {
+        SetZarvoTeamList(user.LoadedRoster()->TeamList());
+        return;
+    }
+    user.SetActiveRosterName("");
+    user.LoadDefaultRoster();
+    SetOriginalTeamList();
+}
+
+}  // namespace game
