@@ -1,12 +1,7 @@
 #include "game/save/exhibition.h"
 
-#include "game/data/player_data_manager.h"
-#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
-#include "game/match/setup/game_setup.h"
 #include "game/save/format/record_fields.h"
-#include "game/save/options.h"
-#include "game/save/session.h"
 
 namespace game {
 
@@ -37,31 +32,6 @@ void Exhibition::SerializeToBuffer(IBufferSerializer& writer) const {
     AutosaveGameType::SerializeToBuffer(writer);
     FieldWriter fields(writer);
     ListExhibitionFields(_settings, ActiveRoster, fields);
-}
-
-void Exhibition::Setup(eTeam userTeam, eRosterType rosterType, int rosterSize) {
-    _settings.userTeam = userTeam;
-    _settings.rosterType = rosterType;
-    _settings.rosterSize = rosterSize;
-    _settings.numberOfInnings = GameSetup::Current().NbInnings();
-}
-
-void Exhibition::LoadSavedRoster(bool createNew) {
-    const auto options = Session::Current().MainUser()->Options();
-    const auto database = SimulationDataManager::Instance();
-    if (ActiveRoster && !createNew) {
-        options->SetRosterType(RosterType());
-        database->SetZarvoTeamList(ActiveRoster->TeamList(), RosterType());
-    } else {
-        const std::string name = engine::EnumName(GameSetup::Current().GameMode());
-        ActiveRoster = database->CreateRosterFromCurrentTeamList(name, options->RosterType());
-    }
-    PlayerDataManager::Instance()->SetRosterType(options->RosterType());
-}
-
-void Exhibition::PrepareGame(bool continueGame) {
-    LoadSavedRoster(false);
-    GameSetup::Current().PrepareGame(HomeTeam(), AwayTeam(), IsUserHometeam(), NumberOfInnings(), continueGame);
 }
 
 }  // namespace game

@@ -1,14 +1,10 @@
 #include "game/save/game_progress.h"
 
-#include "engine/core/lifetime/event.h"
-#include "game/localization/ui_localization.h"
-#include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/session.h"
 #include "game/season/franchise/franchise.h"
-#include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {
 namespace {
@@ -124,56 +120,6 @@ void GameProgress::UpdateAutosaveTime(eGameMode mode) {
 
 void GameProgress::UpdateAutosaveTimeForGameType(AutosaveGameType& record, bool hasAutosave) {
     record.UpdateSaveTime(hasAutosave);
-}
-
-std::string GameProgress::GetGameInfoString(eGameMode mode) const {
-    const auto record = RecordFor(mode);
-    if (!record) {
-        return "";
-    }
-    std::string label = UILocalization::kExhibitionLabel();
-    if (mode != eGameMode::Exhibition) {
-        label =
-            mode == eGameMode::Franchise ? UILocalization::kFranchiseLabel() : UILocalization::kFullPostSeasonLabel();
-    }
-    const auto snapshot = record->GameInProgress();
-    return snapshot ? label + "\n" + snapshot->GetGameInfoString() : label;
-}
-
-engine::Routine GameProgress::LoadInProgressGameAsync(eGameMode gameType, AutosaveCallback onComplete) {
-    const auto record = Session::Current().IsReady() && !_loadInProgress ? RecordFor(gameType) : nullptr;
-    if (!record) {
-        co_return;
-    }
-    const LoadingIconScope icon(LoadingIconOperationIDs::START_MENU_COMPONENT_LOADING_ICON_TASK_ID_GAME_IN_PROGRESS,
-                                IndependantMenuView::LoadingIconStatus::LOADING);
-    if (!record->HasGameInProgress()) {
-        _loadInProgress = true;
-        record->LoadGameProgress(engine::Bind(this, [this] { _loadInProgress = false; }));
-    }
-    while (_loadInProgress) {
-        co_await engine::NextFrame();
-    }
-    if (onComplete) {
-        onComplete(*record);
-    }
-}
-
-engine::Routine GameProgress::ResetAutosaveGameAsync(eGameMode gameType, AutosaveCallback onComplete) {
-    const auto record = Session::Current().IsReady() && !_loadInProgress ? RecordFor(gameType) : nullptr;
-    if (!record) {
-        co_return;
-    }
-    const LoadingIconScope icon(LoadingIconOperationIDs::START_MENU_COMPONENT_LOADING_ICON_TASK_ID_GAME_IN_PROGRESS,
-                                IndependantMenuView::LoadingIconStatus::SAVING);
-    _saveInProgress = true;
-    record->SaveGameProgress(GameInProgress(), engine::Bind(this, [this] { _saveInProgress = false; }), false);
-    while (_saveInProgress) {
-        co_await engine::NextFrame();
-    }
-    if (onComplete) {
-        onComplete(*record);
-    }
 }
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/localization/ui_localization.h"
-#include "game/platform/downloads/roster_update_task.h"
 #include "game/platform/rich_presence_zarvo.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"
@@ -54,7 +53,15 @@ struct UsersUpdated {
     std::vector<std::shared_ptr<User>> users;
 };
 
+struct RosterUpdateEvents {
+    RosterUpdateResultEvent onResult;
+};
+
 }  // namespace
+
+RosterUpdateResultEvent& RosterUpdateResults() {
+    return engine::Global<RosterUpdateEvents>().onResult;
+}
 
 Session& Session::Current() {
     return GlobalData::Instance()->Session();
@@ -69,7 +76,7 @@ Session::Session(int saveVersion) : _saveVersion(saveVersion) {
         SystemMessages::MessageBox(UILocalization::kErrorTitle(),
                                    fmt::format(fmt::runtime(UILocalization::kSettingsSetAside_Message()), aside));
     }
-    RosterUpdateTask::OnResult().Add(this, &Session::OnRosterUpdateResult);
+    RosterUpdateResults().Add(this, &Session::OnRosterUpdateResult);
     Reset();
 }
 

@@ -18,6 +18,12 @@ ENGINE_ENUM(eRosterUpdateError, None, NoInternetConnection, VersionFileInvalid, 
             RosterFileInvalid, RosterFileDownloadFailed, RosterWriteDiskIsFull, RosterWriteNoDeviceSelected,
             RosterWriteOtherError);
 
+/// The result of a roster update, the error, whether a valid roster is stored, its device and version, and whether the
+/// user is to choose a roster next. The downloads announce it (`RosterUpdateTask::OnResult`); the session and the
+/// screens hear it.
+using RosterUpdateResultEvent = engine::Event<eRosterUpdateResult, eRosterUpdateError, bool, int, int, bool>;
+RosterUpdateResultEvent& RosterUpdateResults();
+
 /// Knows who is playing on this device, loads their files, and says when the menus can rely on them.
 class Session : public engine::Trackable {
 public:

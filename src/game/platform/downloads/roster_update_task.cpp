@@ -18,10 +18,6 @@ using DownloadError = DownloadFileTask::Result::ErrorCode;
 using UpdateError = eRosterUpdateError;
 using UpdateResult = eRosterUpdateResult;
 
-struct RosterUpdateEvents {
-    RosterUpdateTask::ResultEvent onResult;
-};
-
 RosterUpdateOutcome OutcomeOfFailedWrite(const WriteLocalRosterTask::Result& write) {
     switch (write.Error) {
         case framework::GlobalStorage::eError::DiskIsFull:
@@ -208,7 +204,7 @@ void PictureUpdateTask::OnWritten(const WriteLocalRosterTask::Result& write) {
 }
 
 RosterUpdateTask::ResultEvent& RosterUpdateTask::OnResult() {
-    return engine::Global<RosterUpdateEvents>().onResult;
+    return RosterUpdateResults();
 }
 
 RosterUpdateTask::RosterUpdateTask(engine::Ref<IRosterUpdateListener> listener,

@@ -8,6 +8,7 @@
 #include "game/platform/downloads/roster_info.h"
 #include "game/platform/downloads/storage_tasks.h"
 #include "game/platform/downloads/task_chain.h"
+#include "game/save/session.h"
 
 namespace game {
 
@@ -120,8 +121,8 @@ private:
 class RosterUpdateTask : public TaskChain {
 public:
     /// The result, the error, whether a valid roster is stored, its device and version, and whether the user is to
-    /// choose a roster next.
-    using ResultEvent = engine::Event<eRosterUpdateResult, eRosterUpdateError, bool, int, int, bool>;
+    /// choose a roster next: the session's `RosterUpdateResults`, which the session hears.
+    using ResultEvent = RosterUpdateResultEvent;
 
     static ResultEvent& OnResult();
 
