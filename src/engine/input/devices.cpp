@@ -127,6 +127,7 @@ int Devices::ReportPadConnected(std::string name) {
     for (int slot = 0; slot < kPadCount; ++slot) {
         if (!_reported.padConnected[slot]) {
             _reported.padConnected[slot] = true;
+            _padsResting[slot] = false;
             _pads[slot]._name = std::move(name);
             return slot;
         }
@@ -136,6 +137,7 @@ int Devices::ReportPadConnected(std::string name) {
 
 void Devices::ReportPadDisconnected(int slot) {
     _reported.padConnected.at(slot) = false;
+    _padsResting[slot] = false;
     _reported.padAxes[slot].fill(0.0f);
     for (ButtonState& button : _pads[slot]._buttons) {
         button.Report(false);
@@ -250,6 +252,10 @@ void Devices::AdvanceFingers() {
 
 void Devices::AdvancePads() {
     for (int slot = 0; slot < kPadCount; ++slot) {
+        // Most slots stand empty in every frame; nothing below would change one that rests.
+        if (_padsResting[slot]) {
+            continue;
+        }
         Pad& pad = _pads[slot];
         pad._axes = _reported.padAxes[slot];
         const DeviceKind before = std::exchange(_lastUsed, DeviceKind::Keyboard);
@@ -272,6 +278,9 @@ void Devices::AdvancePads() {
             }
             OnPadConnectionChanged.Raise(slot, pad._connected);
         }
+        _padsResting[slot] = !pad._connected && !_reported.padConnected[slot] &&
+                             std::ranges::all_of(pad._buttons, &ButtonState::IsAtRest) &&
+                             std::ranges::all_of(pad._axes, [](float value) { return value == 0.0f; });
     }
 }
 

@@ -148,6 +148,9 @@ private:
     std::array<std::uint64_t, kKeyCount / 64> _keysAwake{};
     std::array<ButtonState, 3> _mouseButtons;
     std::array<Pad, kPadCount> _pads;
+    /// Whether a slot was left empty by the last frame, every button at rest and the sticks centred: a new frame
+    /// leaves it so until a controller is reported in it.
+    std::array<bool, kPadCount> _padsResting{};
     std::vector<Finger> _fingers;
     std::vector<Touch> _touches;
     std::string _typedText;

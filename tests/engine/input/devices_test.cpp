@@ -157,6 +157,31 @@ TEST_F(Inputting, AControllerCanBePluggedPlayedAndUnpluggedWhileAButtonIsHeld) {
     EXPECT_EQ(pad.LeftStick(), Vec2(0, 0));
 }
 
+TEST_F(Inputting, ASlotLeftEmptyLetsGoOfWhatWasHeldAndReadsTheNextControllerPluggedIntoIt) {
+    const int slot = _devices.ReportPadConnected("first");
+    RunFrame();
+    _devices.ReportPadButton(slot, PadButton::South, true);
+    RunFrame();
+    _devices.ReportPadDisconnected(slot);
+    RunFrame();
+    const Pad& pad = _devices.PadAt(slot);
+    EXPECT_TRUE(pad.Button(PadButton::South).WasReleased());
+    RunFrame();
+    RunFrame();
+    EXPECT_FALSE(pad.Button(PadButton::South).IsHeld());
+
+    ASSERT_EQ(_devices.ReportPadConnected("second"), slot);
+    RunFrame();
+    EXPECT_TRUE(pad.IsConnected());
+    EXPECT_EQ(pad.Name(), "second");
+    _devices.ReportPadButton(slot, PadButton::East, true);
+    _devices.ReportPadAxis(slot, PadAxis::LeftX, 1.0f);
+    RunFrame();
+    EXPECT_TRUE(pad.Button(PadButton::East).WasPressed());
+    EXPECT_EQ(pad.LeftStick(), Vec2(1, 0));
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Controller);
+}
+
 TEST_F(Inputting, UnpluggingTheControllerUsedLastGivesThePlayerBackToTheKeys) {
     const int idle = _devices.ReportPadConnected("idle");
     const int used = _devices.ReportPadConnected("used");
