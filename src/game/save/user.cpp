@@ -14,7 +14,6 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/debug/records/debug_pages.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
@@ -88,16 +87,6 @@ void User::Execute() {
         Exhibition()->Execute();
         FranchiseCoreData()->Execute();
         PostseasonData()->Execute();
-    }
-}
-
-void User::SignOut() {
-    if (!_profile || _profile->IsGuest()) {
-        return;
-    }
-    std::ranges::for_each(AllSaveContainers(), &ISaveContainer::Clear);
-    if (_isMainUser) {
-        GameSetup::Current().SetDoStartupDownloadRosterCheck(true);
     }
 }
 
