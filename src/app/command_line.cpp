@@ -5,7 +5,7 @@
 #include "app/start_game.h"
 #include "engine/core/text/strings.h"
 #include "game/boot/records/global_data.h"
-#include "game/debug/automation_manager.h"
+#include "game/input/automation_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/peer_address.h"
 

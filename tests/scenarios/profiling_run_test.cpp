@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/debug/automation/profiler_information.h"
-#include "game/debug/automation_manager.h"
+#include "game/input/automation_manager.h"
 #include "support/game/scenario_test.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/rpc_manager.h"
-#include "game/ui/framework/assets/ui_constants.h"
+#include "game/ui/records/ui_constants.h"
 
 namespace game {
 namespace {

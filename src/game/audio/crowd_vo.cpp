@@ -11,12 +11,12 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 namespace {
@@ -50,7 +50,7 @@ const AudioScripts& Sounds() {
 }
 
 bool TutorialHidesPlayResults() {
-    return OnboardingManager::IsAnyGameplayTutorialRunning();
+    return Presentation::IsInGameplayTutorial();
 }
 
 float NoiseForRunners(const RunnerCollection& collection) {

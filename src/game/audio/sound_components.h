@@ -9,9 +9,9 @@
 
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/players/hit_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/ui/framework/assets/ui_sound.h"
 
 namespace engine {
 class Voice;

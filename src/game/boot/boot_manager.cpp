@@ -12,7 +12,7 @@
 #include "framework/core/game_hooks.h"
 #include "game/boot/loading/game_flow_manager.h"
 #include "game/boot/records/global_data.h"
-#include "game/debug/automation_manager.h"
+#include "game/input/automation_manager.h"
 #include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/controllers/app.h"

@@ -1,7 +1,6 @@
 #include "game/boot/flow_tasks.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/host.h"
 #include "framework/async/task_adapters.h"
 
 namespace game {
@@ -20,13 +19,6 @@ void InvokeGCTask::DoStart() {
     for (int i = 0; i < invokeCount; ++i) {
         engine::ReleaseUnusedAssets();
     }
-}
-
-framework::Task::Status CheckDeviceInternetConnectionTask::DoExecute(float /*deltaTime*/) {
-    if (_resultCallback) {
-        _resultCallback(engine::IsNetworkReachable());
-    }
-    return Status::Succeeded;
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/async/task.h"
 #include "framework/context/gf_context_component.h"
 
@@ -37,19 +35,6 @@ protected:
 
 private:
     int invokeCount;
-};
-
-/// Reports whether the machine is on a network, and succeeds either way.
-class CheckDeviceInternetConnectionTask : public framework::Task {
-public:
-    explicit CheckDeviceInternetConnectionTask(std::function<void(bool)> resultCallback)
-        : _resultCallback(std::move(resultCallback)) {}
-
-protected:
-    Status DoExecute(float deltaTime) override;
-
-private:
-    std::function<void(bool)> _resultCallback;
 };
 
 }  // namespace game

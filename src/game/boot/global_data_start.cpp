@@ -19,7 +19,7 @@
 #include "game/save/session.h"
 #include "game/season/simulation/sim_data_context.h"
 #include "game/stadium/quality_manager.h"
-#include "game/ui/framework/assets/ui_constants.h"
+#include "game/ui/records/ui_constants.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/game_hooks.h"
 #include "framework/io/profile_collection.h"
+#include "game/boot/records/main_flow.h"
 #include "game/data/players/player_data.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
@@ -15,8 +16,6 @@
 #include "game/match/presentation.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/menu_model.h"
 #include "game/ui/records/ui_config.h"
 
 namespace game {
@@ -41,7 +40,7 @@ void DerbyPauseMenuManager::OnStart() {
     _subscriptions.Add(DerbyGame::Events().DerbyGameStart, this, &DerbyPauseMenuManager::MakeMenu);
     _subscriptions.Add(DerbyGame::Events().DerbyExit, this,
                        &DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors);
-    _subscriptions.Add(App::M().Menu().OnReturningToStart, this, &DerbyPauseMenuManager::HandleReturningToStartMenu);
+    _subscriptions.Add(MainFlow::OnReturningToStart(), this, &DerbyPauseMenuManager::HandleReturningToStartMenu);
 }
 
 void DerbyPauseMenuManager::OnDestroy() {

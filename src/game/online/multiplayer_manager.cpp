@@ -8,21 +8,15 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/core/time/clocks.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
-#include "game/audio/audio_scripts.h"
 #include "game/boot/records/global_data.h"
-#include "game/camera/camera_manager.h"
-#include "game/match/ball_game_model.h"
 #include "game/online/connection.h"
 #include "game/online/network_input.h"
 #include "game/online/rpc_manager.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
-#include "game/platform/core.h"
 #include "game/save/session.h"
-#include "game/ui/screens/pause/pause_component.h"
 
 namespace game {
 
@@ -99,40 +93,6 @@ void MultiplayerManager::Init() {
     if (GlobalData::IsValid()) {
         GlobalData::Instance()->CreateNetworkDebugMenu();
     }
-}
-
-void MultiplayerManager::OnStart() {
-    DisableSending();
-    Core::OnInviteAccepted().Add(this, &MultiplayerManager::OnInviteAccepted);
-    Core::Initialize();
-}
-
-void MultiplayerManager::OnUpdate() {
-    UpdateBarriers();
-    Core::Update();
-    const SharedState& shared = Shared();
-    if (shared.HostConnection) {
-        shared.HostConnection->Update();
-    } else if (shared.GuestConnection) {
-        shared.GuestConnection->Update();
-    } else {
-        CheckForMainUserSignedInOnline();
-        return;
-    }
-    Core::NotifyMultiplayerInUse();
-}
-
-void MultiplayerManager::OnApplicationFocus(bool focused) {
-    // Two windows of an online match on one desktop would pause each other, and a run without a window has no focus
-    // to lose.
-    const bool hasWindow = engine::Global<engine::Graphics>().Mode() == engine::GraphicsMode::Window;
-    if (!focused && hasWindow && !IsOnlineGame()) {
-        PauseComponent::OnFocusPauseAttempt();
-    }
-}
-
-void MultiplayerManager::DoDestroy() {
-    Core::Destroy();
 }
 
 void MultiplayerManager::NewBarrier(BarrierId id, std::function<void()> onComplete) {
@@ -215,20 +175,6 @@ void MultiplayerManager::DisableSending() {
 
 void MultiplayerManager::ToggleEnableRPCs() {
     RPCManager::Instance()->Enabled = !RPCManager::Instance()->Enabled;
-}
-
-void MultiplayerManager::RPC_SetNetworkViewIDs(engine::NetworkViewId game, engine::NetworkViewId camera,
-                                               engine::NetworkViewId audio, engine::NetworkViewId state) {
-    if (BallGameModel::IsValid()) {
-        BallGameModel::Instance()->SetNetworkViewID(game);
-    }
-    if (CameraManager::IsValid()) {
-        CameraManager::Instance()->SetNetworkViewID(camera);
-    }
-    if (AudioScripts::IsValid()) {
-        AudioScripts::Instance()->SetNetworkViewID(audio);
-    }
-    _stateSyncNetworkView->SetNetworkViewID(state, BarrierId::SetStateSyncID);
 }
 
 void MultiplayerManager::RPC_SetInputSyncViewID(engine::NetworkViewId input) {

@@ -12,13 +12,17 @@
 #include "game/online/state_sync_network_view.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 
 namespace {
 
 using InputUtils::eInput;
+
+/// The session's main user, or null before the global data exists.
+const User* SignedInMainUser() {
+    return GlobalData::IsValid() ? GlobalData::Instance()->Session().MainUser() : nullptr;
+}
 
 constexpr std::array kStreamedAxes = {eInput::AnalogHorizontal, eInput::AnalogVertical, eInput::DPad_Horizontal,
                                       eInput::DPad_Vertical};
@@ -124,7 +128,7 @@ void NetworkInput::WriteRemoteInputs() const {
 }
 
 void NetworkInput::OnUpdate() {
-    const User* user = _isSynced && !IsNetworkObserver() ? UISession::MainUser() : nullptr;
+    const User* user = _isSynced && !IsNetworkObserver() ? SignedInMainUser() : nullptr;
     if (user == nullptr) {
         return;
     }
@@ -140,7 +144,7 @@ void NetworkInput::OnUpdate() {
 }
 
 void NetworkInput::SerializeNetworkView(BinaryWriter& writer) {
-    const User* user = UISession::MainUser();
+    const User* user = SignedInMainUser();
     writer.Write(user != nullptr ? engine::ToInt(user->Device()) : 0);
     for (const float axis : _local.axes) {
         writer.Write(FloatCompression::FloatToByte(axis, 1));

@@ -1,6 +1,7 @@
 #include "game/boot/records/main_flow.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -18,6 +19,8 @@ struct MainFlowNotes {
     engine::Ref<framework::GFContextMgr> flow;
     engine::Event<> onForceContextEnd;
     engine::Event<> onGoToStartMenu;
+    bool returningToStart = false;
+    engine::Event<bool> onReturningToStart;
 };
 
 }  // namespace
@@ -51,6 +54,21 @@ engine::Event<>& MainFlow::OnForceContextEnd() {
 
 engine::Event<>& MainFlow::OnGoToStartMenu() {
     return engine::Global<MainFlowNotes>().onGoToStartMenu;
+}
+
+bool MainFlow::IsReturningToStart() {
+    return engine::Global<MainFlowNotes>().returningToStart;
+}
+
+void MainFlow::SetReturningToStart(bool returning) {
+    MainFlowNotes& notes = engine::Global<MainFlowNotes>();
+    if (std::exchange(notes.returningToStart, returning) != returning) {
+        notes.onReturningToStart.Raise(returning);
+    }
+}
+
+engine::Event<bool>& MainFlow::OnReturningToStart() {
+    return engine::Global<MainFlowNotes>().onReturningToStart;
 }
 
 void MainFlow::Abort(std::string_view reason) {

@@ -35,6 +35,12 @@ public:
     static engine::Event<>& OnGoToStartMenu();
     static void GoToStartMenu() { OnGoToStartMenu().Raise(); }
 
+    /// Whether the game is unwinding to the start screen: from the moment that it is asked to until the start screen
+    /// shows. The event tells each change, with the new value.
+    static bool IsReturningToStart();
+    static void SetReturningToStart(bool returning);
+    static engine::Event<bool>& OnReturningToStart();
+
     /// Says why the game cannot go on, and quits with a failure.
     static void Abort(std::string_view reason);
 };

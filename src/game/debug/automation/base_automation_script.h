@@ -6,7 +6,7 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
-#include "game/debug/automation_manager.h"
+#include "game/input/automation_manager.h"
 #include "game/input/input_utils.h"
 #include "game/ui/framework/views/ui_screen_id.h"
 

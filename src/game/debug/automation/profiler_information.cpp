@@ -13,7 +13,7 @@
 #include "game/boot/records/build_platform.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
-#include "game/debug/automation_manager.h"
+#include "game/input/automation_manager.h"
 #include "game/platform/rest.h"
 #include "game/running/states/runner_state_swing.h"
 

@@ -37,4 +37,10 @@ void RemovePage(std::shared_ptr<Page>& page) {
     page.reset();
 }
 
+void HideMenu() {
+    if (DebugMenu::IsValid()) {
+        DebugMenu::Instance()->Hide();
+    }
+}
+
 }  // namespace game::debug

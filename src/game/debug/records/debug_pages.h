@@ -23,4 +23,7 @@ std::shared_ptr<Page> AddPageWhileAlive(std::string title, T& object) {
 /// Takes the page out of the menu, if both are still there.
 void RemovePage(std::shared_ptr<Page>& page);
 
+/// Hides the debug menu, if there is one.
+void HideMenu();
+
 }  // namespace game::debug

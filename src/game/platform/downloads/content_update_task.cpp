@@ -9,8 +9,8 @@
 #include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"
 #include "game/platform/downloads/roster_info.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_view.h"
+#include "game/ui/records/element_id.h"
 #include "game/ui/records/ui_config.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/platform/downloads/download_tasks.h"
 
+#include "engine/core/host.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/text/strings.h"
@@ -111,6 +112,13 @@ framework::Task::Status InternetAccessCheckTask::DoExecute(float deltaTime) {
         _status = _internetAccessChecker->Bytes().empty() ? Status::Failed : Status::Succeeded;
     }
     return _status;
+}
+
+framework::Task::Status CheckDeviceInternetConnectionTask::DoExecute(float /*deltaTime*/) {
+    if (_resultCallback) {
+        _resultCallback(engine::IsNetworkReachable());
+    }
+    return Status::Succeeded;
 }
 
 }  // namespace game

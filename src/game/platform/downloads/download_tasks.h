@@ -101,4 +101,17 @@ private:
     Status _status = Status::Running;
 };
 
+/// Reports whether the machine is on a network, and succeeds either way.
+class CheckDeviceInternetConnectionTask : public framework::Task {
+public:
+    explicit CheckDeviceInternetConnectionTask(std::function<void(bool)> resultCallback)
+        : _resultCallback(std::move(resultCallback)) {}
+
+protected:
+    Status DoExecute(float deltaTime) override;
+
+private:
+    std::function<void(bool)> _resultCallback;
+};
+
 }  // namespace game

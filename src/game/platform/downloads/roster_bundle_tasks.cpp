@@ -2,10 +2,10 @@
 
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
-#include "game/boot/levels/level_tasks.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/derby/derby_player_list.h"
+#include "game/platform/bundle_tasks.h"
 #include "game/platform/bundle_utils.h"
 #include "game/platform/downloads/storage_tasks.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/settings.h"
 #include "framework/core/log.h"
-#include "game/boot/flow_tasks.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/platform/bundle_utils.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/framework/elements/ui_input.h"
 
 namespace engine {

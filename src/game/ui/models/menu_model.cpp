@@ -16,7 +16,6 @@ std::string MenuModelData::GetHitButtonByName(eElementID menu) const {
 
 MenuModel::MenuModel() {
     Init();
-    _data.ReturningToStart.OnValueChanged.Add(this, &MenuModel::HandleReturningToStart);
 }
 
 void MenuModel::Init() {

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
-#include "game/ui/framework/elements/element_id.h"
+#include "game/boot/records/main_flow.h"
 #include "game/ui/models/model.h"
+#include "game/ui/records/element_id.h"
 
 namespace game {
 
@@ -16,7 +17,6 @@ class MenuModelData : public ModelData {
 public:
     /// The menu whose selection the online opponent drives.
     Property<engine::Ref<MenuUIView>> View;
-    Property<bool> ReturningToStart;
 
     eElementID GetHitButton(eElementID menu) const;
     void SetHitButton(eElementID menu, eElementID button) { _menuButtonHit[menu] = button; }
@@ -34,7 +34,8 @@ class MenuModel : public Model {
 public:
     engine::Event<eElementID> OnMenuOpen;
     engine::Event<eElementID> OnMenuClose;
-    engine::Event<bool> OnReturningToStart;
+    /// The main flow's news of the game unwinding to the start screen, or no longer.
+    engine::Event<bool>& OnReturningToStart = MainFlow::OnReturningToStart();
 
     MenuModel();
 
@@ -52,8 +53,8 @@ public:
     void DispatchMenuOpenEvent(eElementID menuID) const { OnMenuOpen.Raise(menuID); }
     void DispatchMenuCloseEvent(eElementID menuID) const { OnMenuClose.Raise(menuID); }
 
-    bool ReturningToStart() const { return _data.ReturningToStart.Value(); }
-    void SetReturningToStart(bool isReturning) { _data.ReturningToStart.SetValue(isReturning); }
+    bool ReturningToStart() const { return MainFlow::IsReturningToStart(); }
+    void SetReturningToStart(bool isReturning) { MainFlow::SetReturningToStart(isReturning); }
 
     eElementID GetButtonHit(eElementID menu) const { return _data.GetHitButton(menu); }
     void SetButtonHit(eElementID menu, eElementID button) { _data.SetHitButton(menu, button); }
@@ -61,8 +62,6 @@ public:
     void SetButtonHitByName(eElementID menu, std::string name) { _data.SetHitButtonByName(menu, std::move(name)); }
 
 private:
-    void HandleReturningToStart(bool isReturning) { OnReturningToStart.Raise(isReturning); }
-
     MenuModelData _data;
     std::map<eElementID, CommonButtonData> _commonButtonDataLookup;
     std::vector<eElementID> menuStack;

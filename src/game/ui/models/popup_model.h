@@ -5,8 +5,8 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/model.h"
+#include "game/ui/records/element_id.h"
 
 namespace game {
 

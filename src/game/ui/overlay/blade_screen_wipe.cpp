@@ -8,7 +8,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/menu_model.h"

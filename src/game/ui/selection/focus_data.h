@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/ref.h"
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/framework/elements/ui_input.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/steppers/stepper_ui_view.h"
 
 namespace game {

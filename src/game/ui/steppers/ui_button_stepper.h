@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/framework/elements/common_button_data.h"
 #include "game/ui/steppers/stepper_ui_view.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

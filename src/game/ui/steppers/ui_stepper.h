@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/audio/ui_sound.h"
 #include "game/input/input_utils.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/elements/common_button_data.h"
 #include "game/ui/framework/elements/ui_element.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "game/debug/automation_manager.h"
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
+#include "game/input/automation_manager.h"
 
 namespace game {
 namespace {

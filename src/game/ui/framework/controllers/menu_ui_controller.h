@@ -3,8 +3,8 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/elements/common_button_data.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/event_data.h"
+#include "game/ui/records/element_id.h"
 
 namespace game {
 

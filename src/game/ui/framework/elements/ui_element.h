@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_element_input.h"
 #include "game/ui/models/model.h"
+#include "game/ui/records/element_id.h"
 
 namespace engine {
 class Label;

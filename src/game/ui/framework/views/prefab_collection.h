@@ -7,8 +7,8 @@
 
 #include "engine/assets/asset.h"
 #include "framework/core/singleton.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/views/ui_screen_id.h"
+#include "game/ui/records/element_id.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/scene/node.h"
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/framework/elements/event_data.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_id.h"

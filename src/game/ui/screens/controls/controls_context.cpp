@@ -1,7 +1,6 @@
 #include "game/ui/screens/controls/controls_context.h"
 
 #include "engine/animation/animator.h"
-#include "game/debug/pages/controls_debug_menu.h"
 #include "game/save/session.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
@@ -10,6 +9,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/controls/controls_debug_menu.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 

@@ -4,8 +4,9 @@
 #include "game/data/roster/roster_enums.h"
 #include "game/data/season_enums.h"
 #include "game/data/teams/team_extension.h"
-#include "game/ui/framework/elements/element_id.h"
+
 #include "game/ui/models/stepper_model.h"
+#include "game/ui/records/element_id.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/core/lifetime/ref.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/records/element_id.h"
 #include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/pause/pause_menu_context.h"
 

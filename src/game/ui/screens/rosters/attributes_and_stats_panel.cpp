@@ -10,6 +10,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
+#include "game/audio/ui_sound.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/i_season.h"
@@ -27,7 +28,6 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/screen_helpers.h"
 

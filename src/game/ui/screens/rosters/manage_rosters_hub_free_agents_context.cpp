@@ -2,6 +2,7 @@
 
 #include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_system.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/player_areas.h"
@@ -9,7 +10,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"

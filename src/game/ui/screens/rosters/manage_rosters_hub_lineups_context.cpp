@@ -1,5 +1,6 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
 
+#include "game/audio/ui_sound.h"
 #include "game/data/i_season.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
@@ -8,7 +9,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/ui/framework/assets/ui_sound.h"
+
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/popups/popup_feedback_component.h"

@@ -1,5 +1,6 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
 
+#include "game/audio/ui_sound.h"
 #include "game/data/i_season.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/match/setup/game_setup.h"
@@ -7,7 +8,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/assets/ui_sound.h"
+
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
 #include "game/ui/screens/screen_helpers.h"
 

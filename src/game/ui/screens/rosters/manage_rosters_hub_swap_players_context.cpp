@@ -1,10 +1,10 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_context.h"
 
+#include "game/audio/ui_sound.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_view.h"
 #include "game/ui/screens/screen_helpers.h"
 

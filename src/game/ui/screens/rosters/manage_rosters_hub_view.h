@@ -4,9 +4,9 @@
 
 #include "engine/core/lifetime/event.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/records/element_id.h"
 
 namespace engine {
 class HitArea;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/lifetime/routine.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/rosters/player_swap_behavior.h"

@@ -6,10 +6,10 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "game/season/season_state.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/records/element_id.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 
 namespace engine {

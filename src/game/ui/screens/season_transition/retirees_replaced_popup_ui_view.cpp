@@ -7,13 +7,13 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/core/device.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "engine/core/time/date_time.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/teams/team.h"
-#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/records/element_id.h"
 
 namespace engine {
 class Label;

@@ -15,10 +15,10 @@
 #include "game/save/options.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_constants.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/records/ui_constants.h"
 
 namespace game {
 

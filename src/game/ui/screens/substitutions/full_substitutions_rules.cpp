@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/audio/ui_sound.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/base.h"
@@ -11,7 +12,6 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/models/popup_model.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -19,7 +20,6 @@
 #include "game/platform/analytics/analytics_events.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/pause/pause_component.h"

@@ -4,13 +4,13 @@
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -12,7 +13,6 @@
 #include "game/data/teams/team_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 

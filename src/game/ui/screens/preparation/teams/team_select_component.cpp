@@ -8,7 +8,6 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/debug/menu/debug_menu.h"
 #include "game/debug/records/debug_pages.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
@@ -171,9 +170,7 @@ framework::GFAsyncTaskPtr TeamSelectComponent::Leave(std::uint32_t actionTaskUid
     }
     if (NetworkRankedPage()) {
         debug::RemovePage(NetworkRankedPage());
-        if (debug::DebugMenu::IsValid()) {
-            debug::DebugMenu::Instance()->Hide();
-        }
+        debug::HideMenu();
     }
     PreparationComponent::Leave(actionTaskUid);
     engine::StopAllRoutines(*this);

@@ -12,10 +12,10 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/teams/team_assets.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/screens/preparation/widgets/uniform_renderers.h"
 #include "game/ui/screens/screen_helpers.h"
 

@@ -7,8 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/audio/ui_sound.h"
 #include "game/ui/framework/assets/menu_utils.h"
-#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/helpers/layout_adjusters.h"
 #include "game/ui/helpers/text_helpers.h"
 

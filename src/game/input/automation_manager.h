@@ -12,7 +12,7 @@
 namespace game {
 
 namespace debug {
-class ObjectPage;
+class Page;
 }  // namespace debug
 
 /// The second base of a component that walks through the game by itself.
@@ -100,7 +100,7 @@ private:
     bool _isAutomating = false;
     /// A script started by the command line ends the game with its result.
     bool _quitsWithScript = false;
-    std::shared_ptr<debug::ObjectPage> _automationDebugMenuPage;
+    std::shared_ptr<debug::Page> _automationDebugMenuPage;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/ui/framework/assets/ui_constants.h"
+#include "game/ui/records/ui_constants.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

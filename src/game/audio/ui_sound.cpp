@@ -1,4 +1,4 @@
-#include "game/ui/framework/assets/ui_sound.h"
+#include "game/audio/ui_sound.h"
 
 #include "game/audio/audio_scripts.h"
 

@@ -1,4 +1,4 @@
-#include "game/debug/pages/controls_debug_menu.h"
+#include "game/ui/screens/controls/controls_debug_menu.h"
 
 #include "engine/core/data/registry.h"
 #include "game/boot/records/build_platform.h"

@@ -1,4 +1,4 @@
-#include "game/debug/automation_manager.h"
+#include "game/input/automation_manager.h"
 
 #include <algorithm>
 
@@ -8,8 +8,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "game/debug/menu/debug_menu.h"
-#include "game/debug/menu/object_page.h"
+#include "game/debug/records/debug_pages.h"
 #include "game/input/input_manager_abstraction_layer.h"
 
 namespace game {
@@ -40,17 +39,13 @@ void AutomationManager::OnStart() {
 
 void AutomationManager::CreateAutomationDebugMenu() {
     // The debug menu comes with the context system, after the driver; without the debug flag there is none.
-    if (_automationDebugMenuPage || !debug::DebugMenu::IsValid()) {
-        return;
+    if (!_automationDebugMenuPage) {
+        _automationDebugMenuPage = debug::AddPageWhileAlive("Automation", *this);
     }
-    _automationDebugMenuPage = std::make_shared<debug::ObjectPage>("Automation", *this);
-    debug::DebugMenu::Instance()->Add(_automationDebugMenuPage);
 }
 
 void AutomationManager::DestroyAutomationDebugMenu() {
-    if (_automationDebugMenuPage && debug::DebugMenu::IsValid()) {
-        debug::DebugMenu::Instance()->Remove(std::exchange(_automationDebugMenuPage, nullptr));
-    }
+    debug::RemovePage(_automationDebugMenuPage);
 }
 
 const char* AutomationManager::ScriptOfCommandLine() {

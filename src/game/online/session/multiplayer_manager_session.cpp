@@ -1,3 +1,6 @@
+// The multiplayer manager's session: hosting, joining and leaving a match between two devices, and the popups, roster
+// updates, loading icon and results that these lead to on the screens.
+
 #include <algorithm>
 
 #include "engine/assets/template.h"

@@ -1,4 +1,4 @@
-#include "game/debug/automation_manager.h"
+#include "game/input/automation_manager.h"
 
 #include "game/input/input_manager_abstraction_layer.h"
 #include "support/engine_test.h"
