@@ -7,6 +7,7 @@
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/player_attributes.h"
+#include "game/data/players/player_id_table.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
@@ -42,8 +43,8 @@ std::string SimPlayerInfo::ToString() const {
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Reset();
     for (const int id : _playerIds) {
-        if (static_cast<std::size_t>(id) < _placeById.size()) {
-            _placeById[static_cast<std::size_t>(id)] = 0;
+        if (const std::size_t slot = PlayerIdSlot(id); slot < _placeById.size()) {
+            _placeById[slot] = 0;
         }
     }
     _players.clear();
@@ -102,8 +103,8 @@ std::shared_ptr<TeamPlayerStats> SimScoreboard::TakeLastGameStats(TeamSide side)
 SimScoreboard::GamePlayer& SimScoreboard::PlayerOf(int playerId) const {
     // Player ids are small numbers: a table of them takes a few kilobytes, which the next games reuse.
     constexpr std::size_t kTableReach = std::numeric_limits<std::uint16_t>::max();
-    const auto slot = static_cast<std::size_t>(playerId);
-    const bool idInReach = playerId >= 0 && slot < kTableReach;
+    const std::size_t slot = PlayerIdSlot(playerId);
+    const bool idInReach = slot < kTableReach;
     if (idInReach && slot < _placeById.size() && _placeById[slot] != 0) {
         return _players[_placeById[slot] - 1];
     }

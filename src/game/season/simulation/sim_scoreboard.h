@@ -224,8 +224,8 @@ private:
     // The few dozen players of this game, in the order they were first looked at, and their ids in the same order.
     mutable std::vector<GamePlayer> _players;
     mutable std::vector<int> _playerIds;
-    // By player id, one past each one's place in `_players`; 0 for a player not looked at in this game. Ids beyond
-    // the table's reach are searched for in `_playerIds`.
+    // By player id (the franchise's negative ids between the others), one past each one's place in `_players`; 0 for
+    // a player not looked at in this game. Ids beyond the table's reach are searched for in `_playerIds`.
     mutable std::vector<std::uint16_t> _placeById;
     // The records handed out for players whom their side's statistics do not hold, kept alive for this game.
     mutable std::vector<std::shared_ptr<PlayerStats>> _looseRecords;
