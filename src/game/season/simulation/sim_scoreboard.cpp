@@ -101,13 +101,19 @@ std::shared_ptr<TeamPlayerStats> SimScoreboard::TakeLastGameStats(TeamSide side)
 }
 
 SimScoreboard::GamePlayer& SimScoreboard::PlayerOf(int playerId) const {
+    // The slots that the table has are all within its reach. A plate appearance asks this many times.
+    const std::size_t slot = PlayerIdSlot(playerId);
+    if (slot < _placeById.size() && _placeById[slot] != 0) {
+        return _players[_placeById[slot] - 1];
+    }
+    return FirstLookAt(playerId);
+}
+
+SimScoreboard::GamePlayer& SimScoreboard::FirstLookAt(int playerId) const {
     // Player ids are small numbers: a table of them takes a few kilobytes, which the next games reuse.
     constexpr std::size_t kTableReach = std::numeric_limits<std::uint16_t>::max();
     const std::size_t slot = PlayerIdSlot(playerId);
     const bool idInReach = slot < kTableReach;
-    if (idInReach && slot < _placeById.size() && _placeById[slot] != 0) {
-        return _players[_placeById[slot] - 1];
-    }
     const bool tableHoldsAll = _players.size() < kTableReach - 1;
     if (!idInReach || !tableHoldsAll) {
         if (const auto known = std::ranges::find(_playerIds, playerId); known != _playerIds.end()) {

@@ -192,6 +192,8 @@ private:
         std::array<PlayerStats*, 2> stats{};  // His record of this game, by side, once found.
     };
     GamePlayer& PlayerOf(int playerId) const;
+    /// Looks for a player whom the table does not hold, and adds him to the game where he is new.
+    GamePlayer& FirstLookAt(int playerId) const;
     GamePlayer& RatingsOf(int playerId) const;
 
     SideState& Side(TeamSide side) { return _sides.at(engine::ToInt(side)); }
