@@ -6,7 +6,10 @@
 #include <AL/alext.h>
 
 #include <chrono>
+#include <string>
 
+#include "engine/core/data/value_type.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
 
@@ -137,9 +140,17 @@ unsigned SoundOutput::BufferOf(const std::shared_ptr<SoundClip>& clip) {
     if (!decoded.clip) {
         const bool inBackground = !_records && clip->Seconds() > kLongClipSeconds;
         decoded.clip = clip;
-        // The file is read here, since another thread may not read it.
+        // The file is read here, since another thread may not read it. A sound whose file can no longer be read is
+        // not heard, and said so once: the other voices and the rest of the frame play on.
+        std::string encoded;
+        try {
+            encoded = clip->Encoded();
+        } catch (const ContentError& error) {
+            LogError("A sound cannot be heard: {}", error.what());
+            return 0;
+        }
         decoded.decoding = std::async(inBackground ? std::launch::async : std::launch::deferred,
-                                      [encoded = clip->Encoded()] { return SoundClip::Decode(encoded); });
+                                      [encoded = std::move(encoded)] { return SoundClip::Decode(encoded); });
     }
     if (decoded.decoding.valid() && decoded.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
         const SoundSamples samples = decoded.decoding.get();

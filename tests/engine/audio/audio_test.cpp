@@ -1,6 +1,11 @@
 #include "engine/audio/audio.h"
 
+#include <filesystem>
+
+#include "engine/assets/asset_loader.h"
+#include "engine/assets/asset_source.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/core/file.h"
 #include "engine/core/time/clocks.h"
 #include "support/engine_test.h"
 
@@ -74,6 +79,27 @@ TEST_F(Sounding, ARecordingShowsPitchCategoryVolumePanAndFade) {
     EXPECT_GT(Listen(wav, 2.5f, 1).level, 4 * Listen(wav, 2.5f, 0).level);
     EXPECT_NEAR(Listen(wav, 3.45f).level / full.level, 0.25f, 0.03f);
     EXPECT_LT(Listen(wav, 4.2f).level, 2);
+}
+
+TEST_F(Sounding, ASoundWhoseFileIsGoneWhenItIsFirstHeardIsSilentAndTheRestOfTheFramePlaysOn) {
+    const TemporaryFolder folder;
+    WriteTextFile(folder / "pop.wav", Tone(0.2f)->Encoded());
+    auto bank = std::make_shared<SoundBank>();
+    bank->items = {{.id = "Gone",
+                    .category = "Gameplay",
+                    .clips = {std::make_shared<SoundClip>(
+                        AssetFile(AssetSource::FromFolder(folder.Location().string()), "pop.wav"))}}};
+    _audio.AddBank(bank);
+    std::filesystem::remove(folder / "pop.wav");
+
+    ExpectError("pop.wav");
+    _audio.StartRecording();
+    _audio.Play("Hum");
+    _audio.Play("Gone");
+    RunFrames(30);
+    const SoundSamples wav = _audio.StopRecording();
+    EXPECT_EQ(wav.values.size(), 30u * 800u * 2u) << "every frame is recorded, that in which the file was missed too";
+    EXPECT_GT(Listen(wav, 0.3f).level, 3000) << "the hum is heard";
 }
 
 TEST_F(Sounding, AFullPoolRecyclesItsOldestOneShotWhoseHandleThenReadsAsNone) {
