@@ -1,4 +1,4 @@
-#include "game/debug/fielder_infotip.h"
+#include "game/debug/records/fielder_infotip.h"
 
 #include <typeinfo>
 

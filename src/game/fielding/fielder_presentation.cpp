@@ -31,7 +31,7 @@
 #include "game/characters/parts/player_references.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
-#include "game/debug/fielder_infotip.h"
+#include "game/debug/records/fielder_infotip.h"
 #include "game/fielding/base.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"

@@ -17,6 +17,8 @@ class Runner;
 class Vozazezi;
 
 /// The bat of one swing or one bunt. The batter steps it every millisecond until it meets the ball or the swing ends.
+/// Declared with the ball, whose hit calculators share its geometry (defined here); the swing itself, which reads the
+/// batter and the pitcher, is defined with the batting (batting/batting_simulation_swing.cpp).
 class BattingSimulation {
 public:
     BattingSimulation(Vozazezi& baseball, Runner& runner, BatConstants::SwingType swingType,

@@ -11,12 +11,7 @@
 #include "framework/core/vector_ext.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/ball/pitch/pitch_data.h"
-#include "game/data/player_data_manager.h"
 #include "game/data/players/ai_pitch_type.h"
-#include "game/data/players/player_data.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/types/fielder_constants.h"
-#include "game/match/lineup/lineup_entries.h"
 
 namespace game {
 
@@ -24,12 +19,6 @@ using framework::Vector3Ext::ToVector2XZ;
 
 ENGINE_TYPE(PitchCalculator, engine::Component) {
     ENGINE_FIELD(_pitchConstants);
-}
-
-std::shared_ptr<PitchData> PitchCalculator::GetRandomPitch(PitchSpeedType type, const Fielder& pitcher) const {
-    const auto attributes = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(pitcher.PlayerData()->Id());
-    return std::make_shared<PitchData>(type, pitcher.RightHanded(), pitcher.LineupEntry()->GameData()->Stamina(),
-                                       *attributes, *_pitchConstants);
 }
 
 float PitchCalculator::CalculateDropPitchStartTime(engine::Vec3 start, engine::Vec3 ballVelocity) const {

@@ -22,6 +22,7 @@ public:
     /// template names the tuning, since a season simulates its games in the menus.
     const std::shared_ptr<game::PitchConstants>& PitchConstants() const { return _pitchConstants; }
 
+    /// Defined with the pitching (batting/pitching/pitcher_pitches.cpp), which asks it of the pitcher on the mound.
     std::shared_ptr<PitchData> GetRandomPitch(PitchSpeedType type, const Fielder& pitcher) const;
     /// How long after the release a drop pitch starts to dive.
     float CalculateDropPitchStartTime(engine::Vec3 start, engine::Vec3 ballVelocity) const;

@@ -15,7 +15,6 @@
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/sim_math_constants.h"
-#include "game/fielding/fielder.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "utils/containers/time_range.h"
 #include "utils/math/equations.h"
@@ -354,13 +353,6 @@ float TrajectoryUtil::GetBestTimesForSegments(engine::Vec2 position, float speed
         best = std::min(best, GetTimeToClosestPoint(position, speed, delay, from, to));
     }
     return best;
-}
-
-void TrajectoryUtil::SortFielderByProximityOfCatchableRanges(std::vector<Fielder*>& fielders, float delay,
-                                                             const Ranges& ranges, const VozazeziSubTrajectory& traj) {
-    std::ranges::stable_sort(fielders, {}, [&](const Fielder* fielder) {
-        return GetBestTimesForSegments(fielder->GetXZPosition(), fielder->MaxMovingSpeed(), delay, ranges, traj);
-    });
 }
 
 }  // namespace game

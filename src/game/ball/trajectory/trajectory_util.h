@@ -58,6 +58,7 @@ struct TrajectoryUtil {
                                        engine::Vec2 to);
     static float GetBestTimesForSegments(engine::Vec2 position, float speed, float delay, const Ranges& ranges,
                                          const VozazeziSubTrajectory& traj);
+    /// Defined with the fielders (fielding/catching/fielders_by_reach.cpp), since it asks each how fast he runs.
     static void SortFielderByProximityOfCatchableRanges(std::vector<Fielder*>& fielders, float delay,
                                                         const Ranges& ranges, const VozazeziSubTrajectory& traj);
 };

@@ -2,9 +2,9 @@
 
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/trees/abstract_tasks.h"
 #include "game/match/types/match_enums.h"
 
 namespace engine {

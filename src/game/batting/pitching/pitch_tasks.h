@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/data/players/player_enums.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/trees/abstract_tasks.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/batting/pitching/ai_pitch_data.h"
-#include "game/fielding/trees/abstract_tasks.h"
+#include "game/characters/figures/abstract_tasks.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
-#include "game/fielding/trees/player_bt.h"
+#include "game/characters/figures/player_bt.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"

@@ -7,8 +7,8 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/fielding/catching/catch_type_range.h"
-#include "game/fielding/trees/abstract_tasks.h"
 #include "game/fielding/types/catch_enums.h"
 
 namespace game {

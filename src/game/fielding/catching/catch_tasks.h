@@ -5,7 +5,7 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
-#include "game/fielding/trees/abstract_tasks.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/match/types/base_type.h"
 
 namespace game {

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "framework/core/device.h"
+#include "game/characters/figures/player_bt.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/control/user_fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
-#include "game/fielding/trees/player_bt.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"

@@ -4,8 +4,8 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/fielding/outs/out_opportunity.h"
-#include "game/fielding/trees/abstract_tasks.h"
 #include "game/match/types/base_type.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
-#include "game/fielding/trees/abstract_tasks.h"
+#include "game/characters/figures/abstract_tasks.h"
 
 namespace engine {
 struct AnimationEvent;

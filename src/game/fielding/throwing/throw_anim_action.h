@@ -6,9 +6,9 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/subscriptions.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/fielding/throwing/throw_area.h"
 #include "game/fielding/throwing/throw_manager.h"
-#include "game/fielding/trees/abstract_tasks.h"
 
 namespace engine {
 struct AnimationEvent;

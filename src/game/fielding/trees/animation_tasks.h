@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/behaviour/shared_variable.h"
-#include "game/fielding/trees/abstract_tasks.h"
+#include "game/characters/figures/abstract_tasks.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/fielding/trees/catcher_bt.h"
 
 #include "engine/core/data/registry.h"
-#include "game/fielding/trees/player_bt.h"
+#include "game/characters/figures/player_bt.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/data/described.h"
 #include "game/characters/figures/character.h"
-#include "game/fielding/trees/player_bt.h"
+#include "game/characters/figures/player_bt.h"
 
 namespace game {
 

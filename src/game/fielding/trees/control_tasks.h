@@ -3,8 +3,8 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/composite_tasks.h"
 #include "engine/core/data/described.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/characters/figures/character.h"
-#include "game/fielding/trees/abstract_tasks.h"
 #include "game/fielding/types/fielding_enums.h"
 
 namespace game {

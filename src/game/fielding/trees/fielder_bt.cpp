@@ -5,10 +5,10 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
+#include "game/characters/figures/player_bt.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_data.h"
-#include "game/fielding/trees/player_bt.h"
 #include "game/fielding/types/fielding_enums.h"
 
 namespace game {

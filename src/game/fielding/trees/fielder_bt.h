@@ -7,7 +7,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/character.h"
-#include "game/fielding/trees/player_bt.h"
+#include "game/characters/figures/player_bt.h"
 #include "game/fielding/types/fielding_enums.h"
 
 namespace game {

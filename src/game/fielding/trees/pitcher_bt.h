@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/fielding/trees/player_bt.h"
+#include "game/characters/figures/player_bt.h"
 
 namespace game {
 

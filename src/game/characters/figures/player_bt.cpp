@@ -1,11 +1,11 @@
-#include "game/fielding/trees/player_bt.h"
+#include "game/characters/figures/player_bt.h"
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
-#include "game/fielding/trees/abstract_tasks.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/fielding/types/fielding_enums.h"
 
 namespace game {

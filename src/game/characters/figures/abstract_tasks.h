@@ -12,7 +12,8 @@ namespace game {
 class Character;
 class Fielder;
 
-// The bases of the tasks of the figures' trees. A subclass that overrides OnAwake calls its base's.
+// The bases of the tasks of the figures' trees, beside the trees' base (PlayerBT). A subclass that overrides OnAwake
+// calls its base's. The fielder's two find their fielder in fielding/trees/abstract_fielder_tasks.cpp.
 
 /// An action that hears of its tree's reset and of a new model.
 class AbstractAction : public engine::ActionTask {

@@ -17,6 +17,8 @@ class Fielder;
 
 /// The developers' tip over a fielder: his names, number, whether he holds the ball, his role, its current action, the
 /// branch of his behaviour tree and the base he touches. His logic step refreshes it while the match's switch is on.
+/// Declared here, beside the other debug pages that a module puts up over an object of its own; the debug tools define
+/// it (debug/fielder_infotip.cpp).
 class FielderInfotip : public engine::Component {
     ENGINE_DESCRIBED(FielderInfotip);
 

@@ -9,8 +9,8 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/characters/figures/character.h"
-#include "game/fielding/trees/abstract_tasks.h"
 #include "game/fielding/types/fielding_enums.h"
 
 namespace game {

@@ -1,13 +1,9 @@
-#include "game/fielding/trees/abstract_tasks.h"
-
-#include "game/characters/figures/character.h"
+#include "game/characters/figures/abstract_tasks.h"
 #include "game/fielding/fielder.h"
 
-namespace game {
+// The fielder's task bases find their fielder here, beside him.
 
-void AbstractCharacterAction::OnAwake() {
-    _character = GetComponent<Character>();
-}
+namespace game {
 
 void AbstractFielderAction::OnAwake() {
     _fielder = GetComponent<Fielder>();
