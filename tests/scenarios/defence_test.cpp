@@ -35,6 +35,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/platform/analytics/analytics.h"
 #include "game/running/controllers/base_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
@@ -448,6 +449,8 @@ TEST_F(DefenceTest, ARunnerCaughtBetweenBasesIsRunDownAndTaggedOut) {
 }
 
 TEST_F(DefenceTest, AFumbledBallIsRecovered) {
+    int errorsCounted = 0;
+    Analytics::OnAction().Add(this, [&](const std::string& action) { errorsCounted += action == "Fielder Error"; });
     _match.Model().SetAlwaysErrorCheat(true);
     _match.Model().OnCatchFailed.Add(this,
                                      [this](Fielder*, bool, bool, bool) { _match.Model().SetAlwaysErrorCheat(false); });
@@ -455,6 +458,9 @@ TEST_F(DefenceTest, AFumbledBallIsRecovered) {
     RunUntil([&] { return _play.fumbles > 0; }, "the fumble");
     const Fielder& fumbler = *_match.Model().GetFielder(ke_Shortstop);
     EXPECT_TRUE(fumbler.IsErrorIconShown());
+    // The analytics hear of the error as its icon goes up over him.
+    EXPECT_EQ(errorsCounted, 1);
+    Analytics::OnAction().RemoveAll(this);
     const Play play = AwaitEnd();
     EXPECT_EQ(_match.Model().Score()->GetTotalErrors(TeamSide::Home), 1);
     EXPECT_EQ(play.fumbles, 1);

@@ -49,7 +49,6 @@
 #include "game/match/team_side.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/platform/analytics/analytics_events.h"
 #include "game/running/runner.h"
 #include "utils/misc/constants.h"
 
@@ -192,7 +191,7 @@ void Fielder::KeepNameTagReadable(const engine::Camera& camera) {
 }
 
 void Fielder::ShowErrorIcon(float duration) {
-    AnalyticsEvents::FielderError();
+    Match().OnErrorIconShown.Raise(this);
     if (_errorIcon->IsActive()) {
         return;
     }

@@ -109,6 +109,8 @@ public:
     engine::Event<Fielder*> OnBallCatchEnded;
     /// The fielder, isError, isStunned, ballTouched.
     engine::Event<Fielder*, bool, bool, bool> OnCatchFailed;
+    /// A fielder's error is shown over him, on the device that plays the match and on the one that watches it.
+    engine::Event<Fielder*> OnErrorIconShown;
     engine::Event<> OnBallMissed;
     /// The thrower, the receiver (may be null), the kind of throw and the time of the catch.
     engine::Event<Fielder*, Fielder*, eThrowType, float> OnBallThrownAttempt;
@@ -133,6 +135,11 @@ public:
     engine::Event<Runner*, bool, bool, bool> OnRunToNextBase;
     /// With the base that he is after.
     engine::Event<eBaseType, Runner*> OnStealAttempt;
+    /// A runner leaves his base on a steal, whoever sent him, with the base that he is after. OnStealAttempt is raised
+    /// only for the steals that the match dispatches; a man whom a stealing runner behind him pushes on goes too.
+    engine::Event<eBaseType, Runner*> OnStealStarted;
+    /// Each step in which a runner put out in a double play walks off the field.
+    engine::Event<Runner*> OnDoublePlayRunnerRetiring;
     /// The last is userInput.
     engine::Event<Runner*, eThrowLocation, bool> OnReturnToPreviousBase;
     /// The two bases between which he is caught.

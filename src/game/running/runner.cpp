@@ -17,7 +17,6 @@
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/running/actions/run_actions.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/controllers/batter_controller.h"
@@ -333,7 +332,7 @@ void Runner::Execute(float deltaTime) {
 
     if (_returnToDugout) {
         if (_returnToDugoutReason == eReturnToDugoutReason::Out && _targetedForDoublePlay) {
-            AchievementStatsTracker::OnDoublePlay(*this);
+            Match().OnDoublePlayRunnerRetiring.Raise(this);
         }
     } else if (_isBatting) {
         if (_batterController) {

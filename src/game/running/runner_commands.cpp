@@ -7,7 +7,6 @@
 #include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
-#include "game/platform/achievements/gameplay_achievements.h"
 #include "game/running/actions/approach_base.h"
 #include "game/running/actions/run_actions.h"
 #include "game/running/actions/veer_around_base.h"
@@ -98,7 +97,7 @@ void Runner::StealNextBase() {
     SetTargetBase(_nextBase);
     const float speed = BaserunningSpeed() * Match().RunningConstants()->StealingSpeedFactor();
     SetCurrentAction(std::make_shared<StealBase>(*this, speed, engine::Bind(this, &Runner::CurrentAction_OnFinished)));
-    GameplayAchievements::OnStealAttempt(TargetBaseType(), *this);
+    Match().OnStealStarted.Raise(TargetBaseType(), this);
 }
 
 void Runner::TagForSacrificeFly() {

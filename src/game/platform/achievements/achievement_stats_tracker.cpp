@@ -35,6 +35,9 @@ AchievementStatsTracker::AchievementStatsTracker() {
     match.OnOut.Add(rules, &GameplayAchievements::OnOut);
     match.OnBallHit.Add(rules, &GameplayAchievements::OnBallHit);
     match.OnIntroStarted.Add(rules, &GameplayAchievements::GameStart);
+    match.OnStealStarted.Add(
+        rules, [](eBaseType base, Runner* runner) { GameplayAchievements::OnStealAttempt(base, *runner); });
+    match.OnDoublePlayRunnerRetiring.Add(rules, [](Runner* runner) { OnDoublePlay(*runner); });
     rules->GameStart();
 }
 

@@ -54,6 +54,7 @@ AnalyticsEvents::AnalyticsEvents() {
     match.OnPitchResult.Add(this, [](PlayResult result) { TrackIf(result == PlayResult::Strike, "Pitch Strike"); });
     match.OnPitch.Add(&OnPitch);
     match.OnStealAttempt.Add(this, [this](eBaseType, Runner*) { stealing = true; });
+    match.OnErrorIconShown.Add(this, [](Fielder*) { FielderError(); });
 }
 
 void AnalyticsEvents::RosterUpdateFailErrorCode(const std::string& errorCode) {
