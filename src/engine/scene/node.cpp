@@ -1,7 +1,6 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 #include "engine/core/data/registry.h"
@@ -10,32 +9,9 @@
 #include "engine/scene/world.h"
 
 namespace engine {
-namespace {
-
-std::atomic<uint64_t> threadsThatMoveNodes{0};
-
-/// Counts the moves of nodes on this thread: a change of a local transform, a parent or a pose. Each thread counts in
-/// a range of its own, so that a matrix found good on one thread is never taken for good on another. Zero until the
-/// thread first moves or reads a node.
-thread_local uint64_t movesOnThisThread = 0;
-
-uint64_t MovesSoFar() {
-    if (movesOnThisThread == 0) {
-        movesOnThisThread = (threadsThatMoveNodes.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
-    }
-    return movesOnThisThread;
-}
-
-void CountMove() {
-    MovesSoFar();
-    ++movesOnThisThread;
-}
-
-}  // namespace
 
 void PoseSource::MoveOn() {
     ++_poseVersion;
-    CountMove();
 }
 
 Node::Node(std::string name) : _name(std::move(name)) {}
@@ -142,7 +118,7 @@ Node* Node::FindDescendant(std::string_view name) const {
 void Node::MovedLocally() const {
     _isWorldStale = true;
     if (!_isPulling) {
-        CountMove();
+        ++_root->_treeMoves;
     }
 }
 
@@ -206,13 +182,16 @@ void Node::LookAt(const Vec3& target, const Vec3& up) {
 }
 
 const Mat4& Node::WorldMatrix() const {
-    // A matrix found good stays good until some node moves. Nothing is pushed down the tree when one does: a reader
-    // then checks its own line of ancestors.
-    return _checkedAtMove == movesOnThisThread ? _worldMatrix : WorkOutWorldMatrix();
+    // A matrix found good stays good until a node of its tree moves or the pose of its line moves on. Nothing is pushed
+    // down the tree when one does: a reader then checks its own line of ancestors.
+    const bool isGood =
+        _checkedAtMove == _root->_treeMoves && (_lineSource == nullptr || _checkedAtPose == _lineSource->PoseVersion());
+    return isGood ? _worldMatrix : WorkOutWorldMatrix();
 }
 
 const Mat4& Node::WorkOutWorldMatrix() const {
-    const uint64_t moves = MovesSoFar();
+    const uint64_t moves = _hasSeveralLineSources ? kNeverChecked : _root->_treeMoves;
+    const uint32_t pose = _lineSource != nullptr ? _lineSource->PoseVersion() : 0;
     Posed();
     const uint32_t parentVersion = _parent != nullptr ? _parent->WorldVersion() : 0;
     if (_isWorldStale || parentVersion != _parentVersion) {
@@ -227,6 +206,7 @@ const Mat4& Node::WorkOutWorldMatrix() const {
         ++_worldVersion;
     }
     _checkedAtMove = moves;
+    _checkedAtPose = pose;
     return _worldMatrix;
 }
 
@@ -255,7 +235,20 @@ void Node::SetPoseSource(PoseSource* source, int index) {
     _poseSource = source;
     _poseIndex = index;
     _poseVersion = source != nullptr ? source->PoseVersion() - 1 : 0;
-    CountMove();
+    ++_root->_treeMoves;
+    JoinLine();
+}
+
+void Node::JoinLine() {
+    _root = _parent != nullptr ? _parent->_root : this;
+    const PoseSource* above = _parent != nullptr ? _parent->_lineSource : nullptr;
+    _hasSeveralLineSources = (_parent != nullptr && _parent->_hasSeveralLineSources) ||
+                             (_poseSource != nullptr && above != nullptr && above != _poseSource);
+    _lineSource = _hasSeveralLineSources ? nullptr : (_poseSource != nullptr ? _poseSource : above);
+    _checkedAtMove = kNeverChecked;
+    for (Node* child : _children) {
+        child->JoinLine();
+    }
 }
 
 void Node::PullPose() const {

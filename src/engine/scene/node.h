@@ -191,6 +191,8 @@ public:
 private:
     friend class World;
 
+    static constexpr uint64_t kNeverChecked = ~uint64_t{0};
+
     explicit Node(std::string name);
 
     const Node& Posed() const {
@@ -200,9 +202,13 @@ private:
         return *this;
     }
     void PullPose() const;
-    /// Marks the world matrix to be worked out again, and every other one that was worked out since the last move.
+    /// Marks the world matrix to be worked out again, and every other one of the tree that was found good since its
+    /// last move.
     void MovedLocally() const;
     const Mat4& WorkOutWorldMatrix() const;
+    /// Takes the tree and the pose source of the line above, for this node and all below it, after a change of parent
+    /// or of pose source; their world matrices are then checked again at their next reading.
+    void JoinLine();
     void Attach(Component* component);
 
     template <class T>
@@ -231,11 +237,21 @@ private:
     /// The parent's world version when the world transform was last worked out.
     mutable uint32_t _parentVersion = 0;
     mutable bool _isWorldStale = true;
-    /// While the pose source poses this node: a pose pulled is no move of its own, since the source's moving on
-    /// already counted.
+    /// While the pose source poses this node: a pose pulled is no move of its own, since the source's new version
+    /// already tells its line.
     mutable bool _isPulling = false;
-    /// The count of moves when the world matrix was last found good; see `WorldMatrix`.
-    mutable uint64_t _checkedAtMove = ~uint64_t{0};
+    /// The tree's count of moves when the world matrix was last found good; see `WorldMatrix`.
+    mutable uint64_t _checkedAtMove = kNeverChecked;
+    /// On a root: the moves made in its tree, each a change of a local transform, a parent or a pose source.
+    mutable uint64_t _treeMoves = 0;
+    /// The top of the node's tree.
+    const Node* _root = this;
+    /// The one pose source that poses the node or one of its ancestors, null for none. A line posed by two sources
+    /// has none here and its world matrix is checked at every reading.
+    const PoseSource* _lineSource = nullptr;
+    bool _hasSeveralLineSources = false;
+    /// The line source's version when the world matrix was last found good.
+    mutable uint32_t _checkedAtPose = 0;
     bool _active = true;
     bool _activeInHierarchy = false;
     bool _isDying = false;

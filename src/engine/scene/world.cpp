@@ -57,6 +57,7 @@ Node* World::NewNode(std::string name, Node* parent, int sceneId) {
     auto* node = new Node(std::move(name));
     node->_parent = parent;
     node->_sceneId = sceneId;
+    node->JoinLine();
     SiblingsOf(*node).push_back(node);
     return node;
 }
@@ -197,6 +198,7 @@ void World::Move(Node& node, Node* parent, int sceneId) {
     std::erase(SiblingsOf(node), &node);
     node._parent = parent;
     node._sceneId = sceneId;
+    node.JoinLine();
     node.MovedLocally();
     SiblingsOf(node).push_back(&node);
 }
@@ -329,6 +331,8 @@ void World::DestroyNow(Node& node) {
         std::erase(SiblingsOf(node), &node);
         node._parent = nullptr;
         Bury(node);
+        // Whatever reads a buried node meanwhile finds it a tree of its own, posed by nobody.
+        node.JoinLine();
     }
 }
 

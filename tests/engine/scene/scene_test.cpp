@@ -146,5 +146,67 @@ TEST_F(Scene, WorldTransformsFollowEveryAncestor) {
     EXPECT_ANY_THROW(body->SetParent(body->Find("arm")));
 }
 
+/// Turns the nodes that it poses about the up axis, by the turn it was last given.
+class Turner final : public PoseSource {
+public:
+    ~Turner() {
+        for (Node* node : _posed) {
+            node->SetPoseSource(nullptr);
+        }
+    }
+
+    void Pose(Node& node) {
+        node.SetPoseSource(this);
+        _posed.push_back(&node);
+    }
+
+    void TurnTo(float degrees) {
+        _degrees = degrees;
+        MoveOn();
+    }
+
+    void PoseNode(Node& node) override { node.SetLocalRotation(AngleAxis(_degrees, kUp)); }
+
+private:
+    std::vector<Node*> _posed;
+    float _degrees = 0.0f;
+};
+
+TEST_F(Scene, AWorldTransformFollowsThePosesAboveItAndTheTreeItIsMovedTo) {
+    Node* body = CreateNode("body");
+    Node* arm = CreateNode("arm", body);
+    Node* hand = CreateNode("hand", arm);
+    Node* glove = CreateNode("glove", hand);
+    hand->SetLocalPosition({0, 0, 1});
+    glove->SetLocalPosition({0, 0, 1});
+    Turner shoulder;
+    Turner wrist;
+    shoulder.Pose(*arm);
+    EXPECT_LT(Distance(glove->Position(), {0, 0, 2}), 1e-4f);
+
+    // A pose that moves on moves what hangs below it, posed or not, and leaves the rest as found.
+    shoulder.TurnTo(90);
+    EXPECT_LT(Distance(glove->Position(), {2, 0, 0}), 1e-4f);
+    wrist.Pose(*hand);
+    wrist.TurnTo(-90);
+    EXPECT_LT(Distance(glove->Position(), {1, 0, 1}), 1e-4f);
+    shoulder.TurnTo(0);
+    EXPECT_LT(Distance(glove->Position(), {-1, 0, 1}), 1e-4f);
+    EXPECT_LT(Distance(body->Position(), kZero), 1e-4f);
+
+    // A node read in one tree and moved to another, whose count of moves may be the same, is read there afresh.
+    Node* stand = CreateNode("stand");
+    stand->SetLocalPosition({0, 3, 0});
+    Node* ball = CreateNode("ball", body);
+    ball->SetLocalPosition({0, 1, 0});
+    EXPECT_LT(Distance(ball->Position(), {0, 1, 0}), 1e-4f);
+    ball->SetParent(stand, false);
+    EXPECT_LT(Distance(ball->Position(), {0, 4, 0}), 1e-4f);
+    ball->SetParent(glove, false);
+    EXPECT_LT(Distance(ball->Position(), {-1, 1, 1}), 1e-4f);
+    wrist.TurnTo(0);
+    EXPECT_LT(Distance(ball->Position(), {0, 1, 2}), 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine
