@@ -397,13 +397,7 @@ void Animator::RunIkPass() {
 }
 
 Vec3 Animator::ToFigure(Vec3 world) const {
-    const Node& node = GetNode();
-    const Mat4& matrix = node.WorldMatrix();
-    if (const std::uint32_t version = node.WorldVersion(); _toFigureVersion != version) {
-        _toFigure = Inverse(matrix);
-        _toFigureVersion = version;
-    }
-    return TransformVector(_toFigure, world - node.Position());
+    return GetNode().InverseTransformPoint(world);
 }
 
 void Animator::SetLookAtPosition(Vec3 position) {

@@ -187,9 +187,6 @@ private:
     std::unique_ptr<FieldWriter> _fields;
     std::optional<ActiveMatch> _match;
     Vec3 _lookAtPosition{0.0f};
-    /// The inverse of the node's world matrix, kept for as long as that matrix is the one of this version.
-    mutable Mat4 _toFigure{1.0f};
-    mutable std::optional<std::uint32_t> _toFigureVersion;
     bool _hasStepped = false;
     bool _fieldsOwed = false;
 };

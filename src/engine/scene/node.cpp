@@ -228,7 +228,16 @@ Vec3 Node::TransformVector(const Vec3& local) const {
 }
 
 Vec3 Node::InverseTransformVector(const Vec3& world) const {
-    return engine::TransformVector(Inverse(WorldMatrix()), world);
+    return engine::TransformVector(InverseWorldMatrix(), world);
+}
+
+const Mat4& Node::InverseWorldMatrix() const {
+    // Children placed in world space under a parent that stands still ask for the same inverse frame after frame.
+    if (const uint32_t version = WorldVersion(); _inverseAtVersion != version) {
+        _inverseWorldMatrix = Inverse(_worldMatrix);
+        _inverseAtVersion = version;
+    }
+    return _inverseWorldMatrix;
 }
 
 void Node::SetPoseSource(PoseSource* source, int index) {

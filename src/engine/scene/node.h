@@ -206,6 +206,7 @@ private:
     /// last move.
     void MovedLocally() const;
     const Mat4& WorkOutWorldMatrix() const;
+    const Mat4& InverseWorldMatrix() const;
     /// Takes the tree and the pose source of the line above, for this node and all below it, after a change of parent
     /// or of pose source; their world matrices are then checked again at their next reading.
     void JoinLine();
@@ -264,6 +265,9 @@ private:
     Vec3 _localScale = kOne;
     mutable Quat _worldRotation = kNoRotation;
     mutable Mat4 _worldMatrix{1.0f};
+    /// The inverse of the world matrix of this world version; a world version is never 0 once worked out.
+    mutable Mat4 _inverseWorldMatrix{1.0f};
+    mutable uint32_t _inverseAtVersion = 0;
     std::vector<Node*> _children;
     std::vector<Component*> _components;
     std::string _name;
