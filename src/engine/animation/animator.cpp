@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <cstring>
 #include <utility>
 
 #include "engine/animation/event_method.h"
@@ -400,17 +401,27 @@ Vec3 Animator::ToFigure(Vec3 world) const {
     return GetNode().InverseTransformPoint(world);
 }
 
+Vec3 Animator::LookAtInFigure() {
+    if (const std::uint32_t version = GetNode().WorldVersion(); _lookAtInFigureVersion != version) {
+        _lookAtInFigure = ToFigure(_lookAtPosition);
+        _lookAtInFigureVersion = version;
+    }
+    return _lookAtInFigure;
+}
+
 void Animator::SetLookAtPosition(Vec3 position) {
-    _lookAtPosition = position;
+    if (std::memcmp(&position, &_lookAtPosition, sizeof(Vec3)) != 0) {
+        _lookAtPosition = position;
+        _lookAtInFigureVersion.reset();
+    }
     FigurePoser::Goals goals = _poser->CurrentGoals();
-    goals.lookAt.target = ToFigure(position);
+    goals.lookAt.target = LookAtInFigure();
     _poser->SetGoals(goals);
 }
 
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
     FigurePoser::Goals goals = _poser->CurrentGoals();
-    goals.lookAt = {
-        ToFigure(_lookAtPosition), Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)};
+    goals.lookAt = {LookAtInFigure(), Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)};
     _poser->SetGoals(goals);
 }
 

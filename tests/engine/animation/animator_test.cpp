@@ -306,6 +306,30 @@ TEST_F(AnimatorTest, TheLookAtTurnsTheHeadAndAGoalBendsTheArm) {
     EXPECT_LT(Distance(animator->BodyPartNode(BodyPart::RightHand)->Position(), grip), 0.005f);
 }
 
+TEST_F(AnimatorTest, ALookAtPointStaysWhereItIsInTheWorldWhileTheFigureTurnsAndMoves) {
+    Animator* animator = TestFigure::Spawn();
+    const Vec3 sight(50, 1.7f, 50);
+    bool isFirst = true;
+    animator->OnIkPass.Add(animator, [&isFirst, animator, sight](int) {
+        // Given once; the weight, given every frame, takes it to wherever the figure now stands.
+        if (std::exchange(isFirst, false)) {
+            animator->SetLookAtPosition(sight);
+        }
+        animator->SetLookAtWeight(1.0f, 0.2f, 1.0f);
+    });
+    const Node& head = *animator->GetNode().FindDescendant("Head");
+    const auto headingToSight = [&head, sight] {
+        return Angle(ProjectOnPlane(head.Forward(), kUp), ProjectOnPlane(sight - head.Position(), kUp));
+    };
+    RunFrames(1);
+    EXPECT_NEAR(headingToSight(), 0.0f, 0.1f);
+
+    animator->GetNode().SetRotation(AngleAxis(30.0f, kUp));
+    animator->GetNode().SetPosition({2.0f, 0.0f, -1.0f});
+    RunFrames(1);
+    EXPECT_NEAR(headingToSight(), 0.0f, 0.1f);
+}
+
 TEST_F(AnimatorTest, APoseIsTheSameWhetherOrNotEveryFrameWasLookedAt) {
     Animator* watched = TestFigure::Spawn();
     Animator* unseen = TestFigure::Spawn();
