@@ -78,7 +78,7 @@ void Animator::OnDestroy() {
     _poser->Detach();
 }
 
-GraphPlayer* Animator::Player() const {
+GraphPlayer* Animator::MakePlayer() const {
     if (!_player && _graph) {
         if (!_graph->Compiled()) {
             _graph->Compile();

@@ -151,7 +151,8 @@ private:
     };
 
     /// Null without a graph. Made on first use, as other components may call before this one's hooks have run.
-    GraphPlayer* Player() const;
+    GraphPlayer* Player() const { return _player ? _player.get() : MakePlayer(); }
+    GraphPlayer* MakePlayer() const;
     bool HasLayer(int layer) const;
 
     /// The layer, `layer` itself unless that is `kAnyLayer`, that has the state; `kAnyLayer` for none.
