@@ -41,6 +41,8 @@ void PlayingState::Refresh(std::span<const float> parameters) {
     const float seconds = std::max(Collect(state->motion, 1.0f, _mirrored, parameters), kShortestMotionSeconds);
     _rate = _speed / seconds;
     _length = _speed > 0.0f ? seconds / _speed : seconds;
+    const auto heaviest = std::ranges::max_element(_clips, {}, &WeightedClip::weight);
+    _mainClip = heaviest == _clips.end() ? -1 : static_cast<int>(heaviest - _clips.begin());
 }
 
 float PlayingState::Collect(const CompiledGraph::Motion& motion, float weight, bool mirrored,
@@ -90,11 +92,6 @@ float PlayingState::CollectPlane(const CompiledGraph::Motion& blend, float weigh
         }
     }
     return seconds;
-}
-
-const PlayingState::WeightedClip* PlayingState::MainClip() const {
-    const auto heaviest = std::ranges::max_element(_clips, {}, &WeightedClip::weight);
-    return heaviest == _clips.end() ? nullptr : &*heaviest;
 }
 
 float PlayingState::Phase(float normalizedTime) const {

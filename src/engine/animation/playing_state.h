@@ -34,7 +34,8 @@ public:
     void Refresh(std::span<const float> parameters);
 
     std::span<const WeightedClip> Clips() const { return _clips; }
-    const WeightedClip* MainClip() const;
+    /// The clip of most weight, the first of equals; null for none.
+    const WeightedClip* MainClip() const { return _mainClip < 0 ? nullptr : &_clips[_mainClip]; }
     bool Mirrored() const { return _mirrored; }
 
     /// Normalised time gained in a second.
@@ -62,6 +63,8 @@ private:
                        std::span<const float> parameters);
 
     std::vector<WeightedClip> _clips;
+    /// Where the main clip stands in `_clips`, found at each refresh; -1 for none.
+    int _mainClip = -1;
     float _speed = 1.0f;
     float _length = 1.0f;
     float _rate = 1.0f;
