@@ -26,6 +26,8 @@ public:
 
     /// Not yet valid in the constructor.
     Node& GetNode() const { return *_node; }
+    /// Null in the constructor, before the component has joined its node.
+    Node* NodeOrNull() const { return _node; }
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);

@@ -67,13 +67,13 @@ int Widget::Height() const {
 void Widget::SetSize(Vec2 size) {
     if (size != _size) {
         _size = size;
-        WidgetLayout::Invalidate();
+        WidgetLayout::Invalidate(*this);
     }
 }
 
 void Widget::SetPivot(Pivot pivot) {
     _pivot = pivot;
-    WidgetLayout::Invalidate();
+    WidgetLayout::Invalidate(*this);
 }
 
 void Widget::SetPins(const Pins& pins) {
@@ -82,7 +82,7 @@ void Widget::SetPins(const Pins& pins) {
     _top = pins.top;
     _bottom = pins.bottom;
     _assignedSize = Vec2(0.0f);
-    WidgetLayout::Invalidate();
+    WidgetLayout::Invalidate(*this);
 }
 
 void Widget::SetInset(std::optional<float> inset) {
@@ -94,7 +94,7 @@ void Widget::SetInset(std::optional<float> inset) {
 void Widget::SetOffset(Vec2 offset) {
     if (offset != _offset) {
         _offset = offset;
-        WidgetLayout::Invalidate();
+        WidgetLayout::Invalidate(*this);
     }
 }
 
@@ -118,11 +118,11 @@ float Widget::EntranceProgress() const {
 
 void Widget::OnEnable() {
     _enabledAt = Time::Real();
-    WidgetLayout::Invalidate();
+    WidgetLayout::Invalidate(*this);
 }
 
 void Widget::OnDisable() {
-    WidgetLayout::Invalidate();
+    WidgetLayout::Invalidate(*this);
 }
 
 UiRect ConvertRect(const UiRect& rect, const Node& from, const Node* to) {

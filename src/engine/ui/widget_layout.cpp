@@ -14,7 +14,12 @@ constexpr float kLeastAssignedSize = 0.01f;
 constexpr int kLayoutStepOrder = 100;
 
 struct LayoutState {
+    /// Whether every root is to be laid out again.
     bool isStale = false;
+    /// The outermost roots that are, each once. Swapped with `staleBeingLaidOut` for a pass, so that what a pass
+    /// invalidates waits for the next one and neither list is taken from the heap again.
+    std::vector<Ref<UiRoot>> staleRoots;
+    std::vector<Ref<UiRoot>> staleBeingLaidOut;
     /// The items of each depth of flows inside flows, kept from one layout to the next so that laying out takes
     /// nothing from the heap.
     std::vector<std::vector<Widget*>> itemsByDepth;
@@ -46,6 +51,33 @@ void WidgetLayout::Invalidate() {
     Global<LayoutState>().isStale = true;
 }
 
+void WidgetLayout::Invalidate(const Widget& widget) {
+    LayoutState& state = Global<LayoutState>();
+    if (state.isStale) {
+        return;
+    }
+    // The roots are laid out apart from each other: a change under one leaves the others as they are. A widget that
+    // has yet to join its node, in its constructor, stands under no root that can be told.
+    const Node* node = widget.NodeOrNull();
+    UiRoot* root = node != nullptr ? OutermostRoot(*node) : nullptr;
+    if (root == nullptr) {
+        state.isStale = true;
+    } else if (std::ranges::none_of(state.staleRoots,
+                                    [root](const Ref<UiRoot>& stale) { return stale.Get() == root; })) {
+        state.staleRoots.emplace_back(root);
+    }
+}
+
+UiRoot* WidgetLayout::OutermostRoot(const Node& node) {
+    UiRoot* outermost = nullptr;
+    for (const Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (auto* root = each->GetComponent<UiRoot>()) {
+            outermost = root;
+        }
+    }
+    return outermost;
+}
+
 void WidgetLayout::Update() {
     // Taken out while in use, in case laying out asks for an update of its own.
     std::vector<UiRoot*> roots = std::exchange(Global<LayoutState>().roots, {});
@@ -53,12 +85,21 @@ void WidgetLayout::Update() {
     for (UiRoot* root : roots) {
         root->FitScreen();
     }
-    if (std::exchange(Global<LayoutState>().isStale, false)) {
+    LayoutState& state = Global<LayoutState>();
+    const bool isAllStale = std::exchange(state.isStale, false);
+    std::swap(state.staleRoots, state.staleBeingLaidOut);
+    if (isAllStale || !state.staleBeingLaidOut.empty()) {
         UiRoot::All(roots);
         for (UiRoot* root : roots) {
-            LayOut(*root);
+            const UiRoot* outermost = OutermostRoot(root->GetNode());
+            const std::vector<Ref<UiRoot>>& stale = Global<LayoutState>().staleBeingLaidOut;
+            if (isAllStale ||
+                std::ranges::any_of(stale, [outermost](const Ref<UiRoot>& each) { return each.Get() == outermost; })) {
+                LayOut(*root);
+            }
         }
     }
+    Global<LayoutState>().staleBeingLaidOut.clear();
     roots.clear();
     Global<LayoutState>().roots = std::move(roots);
 }

@@ -199,5 +199,34 @@ TEST_F(Widgets, AScrollViewBringsTheSelectionIntoItsWindowAndComesBack) {
     EXPECT_NEAR(view.Position(), 0.0f, 0.01f);
 }
 
+TEST_F(Widgets, APinMovedUnderAnyRootIsLaidOutAtTheEndOfTheFrame) {
+    Node& second = *CreateNode("Second root");
+    second.AddComponent<UiRoot>();
+    Node& inner = *CreateNode("Inner root", &top);
+    inner.AddComponent<UiRoot>();
+    std::vector<Widget*> pinned;
+    for (Node* parent : {&top, &second, &inner}) {
+        Widget& widget = Add<Sprite>(*parent, {0, 0}, {40, 40});
+        widget.SetPins({.left = 10.0f});
+        pinned.push_back(&widget);
+    }
+    RunFrame();
+
+    // One root at a time, then all at once.
+    for (const std::vector<std::size_t>& moved : std::vector<std::vector<std::size_t>>{{0}, {1}, {2}, {0, 1, 2}}) {
+        std::vector<float> before;
+        for (std::size_t index = 0; index < pinned.size(); ++index) {
+            before.push_back(pinned[index]->GetNode().LocalPosition().x);
+        }
+        for (const std::size_t index : moved) {
+            pinned[index]->SetPins({.left = pinned[index]->GetPins().left.value() + 30.0f});
+        }
+        RunFrame();
+        for (const std::size_t index : moved) {
+            EXPECT_FLOAT_EQ(pinned[index]->GetNode().LocalPosition().x - before[index], 30.0f) << index;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

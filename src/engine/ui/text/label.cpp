@@ -48,7 +48,7 @@ ENGINE_TYPE(Label, Widget) {
 
 void Label::InvalidateText() {
     _layout.reset();
-    WidgetLayout::Invalidate();
+    WidgetLayout::Invalidate(*this);
 }
 
 void Label::ShowText(std::string text) {
