@@ -47,6 +47,12 @@ constexpr float kFigureShiftEaseSeconds = 0.05f;
 /// Below this the figure is drawn where he is.
 constexpr float kNoFigureShift = 0.001f;
 
+bool IsNearABag(engine::Vec2 position, const BallGameModel& match) {
+    return std::ranges::any_of(
+        std::array{eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase, eBaseType::ke_HomePlate},
+        [&](eBaseType base) { return engine::Distance(position, match.GetBasePosition(base)) < kBagReach; });
+}
+
 }  // namespace
 
 bool Runner::OnBatterToIdle(bool forceInstant) {
@@ -292,10 +298,8 @@ engine::Vec2 Runner::BodyMiddle(const Player& figure) {
 void Runner::KeepFigureClearOfFielders() {
     engine::Vec3 target{0.0f};
     const BallGameModel& match = Match();
-    const bool isAtABag = std::ranges::any_of(
-        std::array{eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase, eBaseType::ke_HomePlate},
-        [&](eBaseType base) { return engine::Distance(GetXZPosition(), match.GetBasePosition(base)) < kBagReach; });
-    if (!_isBatting && !_isOnBench && isAtABag) {
+    // The batter and the bench never give way, so the bags are measured only for the runners.
+    if (!_isBatting && !_isOnBench && IsNearABag(GetXZPosition(), match)) {
         const engine::Vec2 middle = BodyMiddle(*this);
         for (int position = 0; position < engine::ToInt(eDefensePosition::ke_Count); ++position) {
             const Fielder* fielder = match.GetFielder(static_cast<eDefensePosition>(position)).Get();
