@@ -33,6 +33,7 @@ const FrameStep kPhysicsStep(FramePhase::Physics, "physics", [] { Global<Physics
 void PhysicsWorld::Add(Collider& collider) {
     Entry& entry = _entries.emplace_back();
     entry.collider = &collider;
+    entry.reference = &collider;
     entry.serial = ++_lastSerial;
     entry.isCharacter = dynamic_cast<CharacterBody*>(&collider) != nullptr;
 }
@@ -70,6 +71,11 @@ bool PhysicsWorld::CanTouch(const Entry& first, const Entry& second) const {
     return &first != &second && (!first.body || first.body.Get() != second.body.Get()) &&
            LayerMask(TouchableLayers(*first.collider)).Contains(second.collider->GetNode().Layer()) &&
            second.collider->ContactLayers().Contains(first.collider->GetNode().Layer());
+}
+
+bool PhysicsWorld::CanTouch(const Sought& first, const Sought& second) {
+    return &first != &second && (first.body == nullptr || first.body != second.body) &&
+           LayerMask(first.touchableLayers).Contains(second.layer) && second.contactLayers.Contains(first.layer);
 }
 
 bool PhysicsWorld::IsEnabled(int serial) const {
@@ -186,31 +192,40 @@ void PhysicsWorld::Bounce(RigidBody& body, const Entry& own, Pairs& pairs) {
 
 void PhysicsWorld::FindPairs(Pairs& pairs) {
     std::uint32_t usedLayers = 0;
-    for (std::vector<const Entry*>& entries : _entriesByLayer) {
-        entries.clear();
+    for (std::vector<Sought*>& sought : _soughtByLayer) {
+        sought.clear();
     }
-    // Nothing moves while the pairs are sought: each collider's world shape is placed once, at its first test.
-    _placedShapes.assign(_entries.size(), Placed{});
-    for (const Entry& entry : _entries) {
-        _entriesByLayer[entry.collider->GetNode().Layer()].push_back(&entry);
-        usedLayers |= LayerBit(entry.collider->GetNode().Layer());
+    _sought.resize(_entries.size());
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& entry = _entries[index];
+        const int layer = entry.collider->GetNode().Layer();
+        Sought& sought = _sought[index];
+        sought = {&entry,
+                  entry.body.Get(),
+                  entry.serial,
+                  layer,
+                  TouchableLayers(*entry.collider),
+                  entry.collider->ContactLayers(),
+                  entry.Moves()};
+        _soughtByLayer[layer].push_back(&sought);
+        usedLayers |= LayerBit(layer);
     }
-    for (const Entry& mover : _entries) {
-        std::uint32_t layers = mover.Moves() ? TouchableLayers(*mover.collider) & usedLayers : 0;
+    for (Sought& mover : _sought) {
+        std::uint32_t layers = mover.moves ? mover.touchableLayers & usedLayers : 0;
         for (; layers != 0; layers &= layers - 1) {
-            for (const Entry* other : _entriesByLayer[std::countr_zero(layers)]) {
-                const bool seenFromOtherSide = other->Moves() && other->serial < mover.serial;
+            for (Sought* other : _soughtByLayer[std::countr_zero(layers)]) {
+                const bool seenFromOtherSide = other->moves && other->serial < mover.serial;
                 if (seenFromOtherSide || !CanTouch(mover, *other)) {
                     continue;
                 }
                 // As in the test of a pair: the reach of the earlier of the two against the bounds of the other.
                 const bool isMoverFirst = mover.serial < other->serial;
-                const Entry& first = isMoverFirst ? mover : *other;
-                const Entry& second = isMoverFirst ? *other : mover;
+                Sought& first = isMoverFirst ? mover : *other;
+                Sought& second = isMoverFirst ? *other : mover;
                 const Placed& firstPlaced = Placement(first);
                 const CollisionShape& secondShape = *Placement(second).shape;
                 if (firstPlaced.reach.Intersects(secondShape.WorldBounds())) {
-                    AddPair(first, second, *firstPlaced.shape, secondShape, pairs);
+                    AddPair(*first.entry, *second.entry, *firstPlaced.shape, secondShape, pairs);
                 }
             }
         }
@@ -235,21 +250,30 @@ void PhysicsWorld::AddPair(const Entry& first, const Entry& second, const Collis
     if (pairs.Contains(key)) {
         return;
     }
-    Pair pair{first.collider, second.collider, first.body, second.body, {firstShape.Version(), secondShape.Version()}};
-    pair.isTrigger = first.collider->IsTrigger() || second.collider->IsTrigger();
+    const std::pair shapeVersions(firstShape.Version(), secondShape.Version());
+    const bool isTrigger = first.collider->IsTrigger() || second.collider->IsTrigger();
     const Pair* earlier = _pairs.Find(key);
-    if (earlier != nullptr && earlier->shapeVersions == pair.shapeVersions) {
-        pair.contact = earlier->contact;
-    } else {
-        pair.contact = firstShape.DeepestContact(secondShape, pair.isTrigger ? 0.0f : kTouchingGap);
-    }
-    pairs.found.push_back({key, std::move(pair), static_cast<std::uint32_t>(pairs.found.size())});
+    const std::optional<CollisionShape::Contact> contact =
+        earlier != nullptr && earlier->shapeVersions == shapeVersions
+            ? earlier->contact
+            : firstShape.DeepestContact(secondShape, isTrigger ? 0.0f : kTouchingGap);
+    // Made where it is kept: a pair is large, and a step finds some fifty of them.
+    KeyedPair& added = pairs.found.emplace_back();
+    added.key = key;
+    added.order = static_cast<std::uint32_t>(pairs.found.size() - 1);
+    added.pair.first = first.reference;
+    added.pair.second = second.reference;
+    added.pair.firstBody = first.body;
+    added.pair.secondBody = second.body;
+    added.pair.shapeVersions = shapeVersions;
+    added.pair.contact = contact;
+    added.pair.isTrigger = isTrigger;
 }
 
-const PhysicsWorld::Placed& PhysicsWorld::Placement(const Entry& entry) const {
-    Placed& placed = _placedShapes[static_cast<std::size_t>(&entry - _entries.data())];
+const PhysicsWorld::Placed& PhysicsWorld::Placement(Sought& sought) {
+    Placed& placed = sought.placed;
     if (placed.shape == nullptr) {
-        placed.shape = &entry.collider->Shape();
+        placed.shape = &sought.entry->collider->Shape();
         placed.reach = {placed.shape->WorldBounds().center, placed.shape->WorldBounds().extents + Vec3(kTouchingGap)};
     }
     return placed;

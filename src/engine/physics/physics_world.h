@@ -42,7 +42,8 @@ public:
 private:
     struct Entry {
         Collider* collider = nullptr;
-        int serial = 0;  ///< New each time the collider is enabled.
+        Ref<Collider> reference;  ///< The same collider, as its pairs hold it.
+        int serial = 0;           ///< New each time the collider is enabled.
         Ref<RigidBody> body;
         Ref<Node> parentWhenSought;
         int bodiesVersion = -1;
@@ -66,6 +67,19 @@ private:
     struct Placed {
         const CollisionShape* shape = nullptr;
         Bounds reach;
+    };
+
+    /// An enabled collider while the pairs of a step are sought. Nothing changes during the search, so what it asks
+    /// of each collider for every candidate is read once, and the shape is placed at its first test.
+    struct Sought {
+        const Entry* entry = nullptr;
+        const RigidBody* body = nullptr;
+        int serial = 0;
+        int layer = 0;
+        std::uint32_t touchableLayers = 0;
+        LayerMask contactLayers;
+        bool moves = false;
+        Placed placed;
     };
 
     enum class Stage { Enter, Stay, Exit };
@@ -97,6 +111,8 @@ private:
     void FindBodies();
     std::uint32_t TouchableLayers(const Collider& collider) const;
     bool CanTouch(const Entry& first, const Entry& second) const;
+    /// The same test, on what the search has read.
+    static bool CanTouch(const Sought& first, const Sought& second);
     bool IsEnabled(int serial) const;
 
     void Simulate(RigidBody& body, float seconds, Pairs& pairs);
@@ -109,17 +125,17 @@ private:
     void AddPair(const Entry& first, const Entry& second, const CollisionShape& firstShape,
                  const CollisionShape& secondShape, Pairs& pairs) const;
     /// The collider's shape as it was placed when the pairs of this step began to be sought.
-    const Placed& Placement(const Entry& entry) const;
+    static const Placed& Placement(Sought& sought);
     void Notify(const PairKey& key, const Pair& pair, Stage stage) const;
     static void NotifyNode(Node& node, Collider& other, const Pair& pair, float side, Stage stage);
 
     std::vector<Entry> _entries;  ///< By rising serial.
     std::vector<Ref<RigidBody>> _bodies;
-    std::array<std::vector<const Entry*>, kLayerCount> _entriesByLayer;
-    Pairs _pairs;                               ///< Those of the last step, sorted.
-    Pairs _earlierPairs;                        ///< Those of the step before it, while a step tells who left whom.
-    std::vector<const Entry*> _solids;          ///< Of the body being simulated.
-    mutable std::vector<Placed> _placedShapes;  ///< By entry, while the pairs are sought.
+    std::vector<Sought> _sought;  ///< By entry, while the pairs are sought.
+    std::array<std::vector<Sought*>, kLayerCount> _soughtByLayer;
+    Pairs _pairs;                       ///< Those of the last step, sorted.
+    Pairs _earlierPairs;                ///< Those of the step before it, while a step tells who left whom.
+    std::vector<const Entry*> _solids;  ///< Of the body being simulated.
     int _lastSerial = 0;
     int _bodiesVersion = 0;
 };
