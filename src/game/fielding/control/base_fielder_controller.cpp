@@ -66,9 +66,12 @@ void BaseFielderController::Execute(float deltaTime) {
 void BaseFielderController::UpdateBase() {
     game::Fielder& fielder = *_fielder;
     const engine::Vec2 position = fielder.GetXZPosition();
+    // Asked of every fielder in every frame: the match and the reach of a cover are looked up once for all four bags.
+    auto& match = Match();
+    const float coverRadius = Tuning().CoverEnterRadius();
     for (const eBaseType baseType : kAllBases) {
-        Base& base = BaseAt(baseType);
-        const bool isOnIt = game::Fielder::IsInCircle(position, base.GetXZPosition(), Tuning().CoverEnterRadius());
+        Base& base = *match.GetBase(baseType);
+        const bool isOnIt = game::Fielder::IsInCircle(position, base.GetXZPosition(), coverRadius);
         if (isOnIt && fielder.CurrentTouchingBase() != baseType) {
             TakeBase(base, baseType);
         } else if (!isOnIt && fielder.CurrentTouchingBase() == baseType) {
