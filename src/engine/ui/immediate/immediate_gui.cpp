@@ -185,12 +185,12 @@ ImmediateGui::State& ImmediateGui::Started() {
         io.KeyMap[imKey] = static_cast<int>(key);
     }
 
-    const std::string regular = FontFile("RobotoCondensed-Regular.ttf");
+    const std::string regular = FontFile("ZarvoSans-Regular.ttf");
     if (!regular.empty()) {
         _state->regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), kFontPixels);
-        const std::string bold = FontFile("RobotoCondensed-Bold.ttf");
+        const std::string bold = FontFile("ZarvoSans-Bold.ttf");
         _state->bold = bold.empty() ? nullptr : io.Fonts->AddFontFromFileTTF(bold.c_str(), kTitlePixels);
-        const std::string italic = FontFile("RobotoCondensed-Italic.ttf");
+        const std::string italic = FontFile("ZarvoSans-Italic.ttf");
         _state->italic = italic.empty() ? nullptr : io.Fonts->AddFontFromFileTTF(italic.c_str(), kFontPixels);
     } else {
         _state->regular = io.Fonts->AddFontDefault();

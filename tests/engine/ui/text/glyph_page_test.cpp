@@ -72,8 +72,8 @@ TEST_F(GlyphPages, GlyphsAddedAfterAClearDoNotBorderWhatThePageHeldBefore) {
 using FontFaces = EngineTest;
 
 TEST_F(FontFaces, AFaceFromAFileIsCheckedWhenLoadedAndReadAgainOnlyWhenAGlyphIsAskedOfIt) {
-    const std::string bytes = ReadTextFile(DataFolder() / "resources/UI/Fonts/RobotoCondensed-Regular.ttf");
-    const FontFace fromBytes(bytes, "Roboto");
+    const std::string bytes = ReadTextFile(DataFolder() / "resources/UI/Fonts/ZarvoSans-Regular.ttf");
+    const FontFace fromBytes(bytes, "ZarvoSans-Regular.ttf");
     const TemporaryFolder folder;
     const auto source = AssetSource::FromFolder(folder.Location().string());
     WriteTextFile(folder / "face.ttf", bytes);
