@@ -149,6 +149,7 @@ void Graphics::DrawFrame() {
     std::erase_if(_pool, [this](const PooledTexture& pooled) {
         return pooled.lastUsedInPicture + kPooledPictures < _pictureNumber;
     });
+    _device->LetUnusedCopiesGo();
 
     if (_mode == GraphicsMode::Window) {
         _device->CopyToWindow(screen);

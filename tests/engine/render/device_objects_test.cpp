@@ -126,6 +126,51 @@ TEST_F(DeviceObjects, ATextureIsCountedWithItsMemoryUntilItGoes) {
     EXPECT_EQ(gone.Live(Kind::VertexArray), drawn.Live(Kind::VertexArray) - 1) << "the square's mesh";
 }
 
+TEST_F(DeviceObjects, APictureAndAMeshThatNothingDrawsForTenSecondsLeaveTheDeviceAndComeBackAlike) {
+    constexpr int kSide = 16;
+    constexpr std::int64_t kPictureBytes = kSide * kSide * 4 * 4 / 3;
+    constexpr int kTargetSide = 32;
+    constexpr int kFramesUnused = 10 * 60 + 1;
+    Image checks(kSide, kSide, kRed);
+    for (int at = 0; at < kSide; at += 2) {
+        checks.SetPixel(at, at / 2, kBlue);
+    }
+    auto* square = CreateNode("Square")->AddComponent<MeshRenderer>();
+    square->SetSharedMesh(std::make_shared<Mesh>(Square()));
+    square->SetSharedMaterial(Material::Create("unlit"));
+    square->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(checks));
+    CreateNode("Camera")->AddComponent<Camera>()->GetNode().SetPosition({0, 0, -10});
+    // Drawn once and then never again: what it holds lives only on the device.
+    auto* replay = CreateNode("Replay")->AddComponent<Camera>();
+    replay->targetTexture = std::make_shared<RenderTexture>(kTargetSide, kTargetSide);
+    Global<Graphics>().DrawFrame();
+    replay->SetEnabled(false);
+    const GlCensus drawn = CountGlObjects();
+
+    square->SetEnabled(false);
+    RunFrames(kFramesUnused);
+    Global<Graphics>().DrawFrame();
+    const GlCensus unused = CountGlObjects();
+    EXPECT_LT(unused.Live(Kind::Texture), drawn.Live(Kind::Texture));
+    const std::int64_t letGo = drawn.Bytes(Kind::Texture) - unused.Bytes(Kind::Texture);
+    EXPECT_GE(letGo, kPictureBytes) << "the picture";
+    EXPECT_LT(letGo, kPictureBytes + kTargetSide * kTargetSide * 4) << "not the replay's target";
+    EXPECT_EQ(unused.Live(Kind::VertexArray), drawn.Live(Kind::VertexArray) - 1) << "the square's mesh";
+
+    // Sent again, they draw as a picture and a mesh that are sent for the first time.
+    square->SetEnabled(true);
+    const Image returned = Global<Graphics>().Screenshot();
+    EXPECT_EQ(CountGlObjects().live, drawn.live);
+    square->SetSharedMesh(std::make_shared<Mesh>(Square()));
+    square->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(checks));
+    EXPECT_EQ(returned.pixels, Global<Graphics>().Screenshot().pixels);
+
+    // Drawn in every picture, however seldom pictures are taken, it stays.
+    RunFrames(kFramesUnused);
+    Global<Graphics>().DrawFrame();
+    EXPECT_EQ(CountGlObjects().live, drawn.live);
+}
+
 TEST_F(DeviceObjects, ShadowsOfAllSurfacesShareAProgramUnlessTheyCutHolesAndShapesAtRestCompileNothingNew) {
     Light* sun = CreateNode("Sun")->AddComponent<Light>();
     sun->castShadows = true;

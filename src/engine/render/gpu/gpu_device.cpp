@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time/clocks.h"
 #include "engine/render/gpu/blank_textures.h"
 #include "engine/render/gpu/frame_uniforms.h"
 #include "engine/render/gpu/gpu_mesh.h"
@@ -18,6 +19,9 @@ constexpr float kWantedAnisotropy = 8.0f;
 constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe"};
 /// Textures are sent on a unit that no shader samples, so that sending one never unbinds another.
 constexpr GLenum kUploadUnit = GL_TEXTURE0 + 31;
+/// A picture or a mesh that nothing has drawn for so many logic frames (ten seconds) leaves the device: players on
+/// the bench, a batter's card after his turn, the loading screen's pictures.
+constexpr int kUnusedFrames = 600;
 
 void SetEnabled(GLenum feature, bool enabled) {
     if (enabled) {
@@ -110,6 +114,12 @@ void GpuDevice::PrepareBatchArray() {
 
 DrawStats GpuDevice::TakeStats() {
     return std::exchange(_stats, {});
+}
+
+void GpuDevice::LetUnusedCopiesGo() {
+    const int usedSince = Time::Frame() - kUnusedFrames;
+    GpuTexture::LetGoUnusedSince(_life, usedSince);
+    GpuMesh::LetGoUnusedSince(_life, usedSince);
 }
 
 void GpuDevice::BeginScene(RenderTexture& target, const Rect& pixels, int samples) {

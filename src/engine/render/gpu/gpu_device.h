@@ -54,6 +54,8 @@ public:
     bool IsSoftware() const { return _isSoftware; }
     /// What was drawn since the last call.
     DrawStats TakeStats();
+    /// Lets go of the copies of pictures and meshes that nothing has drawn for a while, where they can be sent again.
+    void LetUnusedCopiesGo();
 
     /// Directs drawing to a rectangle of a texture, with a depth buffer.
     void BeginScene(RenderTexture& target, const Rect& pixels, int samples);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/time/clocks.h"
 #include "engine/render/meshes/mesh.h"
 
 namespace engine {
@@ -30,20 +31,30 @@ void AddFloatAttribute(std::vector<std::byte>& bytes, VertexSlot slot, const std
     }
 }
 
+/// Every mesh on the device, of every context. Never freed, so that meshes that outlive it at exit need not.
+std::vector<GpuMesh*>& MeshesOnDevice() {
+    static auto* const meshes = new std::vector<GpuMesh*>();
+    return *meshes;
+}
+
 }  // namespace
 
 GpuMesh& GpuMesh::Of(const Mesh& mesh, const ContextToken& context) {
     if (!mesh._gpu || !mesh._gpu->_vertexArray.IsValid()) {
-        mesh._gpu = std::make_unique<GpuMesh>(mesh.Data(), context);
+        mesh._gpu = std::make_unique<GpuMesh>(mesh, context);
     }
+    mesh._gpu->_lastUsed = Time::Frame();
     return *mesh._gpu;
 }
 
-GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
-    : _vertexArray(GlObject::Kind::VertexArray, context),
+GpuMesh::GpuMesh(const Mesh& mesh, const ContextToken& context)
+    : _owner(mesh),
+      _context(context),
+      _vertexArray(GlObject::Kind::VertexArray, context),
       _vertices(GlObject::Kind::Buffer, context),
       _indices(GlObject::Kind::Buffer, context),
-      _vertexCount(data.positions.size()) {
+      _vertexCount(mesh.Data().positions.size()) {
+    const MeshData& data = mesh.Data();
     data.Validate();
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
@@ -91,6 +102,24 @@ GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
                      GL_STATIC_DRAW);
     }
     _indices.SetBytes(std::ssize(indices) * static_cast<std::int64_t>(_indexBytes));
+    MeshesOnDevice().push_back(this);
+}
+
+GpuMesh::~GpuMesh() {
+    std::erase(MeshesOnDevice(), this);
+}
+
+void GpuMesh::LetGoUnusedSince(const ContextToken& context, int frame) {
+    std::vector<const Mesh*> unused;
+    for (const GpuMesh* copy : MeshesOnDevice()) {
+        const bool isSameContext = !copy->_context.owner_before(context) && !context.owner_before(copy->_context);
+        if (copy->_owner._gpu.get() == copy && copy->_lastUsed < frame && isSameContext) {
+            unused.push_back(&copy->_owner);
+        }
+    }
+    for (const Mesh* mesh : unused) {
+        mesh->_gpu.reset();
+    }
 }
 
 void GpuMesh::AddSkin(const MeshData& data, std::vector<std::byte>& bytes) {

@@ -32,7 +32,12 @@ public:
 
     static GpuMesh& Of(const Mesh& mesh, const ContextToken& context);
 
-    GpuMesh(const MeshData& data, const ContextToken& context);
+    GpuMesh(const Mesh& mesh, const ContextToken& context);
+    ~GpuMesh();
+
+    /// Lets go of the device's copy of each mesh of the context that was last drawn before `frame`. The mesh keeps
+    /// its vertices, and sends them again, alike, when it is next drawn.
+    static void LetGoUnusedSince(const ContextToken& context, int frame);
 
     /// The bones that move a vertex. The vertices on the device count bones by their place in this list.
     const std::vector<int>& UsedBones() const { return _usedBones; }
@@ -52,6 +57,8 @@ private:
 
     void AddSkin(const MeshData& data, std::vector<std::byte>& bytes);
 
+    const Mesh& _owner;
+    ContextToken _context;
     GlObject _vertexArray;
     GlObject _vertices;
     GlObject _indices;
@@ -63,6 +70,8 @@ private:
     /// GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.
     unsigned _indexType = 0;
     std::size_t _indexBytes = 0;
+    /// The logic frame in which it was last drawn.
+    int _lastUsed = 0;
 };
 
 /// OpenGL takes an offset into a buffer in the guise of a pointer.

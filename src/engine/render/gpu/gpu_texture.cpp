@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/time/clocks.h"
 #include "engine/render/materials/texture.h"
 
 namespace engine {
@@ -90,6 +91,16 @@ std::vector<std::uint8_t> KeptChannels(const Image& image, int channels) {
     return kept;
 }
 
+/// Every texture on the device, of every context. Never freed, so that textures that outlive it at exit need not.
+std::vector<GpuTexture*>& TexturesOnDevice() {
+    static auto* const textures = new std::vector<GpuTexture*>();
+    return *textures;
+}
+
+bool IsSameContext(const ContextToken& one, const ContextToken& other) {
+    return !one.owner_before(other) && !other.owner_before(one);
+}
+
 GlObject MakeRenderbuffer(const ContextToken& context, GLenum format, int samples, int width, int height) {
     GlObject buffer(GlObject::Kind::Renderbuffer, context);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
@@ -121,8 +132,8 @@ std::shared_ptr<GlObject> AttachSharedDepth(const ContextToken& context, int wid
     std::erase_if(shared, [](const SharedDepthBuffer& entry) { return entry.buffer.expired(); });
     std::shared_ptr<GlObject> buffer;
     for (const SharedDepthBuffer& entry : shared) {
-        const bool isSameContext = !entry.context.owner_before(context) && !context.owner_before(entry.context);
-        if (isSameContext && !context.expired() && entry.width == width && entry.height == height) {
+        if (IsSameContext(entry.context, context) && !context.expired() && entry.width == width &&
+            entry.height == height) {
             buffer = entry.buffer.lock();
             break;
         }
@@ -149,8 +160,7 @@ std::shared_ptr<GpuTexture::MultisampledScene> MultisampledSceneFor(const Contex
     static std::vector<SharedMultisampledScene> shared;
     std::erase_if(shared, [](const SharedMultisampledScene& entry) { return entry.scene.expired(); });
     const auto found = std::ranges::find_if(shared, [&](const SharedMultisampledScene& entry) {
-        const bool isSameContext = !entry.context.owner_before(context) && !context.owner_before(entry.context);
-        return isSameContext && entry.samples == samples;
+        return IsSameContext(entry.context, context) && entry.samples == samples;
     });
     std::shared_ptr<GpuTexture::MultisampledScene> scene = found != shared.end() ? found->scene.lock() : nullptr;
     if (scene == nullptr) {
@@ -188,6 +198,7 @@ GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) 
     if (!texture._encoded.empty() || texture._file || texture._options.coverage) {
         texture._image = {};
     }
+    texture._gpu->_lastUsed = Time::Frame();
     return *texture._gpu;
 }
 
@@ -200,11 +211,13 @@ GpuTexture& GpuTexture::WithAllChannels(const Texture& texture, const ContextTok
     if (!texture._encoded.empty() || texture._file) {
         texture._image = {};
     }
+    texture._gpu->_lastUsed = Time::Frame();
     return *texture._gpu;
 }
 
 GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context, bool allChannels)
-    : _context(context),
+    : _owner(texture),
+      _context(context),
       _texture(GlObject::Kind::Texture, context),
       _width(std::max(texture.Width(), 1)),
       _height(std::max(texture.Height(), 1)) {
@@ -255,6 +268,27 @@ GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context, bool
         UploadMipmaps(texture);
     } else {
         Upload(texture, 0, _height);
+    }
+    TexturesOnDevice().push_back(this);
+}
+
+GpuTexture::~GpuTexture() {
+    std::erase(TexturesOnDevice(), this);
+}
+
+void GpuTexture::LetGoUnusedSince(const ContextToken& context, int frame) {
+    std::vector<const Texture*> unused;
+    for (const GpuTexture* copy : TexturesOnDevice()) {
+        const Texture& texture = copy->_owner;
+        const bool hasPixels =
+            texture._file || !texture._encoded.empty() || !texture._image.IsEmpty() || !texture._coverage.empty();
+        if (texture._gpu.get() == copy && copy->_lastUsed < frame && hasPixels && !copy->_hasBeenDrawn &&
+            IsSameContext(copy->_context, context)) {
+            unused.push_back(&texture);
+        }
+    }
+    for (const Texture* texture : unused) {
+        texture->_gpu.reset();
     }
 }
 

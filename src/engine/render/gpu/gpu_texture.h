@@ -20,6 +20,12 @@ public:
     static GpuTexture& WithAllChannels(const Texture& texture, const ContextToken& context);
 
     GpuTexture(const Texture& texture, const ContextToken& context, bool allChannels = false);
+    ~GpuTexture();
+
+    /// Lets go of the device's copy of each texture of the context that was last used before `frame`, where the
+    /// texture itself can give the same pixels again: it is sent again, alike, when it is next drawn. What was drawn
+    /// into a texture lives only on the device, and stays.
+    static void LetGoUnusedSince(const ContextToken& context, int frame);
 
     /// Binds it to the active texture unit, for sampling.
     void Bind();
@@ -54,6 +60,7 @@ private:
     /// Sends rows of a level, counted from the bottom, in the channels that the device keeps.
     void SendLevel(int level, int firstRow, const Image& image);
 
+    const Texture& _owner;
     ContextToken _context;
     GlObject _texture;
     GlObject _colorFramebuffer;
@@ -69,6 +76,8 @@ private:
     /// One channel, read as the alpha of white.
     bool _coverage = false;
     bool _hasBeenDrawn = false;
+    /// The logic frame in which it was last drawn, copied or read.
+    int _lastUsed = 0;
 };
 
 }  // namespace engine
