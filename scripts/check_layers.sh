@@ -33,23 +33,24 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # chosen for the device and the platform's messages that wait for the start screen; match/records has the kinds of match
 # and who controls a side; debug/records declares the debug pages that any module may put up over an object of its own,
 # which the debug menu defines. ui/records holds the interface's plain names that lower floors ask by (the catalogue of
-# popups, the tags of the interface's layers and the identities of its elements) and the interface's tuning, whose
-# music levels the sound reads. save/format is the file format that every saved record uses. A folder
-# named types/ holds a rules module's plain types (the bases, the match's, the ball's and the defence's enumerations,
-# the measures of the field, the bat and the batter's boxes, the tuning records of the ball, the swing, the run-down and
-# the computer's batter and pitcher, the cache of the figures' animator controllers that the player factory hands them):
-# they include nothing of the roles, so that the match and every role may read them. match/states, the match's state
-# machine, drives the roles and is read by none of them, so it is a module of its own above them. characters/umpires,
-# the umpires, watch the ball and keep out of the fielders' way, and only the match reads them, so they stand above the
-# defence. match/roles holds the topics of the match's model that drive and ask the roles (its participants, their
-# creation and setup, the pitch, the fielding, the running, the flow and the reset of a play, the substitutions, the
-# cheats and the model's description), the official scorer and the infield-fly detector: declared with the match, which
-# the roles read, and defined above them. online/session defines the multiplayer manager's session and its life on the
-# device, which lead to the screens, the platform's services and the views of the match, the camera and the sound; the
-# manager is declared with the peer, which the rules and the screens read.
+# popups, the tags of the interface's layers and the identities of its elements) and the interface's tuning, whose music
+# levels the sound reads. season/records holds the rounds of the postseason, which the achievements read. save/format is
+# the file format that every saved record uses. A folder named types/ holds a rules module's plain types (the bases, the
+# match's, the ball's and the defence's enumerations, the measures of the field, the bat and the batter's boxes, the
+# tuning records of the ball, the swing, the run-down and the computer's batter and pitcher, the cache of the figures'
+# animator controllers that the player factory hands them): they include nothing of the roles, so that the match and
+# every role may read them. match/states, the match's state machine, drives the roles and is read by none of them, so it
+# is a module of its own above them. characters/umpires, the umpires, watch the ball and keep out of the fielders' way,
+# and only the match reads them, so they stand above the defence. match/roles holds the topics of the match's model that
+# drive and ask the roles (its participants, their creation and setup, the pitch, the fielding, the running, the flow
+# and the reset of a play, the substitutions, the cheats and the model's description), the official scorer and the
+# infield-fly detector: declared with the match, which the roles read, and defined above them. online/session defines
+# the multiplayer manager's session and its life on the device, which lead to the screens, the platform's services and
+# the views of the match, the camera and the sound; the manager is declared with the peer, which the rules and the
+# screens read.
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
-    records:debug/records records:ui/records
+    records:debug/records records:ui/records records:season/records
     devices:input devices:online
     rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types rules:animation/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters

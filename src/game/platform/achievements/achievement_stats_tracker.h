@@ -4,7 +4,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/trackable.h"
-#include "game/season/postseason/postseason_level.h"
+#include "game/season/records/postseason_levels.h"
 
 namespace game {
 

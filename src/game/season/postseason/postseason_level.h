@@ -2,14 +2,10 @@
 
 #include <span>
 
-#include "engine/core/data/enum.h"
 #include "game/match/team_side.h"
+#include "game/season/records/postseason_levels.h"
 
 namespace game {
-
-ENGINE_ENUM(ePostseasonLevel, None = -1, WildCardSeries, DivisionSeries, ChampionshipSeries, VexaSeries, Count);
-
-ENGINE_ENUM(ePostseasonSeriesSide, None, HomeFieldAdvantageTeam, OtherTeam);
 
 /// The length of a series, and who is at home in each of its games. Games are counted from 0.
 namespace PostseasonLevelExt {

@@ -3,7 +3,6 @@
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
-#include "game/boot/loading/loading_view.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/cutscene/intro_cutscene_camera.h"
 #include "game/match/ball_game_model.h"
@@ -11,6 +10,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/loading/loading_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

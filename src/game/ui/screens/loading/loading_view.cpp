@@ -1,4 +1,4 @@
-#include "game/boot/loading/loading_view.h"
+#include "game/ui/screens/loading/loading_view.h"
 
 #include <algorithm>
 #include <numeric>

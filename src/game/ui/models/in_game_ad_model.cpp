@@ -1,4 +1,4 @@
-#include "game/stadium/adverts/in_game_ad_model.h"
+#include "game/ui/models/in_game_ad_model.h"
 
 #include "engine/assets/bundle.h"
 #include "engine/core/data/named_field.h"
