@@ -16,6 +16,14 @@ using Crossing = CollisionShape::Crossing;
 /// Keeps a ray that grazes a flat mesh's bounds from being turned away by rounding.
 constexpr float kBoundsPadding = 0.01f;
 constexpr int kContactPoolSize = 16;
+/// A mesh's triangles are filed in up to this many columns along each of its local x and z.
+constexpr int kTriangleColumns = 64;
+constexpr float kNarrowestColumn = 1.0f;
+/// Added to what the library adds around a solid before it tests a triangle: far more than the rounding of either
+/// side's placement, so that no triangle that the library would test is left out.
+constexpr float kTriangleSearchRoom = 0.05f;
+/// And this much more for each metre of the mesh's size, for the rounding of its own index of triangles.
+constexpr float kTriangleSearchRoomPerMetre = 1e-4f;
 
 btVector3 ToSolver(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -49,6 +57,113 @@ struct NearestTriangle : btTriangleRaycastCallback {
     }
 
     std::optional<Vec3> normal;
+};
+
+/// A mesh's triangles filed by the columns of its local x and z that their boxes cross. A park's wall surrounds the
+/// field, so its bounds meet everything on it; the columns tell at once that a body in the middle is near none of it.
+class TriangleColumns {
+public:
+    void Build(const std::vector<Vec3>& vertices, const std::vector<std::uint32_t>& indices) {
+        _boxes.clear();
+        Vec3 lowest(kInfinity);
+        Vec3 highest(-kInfinity);
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const Vec3& a = vertices[indices[first]];
+            const Vec3& b = vertices[indices[first + 1]];
+            const Vec3& c = vertices[indices[first + 2]];
+            const Box box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+            _boxes.push_back(box);
+            lowest = glm::min(lowest, box.min);
+            highest = glm::max(highest, box.max);
+        }
+        if (_boxes.empty()) {
+            return;
+        }
+        _origin = {lowest.x, lowest.z};
+        _columnSize = std::max(
+            {(highest.x - lowest.x) / kTriangleColumns, (highest.z - lowest.z) / kTriangleColumns, kNarrowestColumn});
+        _size = std::max({highest.x - lowest.x, highest.y - lowest.y, highest.z - lowest.z});
+        // The far edge lies at most kTriangleColumns widths from the near one.
+        _columnsX = kTriangleColumns + 1;
+        _columnsZ = kTriangleColumns + 1;
+        _columnsX = ColumnX(highest.x) + 1;
+        _columnsZ = ColumnZ(highest.z) + 1;
+        // Counted first, then filed, so that each column's triangles lie together.
+        _starts.assign(static_cast<std::size_t>(_columnsX * _columnsZ) + 1, 0);
+        ForEachColumn([&](std::size_t, std::size_t column) { ++_starts[column + 1]; });
+        for (std::size_t column = 1; column < _starts.size(); ++column) {
+            _starts[column] += _starts[column - 1];
+        }
+        _members.resize(_starts.back());
+        std::vector<std::uint32_t> filled(_starts.begin(), _starts.end() - 1);
+        ForEachColumn([&](std::size_t triangle, std::size_t column) {
+            _members[filled[column]++] = static_cast<std::uint32_t>(triangle);
+        });
+    }
+
+    /// The size of the mesh's box along its longest side.
+    float Size() const { return _size; }
+
+    /// Whether the box of some triangle meets the box from `min` to `max`, in the mesh's own space.
+    bool AnyMeets(Vec3 min, Vec3 max) const {
+        if (_boxes.empty()) {
+            return false;
+        }
+        if (!IsFinite(min) || !IsFinite(max)) {
+            return true;
+        }
+        const int lastX = ColumnX(max.x);
+        const int lastZ = ColumnZ(max.z);
+        for (int z = ColumnZ(min.z); z <= lastZ; ++z) {
+            for (int x = ColumnX(min.x); x <= lastX; ++x) {
+                const auto column = static_cast<std::size_t>(z * _columnsX + x);
+                for (std::uint32_t at = _starts[column]; at < _starts[column + 1]; ++at) {
+                    const Box& box = _boxes[_members[at]];
+                    if (glm::all(glm::lessThanEqual(box.min, max)) && glm::all(glm::greaterThanEqual(box.max, min))) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Box {
+        Vec3 min;
+        Vec3 max;
+    };
+
+    // Each rises with its coordinate, so that two boxes that overlap along it share a column.
+    int ColumnX(float x) const { return Column(x - _origin.x, _columnsX); }
+    int ColumnZ(float z) const { return Column(z - _origin.y, _columnsZ); }
+
+    int Column(float offset, int columns) const {
+        const float column = std::floor(offset / _columnSize);
+        return static_cast<int>(std::clamp(column, 0.0f, static_cast<float>(columns - 1)));
+    }
+
+    /// Each triangle with each column that its box crosses.
+    template <class Visit>
+    void ForEachColumn(Visit visit) const {
+        for (std::size_t triangle = 0; triangle < _boxes.size(); ++triangle) {
+            const Box& box = _boxes[triangle];
+            for (int z = ColumnZ(box.min.z); z <= ColumnZ(box.max.z); ++z) {
+                for (int x = ColumnX(box.min.x); x <= ColumnX(box.max.x); ++x) {
+                    visit(triangle, static_cast<std::size_t>(z * _columnsX + x));
+                }
+            }
+        }
+    }
+
+    std::vector<Box> _boxes;             ///< By triangle.
+    std::vector<std::uint32_t> _starts;  ///< Where each column's triangles begin in `_members`, and the end.
+    std::vector<std::uint32_t> _members;
+    Vec2 _origin{0.0f};
+    float _columnSize = kNarrowestColumn;
+    float _size = 0.0f;
+    int _columnsX = 0;
+    int _columnsZ = 0;
 };
 
 /// The stretch of a ray that lies within a box around the origin; `entry` is negative if it starts there.
@@ -140,6 +255,7 @@ struct CollisionShape::Solid {
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
+    TriangleColumns columns;
 
     void BuildMesh(const MeshData& data, Vec3 scale) {
         for (const Vec3& position : data.positions) {
@@ -150,6 +266,7 @@ struct CollisionShape::Solid {
             static_cast<int>(indices.size() / 3), reinterpret_cast<int*>(indices.data()), 3 * sizeof(std::uint32_t),
             static_cast<int>(vertices.size()), &vertices.front().x, sizeof(Vec3));
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        columns.Build(vertices, indices);
     }
 };
 
@@ -265,6 +382,23 @@ std::vector<CollisionShape::Contact> CollisionShape::Contacts(const CollisionSha
     return std::move(collector.contacts);
 }
 
+bool CollisionShape::MayMeetTriangles(const CollisionShape& mesh, float gap) const {
+    // The library tests a triangle only if its box meets the solid's box in the mesh's space, widened by the gap and
+    // the mesh's margin; the solid's box is that of a box around it (a capsule's is a box around its caps).
+    const Vec3 halfBox = _kind == Kind::Box       ? _size
+                         : _kind == Kind::Capsule ? Vec3(_size.x, _size.y + _size.x, _size.x)
+                                                  : Vec3(_size.x);
+    const Quat toMesh = glm::conjugate(mesh._rotation);
+    const Vec3 center = toMesh * (_position - mesh._position);
+    const glm::mat3 turn = glm::mat3_cast(toMesh * _rotation);
+    const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
+    const Solid& triangles = mesh.GetSolid();
+    const float room = gap + triangles.shape->getMargin() + GetSolid().shape->getMargin() + kTriangleSearchRoom +
+                       kTriangleSearchRoomPerMetre * triangles.columns.Size();
+    const Vec3 extents = reach * halfBox + Vec3(room);
+    return triangles.columns.AnyMeets(center - extents, center + extents);
+}
+
 std::optional<CollisionShape::Contact> CollisionShape::DeepestContact(const CollisionShape& other, float gap) const {
     Collector collector;
     collector.keepsAll = false;
@@ -276,6 +410,10 @@ void CollisionShape::Collect(const CollisionShape& other, float gap, Collector& 
     const Bounds reach{_bounds.center, _bounds.extents + Vec3(gap)};
     if (_kind == Kind::Nothing || other._kind == Kind::Nothing || (_kind == Kind::Mesh && other._kind == Kind::Mesh) ||
         !reach.Intersects(other._bounds)) {
+        return;
+    }
+    if (_kind == Kind::Mesh ? !other.MayMeetTriangles(*this, gap)
+                            : other._kind == Kind::Mesh && !MayMeetTriangles(other, gap)) {
         return;
     }
     for (const CollisionShape* shape : {this, &other}) {

@@ -53,6 +53,8 @@ private:
     struct Collector;
 
     void Collect(const CollisionShape& other, float gap, Collector& collector) const;
+    /// False when no triangle of `mesh` comes near enough to this solid for the library to test it.
+    bool MayMeetTriangles(const CollisionShape& mesh, float gap) const;
 
     void SetForm(Kind kind, Vec3 size, Vec3 halfExtents);
     void Moved();

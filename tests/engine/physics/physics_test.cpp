@@ -164,6 +164,69 @@ TEST_F(PhysicsTest, TheDeepestContactIsTheFirstDeepestOfAllContacts) {
     }
 }
 
+TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItComesNearThem) {
+    // A square wall around the field, whose bounds hold the whole of it, and a long sliver of a slope across it.
+    MeshData data;
+    data.positions = {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50},   {-50, 0, 50}, {-50, 4, -50},    {50, 4, -50},
+                      {50, 4, 50},   {-50, 4, 50}, {-40, 0, -38}, {40, 0, 38},  {40, 0.3f, 38.5f}};
+    data.submeshes = {{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7, 8, 9, 10}};
+    const auto mesh = std::make_shared<Mesh>(std::move(data));
+    CollisionShape park;
+    park.SetMesh(mesh, kOne);
+    park.Place(kZero, kNoRotation);
+    CollisionShape turnedPark;
+    turnedPark.SetMesh(mesh, kOne);
+    turnedPark.Place(kZero, AngleAxis(45.0f, kUp));
+    enum class Form { Box, Capsule, Sphere };
+    struct Case {
+        const char* name;
+        const CollisionShape* park;
+        Form form;
+        Vec3 position;
+        Quat rotation;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"a box in the middle of the field", &park, Form::Box, {10, 1, -20}, kNoRotation, false},
+        {"a box against the far wall", &park, Form::Box, {0, 1, 49.75f}, kNoRotation, true},
+        {"a box nearer the wall than the gap", &park, Form::Box, {0, 1, 49.69f}, kNoRotation, true},
+        {"a box farther from the wall than the gap", &park, Form::Box, {0, 1, 49.6f}, kNoRotation, false},
+        {"a capsule leaning its cap on the wall",
+         &park,
+         Form::Capsule,
+         {5, 1.5f, 49.1f},
+         AngleAxis(60.0f, kRight),
+         true},
+        {"a capsule leaning short of the wall",
+         &park,
+         Form::Capsule,
+         {5, 1.5f, 48.9f},
+         AngleAxis(60.0f, kRight),
+         false},
+        {"a ball on the middle of the sliver", &park, Form::Sphere, {0, 0.3f, 0}, kNoRotation, true},
+        {"a ball beside the sliver", &park, Form::Sphere, {3, 0.3f, -3}, kNoRotation, false},
+        {"a box against a turned wall", &turnedPark, Form::Box, {35.2f, 1, 35.2f}, kNoRotation, true},
+        {"a box where the wall would stand unturned", &turnedPark, Form::Box, {0, 1, 49.75f}, kNoRotation, false},
+    };
+    constexpr float kGap = 0.02f;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CollisionShape solid;
+        if (test.form == Form::Box) {
+            solid.SetBox(Vec3(0.3f));
+        } else if (test.form == Form::Capsule) {
+            solid.SetCapsule(0.3f, 0.7f);
+        } else {
+            solid.SetSphere(0.4f);
+        }
+        solid.Place(test.position, test.rotation);
+        const std::optional<CollisionShape::Contact> deepest = solid.DeepestContact(*test.park, kGap);
+        EXPECT_EQ(deepest.has_value(), test.touches);
+        EXPECT_EQ(test.park->DeepestContact(solid, kGap).has_value(), test.touches);
+        EXPECT_EQ(solid.Contacts(*test.park, kGap).empty(), !test.touches);
+    }
+}
+
 TEST_F(PhysicsTest, AWalkerSlidesAlongAWall) {
     PlaceGround();
     Place<BoxCollider>("Wall", {0, 2, 3}, 8)->SetSize({40, 4, 0.1f});
