@@ -61,6 +61,7 @@
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "game/ui/screens/substitutions/injury_notification_view.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -531,6 +532,11 @@ protected:
         GoOnToTheMainMenu(10 * kNetworkFrames);
     }
 
+    /// The watcher's machine stands still as the list comes in, a few frames after it shows, for a while of the wall
+    /// clock: long enough for the other side to choose from his.
+    static constexpr int kFramesBeforeTheStall = 2;
+    static constexpr std::chrono::seconds kStallAtTheList{3};
+
     /// The side that does not answer: the notice of the other side's hurt batter, declined there, then the list it
     /// leads to, then a second notice, accepted there; each comes and goes here as there.
     void WatchTheOpponentsInjuries(const std::filesystem::path& seen) {
@@ -539,6 +545,11 @@ protected:
         for (const UIScreenID screen : {UIScreenID::eInGameInjuryNotification, UIScreenID::ePlayerSubstitution,
                                         UIScreenID::eInGameInjuryNotification}) {
             RunUntil([screen] { return IsShown(screen); }, "the opponent's screen", 10 * kNetworkFrames);
+            if (screen == UIScreenID::ePlayerSubstitution) {
+                // As a loaded machine may: the other side's choice reaches this list before it has finished coming in.
+                RunFrames(kFramesBeforeTheStall);
+                std::this_thread::sleep_for(kStallAtTheList);
+            }
             said += fmt::format("{}\n", engine::EnumName(screen));
             if (said.size() < 40) {
                 Shoot("watched_" + std::string(engine::EnumName(screen)));
@@ -1465,7 +1476,9 @@ TEST_F(OnlineMatch, ASubstitutionFromThePauseMenuIsWatchedByTheOpponentAndLeftOn
     OpenTheListFromThePauseMenu();
     ASSERT_FALSE(List()->IsObserver());
     Shoot("substitution_list");
-    // The list takes the choice once both sides have built theirs.
+    // The list takes the choice once both sides have built theirs; a loaded machine may hold the other side back for
+    // a while of the wall clock.
+    RunUntil([] { return List() == nullptr || List()->IsBuilt(); }, "the list on both sides", kNetworkFrames);
     for (int press = 0; press < 20 && List() != nullptr; ++press) {
         Press(Key::Enter);
         RunSeconds(1.0f);
@@ -1531,8 +1544,8 @@ TEST_F(OnlineMatch, AnOpponentWhoLeavesDuringASubstitutionLeavesNobodyWaiting) {
 }
 
 // The batter at the plate of the side that hosts is hurt twice (as the match's substitution controller reports a man
-// hurt today): the notice comes up on both sides; declined here, it leads to the list on both; the second, accepted
-// here, brings the proposed man in on both.
+// hurt today): the notice comes up on both sides; declined here, it leads to the list on both, chosen from here before
+// the other side's has finished coming in; the second, accepted here, brings the proposed man in on both.
 TEST_F(OnlineMatch, AnInjuryNoticeAndTheListItLeadsToAreShownAndLeftOnBothSides) {
     probe::BootToMainMenu(*this);
     HostFromTheMainMenu();
@@ -1572,13 +1585,19 @@ TEST_F(OnlineMatch, AnInjuryNoticeAndTheListItLeadsToAreShownAndLeftOnBothSides)
         RunUntil([] { return IsShown(UIScreenID::eInGameInjuryNotification); }, "the notice", kNetworkFrames);
         return suggested->Id();
     };
-    // The notice takes its answer once both sides have it in front of them.
-    const auto answer = [this](const std::function<void()>& press, UIScreenID screen) {
-        for (int each = 0; each < 20 && IsShown(screen); ++each) {
+    // The notice takes its answer once both sides have it in front of them, which this side knows once it has met the
+    // other there; a loaded machine may hold the other side back for a while of the wall clock.
+    const auto answer = [this](const std::function<void()>& press) {
+        const auto notice = [] {
+            return UIScreenFactory::Get<InGameInjuryNotificationView>(UIScreenID::eInGameInjuryNotification);
+        };
+        RunUntil([&] { return notice() == nullptr || notice()->IsReadyForInput(); }, "the other side at the notice",
+                 kNetworkFrames);
+        for (int each = 0; each < 20 && notice() != nullptr; ++each) {
             press();
             RunSeconds(1.0f);
         }
-        ASSERT_FALSE(IsShown(screen)) << "the answer was never taken";
+        ASSERT_EQ(notice(), nullptr) << "the answer was never taken";
     };
     const auto backToTheMatch = [this] {
         RunUntil([] { return PauseFlow::Manager().CurrentContext() == nullptr; }, "the match again", kNetworkFrames);
@@ -1586,13 +1605,27 @@ TEST_F(OnlineMatch, AnInjuryNoticeAndTheListItLeadsToAreShownAndLeftOnBothSides)
 
     hurtTheBatter();
     Shoot("injury_notice");
-    answer([this] { probe::ClickNode(*this, "ButtonsContainer/Reject"); }, UIScreenID::eInGameInjuryNotification);
+    answer([this] { probe::ClickNode(*this, "ButtonsContainer/Reject"); });
     RunUntil([] { return List() != nullptr; }, "the list of the declined notice", kNetworkFrames);
-    answer([this] { Press(Key::Enter); }, UIScreenID::ePlayerSubstitution);
+    // Chosen from once it has come in here, while the other side's machine stands still before his has: his list
+    // closes on the choice all the same, and the next notice meets him as this one did.
+    RunUntil([] { return List() == nullptr || List()->IsBuilt(); }, "the list on both sides", kNetworkFrames);
+    RunSeconds(1.0f);
+    bool isChosen = false;
+    const engine::Trackable listener;
+    if (List() != nullptr) {
+        List()->OnUIScreenViewEvent.Add(&listener, [&isChosen](UIEventID event, const std::any&) {
+            isChosen |= event == UIEventID::eItemSelection;
+        });
+    }
+    for (int frame = 0; frame < kNetworkFrames && !isChosen && List() != nullptr; frame += 2 * kPressFrames) {
+        Press(Key::Enter);
+    }
+    ASSERT_TRUE(isChosen) << "the choice was never taken";
     backToTheMatch();
 
     const int suggested = hurtTheBatter();
-    answer([this] { Press(Key::Enter); }, UIScreenID::eInGameInjuryNotification);
+    answer([this] { Press(Key::Enter); });
     backToTheMatch();
     RunSeconds(1.0f);
     const std::string after = PitcherAndBatter();

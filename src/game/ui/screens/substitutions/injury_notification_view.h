@@ -61,6 +61,8 @@ public:
     void CloseInjuryNotification();
     /// The notice is complete: once both peers have it in front of them, its buttons answer.
     void CompleteCreation();
+    /// Both peers have the notice in front of them: a local user answers it once his buttons are released.
+    bool IsReadyForInput() const { return _isReadyForInput; }
 
 private:
     ENGINE_DESCRIBED(InGameInjuryNotificationView);

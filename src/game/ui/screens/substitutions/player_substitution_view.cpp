@@ -228,7 +228,6 @@ void PlayerSubstitutionView::ResolveAssets() {
 void PlayerSubstitutionView::Show() {
     UIScreenView::Show();
     _isOutroFinished = false;
-    _introAnimFinished = false;
     _menuCreated = false;
     // A list that this device opened on its own has nobody to meet.
     _skipMultiplayerBarriers = !PauseFlow::IsShownOnBothPeers();
@@ -243,14 +242,11 @@ void PlayerSubstitutionView::Enter() {
 
 void PlayerSubstitutionView::CompleteCreation() {
     _menuCreated = true;
-    OpenInputOnceReady();
-}
-
-void PlayerSubstitutionView::OpenInputOnceReady() const {
-    // Both peers have the list in front of them before either chooses; the meeting itself adds nothing.
-    if (_introAnimFinished && _menuCreated) {
-        MeetPeer(BarrierId::InitializeMenuInput, [] {});
-    }
+    // Both peers have the list in front of them before either chooses; the meeting itself adds nothing. It is held as
+    // the list is built, and not once its intro ends: the other side's choice may close this list before that, and a
+    // meeting that only one side holds is taken, on the other side, by the next screen that meets there, which would
+    // then wait for good.
+    MeetPeer(BarrierId::InitializeMenuInput, [] {});
 }
 
 void PlayerSubstitutionView::MeetPeer(BarrierId barrier, std::function<void()> then) const {
@@ -286,8 +282,6 @@ void PlayerSubstitutionView::FadeOut() {
 void PlayerSubstitutionView::OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip) {
     if (clip == PlayerSubstitutionVariables::eAnimationList::Outro) {
         _isOutroFinished = true;
-    } else if (clip == PlayerSubstitutionVariables::eAnimationList::Intro && !std::exchange(_introAnimFinished, true)) {
-        OpenInputOnceReady();
     }
 }
 

@@ -102,6 +102,8 @@ public:
     bool IsObserver() const { return _drivingDevice == Device::NetworkDevice; }
     /// The list is built and the choice can be made.
     void CompleteCreation();
+    /// The list is built, online on both sides: the driving device's choice is taken.
+    bool IsBuilt() const { return _menuCreated; }
     /// Set where this side leaves the list on its own while the peer stays in the pause menus.
     void SkipMultiplayerBarriers() { _skipMultiplayerBarriers = true; }
     /// Online, both peers meet at this step of the list; elsewhere it goes on at once.
@@ -122,7 +124,6 @@ private:
     void NavigateBack();
     void OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip);
     void Enter();
-    void OpenInputOnceReady() const;
     engine::Routine LeaveAfterOutro();
     void Leave();
 
@@ -134,7 +135,6 @@ private:
     bool _forfeitInputActive = false;
     bool _selectionMade = false;
     bool _isOutroFinished = false;
-    bool _introAnimFinished = false;
     bool _menuCreated = false;
     bool _skipMultiplayerBarriers = false;
 };
