@@ -756,7 +756,6 @@ private:
     void DispatchFieldingControl();
     void ChooseUniforms();
     engine::Routine LoadUniforms();
-    void SetFieldLogos(eTeam homeTeam);
     static bool IsNightScene();
     void AdjustNightLight();
     void CreateFieldCollision();

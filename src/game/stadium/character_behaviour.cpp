@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "engine/physics/collider.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {
@@ -39,10 +38,6 @@ ENGINE_TYPE(CharacterBehaviour, engine::Component) {
     ENGINE_FIELD(respondToPitchCaught);
     ENGINE_FIELD(respondToPitchResult);
     ENGINE_FIELD(respondToPitch);
-}
-
-ENGINE_TYPE(CharacterFlareBlockManager, engine::Component) {
-    ENGINE_FIELD(colliders);
 }
 
 template <class Visit>
@@ -105,12 +100,6 @@ void CharacterBehaviour::SetBehaviour() {
         if (auto* animator = child->GetComponent<engine::Animator>()) {
             animator->SetInt("Behaviour", engine::ToInt(enumeratorBehaviour));
         }
-    }
-}
-
-void CharacterFlareBlockManager::EnableColliders(bool enable) {
-    for (engine::Collider* collider : colliders) {
-        collider->GetNode().SetActive(enable);
     }
 }
 

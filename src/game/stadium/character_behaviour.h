@@ -1,14 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
-
-namespace engine {
-class Collider;
-}  // namespace engine
 
 namespace game {
 
@@ -64,17 +58,6 @@ private:
     void ForEachResponse(const Visit& visit);
     /// The handlers from OnEnable to OnDisable.
     engine::Subscriptions _subscriptions;
-};
-
-/// Switches the colliders with which a figure hides the lights' flares.
-class CharacterFlareBlockManager : public engine::Component {
-public:
-    void EnableColliders(bool enable);
-
-private:
-    ENGINE_DESCRIBED(CharacterFlareBlockManager);
-
-    std::vector<engine::Ref<engine::Collider>> colliders;
 };
 
 }  // namespace game

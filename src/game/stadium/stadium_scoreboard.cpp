@@ -254,6 +254,7 @@ void StadiumScoreboard::Subscribe() {
     match.OnGameOver.Add(this, [this](auto...) { UpdateLineScore(); });
     match.OnPlayReset.Add(this, &StadiumScoreboard::OnPlayReset);
     match.OnPitcherSubstitution.Add(this, [this](auto...) { UpdatePitcher(); });
+    match.OnBatterSubstitution.Add(this, [this](bool) { UpdatePanels(); });
     match.Score()->OnUpdatedInningRuns.Add(this, &StadiumScoreboard::UpdateInning);
     match.Score()->OnUpdatedHits.Add(this, &StadiumScoreboard::UpdateTotals);
     match.Score()->OnUpdatedErrors.Add(this, &StadiumScoreboard::UpdateTotals);

@@ -25,6 +25,7 @@
 #include "game/characters/appearance/vozazezi_bat_drop.h"
 #include "game/characters/figures/character.h"
 #include "game/characters/figures/player.h"
+#include "game/characters/parts/character_flare_block_manager.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/characters/umpires/umpire_dispatcher.h"
 #include "game/data/players/player_data.h"
@@ -52,7 +53,6 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
-#include "game/stadium/character_behaviour.h"
 #include "game/stadium/field/footprint_spawn_manager.h"
 #include "utils/misc/constants.h"
 

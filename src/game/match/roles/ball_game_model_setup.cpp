@@ -62,7 +62,6 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/injuries/injury_tracker.h"
-#include "game/stadium/field/field_logos.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -116,7 +115,6 @@ void BallGameModel::Setup() {
     }
     BookStarters();
     DispatchFieldingControl();
-    SetFieldLogos(GameSetup::Current().GetTeam(TeamSide::Home));
     Runner::ResetRunnerIndex();
     HandleObjectsCreation(true, true, false);
 
@@ -280,18 +278,6 @@ engine::Routine BallGameModel::LoadUniforms() {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     TeamUniformAsset::UnloadAllTeamUniformAssetBundles(false);
-}
-
-void BallGameModel::SetFieldLogos(eTeam homeTeam) {
-    if (!GameSetup::Current().IsSeasonMode()) {
-        return;
-    }
-    FieldLogos* logos = engine::FindComponent<FieldLogos>();
-    if (logos == nullptr) {
-        framework::Log::Warning("field logo cannot be found for BallGameModel");
-    } else if (const auto logo = GameBooking::FieldLogoFor(homeTeam)) {
-        logos->ActivateLogo(*logo);
-    }
 }
 
 bool BallGameModel::IsNightScene() {

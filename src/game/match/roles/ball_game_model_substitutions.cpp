@@ -7,7 +7,6 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/time/date_time.h"
-#include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/injuries/team_player_injuries.h"
@@ -27,7 +26,6 @@
 #include "game/match/team_side.h"
 #include "game/match/types/base_type.h"
 #include "game/running/runner.h"
-#include "game/stadium/stadium_scoreboard.h"
 
 namespace game {
 
@@ -91,11 +89,6 @@ void BallGameModel::ReplaceBatterInPlay(const std::shared_ptr<PlayerData>& newco
     _currentAtBat->SetBatter(newcomer);
     _currentAtBat->SetIsPinchHitter(true);
     OnBatterSubstitution.Raise(isInjured);
-    if (auto* scoreboard = engine::FindComponent<StadiumScoreboard>()) {
-        scoreboard->UpdatePanels();
-    } else {
-        framework::Log::Warning("[*] BallGameModel.DoPinchHitterSwap() ::: scoreboard is null");
-    }
     RecreateBatter();
 }
 

@@ -1,7 +1,6 @@
 #include "game/match/setup/game_booking.h"
 
 #include <memory>
-#include <optional>
 
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
@@ -24,7 +23,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/stadium/field/field_logos.h"
 
 namespace game {
 
@@ -114,22 +112,6 @@ bool GameBooking::WillEliminateUser(const GameScore& score) {
     }
     const auto postseason = user->GameProgress()->ActivePostseason();
     return postseason && postseason->GameResultWillEliminateUser(PlayedScore(score));
-}
-
-std::optional<FieldLogos::LogoType> GameBooking::FieldLogoFor(eTeam homeTeam) {
-    using enum FieldLogos::LogoType;
-    const User* user = Session::Current().MainUser();
-    if (user == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto postseason = user->GameProgress()->ActivePostseason()) {
-        return postseason->GetUserSeries() == postseason->GetVexaSeries() ? VEXA_SERIES : POST_SEASON;
-    }
-    if (eTeamExtension::IsAllStar(homeTeam)) {
-        return ALL_STAR_GAME;
-    }
-    const WinLossRecord& record = user->FranchiseCoreData()->CurrentSeason()->GetWinLossRecord(homeTeam);
-    return record.HomeWins() + record.HomeLosses() == 0 ? std::optional(OPENING_DAY) : std::nullopt;
 }
 
 void GameBooking::PostToLeaderboards(BallGameModel& model, const std::shared_ptr<GameStatistic>& game) {

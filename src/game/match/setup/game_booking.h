@@ -1,12 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/lifetime/routine.h"
-#include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
-#include "game/stadium/field/field_logos.h"
 
 namespace game {
 
@@ -19,7 +16,6 @@ struct GameBooking {
     /// Writes the finished game into the progress of its mode.
     static void UpdateGameProgress(const BallGameModel& model);
     static bool WillEliminateUser(const GameScore& score);
-    static std::optional<FieldLogos::LogoType> FieldLogoFor(eTeam homeTeam);
     static void PostToLeaderboards(BallGameModel& model, const std::shared_ptr<GameStatistic>& game);
 
 private:

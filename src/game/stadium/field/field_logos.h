@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 
-/// The logos that are painted on the grass for special games.
+/// The logos that are painted on the grass for special games. Once a match of the user's season is set up, the one
+/// that its game calls for is shown.
 class FieldLogos : public engine::Component {
 public:
     ENGINE_NESTED_ENUM(LogoType, OPENING_DAY, ALL_STAR_GAME, POST_SEASON, VEXA_SERIES);
@@ -16,8 +19,14 @@ public:
     void DeActivateLogo(LogoType eType) { Show(eType, false); }
     void ToggleActive(LogoType eType);
 
+    void OnStart() override;
+
 private:
     ENGINE_DESCRIBED(FieldLogos);
+
+    /// The opening day, the all-star game or a game of the postseason; none for any other game.
+    static std::optional<LogoType> LogoFor(eTeam homeTeam);
+    void OnMatchSetupCompleted();
 
     engine::Node* Logo(LogoType eType) const;
     void Show(LogoType eType, bool shown);
