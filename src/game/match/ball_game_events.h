@@ -155,6 +155,8 @@ public:
     engine::Event<int> OnRunScored;
     /// With the number of runners who were on base.
     engine::Event<eOffenseEvent, Runner*, int> OnOffenseEvent;
+    /// The official scorer has booked a hit for the batter, with its bases.
+    engine::Event<> OnHitAwarded;
 };
 
 /// Substitutions and injuries.

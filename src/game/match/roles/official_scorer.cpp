@@ -24,7 +24,6 @@
 #include "game/match/team_side.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/platform/achievements/gameplay_achievements.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 
@@ -181,7 +180,7 @@ void OfficialScorer::AwardBaseHit(BatterEntry& batter, PitcherEntry* pitcher, in
                                   batter.PlayerData()->DisplayName(), pitcher->PlayerData()->DisplayName());
         }
     }
-    GameplayAchievements::HitAwarded();
+    _model->OnHitAwarded.Raise();
 }
 
 void OfficialScorer::OnOut(Runner* runner, eOutType outType, int /*playOutCount*/) {

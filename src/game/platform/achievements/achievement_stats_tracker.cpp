@@ -38,6 +38,7 @@ AchievementStatsTracker::AchievementStatsTracker() {
     match.OnStealStarted.Add(
         rules, [](eBaseType base, Runner* runner) { GameplayAchievements::OnStealAttempt(base, *runner); });
     match.OnDoublePlayRunnerRetiring.Add(rules, [](Runner* runner) { OnDoublePlay(*runner); });
+    match.OnHitAwarded.Add(rules, [] { GameplayAchievements::HitAwarded(); });
     rules->GameStart();
 }
 
