@@ -23,7 +23,7 @@
 #include "game/derby/derby_game.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
-#include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/presence.h"
 #include "game/save/options.h"
 #include "game/save/session.h"

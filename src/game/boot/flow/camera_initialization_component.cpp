@@ -1,4 +1,4 @@
-#include "game/camera/camera_initialization_component.h"
+#include "game/boot/flow/camera_initialization_component.h"
 
 #include "game/boot/initialization_task.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/screens/start/start_menu_context.h"
+#include "game/boot/flow/start_menu_context.h"
 
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
