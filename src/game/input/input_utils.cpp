@@ -107,21 +107,6 @@ eInputQuadrant GetInputQuadrantForUI(Controller device, bool ignoreDpad, bool ig
     return ConvertVector2ToQuadrant(GetInputDirectionForUI(device, ignoreDpad, ignoreAnalog));
 }
 
-eThrowLocation GetTargetBaseFromQuandrant(Controller device, bool ignoreDpad, bool ignoreAnalog) {
-    switch (GetInputQuadrant(device, ignoreDpad, ignoreAnalog)) {
-        case eInputQuadrant::Right:
-            return eThrowLocation::ke_FirstBase;
-        case eInputQuadrant::Up:
-            return eThrowLocation::ke_SecondBase;
-        case eInputQuadrant::Left:
-            return eThrowLocation::ke_ThirdBase;
-        case eInputQuadrant::Down:
-            return eThrowLocation::ke_HomePlate;
-        default:
-            return eThrowLocation::ke_None;
-    }
-}
-
 engine::Vec3 InputDirectionToWorldDirection(Vec2 inputDirection, const engine::Camera& camera) {
     const engine::Vec3 world =
         engine::Normalized(camera.GetNode().TransformDirection({inputDirection.x, 0.0f, inputDirection.y}));

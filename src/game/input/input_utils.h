@@ -7,7 +7,6 @@
 #include "framework/core/device.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/types/base_type.h"
 
 namespace engine {
 class Camera;
@@ -64,8 +63,6 @@ eInputQuadrant GetInputQuadrant(Controller device, bool ignoreDpad = false, bool
                                 bool bypassForDebugMenu = false, bool bypassForUI = false);
 eInputQuadrant GetInputQuadrantForUI(Controller device, bool ignoreDpad = false, bool ignoreAnalog = false,
                                      bool bypassForDebugMenu = false, bool bypassForUI = false);
-/// The diamond seen from home plate: right is first base, up second, left third, down home.
-eThrowLocation GetTargetBaseFromQuandrant(Controller device, bool ignoreDpad = false, bool ignoreAnalog = false);
 
 /// Flat on the ground, and shorter than 1 when the camera is pitched.
 engine::Vec3 InputDirectionToWorldDirection(engine::Vec2 inputDirection, const engine::Camera& camera);

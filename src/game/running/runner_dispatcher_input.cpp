@@ -4,6 +4,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
+#include "game/match/input_target_base.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_collection.h"

@@ -2,6 +2,7 @@
 
 #include "game/input/input_utils.h"
 #include "game/input/zones/touch_outputs.h"
+#include "game/match/input_target_base.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/pitcher_bt.h"
 #include "game/input/input_utils.h"
+#include "game/match/input_target_base.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"

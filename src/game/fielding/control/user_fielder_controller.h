@@ -6,9 +6,9 @@
 #include "engine/core/math.h"
 #include "framework/core/device.h"
 #include "game/fielding/control/base_fielder_controller.h"
+#include "game/fielding/control/stick_flick.h"
 #include "game/fielding/throwing/throw_control.h"
 #include "game/input/input_utils.h"
-#include "game/input/stick_gestures.h"
 #include "game/match/types/base_type.h"
 #include "game/save/options.h"
 
