@@ -47,7 +47,8 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # infield-fly detector: declared with the match, which the roles read, and defined above them. online/session defines
 # the multiplayer manager's session and its life on the device, which lead to the screens, the platform's services and
 # the views of the match, the camera and the sound; the manager is declared with the peer, which the rules and the
-# screens read.
+# screens read. platform/downloads, the bundles shipped and downloaded and the tasks that fetch them, installs a
+# downloaded pool of batters into the derby, which reads the platform's leaderboards, so it is a module of its own.
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
     records:debug/records records:ui/records records:season/records
@@ -55,7 +56,7 @@ floors=(
     rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types rules:animation/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters
     rules:characters/umpires rules:match/roles rules:match/states
-    modes:season modes:derby modes:platform
+    modes:season modes:derby modes:platform modes:platform/downloads
     show:camera show:audio show:stadium show:ui
     shell:boot shell:debug shell:online/session
 )

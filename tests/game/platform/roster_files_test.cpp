@@ -1,5 +1,5 @@
 #include "framework/io/jenkins96.h"
-#include "game/platform/content_model.h"
+#include "game/platform/downloads/content_model.h"
 #include "game/platform/downloads/roster_info.h"
 #include "game/platform/downloads/storage_tasks.h"
 #include "support/engine_test.h"

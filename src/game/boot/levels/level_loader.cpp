@@ -13,7 +13,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_assets.h"
-#include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/boot/opening/legal_screen_view.h"
 #include "game/boot/opening/opening_tasks.h"
 #include "game/boot/records/global_data.h"
-#include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/records/ui_config.h"

@@ -6,7 +6,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/derby/derby_player_list.h"
 #include "game/platform/bundle_tasks.h"
-#include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/storage_tasks.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "framework/core/log.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/platform/main_user.h"
 #include "game/save/game_progress.h"

@@ -11,7 +11,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
-#include "game/platform/content_model.h"
+#include "game/platform/downloads/content_model.h"
 #include "game/ui/models/model_mgr.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
-#include "game/platform/content_model.h"
+#include "game/platform/downloads/content_model.h"
 #include "game/platform/downloads/roster_info.h"
 #include "game/ui/framework/controllers/app.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
-#include "game/platform/content_model.h"
+#include "game/platform/downloads/content_model.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
-#include "game/platform/content_model.h"
+#include "game/platform/downloads/content_model.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"

@@ -7,7 +7,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
-#include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/platform/downloads/roster_info.h"
 #include "game/save/game_progress.h"

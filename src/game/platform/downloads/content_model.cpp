@@ -1,4 +1,4 @@
-#include "game/platform/content_model.h"
+#include "game/platform/downloads/content_model.h"
 
 #include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"

@@ -1,4 +1,4 @@
-#include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/bundle_utils.h"
 
 #include "framework/core/log.h"
 #include "game/data/teams/team_extension.h"
