@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/global.h"
@@ -39,6 +40,7 @@
 #include "game/season/season_state.h"
 #include "game/season/season_summary.h"
 #include "game/season/standings/game_result.h"
+#include "game/stadium/field/field_logos.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -803,6 +805,14 @@ TEST_F(FranchiseWalk, AMatchSavedAndQuitIsNotOfferedOnceItsFranchiseIsBegunAnew)
     probe::WaitForScreen(*this, eInGameContext);
     RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
              "a moment between pitches", kSimulationFrames);
+    // The first game of a franchise is the home club's opening day, and the grass says so.
+    const FieldLogos* logos = engine::FindComponent<FieldLogos>();
+    ASSERT_NE(logos, nullptr);
+    for (const auto& [logo, shown] : {std::pair{"Logos/Logo0", true}, std::pair{"Logos/Logo2", false}}) {
+        const engine::Node* node = logos->GetNode().Find(logo);
+        ASSERT_NE(node, nullptr) << logo;
+        EXPECT_EQ(node->IsActive(), shown) << logo;
+    }
     RunSeconds(2.0f);
     // The pause menu's save and quit, and its question answered.
     Tap(Key::Escape);
