@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effect.h"
@@ -301,6 +304,34 @@ TEST_F(Picturing, ScenesOfSeveralSamplesShareBuffersAsLargeAsTheLargestYetEachKe
     EXPECT_EQ(CountGlObjects().Live(GlObject::Kind::Renderbuffer), alone.Live(GlObject::Kind::Renderbuffer));
     EXPECT_TRUE(Shows(graphics.ReadPixels(*wide).Pixel(95, 16), kGreen));
     EXPECT_TRUE(Shows(graphics.ReadPixels(*large).Pixel(32, 24), kYellow));
+}
+
+TEST_F(Picturing, ScenesAskingFewerSamplesThanTheDeviceKeepsShareTheBuffersOfTheCountKeptAndDrawAsThoseScenes) {
+    // The software renderer keeps four samples a pixel when asked for two.
+    const auto addStudio = [&](int samples, int layer) {
+        Camera* studio = AddCamera();
+        studio->layerMask = 1u << layer;
+        studio->backgroundColor = kBlue;
+        studio->targetTexture = std::make_shared<RenderTexture>(48, 48, false, samples);
+        MeshRenderer* square = AddSquare({0, 0, 0}, Plain(kYellow), 5);
+        square->GetNode().SetLayer(layer);
+        square->GetNode().SetRotation(glm::angleAxis(glm::radians(30.0f), Vec3(0, 0, 1)));
+        return studio->targetTexture;
+    };
+    _camera->layerMask = 1u;
+    const auto fourSamples = addStudio(4, 5);
+    RunFrames(2);
+    const GlCensus alone = CountGlObjects();
+
+    const auto twoSamples = addStudio(2, 6);
+    RunFrames(2);
+    EXPECT_EQ(CountGlObjects().Live(GlObject::Kind::Renderbuffer), alone.Live(GlObject::Kind::Renderbuffer));
+    Graphics& graphics = Global<Graphics>();
+    const Image picture = graphics.ReadPixels(*fourSamples);
+    EXPECT_EQ(graphics.ReadPixels(*twoSamples).pixels, picture.pixels);
+    const auto isBlend = [](Color color) { return color.b > 0.05f && color.b < 0.95f; };
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 48), [&](int x) { return isBlend(picture.Pixel(x, 24)); }))
+        << "the edges are smoothed by the samples";
 }
 
 TEST_F(Picturing, AGreyPictureIsKeptInOneOrTwoChannelsAndDrawnInItsColoursUntilItTakesOthers) {

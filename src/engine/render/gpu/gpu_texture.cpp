@@ -146,6 +146,29 @@ std::shared_ptr<GlObject> AttachSharedDepth(const ContextToken& context, int wid
     return buffer;
 }
 
+struct KeptSamples {
+    ContextToken context;
+    int asked = 0;
+    int kept = 0;
+};
+
+/// How many samples a pixel the device keeps when asked for `asked`. It may keep more: the software renderer keeps
+/// four when asked for two. Scenes that are given the same count draw alike and share their buffers.
+int SamplesKept(const ContextToken& context, int asked) {
+    static std::vector<KeptSamples> known;
+    std::erase_if(known, [](const KeptSamples& entry) { return entry.context.expired(); });
+    const auto found = std::ranges::find_if(
+        known, [&](const KeptSamples& entry) { return IsSameContext(entry.context, context) && entry.asked == asked; });
+    if (found != known.end()) {
+        return found->kept;
+    }
+    const GlObject trial = MakeRenderbuffer(context, GL_RGBA8, asked, 1, 1);
+    GLint kept = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &kept);
+    known.push_back({.context = context, .asked = asked, .kept = std::max<int>(kept, asked)});
+    return known.back().kept;
+}
+
 struct SharedMultisampledScene {
     ContextToken context;
     int samples = 0;
@@ -367,7 +390,8 @@ unsigned GpuTexture::SceneFramebuffer(int samples) {
     if (samples > 1) {
         GLint mostSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-        _multisampled = MultisampledSceneFor(_context, std::min(samples, mostSamples), _width, _height);
+        const int kept = SamplesKept(_context, std::min(samples, mostSamples));
+        _multisampled = MultisampledSceneFor(_context, kept, _width, _height);
         return _multisampled->framebuffer.Name();
     }
     if (_singleSampled.framebuffer.IsValid()) {
