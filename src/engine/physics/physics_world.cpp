@@ -261,13 +261,17 @@ void PhysicsWorld::AddPair(const Entry& first, const Entry& second, const Collis
     KeyedPair& added = pairs.found.emplace_back();
     added.key = key;
     added.order = static_cast<std::uint32_t>(pairs.found.size() - 1);
-    added.pair.first = first.reference;
-    added.pair.second = second.reference;
-    added.pair.firstBody = first.body;
-    added.pair.secondBody = second.body;
     added.pair.shapeVersions = shapeVersions;
     added.pair.contact = contact;
     added.pair.isTrigger = isTrigger;
+    // Only the pairs that touch are told of, and only they need their colliders and bodies: most pairs of a step
+    // are a figure and the scenery around the field, apart.
+    if (contact) {
+        added.pair.first = first.reference;
+        added.pair.second = second.reference;
+        added.pair.firstBody = first.body;
+        added.pair.secondBody = second.body;
+    }
 }
 
 const PhysicsWorld::Placed& PhysicsWorld::Placement(Sought& sought) {

@@ -52,7 +52,7 @@ private:
         bool Moves() const { return isCharacter || body; }
     };
 
-    /// Two colliders whose bounds meet.
+    /// Two colliders whose bounds meet. Only a pair with a contact holds the colliders and their bodies.
     struct Pair {
         Ref<Collider> first;
         Ref<Collider> second;
