@@ -30,7 +30,8 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # upward it only listens to events. A folder named records/ inside a higher module holds what stands on the records
 # floor: boot/records has the state that screens note for each other (global data), the numbers of the main flow's
 # contexts, what the loading flows note for each other, the plain enumeration of the build's platform, the graphics tier
-# chosen for the device and the platform's messages that wait for the start screen; match/records has the kinds of match
+# chosen for the device, the platform's messages that wait for the start screen and the tuning of the simulated games
+# (with its rows for a pitcher's relief, which a played match reads too); match/records has the kinds of match
 # and who controls a side; debug/records declares the debug pages that any module may put up over an object of its own,
 # which the debug menu defines. ui/records holds the interface's plain names that lower floors ask by (the catalogue of
 # popups, the tags of the interface's layers and the identities of its elements) and the interface's tuning, whose music

@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/sim_data_context.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
-#include "game/season/simulation/sim_data_context.h"
 #include "game/season/simulation/sim_engine.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
-#include "game/batting/substitutions/substitution_thresholds.h"
-#include "game/season/simulation/sim_data_context.h"
+#include "game/boot/records/sim_data_context.h"
+#include "game/boot/records/substitution_thresholds.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -10,8 +10,9 @@
 #include "engine/core/random.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
-#include "game/batting/substitutions/substitution_thresholds.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/sim_data_context.h"
+#include "game/boot/records/substitution_thresholds.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -20,7 +21,6 @@
 #include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/season/simulation/sim_data_context.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/season/simulation/sim_data_context.h"
+#include "game/boot/records/sim_data_context.h"
 
 namespace game {
 

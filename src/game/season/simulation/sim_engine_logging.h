@@ -5,9 +5,9 @@
 
 #include "engine/core/time/date_time.h"
 #include "framework/core/log.h"
+#include "game/boot/records/sim_data_context.h"
 #include "game/data/teams/team.h"
 #include "game/match/team_side.h"
-#include "game/season/simulation/sim_data_context.h"
 
 namespace game {
 

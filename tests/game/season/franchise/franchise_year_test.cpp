@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/boot/records/sim_data_context.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -9,7 +10,6 @@
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season_summary.h"
-#include "game/season/simulation/sim_data_context.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "support/game/franchise_test.h"
 

@@ -1,8 +1,8 @@
 #include "game/season/simulation/sim_scoreboard.h"
+#include "game/boot/records/sim_data_context.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
-#include "game/season/simulation/sim_data_context.h"
 #include "support/game/database_test.h"
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
+#include "game/boot/records/sim_data_context.h"
 #include "game/data/season_enums.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
@@ -23,7 +24,6 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/season_summary.h"
-#include "game/season/simulation/sim_data_context.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 

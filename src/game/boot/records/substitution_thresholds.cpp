@@ -1,4 +1,4 @@
-#include "game/batting/substitutions/substitution_thresholds.h"
+#include "game/boot/records/substitution_thresholds.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

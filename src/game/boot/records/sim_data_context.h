@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/batting/substitutions/substitution_thresholds.h"
+#include "game/boot/records/substitution_thresholds.h"
 #include "game/data/injuries/injury_tunables.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/season/simulation/sim_data_context.h"
+#include "game/boot/records/sim_data_context.h"
 
 #include "engine/assets/assets.h"
 #include "engine/core/data/named_field.h"
