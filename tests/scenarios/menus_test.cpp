@@ -1,7 +1,9 @@
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include "engine/audio/audio.h"
 #include "engine/core/settings.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/lighting/render_settings.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
+#include "game/batting/types/difficulty_context.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/records/global_data.h"
@@ -20,6 +23,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/platform/core.h"
+#include "game/save/format/record_file.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
@@ -254,6 +258,9 @@ TEST_F(Menus, ChangedSettingsAreAppliedAndOutlastARestart) {
     probe::BootToMainMenu(*this);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
     EXPECT_FLOAT_EQ(MainOptions().MusicVolumeValue(), 0.9f);
+    // The sound fades to the saved level as the options are read; the music plays at 0.6 of the chosen volume.
+    RunUntil([] { return std::abs(engine::Global<engine::Audio>().CategoryVolume("Music") - 0.9f * 0.6f) < 0.001f; },
+             "the saved music volume");
     EXPECT_TRUE(engine::Global<engine::Screen>().verticalSync);
     EXPECT_TRUE(engine::Global<engine::Screen>().fullScreen) << "the game opens in the window mode chosen";
     EXPECT_EQ(engine::Global<engine::RenderQuality>().samples, samplesOfTier);
@@ -354,6 +361,12 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     PressAll({Key::Right, Key::Escape});
     waitForPauseScreen(ePauseMenuContext);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+    EXPECT_EQ(BallGameModel::Instance()->DifficultyContext()->Difficulty(), engine::ToInt(eAiDifficulty::Hard));
+    // Options read from a file while the match is played, a second player's for one, set its computer's difficulty.
+    Options easier;
+    easier.SetCpuDifficulty(eAiDifficulty::Easy);
+    DecodeRecord<Options>(EncodeRecord(easier));
+    EXPECT_EQ(BallGameModel::Instance()->DifficultyContext()->Difficulty(), engine::ToInt(eAiDifficulty::Easy));
 
     // Help shows the controls.
     for (int presses = 0; presses < 5 && Selection() != "Controls"; ++presses) {

@@ -11,6 +11,8 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/rpc_manager.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
 #include "game/ui/records/ui_constants.h"
 
 namespace game {
@@ -53,6 +55,14 @@ void AudioScripts::Init() {
 #include "game/audio/audio_scripts.inc"
 #undef AUDIO_SCRIPT
     ApplyCategoryVolume(kMusicCategoryName, uiConstants->musicVolumeMultiplier);
+    // Each user's options, as they are loaded, set the volumes while this is the sound of the game.
+    User::OnAnyOptionsLoaded().Add(this, [this](const Options& options) {
+        if (Instance().Get() == this) {
+            LoadCategoryVolume(VolumeCategory::Music, options.MusicVolumeValue());
+            LoadCategoryVolume(VolumeCategory::SFX, options.SfxVolumeValue);
+            LoadCategoryVolume(VolumeCategory::VO, options.VoiceVolumeValue);
+        }
+    });
 }
 
 template <class... Args>

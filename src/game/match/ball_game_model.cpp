@@ -17,6 +17,7 @@
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
+#include "game/batting/types/difficulty_context.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -65,6 +66,12 @@ BallGameModel::~BallGameModel() = default;
 
 void BallGameModel::OnCreate() {
     ManagerSingleton::OnCreate();
+    // A user's options read while this is the match being played set its computer's difficulty.
+    Options::OnCpuDifficultyRead().Add(this, [this](eAiDifficulty difficulty) {
+        if (Instance().Get() == this) {
+            DifficultyContext()->SetDifficulty(engine::ToInt(difficulty));
+        }
+    });
     _analyticsEvents = std::make_shared<AnalyticsEvents>();
     _achievementTracker = std::make_shared<AchievementStatsTracker>();
     MatchLink::AddToStateStream(*this);

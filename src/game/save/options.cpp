@@ -1,8 +1,7 @@
 #include "game/save/options.h"
 
-#include "game/batting/types/difficulty_context.h"
+#include "engine/core/global.h"
 #include "game/data/teams/team_extension.h"
-#include "game/match/ball_game_model.h"
 #include "game/save/format/record_fields.h"
 
 namespace game {
@@ -36,16 +35,22 @@ void ListOptionsFields(Self& self, auto& fieldingControlScheme, auto& fieldingCo
     fields.Field("Md"_id, self.RateMyAppTimerBinary);
 }
 
+struct OptionsEvents {
+    engine::Event<eAiDifficulty> onCpuDifficultyRead;
+};
+
 }  // namespace
+
+engine::Event<eAiDifficulty>& Options::OnCpuDifficultyRead() {
+    return engine::Global<OptionsEvents>().onCpuDifficultyRead;
+}
 
 Options::Options(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListOptionsFields(*this, _fieldingControlScheme, _fieldingControlType, _baseRunningType, _ballHeightIndicator,
                       _cpuDifficulty, _favoriteTeam, _rosterType, _musicVolume, _mobileControlType, _rateMyAppStatus,
                       fields);
-    if (BallGameModel::IsValid()) {
-        BallGameModel::Instance()->DifficultyContext()->SetDifficulty(engine::ToInt(_cpuDifficulty));
-    }
+    OnCpuDifficultyRead().Raise(_cpuDifficulty);
 }
 
 void Options::SerializeToBuffer(IBufferSerializer& writer) const {

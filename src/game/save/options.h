@@ -61,6 +61,10 @@ public:
 
     bool IsMultiplayer() const;
 
+    /// Told the computer's difficulty of every user's options that are read from a file, as they are read; the match
+    /// that is being played takes it.
+    static engine::Event<eAiDifficulty>& OnCpuDifficultyRead();
+
     engine::Event<float> OnMusicVolumeChanged;
 
     bool HasChoosenMobileInputType = false;

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
-#include "game/audio/audio_scripts.h"
 #include "game/boot/records/system_messages.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
@@ -31,7 +31,15 @@ void CreateIfMissing(std::shared_ptr<SaveContainer<T>>& container, bool withReco
     }
 }
 
+struct UserEvents {
+    engine::Event<const Options&> onAnyOptionsLoaded;
+};
+
 }  // namespace
+
+engine::Event<const Options&>& User::OnAnyOptionsLoaded() {
+    return engine::Global<UserEvents>().onAnyOptionsLoaded;
+}
 
 void UserContainers::CreateMissing(bool isMainUser) {
     CreateIfMissing(options, true);
@@ -257,11 +265,7 @@ void User::ApplyLoadedRecord(const ISaveContainer& container) {
 }
 
 void User::ApplyLoadedOption() {
-    if (AudioScripts* audio = AudioScripts::Instance()) {
-        audio->LoadCategoryVolume(AudioScripts::VolumeCategory::Music, Options()->MusicVolumeValue());
-        audio->LoadCategoryVolume(AudioScripts::VolumeCategory::SFX, Options()->SfxVolumeValue);
-        audio->LoadCategoryVolume(AudioScripts::VolumeCategory::VO, Options()->VoiceVolumeValue);
-    }
+    OnAnyOptionsLoaded().Raise(*Options());
     if (OnOptionsLoaded) {
         OnOptionsLoaded(*this);
     }

@@ -120,6 +120,10 @@ public:
     void Reload();
     void ResetRosterFile();
 
+    /// Told every user's options as they come from the file, before that user's `OnOptionsLoaded`; the sound takes
+    /// its volumes from them.
+    static engine::Event<const game::Options&>& OnAnyOptionsLoaded();
+
     std::function<void(User&)> OnOptionsLoaded;
     Callback OnSaveStarted;
 
