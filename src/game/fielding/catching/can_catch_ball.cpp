@@ -121,14 +121,16 @@ engine::Vec2 CanCatchBall::NextFramePosition() const {
 void CanCatchBall::GetCatchInRanges() {
     catchInRanges.clear();
     possibleCatches.clear();
+    const BallGameModel& match = Match();
+    const Moment now{_fielder->GetXZPosition(), PlayTime(), _fielder->IsOutfielder()};
     for (const std::shared_ptr<CatchTypeRange>& option : _fielder->Catches()) {
-        if (!IsConsidered(*option)) {
+        if (!IsConsidered(*option, match)) {
             continue;
         }
-        if (FielderWillBeInRangeOfCatch(*option)) {
+        if (FielderWillBeInRangeOfCatch(*option, now)) {
             possibleCatches.push_back(option);
         }
-        if (!AtLeast(PlayTime(), option->MinDetail.AnimTriggerTime)) {
+        if (!AtLeast(now.playTime, option->MinDetail.AnimTriggerTime)) {
             continue;
         }
         if (option->IsLeadingThrow) {
@@ -140,9 +142,9 @@ void CanCatchBall::GetCatchInRanges() {
     }
 }
 
-bool CanCatchBall::IsConsidered(const CatchTypeRange& option) {
+bool CanCatchBall::IsConsidered(const CatchTypeRange& option, const BallGameModel& match) {
     const bool isDive = option.CatchType == eCatchType::Diving;
-    if (option.CatchType == eCatchType::Fake || (isDive ? Match().IsBallFoul() : Match().AlwaysFielderDiveCatch())) {
+    if (option.CatchType == eCatchType::Fake || (isDive ? match.IsBallFoul() : match.AlwaysFielderDiveCatch())) {
         return false;
     }
     if (!option.IsFlyballGlideCatch) {
@@ -159,18 +161,16 @@ bool CanCatchBall::IsConsidered(const CatchTypeRange& option) {
     return true;
 }
 
-bool CanCatchBall::FielderWillBeInRangeOfCatch(const CatchTypeRange& option) const {
-    const engine::Vec2 position = _fielder->GetXZPosition();
+bool CanCatchBall::FielderWillBeInRangeOfCatch(const CatchTypeRange& option, const Moment& now) const {
     const engine::Vec2 nearest = utils::VectorTools::ClosestPointOnLineSegmentToPoint(
-        option.MinDetail.FielderPosition, option.MaxDetail.FielderPosition, position);
-    const float gap =
-        engine::Distance(position, nearest) -
-        CatchSolver::GetCatchReachRange(option.CatchType, option.IntentionalMiss, _fielder->IsOutfielder()).max;
+        option.MinDetail.FielderPosition, option.MaxDetail.FielderPosition, now.position);
+    const float gap = engine::Distance(now.position, nearest) -
+                      CatchSolver::GetCatchReachRange(option.CatchType, option.IntentionalMiss, now.isOutfielder).max;
     if (gap <= kReachMargin) {
         return true;
     }
     const float topSpeed = _fielder->IsAIControlled() ? _fielder->MaxMovingSpeed() : _fielder->ActualMoveSpeed();
-    return AtMost(PlayTime() + MovementUtils::RunningTime(_fielder->ActualMoveSpeed(), topSpeed, gap),
+    return AtMost(now.playTime + MovementUtils::RunningTime(_fielder->ActualMoveSpeed(), topSpeed, gap),
                   option.MaxDetail.AnimTriggerTime);
 }
 

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 struct CatchData;
 struct ThrowCatchTagData;
@@ -48,9 +49,16 @@ private:
     };
 
     void CheckForFailedCatch();
+    /// What every catch range is weighed against: the fielder and the clock stand still while they are looked through.
+    struct Moment {
+        engine::Vec2 position{0.0f};
+        float playTime = 0.0f;
+        bool isOutfielder = false;
+    };
+
     void GetCatchInRanges();
-    bool IsConsidered(const CatchTypeRange& option);
-    bool FielderWillBeInRangeOfCatch(const CatchTypeRange& option) const;
+    bool IsConsidered(const CatchTypeRange& option, const BallGameModel& match);
+    bool FielderWillBeInRangeOfCatch(const CatchTypeRange& option, const Moment& now) const;
     bool SuitsHisPace(const CatchTypeRange& option) const;
     bool IsBallInReach(const CatchTypeRange& option) const;
     int AdjustForWall(CatchTypeRange& option) const;
