@@ -304,7 +304,7 @@ void GpuTexture::LetGoUnusedSince(const ContextToken& context, int frame) {
     for (const GpuTexture* copy : TexturesOnDevice()) {
         const Texture& texture = copy->_owner;
         const bool hasPixels =
-            texture._file || !texture._encoded.empty() || !texture._image.IsEmpty() || !texture._coverage.empty();
+            texture._file || !texture._encoded.empty() || !texture._image.IsEmpty() || texture._options.coverage;
         if (texture._gpu.get() == copy && copy->_lastUsed < frame && hasPixels && !copy->_hasBeenDrawn &&
             IsSameContext(copy->_context, context)) {
             unused.push_back(&texture);
@@ -319,7 +319,8 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     if (_coverage) {
         // The device counts its rows from the bottom.
         std::vector<std::uint8_t> rows(static_cast<std::size_t>(_width) * (endRow - firstRow));
-        for (int row = firstRow; row < endRow; ++row) {
+        const int keptRows = static_cast<int>(texture._coverage.size()) / _width;
+        for (int row = firstRow; row < std::min(endRow, keptRows); ++row) {
             const auto from = texture._coverage.begin() + static_cast<std::ptrdiff_t>(row) * _width;
             std::copy_n(from, _width, rows.begin() + static_cast<std::ptrdiff_t>(endRow - 1 - row) * _width);
         }

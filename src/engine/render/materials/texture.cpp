@@ -67,8 +67,8 @@ const Image& Texture::Pixels() const {
     } else if (_image.IsEmpty() && _file) {
         _image = Image::Decode(ReadEncoded(*_file));
     }
-    if (_image.IsEmpty() && !_coverage.empty()) {
-        _image = Image(_width, _height, kWhite);
+    if (_image.IsEmpty() && _options.coverage) {
+        _image = Image(_width, _height, kWhite.WithAlpha(0.0f));
         for (std::size_t i = 0; i < _coverage.size(); ++i) {
             _image.pixels[i * Image::kBytesPerPixel + kAlphaByte] = _coverage[i];
         }
@@ -91,11 +91,19 @@ void Texture::SetPixels(Image image) {
     for (std::size_t i = 0; i < _coverage.size(); ++i) {
         _coverage[i] = image.pixels[i * Image::kBytesPerPixel + kAlphaByte];
     }
+    // A page that is filled from the top keeps no clear rows below what it covers.
+    const auto lastCovered =
+        std::find_if(_coverage.rbegin(), _coverage.rend(), [](std::uint8_t alpha) { return alpha != 0; });
+    const std::size_t rows = (static_cast<std::size_t>(_coverage.rend() - lastCovered) + _width - 1) / _width;
+    _coverage.resize(rows * _width);
+    _coverage.shrink_to_fit();
 }
 
 void Texture::SetPixels(int x, int y, const Image& part) {
     if (_options.coverage) {
         _image = {};
+        const std::size_t endRow = std::clamp(y + part.height, 0, _height);
+        _coverage.resize(std::max(_coverage.size(), endRow * _width));
         for (int row = std::max(y, 0); row < std::min(y + part.height, _height); ++row) {
             for (int column = std::max(x, 0); column < std::min(x + part.width, _width); ++column) {
                 _coverage[static_cast<std::size_t>(row) * _width + column] =

@@ -66,7 +66,8 @@ private:
     std::vector<std::uint8_t> _encoded;
     /// Null for a picture made by the program.
     std::unique_ptr<AssetFile> _file;
-    /// How opaque each pixel is, the top row first, in place of `_image` for a coverage texture.
+    /// How opaque each pixel is, the top row first, in place of `_image` for a coverage texture. The rows below the
+    /// last one kept are clear.
     std::vector<std::uint8_t> _coverage;
     /// The rows, counted from the top, that the graphics device has yet to receive.
     mutable int _firstStaleRow = 0;

@@ -6,6 +6,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/core/file.h"
 
+#include "engine/render/graphics.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/drawing/theme.h"
@@ -67,6 +68,42 @@ TEST_F(GlyphPages, GlyphsAddedAfterAClearDoNotBorderWhatThePageHeldBefore) {
             EXPECT_EQ(InkedTexelsAround(entry), 0) << static_cast<char>(character) << " at " << size;
         }
     }
+}
+
+TEST_F(GlyphPages, APageThatHoldsOnlyItsFirstRowsReadsAndDrawsAsAWholePage) {
+    // The device's copy of a coverage texture keeps its coverage in the red channel.
+    const auto coverageOnDevice = [&] {
+        const Image red = Global<Graphics>().ReadPixels(*page.GetTexture());
+        std::vector<std::uint8_t> coverage;
+        for (std::size_t at = 0; at < red.pixels.size(); at += Image::kBytesPerPixel) {
+            coverage.push_back(red.pixels[at]);
+        }
+        return coverage;
+    };
+    const auto coverageKept = [&] {
+        const Image& pixels = page.GetTexture()->Pixels();
+        std::vector<std::uint8_t> coverage;
+        for (std::size_t at = Image::kBytesPerPixel - 1; at < pixels.pixels.size(); at += Image::kBytesPerPixel) {
+            coverage.push_back(pixels.pixels[at]);
+        }
+        return coverage;
+    };
+    Global<Graphics>().Open(GraphicsMode::OffScreen);
+    const Image& fresh = page.GetTexture()->Pixels();
+    EXPECT_EQ(fresh.Pixel(GlyphPage::kSide - 1, GlyphPage::kSide - 1).a, 0.0f) << "clear below what it holds";
+    EXPECT_EQ(coverageOnDevice(), coverageKept());
+
+    // Glyphs in a few rows, the last reaching rows that the page did not keep before.
+    const GlyphPage::Entry* last = nullptr;
+    for (int size = 100; size < 200 && (last == nullptr || last->uv.min.y > 0.8f); ++size) {
+        for (char32_t character = U'A'; character <= U'Z'; ++character) {
+            last = &page.Find(face, character, static_cast<float>(size));
+        }
+    }
+    ASSERT_GT(last->box.Size().x, 0.0f);
+    ASSERT_LT(last->uv.min.y, 0.8f) << "below the first rows";
+    EXPECT_EQ(coverageOnDevice(), coverageKept());
+    EXPECT_EQ(InkedTexelsAround(*last), 0);
 }
 
 using FontFaces = EngineTest;
