@@ -388,9 +388,11 @@ bool CollisionShape::MayMeetTriangles(const CollisionShape& mesh, float gap) con
     const Vec3 halfBox = _kind == Kind::Box       ? _size
                          : _kind == Kind::Capsule ? Vec3(_size.x, _size.y + _size.x, _size.x)
                                                   : Vec3(_size.x);
+    // A park's meshes stand unturned, and then the mesh's space is the world's, moved.
+    const bool isMeshTurned = mesh._rotation != kNoRotation;
     const Quat toMesh = glm::conjugate(mesh._rotation);
-    const Vec3 center = toMesh * (_position - mesh._position);
-    const glm::mat3 turn = glm::mat3_cast(toMesh * _rotation);
+    const Vec3 center = isMeshTurned ? toMesh * (_position - mesh._position) : _position - mesh._position;
+    const glm::mat3 turn = glm::mat3_cast(isMeshTurned ? toMesh * _rotation : _rotation);
     const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
     const Solid& triangles = mesh.GetSolid();
     const float room = gap + triangles.shape->getMargin() + GetSolid().shape->getMargin() + kTriangleSearchRoom +
