@@ -447,11 +447,9 @@ protected:
         ASSERT_TRUE(isThere()) << "the selection never reached " << name;
     }
 
-    /// Between two pitches, by the keyboard: the pause menu, then its Substitution.
-    void OpenTheListFromThePauseMenu() {
-        // The two sides meet at each step of the list, which waits for the slower: each step is given its time in the
-        // game's own pace, as a person would give it.
-        _isPacedLikeTheGame = true;
+    /// Between two pitches, by the keyboard: the pause menu, once it is open on both sides. It is pressed for only
+    /// until it shows: while it waits for the other side, a second Escape would resume the match.
+    void OpenThePauseMenu() {
         RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
                  "a moment between pitches", kNetworkFrames);
         // The match may not be ready to pause for a moment yet.
@@ -460,6 +458,14 @@ protected:
             RunSeconds(1.0f);
         }
         RunUntil(IsThePauseMenuOpen, "the pause menu to open on both sides", kNetworkFrames);
+    }
+
+    /// Between two pitches, by the keyboard: the pause menu, then its Substitution.
+    void OpenTheListFromThePauseMenu() {
+        // The two sides meet at each step of the list, which waits for the slower: each step is given its time in the
+        // game's own pace, as a person would give it.
+        _isPacedLikeTheGame = true;
+        OpenThePauseMenu();
         Reach("Substitution", Key::Down);
         Press(Key::Enter);
         RunUntil([] { return List() != nullptr; }, "the list", kNetworkFrames);
@@ -1494,12 +1500,7 @@ TEST_F(OnlineMatch, ASubstitutionFromThePauseMenuIsWatchedByTheOpponentAndLeftOn
     const std::string after = PitcherAndBatter();
     EXPECT_NE(after, before) << "nobody came in";
 
-    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches",
-             kNetworkFrames);
-    for (int press = 0; press < 20 && !IsThePauseMenuOpen(); ++press) {
-        Press(Key::Escape);
-        RunSeconds(1.0f);
-    }
+    OpenThePauseMenu();
     Reach("SaveAndQuit", Key::Down);
     Press(Key::Enter);
     AnswerYes();
@@ -1631,10 +1632,7 @@ TEST_F(OnlineMatch, AnInjuryNoticeAndTheListItLeadsToAreShownAndLeftOnBothSides)
     const std::string after = PitcherAndBatter();
     EXPECT_EQ(BallGameModel::Instance()->GetCurrentBatter()->Id(), suggested);
 
-    for (int press = 0; press < 20 && !IsThePauseMenuOpen(); ++press) {
-        Press(Key::Escape);
-        RunSeconds(1.0f);
-    }
+    OpenThePauseMenu();
     Reach("SaveAndQuit", Key::Down);
     Press(Key::Enter);
     AnswerYes();
