@@ -422,6 +422,17 @@ TEST_F(Broadcast, TheScreenInCentreFieldShowsTheLineScoreAndTheChalkWearsAtEvery
     const std::vector<FieldManager*> fields = engine::FindComponents<FieldManager>();
     ASSERT_EQ(fields.size(), 1u);
     float wear = fields.front()->GameTime();
+    // While the screen fills the picture between half innings the figures are sunk out of sight, and the runners'
+    // feet kick up nothing there.
+    bool sunk = false;
+    match.OnFiguresLowered.Add(this, [&sunk] { sunk = true; });
+    RunUntil([&] { return sunk; }, "the figures sunk under the screen", 900 * probe::kFramesPerSecond);
+    ASSERT_FALSE(match.AllRunners().empty());
+    for (const Runner* runner : match.AllRunners()) {
+        const auto* footprints = runner->GetComponentInChildren<FootprintSpawnManager>();
+        ASSERT_NE(footprints, nullptr);
+        EXPECT_FALSE(footprints->IsEnabled());
+    }
     for (int checked = 0; checked < 2 * kInnings - 2; ++checked) {
         RunUntil([&] { return halfInnings > checked; }, "the next half inning", 900 * probe::kFramesPerSecond);
         RunSeconds(1.0f);

@@ -63,6 +63,8 @@ public:
     engine::Event<> OnHalfInningOver;
     engine::Event<> OnHalfInningChanged;
     engine::Event<> OnBetweenHalfInningStarted;
+    /// The figures have been sunk out of sight, under a scoreboard that fills the screen.
+    engine::Event<> OnFiguresLowered;
 };
 
 /// The pitch and the swing.

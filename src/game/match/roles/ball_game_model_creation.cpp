@@ -53,7 +53,6 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
-#include "game/stadium/field/footprint_spawn_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -474,9 +473,6 @@ void BallGameModel::LowerFigures(bool includingFielders) {
     };
     for (Runner* runner : AllRunners()) {
         lower(*runner);
-        if (auto* footprints = runner->GetComponentInChildren<FootprintSpawnManager>()) {
-            footprints->SetEnabled(false);
-        }
     }
     if (_umpireCollection) {
         for (Umpire* umpire : *_umpireCollection) {
@@ -490,6 +486,7 @@ void BallGameModel::LowerFigures(bool includingFielders) {
             lower(*fielder);
         }
     }
+    OnFiguresLowered.Raise();
 }
 
 }  // namespace game
