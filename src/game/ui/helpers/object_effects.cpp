@@ -1,6 +1,7 @@
 #include "game/ui/helpers/object_effects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/data/named_field.h"
@@ -75,6 +76,7 @@ void UIObjectRotation::OnCreate() {
     _object = _object ? _object : engine::Ref(&GetNode());
     _initialLocalRotation = _object->LocalRotation();
     _isRotating = _isRotatingOnStart;
+    _rotatingSince = engine::Time::PreciseNow();
     Turn(_initialRotationAngle);
 }
 
@@ -85,7 +87,9 @@ void UIObjectRotation::OnUpdate() {
 }
 
 void UIObjectRotation::Rotate() const {
-    Turn(_rotationSpeed * engine::Time::Delta());
+    const double turned = _rotationSpeed * (engine::Time::PreciseNow() - _rotatingSince);
+    _object->SetLocalRotation(_initialLocalRotation);
+    Turn(_initialRotationAngle + static_cast<float>(std::fmod(turned, 360.0)));
 }
 
 void UIObjectRotation::Turn(float degrees) const {
@@ -93,6 +97,9 @@ void UIObjectRotation::Turn(float degrees) const {
 }
 
 void UIObjectRotation::OnRotationEnable(bool aEnable) {
+    if (aEnable && !_isRotating) {
+        _rotatingSince = engine::Time::PreciseNow();
+    }
     _isRotating = aEnable;
     if (!aEnable) {
         _object->SetLocalRotation(_initialLocalRotation);

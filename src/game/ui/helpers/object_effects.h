@@ -35,9 +35,12 @@ private:
     int _depth = 0;
 };
 
-/// Spins a node, its own unless it names another.
+/// Spins a node, its own unless it names another. Its angle follows the game's clock from the moment that it began to
+/// spin, so that a node shown for fewer frames, as an icon hidden when a write reaches the disk may be, still shows
+/// the same angle at the same time.
 class UIObjectRotation : public engine::Component {
 public:
+    /// Poses the node for the time now.
     void Rotate() const;
     /// Stopping puts the node back as it was.
     void OnRotationEnable(bool aEnable);
@@ -59,6 +62,7 @@ private:
     bool _isRotatingOnStart = false;
     engine::Quat _initialLocalRotation = engine::kNoRotation;
     bool _isRotating = false;
+    double _rotatingSince = 0.0;
 };
 
 /// Lets a clip's last event destroy its node.
