@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
@@ -17,6 +18,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
+#include "game/save/storage/save_container.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
@@ -284,6 +286,29 @@ TEST_F(SeasonHub, TheCalendarSimulatesIntoNextMonthAndItsCellsAgreeWithTheStandi
         allWins += season.GetGameScore(game).WinningSide() == side ? 1 : 0;
     }
     EXPECT_EQ(record.Wins(), allWins);
+}
+
+TEST_F(SeasonHub, AStepOfTheCalendarWritesEachFileOfTheFranchiseOnce) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const UserContainers& containers = Session::Current().MainUser()->Containers();
+    std::map<const ISaveContainer*, int> saves;
+    const engine::Trackable counting;
+    for (const ISaveContainer* container : containers.All()) {
+        ASSERT_NE(container->SaveObject(), nullptr);
+        container->SaveObject()->OnSaveStart.Add(&counting,
+                                                 [&saves, container](const std::string&) { ++saves[container]; });
+    }
+
+    const int lastDay = TheSeason().NextGame()->Date().DayOfYear() + 14;
+    ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(SeasonHubComponent::SimulateToSeasonDay(lastDay)));
+    WaitForSimulation();
+    const std::map<const ISaveContainer*, int> once{{containers.gameProgress.get(), 1},
+                                                    {containers.franchiseCore.get(), 1},
+                                                    {containers.franchiseSeasonal.get(), 1}};
+    EXPECT_EQ(saves, once);
+    EXPECT_GE(UserGames(), 2);
 }
 
 TEST_F(SeasonHub, LeadersAtMidSeasonListFiftyQualifiedPitchersByEarnedRunAverage) {

@@ -213,23 +213,27 @@ void SimulationUtilities::LooseAllExceptLastRegSeason() {
     OnSimulationFinished();
 }
 
-void SimulationUtilities::OnSimulationFinished() const {
+eGameMode SimulationUtilities::OnSimulationFinished() const {
     User& user = *Session::Current().MainUser();
     if (const auto unfinished = user.GameProgress()->ActiveGameInProgress()) {
         unfinished->SetIsDataValid(false);
     }
     user.SaveGameProgressData();
 
+    eGameMode written = eGameMode::None;
     if (GameSetup::Current().IsSeasonMode()) {
-        // Saving the empty match writes the competition's own file too.
+        // Saving the empty match writes the competition's own file too: the reset leaves its record noting no match.
         const auto competition = user.GameProgress()->ActiveAutosaveGame();
         competition->EnableAutosave();
         competition->ResetGameInProgress();
-        competition->SaveGameProgress(GameInProgress(), nullptr, false);
+        if (competition->SaveGameProgress(GameInProgress(), nullptr, false)) {
+            written = competition->GameMode();
+        }
     }
     if (RedrawView) {
         RedrawView();
     }
+    return written;
 }
 
 }  // namespace game

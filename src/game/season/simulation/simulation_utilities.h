@@ -7,6 +7,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/data/enum.h"
 #include "game/debug/records/debuggable_component.h"
+#include "game/match/records/game_mode.h"
 
 namespace game {
 
@@ -23,8 +24,9 @@ public:
 
     explicit SimulationUtilities(std::function<void()> redrawView) : RedrawView(std::move(redrawView)) {}
 
-    /// Drops the unfinished match, saves the progress and redraws the screen.
-    void OnSimulationFinished() const;
+    /// Drops the unfinished match, saves the progress and redraws the screen. In a season mode the empty match's save
+    /// writes the competition's own record as well: returns the mode whose record was written, or `None`.
+    eGameMode OnSimulationFinished() const;
 
     std::string GetDebugPageName() const override { return "Simulation"; }
 

@@ -654,14 +654,22 @@ void SeasonHubComponent::RedrawHub() {
 }
 
 engine::Routine SeasonHubComponent::FinishSimulation() {
+    // The season that the user's club has played out is mended before its files are written, and the redraw finds it
+    // mended already.
+    if (IsFranchise()) {
+        HubProgress()->Franchise()->FixupMissingSeasonGames();
+    }
     // Each file and the redraw take a frame of their own, so that the hub never stops answering for long.
-    SimulationUtilities({}).OnSimulationFinished();
+    const eGameMode written = SimulationUtilities({}).OnSimulationFinished();
     co_await engine::NextFrame();
     RedrawHub();
     if (IsFranchise()) {
-        // The simulated days belong to the season summary too, which a quit would otherwise lose.
-        co_await engine::NextFrame();
-        HubMainUser()->SaveFranchiseCoreData();
+        // The simulated days belong to the season summary too, which a quit would otherwise lose. The franchise's own
+        // file has been written with the empty match, unless the player has left its mode meanwhile.
+        if (written != eGameMode::Franchise) {
+            co_await engine::NextFrame();
+            HubMainUser()->SaveFranchiseCoreData();
+        }
         co_await engine::NextFrame();
         HubMainUser()->SaveFranchiseSeasonalData();
         co_await FilesWritten();
