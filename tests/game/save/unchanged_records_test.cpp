@@ -88,6 +88,19 @@ TEST(UnchangedRecords, ASaveThatCopiesThemHasTheBytesOfAFreshOneAfterEveryKindOf
         {"a record started again", [](League& l) { l.club.records[7]->InitRecord(7, 3.0f); }},
         {"a game's figures added",
          [](League& l) { l.club.records[8]->UpdatePlayerStats(*l.club.records[8], eStatUpdateMode::eBoth); }},
+        {"a game's stamina booked with nothing added",
+         [](League& l) {
+             PlayerStats game;
+             game.InitRecord(l.club.records[15]->Id(), 80.0f);
+             game.SetSavedStamina(12.5f);
+             l.club.records[15]->UpdatePlayerStats(game, eStatUpdateMode::eSimulated);
+         }},
+        {"a game booked that changed nothing",
+         [](League& l) {
+             PlayerStats game;
+             game.InitRecord(l.club.records[16]->Id(), l.club.records[16]->SavedStamina());
+             l.club.records[16]->UpdatePlayerStats(game, eStatUpdateMode::eBoth);
+         }},
         {"a game's figures taken",
          [](League& l) {
              auto game = std::make_shared<PlayerStats>(*l.club.records[9]);

@@ -1,9 +1,11 @@
 #include "game/data/stats/player_stats.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "engine/core/text/text_format.h"
 #include "game/save/format/record_fields.h"
@@ -13,6 +15,10 @@ namespace {
 
 constexpr int kOutsInAnInning = 3;
 constexpr float kInningsInAGame = 9.0f;
+
+bool AllZero(std::span<const int> counters) {
+    return std::ranges::all_of(counters, [](int count) { return count == 0; });
+}
 
 float StatRatio(int count, int chances) {
     return chances == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(chances);
@@ -120,19 +126,23 @@ void PlayerStats::UpdatePlayerStats(const PlayerStats& statsFromGame, eStatUpdat
     if (statsFromGame._id != _id && !forceSum) {
         return;
     }
-    // Most of a club's records come back from a game with nothing added: their saved bytes stay the same.
-    const Counters regular = _regularStats;
-    const Counters simmed = _simmedStats;
-    const float stamina = _savedStamina;
-    if (mode == eStatUpdateMode::eNormal || mode == eStatUpdateMode::eBoth) {
+    // Most of a club's records come back from a game with nothing added: their saved bytes stay the same, and of the
+    // kept record only the stamina is read. Counters to which anything but zeros is added have changed.
+    bool changed = false;
+    if ((mode == eStatUpdateMode::eNormal || mode == eStatUpdateMode::eBoth) && !AllZero(statsFromGame._regularStats)) {
         AddCounters(_regularStats, statsFromGame._regularStats);
+        changed = true;
     }
-    if (mode == eStatUpdateMode::eSimulated || mode == eStatUpdateMode::eBoth) {
+    if ((mode == eStatUpdateMode::eSimulated || mode == eStatUpdateMode::eBoth) &&
+        !AllZero(statsFromGame._simmedStats)) {
         AddCounters(_simmedStats, statsFromGame._simmedStats);
+        changed = true;
     }
-    _savedStamina = statsFromGame._savedStamina;
-    if (regular != _regularStats || simmed != _simmedStats ||
-        std::bit_cast<std::uint32_t>(stamina) != std::bit_cast<std::uint32_t>(_savedStamina)) {
+    if (std::bit_cast<std::uint32_t>(statsFromGame._savedStamina) != std::bit_cast<std::uint32_t>(_savedStamina)) {
+        _savedStamina = statsFromGame._savedStamina;
+        changed = true;
+    }
+    if (changed) {
         _saved.Changed();
     }
 }
