@@ -133,12 +133,16 @@ SimScoreboard::GamePlayer& SimScoreboard::FirstLookAt(int playerId) const {
 SimScoreboard::GamePlayer& SimScoreboard::RatingsOf(int playerId) const {
     GamePlayer& player = PlayerOf(playerId);
     if (!player.ratingsKnown) {
-        const PlayerDataManager& players = *PlayerDataManager::Instance();
-        player.batting = players.GetPlayerBattingAttributes(playerId);
-        player.pitching = players.GetPlayerPitchingAttributes(playerId);
-        player.ratingsKnown = true;
+        LookUpRatings(player);
     }
     return player;
+}
+
+void SimScoreboard::LookUpRatings(GamePlayer& player) const {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    player.batting = players.GetPlayerBattingAttributes(player.playerId);
+    player.pitching = players.GetPlayerPitchingAttributes(player.playerId);
+    player.ratingsKnown = true;
 }
 
 const BattingAttributes& SimScoreboard::BattingOf(int playerId) const {
@@ -178,10 +182,14 @@ float SimScoreboard::PitchingRating(int playerId, eAttributes attribute) const {
 const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const {
     GamePlayer& player = PlayerOf(playerId);
     if (!player.injuryKnown) {
-        player.injury = roster::Injury(playerId);
-        player.injuryKnown = true;
+        LookUpInjury(player);
     }
     return player.injury;
+}
+
+void SimScoreboard::LookUpInjury(GamePlayer& player) const {
+    player.injury = roster::Injury(player.playerId);
+    player.injuryKnown = true;
 }
 
 bool SimScoreboard::IsInjured(int playerId) const {
@@ -189,13 +197,20 @@ bool SimScoreboard::IsInjured(int playerId) const {
 }
 
 SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) const {
-    const int id = player->Id();
-    GamePlayer& entry = PlayerOf(id);
+    GamePlayer& entry = PlayerOf(player->Id());
+    if (PlayerStats* const known = entry.stats.at(engine::ToInt(side)); known != nullptr && entry.player == player) {
+        return {player.get(), known};
+    }
+    return LookUpInfo(side, player, entry);
+}
+
+SimPlayerInfo SimScoreboard::LookUpInfo(TeamSide side, const PlayerPtr& player, GamePlayer& entry) const {
     if (entry.player != player) {
         entry.player = player;
     }
     PlayerStats*& known = entry.stats.at(engine::ToInt(side));
     if (known == nullptr) {
+        const int id = player->Id();
         const TeamPlayerStats::Records& records = Stats(side).PlayerStatRecords();
         const auto found = std::ranges::find(records, id, &PlayerStats::Id);
         if (found == records.end()) {

@@ -195,6 +195,12 @@ private:
     /// Looks for a player whom the table does not hold, and adds him to the game where he is new.
     GamePlayer& FirstLookAt(int playerId) const;
     GamePlayer& RatingsOf(int playerId) const;
+    /// The first looks of the game at a player's ratings, his injury and his record: kept apart from the looks that
+    /// follow, which are only a test of what is known.
+    void LookUpRatings(GamePlayer& player) const;
+    void LookUpInjury(GamePlayer& player) const;
+    /// The first look at a player in a role, or at another record of him.
+    SimPlayerInfo LookUpInfo(TeamSide side, const PlayerPtr& player, GamePlayer& entry) const;
 
     SideState& Side(TeamSide side) { return _sides.at(engine::ToInt(side)); }
     const SideState& Side(TeamSide side) const { return _sides.at(engine::ToInt(side)); }
