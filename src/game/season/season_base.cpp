@@ -159,8 +159,14 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
     if (PlayerDataManager::Instance()->CurrentInjurySource().list != &_playerInjuries) {
         return true;
     }
-    return std::ranges::any_of(_playerInjuries.PlayersDueBy(gameTime),
-                               [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
+    // The injuries of players on no club's roster (free agents, retired men) are never healed, so they stay due and
+    // grow in number from season to season: past a few players, the roster is looked through once for all of them.
+    constexpr std::size_t kFewDue = 4;
+    const std::span<const int> due = _playerInjuries.PlayersDueBy(gameTime);
+    if (due.size() > kFewDue) {
+        return club.HoldsAnyOnRoster(_playerInjuries.PlayerSetDueBy(gameTime), _rosterSize);
+    }
+    return std::ranges::any_of(due, [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
 }
 
 void SeasonBase::HealNonDLInjuries(eTeam teamId, engine::DateTime gameTime) {

@@ -3,14 +3,17 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/materials/texture.h"
+#include "game/data/players/player_id_table.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
+#include "game/data/roster/complete_roster_data.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_assets.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/ui/models/team_model.h"
 #include "support/game/database_test.h"
 
@@ -124,6 +127,44 @@ TEST_F(ShippedLeague, EveryPlayerIsCompleteAndLastSeasonLooksLikeBaseball) {
     EXPECT_NEAR(league.GetAVG(), 0.25f, 0.015f);
     EXPECT_NEAR(league.GetOPS(), 0.73f, 0.05f);
     EXPECT_NEAR(league.GetERA(), 4.2f, 0.5f);
+}
+
+TEST_F(ShippedLeague, AClubHoldsAPlayerWhereverItsRosterRulesLookForHimAndASetOfPlayersIsAskedTheSame) {
+    const auto club = Database().GetZarvoTeam(eTeam{5}, eRosterType::Original)->Clone();
+    // One man of each place of the full roster goes on a disabled list of its own, so that every place holds someone.
+    auto roster = club->GetCompleteRosterData(kFullRosterSize);
+    const int starter = roster->Pitchers().front().PlayerId;
+    const int minorLeaguer = roster->Minors().front();
+    const int reserve = roster->Reserves()->front();
+    roster->DL_7Day().push_back(starter);
+    roster->DL_10Day().push_back(minorLeaguer);
+    roster->DL_60Day().push_back(reserve);
+    club->UpdateRosterData(kFullRosterSize, *roster);
+
+    const auto otherClub = Database().GetZarvoTeam(eTeam{6}, eRosterType::Original);
+    const int stranger = otherClub->GetCompleteRosterData(kFullRosterSize)->Pitchers().front().PlayerId;
+    for (const int size : {kClassicRosterSize, kFullRosterSize}) {
+        const std::vector<int> ids = Players().GetAllPlayerIds();
+        int held = 0;
+        for (const int id : ids) {
+            const std::vector<int> one = {id};
+            PlayerIdSet set;
+            set.Assign(one);
+            EXPECT_EQ(club->HoldsAnyOnRoster(set, size), club->HoldsOnRoster(id, size)) << id << " of " << size;
+            held += club->HoldsOnRoster(id, size) ? 1 : 0;
+        }
+        EXPECT_GT(held, size) << "the minors count as well";
+        for (const int id : {starter, minorLeaguer, reserve}) {
+            EXPECT_TRUE(club->HoldsOnRoster(id, size)) << id;
+        }
+        PlayerIdSet strangers;
+        const std::vector<int> absent = {stranger, -100, -1000};
+        strangers.Assign(absent);
+        EXPECT_FALSE(club->HoldsAnyOnRoster(strangers, size));
+        const std::vector<int> withOne = {stranger, reserve, -100};
+        strangers.Assign(withOne);
+        EXPECT_TRUE(club->HoldsAnyOnRoster(strangers, size));
+    }
 }
 
 TEST_F(ShippedLeague, ALineupFromThePeerIsTakenWholeOrNotAtAll) {

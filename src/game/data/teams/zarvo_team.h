@@ -15,6 +15,7 @@
 namespace game {
 
 class CompleteRosterData;
+class PlayerIdSet;
 class TeamRoster;
 
 /// The stored roster of a club: a 16-man and a 25-man set of four lineups and a staff, and everyone else it holds.
@@ -130,6 +131,8 @@ public:
     /// Whether the player is in a lineup or on the staff of the roster of this size, among its reserves or on a
     /// disabled list: wherever the roster rules look for a player who is fit again. The minors count as well.
     bool HoldsOnRoster(int playerId, int rosterSize) const;
+    /// Whether one of the players is held there, asked of each place once.
+    bool HoldsAnyOnRoster(const PlayerIdSet& players, int rosterSize) const;
     void UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData);
 
     std::string ConvertPitchersToOnlineData() const;
@@ -166,6 +169,9 @@ private:
     RosterSet& SetFor(int rosterSize) { return rosterSize == kClassicRosterSize ? _classic : _full; }
     const RosterSet& SetFor(int rosterSize) const { return rosterSize == kClassicRosterSize ? _classic : _full; }
     bool ValidateStaff() const;
+    /// Whether `held` answers yes for a player of any place where the roster rules look for one who is fit again.
+    template <typename Held>
+    bool AnyPlaceHolds(const Held& held, int rosterSize) const;
 
     std::vector<int> _minorLeaguePlayers;
     std::vector<int> _reservePlayers;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/data/players/player_id_table.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
@@ -25,22 +26,31 @@ std::shared_ptr<CompleteRosterData> ZarvoTeam::GetCompleteRosterData(int rosterS
                                                 _DL_7Day, _DL_10Day, _DL_60Day, _OriginalRosterArea);
 }
 
-bool ZarvoTeam::HoldsOnRoster(int playerId, int rosterSize) const {
+template <typename Held>
+bool ZarvoTeam::AnyPlaceHolds(const Held& held, int rosterSize) const {
     const RosterSet& set = SetFor(rosterSize);
-    if (std::ranges::count(set.pitchers, playerId, &PitcherInfo::PlayerId) > 0) {
+    if (std::ranges::any_of(set.pitchers, held, &PitcherInfo::PlayerId)) {
         return true;
     }
     for (int order = 0; order < kLineupsPerSet; ++order) {
-        if (std::ranges::count(set.Lineup(order).Lineup, playerId, &LineupEntry::PlayerId) > 0) {
+        if (std::ranges::any_of(set.Lineup(order).Lineup, held, &LineupEntry::PlayerId)) {
             return true;
         }
     }
     for (const std::vector<int>* group : {&_reservePlayers, &_minorLeaguePlayers, &_DL_7Day, &_DL_10Day, &_DL_60Day}) {
-        if (std::ranges::count(*group, playerId) > 0) {
+        if (std::ranges::any_of(*group, held)) {
             return true;
         }
     }
     return false;
+}
+
+bool ZarvoTeam::HoldsOnRoster(int playerId, int rosterSize) const {
+    return AnyPlaceHolds([playerId](int id) { return id == playerId; }, rosterSize);
+}
+
+bool ZarvoTeam::HoldsAnyOnRoster(const PlayerIdSet& players, int rosterSize) const {
+    return AnyPlaceHolds([&players](int playerId) { return players.Contains(playerId); }, rosterSize);
 }
 
 void ZarvoTeam::UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData) {

@@ -33,7 +33,18 @@ std::span<const int> ZarvoPlayerInjuryList::PlayersDueBy(engine::DateTime gameTi
     return std::span<const int>(_idsByReturn).first(static_cast<std::size_t>(due - _returnDates.begin()));
 }
 
+const PlayerIdSet& ZarvoPlayerInjuryList::PlayerSetDueBy(engine::DateTime gameTime) const {
+    const std::span<const int> due = PlayersDueBy(gameTime);
+    if (_sortsForSet != _sorts || _dueInSet != due.size()) {
+        _dueSet.Assign(due);
+        _dueInSet = due.size();
+        _sortsForSet = _sorts;
+    }
+    return _dueSet;
+}
+
 void ZarvoPlayerInjuryList::SortByReturn() const {
+    ++_sorts;
     std::vector<std::pair<engine::DateTime, int>> byReturn;
     byReturn.reserve(_injuries.size());
     for (const auto& [id, injury] : _injuries) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/injuries/team_player_injuries.h"
+#include "game/data/players/player_id_table.h"
 #include "game/data/record_map.h"
 
 namespace game {
@@ -34,6 +35,8 @@ public:
     /// The players whose injuries let them play again by `gameTime`, earliest first: the search for those who are back
     /// goes by date, and not through every roster of the league.
     std::span<const int> PlayersDueBy(engine::DateTime gameTime) const;
+    /// The same players as a set, for a whole roster to be asked about at once.
+    const PlayerIdSet& PlayerSetDueBy(engine::DateTime gameTime) const;
 
     /// Gives the ids of the players who were healthy before.
     std::vector<int> UpdateFromGame(const InjuryRecords& gameInjuries);
@@ -51,6 +54,11 @@ private:
     mutable std::vector<engine::DateTime> _returnDates;
     mutable bool _byReturnKnown = false;
     mutable std::uint64_t _dateChangesSorted = 0;
+    // The first `_dueInSet` of `_idsByReturn` as a set, as they stood after the sort counted by `_sortsForSet`.
+    mutable PlayerIdSet _dueSet;
+    mutable std::size_t _dueInSet = 0;
+    mutable std::uint64_t _sorts = 0;
+    mutable std::uint64_t _sortsForSet = 0;
 };
 
 }  // namespace game

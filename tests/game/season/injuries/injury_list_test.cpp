@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,13 @@ std::shared_ptr<PlayerInjury> InjuryOf(int playerId, float days, engine::DateTim
                                           eInjurySeverity::Moderate, days, date);
 }
 
+/// The players due back, once the set of them has been checked to hold the same players.
 std::vector<int> DueBy(const ZarvoPlayerInjuryList& list, engine::DateTime day) {
+    const PlayerIdSet& dueSet = list.PlayerSetDueBy(day);
     const std::span<const int> due = list.PlayersDueBy(day);
+    for (const int id : {10, 20, 30, 40}) {
+        EXPECT_EQ(dueSet.Contains(id), std::ranges::count(due, id) == 1) << "player " << id << " on " << day.ToString();
+    }
     return {due.begin(), due.end()};
 }
 
