@@ -344,10 +344,10 @@ void Animator::WriteOrOweFields() {
 }
 
 void Animator::WriteFields() {
-    const std::shared_ptr<GraphPlayer> player = _player;
-    if (!player || !player->Graph().hasFieldTracks) {
+    if (!_player || !_player->Graph().hasFieldTracks) {
         return;
     }
+    const std::shared_ptr<GraphPlayer> player = _player;
     for (const GraphPlayer::Layer& layer : player->Layers()) {
         for (std::size_t index = 0; index < layer.stack.size() && layer.weight > 0.0f && player == _player; ++index) {
             const PlayingState& playing = layer.stack[index];

@@ -149,7 +149,9 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
         Take(layer, *exit.transition);
     }
     PlayFor(layer, seconds, wantsRootMotion);
-    FinishFades(layer);
+    if (_layers[layer].InTransition()) {
+        FinishFades(layer);
+    }
 
     for (PlayingState& playing : stack) {
         if (!playing.left && !playing.enteredThisStep) {
@@ -157,7 +159,9 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
         }
         playing.enteredThisStep = false;
     }
-    DriveParameters(stack.back());
+    if (const PlayingState::WeightedClip* main = stack.back().MainClip(); main && !main->clip->parameters.empty()) {
+        DriveParameters(stack.back());
+    }
 }
 
 void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
