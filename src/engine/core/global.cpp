@@ -47,6 +47,16 @@ void GlobalStore::Clear() {
     }
 }
 
+void* detail::FindOrMakeGlobal(size_t index, void* (*make)(), void (*destroy)(void*)) {
+    GlobalStore& store = GlobalStore::Current();
+    void* object = store.Find(index);
+    if (object == nullptr) {
+        object = make();
+        store.Put(index, object, destroy);
+    }
+    return object;
+}
+
 const Environment& GetEnvironment() {
     return Global<Environment>();
 }

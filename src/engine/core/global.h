@@ -46,17 +46,24 @@ private:
     std::vector<Entry> _entries;
 };
 
+namespace detail {
+/// The slow way of `Global`: finds or makes the object in whichever store is current, a thread's own one included.
+void* FindOrMakeGlobal(size_t index, void* (*make)(), void (*destroy)(void*));
+}  // namespace detail
+
 /// The current run's only T, value-initialised on first use. This takes the place of mutable statics, so that a
 /// process can boot the game many times, or twice at once.
 template <class T>
 T& Global() {
     static const size_t index = GlobalStore::NextIndex();
-    GlobalStore& store = GlobalStore::Current();
-    void* object = store.Find(index);
-    if (object == nullptr) [[unlikely]] {
-        object = new T();
-        store.Put(index, object, [](void* doomed) { delete static_cast<T*>(doomed); });
+    // Most look-ups find an object that a made-current store holds already: a few loads, inlined where it is asked.
+    if (const GlobalStore* store = detail::currentGlobalStore) [[likely]] {
+        if (void* object = store->Find(index)) [[likely]] {
+            return *static_cast<T*>(object);
+        }
     }
+    void* object = detail::FindOrMakeGlobal(
+        index, []() -> void* { return new T(); }, [](void* doomed) { delete static_cast<T*>(doomed); });
     return *static_cast<T*>(object);
 }
 
