@@ -414,21 +414,17 @@ void Animator::SetLookAtPosition(Vec3 position) {
         _lookAtPosition = position;
         _lookAtInFigureVersion.reset();
     }
-    FigurePoser::Goals goals = _poser->CurrentGoals();
-    goals.lookAt.target = LookAtInFigure();
-    _poser->SetGoals(goals);
+    FigurePoser::LookAt lookAt = _poser->CurrentGoals().lookAt;
+    lookAt.target = LookAtInFigure();
+    _poser->SetLookAt(lookAt);
 }
 
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
-    FigurePoser::Goals goals = _poser->CurrentGoals();
-    goals.lookAt = {LookAtInFigure(), Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)};
-    _poser->SetGoals(goals);
+    _poser->SetLookAt({LookAtInFigure(), Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)});
 }
 
 void Animator::SetLimbGoal(BodyPart part, Vec3 position, float weight) {
-    FigurePoser::Goals goals = _poser->CurrentGoals();
-    goals.limbs[static_cast<int>(part)] = {ToFigure(position), Clamp01(weight)};
-    _poser->SetGoals(goals);
+    _poser->SetLimbGoal(part, {ToFigure(position), Clamp01(weight)});
 }
 
 Node* Animator::BodyPartNode(BodyPart part) const {

@@ -12,6 +12,12 @@ namespace {
 constexpr float kHalfTurnDegrees = 180.0f;
 constexpr float kShortestLimb = 1e-3f;
 
+/// Goals are told apart by their bits, so that a goal kept is exactly the goal given.
+template <class T>
+bool IsSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 /// The angle, in degrees, between two sides of a triangle.
 float CornerAngle(float first, float second, float opposite) {
     const float cosine = (first * first + second * second - opposite * opposite) / (2.0f * first * second);
@@ -86,10 +92,22 @@ FigurePoser::Goals& FigurePoser::EditGoals() {
 }
 
 void FigurePoser::SetGoals(const Goals& goals) {
-    // Told apart by their bits, so that a goal kept is exactly the goal given.
     static_assert(sizeof(Goals) == 28 * sizeof(float), "goals are floats alone");
-    if (std::memcmp(&goals, &_goals, sizeof(Goals)) != 0) {
+    if (!IsSameBits(goals, _goals)) {
         EditGoals() = goals;
+    }
+}
+
+void FigurePoser::SetLookAt(const LookAt& lookAt) {
+    if (!IsSameBits(lookAt, _goals.lookAt)) {
+        EditGoals().lookAt = lookAt;
+    }
+}
+
+void FigurePoser::SetLimbGoal(BodyPart part, const LimbGoal& goal) {
+    const auto index = static_cast<std::size_t>(part);
+    if (!IsSameBits(goal, _goals.limbs[index])) {
+        EditGoals().limbs[index] = goal;
     }
 }
 

@@ -52,6 +52,9 @@ public:
     const Goals& CurrentGoals() const { return _goals; }
     /// The pose moves on only when the goals differ from those that it has.
     void SetGoals(const Goals& goals);
+    /// The same for the look-at alone, and for the goal of one hand or foot alone.
+    void SetLookAt(const LookAt& lookAt);
+    void SetLimbGoal(BodyPart part, const LimbGoal& goal);
 
     void Hold(std::shared_ptr<const AnimationClip> clip, float phase, bool mirrored);
     bool IsHolding() const { return _heldClip != nullptr; }
