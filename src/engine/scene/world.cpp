@@ -196,6 +196,7 @@ void World::Move(Node& node, Node* parent, int sceneId) {
         throw NullReferenceError(fmt::format("\"{}\" or its new parent is destroyed", node._name));
     }
     std::erase(SiblingsOf(node), &node);
+    ++_rearrangements;
     node._parent = parent;
     node._sceneId = sceneId;
     node.JoinLine();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,6 +41,9 @@ public:
     void Sync(Component& component);
     void Reorder() { _isUnsorted = true; }
     void Move(Node& node, Node* parent, int sceneId);
+    /// Counts the moves of nodes to another parent or to another place among their siblings, of which no hook tells.
+    std::uint64_t Rearrangements() const { return _rearrangements; }
+    void NoteRearrangement() { ++_rearrangements; }
 
     const std::vector<Node*>& Roots() const { return _roots; }
     std::vector<Node*>& SiblingsOf(const Node& node);
@@ -87,6 +91,7 @@ private:
     /// A component that leaves a list leaves a null, so that a list can change while it is walked.
     std::vector<Component*> _hookLists[Component::kFrameHookCount];
     bool _isUnsorted = false;
+    std::uint64_t _rearrangements = 0;
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Component>> _buriedComponents;
     std::vector<std::unique_ptr<Node>> _buriedNodes;

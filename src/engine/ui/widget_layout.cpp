@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_root.h"
 
 namespace engine {
@@ -12,6 +13,15 @@ namespace {
 // An assigned size of 0 would mean "none".
 constexpr float kLeastAssignedSize = 0.01f;
 constexpr int kLayoutStepOrder = 100;
+/// Past so many changed parts in one frame, as when a screen opens, their roots are laid out whole.
+constexpr std::size_t kMostStaleParts = 16;
+
+/// A widget that changed, the part of its root that held it then, and that root.
+struct StalePart {
+    Ref<const Widget> widget;
+    Ref<Widget> partThen;
+    Ref<UiRoot> root;
+};
 
 struct LayoutState {
     /// Whether every root is to be laid out again.
@@ -20,6 +30,14 @@ struct LayoutState {
     /// invalidates waits for the next one and neither list is taken from the heap again.
     std::vector<Ref<UiRoot>> staleRoots;
     std::vector<Ref<UiRoot>> staleBeingLaidOut;
+    /// The parts of roots that are, kept and swapped likewise.
+    std::vector<StalePart> staleParts;
+    std::vector<StalePart> stalePartsBeingLaidOut;
+    /// The parts of a pass, the widgets that changed at their places of the moment.
+    std::vector<std::pair<Ref<Widget>, Ref<UiRoot>>> parts;
+    /// Each root with the world's count of rearrangements when it was last laid out whole. A node moved to another
+    /// parent or place tells no widget, so the next change under a root after one is laid out with the whole root.
+    std::vector<std::pair<Ref<UiRoot>, std::uint64_t>> wholeAt;
     /// The items of each depth of flows inside flows, kept from one layout to the next so that laying out takes
     /// nothing from the heap.
     std::vector<std::vector<Widget*>> itemsByDepth;
@@ -35,6 +53,10 @@ float AlignmentFraction(FlowAlignment alignment) {
         return 0.0f;
     }
     return alignment == FlowAlignment::End ? 1.0f : 0.5f;
+}
+
+bool Holds(const std::vector<Ref<UiRoot>>& roots, const UiRoot* root) {
+    return std::ranges::any_of(roots, [root](const Ref<UiRoot>& each) { return each.Get() == root; });
 }
 
 void MoveWidgetNode(Widget& widget, Vec2 position) {
@@ -59,12 +81,68 @@ void WidgetLayout::Invalidate(const Widget& widget) {
     // The roots are laid out apart from each other: a change under one leaves the others as they are. A widget that
     // has yet to join its node, in its constructor, stands under no root that can be told.
     const Node* node = widget.NodeOrNull();
-    UiRoot* root = node != nullptr ? OutermostRoot(*node) : nullptr;
-    if (root == nullptr) {
+    const Standing place = node != nullptr ? StandingOf(*node) : Standing();
+    if (place.root == nullptr) {
         state.isStale = true;
-    } else if (std::ranges::none_of(state.staleRoots,
-                                    [root](const Ref<UiRoot>& stale) { return stale.Get() == root; })) {
-        state.staleRoots.emplace_back(root);
+        return;
+    }
+    if (Holds(state.staleRoots, place.root) ||
+        std::ranges::any_of(state.staleParts, [&widget](const StalePart& part) { return part.widget == &widget; })) {
+        return;
+    }
+    // Within a root, what a change can move is the part that holds the widget, where it stands now and where it
+    // stands at the layout.
+    if (place.part == nullptr || state.staleParts.size() >= kMostStaleParts) {
+        state.staleRoots.emplace_back(place.root);
+    } else {
+        state.staleParts.push_back({&widget, place.part, place.root});
+    }
+}
+
+WidgetLayout::Standing WidgetLayout::StandingOf(const Node& node) {
+    Standing place;
+    place.part = node.GetComponent<Widget>();
+    int roots = 0;
+    bool isClimbing = place.part != nullptr;
+    for (const Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (UiRoot* root = each->GetComponent<UiRoot>()) {
+            place.root = root;
+            ++roots;
+            isClimbing = false;
+        }
+        // A flow's size and the places of all its items follow from each of them, and a change of pins may have
+        // taken a widget into the items or out of them.
+        if (isClimbing && each == &place.part->GetNode() && each->Parent() != nullptr) {
+            Widget* above = each->Parent()->GetComponent<Widget>();
+            isClimbing = above != nullptr && above->_flow != Flow::None;
+            place.part = isClimbing ? above : place.part;
+        }
+    }
+    // A root between is laid out on its own as well, so its outermost root is laid out whole, as is a root itself.
+    if (roots != 1 || place.part == nullptr || &place.part->GetNode() == &place.root->GetNode()) {
+        place.part = nullptr;
+    }
+    return place;
+}
+
+void WidgetLayout::LayOutPart(Widget& part, const UiRoot& root) {
+    // The root's own layout passes over inactive nodes, and gives a part the area of the widget above it.
+    const Widget* above = nullptr;
+    for (const Node* each = &part.GetNode(); each != &root.GetNode(); each = each->Parent()) {
+        if (!each->IsActive()) {
+            return;
+        }
+        if (above == nullptr && each != &part.GetNode()) {
+            above = each->GetComponent<Widget>();
+        }
+    }
+    if (above == nullptr) {
+        above = &root;
+    }
+    if (part.GetPins().Any()) {
+        LayOutPinned(part, above->Widget::LocalRect());
+    } else {
+        LayOut(part);
     }
 }
 
@@ -88,20 +166,74 @@ void WidgetLayout::Update() {
     LayoutState& state = Global<LayoutState>();
     const bool isAllStale = std::exchange(state.isStale, false);
     std::swap(state.staleRoots, state.staleBeingLaidOut);
-    if (isAllStale || !state.staleBeingLaidOut.empty()) {
+    std::swap(state.staleParts, state.stalePartsBeingLaidOut);
+    if (isAllStale || !state.staleBeingLaidOut.empty() || !state.stalePartsBeingLaidOut.empty()) {
         UiRoot::All(roots);
+        if (!isAllStale) {
+            FindStaleParts(roots);
+        }
+        Global<LayoutState>().stalePartsBeingLaidOut.clear();
         for (UiRoot* root : roots) {
-            const UiRoot* outermost = OutermostRoot(root->GetNode());
-            const std::vector<Ref<UiRoot>>& stale = Global<LayoutState>().staleBeingLaidOut;
-            if (isAllStale ||
-                std::ranges::any_of(stale, [outermost](const Ref<UiRoot>& each) { return each.Get() == outermost; })) {
+            UiRoot* outermost = OutermostRoot(root->GetNode());
+            if (isAllStale || Holds(Global<LayoutState>().staleBeingLaidOut, outermost)) {
                 LayOut(*root);
+                NoteWholeLayout(*outermost);
+            }
+        }
+        // Taken out while in use, as the parts' roots were.
+        std::vector<std::pair<Ref<Widget>, Ref<UiRoot>>> parts = std::exchange(Global<LayoutState>().parts, {});
+        for (const auto& [part, root] : parts) {
+            if (part && root) {
+                LayOutPart(*part, *root);
+            }
+        }
+        parts.clear();
+        Global<LayoutState>().parts = std::move(parts);
+    }
+    Global<LayoutState>().staleBeingLaidOut.clear();
+    Global<LayoutState>().stalePartsBeingLaidOut.clear();
+    roots.clear();
+    Global<LayoutState>().roots = std::move(roots);
+}
+
+void WidgetLayout::NoteWholeLayout(UiRoot& root) {
+    std::vector<std::pair<Ref<UiRoot>, std::uint64_t>>& wholeAt = Global<LayoutState>().wholeAt;
+    std::erase_if(wholeAt, [&root](const auto& each) { return !each.first || each.first == &root; });
+    wholeAt.emplace_back(&root, World::Get().Rearrangements());
+}
+
+void WidgetLayout::FindStaleParts(std::span<UiRoot* const> roots) {
+    LayoutState& state = Global<LayoutState>();
+    for (const StalePart& stale : state.stalePartsBeingLaidOut) {
+        UiRoot* root = stale.root.Get();
+        if (root == nullptr || Holds(state.staleBeingLaidOut, root)) {
+            continue;
+        }
+        // The parts that hold the widget and its part of before, as they stand now. Where either has gone, or has left
+        // the root, or the root is off, the root's layout does all that it did before.
+        const auto partHolding = [root](const Widget* widget) -> Widget* {
+            const Standing place = widget != nullptr ? StandingOf(widget->GetNode()) : Standing();
+            return place.root == root ? place.part : nullptr;
+        };
+        Widget* const partNow = partHolding(stale.widget.Get());
+        Widget* const partOfBefore = partHolding(stale.partThen.Get());
+        const auto laidOutWhole =
+            std::ranges::find_if(state.wholeAt, [root](const auto& each) { return each.first == root; });
+        const bool isRearranged =
+            laidOutWhole == state.wholeAt.end() || laidOutWhole->second != World::Get().Rearrangements();
+        if (partNow == nullptr || partOfBefore == nullptr || isRearranged ||
+            std::ranges::find(roots, root) == roots.end()) {
+            state.staleBeingLaidOut.emplace_back(root);
+            continue;
+        }
+        for (Widget* part : {partOfBefore, partNow}) {
+            if (std::ranges::none_of(state.parts, [part](const auto& each) { return each.first == part; })) {
+                state.parts.emplace_back(part, root);
             }
         }
     }
-    Global<LayoutState>().staleBeingLaidOut.clear();
-    roots.clear();
-    Global<LayoutState>().roots = std::move(roots);
+    // A part under a root that is laid out whole is laid out with it.
+    std::erase_if(state.parts, [&state](const auto& each) { return Holds(state.staleBeingLaidOut, each.second); });
 }
 
 void WidgetLayout::LayOut(Widget& widget) {

@@ -24,6 +24,19 @@ public:
 private:
     /// The outermost root above the node or on it, or null.
     static UiRoot* OutermostRoot(const Node& node);
+    /// The outermost root above or on a node, and the widget above or on the node whose layout holds all that a change
+    /// of the node's widget can move: the first that is no child of a flow; null where that is a root, or a root
+    /// stands between.
+    struct Standing {
+        UiRoot* root = nullptr;
+        Widget* part = nullptr;
+    };
+    static Standing StandingOf(const Node& node);
+    /// Lays out that part as the layout of its whole root would, if the root lays it out at all.
+    static void LayOutPart(Widget& part, const UiRoot& root);
+    /// Turns the changed widgets of a pass into the parts to lay out, or into whole roots.
+    static void FindStaleParts(std::span<UiRoot* const> roots);
+    static void NoteWholeLayout(UiRoot& root);
     static void LayOutLine(Widget& container, std::span<Widget* const> items, int axis);
     static void SizeLine(Widget& container, std::span<Widget* const> items, int axis);
     static void LayOutGrid(Widget& container, std::span<Widget* const> items);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget_layout.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/sprite.h"
@@ -225,6 +230,62 @@ TEST_F(Widgets, APinMovedUnderAnyRootIsLaidOutAtTheEndOfTheFrame) {
         for (const std::size_t index : moved) {
             EXPECT_FLOAT_EQ(pinned[index]->GetNode().LocalPosition().x - before[index], 30.0f) << index;
         }
+    }
+}
+
+/// Where each active widget below a node stands, and its size.
+std::vector<Vec4> Placements(const Node& node) {
+    std::vector<Vec4> placements;
+    for (const Widget* widget : node.GetComponentsInChildren<Widget>()) {
+        placements.emplace_back(Vec2(widget->GetNode().LocalPosition()), widget->Size());
+    }
+    return placements;
+}
+
+TEST_F(Widgets, WhatAChangeLaysOutAgainIsWhatALayoutOfEverythingGives) {
+    const auto addFlow = [this](Node& parent, Flow flow) -> Widget& {
+        Widget& widget = Add<Widget>(parent, {0, 0}, {0, 0});
+        Reflected::Of(widget).FindField("flow").Set(flow);
+        Reflected::Of(widget).FindField("gap").Set(5.0f);
+        return widget;
+    };
+    Widget& row = addFlow(root.GetNode(), Flow::Row);
+    row.SetPins({.left = 20.0f, .top = 30.0f});
+    Sprite& first = Add<Sprite>(row.GetNode(), {0, 0}, {40, 20});
+    Sprite& second = Add<Sprite>(row.GetNode(), {0, 0}, {30, 30});
+    Widget& column = addFlow(row.GetNode(), Flow::Column);
+    Sprite& high = Add<Sprite>(column.GetNode(), {0, 0}, {10, 10});
+    Sprite& low = Add<Sprite>(column.GetNode(), {0, 0}, {20, 10});
+    Node& plain = *CreateNode("Plain", &row.GetNode());
+    Sprite& badge = Add<Sprite>(plain, {5, 5}, {8, 8});
+    badge.SetPins({.right = 4.0f});
+    Widget& otherRow = addFlow(root.GetNode(), Flow::Row);
+    otherRow.SetPins({.left = 20.0f, .bottom = 30.0f});
+    Sprite& traveller = Add<Sprite>(otherRow.GetNode(), {0, 0}, {25, 25});
+    Add<Sprite>(otherRow.GetNode(), {0, 0}, {25, 25});
+    RunFrame();
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"an item grows", [&] { first.SetSize({60, 20}); }},
+        {"an item of a flow in a flow grows", [&] { low.SetSize({45, 15}); }},
+        {"an item is switched off", [&] { second.GetNode().SetActive(false); }},
+        {"and on again", [&] { second.GetNode().SetActive(true); }},
+        {"an item takes pins and leaves its flow", [&] { high.SetPins({.left = 2.0f}); }},
+        {"a pin under a plain node moves", [&] { badge.SetPins({.right = 12.0f}); }},
+        {"an offset moves a pinned flow", [&] { row.SetOffset({3, -3}); }},
+        {"an item goes over to another flow",
+         [&] {
+             traveller.GetNode().SetParent(&column.GetNode(), false);
+             traveller.SetSize({35, 5});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        RunFrame();
+        const std::vector<Vec4> laidOut = Placements(root.GetNode());
+        WidgetLayout::Invalidate();
+        RunFrame();
+        EXPECT_EQ(laidOut, Placements(root.GetNode())) << change;
     }
 }
 
