@@ -60,7 +60,7 @@ bool RunnerStateSwing::In() {
     _batSimulation->InitializeSwing();
     batter.StatusFlags().SetFlag(Runner::eStatusFlags::Swinging);
     Record(batter.IsBunting() ? PlayReplay::PlayerActionType::Bunt : PlayReplay::PlayerActionType::Swing);
-    SimulationManager::Instance()->OnBatLogic.Add(this, &RunnerStateSwing::BatLogic);
+    _batLogic.Add(SimulationManager::Instance()->OnBatLogic, this, &RunnerStateSwing::BatLogic);
     if (!_hasTimedSwing) {
         _hasTimedSwing = true;
         _isTimingSwing = true;
@@ -141,7 +141,7 @@ void RunnerStateSwing::Out() {
     if (std::exchange(_isTimingSwing, false)) {
         OnFirstSwingEnded().Raise();
     }
-    SimulationManager::Instance()->OnBatLogic.RemoveAll(this);
+    _batLogic.Clear();
     _runner->StatusFlags().ClearFlag(Runner::eStatusFlags::Swinging);
     _runner->AnimatorBridge()->SetFloat(OffAnimHelper::BuntAngleHash, 0.0f);
     _checkEarlyOrLate = false;

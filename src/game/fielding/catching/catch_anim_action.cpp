@@ -55,18 +55,18 @@ void CatchAnimAction::OnStart() {
 
     AnimationEventDispatcher& events = *fielder.AnimationEventDispatcher();
     if (fielder.bestCatchRange && fielder.bestCatchRange->TrajectoryIndex == 0 && !_catchData->MissCatch) {
-        Ball().InterruptBounceEventCallback.Add(this, &CatchAnimAction::OnBallBounceWithImpendingCatch);
+        _subscriptions.Add(Ball().InterruptBounceEventCallback, this, &CatchAnimAction::OnBallBounceWithImpendingCatch);
     }
     if (IsClean()) {
-        events.OnPreCatchBallAnimEvent.Add(this, &CatchAnimAction::OnAnimPreCatchBall);
+        _subscriptions.Add(events.OnPreCatchBallAnimEvent, this, &CatchAnimAction::OnAnimPreCatchBall);
     } else {
         Match().DispatchBallMissedCatch();
     }
     if (IsKneelingDive()) {
-        events.OnCanKneelAnimEvent.Add(this, &CatchAnimAction::OnCanKneel);
-        events.OnMostlyUpAnimEvent.Add(this, &CatchAnimAction::OnMostlyUp);
+        _subscriptions.Add(events.OnCanKneelAnimEvent, this, &CatchAnimAction::OnCanKneel);
+        _subscriptions.Add(events.OnMostlyUpAnimEvent, this, &CatchAnimAction::OnMostlyUp);
     }
-    events.OnCatchBallAnimEvent.Add(this, &CatchAnimAction::OnAnimCatchBall);
+    _subscriptions.Add(events.OnCatchBallAnimEvent, this, &CatchAnimAction::OnAnimCatchBall);
 
     ReturnToLocomotion();
     FaceTheCatch();
@@ -112,16 +112,7 @@ void CatchAnimAction::Reset() {
 }
 
 void CatchAnimAction::Unsubscribe() {
-    if (AnimationEventDispatcher* events = _fielder->AnimationEventDispatcher()) {
-        for (auto* event :
-             {&events->OnPreCatchBallAnimEvent, &events->OnCatchBallAnimEvent, &events->OnThrowSwitchHandsAnimEvent,
-              &events->OnCanKneelAnimEvent, &events->OnMostlyUpAnimEvent}) {
-            event->RemoveAll(this);
-        }
-    }
-    if (Vozazezi* ball = Match().Vozazezi()) {
-        ball->InterruptBounceEventCallback.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 bool CatchAnimAction::IsKneelingDive() const {
@@ -264,7 +255,7 @@ void CatchAnimAction::HoldAtBase() {
 }
 
 void CatchAnimAction::OnAnimPreCatchBall(const engine::AnimationEvent& animEvent) {
-    _fielder->AnimationEventDispatcher()->OnPreCatchBallAnimEvent.RemoveAll(this);
+    _subscriptions.End(_fielder->AnimationEventDispatcher()->OnPreCatchBallAnimEvent);
     Match().DispatchBallPreCaught(_fielder, _catchData->IsBarehanded, animEvent.floatParameter);
 }
 
@@ -284,15 +275,15 @@ void CatchAnimAction::MeetBall(bool isCuedByClip) {
     animator.SetApplyRootMotion(!staysPut);
     _status = engine::TaskStatus::Success;
     AnimationEventDispatcher& events = *fielder.AnimationEventDispatcher();
-    events.OnPreCatchBallAnimEvent.RemoveAll(this);
-    events.OnCatchBallAnimEvent.RemoveAll(this);
-    Ball().InterruptBounceEventCallback.RemoveAll(this);
+    _subscriptions.End(events.OnPreCatchBallAnimEvent);
+    _subscriptions.End(events.OnCatchBallAnimEvent);
+    _subscriptions.End(Ball().InterruptBounceEventCallback);
 
     if (_catchData->IsBarehanded) {
         fielder.FielderBT()->SetIsThrowTransitionReady(true);
         animator.ResetTrigger(DefAnimHelper::IsBarehand);
     } else {
-        events.OnThrowSwitchHandsAnimEvent.Add(this, &CatchAnimAction::OnThrowSwitchHands);
+        _subscriptions.Add(events.OnThrowSwitchHandsAnimEvent, this, &CatchAnimAction::OnThrowSwitchHands);
         if (!isCuedByClip && !IsKneelingDive()) {
             fielder.EnableSwitchHandsThrowFailsafeTimer(engine::Bind(this, &CatchAnimAction::SwitchHands));
         }
@@ -340,7 +331,7 @@ void CatchAnimAction::SwitchHands() {
     Fielder& fielder = *_fielder;
     FielderBT& tree = *fielder.FielderBT();
     fielder.CancelSwitchHandsThrowFailsafe();
-    fielder.AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    _subscriptions.End(fielder.AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent);
     fielder.AnimatorBridge()->ResetTrigger(DefAnimHelper::IsCatchHash);
     if (fielder.IsTagging() && tree.GetTagData() && tree.GetTagData()->IsBaseTag) {
         return;
@@ -353,7 +344,7 @@ void CatchAnimAction::SwitchHands() {
 }
 
 void CatchAnimAction::OnCanKneel(const engine::AnimationEvent& /*animEvent*/) {
-    _fielder->AnimationEventDispatcher()->OnCanKneelAnimEvent.RemoveAll(this);
+    _subscriptions.End(_fielder->AnimationEventDispatcher()->OnCanKneelAnimEvent);
     _fielder->SetAnimatorBool(DefAnimHelper::StoppingHash, true);
     if (!_fielder->FielderBT()->GetTagData()) {
         _fielder->FielderBT()->SetIsThrowTransitionReady(true);
@@ -361,7 +352,7 @@ void CatchAnimAction::OnCanKneel(const engine::AnimationEvent& /*animEvent*/) {
 }
 
 void CatchAnimAction::OnMostlyUp(const engine::AnimationEvent& /*animEvent*/) {
-    _fielder->AnimationEventDispatcher()->OnMostlyUpAnimEvent.RemoveAll(this);
+    _subscriptions.End(_fielder->AnimationEventDispatcher()->OnMostlyUpAnimEvent);
     if (_fielder->DivingState != Fielder::DivingType::Upright) {
         _fielder->DivingState = Fielder::DivingType::MostlyUpright;
     }

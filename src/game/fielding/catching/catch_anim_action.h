@@ -4,6 +4,7 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/abstract_tasks.h"
 #include "game/fielding/types/catch_data.h"
@@ -52,6 +53,8 @@ private:
     std::shared_ptr<CatchData> _catchData;
     bool _hasMetBall = false;
     engine::Vec2 _slideVelocity{0.0f};
+    /// The clip's cues and the ball's bounce, from the start of the catch; each cue ends once it is heard.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -14,12 +14,12 @@ RunnerController* RunnerAction::RunnerController() const {
 }
 
 void RunnerAction::ReportArrivalToRunner() {
-    OnTargetReached.Add(_runner.Get(), &game::Runner::OnTargetReached);
+    _arrivalReport.Add(OnTargetReached, _runner.Get(), &game::Runner::OnTargetReached);
 }
 
 void RunnerAction::Stop() {
     ActionBase::Stop();
-    OnTargetReached.RemoveAll(_runner);
+    _arrivalReport.Clear();
 }
 
 bool RunnerAction::AnnounceRundownThrowPoint() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/running/actions/action_base.h"
 
 namespace game {
@@ -26,6 +27,8 @@ protected:
 
 private:
     engine::Ref<game::Runner> _runner;
+    /// The runner's handler of this action's arrival, until the action stops.
+    engine::Subscriptions _arrivalReport;
 };
 
 /// The base of a behaviour-tree task that works on the runner of its node.

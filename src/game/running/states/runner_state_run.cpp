@@ -103,7 +103,8 @@ void RunnerStateRun::LeaveTheBox() {
                                                              : "SwingToRuns.SwingToRun_Left");
         runner.PlayAnim(OffAnim::SwingToRun);
         UseSwingToRun(clips.swingToRunLeft, clips.swingToRunRight);
-        runner.AnimationEventDispatcher()->OnEnableRootMotionAnimEvent.Add(this, &RunnerStateRun::OnEnableRootMotion);
+        _rootMotionSwitch.Add(runner.AnimationEventDispatcher()->OnEnableRootMotionAnimEvent, this,
+                              &RunnerStateRun::OnEnableRootMotion);
     }
     runner.StatusFlags().SetFlag(Runner::eStatusFlags::SwingToRun);
 }
@@ -267,7 +268,7 @@ void RunnerStateRun::OnEnableRootMotion(const engine::AnimationEvent& event) {
     if (event.intParameter != 0) {
         return;
     }
-    _runner->AnimationEventDispatcher()->OnEnableRootMotionAnimEvent.RemoveAll(this);
+    _rootMotionSwitch.End(_runner->AnimationEventDispatcher()->OnEnableRootMotionAnimEvent);
     _runner->AnimatorBridge()->SetApplyRootMotion(Match().IsBallFoul());
     _runner->StatusFlags().ClearFlag(Runner::eStatusFlags::SwingToRun);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/running/states/runner_state.h"
 
@@ -51,6 +52,8 @@ private:
     SwingToRunConstants _swingToRun;
     bool _setMatchTargetForSwingToRun = false;
     bool _approachBaseInterrupt = false;
+    /// The swing-to-run clip's switch of root motion, heard until it first turns it off.
+    engine::Subscriptions _rootMotionSwitch;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 
 #include "game/ball/hit/batting_simulation.h"
 #include "game/running/states/runner_state_batting.h"
@@ -35,6 +36,8 @@ private:
     bool _checkEarlyOrLate = false;
     bool _hasTimedSwing = false;
     bool _isTimingSwing = false;
+    /// The bat's step in each logic frame, from In to Out.
+    engine::Subscriptions _batLogic;
 };
 
 }  // namespace game
