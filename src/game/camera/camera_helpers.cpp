@@ -60,8 +60,10 @@ ENGINE_TYPE(MobileCameraModeOptimizer, engine::Component) {
 }
 
 void MobileCameraModeOptimizer::OnCreate() {
-    CameraManager::Instance()->OnCameraModeChanged.Add(this, &MobileCameraModeOptimizer::OnCameraModeChanged);
-    BallGameModel::Instance()->OnUnsetupCompleted.Add(this, &MobileCameraModeOptimizer::OnUnsetupCompleted);
+    _subscriptions.Add(CameraManager::Instance()->OnCameraModeChanged, this,
+                       &MobileCameraModeOptimizer::OnCameraModeChanged);
+    _subscriptions.Add(BallGameModel::Instance()->OnUnsetupCompleted, this,
+                       &MobileCameraModeOptimizer::OnUnsetupCompleted);
 }
 
 void MobileCameraModeOptimizer::OnCameraModeChanged(CameraMode cameraMode) {
@@ -85,10 +87,7 @@ void MobileCameraModeOptimizer::OnCameraModeChanged(CameraMode cameraMode) {
 }
 
 void MobileCameraModeOptimizer::OnUnsetupCompleted() {
-    BallGameModel::Instance()->OnUnsetupCompleted.RemoveAll(this);
-    if (CameraManager* manager = CameraManager::Instance()) {
-        manager->OnCameraModeChanged.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 ENGINE_TYPE(ViewportAdjuster, engine::Component) {}

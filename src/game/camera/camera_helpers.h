@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/match/camera_mode.h"
 
@@ -52,6 +53,10 @@ public:
     void OnUnsetupCompleted();
 
     void OnCreate() override;
+
+private:
+    /// The camera's modes and the match's teardown, heard until the match is torn down.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Holds one viewport rectangle for the whole run.

@@ -98,7 +98,7 @@ void CameraManager::OnSetupCompleted() {
         match.Vozazezi()->SetFieldingViewScale(_cameraConstants->FieldingViewScale());
     }
     if (QualityManager* quality = QualityManager::Instance()) {
-        OnCameraModeChanged.Add(quality, &QualityManager::OnCameraModeChanged);
+        _qualityEvents.Add(OnCameraModeChanged, quality, &QualityManager::OnCameraModeChanged);
     }
 }
 
@@ -108,9 +108,7 @@ void CameraManager::LeaveMatchEvents() {
 
 void CameraManager::Dispose() {
     LeaveMatchEvents();
-    if (QualityManager* quality = QualityManager::Instance()) {
-        OnCameraModeChanged.Remove(quality, &QualityManager::OnCameraModeChanged);
-    }
+    _qualityEvents.Clear();
     virtualCameraBrain = nullptr;
     if (mainCamera) {
         mainCamera->SetEnabled(false);

@@ -126,6 +126,8 @@ private:
     engine::Subscriptions _matchEvents;
     /// The handler of overthrows, which LeaveOverthrows ends.
     engine::Subscriptions _overthrowEvents;
+    /// The quality settings' handler of the camera's modes, from the match's setup to Dispose.
+    engine::Subscriptions _qualityEvents;
     void AdoptCamera(std::size_t index);
     VirtualCameraSelector& Selector() const;
     void OnSetupCompleted();

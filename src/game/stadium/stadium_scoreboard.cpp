@@ -224,14 +224,14 @@ void StadiumScoreboard::PlacePanels() {
 }
 
 void StadiumScoreboard::OnSetupCompleted() {
-    SimulationManager::Instance()->OnLogic.Add(this, &StadiumScoreboard::FillWhenReady);
+    _fillWhenReady.Add(SimulationManager::Instance()->OnLogic, this, &StadiumScoreboard::FillWhenReady);
 }
 
 void StadiumScoreboard::FillWhenReady(float) {
     if (ShownMatch().State() == eBallGameState::Uninitialized) {
         return;
     }
-    SimulationManager::Instance()->OnLogic.RemoveAll(this);
+    _fillWhenReady.Clear();
     Subscribe();
     PlacePanels();
     UpdateLineScore();

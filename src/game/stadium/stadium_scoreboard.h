@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/data/teams/team.h"
 #include "game/match/team_side.h"
@@ -100,6 +101,8 @@ private:
     PictureRef _pitcherPicture;
     PictureRef _pitchingNameLogo;
     PictureRef _hrMovie;
+    /// The wait in each logic frame for the match to be ready, from its setup until the board is first filled.
+    engine::Subscriptions _fillWhenReady;
 };
 
 }  // namespace game

@@ -76,12 +76,12 @@ void KelmMoviePlayer::OnKelmMoviePlayBackDidFinished() {
 }
 
 void ZarvoVideoPlayer::Play(const std::string& path) {
-    KelmMoviePlayer::Instance().OnMovieDidFinished.Add(this, &ZarvoVideoPlayer::OnMovieFinished);
+    _movieEnd.Add(KelmMoviePlayer::Instance().OnMovieDidFinished, this, &ZarvoVideoPlayer::OnMovieFinished);
     KelmMoviePlayer::Instance().PlayMovie("jar:" + path, 1.0f);
 }
 
 void ZarvoVideoPlayer::OnMovieFinished() {
-    KelmMoviePlayer::Instance().OnMovieDidFinished.Remove(this, &ZarvoVideoPlayer::OnMovieFinished);
+    _movieEnd.End(KelmMoviePlayer::Instance().OnMovieDidFinished);
     OnPlayCompleted.Raise();
 }
 

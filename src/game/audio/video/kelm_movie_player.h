@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/boot/records/build_platform.h"
 
@@ -49,6 +50,9 @@ public:
 
 private:
     void OnMovieFinished();
+
+    /// The end of the movie being played, until it ends.
+    engine::Subscriptions _movieEnd;
 };
 
 struct VideoPlayerFactory {

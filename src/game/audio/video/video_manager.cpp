@@ -91,13 +91,13 @@ void VideoManager::Play(const VideoClip& clip) {
     quad.GetComponent<engine::Renderer>()->SetEnabled(false);
     ClipScreen& screen = *quad.GetComponent<ClipScreen>();
     screen.Prepare("video/" + clip.streamingClipName);
-    screen.OnPrepared.Add(this, &VideoManager::PrepareComplete);
+    _prepared.Add(screen.OnPrepared, this, &VideoManager::PrepareComplete);
     time = 0.0f;
     videoLength = clip.endTime;
 }
 
 void VideoManager::PrepareComplete(ClipScreen& screen) {
-    screen.OnPrepared.RemoveAll(this);
+    _prepared.End(screen.OnPrepared);
     screen.GetComponent<engine::Renderer>()->SetEnabled(true);
     if (!_sound) {
         _sound = engine::Global<engine::Audio>().Play(_soundId, _volume);

@@ -6,6 +6,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 
 namespace engine {
@@ -100,6 +101,8 @@ private:
     float _volume = 1.0f;
     std::string _soundId;
     engine::Ref<engine::Voice> _sound;
+    /// Each clip's screen, until it is ready to show its picture.
+    engine::Subscriptions _prepared;
 };
 
 }  // namespace game

@@ -53,7 +53,7 @@ void IntroCutsceneCamera::SkipIntroCutscene() {
 
 void IntroCutsceneCamera::OnSplineEnded(CameraSpline* nextSpline) {
     if (introSpline) {
-        introSpline->OnSplineEnd.Remove(this, &IntroCutsceneCamera::OnSplineEnded);
+        _splineEnd.End(introSpline->OnSplineEnd);
     }
     BallGameModel& match = *BallGameModel::Instance();
     if (nextSpline != nullptr) {
@@ -70,7 +70,7 @@ void IntroCutsceneCamera::OnSplineEnded(CameraSpline* nextSpline) {
 
 void IntroCutsceneCamera::Watch(CameraSpline* spline) {
     introSpline = spline;
-    introSpline->OnSplineEnd.Add(this, &IntroCutsceneCamera::OnSplineEnded);
+    _splineEnd.Add(introSpline->OnSplineEnd, this, &IntroCutsceneCamera::OnSplineEnded);
 }
 
 void IntroCutsceneCamera::PlaySideSpline() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/match/camera_mode.h"
 
@@ -28,6 +29,8 @@ private:
 
     engine::Ref<CameraSpline> introSpline;
     bool playedThirdSpline = false;
+    /// The end of each spline that is followed, until it ends.
+    engine::Subscriptions _splineEnd;
 };
 
 }  // namespace game

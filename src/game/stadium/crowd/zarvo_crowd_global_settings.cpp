@@ -365,8 +365,9 @@ void ZarvoCrowdGlobalSettings::SetupMainCamera() {
     CameraManager* cameras = CameraManager::Instance();
     if (cameras != nullptr && !cameras->GetAllCameras().empty()) {
         mainCamera = cameras->GetCamera(CameraManager::CameraInstance::Main);
-        cameras->OnVirtualCameraActivatedEvent.RemoveAll(this);
-        cameras->OnVirtualCameraActivatedEvent.Add(this, &ZarvoCrowdGlobalSettings::OnVirtualCameraActivatedEvent);
+        _subscriptions.End(cameras->OnVirtualCameraActivatedEvent);
+        _subscriptions.Add(cameras->OnVirtualCameraActivatedEvent, this,
+                           &ZarvoCrowdGlobalSettings::OnVirtualCameraActivatedEvent);
     }
 }
 

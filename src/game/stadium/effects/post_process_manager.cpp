@@ -29,13 +29,12 @@ void PostProcessManager::OnCreate() {
 }
 
 void PostProcessManager::OnEnable() {
-    BladeScreenWipe::ShowPostProcess().Add(this, &PostProcessManager::ShowPostProcess);
-    MatchTeamBackground::ShowPostProcess().Add(this, &PostProcessManager::ShowPostProcess);
+    _subscriptions.Add(BladeScreenWipe::ShowPostProcess(), this, &PostProcessManager::ShowPostProcess);
+    _subscriptions.Add(MatchTeamBackground::ShowPostProcess(), this, &PostProcessManager::ShowPostProcess);
 }
 
 void PostProcessManager::OnDisable() {
-    BladeScreenWipe::ShowPostProcess().RemoveAll(this);
-    MatchTeamBackground::ShowPostProcess().RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 void PostProcessManager::ShowPostProcess(bool activate) {

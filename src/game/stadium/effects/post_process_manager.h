@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/curve.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ private:
     float bloomStep = 0.05f;
     float postProcessTime = 0.0f;
     bool doBloomActivate = false;
+    /// The screens' requests for the effects, while it is enabled.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Switches the picture effects on its node on, off and on again just after it starts.
