@@ -132,9 +132,9 @@ void DerbyGame::Init() {
 
     DerbyEvents& events = Events();
     if (_pauseMenuManager) {
-        events.onPause.Add(_pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
+        _subscriptions.Add(events.onPause, _pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
     }
-    events.DerbyGameStart.Add(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
+    _subscriptions.Add(events.DerbyGameStart, _derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
     _subscriptions.Add(events.DerbyGameEnd, this, &DerbyGame::OnDerbyGameEnd);
     _subscriptions.Add(events.DerbyExit, this, &DerbyGame::OnExitDerby);
     _subscriptions.Add(
@@ -164,12 +164,7 @@ void DerbyGame::OnMainProfileLost() {
 }
 
 void DerbyGame::DoDestroy() {
-    DerbyEvents& events = Events();
-    if (_pauseMenuManager) {
-        events.onPause.Remove(_pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
-    }
-    events.DerbyGameStart.Remove(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
-    // The two handlers of the turns, and whatever else this manager added.
+    // The pause menu's and the starter's handlers, those of the turns, and whatever else this manager added.
     _subscriptions.Clear();
     if (_derbyPlayerController) {
         _derbyPlayerController->StopTurn();

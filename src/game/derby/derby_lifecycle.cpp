@@ -2,7 +2,6 @@
 
 #include "framework/core/game_hooks.h"
 #include "framework/io/profile_collection.h"
-#include "game/boot/records/global_data.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_pause_menu_manager.h"
@@ -16,20 +15,10 @@ namespace game {
 
 DerbyPLM::DerbyPLM(DerbyGame& /*derbyGame*/, DerbyPauseMenuManager* manager) : pauseMenuManager(manager) {
     if (framework::IProfileCollection* profiles = Session::Current().ProfileCollection()) {
-        profiles->OnControllerLostDialogDisplayed.Add(this, &DerbyPLM::OnControllerLostDialogDisplayed);
+        _subscriptions.Add(profiles->OnControllerLostDialogDisplayed, this, &DerbyPLM::OnControllerLostDialogDisplayed);
     }
-    DerbyGame::Events().DerbyGameStart.Add(this, &DerbyPLM::OnGameStart);
-    DerbyGame::Events().DerbyGameEnd.Add(this, &DerbyPLM::OnGameEnd);
-}
-
-DerbyPLM::~DerbyPLM() {
-    // The handlers go with the derby manager that owns this, no later than the pause menu they address.
-    if (framework::IProfileCollection* profiles =
-            GlobalData::IsValid() ? Session::Current().ProfileCollection() : nullptr) {
-        profiles->OnControllerLostDialogDisplayed.RemoveAll(this);
-    }
-    DerbyGame::Events().DerbyGameStart.RemoveAll(this);
-    DerbyGame::Events().DerbyGameEnd.RemoveAll(this);
+    _subscriptions.Add(DerbyGame::Events().DerbyGameStart, this, &DerbyPLM::OnGameStart);
+    _subscriptions.Add(DerbyGame::Events().DerbyGameEnd, this, &DerbyPLM::OnGameEnd);
 }
 
 void DerbyPLM::OnControllerLostDialogDisplayed(framework::Device /*lostDevice*/, bool isShown) {

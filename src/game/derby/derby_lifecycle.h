@@ -18,7 +18,6 @@ class DerbyPauseMenuManager;
 class DerbyPLM : public engine::Trackable {
 public:
     DerbyPLM(DerbyGame& derbyGame, DerbyPauseMenuManager* pauseMenuManager);
-    ~DerbyPLM() override;
 
     static void Constraining(bool amConstrained, const DerbyData* settings, DerbyPauseMenuManager* pauseMenuManager);
     static void Resuming(double secondsSuspended, DerbyPauseMenuManager* pauseMenuManager);
@@ -33,6 +32,8 @@ private:
     void OnGameEnd(bool, std::shared_ptr<DerbyData>) { gameStarted = false; }
 
     engine::Ref<DerbyPauseMenuManager> pauseMenuManager;
+    /// The handlers go with the derby manager that owns this, no later than the pause menu they address.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Leaves the derby when an invite to a two-player session is accepted, and says so when joining fails.

@@ -209,7 +209,7 @@ void DerbyPitcher::Release(const engine::AnimationEvent& animEvent) {
 void DerbyCatcher::OnCharacterSetupComplete() {
     Player::OnCharacterSetupComplete();
     animator = GetComponentInChildren<engine::Animator>();
-    DerbyGame::Events().OnCameraChange.RemoveAll(this);
+    _subscriptions.End(DerbyGame::Events().OnCameraChange);
     _subscriptions.Add(DerbyGame::Events().OnCameraChange, this, &DerbyCatcher::OnCameraChange);
     if (animator) {
         animator->ResetTrigger("isCatcherGetUp");

@@ -42,16 +42,9 @@ framework::Device DeviceOf(const DerbyTeamData& contestant) {
 
 DerbyReports::DerbyReports() {
     DerbyEvents& events = DerbyGame::Events();
-    events.DerbyGameStart.Add(this, &DerbyReports::OnGameStart);
-    events.DerbyHitResult.Add(this, &DerbyReports::OnHit);
-    events.DerbyGameEnd.Add(this, &DerbyReports::OnGameEnd);
-}
-
-DerbyReports::~DerbyReports() {
-    DerbyEvents& events = DerbyGame::Events();
-    events.DerbyGameStart.RemoveAll(this);
-    events.DerbyHitResult.RemoveAll(this);
-    events.DerbyGameEnd.RemoveAll(this);
+    _subscriptions.Add(events.DerbyGameStart, this, &DerbyReports::OnGameStart);
+    _subscriptions.Add(events.DerbyHitResult, this, &DerbyReports::OnHit);
+    _subscriptions.Add(events.DerbyGameEnd, this, &DerbyReports::OnGameEnd);
 }
 
 void DerbyReports::OnGameStart() {

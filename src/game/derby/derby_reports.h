@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 
 namespace game {
@@ -13,12 +14,14 @@ class DerbyHitInfoData;
 class DerbyReports : public engine::Trackable {
 public:
     DerbyReports();
-    ~DerbyReports() override;
 
 private:
     void OnGameStart();
     void OnHit(const DerbyHitInfoData& hit);
     void OnGameEnd(bool earlyExit, std::shared_ptr<DerbyData> settings);
+
+    /// The derby's events, for as long as this lives.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game
