@@ -18,12 +18,12 @@ void InitializationTask::Run() {
 
 void InitializationTask::InitializeScene() {
     const engine::Ref<SceneInitialization> scene = SceneInitialization::FindWithTag(_tagObjectToInitialize);
-    scene->Initialized.Add(this, &InitializationTask::OnInitialized);
+    _steps.Add(scene->Initialized, this, &InitializationTask::OnInitialized);
     scene->InitializeLevel();
 }
 
 void InitializationTask::OnInitialized(IAsyncInitialization* caller) {
-    caller->Initialized.Remove(this, &InitializationTask::OnInitialized);
+    _steps.End(caller->Initialized);
     MultiplayerManager::NewBarrier(BarrierId::InitializationTaskOut,
                                    engine::Bind(this, &InitializationTask::OnPeerInitialized));
 }
@@ -33,17 +33,17 @@ void InitializationTask::OnPeerInitialized() {
         SetDone();
         return;
     }
-    BallGameModel::Instance()->OnSetupCompleted.Add(this, &InitializationTask::OnSetupCompleted);
+    _steps.Add(BallGameModel::Instance()->OnSetupCompleted, this, &InitializationTask::OnSetupCompleted);
     BallGameModel::Instance()->SetupBallGame();
 }
 
 void InitializationTask::OnSetupCompleted() {
-    BallGameModel::Instance()->OnSetupCompleted.Remove(this, &InitializationTask::OnSetupCompleted);
+    _steps.End(BallGameModel::Instance()->OnSetupCompleted);
     SetDone();
 }
 
 DestroyTask::DestroyTask(framework::GFAsyncTaskMgr& asyncTaskMgr) : GFAsyncTask(asyncTaskMgr) {
-    BallGameModel::Instance()->OnUnsetupCompleted.Add(this, &DestroyTask::OnUnsetupCompleted);
+    _unsetup.Add(BallGameModel::Instance()->OnUnsetupCompleted, this, &DestroyTask::OnUnsetupCompleted);
     if (MultiplayerManager::Get().SkipBarrier()) {
         TearDown();
     } else {
@@ -57,7 +57,7 @@ void DestroyTask::TearDown() {
 }
 
 void DestroyTask::OnUnsetupCompleted() {
-    BallGameModel::Instance()->OnUnsetupCompleted.Remove(this, &DestroyTask::OnUnsetupCompleted);
+    _unsetup.End(BallGameModel::Instance()->OnUnsetupCompleted);
     for (const char* tag : {SceneTags::kSceneInitialization, SceneTags::kCameraInitialization}) {
         if (SceneInitialization* scene = SceneInitialization::FindWithTag(tag)) {
             scene->Dispose();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "framework/async/gf_async_task.h"
 
@@ -35,6 +36,8 @@ private:
 
     std::string _tagObjectToInitialize;
     bool _initializationTriggered = false;
+    /// The scene's and then the match's end of their setup, each until it is heard.
+    engine::Subscriptions _steps;
 };
 
 /// Tears the match down, starting as it is made.
@@ -45,6 +48,9 @@ public:
 private:
     void TearDown();
     void OnUnsetupCompleted();
+
+    /// The end of the match's teardown, until it is heard.
+    engine::Subscriptions _unsetup;
 };
 
 }  // namespace game

@@ -144,7 +144,7 @@ void AutomationManager::BeginTest(std::string_view scriptType) {
     engine::Component* component = GetNode().AddComponent(scriptType);
     _isAutomating = true;
     if (auto* script = dynamic_cast<IAutomationScript*>(component)) {
-        script->ScriptComplete.Add(this, &AutomationManager::OnScriptComplete);
+        _scriptsRunning.Add(script->ScriptComplete, this, &AutomationManager::OnScriptComplete);
     }
 }
 
@@ -156,7 +156,7 @@ void AutomationManager::OnApplicationQuit() {
 }
 
 void AutomationManager::OnScriptComplete(IAutomationScript* script, bool isSuccess) {
-    script->ScriptComplete.Remove(this, &AutomationManager::OnScriptComplete);
+    _scriptsRunning.End(script->ScriptComplete);
     // The script that finished goes, and not another of its class that may still be running.
     engine::Destroy(dynamic_cast<engine::Component*>(script));
     _isAutomating = false;

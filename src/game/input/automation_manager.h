@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 #include "game/input/input_utils.h"
 
@@ -101,6 +102,8 @@ private:
     /// A script started by the command line ends the game with its result.
     bool _quitsWithScript = false;
     std::shared_ptr<debug::Page> _automationDebugMenuPage;
+    /// The end of each script started, until it is heard.
+    engine::Subscriptions _scriptsRunning;
 };
 
 }  // namespace game

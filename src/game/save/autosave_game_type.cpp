@@ -95,7 +95,7 @@ void AutosaveGameType::EnableAutosave() {
     _saveGameInProgress->OnSaveDone.Add(this, &AutosaveGameType::OnSaveDoneGameProgress);
     _saveGameInProgress->OnSaveLost.Add(this, &AutosaveGameType::TellSaveFailed);
     _saveGameInProgress->OnLoadDone.Add(this, &AutosaveGameType::OnLoadDoneGameProgress);
-    OnAutosaveTriggered().Add(this, &AutosaveGameType::Autosave);
+    _autosaveTrigger.Add(OnAutosaveTriggered(), this, &AutosaveGameType::Autosave);
     _enabled = true;
 }
 
@@ -103,7 +103,7 @@ void AutosaveGameType::DisableAutosave() {
     if (!_enabled) {
         return;
     }
-    OnAutosaveTriggered().Remove(this, &AutosaveGameType::Autosave);
+    _autosaveTrigger.Clear();
     engine::Global<AutosaveState>().enabled = nullptr;
     _enabled = false;
     _modeRecordHolds.reset();

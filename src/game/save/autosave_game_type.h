@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
@@ -93,6 +94,8 @@ private:
     std::optional<bool> _modeRecordHolds;
     std::vector<Callback> _saveCallbacks;
     std::vector<Callback> _loadCallbacks;
+    /// The match's calls for an autosave, while autosaving is enabled.
+    engine::Subscriptions _autosaveTrigger;
 };
 
 }  // namespace game

@@ -34,13 +34,13 @@ GameInitializationComponent::GameInitializationComponent()
 
 framework::GFAsyncTaskPtr GameInitializationComponent::Load(std::uint32_t /*actionTask*/) {
     _initilizationTask = nullptr;
-    BootManager::Instance()->OnForceContextEnd.Add(this, &GameInitializationComponent::OnForceContextEnd);
+    _forcedEnd.Add(BootManager::Instance()->OnForceContextEnd, this, &GameInitializationComponent::OnForceContextEnd);
     return DoneTask();
 }
 
 framework::GFAsyncTaskPtr GameInitializationComponent::Unload(std::uint32_t /*actionTask*/) {
     _sessionEnded = false;
-    BootManager::Instance()->OnForceContextEnd.Remove(this, &GameInitializationComponent::OnForceContextEnd);
+    _forcedEnd.Clear();
     return DoneTask();
 }
 

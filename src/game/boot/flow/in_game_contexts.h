@@ -28,6 +28,8 @@ private:
 
     std::shared_ptr<InitializationTask> _initilizationTask;
     bool _sessionEnded = false;
+    /// The boot's forced end of the context, from Load to Unload.
+    engine::Subscriptions _forcedEnd;
 };
 
 /// Watches over a running match, and tears it down when its context is left.

@@ -21,7 +21,7 @@ SessionComponent::SessionComponent(Session& session)
 
 framework::GFAsyncTaskPtr SessionComponent::Enter(std::uint32_t actionTask) {
     GFContextComponent::Enter(actionTask);
-    _session->OnSessionEnded.Add(this, &SessionComponent::OnSessionEnded);
+    _sessionEnd.Add(_session->OnSessionEnded, this, &SessionComponent::OnSessionEnded);
     const Device* given = Context().UserDataAs<Device>();
     const Device device = given != nullptr ? *given : Device::LocalPadDevice1;
     App::M().Device().SetPrimary(device);
@@ -39,7 +39,7 @@ framework::GFAsyncTaskPtr SessionComponent::Leave(std::uint32_t actionTask) {
 
 void SessionComponent::Run(float /*deltaTime*/) {
     if (std::exchange(_leaving, false)) {
-        _session->OnSessionEnded.Remove(this, &SessionComponent::OnSessionEnded);
+        _sessionEnd.Clear();
         _session->Reset();
         mLeaveTask->TerminateTask(true);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_mgr.h"
@@ -29,6 +30,8 @@ private:
     engine::Ref<Session> _session;
     framework::GFMasterAsyncTaskPtr mLeaveTask;
     bool _leaving = false;
+    /// The session's end, from Enter until the context has left.
+    engine::Subscriptions _sessionEnd;
 };
 
 /// Entered for as long as the player is past the start screen.

@@ -9,24 +9,24 @@ namespace game {
 
 void LoadSceneTask::DoStart() {
     LevelLoader& loader = LevelLoader::Instance();
-    loader.LevelLoadingFinished.Add(this, &LoadSceneTask::OnLevelLoaded);
+    _levelLoaded.Add(loader.LevelLoadingFinished, this, &LoadSceneTask::OnLevelLoaded);
     BootManager::Instance()->StartRoutine(loader.LoadLevelFromBuildTargetsCoro(levelName, allLevelsAdditive));
 }
 
 void LoadSceneTask::OnLevelLoaded(const std::string& /*level*/) {
     engine::ReleaseUnusedAssets();
-    LevelLoader::Instance().LevelLoadingFinished.Remove(this, &LoadSceneTask::OnLevelLoaded);
+    _levelLoaded.End(LevelLoader::Instance().LevelLoadingFinished);
     status = Status::Succeeded;
 }
 
 void UnloadSceneTask::DoStart() {
-    LevelLoader::Instance().LevelLoadingFinished.Add(this, &UnloadSceneTask::OnLevelLoaded);
+    _levelLoaded.Add(LevelLoader::Instance().LevelLoadingFinished, this, &UnloadSceneTask::OnLevelLoaded);
     LevelLoader::Instance().LoadLevelFromBuildTargets(Levels::kEmptyScene, false);
 }
 
 void UnloadSceneTask::OnLevelLoaded(const std::string& /*level*/) {
     _unloadUnusedAssets = engine::ReleaseUnusedAssets();
-    LevelLoader::Instance().LevelLoadingFinished.Remove(this, &UnloadSceneTask::OnLevelLoaded);
+    _levelLoaded.End(LevelLoader::Instance().LevelLoadingFinished);
 }
 
 framework::Task::Status UnloadSceneTask::DoExecute(float /*deltaTime*/) {

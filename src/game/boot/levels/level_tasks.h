@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "framework/async/task.h"
 #include "framework/io/bundle_path.h"
@@ -26,6 +27,8 @@ private:
 
     std::string levelName;
     bool allLevelsAdditive;
+    /// The loader's end of the level, until it is heard.
+    engine::Subscriptions _levelLoaded;
 };
 
 /// Puts the empty scene in the place of all others, and frees what they used.
@@ -38,6 +41,8 @@ private:
     void OnLevelLoaded(const std::string& level);
 
     std::shared_ptr<engine::AsyncLoad> _unloadUnusedAssets;
+    /// The loader's end of the empty scene, until it is heard.
+    engine::Subscriptions _levelLoaded;
 };
 
 /// Loads the bundles and then the level, even when a bundle fails.

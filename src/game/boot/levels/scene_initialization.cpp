@@ -54,13 +54,13 @@ void SceneInitialization::CreateInstance(const engine::Node& original) {
     }
     _createdObjects.emplace_back(instance);
     for (IAsyncInitialization* pending : instance->GetComponents<IAsyncInitialization>()) {
-        pending->Initialized.Add(this, &SceneInitialization::OnInstanceInitialized);
+        _pendingInstances.Add(pending->Initialized, this, &SceneInitialization::OnInstanceInitialized);
         ++_numberOfPendingInitialization;
     }
 }
 
 void SceneInitialization::OnInstanceInitialized(IAsyncInitialization* caller) {
-    caller->Initialized.Remove(this, &SceneInitialization::OnInstanceInitialized);
+    _pendingInstances.End(caller->Initialized);
     if (--_numberOfPendingInitialization == 0) {
         InitializeLevel();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 
 namespace game {
@@ -59,6 +60,8 @@ private:
     std::vector<engine::Ref<engine::Node>> _createdObjects;
     std::size_t _nextTemplate = 0;
     int _numberOfPendingInitialization = 0;
+    /// Each created instance's end of its initialization, until it is heard.
+    engine::Subscriptions _pendingInstances;
 };
 
 /// Adds another scene to its own as it is created.

@@ -44,21 +44,21 @@ framework::Task::Status BootstrapInitializationTask::DoExecute(float /*deltaTime
     }
     if (SceneInitialization* scene = SceneInitialization::FindWithTag(SceneTags::kBootstrapInitialization)) {
         _isTriggered = true;
-        scene->Initialized.Add(this, &BootstrapInitializationTask::OnInitialized);
+        _initialized.Add(scene->Initialized, this, &BootstrapInitializationTask::OnInitialized);
         scene->InitializeLevel();
     }
     return status;
 }
 
 void BootstrapInitializationTask::OnInitialized(IAsyncInitialization* caller) {
-    caller->Initialized.Remove(this, &BootstrapInitializationTask::OnInitialized);
+    _initialized.End(caller->Initialized);
     status = Status::Succeeded;
 }
 
 void IntroVideoTask::Begin() {
     _hasBegun = true;
     VideoManager& videos = *VideoManager::Instance();
-    videos.OnVideoComplete.Add(this, &IntroVideoTask::Complete);
+    _videoComplete.Add(videos.OnVideoComplete, this, &IntroVideoTask::Complete);
     videos.SetAudioVolume(kIntroVolume);
     skipVideo = GlobalData::Instance()->CheckConfigShouldSkipIntro() || QualityManager::IsMobileLowQuality();
     if (!skipVideo) {
@@ -82,7 +82,7 @@ framework::Task::Status IntroVideoTask::DoExecute(float /*deltaTime*/) {
 
 void IntroVideoTask::Complete() {
     VideoManager& videos = *VideoManager::Instance();
-    videos.OnVideoComplete.Remove(this, &IntroVideoTask::Complete);
+    _videoComplete.End(videos.OnVideoComplete);
     videos.SetZPosition(kIntroDepthAtRest, VideoClipName::Intro);
     VideoManager::StopVideo();
     status = Status::Succeeded;

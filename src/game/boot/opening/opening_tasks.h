@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/boot/levels/level_tasks.h"
 
 namespace game {
@@ -24,6 +25,8 @@ private:
     void OnInitialized(IAsyncInitialization* caller);
 
     bool _isTriggered = false;
+    /// The bootstrap scene's end of its initialization, until it is heard.
+    engine::Subscriptions _initialized;
 };
 
 /// Plays the intro until it ends or the user skips it. It waits for the video player's manager to exist.
@@ -37,6 +40,8 @@ private:
 
     bool _hasBegun = false;
     bool skipVideo = false;
+    /// The end of the intro, until it completes.
+    engine::Subscriptions _videoComplete;
 };
 
 }  // namespace game
