@@ -69,14 +69,14 @@ bool HitDebugPopup::IsRecording() {
 void HitDebugPopup::Init() {
     HitDebug::SetNotes(this, this);
     if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories()) {
-        engine::Global<engine::ImmediateGui>().OnPass().Add(this, &HitDebugPopup::OnGui);
+        _gui.Add(engine::Global<engine::ImmediateGui>().OnPass(), this, &HitDebugPopup::OnGui);
     }
 }
 
 void HitDebugPopup::DoDestroy() {
     HitDebug::SetNotes(nullptr, nullptr);
     if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories()) {
-        engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &HitDebugPopup::OnGui);
+        _gui.Clear();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"
@@ -44,6 +45,8 @@ private:
     std::map<std::string, std::string, std::less<>> _values;
     bool _closed = false;
     std::string _buttonText = "Close Hit Info";
+    /// The debug pass, while the trajectories are shown.
+    engine::Subscriptions _gui;
 };
 
 /// Fills the label on its node with a summary of the last batted ball.

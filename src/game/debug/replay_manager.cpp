@@ -73,20 +73,21 @@ void ReplayManager::Init() {
         return;
     }
     BuildWindow();
-    engine::Global<engine::ImmediateGui>().OnPass().Add(this, &ReplayManager::OnGui);
+    _subscriptions.Add(engine::Global<engine::ImmediateGui>().OnPass(), this, &ReplayManager::OnGui);
     BallGameModel& model = *BallGameModel::Instance();
-    model.OnSetupCompleted.Add(this, &ReplayManager::OnSetupCompleted);
-    model.OnIntroStarted.Add(this, &ReplayManager::StartHalfInning);
-    model.OnHalfInningChanged.Add(this, &ReplayManager::StartHalfInning);
-    model.OnOut.Add(this, &ReplayManager::OnOut);
-    model.OnOffenseEvent.Add(this, &ReplayManager::OnOffenseEvent);
-    model.OnStealAttempt.Add(this, &ReplayManager::OnStealAttempt);
-    model.OnFocusedFielderChanged.Add(this, &ReplayManager::OnFocusedFielderChanged);
+    _subscriptions.Add(model.OnSetupCompleted, this, &ReplayManager::OnSetupCompleted);
+    _subscriptions.Add(model.OnIntroStarted, this, &ReplayManager::StartHalfInning);
+    _subscriptions.Add(model.OnHalfInningChanged, this, &ReplayManager::StartHalfInning);
+    _subscriptions.Add(model.OnOut, this, &ReplayManager::OnOut);
+    _subscriptions.Add(model.OnOffenseEvent, this, &ReplayManager::OnOffenseEvent);
+    _subscriptions.Add(model.OnStealAttempt, this, &ReplayManager::OnStealAttempt);
+    _subscriptions.Add(model.OnFocusedFielderChanged, this, &ReplayManager::OnFocusedFielderChanged);
 }
 
 void ReplayManager::OnSetupCompleted() {
-    SimulationManager::Instance()->OnDebugReplay.RemoveAll(this);
-    SimulationManager::Instance()->OnDebugReplay.Add(this, &ReplayManager::Execute);
+    engine::Event<float>& replayStep = SimulationManager::Instance()->OnDebugReplay;
+    _subscriptions.End(replayStep);
+    _subscriptions.Add(replayStep, this, &ReplayManager::Execute);
 }
 
 void ReplayManager::StartHalfInning() {
@@ -245,19 +246,7 @@ void ReplayManager::DoDestroy() {
     if (!IsPlayLogOn()) {
         return;
     }
-    if (BallGameModel::IsValid()) {
-        BallGameModel::Instance()->OnSetupCompleted.RemoveAll(this);
-        BallGameModel::Instance()->OnIntroStarted.RemoveAll(this);
-        BallGameModel::Instance()->OnHalfInningChanged.RemoveAll(this);
-        BallGameModel::Instance()->OnOut.RemoveAll(this);
-        BallGameModel::Instance()->OnOffenseEvent.RemoveAll(this);
-        BallGameModel::Instance()->OnStealAttempt.RemoveAll(this);
-        BallGameModel::Instance()->OnFocusedFielderChanged.RemoveAll(this);
-    }
-    if (SimulationManager::IsValid()) {
-        SimulationManager::Instance()->OnDebugReplay.RemoveAll(this);
-    }
-    engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &ReplayManager::OnGui);
+    _subscriptions.Clear();
 }
 
 void ReplayManager::BuildWindow() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 #include "game/data/players/positions.h"
 #include "game/match/play_recorder.h"
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<debug::Panel> _background;
     std::shared_ptr<debug::Label> _gameInfo;
     float _recordsDisplayHeight = 0.0f;
+    /// The debug pass, the match's events and the replay's step, from Init until it is destroyed.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -80,23 +80,23 @@ engine::Routine AutoProfilerScript::ListenToMatch() {
         co_await Halt();
     }
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnSetupCompleted.Add(this, &AutoProfilerScript::OnSetupComplete);
-    match.OnPlayStarted.Add(this, &AutoProfilerScript::OnPlayStart);
+    _matchEvents.Add(match.OnSetupCompleted, this, &AutoProfilerScript::OnSetupComplete);
+    _matchEvents.Add(match.OnPlayStarted, this, &AutoProfilerScript::OnPlayStart);
     ProfilerInformation::Instance()->StartLoadTimer();
 }
 
 void AutoProfilerScript::OnSetupComplete() {
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnSetupCompleted.Remove(this, &AutoProfilerScript::OnSetupComplete);
-    match.OnPlayReset.Add(this, &AutoProfilerScript::OnPlayReset);
-    match.OnBallHit.Add(this, &AutoProfilerScript::OnBallHit);
+    _matchEvents.End(match.OnSetupCompleted);
+    _matchEvents.Add(match.OnPlayReset, this, &AutoProfilerScript::OnPlayReset);
+    _matchEvents.Add(match.OnBallHit, this, &AutoProfilerScript::OnBallHit);
     ProfilerInformation::Instance()->EndLoadTimer();
 }
 
 void AutoProfilerScript::OnPlayStart() {
     StartRoutine(ThrowPitch());
     ProfilerInformation::Instance()->StartFPSTimer();
-    BallGameModel::Instance()->OnPlayStarted.Remove(this, &AutoProfilerScript::OnPlayStart);
+    _matchEvents.End(BallGameModel::Instance()->OnPlayStarted);
 }
 
 engine::Routine AutoProfilerScript::ThrowPitch() {
@@ -119,8 +119,8 @@ void AutoProfilerScript::OnBallHit(eHitType /*hitType*/, eDefensePosition /*posi
 engine::Routine AutoProfilerScript::EndSmokeTest() {
     co_await engine::RealSeconds(4.0f);
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnPlayReset.Remove(this, &AutoProfilerScript::OnPlayReset);
-        match->OnBallHit.Remove(this, &AutoProfilerScript::OnBallHit);
+        _matchEvents.End(match->OnPlayReset);
+        _matchEvents.End(match->OnBallHit);
     }
     ProfilerInformation::Instance()->SendData();
     ScriptCompleted(true);

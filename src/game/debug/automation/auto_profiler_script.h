@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/debug/automation/base_automation_script.h"
@@ -33,6 +34,8 @@ private:
 
     bool _ballHit = false;
     bool _isEnding = false;
+    /// The match's events that the run waits for; each ends once the run no longer needs it.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

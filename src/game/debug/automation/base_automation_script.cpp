@@ -267,13 +267,13 @@ void BaseAutomationScript::SubscribeToMatch() {
         _waitingForLoad = false;
         return;
     }
-    _subscribedMatch->OnSetupCompleted.Add(this, &BaseAutomationScript::BallGameSetupCompleted);
+    _setupWait.Add(_subscribedMatch->OnSetupCompleted, this, &BaseAutomationScript::BallGameSetupCompleted);
 }
 
 void BaseAutomationScript::BallGameSetupCompleted() {
     _waitingForLoad = false;
     if (_subscribedMatch) {
-        _subscribedMatch->OnSetupCompleted.Remove(this, &BaseAutomationScript::BallGameSetupCompleted);
+        _setupWait.End(_subscribedMatch->OnSetupCompleted);
     }
 }
 

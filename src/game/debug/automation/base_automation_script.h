@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/input/automation_manager.h"
 #include "game/input/input_utils.h"
@@ -115,6 +116,8 @@ private:
     float _mainMenuWaitSeconds = 0.0f;
     bool _waitingForLoad = false;
     engine::Ref<BallGameModel> _subscribedMatch;
+    /// The end of the match's setup, until it is heard.
+    engine::Subscriptions _setupWait;
 };
 
 }  // namespace game

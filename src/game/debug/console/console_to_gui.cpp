@@ -177,8 +177,8 @@ void ConsoleToGUI::Initialise() {
     }
     if (active || autoActivateOnError) {
         _consoleSubscribed = true;
-        engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &ConsoleToGUI::OnGui);
-        engine::Global<engine::ImmediateGui>().OnPass().Add(this, &ConsoleToGUI::OnGui);
+        _gui.Clear();
+        _gui.Add(engine::Global<engine::ImmediateGui>().OnPass(), this, &ConsoleToGUI::OnGui);
     } else {
         SetEnabled(false);
     }
@@ -192,7 +192,7 @@ void ConsoleToGUI::Initialise() {
 
 void ConsoleToGUI::OnDisable() {
     _consoleSubscribed = false;
-    engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &ConsoleToGUI::OnGui);
+    _gui.Clear();
     if (GlobalData::IsValid() && GlobalData::Instance()->CheckDiskLog()) {
         _diskSubscribed = false;
     }
@@ -483,11 +483,11 @@ void ScreenLog::SetMessage(std::string_view value) {
 }
 
 void ScreenLog::OnEnable() {
-    engine::Global<engine::ImmediateGui>().OnPass().Add(this, &ScreenLog::OnGui);
+    _gui.Add(engine::Global<engine::ImmediateGui>().OnPass(), this, &ScreenLog::OnGui);
 }
 
 void ScreenLog::OnDisable() {
-    engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &ScreenLog::OnGui);
+    _gui.Clear();
 }
 
 void ScreenLog::OnGui() {

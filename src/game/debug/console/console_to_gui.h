@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/ui/immediate/immediate_gui.h"
 #include "framework/core/singleton.h"
@@ -84,6 +85,8 @@ private:
     bool _consoleSubscribed = false;
     bool _diskSubscribed = false;
     std::unique_ptr<engine::LogSink> _sink;
+    /// The debug pass, while the console is shown.
+    engine::Subscriptions _gui;
 };
 
 /// A numbered list of the last forty messages that diagnostic code hands to it, drawn on the right third of the screen.
@@ -101,6 +104,8 @@ public:
 
 private:
     void OnGui();
+    /// The debug pass, while the log is enabled.
+    engine::Subscriptions _gui;
 };
 
 }  // namespace game::debug

@@ -89,11 +89,10 @@ void MemoryDebug::ShowDeepMetricsOutput(bool show) {
         return;
     }
     panelShown = show;
-    engine::Event<>& pass = engine::Global<engine::ImmediateGui>().OnPass();
     if (show) {
-        pass.Add(this, &MemoryDebug::OnGui);
+        _gui.Add(engine::Global<engine::ImmediateGui>().OnPass(), this, &MemoryDebug::OnGui);
     } else {
-        pass.Remove(this, &MemoryDebug::OnGui);
+        _gui.Clear();
     }
 }
 

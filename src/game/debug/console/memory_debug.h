@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace game::debug {
@@ -118,6 +119,8 @@ private:
     DebugDataPacket previousDataCollector;
     DebugDataPacket touchStoneCollector;
     std::array<std::vector<std::int32_t>, kBlockSlots> memBlocks;
+    /// The debug pass, while the panel is shown.
+    engine::Subscriptions _gui;
 };
 
 }  // namespace game::debug

@@ -93,11 +93,11 @@ void DebugMenu::DoDestroy() {
 }
 
 void DebugMenu::OnEnable() {
-    engine::Global<engine::ImmediateGui>().OnPass().Add(this, &DebugMenu::OnGui);
+    _gui.Add(engine::Global<engine::ImmediateGui>().OnPass(), this, &DebugMenu::OnGui);
 }
 
 void DebugMenu::OnDisable() {
-    engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &DebugMenu::OnGui);
+    _gui.Clear();
 }
 
 void DebugMenu::Show() {

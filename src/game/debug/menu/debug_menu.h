@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 #include "game/debug/menu/page.h"
 
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<ScrollView> _pageHolder;
     std::shared_ptr<Button> backButton;
     std::shared_ptr<Button> _closeButton;
+    /// The debug pass, while the menu is enabled.
+    engine::Subscriptions _gui;
 };
 
 }  // namespace game::debug

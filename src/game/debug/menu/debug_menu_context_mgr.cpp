@@ -60,7 +60,7 @@ void DebugMenuContextMgr::HiddenContext::OnEnter() {
         DebugMenu::Instance()->Hide();
     }
     if (DebugMenuOpener* opener = FindOpener()) {
-        opener->OnShouldOpen.Add(this, &HiddenContext::RequestOpen);
+        _openRequests.Add(opener->OnShouldOpen, this, &HiddenContext::RequestOpen);
     }
 }
 
@@ -72,7 +72,7 @@ void DebugMenuContextMgr::HiddenContext::OnRun(float /*deltaTime*/) {
 
 void DebugMenuContextMgr::HiddenContext::OnLeave() {
     if (DebugMenuOpener* opener = FindOpener()) {
-        opener->OnShouldOpen.Remove(this, &HiddenContext::RequestOpen);
+        _openRequests.End(opener->OnShouldOpen);
     }
 }
 
@@ -93,7 +93,7 @@ void DebugMenuContextMgr::VisibleContext::OnEnter() {
         return;
     }
     DebugMenu::Instance()->Show();
-    DebugMenu::Instance()->OnHidden.Add(this, &VisibleContext::OnClosed);
+    _menuHidden.Add(DebugMenu::Instance()->OnHidden, this, &VisibleContext::OnClosed);
 }
 
 void DebugMenuContextMgr::VisibleContext::OnRun(float deltaTime) {
@@ -102,7 +102,7 @@ void DebugMenuContextMgr::VisibleContext::OnRun(float deltaTime) {
 
 void DebugMenuContextMgr::VisibleContext::OnLeave() {
     if (DebugMenu::IsValid()) {
-        DebugMenu::Instance()->OnHidden.Remove(this, &VisibleContext::OnClosed);
+        _menuHidden.End(DebugMenu::Instance()->OnHidden);
     }
 }
 

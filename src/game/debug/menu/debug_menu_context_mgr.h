@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/debug/menu/simple_context.h"
 
@@ -39,6 +40,8 @@ private:
 
     private:
         void RequestOpen();
+        /// The opener's request, while this context runs.
+        engine::Subscriptions _openRequests;
     };
 
     class VisibleContext : public SimpleContext {
@@ -54,6 +57,8 @@ private:
         void OnClosed();
 
         std::unique_ptr<DebugMenuController> _controller;
+        /// The menu's closing, while this context runs.
+        engine::Subscriptions _menuHidden;
     };
 };
 

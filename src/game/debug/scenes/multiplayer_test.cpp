@@ -177,21 +177,19 @@ const std::vector<std::string>& Multiplayer_test::Platforms() {
 
 void Multiplayer_test::OnStart() {
     OnTransition(MultiplayerTestMenu::Main);
-    Gui().OnPass().Add(this, &Multiplayer_test::OnGui);
+    _gui.Add(Gui().OnPass(), this, &Multiplayer_test::OnGui);
 }
 
 void Multiplayer_test::OnDestroy() {
-    Gui().OnPass().Remove(this, &Multiplayer_test::OnGui);
+    _gui.Clear();
 }
 
 void Multiplayer_test::OnTransition(MultiplayerTestMenu kind) {
-    if (_activeMenu) {
-        _activeMenu->OnTransitionTo.Remove(this, &Multiplayer_test::OnTransition);
-    }
+    _menuTransition.Clear();
     if (std::unique_ptr<Multiplayer_test_BaseMenu> next = MakeMenu(kind)) {
         _activeMenu = std::move(next);
     }
-    _activeMenu->OnTransitionTo.Add(this, &Multiplayer_test::OnTransition);
+    _menuTransition.Add(_activeMenu->OnTransitionTo, this, &Multiplayer_test::OnTransition);
 }
 
 bool Multiplayer_test::ButtonPressed(const std::string& button) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/scene/component.h"
 
@@ -77,6 +78,10 @@ private:
     int _deltaReceived = 0;
     int _deltaSent = 0;
     float _axisLastTime = 0.0f;
+    /// The debug pass, from the start until it is destroyed.
+    engine::Subscriptions _gui;
+    /// The shown menu's call for another.
+    engine::Subscriptions _menuTransition;
 };
 
 }  // namespace game::debug
