@@ -232,12 +232,12 @@ TEST_F(PersonPitches, APitcherOnADeviceWithNobodySignedInPicksOffTheClassicWay) 
     const PlayingUser playing = setup.GetPlayingUserDefense();
     const std::shared_ptr<User> player = setup.GetUser(playing);
     Session::Current().FindUser(player->Device())->Options()->SetFieldingControlScheme(eFielderControlScheme::Modern);
-    EXPECT_EQ(UserPitcherController(pitcher).ControlScheme(), eFielderControlScheme::Modern);
+    EXPECT_EQ(UserPitcherController(Model(), pitcher).ControlScheme(), eFielderControlScheme::Modern);
 
     const auto stranger = std::make_shared<User>(
         std::make_shared<framework::Profile>("Stranger", framework::Device::LocalPadDevice4, true, false), false);
     setup.SetUser(TeamSide::Home, playing, stranger);
-    EXPECT_EQ(UserPitcherController(pitcher).ControlScheme(), eFielderControlScheme::Classic);
+    EXPECT_EQ(UserPitcherController(Model(), pitcher).ControlScheme(), eFielderControlScheme::Classic);
     setup.SetUser(TeamSide::Home, playing, player);
 }
 

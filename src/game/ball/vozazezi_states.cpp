@@ -178,7 +178,7 @@ bool VozazeziStatePitched::In() {
     _hitByPitchTested = false;
     ball.BallSpinner().Reset();
     ball.InitiatePitchingVelocity();
-    _ballController = ControllerFactory::CreateBallController(ball, GameSetup::Current().GetDefenseDevice());
+    _ballController = ControllerFactory::CreateBallController(Match(), ball, GameSetup::Current().GetDefenseDevice());
     _ballController->InitiatePitching();
 
     PitchData& pitch = *ball.PitchData();

@@ -18,8 +18,8 @@ constexpr float kRecenteredDistance = 0.1f;
 
 }  // namespace
 
-AiBatterController::AiBatterController(Runner& batter)
-    : BatterController(batter), _recenterPoint(GetBattingBoxCenter()) {
+AiBatterController::AiBatterController(BallGameModel& match, Runner& batter)
+    : BatterController(match, batter), _recenterPoint(GetBattingBoxCenter()) {
     SetState(BattingState::Idle);
     _strategy = std::make_unique<game::BatterStrategy>(batter);
     _subscriptions.Add(Match().OnPlayReset, this, &AiBatterController::OnPlayReset);

@@ -7,13 +7,15 @@
 
 namespace game {
 
+class BallGameModel;
+
 class BatterStrategy;
 
 /// The computer bats: it settles in the box, gives its manager a moment to send a pinch hitter, and then follows its
 /// strategy's one decision for the pitch.
 class AiBatterController : public BatterController {
 public:
-    explicit AiBatterController(Runner& batter);
+    AiBatterController(BallGameModel& match, Runner& batter);
     ~AiBatterController() override;
 
     void Execute(float deltaTime) override;

@@ -25,62 +25,65 @@ namespace game {
 namespace {
 
 template <class Base, class Computer, class Network, class Person, class... Args>
-std::unique_ptr<Base> ChooseController(framework::Device device, Args&... args) {
+std::unique_ptr<Base> ChooseController(framework::Device device, BallGameModel& match, Args&... args) {
     if (device == framework::Device::Ai) {
-        return std::make_unique<Computer>(args...);
+        return std::make_unique<Computer>(match, args...);
     }
-    if (BallGameModel::Instance()->IsNetworkObserver()) {
-        return std::make_unique<Network>(args...);
+    if (match.IsNetworkObserver()) {
+        return std::make_unique<Network>(match, args...);
     }
-    return std::make_unique<Person>(args...);
+    return std::make_unique<Person>(match, args...);
 }
 
 }  // namespace
 
-std::unique_ptr<BallController> ControllerFactory::CreateBallController(Vozazezi& ball, framework::Device device) {
-    return ChooseController<BallController, AiBallController, NetworkBallController, UserBallController>(device);
+std::unique_ptr<BallController> ControllerFactory::CreateBallController(BallGameModel& match, Vozazezi& ball,
+                                                                        framework::Device device) {
+    return ChooseController<BallController, AiBallController, NetworkBallController, UserBallController>(device, match);
 }
 
-std::unique_ptr<FielderController> ControllerFactory::CreateFielderController(Fielder& fielder,
+std::unique_ptr<FielderController> ControllerFactory::CreateFielderController(BallGameModel& match, Fielder& fielder,
                                                                               framework::Device device) {
-    return std::make_unique<FielderController>(fielder, device);
+    return std::make_unique<FielderController>(match, fielder, device);
 }
 
-std::unique_ptr<PitcherController> ControllerFactory::CreatePitcherController(Fielder& pitcher,
+std::unique_ptr<PitcherController> ControllerFactory::CreatePitcherController(BallGameModel& match, Fielder& pitcher,
                                                                               framework::Device device) {
     return ChooseController<PitcherController, AiPitcherController, NetworkPitcherController, UserPitcherController>(
-        device, pitcher);
+        device, match, pitcher);
 }
 
-std::unique_ptr<BatterController> ControllerFactory::CreateBatterController(Runner& batter, framework::Device device) {
+std::unique_ptr<BatterController> ControllerFactory::CreateBatterController(BallGameModel& match, Runner& batter,
+                                                                            framework::Device device) {
     return ChooseController<BatterController, AiBatterController, NetworkBatterController, UserBatterController>(
-        device, batter);
+        device, match, batter);
 }
 
-std::unique_ptr<RunnerController> ControllerFactory::CreateRunnerController(Runner& runner, framework::Device device) {
-    return std::make_unique<RunnerController>(runner, device != framework::Device::Ai);
+std::unique_ptr<RunnerController> ControllerFactory::CreateRunnerController(BallGameModel& match, Runner& runner,
+                                                                            framework::Device device) {
+    return std::make_unique<RunnerController>(match, runner, device != framework::Device::Ai);
 }
 
 std::unique_ptr<FielderDispatcherController> ControllerFactory::CreateFielderDispatcherController(
-    FielderDispatcher& dispatcher, framework::Device device) {
+    BallGameModel& match, FielderDispatcher& dispatcher, framework::Device device) {
     if (device == framework::Device::Ai) {
-        return std::make_unique<AiFielderDispatcherController>();
+        return std::make_unique<AiFielderDispatcherController>(match);
     }
-    if (BallGameModel::Instance()->IsNetworkObserver()) {
-        return std::make_unique<NetworkFielderDispatcherController>();
+    if (match.IsNetworkObserver()) {
+        return std::make_unique<NetworkFielderDispatcherController>(match);
     }
-    return std::make_unique<UserFielderDispatcherController>(device);
+    return std::make_unique<UserFielderDispatcherController>(match, device);
 }
 
 std::unique_ptr<RunnerDispatcherController> ControllerFactory::CreateRunnerDispatcherController(
-    RunnerDispatcher& dispatcher, framework::Device device) {
+    BallGameModel& match, RunnerDispatcher& dispatcher, framework::Device device) {
     if (device == framework::Device::Ai) {
-        return std::make_unique<AiRunnerDispatcherController>();
+        return std::make_unique<AiRunnerDispatcherController>(match);
     }
-    if (BallGameModel::Instance()->IsNetworkObserver()) {
-        return std::make_unique<NetworkRunnerDispatcherController>();
+    if (match.IsNetworkObserver()) {
+        return std::make_unique<NetworkRunnerDispatcherController>(match);
     }
-    return std::make_unique<UserRunnerDispatcherController>(device);
+    return std::make_unique<UserRunnerDispatcherController>(match, device);
 }
 
 }  // namespace game

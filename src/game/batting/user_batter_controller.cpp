@@ -13,8 +13,8 @@
 
 namespace game {
 
-UserBatterController::UserBatterController(Runner& batter)
-    : BatterController(batter),
+UserBatterController::UserBatterController(BallGameModel& match, Runner& batter)
+    : BatterController(match, batter),
       _device(GameSetup::Current().GetOffenseDevice()),
       _swing(InputUtils::GetInputName(InputUtils::eInput::Batting_Swing, _device)),
       _bunt(InputUtils::GetInputName(InputUtils::eInput::Batting_Bunt, _device)) {}

@@ -6,11 +6,13 @@
 
 namespace game {
 
+class BallGameModel;
+
 /// A person bats: the stick moves him, letting go of the button early checks the swing, and a second press of the
 /// bunt button pulls the bat back.
 class UserBatterController : public BatterController {
 public:
-    explicit UserBatterController(Runner& batter);
+    UserBatterController(BallGameModel& match, Runner& batter);
 
     void Execute(float deltaTime) override;
 

@@ -98,23 +98,23 @@ std::vector<eDefensePosition> NeighboursOf(eDefensePosition position) {
     }
 }
 
-std::unique_ptr<FielderRoleBase> MakeRole(Fielder& fielder) {
+std::unique_ptr<FielderRoleBase> MakeRole(BallGameModel& match, Fielder& fielder) {
     using enum eDefensePosition;
     switch (fielder.DefensivePosition()) {
         case ke_Pitcher:
-            return std::make_unique<PitcherRole>(fielder);
+            return std::make_unique<PitcherRole>(match, fielder);
         case ke_Catcher:
-            return std::make_unique<CatcherRole>(fielder);
+            return std::make_unique<CatcherRole>(match, fielder);
         case ke_FirstBase:
         case ke_SecondBase:
         case ke_ThirdBase:
-            return std::make_unique<BasemanRole>(fielder);
+            return std::make_unique<BasemanRole>(match, fielder);
         case ke_Shortstop:
-            return std::make_unique<ShortStopRole>(fielder);
+            return std::make_unique<ShortStopRole>(match, fielder);
         case ke_LeftField:
         case ke_CenterField:
         case ke_RightField:
-            return std::make_unique<OutfielderRole>(fielder);
+            return std::make_unique<OutfielderRole>(match, fielder);
         default:
             return nullptr;
     }
@@ -197,7 +197,7 @@ void Fielder::Init(IExecute& executer, eDefensePosition position) {
 }
 
 void Fielder::CreateFielderRole() {
-    _fielderRole = MakeRole(*this);
+    _fielderRole = MakeRole(Match(), *this);
     if (!_fielderRole) {
         framework::Log::Error("Fielder::CreateRole attempted to create a role for a position that doesn't exist [{0}]",
                               _defensivePosition);
@@ -211,9 +211,9 @@ void Fielder::CreateControllers() {
     const framework::Device device = GlobalData::Instance()->CheckConfigAutoPlay()
                                          ? framework::Device::Ai
                                          : GameSetup::Current().GetUserDefense()->Device();
-    _fielderController = ControllerFactory::CreateFielderController(*this, device);
+    _fielderController = ControllerFactory::CreateFielderController(Match(), *this, device);
     if (IsPitcher()) {
-        _pitcherController = ControllerFactory::CreatePitcherController(*this, device);
+        _pitcherController = ControllerFactory::CreatePitcherController(Match(), *this, device);
     }
 }
 

@@ -35,9 +35,9 @@ bool RunsOnThePitch(const Runner& runner) {
 
 }  // namespace
 
-RunnerDispatcher::RunnerDispatcher(IExecute& executer, RunnerCollection& runnerCollection,
+RunnerDispatcher::RunnerDispatcher(BallGameModel& match, IExecute& executer, RunnerCollection& runnerCollection,
                                    OfficialScorer& officialScorer)
-    : _executer(&executer), _runners(&runnerCollection) {
+    : _match(&match), _executer(&executer), _runners(&runnerCollection) {
     _matchEvents.Add(Match().OnPlayReset, this, &RunnerDispatcher::OnPlayReset);
     _matchEvents.Add(Match().OnRestoreInProgressGame, this, &RunnerDispatcher::OnRestoreInProgressGame);
     _runValidator = std::make_unique<RunValidator>(Match(), officialScorer);

@@ -4,12 +4,15 @@
 #include <span>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "game/data/players/hit_type.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/running/runner.h"
 
 namespace game {
+
+class BallGameModel;
 
 class IExecute;
 class OfficialScorer;
@@ -22,7 +25,8 @@ class RunnerDispatcher : public engine::Trackable {
 public:
     enum class RunnerInput { Advance, Return, AdvanceAll, ReturnAll, None };
 
-    RunnerDispatcher(IExecute& executer, RunnerCollection& runnerCollection, OfficialScorer& officialScorer);
+    RunnerDispatcher(BallGameModel& match, IExecute& executer, RunnerCollection& runnerCollection,
+                     OfficialScorer& officialScorer);
     ~RunnerDispatcher() override;
 
     /// A command of the user has been accepted for this runner.
@@ -70,6 +74,10 @@ public:
     static Runner* GetClosestRunnerToFielder(std::span<Runner* const> runnersList, const Fielder& fielder);
 
 private:
+    /// The match that this serves.
+    BallGameModel& Match() const { return *_match; }
+
+    engine::Ref<BallGameModel> _match;
     /// The handlers of the match's resets, which Dispose ends.
     engine::Subscriptions _matchEvents;
     /// The handlers of the play and of the executer, from RegisterDelegates to UnregisterDelegates.

@@ -79,7 +79,7 @@ void RunnerDispatcher::ReturnToBase(Runner& runner) {
 }
 
 bool RunnerDispatcher::IsPitchUnderWay() {
-    return Match().GetFielder(eDefensePosition::ke_Pitcher)->PitchStarted() && !Match().WasPitchCaught();
+    return game::Match().GetFielder(eDefensePosition::ke_Pitcher)->PitchStarted() && !game::Match().WasPitchCaught();
 }
 
 void RunnerDispatcher::StealBase(Runner& runner) {

@@ -115,11 +115,11 @@ void Runner::OnActivateNewRunnerBarrier(eBaseType baseType) {
         framework::Log::Error("[*] Runner.OnActiveNewRunnerBarrier() ::: offenseUser is null");
         return;
     }
-    SetRunnerController(ControllerFactory::CreateRunnerController(*this, offenseUser->Device()));
+    SetRunnerController(ControllerFactory::CreateRunnerController(Match(), *this, offenseUser->Device()));
     framework::Log::Error(_runnerController != nullptr,
                           "[*] Runner.OnActiveNewRunnerBarrier() ::: runner controler is null");
     if (_isBatting) {
-        SetBatterController(ControllerFactory::CreateBatterController(*this, offenseUser->Device()));
+        SetBatterController(ControllerFactory::CreateBatterController(Match(), *this, offenseUser->Device()));
     }
 }
 

@@ -26,16 +26,17 @@ void BallController::Update(float deltaTime) {
 }
 
 engine::Vec2 BallController::ZoneRight() {
-    return ToVector2XZ(Match().StrikeZoneCollider()->GetNode().Right());
+    return ToVector2XZ(game::Match().StrikeZoneCollider()->GetNode().Right());
 }
 
 engine::Vec2 BallController::ZoneReferencePoint() {
-    const engine::BoxCollider& zone = *Match().StrikeZoneCollider();
+    const engine::BoxCollider& zone = *game::Match().StrikeZoneCollider();
     return ToVector2XZ(zone.Center() + zone.GetNode().Forward()) * zone.Size().z * 0.5f;
 }
 
 engine::Vec2 BallController::GetTargetForRubberRatio(float rubberRatio) {
-    return ToVector2XZ(Match().StrikeZoneCollider()->GetNode().Position()) + ZoneRight() * rubberRatio * HalfAimWidth();
+    return ToVector2XZ(game::Match().StrikeZoneCollider()->GetNode().Position()) +
+           ZoneRight() * rubberRatio * HalfAimWidth();
 }
 
 float BallController::GetBestRubberRatioForTarget(engine::Vec2 target) {
@@ -43,7 +44,7 @@ float BallController::GetBestRubberRatioForTarget(engine::Vec2 target) {
 }
 
 engine::Vec3 BallController::CalculatePitchDirection(engine::Vec3 target) {
-    return engine::Normalized(target - Match().Vozazezi()->GetPosition());
+    return engine::Normalized(target - game::Match().Vozazezi()->GetPosition());
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 /// the peer's kinds are the pitching's (batting/pitching/ball_controllers.h).
 class BallController : public Controller {
 public:
+    using Controller::Controller;
+
     virtual float GetLateralAcceleration(float deltaTime) = 0;
     virtual void Update(float deltaTime);
     /// At the release.

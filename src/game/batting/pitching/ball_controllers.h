@@ -12,12 +12,16 @@ namespace game {
 /// The stick steers the pitch.
 class UserBallController : public BallController {
 public:
+    using BallController::BallController;
+
     float GetLateralAcceleration(float deltaTime) override;
 };
 
 /// Plays back pushes that it has timed at the release so that the pitch ends on its target.
 class AiBallController : public BallController {
 public:
+    using BallController::BallController;
+
     /// A push between two moments of the play clock, the second excluded.
     struct CurveTrigger {
         float StartTime = 0.0f;
@@ -40,6 +44,8 @@ private:
 /// On the device that only observes, the stream moves the ball.
 class NetworkBallController : public BallController {
 public:
+    using BallController::BallController;
+
     float GetLateralAcceleration(float /*deltaTime*/) override { return 0.0f; }
 };
 

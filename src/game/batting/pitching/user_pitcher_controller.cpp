@@ -32,8 +32,8 @@ constexpr float kEarliestPitchTime = 0.01f;
 
 }  // namespace
 
-UserPitcherController::UserPitcherController(Fielder& pitcher)
-    : PitcherController(pitcher),
+UserPitcherController::UserPitcherController(BallGameModel& match, Fielder& pitcher)
+    : PitcherController(match, pitcher),
       _deviceNumber(GameSetup::Current().GetDefenseDevice()),
       _pitchButton(InputUtils::GetInputName(eInput::Pitching_Pitch, _deviceNumber)) {
     UserPitcherController::ResetControlScheme();

@@ -10,10 +10,12 @@
 
 namespace game {
 
+class BallGameModel;
+
 /// A person pitches: the stick moves him along the rubber, and at the press it chooses the speed.
 class UserPitcherController : public PitcherController {
 public:
-    explicit UserPitcherController(Fielder& pitcher);
+    UserPitcherController(BallGameModel& match, Fielder& pitcher);
 
     void Execute(float deltaTime) override;
     void Reset() override;

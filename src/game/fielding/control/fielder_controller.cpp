@@ -18,8 +18,8 @@
 
 namespace game {
 
-FielderController::FielderController(game::Fielder& fielder, framework::Device device)
-    : _fielder(&fielder), _deviceId(device) {
+FielderController::FielderController(BallGameModel& match, game::Fielder& fielder, framework::Device device)
+    : Controller(match), _fielder(&fielder), _deviceId(device) {
     if (IsNetworkObserver()) {
         _networkController = std::make_unique<NetworkFielderController>(fielder);
         _activeController = _networkController.get();
@@ -35,7 +35,6 @@ FielderController::FielderController(game::Fielder& fielder, framework::Device d
         }
     }
 
-    BallGameModel& match = Match();
     match.OnFocusedFielderChanged.Add(this, &FielderController::OnFocusedFielderChanged);
     match.OnForceAIControll.Add(this, &FielderController::OnForceAIControll);
     match.OnReleaseAIControll.Add(this, &FielderController::OnReleaseAIControll);

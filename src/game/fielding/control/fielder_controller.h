@@ -11,6 +11,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 class AiFielderController;
 class Fielder;
 class NetworkFielderController;
@@ -20,7 +22,7 @@ class ZarvoAgent;
 /// Decides who drives a fielder, the computer, a person or the online peer, and passes each frame on to that driver.
 class FielderController : public Controller {
 public:
-    FielderController(game::Fielder& fielder, framework::Device device);
+    FielderController(BallGameModel& match, game::Fielder& fielder, framework::Device device);
     ~FielderController() override;
 
     void Update(float deltaTime);

@@ -9,12 +9,20 @@ namespace game {
 /// Drives the defence as a whole.
 class FielderDispatcherController : public Controller {
 public:
+    using Controller::Controller;
+
     virtual void Execute(float /*deltaTime*/) {}
 };
 
-class AiFielderDispatcherController : public FielderDispatcherController {};
+class AiFielderDispatcherController : public FielderDispatcherController {
+public:
+    using FielderDispatcherController::FielderDispatcherController;
+};
 
-class NetworkFielderDispatcherController : public FielderDispatcherController {};
+class NetworkFielderDispatcherController : public FielderDispatcherController {
+public:
+    using FielderDispatcherController::FielderDispatcherController;
+};
 
 class Fielder;
 
@@ -26,7 +34,8 @@ public:
     /// before the computer fetches it.
     static constexpr float kLooseBallHelpSeconds = 6.0f;
 
-    explicit UserFielderDispatcherController(framework::Device device) : _device(device) {}
+    UserFielderDispatcherController(BallGameModel& match, framework::Device device)
+        : FielderDispatcherController(match), _device(device) {}
 
     void Execute(float deltaTime) override;
     void UpdateSwitchActiveFielder();

@@ -8,10 +8,11 @@
 
 namespace game {
 
-PitcherController::PitcherController(Fielder& pitcher) : _pitcher(&pitcher), _pitcherPosition(DefaultPosition()) {}
+PitcherController::PitcherController(BallGameModel& match, Fielder& pitcher)
+    : Controller(match), _pitcher(&pitcher), _pitcherPosition(DefaultPosition()) {}
 
 engine::Vec2 PitcherController::DefaultPosition() {
-    return Ground(Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
+    return Ground(game::Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
 }
 
 void PitcherController::Reset() {

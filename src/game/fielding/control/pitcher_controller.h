@@ -8,6 +8,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 class Fielder;
 struct PitchData;
 
@@ -16,7 +18,7 @@ class PitcherController : public Controller {
 public:
     enum class PitcherStates { Idle, Pitching, PickOff };
 
-    explicit PitcherController(Fielder& pitcher);
+    PitcherController(BallGameModel& match, Fielder& pitcher);
 
     /// This base hands an injured pitcher to the manager.
     virtual void Execute(float deltaTime);

@@ -35,10 +35,9 @@ constexpr float kOnTheBagRadius = 0.3f;
 constexpr float kBallAtRestSpeed = 0.05f;
 }  // namespace
 
-FielderDispatcher::FielderDispatcher(std::shared_ptr<FielderCollection> fielders,
+FielderDispatcher::FielderDispatcher(BallGameModel& match, std::shared_ptr<FielderCollection> fielders,
                                      std::vector<engine::Ref<engine::Node>> defaultFielderPositions)
-    : _fielders(std::move(fielders)), _defaultFielderPositions(std::move(defaultFielderPositions)) {
-    BallGameModel& match = Match();
+    : _match(&match), _fielders(std::move(fielders)), _defaultFielderPositions(std::move(defaultFielderPositions)) {
     match.OnPlayReset.Add(this, &FielderDispatcher::OnPlayReset);
     match.OnRestoreInProgressGame.Add(this, &FielderDispatcher::OnRestoreInProgressGame);
     match.OnCatchFailed.Add(this, &FielderDispatcher::OnCatchFailed);

@@ -20,6 +20,8 @@ class Node;
 
 namespace game {
 
+class BallGameModel;
+
 class Fielder;
 class FielderCollection;
 class Runner;
@@ -33,7 +35,7 @@ public:
     static constexpr float kPitcherFloatingHeightMeter = 0.26f;
     static constexpr int kMaxErrorCount = 1;
 
-    FielderDispatcher(std::shared_ptr<FielderCollection> fielders,
+    FielderDispatcher(BallGameModel& match, std::shared_ptr<FielderCollection> fielders,
                       std::vector<engine::Ref<engine::Node>> defaultFielderPositions);
 
     void Init();
@@ -105,6 +107,10 @@ public:
     void SetTeam();
 
 private:
+    /// The match that this serves.
+    BallGameModel& Match() const { return *_match; }
+
+    engine::Ref<BallGameModel> _match;
     /// The handlers from RegisterDelegates to UnregisterDelegates.
     engine::Subscriptions _subscriptions;
     struct FielderSnapshotData {

@@ -125,8 +125,8 @@ void FielderDispatcher::GetRunDownCoverLocations(eBaseType firstBase, eBaseType 
                                                  engine::Vec3& pos2) {
     const engine::Vec3 base = Flat(BaseAt(firstBase).GetPosition());
     const engine::Vec3 backwards = engine::Normalized(base - Flat(BaseAt(nextBase).GetPosition()));
-    pos1 = base + backwards * Match().GetCoverDistance(engine::ToInt(eCoverType::Closest));
-    pos2 = base + backwards * Match().GetCoverDistance(engine::ToInt(eCoverType::Furtest));
+    pos1 = base + backwards * game::Match().GetCoverDistance(engine::ToInt(eCoverType::Closest));
+    pos2 = base + backwards * game::Match().GetCoverDistance(engine::ToInt(eCoverType::Furtest));
 }
 
 void FielderDispatcher::AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Runner& runner) {

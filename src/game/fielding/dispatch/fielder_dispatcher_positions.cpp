@@ -123,7 +123,7 @@ void FielderDispatcher::ModifyPitcherElevationDependingOnViewMode(bool isRaised)
 }
 
 void FielderDispatcher::TeleportFieldersToBench() {
-    _fielders->ForEach([](Fielder& fielder) { fielder.SetPosition(Match().Dugouts(fielder.TeamSide())); });
+    _fielders->ForEach([this](Fielder& fielder) { fielder.SetPosition(Match().Dugouts(fielder.TeamSide())); });
 }
 
 void FielderDispatcher::SetTeam() {

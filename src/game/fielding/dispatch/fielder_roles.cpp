@@ -54,7 +54,7 @@ constexpr float kDugoutSpeedWithBall = 7.0f;
 constexpr float kOutOfSightDepth = 100.0f;
 }  // namespace
 
-FielderRoleBase::FielderRoleBase(Fielder& fielder) : _fielder(&fielder) {}
+FielderRoleBase::FielderRoleBase(BallGameModel& match, Fielder& fielder) : _fielder(&fielder), _match(&match) {}
 
 void FielderRoleBase::RegisterDelegates() {
     BallGameModel& match = Match();
@@ -283,9 +283,10 @@ eDefensePosition FielderRoleBase::GetClosestFielderForPickoff(eThrowLocation thr
         case eThrowLocation::ke_ThirdBase:
             return eDefensePosition::ke_ThirdBase;
         case eThrowLocation::ke_SecondBase:
-            return FielderDispatcher::GetClosestFielderToBase({Match().GetFielder(eDefensePosition::ke_SecondBase),
-                                                               Match().GetFielder(eDefensePosition::ke_Shortstop)},
-                                                              eBaseType::ke_SecondBase)
+            return FielderDispatcher::GetClosestFielderToBase(
+                       {game::Match().GetFielder(eDefensePosition::ke_SecondBase),
+                        game::Match().GetFielder(eDefensePosition::ke_Shortstop)},
+                       eBaseType::ke_SecondBase)
                 ->DefensivePosition();
         default:
             return eDefensePosition::ke_None;

@@ -18,6 +18,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 class Fielder;
 class Runner;
 struct PitchData;
@@ -64,7 +66,7 @@ private:
 /// A fielder's mind outside his tree: it listens to the match and decides where he should go.
 class FielderRoleBase : public RoleBase<FielderAction> {
 public:
-    explicit FielderRoleBase(Fielder& fielder);
+    FielderRoleBase(BallGameModel& match, Fielder& fielder);
 
     void Execute(float deltaTime) override;
     void StopMovement();
@@ -99,9 +101,14 @@ protected:
     void MoveTo(engine::Vec3 target, float speed);
     void MoveToBase(eThrowLocation location);
 
+    /// The match that this role serves.
+    BallGameModel& Match() const { return *_match; }
+
     engine::Ref<Fielder> _fielder;
 
 private:
+    engine::Ref<BallGameModel> _match;
+
     void OnPitch(const PitchData* pitch);
     void OnBallCaught(Fielder* fielder);
     void OnBallHit(eHitType hitType, eDefensePosition bestCatcher);

@@ -231,9 +231,9 @@ engine::Routine BallGameModel::WaitForAssembly(Request request) {
 }
 
 void BallGameModel::CreateDispatchers() {
-    _runnerDispatcher =
-        std::make_shared<game::RunnerDispatcher>(*SimulationManager::Instance(), *_runnerCollection, *_officialScorer);
-    _fielderDispatcher = std::make_shared<game::FielderDispatcher>(_fielderCollection, _defenseDefaultPositions);
+    _runnerDispatcher = std::make_shared<game::RunnerDispatcher>(*this, *SimulationManager::Instance(),
+                                                                 *_runnerCollection, *_officialScorer);
+    _fielderDispatcher = std::make_shared<game::FielderDispatcher>(*this, _fielderCollection, _defenseDefaultPositions);
     _umpireDispatcher = std::make_shared<game::UmpireDispatcher>(
         *SimulationManager::Instance(), _umpireCollection, _defaultUmpireTransforms, _tuning._umpireconstants,
         GetBasePosition(eBaseType::ke_HomePlate), GetBasePosition(eBaseType::ke_FirstBase));

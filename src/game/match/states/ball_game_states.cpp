@@ -109,9 +109,9 @@ bool BallGameStatePlay::In() {
     BallGameModel& model = *BallGameModel::Instance();
     SimulationManager::Instance()->ResetTime();
     _fielderDispatcherController = ControllerFactory::CreateFielderDispatcherController(
-        *model.FielderDispatcher(), GameSetup::Current().GetDefenseDevice());
+        model, *model.FielderDispatcher(), GameSetup::Current().GetDefenseDevice());
     _runnerDispatcherController = ControllerFactory::CreateRunnerDispatcherController(
-        *model.RunnerDispatcher(), GameSetup::Current().GetOffenseDevice());
+        model, *model.RunnerDispatcher(), GameSetup::Current().GetOffenseDevice());
     _subscriptions.Add(model.OnOut, this, &BallGameStatePlay::OnOut);
     model.StartPlay();
     return false;

@@ -16,7 +16,7 @@ constexpr float kNormalSwingAbortLimit = 0.1f;
 
 }  // namespace
 
-BatterController::BatterController(Runner& batter) : _batter(&batter) {
+BatterController::BatterController(BallGameModel& match, Runner& batter) : Controller(match), _batter(&batter) {
     _subscriptions.Add(Match().OnBallDead, this, &BatterController::OnBallDead);
     _subscriptions.Add(Match().OnFoulTip, this, &BatterController::Reset);
 }
@@ -58,7 +58,7 @@ bool BatterController::IsReadyForTransition() const {
 }
 
 engine::Vec3 BatterController::GetBattingBoxCenter() {
-    return Match().BatterBoxes()->CenterFor(Match().CurrentAtBat()->BattingRightHanded());
+    return game::Match().BatterBoxes()->CenterFor(game::Match().CurrentAtBat()->BattingRightHanded());
 }
 
 void BatterController::Execute(float deltaTime) {

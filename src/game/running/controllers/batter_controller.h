@@ -9,12 +9,14 @@
 
 namespace game {
 
+class BallGameModel;
+
 class Runner;
 
 /// Turns the will of the side at bat into the batter's swings, bunts and steps inside the box.
 class BatterController : public Controller {
 public:
-    explicit BatterController(Runner& batter);
+    BatterController(BallGameModel& match, Runner& batter);
 
     /// Raised for every request, also one that is not applied.
     engine::Event<BattingState> OnSetState;

@@ -8,7 +8,8 @@
 
 namespace game {
 
-RunnerController::RunnerController(Runner& runner, bool userControllable) : _runner(&runner) {
+RunnerController::RunnerController(BallGameModel& match, Runner& runner, bool userControllable)
+    : Controller(match), _runner(&runner) {
     if (userControllable) {
         _userController = std::make_unique<UserRunnerController>(runner);
     }

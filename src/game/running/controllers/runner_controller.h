@@ -8,6 +8,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 class AiRunnerController;
 class UserRunnerController;
 
@@ -15,7 +17,7 @@ class UserRunnerController;
 /// takes over with his first command, or once the computer has made its first decision.
 class RunnerController : public Controller {
 public:
-    RunnerController(Runner& runner, bool userControllable);
+    RunnerController(BallGameModel& match, Runner& runner, bool userControllable);
     ~RunnerController() override;
 
     void Execute(float deltaTime);

@@ -8,16 +8,25 @@ namespace game {
 /// Stands for whoever leads the side at bat. The dispatcher itself does the work for all three kinds.
 class RunnerDispatcherController : public Controller {
 public:
+    using Controller::Controller;
+
     virtual void Execute(float /*deltaTime*/) {}
 };
 
-class AiRunnerDispatcherController : public RunnerDispatcherController {};
+class AiRunnerDispatcherController : public RunnerDispatcherController {
+public:
+    using RunnerDispatcherController::RunnerDispatcherController;
+};
 
 class UserRunnerDispatcherController : public RunnerDispatcherController {
 public:
-    explicit UserRunnerDispatcherController(framework::Device /*device*/) {}
+    UserRunnerDispatcherController(BallGameModel& match, framework::Device /*device*/)
+        : RunnerDispatcherController(match) {}
 };
 
-class NetworkRunnerDispatcherController : public RunnerDispatcherController {};
+class NetworkRunnerDispatcherController : public RunnerDispatcherController {
+public:
+    using RunnerDispatcherController::RunnerDispatcherController;
+};
 
 }  // namespace game
