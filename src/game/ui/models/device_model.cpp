@@ -23,21 +23,21 @@ engine::Routine DeviceModelData::WaitForSession() {
 }
 
 void DeviceModelData::HandleSessionReady() {
-    UISession::Current()->OnReady.RemoveAll(this);
+    _sessionEvents.End(UISession::Current()->OnReady);
     framework::BaseProfileCollection* profiles = UISession::Profiles();
     if (profiles->IsReady()) {
         Initialize();
     } else {
-        profiles->OnReady.Add(this, &DeviceModelData::Initialize);
+        _sessionEvents.Add(profiles->OnReady, this, &DeviceModelData::Initialize);
     }
 }
 
 void DeviceModelData::Initialize() {
     framework::BaseProfileCollection& profiles = *UISession::Profiles();
-    profiles.OnReady.RemoveAll(this);
+    _sessionEvents.End(profiles.OnReady);
     TakeDevices(profiles);
-    profiles.OnProfileCollectionChanged.Add(this, &DeviceModelData::TakeDevices);
-    UISession::Current()->OnSessionEnded.Add(this, &DeviceModelData::HandleSessionEnded);
+    _sessionEvents.Add(profiles.OnProfileCollectionChanged, this, &DeviceModelData::TakeDevices);
+    _sessionEvents.Add(UISession::Current()->OnSessionEnded, this, &DeviceModelData::HandleSessionEnded);
 }
 
 void DeviceModelData::TakeDevices(framework::BaseProfileCollection& profiles) {
@@ -53,10 +53,10 @@ void DeviceModelData::TakeDevices(framework::BaseProfileCollection& profiles) {
 
 void DeviceModelData::HandleSessionEnded() {
     if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnProfileCollectionChanged.RemoveAll(this);
+        _sessionEvents.End(profiles->OnProfileCollectionChanged);
     }
-    UISession::Current()->OnSessionEnded.RemoveAll(this);
-    UISession::Current()->OnReady.Add(this, &DeviceModelData::HandleSessionReady);
+    _sessionEvents.End(UISession::Current()->OnSessionEnded);
+    _sessionEvents.Add(UISession::Current()->OnReady, this, &DeviceModelData::HandleSessionReady);
 }
 
 void DeviceModelData::HandlePadConnectionChanged(int slot, bool connected) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/models/model.h"
 
@@ -34,6 +35,8 @@ private:
 
     Property<Device> _primary{Device::Invalid};
     Property<Device> _secondary{Device::Invalid};
+    /// The session's and the profiles' events, each from the step that waits for it until it is heard.
+    engine::Subscriptions _sessionEvents;
     Device _lostPrimary = Device::Invalid;
 };
 

@@ -208,7 +208,7 @@ void FranchiseGameSetupComponent::OnPopupFeedback(ePopupTransition, const PopupB
 
 void FranchiseGameSetupComponent::OnControllerLostDialogDisplayed(Device, bool isShown) {
     if (!isShown && _view) {
-        _view->OnUIScreenViewEvent.Remove(this, &FranchiseGameSetupComponent::OnUICallback);
+        _subscriptions.End(_view->OnUIScreenViewEvent);
         _subscriptions.Add(_view->OnUIScreenViewEvent, this, &FranchiseGameSetupComponent::OnUICallback);
     }
 }
@@ -252,7 +252,7 @@ void FranchiseGameSetupComponent::OnPlayerReady(const TeamSelectionData& ready) 
     setup.SetTeam(TeamSide::Away, season->AwayTeam(), rosterType, useDH, !userIsHome);
     StopOwnRoutines();
     if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.End(_view->OnUIScreenViewEvent);
     }
     ContextMgr().RequestContextTransition(_kind.choosePitcher, {}, ready.Device);
 }

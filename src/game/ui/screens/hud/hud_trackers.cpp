@@ -57,14 +57,12 @@ void UIRunnerTracker::SetRunner(game::Runner* runner) {
     if (runner != nullptr && runner == _runner) {
         return;
     }
-    if (_runner) {
-        _runner->OnActiveStateChanged.RemoveAll(this);
-    }
+    _runnerEvents.Clear();
     GetNode().SetActive(false);
     ShowVisuals(false);
     _runner = runner;
     if (runner != nullptr) {
-        runner->OnActiveStateChanged.Add(this, &UIRunnerTracker::OnActiveStateChanged);
+        _runnerEvents.Add(runner->OnActiveStateChanged, this, &UIRunnerTracker::OnActiveStateChanged);
         GetNode().SetActive(true);
     }
 }
@@ -76,10 +74,10 @@ void UIRunnerTracker::OnEnable() {
     if (!BallGameModel::IsValid()) {
         return;
     }
-    Match().OnPlayReset.Add(this, &UIRunnerTracker::OnPlayReset);
-    Match().OnRunnerTouchedBase.Add(this, &UIRunnerTracker::OnRunnerTouchedBase);
+    _matchEvents.Add(Match().OnPlayReset, this, &UIRunnerTracker::OnPlayReset);
+    _matchEvents.Add(Match().OnRunnerTouchedBase, this, &UIRunnerTracker::OnRunnerTouchedBase);
     if (Match().RunnerDispatcher()) {
-        Match().RunnerDispatcher()->OnInputReceived.Add(this, &UIRunnerTracker::OnInputReceived);
+        _matchEvents.Add(Match().RunnerDispatcher()->OnInputReceived, this, &UIRunnerTracker::OnInputReceived);
     }
 }
 
@@ -87,11 +85,7 @@ void UIRunnerTracker::OnDisable() {
     if (!BallGameModel::IsValid()) {
         return;
     }
-    Match().OnPlayReset.RemoveAll(this);
-    Match().OnRunnerTouchedBase.RemoveAll(this);
-    if (Match().RunnerDispatcher()) {
-        Match().RunnerDispatcher()->OnInputReceived.RemoveAll(this);
-    }
+    _matchEvents.Clear();
 }
 
 void UIRunnerTracker::ShowVisuals(bool isShown) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "game/match/types/base_type.h"
@@ -51,6 +52,10 @@ private:
     engine::Ref<game::Runner> _runner;
     std::vector<engine::Ref<engine::Node>> _uiBasePositions;
     bool _visualEnable = true;
+    /// The runner's changes of state, while he is the one followed.
+    engine::Subscriptions _runnerEvents;
+    /// The match's and the runners' dispatcher's events, while the marker is enabled.
+    engine::Subscriptions _matchEvents;
 };
 
 /// An arrow near the edge of the screen that points at a player who is out of the picture.

@@ -93,9 +93,9 @@ void PostSeasonComponent::Listen(bool listen) {
     }
     _listening = listen;
     if (listen) {
-        _view->OnUIScreenViewEvent.Add(this, &PostSeasonComponent::OnUICallback);
+        _viewEvents.Add(_view->OnUIScreenViewEvent, this, &PostSeasonComponent::OnUICallback);
     } else {
-        _view->OnUIScreenViewEvent.Remove(this, &PostSeasonComponent::OnUICallback);
+        _viewEvents.End(_view->OnUIScreenViewEvent);
     }
 }
 

@@ -67,6 +67,8 @@ private:
     bool _listening = false;
     /// The handlers that Leave ends.
     engine::Subscriptions _subscriptions;
+    /// The bracket's buttons, while it listens to them.
+    engine::Subscriptions _viewEvents;
 };
 
 /// The bracket's context, for a stand-alone postseason and for a franchise's alike.

@@ -107,7 +107,7 @@ void ManageRostersHubComponent::OnUICallback(UIEventID eventId, const std::any& 
             break;
         case UIEventID::eManageRostersOpenLoadDeleteScreen:
             if (_view) {
-                _view->OnUIScreenViewEvent.RemoveAll(this);
+                _subscriptions.End(_view->OnUIScreenViewEvent);
             }
             ContextMgr().RequestContextTransition(eGameFlowContext::eManageRosterListLoadDeleteContext, {}, primary);
             if (_view && _view->UIView()) {

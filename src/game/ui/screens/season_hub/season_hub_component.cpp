@@ -184,14 +184,14 @@ void SeasonHubComponent::GoTo(eGameFlowContext context, Device device) {
 
 void SeasonHubComponent::StopListening() {
     if (_view && _listening) {
-        _view->OnUIScreenViewEvent.Remove(this, &SeasonHubComponent::OnUICallback);
+        _viewEvents.End(_view->OnUIScreenViewEvent);
     }
     _listening = false;
 }
 
 void SeasonHubComponent::ListenAgain() {
     if (_view && !_listening) {
-        _view->OnUIScreenViewEvent.Add(this, &SeasonHubComponent::OnUICallback);
+        _viewEvents.Add(_view->OnUIScreenViewEvent, this, &SeasonHubComponent::OnUICallback);
         _listening = true;
     }
 }

@@ -150,6 +150,8 @@ private:
     eRollover _prevState = eRollover::Idle;
     /// The handlers that Leave ends.
     engine::Subscriptions _subscriptions;
+    /// The hub's buttons, while it listens to them.
+    engine::Subscriptions _viewEvents;
 };
 
 /// The club of the franchise's player as its stored roster holds it; null without a stored roster.

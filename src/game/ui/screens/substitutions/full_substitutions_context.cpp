@@ -160,7 +160,7 @@ void FullSubstitutionsComponent::OnUICallback(UIEventID eventId, const std::any&
 void FullSubstitutionsComponent::OnOpponentClosePauseMenu() {
     if (_view) {
         _view->Hide();
-        _view->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.End(_view->OnUIScreenViewEvent);
     }
     PauseComponent::SkipPauseEntryBarrier() = false;
     ContextMgr().SetPreviousContextUid({});

@@ -117,7 +117,7 @@ void ModifyLineupComponent::OnBack() {
                             target == eStandAlonePostSeasonChoosePitcherContext ||
                             target == eFranchiseChoosePitcherContext;
     if (hasWayBack && !MultiplayerManager::IsOnlineGame()) {
-        View->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.End(View->OnUIScreenViewEvent);
         GoTo(target, GetDevice());
     }
 }
@@ -131,7 +131,7 @@ void ModifyLineupComponent::OnContinue() {
             setup.SetUseDesignatedHitter(side->TeamSide(), false);
         }
     }
-    View->OnUIScreenViewEvent.RemoveAll(this);
+    _subscriptions.End(View->OnUIScreenViewEvent);
     View->SaveLineupsForGame();
     setup.InitLineup();
     TeamSelectionView::BlackboardData().ShouldUse = false;

@@ -117,7 +117,7 @@ void ChoosePitcherComponent::OnSessionPopupShown() {
 
 void ChoosePitcherComponent::RequestPrevContext() {
     if (View) {
-        View->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.End(View->OnUIScreenViewEvent);
         View->MenuVariables().Input().Suspend();
         GoTo(_prevContext, GetDevice());
     }
@@ -216,7 +216,7 @@ bool ChoosePitcherComponent::FixLineupHoleForPitcherSelection(TeamRoster& roster
 
 void ChoosePitcherComponent::GoToLineups() {
     using enum eGameFlowContext;
-    View->OnUIScreenViewEvent.RemoveAll(this);
+    _subscriptions.End(View->OnUIScreenViewEvent);
     View->MenuVariables().Input().Suspend();
     switch (_prevContext) {
         case eExhibitionModeContext:

@@ -161,7 +161,7 @@ framework::GFAsyncTaskPtr GameOptionsComponent::Leave(std::uint32_t actionTaskUi
 void GameOptionsComponent::OnUICallback(UIEventID eventId, const std::any& payload) {
     if (eventId == UIEventID::eNavBack) {
         Apply();
-        _view->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.End(_view->OnUIScreenViewEvent);
         ContextMgr().RequestContextEnd();
     }
 }

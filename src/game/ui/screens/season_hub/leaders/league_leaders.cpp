@@ -159,15 +159,14 @@ void LeagueLeadersVariables::OnViewHide() {
 }
 
 void LeagueLeadersVariables::FollowSwipes(bool follow) {
+    _swipes.Clear();
+    if (!follow) {
+        return;
+    }
     for (UISwipeMonitor* monitor : {LeagueSwipeMonitor.Get(), PositionSwipeMonitor.Get()}) {
-        if (monitor == nullptr) {
-            continue;
-        }
-        monitor->OnSwipeStarted.RemoveAll(this);
-        monitor->OnSwipeEnded.RemoveAll(this);
-        if (follow) {
-            monitor->OnSwipeStarted.Add(this, &LeagueLeadersVariables::OnSwipeStarted);
-            monitor->OnSwipeEnded.Add(this, &LeagueLeadersVariables::OnSwipeEnded);
+        if (monitor != nullptr) {
+            _swipes.Add(monitor->OnSwipeStarted, this, &LeagueLeadersVariables::OnSwipeStarted);
+            _swipes.Add(monitor->OnSwipeEnded, this, &LeagueLeadersVariables::OnSwipeEnded);
         }
     }
 }

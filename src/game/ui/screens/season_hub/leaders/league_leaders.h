@@ -91,6 +91,8 @@ private:
     std::array<std::string, 3> _sortingHeaders;
     /// The handlers that OnDestroy ends.
     engine::Subscriptions _subscriptions;
+    /// The swipes of its monitors, while it follows them.
+    engine::Subscriptions _swipes;
 };
 
 ENGINE_ENUM(LeagueLeaderButtonsActions, NextLeague, PreviousLeague, NextPosition, PreviousPosition, SortGames,

@@ -98,7 +98,7 @@ void SeasonStandingComponent::OnUICallback(UIEventID eventId, const std::any&) {
         _view->ToggleLeague();
     } else if (eventId == UIEventID::eNavBack && _view) {
         const Device device = _view->PrimaryDevice();
-        _view->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.End(_view->OnUIScreenViewEvent);
         ContextMgr().RequestContextBackTransition({}, {}, device);
     }
 }
@@ -234,11 +234,10 @@ void SeasonStandingView::EnableInput(bool enable) {
         return;
     }
     if (enable) {
-        monitor->OnSwipeStarted.Add(this, &SeasonStandingView::OnSwipeStarted);
-        monitor->OnSwipeEnded.Add(this, &SeasonStandingView::OnSwipeEnded);
+        _swipes.Add(monitor->OnSwipeStarted, this, &SeasonStandingView::OnSwipeStarted);
+        _swipes.Add(monitor->OnSwipeEnded, this, &SeasonStandingView::OnSwipeEnded);
     } else {
-        monitor->OnSwipeStarted.RemoveAll(this);
-        monitor->OnSwipeEnded.RemoveAll(this);
+        _swipes.Clear();
     }
 }
 

@@ -101,6 +101,8 @@ private:
     void OnSwipeEnded(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
 
     engine::Ref<SeasonStandingVariables> _variables;
+    /// The league monitor's swipes, while its input is enabled.
+    engine::Subscriptions _swipes;
 };
 
 /// Answers the standings' events: a league toggled, back to where it was opened from.

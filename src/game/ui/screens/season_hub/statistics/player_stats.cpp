@@ -251,15 +251,14 @@ void PlayerStatsVariables::OnDestroy() {
 }
 
 void PlayerStatsVariables::FollowSwipes(bool follow) {
+    _swipes.Clear();
+    if (!follow) {
+        return;
+    }
     for (UISwipeMonitor* monitor : {TeamSwipeMonitor.Get(), YearSwipeMonitor.Get()}) {
-        if (monitor == nullptr) {
-            continue;
-        }
-        monitor->OnSwipeStarted.RemoveAll(this);
-        monitor->OnSwipeEnded.RemoveAll(this);
-        if (follow) {
-            monitor->OnSwipeStarted.Add(this, &PlayerStatsVariables::OnSwipeStarted);
-            monitor->OnSwipeEnded.Add(this, &PlayerStatsVariables::OnSwipeEnded);
+        if (monitor != nullptr) {
+            _swipes.Add(monitor->OnSwipeStarted, this, &PlayerStatsVariables::OnSwipeStarted);
+            _swipes.Add(monitor->OnSwipeEnded, this, &PlayerStatsVariables::OnSwipeEnded);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -84,6 +85,8 @@ private:
     bool _isPlayoffs = false;
     bool _isStandalonePS = false;
     bool _toggling = false;
+    /// The swipes of its monitors, while it follows them.
+    engine::Subscriptions _swipes;
 };
 
 /// A touch button of the club statistics: the clubs, the years, or a column to sort by.

@@ -109,7 +109,7 @@ void StatsScreenComponent::OnUICallback(UIEventID eventId, const std::any&) {
         return;
     }
     const Device device = _view->PrimaryDevice();
-    _view->OnUIScreenViewEvent.RemoveAll(this);
+    _subscriptions.End(_view->OnUIScreenViewEvent);
     ContextMgr().RequestContextTransition(_prevContext, {}, device, true);
 }
 
