@@ -50,7 +50,8 @@ float ReleaseTime(Fielder& thrower, engine::Vec2 from, engine::Vec2 target) {
 }
 }  // namespace
 
-BaseFielderController::BaseFielderController(game::Fielder& fielder) : _fielder(&fielder) {}
+BaseFielderController::BaseFielderController(BallGameModel& match, game::Fielder& fielder)
+    : _fielder(&fielder), _match(&match) {}
 
 void BaseFielderController::Execute(float deltaTime) {
     if (Match().PlayActive()) {
@@ -255,7 +256,7 @@ float BaseFielderController::GetThrowToCutoffThenToBaseTime(game::Fielder& field
 }
 
 std::vector<Fielder*> BaseFielderController::GetCutoffFielders() {
-    return Match().FielderCollection()->FindAll([](const game::Fielder& fielder) { return fielder.IsCutoff(); });
+    return game::Match().FielderCollection()->FindAll([](const game::Fielder& fielder) { return fielder.IsCutoff(); });
 }
 
 Fielder* BaseFielderController::GetMostAdvancedCutoffForRunner() {

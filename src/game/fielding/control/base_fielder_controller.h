@@ -10,6 +10,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 class Base;
 class Fielder;
 class OutOpportunity;
@@ -22,7 +24,7 @@ public:
     static constexpr float kLimitDistanceFromFence = 1.5f;
     static constexpr float kTotalDecisionTimeToSubstitute = 0.2f;
 
-    explicit BaseFielderController(game::Fielder& fielder);
+    BaseFielderController(BallGameModel& match, game::Fielder& fielder);
 
     virtual void Dispose() {}
     virtual void Execute(float deltaTime);
@@ -69,6 +71,9 @@ public:
                                                   eThrowType throwType, bool useRelayTiming);
 
 protected:
+    /// The match that this fielder's controller serves.
+    BallGameModel& Match() const { return *_match; }
+
     engine::Ref<game::Fielder> _fielder;
     bool _fielderIsFocused = false;
     bool _forceAIControll = false;
@@ -77,6 +82,8 @@ protected:
     bool _readyToSubstitute = true;
 
 private:
+    engine::Ref<BallGameModel> _match;
+
     void TakeBase(Base& base, eBaseType baseType);
     void QueueInjurySubstitution();
     void AnnounceSubstitution(float deltaTime);

@@ -21,14 +21,14 @@ namespace game {
 FielderController::FielderController(BallGameModel& match, game::Fielder& fielder, framework::Device device)
     : Controller(match), _fielder(&fielder), _deviceId(device) {
     if (IsNetworkObserver()) {
-        _networkController = std::make_unique<NetworkFielderController>(fielder);
+        _networkController = std::make_unique<NetworkFielderController>(match, fielder);
         _activeController = _networkController.get();
         return;
     }
-    _aiController = std::make_unique<AiFielderController>(fielder);
+    _aiController = std::make_unique<AiFielderController>(match, fielder);
     _activeController = _aiController.get();
     if (!UserIsAI()) {
-        _userController = std::make_unique<UserFielderController>(fielder, Presentation::MainCamera(), device);
+        _userController = std::make_unique<UserFielderController>(match, fielder, Presentation::MainCamera(), device);
         _activeController = _userController.get();
         if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
             shots->Add(this, &FielderController::OnCameraModeChanged);

@@ -31,9 +31,9 @@ namespace game {
 
 using InputUtils::eInput;
 
-UserFielderController::UserFielderController(game::Fielder& fielder, engine::Camera* fieldingCamera,
-                                             framework::Device device)
-    : BaseFielderController(fielder), _fieldingCamera(fieldingCamera), _stickFlick(device), _device(device) {
+UserFielderController::UserFielderController(BallGameModel& match, game::Fielder& fielder,
+                                             engine::Camera* fieldingCamera, framework::Device device)
+    : BaseFielderController(match, fielder), _fieldingCamera(fieldingCamera), _stickFlick(device), _device(device) {
     SetControlScheme();
 }
 

@@ -18,6 +18,8 @@ class Camera;
 
 namespace game {
 
+class BallGameModel;
+
 class Fielder;
 
 /// Turns a person's stick and buttons into a fielder's movement and throws.
@@ -26,7 +28,8 @@ public:
     /// Half a stick gives full speed.
     static constexpr float kVirtualJoystickSensibility = 2.0f;
 
-    UserFielderController(game::Fielder& fielder, engine::Camera* fieldingCamera, framework::Device device);
+    UserFielderController(BallGameModel& match, game::Fielder& fielder, engine::Camera* fieldingCamera,
+                          framework::Device device);
 
     void Execute(float deltaTime) override;
     void ExecuteFocusedFielder();

@@ -40,7 +40,7 @@ bool IsBaseOpenFor(const Runner& runner, const Base& base) {
 
 }  // namespace
 
-AiRunnerController::AiRunnerController(Runner& runner) : BaseRunnerController(runner) {
+AiRunnerController::AiRunnerController(BallGameModel& match, Runner& runner) : BaseRunnerController(match, runner) {
     runner.SetCurrentDecision(Decision::Think);
 }
 

@@ -11,7 +11,7 @@ struct ThrowCatchTagData;
 /// also makes a user's runner's first decision, and then hands him over.
 class AiRunnerController : public BaseRunnerController {
 public:
-    explicit AiRunnerController(Runner& runner);
+    AiRunnerController(BallGameModel& match, Runner& runner);
 
     void Reset() override;
     void Update(float deltaTime) override;

@@ -33,11 +33,11 @@ Fielder* AiRunnerController::GetBestCatcherForRunners() {
     if (Fielder* owner = Ball().Owner()) {
         return owner;
     }
-    Fielder* best = Match().BestCatcher();
+    Fielder* best = game::Match().BestCatcher();
     if (best == nullptr || best->IsCatching()) {
         return best;
     }
-    for (Fielder* fielder : *Match().FielderCollection()) {
+    for (Fielder* fielder : *game::Match().FielderCollection()) {
         if (fielder->HasCatches() && fielder->BestCatchTime() > PlayTime() &&
             fielder->BestCatchTime() < best->BestCatchTime()) {
             best = fielder;
@@ -58,13 +58,13 @@ float AiRunnerController::GetTimeForBallToArriveAtBase(const Runner* /*runner*/,
     if (Fielder* owner = ball.Owner()) {
         return GetArrivalTime(targetBase, *owner, owner->GetXZPosition());
     }
-    Fielder* catcher =
-        Match().BestCatcher() ? Match().BestCatcher() : Match().GetFielder(Match().BestCatcherPosition());
-    float catchTime = Match().BestCatcher() ? ComputeTimeToCatchBall(*catcher) : engine::kFloatMax;
+    Fielder* catcher = game::Match().BestCatcher() ? game::Match().BestCatcher()
+                                                   : game::Match().GetFielder(game::Match().BestCatcherPosition());
+    float catchTime = game::Match().BestCatcher() ? ComputeTimeToCatchBall(*catcher) : engine::kFloatMax;
     if (const auto committed = catcher->IsCatching() ? catcher->FielderBT()->GetCatchData() : nullptr) {
         catchTime = committed->CatchTime;
     } else if (!ball.IsThrown() || ball.HasMissedThrowTarget()) {
-        for (Fielder* fielder : *Match().FielderCollection()) {
+        for (Fielder* fielder : *game::Match().FielderCollection()) {
             if (const float time = ComputeTimeToCatchBall(*fielder); time < catchTime) {
                 catcher = fielder;
                 catchTime = time;
@@ -98,12 +98,13 @@ float AiRunnerController::GetArrivalTime(eBaseType targetBase, Fielder& bestCatc
     if (bestCatcher.CurrentTouchingBase() == targetBase) {
         return 0.0f;
     }
-    Base& base = *Match().GetBase(targetBase);
-    if (Match().FielderDispatcher()->IsBaseCovered(targetBase)) {
+    Base& base = *game::Match().GetBase(targetBase);
+    if (game::Match().FielderDispatcher()->IsBaseCovered(targetBase)) {
         engine::Vec3 receivedAt(0.0f);
         return OutOpportunity::GetThrowTimeAtLocation(bestCatcher, catchPos, base, receivedAt) + kTransferTime;
     }
-    Fielder* receiver = FielderDispatcher::GetClosestFielderToBase(Match().FielderCollection()->ToList(), targetBase);
+    Fielder* receiver =
+        FielderDispatcher::GetClosestFielderToBase(game::Match().FielderCollection()->ToList(), targetBase);
     if (receiver == nullptr || receiver == &bestCatcher) {
         return OutOpportunity::GetFielderRunTime(bestCatcher, base);
     }

@@ -23,7 +23,7 @@ struct InjuredRunnerHandOff {
 
 }  // namespace
 
-BaseRunnerController::BaseRunnerController(Runner& runner) : _runner(&runner) {}
+BaseRunnerController::BaseRunnerController(BallGameModel& match, Runner& runner) : _runner(&runner), _match(&match) {}
 
 void BaseRunnerController::Reset() {
     engine::Global<InjuredRunnerHandOff>() = {};

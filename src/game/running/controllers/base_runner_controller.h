@@ -7,6 +7,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 class Base;
 class Fielder;
 class Runner;
@@ -14,7 +16,7 @@ class Runner;
 /// Decides for one runner. This base notices the start of a run-down and hands an injured runner to the manager.
 class BaseRunnerController : public engine::Trackable {
 public:
-    explicit BaseRunnerController(Runner& runner);
+    BaseRunnerController(BallGameModel& match, Runner& runner);
 
     Runner* runner() const { return _runner; }
     bool ReadyToSubstitute() const { return _readyToSubstitute; }
@@ -42,9 +44,13 @@ public:
     void CheckAndDispatchRundown(eBaseType oldTarget);
 
 protected:
+    /// The match that this runner's controller serves.
+    BallGameModel& Match() const { return *_match; }
+
     engine::Ref<Runner> _runner;
 
 private:
+    engine::Ref<BallGameModel> _match;
     bool _readyToSubstitute = true;
 };
 

@@ -11,7 +11,7 @@ namespace game {
 RunnerController::RunnerController(BallGameModel& match, Runner& runner, bool userControllable)
     : Controller(match), _runner(&runner) {
     if (userControllable) {
-        _userController = std::make_unique<UserRunnerController>(runner);
+        _userController = std::make_unique<UserRunnerController>(match, runner);
     }
     ActivateDefaultController();
     _subscriptions.Add(runner.OnStandingAtBase, this, &RunnerController::OnStandingAtBase);
@@ -22,12 +22,12 @@ RunnerController::~RunnerController() = default;
 void RunnerController::ActivateDefaultController() {
     if (IsNetworkObserver()) {
         if (!_networkController) {
-            _networkController = std::make_unique<NetworkRunnerController>(*_runner);
+            _networkController = std::make_unique<NetworkRunnerController>(Match(), *_runner);
         }
         _activeController = _networkController.get();
     } else {
         if (!_aiController) {
-            _aiController = std::make_unique<AiRunnerController>(*_runner);
+            _aiController = std::make_unique<AiRunnerController>(Match(), *_runner);
         }
         _activeController = _aiController.get();
     }
