@@ -35,7 +35,6 @@
 #include "game/match/simulation/i_execute.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"
-#include "game/running/runner_dispatcher.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -251,7 +250,7 @@ engine::Routine Vozazezi::EndPlayAfter(float seconds) {
     // The next play may have begun by now.
     if (BallGameModel::Instance()->PlayActive() && _outside) {
         // Left where they last touched a bag, a man on his way home and the man behind him would share third.
-        BallGameModel::Instance()->RunnerDispatcher()->AwardTheBasesRunFor();
+        BallGameModel::Instance()->OnBallLostAmongTheSeats.Raise();
         BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
     }
 }

@@ -97,6 +97,8 @@ public:
     engine::Event<> OnBallFellInPlay;
     engine::Event<> OnBallHasTouchedGround;
     engine::Event<eDeadBallType> OnBallDead;
+    /// A ball lost among the seats ends the play; first each runner takes the base that he was running for.
+    engine::Event<> OnBallLostAmongTheSeats;
     engine::Event<> OnInfieldFly;
     engine::Event<> OnPlayHomeRunSequence;
 };

@@ -40,6 +40,12 @@ RunnerDispatcher::RunnerDispatcher(BallGameModel& match, IExecute& executer, Run
     : _match(&match), _executer(&executer), _runners(&runnerCollection) {
     _matchEvents.Add(Match().OnPlayReset, this, &RunnerDispatcher::OnPlayReset);
     _matchEvents.Add(Match().OnRestoreInProgressGame, this, &RunnerDispatcher::OnRestoreInProgressGame);
+    // Only the match's own dispatcher settles the bases.
+    _matchEvents.Add(Match().OnBallLostAmongTheSeats, this, [this] {
+        if (Match().RunnerDispatcher().get() == this) {
+            AwardTheBasesRunFor();
+        }
+    });
     _runValidator = std::make_unique<RunValidator>(Match(), officialScorer);
     if (!IsNetworkObserver()) {
         RegisterDelegates();
