@@ -562,7 +562,14 @@ protected:
             }
             RunUntil([screen] { return !IsShown(screen); }, "the opponent's screen to go", kNetworkFrames);
         }
-        RunUntil([] { return PauseFlow::Manager().CurrentContext() == nullptr; }, "the match again", kNetworkFrames);
+        // The other side may have paused again, or left, before a starved machine here has run a frame of the match
+        // in between.
+        RunUntil(
+            [this] {
+                return PauseFlow::Manager().CurrentContext() == nullptr || IsShown(UIScreenID::ePauseMenu) ||
+                       IsAPopupUp();
+            },
+            "the match again", kNetworkFrames);
         RunSeconds(1.0f);
         said += PitcherAndBatter();
         engine::WriteTextFile(seen, said);
