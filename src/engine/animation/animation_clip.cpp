@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace engine {
@@ -74,25 +75,25 @@ std::vector<Curve> ReadChannelCurves(const Json& keys, ReadContext& context) {
 }  // namespace
 
 ENGINE_TYPE(ClipEvent) {
-    type.Field("time", &ClipEvent::time);
+    ENGINE_FIELD(time);
     type.Field("string", &ClipEvent::stringParameter);
     type.Field("int", &ClipEvent::intParameter);
     type.Field("float", &ClipEvent::floatParameter);
-    type.Field("method", &ClipEvent::method);
+    ENGINE_FIELD(method);
 }
 
 ENGINE_TYPE(ParameterTrack) {
-    type.Field("parameter", &ParameterTrack::parameter);
+    ENGINE_FIELD(parameter);
     type.Field("keys", &ParameterTrack::curve);
 }
 
 ENGINE_TYPE(AnimationClip, Asset) {
-    type.Field("name", &AnimationClip::name);
-    type.Field("length", &AnimationClip::length);
-    type.Field("loop", &AnimationClip::loop);
-    type.Field("events", &AnimationClip::events);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(length);
+    ENGINE_FIELD(loop);
+    ENGINE_FIELD(events);
     type.Field("tracks", &AnimationClip::fields);
-    type.Field("parameters", &AnimationClip::parameters);
+    ENGINE_FIELD(parameters);
 }
 
 RootMotion RootMotion::Then(const RootMotion& next) const {

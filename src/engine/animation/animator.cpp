@@ -8,6 +8,7 @@
 #include "engine/animation/figure_poser.h"
 #include "engine/animation/graph_player.h"
 #include "engine/animation/state_behaviour.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/enabled_set.h"
@@ -22,11 +23,11 @@ constexpr int kNewcomerOrder = -1000;
 }  // namespace
 
 ENGINE_TYPE(Animator, Component) {
-    type.Field("_graph", &Animator::_graph);
-    type.Field("_speed", &Animator::_speed);
-    type.Field("_unscaledTime", &Animator::_unscaledTime);
-    type.Field("_applyRootMotion", &Animator::_applyRootMotion);
-    type.Field("_writeFieldsOnlyWhenDrawn", &Animator::_writeFieldsOnlyWhenDrawn);
+    ENGINE_FIELD(_graph);
+    ENGINE_FIELD(_speed);
+    ENGINE_FIELD(_unscaledTime);
+    ENGINE_FIELD(_applyRootMotion);
+    ENGINE_FIELD(_writeFieldsOnlyWhenDrawn);
 }
 
 const FrameStep Animator::kAdvanceStep(FramePhase::Animation, "animators", &Animator::AdvanceAll);

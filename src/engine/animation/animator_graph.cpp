@@ -7,6 +7,7 @@
 
 #include "engine/animation/compiled_graph.h"
 #include "engine/animation/state_behaviour.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace engine {
@@ -38,59 +39,59 @@ void OverrideClips(AnimatorMotion& motion, const std::map<std::string, std::stri
 }  // namespace
 
 ENGINE_TYPE(AnimatorParameter) {
-    type.Field("name", &AnimatorParameter::name);
-    type.Field("kind", &AnimatorParameter::kind);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(kind);
     type.Field("default", &AnimatorParameter::defaultValue);
 }
 
 ENGINE_TYPE(AnimatorTransition) {
-    type.Field("to", &AnimatorTransition::to);
+    ENGINE_FIELD(to);
     type.Field("when", &AnimatorTransition::conditions);
-    type.Field("exitTime", &AnimatorTransition::exitTime);
-    type.Field("duration", &AnimatorTransition::duration);
-    type.Field("offset", &AnimatorTransition::offset);
-    type.Field("interruptible", &AnimatorTransition::interruptible);
-    type.Field("toSelf", &AnimatorTransition::toSelf);
+    ENGINE_FIELD(exitTime);
+    ENGINE_FIELD(duration);
+    ENGINE_FIELD(offset);
+    ENGINE_FIELD(interruptible);
+    ENGINE_FIELD(toSelf);
 }
 
 ENGINE_TYPE(AnimatorMotion) {
-    type.Field("clip", &AnimatorMotion::clip);
+    ENGINE_FIELD(clip);
     type.Field("x", &AnimatorMotion::parameterX);
     type.Field("y", &AnimatorMotion::parameterY);
-    type.Field("children", &AnimatorMotion::children);
-    type.Field("position", &AnimatorMotion::position);
-    type.Field("speed", &AnimatorMotion::speed);
-    type.Field("mirror", &AnimatorMotion::mirror);
+    ENGINE_FIELD(children);
+    ENGINE_FIELD(position);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(mirror);
 }
 
 ENGINE_TYPE(AnimatorState) {
-    type.Field("path", &AnimatorState::path);
-    type.Field("tag", &AnimatorState::tag);
-    type.Field("motion", &AnimatorState::motion);
-    type.Field("speed", &AnimatorState::speed);
-    type.Field("speedParameter", &AnimatorState::speedParameter);
-    type.Field("mirror", &AnimatorState::mirror);
-    type.Field("mirrorParameter", &AnimatorState::mirrorParameter);
-    type.Field("transitions", &AnimatorState::transitions);
-    type.Field("behaviours", &AnimatorState::behaviours);
+    ENGINE_FIELD(path);
+    ENGINE_FIELD(tag);
+    ENGINE_FIELD(motion);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(speedParameter);
+    ENGINE_FIELD(mirror);
+    ENGINE_FIELD(mirrorParameter);
+    ENGINE_FIELD(transitions);
+    ENGINE_FIELD(behaviours);
 }
 
 ENGINE_TYPE(AnimatorMachine) {
-    type.Field("path", &AnimatorMachine::path);
-    type.Field("entries", &AnimatorMachine::entries);
+    ENGINE_FIELD(path);
+    ENGINE_FIELD(entries);
     type.Field("default", &AnimatorMachine::defaultState);
-    type.Field("transitions", &AnimatorMachine::transitions);
+    ENGINE_FIELD(transitions);
 }
 
 ENGINE_TYPE(AnimatorLayer) {
-    type.Field("name", &AnimatorLayer::name);
-    type.Field("weight", &AnimatorLayer::weight);
-    type.Field("mask", &AnimatorLayer::mask);
-    type.Field("ikPass", &AnimatorLayer::ikPass);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(weight);
+    ENGINE_FIELD(mask);
+    ENGINE_FIELD(ikPass);
     type.Field("default", &AnimatorLayer::defaultState);
-    type.Field("states", &AnimatorLayer::states);
-    type.Field("machines", &AnimatorLayer::machines);
-    type.Field("anyState", &AnimatorLayer::anyState);
+    ENGINE_FIELD(states);
+    ENGINE_FIELD(machines);
+    ENGINE_FIELD(anyState);
 }
 
 ENGINE_TYPE(AnimatorGraph, Asset) {}

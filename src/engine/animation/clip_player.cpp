@@ -6,6 +6,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/event_method.h"
 #include "engine/animation/field_writer.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/enabled_set.h"
@@ -24,10 +25,10 @@ bool IsNamed(const AnimationClip& clip, std::string_view clipName) {
 }  // namespace
 
 ENGINE_TYPE(ClipPlayer, Component) {
-    type.Field("_clips", &ClipPlayer::_clips);
-    type.Field("_playOnEnable", &ClipPlayer::_playOnEnable);
-    type.Field("_unscaledTime", &ClipPlayer::_unscaledTime);
-    type.Field("_speed", &ClipPlayer::_speed);
+    ENGINE_FIELD(_clips);
+    ENGINE_FIELD(_playOnEnable);
+    ENGINE_FIELD(_unscaledTime);
+    ENGINE_FIELD(_speed);
 }
 
 const std::string& ClipState::Name() const {

@@ -2,36 +2,37 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace engine {
 
 ENGINE_TYPE(JointPose) {
-    type.Field("position", &JointPose::position);
-    type.Field("rotation", &JointPose::rotation);
+    ENGINE_FIELD(position);
+    ENGINE_FIELD(rotation);
 }
 
 ENGINE_TYPE(Skeleton::Joint) {
-    type.Field("name", &Joint::name);
-    type.Field("parent", &Joint::parent);
-    type.Field("rest", &Joint::rest);
-    type.Field("mirror", &Joint::mirror);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(parent);
+    ENGINE_FIELD(rest);
+    ENGINE_FIELD(mirror);
 }
 
 ENGINE_TYPE(Skeleton::Roles) {
-    type.Field("spine", &Roles::spine);
-    type.Field("neck", &Roles::neck);
-    type.Field("head", &Roles::head);
-    type.Field("eyes", &Roles::eyes);
-    type.Field("leftFoot", &Roles::leftFoot);
-    type.Field("rightFoot", &Roles::rightFoot);
-    type.Field("leftHand", &Roles::leftHand);
-    type.Field("rightHand", &Roles::rightHand);
+    ENGINE_FIELD(spine);
+    ENGINE_FIELD(neck);
+    ENGINE_FIELD(head);
+    ENGINE_FIELD(eyes);
+    ENGINE_FIELD(leftFoot);
+    ENGINE_FIELD(rightFoot);
+    ENGINE_FIELD(leftHand);
+    ENGINE_FIELD(rightHand);
 }
 
 ENGINE_TYPE(Skeleton, Asset) {
-    type.Field("joints", &Skeleton::joints);
-    type.Field("roles", &Skeleton::roles);
+    ENGINE_FIELD(joints);
+    ENGINE_FIELD(roles);
 }
 
 JointPose JointPose::Inverse() const {

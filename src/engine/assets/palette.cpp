@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/strings.h"
@@ -20,7 +21,7 @@ private:
 };
 
 ENGINE_TYPE(Palette, Asset) {
-    type.Field("colors", &Palette::colors);
+    ENGINE_FIELD(colors);
 }
 
 struct LoadedPalette {

@@ -4,31 +4,32 @@
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace engine {
 
 ENGINE_TYPE(SoundItem) {
-    type.Field("id", &SoundItem::id);
-    type.Field("category", &SoundItem::category);
-    type.Field("clips", &SoundItem::clips);
-    type.Field("volume", &SoundItem::volume);
-    type.Field("volumeVariation", &SoundItem::volumeVariation);
-    type.Field("pitchVariation", &SoundItem::pitchVariation);
-    type.Field("loop", &SoundItem::loop);
-    type.Field("fadeIn", &SoundItem::fadeIn);
-    type.Field("fadeOut", &SoundItem::fadeOut);
-    type.Field("maxInstances", &SoundItem::maxInstances);
-    type.Field("spatial", &SoundItem::spatial);
-    type.Field("fullVolumeDistance", &SoundItem::fullVolumeDistance);
+    ENGINE_FIELD(id);
+    ENGINE_FIELD(category);
+    ENGINE_FIELD(clips);
+    ENGINE_FIELD(volume);
+    ENGINE_FIELD(volumeVariation);
+    ENGINE_FIELD(pitchVariation);
+    ENGINE_FIELD(loop);
+    ENGINE_FIELD(fadeIn);
+    ENGINE_FIELD(fadeOut);
+    ENGINE_FIELD(maxInstances);
+    ENGINE_FIELD(spatial);
+    ENGINE_FIELD(fullVolumeDistance);
 }
 
 ENGINE_TYPE(SoundBank, Asset) {
-    type.Field("items", &SoundBank::items);
+    ENGINE_FIELD(items);
 }
 
 ENGINE_TYPE(SoundBankHolder, Component) {
-    type.Field("banks", &SoundBankHolder::banks);
+    ENGINE_FIELD(banks);
 }
 
 void SoundBank::OnLoaded() {

@@ -2,6 +2,7 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/navigation.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 
@@ -76,11 +77,11 @@ TaskStatus CompareVariable::OnUpdate() {
 }
 
 ENGINE_TYPE(NavigationTask, ActionTask) {
-    type.Field("speed", &NavigationTask::speed);
-    type.Field("angularSpeed", &NavigationTask::angularSpeed);
-    type.Field("arriveDistance", &NavigationTask::arriveDistance);
-    type.Field("stopOnTaskEnd", &NavigationTask::stopOnTaskEnd);
-    type.Field("updateRotation", &NavigationTask::updateRotation);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(angularSpeed);
+    ENGINE_FIELD(arriveDistance);
+    ENGINE_FIELD(stopOnTaskEnd);
+    ENGINE_FIELD(updateRotation);
 }
 
 void NavigationTask::OnAwake() {

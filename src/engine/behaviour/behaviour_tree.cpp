@@ -1,5 +1,6 @@
 #include "engine/behaviour/behaviour_tree.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -122,9 +123,9 @@ struct BehaviourTree::Instance {
 };
 
 ENGINE_TYPE(BehaviourTree, Component) {
-    type.Field("_tree", &BehaviourTree::_tree);
-    type.Field("_startWhenEnabled", &BehaviourTree::_startWhenEnabled);
-    type.Field("_restartWhenComplete", &BehaviourTree::_restartWhenComplete);
+    ENGINE_FIELD(_tree);
+    ENGINE_FIELD(_startWhenEnabled);
+    ENGINE_FIELD(_restartWhenComplete);
 }
 
 BehaviourTree::BehaviourTree() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
@@ -35,7 +36,7 @@ Vec3 NearestWalkable(Vec3 position) {
 }  // namespace
 
 ENGINE_TYPE(NavigationArea, Component) {
-    type.Field("_outline", &NavigationArea::_outline);
+    ENGINE_FIELD(_outline);
 }
 
 void NavigationArea::OnEnable() {
@@ -91,14 +92,14 @@ Vec2 NavigationArea::Clamp(Vec2 point) const {
 }
 
 ENGINE_TYPE(NavigationAgent, Component) {
-    type.Field("_speed", &NavigationAgent::_speed);
-    type.Field("_acceleration", &NavigationAgent::_acceleration);
-    type.Field("_angularSpeed", &NavigationAgent::_angularSpeed);
-    type.Field("_stoppingDistance", &NavigationAgent::_stoppingDistance);
-    type.Field("_updateRotation", &NavigationAgent::_updateRotation);
-    type.Field("_autoBraking", &NavigationAgent::_autoBraking);
-    type.Field("_obstacleAvoidance", &NavigationAgent::_obstacleAvoidance);
-    type.Field("_radius", &NavigationAgent::_radius);
+    ENGINE_FIELD(_speed);
+    ENGINE_FIELD(_acceleration);
+    ENGINE_FIELD(_angularSpeed);
+    ENGINE_FIELD(_stoppingDistance);
+    ENGINE_FIELD(_updateRotation);
+    ENGINE_FIELD(_autoBraking);
+    ENGINE_FIELD(_obstacleAvoidance);
+    ENGINE_FIELD(_radius);
 }
 
 Vec3 NavigationAgent::Destination() const {

@@ -1,5 +1,6 @@
 #include "engine/camera/camera_brain.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -26,14 +27,14 @@ CameraView BlendViews(const CameraView& from, const CameraView& to, float share)
 }  // namespace
 
 ENGINE_TYPE(CameraBrain::Blend) {
-    type.Field("from", &Blend::from);
-    type.Field("to", &Blend::to);
-    type.Field("seconds", &Blend::seconds);
-    type.Field("ease", &Blend::ease);
+    ENGINE_FIELD(from);
+    ENGINE_FIELD(to);
+    ENGINE_FIELD(seconds);
+    ENGINE_FIELD(ease);
 }
 
 ENGINE_TYPE(CameraBrain, Component) {
-    type.Field("_blends", &CameraBrain::_blends);
+    ENGINE_FIELD(_blends);
 }
 
 void CameraBrain::OnEnable() {

@@ -2,28 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 
 ENGINE_TYPE(PostEffectSetting) {
-    type.Field("kind", &PostEffectSetting::kind);
-    type.Field("enabled", &PostEffectSetting::enabled);
-    type.Field("amount", &PostEffectSetting::amount);
+    ENGINE_FIELD(kind);
+    ENGINE_FIELD(enabled);
+    ENGINE_FIELD(amount);
 }
 
 ENGINE_TYPE(PostProfile, Asset) {
-    type.Field("settings", &PostProfile::settings);
+    ENGINE_FIELD(settings);
 }
 
 ENGINE_TYPE(ShotPostEffects, Component) {
-    type.Field("profile", &ShotPostEffects::profile);
+    ENGINE_FIELD(profile);
 }
 
 ENGINE_TYPE(PostVolume, Component) {
-    type.Field("priority", &PostVolume::priority);
-    type.Field("sharedProfile", &PostVolume::sharedProfile);
+    ENGINE_FIELD(priority);
+    ENGINE_FIELD(sharedProfile);
 }
 
 ENGINE_TYPE(AmbientOcclusionEffect, Component) {}

@@ -3,22 +3,23 @@
 #include <algorithm>
 
 #include "engine/camera/timeline_player.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace engine {
 
 ENGINE_TYPE(TimelineClip) {
-    type.Field("start", &TimelineClip::start);
-    type.Field("duration", &TimelineClip::duration);
+    ENGINE_FIELD(start);
+    ENGINE_FIELD(duration);
 }
 
 ENGINE_TYPE(TimelineTrack) {
-    type.Field("name", &TimelineTrack::name);
-    type.Field("clips", &TimelineTrack::clips);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(clips);
 }
 
 ENGINE_TYPE(Timeline, Asset) {
-    type.Field("tracks", &Timeline::tracks);
+    ENGINE_FIELD(tracks);
 }
 
 TrackMixer::TrackMixer(TimelinePlayer& player, const TimelineTrack& track) : _player(player), _track(track) {

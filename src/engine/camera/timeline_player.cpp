@@ -2,6 +2,7 @@
 
 #include "engine/camera/timeline.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/enabled_set.h"
@@ -24,8 +25,8 @@ struct TimelinePlayer::Run {
 };
 
 ENGINE_TYPE(TimelinePlayer, Component) {
-    type.Field("wrap", &TimelinePlayer::wrap);
-    type.Field("clock", &TimelinePlayer::clock);
+    ENGINE_FIELD(wrap);
+    ENGINE_FIELD(clock);
 }
 
 void TimelinePlayer::OnEnable() {

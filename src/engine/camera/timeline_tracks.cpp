@@ -5,6 +5,7 @@
 #include "engine/animation/field_writer.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline_player.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 
@@ -118,20 +119,20 @@ private:
 ENGINE_TYPE(ActivationTrack, TimelineTrack) {}
 
 ENGINE_TYPE(AnimationSpan, TimelineClip) {
-    type.Field("movement", &AnimationSpan::movement);
-    type.Field("fields", &AnimationSpan::fields);
-    type.Field("clipIn", &AnimationSpan::clipIn);
-    type.Field("speed", &AnimationSpan::speed);
-    type.Field("mirror", &AnimationSpan::mirror);
-    type.Field("travelSpeed", &AnimationSpan::travelSpeed);
-    type.Field("position", &AnimationSpan::position);
-    type.Field("rotation", &AnimationSpan::rotation);
+    ENGINE_FIELD(movement);
+    ENGINE_FIELD(fields);
+    ENGINE_FIELD(clipIn);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(mirror);
+    ENGINE_FIELD(travelSpeed);
+    ENGINE_FIELD(position);
+    ENGINE_FIELD(rotation);
 }
 
 ENGINE_TYPE(AnimationTrack, TimelineTrack) {}
 
 ENGINE_TYPE(CameraShot, TimelineClip) {
-    type.Field("blendIn", &CameraShot::blendIn);
+    ENGINE_FIELD(blendIn);
 }
 
 ENGINE_TYPE(ShotTrack, TimelineTrack) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/enabled_set.h"
 
@@ -35,27 +36,27 @@ Quat LevelRotation(Vec2 bearing) {
 }  // namespace
 
 ENGINE_TYPE(TargetGroup::Member) {
-    type.Field("target", &Member::target);
-    type.Field("radius", &Member::radius);
+    ENGINE_FIELD(target);
+    ENGINE_FIELD(radius);
 }
 
 ENGINE_TYPE(TargetGroup, Component) {
-    type.Field("members", &TargetGroup::members);
+    ENGINE_FIELD(members);
 }
 
 ENGINE_TYPE(VirtualCamera, Component) {
-    type.Field("priority", &VirtualCamera::priority);
-    type.Field("follow", &VirtualCamera::follow);
-    type.Field("lookAt", &VirtualCamera::lookAt);
-    type.Field("followOffset", &VirtualCamera::followOffset);
-    type.Field("followAxes", &VirtualCamera::followAxes);
-    type.Field("followDamping", &VirtualCamera::followDamping);
-    type.Field("lookOffset", &VirtualCamera::lookOffset);
-    type.Field("lookDamping", &VirtualCamera::lookDamping);
-    type.Field("fieldOfView", &VirtualCamera::fieldOfView);
-    type.Field("widestFieldOfView", &VirtualCamera::widestFieldOfView);
-    type.Field("framing", &VirtualCamera::framing);
-    type.Field("followedRadius", &VirtualCamera::followedRadius);
+    ENGINE_FIELD(priority);
+    ENGINE_FIELD(follow);
+    ENGINE_FIELD(lookAt);
+    ENGINE_FIELD(followOffset);
+    ENGINE_FIELD(followAxes);
+    ENGINE_FIELD(followDamping);
+    ENGINE_FIELD(lookOffset);
+    ENGINE_FIELD(lookDamping);
+    ENGINE_FIELD(fieldOfView);
+    ENGINE_FIELD(widestFieldOfView);
+    ENGINE_FIELD(framing);
+    ENGINE_FIELD(followedRadius);
 }
 
 void VirtualCamera::OnEnable() {
@@ -154,13 +155,13 @@ void VirtualCamera::Aim(const std::vector<Subject>& subjects, float seconds, flo
 }
 
 ENGINE_TYPE(StateDrivenCamera::Instruction) {
-    type.Field("state", &Instruction::state);
-    type.Field("camera", &Instruction::camera);
+    ENGINE_FIELD(state);
+    ENGINE_FIELD(camera);
 }
 
 ENGINE_TYPE(StateDrivenCamera, VirtualCamera) {
-    type.Field("_animator", &StateDrivenCamera::_animator);
-    type.Field("_instructions", &StateDrivenCamera::_instructions);
+    ENGINE_FIELD(_animator);
+    ENGINE_FIELD(_instructions);
 }
 
 VirtualCamera* StateDrivenCamera::Resolve() {

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/physics/physics_world.h"
@@ -8,26 +9,26 @@
 namespace engine {
 
 ENGINE_TYPE(Collider, Component) {
-    type.Field("_isTrigger", &Collider::_isTrigger);
-    type.Field("_contactLayers", &Collider::_contactLayers);
-    type.Field("_center", &Collider::_center);
+    ENGINE_FIELD(_isTrigger);
+    ENGINE_FIELD(_contactLayers);
+    ENGINE_FIELD(_center);
 }
 
 ENGINE_TYPE(SphereCollider, Collider) {
-    type.Field("_radius", &SphereCollider::_radius);
+    ENGINE_FIELD(_radius);
 }
 
 ENGINE_TYPE(BoxCollider, Collider) {
-    type.Field("_size", &BoxCollider::_size);
+    ENGINE_FIELD(_size);
 }
 
 ENGINE_TYPE(CapsuleCollider, Collider) {
-    type.Field("_radius", &CapsuleCollider::_radius);
-    type.Field("_height", &CapsuleCollider::_height);
+    ENGINE_FIELD(_radius);
+    ENGINE_FIELD(_height);
 }
 
 ENGINE_TYPE(MeshCollider, Collider) {
-    type.Field("_mesh", &MeshCollider::_mesh);
+    ENGINE_FIELD(_mesh);
 }
 
 Collider::Collider() : _shape(std::make_unique<CollisionShape>()) {}

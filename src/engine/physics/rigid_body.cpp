@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/physics/physics_world.h"
@@ -24,14 +25,14 @@ constexpr float kSteepestFloorNormal = 0.7f;
 }  // namespace
 
 ENGINE_TYPE(RigidBody, Component) {
-    type.Field("_mass", &RigidBody::_mass);
-    type.Field("_gyrationRadius", &RigidBody::_gyrationRadius);
-    type.Field("_drag", &RigidBody::_drag);
-    type.Field("_angularDrag", &RigidBody::_angularDrag);
-    type.Field("_bounciness", &RigidBody::_bounciness);
-    type.Field("_friction", &RigidBody::_friction);
-    type.Field("_useGravity", &RigidBody::_useGravity);
-    type.Field("_isKinematic", &RigidBody::_isKinematic);
+    ENGINE_FIELD(_mass);
+    ENGINE_FIELD(_gyrationRadius);
+    ENGINE_FIELD(_drag);
+    ENGINE_FIELD(_angularDrag);
+    ENGINE_FIELD(_bounciness);
+    ENGINE_FIELD(_friction);
+    ENGINE_FIELD(_useGravity);
+    ENGINE_FIELD(_isKinematic);
 }
 
 void RigidBody::OnEnable() {

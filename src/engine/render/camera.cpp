@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/active_set.h"
 #include "engine/render/graphics.h"
@@ -35,19 +36,19 @@ bool Frustum::Intersects(const Bounds& bounds) const {
 }
 
 ENGINE_TYPE(Camera, Component) {
-    type.Field("fieldOfView", &Camera::fieldOfView);
-    type.Field("orthographic", &Camera::orthographic);
-    type.Field("orthographicSize", &Camera::orthographicSize);
-    type.Field("nearClip", &Camera::nearClip);
-    type.Field("farClip", &Camera::farClip);
-    type.Field("depth", &Camera::depth);
-    type.Field("layerMask", &Camera::layerMask);
-    type.Field("clear", &Camera::clear);
-    type.Field("backgroundColor", &Camera::backgroundColor);
-    type.Field("viewport", &Camera::viewport);
-    type.Field("targetTexture", &Camera::targetTexture);
-    type.Field("overlay", &Camera::overlay);
-    type.Field("drawShadows", &Camera::drawShadows);
+    ENGINE_FIELD(fieldOfView);
+    ENGINE_FIELD(orthographic);
+    ENGINE_FIELD(orthographicSize);
+    ENGINE_FIELD(nearClip);
+    ENGINE_FIELD(farClip);
+    ENGINE_FIELD(depth);
+    ENGINE_FIELD(layerMask);
+    ENGINE_FIELD(clear);
+    ENGINE_FIELD(backgroundColor);
+    ENGINE_FIELD(viewport);
+    ENGINE_FIELD(targetTexture);
+    ENGINE_FIELD(overlay);
+    ENGINE_FIELD(drawShadows);
 }
 
 Ref<Camera> Camera::Main() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 
@@ -19,7 +20,7 @@ private:
 };
 
 ENGINE_TYPE(LayerTable, Asset) {
-    type.Field("layers", &LayerTable::layers);
+    ENGINE_FIELD(layers);
 }
 
 struct LayerNames {

@@ -15,17 +15,17 @@ ENGINE_TYPE(EngineBundleConfig, engine::Asset) {
 }
 
 ENGINE_TYPE(EngineBundleDictionary::Entry) {
-    type.Field("ID", &Entry::ID);
-    type.Field("Path", &Entry::Path);
-    type.Field("Type", &Entry::Type);
-    type.Field("Guid", &Entry::Guid);
-    type.Field("FileSize", &Entry::FileSize);
-    type.Field("Dependencies", &Entry::Dependencies);
+    ENGINE_FIELD(ID);
+    ENGINE_FIELD(Path);
+    ENGINE_FIELD(Type);
+    ENGINE_FIELD(Guid);
+    ENGINE_FIELD(FileSize);
+    ENGINE_FIELD(Dependencies);
 }
 
 ENGINE_TYPE(EngineBundleDictionary::BundleDictionary) {
-    type.Field("Guid", &BundleDictionary::Guid);
-    type.Field("Bundles", &BundleDictionary::Bundles);
+    ENGINE_FIELD(Guid);
+    ENGINE_FIELD(Bundles);
 }
 
 ENGINE_TYPE(EngineBundleDictionary, engine::Asset) {

@@ -110,9 +110,9 @@ engine::ClipState* Kelm_AnimationLegacy::GetAnimationState(const std::string& na
 }
 
 ENGINE_TYPE(Kelm_AnimationMaterial::MaterialAnimation) {
-    type.Field("msz_name", &MaterialAnimation::msz_name);
-    type.Field("mo_Material", &MaterialAnimation::mo_Material);
-    type.Field("mf_Time", &MaterialAnimation::mf_Time);
+    ENGINE_FIELD(msz_name);
+    ENGINE_FIELD(mo_Material);
+    ENGINE_FIELD(mf_Time);
 }
 
 ENGINE_TYPE(Kelm_AnimationMaterial, Kelm_Animation) {

@@ -1,5 +1,6 @@
 #include "engine/render/effects/image_effect.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/graphics.h"
 #include "engine/render/materials/material.h"
@@ -17,14 +18,14 @@ constexpr float kGlowBlurWidths[] = {1.0f, 2.2f};
 ENGINE_TYPE(ImageEffect, Component) {}
 
 ENGINE_TYPE(PostProcess, ImageEffect) {
-    type.Field("toneMapping", &PostProcess::toneMapping);
-    type.Field("exposure", &PostProcess::exposure);
-    type.Field("tint", &PostProcess::tint);
-    type.Field("saturation", &PostProcess::saturation);
-    type.Field("contrast", &PostProcess::contrast);
-    type.Field("bloomIntensity", &PostProcess::bloomIntensity);
-    type.Field("bloomThreshold", &PostProcess::bloomThreshold);
-    type.Field("vignette", &PostProcess::vignette);
+    ENGINE_FIELD(toneMapping);
+    ENGINE_FIELD(exposure);
+    ENGINE_FIELD(tint);
+    ENGINE_FIELD(saturation);
+    ENGINE_FIELD(contrast);
+    ENGINE_FIELD(bloomIntensity);
+    ENGINE_FIELD(bloomThreshold);
+    ENGINE_FIELD(vignette);
 }
 
 void PostProcess::OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) {

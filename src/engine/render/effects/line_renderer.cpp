@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -9,11 +10,11 @@
 namespace engine {
 
 ENGINE_TYPE(LineRenderer, Renderer) {
-    type.Field("points", &LineRenderer::points);
-    type.Field("startWidth", &LineRenderer::startWidth);
-    type.Field("endWidth", &LineRenderer::endWidth);
-    type.Field("startColor", &LineRenderer::startColor);
-    type.Field("endColor", &LineRenderer::endColor);
+    ENGINE_FIELD(points);
+    ENGINE_FIELD(startWidth);
+    ENGINE_FIELD(endWidth);
+    ENGINE_FIELD(startColor);
+    ENGINE_FIELD(endColor);
 }
 
 Bounds LineRenderer::WorldBounds() const {
@@ -57,9 +58,9 @@ void LineRenderer::AddBatches(const Camera& camera, BatchList& batches) const {
 }
 
 ENGINE_TYPE(TrailRenderer, LineRenderer) {
-    type.Field("time", &TrailRenderer::time);
-    type.Field("minPointDistance", &TrailRenderer::minPointDistance);
-    type.Field("emitting", &TrailRenderer::emitting);
+    ENGINE_FIELD(time);
+    ENGINE_FIELD(minPointDistance);
+    ENGINE_FIELD(emitting);
 }
 
 void TrailRenderer::Clear() {

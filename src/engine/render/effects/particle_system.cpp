@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
@@ -54,30 +55,30 @@ float FadeOver(float share, float fadeShare) {
 }  // namespace
 
 ENGINE_TYPE(ParticleSettings) {
-    type.Field("playOnEnable", &ParticleSettings::playOnEnable);
-    type.Field("loop", &ParticleSettings::loop);
-    type.Field("duration", &ParticleSettings::duration);
-    type.Field("emissionRate", &ParticleSettings::emissionRate);
-    type.Field("burst", &ParticleSettings::burst);
-    type.Field("maxParticles", &ParticleSettings::maxParticles);
-    type.Field("radius", &ParticleSettings::radius);
-    type.Field("spreadDegrees", &ParticleSettings::spreadDegrees);
-    type.Field("lifetime", &ParticleSettings::lifetime);
-    type.Field("speed", &ParticleSettings::speed);
-    type.Field("size", &ParticleSettings::size);
-    type.Field("spinDegreesPerSecond", &ParticleSettings::spinDegreesPerSecond);
-    type.Field("colors", &ParticleSettings::colors);
-    type.Field("gravity", &ParticleSettings::gravity);
-    type.Field("drag", &ParticleSettings::drag);
-    type.Field("growth", &ParticleSettings::growth);
-    type.Field("fadeIn", &ParticleSettings::fadeIn);
-    type.Field("fadeOut", &ParticleSettings::fadeOut);
-    type.Field("facing", &ParticleSettings::facing);
-    type.Field("streakSeconds", &ParticleSettings::streakSeconds);
+    ENGINE_FIELD(playOnEnable);
+    ENGINE_FIELD(loop);
+    ENGINE_FIELD(duration);
+    ENGINE_FIELD(emissionRate);
+    ENGINE_FIELD(burst);
+    ENGINE_FIELD(maxParticles);
+    ENGINE_FIELD(radius);
+    ENGINE_FIELD(spreadDegrees);
+    ENGINE_FIELD(lifetime);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(size);
+    ENGINE_FIELD(spinDegreesPerSecond);
+    ENGINE_FIELD(colors);
+    ENGINE_FIELD(gravity);
+    ENGINE_FIELD(drag);
+    ENGINE_FIELD(growth);
+    ENGINE_FIELD(fadeIn);
+    ENGINE_FIELD(fadeOut);
+    ENGINE_FIELD(facing);
+    ENGINE_FIELD(streakSeconds);
 }
 
 ENGINE_TYPE(ParticleSystem, Renderer) {
-    type.Field("settings", &ParticleSystem::settings);
+    ENGINE_FIELD(settings);
     type.Method("Play", &ParticleSystem::Play);
     type.Method("Stop", &ParticleSystem::Stop);
 }

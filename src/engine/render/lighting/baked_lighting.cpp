@@ -1,18 +1,19 @@
 #include "engine/render/lighting/baked_lighting.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
 
 namespace engine {
 
 ENGINE_TYPE(LightmapPlacement, Component) {
-    type.Field("index", &LightmapPlacement::index);
-    type.Field("scaleAndOffset", &LightmapPlacement::scaleAndOffset);
-    type.Field("isPartOfStaticBatch", &LightmapPlacement::isPartOfStaticBatch);
+    ENGINE_FIELD(index);
+    ENGINE_FIELD(scaleAndOffset);
+    ENGINE_FIELD(isPartOfStaticBatch);
 }
 
 ENGINE_TYPE(ReflectionProbe, Component) {
-    type.Field("bakedTexture", &ReflectionProbe::bakedTexture);
+    ENGINE_FIELD(bakedTexture);
 }
 
 }  // namespace engine

@@ -1,18 +1,19 @@
 #include "engine/render/lighting/light.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/active_set.h"
 
 namespace engine {
 
 ENGINE_TYPE(Light, Component) {
-    type.Field("kind", &Light::kind);
-    type.Field("color", &Light::color);
-    type.Field("intensity", &Light::intensity);
-    type.Field("range", &Light::range);
-    type.Field("castShadows", &Light::castShadows);
-    type.Field("shadowStrength", &Light::shadowStrength);
-    type.Field("layerMask", &Light::layerMask);
+    ENGINE_FIELD(kind);
+    ENGINE_FIELD(color);
+    ENGINE_FIELD(intensity);
+    ENGINE_FIELD(range);
+    ENGINE_FIELD(castShadows);
+    ENGINE_FIELD(shadowStrength);
+    ENGINE_FIELD(layerMask);
 }
 
 void Light::OnEnable() {

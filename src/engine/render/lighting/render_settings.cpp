@@ -1,5 +1,6 @@
 #include "engine/render/lighting/render_settings.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/active_set.h"
 #include "engine/render/materials/material.h"
@@ -7,21 +8,21 @@
 namespace engine {
 
 ENGINE_TYPE(RenderSettings) {
-    type.Field("ambientMode", &RenderSettings::ambientMode);
-    type.Field("ambientSkyColor", &RenderSettings::ambientSkyColor);
-    type.Field("ambientEquatorColor", &RenderSettings::ambientEquatorColor);
-    type.Field("ambientGroundColor", &RenderSettings::ambientGroundColor);
-    type.Field("ambientIntensity", &RenderSettings::ambientIntensity);
-    type.Field("fog", &RenderSettings::fog);
-    type.Field("fogColor", &RenderSettings::fogColor);
-    type.Field("fogStart", &RenderSettings::fogStart);
-    type.Field("fogEnd", &RenderSettings::fogEnd);
-    type.Field("fogStrength", &RenderSettings::fogStrength);
-    type.Field("skybox", &RenderSettings::skybox);
+    ENGINE_FIELD(ambientMode);
+    ENGINE_FIELD(ambientSkyColor);
+    ENGINE_FIELD(ambientEquatorColor);
+    ENGINE_FIELD(ambientGroundColor);
+    ENGINE_FIELD(ambientIntensity);
+    ENGINE_FIELD(fog);
+    ENGINE_FIELD(fogColor);
+    ENGINE_FIELD(fogStart);
+    ENGINE_FIELD(fogEnd);
+    ENGINE_FIELD(fogStrength);
+    ENGINE_FIELD(skybox);
 }
 
 ENGINE_TYPE(SceneLighting, Component) {
-    type.Field("settings", &SceneLighting::settings);
+    ENGINE_FIELD(settings);
 }
 
 void SceneLighting::OnEnable() {

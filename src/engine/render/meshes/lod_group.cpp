@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/active_set.h"
 #include "engine/render/camera.h"
@@ -19,8 +20,8 @@ float LongestSide(const Vec3& size) {
 }  // namespace
 
 ENGINE_TYPE(LodLevel) {
-    type.Field("screenHeight", &LodLevel::screenHeight);
-    type.Field("renderers", &LodLevel::renderers);
+    ENGINE_FIELD(screenHeight);
+    ENGINE_FIELD(renderers);
 }
 
 ENGINE_TYPE(LodGroup, Component) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
@@ -19,18 +20,18 @@ struct LoadedTheme {
 }  // namespace
 
 ENGINE_TYPE(Font) {
-    type.Field("regular", &Font::regular);
-    type.Field("bold", &Font::bold);
-    type.Field("fallbacks", &Font::fallbacks);
-    type.Field("fallbackScale", &Font::fallbackScale);
+    ENGINE_FIELD(regular);
+    ENGINE_FIELD(bold);
+    ENGINE_FIELD(fallbacks);
+    ENGINE_FIELD(fallbackScale);
 }
 
 ENGINE_TYPE(TextSymbol) {
-    type.Field("cap", &TextSymbol::cap);
-    type.Field("caption", &TextSymbol::caption);
-    type.Field("sprite", &TextSymbol::sprite);
-    type.Field("capColor", &TextSymbol::capColor);
-    type.Field("inkColor", &TextSymbol::inkColor);
+    ENGINE_FIELD(cap);
+    ENGINE_FIELD(caption);
+    ENGINE_FIELD(sprite);
+    ENGINE_FIELD(capColor);
+    ENGINE_FIELD(inkColor);
 }
 
 ENGINE_TYPE(Theme, Asset) {

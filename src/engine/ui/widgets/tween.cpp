@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/ui/widgets/panel.h"
@@ -20,9 +21,9 @@ void CallOnce(std::function<void()>& callback) {
 }  // namespace
 
 ENGINE_TYPE(Tween, Component) {
-    type.Field("from", &Tween::from);
-    type.Field("to", &Tween::to);
-    type.Field("duration", &Tween::duration);
+    ENGINE_FIELD(from);
+    ENGINE_FIELD(to);
+    ENGINE_FIELD(duration);
     type.Method("PlayForward", &Tween::PlayForward);
     type.Method("PlayReverse", &Tween::PlayReverse);
 }
