@@ -49,10 +49,10 @@ bool BattingViewVisibility::IsHidden(bool firstBaseCameraActive, bool thirdBaseC
 }
 
 ENGINE_TYPE(MobileCameraModeOptimizer::CameraModeConfiguration) {
-    type.Field("ComponentsToDeactivate", &CameraModeConfiguration::ComponentsToDeactivate);
-    type.Field("ComponentsToActivate", &CameraModeConfiguration::ComponentsToActivate);
-    type.Field("ObjectsToDeactivate", &CameraModeConfiguration::ObjectsToDeactivate);
-    type.Field("ObjectsToActivate", &CameraModeConfiguration::ObjectsToActivate);
+    ENGINE_FIELD(ComponentsToDeactivate);
+    ENGINE_FIELD(ComponentsToActivate);
+    ENGINE_FIELD(ObjectsToDeactivate);
+    ENGINE_FIELD(ObjectsToActivate);
 }
 
 ENGINE_TYPE(MobileCameraModeOptimizer, engine::Component) {

@@ -76,11 +76,11 @@ Vec3 OffsetBehind(const GenericCameraConstants& constants, Vec3 orientation) {
 }  // namespace
 
 ENGINE_TYPE(VirtualCameraSelector::VirtualCameraProperty) {
-    type.Field("m_VirtualCam", &VirtualCameraProperty::m_VirtualCam);
-    type.Field("m_BoolCondition", &VirtualCameraProperty::m_BoolCondition);
-    type.Field("m_Follow", &VirtualCameraProperty::m_Follow);
-    type.Field("m_LookAt", &VirtualCameraProperty::m_LookAt);
-    type.Field("cameraMode", &VirtualCameraProperty::cameraMode);
+    ENGINE_FIELD(m_VirtualCam);
+    ENGINE_FIELD(m_BoolCondition);
+    ENGINE_FIELD(m_Follow);
+    ENGINE_FIELD(m_LookAt);
+    ENGINE_FIELD(cameraMode);
 }
 
 ENGINE_TYPE(VirtualCameraSelector, engine::Component) {

@@ -37,16 +37,16 @@ bool TakeIfDue(std::optional<float>& time) {
 }  // namespace
 
 ENGINE_TYPE(GamePlatformServicesData::Leaderboard) {
-    type.Field("Type", &Leaderboard::Type);
-    type.Field("TestID", &Leaderboard::TestID);
-    type.Field("ReleaseID", &Leaderboard::ReleaseID);
+    ENGINE_FIELD(Type);
+    ENGINE_FIELD(TestID);
+    ENGINE_FIELD(ReleaseID);
 }
 
 ENGINE_TYPE(GamePlatformServicesData::Achievement, GamePlatformServicesData::Leaderboard) {
-    type.Field("Points", &Achievement::Points);
-    type.Field("ProgressCounters", &Achievement::ProgressCounters);
-    type.Field("HardCurrencyReward", &Achievement::HardCurrencyReward);
-    type.Field("Description", &Achievement::Description);
+    ENGINE_FIELD(Points);
+    ENGINE_FIELD(ProgressCounters);
+    ENGINE_FIELD(HardCurrencyReward);
+    ENGINE_FIELD(Description);
 }
 
 ENGINE_TYPE(GamePlatformServicesData, engine::Asset) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
@@ -28,12 +29,12 @@ struct PlatformDependentObject {
 
     template <class Derived>
     static void DescribeEntries(engine::TypeBuilder<Derived>& type) {
-        type.Field("_windows", &PlatformDependentObject::_windows);
-        type.Field("_console", &PlatformDependentObject::_console);
-        type.Field("_mobile", &PlatformDependentObject::_mobile);
-        type.Field("_phoneA", &PlatformDependentObject::_phoneA);
-        type.Field("_mobileHighQuality", &PlatformDependentObject::_mobileHighQuality);
-        type.Field("_phoneAHighQuality", &PlatformDependentObject::_phoneAHighQuality);
+        ENGINE_FIELD(_windows);
+        ENGINE_FIELD(_console);
+        ENGINE_FIELD(_mobile);
+        ENGINE_FIELD(_phoneA);
+        ENGINE_FIELD(_mobileHighQuality);
+        ENGINE_FIELD(_phoneAHighQuality);
     }
 
     Ptr Get() const {

@@ -43,17 +43,17 @@ void OrderStadiumLayers(std::vector<BuildTargets::Layer>& layers) {
 }  // namespace
 
 ENGINE_TYPE(BuildTargets::Layer) {
-    type.Field("Platforms", &Layer::Platforms);
-    type.Field("Path", &Layer::Path);
-    type.Field("Name", &Layer::Name);
+    ENGINE_FIELD(Platforms);
+    ENGINE_FIELD(Path);
+    ENGINE_FIELD(Name);
 }
 
 ENGINE_TYPE(BuildTargets::Level) {
-    type.Field("Platforms", &Level::Platforms);
-    type.Field("Name", &Level::Name);
-    type.Field("Path", &Level::Path);
-    type.Field("PerPlatformSelection", &Level::PerPlatformSelection);
-    type.Field("Layers", &Level::Layers);
+    ENGINE_FIELD(Platforms);
+    ENGINE_FIELD(Name);
+    ENGINE_FIELD(Path);
+    ENGINE_FIELD(PerPlatformSelection);
+    ENGINE_FIELD(Layers);
 }
 
 ENGINE_TYPE(BuildTargets, engine::Asset) {

@@ -2,29 +2,29 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game::debug {
 
 ENGINE_TYPE(DemoSliderControl, engine::Component) {
-    using D = DemoSliderControl;
-    type.Field("ScreenBlurText", &D::ScreenBlurText);
-    type.Field("ScreenBlur", &D::ScreenBlur);
-    type.Field("ScreenLightnessText", &D::ScreenLightnessText);
-    type.Field("ScreenLightness", &D::ScreenLightness);
-    type.Field("PanelBlurText", &D::PanelBlurText);
-    type.Field("PanelBlur", &D::PanelBlur);
-    type.Field("PanelLightnessText", &D::PanelLightnessText);
-    type.Field("PanelLightness", &D::PanelLightness);
-    type.Field("WSPanelBlurText", &D::WSPanelBlurText);
-    type.Field("WSPanelBlur", &D::WSPanelBlur);
-    type.Field("WSPanelLightnessText", &D::WSPanelLightnessText);
-    type.Field("WSPanelLightness", &D::WSPanelLightness);
-    type.Field("ScreenBlurLayer", &D::ScreenBlurLayer);
-    type.Field("PanelBlurLayer", &D::PanelBlurLayer);
-    type.Field("WSPanelBlurLayer", &D::WSPanelBlurLayer);
-    type.Field("blurRange", &D::blurRange);
-    type.Field("lightnessRange", &D::lightnessRange);
+    ENGINE_FIELD(ScreenBlurText);
+    ENGINE_FIELD(ScreenBlur);
+    ENGINE_FIELD(ScreenLightnessText);
+    ENGINE_FIELD(ScreenLightness);
+    ENGINE_FIELD(PanelBlurText);
+    ENGINE_FIELD(PanelBlur);
+    ENGINE_FIELD(PanelLightnessText);
+    ENGINE_FIELD(PanelLightness);
+    ENGINE_FIELD(WSPanelBlurText);
+    ENGINE_FIELD(WSPanelBlur);
+    ENGINE_FIELD(WSPanelLightnessText);
+    ENGINE_FIELD(WSPanelLightness);
+    ENGINE_FIELD(ScreenBlurLayer);
+    ENGINE_FIELD(PanelBlurLayer);
+    ENGINE_FIELD(WSPanelBlurLayer);
+    ENGINE_FIELD(blurRange);
+    ENGINE_FIELD(lightnessRange);
 }
 
 float DemoSliderControl::ValueOf(const engine::Slider* slider, engine::Vec2 range) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
@@ -36,17 +37,16 @@ bool PadHeld(engine::PadButton button) {
 }  // namespace
 
 ENGINE_TYPE(ExplorationCamera, engine::Component) {
-    using C = ExplorationCamera;
-    type.Field("sensitivity", &C::sensitivity);
-    type.Field("smoothing", &C::smoothing);
-    type.Field("Speed", &C::Speed);
-    type.Field("MaxAcceleration", &C::MaxAcceleration);
-    type.Field("tiltSmoothing", &C::tiltSmoothing);
-    type.Field("FOVTransitionSpeed", &C::FOVTransitionSpeed);
-    type.Field("gravityAccelerationScale", &C::gravityAccelerationScale);
-    type.Field("HideCursor", &C::HideCursor);
-    type.Field("ConstantMove", &C::ConstantMove);
-    type.Field("ApplyGravity", &C::ApplyGravity);
+    ENGINE_FIELD(sensitivity);
+    ENGINE_FIELD(smoothing);
+    ENGINE_FIELD(Speed);
+    ENGINE_FIELD(MaxAcceleration);
+    ENGINE_FIELD(tiltSmoothing);
+    ENGINE_FIELD(FOVTransitionSpeed);
+    ENGINE_FIELD(gravityAccelerationScale);
+    ENGINE_FIELD(HideCursor);
+    ENGINE_FIELD(ConstantMove);
+    ENGINE_FIELD(ApplyGravity);
 }
 
 void ExplorationCamera::OnEnable() {

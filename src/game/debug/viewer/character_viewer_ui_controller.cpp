@@ -66,12 +66,12 @@ engine::Trackable* FindTarget(NavigationButton::eUIEventTargetType kind) {
 }  // namespace
 
 ENGINE_TYPE(CharacterViewerUIController::NavigationButton) {
-    type.Field("m_Button", &NavigationButton::m_Button);
-    type.Field("m_UIType", &NavigationButton::m_UIType);
-    type.Field("m_UiEventTargetType", &NavigationButton::m_UiEventTargetType);
-    type.Field("m_MethodName", &NavigationButton::m_MethodName);
-    type.Field("m_LeftNavButton", &NavigationButton::m_LeftNavButton);
-    type.Field("m_RightNavButton", &NavigationButton::m_RightNavButton);
+    ENGINE_FIELD(m_Button);
+    ENGINE_FIELD(m_UIType);
+    ENGINE_FIELD(m_UiEventTargetType);
+    ENGINE_FIELD(m_MethodName);
+    ENGINE_FIELD(m_LeftNavButton);
+    ENGINE_FIELD(m_RightNavButton);
 }
 
 ENGINE_TYPE(CharacterViewerUIController, engine::Component) {

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -62,36 +63,35 @@ void CollectHeadJoints(engine::Node& node, std::vector<engine::Ref<engine::Node>
 ENGINE_TYPE(CrowdQuad, engine::Component) {}
 
 ENGINE_TYPE(ZarvoCrowdGlobalSettings, engine::Component) {
-    using Self = ZarvoCrowdGlobalSettings;
-    type.Field("crowdCamera", &Self::crowdCamera);
-    type.Field("fanCountHighQuality", &Self::fanCountHighQuality);
-    type.Field("crowdSourceObject", &Self::crowdSourceObject);
-    type.Field("crowdSourceLowerLeftObject", &Self::crowdSourceLowerLeftObject);
-    type.Field("crowdSourceUpperLeftObject", &Self::crowdSourceUpperLeftObject);
-    type.Field("crowdSourceUpperRightObject", &Self::crowdSourceUpperRightObject);
-    type.Field("crowdSourceLowerRightObject", &Self::crowdSourceLowerRightObject);
-    type.Field("crowdMeshRenderers", &Self::crowdMeshRenderers);
-    type.Field("stadiumSeatingColor", &Self::stadiumSeatingColor);
-    type.Field("headLookEnabled", &Self::headLookEnabled);
-    type.Field("headLookFollowObject", &Self::headLookFollowObject);
-    type.Field("headLookRotationOffset", &Self::headLookRotationOffset);
-    type.Field("crowdMode", &Self::crowdMode);
-    type.Field("crowdSourceMaterial", &Self::crowdSourceMaterial);
-    type.Field("crowdQuadMaterial", &Self::crowdQuadMaterial);
-    type.Field("crowdQuadMaterialEditor", &Self::crowdQuadMaterialEditor);
-    type.Field("stadiumChairMaterial", &Self::stadiumChairMaterial);
-    type.Field("crowdSpawnIndicatorPrefab", &Self::crowdSpawnIndicatorPrefab);
-    type.Field("crowdQuad", &Self::crowdQuad);
-    type.Field("crowdQuadSize", &Self::crowdQuadSize);
-    type.Field("focalPoint", &Self::focalPoint);
-    type.Field("behindCameraThresholdMinMax", &Self::behindCameraThresholdMinMax);
-    type.Field("angleXMinMax", &Self::angleXMinMax);
-    type.Field("angleYMinMax", &Self::angleYMinMax);
-    type.Field("crowdDensity", &Self::crowdDensity);
-    type.Field("cameraAngle1Pivots", &Self::cameraAngle1Pivots);
-    type.Field("cameraAngle2Pivots", &Self::cameraAngle2Pivots);
-    type.Field("cameraAngle3Pivots", &Self::cameraAngle3Pivots);
-    type.Field("cameraAngle4Pivots", &Self::cameraAngle4Pivots);
+    ENGINE_FIELD(crowdCamera);
+    ENGINE_FIELD(fanCountHighQuality);
+    ENGINE_FIELD(crowdSourceObject);
+    ENGINE_FIELD(crowdSourceLowerLeftObject);
+    ENGINE_FIELD(crowdSourceUpperLeftObject);
+    ENGINE_FIELD(crowdSourceUpperRightObject);
+    ENGINE_FIELD(crowdSourceLowerRightObject);
+    ENGINE_FIELD(crowdMeshRenderers);
+    ENGINE_FIELD(stadiumSeatingColor);
+    ENGINE_FIELD(headLookEnabled);
+    ENGINE_FIELD(headLookFollowObject);
+    ENGINE_FIELD(headLookRotationOffset);
+    ENGINE_FIELD(crowdMode);
+    ENGINE_FIELD(crowdSourceMaterial);
+    ENGINE_FIELD(crowdQuadMaterial);
+    ENGINE_FIELD(crowdQuadMaterialEditor);
+    ENGINE_FIELD(stadiumChairMaterial);
+    ENGINE_FIELD(crowdSpawnIndicatorPrefab);
+    ENGINE_FIELD(crowdQuad);
+    ENGINE_FIELD(crowdQuadSize);
+    ENGINE_FIELD(focalPoint);
+    ENGINE_FIELD(behindCameraThresholdMinMax);
+    ENGINE_FIELD(angleXMinMax);
+    ENGINE_FIELD(angleYMinMax);
+    ENGINE_FIELD(crowdDensity);
+    ENGINE_FIELD(cameraAngle1Pivots);
+    ENGINE_FIELD(cameraAngle2Pivots);
+    ENGINE_FIELD(cameraAngle3Pivots);
+    ENGINE_FIELD(cameraAngle4Pivots);
 }
 
 void CrowdQuad::OnUpdate() {

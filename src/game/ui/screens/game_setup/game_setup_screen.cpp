@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -90,22 +91,20 @@ ENGINE_TYPE(FranchiseGameSetupView, GameSetupScreenView) {}
 ENGINE_TYPE(PostSeasonGameSetupView, GameSetupScreenView) {}
 
 ENGINE_TYPE(FranchiseGameSetupVariables::playerTeam, TeamSelectBaseVariables::singleTeam) {
-    using Side = FranchiseGameSetupVariables::playerTeam;
-    type.Field("portrait", &Side::portrait);
-    type.Field("homeAwayIndicator", &Side::homeAwayIndicator);
-    type.Field("modelAnchor", &Side::modelAnchor);
-    type.Field("captionReady", &Side::captionReady);
-    type.Field("rightStickCallout", &Side::rightStickCallout);
+    ENGINE_FIELD(portrait);
+    ENGINE_FIELD(homeAwayIndicator);
+    ENGINE_FIELD(modelAnchor);
+    ENGINE_FIELD(captionReady);
+    ENGINE_FIELD(rightStickCallout);
 }
 
 ENGINE_TYPE(FranchiseGameSetupVariables, TeamSelectBaseVariables) {
-    using V = FranchiseGameSetupVariables;
-    type.Field("_titleBarAnchor", &V::_titleBarAnchor);
-    type.Field("_songBarAnchor", &V::_songBarAnchor);
-    type.Field("_lightingAnchor", &V::_lightingAnchor);
-    type.Field("promptBar", &V::promptBar);
-    type.Field("player1", &V::player1);
-    type.Field("player2", &V::player2);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_lightingAnchor);
+    ENGINE_FIELD(promptBar);
+    ENGINE_FIELD(player1);
+    ENGINE_FIELD(player2);
 }
 
 FranchiseGameSetupContext::FranchiseGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr,

@@ -62,39 +62,38 @@ std::string BracketAbbreviation(eTeam team) {
 }  // namespace
 
 ENGINE_TYPE(FranchiseBracketsVariables, MenuUIView) {
-    using V = FranchiseBracketsVariables;
-    type.Field("_titleBarAnchor", &V::_titleBarAnchor);
-    type.Field("_songBarAnchor", &V::_songBarAnchor);
-    type.Field("AWCTeam1", &V::AWCTeam1);
-    type.Field("AWCTeam2", &V::AWCTeam2);
-    type.Field("ALDS1Team1", &V::ALDS1Team1);
-    type.Field("ALDS1Team2", &V::ALDS1Team2);
-    type.Field("ALDS2Team1", &V::ALDS2Team1);
-    type.Field("ALDS2Team2", &V::ALDS2Team2);
-    type.Field("ALCSTeam1", &V::ALCSTeam1);
-    type.Field("ALCSTeam2", &V::ALCSTeam2);
-    type.Field("NWCTeam1", &V::NWCTeam1);
-    type.Field("NWCTeam2", &V::NWCTeam2);
-    type.Field("NLDS1Team1", &V::NLDS1Team1);
-    type.Field("NLDS1Team2", &V::NLDS1Team2);
-    type.Field("NLDS2Team1", &V::NLDS2Team1);
-    type.Field("NLDS2Team2", &V::NLDS2Team2);
-    type.Field("NLCSTeam1", &V::NLCSTeam1);
-    type.Field("NLCSTeam2", &V::NLCSTeam2);
-    type.Field("WSTeamName1", &V::WSTeamName1);
-    type.Field("WSTeamName2", &V::WSTeamName2);
-    type.Field("WSTeamScore1", &V::WSTeamScore1);
-    type.Field("WSTeamScore2", &V::WSTeamScore2);
-    type.Field("WSWinIndicatorUser", &V::WSWinIndicatorUser);
-    type.Field("WSWinIndicatorOther", &V::WSWinIndicatorOther);
-    type.Field("ALTeam", &V::ALTeam);
-    type.Field("NLTeam", &V::NLTeam);
-    type.Field("ALTeamIcon", &V::ALTeamIcon);
-    type.Field("NLTeamIcon", &V::NLTeamIcon);
-    type.Field("ALTeamName", &V::ALTeamName);
-    type.Field("NLTeamName", &V::NLTeamName);
-    type.Field("Prompts", &V::Prompts);
-    type.Field("Navbar", &V::Navbar);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(AWCTeam1);
+    ENGINE_FIELD(AWCTeam2);
+    ENGINE_FIELD(ALDS1Team1);
+    ENGINE_FIELD(ALDS1Team2);
+    ENGINE_FIELD(ALDS2Team1);
+    ENGINE_FIELD(ALDS2Team2);
+    ENGINE_FIELD(ALCSTeam1);
+    ENGINE_FIELD(ALCSTeam2);
+    ENGINE_FIELD(NWCTeam1);
+    ENGINE_FIELD(NWCTeam2);
+    ENGINE_FIELD(NLDS1Team1);
+    ENGINE_FIELD(NLDS1Team2);
+    ENGINE_FIELD(NLDS2Team1);
+    ENGINE_FIELD(NLDS2Team2);
+    ENGINE_FIELD(NLCSTeam1);
+    ENGINE_FIELD(NLCSTeam2);
+    ENGINE_FIELD(WSTeamName1);
+    ENGINE_FIELD(WSTeamName2);
+    ENGINE_FIELD(WSTeamScore1);
+    ENGINE_FIELD(WSTeamScore2);
+    ENGINE_FIELD(WSWinIndicatorUser);
+    ENGINE_FIELD(WSWinIndicatorOther);
+    ENGINE_FIELD(ALTeam);
+    ENGINE_FIELD(NLTeam);
+    ENGINE_FIELD(ALTeamIcon);
+    ENGINE_FIELD(NLTeamIcon);
+    ENGINE_FIELD(ALTeamName);
+    ENGINE_FIELD(NLTeamName);
+    ENGINE_FIELD(Prompts);
+    ENGINE_FIELD(Navbar);
 }
 
 ENGINE_TYPE(PostSeasonView, UIScreenView) {}

@@ -174,14 +174,13 @@ ENGINE_TYPE(InjuryPanelVariables, engine::Component) {
 }
 
 ENGINE_TYPE(AttributesAndStatsPanelSegmentView, TeamColoredSegment) {
-    using Card = AttributesAndStatsPanelSegmentView;
-    type.Field("_attributesPanel", &Card::_attributesPanel);
-    type.Field("_statsPanel", &Card::_statsPanel);
-    type.Field("_injuryPanel", &Card::_injuryPanel);
-    type.Field("_attributesButtonPrompt", &Card::_attributesButtonPrompt);
-    type.Field("_statsButtonPrompt", &Card::_statsButtonPrompt);
-    type.Field("_attributesAnimator", &Card::_attributesAnimator);
-    type.Field("_closeButton", &Card::_closeButton);
+    ENGINE_FIELD(_attributesPanel);
+    ENGINE_FIELD(_statsPanel);
+    ENGINE_FIELD(_injuryPanel);
+    ENGINE_FIELD(_attributesButtonPrompt);
+    ENGINE_FIELD(_statsButtonPrompt);
+    ENGINE_FIELD(_attributesAnimator);
+    ENGINE_FIELD(_closeButton);
 }
 
 ENGINE_TYPE(AttributesAndStatsPanelView, AttributesAndStatsPanelSegmentView) {}

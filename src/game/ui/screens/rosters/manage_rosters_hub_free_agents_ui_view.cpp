@@ -1,5 +1,6 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_ui_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
@@ -25,16 +26,15 @@
 namespace game {
 
 ENGINE_TYPE(ManageRostersHubFreeAgentsUIView, SubstitutionBaseVariables) {
-    using Script = ManageRostersHubFreeAgentsUIView;
-    type.Field("_teamTitle", &Script::_teamTitle);
-    type.Field("_reservesListTitle", &Script::_reservesListTitle);
-    type.Field("_freeAgentsListTitle", &Script::_freeAgentsListTitle);
-    type.Field("_reservesHeader", &Script::_reservesHeader);
-    type.Field("_freeAgentsHeader", &Script::_freeAgentsHeader);
-    type.Field("_reservesRowTemplate", &Script::_reservesRowTemplate);
-    type.Field("_freeAgentsRowTemplate", &Script::_freeAgentsRowTemplate);
-    type.Field("_positionStepper", &Script::_positionStepper);
-    type.Field("_freeAgentStepper", &Script::_freeAgentStepper);
+    ENGINE_FIELD(_teamTitle);
+    ENGINE_FIELD(_reservesListTitle);
+    ENGINE_FIELD(_freeAgentsListTitle);
+    ENGINE_FIELD(_reservesHeader);
+    ENGINE_FIELD(_freeAgentsHeader);
+    ENGINE_FIELD(_reservesRowTemplate);
+    ENGINE_FIELD(_freeAgentsRowTemplate);
+    ENGINE_FIELD(_positionStepper);
+    ENGINE_FIELD(_freeAgentStepper);
 }
 
 ENGINE_TYPE(ManageRostersHubFreeAgentsUIController, MenuUIController) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/input/hit_area.h"
@@ -51,16 +52,16 @@ void CompleteInstruction(eManageRostersInstruction instruction) {
 
 ENGINE_TYPE(ManageRostersHubLineupsUIView, SubstitutionBaseVariables) {
     using Script = ManageRostersHubLineupsUIView;
-    type.Field("_teamTitle", &Script::_teamTitle);
-    type.Field("_lineupListTitle", &Script::_lineupListTitle);
-    type.Field("_benchListTitle", &Script::_benchListTitle);
-    type.Field("_pageTitle", &Script::_pageTitle);
-    type.Field("_lineupHeader", &Script::_lineupHeader);
-    type.Field("_benchHeader", &Script::_benchHeader);
-    type.Field("_lineupRowTemplate", &Script::_lineupRowTemplate);
-    type.Field("_benchRowTemplate", &Script::_benchRowTemplate);
-    type.Field("_rightStickStepper", &Script::_rightStickStepper);
-    type.Field("DeactivateOnClose", &Script::DeactivateOnClose);
+    ENGINE_FIELD(_teamTitle);
+    ENGINE_FIELD(_lineupListTitle);
+    ENGINE_FIELD(_benchListTitle);
+    ENGINE_FIELD(_pageTitle);
+    ENGINE_FIELD(_lineupHeader);
+    ENGINE_FIELD(_benchHeader);
+    ENGINE_FIELD(_lineupRowTemplate);
+    ENGINE_FIELD(_benchRowTemplate);
+    ENGINE_FIELD(_rightStickStepper);
+    ENGINE_FIELD(DeactivateOnClose);
     type.Method("ToggleDetails", &Script::ToggleDetails);
 }
 

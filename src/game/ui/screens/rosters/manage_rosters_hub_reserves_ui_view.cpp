@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/input/key_navigation.h"
@@ -28,13 +29,13 @@ namespace game {
 
 ENGINE_TYPE(ManageRostersHubReservesUIView, SubstitutionBaseVariables) {
     using Script = ManageRostersHubReservesUIView;
-    type.Field("_teamTitle", &Script::_teamTitle);
-    type.Field("_rosterListTitle", &Script::_rosterListTitle);
-    type.Field("_reservesListTitle", &Script::_reservesListTitle);
-    type.Field("_rosterHeader", &Script::_rosterHeader);
-    type.Field("_reservesHeader", &Script::_reservesHeader);
-    type.Field("_rosterRowTemplate", &Script::_rosterRowTemplate);
-    type.Field("_reservesRowTemplate", &Script::_reservesRowTemplate);
+    ENGINE_FIELD(_teamTitle);
+    ENGINE_FIELD(_rosterListTitle);
+    ENGINE_FIELD(_reservesListTitle);
+    ENGINE_FIELD(_rosterHeader);
+    ENGINE_FIELD(_reservesHeader);
+    ENGINE_FIELD(_rosterRowTemplate);
+    ENGINE_FIELD(_reservesRowTemplate);
     type.Method("ToggleDetails", &Script::ToggleDetails);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/input/ui_input.h"
@@ -28,13 +29,13 @@ namespace game {
 
 ENGINE_TYPE(ManageRostersHubSwapPlayersUIView, SubstitutionBaseVariables) {
     using Script = ManageRostersHubSwapPlayersUIView;
-    type.Field("_leftTeamTitle", &Script::_leftTeamTitle);
-    type.Field("_rightTeamTitle", &Script::_rightTeamTitle);
-    type.Field("_leftHeader", &Script::_leftHeader);
-    type.Field("_rightHeader", &Script::_rightHeader);
-    type.Field("_leftRowTemplate", &Script::_leftRowTemplate);
-    type.Field("_rightRowTemplate", &Script::_rightRowTemplate);
-    type.Field("_rightTeamLogo", &Script::_rightTeamLogo);
+    ENGINE_FIELD(_leftTeamTitle);
+    ENGINE_FIELD(_rightTeamTitle);
+    ENGINE_FIELD(_leftHeader);
+    ENGINE_FIELD(_rightHeader);
+    ENGINE_FIELD(_leftRowTemplate);
+    ENGINE_FIELD(_rightRowTemplate);
+    ENGINE_FIELD(_rightTeamLogo);
     type.Field("LeftTeamStepperPrompts", &Script::_leftTeamStepperPrompts);
     type.Field("RightTeamStepperPrompts", &Script::_rightTeamStepperPrompts);
     type.Method("IncrementLeftTeam", &Script::IncrementLeftTeam);

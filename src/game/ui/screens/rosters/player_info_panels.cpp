@@ -74,47 +74,45 @@ std::string SecondaryPositionsText(const PlayerData& player) {
 ENGINE_TYPE(TeamColoredSegment, SegmentUIView) {}
 
 ENGINE_TYPE(PlayerInfoPanelSidePanelVariables, TeamColoredSegment) {
-    using Card = PlayerInfoPanelSidePanelVariables;
-    type.Field("_playerPicture", &Card::_playerPicture);
-    type.Field("_teamPicture", &Card::_teamPicture);
-    type.Field("_fullName", &Card::_fullName);
-    type.Field("_playerNumber", &Card::_playerNumber);
-    type.Field("_pitcherPosition", &Card::_pitcherPosition);
-    type.Field("_playerPosition", &Card::_playerPosition);
-    type.Field("_earnedRunAverageValue", &Card::_earnedRunAverageValue);
-    type.Field("_strikeOutsValue", &Card::_strikeOutsValue);
-    type.Field("_whipValue", &Card::_whipValue);
-    type.Field("_battingAverageValue", &Card::_battingAverageValue);
-    type.Field("_homeRunsValue", &Card::_homeRunsValue);
-    type.Field("_runsBattedInValue", &Card::_runsBattedInValue);
-    type.Field("_stolenBasesValue", &Card::_stolenBasesValue);
-    type.Field("_startingPitcherStatsValue", &Card::_startingPitcherStatsValue);
-    type.Field("_startingPitcherHandednessValue", &Card::_startingPitcherHandednessValue);
-    type.Field("_vitalStats", &Card::_vitalStats);
-    type.Field("_playerHandednessValue", &Card::_playerHandednessValue);
-    type.Field("_playerStats", &Card::_playerStats);
-    type.Field("_pitcherStats", &Card::_pitcherStats);
-    type.Field("_startingPitcherStats", &Card::_startingPitcherStats);
-    type.Field("_outOfPositionNotice", &Card::_outOfPositionNotice);
-    type.Field("_spacer", &Card::_spacer);
+    ENGINE_FIELD(_playerPicture);
+    ENGINE_FIELD(_teamPicture);
+    ENGINE_FIELD(_fullName);
+    ENGINE_FIELD(_playerNumber);
+    ENGINE_FIELD(_pitcherPosition);
+    ENGINE_FIELD(_playerPosition);
+    ENGINE_FIELD(_earnedRunAverageValue);
+    ENGINE_FIELD(_strikeOutsValue);
+    ENGINE_FIELD(_whipValue);
+    ENGINE_FIELD(_battingAverageValue);
+    ENGINE_FIELD(_homeRunsValue);
+    ENGINE_FIELD(_runsBattedInValue);
+    ENGINE_FIELD(_stolenBasesValue);
+    ENGINE_FIELD(_startingPitcherStatsValue);
+    ENGINE_FIELD(_startingPitcherHandednessValue);
+    ENGINE_FIELD(_vitalStats);
+    ENGINE_FIELD(_playerHandednessValue);
+    ENGINE_FIELD(_playerStats);
+    ENGINE_FIELD(_pitcherStats);
+    ENGINE_FIELD(_startingPitcherStats);
+    ENGINE_FIELD(_outOfPositionNotice);
+    ENGINE_FIELD(_spacer);
 }
 
 ENGINE_TYPE(PlayerInfoPanelJustifiedVitalStatsVariables, engine::Component) {
-    using Vitals = PlayerInfoPanelJustifiedVitalStatsVariables;
-    type.Field("_birthplaceLabel", &Vitals::_birthplaceLabel);
-    type.Field("_heightWeightLabel", &Vitals::_heightWeightLabel);
-    type.Field("_pitcherHandednessLabel", &Vitals::_pitcherHandednessLabel);
-    type.Field("_playerHandednessLabel", &Vitals::_playerHandednessLabel);
-    type.Field("_secondPositionLabel", &Vitals::_secondPositionLabel);
-    type.Field("_birthplaceValue", &Vitals::_birthplaceValue);
-    type.Field("_heightValue", &Vitals::_heightValue);
-    type.Field("_weightValue", &Vitals::_weightValue);
-    type.Field("_heightWeightValue", &Vitals::_heightWeightValue);
-    type.Field("_secondPositionValue", &Vitals::_secondPositionValue);
-    type.Field("_pitcherHandednessValue", &Vitals::_pitcherHandednessValue);
-    type.Field("_playerHandednessValue", &Vitals::_playerHandednessValue);
-    type.Field("_justifiedPitcher", &Vitals::_justifiedPitcher);
-    type.Field("_justifiedPlayer", &Vitals::_justifiedPlayer);
+    ENGINE_FIELD(_birthplaceLabel);
+    ENGINE_FIELD(_heightWeightLabel);
+    ENGINE_FIELD(_pitcherHandednessLabel);
+    ENGINE_FIELD(_playerHandednessLabel);
+    ENGINE_FIELD(_secondPositionLabel);
+    ENGINE_FIELD(_birthplaceValue);
+    ENGINE_FIELD(_heightValue);
+    ENGINE_FIELD(_weightValue);
+    ENGINE_FIELD(_heightWeightValue);
+    ENGINE_FIELD(_secondPositionValue);
+    ENGINE_FIELD(_pitcherHandednessValue);
+    ENGINE_FIELD(_playerHandednessValue);
+    ENGINE_FIELD(_justifiedPitcher);
+    ENGINE_FIELD(_justifiedPlayer);
 }
 
 ENGINE_TYPE(PitcherPanel, Observer) {

@@ -67,7 +67,7 @@ bool IsPress(Device device, UIInputState state) {
 
 ENGINE_TYPE(FranchiseImportNewPlayerOptionsVariables, MenuUIView) {
     using V = FranchiseImportNewPlayerOptionsVariables;
-    type.Field("ButtonColliders", &V::ButtonColliders);
+    ENGINE_FIELD(ButtonColliders);
     type.Method("ImportToFreeAgency", &V::ImportToFreeAgency);
     type.Method("ImportToReserves", &V::ImportToReserves);
     type.Method("NavigateBack", &V::NavigateBack);
@@ -82,15 +82,15 @@ ENGINE_TYPE(FranchiseImportNewPlayerListPrefabVariables::SideVariables) {
 
 ENGINE_TYPE(FranchiseImportNewPlayerListPrefabVariables, MenuUIView) {
     using V = FranchiseImportNewPlayerListPrefabVariables;
-    type.Field("_titleBarAnchor", &V::_titleBarAnchor);
-    type.Field("_songBarAnchor", &V::_songBarAnchor);
-    type.Field("_playerPanelAnchor", &V::_playerPanelAnchor);
-    type.Field("_attributesAndStatsPanelAnchor", &V::_attributesAndStatsPanelAnchor);
-    type.Field("_sideVariables", &V::_sideVariables);
-    type.Field("_gamerTag", &V::_gamerTag);
-    type.Field("_userTeamLabel", &V::_userTeamLabel);
-    type.Field("_gamerPicture", &V::_gamerPicture);
-    type.Field("_messageNoPlayers", &V::_messageNoPlayers);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_playerPanelAnchor);
+    ENGINE_FIELD(_attributesAndStatsPanelAnchor);
+    ENGINE_FIELD(_sideVariables);
+    ENGINE_FIELD(_gamerTag);
+    ENGINE_FIELD(_userTeamLabel);
+    ENGINE_FIELD(_gamerPicture);
+    ENGINE_FIELD(_messageNoPlayers);
     type.Method("OpenAttributesPanel", &V::OpenAttributesPanel);
     type.Method("SetUIFocus", &V::SetUIFocus);
     type.Method("LoadGamerPicture", &V::LoadGamerPicture);

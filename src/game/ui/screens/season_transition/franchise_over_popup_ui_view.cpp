@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -36,31 +37,29 @@ constexpr float kGradeTolerance = 1e-3f;
 }  // namespace
 
 ENGINE_TYPE(FranchiseOverPopupUIView, PopupUIView) {
-    using V = FranchiseOverPopupUIView;
-    type.Field("Title", &V::Title);
-    type.Field("Team", &V::Team);
-    type.Field("TeamImage", &V::TeamImage);
-    type.Field("SeasonItem", &V::SeasonItem);
-    type.Field("SeasonItemHorzOffset", &V::SeasonItemHorzOffset);
-    type.Field("GradeText", &V::GradeText);
-    type.Field("GradeLabel", &V::GradeLabel);
-    type.Field("Stat0Label", &V::Stat0Label);
-    type.Field("Stat0Data", &V::Stat0Data);
-    type.Field("Stat1Label", &V::Stat1Label);
-    type.Field("Stat1Data", &V::Stat1Data);
-    type.Field("Stat2Label", &V::Stat2Label);
-    type.Field("Stat2Data", &V::Stat2Data);
-    type.Field("Stat3Label", &V::Stat3Label);
-    type.Field("Stat3Data", &V::Stat3Data);
+    ENGINE_FIELD(Title);
+    ENGINE_FIELD(Team);
+    ENGINE_FIELD(TeamImage);
+    ENGINE_FIELD(SeasonItem);
+    ENGINE_FIELD(SeasonItemHorzOffset);
+    ENGINE_FIELD(GradeText);
+    ENGINE_FIELD(GradeLabel);
+    ENGINE_FIELD(Stat0Label);
+    ENGINE_FIELD(Stat0Data);
+    ENGINE_FIELD(Stat1Label);
+    ENGINE_FIELD(Stat1Data);
+    ENGINE_FIELD(Stat2Label);
+    ENGINE_FIELD(Stat2Data);
+    ENGINE_FIELD(Stat3Label);
+    ENGINE_FIELD(Stat3Data);
 }
 
 ENGINE_TYPE(FranchiseOverSeasonItemVariables, engine::Component) {
-    using V = FranchiseOverSeasonItemVariables;
-    type.Field("Title", &V::Title);
-    type.Field("RegularSeasonRecord", &V::RegularSeasonRecord);
-    type.Field("PSSeries", &V::PSSeries);
-    type.Field("PSSeriesGames", &V::PSSeriesGames);
-    type.Field("QuestionMark", &V::QuestionMark);
+    ENGINE_FIELD(Title);
+    ENGINE_FIELD(RegularSeasonRecord);
+    ENGINE_FIELD(PSSeries);
+    ENGINE_FIELD(PSSeriesGames);
+    ENGINE_FIELD(QuestionMark);
 }
 
 void FranchiseOverPopupUIView::Init(std::function<void()> leftListener) {

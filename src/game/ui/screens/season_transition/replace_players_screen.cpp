@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -108,22 +109,21 @@ ReplacePlayersContext::ReplacePlayersContext(framework::GFAsyncTaskMgr& asyncTas
 ENGINE_TYPE(ReplacePlayersView, UIScreenView) {}
 
 ENGINE_TYPE(ReplacePlayersPrefabVariables::SideVariables) {
-    using S = ReplacePlayersPrefabVariables::SideVariables;
-    type.Field("_rowTemplate", &S::_rowTemplate);
-    type.Field("_playerPanelAnchor", &S::_playerPanelAnchor);
-    type.Field("_attributesAnchor", &S::_attributesAnchor);
-    type.Field("_header", &S::_header);
+    ENGINE_FIELD(_rowTemplate);
+    ENGINE_FIELD(_playerPanelAnchor);
+    ENGINE_FIELD(_attributesAnchor);
+    ENGINE_FIELD(_header);
 }
 
 ENGINE_TYPE(ReplacePlayersPrefabVariables, MenuUIView) {
     using V = ReplacePlayersPrefabVariables;
-    type.Field("_titleBarAnchor", &V::_titleBarAnchor);
-    type.Field("_songBarAnchor", &V::_songBarAnchor);
-    type.Field("_leftSideVariables", &V::_leftSideVariables);
-    type.Field("_rightSideVariables", &V::_rightSideVariables);
-    type.Field("_pageStepper", &V::_pageStepper);
-    type.Field("_positionStepper", &V::_positionStepper);
-    type.Field("_promptManager", &V::_promptManager);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_leftSideVariables);
+    ENGINE_FIELD(_rightSideVariables);
+    ENGINE_FIELD(_pageStepper);
+    ENGINE_FIELD(_positionStepper);
+    ENGINE_FIELD(_promptManager);
     type.Method("OpenAttributesPanelLeft", &V::OpenAttributesPanelLeft);
     type.Method("OpenAttributesPanelRight", &V::OpenAttributesPanelRight);
 }

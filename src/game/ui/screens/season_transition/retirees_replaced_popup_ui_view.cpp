@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
@@ -20,10 +21,10 @@ namespace game {
 
 ENGINE_TYPE(RetireesReplacedPopupUIView, PopupUIView) {
     using V = RetireesReplacedPopupUIView;
-    type.Field("notShownLabel", &V::notShownLabel);
-    type.Field("retiree1Label", &V::retiree1Label);
-    type.Field("retiree2Label", &V::retiree2Label);
-    type.Field("retiree3Label", &V::retiree3Label);
+    ENGINE_FIELD(notShownLabel);
+    ENGINE_FIELD(retiree1Label);
+    ENGINE_FIELD(retiree2Label);
+    ENGINE_FIELD(retiree3Label);
     type.Method("OnAnimationCallback", &V::OnAnimationCallback);
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -86,23 +87,23 @@ SeasonHubComponent* RolloverHub(const SeasonHubView* view) {
 
 ENGINE_TYPE(FranchiseRolloverPlayerListVariables, MenuUIView) {
     using V = FranchiseRolloverPlayerListVariables;
-    type.Field("_titleBarAnchor", &V::_titleBarAnchor);
-    type.Field("_songBarAnchor", &V::_songBarAnchor);
-    type.Field("_playerPanelAnchor", &V::_playerPanelAnchor);
-    type.Field("_attributesAndStatsPanelAnchor", &V::_attributesAndStatsPanelAnchor);
-    type.Field("promptBar", &V::promptBar);
-    type.Field("TeamTitle", &V::TeamTitle);
-    type.Field("RowTemplateBatting", &V::RowTemplateBatting);
-    type.Field("ColumnAnimator", &V::ColumnAnimator);
-    type.Field("TeamToggleGroup", &V::TeamToggleGroup);
-    type.Field("TeamSwipeMonitor", &V::TeamSwipeMonitor);
-    type.Field("YearSwipeMonitor", &V::YearSwipeMonitor);
-    type.Field("YearToggleGroup", &V::YearToggleGroup);
-    type.Field("MessageNoRetirees", &V::MessageNoRetirees);
-    type.Field("_injuryPanel", &V::_injuryPanel);
-    type.Field("_table", &V::_table);
-    type.Field("_pageAnimator", &V::_pageAnimator);
-    type.Field("StatColumnHdrVariables", &V::StatColumnHdrVariables);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_playerPanelAnchor);
+    ENGINE_FIELD(_attributesAndStatsPanelAnchor);
+    ENGINE_FIELD(promptBar);
+    ENGINE_FIELD(TeamTitle);
+    ENGINE_FIELD(RowTemplateBatting);
+    ENGINE_FIELD(ColumnAnimator);
+    ENGINE_FIELD(TeamToggleGroup);
+    ENGINE_FIELD(TeamSwipeMonitor);
+    ENGINE_FIELD(YearSwipeMonitor);
+    ENGINE_FIELD(YearToggleGroup);
+    ENGINE_FIELD(MessageNoRetirees);
+    ENGINE_FIELD(_injuryPanel);
+    ENGINE_FIELD(_table);
+    ENGINE_FIELD(_pageAnimator);
+    ENGINE_FIELD(StatColumnHdrVariables);
     type.Method("HandleStatsColumnClick", &V::HandleStatsColumnClick);
     type.Method("SetColumnFocus", &V::SetColumnFocus);
     type.Method("OpenAttributesPanel", &V::OpenAttributesPanel);
@@ -110,21 +111,19 @@ ENGINE_TYPE(FranchiseRolloverPlayerListVariables, MenuUIView) {
 }
 
 ENGINE_TYPE(FranchiseRetireePlayerListVariables, FranchiseRolloverPlayerListVariables) {
-    using V = FranchiseRetireePlayerListVariables;
-    type.Field("RowTemplatePitching", &V::RowTemplatePitching);
-    type.Field("ScrollViewBatting", &V::ScrollViewBatting);
-    type.Field("ScrollViewPitching", &V::ScrollViewPitching);
-    type.Field("HeadersBatting", &V::HeadersBatting);
-    type.Field("HeadersPitching", &V::HeadersPitching);
+    ENGINE_FIELD(RowTemplatePitching);
+    ENGINE_FIELD(ScrollViewBatting);
+    ENGINE_FIELD(ScrollViewPitching);
+    ENGINE_FIELD(HeadersBatting);
+    ENGINE_FIELD(HeadersPitching);
 }
 
 ENGINE_TYPE(RetireeStatColumnHdrVariables, engine::Component) {
-    using V = RetireeStatColumnHdrVariables;
-    type.Field("_title", &V::_title);
-    type.Field("_age", &V::_age);
-    type.Field("_years", &V::_years);
-    type.Field("_batting", &V::_batting);
-    type.Field("_pitching", &V::_pitching);
+    ENGINE_FIELD(_title);
+    ENGINE_FIELD(_age);
+    ENGINE_FIELD(_years);
+    ENGINE_FIELD(_batting);
+    ENGINE_FIELD(_pitching);
 }
 
 // The free-agent page, whose ways the retirees' page shares.

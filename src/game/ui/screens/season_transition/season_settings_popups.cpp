@@ -1,6 +1,7 @@
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -89,10 +90,10 @@ ENGINE_TYPE(NewSeasonSettingsPopupUIController, PopupUIController) {}
 
 ENGINE_TYPE(FranchiseSettingsVariables, MenuUIView) {
     using V = FranchiseSettingsVariables;
-    type.Field("SettingsUIElements", &V::SettingsUIElements);
-    type.Field("ScreenTitle", &V::ScreenTitle);
-    type.Field("DescriptionLabel", &V::DescriptionLabel);
-    type.Field("DescriptionLabel_Mobile", &V::DescriptionLabel_Mobile);
+    ENGINE_FIELD(SettingsUIElements);
+    ENGINE_FIELD(ScreenTitle);
+    ENGINE_FIELD(DescriptionLabel);
+    ENGINE_FIELD(DescriptionLabel_Mobile);
     type.Method("OnResetPopupsClicked", &V::OnResetPopupsClicked);
 }
 

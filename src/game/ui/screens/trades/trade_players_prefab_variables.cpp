@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -54,21 +55,21 @@ namespace game {
 
 ENGINE_TYPE(TradePlayersPrefabVariables, MenuUIView) {
     using Script = TradePlayersPrefabVariables;
-    type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
-    type.Field("_leftPlayerPanelAnchor", &Script::_leftPlayerPanelAnchor);
-    type.Field("_rightPlayerPanelAnchor", &Script::_rightPlayerPanelAnchor);
-    type.Field("_leftAttributesAndStatsPanelAnchor", &Script::_leftAttributesAndStatsPanelAnchor);
-    type.Field("_rightAttributesAndStatsPanelAnchor", &Script::_rightAttributesAndStatsPanelAnchor);
-    type.Field("_userTeamLabel", &Script::_userTeamLabel);
-    type.Field("_otherTeamLabel", &Script::_otherTeamLabel);
-    type.Field("_leftRowTemplate", &Script::_leftRowTemplate);
-    type.Field("_rightRowTemplate", &Script::_rightRowTemplate);
-    type.Field("_leftPendingRowTemplate", &Script::_leftPendingRowTemplate);
-    type.Field("_rightPendingRowTemplate", &Script::_rightPendingRowTemplate);
-    type.Field("_leftHeader", &Script::_leftHeader);
-    type.Field("_rightHeader", &Script::_rightHeader);
-    type.Field("_rowSpacing", &Script::_rowSpacing);
-    type.Field("_pendingRowSpacing", &Script::_pendingRowSpacing);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_leftPlayerPanelAnchor);
+    ENGINE_FIELD(_rightPlayerPanelAnchor);
+    ENGINE_FIELD(_leftAttributesAndStatsPanelAnchor);
+    ENGINE_FIELD(_rightAttributesAndStatsPanelAnchor);
+    ENGINE_FIELD(_userTeamLabel);
+    ENGINE_FIELD(_otherTeamLabel);
+    ENGINE_FIELD(_leftRowTemplate);
+    ENGINE_FIELD(_rightRowTemplate);
+    ENGINE_FIELD(_leftPendingRowTemplate);
+    ENGINE_FIELD(_rightPendingRowTemplate);
+    ENGINE_FIELD(_leftHeader);
+    ENGINE_FIELD(_rightHeader);
+    ENGINE_FIELD(_rowSpacing);
+    ENGINE_FIELD(_pendingRowSpacing);
     type.Method("ChangeTeamRight", &Script::ChangeTeamRight);
     type.Method("ChangeTeamLeft", &Script::ChangeTeamLeft);
     type.Method("OpenAttributesPanelLeft", &Script::OpenAttributesPanelLeft);

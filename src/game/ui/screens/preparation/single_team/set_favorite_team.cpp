@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/single_team/set_favorite_team.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/data/teams/team_extension.h"
@@ -31,12 +32,12 @@ eTeam StoredFavoriteTeam() {
 
 ENGINE_TYPE(SetFavoriteTeamVariables, TeamSelectBaseVariables) {
     using Script = SetFavoriteTeamVariables;
-    type.Field("playerSelection", &Script::playerSelection);
-    type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
-    type.Field("_songBarAnchor", &Script::_songBarAnchor);
-    type.Field("_standeeAnchor", &Script::_standeeAnchor);
-    type.Field("_favoriteMark", &Script::_favoriteMark);
-    type.Field("_updateTimer", &Script::_updateTimer);
+    ENGINE_FIELD(playerSelection);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_standeeAnchor);
+    ENGINE_FIELD(_favoriteMark);
+    ENGINE_FIELD(_updateTimer);
     type.Method("GoUp", &Script::GoUp);
     type.Method("GoDown", &Script::GoDown);
 }

@@ -6,6 +6,7 @@
 #include "game/ui/screens/options/trades_model.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/ui/widgets/panel.h"
@@ -32,10 +33,10 @@ const std::vector<eTeam>& SeasonClubs() {
 
 ENGINE_TYPE(SingleTeamSelectionPrefabVariables, TeamSelectBaseVariables) {
     using Script = SingleTeamSelectionPrefabVariables;
-    type.Field("player1", &Script::player1);
-    type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
-    type.Field("_songBarAnchor", &Script::_songBarAnchor);
-    type.Field("_standeeAnchor", &Script::_standeeAnchor);
+    ENGINE_FIELD(player1);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_standeeAnchor);
     type.Method("GoUpP1Team", &Script::GoUpP1Team);
     type.Method("GoDownP1Team", &Script::GoDownP1Team);
 }

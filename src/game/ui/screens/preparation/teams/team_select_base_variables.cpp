@@ -51,22 +51,21 @@ void PlaceLogo(engine::Node& logo, float y) {
 }  // namespace
 
 ENGINE_TYPE(TeamSelectBaseVariables::singleTeam) {
-    using Side = TeamSelectBaseVariables::singleTeam;
-    type.Field("button", &Side::button);
-    type.Field("scrollContainer", &Side::scrollContainer);
-    type.Field("TeamLogo", &Side::TeamLogo);
-    type.Field("leagueWatermark", &Side::leagueWatermark);
-    type.Field("teamName", &Side::teamName);
-    type.Field("teamLocation", &Side::teamLocation);
-    type.Field("BGColor", &Side::BGColor);
-    type.Field("BGBorder", &Side::BGBorder);
-    type.Field("RefColor", &Side::RefColor);
-    type.Field("RefHighlightColor", &Side::RefHighlightColor);
-    type.Field("RefUIColor", &Side::RefUIColor);
-    type.Field("Arrow_Up", &Side::Arrow_Up);
-    type.Field("Arrow_Down", &Side::Arrow_Down);
-    type.Field("StatPanel", &Side::StatPanel);
-    type.Field("statsPages", &Side::statsPages);
+    ENGINE_FIELD(button);
+    ENGINE_FIELD(scrollContainer);
+    ENGINE_FIELD(TeamLogo);
+    ENGINE_FIELD(leagueWatermark);
+    ENGINE_FIELD(teamName);
+    ENGINE_FIELD(teamLocation);
+    ENGINE_FIELD(BGColor);
+    ENGINE_FIELD(BGBorder);
+    ENGINE_FIELD(RefColor);
+    ENGINE_FIELD(RefHighlightColor);
+    ENGINE_FIELD(RefUIColor);
+    ENGINE_FIELD(Arrow_Up);
+    ENGINE_FIELD(Arrow_Down);
+    ENGINE_FIELD(StatPanel);
+    ENGINE_FIELD(statsPages);
 }
 
 ENGINE_TYPE(TeamSelectBaseVariables, MenuUIView) {

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
@@ -31,29 +32,28 @@ constexpr float kOpponentPromptAlpha = 0.1f;
 }  // namespace
 
 ENGINE_TYPE(TeamSelectionPrefabVariables::playerTeam, TeamSelectBaseVariables::singleTeam) {
-    using Side = TeamSelectionPrefabVariables::playerTeam;
-    type.Field("homeAwayIndicator", &Side::homeAwayIndicator);
-    type.Field("CaptionReady", &Side::CaptionReady);
-    type.Field("selectorAnimator", &Side::selectorAnimator);
-    type.Field("modelAnchor", &Side::modelAnchor);
-    type.Field("localPrompts", &Side::localPrompts);
-    type.Field("userLabel", &Side::userLabel);
+    ENGINE_FIELD(homeAwayIndicator);
+    ENGINE_FIELD(CaptionReady);
+    ENGINE_FIELD(selectorAnimator);
+    ENGINE_FIELD(modelAnchor);
+    ENGINE_FIELD(localPrompts);
+    ENGINE_FIELD(userLabel);
 }
 
 ENGINE_TYPE(TeamSelectionPrefabVariables, TeamSelectBaseVariables) {
     using Script = TeamSelectionPrefabVariables;
-    type.Field("player1", &Script::player1);
-    type.Field("player2", &Script::player2);
-    type.Field("SearchingIndicator", &Script::SearchingIndicator);
-    type.Field("player2Prompt", &Script::player2Prompt);
-    type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
-    type.Field("_songBarAnchor", &Script::_songBarAnchor);
-    type.Field("_loadingIndicatorAnchor", &Script::_loadingIndicatorAnchor);
-    type.Field("_lightingAnchor", &Script::_lightingAnchor);
-    type.Field("promptBar", &Script::promptBar);
-    type.Field("promptBarNoOptions", &Script::promptBarNoOptions);
-    type.Field("P2JoinPrompt", &Script::P2JoinPrompt);
-    type.Field("localJoinHint", &Script::localJoinHint);
+    ENGINE_FIELD(player1);
+    ENGINE_FIELD(player2);
+    ENGINE_FIELD(SearchingIndicator);
+    ENGINE_FIELD(player2Prompt);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_loadingIndicatorAnchor);
+    ENGINE_FIELD(_lightingAnchor);
+    ENGINE_FIELD(promptBar);
+    ENGINE_FIELD(promptBarNoOptions);
+    ENGINE_FIELD(P2JoinPrompt);
+    ENGINE_FIELD(localJoinHint);
     type.Method("Player1MakeSelection", &Script::Player1MakeSelection);
     type.Method("GoUpP1Team", &Script::GoUpP1Team);
     type.Method("GoDownP1Team", &Script::GoDownP1Team);

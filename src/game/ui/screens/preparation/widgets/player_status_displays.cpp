@@ -42,10 +42,10 @@ ENGINE_TYPE(PlayerStateIndicator, engine::Component) {
 
 ENGINE_TYPE(TeamSelectMultiplayerStatusDisplay, engine::Component) {
     using Display = TeamSelectMultiplayerStatusDisplay;
-    type.Field("_statusOverlay", &Display::_statusOverlay);
-    type.Field("_loadingWheel", &Display::_loadingWheel);
-    type.Field("_statusBacking", &Display::_statusBacking);
-    type.Field("_statusLabel", &Display::_statusLabel);
+    ENGINE_FIELD(_statusOverlay);
+    ENGINE_FIELD(_loadingWheel);
+    ENGINE_FIELD(_statusBacking);
+    ENGINE_FIELD(_statusLabel);
     type.Method("SearchingFor_RankedOpponent", &Display::SearchingFor_RankedOpponent);
     type.Method("SearchingFor_FriendlyOpponent", &Display::SearchingFor_FriendlyOpponent);
     type.Method("StopSearchingFor_Opponent", &Display::StopSearchingFor_Opponent);

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/widgets/team_select_glyph_context.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
@@ -26,21 +27,21 @@ constexpr engine::Color kArrowInActiveColor{0.87890625f, 0.87890625f, 0.87890625
 
 ENGINE_TYPE(TeamSelectGlyphContext, engine::Component) {
     using Glyphs = TeamSelectGlyphContext;
-    type.Field("_sideText", &Glyphs::_sideText);
-    type.Field("_uniformTypeLabel", &Glyphs::_uniformTypeLabel);
-    type.Field("_mpGTLabel", &Glyphs::_mpGTLabel);
-    type.Field("_uniformSelectLabel", &Glyphs::_uniformSelectLabel);
-    type.Field("_randomizeBtnLabel", &Glyphs::_randomizeBtnLabel);
-    type.Field("_upArrow", &Glyphs::_upArrow);
-    type.Field("_downArrow", &Glyphs::_downArrow);
-    type.Field("_uniformSelectPrompt", &Glyphs::_uniformSelectPrompt);
-    type.Field("_playerTag", &Glyphs::_playerTag);
-    type.Field("_uniformObj", &Glyphs::_uniformObj);
-    type.Field("_mpGTBacking", &Glyphs::_mpGTBacking);
-    type.Field("_homeAwayObj", &Glyphs::_homeAwayObj);
-    type.Field("_sideObj", &Glyphs::_sideObj);
-    type.Field("_sideToggleButton", &Glyphs::_sideToggleButton);
-    type.Field("_randomizeBtn", &Glyphs::_randomizeBtn);
+    ENGINE_FIELD(_sideText);
+    ENGINE_FIELD(_uniformTypeLabel);
+    ENGINE_FIELD(_mpGTLabel);
+    ENGINE_FIELD(_uniformSelectLabel);
+    ENGINE_FIELD(_randomizeBtnLabel);
+    ENGINE_FIELD(_upArrow);
+    ENGINE_FIELD(_downArrow);
+    ENGINE_FIELD(_uniformSelectPrompt);
+    ENGINE_FIELD(_playerTag);
+    ENGINE_FIELD(_uniformObj);
+    ENGINE_FIELD(_mpGTBacking);
+    ENGINE_FIELD(_homeAwayObj);
+    ENGINE_FIELD(_sideObj);
+    ENGINE_FIELD(_sideToggleButton);
+    ENGINE_FIELD(_randomizeBtn);
     type.Method("SetTeamSelectGlyphsActive", &Glyphs::SetTeamSelectGlyphsActive);
     type.Method("SetUniformSelectGylphsActive", &Glyphs::SetUniformSelectGylphsActive);
     type.Method("ToggleSide", &Glyphs::ToggleSide);
