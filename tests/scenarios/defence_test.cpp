@@ -110,7 +110,7 @@ protected:
         model.OnOffenseEvent.Add(
             this, [this](eOffenseEvent event, Runner*, int) { _play.calls.emplace_back(event, _play.hasLanded); });
         model.OnBallHasTouchedGround.Add(this, [this] { _play.hasLanded = true; });
-        model.OnRunDownStarted.Add(this, [this](eBaseType, eBaseType, Runner*) { ++_play.runDowns; });
+        model.OnRunDownStarted.Add(this, [this](eBaseType, eBaseType, Baserunner*) { ++_play.runDowns; });
         model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool isStunned, bool) {
             ++_play.fumbles;
             _play.failuresOnADeadBall += static_cast<int>(_match.Model().IsBallDead());

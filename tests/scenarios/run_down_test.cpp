@@ -57,7 +57,7 @@ protected:
         model.OnOut.Add(this, [this](Runner* runner, eOutType type, int) {
             _play.outs.emplace_back(type, runner->TargetBaseType());
         });
-        model.OnRunDownStarted.Add(this, [this](eBaseType, eBaseType, Runner*) { ++_play.runDowns; });
+        model.OnRunDownStarted.Add(this, [this](eBaseType, eBaseType, Baserunner*) { ++_play.runDowns; });
         model.OnPlayTimedOut.Add(this, [this] { _play.timedOut = true; });
         model.OnPlayReset.Add(this, [this](bool, bool) { _play.isOver = true; });
         _match.Start();

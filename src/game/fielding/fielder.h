@@ -45,6 +45,7 @@ namespace game {
 
 class AnimationData;
 class AnimationEventDispatcher;
+class Baserunner;
 class BinaryReader;
 class BinaryWriter;
 class CatcherBT;
@@ -61,7 +62,6 @@ class OutOpportunity;
 class PitcherBT;
 class PitcherController;
 class PlayerEntry;
-class Runner;
 struct PitchData;
 struct ThrowCatchTagData;
 
@@ -81,7 +81,7 @@ public:
     struct RunDownCoverInfo {
         /// The base towards which he drives the runner.
         eBaseType NextBase = eBaseType::ke_FirstBase;
-        engine::Ref<Runner> RunDownTarget;
+        engine::Ref<Baserunner> RunDownTarget;
     };
 
     /// Degrees to either side that he looks for a ball that he has lost.
@@ -230,8 +230,8 @@ public:
     void CancelRundown();
     static bool IsNewRundownForward(const std::optional<RunDownCoverInfo>& oldRundownInfo, eBaseType firstBase,
                                     eBaseType nextBase);
-    bool SetNewRundownInformation(eBaseType firstBase, eBaseType nextBase, Runner& runner);
-    void StartRunDownCover(eBaseType coveringBase, eBaseType nextBase, Runner& runner, engine::Vec3 coverPosition);
+    bool SetNewRundownInformation(eBaseType firstBase, eBaseType nextBase, Baserunner& runner);
+    void StartRunDownCover(eBaseType coveringBase, eBaseType nextBase, Baserunner& runner, engine::Vec3 coverPosition);
     std::vector<std::shared_ptr<OutOpportunity>> CreateOutOpportunities();
     static void CheckWasFieldersChoice(const std::vector<std::shared_ptr<OutOpportunity>>& outOpportunities,
                                        eBaseType baseType);

@@ -33,6 +33,7 @@
 #include "game/data/players/positions.h"
 #include "game/debug/records/fielder_infotip.h"
 #include "game/fielding/base.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
@@ -49,7 +50,6 @@
 #include "game/match/team_side.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -300,7 +300,7 @@ std::optional<engine::Vec3> Fielder::GetLookTargetWithBall() const {
         return std::nullopt;
     }
     engine::Vec3 target = Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position();
-    const auto* runner = LookAtTarget.As<Runner>();
+    const auto* runner = LookAtTarget.As<Baserunner>();
     const Base* base = runner != nullptr ? runner->TargetBase().Get() : LookAtTarget.As<Base>();
     if (base != nullptr && base->BaseType() != _currentTouchingBase) {
         target = base->GetPosition();

@@ -16,6 +16,7 @@
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -38,7 +39,6 @@
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
 #include "game/running/types/base_types.h"
 
 namespace game {
@@ -265,11 +265,11 @@ bool Fielder::IsNewRundownForward(const std::optional<RunDownCoverInfo>& oldRund
     if (!oldRundownInfo || !oldRundownInfo->RunDownTarget || !oldRundownInfo->RunDownTarget->runDownCoverInfo) {
         return true;
     }
-    const Runner::RunDownCoverInfo& old = *oldRundownInfo->RunDownTarget->runDownCoverInfo;
+    const Baserunner::RunDownCoverInfo& old = *oldRundownInfo->RunDownTarget->runDownCoverInfo;
     return std::max(firstBase, nextBase) <= std::max(old.StartBase, old.NextBase);
 }
 
-bool Fielder::SetNewRundownInformation(eBaseType firstBase, eBaseType nextBase, Runner& runner) {
+bool Fielder::SetNewRundownInformation(eBaseType firstBase, eBaseType nextBase, Baserunner& runner) {
     if (!IsNewRundownForward(runDownCoverInfo, firstBase, nextBase)) {
         return false;
     }
@@ -277,7 +277,7 @@ bool Fielder::SetNewRundownInformation(eBaseType firstBase, eBaseType nextBase, 
     return true;
 }
 
-void Fielder::StartRunDownCover(eBaseType coveringBase, eBaseType nextBase, Runner& runner,
+void Fielder::StartRunDownCover(eBaseType coveringBase, eBaseType nextBase, Baserunner& runner,
                                 engine::Vec3 coverPosition) {
     if (SetNewRundownInformation(coveringBase, nextBase, runner)) {
         _fielderRole->StartRunDownCover(coverPosition, BaseTypeExtenstion::GetDefensivePosition(coveringBase));
@@ -286,7 +286,7 @@ void Fielder::StartRunDownCover(eBaseType coveringBase, eBaseType nextBase, Runn
 
 OutOpportunities Fielder::CreateOutOpportunities() {
     OutOpportunities outs;
-    for (Runner* runner : ActiveRunners()) {
+    for (Baserunner* runner : ActiveRunners()) {
         if (!FindOutOpportunities::IsHeadingForBase(*runner)) {
             continue;
         }

@@ -17,6 +17,7 @@ class Node;
 
 namespace game {
 
+class Baserunner;
 class Fielder;
 class GameInProgress;
 class GameStatistic;
@@ -147,8 +148,8 @@ public:
     /// The last is userInput.
     engine::Event<Runner*, eThrowLocation, bool> OnReturnToPreviousBase;
     /// The two bases between which he is caught.
-    engine::Event<eBaseType, eBaseType, Runner*> OnRunDownStarted;
-    engine::Event<Runner*> OnRunDownEnded;
+    engine::Event<eBaseType, eBaseType, Baserunner*> OnRunDownStarted;
+    engine::Event<Baserunner*> OnRunDownEnded;
     /// From and to.
     engine::Event<eBaseType, eBaseType> OnRunDownThrowPointReached;
     engine::Event<Runner*, eBaseType> OnRunnerTouchedBase;

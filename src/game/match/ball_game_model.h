@@ -57,6 +57,8 @@ class AttributeEditorContext;
 class BallPhysicsContext;
 class Base;
 class BaseRoundingContext;
+class Baserunner;
+class Baserunners;
 class BatConstants;
 class BatterBoxes;
 class BatterEntry;
@@ -216,6 +218,8 @@ public:
     const std::shared_ptr<game::BatterBoxes>& BatterBoxes() const { return _batterBoxes; }
     const engine::Ref<VozazeziBatDrop>& DroppedBat() const { return _droppedBat; }
     const std::shared_ptr<game::RunnerCollection>& RunnerCollection() const { return _runnerCollection; }
+    /// The same men as the defence reads them.
+    const game::Baserunners& Baserunners() const;
     const std::shared_ptr<game::FielderCollection>& FielderCollection() const { return _fielderCollection; }
     const std::shared_ptr<game::UmpireCollection>& UmpireCollection() const { return _umpireCollection; }
     const std::shared_ptr<game::RunnerDispatcher>& RunnerDispatcher() const { return _runnerDispatcher; }
@@ -559,8 +563,8 @@ public:
 
     // Running, outs and runs.
 
-    void RecordOut(Runner* runner, eOutType outType);
-    void SafeRunner(Runner* runner, eBaseType baseType);
+    void RecordOut(Baserunner* runner, eOutType outType);
+    void SafeRunner(Baserunner* runner, eBaseType baseType);
     void DispatchOffenseEvent(eOffenseEvent offenseEvent);
     void DispatchBatterReachedNewBase(eBaseType baseType);
     void DispatchHomeRun();

@@ -22,9 +22,9 @@
 #include "game/running/controllers/batter_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_state_machine.h"
-#include "game/running/running_constants.h"
 #include "game/running/states/runner_state_run.h"
 #include "game/running/states/standing_states.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 
@@ -79,6 +79,7 @@ ENGINE_TYPE(Runner, ZarvoAgent) {
 
 Runner::Runner() {
     characterSetupState = eCharacterSetupState::Instantiated;
+    OnOutAttempted.Add(this, &Runner::OnOutAttempt);
 }
 
 Runner::~Runner() = default;
@@ -151,10 +152,6 @@ void Runner::SetHoldBack(bool value) {
     }
 }
 
-bool Runner::IsBatter() const {
-    return StartBaseType() == eBaseType::ke_HomePlate;
-}
-
 bool Runner::WasBunting() const {
     return IsAnimStatePlaying(OffAnimHelper::BuntingIdleStateHash);
 }
@@ -164,20 +161,8 @@ bool Runner::CanHitWithBunt() const {
            AnimatorBridge()->GetNextAnimatorStateInfo(0).fullPathHash == 0;
 }
 
-float Runner::Stamina() const {
-    return GamePlayerData()->Stamina();
-}
-
-bool Runner::IsPitcher() const {
-    return ZarvoTeamPositionExt::IsPitcher(PlayerData()->NaturalPosition());
-}
-
 void Runner::Stamina_Reduction_To_Switch() {
     GamePlayerData()->SetStamina(1.0f);
-}
-
-Base* Runner::GetBase(eBaseType baseType) const {
-    return BaseTypeExtenstion::IsBase(baseType) ? _bases[static_cast<std::size_t>(baseType)].Get() : nullptr;
 }
 
 void Runner::SetStartBase(Base* base) {
@@ -190,10 +175,6 @@ void Runner::SetCurrentBase(Base* base) {
     }
     _currentBase = base;
     _nextBase = base != nullptr ? GetBase(BaseTypeExtenstion::AddBases(base->BaseType(), 1)) : nullptr;
-}
-
-engine::Ref<Base> Runner::TargetBase() const {
-    return GetBase(TargetBaseType());
 }
 
 void Runner::SetTargetBase(const Base* base) {
@@ -211,18 +192,6 @@ void Runner::SetVeerTargetBase(Base* base) {
     _veerTargetBase = base;
 }
 
-eBaseType Runner::StartBaseType() const {
-    return TypeOfBase(_startBase);
-}
-
-eBaseType Runner::CurrentBaseType() const {
-    return TypeOfBase(_currentBase);
-}
-
-eBaseType Runner::NextBaseType() const {
-    return TypeOfBase(_nextBase);
-}
-
 void Runner::SetIsTouchingCurrentBase(bool touching) {
     if (touching != _isTouchingCurrentBase) {
         framework::Log::ReleaseLog(touching ? "{0} is now touching base {1}" : "{0} is no longer touching base {1}",
@@ -233,13 +202,6 @@ void Runner::SetIsTouchingCurrentBase(bool touching) {
     if (!touching) {
         _hasSafeBeenCalled = false;
     }
-}
-
-bool Runner::IsAtLocation(eBaseType baseType) const {
-    if (IsWalking() && TargetBase()) {
-        return TargetBaseType() == baseType;
-    }
-    return _currentBase && CurrentBaseType() == baseType;
 }
 
 ePlayPosition Runner::GetPlayPosition() const {
@@ -280,11 +242,6 @@ void Runner::ClearActionFlags() {
     }
 }
 
-bool Runner::IsReturningToBase() const {
-    return _statusFlags.GetFlag(eStatusFlags::ReturningToStartBase) ||
-           _statusFlags.GetFlag(eStatusFlags::ReturningToPreviousBase);
-}
-
 bool Runner::IsApprochingBase() const {
     return IsSliding() || (_currentAction && _currentAction->ActionType() == eActionType::ApproachBase);
 }
@@ -317,7 +274,7 @@ void Runner::RestoreRunningSpeed() {
     _baserunningSpeed = _originalBaseRunningSpeed;
 }
 
-void Runner::OnRunDownEnded(Runner* /*runner*/) {
+void Runner::OnRunDownEnded(Baserunner* /*runner*/) {
     if (runDownCoverInfo) {
         runDownCoverInfo.reset();
         RestoreRunningSpeed();

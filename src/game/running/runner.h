@@ -12,7 +12,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/net/network_view.h"
 #include "game/batting/types/batting_state.h"
-#include "game/fielding/movement/zarvo_agent.h"
+#include "game/fielding/baserunner.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner_event_list.h"
 #include "game/running/state_info.h"
@@ -40,28 +40,13 @@ struct TagInfo;
 
 /// A figure of the side at bat: the batter in the box, and every man on base. Each frame its controller decides, its
 /// action steers, and the state of its machine moves and animates it. Its source is split by topic.
-class Runner : public ZarvoAgent, public engine::NetworkInstantiateListener {
+class Runner final : public Baserunner, public engine::NetworkInstantiateListener {
     ENGINE_DESCRIBED(Runner);
 
 public:
-    ENGINE_NESTED_ENUM(eActiveState, Invalid, Inactive, Active, BattedIn, Retired);
-    ENGINE_NESTED_ENUM(eStatusFlags, Idle, Swinging, Walking, Running, Sliding, LeadingOff, Tagging,
-                       ReturningToStartBase, ReturningToPreviousBase, WaitingForCatch, ChangingDirection, SwingToRun);
-    ENGINE_NESTED_ENUM(eRunningMode, None, Walk, NextBase, Tag, ReturningToPreviousBase, WaitForCatch, Dugout,
-                       ApproachBase, Count);
     ENGINE_NESTED_ENUM(eOverrunContinueState, Left, Turning, Right);
-    ENGINE_NESTED_ENUM(eAvoidPitchType, None, Front, Behind);
     ENGINE_NESTED_ENUM(IdleType, ReadyToRun, Stand);
     ENGINE_NESTED_ENUM(RunnerDecision, Think, Return, Next, Double);
-
-    /// The run-down that a runner is caught in.
-    struct RunDownCoverInfo {
-        RunDownCoverInfo(eBaseType startBase, eBaseType nextBase) : StartBase(startBase), NextBase(nextBase) {}
-
-        engine::Ref<Fielder> TaggingFielder;
-        eBaseType StartBase;
-        eBaseType NextBase;
-    };
 
     static constexpr engine::Vec2 HALFWAY_RUN_TARGET_INVALID{-1.0f, -1.0f};
     /// Where a figure waits while it is off the field.
@@ -76,16 +61,11 @@ public:
     engine::Event<Runner*, Base*> OnBaseTouched;
     engine::Event<Runner*, Base*> OnStandingAtBase;
 
-    std::optional<RunDownCoverInfo> runDownCoverInfo;
-
     // Activity and collaborators.
     static void ResetRunnerIndex();
-    eActiveState ActiveState() const { return _activeState; }
     void SetActiveState(eActiveState state);
     bool IsOnBench() const { return _isOnBench; }
     void SetIsOnBench(bool value);
-    bool TargetedForDoublePlay() const { return _targetedForDoublePlay; }
-    void SetTargetedForDoublePlay(bool value) { _targetedForDoublePlay = value; }
     /// Null unless he bats.
     game::BatterController* BatterController() const { return _batterController.get(); }
     void SetBatterController(std::unique_ptr<game::BatterController> controller);
@@ -103,10 +83,6 @@ public:
     game::SwingInfo& SwingInfo() { return _swingInfo; }
     const game::SwingInfo& SwingInfo() const { return _swingInfo; }
     void SetSwingInfo(const game::SwingInfo& info) { _swingInfo = info; }
-    bool BattingRightHanded() const { return _battingRightHanded; }
-    void SetBattingRightHanded(bool value) { _battingRightHanded = value; }
-    bool IsBatting() const { return _isBatting; }
-    void SetIsBatting(bool value) { _isBatting = value; }
     bool Swung() const { return _swung; }
     /// These two tell the match when they are set.
     void SetSwung(bool value);
@@ -116,51 +92,20 @@ public:
     void SetRealBatSupported(bool value) { _realBatSupported = value; }
     float BatterLateralMovementSpeed() const { return _batterLateralMovementSpeed; }
     float BatterVerticalMovementSpeed() const { return _batterVerticalMovementSpeed; }
-    /// Whether he began this play at the plate.
-    bool IsBatter() const;
     bool IsBunting() const { return _battingState == game::BattingState::Bunting; }
     bool WasBunting() const;
     bool CanHitWithBunt() const;
-    float Stamina() const;
-    bool IsPitcher() const;
     void Stamina_Reduction_To_Switch();
 
     // Bases.
-    const std::array<engine::Ref<Base>, kBaseCount>& Bases() const { return _bases; }
-    /// Null for anything that is not a base.
-    Base* GetBase(eBaseType baseType) const;
-    const engine::Ref<Base>& StartBase() const { return _startBase; }
     void SetStartBase(Base* base);
-    const engine::Ref<Base>& CurrentBase() const { return _currentBase; }
     /// Also sets the next base.
     void SetCurrentBase(Base* base);
-    const engine::Ref<Base>& NextBase() const { return _nextBase; }
-    engine::Ref<Base> TargetBase() const;
     void SetTargetBase(const Base* base);
-    eThrowLocation TargetBaseLocation() const { return _targetBaseLocation; }
-    void SetTargetBaseLocation(eThrowLocation location) { _targetBaseLocation = location; }
-    const engine::Ref<Base>& VeerTargetBase() const { return _veerTargetBase; }
     void SetVeerTargetBase(Base* base);
-    /// These four are none where there is no such base.
-    eBaseType StartBaseType() const;
-    eBaseType CurrentBaseType() const;
-    eBaseType NextBaseType() const;
-    eBaseType TargetBaseType() const { return BaseTypeExtenstion::GetBaseType(_targetBaseLocation); }
-    eBaseType AwardedBaseType() const { return _awardedBaseType; }
-    void SetAwardedBaseType(eBaseType baseType) { _awardedBaseType = baseType; }
-    bool IsTouchingCurrentBase() const { return _isTouchingCurrentBase; }
     void SetIsTouchingCurrentBase(bool touching);
-    float CurrentBaseReachedTime() const { return _currentBaseReachedTime; }
-    bool IsStandingAtCurrentBase() const { return _isStandingAtCurrentBase; }
-    void SetIsStandingAtCurrentBase(bool value) { _isStandingAtCurrentBase = value; }
-    bool HasSafeBeenCalled() const { return _hasSafeBeenCalled; }
-    void SetHasSafeBeenCalled(bool value) { _hasSafeBeenCalled = value; }
-    bool TaggedStartBaseAfterCatch() const { return _taggedStartBaseAfterCatch; }
-    void SetTaggedStartBaseAfterCatch(bool value) { _taggedStartBaseAfterCatch = value; }
     const std::shared_ptr<PitcherEntry>& ResponsiblePitcher() const { return _responsiblePitcher; }
     void SetResponsiblePitcher(std::shared_ptr<PitcherEntry> pitcher) { _responsiblePitcher = std::move(pitcher); }
-    /// A man who walks to a base counts as being there.
-    bool IsAtLocation(eBaseType baseType) const;
     ePlayPosition GetPlayPosition() const;
     ePlayPosition UpdatePlayPosition();
 
@@ -171,14 +116,8 @@ public:
     void CurrentActionCompleted() { SetCurrentAction(nullptr); }
     std::string CurrentActionName() const;
     void OnActionChanged(const RunnerAction* action);
-    eRunningMode RunningMode() const { return _runningMode; }
-    void SetRunningMode(eRunningMode mode) { _runningMode = mode; }
-    utils::Flags& StatusFlags() { return _statusFlags; }
-    const utils::Flags& StatusFlags() const { return _statusFlags; }
     void ClearActionFlags();
     eOverrunContinueState OverrunContinueState() const { return _overrunContinueState; }
-    bool IsVeering() const { return _isVeering; }
-    void SetIsVeering(bool value) { _isVeering = value; }
     engine::Vec2 HalfwayRunTarget() const { return _halfwayRunTarget; }
     void SetHalfwayRunTarget(engine::Vec2 target) { _halfwayRunTarget = target; }
     bool HasHalfwayRunTarget() const { return _halfwayRunTarget != HALFWAY_RUN_TARGET_INVALID; }
@@ -190,7 +129,7 @@ public:
     float ReactionDelay() const { return _reactionDelay; }
     void SetReactionDelay(float delay) { _reactionDelay = delay; }
     bool IsSpeedBoosted() const { return isSpeedBoosted; }
-    float BaserunningSpeed() const;
+    float BaserunningSpeed() const override;
     float WalkSpeed() const;
     float RemainingTimeToChangeDirection() const { return _remainingTimeToChangeDirection; }
     void SetRemainingTimeToChangeDirection(float seconds) { _remainingTimeToChangeDirection = seconds; }
@@ -205,13 +144,6 @@ public:
     void OnBallHit() { _timeToBaseTracking = true; }
     bool IsLeadoffComplete() const { return _isLeadoffComplete; }
     void SetIsLeadoffComplete(bool value) { _isLeadoffComplete = value; }
-    bool TaggableForPickoff() const { return _taggableForPickoff; }
-    void SetTaggableForPickoff(bool value) { _taggableForPickoff = value; }
-    bool StealAttempt() const { return _stealAttempt; }
-    void SetStealAttempt(bool value) { _stealAttempt = value; }
-    bool IsStealing() const { return _isStealing; }
-    void SetIsStealing(bool value) { _isStealing = value; }
-    bool IsWalkCompleted() const { return _isWalkCompleted; }
     RunnerDecision CurrentDecision() const { return _currentDecision; }
     void SetCurrentDecision(RunnerDecision decision) { _currentDecision = decision; }
     StateInfo& StateApproachBaseStatus() { return _stateApproachBaseStatus; }
@@ -220,39 +152,15 @@ public:
     bool DebugBaseApproach() const { return _debugBaseApproach; }
     bool DebugRunnerDecisions() const { return _debugRunnerDecisions; }
 
-    bool IsIdle() const { return _statusFlags.GetFlag(eStatusFlags::Idle); }
-    bool IsSwinging() const { return _statusFlags.GetFlag(eStatusFlags::Swinging); }
-    bool IsWalking() const { return _statusFlags.GetFlag(eStatusFlags::Walking); }
-    bool IsTagging() const { return _statusFlags.GetFlag(eStatusFlags::Tagging); }
-    bool IsWaitingForCatch() const { return _statusFlags.GetFlag(eStatusFlags::WaitingForCatch); }
-    bool IsSliding() const { return _statusFlags.GetFlag(eStatusFlags::Sliding); }
-    bool IsLeadingOff() const { return _statusFlags.GetFlag(eStatusFlags::LeadingOff); }
-    bool IsChangingDirection() const { return _statusFlags.GetFlag(eStatusFlags::ChangingDirection); }
-    bool IsSwingToRun() const { return _statusFlags.GetFlag(eStatusFlags::SwingToRun); }
-    bool IsRunning() const { return _statusFlags.GetFlag(eStatusFlags::Running) && !IsIdle(); }
-    bool IsInMotion() const { return (IsRunning() || _isVeering) && _runningMode != eRunningMode::Dugout; }
-    bool IsReturningToBase() const;
     bool IsApprochingBase() const;
-    bool IsInRunDown() const { return runDownCoverInfo.has_value(); }
 
     // Inside pitches. Times are on the play clock.
     void AvoidPitch(float avoidTime, eAvoidPitchType avoidType);
     void ClearAvoidPitch() { _avoidPitchType = eAvoidPitchType::None; }
-    bool WillAvoidPitch() const { return _avoidPitchType != eAvoidPitchType::None; }
-    eAvoidPitchType AvoidPitchType() const { return _avoidPitchType; }
-    float AvoidPitchStartTime() const { return _avoidPitchStartTime; }
-    float AvoidPitchTime() const { return _avoidPitchTime; }
-    float AvoidPitchEndTime() const { return _avoidPitchEndTime; }
     void HitByPitch(float contactTime);
     void ClearHitByPitch() { _hitByPitchStartTime = engine::kInfinity; }
-    bool WillBeHitByPitch() const { return _hitByPitchStartTime != engine::kInfinity; }
-    float HitByPitchStartTime() const { return _hitByPitchStartTime; }
-    float HitByPitchTime() const { return _hitByPitchTime; }
 
     // The outcome of the play.
-    eDeadBallType DeadBallType() const { return _deadBallType; }
-    eOutType OutReason() const { return _outReason; }
-    void SetOutReason(eOutType reason) { _outReason = reason; }
     bool ReturnToDugout() const { return _returnToDugout; }
     eReturnToDugoutReason ReturnToDugoutReason() const { return _returnToDugoutReason; }
     bool IsReadyToEndPlay() const override;
@@ -308,29 +216,25 @@ public:
 
     // runner_queries.cpp
     bool IsForcedToNextBase() const;
-    /// Where he can be forced out; after a caught fly that is the base he started on.
-    eBaseType ForcedBaseType() const;
-    bool IsForcedOut() const { return ForcedBaseType() != eBaseType::ke_None; }
+    eBaseType ForcedBaseType() const override;
     bool IsForceOutPossible() const;
-    bool IsSafeAtCurrentBase() const { return _isTouchingCurrentBase && !IsForcedOut(); }
-    bool IsTaggable() const;
+    bool IsTaggable() const override;
     static int GetForcedOutPlayersBehind(const Runner& runner);
     static bool SkipRunnerForForcedOutCount(const Runner& runner);
     void UpdateTaggedStartBaseAfterCatch();
     void OnOutAttempt(eThrowLocation throwLocation, eOutType outType, Fielder* fielder);
 
-    /// The play time of his arrival; infinite while he is blocked.
-    float TimeToBase(const Base& base) const;
+    float TimeToBase(const Base& base) const override;
     float TimeToBaseFromCurrentPosition(const Base& base) const;
-    engine::Vec2 GetRunningDirection() const;
-    engine::Vec2 GetFuturePosition(float time) const;
+    engine::Vec2 GetRunningDirection() const override;
+    engine::Vec2 GetFuturePosition(float time) const override;
     /// Leads are the seconds by which he beats the ball.
     static float GetRunnerLeadAtBase(const Base& base, bool forced, float ballArrivalTime, float timeToBase);
     float GetRunnerLeadAtBase(Base& base, bool forced, float ballArrivalTime, engine::Vec2 runnerPos);
     float GetRunnerLeadAtBase(Base& base, bool forced, float ballArrivalTime);
     float GetRunnerLeadAtBase(Base& base, bool forced);
     float GetRunnerLeadOnSacrificeFly(float catchTime) const;
-    float GetRunnerLeadOnTag(const TagInfo& tagInfo) const;
+    float GetRunnerLeadOnTag(const TagInfo& tagInfo) const override;
 
     eApproachUrgency GetApproachBaseUrgency(float& highUrgencyDist, float& medUrgencyDist) const;
     eApproachUrgency GetApproachBaseUrgency() const;
@@ -338,15 +242,15 @@ public:
     bool ShouldTriggerApproachBase() const;
     /// Both give the base he runs from and the one he runs to.
     bool IsRundownThrowPoint(Base*& startBase, Base*& nextBase) const;
-    bool HasCrossedRundownThrowLimit(Base*& startBase, Base*& nextBase) const;
+    bool HasCrossedRundownThrowLimit(Base*& startBase, Base*& nextBase) const override;
 
-    bool IsBlocked() const;
+    bool IsBlocked() const override;
     bool IsTargetBaseBlocked() const;
     bool IsBlockedByRunnerInFront() const;
     bool IsTargetedBaseAvailable() const;
     Runner* GetRunnerInFront() const;
     bool IsRunnerInFrontOfRunner() const;
-    engine::Vec3 ActionTarget3() const;
+    engine::Vec3 ActionTarget3() const override;
 
     // runner_presentation.cpp
     /// Returns whether the change was instant.
@@ -425,7 +329,7 @@ private:
     static int TakeRunnerIndex();
     bool IsSettled() const;
     void OnBallDead(eDeadBallType deadBallType) { _deadBallType = deadBallType; }
-    void OnRunDownEnded(Runner* runner);
+    void OnRunDownEnded(Baserunner* runner);
     void RestoreRunningSpeed();
 
     // runner_life_cycle.cpp
@@ -475,12 +379,10 @@ private:
     void RPC_HideInjuryIcon() { HideInjuryIcon(); }
 
     int _runnerIndex = 0;
-    eActiveState _activeState = eActiveState::Invalid;
     bool _isOnBench = false;
     bool _isDisposed = false;
     bool _newRunnerAtReset = false;
     bool _animationControllerReady = false;
-    bool _targetedForDoublePlay = false;
     engine::Ref<framework::Kelm_EventReceiver> _eventReceiver;
     engine::Ref<RunnerStateMachine> _runnerStateMachine;
     std::unique_ptr<game::BatterController> _batterController;
@@ -488,8 +390,6 @@ private:
 
     game::BattingState _battingState = game::BattingState::Idle;
     game::SwingInfo _swingInfo;
-    bool _battingRightHanded = false;
-    bool _isBatting = false;
     bool _swung = false;
     bool _holdBack = false;
     bool _realBatSupported = false;
@@ -509,26 +409,11 @@ private:
     engine::Ref<engine::Node> _injuryIcon;
     bool _setRunnerTextureAfterSubstitution = false;
 
-    std::array<engine::Ref<Base>, kBaseCount> _bases;
-    engine::Ref<Base> _startBase;
-    engine::Ref<Base> _currentBase;
-    engine::Ref<Base> _nextBase;
-    eThrowLocation _targetBaseLocation = eThrowLocation::ke_None;
-    engine::Ref<Base> _veerTargetBase;
-    eBaseType _awardedBaseType = eBaseType::ke_None;
-    bool _isTouchingCurrentBase = false;
-    float _currentBaseReachedTime = -engine::kFloatMax;
-    bool _isStandingAtCurrentBase = false;
-    bool _hasSafeBeenCalled = false;
-    bool _taggedStartBaseAfterCatch = false;
     std::shared_ptr<PitcherEntry> _responsiblePitcher;
 
     std::shared_ptr<RunnerAction> _currentAction;
     std::string _actionStr;
-    eRunningMode _runningMode = eRunningMode::None;
-    utils::Flags _statusFlags;
     eOverrunContinueState _overrunContinueState = eOverrunContinueState::Left;
-    bool _isVeering = false;
     engine::Vec2 _halfwayRunTarget = HALFWAY_RUN_TARGET_INVALID;
     bool _isHalfwayRunning = false;
     bool _halfwayCheckTriggered = false;
@@ -547,10 +432,6 @@ private:
     engine::Ref<ChangeDirectionCurve> _changeDirectionCurve;
     bool _timeToBaseTracking = false;
     bool _isLeadoffComplete = false;
-    bool _taggableForPickoff = false;
-    bool _stealAttempt = false;
-    bool _isStealing = false;
-    bool _isWalkCompleted = false;
     RunnerDecision _currentDecision = RunnerDecision::Think;
     StateInfo _stateApproachBaseStatus;
     std::array<engine::Ref<engine::Node>, 2> _approachBaseTransforms;
@@ -560,16 +441,13 @@ private:
     bool _debugBaseApproach = false;
     bool _debugRunnerDecisions = false;
 
-    eAvoidPitchType _avoidPitchType = eAvoidPitchType::None;
-    float _avoidPitchStartTime = 0.0f;
-    float _avoidPitchTime = 0.0f;
-    float _avoidPitchEndTime = 0.0f;
-    float _hitByPitchStartTime = engine::kInfinity;
-    float _hitByPitchTime = 0.0f;
-    eDeadBallType _deadBallType = eDeadBallType::None;
-    eOutType _outReason = eOutType::None;
     bool _returnToDugout = false;
     eReturnToDugoutReason _returnToDugoutReason = eReturnToDugoutReason::None;
 };
+
+/// The man that the defence reads: every one of them is a runner of the side at bat. Null stays null.
+inline Runner* AsRunner(Baserunner* runner) {
+    return static_cast<Runner*>(runner);
+}
 
 }  // namespace game

@@ -21,6 +21,7 @@ void RunnerCollection::AddRunner(Runner& runner) {
 
 void RunnerCollection::RemoveRunner(Runner& runner) {
     std::erase(_runners, &runner);
+    KeepBaserunnersInStep();
     if (BallGameModel::IsValid()) {
         Match().RemoveSimulationObject(&runner);
     }
@@ -33,13 +34,11 @@ void RunnerCollection::Sort() {
     std::erase_if(_runners, [](const Runner* runner) { return runner == nullptr; });
     std::stable_sort(_runners.begin(), _runners.end(),
                      [](const Runner* a, const Runner* b) { return CompareStartBase(*a, *b) < 0; });
+    KeepBaserunnersInStep();
 }
 
-int RunnerCollection::CompareStartBase(const Runner& first, const Runner& second) {
-    const auto key = [](const Runner& runner) {
-        return runner.IsBatter() ? -1 : engine::ToInt(runner.StartBaseType());
-    };
-    return key(second) - key(first);
+void RunnerCollection::KeepBaserunnersInStep() {
+    _baserunners.assign(_runners.begin(), _runners.end());
 }
 
 RunnerView RunnerCollection::Select(bool (*matches)(const Runner&)) const {

@@ -13,9 +13,9 @@
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_dispatcher.h"
 #include "game/running/runner_state_machine.h"
-#include "game/running/running_constants.h"
 #include "game/running/states/runner_state_lead_off.h"
 #include "game/running/types/run_down_context.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 

@@ -395,8 +395,7 @@ void RunnerDispatcher::OnBallThrown(eThrowLocation throwLocation, eThrowType thr
 }
 
 Runner* RunnerDispatcher::GetRunnerWithNextBase(eBaseType baseType) const {
-    return _runners->ActiveRunners().Find(
-        [baseType](const Runner* runner) { return runner->NextBaseType() == baseType; });
+    return AsRunner(_runners->GetRunnerWithNextBase(baseType));
 }
 
 Runner* RunnerDispatcher::GetRunnerAtLocation(eBaseType baseType) const {
@@ -404,11 +403,7 @@ Runner* RunnerDispatcher::GetRunnerAtLocation(eBaseType baseType) const {
 }
 
 RunnersOnBase RunnerDispatcher::GetRunnersOnBase() const {
-    int bits = 0;
-    for (const Runner* runner : _runners->ActiveRunnersWithoutBatter()) {
-        bits |= 1 << engine::ToInt(runner->CurrentBaseType());
-    }
-    return static_cast<RunnersOnBase>(bits);
+    return _runners->GetRunnersOnBase();
 }
 
 bool RunnerDispatcher::IsBaseOpen(const Runner& runner, const Base& theBase) const {

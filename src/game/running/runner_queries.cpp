@@ -15,8 +15,8 @@
 #include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_collection.h"
-#include "game/running/running_constants.h"
 #include "game/running/types/run_down_context.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 

@@ -137,10 +137,10 @@ void MatchRecord::FollowFielders() {
 
 void MatchRecord::FollowRunners() {
     _model.OnStealAttempt.Add(this, [this](eBaseType base, Runner*) { Write(fmt::format("  steal of {}", base)); });
-    _model.OnRunDownStarted.Add(this, [this](eBaseType from, eBaseType to, Runner*) {
+    _model.OnRunDownStarted.Add(this, [this](eBaseType from, eBaseType to, Baserunner*) {
         Write(fmt::format("  run-down from {} to {}", from, to));
     });
-    _model.OnRunDownEnded.Add(this, [this](Runner*) { Write("  run-down over"); });
+    _model.OnRunDownEnded.Add(this, [this](Baserunner*) { Write("  run-down over"); });
     _model.OnOut.Add(this, [this](Runner*, eOutType type, int) {
         Fielding().doublePlays += ++_outsInPlay == 2;
         Write(fmt::format("  {}", type));

@@ -16,6 +16,7 @@
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/ai_manager.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
@@ -26,7 +27,6 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -122,7 +122,8 @@ bool CanForceCatchBall::IsMakingForceOut(eBaseType base) const {
         engine::SqrLength(_fielder->GetXZPosition() - Match().GetBasePosition(base)) >= kOnBaseSqrDistance) {
         return false;
     }
-    return std::ranges::any_of(ActiveRunners(), [&](const Runner* runner) { return runner->ForcedBaseType() == base; });
+    return std::ranges::any_of(ActiveRunners(),
+                               [&](const Baserunner* runner) { return runner->ForcedBaseType() == base; });
 }
 
 engine::TaskStatus CatcherCatchPitchAction::OnUpdate() {

@@ -12,6 +12,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/base.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
@@ -26,7 +27,6 @@
 #include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/types/base_type.h"
-#include "game/running/runner.h"
 #include "game/running/types/base_types.h"
 
 namespace game {
@@ -261,7 +261,7 @@ std::vector<Fielder*> BaseFielderController::GetCutoffFielders() {
 
 Fielder* BaseFielderController::GetMostAdvancedCutoffForRunner() {
     const std::vector<game::Fielder*> cutoffs = GetCutoffFielders();
-    const Runner* runner = LeadRunner();
+    const Baserunner* runner = LeadRunner();
     if (cutoffs.size() < 2 || runner == nullptr) {
         return cutoffs.empty() ? nullptr : cutoffs.front();
     }

@@ -54,9 +54,9 @@ void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
     // The match ends a play whose runners have all stood still for a while with the ball loose, however short a time
     // the ball itself has lain: a ball that stops rolling only late in that while is fetched as soon as it lies, so
     // that the man has the rest of it to get there.
-    const RunnerView runners = ActiveRunners();
+    const BaserunnerView runners = ActiveRunners();
     const bool doRunnersStand =
-        isLoose && !runners.Empty() && !runners.Exists([](const Runner* runner) { return !runner->IsIdle(); });
+        isLoose && !runners.Empty() && !runners.Exists([](const Baserunner* runner) { return !runner->IsIdle(); });
     _runnersStillSeconds = doRunnersStand ? _runnersStillSeconds + deltaTime : 0.0f;
     const bool isLeftLying =
         _ballStillSeconds >= kLooseBallHelpSeconds || (isStill && _runnersStillSeconds >= kLooseBallHelpSeconds);

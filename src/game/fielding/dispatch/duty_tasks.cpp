@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/playbook.h"
@@ -20,7 +21,6 @@
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/types/base_type.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -96,7 +96,7 @@ engine::TaskStatus FielderRundownAction::OnUpdate() {
 
 engine::TaskStatus CanFielderDoRundown::OnUpdate() {
     if (_fielder->IsChasingInRundown() && _fielder->ThrowType() != eThrowType::RunDownAttempt) {
-        const Runner* runner = _fielder->runDownCoverInfo->RunDownTarget;
+        const Baserunner* runner = _fielder->runDownCoverInfo->RunDownTarget;
         if (runner == nullptr || !runner->IsInRunDown() || runner->IsSafeAtCurrentBase()) {
             _fielder->CancelRundown();
         }

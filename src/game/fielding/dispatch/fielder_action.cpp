@@ -10,6 +10,7 @@
 #include "game/batting/types/ai_pitcher_constants.h"
 #include "game/characters/figures/character.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/runner_shortcuts.h"
@@ -20,7 +21,6 @@
 #include "game/match/play_recorder.h"
 #include "game/match/play_replay.h"
 #include "game/match/types/base_type.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -121,7 +121,7 @@ void Cover::UpdateCoverLocation() {
 
 RunDownCover::RunDownCover(game::Fielder& fielder, engine::Vec3 position, eDefensePosition playLocation)
     : FielderAction(fielder, position, {}) {
-    const Runner* runner = fielder.runDownCoverInfo ? fielder.runDownCoverInfo->RunDownTarget.Get() : nullptr;
+    const Baserunner* runner = fielder.runDownCoverInfo ? fielder.runDownCoverInfo->RunDownTarget.Get() : nullptr;
     if (runner != nullptr && runner->runDownCoverInfo) {
         CoverLocation = runner->runDownCoverInfo->StartBase;
     }

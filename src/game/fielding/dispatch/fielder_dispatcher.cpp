@@ -10,6 +10,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/control/pitcher_controller.h"
@@ -25,7 +26,6 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -322,8 +322,9 @@ Fielder* FielderDispatcher::GetClosestFielderToABaseForThrow(const Fielder& thro
 }
 
 bool FielderDispatcher::AnyBaseOccupied() const {
-    return ActiveRunners().Exists(
-        [](const Runner* runner) { return runner->StartBase() && runner->StartBaseType() != eBaseType::ke_HomePlate; });
+    return ActiveRunners().Exists([](const Baserunner* runner) {
+        return runner->StartBase() && runner->StartBaseType() != eBaseType::ke_HomePlate;
+    });
 }
 
 }  // namespace game

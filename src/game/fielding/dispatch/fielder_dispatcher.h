@@ -22,9 +22,9 @@ namespace game {
 
 class BallGameModel;
 
+class Baserunner;
 class Fielder;
 class FielderCollection;
-class Runner;
 
 /// Coordinates the defence: whom the user steers, who covers which base, force outs, run-downs, and where everybody
 /// stands before the pitch.
@@ -87,13 +87,13 @@ public:
 
     // Run-downs.
     /// Mans the end at `firstBase`.
-    void AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Runner& runner);
+    void AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Baserunner& runner);
     Fielders GetAvailableFieldersForRunDownCover(eBaseType startBase, eBaseType nextBase) const;
     static void GetRunDownCoverLocations(eBaseType firstBase, eBaseType nextBase, engine::Vec3& pos1,
                                          engine::Vec3& pos2);
     bool AreFieldersReadyForRunDown(eBaseType startBase, eBaseType nextBase) const;
     static bool IsFielderHoldingTheBallOrCatching(const Fielder* fielder);
-    void PossibleRundownBreakout(const Runner& runner);
+    void PossibleRundownBreakout(const Baserunner& runner);
 
     // Before the pitch.
     void TeleportFieldersToDefaultPosition();
@@ -123,7 +123,7 @@ private:
     void OnBatterSubstitution(bool /*dueToInjury*/) { PlaceFielders(); }
     void OnCatchFailed(Fielder* failedCatcher, bool isError, bool isStunned, bool ballTouched);
     void OnBallDead(eDeadBallType deadBallType);
-    void OnRunDownStarted(eBaseType firstBase, eBaseType nextBase, Runner* runner);
+    void OnRunDownStarted(eBaseType firstBase, eBaseType nextBase, Baserunner* runner);
     void OnBetweenHalfInningStarted();
 
     void SetFocus(Fielder* fielder);

@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/base.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
@@ -19,7 +20,6 @@
 #include "game/match/presentation.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -78,7 +78,7 @@ void FielderDispatcher::DetectOutsOnBallCaught() {
         return;
     }
     const eBaseType base = Ball().Owner()->CurrentTouchingBase();
-    if (Runner* batter = ActiveRunners().Last();
+    if (Baserunner* batter = ActiveRunners().Last();
         batter != nullptr && match.IsFlyOutPossible() && !match.InfieldFlyCalled()) {
         match.RecordOut(batter, eOutType::FlyOut);
     }
@@ -89,13 +89,13 @@ void FielderDispatcher::DetectOutsOnBallCaught() {
 
 void FielderDispatcher::ProcessForcedOut(eBaseType baseType) {
     BallGameModel& match = Match();
-    for (Runner* runner : ActiveRunners()) {
+    for (Baserunner* runner : ActiveRunners()) {
         if (runner->ForcedBaseType() != baseType) {
             if (runner->CurrentBaseType() == baseType && runner->IsSafeAtCurrentBase() && !runner->IsVeering()) {
                 match.SafeRunner(runner, baseType);
             }
         } else if (runner->AwardedBaseType() != baseType) {
-            runner->OnOutAttempt(LocationOf(baseType), eOutType::ForceOut, nullptr);
+            runner->OnOutAttempted.Raise(LocationOf(baseType), eOutType::ForceOut, nullptr);
             break;
         }
     }
@@ -105,7 +105,7 @@ void FielderDispatcher::ProcessForcedOut(eBaseType baseType) {
     }
 }
 
-void FielderDispatcher::OnRunDownStarted(eBaseType firstBase, eBaseType nextBase, Runner* runner) {
+void FielderDispatcher::OnRunDownStarted(eBaseType firstBase, eBaseType nextBase, Baserunner* runner) {
     AssignRundownPositions(firstBase, nextBase, *runner);
     AssignRundownPositions(nextBase, firstBase, *runner);
 }
@@ -129,7 +129,7 @@ void FielderDispatcher::GetRunDownCoverLocations(eBaseType firstBase, eBaseType 
     pos2 = base + backwards * game::Match().GetCoverDistance(engine::ToInt(eCoverType::Furtest));
 }
 
-void FielderDispatcher::AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Runner& runner) {
+void FielderDispatcher::AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Baserunner& runner) {
     Base& base = BaseAt(firstBase);
     base.SetFirstCoveringFielder(nullptr);
     base.SetSecondCoveringFielder(nullptr);
@@ -179,9 +179,9 @@ bool FielderDispatcher::IsFielderHoldingTheBallOrCatching(const Fielder* fielder
     return fielder->HasBall() || (fielder->IsCatching() && decision && !decision->MissCatch);
 }
 
-void FielderDispatcher::PossibleRundownBreakout(const Runner& runner) {
+void FielderDispatcher::PossibleRundownBreakout(const Baserunner& runner) {
     Fielder* owner = Ball().Owner();
-    const Runner* trapped =
+    const Baserunner* trapped =
         owner != nullptr && owner->runDownCoverInfo ? owner->runDownCoverInfo->RunDownTarget.Get() : nullptr;
     if (trapped == nullptr || trapped == &runner || !trapped->NextBase() ||
         runner.NextBaseType() <= trapped->NextBaseType()) {

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "framework/core/log.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/playbook.h"
@@ -16,7 +17,6 @@
 #include "game/match/scoring/at_bat.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void FielderDispatcher::TeleportFieldersToDefaultPosition() {
     }
     for (Fielder* fielder : *_fielders) {
         const eBaseType base = HeldBase(*fielder);
-        const bool holdsRunner = base != eBaseType::ke_None && ActiveRunners().Exists([&](const Runner* runner) {
+        const bool holdsRunner = base != eBaseType::ke_None && ActiveRunners().Exists([&](const Baserunner* runner) {
             return runner->IsAtLocation(base);
         });
         const eDefensePosition position = fielder->DefensivePosition();
@@ -87,7 +87,7 @@ std::optional<engine::Vec3> FielderDispatcher::GetFielderDefensiveShiftPosition(
     }
     const eBaseType ignored = ignoreRunnerOnOwnBase ? HeldBase(fielder) : eBaseType::ke_None;
     std::size_t index = 0;
-    for (const Runner* runner : ActiveRunners()) {
+    for (const Baserunner* runner : ActiveRunners()) {
         const eBaseType base = runner->IsWalking() ? runner->TargetBaseType() : runner->CurrentBaseType();
         if (base != eBaseType::ke_None && base != eBaseType::ke_HomePlate && base != ignored) {
             index |= 1u << engine::ToInt(base);

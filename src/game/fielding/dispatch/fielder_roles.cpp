@@ -39,7 +39,6 @@
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner_dispatcher.h"
 
 namespace game {
 
@@ -206,7 +205,7 @@ void FielderRoleBase::AssignPlaybookActions(eDefensePosition bestCatcher) {
 
 void FielderRoleBase::DoDefensivePlaybookPlay(eDefensePosition playLocation) {
     const PlayLocation location = DefensivePlaybookContext::FromDefensePositon(playLocation);
-    const RunnersOnBase runners = Match().RunnerDispatcher()->GetRunnersOnBase();
+    const RunnersOnBase runners = Match().Baserunners().GetRunnersOnBase();
     const PlaybookPlay* play =
         Match().DefensivePlaybookContext()->PlaybookCollection().Get(location, runners, Ball().LandingSide());
     if (play == nullptr) {

@@ -20,8 +20,8 @@ namespace game {
 
 class BallGameModel;
 
+class Baserunner;
 class Fielder;
-class Runner;
 struct PitchData;
 struct PlaybookAction;
 
@@ -88,7 +88,7 @@ public:
 
     // Run-downs.
     void StartRunDownCover(engine::Vec3 coverPosition, eDefensePosition defencePosition);
-    void StartRundownTagRunner(eBaseType firstBase, eBaseType nextBase, Runner& runner);
+    void StartRundownTagRunner(eBaseType firstBase, eBaseType nextBase, Baserunner& runner);
     void ReassignRundownPositions();
     void ReturnToRunDownCover();
     void ChaseRunnerWhenCatchBall();
@@ -115,7 +115,7 @@ private:
     void OnBallDead(eDeadBallType type);
     void OnBallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType throwType, float catchTime);
     void OnBetweenHalfInningStarted();
-    void OnRunDownEnded(Runner* runner);
+    void OnRunDownEnded(Baserunner* runner);
     void OnRunDownThrowPointReached(eBaseType fromBase, eBaseType targetBase);
     void OnDefendBase(eDefensePosition fielder, eBaseType baseType);
     void OnFocusedFielderChanged(Fielder* nextFielder);

@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/base.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
@@ -14,15 +15,14 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/match/types/base_type.h"
-#include "game/running/runner.h"
 
 namespace game {
 
 // A role's part in a run-down.
 namespace {
 /// Null unless he is in a run-down that is still on.
-Runner* TrappedRunner(const Fielder& fielder) {
-    Runner* runner = fielder.runDownCoverInfo ? fielder.runDownCoverInfo->RunDownTarget.Get() : nullptr;
+Baserunner* TrappedRunner(const Fielder& fielder) {
+    Baserunner* runner = fielder.runDownCoverInfo ? fielder.runDownCoverInfo->RunDownTarget.Get() : nullptr;
     return runner != nullptr && runner->IsInRunDown() ? runner : nullptr;
 }
 }  // namespace
@@ -31,7 +31,7 @@ void FielderRoleBase::StartRunDownCover(engine::Vec3 coverPosition, eDefensePosi
     SetCurrentAction(std::make_shared<RunDownCover>(*_fielder, coverPosition, defencePosition));
 }
 
-void FielderRoleBase::StartRundownTagRunner(eBaseType firstBase, eBaseType nextBase, Runner& runner) {
+void FielderRoleBase::StartRundownTagRunner(eBaseType firstBase, eBaseType nextBase, Baserunner& runner) {
     Fielder& fielder = *_fielder;
     if (!fielder.SetNewRundownInformation(firstBase, nextBase, runner)) {
         return;
@@ -62,12 +62,12 @@ void FielderRoleBase::StartRundownTagRunner(eBaseType firstBase, eBaseType nextB
 }
 
 void FielderRoleBase::ReassignRundownPositions() {
-    Runner* runner = TrappedRunner(*_fielder);
+    Baserunner* runner = TrappedRunner(*_fielder);
     if (runner == nullptr) {
         _fielder->CancelRundown();
         return;
     }
-    const Runner::RunDownCoverInfo trap = *runner->runDownCoverInfo;
+    const Baserunner::RunDownCoverInfo trap = *runner->runDownCoverInfo;
     Match().FielderDispatcher()->AssignRundownPositions(trap.StartBase, trap.NextBase, *runner);
     Match().FielderDispatcher()->AssignRundownPositions(trap.NextBase, trap.StartBase, *runner);
 }
@@ -87,12 +87,12 @@ void FielderRoleBase::ReturnToRunDownCover() {
 
 void FielderRoleBase::ChaseRunnerWhenCatchBall() {
     Fielder& fielder = *_fielder;
-    const Runner* runner = TrappedRunner(fielder);
+    const Baserunner* runner = TrappedRunner(fielder);
     if (runner == nullptr) {
         fielder.CancelRundown();
         return;
     }
-    const Runner::RunDownCoverInfo& trap = *runner->runDownCoverInfo;
+    const Baserunner::RunDownCoverInfo& trap = *runner->runDownCoverInfo;
     const auto distanceTo = [&](eBaseType base) {
         return engine::Distance(fielder.GetXZPosition(), BaseAt(base).GetXZPosition());
     };
@@ -118,7 +118,7 @@ void FielderRoleBase::OnRunDownThrowPointReached(eBaseType /*fromBase*/, eBaseTy
 }
 
 bool FielderRoleBase::ThrowInRunDown(eBaseType targetBase) {
-    const Runner* runner = TrappedRunner(*_fielder);
+    const Baserunner* runner = TrappedRunner(*_fielder);
     if (runner == nullptr || TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(*_fielder, *runner)) {
         return false;
     }
@@ -128,7 +128,7 @@ bool FielderRoleBase::ThrowInRunDown(eBaseType targetBase) {
     return true;
 }
 
-void FielderRoleBase::OnRunDownEnded(Runner* runner) {
+void FielderRoleBase::OnRunDownEnded(Baserunner* runner) {
     if (_fielder->runDownCoverInfo && _fielder->runDownCoverInfo->RunDownTarget.Get() == runner) {
         _fielder->CancelRundown();
     }

@@ -11,6 +11,8 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/baserunner.h"
+#include "game/fielding/baserunners.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
@@ -26,9 +28,6 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
-#include "game/running/runner_collection.h"
-#include "game/running/runner_dispatcher.h"
 #include "game/running/types/base_types.h"
 #include "game/running/types/run_down_context.h"
 
@@ -59,7 +58,7 @@ std::shared_ptr<OutOpportunity> Quickest(const OutOpportunities& outs) {
     return outs.empty() ? nullptr : std::ranges::min(outs, {}, &OutOpportunity::OutTime);
 }
 
-std::shared_ptr<OutOpportunity> ComputedThrow(Runner& runner, Fielder& thrower, eBaseType base) {
+std::shared_ptr<OutOpportunity> ComputedThrow(Baserunner& runner, Fielder& thrower, eBaseType base) {
     auto out = std::make_shared<OutOpportunity>(runner, thrower, base, Way::ThrowToBase);
     out->ComputeOutNow();
     return out;
@@ -88,14 +87,14 @@ engine::TaskStatus FindOutOpportunities::OnUpdate() {
                                                                           : ChooseWithOutsToSpare());
 }
 
-bool FindOutOpportunities::IsHeadingForBase(const Runner& runner) {
+bool FindOutOpportunities::IsHeadingForBase(const Baserunner& runner) {
     return runner.AwardedBaseType() == eBaseType::ke_None && runner.TargetBase() &&
-           runner.RunningMode() != Runner::eRunningMode::Dugout && runner.OutReason() == eOutType::None;
+           runner.RunningMode() != Baserunner::eRunningMode::Dugout && runner.OutReason() == eOutType::None;
 }
 
 OutOpportunities FindOutOpportunities::CreateOutOpportunities(Fielder& fielder) {
     OutOpportunities outs;
-    for (Runner* runner : ActiveRunners()) {
+    for (Baserunner* runner : ActiveRunners()) {
         if (runner->IsSafeAtCurrentBase() ||
             !(IsHeadingForBase(*runner) || (runner->IsForcedOut() && Match().WasBallHit()))) {
             continue;
@@ -181,7 +180,7 @@ bool FindOutOpportunities::ProtectHomePlate() const {
         return false;
     }
     const OutOpportunity& lead = *ListOutOpportunities.front();
-    if (lead.TargetRunner().Get() != match.RunnerDispatcher()->GetRunnerWithNextBase(eBaseType::ke_HomePlate)) {
+    if (lead.TargetRunner().Get() != match.Baserunners().GetRunnerWithNextBase(eBaseType::ke_HomePlate)) {
         return false;
     }
     return !lead.OutcomeIsClose() ||
@@ -217,7 +216,7 @@ engine::TaskStatus FindOutOpportunities::ThrowBallAheadOfRunners() {
     if (fielder.IsCutoff()) {
         BringBallIn();
     }
-    Runner* runner = LeadRunner();
+    Baserunner* runner = LeadRunner();
     if (fielder.IsCutoff() || fielder.IsCurrentlyInInfield() || runner == nullptr || !runner->NextBase()) {
         return engine::TaskStatus::Failure;
     }
@@ -245,7 +244,7 @@ void FindOutOpportunities::BringBallIn() {
     }
 }
 
-eThrowLocation FindOutOpportunities::LocationAheadOf(const Runner& leadRunner) const {
+eThrowLocation FindOutOpportunities::LocationAheadOf(const Baserunner& leadRunner) const {
     const Fielder& thrower = *_fielder;
     if (const Fielder* cutoff = BaseFielderController::GetClosestCutoffFielder(
             BaseFielderController::GetCutoffFielders(), thrower, engine::Vec2(0.0f), eThrowType::OutAttempt, false)) {
@@ -255,9 +254,9 @@ eThrowLocation FindOutOpportunities::LocationAheadOf(const Runner& leadRunner) c
         return isBaseNearer ? LocationOf(base) : eThrowLocation::ke_Cutoff;
     }
     // A run that cannot be stopped is given up for the next man.
-    const RunnerView runners = ActiveRunners();
+    const BaserunnerView runners = ActiveRunners();
     const bool isScoring = !leadRunner.IsSafeAtCurrentBase() && leadRunner.NextBaseType() == eBaseType::ke_HomePlate;
-    const Runner& runner = isScoring && runners.size() > 1 ? *runners[1] : leadRunner;
+    const Baserunner& runner = isScoring && runners.size() > 1 ? *runners[1] : leadRunner;
     return LocationOf(runner.IsSafeAtCurrentBase()
                           ? runner.NextBaseType()
                           : BaseTypeExtenstion::NextBaseLimitToHomePlate(runner.NextBaseType()));
@@ -269,8 +268,8 @@ engine::TaskStatus FindOutOpportunities::TagRundownThrowDecision() {
         Match().IsBallDead()) {
         return engine::TaskStatus::Failure;
     }
-    Runner* trapped = fielder.runDownCoverInfo->RunDownTarget.Get();
-    Runner* lead = LeadRunner();
+    Baserunner* trapped = fielder.runDownCoverInfo->RunDownTarget.Get();
+    Baserunner* lead = LeadRunner();
     if (trapped == nullptr || fielder.runDownCoverInfo->NextBase == eBaseType::ke_None || lead == nullptr ||
         lead == trapped || !lead->TargetBase()) {
         return engine::TaskStatus::Failure;

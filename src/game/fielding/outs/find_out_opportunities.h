@@ -10,8 +10,8 @@
 
 namespace game {
 
+class Baserunner;
 class Fielder;
-class Runner;
 
 /// Decides where the out is. It succeeds when it has requested a throw, and fails otherwise, also when it has sent the
 /// fielder to a base or after a runner himself. Set to watch the lead runner, it stands in the run-down: the man who
@@ -24,7 +24,7 @@ public:
 
     /// One for each runner who could be put out.
     static OutOpportunities CreateOutOpportunities(Fielder& fielder);
-    static bool IsHeadingForBase(const Runner& runner);
+    static bool IsHeadingForBase(const Baserunner& runner);
     /// Whether to leave a run-down's victim for the lead runner.
     engine::TaskStatus TagRundownThrowDecision();
     bool WatchesLeadRunnerOfRunDown() const { return _leadRunnerOfRunDown; }
@@ -39,7 +39,7 @@ private:
     bool ProtectHomePlate() const;
     engine::TaskStatus ExecuteOutOpportunity(const Choice& outOpportunity);
     engine::TaskStatus ThrowBallAheadOfRunners();
-    eThrowLocation LocationAheadOf(const Runner& leadRunner) const;
+    eThrowLocation LocationAheadOf(const Baserunner& leadRunner) const;
     void BringBallIn();
 
     /// From the lead runner back.

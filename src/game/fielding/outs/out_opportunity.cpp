@@ -9,6 +9,8 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
+#include "game/fielding/baserunner.h"
+#include "game/fielding/baserunners.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
@@ -22,8 +24,6 @@
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
-#include "game/running/runner_collection.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ TimingCache& Timings() {
 }
 }  // namespace
 
-OutOpportunity::OutOpportunity(Runner& runner, game::Fielder& fielder)
+OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder)
     : _fielder(&fielder),
       _targetRunner(&runner),
       _forceOut(runner.IsForcedOut()),
@@ -46,7 +46,7 @@ OutOpportunity::OutOpportunity(Runner& runner, game::Fielder& fielder)
     }
 }
 
-OutOpportunity::OutOpportunity(Runner& runner, game::Fielder& fielder, eBaseType targetBase, eOutType outType)
+OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder, eBaseType targetBase, eOutType outType)
     : _fielder(&fielder), _targetRunner(&runner), _targetBase(&BaseAt(targetBase)), _outType(outType) {}
 
 void OutOpportunity::ComputeOutNow() {
@@ -145,7 +145,7 @@ std::string OutOpportunity::ToString() const {
         _targetRunner->IsSafeAtCurrentBase());
 }
 
-float OutOpportunity::GetRunnerToBaseTime(Runner& runner, Base& targetBase,
+float OutOpportunity::GetRunnerToBaseTime(Baserunner& runner, Base& targetBase,
                                           std::optional<engine::Vec2> runnerPosition) {
     return Timings().GetRunnerToBaseTime(runner, runnerPosition.value_or(runner.GetXZPosition()), targetBase);
 }
@@ -209,7 +209,7 @@ float OutOpportunity::CalculateLeadingThrowTimeToBase(game::Fielder& catcher, ga
 }
 
 bool OutOpportunity::CompareRunnerStartBase(const OutOpportunity& a, const OutOpportunity& b) {
-    return RunnerCollection::CompareStartBase(*a._targetRunner, *b._targetRunner) < 0;
+    return Baserunners::CompareStartBase(*a._targetRunner, *b._targetRunner) < 0;
 }
 
 bool OutOpportunity::CompareRunnerArrivalTime(const OutOpportunity& a, const OutOpportunity& b) {
@@ -217,7 +217,7 @@ bool OutOpportunity::CompareRunnerArrivalTime(const OutOpportunity& a, const Out
            a._targetRunner->TimeToBase(*a._targetBase) < b._targetRunner->TimeToBase(*b._targetBase);
 }
 
-RunDownOutOpportunity::RunDownOutOpportunity(Runner& runner, game::Fielder& fielder, eBaseType targetBase,
+RunDownOutOpportunity::RunDownOutOpportunity(Baserunner& runner, game::Fielder& fielder, eBaseType targetBase,
                                              float percentDistanceToBase)
     : OutOpportunity(runner, fielder, targetBase, eOutType::ThrowToBase) {
     const bool runsForward = runner.NextBaseType() == runner.TargetBaseType();

@@ -14,8 +14,8 @@
 namespace game {
 
 class Base;
+class Baserunner;
 class Fielder;
-class Runner;
 class ThrowLocation;
 
 /// An estimate, at one instant, of whether and how a fielder can put a runner out at a base. Times are seconds from
@@ -25,15 +25,15 @@ public:
     ENGINE_NESTED_ENUM(eOutType, None, ThrowToBase, RunToBase, TagRunner);
 
     /// At the base to which the runner is forced or heading.
-    OutOpportunity(Runner& runner, game::Fielder& fielder);
-    OutOpportunity(Runner& runner, game::Fielder& fielder, eBaseType targetBase, eOutType outType);
+    OutOpportunity(Baserunner& runner, game::Fielder& fielder);
+    OutOpportunity(Baserunner& runner, game::Fielder& fielder, eBaseType targetBase, eOutType outType);
     virtual ~OutOpportunity() = default;
 
     void ComputeOutNow();
 
     float RunnerLead() const { return _runnerLead; }
     const engine::Ref<game::Fielder>& Fielder() const { return _fielder; }
-    const engine::Ref<Runner>& TargetRunner() const { return _targetRunner; }
+    const engine::Ref<Baserunner>& TargetRunner() const { return _targetRunner; }
     bool ForceOut() const { return _forceOut; }
     const engine::Ref<Base>& TargetBase() const { return _targetBase; }
     bool OutcomeIsClose() const { return _outcomeIsClose; }
@@ -51,7 +51,7 @@ public:
     float GetFielderRunTime() const;
     std::string ToString() const;
 
-    static float GetRunnerToBaseTime(Runner& runner, Base& targetBase,
+    static float GetRunnerToBaseTime(Baserunner& runner, Base& targetBase,
                                      std::optional<engine::Vec2> runnerPosition = std::nullopt);
     static float GetFielderRunTime(game::Fielder& fielder, Base& targetBase);
     static float GetFielderRunTime(game::Fielder& fielder, engine::Vec2 runPos, Base& targetBase);
@@ -88,7 +88,7 @@ private:
 
     float _runnerLead = 0.0f;
     engine::Ref<game::Fielder> _fielder;
-    engine::Ref<Runner> _targetRunner;
+    engine::Ref<Baserunner> _targetRunner;
     bool _forceOut = false;
     engine::Ref<Base> _targetBase;
     bool _outcomeIsClose = false;
@@ -107,7 +107,8 @@ using OutOpportunities = std::vector<std::shared_ptr<OutOpportunity>>;
 /// An opportunity that times the runner to the point at which he draws a throw out of a run-down.
 class RunDownOutOpportunity : public OutOpportunity {
 public:
-    RunDownOutOpportunity(Runner& runner, game::Fielder& fielder, eBaseType targetBase, float percentDistanceToBase);
+    RunDownOutOpportunity(Baserunner& runner, game::Fielder& fielder, eBaseType targetBase,
+                          float percentDistanceToBase);
 
     engine::Vec2 GetRunnerTargetByPercent(eBaseType startBase, eBaseType nextBase, float percentage);
 

@@ -6,13 +6,13 @@
 #include "engine/core/math.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/types/base_type.h"
-#include "game/running/runner.h"
 #include "utils/math/vector_tools.h"
 
 namespace game {
@@ -24,7 +24,7 @@ constexpr float kLongestTagSearch = 10.0f;
 constexpr float kRunnerPathLength = 100.0f;
 }  // namespace
 
-TagInfo::TagInfo(float time, eTagType type, Runner& target, engine::Vec2 tagPosition, engine::Vec2 fielderPosition)
+TagInfo::TagInfo(float time, eTagType type, Baserunner& target, engine::Vec2 tagPosition, engine::Vec2 fielderPosition)
     : Time(time),
       Height(target.IsSliding() ? eTagHeight::Low : eTagHeight::Medium),
       Type(type),
@@ -40,7 +40,7 @@ void TagInfo::ForceFullAnimation(float startTime) {
     Time = DefAnimHelper::GetPreTagAnimationTime(Type, Height) + startTime - kTolerance;
 }
 
-std::optional<TagInfo> TagCalculator::ComputeTag(const Fielder& fielder, Runner& runner, bool fielderMoving) {
+std::optional<TagInfo> TagCalculator::ComputeTag(const Fielder& fielder, Baserunner& runner, bool fielderMoving) {
     if (!runner.IsTaggable() || runner.IsBatting()) {
         return std::nullopt;
     }
@@ -57,23 +57,23 @@ std::optional<TagInfo> TagCalculator::ComputeTag(const Fielder& fielder, Runner&
                          : ComputeTagWithFielderIdle(fielder, runner);
 }
 
-bool TagCalculator::IsRunnerInTagRadius(const Fielder& fielder, const Runner& runner) {
+bool TagCalculator::IsRunnerInTagRadius(const Fielder& fielder, const Baserunner& runner) {
     const float radius = GetTagRadius(fielder, runner, eTagType::None);
     return AtMost(engine::SqrLength(runner.GetXZPosition() - fielder.GetXZPosition()), radius * radius);
 }
 
-TagInfo TagCalculator::ComputeTagWithFielderAndRunnerIdle(const Fielder& fielder, Runner& runner) {
+TagInfo TagCalculator::ComputeTagWithFielderAndRunnerIdle(const Fielder& fielder, Baserunner& runner) {
     return {engine::kInfinity, eTagType::Standing, runner, runner.GetXZPosition(), fielder.GetXZPosition()};
 }
 
-TagInfo TagCalculator::ComputeTagWithRunnerIdle(const Fielder& fielder, Runner& runner) {
+TagInfo TagCalculator::ComputeTagWithRunnerIdle(const Fielder& fielder, Baserunner& runner) {
     const engine::Vec2 spot = engine::MoveTowards(runner.GetXZPosition(), fielder.GetXZPosition(),
                                                   GetTagRadius(fielder, runner, eTagType::None));
     return {PlayTime() + engine::Distance(spot, fielder.GetXZPosition()) / fielder.GetFieldingSpeed(),
             eTagType::Running, runner, runner.GetXZPosition(), spot};
 }
 
-TagInfo TagCalculator::ComputeTagWithFielderIdle(const Fielder& fielder, Runner& runner) {
+TagInfo TagCalculator::ComputeTagWithFielderIdle(const Fielder& fielder, Baserunner& runner) {
     const engine::Vec2 start = runner.GetXZPosition();
     engine::Vec2 enters(0.0f);
     engine::Vec2 leaves(0.0f);
@@ -86,7 +86,7 @@ TagInfo TagCalculator::ComputeTagWithFielderIdle(const Fielder& fielder, Runner&
             enters, fielder.GetXZPosition()};
 }
 
-TagInfo TagCalculator::ComputeTagWithFielderAndRunnerMoving(const Fielder& fielder, Runner& runner) {
+TagInfo TagCalculator::ComputeTagWithFielderAndRunnerMoving(const Fielder& fielder, Baserunner& runner) {
     const engine::Vec2 tagger = fielder.GetXZPosition();
     const engine::Vec2 start = runner.GetXZPosition();
     const engine::Vec2 velocity = runner.GetRunningDirection() * runner.MaxMovingSpeed();
@@ -105,14 +105,14 @@ TagInfo TagCalculator::ComputeTagWithFielderAndRunnerMoving(const Fielder& field
     return {engine::kInfinity, type, runner, start, tagger};
 }
 
-float TagCalculator::GetTagRadius(const Fielder& fielder, const Runner& runner, eTagType tagType) {
+float TagCalculator::GetTagRadius(const Fielder& fielder, const Baserunner& runner, eTagType tagType) {
     if (runner.IsSliding() && (fielder.CurrentTouchingBase() != eBaseType::ke_None || !fielder.IsMoving())) {
         return Tuning().SlideTagRadius();
     }
     return tagType == eTagType::Absorb ? Tuning().AbsorbTagRadius() : Tuning().TagRadius();
 }
 
-bool TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(const Fielder& fielder, const Runner& runner) {
+bool TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(const Fielder& fielder, const Baserunner& runner) {
     if (!runner.TargetBase()) {
         return true;
     }

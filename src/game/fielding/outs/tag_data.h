@@ -9,13 +9,13 @@
 
 namespace game {
 
+class Baserunner;
 class Fielder;
-class Runner;
 
 /// When and where a fielder could tag a runner.
 struct TagInfo {
     TagInfo() = default;
-    TagInfo(float time, eTagType type, Runner& target, engine::Vec2 tagPosition, engine::Vec2 fielderPosition);
+    TagInfo(float time, eTagType type, Baserunner& target, engine::Vec2 tagPosition, engine::Vec2 fielderPosition);
 
     /// When the clip must start.
     float StartTime() const;
@@ -26,7 +26,7 @@ struct TagInfo {
     float Time = engine::kInfinity;
     eTagHeight Height = eTagHeight::None;
     eTagType Type = eTagType::None;
-    engine::Ref<Runner> Target;
+    engine::Ref<Baserunner> Target;
     engine::Vec2 TagPosition{0.0f};
     engine::Vec2 FielderPosition{0.0f};
 };
@@ -36,7 +36,7 @@ struct TagData {
     bool IsSlidingTag = false;
     bool IsAbsorbTag = false;
     bool IsBaseTag = false;
-    engine::Ref<game::Runner> Runner;
+    engine::Ref<game::Baserunner> Runner;
     /// A direction.
     engine::Vec2 FaceTarget{0.0f};
     eCatchRunSpeed MoveSpeed = eCatchRunSpeed::Stand;
@@ -47,14 +47,14 @@ struct TagData {
 /// Plans tags.
 struct TagCalculator {
     /// None for a runner who cannot be tagged.
-    static std::optional<TagInfo> ComputeTag(const Fielder& fielder, Runner& runner, bool fielderMoving);
-    static bool IsRunnerInTagRadius(const Fielder& fielder, const Runner& runner);
-    static TagInfo ComputeTagWithFielderAndRunnerIdle(const Fielder& fielder, Runner& runner);
-    static TagInfo ComputeTagWithRunnerIdle(const Fielder& fielder, Runner& runner);
-    static TagInfo ComputeTagWithFielderIdle(const Fielder& fielder, Runner& runner);
-    static TagInfo ComputeTagWithFielderAndRunnerMoving(const Fielder& fielder, Runner& runner);
-    static float GetTagRadius(const Fielder& fielder, const Runner& runner, eTagType tagType);
-    static bool CanTagRunnerByNotThrowingToBaseInRundown(const Fielder& fielder, const Runner& runner);
+    static std::optional<TagInfo> ComputeTag(const Fielder& fielder, Baserunner& runner, bool fielderMoving);
+    static bool IsRunnerInTagRadius(const Fielder& fielder, const Baserunner& runner);
+    static TagInfo ComputeTagWithFielderAndRunnerIdle(const Fielder& fielder, Baserunner& runner);
+    static TagInfo ComputeTagWithRunnerIdle(const Fielder& fielder, Baserunner& runner);
+    static TagInfo ComputeTagWithFielderIdle(const Fielder& fielder, Baserunner& runner);
+    static TagInfo ComputeTagWithFielderAndRunnerMoving(const Fielder& fielder, Baserunner& runner);
+    static float GetTagRadius(const Fielder& fielder, const Baserunner& runner, eTagType tagType);
+    static bool CanTagRunnerByNotThrowingToBaseInRundown(const Fielder& fielder, const Baserunner& runner);
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/animation/types/controller_tree_cache.h"
+#include "game/fielding/baserunner.h"
+#include "game/fielding/baserunners.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/runner_shortcuts.h"
@@ -37,9 +39,6 @@
 #include "game/match/setup/player_factory.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
-#include "game/running/runner_collection.h"
-#include "game/running/runner_dispatcher.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -87,7 +86,7 @@ engine::TaskStatus CanFielderTagRunner::OnUpdate() {
     if (tree.GetTagData()) {
         return engine::TaskStatus::Success;
     }
-    Runner* runner = FindTarget();
+    Baserunner* runner = FindTarget();
     const bool usesBaseTags = runner != nullptr && CanUseBaseTags();
     if (runner == nullptr || (usesBaseTags && _fielder->CurrentTouchingBase() == eBaseType::ke_None)) {
         return engine::TaskStatus::Failure;
@@ -107,21 +106,20 @@ engine::TaskStatus CanFielderTagRunner::OnUpdate() {
     return SuccessIf(tree.GetTagData() != nullptr);
 }
 
-Runner* CanFielderTagRunner::FindTarget() const {
+Baserunner* CanFielderTagRunner::FindTarget() const {
     const bool isDown = _fielder->DivingState == Fielder::DivingType::DivingDown ||
                         _fielder->DivingState == Fielder::DivingType::GettingUp;
     if (!_fielder->HasBall() || isDown || !Match().FieldingMode() || Match().IsBallDead() ||
         Match().IsHalfInningOver()) {
         return nullptr;
     }
-    RunnerView exposed;
-    for (Runner* runner : ActiveRunners()) {
+    BaserunnerView exposed;
+    for (Baserunner* runner : ActiveRunners()) {
         if (!runner->IsBatting() && !runner->IsSafeAtCurrentBase() && runner->OutReason() == eOutType::None) {
             exposed.Add(runner);
         }
     }
-    Runner* closest =
-        RunnerDispatcher::GetClosestRunnerToFielder(std::span(exposed.begin(), exposed.size()), *_fielder);
+    Baserunner* closest = Baserunners::GetClosestRunnerToFielder(std::span(exposed.begin(), exposed.size()), *_fielder);
     return closest != nullptr && !closest->IsWalking() && !closest->IsWalkCompleted() ? closest : nullptr;
 }
 
@@ -174,7 +172,7 @@ bool CanFielderTagRunner::MatchesAnimator(const ThrowCatchTagData& clip) const {
     return true;
 }
 
-std::shared_ptr<TagData> CanFielderTagRunner::TryClip(const ThrowCatchTagData& clip, Runner& runner) const {
+std::shared_ptr<TagData> CanFielderTagRunner::TryClip(const ThrowCatchTagData& clip, Baserunner& runner) const {
     const engine::Vec2 atTheTag =
         runner.GetiRunningSpeed() != 0 ? runner.GetFuturePosition(clip.EventTime) : runner.GetXZPosition();
     const bool isLow = IsLowClip(clip);
@@ -196,7 +194,7 @@ std::shared_ptr<TagData> CanFielderTagRunner::TryClip(const ThrowCatchTagData& c
     });
 }
 
-bool CanFielderTagRunner::GetIsAbsorbTag(const Runner& runner) const {
+bool CanFielderTagRunner::GetIsAbsorbTag(const Baserunner& runner) const {
     return runner.IsMoving() && !runner.IsSliding() && eCatchRunSpeedExt::Moving(_fielder->MoveSpeedToAnimRunSpeed()) &&
            engine::Angle(runner.GetXZPosition() - _fielder->GetXZPosition(), runner.GetRunningDirection()) >=
                Match().AnimationConstants()->AbsorbTagMinAngle();
@@ -307,13 +305,13 @@ bool TagAnimAction::CanInterrupt() const {
 }
 
 void TagAnimAction::OnCollide(engine::Collider* other) {
-    const engine::Ref<Runner> runner = tagData ? tagData->Runner : nullptr;
+    const engine::Ref<Baserunner> runner = tagData ? tagData->Runner : nullptr;
     if (tagEventTriggered || !runner || other->GetNode().Tag() != "Player" ||
         !other->GetNode().IsInside(runner->GetNode())) {
         return;
     }
     tagEventTriggered = true;
-    runner->OnOutAttempt(eThrowLocation::ke_None, eOutType::TagOut, nullptr);
+    runner->OnOutAttempted.Raise(eThrowLocation::ke_None, eOutType::TagOut, nullptr);
 }
 
 void TagAnimAction::OnTagEvent(const engine::AnimationEvent& /*animEvent*/) {

@@ -17,7 +17,7 @@ struct AnimationEvent;
 
 namespace game {
 
-class Runner;
+class Baserunner;
 struct TagData;
 struct ThrowCatchTagData;
 
@@ -39,13 +39,13 @@ public:
     engine::TaskStatus OnUpdate() override;
 
 private:
-    Runner* FindTarget() const;
+    Baserunner* FindTarget() const;
     void CollectClips();
     /// Whether his catch can run straight on into a tag.
     bool CanUseBaseTags() const;
     bool MatchesAnimator(const ThrowCatchTagData& clip) const;
-    std::shared_ptr<TagData> TryClip(const ThrowCatchTagData& clip, Runner& runner) const;
-    bool GetIsAbsorbTag(const Runner& runner) const;
+    std::shared_ptr<TagData> TryClip(const ThrowCatchTagData& clip, Baserunner& runner) const;
+    bool GetIsAbsorbTag(const Baserunner& runner) const;
 
     /// Those for a runner who comes head on first.
     std::vector<const ThrowCatchTagData*> _tagData;

@@ -13,6 +13,7 @@
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/fielding/base.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/runner_shortcuts.h"
@@ -20,8 +21,7 @@
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"
-#include "game/running/runner.h"
-#include "game/running/running_constants.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 
@@ -71,18 +71,18 @@ void TimingCache::Reset() {
     _fielderThrowTime.clear();
 }
 
-float TimingCache::GetRunnerToBaseTime(Runner& runner, Base& targetBase) {
+float TimingCache::GetRunnerToBaseTime(Baserunner& runner, Base& targetBase) {
     return GetRunnerToBaseTime(runner, runner.GetXZPosition(), targetBase);
 }
 
-float TimingCache::GetRunnerToBaseTime(Runner& runner, engine::Vec2 runnerPosition, Base& targetBase) {
+float TimingCache::GetRunnerToBaseTime(Baserunner& runner, engine::Vec2 runnerPosition, Base& targetBase) {
     const auto compute = [&](engine::Vec3&) {
         return UpdateRunnerToBaseTime(runner, targetBase.RunnerPosition(), runnerPosition);
     };
     return Lookup(_runnerToBaseTime, kRunnerEntries, {&runner, runnerPosition, &targetBase}, compute).Time;
 }
 
-engine::Vec2 TimingCache::GetRunnerPositionAtTime(Runner& targetRunner, float elapsedTime) {
+engine::Vec2 TimingCache::GetRunnerPositionAtTime(Baserunner& targetRunner, float elapsedTime) {
     for (const Positionning& entry : _runnerPositionAtTime) {
         if (entry.Subject.Get() == &targetRunner && entry.Time == elapsedTime) {
             return entry.Position;
@@ -135,12 +135,12 @@ float TimingCache::GetThrowTimeWithThrowAnimTime(Fielder& thrower, engine::Vec2 
            AnimationData::GetThrowEventTime(thrower, targetBase.GetXZPosition());
 }
 
-float TimingCache::UpdateRunnerToBaseTime(const Runner& runner, engine::Vec3 basePosition,
+float TimingCache::UpdateRunnerToBaseTime(const Baserunner& runner, engine::Vec3 basePosition,
                                           engine::Vec2 runnerPosition) {
     const float distance =
         engine::Distance(runnerPosition, Ground(basePosition)) - Match().RunningConstants()->TouchBaseActualDistance();
     if (runner.TargetBaseLocation() == eThrowLocation::ke_FirstBase &&
-        runner.RunningMode() != Runner::eRunningMode::ReturningToPreviousBase) {
+        runner.RunningMode() != Baserunner::eRunningMode::ReturningToPreviousBase) {
         return distance / runner.BaserunningSpeed();
     }
     const AnimationConstants& slide = *Match().AnimationConstants();

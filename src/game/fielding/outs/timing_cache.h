@@ -10,7 +10,7 @@
 namespace game {
 
 class Base;
-class Runner;
+class Baserunner;
 
 /// Remembers for two frames how long runs and throws take, since the search for an out asks the same many times.
 class TimingCache {
@@ -18,9 +18,9 @@ public:
     void Update();
     void Reset();
 
-    float GetRunnerToBaseTime(Runner& runner, Base& targetBase);
-    float GetRunnerToBaseTime(Runner& runner, engine::Vec2 runnerPosition, Base& targetBase);
-    engine::Vec2 GetRunnerPositionAtTime(Runner& targetRunner, float elapsedTime);
+    float GetRunnerToBaseTime(Baserunner& runner, Base& targetBase);
+    float GetRunnerToBaseTime(Baserunner& runner, engine::Vec2 runnerPosition, Base& targetBase);
+    engine::Vec2 GetRunnerPositionAtTime(Baserunner& targetRunner, float elapsedTime);
     float GetFielderRunTime(Fielder& fielder, Base& targetBase);
     float GetFielderRunTime(Fielder& fielder, engine::Vec2 startPos, Base& targetBase);
     /// The ball's flight alone.
@@ -31,7 +31,8 @@ public:
     float GetThrowTimeWithThrowAnimTime(Fielder& thrower, engine::Vec2 throwerPosition, Base& targetBase,
                                         engine::Vec3& catchPosition);
 
-    static float UpdateRunnerToBaseTime(const Runner& runner, engine::Vec3 basePosition, engine::Vec2 runnerPosition);
+    static float UpdateRunnerToBaseTime(const Baserunner& runner, engine::Vec3 basePosition,
+                                        engine::Vec2 runnerPosition);
     static float ComputeThrowTime(Fielder& thrower, engine::Vec2 throwerPosition, engine::Vec2 throwTarget,
                                   engine::Vec3& catchPosition, bool& solvableThrowTraj);
 
@@ -45,7 +46,7 @@ private:
         engine::Vec3 CatchPosition = engine::kZero;
     };
     struct Positionning {
-        engine::Ref<Runner> Subject;
+        engine::Ref<Baserunner> Subject;
         float Time;
         engine::Vec2 Position;
     };
@@ -56,7 +57,7 @@ private:
                                  Compute compute);
 
     int _frameCounter = 0;
-    std::vector<Timing<Runner>> _runnerToBaseTime;
+    std::vector<Timing<Baserunner>> _runnerToBaseTime;
     std::vector<Positionning> _runnerPositionAtTime;
     std::vector<Timing<Fielder>> _fielderRunToBase;
     std::vector<Timing<Fielder>> _fielderThrowTime;

@@ -12,7 +12,9 @@
 #include "game/animation/clips/transition_conditions.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/outs/ball_arrival.h"
 #include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
@@ -24,8 +26,6 @@
 #include "game/match/play_recorder.h"
 #include "game/match/play_replay.h"
 #include "game/match/types/base_type.h"
-#include "game/running/controllers/ai_runner_controller.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -167,15 +167,15 @@ void ThrowManager::PlayAtDistance(AnimType animation, eThrowDistance distance) {
 }
 
 ThrowManager::ThrowUrgency ThrowManager::CheckSlowThrow() const {
-    const Runner* runner = ActiveRunners().Find(
-        [&](const Runner* candidate) { return candidate->TargetBaseLocation() == _throwData->ThrowLocation; });
+    const Baserunner* runner = ActiveRunners().Find(
+        [&](const Baserunner* candidate) { return candidate->TargetBaseLocation() == _throwData->ThrowLocation; });
     if (runner == nullptr || !_throwData->ForcedOut ||
         (runner != LeadRunner() && Match().OutsRemainingInHalfInning() > 1)) {
         return ThrowUrgency::Urgent;
     }
     const float slack =
         TimingCache::UpdateRunnerToBaseTime(*runner, OnGround(_throwData->ThrowTarget), runner->GetXZPosition()) -
-        AiRunnerController::GetTimeForBallToArriveAtBase(runner, runner->TargetBaseType());
+        BallArrival::GetTimeForBallToArriveAtBase(runner->TargetBaseType());
     if (slack > Tuning().SuperCasualThrowTime) {
         return ThrowUrgency::SuperCasual;
     }

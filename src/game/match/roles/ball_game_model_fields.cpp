@@ -27,9 +27,9 @@
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/tuning/difficulty_constants.h"
 #include "game/online/rank_mode_constants.h"
-#include "game/running/running_constants.h"
 #include "game/running/types/base_rounding_context.h"
 #include "game/running/types/run_down_context.h"
+#include "game/running/types/running_constants.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 
 namespace game {

@@ -32,7 +32,7 @@
 #include "game/match/types/base_type.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
-#include "game/running/running_constants.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 
@@ -55,6 +55,10 @@ engine::Ref<Fielder> BallGameModel::GetFielder(eDefensePosition defensePosition)
 engine::Ref<Runner> BallGameModel::CurrentBatter() const {
     Runner* last = _runnerCollection ? _runnerCollection->ActiveRunners().Last() : nullptr;
     return last && last->IsBatter() ? last : nullptr;
+}
+
+const game::Baserunners& BallGameModel::Baserunners() const {
+    return *_runnerCollection;
 }
 
 std::vector<Runner*> BallGameModel::ActiveRunners() const {

@@ -25,7 +25,7 @@
 
 namespace game {
 
-void BallGameModel::RecordOut(Runner* runner, eOutType outType) {
+void BallGameModel::RecordOut(Baserunner* runner, eOutType outType) {
     // The figures play on for a moment after the last out.
     if (Presentation::IsInGameplayTutorial() || _isPlayBooked) {
         return;
@@ -33,7 +33,7 @@ void BallGameModel::RecordOut(Runner* runner, eOutType outType) {
     ++_outs;
     _play.batterCaughtOut |= outType == eOutType::FlyOut && _vozazezi->CatchCount() == 1;
     ProcessBattingPracticeOutMode();
-    OnOut.Raise(runner, outType, ++_currentPlayOutCount);
+    OnOut.Raise(AsRunner(runner), outType, ++_currentPlayOutCount);
     if (_outs == kOutPerInningSide) {
         FacialAnimHelper::UpdateFacialMood(FacialAnimHelper::AnimType::Excited,
                                            *GetFielder(eDefensePosition::ke_Pitcher)->AnimatorBridge());
@@ -70,11 +70,11 @@ void BallGameModel::ProcessBattingPracticeOutMode() {
     }
 }
 
-void BallGameModel::SafeRunner(Runner* runner, eBaseType baseType) {
+void BallGameModel::SafeRunner(Baserunner* runner, eBaseType baseType) {
     if (runner && runner->HasSafeBeenCalled()) {
         return;
     }
-    OnSafeCall.Raise(runner, baseType);
+    OnSafeCall.Raise(AsRunner(runner), baseType);
     if (runner) {
         runner->SetHasSafeBeenCalled(true);
     }

@@ -7,7 +7,7 @@
 #include "game/fielding/base.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/runner.h"
-#include "game/running/running_constants.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
-#include "game/running/running_constants.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 

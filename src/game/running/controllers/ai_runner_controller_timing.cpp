@@ -6,19 +6,13 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/fielding/movement/movement_utils.h"
+#include "game/fielding/outs/ball_arrival.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
 
 namespace game {
-
-namespace {
-
-/// From the catch until the ball leaves the hand, for a throw to a covered base.
-constexpr float kTransferTime = 0.25f;
-
-}  // namespace
 
 float AiRunnerController::Threat::ThrowTime(Base& base) const {
     engine::Vec3 catchPosition(0.0f);
@@ -54,68 +48,19 @@ AiRunnerController::Threat AiRunnerController::ThreatOf(Fielder& catcher) {
 }
 
 float AiRunnerController::GetTimeForBallToArriveAtBase(const Runner* /*runner*/, eBaseType targetBase) {
-    const Vozazezi& ball = Ball();
-    if (Fielder* owner = ball.Owner()) {
-        return GetArrivalTime(targetBase, *owner, owner->GetXZPosition());
-    }
-    Fielder* catcher = game::Match().BestCatcher() ? game::Match().BestCatcher()
-                                                   : game::Match().GetFielder(game::Match().BestCatcherPosition());
-    float catchTime = game::Match().BestCatcher() ? ComputeTimeToCatchBall(*catcher) : engine::kFloatMax;
-    if (const auto committed = catcher->IsCatching() ? catcher->FielderBT()->GetCatchData() : nullptr) {
-        catchTime = committed->CatchTime;
-    } else if (!ball.IsThrown() || ball.HasMissedThrowTarget()) {
-        for (Fielder* fielder : *game::Match().FielderCollection()) {
-            if (const float time = ComputeTimeToCatchBall(*fielder); time < catchTime) {
-                catcher = fielder;
-                catchTime = time;
-            }
-        }
-    }
-    if (!ball.Trajectory()) {
-        return GetArrivalTime(targetBase, *catcher, catcher->GetXZPosition());
-    }
-    const engine::Vec2 catchPosition = Ground(catcher->GetBestCatchPosition());
-    return catchTime - PlayTime() +
-           (catcher->IsInCoverEnterRadius(catchPosition, targetBase)
-                ? 0.0f
-                : GetArrivalTime(targetBase, *catcher, catchPosition));
-}
-
-float AiRunnerController::ComputeTimeToCatchBall(Fielder& fielder) {
-    const auto best = fielder.BestCatchNotOfType(eCatchType::FlyballGlide);
-    if ((!best || best->CatchType != eCatchType::Chasing) && fielder.BestCatchTime() > PlayTime()) {
-        return fielder.BestCatchTime();
-    }
-    if (!best) {
-        return engine::kInfinity;
-    }
-    const float distance = engine::Distance(fielder.GetXZPosition(), best->MinDetail.FielderPosition);
-    return PlayTime() + MovementUtils::RunningTime(fielder.ActualMoveSpeed(), fielder.MaxMovingSpeed(), distance) +
-           best->AnimationTime;
+    return BallArrival::GetTimeForBallToArriveAtBase(targetBase);
 }
 
 float AiRunnerController::GetArrivalTime(eBaseType targetBase, Fielder& bestCatcher, engine::Vec2 catchPos) {
-    if (bestCatcher.CurrentTouchingBase() == targetBase) {
-        return 0.0f;
-    }
-    Base& base = *game::Match().GetBase(targetBase);
-    if (game::Match().FielderDispatcher()->IsBaseCovered(targetBase)) {
-        engine::Vec3 receivedAt(0.0f);
-        return OutOpportunity::GetThrowTimeAtLocation(bestCatcher, catchPos, base, receivedAt) + kTransferTime;
-    }
-    Fielder* receiver =
-        FielderDispatcher::GetClosestFielderToBase(game::Match().FielderCollection()->ToList(), targetBase);
-    if (receiver == nullptr || receiver == &bestCatcher) {
-        return OutOpportunity::GetFielderRunTime(bestCatcher, base);
-    }
-    bool canThrow = false;
-    const ThrowCatchTagData* clip = GetThrowDataForThrowTiming(bestCatcher, base.GetXZPosition());
-    return OutOpportunity::CalculateLeadingThrowTimeToBase(bestCatcher, *receiver, base, canThrow) +
-           (clip != nullptr ? clip->EventTime : 0.0f);
+    return BallArrival::GetArrivalTime(targetBase, bestCatcher, catchPos);
+}
+
+float AiRunnerController::ComputeTimeToCatchBall(Fielder& fielder) {
+    return BallArrival::ComputeTimeToCatchBall(fielder);
 }
 
 const ThrowCatchTagData* AiRunnerController::GetThrowDataForThrowTiming(Fielder& thrower, engine::Vec2 throwTarget) {
-    return AnimationData::GetThrowAnimData(thrower, throwTarget);
+    return BallArrival::GetThrowDataForThrowTiming(thrower, throwTarget);
 }
 
 }  // namespace game

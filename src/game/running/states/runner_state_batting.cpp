@@ -9,7 +9,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/runner.h"
-#include "game/running/running_constants.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 

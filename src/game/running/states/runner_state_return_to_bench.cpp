@@ -9,7 +9,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/running/runner.h"
-#include "game/running/running_constants.h"
+#include "game/running/types/running_constants.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/running/running_constants.h"
+#include "game/running/types/running_constants.h"
 
 #include <algorithm>
 
