@@ -16,6 +16,7 @@
 #include "game/ball/types/fence_event.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi_bounce_detector.h"
+#include "game/characters/figures/player.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
@@ -27,7 +28,6 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
 
 namespace game {
 
@@ -139,7 +139,7 @@ void Vozazezi::OnBallDead(eDeadBallType deadBallType) {
 
 void Vozazezi::OnHitBatter() {
     const engine::Vec2 toBatter =
-        engine::Normalized(BallGameModel::Instance()->CurrentBatter()->GetXZPosition() - GetXZPosition());
+        engine::Normalized(BallGameModel::Instance()->CurrentBatterFigure()->GetXZPosition() - GetXZPosition());
     CreateNewTrajectory({.position = GetPosition(),
                          .velocity = ToVector3XZ(toBatter) * _hitByPitchBounceSpeed,
                          .startTime = SimulationManager::Instance()->CurrentPlayTime(),

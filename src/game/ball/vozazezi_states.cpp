@@ -21,6 +21,7 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
+#include "game/characters/figures/player.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/ball_game_model.h"
@@ -29,7 +30,6 @@
 #include "game/match/scoring/infield_fly_detector.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/running/runner.h"
 #include "utils/fsm/state.h"
 #include "utils/fsm/state_machine.h"
 #include "utils/misc/constants.h"
@@ -171,7 +171,7 @@ void VozazeziStateFollowTrajectory::CheckInfieldFly() {
 
 bool VozazeziStatePitched::In() {
     Vozazezi& ball = Ball();
-    _batter = BallGameModel::Instance()->CurrentBatter();
+    _batter = BallGameModel::Instance()->CurrentBatterFigure();
     _lastLateralSpeed = 0.0f;
     _lastDownwardSpeed = 0.0f;
     _ballTimeDropCounter = 0.0f;
@@ -268,13 +268,12 @@ void VozazeziStatePitched::WarnBatter(engine::Vec3 from, engine::Vec3 direction)
 
     _hitByPitchTested = true;
     if (engine::physics::Raycast(from, direction, kBatterRayLength, engine::LayerBit(utils::Layers::HitByPitch))) {
-        _batter->HitByPitch(SimulationManager::Instance()->CurrentPlayTime() + timeLeft);
+        Match().OnPitchWillHitBatter.Raise(_batter.Get(), SimulationManager::Instance()->CurrentPlayTime() + timeLeft);
     } else if (const auto brush = engine::physics::Raycast(from, direction, kBatterRayLength,
                                                            engine::LayerBit(utils::Layers::AvoidPitch))) {
         const bool passesOnRight =
             framework::Vector2Ext::Cross(ToVector2XZ(toBatter), ToVector2XZ(brush->point - ballPosition)) < 0.0f;
-        _batter->AvoidPitch(timeLeft, passesOnRight != _batter->BattingRightHanded() ? Runner::eAvoidPitchType::Front
-                                                                                     : Runner::eAvoidPitchType::Behind);
+        Match().OnPitchWillBrushBatter.Raise(_batter.Get(), timeLeft, passesOnRight);
     }
 }
 

@@ -14,7 +14,7 @@
 namespace game {
 
 class BallController;
-class Runner;
+class Player;
 
 class VozazeziEventList : public framework::Kelm_EventList<Vozazezi::eEvents> {
     ENGINE_DESCRIBED(VozazeziEventList);
@@ -104,7 +104,7 @@ private:
     void BounceOffGround();
     void WarnBatter(engine::Vec3 from, engine::Vec3 direction);
 
-    engine::Ref<Runner> _batter;
+    engine::Ref<Player> _batter;
     std::shared_ptr<BallController> _ballController;
     float _lastLateralSpeed = 0.0f;
     float _lastDownwardSpeed = 0.0f;

@@ -22,6 +22,7 @@ class Fielder;
 class GameInProgress;
 class GameStatistic;
 struct PitchData;
+class Player;
 class PlayerData;
 class Runner;
 class ZarvoAgent;
@@ -88,6 +89,10 @@ public:
     engine::Event<engine::Node*> OnSwingInside;
     engine::Event<engine::Node*> OnSwingOutside;
     engine::Event<> OnFoulTip;
+    /// The pitch will hit this batter at that moment of the play clock.
+    engine::Event<Player*, float> OnPitchWillHitBatter;
+    /// The pitch will pass this batter close by: in how many seconds, and whether on his right as it flies.
+    engine::Event<Player*, float, bool> OnPitchWillBrushBatter;
 };
 
 /// The batted ball.

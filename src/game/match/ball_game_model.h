@@ -90,6 +90,7 @@ class LineupCard;
 class OfficialScorer;
 struct PitchData;
 class PitcherEntry;
+class Player;
 class PlayerData;
 class PlayerEntry;
 class PlayerInjury;
@@ -242,6 +243,8 @@ public:
     engine::Ref<Fielder> GetFielder(eDefensePosition defensePosition) const;
     /// The batter's figure, for as long as he is the last active runner.
     engine::Ref<Runner> CurrentBatter() const;
+    /// The same man as the ball sees him.
+    engine::Ref<Player> CurrentBatterFigure() const;
     int RunnersOnBase() const;
     /// Copies, which are empty outside a match.
     std::vector<Runner*> AllRunners() const;

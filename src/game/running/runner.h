@@ -344,6 +344,8 @@ private:
     void RefreshInjuryIcon();
 
     // runner_commands.cpp
+    void OnPitchWillHitBatter(Player* batter, float contactTime);
+    void OnPitchWillBrushBatter(Player* batter, float avoidTime, bool passesOnRight);
     void BeginRunForward();
     void LeaveBase();
     void ApplyRunDownPenalty();

@@ -252,6 +252,18 @@ void Runner::HitByPitch(float contactTime) {
     _hitByPitchStartTime = contactTime - kPreHitByPitchAnimationTime;
 }
 
+void Runner::OnPitchWillHitBatter(Player* batter, float contactTime) {
+    if (batter == this) {
+        HitByPitch(contactTime);
+    }
+}
+
+void Runner::OnPitchWillBrushBatter(Player* batter, float avoidTime, bool passesOnRight) {
+    if (batter == this) {
+        AvoidPitch(avoidTime, passesOnRight != _battingRightHanded ? eAvoidPitchType::Front : eAvoidPitchType::Behind);
+    }
+}
+
 void Runner::CurrentAction_OnFinished() {
     framework::Log::ReleaseLog("{0} is finished with action {1}", ToString(), CurrentActionName());
     CurrentActionCompleted();

@@ -64,6 +64,8 @@ void Runner::OnCreate() {
     _matchEvents.Add(match.OnRunnerSubstitution, this, &Runner::OnRunnerSubstitution);
     _matchEvents.Add(match.OnBallDead, this, &Runner::OnBallDead);
     _matchEvents.Add(match.OnRunDownEnded, this, &Runner::OnRunDownEnded);
+    _matchEvents.Add(match.OnPitchWillHitBatter, this, &Runner::OnPitchWillHitBatter);
+    _matchEvents.Add(match.OnPitchWillBrushBatter, this, &Runner::OnPitchWillBrushBatter);
     _matchEvents.Add(match.OnPlayStarted, this, &Runner::OnPlayStarted);
 
     TakeBases();

@@ -57,6 +57,10 @@ engine::Ref<Runner> BallGameModel::CurrentBatter() const {
     return last && last->IsBatter() ? last : nullptr;
 }
 
+engine::Ref<Player> BallGameModel::CurrentBatterFigure() const {
+    return CurrentBatter().Get();
+}
+
 const game::Baserunners& BallGameModel::Baserunners() const {
     return *_runnerCollection;
 }
