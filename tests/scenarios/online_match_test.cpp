@@ -787,6 +787,7 @@ public:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     int Wait() { return _process->Wait(); }
+    bool HasEnded() { return _process->HasEnded(); }
     void Kill() { _process->Kill(); }
 
 private:
@@ -813,6 +814,14 @@ protected:
         ASSERT_TRUE(MultiplayerManager::IsHost());
     }
 
+    /// Plays on until a guest who stops in the middle of the match has ended. What this side sent last reaches him
+    /// only while it runs: over a lossy link a lost message is sent again by a side that runs, and not by one that
+    /// only waits.
+    int WaitForTheGuestInMidMatch(Peer& guest) {
+        RunUntil([&guest] { return guest.HasEnded(); }, "the guest to note his books", 2 * kNetworkFrames);
+        return guest.Wait();
+    }
+
     /// Hosts a guest started with these further words, plays the first halves of a match of one inning against him
     /// and expects the same books on both sides; returns this side's.
     std::string PlayHalvesWithTheSameBooks(std::size_t halves, std::vector<std::string> words) {
@@ -830,7 +839,7 @@ protected:
         for (const std::string& each : PlayToTheBoxScore(halves)) {
             hostBooks += each + "--\n";
         }
-        EXPECT_EQ(guest.Wait(), 0);
+        EXPECT_EQ(WaitForTheGuestInMidMatch(guest), 0);
         EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
         return hostBooks;
     }
@@ -1669,7 +1678,7 @@ TEST_F(OnlineMatchOverALongWire, AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
     ChooseOneInning();
     PrepareAndStart();
     const std::vector<std::string> hostHalves = PlayToTheBoxScore(2);
-    ASSERT_EQ(guest.Wait(), 0);
+    ASSERT_EQ(WaitForTheGuestInMidMatch(guest), 0);
     std::string hostBooks;
     for (const std::string& each : hostHalves) {
         hostBooks += each + "--\n";

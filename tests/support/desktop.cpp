@@ -76,6 +76,17 @@ int ChildProcess::Wait() {
     return *_exitCode;
 }
 
+bool ChildProcess::HasEnded() {
+    if (!_exitCode) {
+        int status = 0;
+        if (waitpid(_id, &status, WNOHANG) != _id) {
+            return false;
+        }
+        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return true;
+}
+
 VirtualDesktop::VirtualDesktop() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-noreset"}) {
     // The server picks a free display, and writes its number when it is ready.
     std::string line = _server.ReadLine();

@@ -23,6 +23,8 @@ public:
     void Kill();
     /// Waits for it to end. Its exit code, or -1 if a signal killed it.
     int Wait();
+    /// Whether it has ended, without waiting for it; once it has, `Wait` gives its exit code at once.
+    bool HasEnded();
 
 private:
     pid_t _id = 0;
