@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
-#include <tuple>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -36,10 +34,13 @@ void PhysicsWorld::Add(Collider& collider) {
     entry.reference = &collider;
     entry.serial = ++_lastSerial;
     entry.isCharacter = dynamic_cast<CharacterBody*>(&collider) != nullptr;
+    entry.shape = &collider.Shape();
+    _areCandidatesStale = true;
 }
 
 void PhysicsWorld::Remove(const Collider& collider) {
     std::erase_if(_entries, [&](const Entry& entry) { return entry.collider == &collider; });
+    _areCandidatesStale = true;
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -52,14 +53,118 @@ void PhysicsWorld::Remove(const RigidBody& body) {
     ++_bodiesVersion;
 }
 
-void PhysicsWorld::FindBodies() {
+void PhysicsWorld::FindBody(Entry& entry) const {
+    entry.bodiesVersion = _bodiesVersion;
+    entry.parentWhenSought = entry.collider->GetNode().Parent();
+    entry.body = entry.collider->GetComponentInParent<RigidBody>();
+}
+
+bool PhysicsWorld::IsBodyFound(const Entry& entry) const {
+    return entry.bodiesVersion == _bodiesVersion && entry.parentWhenSought.Get() == entry.collider->GetNode().Parent();
+}
+
+void PhysicsWorld::ReadTraits() {
+    bool changed = std::exchange(_areCandidatesStale, false);
     for (Entry& entry : _entries) {
-        Node* parent = entry.collider->GetNode().Parent();
-        if (entry.bodiesVersion != _bodiesVersion || entry.parentWhenSought.Get() != parent) {
-            entry.bodiesVersion = _bodiesVersion;
-            entry.parentWhenSought = parent;
-            entry.body = entry.collider->GetComponentInParent<RigidBody>();
+        if (!IsBodyFound(entry)) {
+            FindBody(entry);
         }
+        const Collider& collider = *entry.collider;
+        const int layer = collider.GetNode().Layer();
+        const std::uint32_t contactLayers = collider.ContactLayers();
+        const RigidBody* body = entry.body.Get();
+        const Traits traits{body,
+                            layer,
+                            contactLayers & ~ignoredLayers[layer],
+                            contactLayers,
+                            entry.isCharacter || body != nullptr,
+                            collider.IsTrigger()};
+        if (traits != entry.traits) {
+            entry.traits = traits;
+            changed = true;
+        }
+    }
+    if (changed) {
+        SeekCandidates();
+    }
+}
+
+void PhysicsWorld::SeekCandidates() {
+    std::swap(_candidates, _earlierCandidates);
+    _candidates.clear();
+    for (std::vector<std::uint32_t>& members : _byLayer) {
+        members.clear();
+    }
+    for (std::uint32_t index = 0; index < _entries.size(); ++index) {
+        _byLayer[_entries[index].traits.layer].push_back(index);
+    }
+    for (std::uint32_t index = 0; index < _entries.size(); ++index) {
+        const Entry& mover = _entries[index];
+        if (!mover.traits.moves) {
+            continue;
+        }
+        for (std::uint32_t layers = mover.traits.touchableLayers; layers != 0; layers &= layers - 1) {
+            for (const std::uint32_t otherIndex : _byLayer[std::countr_zero(layers)]) {
+                const Entry& other = _entries[otherIndex];
+                // A pair of two that move is the earlier one's.
+                if ((other.traits.moves && other.serial < mover.serial) || !CanTouch(mover.traits, other.traits) ||
+                    otherIndex == index) {
+                    continue;
+                }
+                const bool isMoverFirst = mover.serial < other.serial;
+                Candidate& candidate = _candidates.emplace_back();
+                candidate.first = isMoverFirst ? index : otherIndex;
+                candidate.second = isMoverFirst ? otherIndex : index;
+                candidate.key = {_entries[candidate.first].serial, _entries[candidate.second].serial};
+                candidate.isTrigger = mover.traits.isTrigger || other.traits.isTrigger;
+            }
+        }
+    }
+    std::ranges::sort(_candidates, {}, &Candidate::key);
+    _placedEach.clear();
+    for (const Candidate& candidate : _candidates) {
+        _placedEach.push_back(candidate.first);
+        _placedEach.push_back(candidate.second);
+    }
+    std::ranges::sort(_placedEach);
+    const auto repeated = std::ranges::unique(_placedEach);
+    _placedEach.erase(repeated.begin(), repeated.end());
+
+    // What a pair's last test found still holds if it is the same pair: its colliders' serials tell.
+    auto earlier = _earlierCandidates.begin();
+    for (Candidate& candidate : _candidates) {
+        earlier = std::lower_bound(earlier, _earlierCandidates.end(), candidate.key,
+                                   [](const Candidate& one, const PairKey& key) { return one.key < key; });
+        if (earlier == _earlierCandidates.end()) {
+            break;
+        }
+        if (earlier->key == candidate.key && earlier->isTrigger == candidate.isTrigger) {
+            candidate.isTested = earlier->isTested;
+            candidate.testedVersions = earlier->testedVersions;
+            candidate.boundsMeet = earlier->boundsMeet;
+            candidate.contact = earlier->contact;
+            candidate.foundInStep = earlier->foundInStep;
+        }
+    }
+
+    // The scenery that each solid part of a body may bounce off, in the order of the colliders.
+    _scenery.clear();
+    for (std::uint32_t index = 0; index < _entries.size(); ++index) {
+        Entry& own = _entries[index];
+        own.sceneryBegin = own.sceneryEnd = static_cast<std::uint32_t>(_scenery.size());
+        if (own.traits.body == nullptr || own.isCharacter || own.traits.isTrigger) {
+            continue;
+        }
+        for (std::uint32_t otherIndex = 0; otherIndex < _entries.size(); ++otherIndex) {
+            const Entry& other = _entries[otherIndex];
+            if (other.traits.moves || other.traits.isTrigger || !CanTouch(own.traits, other.traits)) {
+                continue;
+            }
+            const PairKey key = std::minmax(own.serial, other.serial);
+            const auto candidate = std::ranges::lower_bound(_candidates, key, {}, &Candidate::key);
+            _scenery.push_back({otherIndex, static_cast<std::uint32_t>(candidate - _candidates.begin())});
+        }
+        own.sceneryEnd = static_cast<std::uint32_t>(_scenery.size());
     }
 }
 
@@ -73,17 +178,30 @@ bool PhysicsWorld::CanTouch(const Entry& first, const Entry& second) const {
            second.collider->ContactLayers().Contains(first.collider->GetNode().Layer());
 }
 
-bool PhysicsWorld::CanTouch(const Sought& first, const Sought& second) {
-    return &first != &second && (first.body == nullptr || first.body != second.body) &&
-           LayerMask(first.touchableLayers).Contains(second.layer) && second.contactLayers.Contains(first.layer);
+bool PhysicsWorld::CanTouch(const Traits& first, const Traits& second) {
+    return (first.body == nullptr || first.body != second.body) &&
+           LayerMask(first.touchableLayers).Contains(second.layer) &&
+           LayerMask(second.contactLayers).Contains(first.layer);
 }
 
 bool PhysicsWorld::IsEnabled(int serial) const {
     return std::ranges::binary_search(_entries, serial, {}, &Entry::serial);
 }
 
+const CollisionShape& PhysicsWorld::Placed(Entry& entry) {
+    if (entry.placedInStep != _steps) {
+        entry.placedInStep = _steps;
+        entry.version = entry.collider->Shape().Version();
+    }
+    return *entry.shape;
+}
+
 std::vector<CollisionShape::Contact> PhysicsWorld::ContactsWithScenery(Collider& collider) {
-    FindBodies();
+    for (Entry& entry : _entries) {
+        if (!IsBodyFound(entry)) {
+            FindBody(entry);
+        }
+    }
     std::vector<CollisionShape::Contact> contacts;
     const auto own = std::ranges::find(_entries, &collider, &Entry::collider);
     for (const Entry& other : _entries) {
@@ -94,74 +212,31 @@ std::vector<CollisionShape::Contact> PhysicsWorld::ContactsWithScenery(Collider&
     return contacts;
 }
 
-bool PhysicsWorld::Pairs::Contains(const PairKey& key) const {
-    if (mayRecur == 0) {
-        return false;
-    }
-    const auto end = found.begin() + static_cast<std::ptrdiff_t>(std::min(mayRecur, found.size()));
-    return std::find_if(found.begin(), end, [&](const KeyedPair& each) { return each.key == key; }) != end;
-}
-
-const PhysicsWorld::Pair* PhysicsWorld::Pairs::Find(const PairKey& key) const {
-    // No two pairs of a sorted step have the same key, so the one at the guess is the one that a search would find.
-    if (next < found.size() && found[next].key == key) {
-        return &found[next++].pair;
-    }
-    const auto at = std::ranges::lower_bound(found, key, {}, &KeyedPair::key);
-    if (at == found.end() || at->key != key) {
-        return nullptr;
-    }
-    next = static_cast<std::size_t>(at - found.begin()) + 1;
-    return &at->pair;
-}
-
-void PhysicsWorld::Pairs::Sort() {
-    const auto byKey = [](const KeyedPair& one, const KeyedPair& other) {
-        return std::tie(one.key, one.order) < std::tie(other.key, other.order);
-    };
-    // A sort in place, where a stable one would take a buffer from the heap at every step. The pairs of a step are
-    // most often found in order already, and no two have the same place in it, so there is nothing to do then.
-    if (!std::ranges::is_sorted(found, byKey)) {
-        std::ranges::sort(found, byKey);
-    }
-    const auto repeated = std::ranges::unique(found, {}, &KeyedPair::key);
-    found.erase(repeated.begin(), repeated.end());
-}
-
 void PhysicsWorld::Step(float seconds) {
-    FindBodies();
-    // The pairs of two steps ago make room for this one's; the last step's stay until this one is done.
-    Pairs& pairs = _earlierPairs;
-    pairs.found.clear();
-    pairs.mayRecur = std::numeric_limits<std::size_t>::max();
+    ++_steps;
+    ReadTraits();
     for (const Ref<RigidBody>& body : _bodies) {
         if (body->IsSimulated()) {
-            Simulate(*body, seconds, pairs);
+            Simulate(*body, seconds);
         }
     }
-    pairs.mayRecur = pairs.found.size();
-    FindPairs(pairs);
-    pairs.Sort();
+    TestCandidates();
+    ListTouches();
 
-    std::swap(_pairs, _earlierPairs);
-    const Pairs& before = _earlierPairs;
-    const auto touches = [](const Pairs& among, const PairKey& key) {
-        const Pair* found = among.Find(key);
-        return found != nullptr && found->contact.has_value();
+    const auto touches = [](const std::vector<Touch>& among, const PairKey& key) {
+        return std::ranges::binary_search(among, key, {}, &Touch::key);
     };
-    for (const auto& [key, pair, order] : before.found) {
-        if (pair.contact && !touches(_pairs, key)) {
-            Notify(key, pair, Stage::Exit);
+    for (const Touch& touch : _earlierTouches) {
+        if (!touches(_touches, touch.key)) {
+            Notify(touch, Stage::Exit);
         }
     }
-    for (const auto& [key, pair, order] : _pairs.found) {
-        if (pair.contact) {
-            Notify(key, pair, touches(before, key) ? Stage::Stay : Stage::Enter);
-        }
+    for (const Touch& touch : _touches) {
+        Notify(touch, touches(_earlierTouches, touch.key) ? Stage::Stay : Stage::Enter);
     }
 }
 
-void PhysicsWorld::Simulate(RigidBody& body, float seconds, Pairs& pairs) {
+void PhysicsWorld::Simulate(RigidBody& body, float seconds) {
     std::vector<const Entry*>& solids = _solids;
     solids.clear();
     for (const Entry& entry : _entries) {
@@ -173,139 +248,103 @@ void PhysicsWorld::Simulate(RigidBody& body, float seconds, Pairs& pairs) {
     for (int substep = 0; substep < kBodySubsteps; ++substep) {
         body.Integrate(seconds / kBodySubsteps, gravity);
         for (const Entry* own : solids) {
-            Bounce(body, *own, pairs);
+            Bounce(body, *own);
         }
     }
 }
 
-void PhysicsWorld::Bounce(RigidBody& body, const Entry& own, Pairs& pairs) {
-    for (const Entry& other : _entries) {
-        if (other.Moves() || other.collider->IsTrigger() || !CanTouch(own, other)) {
+void PhysicsWorld::Bounce(RigidBody& body, const Entry& own) {
+    // The part is placed anew where the body moved, and after each bounce.
+    const CollisionShape& ownShape = own.collider->Shape();
+    for (std::uint32_t at = own.sceneryBegin; at < own.sceneryEnd; ++at) {
+        const auto [otherIndex, candidateIndex] = _scenery[at];
+        const CollisionShape& otherShape = Placed(_entries[otherIndex]);
+        if (const auto contact = ownShape.DeepestContact(otherShape)) {
+            // The pair as the two stand before the bounce, unless a bounce of an earlier substep found it.
+            Candidate& candidate = _candidates[candidateIndex];
+            const bool isOwnFirst = candidate.first != otherIndex;
+            if (candidate.foundInStep != _steps) {
+                Test(candidate, isOwnFirst ? ownShape : otherShape, isOwnFirst ? otherShape : ownShape);
+            }
+            body.ResolveContact(contact->point, contact->normal, contact->depth);
+            own.collider->Shape();
+        }
+    }
+}
+
+void PhysicsWorld::Test(Candidate& candidate, const CollisionShape& firstShape, const CollisionShape& secondShape) {
+    const std::pair versions(firstShape.Version(), secondShape.Version());
+    if (!candidate.isTested || candidate.testedVersions != versions) {
+        const Bounds reach{firstShape.WorldBounds().center, firstShape.WorldBounds().extents + Vec3(kTouchingGap)};
+        candidate.isTested = true;
+        candidate.testedVersions = versions;
+        candidate.boundsMeet = reach.Intersects(secondShape.WorldBounds());
+        candidate.contact.reset();
+        if (candidate.boundsMeet) {
+            candidate.contact = firstShape.DeepestContact(secondShape, candidate.isTrigger ? 0.0f : kTouchingGap);
+        }
+    }
+    if (candidate.boundsMeet) {
+        candidate.foundInStep = _steps;
+    }
+}
+
+void PhysicsWorld::TestCandidates() {
+    for (const std::uint32_t index : _placedEach) {
+        Placed(_entries[index]);
+    }
+    for (Candidate& candidate : _candidates) {
+        if (candidate.foundInStep == _steps) {
             continue;
         }
-        if (const auto contact = own.collider->Shape().DeepestContact(other.collider->Shape())) {
-            TestPair(own, other, pairs);
-            body.ResolveContact(contact->point, contact->normal, contact->depth);
+        const Entry& first = _entries[candidate.first];
+        const Entry& second = _entries[candidate.second];
+        // Most pairs of a step stand where they stood in the last one.
+        if (candidate.isTested && candidate.testedVersions == std::pair(first.version, second.version)) {
+            candidate.foundInStep = candidate.boundsMeet ? _steps : candidate.foundInStep;
+        } else {
+            Test(candidate, *first.shape, *second.shape);
         }
     }
 }
 
-void PhysicsWorld::FindPairs(Pairs& pairs) {
-    std::uint32_t usedLayers = 0;
-    for (std::vector<Sought*>& sought : _soughtByLayer) {
-        sought.clear();
-    }
-    _sought.resize(_entries.size());
-    for (std::size_t index = 0; index < _entries.size(); ++index) {
-        const Entry& entry = _entries[index];
-        const int layer = entry.collider->GetNode().Layer();
-        Sought& sought = _sought[index];
-        sought = {&entry,
-                  entry.body.Get(),
-                  entry.serial,
-                  layer,
-                  TouchableLayers(*entry.collider),
-                  entry.collider->ContactLayers(),
-                  entry.Moves()};
-        _soughtByLayer[layer].push_back(&sought);
-        usedLayers |= LayerBit(layer);
-    }
-    for (Sought& mover : _sought) {
-        std::uint32_t layers = mover.moves ? mover.touchableLayers & usedLayers : 0;
-        for (; layers != 0; layers &= layers - 1) {
-            for (Sought* other : _soughtByLayer[std::countr_zero(layers)]) {
-                const bool seenFromOtherSide = other->moves && other->serial < mover.serial;
-                if (seenFromOtherSide || !CanTouch(mover, *other)) {
-                    continue;
-                }
-                // As in the test of a pair: the reach of the earlier of the two against the bounds of the other.
-                const bool isMoverFirst = mover.serial < other->serial;
-                Sought& first = isMoverFirst ? mover : *other;
-                Sought& second = isMoverFirst ? *other : mover;
-                const Placed& firstPlaced = Placement(first);
-                const CollisionShape& secondShape = *Placement(second).shape;
-                if (firstPlaced.reach.Intersects(secondShape.WorldBounds())) {
-                    AddPair(*first.entry, *second.entry, *firstPlaced.shape, secondShape, pairs);
-                }
-            }
+void PhysicsWorld::ListTouches() {
+    std::swap(_touches, _earlierTouches);
+    _touches.clear();
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.foundInStep != _steps || !candidate.contact) {
+            continue;
         }
+        const Entry& first = _entries[candidate.first];
+        const Entry& second = _entries[candidate.second];
+        _touches.push_back({candidate.key, first.reference, second.reference, first.body, second.body,
+                            *candidate.contact, candidate.isTrigger});
     }
 }
 
-void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pairs) const {
-    if (first.serial > second.serial) {
-        return TestPair(second, first, pairs);
-    }
-    const CollisionShape& firstShape = first.collider->Shape();
-    const CollisionShape& secondShape = second.collider->Shape();
-    const Bounds reach{firstShape.WorldBounds().center, firstShape.WorldBounds().extents + Vec3(kTouchingGap)};
-    if (reach.Intersects(secondShape.WorldBounds())) {
-        AddPair(first, second, firstShape, secondShape, pairs);
-    }
-}
-
-void PhysicsWorld::AddPair(const Entry& first, const Entry& second, const CollisionShape& firstShape,
-                           const CollisionShape& secondShape, Pairs& pairs) const {
-    const PairKey key(first.serial, second.serial);
-    if (pairs.Contains(key)) {
-        return;
-    }
-    const std::pair shapeVersions(firstShape.Version(), secondShape.Version());
-    const bool isTrigger = first.collider->IsTrigger() || second.collider->IsTrigger();
-    const Pair* earlier = _pairs.Find(key);
-    const std::optional<CollisionShape::Contact> contact =
-        earlier != nullptr && earlier->shapeVersions == shapeVersions
-            ? earlier->contact
-            : firstShape.DeepestContact(secondShape, isTrigger ? 0.0f : kTouchingGap);
-    // Made where it is kept: a pair is large, and a step finds some fifty of them.
-    KeyedPair& added = pairs.found.emplace_back();
-    added.key = key;
-    added.order = static_cast<std::uint32_t>(pairs.found.size() - 1);
-    added.pair.shapeVersions = shapeVersions;
-    added.pair.contact = contact;
-    added.pair.isTrigger = isTrigger;
-    // Only the pairs that touch are told of, and only they need their colliders and bodies: most pairs of a step
-    // are a figure and the scenery around the field, apart.
-    if (contact) {
-        added.pair.first = first.reference;
-        added.pair.second = second.reference;
-        added.pair.firstBody = first.body;
-        added.pair.secondBody = second.body;
-    }
-}
-
-const PhysicsWorld::Placed& PhysicsWorld::Placement(Sought& sought) {
-    Placed& placed = sought.placed;
-    if (placed.shape == nullptr) {
-        placed.shape = &sought.entry->collider->Shape();
-        placed.reach = {placed.shape->WorldBounds().center, placed.shape->WorldBounds().extents + Vec3(kTouchingGap)};
-    }
-    return placed;
-}
-
-void PhysicsWorld::Notify(const PairKey& key, const Pair& pair, Stage stage) const {
-    if (!IsEnabled(key.first) || !IsEnabled(key.second)) {
+void PhysicsWorld::Notify(const Touch& touch, Stage stage) const {
+    if (!IsEnabled(touch.key.first) || !IsEnabled(touch.key.second)) {
         return;
     }
     const auto tell = [&](const Ref<Collider>& own, const Ref<RigidBody>& body, const Ref<Collider>& other,
                           float side) {
         if (own && other) {
-            NotifyNode(own->GetNode(), *other, pair, side, stage);
+            NotifyNode(own->GetNode(), *other, touch, side, stage);
         }
         // A trigger's news is its own; what touches a solid part touches the whole body.
         if (own && other && body && !own->IsTrigger() && &body->GetNode() != &own->GetNode()) {
-            NotifyNode(body->GetNode(), *other, pair, side, stage);
+            NotifyNode(body->GetNode(), *other, touch, side, stage);
         }
     };
-    tell(pair.first, pair.firstBody, pair.second, 1.0f);
-    tell(pair.second, pair.secondBody, pair.first, -1.0f);
+    tell(touch.first, touch.firstBody, touch.second, 1.0f);
+    tell(touch.second, touch.secondBody, touch.first, -1.0f);
 }
 
-void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Pair& pair, float side, Stage stage) {
+void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Touch& touch, float side, Stage stage) {
     using L = ContactListener;
     constexpr std::array kTriggerHooks{&L::OnTriggerEnter, &L::OnTriggerStay, &L::OnTriggerExit};
     constexpr std::array kCollisionHooks{&L::OnCollisionEnter, &L::OnCollisionStay, &L::OnCollisionExit};
-    const Collision collision{&other, pair.contact->point, pair.contact->normal * side};
+    const Collision collision{&other, touch.contact.point, touch.contact.normal * side};
     // Held by reference: a notice may destroy a listener that comes after it. The list is taken out of the kept one
     // while in use, since a notice may lead to another.
     std::vector<Ref<L>> listeners = std::exchange(Global<ListenersTold>().spare, {});
@@ -317,7 +356,7 @@ void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Pair& pair, flo
     }
     for (const Ref<L>& listener : listeners) {
         try {
-            if (listener && pair.isTrigger) {
+            if (listener && touch.isTrigger) {
                 (listener.Get()->*kTriggerHooks[static_cast<int>(stage)])(other);
             } else if (listener) {
                 (listener.Get()->*kCollisionHooks[static_cast<int>(stage)])(collision);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,102 +42,109 @@ public:
     void Step(float seconds);
 
 private:
+    /// What the pairs of a collider are sought by. A change of any of it seeks the pairs of the world anew.
+    struct Traits {
+        const RigidBody* body = nullptr;
+        int layer = 0;
+        std::uint32_t touchableLayers = 0;
+        std::uint32_t contactLayers = 0;
+        bool moves = false;
+        bool isTrigger = false;
+
+        bool operator==(const Traits&) const = default;
+    };
+
     struct Entry {
         Collider* collider = nullptr;
-        Ref<Collider> reference;  ///< The same collider, as its pairs hold it.
+        Ref<Collider> reference;  ///< The same collider, as its touches hold it.
         int serial = 0;           ///< New each time the collider is enabled.
         Ref<RigidBody> body;
         Ref<Node> parentWhenSought;
         int bodiesVersion = -1;
         bool isCharacter = false;
+        Traits traits;
+        /// The collider's own shape, and its version when it was last placed: once a step, when some pair needs it.
+        const CollisionShape* shape = nullptr;
+        unsigned version = 0;
+        int placedInStep = -1;
+        /// For a solid part of a body, where the scenery that it bounces off begins and ends in `_scenery`.
+        std::uint32_t sceneryBegin = 0;
+        std::uint32_t sceneryEnd = 0;
 
         bool Moves() const { return isCharacter || body; }
     };
 
-    /// Two colliders whose bounds meet. Only a pair with a contact holds the colliders and their bodies.
-    struct Pair {
+    using PairKey = std::pair<int, int>;
+
+    /// Two enabled colliders that may touch, one of them moving, `first` the earlier. It is kept from step to step
+    /// with what its last test found, which holds for as long as neither shape changes.
+    struct Candidate {
+        PairKey key;
+        std::uint32_t first = 0;  ///< Entries.
+        std::uint32_t second = 0;
+        bool isTrigger = false;
+        bool isTested = false;
+        std::pair<unsigned, unsigned> testedVersions{};
+        bool boundsMeet = false;
+        std::optional<CollisionShape::Contact> contact;  ///< As `first` sees it.
+        /// The last step that found the pair, its bounds meeting; a body that bounces finds it before the search.
+        int foundInStep = -1;
+    };
+
+    /// A pair that touched in a step, with what it is told of.
+    struct Touch {
+        PairKey key;
         Ref<Collider> first;
         Ref<Collider> second;
         Ref<RigidBody> firstBody;
         Ref<RigidBody> secondBody;
-        std::pair<unsigned, unsigned> shapeVersions{};
-        std::optional<CollisionShape::Contact> contact;  ///< As `first` sees it.
+        CollisionShape::Contact contact;  ///< As `first` sees it.
         bool isTrigger = false;
     };
 
-    /// A collider's world shape and how far it reaches to touch, as placed for a search of pairs.
-    struct Placed {
-        const CollisionShape* shape = nullptr;
-        Bounds reach;
-    };
-
-    /// An enabled collider while the pairs of a step are sought. Nothing changes during the search, so what it asks
-    /// of each collider for every candidate is read once, and the shape is placed at its first test.
-    struct Sought {
-        const Entry* entry = nullptr;
-        const RigidBody* body = nullptr;
-        int serial = 0;
-        int layer = 0;
-        std::uint32_t touchableLayers = 0;
-        LayerMask contactLayers;
-        bool moves = false;
-        Placed placed;
+    /// A solid collider that stands still, as a solid part of a body may bounce off it.
+    struct Scenery {
+        std::uint32_t entry = 0;
+        std::uint32_t candidate = 0;
     };
 
     enum class Stage { Enter, Stay, Exit };
-    using PairKey = std::pair<int, int>;
 
-    struct KeyedPair {
-        PairKey key;
-        Pair pair;
-        /// Where it was found in its step, so that a sort in place keeps the first of a key found twice.
-        std::uint32_t order = 0;
-    };
-
-    /// The pairs of a step, in the order that they were found until the step sorts them by key. A buffer that is
-    /// kept from step to step, so that a step in the steady state allocates nothing.
-    struct Pairs {
-        std::vector<KeyedPair> found;
-        /// Only the pairs before this one may be found again in a step: those of bouncing bodies.
-        std::size_t mayRecur = 0;
-        /// Where the next key is looked for first: after the last one found.
-        mutable std::size_t next = 0;
-
-        bool Contains(const PairKey& key) const;
-        /// The pair of a sorted step. Keys asked for in rising order are found at once.
-        const Pair* Find(const PairKey& key) const;
-        /// By key, keeping the first of a key found twice.
-        void Sort();
-    };
-
-    void FindBodies();
+    bool IsBodyFound(const Entry& entry) const;
+    void FindBody(Entry& entry) const;
+    /// Reads each collider's traits, and seeks the candidates anew when one has changed.
+    void ReadTraits();
+    void SeekCandidates();
     std::uint32_t TouchableLayers(const Collider& collider) const;
     bool CanTouch(const Entry& first, const Entry& second) const;
-    /// The same test, on what the search has read.
-    static bool CanTouch(const Sought& first, const Sought& second);
+    static bool CanTouch(const Traits& first, const Traits& second);
     bool IsEnabled(int serial) const;
+    /// The collider's shape as it stands in this step, placed at the first need.
+    const CollisionShape& Placed(Entry& entry);
 
-    void Simulate(RigidBody& body, float seconds, Pairs& pairs);
-    void Bounce(RigidBody& body, const Entry& own, Pairs& pairs);
-    void FindPairs(Pairs& pairs);
-    /// Tests the two where they stand now.
-    void TestPair(const Entry& first, const Entry& second, Pairs& pairs) const;
-    /// Adds the pair of two whose bounds meet, `first` the earlier, with its contact: that of the last step if neither
-    /// shape has changed since.
-    void AddPair(const Entry& first, const Entry& second, const CollisionShape& firstShape,
-                 const CollisionShape& secondShape, Pairs& pairs) const;
-    /// The collider's shape as it was placed when the pairs of this step began to be sought.
-    static const Placed& Placement(Sought& sought);
-    void Notify(const PairKey& key, const Pair& pair, Stage stage) const;
-    static void NotifyNode(Node& node, Collider& other, const Pair& pair, float side, Stage stage);
+    void Simulate(RigidBody& body, float seconds);
+    void Bounce(RigidBody& body, const Entry& own);
+    /// Tests the pair where the two stand now, or takes what its last test found if neither shape has changed since;
+    /// the step finds it if their bounds meet.
+    void Test(Candidate& candidate, const CollisionShape& firstShape, const CollisionShape& secondShape);
+    /// Tests the pairs that no body found in its bounces: again only where a shape has changed since the last test.
+    void TestCandidates();
+    void ListTouches();
+    void Notify(const Touch& touch, Stage stage) const;
+    static void NotifyNode(Node& node, Collider& other, const Touch& touch, float side, Stage stage);
 
     std::vector<Entry> _entries;  ///< By rising serial.
     std::vector<Ref<RigidBody>> _bodies;
-    std::vector<Sought> _sought;  ///< By entry, while the pairs are sought.
-    std::array<std::vector<Sought*>, kLayerCount> _soughtByLayer;
-    Pairs _pairs;                       ///< Those of the last step, sorted.
-    Pairs _earlierPairs;                ///< Those of the step before it, while a step tells who left whom.
-    std::vector<const Entry*> _solids;  ///< Of the body being simulated.
+    std::vector<Candidate> _candidates;  ///< By key.
+    std::vector<Candidate> _earlierCandidates;
+    std::vector<std::uint32_t> _placedEach;                        ///< The entries of the candidates, once each.
+    std::vector<Scenery> _scenery;                                 ///< By solid, each one's by entry.
+    std::array<std::vector<std::uint32_t>, kLayerCount> _byLayer;  ///< Entries, while the candidates are sought.
+    std::vector<Touch> _touches;                                   ///< Those of the last step, by key.
+    std::vector<Touch> _earlierTouches;                            ///< Those of the step before it, while a step tells.
+    std::vector<const Entry*> _solids;                             ///< Of the body being simulated.
+    bool _areCandidatesStale = true;
+    int _steps = 0;
     int _lastSerial = 0;
     int _bodiesVersion = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/collision_shape.h"
 
@@ -13,12 +14,22 @@ namespace engine {
 namespace {
 
 struct ContactJournal : Component, ContactListener {
-    void OnTriggerEnter(Collider& other) override { text += "+" + other.GetNode().Name(); }
+    void OnTriggerEnter(Collider& other) override {
+        text += "+" + other.GetNode().Name();
+        if (onEnter) {
+            onEnter(other);
+        }
+    }
     void OnTriggerExit(Collider& other) override { text += "-" + other.GetNode().Name(); }
-    void OnCollisionEnter(const Collision& collision) override { normal = collision.normal; }
+    void OnCollisionEnter(const Collision& collision) override {
+        normal = collision.normal;
+        text += "(" + collision.collider->GetNode().Name();
+    }
+    void OnCollisionExit(const Collision& collision) override { text += ")" + collision.collider->GetNode().Name(); }
 
     std::string text;
     Vec3 normal{0.0f};
+    std::function<void(Collider&)> onEnter;
 };
 
 class PhysicsTest : public EngineTest {
@@ -105,12 +116,80 @@ TEST_F(PhysicsTest, ASphereEnabledWhileItOverlapsReportsAnEntry) {
     EXPECT_EQ(journal->text, "+Runner+Runner-Runner");
 }
 
+TEST_F(PhysicsTest, EachStepTellsOfWhatTouchesWhereEveryColliderStandsThen) {
+    // A glove that the game moves, a runner's trigger and a base that stand still, and a wall that it may bounce off.
+    SphereCollider* glove = Place<SphereCollider>("Glove", kZero, 14);
+    glove->SetIsTrigger(true);
+    glove->GetNode().AddComponent<RigidBody>()->SetIsKinematic(true);
+    ContactJournal* journal = glove->GetNode().AddComponent<ContactJournal>();
+    SphereCollider* runner = Place<SphereCollider>("Runner", {3, 0, 0}, 21);
+    runner->SetIsTrigger(true);
+    Place<BoxCollider>("Base", {3, 0, 0.5f}, 9);
+    BoxCollider* wall = Place<BoxCollider>("Wall", {0, 0, -3}, 8);
+    Node& gloveNode = glove->GetNode();
+    Node& runnerNode = runner->GetNode();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the glove reaches the runner and the base", [&] { gloveNode.SetPosition({3, 0, 0.7f}); }, "+Runner+Base"},
+        {"the runner steps away from the glove, which stands still", [&] { runnerNode.SetPosition({3, 0, 5}); },
+         "-Runner"},
+        {"the runner comes back", [&] { runnerNode.SetPosition({3, 0, 0}); }, "+Runner"},
+        {"the runner's trigger shrinks where it stands", [&] { runner->SetRadius(0.05f); }, "-Runner"},
+        {"and grows again", [&] { runner->SetRadius(0.5f); }, "+Runner"},
+        {"the runner's layer no longer meets the glove's", [&] { physics::IgnoreLayerPair(14, 21); }, "-Runner"},
+        {"it meets it again", [&] { physics::IgnoreLayerPair(14, 21, false); }, "+Runner"},
+        {"the glove stops touching the runner's layer", [&] { glove->SetContactLayers(~LayerBit(21)); }, "-Runner"},
+        {"and touches it again", [&] { glove->SetContactLayers(kAllLayers); }, "+Runner"},
+        {"the runner moves to a layer that the glove ignores",
+         [&] {
+             physics::IgnoreLayerPair(14, 22);
+             runnerNode.SetLayer(22);
+         },
+         "-Runner"},
+        {"and back", [&] { runnerNode.SetLayer(21); }, "+Runner"},
+        {"the runner's trigger is switched off, which leaves without a notice", [&] { runner->SetEnabled(false); }, ""},
+        {"and on again", [&] { runner->SetEnabled(true); }, "+Runner"},
+        {"the glove passes through the wall between two steps",
+         [&] {
+             gloveNode.SetPosition({0, 0, -3});
+             EXPECT_EQ(physics::OverlapCapsule(kZero, {0, 0, -3}, 0.1f, LayerBit(8)).size(), 1u);
+             gloveNode.SetPosition({3, 0, 0.7f});
+         },
+         ""},
+        // Switched on again, the runner's trigger is now the later of the two, and told of second.
+        {"the glove leaves both", [&] { gloveNode.SetPosition({-3, 0, 0}); }, "-Base-Runner"},
+        {"the base, told first, destroys the runner that the glove reaches with it",
+         [&] {
+             journal->onEnter = [&](Collider& other) {
+                 if (other.GetNode().Name() == "Base") {
+                     DestroyNow(&runnerNode);
+                 }
+             };
+             gloveNode.SetPosition({3, 0, 0.7f});
+         },
+         "+Base"},
+        {"the glove leaves the base, and nothing of the runner", [&] { gloveNode.SetPosition({-3, 0, 0}); }, "-Base"},
+        {"the wall comes to the glove", [&] { wall->GetNode().SetPosition({-3, 0, 0.5f}); }, "+Wall"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        journal->text.clear();
+        test.change();
+        RunFrames(4);
+        EXPECT_EQ(journal->text, test.told);
+    }
+}
+
 TEST_F(PhysicsTest, ATumblingBatComesToRestOnTheGround) {
     PlaceGround();
     CapsuleCollider* bat = Place<CapsuleCollider>("Bat", {5, 1.3f, -8});
     bat->SetRadius(0.035f);
     bat->SetHeight(0.85f);
-    const ContactJournal* journal = bat->GetNode().AddComponent<ContactJournal>();
+    ContactJournal* journal = bat->GetNode().AddComponent<ContactJournal>();
     RigidBody* body = bat->GetNode().AddComponent<RigidBody>();
     body->AddImpulse({1, 1, 0});
     body->AddAngularImpulse({0.2f, 0, 0.3f});
@@ -118,6 +197,14 @@ TEST_F(PhysicsTest, ATumblingBatComesToRestOnTheGround) {
     EXPECT_TRUE(body->IsSleeping());
     EXPECT_NEAR(bat->GetNode().Position().y, 0.035f, 0.02f);
     EXPECT_GT(journal->normal.y, 0.99f);
+    // Asleep on the ground, it stays touching it until the game's hand lifts it off.
+    EXPECT_TRUE(journal->text.ends_with("(Ground"));
+    journal->text.clear();
+    RunFrames(60);
+    EXPECT_EQ(journal->text, "");
+    bat->GetNode().SetPosition({5, 2, -8});
+    RunFrames(2);
+    EXPECT_EQ(journal->text, ")Ground");
 }
 
 TEST_F(PhysicsTest, TheDeepestContactIsTheFirstDeepestOfAllContacts) {
