@@ -222,7 +222,6 @@ TEST_F(DefenceTasksTest, AThrowByAManWhoseAnimatorWasBuiltAgainListensToTheNewOn
     throwing.OnStart();
     EXPECT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
     EXPECT_NE(shortstop.AnimationEventDispatcher(), nullptr);
-    throwing.OnEnd();
 }
 
 TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {
@@ -235,7 +234,6 @@ TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {
     comebacker.OnStart();
     EXPECT_EQ(comebacker.OnUpdate(), engine::TaskStatus::Success);
     EXPECT_EQ(pitcher.FielderBT()->GetCatchData(), nullptr);
-    comebacker.OnEnd();
 }
 
 TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {

@@ -17,10 +17,43 @@ Node& BehaviourTask::GetNode() const {
     return _owner->GetNode();
 }
 
+void BehaviourTask::Abort() {
+    if (_running) {
+        End();
+    }
+}
+
+inline void BehaviourTask::End() {
+    _running = false;
+    if (_parent != nullptr) {
+        --_parent->_runningChildren;
+    }
+    // Mostly the children have ended one by one already.
+    if (_runningChildren != 0) {
+        EndChildren();
+    }
+    if ((_quietHooks & kQuietEnd) == 0) {
+        OnEnd();
+    }
+}
+
+void BehaviourTask::EndChildren() {
+    for (const auto& child : _children) {
+        if (child->_running) {
+            child->End();
+        }
+    }
+}
+
 TaskStatus BehaviourTask::Tick() {
     if (!_running) {
         _running = true;
-        OnStart();
+        if (_parent != nullptr) {
+            ++_parent->_runningChildren;
+        }
+        if ((_quietHooks & kQuietStart) == 0) {
+            OnStart();
+        }
     }
     // Either hook may have disabled the tree, which has ended this task already.
     const TaskStatus status = _running ? OnUpdate() : TaskStatus::Failure;
@@ -30,22 +63,8 @@ TaskStatus BehaviourTask::Tick() {
     if (status == TaskStatus::Running || status == TaskStatus::Inactive) {
         return TaskStatus::Running;
     }
-    Abort();
+    End();
     return status;
-}
-
-void BehaviourTask::Abort() {
-    if (!_running) {
-        return;
-    }
-    _running = false;
-    // Only a child that runs has anything to end; the test here spares a call for each of the others.
-    for (const auto& child : _children) {
-        if (child->_running) {
-            child->Abort();
-        }
-    }
-    OnEnd();
 }
 
 std::optional<bool> BehaviourTask::TestGuard() {

@@ -23,9 +23,8 @@ class BehaviourTask : public Trackable {
 public:
     /// Once, before the task first runs or is handed out.
     virtual void OnAwake() {}
-    virtual void OnStart() {}
+    /// A subclass may override `OnStart` and `OnEnd` (below, private, so that an override cannot call the base's).
     virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
-    virtual void OnEnd() {}
 
     /// Returns the settings to their defaults. The tree never calls it by itself.
     virtual void OnReset() {}
@@ -58,10 +57,23 @@ public:
 private:
     friend class TreeBuilder;
 
+    enum QuietHook : unsigned char { kQuietStart = 1, kQuietEnd = 2 };
+
+    // The base's hooks do nothing; the first call of each tells the task so, and it is called no more.
+    virtual void OnStart() { _quietHooks |= kQuietStart; }
+    virtual void OnEnd() { _quietHooks |= kQuietEnd; }
+
+    void End();
+    void EndChildren();
+
     BehaviourTree* _owner = nullptr;
+    BehaviourTask* _parent = nullptr;
     std::string _name;
     std::vector<std::unique_ptr<BehaviourTask>> _children;
     bool _running = false;
+    unsigned char _quietHooks = 0;
+    /// How many of the children run, so that a task whose children have all ended looks at none of them as it ends.
+    int _runningChildren = 0;
 };
 
 /// A leaf that does something.

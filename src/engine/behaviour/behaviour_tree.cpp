@@ -54,6 +54,7 @@ private:
         if (const Json* children = json.Find("children")) {
             for (const Json& child : children->Items()) {
                 task->_children.push_back(BuildTask(child));
+                task->_children.back()->_parent = task.get();
             }
         }
         const bool isLeaf = dynamic_cast<ActionTask*>(task.get()) || dynamic_cast<ConditionalTask*>(task.get());

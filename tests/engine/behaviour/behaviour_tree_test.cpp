@@ -98,6 +98,18 @@ TEST_F(BehaviourTreeTest, ATreeCanBeRestartedFromInsideItsOwnTick) {
     EXPECT_EQ(Tick(), "");
 }
 
+TEST_F(BehaviourTreeTest, ATaskThatFinishesOrIsStoppedEndsTheChildrenThatStillRun) {
+    Start(R"({"type": "Selector", "children": [{"type": "Parallel", "children": [
+        {"type": "JournalTask", "name": "a", "answer": "Running"}, {"type": "JournalTask", "name": "b", "answer": "Failure"}]},
+        {"type": "Sequence", "children": [{"type": "JournalTask", "name": "c", "answer": "Running"}]}]})");
+    EXPECT_EQ(Tick(), "(a(b))(c");
+    EXPECT_EQ(Tick(), "");
+    _tree->DisableTree();
+    EXPECT_EQ(Tick(), ")");
+    _tree->EnableTree();
+    EXPECT_EQ(Tick(), "(a(b))(c");
+}
+
 TEST_F(BehaviourTreeTest, AComparisonWithAnotherVariableReadsItsValueInEveryTick) {
     WriteResource("compare.json", R"({"type": "BehaviourTreeAsset", "variables": {
         "Journal": {"type": "SharedString"}, "Flag": {"type": "SharedBool"}}, "root": {"type": "Selector", "children": [
