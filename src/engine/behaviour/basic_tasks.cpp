@@ -72,6 +72,19 @@ ENGINE_TYPE(CompareVariable, ConditionalTask) {
     type.Field<Json, CompareVariable>("value", &CompareVariable::value);
 }
 
+void CompareVariable::OnAwake() {
+    const SharedVariable& operand = Operand(Owner());
+    // A task that names no variable fails as it is ticked, and names nothing that it reads.
+    if (name.variable != nullptr) {
+        _reads = {name.variable, &operand};
+    }
+}
+
+std::span<const SharedVariable* const> CompareVariable::GuardReads() const {
+    return _reads[0] != nullptr ? std::span<const SharedVariable* const>(_reads)
+                                : std::span<const SharedVariable* const>();
+}
+
 TaskStatus CompareVariable::OnUpdate() {
     return Variable().Equals(Operand(Owner())) ? TaskStatus::Success : TaskStatus::Failure;
 }

@@ -2,6 +2,8 @@
 
 // The leaves that any tree may use.
 
+#include <array>
+
 #include "engine/behaviour/behaviour_task.h"
 
 namespace engine {
@@ -65,8 +67,12 @@ class CompareVariable : public ConditionalTask, private VariableOperands {
     ENGINE_DESCRIBED(CompareVariable);
 
 public:
-    void OnAwake() override { Operand(Owner()); }
+    void OnAwake() override;
     TaskStatus OnUpdate() override;
+    std::span<const SharedVariable* const> GuardReads() const override;
+
+private:
+    std::array<const SharedVariable*, 2> _reads{};
 };
 
 /// The base of tasks that move their node by its `NavigationAgent`.

@@ -71,9 +71,35 @@ std::optional<bool> BehaviourTask::TestGuard() {
     if (!IsCondition()) {
         return std::nullopt;
     }
+    const std::optional<std::uint64_t> stamp = GuardStamp();
+    if (stamp && _guardAnswer && *stamp == _guardStamp && !_running) {
+        return _guardAnswer;
+    }
     const TaskStatus status = Tick();
     Abort();
-    return status == TaskStatus::Success;
+    const bool holds = status == TaskStatus::Success;
+    if (stamp) {
+        _guardAnswer = holds;
+        _guardStamp = *stamp;
+    }
+    return holds;
+}
+
+std::optional<std::uint64_t> BehaviourTask::GuardStamp() const {
+    const std::span<const SharedVariable* const> reads = GuardReads();
+    if (reads.empty()) {
+        return std::nullopt;
+    }
+    // Versions only grow, so their sum moves whenever one of them does.
+    std::uint64_t sum = 0;
+    for (const SharedVariable* variable : reads) {
+        const std::optional<std::uint64_t> version = variable->Version();
+        if (!version) {
+            return std::nullopt;
+        }
+        sum += *version;
+    }
+    return sum;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,8 +53,13 @@ public:
     /// Whether the task only asks questions, and so can be asked again at any time.
     virtual bool IsCondition() const { return false; }
 
-    /// Asks the conditions that the task opens with, and runs nothing else. No answer if it opens with none.
+    /// Asks the conditions that the task opens with, and runs nothing else. No answer if it opens with none. A
+    /// condition that names what it reads answers from its last test for as long as none of that has changed.
     virtual std::optional<bool> TestGuard();
+
+    /// The tree's variables from whose values alone a condition's answer follows, when it is such a condition: it then
+    /// does nothing but answer, and needs no tick while they stay as they were. None for any other task.
+    virtual std::span<const SharedVariable* const> GuardReads() const { return {}; }
 
 private:
     friend class TreeBuilder;
@@ -65,6 +72,8 @@ private:
 
     void End();
     void EndChildren();
+    /// What the variables that the guard reads have come to; none when it names none or one of them keeps no version.
+    std::optional<std::uint64_t> GuardStamp() const;
 
     BehaviourTree* _owner = nullptr;
     BehaviourTask* _parent = nullptr;
@@ -74,6 +83,9 @@ private:
     unsigned char _quietHooks = 0;
     /// How many of the children run, so that a task whose children have all ended looks at none of them as it ends.
     int _runningChildren = 0;
+    /// The guard's last answer, and the stamp of what it read then.
+    std::optional<bool> _guardAnswer;
+    std::uint64_t _guardStamp = 0;
 };
 
 /// A leaf that does something.

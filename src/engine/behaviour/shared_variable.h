@@ -2,12 +2,16 @@
 
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/data/described.h"
 #include "engine/core/data/json.h"
@@ -37,6 +41,22 @@ public:
 
     /// The value as content would write it, unless a kind knows better.
     virtual std::string ToString() const;
+
+    /// Grows with each write, so that whoever read the value can tell whether it may differ now. None for a variable
+    /// that can change unseen: one whose writable value has been handed out, or a reference that its target's end
+    /// clears.
+    std::optional<std::uint64_t> Version() const {
+        return _tracked ? std::optional<std::uint64_t>(_version) : std::nullopt;
+    }
+
+protected:
+    /// For a kind's own writes to its value.
+    void Changed() { ++_version; }
+    void StopTracking() { _tracked = false; }
+
+private:
+    std::uint64_t _version = 0;
+    bool _tracked = true;
 };
 
 /// A variable that holds a T. To let trees declare a new kind, describe a subclass:
@@ -48,9 +68,22 @@ public:
 template <class T>
 class Shared : public SharedVariable {
 public:
-    T& Value() { return mValue; }
+    Shared() {
+        if constexpr (IsRef<T>::value) {
+            StopTracking();
+        }
+    }
+
+    /// Writes through the reference go uncounted, so the variable keeps no version from then on.
+    T& Value() {
+        StopTracking();
+        return mValue;
+    }
     const T& Value() const { return mValue; }
-    void Set(T value) { mValue = std::move(value); }
+    void Set(T value) {
+        mValue = std::move(value);
+        Changed();
+    }
 
     std::any GetValue() const override { return mValue; }
 
@@ -63,6 +96,7 @@ public:
         } else {
             throw VariableError("a shared variable was given a value of another type");
         }
+        Changed();
     }
 
     bool Equals(const SharedVariable& other) const override {
@@ -78,6 +112,12 @@ public:
 
 protected:
     T mValue{};
+
+private:
+    template <class U>
+    struct IsRef : std::false_type {};
+    template <class U>
+    struct IsRef<Ref<U>> : std::true_type {};
 };
 
 class SharedBool : public Shared<bool> {
@@ -137,7 +177,7 @@ public:
         if (Find<T>(name) == nullptr) {
             Install(name, std::make_unique<Shared<T>>());
         }
-        Get<T>(name) = std::move(value);
+        Find<T>(name)->Set(std::move(value));
     }
 
     /// Adds the variable or, if the name is taken, writes its value to the one that is there.
@@ -164,8 +204,14 @@ public:
     TaskValue() = default;
     TaskValue(T constant) : _constant(std::move(constant)) {}
 
-    const T& Value() const { return _variable != nullptr ? _variable->Value() : _constant; }
-    void Set(T value) { (_variable != nullptr ? _variable->Value() : _constant) = std::move(value); }
+    const T& Value() const { return _variable != nullptr ? std::as_const(*_variable).Value() : _constant; }
+    void Set(T value) {
+        if (_variable != nullptr) {
+            _variable->Set(std::move(value));
+        } else {
+            _constant = std::move(value);
+        }
+    }
 
     template <class Context>
     void ReadJson(const Json& json, Context& context) {

@@ -1,6 +1,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/assets.h"
 #include "engine/behaviour/navigation.h"
@@ -33,6 +34,22 @@ ENGINE_TYPE(JournalTask, ActionTask) {
     type.Field("answer", &JournalTask::_answer);
     type.Field("restartsTree", &JournalTask::_restartsTree);
 }
+
+/// Whether "Flag" is set. It writes "?" into "Journal" each time that it is asked, and names "Flag" as all it reads.
+class AskFlag : public ConditionalTask {
+    ENGINE_DESCRIBED(AskFlag);
+
+    void OnAwake() override { _reads[0] = Owner().Variables().Find("Flag"); }
+    TaskStatus OnUpdate() override {
+        Owner().Variables().Get<std::string>("Journal") += "?";
+        return Owner().Variables().GetOr("Flag", false) ? TaskStatus::Success : TaskStatus::Failure;
+    }
+    std::span<const SharedVariable* const> GuardReads() const override { return _reads; }
+
+    std::array<const SharedVariable*, 1> _reads{};
+};
+
+ENGINE_TYPE(AskFlag, ConditionalTask) {}
 
 namespace {
 
@@ -85,6 +102,101 @@ TEST_F(BehaviourTreeTest, ReactiveBranchesFollowTheirConditions) {
     EXPECT_EQ(Tick(), ")(idle");
 }
 
+// A reactive selector over a branch that opens with "Flag" and an idle that runs below it.
+constexpr const char* kGuardedCatch = R"({"type": "Selector", "reactive": true, "children": [
+    {"type": "Sequence", "reactive": true, "children": [{"type": "AskFlag"},
+        {"type": "JournalTask", "name": "catch", "answer": "Running"}]},
+    {"type": "JournalTask", "name": "idle", "answer": "Running"}]})";
+
+TEST_F(BehaviourTreeTest, AGuardIsAskedAgainOnlyOnceWhatItReadsHasChanged) {
+    Start(kGuardedCatch);
+    EXPECT_EQ(Tick(), "?(idle");
+    EXPECT_EQ(Tick(), "?");
+    EXPECT_EQ(Tick(), "");
+    _tree->Variables().Set("Flag", true);
+    EXPECT_EQ(Tick(), "?)?(catch");
+    // The sequence asks the condition that it has passed again, and the answer of the selector's test stands.
+    EXPECT_EQ(Tick(), "");
+    _tree->Variables().Install("Flag", std::make_unique<SharedBool>());
+    EXPECT_EQ(Tick(), "?)(idle");
+
+    // A writable reference to the value can change it unseen, so from then on the guard is asked in every tick.
+    bool& flag = _tree->Variables().Get<bool>("Flag");
+    EXPECT_EQ(Tick(), "?");
+    EXPECT_EQ(Tick(), "?");
+    flag = true;
+    EXPECT_EQ(Tick(), "?)?(catch");
+    EXPECT_EQ(Tick(), "?");
+}
+
+TEST_F(BehaviourTreeTest, AGuardSeesWhatTheBranchBelowItWrites) {
+    Start(R"({"type": "Selector", "reactive": true, "children": [
+        {"type": "Sequence", "children": [{"type": "AskFlag"}, {"type": "JournalTask", "name": "catch", "answer": "Running"}]},
+        {"type": "Sequence", "children": [{"type": "JournalTask", "name": "a"},
+            {"type": "SetVariable", "variable": "Flag", "value": true},
+            {"type": "JournalTask", "name": "idle", "answer": "Running"}]}]})");
+    EXPECT_EQ(Tick(), "?(a)(idle");
+    EXPECT_EQ(Tick(), "?)?(catch");
+}
+
+TEST_F(BehaviourTreeTest, AComparisonIsAskedAgainWhenTheVariableThatItComparesWithOrTheNodeThatItHoldsChanges) {
+    WriteResource("node.json", R"({"type": "BehaviourTreeAsset", "variables": {"Journal": {"type": "SharedString"},
+        "Target": {"type": "SharedNode"}}, "root": {"type": "Selector", "reactive": true, "children": [
+            {"type": "Sequence", "reactive": true, "children": [{"type": "CompareVariable", "variable": "Target"},
+                {"type": "JournalTask", "name": "lost", "answer": "Running"}]},
+            {"type": "JournalTask", "name": "chase", "answer": "Running"}]}})");
+    WriteResource("other.json", R"({"type": "BehaviourTreeAsset", "variables": {"Journal": {"type": "SharedString"},
+        "Flag": {"type": "SharedBool"}, "Other": {"type": "SharedBool", "value": true}},
+        "root": {"type": "Selector", "reactive": true, "children": [
+            {"type": "Sequence", "reactive": true, "children": [
+                {"type": "CompareVariable", "variable": "Flag", "value": "$Other"},
+                {"type": "JournalTask", "name": "same", "answer": "Running"}]},
+            {"type": "JournalTask", "name": "apart", "answer": "Running"}]}})");
+    _tree = CreateNode("Agent")->AddComponent<BehaviourTree>();
+    _tree->SetAsset(LoadAsset<BehaviourTreeAsset>("other.json"));
+    _tree->EnableTree();
+    EXPECT_EQ(Tick(), "(apart");
+    EXPECT_EQ(Tick(), "");
+    _tree->Variables().Set("Other", false);
+    EXPECT_EQ(Tick(), ")(same");
+    _tree->Variables().Set("Flag", true);
+    EXPECT_EQ(Tick(), ")(apart");
+
+    // A node that goes leaves its variable empty without a write.
+    Node* runner = CreateNode("Runner");
+    _tree->SetAsset(LoadAsset<BehaviourTreeAsset>("node.json"));
+    _tree->Variables().Find<Ref<Node>>("Target")->Set(runner);
+    _tree->EnableTree();
+    EXPECT_EQ(Tick(), "(chase");
+    EXPECT_EQ(Tick(), "");
+    DestroyNow(runner);
+    EXPECT_EQ(Tick(), ")(lost");
+}
+
+TEST_F(BehaviourTreeTest, ATaskEndedAndStartedAgainInOneTickAndATreeStoppedAndStartedKeepTheirGuardsRight) {
+    Start(R"({"type": "Selector", "reactive": true, "children": [
+        {"type": "Sequence", "children": [{"type": "AskFlag"}, {"type": "JournalTask", "name": "catch", "answer": "Failure"}]},
+        {"type": "JournalTask", "name": "idle", "answer": "Running"}]})");
+    EXPECT_EQ(Tick(), "?(idle");
+    _tree->Variables().Set("Flag", true);
+    // The guard holds, so the idle ends; the branch fails, so the idle starts again, in the same tick.
+    EXPECT_EQ(Tick(), "?)?(catch)(idle");
+    EXPECT_EQ(Tick(), ")?(catch)(idle");
+
+    _tree->DisableTree();
+    EXPECT_EQ(Tick(), ")");
+    _tree->Variables().Set("Flag", false);
+    _tree->EnableTree();
+    EXPECT_EQ(Tick(), "?(idle");
+    EXPECT_EQ(Tick(), "?");
+    EXPECT_EQ(Tick(), "");
+    _tree->DisableTree();
+    _tree->Variables().Set("Flag", true);
+    _tree->EnableTree();
+    EXPECT_EQ(Tick(), ")?(catch)(idle");
+    EXPECT_EQ(Tick(), "?)?(catch)(idle");
+}
+
 TEST_F(BehaviourTreeTest, ATreeCanBeRestartedFromInsideItsOwnTick) {
     Start(R"({"type": "Selector", "children": [{"type": "Sequence", "children": [{"type": "JournalTask", "name": "a"},
         {"type": "JournalTask", "name": "b", "restartsTree": "$Flag"}, {"type": "JournalTask", "name": "c"}]},
@@ -113,7 +225,8 @@ TEST_F(BehaviourTreeTest, ATaskThatFinishesOrIsStoppedEndsTheChildrenThatStillRu
 TEST_F(BehaviourTreeTest, AComparisonWithAnotherVariableReadsItsValueInEveryTick) {
     WriteResource("compare.json", R"({"type": "BehaviourTreeAsset", "variables": {
         "Journal": {"type": "SharedString"}, "Flag": {"type": "SharedBool"}}, "root": {"type": "Selector", "children": [
-            {"type": "Sequence", "children": [{"type": "CompareVariable", "variable": "Flag", "value": "$Other"},
+            {"type": "Sequence", "reactive": true, "children": [
+                {"type": "CompareVariable", "variable": "Flag", "value": "$Other"},
                 {"type": "JournalTask", "name": "same"}]},
             {"type": "JournalTask", "name": "apart"}]}})");
     _tree = CreateNode("Agent")->AddComponent<BehaviourTree>();

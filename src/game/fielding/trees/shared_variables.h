@@ -76,7 +76,10 @@ template <class T, class R>
 class SharedMap : public engine::Shared<std::map<T, R>> {
 public:
     bool Contains(const T& key) const { return this->mValue.contains(key); }
-    void AddOrReplace(const T& key, R value) { this->mValue.insert_or_assign(key, std::move(value)); }
+    void AddOrReplace(const T& key, R value) {
+        this->mValue.insert_or_assign(key, std::move(value));
+        this->Changed();
+    }
 };
 
 class SharedBaseFielderMap : public SharedMap<eBaseType, engine::Ref<Fielder>> {
