@@ -18,6 +18,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
 #include "game/debug/match_cheats.h"
+#include "game/fielding/baserunners.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/out_opportunity.h"
@@ -164,6 +165,33 @@ TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     ASSERT_EQ(outs.size(), 1U);
     EXPECT_EQ(outs.front(), eOutType::ForceOut);
     EXPECT_EQ(Runs(TeamSide::Away), 0);
+}
+
+TEST_F(ForcedPlays, TheDefenceReadsTheMenOfTheSideAtBatInTheOrderThatTheRunningKeepsThem) {
+    int frames = 0;
+    int apart = 0;
+    const auto compare = [&] {
+        const RunnerView running = Model().RunnerCollection()->ActiveRunners();
+        const BaserunnerView defence = Model().Baserunners().ActiveRunners();
+        ++frames;
+        apart +=
+            std::ranges::equal(running, defence, [](const Runner* a, const Baserunner* b) { return a == b; }) ? 0 : 1;
+    };
+    // Men come on, score and are put out, and the next side's batter steps in.
+    PutRunnersOn({ke_FirstBase, ke_SecondBase, ke_ThirdBase});
+    compare();
+    ASSERT_EQ(Model().Baserunners().ActiveRunners().Count(), 4);
+    MatchCheats::ChangeOuts(1);
+    ForceHit(20.0f, -10.0f, 30.0f);
+    RunUntil(
+        [&] {
+            compare();
+            return Model().InningSide() == eInningSide::Bottom;
+        },
+        "the end of the half inning", 120 * probe::kFramesPerSecond);
+    AwaitNextPlay();
+    compare();
+    EXPECT_EQ(apart, 0) << "in " << frames << " frames";
 }
 
 TEST_F(ForcedPlays, TheOutsCheatsNeverMakeTheThirdOutAndTakeOneBackFromAHalfInningThatIsKeptGoing) {
