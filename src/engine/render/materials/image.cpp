@@ -2,7 +2,6 @@
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_resize.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,19 +59,6 @@ Image Image::Decode(std::span<const std::uint8_t> bytes) {
     image.height = size.y;
     image.pixels.assign(decoded.get(), decoded.get() + PixelOffset(image, 0, image.height));
     return image;
-}
-
-std::vector<std::uint8_t> Image::EncodePng() const {
-    std::vector<std::uint8_t> encoded;
-    const auto append = [](void* target, void* data, int size) {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        auto& list = *static_cast<std::vector<std::uint8_t>*>(target);
-        list.insert(list.end(), bytes, bytes + size);
-    };
-    if (IsEmpty() || stbi_write_png_to_func(append, &encoded, width, height, kBytesPerPixel, pixels.data(), 0) == 0) {
-        throw std::runtime_error("the picture could not be encoded");
-    }
-    return encoded;
 }
 
 void Image::SavePng(const std::filesystem::path& path) const {
