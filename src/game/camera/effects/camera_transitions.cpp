@@ -34,6 +34,9 @@ engine::Routine FrozenFrameFade::Fade() {
         co_await engine::NextFrame();
     }
     material.reset();
+    // The frozen picture is not shown again: the next freeze draws a new one, and the screen-sized texture would
+    // otherwise stay through all the play that comes between.
+    tex.reset();
     isPlayingTransition = false;
     SetEnabled(false);
 }
@@ -90,7 +93,6 @@ engine::Routine FadeCameraTransition::CaptureAndFade() {
     co_await engine::NextFrame();
 
     co_await Fade();
-    tex.reset();
 }
 
 ENGINE_TYPE(EnableDepthInForwardCamera, engine::Component) {}
