@@ -306,6 +306,34 @@ TEST_F(Picturing, ScenesOfSeveralSamplesShareBuffersAsLargeAsTheLargestYetEachKe
     EXPECT_TRUE(Shows(graphics.ReadPixels(*large).Pixel(32, 24), kYellow));
 }
 
+TEST_F(Picturing, ASceneOfOneSampleGetsItsDepthBufferOnlyOnceSomethingInItWritesDepth) {
+    Graphics& graphics = Global<Graphics>();
+    _camera->layerMask = 1u;
+    graphics.DrawFrame();
+    const int before = CountGlObjects().Live(GlObject::Kind::Renderbuffer);
+
+    Camera* studio = AddCamera();
+    studio->layerMask = 1u << 5;
+    studio->backgroundColor = kBlue;
+    studio->targetTexture = std::make_shared<RenderTexture>(48, 48, false, 1);
+    const std::shared_ptr<Material> far = Plain(kGreen);
+    far->State().depthWrite = false;
+    AddSquare({0, 0, 1}, far, 4)->GetNode().SetLayer(5);
+    graphics.DrawFrame();
+    EXPECT_EQ(CountGlObjects().Live(GlObject::Kind::Renderbuffer), before) << "nothing in it writes depth";
+    EXPECT_TRUE(Shows(graphics.ReadPixels(*studio->targetTexture).Pixel(24, 24), kGreen));
+
+    // Given one in the middle of a scene, it keeps what is nearer: the red square, drawn first, before the green.
+    AddSquare({0, 0, -1}, Plain(kRed), 1)->GetNode().SetLayer(5);
+    far->State().depthWrite = true;
+    graphics.DrawFrame();
+    EXPECT_EQ(CountGlObjects().Live(GlObject::Kind::Renderbuffer), before + 1);
+    const Image picture = graphics.ReadPixels(*studio->targetTexture);
+    EXPECT_TRUE(Shows(picture.Pixel(24, 24), kRed));
+    EXPECT_TRUE(Shows(picture.Pixel(24, 19), kGreen));
+    EXPECT_TRUE(Shows(picture.Pixel(1, 1), kBlue));
+}
+
 TEST_F(Picturing, ScenesAskingFewerSamplesThanTheDeviceKeepsShareTheBuffersOfTheCountKeptAndDrawAsThoseScenes) {
     // The software renderer keeps four samples a pixel when asked for two.
     const auto addStudio = [&](int samples, int layer) {

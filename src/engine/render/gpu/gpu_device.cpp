@@ -123,11 +123,18 @@ void GpuDevice::LetUnusedCopiesGo() {
 }
 
 void GpuDevice::BeginScene(RenderTexture& target, const Rect& pixels, int samples) {
-    glBindFramebuffer(GL_FRAMEBUFFER, GpuTexture::Of(target, _life).SceneFramebuffer(samples));
+    GpuTexture& texture = GpuTexture::Of(target, _life);
+    const unsigned framebuffer = texture.SceneFramebuffer(samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const bool isDepthless = samples <= 1 && texture.LacksSceneDepth();
+    _depthlessScene = isDepthless ? &target : nullptr;
+    _depthlessFramebuffer = isDepthless ? framebuffer : 0;
+    _scenePixels = pixels;
     SetViewport(pixels);
 }
 
 void GpuDevice::EndScene(RenderTexture& target, int samples) {
+    _depthlessScene = nullptr;
     GpuTexture& texture = GpuTexture::Of(target, _life);
     if (samples > 1) {
         texture.Resolve();
@@ -327,7 +334,30 @@ const GpuProgram& GpuDevice::Apply(Paint paint, bool mirrored) {
     return program;
 }
 
+void GpuDevice::GiveSceneDepth() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const RenderTexture* scene = std::exchange(_depthlessScene, nullptr);
+    if (static_cast<unsigned>(bound) != _depthlessFramebuffer) {
+        return;
+    }
+    GpuTexture::Of(*scene, _life).AttachSceneDepth();
+    // Cleared over the whole scene, as it would have been as the scene began; nothing has written depth since.
+    GLint scissor[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glScissor(_scenePixels.x, _scenePixels.y, _scenePixels.width, _scenePixels.height);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    SetEnabled(GL_SCISSOR_TEST, isScissored);
+}
+
 void GpuDevice::ApplyState(const DrawState& state, bool mirrored) {
+    if (_depthlessScene != nullptr && state.depthTest && state.depthWrite) {
+        GiveSceneDepth();
+    }
     SetBlending(state.blend);
     SetEnabled(GL_CULL_FACE, state.cull != CullMode::Off);
     glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);

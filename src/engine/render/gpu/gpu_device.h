@@ -88,6 +88,7 @@ private:
     void SendBones(std::span<const PackedMatrix> matrices);
     void PrepareBatchArray();
     void Count(int triangles);
+    void GiveSceneDepth();
 
     /// First, so that it outlives the objects below.
     std::shared_ptr<const void> _life;
@@ -105,6 +106,11 @@ private:
     std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
     TextureArray _blankArray;
     DrawStats _stats;
+    /// The scene being drawn, while it has no depth buffer: a scene of one sample is given one only when something in
+    /// it first writes depth. Until then every depth test passes, as it would against the cleared buffer.
+    const RenderTexture* _depthlessScene = nullptr;
+    unsigned _depthlessFramebuffer = 0;
+    Rect _scenePixels;
     float _anisotropy = 1.0f;
     bool _isSoftware = false;
 };

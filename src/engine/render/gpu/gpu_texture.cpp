@@ -400,9 +400,15 @@ unsigned GpuTexture::SceneFramebuffer(int samples) {
     }
     _singleSampled.framebuffer = GlObject(GlObject::Kind::Framebuffer, _context);
     glBindFramebuffer(GL_FRAMEBUFFER, _singleSampled.framebuffer.Name());
-    _singleSampled.depth = AttachSharedDepth(_context, _width, _height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _target, _texture.Name(), 0);
     return _singleSampled.framebuffer.Name();
+}
+
+void GpuTexture::AttachSceneDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _singleSampled.framebuffer.Name());
+    if (_singleSampled.depth == nullptr) {
+        _singleSampled.depth = AttachSharedDepth(_context, _width, _height);
+    }
 }
 
 void GpuTexture::Resolve() {

@@ -33,8 +33,12 @@ public:
     unsigned ColorFramebuffer(int slice = 0);
     /// A framebuffer with depth. What is drawn with several samples reaches the texture only with `Resolve`: it is
     /// drawn in buffers that every scene of that count of samples shares, and that hold nothing from one scene to the
-    /// next.
+    /// next. A scene of one sample gets its depth buffer only from `AttachSceneDepth`.
     unsigned SceneFramebuffer(int samples);
+    /// Whether the framebuffer of a scene of one sample has no depth buffer yet.
+    bool LacksSceneDepth() const { return _singleSampled.framebuffer.IsValid() && _singleSampled.depth == nullptr; }
+    /// Gives that framebuffer its depth buffer, and binds it. What the buffer holds is left to the caller to clear.
+    void AttachSceneDepth();
     void Resolve();
 
     void MarkDrawn();
