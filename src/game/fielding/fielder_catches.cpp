@@ -56,6 +56,27 @@ void WarnOfInvalidCatch(eCatchHeight height, int side) {
     }
 }
 
+/// What each catch is weighed against as those that have passed are dropped: he, his pace and the clock stand still
+/// meanwhile.
+struct PassingMoment {
+    engine::Vec2 position{0.0f};
+    float actualSpeed = 0.0f;
+    float maxSpeed = 0.0f;
+    /// A man still dazed by a failed catch sets off only once he has found the ball again.
+    float setOff = 0.0f;
+    float grace = 0.0f;
+    CatchSolver::ReachTable reaches{false};
+};
+
+bool HasPassed(const CatchTypeRange& option, const PassingMoment& now) {
+    const float reach = now.reaches.Max(option.CatchType, option.IntentionalMiss);
+    engine::Vec2 closest(0.0f);
+    const float runTime = MovementUtils::GetMinimumCatchRangeMovementTime(
+        now.position, now.actualSpeed, now.maxSpeed, option.MinDetail.FielderPosition, option.MaxDetail.FielderPosition,
+        reach, closest);
+    return AtLeast(now.setOff + runTime, option.MaxDetail.AnimTriggerTime + now.grace);
+}
+
 template <class Predicate>
 std::shared_ptr<CatchTypeRange> FindOnTheFly(const CatchList& catches, Predicate matches) {
     for (const auto& option : catches) {
@@ -196,17 +217,22 @@ bool Fielder::LazyFly() const {
 }
 
 bool Fielder::CatchIsPassed(const CatchTypeRange& myCatch) const {
-    const float reach = CatchSolver::GetCatchReachRange(myCatch.CatchType, myCatch.IntentionalMiss, IsOutfielder()).max;
-    engine::Vec2 closest(0.0f);
-    const float runTime = MovementUtils::GetMinimumCatchRangeMovementTime(
-        *this, myCatch.MinDetail.FielderPosition, myCatch.MaxDetail.FielderPosition, reach, closest);
-    // A man still dazed by a failed catch sets off only once he has found the ball again.
-    const float setOff = std::max(PlayTime(), ErrorEndTime());
-    return AtLeast(setOff + runTime, myCatch.MaxDetail.AnimTriggerTime + kCatchFailedFrameBuffer * FrameTime());
+    return HasPassed(myCatch, {.position = GetXZPosition(),
+                               .actualSpeed = ActualMoveSpeed(),
+                               .maxSpeed = MaxMovingSpeed(),
+                               .setOff = std::max(PlayTime(), ErrorEndTime()),
+                               .grace = kCatchFailedFrameBuffer * FrameTime(),
+                               .reaches = CatchSolver::ReachTable(IsOutfielder())});
 }
 
 void Fielder::FilterPassedCatches() {
-    std::erase_if(_catches, [this](const auto& option) { return CatchIsPassed(*option); });
+    const PassingMoment now{.position = GetXZPosition(),
+                            .actualSpeed = ActualMoveSpeed(),
+                            .maxSpeed = MaxMovingSpeed(),
+                            .setOff = std::max(PlayTime(), ErrorEndTime()),
+                            .grace = kCatchFailedFrameBuffer * FrameTime(),
+                            .reaches = CatchSolver::ReachTable(IsOutfielder())};
+    std::erase_if(_catches, [&now](const auto& option) { return HasPassed(*option, now); });
 }
 
 void Fielder::AdjustCatchesRiskHeightBased(float forHeightAtTime, bool isAI) {

@@ -122,7 +122,12 @@ void CanCatchBall::GetCatchInRanges() {
     catchInRanges.clear();
     possibleCatches.clear();
     const BallGameModel& match = Match();
-    const Moment now{_fielder->GetXZPosition(), PlayTime(), _fielder->IsOutfielder()};
+    const float actualSpeed = _fielder->ActualMoveSpeed();
+    const Moment now{.position = _fielder->GetXZPosition(),
+                     .playTime = PlayTime(),
+                     .actualSpeed = actualSpeed,
+                     .topSpeed = _fielder->IsAIControlled() ? _fielder->MaxMovingSpeed() : actualSpeed,
+                     .reaches = CatchSolver::ReachTable(_fielder->IsOutfielder())};
     for (const std::shared_ptr<CatchTypeRange>& option : _fielder->Catches()) {
         if (!IsConsidered(*option, match)) {
             continue;
@@ -164,13 +169,12 @@ bool CanCatchBall::IsConsidered(const CatchTypeRange& option, const BallGameMode
 bool CanCatchBall::FielderWillBeInRangeOfCatch(const CatchTypeRange& option, const Moment& now) const {
     const engine::Vec2 nearest = utils::VectorTools::ClosestPointOnLineSegmentToPoint(
         option.MinDetail.FielderPosition, option.MaxDetail.FielderPosition, now.position);
-    const float gap = engine::Distance(now.position, nearest) -
-                      CatchSolver::GetCatchReachRange(option.CatchType, option.IntentionalMiss, now.isOutfielder).max;
+    const float gap =
+        engine::Distance(now.position, nearest) - now.reaches.Max(option.CatchType, option.IntentionalMiss);
     if (gap <= kReachMargin) {
         return true;
     }
-    const float topSpeed = _fielder->IsAIControlled() ? _fielder->MaxMovingSpeed() : _fielder->ActualMoveSpeed();
-    return AtMost(now.playTime + MovementUtils::RunningTime(_fielder->ActualMoveSpeed(), topSpeed, gap),
+    return AtMost(now.playTime + MovementUtils::RunningTime(now.actualSpeed, now.topSpeed, gap),
                   option.MaxDetail.AnimTriggerTime);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/abstract_tasks.h"
+#include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/types/catch_enums.h"
 
@@ -53,7 +54,10 @@ private:
     struct Moment {
         engine::Vec2 position{0.0f};
         float playTime = 0.0f;
-        bool isOutfielder = false;
+        float actualSpeed = 0.0f;
+        /// The computer's fielders run flat out to a catch, a person's at the pace he goes now.
+        float topSpeed = 0.0f;
+        CatchSolver::ReachTable reaches{false};
     };
 
     void GetCatchInRanges();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -99,6 +101,18 @@ public:
     struct Limits {
         T min;
         T max;
+    };
+
+    /// The longest reach of each kind of catch, made or missed, for one fielder, looked up once each: a search through
+    /// his ranges asks for the same few again and again while the tuning stands still.
+    class ReachTable {
+    public:
+        explicit ReachTable(bool isOutfielder) : _isOutfielder(isOutfielder) {}
+        float Max(eCatchType catchType, bool missCatch) const;
+
+    private:
+        bool _isOutfielder;
+        mutable std::array<std::optional<float>, 2 * static_cast<std::size_t>(eCatchType::Count)> _max;
     };
 
     // The best catcher.

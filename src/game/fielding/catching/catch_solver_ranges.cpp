@@ -165,6 +165,19 @@ CatchSolver::Limits<float> CatchSolver::GetCatchReachRange(eCatchType catchType,
     }
 }
 
+float CatchSolver::ReachTable::Max(eCatchType catchType, bool missCatch) const {
+    const int type = engine::ToInt(catchType);
+    // The kinds that are no catch are asked in full, so that each asking still says what is wrong.
+    if (type < 0 || type >= engine::ToInt(eCatchType::Count)) {
+        return GetCatchReachRange(catchType, missCatch, _isOutfielder).max;
+    }
+    std::optional<float>& reach = _max[static_cast<std::size_t>(2 * type + (missCatch ? 1 : 0))];
+    if (!reach) {
+        reach = GetCatchReachRange(catchType, missCatch, _isOutfielder).max;
+    }
+    return *reach;
+}
+
 CatchSolver::Limits<eCatchHeight> CatchSolver::GetCatchCatchHeights(eCatchType catchType) {
     switch (catchType) {
         case eCatchType::General:

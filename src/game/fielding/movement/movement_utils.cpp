@@ -169,10 +169,18 @@ float MovementUtils::StandingTime(float actualSpeed, float maxSpeed, float dista
 float MovementUtils::GetMinimumCatchRangeMovementTime(const Fielder& fielder, engine::Vec2 catchPositionMin,
                                                       engine::Vec2 catchPositionMax, float catchRange,
                                                       engine::Vec2& closestCatchPosition) {
-    closestCatchPosition = utils::VectorTools::ClosestPointOnLineSegmentToPoint(catchPositionMin, catchPositionMax,
-                                                                                fielder.GetXZPosition());
-    const float gap = engine::Distance(fielder.GetXZPosition(), closestCatchPosition) - catchRange;
-    return gap <= kReachMargin ? 0.0f : RunningTime(fielder.ActualMoveSpeed(), fielder.MaxMovingSpeed(), gap);
+    return GetMinimumCatchRangeMovementTime(fielder.GetXZPosition(), fielder.ActualMoveSpeed(),
+                                            fielder.MaxMovingSpeed(), catchPositionMin, catchPositionMax, catchRange,
+                                            closestCatchPosition);
+}
+
+float MovementUtils::GetMinimumCatchRangeMovementTime(engine::Vec2 position, float actualSpeed, float maxSpeed,
+                                                      engine::Vec2 catchPositionMin, engine::Vec2 catchPositionMax,
+                                                      float catchRange, engine::Vec2& closestCatchPosition) {
+    closestCatchPosition =
+        utils::VectorTools::ClosestPointOnLineSegmentToPoint(catchPositionMin, catchPositionMax, position);
+    const float gap = engine::Distance(position, closestCatchPosition) - catchRange;
+    return gap <= kReachMargin ? 0.0f : RunningTime(actualSpeed, maxSpeed, gap);
 }
 
 }  // namespace game

@@ -41,6 +41,10 @@ struct MovementUtils {
     static float GetMinimumCatchRangeMovementTime(const Fielder& fielder, engine::Vec2 catchPositionMin,
                                                   engine::Vec2 catchPositionMax, float catchRange,
                                                   engine::Vec2& closestCatchPosition);
+    /// The same for a figure that stands at `position` and runs at `actualSpeed`, at most `maxSpeed`.
+    static float GetMinimumCatchRangeMovementTime(engine::Vec2 position, float actualSpeed, float maxSpeed,
+                                                  engine::Vec2 catchPositionMin, engine::Vec2 catchPositionMax,
+                                                  float catchRange, engine::Vec2& closestCatchPosition);
 };
 
 }  // namespace game
