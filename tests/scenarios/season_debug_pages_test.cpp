@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
-#include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/postseason/postseason_series.h"

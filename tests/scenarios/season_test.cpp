@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
@@ -12,7 +13,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
 #include "game/season/simulation/simulation_utilities.h"

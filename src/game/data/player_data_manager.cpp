@@ -2,19 +2,15 @@
 
 #include "engine/core/data/registry.h"
 #include "game/data/franchise/player_progress.h"
+#include "game/data/franchise/zarvo_player_trades.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/player_data_sources.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/teams/team_extension.h"
-#include "game/match/setup/game_setup.h"
-#include "game/save/franchise_seasonal_data.h"
-#include "game/save/session.h"
-#include "game/save/storage/save_container.h"
-#include "game/season/franchise/franchise.h"
-#include "game/ui/models/menu_model.h"
-#include "game/ui/models/model_mgr.h"
 
 namespace game {
 namespace {
@@ -23,21 +19,8 @@ SimulationDataManager& Database() {
     return *SimulationDataManager::Instance();
 }
 
-User& FacadeUser() {
-    return *Session::Current().MainUser();
-}
-
-// The look-ups below run many times for each simulated plate appearance: they read the user's records in place.
-Franchise& FranchiseCore() {
-    return *FacadeUser().Containers().franchiseCore->Peek();
-}
-
-FranchiseSeasonalData& SeasonalData() {
-    return *FacadeUser().Containers().franchiseSeasonal->Peek();
-}
-
-Season& FranchiseSeason() {
-    return *FranchiseCore().CurrentSeason();
+const PlayerDataSources& Modes() {
+    return PlayerDataSources::Installed();
 }
 
 }  // namespace
@@ -52,23 +35,23 @@ bool PlayerDataManager::UsesFranchise() const {
 }
 
 std::shared_ptr<PlayerData> PlayerDataManager::GetPlayerData(int id) const {
-    return UsesFranchise() ? SeasonalData().PlayerListGenerated()->TryGetPlayer(id)
+    return UsesFranchise() ? Modes().FranchisePlayers().TryGetPlayer(id)
                            : Database().GetPlayerList(_rosterType)->TryGetPlayer(id);
 }
 
 std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStats(int id) const {
     if (_dataSource == eDataSource::StandalonePostseason) {
-        return FacadeUser().PostseasonData()->GetPlayerStatsByPlayerId(id);
+        return Modes().PostseasonStats(id);
     }
-    if (UsesFranchise() && FranchiseSeason().Completed()) {
-        return FranchiseSeason().Postseason()->GetPlayerStatsByPlayerId(id);
+    if (UsesFranchise()) {
+        return Modes().FranchiseStats(id, /*regularSeason=*/false);
     }
     return GetPlayerStatsRegularSeason(id);
 }
 
 std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStatsRegularSeason(int id) const {
     if (UsesFranchise()) {
-        return FranchiseSeason().GetPlayerStatsByPlayerId(id);
+        return Modes().FranchiseStats(id, /*regularSeason=*/true);
     }
     const bool isShipped = _rosterType == eRosterType::Original;
     return (isShipped ? Database().PlayerStatsList() : Database().PlayerStatsListUpdated())
@@ -77,7 +60,7 @@ std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStatsRegularSeason(int 
 
 const ZarvoPlayerAttributesList& PlayerDataManager::Attributes() const {
     if (UsesFranchise()) {
-        return *SeasonalData().PlayerAttributesGenerated();
+        return Modes().FranchiseAttributes();
     }
     const bool isShipped = _rosterType == eRosterType::Original;
     return *(isShipped ? Database().ZarvoPlayerAttributesList() : Database().ZarvoPlayerAttributesListUpdated());
@@ -97,13 +80,9 @@ std::shared_ptr<FieldingAttributes> PlayerDataManager::GetPlayerFieldingAttribut
 
 ZarvoPlayerInjuryList* PlayerDataManager::Injuries() const {
     if (_dataSource == eDataSource::StandalonePostseason) {
-        return FacadeUser().PostseasonData()->GetInjuries();
+        return Modes().PostseasonInjuries();
     }
-    if (_dataSource != eDataSource::Franchise) {
-        return nullptr;
-    }
-    Season& season = FranchiseSeason();
-    return season.Completed() ? season.Postseason()->GetInjuries() : season.PlayerInjuries();
+    return _dataSource == eDataSource::Franchise ? Modes().FranchiseInjuries() : nullptr;
 }
 
 std::shared_ptr<PlayerInjury> PlayerDataManager::GetPlayerInjury(int id) const {
@@ -111,10 +90,10 @@ std::shared_ptr<PlayerInjury> PlayerDataManager::GetPlayerInjury(int id) const {
 }
 
 PlayerDataManager::InjurySource PlayerDataManager::CurrentInjurySource() const {
-    if (ModelMgr::Instance().Menu().ReturningToStart() || !Session::Current().MainUser()) {
+    if (!Modes().CanReadInjuries()) {
         return {};
     }
-    if (_dataSource == eDataSource::Franchise && GameSetup::Current().IsTeamPlayerInjuriesValid()) {
+    if (_dataSource == eDataSource::Franchise && Modes().MatchHoldsInjuries()) {
         return {.fromMatch = true};
     }
     return {.list = Injuries()};
@@ -122,8 +101,7 @@ PlayerDataManager::InjurySource PlayerDataManager::CurrentInjurySource() const {
 
 std::shared_ptr<PlayerInjury> PlayerDataManager::GetPlayerInjury(int id, const InjurySource& source) const {
     if (source.fromMatch) {
-        const auto injury = GameSetup::Current().GetPlayerInjury(TeamSide::Home, id);
-        return injury ? injury : GameSetup::Current().GetPlayerInjury(TeamSide::Away, id);
+        return Modes().MatchInjury(id);
     }
     return source.list ? source.list->GetInjury(id) : nullptr;
 }
@@ -137,18 +115,19 @@ std::shared_ptr<PlayerProgress> PlayerDataManager::GetPlayerProgress(int id) con
     if (_dataSource != eDataSource::Franchise) {
         return nullptr;
     }
-    return SeasonalData().PlayerProgressList()->GetPlayerProgress(id);
+    return Modes().FranchiseProgress().GetPlayerProgress(id);
 }
 
 std::shared_ptr<PlayerTradeInfo> PlayerDataManager::GetPlayerTradeInfo(int id) const {
-    if (_dataSource != eDataSource::Franchise || !Session::Current().MainUser()) {
+    if (_dataSource != eDataSource::Franchise) {
         return nullptr;
     }
-    return FacadeUser().FranchiseCoreData()->PlayerTrades()->TryGetTradeInfo(id);
+    const ZarvoPlayerTrades* trades = Modes().FranchiseTrades();
+    return trades ? trades->TryGetTradeInfo(id) : nullptr;
 }
 
 std::vector<int> PlayerDataManager::GetAllPlayerIds() const {
-    return UsesFranchise() ? SeasonalData().PlayerListGenerated()->GetPlayerIdCollection()
+    return UsesFranchise() ? Modes().FranchisePlayers().GetPlayerIdCollection()
                            : Database().GetPlayerList(_rosterType)->GetPlayerIdCollections();
 }
 

@@ -29,7 +29,8 @@ public:
 };
 
 /// Answers every lookup by player id, from the database, the franchise or the stand-alone postseason as the current
-/// mode has selected. The records are the stores' own; an unknown id gives null.
+/// mode has selected. The records are the stores' own; an unknown id gives null. The modes' stores, and the injuries
+/// of the match being set up, are read through `PlayerDataSources`.
 class PlayerDataManager : public framework::ManagerSingleton<PlayerDataManager> {
 public:
     ENGINE_DESCRIBED(PlayerDataManager);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/i_season.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
-#include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/standings/game_result.h"
 
 namespace game {

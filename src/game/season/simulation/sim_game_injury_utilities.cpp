@@ -4,6 +4,7 @@
 
 #include "engine/core/data/registry.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
@@ -13,7 +14,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/season/injuries/zarvo_player_injury_list.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/season/injuries/zarvo_player_injury_list.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 
 #include <algorithm>
 
