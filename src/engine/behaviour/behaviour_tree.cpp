@@ -29,7 +29,7 @@ public:
             ReadValue(variable, member.value, *this);
             _variables.Install(member.key, std::move(variable));
         }
-        return asset.Root().IsNull() ? nullptr : BuildTask(asset.Root());
+        return asset._source ? BuildTask(*asset._source) : nullptr;
     }
 
     SharedVariable& Variable(std::string_view name) const {
@@ -43,19 +43,15 @@ public:
     std::vector<BehaviourTask*> TakeTasks() { return std::move(_tasks); }
 
 private:
-    std::unique_ptr<BehaviourTask> BuildTask(const Json& json) {
-        const Scope scope(*this, json.Get("name", json.Get("type", "task").c_str()));
-        Json fields = json;
-        fields.Remove("children");
+    std::unique_ptr<BehaviourTask> BuildTask(const BehaviourTreeAsset::TaskSource& source) {
+        const Scope scope(*this, source.label);
         std::unique_ptr<BehaviourTask> task;
-        ReadValue(task, fields, *this);
+        ReadValue(task, source.fields, *this);
         task->_owner = _owner;
         _tasks.push_back(task.get());
-        if (const Json* children = json.Find("children")) {
-            for (const Json& child : children->Items()) {
-                task->_children.push_back(BuildTask(child));
-                task->_children.back()->_parent = task.get();
-            }
+        for (const BehaviourTreeAsset::TaskSource& child : source.children) {
+            task->_children.push_back(BuildTask(child));
+            task->_children.back()->_parent = task.get();
         }
         const bool isLeaf = dynamic_cast<ActionTask*>(task.get()) || dynamic_cast<ConditionalTask*>(task.get());
         if (isLeaf != task->_children.empty()) {
@@ -91,6 +87,10 @@ void BehaviourTreeAsset::Read(const Json& json, ReadContext& context) {
     if (ReadMember(_root, json, "root", context)) {
         Expand(_root, context);
     }
+    _source.reset();
+    if (!_root.IsNull()) {
+        _source = Prepare(_root, context);
+    }
     VariableStore variables;
     TreeBuilder(context.File(), variables, nullptr).Build(*this);
 }
@@ -103,6 +103,18 @@ void BehaviourTreeAsset::Expand(Json& task, ReadContext& context) {
             Expand(child, context);
         }
     }
+}
+
+BehaviourTreeAsset::TaskSource BehaviourTreeAsset::Prepare(const Json& task, ReadContext& context) {
+    TaskSource source{.label = task.Get("name", task.Get("type", "task").c_str()), .fields = task};
+    const ReadContext::Scope scope(context, source.label);
+    source.fields.Remove("children");
+    if (const Json* children = task.Find("children")) {
+        for (const Json& child : children->Items()) {
+            source.children.push_back(Prepare(child, context));
+        }
+    }
+    return source;
 }
 
 std::shared_ptr<BehaviourTreeAsset> BehaviourTreeAsset::AdoptVariablesOf(const Json& path, ReadContext& context) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -32,11 +34,22 @@ public:
     const Json& Root() const { return _root; }
 
 private:
+    friend class TreeBuilder;
+
+    /// A task as the file gives it, read apart once so that each tree built from the file only makes the objects.
+    struct TaskSource {
+        std::string label;
+        Json fields;
+        std::vector<TaskSource> children;
+    };
+
     void Expand(Json& task, ReadContext& context);
     std::shared_ptr<BehaviourTreeAsset> AdoptVariablesOf(const Json& path, ReadContext& context);
+    static TaskSource Prepare(const Json& task, ReadContext& context);
 
     Json _variables = Json::Object();
     Json _root;
+    std::optional<TaskSource> _source;
 };
 
 /// Runs a behaviour tree for its node. Tasks that finish at once chain within a tick, and a finished root starts again
