@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/audio/audio.h"
 #include "engine/core/settings.h"
@@ -29,6 +30,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
@@ -540,6 +542,24 @@ TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForLongPromptsTheLoading
     RunUntil([] { return BallGameModel::IsValid(); }, "the match");
     RunSeconds(2.0f);
     EXPECT_FLOAT_EQ(shown(), 0.0f) << "over the match";
+}
+
+// The screens that wait for the session may show their own icon when they hear of it. The way back to the start
+// screen ends the session, and the start screen begins it anew.
+TEST_F(Menus, TheLoadingIconIsGoneBeforeAnyoneHearsThatTheSessionIsReady) {
+    probe::BootToMainMenu(*this);
+    App::V().IndependentMV()->ShowLoadingIcon("a load", IndependantMenuView::LoadingIconStatus::LOADING);
+    RunFrames(1);
+    ASSERT_TRUE(App::M().Alerts().LoadingIcon().Visible());
+    engine::Trackable listener;
+    std::optional<bool> shownWhenHeard;
+    Session::Current().OnReady.Add(&listener,
+                                   [&shownWhenHeard] { shownWhenHeard = App::M().Alerts().LoadingIcon().Visible(); });
+
+    Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    probe::WaitForScreen(*this, eStartMenuContext);
+    ASSERT_TRUE(shownWhenHeard.has_value()) << "the session became ready again";
+    EXPECT_FALSE(*shownWhenHeard);
 }
 
 TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {

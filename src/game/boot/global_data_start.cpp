@@ -17,12 +17,39 @@
 #include "game/match/scoring/game_statistic.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/analytics/analytics.h"
+#include "game/platform/rich_presence_zarvo.h"
 #include "game/save/session.h"
+#include "game/save/session_users.h"
 #include "game/stadium/quality_manager.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
+#include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/records/ui_constants.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 
 namespace game {
+namespace {
+
+/// What the screens and the platform do as the session moves on. The overlay is found when it is needed. Added as the
+/// session is made, the first handler of its readiness hides the loading icon before anyone else hears of it.
+void FollowSession(GlobalData& owner, Session& session) {
+    session.OnReady.Add(&owner, [] {
+        if (IndependantMenuView* overlay = UIViewMgr::Instance().IndependentMV()) {
+            overlay->ForceHideLoadingIcon();
+        }
+    });
+    SessionUsers().onSecondaryUserChanged.Add(&owner, [] {
+        const IndependantMenuView* overlay = UIViewMgr::Instance().IndependentMV();
+        if (overlay != nullptr && overlay->GamerTagHeader) {
+            overlay->GamerTagHeader->RefreshGamerInfo();
+        }
+    });
+    SessionUsers().onProfileSignedIn.Add(&owner, [](framework::Device device) {
+        RichPresenceZarvo::SetPresenceOnConnect(static_cast<unsigned>(device));
+    });
+}
+
+}  // namespace
 
 ENGINE_TYPE(GlobalData, engine::Component) {
     ENGINE_FIELD(_configuration);
@@ -42,6 +69,7 @@ void GlobalData::Init() {
     _lastGameStatistics = std::make_shared<GameStatistic>();
     MultiplayerManager::Shared().onInviteAccepted.Add(this, &GlobalData::OnInviteAcceptedOnBoot);
     _session = std::make_shared<game::Session>(_saveVersion);
+    FollowSession(*this, *_session);
     engine::KeepAcrossLoads(GetNode());
 }
 

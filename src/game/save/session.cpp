@@ -16,16 +16,13 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/localization/ui_localization.h"
-#include "game/platform/rich_presence_zarvo.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/save/session_users.h"
 #include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
-#include "game/ui/framework/views/ui_view_mgr.h"
-#include "game/ui/overlay/independant_menu_view.h"
-#include "game/ui/screens/main_menu/gamer_info_panel.h"
 
 namespace game {
 namespace {
@@ -61,6 +58,10 @@ struct RosterUpdateEvents {
 
 RosterUpdateResultEvent& RosterUpdateResults() {
     return engine::Global<RosterUpdateEvents>().onResult;
+}
+
+SessionUserEvents& SessionUsers() {
+    return engine::Global<SessionUserEvents>();
 }
 
 Session& Session::Current() {
@@ -167,10 +168,8 @@ void Session::CheckAndDispatchOnReady() {
 }
 
 void Session::SetSessionReady() {
+    // The first of the handlers, the global data's, hides the overlay's loading icon.
     if (!std::exchange(_isReady, true)) {
-        if (IndependantMenuView* overlay = UIViewMgr::Instance().IndependentMV()) {
-            overlay->ForceHideLoadingIcon();
-        }
         OnReady.Raise();
     }
 }
@@ -330,10 +329,7 @@ void Session::HandleMainUserChanged(framework::ProfilePtr profile) {
 
 void Session::HandleSecondaryUserChanged(framework::ProfilePtr profile) {
     _secondaryUser = profile ? FindUser(profile->Device()) : nullptr;
-    const IndependantMenuView* overlay = UIViewMgr::Instance().IndependentMV();
-    if (overlay != nullptr && overlay->GamerTagHeader) {
-        overlay->GamerTagHeader->RefreshGamerInfo();
-    }
+    SessionUsers().onSecondaryUserChanged.Raise();
 }
 
 void Session::OnProfileCollectionRefresh(const framework::ProfileUpdates& updates) {
@@ -358,7 +354,7 @@ void Session::HandleMainProfileLost() {
 }
 
 void Session::OnProfileSignIn(framework::ProfilePtr profile) {
-    RichPresenceZarvo::SetPresenceOnConnect(static_cast<unsigned>(profile->Device()));
+    SessionUsers().onProfileSignedIn.Raise(profile->Device());
 }
 
 void Session::OnMainUserChangeRequired() {
