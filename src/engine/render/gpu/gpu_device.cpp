@@ -417,6 +417,11 @@ unsigned GpuDevice::SamplerFor(const TextureOptions& options) {
 void GpuDevice::Count(int triangles) {
     ++_stats.calls;
     _stats.triangles += triangles;
+    _trianglesSinceFlush += triangles;
+    if (_isSoftware && _trianglesSinceFlush >= kTrianglesPerFlush) {
+        glFlush();
+        _trianglesSinceFlush = 0;
+    }
 }
 
 }  // namespace engine

@@ -106,6 +106,12 @@ private:
     std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
     TextureArray _blankArray;
     DrawStats _stats;
+    /// The software renderer holds every triangle of a picture, sorted into the tiles that it covers, until it is told
+    /// to draw them: a whole scene's came to about 6 MB at the moment when the match holds the most. Handed over every
+    /// few thousand triangles, they are drawn, alike and in order, while the next ones are sorted, and their room is
+    /// used again.
+    static constexpr int kTrianglesPerFlush = 2000;
+    int _trianglesSinceFlush = 0;
     /// The scene being drawn, while it has no depth buffer: a scene of one sample is given one only when something in
     /// it first writes depth. Until then every depth test passes, as it would against the cleared buffer.
     const RenderTexture* _depthlessScene = nullptr;
