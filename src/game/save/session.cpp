@@ -54,6 +54,14 @@ struct RosterUpdateEvents {
     RosterUpdateResultEvent onResult;
 };
 
+/// Made before the session's files and gone after them: the game does not close before its saves are on the disk.
+struct SavesOnDiskAtClose {
+    SavesOnDiskAtClose() = default;
+    SavesOnDiskAtClose(const SavesOnDiskAtClose&) = delete;
+    SavesOnDiskAtClose& operator=(const SavesOnDiskAtClose&) = delete;
+    ~SavesOnDiskAtClose() { WaitForSaveWriters(); }
+};
+
 }  // namespace
 
 RosterUpdateResultEvent& RosterUpdateResults() {
@@ -69,6 +77,7 @@ Session& Session::Current() {
 }
 
 Session::Session(int saveVersion) : _saveVersion(saveVersion) {
+    engine::Global<SavesOnDiskAtClose>();
     // A game killed while it saved leaves its unfinished copy behind; the file that it was replacing is whole.
     if (const int removed = engine::RemoveAbandonedTemporaryFiles(engine::UserFolder()); removed > 0) {
         engine::LogInfo("Removed {} unfinished copies of saves", removed);

@@ -14,9 +14,11 @@
 #include "game/match/setup/game_in_progress.h"
 #include "game/platform/core.h"
 #include "game/save/exhibition.h"
+#include "game/save/format/record_file.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/save/storage/operation.h"
 #include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
 #include "support/game/database_test.h"
@@ -131,6 +133,9 @@ TEST_F(SavedGames, ASaveThatFailsTellsThePlayerAndLeavesTheOldFile) {
     engine::WriteTextFile(UserFolder(), "");
     MainUser().SaveOptionsData();
     RunFrames(kFramesForFileWork);
+    // The game has gone on; the writer tells of the failure when it has tried.
+    EXPECT_FALSE(MainUser().IsSavingUserData());
+    RunUntilOnDisk();
     engine::RemoveFile(UserFolder());
     std::filesystem::rename(moved, UserFolder());
     ExpectError("Error is not managed yet : 6");
@@ -151,6 +156,7 @@ TEST_F(SavedGames, AWriteCutShortByAFullDiskLeavesThePreviousSaveLoadable) {
         const CutShortWrites cut(16);
         MainUser().SaveGameProgressData();
         RunFrames(kFramesForFileWork);
+        RunUntilOnDisk();
     }
     ExpectError("Error is not managed yet : 6");
     EXPECT_TRUE(Core::TakeMessage());
@@ -363,6 +369,47 @@ TEST_F(SavedGames, AMatchSavedAtEveryPitchRewritesItsModesRecordOnlyWhenWhatThat
     EXPECT_FALSE(MainUser().Exhibition()->HasAutoSave());
 }
 
+TEST_F(SavedGames, AFilesSavesReachItInTheirOrderEvenFromARecordDisabledWhileTheyAreWritten) {
+    SignIn();
+    const auto exhibition = MainUser().Exhibition();
+    GameInProgress match;
+    match.HomeTeamInfo.Team = eTeam::FRP;
+    // What the file holds, frame after frame: never an earlier save than one that it has held already.
+    int lastHeld = 0;
+    const auto look = [&] {
+        if (const std::optional<engine::Bytes> bytes = engine::TryReadFile(File("exhibitiongip"))) {
+            const int pitches = DecodeRecord<GameInProgress>(*bytes)->AtBatInfo.AtBatPitchCount;
+            EXPECT_GE(pitches, lastHeld);
+            lastHeld = pitches;
+        }
+    };
+    constexpr int kSaves = 40;
+    constexpr int kSavesBetweenDisables = 7;
+    for (int pitches = 1; pitches <= kSaves; ++pitches) {
+        exhibition->EnableAutosave();
+        match.AtBatInfo.AtBatPitchCount = pitches;
+        AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, true);
+        // Disabled at once, the record lets go of the file with a write under way and, mostly, one waiting for it.
+        if (pitches % kSavesBetweenDisables == 0 || pitches == kSaves) {
+            exhibition->DisableAutosave();
+        }
+        RunFrame();
+        look();
+    }
+
+    // A read waits for the writes of its file, whichever record made them.
+    exhibition->ResetGameInProgress();
+    exhibition->EnableAutosave();
+    exhibition->LoadGameProgress(nullptr);
+    RunUntil([&] { return exhibition->HasGameInProgress(); }, "the snapshot");
+    EXPECT_EQ(exhibition->GameInProgress()->AtBatInfo.AtBatPitchCount, kSaves);
+    look();
+    EXPECT_EQ(lastHeld, kSaves);
+    // Nor is a copy of a save that a later one overtook left behind.
+    WaitForSaveWriters();
+    EXPECT_EQ(engine::ListFiles(UserFolder()).size(), 7u);
+}
+
 TEST_F(SavedGames, DamageToOneFileIsToldByNameAndNeverHidesTheSavedMatchOrAnotherFile) {
     PlayAndSave();
     MainUser().Exhibition()->EnableAutosave();
@@ -415,6 +462,8 @@ TEST_F(SavedGames, DamageToOneFileIsToldByNameAndNeverHidesTheSavedMatchOrAnothe
     };
     for (const auto& [name, damage, apply] : cases) {
         SCOPED_TRACE(std::string(name) + ", " + damage);
+        // What the last case's game wrote reaches the disk before the files are laid out again under it.
+        WaitForSaveWriters();
         for (const std::string& stray : engine::ListFiles(UserFolder())) {
             std::filesystem::remove_all(File(stray));
         }

@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/camera/camera_manager.h"
+#include "game/save/storage/operation.h"
 #include "probe/command.h"
 #include "probe/harness/allocations.h"
 #include "probe/harness/full_match.h"
@@ -122,6 +123,9 @@ public:
         if (!_soundFile.empty()) {
             engine::Global<engine::Audio>().StartRecording();
         }
+        // The saves of the boot are not the match's.
+        game::WaitForSaveWriters();
+        game::TakeSaveWriterFigures();
 
         try {
             Play(harness, match);
@@ -130,6 +134,7 @@ public:
             throw;
         }
         WriteLog(record);
+        game::WaitForSaveWriters();
         WriteReport(choice, record);
         if (const std::string differences = record.BooksDisagreement(); !differences.empty()) {
             throw std::runtime_error("the books do not balance:\n" + differences);
@@ -212,6 +217,28 @@ private:
                                      {"mean", total / static_cast<double>(_frameAllocations.size())}});
     }
 
+    /// What the match's saving cost: the files written, those left as they were, and the longest wait of a frame.
+    static engine::Json SaveFigures() {
+        const game::SaveWriterFigures figures = game::TakeSaveWriterFigures();
+        const auto byFile = [](const std::map<std::string, int>& counts) {
+            engine::Json files = engine::Json::Object();
+            for (const auto& [file, count] : counts) {
+                files[file] = count;
+            }
+            return files;
+        };
+        int syncs = 0;
+        for (const auto& [file, count] : figures.syncs) {
+            syncs += count;
+        }
+        return engine::Json::Object({{"written", figures.copies},
+                                     {"synced", syncs},
+                                     {"superseded_by_file", byFile(figures.superseded)},
+                                     {"synced_by_file", byFile(figures.syncs)},
+                                     {"unchanged_by_file", byFile(figures.unchanged)},
+                                     {"frame_wait_ms_max", figures.longestFrameWaitMs}});
+    }
+
     void WriteReport(const MatchChoice& choice, const MatchRecord& record) {
         std::ranges::sort(_frameMs);
         const auto percentile = [this](std::size_t percent) { return _frameMs[(_frameMs.size() - 1) * percent / 100]; };
@@ -227,6 +254,7 @@ private:
              {"allocations_per_frame", AllocationFigures()},
              {"memory", _memory},
              {"failsafes", _failsafes},
+             {"saves", SaveFigures()},
              {"away", record.SideReport(game::TeamSide::Away)},
              {"home", record.SideReport(game::TeamSide::Home)}});
         if (!_shotsFolder.empty()) {

@@ -1,15 +1,20 @@
 #include "game/save/storage/operation.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
@@ -19,7 +24,7 @@ namespace {
 
 /// The first poll can fall in the frame of the launch.
 constexpr int kPollsPerRead = 2;
-/// The writer has the rest of the frame of the launch and the whole of the next one before the game waits for it.
+/// A write ends for the game on the frame after its launch, whatever the writer is doing by then.
 constexpr int kPollsPerWrite = 2;
 
 /// A thread that does the work handed to it one piece after another, in the order handed in. What is still to do
@@ -70,6 +75,8 @@ private:
     std::thread _thread{[this] { Run(); }};
 };
 
+using WriteEnd = std::shared_future<SaveOperation::Written>;
+
 /// The game's writers, started by its first save and kept until it closes: one puts each save's bytes in a copy
 /// beside its file, the others flush the copies to the disk and move them over their files. A file's saves always go
 /// to the same one of these, in the order of the saves, while different files are mostly flushed side by side as a
@@ -81,17 +88,186 @@ struct Writers {
         return flushes[std::hash<std::string>()(path.string()) % kFlushLines];
     }
 
+    /// Notes the last write handed in for `path`, which ends after every earlier one of the same file.
+    void NoteLast(const engine::Path& path, WriteEnd end) {
+        const std::scoped_lock lock(lastMutex);
+        std::erase_if(last, [](const auto& entry) {
+            return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        last[path.string()] = std::move(end);
+    }
+
+    std::vector<WriteEnd> AllLast() {
+        const std::scoped_lock lock(lastMutex);
+        std::vector<WriteEnd> ends;
+        for (const auto& [path, end] : last) {
+            ends.push_back(end);
+        }
+        return ends;
+    }
+
+    std::optional<WriteEnd> LastOf(const engine::Path& path) {
+        const std::scoped_lock lock(lastMutex);
+        const auto found = last.find(path.string());
+        return found != last.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    /// Notes that the copy of the save numbered `save` is made beside `path`.
+    void NoteCopied(const engine::Path& path, std::uint64_t save) {
+        const std::scoped_lock lock(lastMutex);
+        newestCopy[path.string()] = save;
+    }
+
+    /// Whether a later save of `path` than the one numbered `save` has its copy made, and so its flush waiting behind.
+    bool IsOvertaken(const engine::Path& path, std::uint64_t save) {
+        const std::scoped_lock lock(lastMutex);
+        const auto found = newestCopy.find(path.string());
+        return found != newestCopy.end() && found->second > save;
+    }
+
+    std::mutex lastMutex;
+    /// By path, the last write of each file that may not have ended.
+    std::map<std::string, WriteEnd> last;
+    /// By path, the number of the newest save whose copy is made.
+    std::map<std::string, std::uint64_t> newestCopy;
+    /// The number of the last save handed in.
+    std::atomic<std::uint64_t> saves = 0;
     /// Before the copies, so that they are still there while the last copies hand them their flushes.
     std::array<WorkLine, kFlushLines> flushes;
     WorkLine copies;
 };
 
+/// Counted by the writers as they work; the wait only by the logic thread.
+struct WriterCounts {
+    std::atomic<int> copies = 0;
+    std::mutex syncsMutex;
+    std::map<std::string, int> superseded;
+    std::map<std::string, int> unchanged;
+    std::map<std::string, int> syncs;
+    double longestFrameWaitMs = 0.0;
+};
+
+WriterCounts& Counts() {
+    static WriterCounts counts;
+    return counts;
+}
+
 Writers& TheWriters() {
+    // The counts outlast the writers, which may still be at work as the game closes.
+    Counts();
     static Writers writers;
     return writers;
 }
 
+/// Waits for `future` and notes how long the frame waited, when it had to.
+template <typename Future>
+void WaitInFrame(const Future& future) {
+    if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    future.wait();
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+    Counts().longestFrameWaitMs = std::max(Counts().longestFrameWaitMs, waited.count());
+}
+
+SaveOperation::Mark MarkOf(const SaveBuffer& bytes) {
+    return {.size = bytes.size(),
+            .hash = std::hash<std::string_view>()(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
+}
+
+/// Hands a save's bytes to the writers, and returns the end of its write. When `onDisk` is the mark of the bytes, the
+/// file is compared with them first and left as it is if it holds them.
+WriteEnd HandToWriters(const engine::Path& path, SharedSaveBuffer held, std::optional<SaveOperation::Mark> onDisk) {
+    auto written = std::make_shared<std::promise<SaveOperation::Written>>();
+    WriteEnd end = written->get_future().share();
+    TheWriters().NoteLast(path, end);
+    const std::uint64_t save = ++TheWriters().saves;
+    TheWriters().copies.Hand([path, held = std::move(held), onDisk, written, save] {
+        static const SaveBuffer kNothing;
+        const SaveBuffer& bytes = held ? *held : kNothing;
+        const SaveOperation::Mark mark = MarkOf(bytes);
+        std::shared_ptr<engine::FileReplacement> replacement;
+        try {
+            // A file that still holds these very bytes is left as it is; one changed or removed since is written.
+            const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
+                                  std::filesystem::file_size(path) == bytes.size() &&
+                                  engine::ReadFile(path, bytes.size()) == bytes;
+            if (!isOnDisk) {
+                replacement = std::make_shared<engine::FileReplacement>(path, bytes);
+                TheWriters().NoteCopied(path, save);
+                ++Counts().copies;
+            } else {
+                const std::scoped_lock lock(Counts().syncsMutex);
+                ++Counts().unchanged[path.filename().string()];
+            }
+        } catch (const std::exception& error) {
+            // Told after the earlier saves of the file all the same, so that the ends are seen in order.
+            TheWriters().FlushesOf(path).Hand([failure = std::string(error.what()), written] {
+                written->set_value({.failure = failure, .mark = std::nullopt});
+            });
+            return;
+        }
+        // Flushed after the earlier saves, so that the later bytes are the ones that stay. A copy that a later one
+        // will replace before anybody reads the file is only removed: a disk that lags behind flushes the newest.
+        TheWriters().FlushesOf(path).Hand([path, replacement, mark, written, save]() mutable {
+            try {
+                if (replacement && TheWriters().IsOvertaken(path, save)) {
+                    // Removed before the end is told, so that whoever waits for it finds no copy left.
+                    replacement.reset();
+                    const std::scoped_lock lock(Counts().syncsMutex);
+                    ++Counts().superseded[path.filename().string()];
+                } else if (replacement) {
+                    replacement->Commit();
+                    const std::scoped_lock lock(Counts().syncsMutex);
+                    ++Counts().syncs[path.filename().string()];
+                }
+                written->set_value({.failure = {}, .mark = mark});
+            } catch (const std::exception& error) {
+                written->set_value({.failure = error.what(), .mark = std::nullopt});
+            }
+        });
+    });
+    return end;
+}
+
 }  // namespace
+
+SaveWriterFigures TakeSaveWriterFigures() {
+    WriterCounts& counts = Counts();
+    const std::scoped_lock lock(counts.syncsMutex);
+    return {.copies = counts.copies.exchange(0),
+            .superseded = std::exchange(counts.superseded, {}),
+            .unchanged = std::exchange(counts.unchanged, {}),
+            .syncs = std::exchange(counts.syncs, {}),
+            .longestFrameWaitMs = std::exchange(counts.longestFrameWaitMs, 0.0)};
+}
+
+void WaitForSaveWriters() {
+    // A copy hands its flush on before the next copy starts, so that this reaches each flush line after them all.
+    std::array<std::promise<void>, Writers::kFlushLines> flushed;
+    TheWriters().copies.Hand([&flushed] {
+        for (std::size_t line = 0; line < Writers::kFlushLines; ++line) {
+            TheWriters().flushes[line].Hand([&flushed, line] { flushed[line].set_value(); });
+        }
+    });
+    for (std::promise<void>& line : flushed) {
+        line.get_future().wait();
+    }
+}
+
+bool AwaitSaveWriters(std::chrono::microseconds most) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + most;
+    bool isDone = true;
+    for (const WriteEnd& end : TheWriters().AllLast()) {
+        isDone = isDone && end.wait_until(until) == std::future_status::ready;
+    }
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+    Counts().longestFrameWaitMs = std::max(Counts().longestFrameWaitMs, waited.count());
+    return isDone;
+}
 
 Operation::Operation(SaveFileInfo info, std::function<void()> notifyOwner)
     : _info(std::move(info)), _notifyOwner(std::move(notifyOwner)) {}
@@ -115,8 +291,9 @@ void LoadOperation::Execute() {
 Operation::eResult LoadOperation::Read() {
     const engine::Path path = engine::UserFolder() / Filename();
     _readError.clear();
-    if (_writes) {
-        _writes->WaitForWrite();
+    // Whatever was saved to the file last is what it holds.
+    if (const std::optional<WriteEnd> written = TheWriters().LastOf(path)) {
+        WaitInFrame(*written);
     }
     try {
         OutBuffer = engine::ReadFile(path, kMostBytes);
@@ -134,14 +311,8 @@ Operation::eResult LoadOperation::Read() {
     }
 }
 
-SaveOperation::~SaveOperation() {
-    WaitForWrite();
-}
-
-void SaveOperation::WaitForWrite() const {
-    for (const std::shared_future<Written>& write : _syncing) {
-        write.wait();
-    }
+void SaveOperation::WriteBehind(const std::string& path, SharedSaveBuffer bytes) {
+    HandToWriters(path, std::move(bytes), std::nullopt);
 }
 
 void SaveOperation::Launch(OnOperationCompleted onCompleted) {
@@ -150,69 +321,28 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     CollectSynced();
     // Whether the file holds these bytes already can be asked only when no earlier write may still replace it.
     const std::optional<Mark> onDisk = _syncing.empty() ? _onDisk : std::nullopt;
-    auto copied = std::make_shared<std::promise<std::string>>();
-    _copying = copied->get_future();
-    auto written = std::make_shared<std::promise<Written>>();
-    _syncing.push_back(written->get_future().share());
     // The path is taken now: the player's folder is the game's to change between frames.
-    TheWriters().copies.Hand(
-        [path = engine::UserFolder() / Filename(), held = std::exchange(InBuffer, {}), onDisk, copied, written] {
-            static const SaveBuffer kNothing;
-            const SaveBuffer& bytes = held ? *held : kNothing;
-            const Mark mark{.size = bytes.size(),
-                            .hash = std::hash<std::string_view>()(
-                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
-            std::shared_ptr<engine::FileReplacement> replacement;
-            try {
-                // A file that still holds these very bytes is left as it is; one changed or removed since is written.
-                const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
-                                      std::filesystem::file_size(path) == bytes.size() &&
-                                      engine::ReadFile(path, bytes.size()) == bytes;
-                if (!isOnDisk) {
-                    replacement = std::make_shared<engine::FileReplacement>(path, bytes);
-                }
-            } catch (const std::exception& error) {
-                copied->set_value(error.what());
-                written->set_value(Written{.failure = error.what(), .mark = std::nullopt, .failedBeforeTheDisk = true});
-                return;
-            }
-            copied->set_value({});
-            // Flushed after the earlier saves, so that the later bytes are the ones that stay.
-            TheWriters().FlushesOf(path).Hand([replacement, mark, written] {
-                try {
-                    if (replacement) {
-                        replacement->Commit();
-                    }
-                    written->set_value(Written{.failure = {}, .mark = mark});
-                } catch (const std::exception& error) {
-                    written->set_value(Written{.failure = error.what(), .mark = std::nullopt});
-                }
-            });
-        });
+    _syncing.push_back(HandToWriters(engine::UserFolder() / Filename(), std::exchange(InBuffer, {}), onDisk));
 }
 
 void SaveOperation::Execute() {
     if (_pollsLeft == 0 || --_pollsLeft > 0) {
         return;
     }
-    // The game goes on once the writer holds the bytes in its copy: waiting for the disk is the writer's own.
-    const std::string failure = _copying.get();
-    if (!failure.empty()) {
-        engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", failure);
-    }
-    Complete(failure.empty() ? eResult::Success : eResult::Other);
+    // The writer holds the bytes: the game goes on, and how the write ends is told when it has.
+    Complete(eResult::Success);
 }
 
 void SaveOperation::CollectSynced() {
     while (!_syncing.empty() && _syncing.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         const Written& written = _syncing.front().get();
         _onDisk = written.mark;
-        _synced.push_back({.failure = written.failure, .wasToldFailed = written.failedBeforeTheDisk});
+        _synced.push_back(written.failure);
         _syncing.pop_front();
     }
 }
 
-std::vector<SaveOperation::Synced> SaveOperation::TakeSynced() {
+std::vector<std::string> SaveOperation::TakeSynced() {
     // Never before the game has been told that the last write has ended.
     if (_pollsLeft == 0) {
         CollectSynced();

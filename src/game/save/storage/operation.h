@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,26 @@ using SaveBuffer = std::vector<std::uint8_t>;
 /// A save's bytes, which the writer and the next save of the file (that copies what has not changed) both read.
 using SharedSaveBuffer = std::shared_ptr<const SaveBuffer>;
 using OnOperationCompleted = std::function<void(Operation&)>;
+
+/// What the save writers have done since the game started, for the developers' figures.
+struct SaveWriterFigures {
+    /// Saves whose bytes were put in a copy beside their file.
+    int copies = 0;
+    /// By file name, the copies removed unflushed, since a later save of the file had its copy made before their turn.
+    std::map<std::string, int> superseded;
+    /// By file name, the saves whose file already held their very bytes, and were not written.
+    std::map<std::string, int> unchanged;
+    /// By file name, the copies flushed to the disk and moved over the file.
+    std::map<std::string, int> syncs;
+    /// The longest that a frame has waited for a writer, in milliseconds of the wall clock.
+    double longestFrameWaitMs = 0.0;
+};
+/// The figures since the last take.
+SaveWriterFigures TakeSaveWriterFigures();
+/// Waits until the writers have done every save handed to them so far, on the disk or failed.
+void WaitForSaveWriters();
+/// Waits as WaitForSaveWriters does, but no longer than `most`; whether they have done them all.
+bool AwaitSaveWriters(std::chrono::microseconds most);
 
 /// Which file is meant. On this platform only the file name reaches the file system.
 struct SaveFileInfo {
@@ -70,7 +92,8 @@ private:
     std::function<void()> _notifyOwner;
 };
 
-/// Reads a file; it completes on a later frame, the same one in every run.
+/// Reads a file; it completes on a later frame, the same one in every run. A file that is still being written is read
+/// once its last write has ended.
 class LoadOperation : public Operation {
 public:
     LoadOperation(SaveFileInfo info, std::function<void()> onLoaded)
@@ -78,8 +101,6 @@ public:
 
     void Launch(OnOperationCompleted onCompleted) override;
     void Execute() override;
-    /// A read of the file then waits for what that operation is still writing to it.
-    void ReadAfter(const SaveOperation& writes) { _writes = &writes; }
 
     SaveBuffer OutBuffer;
     /// Why the last read failed, in the system's words; empty after a success.
@@ -92,64 +113,52 @@ private:
     eResult Read();
 
     std::string _readError;
-    const SaveOperation* _writes = nullptr;
-
     int _pollsLeft = 0;
 };
 
-/// Writes a file beside the frames in two steps. The writer first puts the bytes in a copy beside the file: the
-/// operation completes on a later frame, the same one in every run, when the copy is written or has failed, so that
-/// what the game does next never hangs on the disk. The writer then flushes the copy to the disk and moves it over the
-/// file; that end is polled each frame and only told to the player, who is never told that a file is saved before it
-/// is on the disk. Writes of the file reach it in the order of their saves. A write that fails leaves the old file as
-/// it was.
+/// Writes a file beside the frames. The writer takes the bytes and the operation completes on the next frame, the same
+/// one in every run, so that what the game does next never waits for the disk. The writer puts the bytes in a copy
+/// beside the file, flushes it to the disk and moves it over the file; that end is polled each frame and only told to
+/// the player, who is never told that a file is saved before it is on the disk. Writes of a file reach it in the order
+/// of their saves, whichever operation made them. A write that fails leaves the old file as it was, and is told when
+/// it ends.
 class SaveOperation : public Operation {
 public:
-    /// How a write ended on the disk.
-    struct Synced {
-        /// The system's words when the copy could not be flushed or moved into place; empty when the file is saved.
-        std::string failure;
-        /// Whether the operation had already completed with a failure of that write.
-        bool wasToldFailed = false;
-    };
-
-    SaveOperation(SaveFileInfo info, std::function<void()> onSaved) : Operation(std::move(info), std::move(onSaved)) {}
-    /// A write that is under way when the game closes still reaches the disk.
-    ~SaveOperation() override;
-
-    /// Takes the bytes of `InBuffer`, which may then be filled for the next write.
-    void Launch(OnOperationCompleted onCompleted) override;
-    void Execute() override;
-    /// Waits until every write launched is on the disk or has failed, without completing any.
-    void WaitForWrite() const;
-    /// Whether a write launched is not yet on the disk.
-    bool IsWritingToDisk() const { return !_syncing.empty(); }
-    /// The writes that have reached the disk, or failed, since the last call, oldest first.
-    std::vector<Synced> TakeSynced();
-
-    SharedSaveBuffer InBuffer;
-
-private:
     /// A short mark of a file's bytes: two saves with different marks differ.
     struct Mark {
         std::size_t size = 0;
         std::size_t hash = 0;
         bool operator==(const Mark&) const = default;
     };
+    /// How a write ended on the disk.
     struct Written {
         /// The system's words when the write failed, empty when it succeeded.
         std::string failure;
         std::optional<Mark> mark;
-        bool failedBeforeTheDisk = false;
     };
 
+    SaveOperation(SaveFileInfo info, std::function<void()> onSaved) : Operation(std::move(info), std::move(onSaved)) {}
+
+    /// Hands bytes to the writers for `path` without an operation, after the writes of the file handed in before.
+    static void WriteBehind(const std::string& path, SharedSaveBuffer bytes);
+
+    /// Takes the bytes of `InBuffer`, which may then be filled for the next write.
+    void Launch(OnOperationCompleted onCompleted) override;
+    void Execute() override;
+    /// Whether a write launched is not yet on the disk.
+    bool IsWritingToDisk() const { return !_syncing.empty(); }
+    /// How the writes that have reached the disk, or failed, since the last call ended, oldest first: the system's
+    /// words for a failure, empty for a file saved.
+    std::vector<std::string> TakeSynced();
+
+    SharedSaveBuffer InBuffer;
+
+private:
     void CollectSynced();
 
-    /// The copy written, or the system's words when it could not be.
-    std::future<std::string> _copying;
     /// The writes launched that have not yet been seen to end, oldest first.
     std::deque<std::shared_future<Written>> _syncing;
-    std::vector<Synced> _synced;
+    std::vector<std::string> _synced;
     /// The mark of what the last write that succeeded put on the disk. A save with the same mark is compared with the
     /// file, and not written again if the file holds the very same bytes.
     std::optional<Mark> _onDisk;

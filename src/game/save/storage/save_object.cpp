@@ -12,21 +12,13 @@ SaveObjectBase::SaveObjectBase(Version version, const SaveFileInfo& info, ISaveC
     : _version(version),
       _userData(userData),
       _saveOperation(info, [this] { OnSaveCompleted(); }),
-      _loadOperation(info, [this] { OnLoadCompleted(); }) {
-    _loadOperation.ReadAfter(_saveOperation);
-}
+      _loadOperation(info, [this] { OnLoadCompleted(); }) {}
 
 SaveObjectBase::~SaveObjectBase() {
-    if (!_isSaveWaiting) {
-        return;
-    }
-    // After the write under way, so that the later bytes are the ones that stay.
-    _saveOperation.WaitForWrite();
-    try {
-        engine::WriteFile(engine::UserFolder() / _saveOperation.Filename(),
-                          _saveOperation.InBuffer ? *_saveOperation.InBuffer : SaveBuffer());
-    } catch (const engine::FileError& error) {
-        engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", error.what());
+    // The writers keep the order of a file's saves, so that these bytes come after the write under way.
+    if (_isSaveWaiting) {
+        SaveOperation::WriteBehind((engine::UserFolder() / _saveOperation.Filename()).string(),
+                                   std::move(_saveOperation.InBuffer));
     }
 }
 
@@ -67,10 +59,10 @@ void SaveObjectBase::Execute() {
 }
 
 void SaveObjectBase::ReportWritesOnDisk() {
-    const std::vector<SaveOperation::Synced> ended = _saveOperation.TakeSynced();
-    for (const SaveOperation::Synced& synced : ended) {
-        if (!synced.failure.empty() && !synced.wasToldFailed) {
-            engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", synced.failure);
+    const std::vector<std::string> ended = _saveOperation.TakeSynced();
+    for (const std::string& failure : ended) {
+        if (!failure.empty()) {
+            engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", failure);
             OnSaveLost.Raise(eOperationResult::Other, _userData, SaveId());
         }
     }
