@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +50,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/main_menu/main_menu_scene_scripts.h"
 #include "probe/harness/menu_walk.h"
+#include "support/desktop.h"
 #include "support/game/scenario_test.h"
 #include "support/real_time.h"
 
@@ -111,8 +116,19 @@ void PrintTo(const Situation& s, std::ostream* out) {
     }
 }
 
+/// On one line, as a game about to be killed tells it to the test that started it.
+std::string OnOneLine(const Situation& situation) {
+    std::ostringstream text;
+    PrintTo(situation, &text);
+    std::string line = text.str();
+    std::ranges::replace(line, '\n', '|');
+    return line;
+}
+
 class ContinuedMatch : public ScenarioTest, public engine::Trackable {
 protected:
+    explicit ContinuedMatch(probe::RunOptions options = {}) : ScenarioTest(std::move(options)) {}
+
     BallGameModel& Match() const { return *BallGameModel::Instance(); }
     AtBat& Count() const { return *Match().CurrentAtBat(); }
 
@@ -520,6 +536,69 @@ TEST_F(ContinuedMatch, AContinuedMatchShowsTheFieldAsWornAsItWasLeft) {
     AwaitNextPlay();
     ASSERT_EQ(Match().Inning(), 1);
     EXPECT_EQ(FieldWear(), left);
+}
+
+/// The player's folder of a game that the test below starts and kills; unset in every other run.
+constexpr const char* kKilledFolderVariable = "ZARVO_TEST_KILLED_GAMES_FOLDER";
+constexpr std::string_view kToldMark = "saved and back at the main menu: ";
+
+/// The game that is killed: it saves and quits a match, tells the test so once the main menu shows it, and plays on
+/// in the menus until the kill.
+class ContinuedMatchBeforeAKill : public ContinuedMatch {
+protected:
+    ContinuedMatchBeforeAKill() : ContinuedMatch(Options()) {}
+
+    static probe::RunOptions Options() {
+        const char* folder = std::getenv(kKilledFolderVariable);
+        return {.userFolder = folder != nullptr ? engine::Path(folder) : engine::Path()};
+    }
+};
+
+TEST_F(ContinuedMatchBeforeAKill, SavesAndQuitsThenWaitsToBeKilled) {
+    if (std::getenv(kKilledFolderVariable) == nullptr) {
+        GTEST_SKIP() << "started by the test of a kill after saving";
+    }
+    StartExhibition();
+    Walk();
+    Walk();
+    RunUntil([this] { return Match().IsValidSubstitutionTiming(); }, "a moment between pitches");
+    const std::string left = OnOneLine(Situation::Now());
+    SaveAndQuit();
+    std::printf("%s%s\n", kToldMark.data(), left.c_str());
+    std::fflush(stdout);
+    constexpr int kMostSecondsBeforeTheKill = 600;
+    RunSeconds(kMostSecondsBeforeTheKill);
+    FAIL() << "the game was never killed";
+}
+
+TEST_F(ContinuedMatch, AMatchSavedAndQuitIsOnTheDiskWhenTheMainMenuShowsAndSurvivesAKillThere) {
+    support::ChildProcess killed({"env", std::string(kKilledFolderVariable) + "=" + UserFolder().string(),
+                                  std::filesystem::read_symlink("/proc/self/exe").string(),
+                                  "--gtest_filter=ContinuedMatchBeforeAKill.*"});
+    std::string told;
+    std::string said;
+    for (std::string line = killed.ReadLine(); !line.empty(); line = killed.ReadLine()) {
+        if (line.starts_with(kToldMark)) {
+            told = line.substr(kToldMark.size(), line.size() - kToldMark.size() - 1);
+            break;
+        }
+        said += line;
+    }
+    // As a pulled plug would, the moment the player has been shown the menu.
+    killed.Kill();
+    ASSERT_FALSE(told.empty()) << "the game did not get back to the main menu:\n" << said;
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the saved match is offered";
+    Press(Key::Enter);
+    AwaitNextPlay();
+    EXPECT_EQ(OnOneLine(Situation::Now()), told);
+    for (const std::string& file : engine::ListFiles(UserFolder())) {
+        EXPECT_FALSE(engine::IsTemporaryFileName(file)) << file;
+    }
 }
 
 }  // namespace

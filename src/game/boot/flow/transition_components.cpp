@@ -27,6 +27,7 @@
 #include "game/platform/presence.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
+#include "game/save/storage/operation.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
@@ -71,6 +72,23 @@ framework::TaskPtr WipeStep(WipeState state) {
 framework::TaskPtr WaitStep(float realSeconds = LevelTransitionComponent::BladeCloseDelay) {
     return std::make_shared<framework::TimerTask>(realSeconds, true);
 }
+
+/// Succeeds once the main user's saves have ended and are on the disk. Meanwhile each frame gives the writers up to
+/// a millisecond, so that a slow disk holds back a few frames of the loading screen rather than spinning through many.
+class SavesOnDiskTask : public framework::Task {
+protected:
+    Status DoExecute(float /*deltaTime*/) override {
+        const User* user = Session::Current().MainUser();
+        if (user == nullptr || (!user->IsSavingUserData() && !user->IsWritingToDisk())) {
+            return Status::Succeeded;
+        }
+        AwaitSaveWriters(kMostWaitPerFrame);
+        return Status::Running;
+    }
+
+private:
+    static constexpr std::chrono::microseconds kMostWaitPerFrame{1000};
+};
 
 framework::TaskPtr LevelStep(std::string level, const BundleList& bundles = {}) {
     return std::make_shared<LoadLevelTask>(std::move(level), bundles, false);
@@ -317,7 +335,8 @@ framework::GFAsyncTaskPtr TransitionInGameComponent::Leave(std::uint32_t /*actio
     LoadingScreens().RequestContextTransition(LoadingScreenUid::eMainMenusLoadingContext);
     ShowPresence(Presence::Menus, Presence::Idle);
     RestoreGameplayVolume();
-    return RunSequence({std::make_shared<UnloadLevelTask>()});
+    // The menus tell of what the match saved, a match to continue above all: they wait for it to be on the disk.
+    return RunSequence({std::make_shared<UnloadLevelTask>(), std::make_shared<SavesOnDiskTask>()});
 }
 
 framework::GFAsyncTaskPtr TransitionInDerbyComponent::Enter(std::uint32_t actionTask) {

@@ -58,7 +58,8 @@ engine::Routine GameProgress::ResetAutosaveGameAsync(eGameMode gameType, Autosav
                                 IndependantMenuView::LoadingIconStatus::SAVING);
     _saveInProgress = true;
     record->SaveGameProgress(GameInProgress(), engine::Bind(this, [this] { _saveInProgress = false; }), false);
-    while (_saveInProgress) {
+    // The icon says "saving" until the file is on the disk.
+    while (_saveInProgress || record->IsWritingMatchToDisk()) {
         co_await engine::NextFrame();
     }
     if (onComplete) {

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/lifetime/event.h"
+#include "game/match/ball_game_model.h"
+#include "game/save/storage/operation.h"
+#include "probe/harness/full_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+class MatchSaves : public ScenarioTest, public engine::Trackable {};
+
+TEST_F(MatchSaves, EachPlayWritesTheMatchOnceAndTheModesRecordOnlyWhenWhatItHoldsChanges) {
+    BallGameModel& model = probe::EnterFullMatch(*this, {.innings = 2, .seed = 7});
+    WaitForSaveWriters();
+    TakeSaveWriterFigures();
+    int plays = 0;
+    model.OnPlayReset.Add(this, [&plays](bool, bool) { ++plays; });
+    RunUntil([&model] { return model.IsGameOver(); }, "the end of the match", 3600 * probe::kFramesPerSecond);
+    RunSeconds(5.0f);
+    WaitForSaveWriters();
+
+    const SaveWriterFigures figures = TakeSaveWriterFigures();
+    const auto count = [](const std::map<std::string, int>& byFile, const std::string& file) {
+        const auto found = byFile.find(file);
+        return found != byFile.end() ? found->second : 0;
+    };
+    int handled = 0;
+    for (const auto& [file, syncs] : figures.syncs) {
+        handled += syncs + count(figures.superseded, file);
+        if (file != "exhibitiongip") {
+            EXPECT_LE(syncs, 2) << file;
+        }
+    }
+    // A copy is flushed and moved into place unless a later one of its file is made before its turn.
+    EXPECT_EQ(figures.copies, handled);
+    // Each play ends in a save of the match, and the match's end in one more. A save that changes nothing is compared
+    // with the file and not written, and one overtaken on a lagging disk is not flushed.
+    const int matchSaves = count(figures.syncs, "exhibitiongip") + count(figures.superseded, "exhibitiongip") +
+                           count(figures.unchanged, "exhibitiongip");
+    ASSERT_GT(plays, 20);
+    EXPECT_GE(matchSaves, plays);
+    EXPECT_LE(matchSaves, plays + 1);
+}
+
+}  // namespace
+}  // namespace game
