@@ -217,7 +217,7 @@ private:
                                      {"mean", total / static_cast<double>(_frameAllocations.size())}});
     }
 
-    /// What the match's saving cost: the files written, those left as they were, and the longest wait of a frame.
+    /// What the match's saves cost: the files written, flushed, overtaken or left alone, and a frame's longest wait.
     static engine::Json SaveFigures() {
         const game::SaveWriterFigures figures = game::TakeSaveWriterFigures();
         const auto byFile = [](const std::map<std::string, int>& counts) {
