@@ -52,9 +52,9 @@ void IdleAnimAction::OnStart() {
     if ((_fielder->HasBall() || match.WasBallHit()) && _fielder->FielderBT()->NeedsToUpdateIdleTime()) {
         StartNewWait();
     }
-    RestartWaitForSpecialPlay();
+    RestartWaitForSpecialPlay(match);
     ConfirmFirstIdle();
-    AdvanceChange();
+    AdvanceChange(engine::Time::Delta());
 }
 
 engine::TaskStatus IdleAnimAction::OnUpdate() {
@@ -93,8 +93,8 @@ void IdleAnimAction::StartNewWait() {
     }
 }
 
-void IdleAnimAction::RestartWaitForSpecialPlay() {
-    if (!_extremeFoulIdle && Match().IsExtremeFoul()) {
+void IdleAnimAction::RestartWaitForSpecialPlay(const BallGameModel& match) {
+    if (!_extremeFoulIdle && match.IsExtremeFoul()) {
         _extremeFoulIdle = true;
         _hasUpdatedIdleForExtremeFoul = false;
     }
@@ -117,8 +117,8 @@ void IdleAnimAction::ConfirmFirstIdle() {
     }
 }
 
-void IdleAnimAction::AdvanceChange() {
-    _currentTimeToUpdateIdleAnim += engine::Time::Delta();
+void IdleAnimAction::AdvanceChange(float deltaSeconds) {
+    _currentTimeToUpdateIdleAnim += deltaSeconds;
     if (!_startBlendingIdle && _currentTimeToUpdateIdleAnim >= _timeToUpdateIdleAnim) {
         _currentTimeToUpdateIdleAnim = 0.0f;
         _currentInterpolationTime = 0.0f;
@@ -128,7 +128,7 @@ void IdleAnimAction::AdvanceChange() {
     if (!_startBlendingIdle) {
         return;
     }
-    _currentInterpolationTime += engine::Time::Delta();
+    _currentInterpolationTime += deltaSeconds;
     if (_currentInterpolationTime >= _timeToBlend) {
         _startBlendingIdle = false;
         _timeToUpdateIdleAnim = engine::kInfinity;

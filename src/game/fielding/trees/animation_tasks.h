@@ -5,6 +5,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 /// Puts a fielder into his idle and varies it: a new way of waiting after a random time, and watching after a ball that
 /// nobody can reach. It does its work each time it starts.
 class IdleAnimAction : public AbstractFielderAction {
@@ -17,9 +19,10 @@ public:
 
 private:
     void StartNewWait();
-    void RestartWaitForSpecialPlay();
+    void RestartWaitForSpecialPlay(const BallGameModel& match);
     void ConfirmFirstIdle();
-    void AdvanceChange();
+    /// By the frame's time.
+    void AdvanceChange(float deltaSeconds);
     void WriteIdle(float value);
     float GetIdleBlendFactor();
     float GetTargetIdleBlendFactor();
