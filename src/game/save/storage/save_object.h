@@ -16,7 +16,7 @@ class SaveObjectBase : public std::enable_shared_from_this<SaveObjectBase> {
 public:
     using Record = std::shared_ptr<IBufferSerializable>;
 
-    /// Bytes that were still waiting for the file when the game closes are written before it goes.
+    /// A save still waiting for the file when this goes is handed to the writers, to follow the write under way.
     virtual ~SaveObjectBase();
 
     void Save(const IBufferSerializable* record);
