@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/net/network_view.h"
 #include "engine/net/remote_argument.h"
+#include "game/ball/ball_stream_record.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
@@ -17,43 +18,14 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/setup/player_factory.h"
 #include "game/online/binary_stream.h"
-#include "game/online/float_compression.h"
+#include "game/online/stream_fields.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kMaxBallDistance = 256;
-constexpr int kMaxBallVelocity = 256;
-constexpr int kMaxBallScale = 8;
-constexpr int kMaxBallMeshScale = 16;
-constexpr int kMaxShadowScale = 16;
-constexpr int kNobody = -1;
 /// Below 1, so that the ball is still moving when a packet comes a little late.
 constexpr float kInterpolationPace = 0.94f;
-
-struct BallPayload {
-    explicit BallPayload(BinaryReader& reader)
-        : position(SerializeUtilities::DeserializeCompressedVector3(reader, kMaxBallDistance)),
-          batVelocity(SerializeUtilities::DeserializeCompressedVector3(reader, kMaxBallVelocity)),
-          meshRotation(SerializeUtilities::DeserializeCompressedQuaternion(reader)),
-          scale(FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxBallScale)),
-          meshScale(FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxBallMeshScale)),
-          shadowScale(FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxShadowScale)),
-          outside(reader.ReadBoolean()),
-          ownerPosition(reader.ReadInt32()),
-          ownerHand(reader.ReadInt32()) {}
-
-    engine::Vec3 position;
-    engine::Vec3 batVelocity;
-    engine::Quat meshRotation;
-    float scale;
-    float meshScale;
-    float shadowScale;
-    bool outside;
-    int ownerPosition;
-    int ownerHand;
-};
 
 }  // namespace
 
@@ -76,23 +48,26 @@ void Vozazezi::OnNetworkInstantiate() {
 }
 
 void Vozazezi::SerializeNetworkView(BinaryWriter& writer) {
-    SerializeUtilities::SerializeCompressedVector3(writer, GetPosition(), kMaxBallDistance);
-    SerializeUtilities::SerializeCompressedVector3(writer, _lastBatVelocity, kMaxBallVelocity);
-    SerializeUtilities::SerializeCompressedQuaternion(writer, _mesh->Rotation());
-    writer.Write(FloatCompression::FloatToShort(GetNode().LocalScale().x, kMaxBallScale));
-    writer.Write(FloatCompression::FloatToShort(_mesh->LocalScale().x, kMaxBallMeshScale));
-    writer.Write(FloatCompression::FloatToShort(_shadow->LocalScale().x, kMaxShadowScale));
-    writer.Write(_outside);
-    writer.Write(_owner ? static_cast<int>(_owner->DefensivePosition()) : kNobody);
-    writer.Write(_owner ? static_cast<int>(_owner->attachedHand) : kNobody);
+    WriteStreamRecord(
+        writer, BallStreamRecord{
+                    .position = GetPosition(),
+                    .batVelocity = _lastBatVelocity,
+                    .meshTurn = engine::ToEuler(_mesh->Rotation()),
+                    .scale = GetNode().LocalScale().x,
+                    .meshScale = _mesh->LocalScale().x,
+                    .shadowScale = _shadow->LocalScale().x,
+                    .outside = _outside,
+                    .ownerPosition = _owner ? static_cast<int>(_owner->DefensivePosition()) : BallStreamRecord::kNobody,
+                    .ownerHand = _owner ? static_cast<int>(_owner->attachedHand) : BallStreamRecord::kNobody,
+                });
 }
 
 void Vozazezi::FlushStreamData(BinaryReader& reader) {
-    [[maybe_unused]] const BallPayload skipped(reader);
+    ReadStreamRecord<BallStreamRecord>(reader);
 }
 
 void Vozazezi::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
-    const BallPayload payload(reader);
+    const auto payload = ReadStreamRecord<BallStreamRecord>(reader);
     _syncLatestPosition = payload.position;
     _syncPreviousPosition =
         engine::Distance(payload.position, GetPosition()) > _syncThreshold ? payload.position : GetPosition();
@@ -100,7 +75,7 @@ void Vozazezi::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
     _lastBatVelocity = payload.batVelocity;
     _outside = payload.outside;
     GetNode().SetLocalScale(engine::Vec3(payload.scale));
-    _mesh->SetRotation(payload.meshRotation);
+    _mesh->SetRotation(engine::FromEuler(payload.meshTurn));
     _mesh->SetLocalScale(engine::Vec3(payload.meshScale));
     _shadow->SetLocalScale({payload.shadowScale, payload.shadowScale, 1.0f});
     ApplyStreamedOwner(payload.ownerPosition, payload.ownerHand);

@@ -5,6 +5,7 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/camera_stream_record.h"
 #include "game/camera/virtual_camera_selector.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
@@ -15,6 +16,7 @@
 #include "game/online/binary_stream.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/rpc_manager.h"
+#include "game/online/stream_fields.h"
 
 namespace game {
 namespace {
@@ -116,11 +118,11 @@ void CameraManager::OnSetNetworkViewIDBarrier() {
 }
 
 void CameraManager::SerializeNetworkView(BinaryWriter& writer) {
-    constexpr int kModeMask = 63;
-    const int modeBits = (static_cast<int>(CurrentMode()) & kModeMask) << 2;
-    const int firstBaseBit = IsSideCameraActive(eThrowLocation::ke_FirstBase) ? 2 : 0;
-    const int thirdBaseBit = IsSideCameraActive(eThrowLocation::ke_ThirdBase) ? 1 : 0;
-    writer.WriteByte(static_cast<std::uint8_t>(modeBits | firstBaseBit | thirdBaseBit));
+    WriteStreamRecord(writer, CameraStreamRecord{
+                                  .isThirdBaseCameraOn = IsSideCameraActive(eThrowLocation::ke_ThirdBase),
+                                  .isFirstBaseCameraOn = IsSideCameraActive(eThrowLocation::ke_FirstBase),
+                                  .mode = static_cast<int>(CurrentMode()) & CameraStreamRecord::kModeMask,
+                              });
 }
 
 /// The mode and the side cameras arrive as remote calls, so the payload is only stepped over.
@@ -129,7 +131,7 @@ void CameraManager::DeserializeNetworkView(BinaryReader& reader, int /*number*/)
 }
 
 void CameraManager::FlushStreamData(BinaryReader& reader) {
-    reader.ReadByte();
+    ReadStreamRecord<CameraStreamRecord>(reader);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/data/players/positions.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_stream_record.h"
 #include "game/fielding/movement/zarvo_agent.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/catcher_bt.h"
@@ -17,8 +18,8 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/presentation.h"
 #include "game/online/binary_stream.h"
-#include "game/online/float_compression.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/stream_fields.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -106,10 +107,12 @@ void Fielder::OnFielderSubstitutionBarrier() {
 
 void Fielder::SerializeNetworkView(BinaryWriter& writer) {
     ZarvoAgent::SerializeNetworkView(writer);
-    writer.Write(FloatCompression::FloatToByte(GetCurrentIdleBlendValue(), 1));
-    if (IsCatcher()) {
-        writer.Write(static_cast<std::int8_t>(AnimatorBridge()->GetInt(DefAnimHelper::CatchSideHash)));
-    }
+    const bool isCatcher = IsCatcher();
+    WriteStreamRecord(writer,
+                      FielderStreamRecord{.isCatcher = isCatcher,
+                                          .idleBlend = GetCurrentIdleBlendValue(),
+                                          .catchSide = static_cast<std::int8_t>(
+                                              isCatcher ? AnimatorBridge()->GetInt(DefAnimHelper::CatchSideHash) : 0)});
 }
 
 void Fielder::DeserializeNetworkView(BinaryReader& reader, int number) {
@@ -123,15 +126,14 @@ void Fielder::FlushStreamData(int objectNumber, BinaryReader& reader) {
 }
 
 void Fielder::ReadStreamedAnimation(Fielder* fielder, BinaryReader& reader, int objectNumber) {
-    const float idle = FloatCompression::ByteToFloat(reader.ReadSByte(), 1);
-    const bool isCatcher = objectNumber == engine::ToInt(eDefensePosition::ke_Catcher);
-    const int catchSide = isCatcher ? reader.ReadSByte() : 0;
+    const auto record = ReadStreamRecord(
+        reader, FielderStreamRecord{.isCatcher = objectNumber == engine::ToInt(eDefensePosition::ke_Catcher)});
     if (fielder == nullptr) {
         return;
     }
-    fielder->AnimatorBridge()->SetInt(DefAnimHelper::IdleIntTypeHash, static_cast<int>(idle), true);
-    if (isCatcher) {
-        fielder->AnimatorBridge()->SetInt(DefAnimHelper::CatchSideHash, catchSide, true);
+    fielder->AnimatorBridge()->SetInt(DefAnimHelper::IdleIntTypeHash, static_cast<int>(record.idleBlend), true);
+    if (record.isCatcher) {
+        fielder->AnimatorBridge()->SetInt(DefAnimHelper::CatchSideHash, record.catchSide, true);
     }
 }
 

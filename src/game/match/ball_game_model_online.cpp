@@ -5,40 +5,23 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/data/enum.h"
 #include "engine/net/network_view.h"
 #include "engine/net/remote_argument.h"
 #include "framework/core/device.h"
-#include "game/match/lineup/lineup_card.h"
 #include "game/match/match_link.h"
+#include "game/match/match_stream_record.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/binary_stream.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/stream_fields.h"
 
 namespace game {
 
 namespace {
 
-// The state word, from the lowest bit: the two batter indices, the dead-ball type, the state, the wait for a reply.
-constexpr int kHomeIndexShift = 5;
-constexpr int kDeadBallShift = 10;
-constexpr int kStateShift = 13;
-constexpr int kWaitShift = 18;
 constexpr int kMatchViewGroup = 1;
-
-/// The field's value, less `offset`; throws, naming the field, when that is above `highest`.
-int WordField(int word, int from, int to, int offset, int highest, std::string_view name) {
-    const int value = ((word >> from) & ((1 << (to - from)) - 1)) - offset;
-    if (value > highest) {
-        throw std::out_of_range(
-            fmt::format("BallGameModel.DeserializeNetworkView: Current Data Value: {} {} cannot be "
-                        "greater than {} or less than 0",
-                        value, name, highest));
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -89,25 +72,36 @@ void BallGameModel::UnsetNetworkViewID() {
 }
 
 void BallGameModel::SerializeNetworkView(BinaryWriter& writer) {
-    writer.Write(AwayTeamCurrentBatterIndex() | HomeTeamCurrentBatterIndex() << kHomeIndexShift |
-                 (engine::ToInt(_play.deadBallType) + 1) << kDeadBallShift | engine::ToInt(_state) << kStateShift |
-                 (_waitForClientSync ? 1 : 0) << kWaitShift);
+    WriteStreamRecord(writer, MatchStreamRecord{.awayBatter = AwayTeamCurrentBatterIndex(),
+                                                .homeBatter = HomeTeamCurrentBatterIndex(),
+                                                .deadBall = _play.deadBallType,
+                                                .state = _state,
+                                                .waitsForReply = _waitForClientSync});
 }
 
 void BallGameModel::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
-    const int word = reader.ReadInt32();
-    if (word == 0) {
+    // The word is taken field by field: those before one that cannot be right are kept.
+    const auto keepPlay = [this](const MatchStreamRecord& read) {
+        SetTeamBatterIndex(TeamSide::Away, read.awayBatter);
+        SetTeamBatterIndex(TeamSide::Home, read.homeBatter);
+        _play.deadBallType = read.deadBall;
+    };
+    MatchStreamRecord record{.awayBatter = AwayTeamCurrentBatterIndex(),
+                             .homeBatter = HomeTeamCurrentBatterIndex(),
+                             .deadBall = _play.deadBallType};
+    try {
+        ReadStreamRecordInto(reader, record);
+    } catch (const StreamFieldRefused& refused) {
+        keepPlay(record);
+        throw std::out_of_range(fmt::format(
+            "BallGameModel.DeserializeNetworkView: Current Data Value: {} {} cannot be greater than {} or less than 0",
+            refused.value, refused.field, refused.last));
+    }
+    if (record.IsBlank()) {
         return;
     }
-    constexpr int kLastBatter = LineupCard::kBatterCount - 1;
-    SetTeamBatterIndex(TeamSide::Away,
-                       WordField(word, 0, kHomeIndexShift, 0, kLastBatter, "AwayTeamCurrentBatterIndex"));
-    SetTeamBatterIndex(TeamSide::Home,
-                       WordField(word, kHomeIndexShift, kDeadBallShift, 0, kLastBatter, "HomeTeamCurrentBatterIndex"));
-    _play.deadBallType = static_cast<eDeadBallType>(
-        WordField(word, kDeadBallShift, kStateShift, 1, engine::ToInt(eDeadBallType::HitByPitch), "DeadBallType"));
-    const auto state = static_cast<eBallGameState>(
-        WordField(word, kStateShift, kWaitShift, 0, engine::ToInt(eBallGameState::Over), "eBallGameState"));
+    keepPlay(record);
+    const eBallGameState state = record.state;
     // Each side makes and lets go of its own figures. One still making them, or already letting them go, keeps its own
     // state, whatever the other has reached; the word after it brings it up to date. A side that has begun its match
     // is never sent back to before it.
@@ -118,7 +112,7 @@ void BallGameModel::DeserializeNetworkView(BinaryReader& reader, int /*number*/)
     if (!isOwnAlone(_state) && !isOwnAlone(state) && !isBackToTheStart) {
         _state = state;
     }
-    _syncPacketRPCSent = (word >> kWaitShift & 1) != 0 && !_syncPacketRPCSent;
+    _syncPacketRPCSent = record.waitsForReply && !_syncPacketRPCSent;
     if (_syncPacketRPCSent) {
         SendRPC("RPC_ClientReceivedSyncPacket");
     }

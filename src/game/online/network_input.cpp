@@ -7,9 +7,9 @@
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/online/binary_stream.h"
-#include "game/online/float_compression.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/state_sync_network_view.h"
+#include "game/online/stream_fields.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 
@@ -145,39 +145,20 @@ void NetworkInput::OnUpdate() {
 
 void NetworkInput::SerializeNetworkView(BinaryWriter& writer) {
     const User* user = SignedInMainUser();
-    writer.Write(user != nullptr ? engine::ToInt(user->Device()) : 0);
-    for (const float axis : _local.axes) {
-        writer.Write(FloatCompression::FloatToByte(axis, 1));
-    }
-    int bits = 0;
-    for (bool& isHeld : _local.buttons) {
-        bits = bits << 1 | (isHeld ? 1 : 0);
-        isHeld = false;
-    }
-    writer.Write(static_cast<std::int16_t>(bits));
-    writer.WriteByte(static_cast<std::uint8_t>(user != nullptr ? user->Options()->FieldingControlScheme()
-                                                               : eFielderControlScheme::Modern));
+    InputStreamRecord record = _local;
+    record.device = user != nullptr ? engine::ToInt(user->Device()) : 0;
+    record.scheme = user != nullptr ? user->Options()->FieldingControlScheme() : eFielderControlScheme::Modern;
+    WriteStreamRecord(writer, record);
+    // A tap is sent once.
+    _local.buttons.fill(false);
 }
 
-NetworkInput::Record NetworkInput::ReadRecord(BinaryReader& reader) {
-    Record record;
-    record.device = reader.ReadInt32();
-    for (float& axis : record.axes) {
-        axis = FloatCompression::ByteToFloat(reader.ReadSByte(), 1);
-    }
-    const int bits = reader.ReadInt16();
-    for (std::size_t i = 0; i < kButtonCount; ++i) {
-        record.buttons[i] = (bits >> (kButtonCount - 1 - i) & 1) != 0;
-    }
-    record.scheme = static_cast<eFielderControlScheme>(reader.ReadByte());
-    if (!IsLocalDeviceNumber(record.device) || record.scheme >= eFielderControlScheme::Count) {
-        throw std::out_of_range("the input record names no device or no control scheme");
-    }
-    return record;
+void NetworkInput::FlushStreamData(BinaryReader& reader) {
+    ReadStreamRecord<InputStreamRecord>(reader);
 }
 
 void NetworkInput::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
-    _remote = ReadRecord(reader);
+    _remote = ReadStreamRecord<InputStreamRecord>(reader);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/online/i_state_synced_object.h"
+#include "game/online/input_stream_record.h"
 #include "game/save/options.h"
 
 namespace game {
@@ -14,8 +15,8 @@ class NetworkInput : public engine::Component, public IStateSyncedObject {
     ENGINE_DESCRIBED(NetworkInput);
 
 public:
-    static constexpr std::size_t kAxisCount = 4;
-    static constexpr std::size_t kButtonCount = 14;
+    static constexpr std::size_t kAxisCount = InputStreamRecord::kAxisCount;
+    static constexpr std::size_t kButtonCount = InputStreamRecord::kButtonCount;
 
     /// Sampling starts once the peer has named his device. One that is no local device is ignored.
     void SetInputNamesForNetworkUser(int deviceId);
@@ -33,7 +34,7 @@ public:
     bool IsNetworkObserver() const;
     void RPC_InformOfPause(bool pause);
     /// Reads one record and keeps nothing.
-    static void FlushStreamData(BinaryReader& reader) { ReadRecord(reader); }
+    static void FlushStreamData(BinaryReader& reader);
 
     void SerializeNetworkView(BinaryWriter& writer) override;
     void DeserializeNetworkView(BinaryReader& reader, int number) override;
@@ -46,18 +47,8 @@ public:
     void OnUpdate() override;
 
 private:
-    struct Record {
-        int device = 0;
-        std::array<float, kAxisCount> axes{};
-        std::array<bool, kButtonCount> buttons{};
-        eFielderControlScheme scheme = eFielderControlScheme::Modern;
-    };
-
-    /// Throws for a device or a scheme that does not exist.
-    static Record ReadRecord(BinaryReader& reader);
-
-    Record _local;
-    Record _remote;
+    InputStreamRecord _local;
+    InputStreamRecord _remote;
     bool _isSynced = false;
 };
 

@@ -9,13 +9,14 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/characters/figures/player_stream_record.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
-#include "game/online/float_compression.h"
+#include "game/online/stream_fields.h"
 
 namespace game {
 
@@ -33,18 +34,6 @@ constexpr int kSignatureStanceValue = 99;
 /// A received position further off than this is jumped to.
 constexpr float kSyncThreshold = 1.5f;
 constexpr float kLatencyDelayFactor = 0.94f;
-
-struct PlayerRecord {
-    static PlayerRecord Read(BinaryReader& reader) {
-        return {SerializeUtilities::DeserializeCompressedVector3(reader, Character::_kMaxCharacterPosition),
-                FloatCompression::ShortToFloat(reader.ReadInt16(), SerializeUtilities::kFullTurn),
-                FloatCompression::ByteToFloat(reader.ReadSByte(), 1)};
-    }
-
-    engine::Vec3 position;
-    float yaw;
-    float runningSpeed;
-};
 
 }  // namespace
 
@@ -222,14 +211,14 @@ void Player::UnsubscribeAnimationEvents() {
 }
 
 void Player::SerializeNetworkView(BinaryWriter& writer) {
-    SerializeUtilities::SerializeCompressedVector3(writer, GetPosition(), _kMaxCharacterPosition);
-    writer.Write(FloatCompression::FloatToShort(GetNode().EulerAngles().y, SerializeUtilities::kFullTurn));
-    writer.Write(FloatCompression::FloatToByte(AnimatorBridge()->GetFloat(kStreamedSpeedParameter), 1));
+    WriteStreamRecord(writer, PlayerStreamRecord{.position = GetPosition(),
+                                                 .yaw = GetNode().EulerAngles().y,
+                                                 .runningSpeed = AnimatorBridge()->GetFloat(kStreamedSpeedParameter)});
 }
 
 void Player::DeserializeNetworkView(BinaryReader& reader, int number) {
     Character::DeserializeNetworkView(reader, number);
-    const PlayerRecord record = PlayerRecord::Read(reader);
+    const auto record = ReadStreamRecord<PlayerStreamRecord>(reader);
     _syncLatestPosition = record.position;
     _syncLatestRotation = engine::AngleAxis(record.yaw, engine::kUp);
     const bool jumps = engine::Distance(GetPosition(), record.position) > kSyncThreshold;
@@ -240,7 +229,7 @@ void Player::DeserializeNetworkView(BinaryReader& reader, int number) {
 }
 
 void Player::FlushPlayerStreamData(BinaryReader& reader) {
-    PlayerRecord::Read(reader);
+    ReadStreamRecord<PlayerStreamRecord>(reader);
 }
 
 engine::Node* Player::GetFocusPoint() const {

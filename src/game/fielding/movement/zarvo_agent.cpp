@@ -3,33 +3,15 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/movement/agent_stream_record.h"
 #include "game/fielding/movement/movement_manager.h"
-#include "game/online/float_compression.h"
+#include "game/online/stream_fields.h"
 
 namespace game {
 
 ENGINE_TYPE(ZarvoAgent, Player) {
     ENGINE_FIELD(_steeringFactor);
 }
-
-namespace {
-
-constexpr int kMaxMoveDirection = 256;
-constexpr int kMaxMoveSpeed = 256;
-
-struct AgentRecord {
-    static AgentRecord Read(BinaryReader& reader) {
-        return {SerializeUtilities::DeserializeCompressedVector3(reader, kMaxMoveDirection),
-                FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxMoveSpeed),
-                FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxMoveSpeed)};
-    }
-
-    engine::Vec3 direction;
-    float speed;
-    float maxSpeed;
-};
-
-}  // namespace
 
 ZarvoAgent::ZarvoAgent() : _movementManager(std::make_unique<game::MovementManager>()) {}
 
@@ -78,14 +60,13 @@ float ZarvoAgent::GetMoveSpeed() const {
 
 void ZarvoAgent::SerializeNetworkView(BinaryWriter& writer) {
     Player::SerializeNetworkView(writer);
-    SerializeUtilities::SerializeCompressedVector3(writer, MoveDirection(), kMaxMoveDirection);
-    writer.Write(FloatCompression::FloatToShort(MovingSpeed(), kMaxMoveSpeed));
-    writer.Write(FloatCompression::FloatToShort(MaxMovingSpeed(), kMaxMoveSpeed));
+    WriteStreamRecord(
+        writer, AgentStreamRecord{.direction = MoveDirection(), .speed = MovingSpeed(), .maxSpeed = MaxMovingSpeed()});
 }
 
 void ZarvoAgent::DeserializeNetworkView(BinaryReader& reader, int number) {
     Player::DeserializeNetworkView(reader, number);
-    const AgentRecord record = AgentRecord::Read(reader);
+    const auto record = ReadStreamRecord<AgentStreamRecord>(reader);
     SetMoveDirection(record.direction);
     SetMovingSpeed(record.speed);
     _movementManager->SetMaxMoveSpeed(record.maxSpeed);
@@ -93,7 +74,7 @@ void ZarvoAgent::DeserializeNetworkView(BinaryReader& reader, int number) {
 
 void ZarvoAgent::FlushZarvoAgentStreamData(BinaryReader& reader) {
     FlushPlayerStreamData(reader);
-    AgentRecord::Read(reader);
+    ReadStreamRecord<AgentStreamRecord>(reader);
 }
 
 }  // namespace game
