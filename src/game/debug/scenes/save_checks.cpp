@@ -4,6 +4,7 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/format/record_file.h"
 #include "game/save/storage/operation.h"
 
@@ -24,10 +25,6 @@ std::string Joined(int i, float f, const std::string& s) {
     return fmt::format("{}{}{}{}", i, f, s, kIntArrayText);
 }
 
-void WriteInts(IBufferSerializer& writer, FieldId countId, FieldId firstId, const std::vector<int>& values) {
-    writer.WriteList(countId, firstId, values);
-}
-
 /// A collection of the check's own, asked for the profiles of the first local player with saving allowed.
 template <class Check>
 std::unique_ptr<framework::BaseProfileCollection> RetrieveCheckProfiles(std::string_view gameIdentifier, Check& check) {
@@ -44,37 +41,29 @@ void DisposeCheckProfiles(std::unique_ptr<framework::BaseProfileCollection>& pro
     }
 }
 
-std::vector<int> ReadInts(IBufferDeserializer& reader, FieldId countId, FieldId firstId) {
-    std::vector<int> values(reader.ReadCount(countId));
-    for (int& value : values) {
-        value = reader.ReadInt32(firstId++);
-    }
-    return values;
-}
-
 }  // namespace
 
-ClassB::ClassB(IBufferDeserializer& reader)
-    : i(reader.ReadInt32("I"_id)),
-      f(reader.ReadSingle("F"_id)),
-      s(reader.ReadString("S"_id)),
-      array_i(ReadInts(reader, "AN"_id, "AA"_id)),
-      _i(reader.ReadInt32("UI"_id)),
-      _f(reader.ReadSingle("UF"_id)),
-      _s(reader.ReadString("US"_id)),
-      _array_i(ReadInts(reader, "UAN"_id, "UAA"_id)),
-      _var(reader.ReadInt32("V"_id)) {}
+template <class Self, class Fields>
+void ClassB::ListFields(Self& self, Fields& fields) {
+    fields.Field("I"_id, self.i);
+    fields.Field("F"_id, self.f);
+    fields.Field("S"_id, self.s);
+    fields.List("AN"_id, "AA"_id, self.array_i);
+    fields.Field("UI"_id, self._i);
+    fields.Field("UF"_id, self._f);
+    fields.Field("US"_id, self._s);
+    fields.List("UAN"_id, "UAA"_id, self._array_i);
+    fields.Field("V"_id, self._var);
+}
+
+ClassB::ClassB(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void ClassB::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteInt32("I"_id, i);
-    writer.WriteSingle("F"_id, f);
-    writer.WriteString("S"_id, s);
-    WriteInts(writer, "AN"_id, "AA"_id, array_i);
-    writer.WriteInt32("UI"_id, _i);
-    writer.WriteSingle("UF"_id, _f);
-    writer.WriteString("US"_id, _s);
-    WriteInts(writer, "UAN"_id, "UAA"_id, _array_i);
-    writer.WriteInt32("V"_id, _var);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 std::string ClassB::ToString() const {
@@ -82,30 +71,30 @@ std::string ClassB::ToString() const {
 }
 
 template <class Nested>
-SampleRecord<Nested>::SampleRecord(IBufferDeserializer& reader)
-    : i(reader.ReadInt32("I"_id)),
-      f(reader.ReadSingle("F"_id)),
-      s(reader.ReadString("S"_id)),
-      array_i(ReadInts(reader, "AN"_id, "AA"_id)),
-      classB(*reader.ReadRequiredObject<Nested>("B"_id)),
-      _i(reader.ReadInt32("UI"_id)),
-      _f(reader.ReadSingle("UF"_id)),
-      _s(reader.ReadString("US"_id)),
-      _array_i(ReadInts(reader, "UAN"_id, "UAA"_id)),
-      _classB(*reader.ReadRequiredObject<Nested>("UB"_id)) {}
+template <class Self, class Fields>
+void SampleRecord<Nested>::ListFields(Self& self, Fields& fields) {
+    fields.Field("I"_id, self.i);
+    fields.Field("F"_id, self.f);
+    fields.Field("S"_id, self.s);
+    fields.List("AN"_id, "AA"_id, self.array_i);
+    fields.Required("B"_id, self.classB);
+    fields.Field("UI"_id, self._i);
+    fields.Field("UF"_id, self._f);
+    fields.Field("US"_id, self._s);
+    fields.List("UAN"_id, "UAA"_id, self._array_i);
+    fields.Required("UB"_id, self._classB);
+}
+
+template <class Nested>
+SampleRecord<Nested>::SampleRecord(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 template <class Nested>
 void SampleRecord<Nested>::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteInt32("I"_id, i);
-    writer.WriteSingle("F"_id, f);
-    writer.WriteString("S"_id, s);
-    WriteInts(writer, "AN"_id, "AA"_id, array_i);
-    writer.WriteObject("B"_id, &classB);
-    writer.WriteInt32("UI"_id, _i);
-    writer.WriteSingle("UF"_id, _f);
-    writer.WriteString("US"_id, _s);
-    WriteInts(writer, "UAN"_id, "UAA"_id, _array_i);
-    writer.WriteObject("UB"_id, &_classB);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 template <class Nested>

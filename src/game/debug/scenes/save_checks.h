@@ -34,6 +34,10 @@ public:
     void SerializeToBuffer(IBufferSerializer& writer) const override;
     std::string ToString() const;
 
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <class Self, class Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     int i = 2;
     float f = 2.0f;
     std::string s = "StringTest3";
@@ -62,6 +66,9 @@ public:
     explicit SampleRecord(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
     std::string ToString() const;
+
+    template <class Self, class Fields>
+    static void ListFields(Self& self, Fields& fields);
 
     int i = 1;
     float f = 1.0f;
