@@ -27,13 +27,24 @@ public:
     void SetTimeAddedToComboThrows(float value) { _timeAddedToComboThrows = value; }
 
 private:
+    // Each value is read and set through the property of its name; the asset's data sets them, these defaults stand
+    // for what it leaves out.
+
+    /// The share of speed lost at each turn once a runner in a run-down tires.
     float _speedPenaltyPerTurn = 0.05f;
+    /// The most speed, as a share, that a runner loses in a run-down.
     float _speedLossMaximum = 0.4f;
+    /// Turns of direction before he tires.
     int _turnsBeforeSpeedLoss = 4;
+    /// An advancing runner passes the limit for a run-down throw with this share of the base path still to go.
     float _baseToGainThrowPoint = 0.25f;
+    /// A runner heading back passes it with this share still to go.
     float _baseToLoseThrowPoint = 0.33f;
+    /// A run-down starts only while the runner is within this share of the base path from the base he left.
     float _distancePercentToTriggerRundown = 0.33f;
+    /// The share of the base path given to the chance of an out by the lead throw of a run-down.
     float _distancePercentToTriggerLeadRundownThrow = 0.4f;
+    /// Seconds added to two throws together when the defence weighs them against the runner.
     float _timeAddedToComboThrows = 0.6f;
 };
 
