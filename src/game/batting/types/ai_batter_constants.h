@@ -20,7 +20,6 @@ public:
     float VerticalMovementDownwardMaxPercent() const { return _verticalMovementDownwardMaxPercent; }
     float VerticalMovementAverageAngle() const { return _verticalMovementAverageAngle; }
     float ZProbabilityFactor() const { return _zProbabilityFactor; }
-    /// These three are inches from the zone's centre line.
     float ZSwingDistance() const { return _zSwingDistance; }
     float OSwingDistance() const { return _oSwingDistance; }
     float OutOfRangeSwingDistance() const { return _outOfRangeSwingDistance; }
@@ -30,21 +29,36 @@ public:
     float BatterSubstitutionAlumniChance() const { return _batterSubstitutionAlumniChance; }
 
 private:
+    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
+    // leaves out.
+
+    /// Not read.
     bool _disableOffsets = false;
+    /// Inches: the scale of a computer batter's error in placing his swing, for the worst contact.
     float _contactSkillStandardDeviation = 0.0f;
+    /// Not read by the match.
     float _timingStandardDeviation = 0.0f;
+    /// Seconds of lead that a bunt's swing needs.
     float _buntAnimationTimeDelay = 0.0f;
+    // Not read.
     float _verticalMovementTimeDelay = 0.2f;
     float _verticalMovementNoVertMinPercent = 20.0f;
     float _verticalMovementNoVertBaseMaxPercent = 60.0f;
     float _verticalMovementDownwardDefaultMinPercent = 20.0f;
     float _verticalMovementDownwardMaxPercent = 60.0f;
+    /// Degrees: the average vertical launch angle that a computer batter aims for.
     float _verticalMovementAverageAngle = 13.0f;
+    /// The scale of the raw rating for swinging at a pitch in the zone, at its centre.
     float _zProbabilityFactor = 2.0f;
+    /// Inches from the zone's centre line: half the width of the band in which a pitch counts as in the zone.
     float _zSwingDistance = 6.0f;
+    /// Inches from the zone's centre line: the outer edge of the band of pitches that a batter chases.
     float _oSwingDistance = 15.0f;
+    /// Inches from the zone's centre line: the outer edge of the band beyond reach; also half the hit zone's length.
     float _outOfRangeSwingDistance = 36.0f;
+    /// Metres: a computer batter who strays farther than this from his box's centre goes back to a spot within it.
     float _recenteringCircleRadius = 0.4f;
+    // Not read.
     float _batterSubstitutionFactor = 1.5f;
     float _batterSubstitutionStaminaLimit = 20.0f;
     float _batterSubstitutionAlumniChance = 0.5f;
