@@ -48,7 +48,6 @@ class PitchConstants : public engine::Asset {
 
 public:
     float PitcherStaminaWarningThreshold() const { return _pitcherStaminaWarningThreshold; }
-    /// Percent of the pitcher's stamina.
     float TiredPitcherThreshold() const { return _tiredPitcherThreshold; }
     float VeryTiredPitcherThreshold() const { return _veryTiredPitcherThreshold; }
     float StaminaCostFastClassic() const { return _staminaCostFastClassic; }
@@ -89,40 +88,78 @@ public:
     float GetStaminaCost(PitchSpeedType type) const;
 
 private:
-    float _standardDeviationSlow = 10.0f;  // miles an hour
+    // Each value is read through the property of its name or one of the operations above; the asset's data sets them,
+    // these defaults stand for what it leaves out.
+
+    /// Miles an hour: the spread of a slow pitch's real speed.
+    float _standardDeviationSlow = 10.0f;
+    /// Miles an hour: the spread of a medium pitch's real speed.
     float _standardDeviationMedium = 10.0f;
+    /// Miles an hour: the spread of a fast pitch's real speed.
     float _standardDeviationFast = 10.0f;
+    /// Per cent of the pitcher's stamina under which the match warns of it.
     float _pitcherStaminaWarningThreshold = 45.0f;
+    /// Per cent of the pitcher's stamina under which he counts as tired.
     float _tiredPitcherThreshold = 45.0f;
+    /// Per cent of the pitcher's stamina under which he counts as very tired.
     float _veryTiredPitcherThreshold = 20.0f;
-    float _staminaPenaltySlow = 0.65f;  // miles an hour
+    /// Miles an hour that a tired slow pitch loses; read only by the speed penalty, which nothing asks for.
+    float _staminaPenaltySlow = 0.65f;
+    /// The same for a medium pitch.
     float _staminaPenaltyMedium = 1.0f;
+    /// The same for a fast pitch.
     float _staminaPenaltyFast = 1.3f;
+    /// Stamina that a fast pitch costs with the smallest roster.
     float _staminaCostFastClassic = 1.25f;
+    /// The same for a medium pitch.
     float _staminaCostMediumClassic = 1.0f;
+    /// The same for a slow pitch.
     float _staminaCostSlowClassic = 1.25f;
+    /// Stamina that a fast pitch costs with any other roster.
     float _staminaCostFastFull = 1.25f;
+    /// The same for a medium pitch.
     float _staminaCostMediumFull = 1.0f;
+    /// The same for a slow pitch.
     float _staminaCostSlowFull = 1.25f;
+    /// Not read.
     float _staminaStandardDeviation = 3.0f;
+    /// Stamina regained on each rest day between games.
     float _staminaRegenPercent = 0.0f;
+    /// The least stamina regained on a rest day.
     float _staminaRegenMin = 0.0f;
+    /// Not read.
     float _lateralMoveStaminaPenaltyFactor = 0.05f;
+    /// The share of the curve lost when the pitch curves away from the glove side.
     float _pitchSideMaxLateralAccelerationPenaltyPercent = 0.5f;
+    /// A factor on the curve when the pitch curves back to the line it started on.
     float _returnToCenterLateralAccelerationFactor = 1.0f;
+    /// From a slow pitch's real speed to its speed at release.
     float _slowPitchingSpeedFactor = 0.6f;
+    /// The same for a medium pitch.
     float _mediumPitchingSpeedFactor = 0.8f;
+    /// The same for a fast pitch.
     float _fastPitchingSpeedFactor = 1.0f;
+    /// Metres a second squared of a drop pitch's dive.
     float _dropPitchDownwardAcceleration = -9.8f;
-    float _dropPitchTargetRangeMin = 54.5f;  // feet
+    /// Feet from the release: the nearest that a drop pitch reaches the ground.
+    float _dropPitchTargetRangeMin = 54.5f;
+    /// Feet from the release: the farthest that a drop pitch reaches the ground.
     float _dropPitchTargetRangeMax = 56.5f;
+    /// The restitution of a drop pitch's bounce.
     float _dropPitchRestitutionCoefficient = 0.48f;
+    /// How much a drop pitch slows forward in its dive.
     float _dropPitchForwardSlowdownCoefficient = 0.4f;
+    /// The wobble of an ordinary pitcher's slow pitch.
     PitchWobble _slowPitchWobble;
+    /// The wobble of a knuckleball pitcher's slow pitch.
     PitchWobble _slowKnuckleballWobble;
+    /// The wobble of a knuckleball pitcher's medium pitch.
     PitchWobble _mediumKnuckleballWobble;
+    /// Inches: the width of the band that a pitch's aim is helped into.
     float _pitcherAutoAimWidthInches = 17.0f;
+    /// Seconds of a pitch from the stretch, for a runner's jump on a steal.
     float _pitchStretchTime = 0.0f;
+    /// How the computer throws pitches that curve twice.
     game::DoubleCurveConstants _doubleCurveConstants;
 };
 
