@@ -61,16 +61,27 @@ public:
     float OuterBoundsDeviationFromMiddle() const { return _outerBoundsDeviationFromMiddle; }
 
 private:
+    /// The weight of a tired pitcher's penalty in the batter's favour.
     float _staminaPenaltyBonusFactor = 1.0f;
+    /// Where along the bat, as a share of its length, contact is best.
     float _distanceQualityMiddlePositionRatio = 0.5f;
+    /// How far from there, as a share of the bat's length, contact is still good.
     float _distanceQualityToleranceRatio = 0.5f;
+    /// The power a pinch hitter gains in his first at-bat, as a share.
     float _pinchHitterFirstAtBatPowerBonus = 0.1f;
+    /// Degrees; not read.
     float _deltaCorrectionAngle = 25.0f;
+    /// The grace of the contact test at each difficulty.
     game::SwingDifficultySettings _swingDifficultySettings;
+    /// The share of its flight that a pitch has flown before the computer batter decides.
     float _swingWaitMinDistance = 0.6f;
+    /// Metres from the bat's handle end of the timing window's inner bound.
     float _innerBoundsDistanceFromBatter = 0.0f;
+    /// The timing deviation at the inner bound.
     float _innerBoundsDeviationFromMiddle = 0.0f;
+    /// Metres from the bat's handle end of the outer bound.
     float _outerBoundsDistanceFromBatter = 0.0f;
+    /// The timing deviation at the outer bound.
     float _outerBoundsDeviationFromMiddle = 0.0f;
 };
 
@@ -104,14 +115,23 @@ public:
     float TipBeginRatio() const { return _tipBeginRatio; }
 
 private:
+    /// The launch speed.
     BuntHitProperty _speedOfTheBat;
+    /// The vertical launch angle.
     BuntHitProperty _verticalAngle;
+    /// The horizontal launch angle when the bunt is aimed left.
     BuntHitProperty _horizontalAngleAimedLeft;
+    /// The same when aimed up the middle.
     BuntHitProperty _horizontalAngleAimedMiddle;
+    /// The same when aimed right.
     BuntHitProperty _horizontalAngleAimedRight;
+    /// Where the barrel's inner edge begins.
     float _barrelInnerEdgeBeginRatio = 0.3f;
+    /// Where the barrel begins.
     float _barrelBeginRatio = 0.4f;
+    /// Where the barrel's outer edge begins.
     float _barrelOuterEdgeBeginRatio = 0.7f;
+    /// Where the tip begins.
     float _tipBeginRatio = 0.95f;
 };
 
