@@ -113,28 +113,55 @@ public:
     DerbyMagnusEffectMultipliers BattingBuntMagnus;
 
 private:
+    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
+    // leaves out.
+
+    /// A factor on every launch speed.
     float _speedTweakFactor = 1.0f;
+    /// The share by which the timing window widens when batter and pitcher throw with opposite hands.
     float _opppositeHandedContactQualityBonus = 0.1f;
+    /// A factor on the launch speed of bad contact.
     float _contactQualityFactorBad = 1.0f;
+    /// A factor on the launch speed of okay contact.
     float _contactQualityFactorOkay = 1.0f;
+    /// A factor on the launch speed of good contact.
     float _contactQualityFactorGood = 1.0f;
+    /// Not read: only good contact draws on the batter's power.
     float _badContactPowerRangeMaxFactor = 1.0f;
+    /// Not read, as above.
     float _okayContactPowerRangeMinFactorOfMax = 1.0f;
+    /// The least of the batter's power that good contact draws on, as a share of his power.
     float _goodContactPowerRangeMinFactorOfMax = 1.0f;
+    /// One for each kind of batted ball, from the slow ground ball to the pop-up.
     std::vector<game::HitTypeConstants> _hitTypeConstants;
+    /// Bunts.
     game::BuntConstants _buntConstants;
+    /// The grading of a swing's contact.
     game::SwingConstants _swingConstants;
+    /// Not read.
     bool _useDerbyBattingMechanics = false;
+    /// The length of the controller's pulse on good contact.
     float _goodContactControllerPulseLength = 200.0f;
+    /// The same on okay contact.
     float _mediumContactControllerPulseLength = 400.0f;
+    /// The same on bad contact.
     float _badContactControllerPulseLength = 600.0f;
+    /// The strength of that pulse, 0 to 1.
     float _controllerPulseIntensity = 0.8f;
+    /// Samples a second of the search for the moment of contact.
     float _derbyBattingInterpolatedFPS = 500.0f;
+    /// Whether that search is drawn.
     bool _derbyBattingDrawDebug = false;
+    /// Handed to the swing calculator: the share by which a launch turns from the mirrored pitch towards the bat's
+    /// face.
     float _derbyBattingHitReflectionVsPerpendicularSlider = 0.5f;
+    /// Handed to the swing calculator: the boost of okay contact.
     float _derbyBattingOkHitBoostModifier = 1.0f;
+    /// Miles an hour: handed to the swing calculator as the fastest launch.
     float _derbyBattingMaxHitSpeedMPH = 100.0f;
+    /// Handed to the swing calculator: the boost of good contact.
     float _derbyBattingGoodHitBoostModifier = 1.0f;
+    /// Handed to the swing calculator: the computer's difficulty.
     eAiDifficulty _derbyBattingAIDifficulty = eAiDifficulty::Easy;
 };
 
