@@ -82,7 +82,7 @@ public:
     float WaitTimeBeforePitch() const { return _waitTimeBeforePitch; }
     float WaitTimeBeforeMove() const { return _waitTimeBeforeMove; }
     bool AlwaysAimAtStrikeZone() const { return _alwaysAimAtStrikeZone; }
-    /// These seven are stored in inches and read in metres.
+    // The seven distances below are stored in inches and read in metres.
     float GloveSideLightCurveMinCurveDist() const {
         return _gloveSideLightCurveMinCurveDist * utils::ConversionUtils::kInchToMeter;
     }
@@ -118,27 +118,52 @@ public:
     bool DebugDisplayAIPitch() const { return _debugDisplayAIPitch; }
 
 private:
+    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
+    // leaves out.
+
+    /// Seconds that the computer pitcher waits before he pitches.
     float _waitTimeBeforePitch = 1.0f;
+    /// Seconds before the pitcher may move.
     float _waitTimeBeforeMove = 0.5f;
+    /// Whether every pitch is aimed inside the zone.
     bool _alwaysAimAtStrikeZone = false;
+    /// Inches: the least that the pitcher steps aside on the rubber for a light curve to his glove side.
     float _gloveSideLightCurveMinCurveDist = 0.0f;
+    /// Inches: the same for a heavy curve to his glove side.
     float _gloveSideHeavyCurveMinCurveDist = 0.0f;
+    /// Inches: the same for a curve to his throwing side.
     float _throwSideCurveMinCurveDist = 0.0f;
+    /// Inches: the farthest outside the zone that a straight pitch is aimed; not read by the match.
     float _noCurveOutsideZoneMaxDist = 0.0f;
+    /// Inches: the same for a light curve to the glove side; not read by the match.
     float _gloveSideLightCurveOutsideZoneMaxDist = 0.0f;
+    /// Inches: the same for a heavy curve to the glove side; not read by the match.
     float _gloveSideHeavyCurveOutsideZoneMaxDist = 0.0f;
+    /// Inches: the same for a curve to the throwing side; not read by the match.
     float _throwSideCurveOutsideZoneMaxDist = 0.0f;
+    /// Metres: the width of the hard band just inside the zone's edge.
     float _pitchTargetInZoneHardZoneWidth = 1.0f;
+    /// Metres: the width of the hard band just outside the zone's edge.
     float _pitchTargetOutZoneHardZoneWidth = 1.0f;
+    /// Metres: the width of the easy band beyond it.
     float _pitchTargetOutZoneEasyZoneWidth = 3.0f;
+    /// Whether the band is drawn from a normal distribution rather than evenly.
     bool _useNormalDistributedHardinessPitchZone = false;
+    /// The weights of each kind of pitch.
     PitchDecisionInfo _pitchDecision;
+    /// The share of his strike-out reaction after which the pitcher may be cut off.
     float _pitcherInterruptStrikeOutAnim = 0.75f;
+    /// Not read.
     float _strikeZoneMiddleDeadZoneSize = 0.0f;
+    /// Not read.
     float _pitcherSubstitutionFactor = 0.5f;
+    /// Not read.
     float _pitcherSubstitutionAlumniChance = 0.5f;
+    /// Not read.
     float _pitcherSubstitutionStaminaLimit = 20.0f;
+    /// Not read.
     float _pitcherSubstitutionToReliefStaminaLimit = 0.7f;
+    /// Not read.
     bool _debugDisplayAIPitch = true;
 };
 
