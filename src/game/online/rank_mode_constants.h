@@ -19,12 +19,22 @@ public:
     int AutomaticPitchLimit() const { return _automaticPitchLimit; }
 
 private:
+    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
+    // leaves out.
+
+    /// Seconds from the end of a play with nobody on base to the next, in a ranked match.
     float _noRunnersOnResetDelayOnline = 1.0f;
+    /// The same with runners on base.
     float _runnersOnResetDelayOnline = 3.0f;
+    /// Seconds that the notice of a forfeit shows.
     float _forfeitMessageDisplayTime = 5.0f;
+    /// Pitches thrown for a player who let the clock run out, past which he forfeits.
     int _automaticPitchLimit = 7;
+    /// Such pitches from which he is warned.
     int _automaticPitchWarningTrigger = 3;
+    /// Seconds that the warning shows.
     float _autopitchingWarningDisplayTime = 8.0f;
+    /// Seconds that a pitcher may wait before a pitch is thrown for him.
     float _delayBeforeAutomaticPitch = 8.0f;
 };
 
