@@ -9,17 +9,19 @@ class BatterBoxesConstants {
     ENGINE_DESCRIBED(BatterBoxesConstants);
 
 public:
-    /// In feet, as is the length.
     float Width() const { return _width; }
     float Length() const { return _length; }
-    /// In inches, as is the offset.
     float DistanceToHome() const { return _distanceToHome; }
     float VerticalOffset() const { return _verticalOffset; }
 
 private:
+    /// Feet across.
     float _width = 2.4f;
+    /// Feet from front to back.
     float _length = 2.0f;
+    /// Inches between the side of home plate and the box.
     float _distanceToHome = 23.0f;
+    /// Inches that both boxes are moved along the box's forward direction.
     float _verticalOffset = 0.0f;
 };
 
@@ -31,6 +33,7 @@ public:
     float HomeWidth() const { return _homeWidth; }
 
 private:
+    /// Inches across.
     float _homeWidth = 8.5f;
 };
 
