@@ -55,11 +55,19 @@ public:
     void SetCameraTilt(float degrees) { _cameraTilt = degrees; }
 
 private:
+    // The constructor's reset sets the defaults; only the two distances are read.
+
+    /// Degrees.
     float _fieldOfView = 0.0f;
+    /// Metres from the target along the ground.
     float _horizontalDistance = 0.0f;
+    /// Metres above the target.
     float _verticalDistance = 0.0f;
+    /// Degrees about the up axis.
     float _orientationXZ = 0.0f;
+    /// Seconds of a fade.
     float _fadeDuration = 0.0f;
+    /// Degrees.
     float _cameraTilt = 0.0f;
 };
 
@@ -77,7 +85,6 @@ class SharedNoDoubterCameraConstants : public engine::Asset {
     ENGINE_DESCRIBED(SharedNoDoubterCameraConstants);
 
 public:
-    /// By how much the ball must clear the fence.
     float NoDoubterThreshold() const { return _noDoubterThreshold; }
     void SetNoDoubterThreshold(float height) { _noDoubterThreshold = height; }
     float CutToFieldingCameraDistance() const { return _cutToFieldingCameraDistance; }
@@ -96,9 +103,13 @@ public:
     float LHBatterCamDistOnHitsToLF = 1.0f;
 
 private:
+    /// Metres by which a home run must clear the fence to be beyond doubt.
     float _noDoubterThreshold = 8.0f;
+    /// Metres; not read by the match.
     float _cutToFieldingCameraDistance = 65.0f;
+    /// The shot of a home run beyond doubt.
     NoDoubterCameraConstants _noDoubterCamera;
+    /// Metres: a ball passing a foul pole nearer than this is a very near one.
     float _distanceLimitFromFoulPoleForNoDoubterCamera = 2.5f;
 };
 
