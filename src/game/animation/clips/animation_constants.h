@@ -97,7 +97,6 @@ public:
     float SlideToBaseEventTime() const { return _slideToBaseEventTime; }
     float HighUrgencyDistance() const { return _highUrgencyDistance; }
     float MedUrgencyDistance() const { return _medUrgencyDistance; }
-    /// Degrees.
     float AbsorbTagMinAngle() const { return _absorbTagMinAngle; }
     const BaseApproachTunables& ApproachBaseTunables() const { return _approachBaseTunables; }
 
@@ -131,19 +130,36 @@ public:
 private:
     static int PickVariant(std::span<const float> weights, float value);
 
+    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
+    // leaves out.
+
+    /// Metres: the radius of the collider on a runner that tags touch.
     float runnerTagColliderRadius = 0.3f;
+    /// Metres: the radius of the collider that a tagging fielder makes.
     float fielderTagColliderRadius = 0.4f;
+    /// Move speeds above 0 and up to this are a walk; a walk also moves at this speed.
     float _runSpeedWalkMax = 0.2f;
+    /// Move speeds above a walk and up to this are a jog; faster is a run.
     float _runSpeedJogMax = 0.5f;
+    /// Metres from the base at which an unhurried runner starts his approach.
     float _approachBaseLowDistance = 3.0f;
+    /// The same for a runner in some hurry.
     float _approachBaseMedDistance = 3.0f;
+    /// Metres of margin added to those two distances.
     float _approachBaseDistanceDelta = 0.25f;
+    /// Metres from the base at which a runner in a hurry starts his slide.
     float _slideDistance = 4.748f;
+    /// Metres of margin added to it.
     float _slideDistanceDelta = 0.25f;
+    /// Seconds from the start of a slide until it touches the base.
     float _slideToBaseEventTime = 0.5432f;
+    /// Metres between the ball and the runner's base under which his approach is in a hurry.
     float _highUrgencyDistance = 30.0f;
+    /// The same for some hurry.
     float _medUrgencyDistance = 40.0f;
+    /// Degrees: a tag is absorbed when the way from fielder to runner and the runner's own way differ by at least this.
     float _absorbTagMinAngle = 170.0f;
+    /// Where the approach clips must touch each base.
     BaseApproachTunables _approachBaseTunables;
 };
 
