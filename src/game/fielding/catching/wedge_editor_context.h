@@ -51,7 +51,6 @@ class WedgeEditorContext : public engine::Asset {
 
 public:
     bool DebugFieldWedges() const { return _debugFieldWedges; }
-    /// A ball that lands nearer to the plate belongs to the sector in which it gets this far.
     float FirstBounceDistance() const { return _firstBounceDistance; }
     float MinWedgeAngle() const { return _minWedgeAngle; }
     int MaxNumOfWedges() const { return _maxNumOfWedges; }
@@ -65,11 +64,16 @@ public:
     void OnLoaded() override;
 
 private:
+    /// Whether the sectors are drawn.
     bool _debugFieldWedges = false;
+    /// Metres: a ball that lands nearer to the plate belongs to the sector in which it gets this far.
     float _firstBounceDistance = 0.0f;
+    /// Degrees: the narrowest sector that the editor makes.
     float _minWedgeAngle = 0.0f;
+    /// The most sectors that the editor makes.
     int _maxNumOfWedges = 0;
     std::vector<Wedge> _wedges;
+    /// The colour in which each sector is drawn.
     std::vector<engine::Color> _colors;
 };
 
