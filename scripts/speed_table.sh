@@ -118,6 +118,12 @@ row("season, last year", "s",
 row("first year with its saves and postseason", "s",
     lambda c: median([load("season", s, c)["years"][0].get("year_cpu_seconds", float("nan")) for s in season_seeds]))
 row("drawn match, peak memory", "MB", lambda c: median([load("drawn", s, c)["peak_mb"] for s in drawn_seeds]))
+# The saves' figures, where the probe of the commit reports them.
+row("files synced in a match", "", lambda c: median([load("match", s, c).get("saves", {}).get("synced", float("nan"))
+                                                    for s in match_seeds]))
+row("longest frame wait on the save writers", "ms",
+    lambda c: max([load("match", s, c).get("saves", {}).get("frame_wait_ms_max", float("nan")) for s in match_seeds],
+                  default=float("nan")))
 
 width = max(len(r[0]) for r in rows)
 print(f"{'':{width}}  {old:>14}  {new:>14}  new/old")
