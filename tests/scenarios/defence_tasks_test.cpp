@@ -234,6 +234,7 @@ TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {
     comebacker.OnStart();
     EXPECT_EQ(comebacker.OnUpdate(), engine::TaskStatus::Success);
     EXPECT_EQ(pitcher.FielderBT()->GetCatchData(), nullptr);
+    comebacker.OnEnd();
 }
 
 TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {
