@@ -39,11 +39,14 @@
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_vozazezi.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
@@ -372,6 +375,28 @@ TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
     EXPECT_LT(halfWay.front(), 30.0f);
     EXPECT_GT(halfWay.front(), 30.0f - 2.0f / kFramesPerSecond);
     EXPECT_EQ(lastMinute, 0);
+}
+
+/// A friend's session that turns the derby away says so in a popup; leaving the derby takes the popup on top with it
+/// and closes the blades over the picture.
+TEST_F(Derby, AFullFriendsSessionPutsUpAPopupThatLeavingTheDerbyClosesWithTheScreenWipe) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return derby && derby->derbyPlayerController().currentVozazezi;
+        },
+        "the first pitch", 60);
+    ASSERT_FALSE(App::M().Popup().open());
+    MultiplayerManager::Shared().onFailedToConnect.Raise(ConnectionError::TooManyConnectedPlayers);
+    RunUntil([] { return App::M().Popup().open(); }, "the popup", 5 * kFramesPerSecond);
+    const engine::Ref<PopupUIView> popup = App::M().Popup().View();
+    ASSERT_NE(BladeScreenWipe::Instance(), nullptr);
+
+    DerbyGame::Events().DerbyExit.Raise();
+    EXPECT_EQ(BladeScreenWipe::Instance()->CurrentState(), BladeScreenWipe::eWipeState::Closed);
+    RunUntil([&popup] { return !popup; }, "the popup gone", 5 * kFramesPerSecond);
+    EXPECT_FALSE(App::M().Popup().open());
 }
 
 /// Each side of the match-up carries the emblem of its batter's league behind it; a club of no league takes the

@@ -13,10 +13,6 @@
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_turn_handler.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/popup_model.h"
-#include "game/ui/overlay/blade_screen_wipe.h"
-#include "game/ui/popups/popup_ui_view.h"
 
 namespace game {
 
@@ -87,14 +83,7 @@ void DerbyExitHandler::OnExitDerby() {
     if (DerbyInputManager* input = _derbyGame.derbyInputManager()) {
         input->UnregisterAll();
     }
-    if (PopupUIView* popup = App::M().Popup().View()) {
-        if (PopupUIController* controller = popup->PopupController()) {
-            controller->Close();
-        }
-    }
-    if (BladeScreenWipe* wipe = BladeScreenWipe::Instance()) {
-        wipe->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed);
-    }
+    DerbyGame::Events().DerbyLeft.Raise();
     if (framework::GFContextMgr* flow = MainFlow::Get()) {
         flow->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, 0, {}, true);
     }

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/derby/derby_views.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace engine {
 class Node;
@@ -58,6 +59,10 @@ struct DerbyEvents {
     engine::Event<engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>> DerbyTurnOver;
     engine::Event<bool, std::shared_ptr<DerbyData>> DerbyGameEnd;
     engine::Event<> DerbyExit;
+    /// The derby's own parts are torn down as the player leaves it: the popup on top and the screen wipe close.
+    engine::Event<> DerbyLeft;
+    /// A friend's session that the derby went to join turned it away: the popup that tells the player why.
+    engine::Event<ePopupTransition> DerbyFriendlySessionRefused;
     engine::Event<std::shared_ptr<DerbyTeamData>, int> onPause;
     engine::Event<const DerbyHitInfoData&> DerbyHitResult;
     engine::Event<> DerbyTimeBonus;

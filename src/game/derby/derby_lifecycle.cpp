@@ -8,7 +8,6 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
-#include "game/ui/popups/generic_popup.h"
 #include "game/ui/records/popup_transition.h"
 
 namespace game {
@@ -90,10 +89,9 @@ void DerbyMultiplayerManager::FailedToJoin(ConnectionError error) {
 }
 
 void DerbyMultiplayerManager::FailedToConnect(ConnectionError error) {
-    GenericPopup::Instanciate(error == ConnectionError::TooManyConnectedPlayers
-                                  ? ePopupTransition::FriendlySessionIsFull
-                                  : ePopupTransition::FriendlySessionUnavailableAutoDecline,
-                              framework::Device::Invalid, nullptr, nullptr, {});
+    DerbyGame::Events().DerbyFriendlySessionRefused.Raise(
+        error == ConnectionError::TooManyConnectedPlayers ? ePopupTransition::FriendlySessionIsFull
+                                                          : ePopupTransition::FriendlySessionUnavailableAutoDecline);
 }
 
 }  // namespace game

@@ -1,8 +1,28 @@
 #include "game/ui/models/popup_model.h"
 
+#include "game/derby/derby_game.h"
+#include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/popup_ui_view.h"
 
 namespace game {
+
+PopupModel::PopupModel() {
+    DerbyEvents& derby = DerbyGame::Events();
+    _subscriptions.Add(derby.DerbyLeft, this, &PopupModel::CloseOnDerbyLeft);
+    _subscriptions.Add(derby.DerbyFriendlySessionRefused, this, &PopupModel::ShowDerbyFriendlySessionRefused);
+}
+
+void PopupModel::CloseOnDerbyLeft() {
+    if (PopupUIView* popup = View()) {
+        if (PopupUIController* controller = popup->PopupController()) {
+            controller->Close();
+        }
+    }
+}
+
+void PopupModel::ShowDerbyFriendlySessionRefused(ePopupTransition popup) {
+    GenericPopup::Instanciate(popup, framework::Device::Invalid, nullptr, nullptr, {});
+}
 
 void PopupModel::SetView(PopupUIView* view) {
     if (view != nullptr) {

@@ -5,8 +5,10 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/models/model.h"
 #include "game/ui/records/element_id.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ private:
 /// Which popup is on top. Screens subscribe to `Data().View()` to learn that one has opened or the last has closed.
 class PopupModel : public Model {
 public:
+    PopupModel();
+
     PopupModelData& Data() { return _data; }
 
     PopupUIView* View() { return _data.View().Value(); }
@@ -52,9 +56,14 @@ public:
     std::string GetLocalization(eElementID id) const;
 
 private:
+    /// A derby that the player leaves takes its popup with it.
+    void CloseOnDerbyLeft();
+    void ShowDerbyFriendlySessionRefused(ePopupTransition popup);
+
     PopupModelData _data;
     /// Oldest first.
     std::vector<engine::Ref<PopupUIView>> _shown;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/audio/ui_sound.h"
+#include "game/derby/derby_game.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/menu_model.h"
@@ -68,6 +69,17 @@ engine::Event<bool>& BladeScreenWipe::ShowPostProcess() {
 bool BladeScreenWipe::AreBladesOpen() {
     const eWipeState state = IsValid() ? Instance()->_currentState : eWipeState::None;
     return state != eWipeState::Outro && state != eWipeState::Closed && state != eWipeState::StaticClosed;
+}
+
+void BladeScreenWipe::Init() {
+    _subscriptions.Add(DerbyGame::Events().DerbyLeft, this, &BladeScreenWipe::CloseOnDerbyLeft);
+}
+
+void BladeScreenWipe::CloseOnDerbyLeft() {
+    // Only the wipe that the game reaches by Instance() closes, as when the derby asked for it.
+    if (Instance().Get() == this) {
+        WipeScreenToStateWithDelay(0.0f, eWipeState::Closed);
+    }
 }
 
 void BladeScreenWipe::OnStart() {

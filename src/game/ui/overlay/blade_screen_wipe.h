@@ -4,6 +4,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 
 namespace engine {
@@ -38,8 +39,14 @@ public:
 
     void OnStart() override;
 
+protected:
+    void Init() override;
+
 private:
     ENGINE_DESCRIBED(BladeScreenWipe);
+
+    /// The blades close over a derby that the player leaves.
+    void CloseOnDerbyLeft();
 
     engine::Routine PlayAfter(float delay, eWipeState state);
     engine::Routine DelayForAnimCallbacks();
@@ -51,6 +58,7 @@ private:
     std::function<void()> OnScreenWipeFinished;
     bool _coversScreen = false;
     bool _isResetting = false;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game
