@@ -13,9 +13,15 @@ struct HudConstants {
     float RunnerTrackerHoldBackOffset() const { return _runnerTrackerHoldBackOffset; }
 
 private:
+    // The asset's data sets them all.
+
+    /// The share of the screen's width at which the off-screen tracker's far edge lies; the near edge mirrors it.
     float _xOffsetMultiplier = 0.0f;
+    /// The same of the screen's height.
     float _yOffsetMultiplier = 0.0f;
+    /// Not read.
     float _runnerTrackerCatchUpOffset = 0.0f;
+    /// Not read.
     float _runnerTrackerHoldBackOffset = 0.0f;
 };
 
