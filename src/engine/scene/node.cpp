@@ -119,7 +119,17 @@ Node* Node::FindDescendant(std::string_view name) const {
 void Node::MovedLocally() const {
     _isWorldStale = true;
     if (!_isPulling) {
-        ++_root->_treeMoves;
+        MarkWorldDirty();
+    }
+}
+
+void Node::MarkWorldDirty() const {
+    if (_isWorldDirty) {
+        return;
+    }
+    _isWorldDirty = true;
+    for (const Node* child : _children) {
+        child->MarkWorldDirty();
     }
 }
 
@@ -159,11 +169,6 @@ void Node::SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& 
     MovedLocally();
 }
 
-Quat Node::Rotation() const {
-    WorldMatrix();
-    return _worldRotation;
-}
-
 Vec3 Node::WorldScale() const {
     return _parent != nullptr ? _parent->WorldScale() * LocalScale() : LocalScale();
 }
@@ -182,16 +187,9 @@ void Node::LookAt(const Vec3& target, const Vec3& up) {
     }
 }
 
-const Mat4& Node::WorldMatrix() const {
-    // A matrix found good stays good until a node of its tree moves or the pose of its line moves on. Nothing is pushed
-    // down the tree when one does: a reader then checks its own line of ancestors.
-    const bool isGood =
-        _checkedAtMove == _root->_treeMoves && (_lineSource == nullptr || _checkedAtPose == _lineSource->PoseVersion());
-    return isGood ? _worldMatrix : WorkOutWorldMatrix();
-}
-
 const Mat4& Node::WorkOutWorldMatrix() const {
-    const uint64_t moves = _hasSeveralLineSources ? kNeverChecked : _root->_treeMoves;
+    // Cleared first, so that a move made while the line is posed and read marks the node again.
+    _isWorldDirty = _hasSeveralLineSources;
     const uint32_t pose = _lineSource != nullptr ? _lineSource->PoseVersion() : 0;
     Posed();
     const uint32_t parentVersion = _parent != nullptr ? _parent->WorldVersion() : 0;
@@ -206,14 +204,8 @@ const Mat4& Node::WorkOutWorldMatrix() const {
         _isWorldStale = false;
         ++_worldVersion;
     }
-    _checkedAtMove = moves;
     _checkedAtPose = pose;
     return _worldMatrix;
-}
-
-uint32_t Node::WorldVersion() const {
-    WorldMatrix();
-    return _worldVersion;
 }
 
 Vec3 Node::TransformPoint(const Vec3& local) const {
@@ -245,17 +237,15 @@ void Node::SetPoseSource(PoseSource* source, int index) {
     _poseSource = source;
     _poseIndex = index;
     _poseVersion = source != nullptr ? source->PoseVersion() - 1 : 0;
-    ++_root->_treeMoves;
     JoinLine();
 }
 
 void Node::JoinLine() {
-    _root = _parent != nullptr ? _parent->_root : this;
     const PoseSource* above = _parent != nullptr ? _parent->_lineSource : nullptr;
     _hasSeveralLineSources = (_parent != nullptr && _parent->_hasSeveralLineSources) ||
                              (_poseSource != nullptr && above != nullptr && above != _poseSource);
     _lineSource = _hasSeveralLineSources ? nullptr : (_poseSource != nullptr ? _poseSource : above);
-    _checkedAtMove = kNeverChecked;
+    _isWorldDirty = true;
     for (Node* child : _children) {
         child->JoinLine();
     }

@@ -90,7 +90,10 @@ public:
     void SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
-    Quat Rotation() const;
+    Quat Rotation() const {
+        WorldMatrix();
+        return _worldRotation;
+    }
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     /// Exact unless an ancestor is both turned and scaled unevenly.
     Vec3 WorldScale() const;
@@ -109,9 +112,17 @@ public:
     /// Turns about the node's own axes.
     void Rotate(const Vec3& degrees) { SetLocalRotation(LocalRotation() * FromEuler(degrees)); }
 
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const {
+        // A matrix found good stays good until the node or one above it moves, which marks it, or the pose of its
+        // line moves on, which marks nothing: a reader then checks its own line of ancestors.
+        const bool isGood = !_isWorldDirty && (_lineSource == nullptr || _checkedAtPose == _lineSource->PoseVersion());
+        return isGood ? _worldMatrix : WorkOutWorldMatrix();
+    }
     /// Changes whenever the world matrix may have.
-    uint32_t WorldVersion() const;
+    uint32_t WorldVersion() const {
+        WorldMatrix();
+        return _worldVersion;
+    }
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     /// Directions are only turned; vectors are scaled too.
@@ -191,8 +202,6 @@ public:
 private:
     friend class World;
 
-    static constexpr uint64_t kNeverChecked = ~uint64_t{0};
-
     explicit Node(std::string name);
 
     const Node& Posed() const {
@@ -202,13 +211,14 @@ private:
         return *this;
     }
     void PullPose() const;
-    /// Marks the world matrix to be worked out again, and every other one of the tree that was found good since its
-    /// last move.
+    /// Marks the world matrix to be worked out again, with those of all below the node.
     void MovedLocally() const;
+    /// A node marked has all below it marked too, so the marking stops at the first one that already is.
+    void MarkWorldDirty() const;
     const Mat4& WorkOutWorldMatrix() const;
     const Mat4& InverseWorldMatrix() const;
-    /// Takes the tree and the pose source of the line above, for this node and all below it, after a change of parent
-    /// or of pose source; their world matrices are then checked again at their next reading.
+    /// Takes the pose source of the line above, for this node and all below it, after a change of parent or of pose
+    /// source; their world matrices are then worked out again at their next reading.
     void JoinLine();
     void Attach(Component* component);
 
@@ -238,17 +248,14 @@ private:
     /// The parent's world version when the world transform was last worked out.
     mutable uint32_t _parentVersion = 0;
     mutable bool _isWorldStale = true;
-    /// While the pose source poses this node: a pose pulled is no move of its own, since the source's new version
+    /// While the pose source poses this node: a pose pulled marks nothing below, since the source's new version
     /// already tells its line.
     mutable bool _isPulling = false;
-    /// The tree's count of moves when the world matrix was last found good; see `WorldMatrix`.
-    mutable uint64_t _checkedAtMove = kNeverChecked;
-    /// On a root: the moves made in its tree, each a change of a local transform, a parent or a pose source.
-    mutable uint64_t _treeMoves = 0;
-    /// The top of the node's tree.
-    const Node* _root = this;
+    /// Set when the node or one above it has moved since the world matrix was last found good: a change of a local
+    /// transform, a parent or a pose source. A node that is not marked has no marked ancestor.
+    mutable bool _isWorldDirty = true;
     /// The one pose source that poses the node or one of its ancestors, null for none. A line posed by two sources
-    /// has none here and its world matrix is checked at every reading.
+    /// has none here, stays marked and has its world matrix checked at every reading.
     const PoseSource* _lineSource = nullptr;
     bool _hasSeveralLineSources = false;
     /// The line source's version when the world matrix was last found good.

@@ -146,6 +146,74 @@ TEST_F(Scene, WorldTransformsFollowEveryAncestor) {
     EXPECT_ANY_THROW(body->SetParent(body->Find("arm")));
 }
 
+TEST_F(Scene, AMoveReachesEveryNodeBelowItWhateverWasReadBetween) {
+    Node* root = CreateNode("root");
+    Node* arm = CreateNode("arm", root);
+    Node* hand = CreateNode("hand", arm);
+    Node* glove = CreateNode("glove", hand);
+    Node* cap = CreateNode("cap", root);
+    for (Node* node : {arm, hand, glove, cap}) {
+        node->SetLocalPosition({0, 1, 0});
+    }
+    EXPECT_EQ(glove->Position(), Vec3(0, 3, 0));
+    const uint32_t capVersion = cap->WorldVersion();
+
+    // Moved twice with only the middle of the line read between: the second move still reaches the glove.
+    root->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(arm->Position(), Vec3(1, 1, 0));
+    root->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(glove->Position(), Vec3(2, 3, 0));
+
+    // A node moved below one moved later, and read in neither order.
+    hand->SetLocalPosition({0, 2, 0});
+    arm->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(glove->Position(), Vec3(2, 3, 1));
+    hand->SetLocalPosition({0, 1, 0});
+    hand->SetLocalPosition({0, 3, 0});
+    EXPECT_EQ(glove->Position(), Vec3(2, 4, 1));
+
+    // What hangs beside the moves keeps its matrix and its version; what hangs below them does not.
+    const uint32_t gloveVersion = glove->WorldVersion();
+    arm->SetLocalPosition({0, 0, 2});
+    EXPECT_EQ(cap->Position(), Vec3(2, 1, 0));
+    EXPECT_NE(glove->WorldVersion(), gloveVersion);
+    root->SetLocalPosition({2, 0, 0});
+    arm->SetLocalPosition({0, 0, 2});
+    EXPECT_EQ(cap->Position(), Vec3(2, 1, 0));
+    const uint32_t stillVersion = glove->WorldVersion();
+    EXPECT_EQ(glove->WorldVersion(), stillVersion);
+    EXPECT_EQ(glove->Position(), Vec3(2, 4, 2));
+    EXPECT_NE(cap->WorldVersion(), capVersion);
+}
+
+TEST_F(Scene, ANodeMovedToAnotherParentIsPlacedByItWhateverTheVersionsOfBoth) {
+    // Two parents read as often as each other have the same world version.
+    Node* first = CreateNode("first");
+    Node* second = CreateNode("second");
+    first->SetLocalPosition({1, 0, 0});
+    second->SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(first->WorldVersion(), second->WorldVersion());
+    Node* ball = CreateNode("ball", first);
+    Node* seam = CreateNode("seam", ball);
+    ball->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(seam->Position(), Vec3(1, 0, 1));
+
+    ball->SetParent(second, false);
+    EXPECT_EQ(ball->Position(), Vec3(0, 5, 1));
+    EXPECT_EQ(seam->Position(), Vec3(0, 5, 1));
+    second->SetLocalPosition({0, 6, 0});
+    EXPECT_EQ(seam->Position(), Vec3(0, 6, 1));
+    first->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(seam->Position(), Vec3(0, 6, 1));
+
+    ball->SetParent(nullptr, false);
+    EXPECT_EQ(seam->Position(), Vec3(0, 0, 1));
+    ball->SetParent(first, true);
+    EXPECT_EQ(seam->Position(), Vec3(0, 0, 1));
+    first->SetLocalPosition({4, 0, 0});
+    EXPECT_EQ(seam->Position(), Vec3(1, 0, 1));
+}
+
 /// Turns the nodes that it poses about the up axis, by the turn it was last given.
 class Turner final : public PoseSource {
 public:
@@ -206,6 +274,41 @@ TEST_F(Scene, AWorldTransformFollowsThePosesAboveItAndTheTreeItIsMovedTo) {
     EXPECT_LT(Distance(ball->Position(), {-1, 1, 1}), 1e-4f);
     wrist.TurnTo(0);
     EXPECT_LT(Distance(ball->Position(), {0, 1, 2}), 1e-4f);
+}
+
+TEST_F(Scene, WhatAPosedJointHoldsFollowsBothTheFigureAndThePose) {
+    Node* figure = CreateNode("figure");
+    Node* arm = CreateNode("arm", figure);
+    Node* hand = CreateNode("hand", arm);
+    Node* bat = CreateNode("bat", hand);
+    hand->SetLocalPosition({0, 0, 1});
+    bat->SetLocalPosition({0, 0, 1});
+    Turner shoulder;
+    shoulder.Pose(*arm);
+    EXPECT_LT(Distance(bat->Position(), {0, 0, 2}), 1e-4f);
+
+    // The figure moves while the pose stands still, then both between two readings.
+    figure->SetLocalPosition({5, 0, 0});
+    EXPECT_LT(Distance(bat->Position(), {5, 0, 2}), 1e-4f);
+    shoulder.TurnTo(90);
+    figure->SetLocalPosition({6, 0, 0});
+    EXPECT_LT(Distance(hand->Position(), {7, 0, 0}), 1e-4f);
+    figure->SetLocalPosition({7, 0, 0});
+    EXPECT_LT(Distance(bat->Position(), {9, 0, 0}), 1e-4f);
+
+    // A pose pulled by a reading of the joint's own turn, before anything below it is read.
+    shoulder.TurnTo(180);
+    EXPECT_LT(Distance(arm->LocalRotation() * kForward, -kForward), 1e-4f);
+    figure->SetLocalPosition({8, 0, 0});
+    EXPECT_LT(Distance(bat->Position(), {8, 0, -2}), 1e-4f);
+
+    // The held bat moved by itself, and a value written to the posed joint, which holds until the pose moves on.
+    bat->SetLocalPosition({0, 1, 1});
+    EXPECT_LT(Distance(bat->Position(), {8, 1, -2}), 1e-4f);
+    arm->SetLocalRotation(kNoRotation);
+    EXPECT_LT(Distance(bat->Position(), {8, 1, 2}), 1e-4f);
+    shoulder.TurnTo(90);
+    EXPECT_LT(Distance(bat->Position(), {10, 1, 0}), 1e-4f);
 }
 
 }  // namespace
