@@ -1,6 +1,7 @@
 #include "engine/ui/ui_root.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
@@ -36,6 +37,15 @@ std::vector<UiRoot*> UiRoot::All() {
 void UiRoot::All(std::vector<UiRoot*>& roots) {
     const std::vector<Ref<UiRoot>>& enabled = Global<EnabledRoots>().roots;
     roots.assign(enabled.begin(), enabled.end());
+}
+
+UiRoot* UiRoot::On(const Node& node) {
+    for (Component* component : node.Components()) {
+        if (typeid(*component) == typeid(UiRoot)) {
+            return static_cast<UiRoot*>(component);
+        }
+    }
+    return nullptr;
 }
 
 UiRoot* UiRoot::Main() {

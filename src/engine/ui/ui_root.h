@@ -13,9 +13,13 @@ ENGINE_ENUM(UiSpace, Screen, World);
 /// In screen space it covers the window, with its origin in the middle, and scales itself to two world units of
 /// height. It is 1080 units high, and higher only where the window is too narrow to show 1920 units across. In world
 /// space it keeps the size and transform that it was given, and is hidden by what stands before it.
-class UiRoot : public Panel {
+class UiRoot final : public Panel {
 public:
     static constexpr Vec2 kDesignSize{1920.0f, 1080.0f};
+
+    /// The root on this node, or null. Known by its exact class, for the walks up and down the tree that ask of every
+    /// node, where a failed cast of each component would cost far more.
+    static UiRoot* On(const Node& node);
 
     /// The enabled ones, oldest first.
     static std::vector<UiRoot*> All();

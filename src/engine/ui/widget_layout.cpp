@@ -105,7 +105,7 @@ WidgetLayout::Standing WidgetLayout::StandingOf(const Node& node) {
     int roots = 0;
     bool isClimbing = place.part != nullptr;
     for (const Node* each = &node; each != nullptr; each = each->Parent()) {
-        if (UiRoot* root = each->GetComponent<UiRoot>()) {
+        if (UiRoot* root = UiRoot::On(*each)) {
             place.root = root;
             ++roots;
             isClimbing = false;
@@ -149,7 +149,7 @@ void WidgetLayout::LayOutPart(Widget& part, const UiRoot& root) {
 UiRoot* WidgetLayout::OutermostRoot(const Node& node) {
     UiRoot* outermost = nullptr;
     for (const Node* each = &node; each != nullptr; each = each->Parent()) {
-        if (auto* root = each->GetComponent<UiRoot>()) {
+        if (UiRoot* root = UiRoot::On(*each)) {
             outermost = root;
         }
     }

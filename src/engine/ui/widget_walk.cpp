@@ -63,7 +63,7 @@ void WalkNode(const Node& node, WalkedWidget state, std::vector<WalkedWidget>& i
         items.emplace_back(state).hitArea = area;
     }
     for (const Node* child : node.Children()) {
-        if (child->IsActive() && child->GetComponent<UiRoot>() == nullptr) {
+        if (child->IsActive() && UiRoot::On(*child) == nullptr) {
             WalkNode(*child, state, items);
         }
     }

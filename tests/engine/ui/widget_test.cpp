@@ -233,6 +233,17 @@ TEST_F(Widgets, APinMovedUnderAnyRootIsLaidOutAtTheEndOfTheFrame) {
     }
 }
 
+TEST_F(Widgets, ARootIsFoundOnItsNodeAmongOtherComponentsAndNoOtherPanelIsTakenForOne) {
+    EXPECT_EQ(UiRoot::On(top), &root);
+    Node& panel = Add<Panel>(top, {0, 0}, {40, 40}).GetNode();
+    panel.AddComponent<HitArea>();
+    EXPECT_EQ(UiRoot::On(panel), nullptr);
+    Node& inner = *CreateNode("Inner root", &panel);
+    inner.AddComponent<HitArea>();
+    const UiRoot* innerRoot = inner.AddComponent<UiRoot>();
+    EXPECT_EQ(UiRoot::On(inner), innerRoot);
+}
+
 /// Where each active widget below a node stands, and its size.
 std::vector<Vec4> Placements(const Node& node) {
     std::vector<Vec4> placements;
