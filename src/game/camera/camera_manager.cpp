@@ -17,6 +17,7 @@
 #include "game/camera/virtual_camera_selector.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
+#include "game/input/zones/input_controller.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/stadium/quality_manager.h"
@@ -54,6 +55,7 @@ void CameraManager::OnCreate() {
 }
 
 void CameraManager::Init() {
+    _inputEvents.Add(InputController::OnMadeWithoutCamera(), this, &CameraManager::LendMainCamera);
     _matchEvents.Add(BallGameModel::Instance()->OnSetupCompleted, this, &CameraManager::OnSetupCompleted);
     for (engine::Camera* camera :
          engine::Instantiate(*_cameraContainerTemplate)->GetComponentsInChildren<engine::Camera>()) {
@@ -119,6 +121,13 @@ void CameraManager::DoDestroy() {
     LeaveMatchEvents();
     LeaveOverthrows();
     LeaveNetwork();
+    _inputEvents.Clear();
+}
+
+void CameraManager::LendMainCamera(InputController& controller) {
+    if (Instance().Get() == this && !controller.mo_DefaultCamera) {
+        controller.mo_DefaultCamera = GetCamera(CameraInstance::Main);
+    }
 }
 
 /// Overthrows are still followed between the teardown and the end of the scene.

@@ -29,6 +29,7 @@ class Task;
 
 namespace game {
 
+class InputController;
 class MainCamera;
 class VirtualCameraSelector;
 
@@ -128,7 +129,10 @@ private:
     engine::Subscriptions _overthrowEvents;
     /// The quality settings' handler of the camera's modes, from the match's setup to Dispose.
     engine::Subscriptions _qualityEvents;
+    /// The input's controllers made while this is the instance take its main camera for their touches.
+    engine::Subscriptions _inputEvents;
     void AdoptCamera(std::size_t index);
+    void LendMainCamera(InputController& controller);
     VirtualCameraSelector& Selector() const;
     void OnSetupCompleted();
     void LeaveMatchEvents();

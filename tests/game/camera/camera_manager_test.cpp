@@ -10,6 +10,7 @@
 #include "game/camera/main_camera.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
+#include "game/input/zones/input_controller.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/binary_stream.h"
@@ -45,6 +46,33 @@ protected:
 
     std::vector<CameraMode> _modes;
 };
+
+/// A touch manager made while the rig stands aims its touches through the match's main camera, unless it names a camera
+/// of its own; once the rig is gone, a new one takes whatever the engine draws with.
+TEST_F(CameraManagerTest, ATouchManagerTakesTheMatchsMainCameraWhileTheRigStands) {
+    const engine::Ref<engine::Camera> main = Cameras().GetCamera(CameraManager::CameraInstance::Main);
+    ASSERT_TRUE(main);
+    const auto makeController = [](engine::Camera* own) {
+        engine::Node* node = engine::CreateNode("Touches");
+        node->SetActive(false);
+        InputController* controller = node->AddComponent<InputController>();
+        controller->mo_DefaultCamera = own;
+        node->SetActive(true);
+        return engine::Ref<InputController>(controller);
+    };
+    // With the rig's lens switched off, the engine's main camera is another one, or none.
+    main->SetEnabled(false);
+    ASSERT_NE(engine::Camera::Main(), main);
+    EXPECT_EQ(makeController(nullptr)->mo_DefaultCamera, main);
+    main->SetEnabled(true);
+    engine::Camera* own = engine::CreateNode("OwnCamera")->AddComponent<engine::Camera>();
+    EXPECT_EQ(makeController(own)->mo_DefaultCamera.Get(), own);
+
+    engine::Destroy(&Cameras().GetNode());
+    RunFrame();
+    ASSERT_FALSE(CameraManager::IsValid());
+    EXPECT_EQ(makeController(nullptr)->mo_DefaultCamera.Get(), engine::Camera::Main());
+}
 
 TEST_F(CameraManagerTest, TheScoreboardYieldsOnlyToTheBattingViewAndNonsenseFromThePeerIsIgnored) {
     EXPECT_EQ(LiveShot(), "Bat");

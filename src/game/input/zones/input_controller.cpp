@@ -8,7 +8,6 @@
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "framework/core/game_hooks.h"
-#include "game/camera/camera_manager.h"
 
 namespace game {
 namespace {
@@ -39,12 +38,16 @@ InputController* InputController::GetInstance() {
     return engine::Global<Slot>().instance;
 }
 
+engine::Event<InputController&>& InputController::OnMadeWithoutCamera() {
+    return engine::Global<Slot>().madeWithoutCamera;
+}
+
 void InputController::OnCreate() {
     InputControl::OnCreate();
     engine::Global<Slot>().instance = this;
     // The match's own main camera, when a match is running; whatever the engine draws with otherwise.
-    if (!mo_DefaultCamera && CameraManager::IsValid()) {
-        mo_DefaultCamera = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    if (!mo_DefaultCamera) {
+        OnMadeWithoutCamera().Raise(*this);
     }
     if (!mo_DefaultCamera) {
         mo_DefaultCamera = engine::Camera::Main();

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/lifetime/event.h"
 #include "engine/physics/physics.h"
 #include "game/input/zones/input_control.h"
 
@@ -24,6 +25,9 @@ public:
 
     /// The one created last, or null.
     static InputController* GetInstance();
+    /// Raised as a controller is made without a camera of its own, before it falls back on the engine's main camera:
+    /// the match's camera manager hands it the match's main camera here.
+    static engine::Event<InputController&>& OnMadeWithoutCamera();
 
     engine::Ref<engine::Camera> mo_DefaultCamera;
     engine::LayerMask mo_ClickableLayers;
@@ -76,6 +80,7 @@ private:
 
     struct Slot {
         engine::Ref<InputController> instance;
+        engine::Event<InputController&> madeWithoutCamera;
     };
 
     struct ZoneTouches {
