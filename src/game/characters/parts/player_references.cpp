@@ -12,9 +12,9 @@
 #include "framework/core/log.h"
 #include "game/boot/records/graphics_quality.h"
 #include "game/characters/appearance/player_corrective_blends.h"
+#include "game/characters/parts/footprint_spawn_manager.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/data/players/player_data.h"
-#include "game/stadium/field/footprint_spawn_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {

@@ -1,4 +1,7 @@
-#include "game/stadium/field/footprint_spawn_manager.h"
+// The figure's footprint spawner, declared with the figures' parts, which hold it; it reads the runner that it is on
+// and the stadium's container of footprints. The container's cleanup and the particles' cap beside it.
+
+#include "game/characters/parts/footprint_spawn_manager.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -10,6 +13,7 @@
 #include "framework/core/log.h"
 #include "game/match/ball_game_model.h"
 #include "game/running/runner.h"
+#include "game/stadium/field/footprint_cleanup.h"
 #include "utils/misc/constants.h"
 
 namespace game {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
-/// On a figure: kicks up grass or dust where a runner's foot lands or his body hits the ground.
+/// On a figure: kicks up grass or dust where a runner's foot lands or his body hits the ground. The figure's references
+/// hold it; its body, which reads the runner and the stadium's container of footprints, is the stadium's
+/// (stadium/field/footprint_spawn_manager.cpp).
 class FootprintSpawnManager : public engine::Component {
 public:
     /// The clips' event. Its integer is 1 or 2 for the left or right foot, 3 for a dive and 4 for a slide.
@@ -47,34 +46,6 @@ private:
     /// -1 when no event waits.
     int currentFrameCount = -1;
     engine::AnimationEvent currentAnimationEvent;
-};
-
-/// On the stadium's container of footprints: clears it every third inning.
-class FootprintCleanup : public engine::Component {
-public:
-    void AddFootprint(engine::Node* footprint);
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    ENGINE_DESCRIBED(FootprintCleanup);
-
-    void OnHalfInningChanged();
-
-    int _maxPrints = 200;
-    std::deque<engine::Ref<engine::Node>> decalPool;
-    /// The handlers from OnEnable to OnDisable.
-    engine::Subscriptions _subscriptions;
-};
-
-/// Caps the particles of the effects on and below its node.
-class FixParticles : public engine::Component {
-public:
-    void OnStart() override;
-
-private:
-    ENGINE_DESCRIBED(FixParticles);
 };
 
 }  // namespace game

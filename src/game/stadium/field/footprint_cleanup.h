@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/lifetime/subscriptions.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// On the stadium's container of footprints: clears it every third inning.
+class FootprintCleanup : public engine::Component {
+public:
+    void AddFootprint(engine::Node* footprint);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ENGINE_DESCRIBED(FootprintCleanup);
+
+    void OnHalfInningChanged();
+
+    int _maxPrints = 200;
+    std::deque<engine::Ref<engine::Node>> decalPool;
+    /// The handlers from OnEnable to OnDisable.
+    engine::Subscriptions _subscriptions;
+};
+
+/// Caps the particles of the effects on and below its node.
+class FixParticles : public engine::Component {
+public:
+    void OnStart() override;
+
+private:
+    ENGINE_DESCRIBED(FixParticles);
+};
+
+}  // namespace game
