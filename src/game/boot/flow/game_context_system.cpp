@@ -1,11 +1,10 @@
 #include "game/boot/flow/game_context_system.h"
 
+#include "game/boot/flow/debug_menu_flow.h"
 #include "game/boot/flow/idle_context.h"
 #include "game/boot/flow/session_context.h"
 #include "game/boot/loading/loading_flow_context_mgr.h"
 #include "game/boot/records/global_data.h"
-#include "game/debug/menu/debug_menu.h"
-#include "game/debug/menu/debug_menu_context_mgr.h"
 #include "game/save/save_game_context.h"
 #include "game/save/session.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
@@ -29,9 +28,12 @@ GameContextSystem::GameContextSystem(Session& session) {
     _pauseMenuFlow = Register<game::PauseMenuFlowContextMgr>(ContextMgrUid::ePauseMenuContextMgr);
     _saveGame = Register<game::SaveGameContextMgr>(ContextMgrUid::eSaveGameContextMgr);
     // Without the debug flag nothing of the debug menu exists.
-    debug::DebugMenuContextMgr* debugMenu = nullptr;
-    if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag()) {
-        debugMenu = Register<debug::DebugMenuContextMgr>(ContextMgrUid::eDebugMenuContextMgr);
+    DebugMenuFlow* const debugFlow = DebugMenuFlow::Installed();
+    framework::GFContextMgr* debugMenu = nullptr;
+    if (debugFlow != nullptr && GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag()) {
+        std::unique_ptr<framework::GFContextMgr> manager = debugFlow->MakeContextMgr(AsyncTaskMgr());
+        debugMenu = manager.get();
+        AddContextMgr(ContextMgrUid::eDebugMenuContextMgr, std::move(manager));
     }
     _popupFlow = Register<game::PopupFlowContextMgr>(ContextMgrUid::ePopupContextMgr);
     _settingsFlow = Register<game::SettingsFlowContextMgr>(ContextMgrUid::eSettingsContextMgr);
@@ -44,9 +46,7 @@ GameContextSystem::GameContextSystem(Session& session) {
 
     SetEntryPoint<game::GameFlowContextMgr>(eGameFlowContext::eLogosContext);
     if (debugMenu != nullptr) {
-        debug::DebugMenu::Create();
-        GlobalData::Instance()->AddDebugPages();
-        debugMenu->RequestContextTransition(debug::DebugMenuContextMgr::ContextUid::eHiddenContext, {}, {}, true);
+        debugFlow->Open(*debugMenu);
     }
     _gameFlow->PreloadContexts();
 }

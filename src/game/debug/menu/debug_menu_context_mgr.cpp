@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
+#include "game/boot/flow/debug_menu_flow.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/debug_menu_controller.h"
 #include "game/debug/menu/debug_menu_opener.h"
@@ -14,6 +16,24 @@ namespace {
 
 /// Escape is Back in every menu, so the debug menu has a key of its own.
 constexpr engine::Key kMenuKey = engine::Key::F1;
+
+/// How the game's context system brings the debug menu in: its manager in the place that the system keeps for it, then
+/// the menu, its pages and the hidden context once the game's entry point is set.
+class DebugMenuContextFlow final : public DebugMenuFlow {
+public:
+    std::unique_ptr<framework::GFContextMgr> MakeContextMgr(framework::GFAsyncTaskMgr& tasks) override {
+        return std::make_unique<DebugMenuContextMgr>(tasks);
+    }
+
+    void Open(framework::GFContextMgr& contextMgr) override {
+        DebugMenu::Create();
+        GlobalData::Instance()->AddDebugPages();
+        contextMgr.RequestContextTransition(DebugMenuContextMgr::ContextUid::eHiddenContext, {}, {}, true);
+    }
+};
+
+DebugMenuContextFlow g_debugMenuContextFlow;
+[[maybe_unused]] const bool kDebugMenuContextFlowInstalled = (DebugMenuFlow::Install(&g_debugMenuContextFlow), true);
 
 DebugMenuOpener* FindOpener() {
     engine::Node* node = engine::FindNode(DebugMenuOpener::kNodeName);

@@ -6,12 +6,8 @@
 #include "engine/core/global.h"
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"
 #include "game/platform/downloads/roster_info.h"
-#include "game/ui/framework/elements/ui_view.h"
-#include "game/ui/records/element_id.h"
-#include "game/ui/records/ui_config.h"
 
 namespace game {
 
@@ -179,20 +175,6 @@ void ContentUpdateTask::SaveLocalList() {
                                     });
     }
     Then<framework::DelegateTask>([this] { Finish(); });
-}
-
-void ContentUpdateTask::ShowProgress() {
-    // The bar only tells how far the update has come: without it, or without its layer, the update goes on unseen.
-    engine::Node* const layer = engine::FindWithTag(UITags::kOverlayLayer);
-    engine::Node* const prefab = UIView::RetrievePrefab(eElementID::SegmentLoadingBar);
-    if (!loadingBar && layer != nullptr && prefab != nullptr) {
-        loadingBar = engine::Instantiate(*prefab, layer);
-    }
-    engine::ProgressBar* const bar =
-        loadingBar ? loadingBar->GetComponentInChildren<engine::ProgressBar>(true) : nullptr;
-    if (bar != nullptr) {
-        bar->SetValue((static_cast<float>(_bundleIndex) + 0.5f) / static_cast<float>(_dictionary.entries.size()));
-    }
 }
 
 void ContentUpdateTask::Finish() {

@@ -33,6 +33,7 @@ private:
     void OnBundleDownloaded(const DownloadFileTask::Result& download);
     void SaveLocalList();
     void Finish();
+    /// Puts up the interface's loading bar, or moves it on; defined with the overlay.
     void ShowProgress();
     std::uint32_t Crc() const;
 

@@ -17,15 +17,12 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kRunsBattedInOfAProdigy = 1000;
-constexpr const char* kLeaderboardIconId = "LEADERBOARD_LOADING_ICON_TASK_ID";
 
 bool HasProfile(const Leaderboard::UserPtr& user) {
     return user && user->Profile();
@@ -121,14 +118,6 @@ engine::Routine Leaderboard::RetrieveStats(UserPtr user, RecordCallback callback
     co_await RunStatsTask(task, user->Device(), "RetrieveStats: RETRIEVE STATS FAILED.",
                           "RetrieveStats: the service took too long.");
     callback(task->Outcome() == Status::Succeeded ? std::optional(task->Stats) : std::nullopt);
-}
-
-void Leaderboard::DisableInputForLoading(bool disable) {
-    if (disable) {
-        App::V().IndependentMV()->ShowLoadingIcon(kLeaderboardIconId, IndependantMenuView::LoadingIconStatus::LOADING);
-    } else {
-        App::V().IndependentMV()->HideLoadingIcon(kLeaderboardIconId);
-    }
 }
 
 bool Leaderboard::CheckIfSignedIn(const User& user) {

@@ -47,6 +47,7 @@ public:
         callback({});
     }
 
+    /// Shows the overlay's loading icon, or hides it; defined with the overlay.
     static void DisableInputForLoading(bool disable);
     /// True when he is not, and so has to.
     static bool CheckIfSignedIn(const User& user);
