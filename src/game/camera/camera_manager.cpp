@@ -13,6 +13,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/main_camera.h"
+#include "game/camera/scenery.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "game/camera/virtual_camera_selector.h"
 #include "game/data/players/player_data.h"
@@ -20,7 +21,6 @@
 #include "game/input/zones/input_controller.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/stadium/quality_manager.h"
 
 namespace game {
 namespace {
@@ -99,9 +99,7 @@ void CameraManager::OnSetupCompleted() {
     if (match.Vozazezi()) {
         match.Vozazezi()->SetFieldingViewScale(_cameraConstants->FieldingViewScale());
     }
-    if (QualityManager* quality = QualityManager::Instance()) {
-        _qualityEvents.Add(OnCameraModeChanged, quality, &QualityManager::OnCameraModeChanged);
-    }
+    Scenery::FollowCameraModes(_qualityEvents, OnCameraModeChanged);
 }
 
 void CameraManager::LeaveMatchEvents() {
@@ -270,7 +268,7 @@ void CameraManager::OnFieldingModeEnabled(bool enabled, float delay, bool /*lowB
         }
         ChangeMode(mode, delay, true);
     }
-    QualityManager::OnFieldingModeEnabled(enabled);
+    Scenery::OnFieldingModeEnabled(enabled);
 }
 
 void CameraManager::OnOverthrow(eThrowLocation, engine::Vec3) {

@@ -12,13 +12,13 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/effects/camera_transitions.h"
+#include "game/camera/scenery.h"
 #include "game/camera/virtual_camera_selector.h"
 #include "game/match/ball_game_model.h"
-#include "game/stadium/lighting/change_time_of_day.h"
-#include "game/stadium/quality_manager.h"
 
 namespace game {
 namespace {
@@ -40,7 +40,7 @@ ENGINE_TYPE(MainCamera, engine::Component) {
 }
 
 void MainCamera::OnCreate() {
-    if (QualityManager::IsMobileQuality()) {
+    if (GraphicsQuality::IsMobileQuality()) {
         engine::Destroy(GetComponent<engine::PostProcess>());
     }
 }
@@ -59,12 +59,9 @@ void MainCamera::OnStart() {
 }
 
 void MainCamera::FindSun() {
-    const ChangeTimeOfDay* timeOfDay = BallGameModel::Instance()->ChangeTimeOfDay();
-    if (timeOfDay == nullptr) {
-        return;
-    }
     // The match's own lighting, which a season's schedule may set against the player's preference.
-    const engine::Node* lights = timeOfDay->LitRig();
+    const std::optional<Scenery::LightRigs> rigs = Scenery::Lights();
+    const engine::Node* lights = rigs ? rigs->lit : nullptr;
     engine::Light* light = lights != nullptr ? lights->GetComponentInChildren<engine::Light>() : nullptr;
     if (light != nullptr && light->kind == engine::LightKind::Directional) {
         contactShadows->mainDirectionalLight = light;
@@ -123,7 +120,7 @@ void MainCamera::TogglePostProcessEffectSettingsEnabled(engine::PostProfile& pro
 
 void MainCamera::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera) {
     const bool allowed =
-        !QualityManager::IsMobileQuality() && !GlobalData::Instance()->CheckConfigDisablePostProcessing();
+        !GraphicsQuality::IsMobileQuality() && !GlobalData::Instance()->CheckConfigDisablePostProcessing();
     ToggleContactShadows(allowed && ShouldActivateContactShadows(camera));
     ToggleAmbientOcclusion(allowed && ShouldActivateAmbientOcclusion(camera));
 
@@ -138,7 +135,7 @@ void MainCamera::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera) {
     } else if (profile && (IsCurrentModeCinematic() || (cutscenes != nullptr && cutscenes->IsPlaying()))) {
         StartRoutine(AdjustMotionBlurShutterAngleRoutine(profile));
     }
-    QualityManager::OnVirtualCameraActivatedEvent(camera);
+    Scenery::OnVirtualCameraActivatedEvent(camera);
 }
 
 engine::Routine MainCamera::AdjustMotionBlurShutterAngleRoutine(std::shared_ptr<engine::PostProfile> profile) {

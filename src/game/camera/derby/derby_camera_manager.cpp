@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/fence_event.h"
+#include "game/camera/scenery.h"
 #include "game/camera/spline/camera_spline.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "game/characters/figures/player.h"
@@ -28,7 +29,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/stadium/lighting/change_time_of_day.h"
 
 namespace game {
 
@@ -178,14 +178,13 @@ void DerbyCameraManager::SetupPostProcessing() {
         postProcessVolume = volumeTemplate->Instantiate(&GetNode());
         SetPostProcessingProfile(postProcessProfileIntro1);
     }
-    const BallGameModel* match = BallGameModel::Instance();
-    const ChangeTimeOfDay* timeOfDay = match != nullptr ? match->ChangeTimeOfDay().Get() : nullptr;
-    if (timeOfDay == nullptr || !contactShadows) {
+    const std::optional<Scenery::LightRigs> rigs = Scenery::Lights();
+    if (!rigs || !contactShadows) {
         return;
     }
     const User* user = Session::Current().MainUser();
     const bool day = user == nullptr || !user->Options() || user->Options()->IsDay;
-    const engine::Node* lights = day ? timeOfDay->dayLightingObject.Get() : timeOfDay->nightLightingObject.Get();
+    const engine::Node* lights = day ? rigs->day : rigs->night;
     if (lights == nullptr) {
         return;
     }

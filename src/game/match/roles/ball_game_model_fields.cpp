@@ -30,7 +30,6 @@
 #include "game/running/types/base_rounding_context.h"
 #include "game/running/types/run_down_context.h"
 #include "game/running/types/running_constants.h"
-#include "game/stadium/lighting/change_time_of_day.h"
 
 namespace game {
 
@@ -80,7 +79,6 @@ ENGINE_TYPE(BallGameModel, engine::Component) {
     ENGINE_FIELD(_extremeFoulDetector);
     ENGINE_FIELD(_extremeFoulDelays);
     ENGINE_FIELD(_playableDirector);
-    ENGINE_FIELD(_changeTimeOfDay);
     // The page "Ball game".
     type.Method("DebugMenuEndPlay", &BallGameModel::DebugMenuEndPlay).Invoke("End Play");
     type.Method("EndHalfInningCheat", &BallGameModel::EndHalfInningCheat).Invoke("End half inning");
