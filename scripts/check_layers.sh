@@ -45,7 +45,8 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # and only the match reads them, so they stand above the defence. match/roles holds the topics of the match's model that
 # drive and ask the roles (its participants, their creation and setup, the pitch, the fielding, the running, the flow
 # and the reset of a play, the substitutions, the cheats and the model's description), the official scorer and the
-# infield-fly detector: declared with the match, which the roles read, and defined above them. online/session defines
+# infield-fly detector: declared with the match, which the roles read, and defined above them; and the injury tracker
+# that the match makes as it is set up. online/session defines
 # the multiplayer manager's session and its life on the device, which lead to the screens, the platform's services and
 # the views of the match, the camera and the sound; the manager is declared with the peer, which the rules and the
 # screens read. platform/downloads, the bundles shipped and downloaded and the tasks that fetch them, installs a

@@ -9,7 +9,7 @@
 #include "game/debug/pages/metrics_manager.h"
 #include "game/debug/replay_manager.h"
 #include "game/match/ball_game_model.h"
-#include "game/season/injuries/injury_tracker.h"
+#include "game/match/roles/injury_tracker.h"
 
 namespace game::debug {
 

@@ -44,6 +44,7 @@
 #include "game/match/play_recorder.h"
 #include "game/match/presentation.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/roles/injury_tracker.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/official_scorer.h"
@@ -61,7 +62,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/injuries/injury_tracker.h"
 #include "utils/misc/constants.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/injuries/injury_draw.h"
 #include "game/data/injuries/player_injury.h"
-#include "game/season/injuries/injury_draw.h"
 #include "game/season/simulation/sim_scoreboard.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include "engine/core/data/described.h"
 
+#include "game/data/injuries/injury_draw.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/match/ball_game_model.h"
-#include "game/season/injuries/injury_draw.h"
 
 namespace game {
 

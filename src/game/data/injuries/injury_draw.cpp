@@ -1,4 +1,4 @@
-#include "game/season/injuries/injury_draw.h"
+#include "game/data/injuries/injury_draw.h"
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"

@@ -1,4 +1,4 @@
-#include "game/season/injuries/injury_tracker.h"
+#include "game/match/roles/injury_tracker.h"
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"

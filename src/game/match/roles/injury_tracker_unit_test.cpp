@@ -8,8 +8,8 @@
 #include "framework/core/log.h"
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/roster_type.h"
+#include "game/match/roles/injury_tracker.h"
 #include "game/match/setup/game_setup.h"
-#include "game/season/injuries/injury_tracker.h"
 
 namespace game {
 
