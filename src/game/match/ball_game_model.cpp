@@ -26,6 +26,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_link.h"
+#include "game/match/match_modes.h"
 #include "game/match/presentation.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/scoring/at_bat.h"
@@ -37,8 +38,6 @@
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/rank_mode_constants.h"
-#include "game/platform/achievements/achievement_stats_tracker.h"
-#include "game/platform/analytics/analytics_events.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -72,8 +71,10 @@ void BallGameModel::OnCreate() {
             DifficultyContext()->SetDifficulty(engine::ToInt(difficulty));
         }
     });
-    _analyticsEvents = std::make_shared<AnalyticsEvents>();
-    _achievementTracker = std::make_shared<AchievementStatsTracker>();
+    if (MatchModes* modes = MatchModes::Installed()) {
+        _analyticsEvents = modes->FollowWithAnalytics();
+        _achievementTracker = modes->FollowWithAchievements();
+    }
     MatchLink::AddToStateStream(*this);
 }
 

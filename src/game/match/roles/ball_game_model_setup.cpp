@@ -41,6 +41,7 @@
 #include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_link.h"
+#include "game/match/match_modes.h"
 #include "game/match/play_recorder.h"
 #include "game/match/presentation.h"
 #include "game/match/records/game_mode.h"
@@ -61,7 +62,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise/franchise.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -195,8 +195,8 @@ void BallGameModel::TakeOverSavedMatch() {
     }
     setup.SetHomeTeamPitcherId(saved.HomeTeamInfo.PitcherId);
     setup.SetAwayTeamPitcherId(saved.AwayTeamInfo.PitcherId);
-    if (setup.IsSeasonMode()) {
-        progress.Franchise()->InitPlayerLists();
+    if (MatchModes* modes = MatchModes::Installed(); modes != nullptr && setup.IsSeasonMode()) {
+        modes->InitFranchisePlayerLists(progress);
     }
     if (eTeamExtension::IsRegular(saved.HomeTeamInfo.Team) && setup.IsTeamPlayerInjuriesValid()) {
         setup.RestoreInjuriesFromInprogress(saved.HomeTeamInfo.TeamInjuries, saved.AwayTeamInfo.TeamInjuries);

@@ -20,6 +20,7 @@
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/match_modes.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/team_side.h"
@@ -27,7 +28,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise/franchise.h"
 
 namespace game {
 
@@ -97,7 +97,9 @@ bool GameSetup::InitLineup() {
             return false;
         }
         capacity = user->GameProgress()->ActiveSeason()->MaxPlayersPerTeam();
-        user->GameProgress()->Franchise()->InitPlayerLists();
+        if (MatchModes* modes = MatchModes::Installed()) {
+            modes->InitFranchisePlayerLists(*user->GameProgress());
+        }
         CloneSeasonInjuries();
     }
     for (const TeamSide side : kBothSides) {
