@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/audio/audio.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/graphics.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/audio/sound_components.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
@@ -544,6 +546,48 @@ TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
     RunFrames(kFramesPerSecond);
     EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
     EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), paused - 0.5f);
+}
+
+/// Each turn of a derby plays the derby's own tracks, freshly shuffled, until the turn ends; leaving the derby puts the
+/// music away.
+TEST_F(Derby, EachTurnPlaysTheDerbysOwnMusicUntilItEndsAndLeavingPutsTheMusicAway) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    const PlaylistMusic* music = DerbyGame::Instance()->GetNode().GetComponentInChildren<PlaylistMusic>(true);
+    ASSERT_NE(music, nullptr);
+    const engine::Ref<const PlaylistMusic> kept(music);
+    std::vector<std::string> tracks = music->audioIDs;
+    std::ranges::sort(tracks);
+    const engine::Audio& mixer = engine::Global<engine::Audio>();
+    const auto isPlayingTheDerbysTracks = [&mixer, &tracks] {
+        std::vector<std::string> playlist = mixer.Playlist();
+        std::ranges::sort(playlist);
+        return mixer.IsPlaylistPlaying() && playlist == tracks;
+    };
+    engine::Trackable listener;
+    int pitches = 0;
+    int pitchesToMusic = 0;
+    int turnsOver = 0;
+    int turnsOverInSilence = 0;
+    DerbyGame::Events().DerbyHitResult.Add(&listener, [&](const DerbyHitInfoData&) {
+        ++pitches;
+        pitchesToMusic += isPlayingTheDerbysTracks() ? 1 : 0;
+    });
+    DerbyGame::Events().DerbyTurnOver.Add(&listener, [&](engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>) {
+        ++turnsOver;
+        turnsOverInSilence += mixer.IsPlaylistPlaying() ? 0 : 1;
+    });
+    PlayUntil(&Derby::HasChampion, "a champion", 200);
+    EXPECT_GT(pitches, 0);
+    EXPECT_EQ(pitchesToMusic, pitches);
+    EXPECT_GT(turnsOver, 0);
+    EXPECT_EQ(turnsOverInSilence, turnsOver);
+
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->GetNode().IsActive());
+    DerbyGame::Events().DerbyExit.Raise();
+    EXPECT_FALSE(mixer.IsPlaylistPlaying());
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->GetNode().IsActive());
 }
 
 /// Pictures of a derby swing and the ball's flight, into the folder of ZARVO_SHOTS: the match-up, the batter in the

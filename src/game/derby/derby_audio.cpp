@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "framework/core/log.h"
-#include "game/audio/sound_components.h"
 #include "game/derby/derby_commentary.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_crowd.h"
@@ -36,14 +35,6 @@ std::string PickDerbySound(const std::vector<std::string>& sounds) {
         return {};
     }
     return sounds[static_cast<size_t>(engine::CosmeticRandom().Range(0, static_cast<int>(sounds.size())))];
-}
-
-/// The derby manager's music: the playlist on its object or below it.
-PlaylistMusic* HRDMusic() {
-    if (!DerbyGame::IsValid()) {
-        return nullptr;
-    }
-    return DerbyGame::Instance()->GetNode().GetComponentInChildren<PlaylistMusic>(true);
 }
 
 }  // namespace
@@ -73,9 +64,8 @@ engine::Routine DerbyAudioManager::StartMusic() {
         co_return;
     }
     const auto game = DerbyGame::Instance();
-    if (game->musicOn && HRDMusic() != nullptr) {
-        HRDMusic()->ShuffleAndCreatePlaylist();
-        HRDMusic()->Play();
+    if (game->musicOn) {
+        DerbyGame::Events().DerbyMusic.Raise(*game, DerbyMusicCue::Play);
     }
 }
 
@@ -108,9 +98,7 @@ void DerbyAudioManager::GameStart() {
         return;
     }
     const auto game = DerbyGame::Instance();
-    if (HRDMusic() != nullptr) {
-        HRDMusic()->GetNode().SetActive(true);
-    }
+    DerbyGame::Events().DerbyMusic.Raise(*game, DerbyMusicCue::Show);
     const auto& settings = game->settings();
     if (settings == nullptr) {
         return;
@@ -158,12 +146,10 @@ void DerbyAudioManager::ExitDerby() {
         return;
     }
     const auto game = DerbyGame::Instance();
-    if (HRDMusic() != nullptr) {
-        if (game->musicOn) {
-            HRDMusic()->Stop();
-        }
-        HRDMusic()->GetNode().SetActive(false);
+    if (game->musicOn) {
+        DerbyGame::Events().DerbyMusic.Raise(*game, DerbyMusicCue::Stop);
     }
+    DerbyGame::Events().DerbyMusic.Raise(*game, DerbyMusicCue::Hide);
 }
 
 }  // namespace game

@@ -45,6 +45,11 @@ class HitConstants;
 class ZarvoHomeRunDerbyPlayerList;
 struct DerbyTeamData;
 
+class DerbyGame;
+
+/// What the derby's music is to do: a freshly shuffled playlist begins, stops, or its object is shown or put away.
+ENGINE_ENUM(DerbyMusicCue, Play, Stop, Show, Hide);
+
 /// What happens in a derby, for whoever wants to know: the derby's own parts, the screens, the camera, the sounds,
 /// the achievements and the analytics. They outlive any one derby.
 struct DerbyEvents {
@@ -69,6 +74,8 @@ struct DerbyEvents {
     /// The camera's change of view: the previous state, then the new one.
     engine::Event<DerbyCameraState, DerbyCameraState> OnCameraChange;
     engine::Event<engine::Ref<engine::Node>> OnSetVozazezi;
+    /// The music of this derby, the playlist on its manager's object or below it, which the sound plays.
+    engine::Event<DerbyGame&, DerbyMusicCue> DerbyMusic;
     /// The load-in of a derby listens from the first use on: it may have to make the manager.
     bool starterListens = false;
 };

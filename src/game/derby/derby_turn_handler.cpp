@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
-#include "game/audio/sound_components.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/fence_event.h"
 #include "game/characters/figures/player.h"
@@ -244,9 +243,7 @@ void DerbyTurnHandler::OnBallHitGround(bool contact) {
 
 void DerbyTurnHandler::OnTurnOver(engine::Ref<DerbyBatter> /*batter*/, engine::Ref<DerbyPitcher> /*pitcher*/) {
     OnTurnOverInternal(false);
-    if (PlaylistMusic* music = _derbyGame.GetNode().GetComponentInChildren<PlaylistMusic>(true)) {
-        music->Stop();
-    }
+    DerbyGame::Events().DerbyMusic.Raise(_derbyGame, DerbyMusicCue::Stop);
 }
 
 void DerbyTurnHandler::OnTurnOverInternal(bool uiClearToContinue) {
