@@ -27,7 +27,6 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
@@ -253,41 +252,6 @@ engine::Routine Vozazezi::EndPlayAfter(float seconds) {
         BallGameModel::Instance()->OnBallLostAmongTheSeats.Raise();
         BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
     }
-}
-
-void Vozazezi::SetOwner(Fielder* owner) {
-    if (_owner && _owner.Get() != owner) {
-        _owner->attachedHand = Fielder::eAttachedHand::None;
-    }
-    _owner = owner;
-}
-
-void Vozazezi::AttachToOwner(bool attachToThrowJoint) {
-    SetTrajectory(nullptr);
-    ShadowSetActive(false);
-    if (_owner) {
-        GetNode().SetParent(attachToThrowJoint ? _owner->ThrowJoint() : _owner->CatchJoint());
-        GetNode().SetLocalPosition(engine::kZero);
-        if (!IsNetworkObserver()) {
-            _owner->attachedHand = attachToThrowJoint ? Fielder::eAttachedHand::Bare : Fielder::eAttachedHand::Glove;
-        }
-    }
-    GetNode().SetLocalRotation(engine::kNoRotation);
-}
-
-void Vozazezi::ReleaseFromOwner() {
-    SendServerToClientRPC("RPC_ReleaseFromOwner");
-    if (_owner && !IsNetworkObserver()) {
-        _owner->attachedHand = Fielder::eAttachedHand::None;
-    }
-    _isBareHandedCatch = false;
-    GetNode().SetParent(nullptr);
-    GetNode().SetLocalRotation(engine::kNoRotation);
-    ShadowSetActive(true);
-}
-
-bool Vozazezi::IsAttachedToThrowJoint() const {
-    return _owner && GetNode().Parent() && GetNode().Parent() == _owner->ThrowJoint();
 }
 
 void Vozazezi::SetPitchData(std::shared_ptr<game::PitchData> pitchData) {

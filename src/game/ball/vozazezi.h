@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -101,7 +102,7 @@ public:
     int CatchCount() const { return _catchCount; }
     void SetCatchCount(int value) { _catchCount = value; }
 
-    // In a fielder's hands.
+    // In a fielder's hands. What reads the holder is defined with the defence (fielding/vozazezi_fielders.cpp).
 
     const engine::Ref<Fielder>& Owner() const { return _owner; }
     void SetOwner(Fielder* owner);
@@ -284,7 +285,6 @@ private:
     // vozazezi_replication.cpp
     void SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments);
     void Interpolate(float deltaTime);
-    void ApplyStreamedOwner(int position, int hand);
     void OnNetworkInstantiate() override;
     void RPC_Vozazezi_ChangeCurrentState(int newState);
     void RPC_Pitch(float rubberRatio);
@@ -295,6 +295,23 @@ private:
     void RPC_ShadowSetActive(bool active);
     void RPC_StartWobble(engine::Vec3 direction, float amplitude, float frequency, float currentTime);
     void RPC_StopWobble() { _wobbleEffect.Stop(); }
+
+    // fielding/vozazezi_fielders.cpp: what the ball reads of the fielders, defined with the defence, whose class they
+    // read. The holder's members and the foul tip's two detectors above are defined there too.
+
+    /// When and where a fielder takes the ball.
+    struct PlannedCatch {
+        float time = 0.0f;
+        engine::Vec3 ballPosition{0.0f};
+    };
+    /// The best catcher's catch ahead of `time`: a glide under a fly ball and a catch that he means to miss do not
+    /// count, and after a dive the ball is where it next bounces.
+    std::optional<PlannedCatch> BestCatchBefore(float time) const;
+    /// The holder's defensive position and hand as the stream carries them; BallStreamRecord::kNobody for a loose ball.
+    int StreamedOwnerPosition() const;
+    int StreamedOwnerHand() const;
+    void ApplyStreamedOwner(int position, int hand);
+    engine::Vec3 PitcherPosition() const;
 
     std::shared_ptr<BallConstants> _constants;
     engine::Ref<engine::Node> _visualTransform;

@@ -16,8 +16,6 @@
 #include "game/ball/types/fence_event.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
-#include "game/fielding/catching/catch_type_range.h"
-#include "game/fielding/fielder.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/match/ball_game_model.h"
 
@@ -94,19 +92,6 @@ void VozazeziBounceDetector::ReportContact(const VozazeziTrajectory& path, float
         OnGroundBounce(currentTime);
     }
     _nextBounceTime = path.GetNextBounceTime(currentTime);
-}
-
-bool VozazeziBounceDetector::CanStillBeCaught(const VozazeziTrajectory& path, float currentTime) const {
-    // A ball at rest beyond the fence is gone, whatever a fielder has planned.
-    if (currentTime > path.EndTime()) {
-        return false;
-    }
-    if (Ball().CatchData()) {
-        return true;
-    }
-    const engine::Ref<Fielder> catcher = _model->BestCatcher();
-    return catcher && catcher->HasCatches() && !catcher->OnlyHasChasingCatches() &&
-           catcher->BestCatch()->MaxTime() >= currentTime;
 }
 
 void VozazeziBounceDetector::OnGroundBounce(float currentTime) {

@@ -12,9 +12,6 @@
 #include "game/ball/trajectory/field_surface.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_enums.h"
-#include "game/fielding/catching/catch_type_range.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/types/catch_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/match/records/game_mode.h"
@@ -157,19 +154,15 @@ void Vozazezi::SetIndicatorAvailable(bool available, bool visible) {
 }
 
 void Vozazezi::ComputeStaticIndicator() {
-    const engine::Ref<Fielder> catcher = BallGameModel::Instance()->BestCatcher();
-    if (!catcher || !_trajectory) {
+    if (!BallGameModel::Instance()->BestCatcher() || !_trajectory) {
         return;
     }
     _staticIndicatorSetForBestCatcher = true;
     _staticIndicatorTime = _trajectory->FirstBounceTime();
     engine::Vec3 point = _trajectory->GetPosition(_staticIndicatorTime);
-    const auto best = catcher->HasCatches() ? catcher->BestCatchNotOfType(eCatchType::FlyballGlide) : nullptr;
-    if (best && !best->IntentionalMiss && catcher->BestCatchTime() < _staticIndicatorTime) {
-        _staticIndicatorTime = catcher->BestCatchTime();
-        point = best->CatchType == eCatchType::Diving
-                    ? _trajectory->GetPosition(_trajectory->GetNextBounceTime(_staticIndicatorTime))
-                    : best->MinDetail.BallPosition;
+    if (const std::optional<PlannedCatch> planned = BestCatchBefore(_staticIndicatorTime)) {
+        _staticIndicatorTime = planned->time;
+        point = planned->ballPosition;
     }
     if (_trajectory->FirstFenceTime() < _trajectory->FirstBounceTime()) {
         point = _trajectory->GetPosition(_trajectory->FirstFenceTime());

@@ -18,8 +18,6 @@
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/characters/figures/player.h"
 #include "game/data/players/hit_type.h"
-#include "game/data/players/positions.h"
-#include "game/fielding/fielder.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/match/ball_game_model.h"
@@ -99,8 +97,7 @@ engine::Vec3 Vozazezi::ApplyHitCheats(engine::Vec3 velocity, eHitType& hitType) 
         return engine::PlayRandom().Pick(kHits);
     }
     if (_alwaysHitPitcherLineDrive) {
-        const engine::Vec3 toPitcher =
-            BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher)->GetPosition() - GetPosition();
+        const engine::Vec3 toPitcher = PitcherPosition() - GetPosition();
         hitType = eHitType::LineDrive;
         return engine::Normalized(engine::Vec3(toPitcher.x, 2.0f, toPitcher.z + 1.0f)) * kLineDriveSpeed;
     }
@@ -220,22 +217,6 @@ void Vozazezi::OnDropped(Fielder* /*fielder*/) {
 
 bool Vozazezi::IsFoulTipPossible() const {
     return _isFoulTipPossible && _bounceDetector && !_bounceDetector->FellInPlay();
-}
-
-void Vozazezi::DetectPossibleFoulTip(const Fielder* bestCatcher) {
-    const bool isCatchersBall =
-        bestCatcher && bestCatcher->DefensivePosition() == eDefensePosition::ke_Catcher && bestCatcher->HasCatches();
-    _isFoulTipPossible = IsHit() && _trajectory && isCatchersBall && _foulTrigger != eFoulTrigger::None &&
-                         bestCatcher->BestCatchTime() - _trajectory->StartTime() <= _foulTipThresholdTimeInSec;
-}
-
-void Vozazezi::DetectFoulTip(const Fielder* ballCatcher) {
-    if (_isFoulTip || ballCatcher->DefensivePosition() != eDefensePosition::ke_Catcher || _catchCount > 0 ||
-        !IsFoulTipPossible()) {
-        return;
-    }
-    _isFoulTip = true;
-    BallGameModel::Instance()->DispatchFoulTip();
 }
 
 bool Vozazezi::IsHomeRun() const {

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string_view>
 
-#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "engine/net/network_view.h"
 #include "engine/net/remote_argument.h"
 #include "game/ball/ball_stream_record.h"
 #include "game/boot/records/global_data.h"
-#include "game/data/players/positions.h"
-#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"
 #include "game/match/setup/game_setup.h"
@@ -48,18 +44,17 @@ void Vozazezi::OnNetworkInstantiate() {
 }
 
 void Vozazezi::SerializeNetworkView(BinaryWriter& writer) {
-    WriteStreamRecord(
-        writer, BallStreamRecord{
-                    .position = GetPosition(),
-                    .batVelocity = _lastBatVelocity,
-                    .meshTurn = engine::ToEuler(_mesh->Rotation()),
-                    .scale = GetNode().LocalScale().x,
-                    .meshScale = _mesh->LocalScale().x,
-                    .shadowScale = _shadow->LocalScale().x,
-                    .outside = _outside,
-                    .ownerPosition = _owner ? static_cast<int>(_owner->DefensivePosition()) : BallStreamRecord::kNobody,
-                    .ownerHand = _owner ? static_cast<int>(_owner->attachedHand) : BallStreamRecord::kNobody,
-                });
+    WriteStreamRecord(writer, BallStreamRecord{
+                                  .position = GetPosition(),
+                                  .batVelocity = _lastBatVelocity,
+                                  .meshTurn = engine::ToEuler(_mesh->Rotation()),
+                                  .scale = GetNode().LocalScale().x,
+                                  .meshScale = _mesh->LocalScale().x,
+                                  .shadowScale = _shadow->LocalScale().x,
+                                  .outside = _outside,
+                                  .ownerPosition = StreamedOwnerPosition(),
+                                  .ownerHand = StreamedOwnerHand(),
+                              });
 }
 
 void Vozazezi::FlushStreamData(BinaryReader& reader) {
@@ -79,31 +74,6 @@ void Vozazezi::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
     _mesh->SetLocalScale(engine::Vec3(payload.meshScale));
     _shadow->SetLocalScale({payload.shadowScale, payload.shadowScale, 1.0f});
     ApplyStreamedOwner(payload.ownerPosition, payload.ownerHand);
-}
-
-void Vozazezi::ApplyStreamedOwner(int position, int hand) {
-    using Hand = Fielder::eAttachedHand;
-    if (position < 0) {
-        if (_owner) {
-            ReleaseFromOwner();
-        }
-        SetOwner(nullptr);
-        return;
-    }
-    if (position >= engine::ToInt(eDefensePosition::ke_Count) || hand < 0 || hand > static_cast<int>(Hand::None)) {
-        throw std::out_of_range("The streamed holder of the ball does not exist");
-    }
-    SetOwner(BallGameModel::Instance()->GetFielder(static_cast<eDefensePosition>(position)).Get());
-    const auto streamedHand = static_cast<Hand>(hand);
-    if (!_owner || _owner->attachedHand == streamedHand) {
-        return;
-    }
-    if (streamedHand == Hand::None) {
-        ReleaseFromOwner();
-    } else {
-        AttachToOwner(streamedHand == Hand::Bare);
-    }
-    _owner->attachedHand = streamedHand;
 }
 
 void Vozazezi::Interpolate(float deltaTime) {
