@@ -5,10 +5,10 @@
 #include "game/match/setup/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 
 namespace {
 

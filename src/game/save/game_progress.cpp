@@ -1,10 +1,7 @@
 #include "game/save/game_progress.h"
 
-#include "game/match/setup/game_setup.h"
-#include "game/save/exhibition.h"
+#include "game/save/autosave_game_type.h"
 #include "game/save/format/record_fields.h"
-#include "game/save/session.h"
-#include "game/season/franchise/franchise.h"
 
 namespace game {
 namespace {
@@ -56,66 +53,6 @@ GameProgress::GameProgress(IBufferDeserializer& reader) {
 void GameProgress::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
     ListGameProgressFields(*this, _activeRosterName, _localRosterVersions, fields);
-}
-
-std::shared_ptr<Exhibition> GameProgress::Exhibition() const {
-    return Session::Current().MainUser()->Exhibition();
-}
-
-std::shared_ptr<Franchise> GameProgress::Franchise() const {
-    return Session::Current().MainUser()->FranchiseCoreData();
-}
-
-std::shared_ptr<Postseason> GameProgress::StandalonePostseason() const {
-    return Session::Current().MainUser()->PostseasonData();
-}
-
-std::shared_ptr<AutosaveGameType> GameProgress::RecordFor(eGameMode mode) const {
-    switch (mode) {
-        case eGameMode::Exhibition:
-            return Exhibition();
-        case eGameMode::Franchise:
-            return Franchise();
-        case eGameMode::Postseason:
-            return StandalonePostseason();
-        default:
-            return nullptr;
-    }
-}
-
-std::shared_ptr<AutosaveGameType> GameProgress::ActiveAutosaveGame() const {
-    return RecordFor(GameSetup::Current().GameMode());
-}
-
-std::shared_ptr<GameInProgress> GameProgress::ActiveGameInProgress() const {
-    const auto record = ActiveAutosaveGame();
-    return record ? record->GameInProgress() : nullptr;
-}
-
-std::shared_ptr<Postseason> GameProgress::GetActivePostseason(bool forPreviousGame) const {
-    if (GameSetup::Current().GameMode() == eGameMode::Postseason) {
-        return StandalonePostseason();
-    }
-    const auto season = Franchise()->CurrentSeason();
-    if (!season || !season->Completed()) {
-        return nullptr;
-    }
-    const auto postseason = season->Postseason();
-    const bool hasBegun = postseason->Initialized() && postseason->GamesPlayed() > 0;
-    return !forPreviousGame || hasBegun ? postseason : nullptr;
-}
-
-std::shared_ptr<ISeason> GameProgress::GetActiveSeason(bool forPreviousGame) const {
-    if (const auto postseason = GetActivePostseason(forPreviousGame)) {
-        return postseason;
-    }
-    return Franchise()->CurrentSeason();
-}
-
-void GameProgress::UpdateAutosaveTime(eGameMode mode) {
-    if (const auto record = RecordFor(mode)) {
-        UpdateAutosaveTimeForGameType(*record, true);
-    }
 }
 
 void GameProgress::UpdateAutosaveTimeForGameType(AutosaveGameType& record, bool hasAutosave) {

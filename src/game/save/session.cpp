@@ -17,25 +17,14 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/exhibition.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/save/season_record_containers.h"
 #include "game/save/session_users.h"
 #include "game/save/storage/save_container.h"
-#include "game/season/franchise/franchise.h"
 
 namespace game {
 namespace {
-
-template <typename T>
-void AttachFile(SaveContainer<T>& container, const framework::ProfilePtr& profile, int version,
-                const std::string& descriptionKey) {
-    const SaveFileInfo file{.filename = std::string(Filenames::GetFilename<T>()),
-                            .title = UILocalization::kSaveDataTitle(),
-                            .description = UILocalization::Text{descriptionKey}(),
-                            .profile = profile};
-    container.SetSaveObject(std::make_shared<SaveObject<T>>(Version(version), file, &container));
-}
 
 int CountContainers(const std::vector<std::shared_ptr<User>>& users, bool (ISaveContainer::*isBusy)() const) {
     int count = 0;
@@ -294,9 +283,7 @@ UserContainers Session::CreateContainers(const framework::ProfilePtr& profile, b
         AttachFile(*containers.rosters, profile, _saveVersion, "SaveData_Rosters_SubTitle");
         AttachFile(*containers.gameProgress, profile, _saveVersion, "SaveData_Progress_SubTitle");
         AttachFile(*containers.exhibition, profile, _saveVersion, "SaveData_Exhibition_SubTitle");
-        AttachFile(*containers.franchiseCore, profile, _saveVersion, "SaveData_FranchiseCore_SubTitle");
-        AttachFile(*containers.franchiseSeasonal, profile, _saveVersion, "SaveData_FranchiseSeasonal_SubTitle");
-        AttachFile(*containers.postseason, profile, _saveVersion, "SaveData_Postseason_SubTitle");
+        SeasonRecordContainers::Installed().AttachFiles(containers, profile, _saveVersion);
     }
     return containers;
 }
@@ -374,8 +361,8 @@ void Session::OnMainUserChangeRequired() {
 
 void Session::OnRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError, bool, int, int, bool) {
     _rosterUpdateChecked = true;
-    if (result == eRosterUpdateResult::RosterUpdated && _mainUser && _mainUser->FranchiseCoreData()) {
-        _mainUser->FranchiseCoreData()->HasDownloadedNewRoster = true;
+    if (result == eRosterUpdateResult::RosterUpdated && _mainUser) {
+        SeasonRecordContainers::Installed().NoteDownloadedRoster(*_mainUser);
     }
 }
 

@@ -15,21 +15,13 @@
 #include "game/debug/records/debug_pages.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/exhibition.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/save/season_record_containers.h"
 #include "game/save/storage/save_container.h"
-#include "game/season/franchise/franchise.h"
 
 namespace game {
 namespace {
-
-template <typename T>
-void CreateIfMissing(std::shared_ptr<SaveContainer<T>>& container, bool withRecord) {
-    if (!container) {
-        container = std::make_shared<SaveContainer<T>>(withRecord);
-    }
-}
 
 struct UserEvents {
     engine::Event<const Options&> onAnyOptionsLoaded;
@@ -46,9 +38,7 @@ void UserContainers::CreateMissing(bool isMainUser) {
     CreateIfMissing(rosters, true);
     CreateIfMissing(gameProgress, isMainUser);
     CreateIfMissing(exhibition, isMainUser);
-    CreateIfMissing(franchiseCore, isMainUser);
-    CreateIfMissing(franchiseSeasonal, isMainUser);
-    CreateIfMissing(postseason, isMainUser);
+    SeasonRecordContainers::Installed().CreateMissing(*this, isMainUser);
 }
 
 std::array<ISaveContainer*, 7> UserContainers::All() const {
@@ -93,8 +83,7 @@ void User::Execute() {
     }
     if (GameProgress()) {
         Exhibition()->Execute();
-        FranchiseCoreData()->Execute();
-        PostseasonData()->Execute();
+        SeasonRecordContainers::Installed().ExecuteMatchRecords(*this);
     }
 }
 
@@ -128,18 +117,6 @@ std::shared_ptr<Exhibition> User::Exhibition() const {
     return _containers.exhibition->SaveData();
 }
 
-std::shared_ptr<Franchise> User::FranchiseCoreData() const {
-    return _containers.franchiseCore->SaveData();
-}
-
-std::shared_ptr<FranchiseSeasonalData> User::FranchiseSeasonalData() const {
-    return _containers.franchiseSeasonal->SaveData();
-}
-
-std::shared_ptr<Postseason> User::PostseasonData() const {
-    return _containers.postseason->SaveData();
-}
-
 bool User::IsSavingUserData() const {
     return std::ranges::any_of(AllSaveContainers(), &ISaveContainer::IsSaving);
 }
@@ -151,8 +128,8 @@ bool User::IsWritingToDisk() const {
     if (std::ranges::any_of(AllSaveContainers(), writes)) {
         return true;
     }
-    return GameProgress() && (Exhibition()->IsWritingMatchToDisk() || FranchiseCoreData()->IsWritingMatchToDisk() ||
-                              PostseasonData()->IsWritingMatchToDisk());
+    return GameProgress() &&
+           (Exhibition()->IsWritingMatchToDisk() || SeasonRecordContainers::Installed().IsWritingMatchToDisk(*this));
 }
 
 void User::SaveOptionsData() {

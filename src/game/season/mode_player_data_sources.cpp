@@ -4,10 +4,10 @@
 #include "game/boot/records/main_flow.h"
 #include "game/data/player_data_sources.h"
 #include "game/match/setup/game_setup.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/core/text/text_format.h"
 #include "game/data/teams/team_extension.h"
 #include "game/localization/ui_localization.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/schedule/schedule_utils.h"
 #include "game/season/season.h"
 

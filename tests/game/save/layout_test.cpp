@@ -10,9 +10,9 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/save/exhibition.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 
 namespace game {
 namespace {

@@ -16,9 +16,9 @@
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/four_cc.h"
 #include "game/save/format/record_file.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/postseason/postseason.h"
 #include "support/game/database_test.h"
 

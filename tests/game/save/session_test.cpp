@@ -15,12 +15,12 @@
 #include "game/platform/core.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/storage/operation.h"
 #include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "support/game/database_test.h"
 #include "support/real_time.h"
 
@@ -506,6 +506,18 @@ TEST_F(SavedGames, TheAutosaveRoutinesCompleteWhenSavingIsOff) {
     Database().StartRoutine(MainUser().GameProgress()->ResetAutosaveGameAsync(eGameMode::Exhibition, count));
     RunFrames(kFramesForFileWork);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(SavedGames, OnlyAnUpdatedRosterFromTheServerIsNotedInTheMainUsersFranchise) {
+    SignIn();
+    Franchise& franchise = *MainUser().FranchiseCoreData();
+    for (const eRosterUpdateResult result :
+         {eRosterUpdateResult::NoUpdateNeeded, eRosterUpdateResult::Error, eRosterUpdateResult::UserRefusedUpdate}) {
+        RosterUpdateResults().Raise(result, eRosterUpdateError::None, true, 0, 1, false);
+        EXPECT_FALSE(franchise.HasDownloadedNewRoster) << engine::EnumName(result);
+    }
+    RosterUpdateResults().Raise(eRosterUpdateResult::RosterUpdated, eRosterUpdateError::None, true, 0, 1, false);
+    EXPECT_TRUE(franchise.HasDownloadedNewRoster);
 }
 
 }  // namespace

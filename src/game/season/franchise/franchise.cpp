@@ -13,10 +13,10 @@
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/save/format/record_fields.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/player_generator.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/teams/team_extension.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "game/data/players/player_data.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
-#include "game/save/franchise_seasonal_data.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/player_generator.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
-#include "game/save/franchise_seasonal_data.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
 #include "support/game/franchise_test.h"
 

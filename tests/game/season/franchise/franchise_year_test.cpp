@@ -7,7 +7,7 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
-#include "game/save/franchise_seasonal_data.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season_summary.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"

@@ -1,4 +1,4 @@
-#include "game/save/franchise_seasonal_data.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 
 #include <algorithm>
 
