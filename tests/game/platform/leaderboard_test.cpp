@@ -3,12 +3,18 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_statistic.h"
+#include "game/match/setup/game_booking.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/leaderboards/leaderboard.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/exhibition_screens.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -83,6 +89,37 @@ TEST_F(LeaderboardRecording, AMatchAddsItsRunsBattedInToTheCareerTotalWhichEarns
     Record(eGameMode::Exhibition, SideWithRunsBattedIn(0, 0), user);
     EXPECT_EQ(total, 1000);
     EXPECT_EQ(Prodigies(), 2U);
+}
+
+TEST_F(LeaderboardRecording, AMatchsPostingCountsTheRunsThatItsUsersSideBattedInAndNotTheComputers) {
+    support::PassExhibitionScreens(*this);
+    Press(engine::Key::P);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    bool isSetUp = false;
+    const engine::Trackable waiting;
+    BallGameModel::Instance()->OnSetupCompleted.Add(&waiting, [&isSetUp] { isSetUp = true; });
+    RunUntil([&isSetUp] { return isSetUp; }, "the set-up of the match");
+    GameSetup& setup = GameSetup::Current();
+    const std::shared_ptr<User> user = MainUser();
+    ASSERT_TRUE(user);
+    const TeamSide userSide = setup.GetUser(TeamSide::Home) == user ? TeamSide::Home : TeamSide::Away;
+    ASSERT_EQ(setup.GetUser(userSide), user);
+    // Runs batted in on both sides: only the user's count for him.
+    for (const TeamSide side : kBothSides) {
+        const auto& records = setup.GetTeamPlayerStats(side)->PlayerStatRecords();
+        const auto batter = std::ranges::find_if(
+            records, [](const auto& record) { return record && record->Id() != PlayerStats::kEmptyId; });
+        ASSERT_NE(batter, records.end());
+        (*batter)->SetPlayerStat(eStats::RunsBattedIn, eStatUpdateMode::eNormal, side == userSide ? 3 : 40);
+    }
+    int& total = user->GameProgress()->totalRunsBattedIn;
+    const int before = total;
+
+    auto game = std::make_shared<GameStatistic>();
+    game->gameMode = eGameMode::Exhibition;
+    GameBooking::PostToLeaderboards(*BallGameModel::Instance(), game);
+    RunFrames(2);
+    EXPECT_EQ(total, before + 3);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_booking.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/postseason/postseason.h"
@@ -127,11 +130,22 @@ TEST_F(Bracket, OnlyTheLossThatGivesTheOpponentItsLastNeededWinEliminatesTheUser
         const bool userAtHome = series->GetTeam(TeamSide::Home, game) == user;
         return GameResult(!userAtHome, userAtHome ? 1 : 4, userAtHome ? 4 : 1, false);
     };
+    // The match asks the same of the user's postseason for the record of its last game.
+    const auto matchLostInGame = [&](int game) {
+        const GameResult result = lossInGame(game);
+        GameScore score;
+        score.AddRunsToInning(result.HomeTeamScore(), 0, TeamSide::Home);
+        score.AddRunsToInning(result.AwayTeamScore(), 0, TeamSide::Away);
+        return score;
+    };
     EXPECT_FALSE(_postseason->GameResultWillEliminateUser(lossInGame(0)));
+    EXPECT_FALSE(GameBooking::WillEliminateUser(matchLostInGame(0)));
     _postseason->ApplyUserGameResult(lossInGame(0), -1, -1, -1);
     EXPECT_FALSE(_postseason->GameResultWillEliminateUser(lossInGame(1)));
+    EXPECT_FALSE(GameBooking::WillEliminateUser(matchLostInGame(1)));
     _postseason->ApplyUserGameResult(lossInGame(1), -1, -1, -1);
     EXPECT_TRUE(_postseason->GameResultWillEliminateUser(lossInGame(2)));
+    EXPECT_TRUE(GameBooking::WillEliminateUser(matchLostInGame(2)));
     EXPECT_FALSE(_postseason->IsUserEliminated());
 
     _postseason->ApplyUserGameResult(lossInGame(2), -1, -1, -1);
