@@ -7,7 +7,11 @@
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/player_data_list.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/roster/player_ranking_calculator.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/franchise/player_generator.h"
 #include "support/game/franchise_test.h"
@@ -70,6 +74,22 @@ TEST_F(Careers, AYearMovesEveryAgeingRatingAlongTheCurveAndNoOther) {
         EXPECT_NEAR(career->GetAttributeChangeAsPercentage(eAttributes::Contact), (factor - 1.0f) * 100.0f,
                     factor * 1.0f + 0.01f);
     }
+}
+
+TEST_F(Careers, TheSetUpOfAFranchiseGameAttachesEachPlayersCareerToHisRatings) {
+    Start();
+    FranchiseYear::PrepareUserGame(Session::Current().FindUser(framework::Device::Ai)->shared_from_this());
+    const int id = Players().GetPlayerIdsByTeam(eTeam{2}).front();
+    const auto career = TheFranchise().PlayerProgressList()->GetPlayerProgress(id);
+    ASSERT_TRUE(career);
+    const auto ratings = TheFranchise().PlayerAttributesGenerated();
+    const auto& batting = ratings->BattingAttributesDict().at(id);
+    ASSERT_EQ(batting->Progress(), career);
+
+    // The match's line-ups are set up again from ratings that have lost their careers.
+    batting->SetProgress(nullptr);
+    ASSERT_TRUE(GameSetup::Current().InitLineup());
+    EXPECT_EQ(batting->Progress(), career);
 }
 
 TEST_F(Careers, EveryPlayerGetsACurveWithYearsAheadAndAnAlumnusIsTwentyOne) {
