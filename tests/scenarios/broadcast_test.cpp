@@ -260,6 +260,32 @@ TEST_F(Broadcast, TheBattingViewAndTheFieldingViewsEachCastShadowsAsFarAsTheirTi
     EXPECT_FLOAT_EQ(distance, isPhone ? 16.0f : 55.0f);
 }
 
+/// A close-up, as of a home run's hitter, casts its shadows on a phone's tier only a little beyond its lens's near
+/// plane; elsewhere it keeps the reach of the view that it cuts into.
+TEST_F(Broadcast, ACloseUpOnAPhonesTierCastsItsShadowsOnlyJustBeyondItsLens) {
+    const bool isPhone = QualityManager::IsMobileQuality();
+    EnterMatch();
+    const float& distance = engine::Global<engine::RenderQuality>().shadowDistance;
+    const engine::Camera& lens = *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    const engine::CameraBrain* brain = lens.GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    // A home run's cutscene closes up on the hitter.
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    ForceHits(52.0f, 30.0f, 45.0f);
+    RunUntil(
+        [brain] {
+            const engine::VirtualCamera* live = brain->LiveCamera();
+            const std::string tag = live != nullptr ? live->GetNode().Tag() : "";
+            return tag == "WideFOVCloseUp" || tag == "NarrowFOVCloseUp";
+        },
+        "a close-up", 120 * probe::kFramesPerSecond);
+    if (isPhone) {
+        EXPECT_FLOAT_EQ(distance, lens.nearClip + 10.0f);
+    } else {
+        EXPECT_TRUE(distance == 55.0f || distance == 120.0f) << distance;
+    }
+}
+
 TEST_F(Broadcast, FlyBallsAndLinersAreFollowedWithTheBallAlwaysInSight) {
     struct Hit {
         const char* name;

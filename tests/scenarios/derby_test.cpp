@@ -13,9 +13,11 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
+#include "engine/camera/post_effects.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/graphics.h"
+#include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
@@ -40,8 +42,13 @@
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_vozazezi.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/stadium/lighting/change_time_of_day.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -588,6 +595,32 @@ TEST_F(Derby, EachTurnPlaysTheDerbysOwnMusicUntilItEndsAndLeavingPutsTheMusicAwa
     EXPECT_FALSE(mixer.IsPlaylistPlaying());
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->GetNode().IsActive());
+}
+
+bool IsWithinRig(const engine::Node& node, const engine::Node* rig) {
+    for (const engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (at == rig) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The derby's camera casts its contact shadows from the sun of the park's rig that the player's option names: the
+/// night's, in the park lit for the night that the derby plays in.
+TEST_F(Derby, TheDerbyCamerasShadowsFallFromTheSunOfThePlayersTimeOfDay) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    // The derby's game starts after its bracket.
+    Session::Current().MainUser()->Options()->IsDay = false;
+    PlayUntil([] { return Batter() != nullptr; }, "the first batter", 60);
+    ASSERT_TRUE(BallGameModel::IsValid());
+    const ChangeTimeOfDay* lighting = BallGameModel::Instance()->ChangeTimeOfDay().Get();
+    ASSERT_NE(lighting, nullptr);
+    const auto* shadows = DerbyGame::Instance()->GetNode().GetComponentInChildren<engine::ContactShadowsEffect>(true);
+    ASSERT_NE(shadows, nullptr);
+    ASSERT_TRUE(shadows->mainDirectionalLight);
+    EXPECT_FALSE(lighting->IsLitForDay());
+    EXPECT_TRUE(IsWithinRig(shadows->mainDirectionalLight->GetNode(), lighting->nightLightingObject.Get()));
 }
 
 /// Pictures of a derby swing and the ball's flight, into the folder of ZARVO_SHOTS: the match-up, the batter in the
