@@ -7,7 +7,6 @@
 #include "engine/audio/voice.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
-#include "engine/scene/node.h"
 #include "framework/core/log.h"
 #include "game/derby/derby_commentary.h"
 #include "game/derby/derby_constants.h"
