@@ -161,6 +161,8 @@ TEST_F(FranchiseMatchLongTest, APlayedGameOfTheRegularSeasonBooksItsResultAndIts
     EXPECT_EQ(franchise.GamesWon() + franchise.GamesLost(), 1);
     const WinLossRecord& record = season.GetWinLossRecord(eTeam::SOL);
     EXPECT_EQ(record.Wins(), franchise.GamesWon());
+    // A won game books its opponent among the clubs that the franchise has beaten, a lost one books nobody.
+    EXPECT_EQ(franchise.DefeatedTeams, franchise.GamesWon() == 1 ? std::vector{opponent} : std::vector<eTeam>{});
     EXPECT_FALSE(season.didSim);
     ExpectInjuriesOfTheMatchBooked(*season.GetInjuries(), before, gameDate, season, eTeam::SOL, opponent,
                                    season.RosterType());

@@ -17,7 +17,6 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
-#include "game/season/franchise/franchise.h"
 
 namespace game {
 
@@ -62,22 +61,7 @@ void CheckFranchiseWin(const GameStatistic& stats) {
     if (eTeamExtension::GetLeague(stats.HomeTeam) != eTeamExtension::GetLeague(stats.AwayTeam)) {
         PushForMainUser(Title::OtherSideOfTheFence);
     }
-    const std::shared_ptr<Franchise> franchise = Franchise::OfMainUser();
-    if (!franchise) {
-        return;
-    }
-    std::vector<eTeam>& beaten = franchise->DefeatedTeams;
-    if (std::ranges::find(beaten, stats.GetLosingTeam()) == beaten.end()) {
-        beaten.push_back(stats.GetLosingTeam());
-    }
-    const eTeam userTeam = franchise->UserTeam();
-    const std::vector<eTeam> rivals =
-        LeagueExt::GetDivisionTeams(eTeamExtension::GetLeague(userTeam), eTeamExtension::GetDivision(userTeam));
-    if (std::ranges::all_of(rivals, [&](eTeam rival) {
-            return rival == userTeam || std::ranges::find(beaten, rival) != beaten.end();
-        })) {
-        PushForMainUser(Title::RivalRundown);
-    }
+    GameplayAchievements::Instance().OnFranchiseGameWon.Raise(stats.GetLosingTeam());
 }
 
 /// Each player of the user's club who is healed and no reserve is back in action.
@@ -102,6 +86,16 @@ void CheckHealedPlayers() {
 
 GameplayAchievements& GameplayAchievements::Instance() {
     return engine::Global<GameplayAchievements>();
+}
+
+void GameplayAchievements::CheckRivalRundown(eTeam userTeam, const std::vector<eTeam>& defeatedTeams) {
+    const std::vector<eTeam> rivals =
+        LeagueExt::GetDivisionTeams(eTeamExtension::GetLeague(userTeam), eTeamExtension::GetDivision(userTeam));
+    if (std::ranges::all_of(rivals, [&](eTeam rival) {
+            return rival == userTeam || std::ranges::find(defeatedTeams, rival) != defeatedTeams.end();
+        })) {
+        PushForMainUser(Title::RivalRundown);
+    }
 }
 
 void GameplayAchievements::GameStart() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
+#include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "framework/core/device.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
+#include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
@@ -28,11 +31,17 @@ public:
 
     static GameplayAchievements& Instance();
 
+    /// Raised as a game of the franchise ends that the main user's club won, with the club it beat: the main user's
+    /// franchise books that club and hands the clubs it has beaten to `CheckRivalRundown`.
+    engine::Event<eTeam> OnFranchiseGameWon;
+
     static void HitAwarded();
     static void OnStealAttempt(eBaseType baseType, const Runner& runner);
     static void OneThousandRunsBattedIn(const User& user);
     static void WinningTeamMultiplayerSet() {}
     static bool IsCorrectGameMode(eGameMode mode) { return mode != eGameMode::Friendly && mode != eGameMode::Demo; }
+    /// Earns the main user the title for beating every other club of his club's division in his franchise.
+    static void CheckRivalRundown(eTeam userTeam, const std::vector<eTeam>& defeatedTeams);
 
     // The match's events.
     void GameStart();

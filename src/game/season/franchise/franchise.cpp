@@ -12,6 +12,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_roster.h"
+#include "game/platform/achievements/gameplay_achievements.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -77,10 +78,26 @@ void ListFranchiseFields(Self& self, auto& currentSeason, auto& didSim, auto& us
 
 }  // namespace
 
+Franchise::Franchise() {
+    _achievementEvents.Add(GameplayAchievements::Instance().OnFranchiseGameWon, this, &Franchise::BookDefeatedTeam);
+}
+
 Franchise::Franchise(IBufferDeserializer& reader) : AutosaveGameType(reader) {
     FieldReader fields(reader);
     ListFranchiseFields(*this, _currentSeason, _didSim, _userTeam, _gamesPlayed, _gamesWon, _gamesLost, _isMercy,
                         _freeAgentPlayers, _alumniPlayers, _playerTrades, _newlyRetiredList, fields);
+    _achievementEvents.Add(GameplayAchievements::Instance().OnFranchiseGameWon, this, &Franchise::BookDefeatedTeam);
+}
+
+void Franchise::BookDefeatedTeam(eTeam beaten) {
+    // Every franchise that is loaded hears the end of the game; the main user's played it.
+    if (OfMainUser().get() != this) {
+        return;
+    }
+    if (std::ranges::find(DefeatedTeams, beaten) == DefeatedTeams.end()) {
+        DefeatedTeams.push_back(beaten);
+    }
+    GameplayAchievements::CheckRivalRundown(_userTeam, DefeatedTeams);
 }
 
 void Franchise::SerializeToBuffer(IBufferSerializer& writer) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/ordered_map.h"
 #include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/players/player_enums.h"
@@ -64,7 +65,7 @@ public:
     static std::shared_ptr<Franchise> OfMainUser();
     static std::shared_ptr<FranchiseSeasonalData> SeasonalData();
 
-    Franchise() = default;
+    Franchise();
     explicit Franchise(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
 
@@ -177,6 +178,7 @@ public:
     std::vector<DataAndStats> GetGeneratedMinors(int firstSeasonYear, eTeam team) const;
     std::vector<DataAndStats> GetGeneratedFreeAgents(int firstSeasonYear) const;
 
+    /// Each club that the user's club has beaten in a game of the franchise, once; booked as the game ends.
     std::vector<eTeam> DefeatedTeams;
     std::shared_ptr<ZarvoRoster> ActiveRoster;
     bool HasDownloadedNewRoster = false;
@@ -184,6 +186,9 @@ public:
     int ActiveRosterVersion = 0;
 
 private:
+    /// Books the club that the main user's club has just beaten, if this is the main user's franchise, and lets the
+    /// achievements look at every club beaten so far.
+    void BookDefeatedTeam(eTeam beaten);
     PlayerGenerator& Generator();
     /// Takes a player just made into the franchise, with his records, from 1 April of that year.
     void EnterNewPlayer(const std::shared_ptr<PlayerData>& player, int year);
@@ -202,6 +207,8 @@ private:
     engine::OrderedMap<int, int> _newlyRetiredList;
     bool _didSim = false;  // In a finished season.
     bool _suppressZarvoTeamIdProblem = false;
+    /// The achievements' end of a won game, for as long as this franchise lives.
+    engine::Subscriptions _achievementEvents;
 };
 
 }  // namespace game
