@@ -25,9 +25,18 @@ public:
     float SlowPitch() const { return _slowPitch; }
 
 private:
+    // The asset's data may set each; the defaults stand for what it leaves out.
+
+    /// The names of the computer's difficulties, easiest first. Not read.
     std::vector<std::string> difficulties = {"Easy", "Medium", "Hard"};
+    /// The computer's difficulty (`eAiDifficulty` as a number), written as the options are read and as the settings
+    /// change it. Not read.
     int _difficulty = 1;
+    /// Times real speed: the game's time scale from the moment the bat meets the ball, and during the pitch too unless
+    /// `_slowPitch` slows it.
     float _timeScale = 1.0f;
+    /// Times real speed: the time scale from the release of a pitch until the bat meets the ball, when it lies between
+    /// 0 and 1; otherwise the pitch flies at `_timeScale`.
     float _slowPitch = 1.0f;
 };
 

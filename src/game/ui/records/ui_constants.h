@@ -33,8 +33,13 @@ struct OptionsConstants {
     float SizeOffsetMultiplier() const { return _sizeOffsetMultiplier; }
 
 private:
+    // The asset's data sets them all.
+
+    /// Steps: the fewest by which the screen-size setting shrinks the picture (0 is the whole screen).
     int _minScreenSizeOffset = 0;
+    /// Steps: the most by which it shrinks the picture.
     int _maxScreenSizeOffset = 0;
+    /// The share of the screen's width and height that each step takes off the picture, centred.
     float _sizeOffsetMultiplier = 0.0f;
 };
 
