@@ -4,9 +4,11 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -398,6 +400,50 @@ TEST_F(DefenceTest, AHitIsCalledOnlyOnceTheFlyHasComeDown) {
     ASSERT_TRUE(dropped.outs.empty());
     ASSERT_FALSE(dropped.calls.empty());
     EXPECT_EQ(dropped.calls.front(), std::pair(eOffenseEvent::Single, true));
+}
+
+TEST_F(DefenceTest, TheStaticHeightMarkStandsWhereTheBallWillBeTakenOrElseWhereItFirstLands) {
+    ASSERT_EQ(Session::Current().MainUser()->Options()->BallHeightIndicator(), eBallHeightIndicator::Static);
+    struct Shot {
+        const char* name;
+        float speed;
+        float elevation;
+        float bearing;
+        eHitType type;
+        bool isTakenOnTheFly;
+    };
+    engine::Vec2 takenAt{0.0f};
+    bool isTaken = false;
+    engine::Subscriptions subscriptions;
+    subscriptions.Add(_match.Model().OnBallCaught, this, [&](Fielder*) {
+        if (!std::exchange(isTaken, true)) {
+            takenAt = Ball()->GetXZPosition();
+        }
+    });
+    // The grounder lands in front of the plate, long before the shortstop reaches it; the liner would come down metres
+    // beyond the first baseman, who takes it first.
+    for (const auto& [name, speed, elevation, bearing, type, isTakenOnTheFly] :
+         {Shot{"grounder to short", 32.0f, -4.0f, -17.0f, eHitType::FastGroundBall, false},
+          Shot{"liner to first", 28.0f, 13.0f, 28.0f, eHitType::LineDrive, true}}) {
+        SCOPED_TRACE(name);
+        isTaken = false;
+        Launch(speed, elevation, bearing, type);
+        RunUntil([&] { return Ball()->Indicator()->IsActive(); }, "the height mark");
+        const engine::Vec3 markPosition = Ball()->Indicator()->Position();
+        const engine::Vec2 mark{markPosition.x, markPosition.z};
+        const std::shared_ptr<const VozazeziTrajectory> path = Ball()->Trajectory();
+        const engine::Vec3 landingPosition = path->GetPosition(path->FirstBounceTime());
+        const engine::Vec2 landing{landingPosition.x, landingPosition.z};
+        const Play play = AwaitEnd();
+        ASSERT_FALSE(play.catchTimes.empty());
+        EXPECT_EQ(play.catchTimes.front() < path->FirstBounceTime(), isTakenOnTheFly);
+        if (isTakenOnTheFly) {
+            EXPECT_LT(engine::Distance(mark, takenAt), 1.0f);
+            EXPECT_GT(engine::Distance(mark, landing), 2.0f);
+        } else {
+            EXPECT_LT(engine::Distance(mark, landing), 0.01f);
+        }
+    }
 }
 
 TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {
