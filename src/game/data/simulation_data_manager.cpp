@@ -1,6 +1,5 @@
 #include "game/data/simulation_data_manager.h"
 #include "engine/core/data/named_field.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
 
 #include "engine/assets/assets.h"
 #include "engine/core/data/json.h"
@@ -15,6 +14,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
+#include "game/data/simulation_data_events.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/teams/team_identities.h"
 #include "game/data/teams/zarvo_roster.h"
@@ -34,6 +34,11 @@ std::shared_ptr<engine::TextAsset> DownloadedTableFile(std::string_view path) {
 }
 
 }  // namespace
+
+engine::Event<SimulationDataManager&>& OnSimulationDataMade() {
+    static engine::Event<SimulationDataManager&> made;
+    return made;
+}
 
 ENGINE_TYPE(SimulationDataManager, engine::Component) {
     ENGINE_FIELD(SuppressTeamIdFixupLog);
@@ -68,7 +73,7 @@ void SimulationDataManager::OnCreate() {
     _teamColors = std::make_shared<TeamColorsContext>(ReadTeamColors(teams));
     _originalZarvoTeamList = CloneTeams(*ZarvoTeamList()->ZarvoTeams());
     UpdateUpdatedTeamList();
-    StartRoutine(TeamUniformAsset::LoadAllTeamUniformAssetBundlesAsync());
+    OnSimulationDataMade().Raise(*this);
 }
 
 std::string SimulationDataManager::PhoneAHeadList() const {

@@ -11,6 +11,7 @@
 #include "engine/render/materials/texture.h"
 #include "game/characters/uniforms/team_uniform_times_worn_data.h"
 #include "game/data/bundle_files.h"
+#include "game/data/simulation_data_events.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 
@@ -57,6 +58,14 @@ void UnloadUniformBundle(eTeam team, bool withAssets) {
         bundle->Unload(withAssets);
     }
 }
+
+void LoadUniformsWithTheDatabase(SimulationDataManager& database) {
+    database.StartRoutine(TeamUniformAsset::LoadAllTeamUniformAssetBundlesAsync());
+}
+
+// The bundles are opened as soon as the league's database is made, in every program that makes one.
+[[maybe_unused]] const bool kUniformsLoadWithTheDatabase =
+    (OnSimulationDataMade().Add(&LoadUniformsWithTheDatabase), true);
 
 }  // namespace
 
