@@ -446,6 +446,17 @@ TEST_F(DefenceTest, TheStaticHeightMarkStandsWhereTheBallWillBeTakenOrElseWhereI
     }
 }
 
+TEST_F(DefenceTest, TheSwitchForLinersAtThePitcherSendsEveryBattedBallToHim) {
+    RunUntil([&] { return Ball() != nullptr; }, "the ball");
+    Ball()->SetAlwaysHitPitcherLineDrive(true);
+    // Fly balls to left, centre and right.
+    for (const float bearing : {-30.0f, 0.0f, 30.0f}) {
+        const Play play = Hit(36.0f, 38.0f, bearing, eHitType::FlyBall);
+        ASSERT_FALSE(play.holders.empty()) << bearing;
+        EXPECT_EQ(play.holders.front(), ke_Pitcher) << bearing;
+    }
+}
+
 TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {
     ASSERT_TRUE(Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive).outs.empty());
     _match.Model().SetAlwaysStealCheat(true);
