@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -92,6 +94,49 @@ TEST_F(SavedRecords, AFranchiseKeepsItsCompletedSeasonsAndItsOwnCopiesOfPlayers)
 
     data.SetSeasonsPlayed(-3);
     EXPECT_THROW(DecodeRecord<FranchiseSeasonalData>(EncodeRecord(data)), BufferCorruptedException);
+}
+
+TEST_F(SavedRecords, AClubsFreeSlotsReadChangeAndSaveAlikeWhetherNothingOrSomethingHasTouchedThemYet) {
+    const auto gameWithPlayer = [&] {
+        TeamPlayerStats game(3);
+        game.AddPlayer(Players().GetPlayerStats(5));
+        return game;
+    };
+    const std::vector<std::pair<std::string_view, std::function<void(TeamPlayerStats&)>>> uses = {
+        {"saved as it is", [](TeamPlayerStats&) {}},
+        {"a player added", [&](TeamPlayerStats& club) { club.AddPlayer(Players().GetPlayerStats(5)); }},
+        {"a player added and removed",
+         [&](TeamPlayerStats& club) {
+             club.AddPlayer(Players().GetPlayerStats(5));
+             EXPECT_TRUE(club.RemovePlayer(5));
+         }},
+        {"a free slot looked up", [](TeamPlayerStats& club) { EXPECT_TRUE(club.Holds(PlayerStats::kEmptyId)); }},
+        {"renewed smaller", [](TeamPlayerStats& club) { club.Renew(2); }},
+        {"renewed larger", [](TeamPlayerStats& club) { club.Renew(5); }},
+        {"a game's figures taken",
+         [&](TeamPlayerStats& club) { club.UpdatePlayerStats(gameWithPlayer(), eStatUpdateMode::eOverwrite); }},
+        {"given to a game",
+         [&](TeamPlayerStats& club) {
+             TeamPlayerStats game = gameWithPlayer();
+             game.UpdatePlayerStats(club, eStatUpdateMode::eNormal);
+             club = std::move(game);
+         }},
+        {"copied", [](TeamPlayerStats& club) { club = TeamPlayerStats(TeamPlayerStats(club)); }},
+    };
+    for (const auto& [use, apply] : uses) {
+        SCOPED_TRACE(use);
+        TeamPlayerStats untouched(3);
+        TeamPlayerStats touched(3);
+        EXPECT_EQ(touched.PlayerStatRecords().size(), 3u);
+        apply(untouched);
+        apply(touched);
+        EXPECT_TRUE(EncodeRecord(untouched) == EncodeRecord(touched));
+        std::vector<int> untouchedIds;
+        std::vector<int> touchedIds;
+        std::ranges::transform(untouched.PlayerStatRecords(), std::back_inserter(untouchedIds), &PlayerStats::Id);
+        std::ranges::transform(touched.PlayerStatRecords(), std::back_inserter(touchedIds), &PlayerStats::Id);
+        EXPECT_EQ(untouchedIds, touchedIds);
+    }
 }
 
 /// A saved match as it was written before the park was kept, or with any park number in it.

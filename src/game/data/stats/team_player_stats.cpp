@@ -43,11 +43,10 @@ void PlayerStatsList::InitPlayerStatsRecord(int playerId, const PlayerData& play
     GetPlayerStatsRecord(playerId)->InitRecord(playerId, StaminaOfNaturalPitcher(playerId, &playerData));
 }
 
-TeamPlayerStats::TeamPlayerStats(int teamSize) {
-    ResetSlots(teamSize);
-}
+TeamPlayerStats::TeamPlayerStats(int teamSize) : _slotsToMake(std::max(teamSize, 0)) {}
 
 TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other) : _teamId(other._teamId) {
+    other.MakeSlots();
     for (const auto& record : other._playerStatsRecords) {
         _playerStatsRecords.push_back(record->CopyCounters());
     }
@@ -71,16 +70,32 @@ TeamPlayerStats::TeamPlayerStats(IBufferDeserializer& reader) {
 }
 
 void TeamPlayerStats::SerializeToBuffer(IBufferSerializer& writer) const {
+    MakeSlots();
     FieldWriter fields(writer);
     ListTeamPlayerStatsFields(_teamId, _rosterType, _playerStatsRecords, fields);
 }
 
+const TeamPlayerStats::Records& TeamPlayerStats::PlayerStatRecords() const {
+    MakeSlots();
+    return _playerStatsRecords;
+}
+
+void TeamPlayerStats::MakeSlots() const {
+    const int count = std::exchange(_slotsToMake, 0);
+    _playerStatsRecords.reserve(_playerStatsRecords.size() + count);
+    for (int slot = 0; slot < count; ++slot) {
+        _playerStatsRecords.push_back(std::make_shared<PlayerStats>());
+    }
+}
+
 void TeamPlayerStats::ResetSlots(int count) {
+    _slotsToMake = 0;
     _playerStatsRecords.resize(count);
     std::ranges::generate(_playerStatsRecords, [] { return std::make_shared<PlayerStats>(); });
 }
 
 void TeamPlayerStats::Renew(int teamSize) {
+    MakeSlots();
     _teamId = eTeam::None;
     _rosterType = eRosterType::Original;
     _playerStatsRecords.resize(static_cast<std::size_t>(std::max(teamSize, 0)));
@@ -94,6 +109,7 @@ void TeamPlayerStats::Renew(int teamSize) {
 }
 
 void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH) {
+    MakeSlots();
     _teamId = team;
     _rosterType = rosterType;
 
@@ -126,10 +142,12 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
 }
 
 bool TeamPlayerStats::Holds(int playerId) const {
+    MakeSlots();
     return std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id) != _playerStatsRecords.end();
 }
 
 std::shared_ptr<PlayerStats> TeamPlayerStats::GetPlayerStatsRecord(int playerId) const {
+    MakeSlots();
     const auto slot = std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id);
     if (slot != _playerStatsRecords.end()) {
         return *slot;
@@ -141,7 +159,8 @@ std::shared_ptr<PlayerStats> TeamPlayerStats::GetPlayerStatsRecord(int playerId)
 }
 
 void TeamPlayerStats::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode) {
-    for (const auto& fromGame : gameStats._playerStatsRecords) {
+    MakeSlots();
+    for (const auto& fromGame : gameStats.PlayerStatRecords()) {
         if (fromGame->Id() == PlayerStats::kEmptyId) {
             continue;
         }
@@ -164,6 +183,7 @@ void TeamPlayerStats::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatU
 }
 
 void TeamPlayerStats::AddPlayer(const std::shared_ptr<PlayerStats>& stats) {
+    MakeSlots();
     const auto freeSlot = std::ranges::find(_playerStatsRecords, PlayerStats::kEmptyId, &PlayerStats::Id);
     if (freeSlot == _playerStatsRecords.end()) {
         _playerStatsRecords.push_back(stats);
@@ -173,6 +193,7 @@ void TeamPlayerStats::AddPlayer(const std::shared_ptr<PlayerStats>& stats) {
 }
 
 std::shared_ptr<PlayerStats> TeamPlayerStats::RemovePlayer(int playerId) {
+    MakeSlots();
     const auto slot = std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id);
     return slot == _playerStatsRecords.end() ? nullptr : std::exchange(*slot, std::make_shared<PlayerStats>());
 }
@@ -189,6 +210,7 @@ void TeamPlayerStats::UpdatePlayersBackFromDL(std::span<const std::shared_ptr<Pl
 }
 
 void TeamPlayerStats::Dump(eRosterType) const {
+    MakeSlots();
     engine::LogInfo("PlayerStats team: {} ", _teamId);
     for (std::size_t slot = 0; slot < _playerStatsRecords.size(); ++slot) {
         const int id = _playerStatsRecords[slot]->Id();

@@ -9,7 +9,9 @@ namespace game {
 class PlayerData;
 class TeamRoster;
 
-/// The statistics of one team's players in one game or season. Every slot holds a record; a free one has id -1.
+/// The statistics of one team's players in one game or season. Every slot holds a record; a free one has id -1. The
+/// free slots that a new team is given are made when something first reads or writes it: a franchise keeps a club's
+/// statistics for each season to come, and most of those are never touched.
 class TeamPlayerStats : public IBufferSerializable {
 public:
     static constexpr std::string_view kTypeName = "Game.TeamPlayerStats";
@@ -28,7 +30,7 @@ public:
     eTeam TeamId() const { return _teamId; }
     eRosterType RosterType() const { return _rosterType; }
     void SetRosterType(eRosterType rosterType) { _rosterType = rosterType; }
-    const Records& PlayerStatRecords() const { return _playerStatsRecords; }
+    const Records& PlayerStatRecords() const;
 
     /// Becomes what a new `TeamPlayerStats(teamSize)` is. The records that nothing else holds are cleared and kept.
     void Renew(int teamSize);
@@ -45,10 +47,14 @@ public:
     std::string ToString() const;
 
 private:
+    /// Makes the free slots that the team was given and nothing has needed yet.
+    void MakeSlots() const;
     void ResetSlots(int count);
 
     eRosterType _rosterType = eRosterType::Original;
-    Records _playerStatsRecords;
+    mutable Records _playerStatsRecords;
+    /// Free slots still to be made after the records.
+    mutable int _slotsToMake = 0;
     eTeam _teamId = eTeam::None;
 };
 
