@@ -171,6 +171,72 @@ TEST_F(DeviceObjects, APictureAndAMeshThatNothingDrawsForTenSecondsLeaveTheDevic
     EXPECT_EQ(CountGlObjects().live, drawn.live);
 }
 
+TEST_F(DeviceObjects, AMeshThatCanBeMadeAgainLetsGoOfItsVerticesWhenNothingReadsThemForTenSecondsAndDrawsAlike) {
+    constexpr int kFramesUnread = 10 * 60 + 1;
+    const auto shaped = [] {
+        MeshData data = Square();
+        data.name = "Shaped";
+        data.blendShapes = {{"Raised", std::vector(4, Vec3(0, 0.25f, 0)), std::vector(4, Vec3(0, 0, 0.5f)), 0}};
+        return data;
+    };
+    int made = 0;
+    const auto mesh = std::make_shared<Mesh>(shaped(), [&] {
+        ++made;
+        return shaped();
+    });
+    const auto kept = std::make_shared<Mesh>(shaped());
+    auto* square = CreateNode("Square")->AddComponent<SkinnedMeshRenderer>();
+    square->SetSharedMesh(mesh);
+    square->SetSharedMaterial(Material::Create("lit"));
+    square->SetBlendShapeWeight("Raised", 100.0f);
+    CreateNode("Camera")->AddComponent<Camera>()->GetNode().SetPosition({0, 0, -10});
+    // What the mesh draws as, beside a mesh of the same vertices that keeps them, in the same picture.
+    const auto drawsAsKept = [&] {
+        const Image drawn = Global<Graphics>().Screenshot();
+        square->SetSharedMesh(kept);
+        const Image keeping = Global<Graphics>().Screenshot();
+        square->SetSharedMesh(mesh);
+        return drawn.pixels == keeping.pixels;
+    };
+    Global<Graphics>().DrawFrame();
+    EXPECT_FALSE(mesh->ListsLetGo());
+
+    // Drawn in every picture from the device's copy, it is read no more.
+    RunFrames(kFramesUnread);
+    Global<Graphics>().DrawFrame();
+    EXPECT_TRUE(mesh->ListsLetGo());
+    EXPECT_FALSE(kept->ListsLetGo()) << "a mesh that cannot be made again";
+    EXPECT_TRUE(drawsAsKept());
+    EXPECT_EQ(mesh->SubmeshCount(), 1);
+    EXPECT_EQ(mesh->BlendShapeCount(), 1);
+    EXPECT_EQ(mesh->BlendShapeIndex("Raised"), 0);
+    EXPECT_EQ(mesh->BlendShapeName(0), "Raised");
+    EXPECT_EQ(made, 0) << "what the renderers read is kept";
+
+    // Gone from the device too, it is made again to be sent again.
+    square->SetEnabled(false);
+    RunFrames(kFramesUnread);
+    Global<Graphics>().DrawFrame();
+    square->SetEnabled(true);
+    EXPECT_TRUE(drawsAsKept());
+    EXPECT_EQ(made, 1);
+    const MeshData& again = mesh->Data();
+    EXPECT_EQ(again.positions, kept->Data().positions);
+    EXPECT_EQ(again.normals, kept->Data().normals);
+    EXPECT_EQ(again.uvs, kept->Data().uvs);
+    EXPECT_EQ(again.submeshes, kept->Data().submeshes);
+    EXPECT_EQ(again.blendShapes.at(0).positions, kept->Data().blendShapes.at(0).positions);
+    EXPECT_EQ(again.blendShapes.at(0).normals, kept->Data().blendShapes.at(0).normals);
+
+    // Once changed, it can no longer be made again and keeps its vertices.
+    mesh->Edit().positions[0].x = -0.75f;
+    RunFrames(kFramesUnread);
+    Global<Graphics>().DrawFrame();
+    EXPECT_FALSE(mesh->ListsLetGo());
+    EXPECT_FLOAT_EQ(mesh->Data().positions[0].x, -0.75f);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(DeviceObjects, ShadowsOfAllSurfacesShareAProgramUnlessTheyCutHolesAndShapesAtRestCompileNothingNew) {
     Light* sun = CreateNode("Sun")->AddComponent<Light>();
     sun->castShadows = true;

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
@@ -20,6 +21,30 @@ namespace {
 
 using MergeMode = QualityManager::eMergeSkinnedMeshesMode;
 using probe::DressedFigure;
+
+void ExpectSameVertices(const engine::MeshData& made, const engine::MeshData& first) {
+    EXPECT_EQ(made.name, first.name);
+    EXPECT_EQ(made.positions, first.positions);
+    EXPECT_EQ(made.normals, first.normals);
+    EXPECT_EQ(made.uvs, first.uvs);
+    EXPECT_EQ(made.uvs2, first.uvs2);
+    EXPECT_EQ(made.colors, first.colors);
+    ASSERT_EQ(made.boneWeights.size(), first.boneWeights.size());
+    for (std::size_t vertex = 0; vertex < made.boneWeights.size(); ++vertex) {
+        EXPECT_EQ(made.boneWeights[vertex].bones, first.boneWeights[vertex].bones) << vertex;
+        EXPECT_EQ(made.boneWeights[vertex].weights, first.boneWeights[vertex].weights) << vertex;
+    }
+    EXPECT_EQ(made.submeshes, first.submeshes);
+    EXPECT_EQ(made.bindPoses, first.bindPoses);
+    EXPECT_EQ(made.boneNames, first.boneNames);
+    ASSERT_EQ(made.blendShapes.size(), first.blendShapes.size());
+    for (std::size_t shape = 0; shape < made.blendShapes.size(); ++shape) {
+        EXPECT_EQ(made.blendShapes[shape].name, first.blendShapes[shape].name);
+        EXPECT_EQ(made.blendShapes[shape].firstVertex, first.blendShapes[shape].firstVertex);
+        EXPECT_EQ(made.blendShapes[shape].positions, first.blendShapes[shape].positions);
+        EXPECT_EQ(made.blendShapes[shape].normals, first.blendShapes[shape].normals);
+    }
+}
 
 class PlayerAssembly : public ScenarioTest {
 protected:
@@ -68,6 +93,36 @@ TEST_F(PlayerAssembly, MergingKeepsEveryTriangleAndLeavesNothingBehind) {
         Settle();
         EXPECT_EQ(objects.value_or(engine::CountObjects()), engine::CountObjects());
         objects = engine::CountObjects();
+    }
+}
+
+TEST_F(PlayerAssembly, AMergedFigureThatLetGoOfItsVerticesIsMadeAgainFromItsPartsAsItWasFirstMade) {
+    for (const MergeMode mode : {MergeMode::MergeSharedMaterials, MergeMode::MergeToSingleMesh}) {
+        QualityManager::SetMergeSkinnedMeshesMode(mode);
+        DressedFigure* figure =
+            DressedFigure::Create(Somebody(500010, eSkinTone::Caucasian), eUniform::HRB_home, ePlayPosition::Batter);
+        Settle();
+        ASSERT_TRUE(figure->IsComplete());
+        std::vector<std::pair<std::shared_ptr<engine::Mesh>, engine::MeshData>> meshes;
+        for (const auto& part : figure->PlayerReferences()->GetPlayerRenderers()) {
+            if (part->renderer->IsActiveAndEnabled() && part->GetMesh()) {
+                meshes.emplace_back(part->GetMesh(), part->GetMesh()->Data());
+            }
+        }
+        // Every merged mesh lets go, also those that others were merged from.
+        engine::Mesh::LetGoOfListsUnreadSince(engine::Time::Frame() + 1);
+        int merged = 0;
+        for (const auto& [mesh, first] : meshes) {
+            SCOPED_TRACE(first.name);
+            if (first.name.find('-') != std::string::npos) {
+                ++merged;
+                EXPECT_TRUE(mesh->ListsLetGo());
+            }
+            ExpectSameVertices(mesh->Data(), first);
+        }
+        EXPECT_GT(merged, 0);
+        figure->Remove();
+        Settle();
     }
 }
 

@@ -120,6 +120,7 @@ void GpuDevice::LetUnusedCopiesGo() {
     const int usedSince = Time::Frame() - kUnusedFrames;
     GpuTexture::LetGoUnusedSince(_life, usedSince);
     GpuMesh::LetGoUnusedSince(_life, usedSince);
+    Mesh::LetGoOfListsUnreadSince(usedSince);
 }
 
 void GpuDevice::BeginScene(RenderTexture& target, const Rect& pixels, int samples) {
@@ -192,7 +193,7 @@ void GpuDevice::DrawMesh(const Mesh& mesh, int submesh, Paint paint, const Place
     // A mesh with shapes keeps one program whether or not any is in use: no weight is as good as no shape, and a
     // mesh bent by bones shares the program of those with shapes. Copies take the places that shapes would.
     paint.variant.morphed =
-        !placement.shapes.empty() || skinned || (!paint.variant.instanced && !mesh.Data().blendShapes.empty());
+        !placement.shapes.empty() || skinned || (!paint.variant.instanced && mesh.BlendShapeCount() > 0);
     const GpuProgram& program = Apply(paint, placement.mirrored);
     const GpuMesh& vertices = GpuMesh::Of(mesh, _life);
     vertices.Bind(placement.shapes);

@@ -54,7 +54,8 @@ public:
     bool IsSoftware() const { return _isSoftware; }
     /// What was drawn since the last call.
     DrawStats TakeStats();
-    /// Lets go of the copies of pictures and meshes that nothing has drawn for a while, where they can be sent again.
+    /// Lets go of the copies of pictures and meshes that nothing has drawn for a while, where they can be sent again,
+    /// and of the vertex lists of meshes that nothing has read for as long, where they can be made again.
     void LetUnusedCopiesGo();
 
     /// Directs drawing to a rectangle of a texture, with a depth buffer.

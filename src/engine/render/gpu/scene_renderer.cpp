@@ -77,7 +77,7 @@ void SceneRenderer::Draw(const Camera& camera, const SceneTarget& target, const 
 std::vector<SceneRenderer::Item> SceneRenderer::MeshItems(std::span<const Drawable* const> drawables) {
     std::vector<Item> items;
     for (const Drawable* drawable : drawables) {
-        const int submeshes = drawable->mesh != nullptr ? static_cast<int>(drawable->mesh->Data().submeshes.size()) : 0;
+        const int submeshes = drawable->mesh != nullptr ? drawable->mesh->SubmeshCount() : 0;
         const auto& materials = drawable->renderer->SharedMaterials();
         for (int slot = 0; submeshes > 0 && slot < std::ssize(materials); ++slot) {
             const Material* material = materials[slot].get();

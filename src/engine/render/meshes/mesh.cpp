@@ -1,12 +1,28 @@
 #include "engine/render/meshes/mesh.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_loader.h"
 #include "engine/core/file.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/meshes/glb.h"
 
 namespace engine {
 namespace {
+
+/// Every mesh that can be made again, whose lists may be let go. Never freed, so that meshes that outlive it at exit
+/// need not.
+std::vector<const Mesh*>& RemakeableMeshes() {
+    static auto* const meshes = new std::vector<const Mesh*>();
+    return *meshes;
+}
+
+/// Empties a list and gives back its room, which clearing it or assigning braces would keep.
+template <typename T>
+void LetGo(std::vector<T>& list) {
+    std::vector<T>().swap(list);
+}
 
 /// The meshes of one ".glb" file.
 class MeshFile : public Asset {
@@ -40,9 +56,57 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     SetName(_data.name);
 }
 
-Mesh::~Mesh() = default;
+Mesh::Mesh(MeshData data, MeshMaker maker) : Mesh(std::move(data)) {
+    _maker = std::move(maker);
+    _lastRead = Time::Frame();
+    RemakeableMeshes().push_back(this);
+}
+
+Mesh::~Mesh() {
+    if (_maker) {
+        std::erase(RemakeableMeshes(), this);
+    }
+}
+
+const MeshData& Mesh::Data() const {
+    if (_listsLetGo) {
+        _data = _maker();
+        _listsLetGo = false;
+    }
+    _lastRead = Time::Frame();
+    return _data;
+}
+
+void Mesh::LetGoOfListsUnreadSince(int frame) {
+    for (const Mesh* mesh : RemakeableMeshes()) {
+        if (!mesh->_listsLetGo && mesh->_lastRead < frame) {
+            mesh->LetGoOfLists();
+        }
+    }
+}
+
+void Mesh::LetGoOfLists() const {
+    LetGo(_data.positions);
+    LetGo(_data.normals);
+    LetGo(_data.uvs);
+    LetGo(_data.uvs2);
+    LetGo(_data.colors);
+    LetGo(_data.boneWeights);
+    for (std::vector<std::uint32_t>& indices : _data.submeshes) {
+        LetGo(indices);
+    }
+    for (BlendShape& shape : _data.blendShapes) {
+        LetGo(shape.positions);
+        LetGo(shape.normals);
+    }
+    _listsLetGo = true;
+}
 
 MeshData& Mesh::Edit() {
+    Data();
+    if (std::exchange(_maker, nullptr)) {
+        std::erase(RemakeableMeshes(), this);
+    }
     _bounds.reset();
     _boneBounds.clear();
     _gpu.reset();
@@ -51,7 +115,7 @@ MeshData& Mesh::Edit() {
 
 const Bounds& Mesh::LocalBounds() const {
     if (!_bounds) {
-        _bounds = _data.ComputeBounds();
+        _bounds = Data().ComputeBounds();
     }
     return *_bounds;
 }
@@ -60,19 +124,20 @@ const std::vector<std::optional<Bounds>>& Mesh::BoneBounds() const {
     if (_boneBounds.size() == _data.bindPoses.size()) {
         return _boneBounds;
     }
-    _boneBounds.resize(_data.bindPoses.size());
-    for (std::size_t vertex = 0; vertex < _data.boneWeights.size(); ++vertex) {
-        Bounds reach{_data.positions.at(vertex), kZero};
-        for (const BlendShape& shape : _data.blendShapes) {
+    const MeshData& data = Data();
+    _boneBounds.resize(data.bindPoses.size());
+    for (std::size_t vertex = 0; vertex < data.boneWeights.size(); ++vertex) {
+        Bounds reach{data.positions.at(vertex), kZero};
+        for (const BlendShape& shape : data.blendShapes) {
             if (shape.positions.empty()) {
                 continue;
             }
             const auto first = static_cast<std::size_t>(shape.firstVertex);
             const Vec3 offset =
                 vertex >= first && vertex - first < shape.positions.size() ? shape.positions[vertex - first] : kZero;
-            reach.Include(_data.positions[vertex] + offset);
+            reach.Include(data.positions[vertex] + offset);
         }
-        const BoneWeights& skin = _data.boneWeights[vertex];
+        const BoneWeights& skin = data.boneWeights[vertex];
         for (std::size_t i = 0; i < skin.bones.size(); ++i) {
             if (skin.weights[i] != 0.0f) {
                 std::optional<Bounds>& bounds = _boneBounds.at(skin.bones[i]);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/assets/asset.h"
 #include "engine/render/meshes/mesh_data.h"
@@ -10,15 +13,35 @@ namespace engine {
 
 class GpuMesh;
 
+/// Makes a mesh's vertices again, exactly as they were first made.
+using MeshMaker = std::function<MeshData()>;
+
 /// A mesh that renderers and colliders share: the asset "file.glb#MeshName", or one made by the program.
+///
+/// A mesh that the program can make again (one merged from others) lets go of its vertex lists once nothing has read
+/// them for ten seconds of a drawn game: the graphics device keeps its own copy of what is drawn. `Data()` makes them
+/// again when it is next called; the other readers below never need them.
 class Mesh : public Asset {
 public:
     explicit Mesh(MeshData data = {});
+    /// `maker` makes the same data again whenever its vertex lists are needed after they were let go.
+    Mesh(MeshData data, MeshMaker maker);
     ~Mesh() override;
 
-    const MeshData& Data() const { return _data; }
+    /// Do not keep the reference beyond the frame.
+    const MeshData& Data() const;
     /// For changing the mesh. Do not keep the reference beyond the frame: the change is sent on when it is next drawn.
+    /// A changed mesh keeps its vertex lists for good.
     MeshData& Edit();
+
+    int SubmeshCount() const { return static_cast<int>(_data.submeshes.size()); }
+    /// For each bone, from the mesh's space to the bone's; see `MeshData::bindPoses`.
+    const std::vector<Mat4>& BindPoses() const { return _data.bindPoses; }
+    const std::vector<std::string>& BoneNames() const { return _data.boneNames; }
+    int BlendShapeCount() const { return static_cast<int>(_data.blendShapes.size()); }
+    const std::string& BlendShapeName(int index) const { return _data.blendShapes.at(index).name; }
+    /// -1 when there is no such shape.
+    int BlendShapeIndex(std::string_view shapeName) const { return _data.BlendShapeIndex(shapeName); }
 
     /// Around the vertices, unless set.
     const Bounds& LocalBounds() const;
@@ -26,10 +49,23 @@ public:
     /// For each bone, a box in the mesh's space around the vertices that it moves; nothing for a bone that moves none.
     const std::vector<std::optional<Bounds>>& BoneBounds() const;
 
+    /// Lets go of the vertex lists of each mesh that can be made again and that nothing has read since `frame`.
+    static void LetGoOfListsUnreadSince(int frame);
+    /// Whether the vertex lists are let go, and made again by the next `Data()`.
+    bool ListsLetGo() const { return _listsLetGo; }
+
 private:
     friend class GpuMesh;
 
-    MeshData _data;
+    void LetGoOfLists() const;
+
+    /// While the lists are let go, only the name, the bones, the names of the blend shapes and the number of
+    /// submeshes are kept.
+    mutable MeshData _data;
+    MeshMaker _maker;
+    mutable bool _listsLetGo = false;
+    /// The logic frame in which `Data()` was last called.
+    mutable int _lastRead = 0;
     mutable std::optional<Bounds> _bounds;
     mutable std::vector<std::optional<Bounds>> _boneBounds;
     mutable std::unique_ptr<GpuMesh> _gpu;

@@ -19,7 +19,7 @@ const std::vector<Ref<Node>>& SkinnedMeshRenderer::Bones() const {
     if ((_bones.empty() || stale) && _rootBone && SharedMesh()) {
         _bones.clear();
         _bonesFoundFor = SharedMesh().get();
-        for (const std::string& name : SharedMesh()->Data().boneNames) {
+        for (const std::string& name : SharedMesh()->BoneNames()) {
             _bones.emplace_back(_rootBone->Name() == name ? _rootBone.Get() : _rootBone->FindDescendant(name));
         }
     }
@@ -32,7 +32,7 @@ void SkinnedMeshRenderer::SetBones(std::vector<Ref<Node>> bones) {
 }
 
 int SkinnedMeshRenderer::BlendShapeCount() const {
-    return SharedMesh() ? static_cast<int>(SharedMesh()->Data().blendShapes.size()) : 0;
+    return SharedMesh() ? SharedMesh()->BlendShapeCount() : 0;
 }
 
 float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
@@ -48,7 +48,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weight) {
     if (SharedMesh()) {
-        SetBlendShapeWeight(SharedMesh()->Data().BlendShapeIndex(name), weight);
+        SetBlendShapeWeight(SharedMesh()->BlendShapeIndex(name), weight);
     }
 }
 
@@ -76,7 +76,7 @@ Mat4 SkinnedMeshRenderer::BoneToWorld(int bone) const {
     if (bone >= std::ssize(bones) || !bones[bone]) {
         return GetNode().WorldMatrix();
     }
-    return bones[bone]->WorldMatrix() * SharedMesh()->Data().bindPoses.at(bone);
+    return bones[bone]->WorldMatrix() * SharedMesh()->BindPoses().at(bone);
 }
 
 }  // namespace engine

@@ -21,9 +21,9 @@ using ShapeWeights = std::map<ePlayerBlendShapeType, float>;
 ShapeWeights CollectShapeWeights(SkinnedSpan renderers, bool lastDecides) {
     ShapeWeights weights;
     for (const Skinned* renderer : renderers) {
-        const auto& shapes = renderer->SharedMesh()->Data().blendShapes;
-        for (int index = 0; index < std::ssize(shapes); ++index) {
-            const auto type = PartRules::DeterminePlayerBlendShapeType(shapes[index].name);
+        const engine::Mesh& mesh = *renderer->SharedMesh();
+        for (int index = 0; index < mesh.BlendShapeCount(); ++index) {
+            const auto type = PartRules::DeterminePlayerBlendShapeType(mesh.BlendShapeName(index));
             if (lastDecides || !weights.contains(type)) {
                 weights[type] = renderer->BlendShapeWeight(index);
             }
@@ -118,58 +118,94 @@ PlayerMeshMerged DescribeMergedMesh(const Skinned& target, const CombineOptions&
     return entry;
 }
 
-}  // namespace
-
-engine::MeshData RebindMesh(const Skinned& renderer, std::vector<engine::Ref<engine::Node>>& bones,
-                            std::vector<engine::Mat4>& bindPoses) {
-    engine::MeshData mesh = renderer.SharedMesh()->Data();
+/// For each bone of the renderer, its place in `bones`, which gains those that it lacks, as `bindPoses` does.
+std::vector<std::uint16_t> PlaceBones(const Skinned& renderer, std::vector<engine::Ref<engine::Node>>& bones,
+                                      std::vector<engine::Mat4>& bindPoses) {
+    const std::vector<engine::Mat4>& ownPoses = renderer.SharedMesh()->BindPoses();
     std::vector<std::uint16_t> places;
     for (engine::Node* bone : renderer.Bones()) {
         const auto place =
             static_cast<size_t>(std::ranges::find(bones, bone, &engine::Ref<engine::Node>::Get) - bones.begin());
         if (place == bones.size()) {
             bones.emplace_back(bone);
-            bindPoses.push_back(mesh.bindPoses.at(places.size()));
+            bindPoses.push_back(ownPoses.at(places.size()));
         }
         places.push_back(static_cast<std::uint16_t>(place));
     }
-    for (engine::BoneWeights& weights : mesh.boneWeights) {
+    return places;
+}
+
+engine::MeshData Rebind(const engine::Mesh& mesh, const std::vector<std::uint16_t>& places) {
+    engine::MeshData data = mesh.Data();
+    for (engine::BoneWeights& weights : data.boneWeights) {
         for (std::uint16_t& bone : weights.bones) {
             bone = places.at(bone);
         }
     }
-    mesh.bindPoses.clear();
-    mesh.boneNames.clear();
-    return mesh;
+    data.bindPoses.clear();
+    data.boneNames.clear();
+    return data;
 }
 
-void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool mergeSubMeshes) {
-    const std::string suffix = "_" + engine::EnumName(lodType);
-    engine::MeshData combined;
-    std::vector<engine::Ref<engine::Node>> bones;
+/// What a merged mesh is put together from: each part's mesh with the place of each of its bones among the merged
+/// mesh's. The parts are read again whenever the merged mesh is made again.
+struct MergedParts {
+    struct Part {
+        std::shared_ptr<const engine::Mesh> mesh;
+        std::vector<std::uint16_t> places;
+    };
+
+    std::vector<Part> parts;
     std::vector<engine::Mat4> bindPoses;
+    eLODType lodType = eLODType::LOD0;
+    bool mergeSubMeshes = false;
+};
+
+engine::MeshData Merge(const MergedParts& merged) {
+    const std::string suffix = "_" + engine::EnumName(merged.lodType);
+    engine::MeshData combined;
     std::vector<std::string> names;
-    engine::Bounds bounds = renderers.front()->LocalBounds();
-    for (const Skinned* renderer : renderers) {
-        engine::MeshData part = RebindMesh(*renderer, bones, bindPoses);
+    for (const MergedParts::Part& each : merged.parts) {
+        engine::MeshData part = Rebind(*each.mesh, each.places);
         for (engine::BlendShape& shape : part.blendShapes) {
             shape.name = engine::EnumName(PartRules::DeterminePlayerBlendShapeType(shape.name));
         }
-        if (mergeSubMeshes) {
+        if (merged.mergeSubMeshes) {
             part.submeshes = {part.Triangles()};
         }
-        combined.Append(part, mergeSubMeshes ? 0 : static_cast<int>(combined.submeshes.size()));
+        combined.Append(part, merged.mergeSubMeshes ? 0 : static_cast<int>(combined.submeshes.size()));
         names.push_back(engine::Replace(part.name, suffix, ""));
-        bounds.Include(renderer->LocalBounds());
     }
     combined.name = engine::Join(names, "-") + suffix;
     // Each shape moves only some of the parts: the zeros of the others need not be kept.
     combined.TrimBlendShapes();
     combined.ShrinkToFit();
-    combined.bindPoses = std::move(bindPoses);
+    combined.bindPoses = merged.bindPoses;
     std::ranges::stable_sort(combined.blendShapes, {}, [](const engine::BlendShape& shape) {
         return PartRules::DeterminePlayerBlendShapeType(shape.name);
     });
+    return combined;
+}
+
+}  // namespace
+
+engine::MeshData RebindMesh(const Skinned& renderer, std::vector<engine::Ref<engine::Node>>& bones,
+                            std::vector<engine::Mat4>& bindPoses) {
+    const std::vector<std::uint16_t> places = PlaceBones(renderer, bones, bindPoses);
+    return Rebind(*renderer.SharedMesh(), places);
+}
+
+void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool mergeSubMeshes) {
+    auto merged = std::make_shared<MergedParts>();
+    merged->lodType = lodType;
+    merged->mergeSubMeshes = mergeSubMeshes;
+    std::vector<engine::Ref<engine::Node>> bones;
+    engine::Bounds bounds = renderers.front()->LocalBounds();
+    for (const Skinned* renderer : renderers) {
+        merged->parts.push_back({renderer->SharedMesh(), PlaceBones(*renderer, bones, merged->bindPoses)});
+        bounds.Include(renderer->LocalBounds());
+    }
+    engine::MeshData combined = Merge(*merged);
 
     const ShapeWeights weights = CollectShapeWeights(renderers, true);
     if (!mergeSubMeshes) {
@@ -180,7 +216,9 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
     Skinned& target = *renderers.front();
     target.SetLocalBounds(bounds);
     target.SetBones(std::move(bones));
-    target.SetSharedMesh(std::make_shared<engine::Mesh>(std::move(combined)));
+    target.SetSharedMesh(std::make_shared<engine::Mesh>(
+        std::move(combined),
+        [merged = std::shared_ptr<const MergedParts>(std::move(merged))] { return Merge(*merged); }));
     ApplyShapeWeights(target, weights);
 }
 
