@@ -1,13 +1,20 @@
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/core/file.h"
 #include "engine/core/settings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widgets/slider.h"
 #include "framework/io/crc32.h"
 #include "framework/io/file_requests.h"
+#include "game/platform/downloads/content_update_task.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/records/ui_config.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/paced_server_check.h"
 #include "support/game/scenario_test.h"
@@ -59,13 +66,16 @@ protected:
         _server.Serve(std::string(kContentFolder) + name, body);
     }
 
-    /// From a fresh start to the main menu, with the server in the settings.
-    void StartWithServer() {
+    /// From a fresh start to the main menu, with the server in the settings. `booted` runs once the game is made.
+    void StartWithServer(const std::function<void()>& booted = {}) {
         Restart();
         const std::string url = _server.Url("");
         engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,
                                                      url.substr(url.find("//") + 2));
         Boot();
+        if (booted) {
+            booted();
+        }
         WaitFor("context", "3");
         RunSeconds(2.0f);
         Press(engine::Key::Enter);
@@ -193,6 +203,31 @@ TEST_F(ContentServer, ABundleWhoseChecksumChangedIsFetchedAgainAndOneNoLongerLis
     EXPECT_FALSE(engine::FileExists(folder / "heads~old.pak3d"));
     EXPECT_EQ(engine::TryReadTextFile(folder / "bundles.txt"), entry("uniforms/extra.pak3d", second));
     ExpectSavesUnchanged();
+}
+
+/// The value of the loading bar over the overlay's layer, or nothing.
+std::optional<float> BarOverTheOverlay() {
+    const engine::Node* layer = engine::FindWithTag(UITags::kOverlayLayer);
+    const auto* bar = layer != nullptr ? layer->GetComponentInChildren<engine::ProgressBar>(true) : nullptr;
+    return bar != nullptr ? std::optional(bar->Value()) : std::nullopt;
+}
+
+TEST_F(ContentServer, TheOverlayShowsHowFarTheUpdateHasComeAndTakesItsBarDownAtItsEnd) {
+    Offer("uniforms/extra.pak3d", GoodBundle());
+    List(GoodEntry());
+    int steps = 0;
+    std::optional<float> shownAtTheEnd;
+    StartWithServer([&] {
+        ContentUpdateTask::OnProgress().Add(this, [&](float) { ++steps; });
+        // A bar that is taken down goes at the end of the frame.
+        ContentUpdateTask::OnResult().Add(this, [&] { shownAtTheEnd = BarOverTheOverlay(); });
+    });
+
+    EXPECT_EQ(steps, 1);
+    // Half way through the only bundle, which was fetched.
+    EXPECT_EQ(shownAtTheEnd, 0.5f);
+    EXPECT_EQ(BarOverTheOverlay(), std::nullopt);
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
 }
 
 TEST_F(ContentServer, BackSkipsTheCheckAndTheStartGoesOnWithWhatIsOnDisk) {

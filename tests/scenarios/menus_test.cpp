@@ -24,6 +24,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/platform/core.h"
+#include "game/platform/leaderboards/leaderboard.h"
 #include "game/save/format/record_file.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -560,6 +561,18 @@ TEST_F(Menus, TheLoadingIconIsGoneBeforeAnyoneHearsThatTheSessionIsReady) {
     probe::WaitForScreen(*this, eStartMenuContext);
     ASSERT_TRUE(shownWhenHeard.has_value()) << "the session became ready again";
     EXPECT_FALSE(*shownWhenHeard);
+}
+
+TEST_F(Menus, TheLeaderboardsLockWhileItLoadsShowsTheOverlaysLoadingIconUntilItIsLifted) {
+    probe::BootToMainMenu(*this);
+    ASSERT_FALSE(App::M().Alerts().LoadingIcon().Visible());
+    Leaderboard::DisableInputForLoading(true);
+    RunFrames(1);
+    EXPECT_TRUE(App::M().Alerts().LoadingIcon().Visible());
+    Leaderboard::DisableInputForLoading(false);
+    // The icon stays up for its least time, then goes.
+    RunUntil([] { return !App::M().Alerts().LoadingIcon().Visible(); }, "the loading icon to go",
+             5 * probe::kFramesPerSecond);
 }
 
 TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {

@@ -5,7 +5,6 @@
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/text/strings.h"
-#include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/platform/downloads/roster_info.h"
 
@@ -22,6 +21,7 @@ constexpr std::size_t kMostBytesPerUpdate = std::size_t{128} << 20;
 
 struct ContentUpdateEvents {
     engine::Event<> onResult;
+    engine::Event<float> onProgress;
 };
 
 std::optional<BundleListing> ReadListing(const framework::BytesPtr& bytes) {
@@ -65,6 +65,10 @@ bool ContentUpdateTask::DeleteFile(const std::string& fileName) {
 
 engine::Event<>& ContentUpdateTask::OnResult() {
     return engine::Global<ContentUpdateEvents>().onResult;
+}
+
+engine::Event<float>& ContentUpdateTask::OnProgress() {
+    return engine::Global<ContentUpdateEvents>().onProgress;
 }
 
 bool ContentUpdateTask::IsAcceptableName(const std::string& name) {
@@ -177,10 +181,11 @@ void ContentUpdateTask::SaveLocalList() {
     Then<framework::DelegateTask>([this] { Finish(); });
 }
 
+void ContentUpdateTask::ShowProgress() {
+    OnProgress().Raise((static_cast<float>(_bundleIndex) + 0.5f) / static_cast<float>(_dictionary.entries.size()));
+}
+
 void ContentUpdateTask::Finish() {
-    if (loadingBar) {
-        engine::Destroy(loadingBar.Get());
-    }
     OnResult().Raise();
 }
 

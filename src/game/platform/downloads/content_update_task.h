@@ -12,6 +12,9 @@ namespace game {
 class ContentUpdateTask : public TaskChain {
 public:
     static engine::Event<>& OnResult();
+    /// Raised as each bundle is fetched, with the share of the server's list then done, 0 to 1; the overlay shows it
+    /// as a bar until `OnResult`.
+    static engine::Event<float>& OnProgress();
     /// Whether a name from the server may become a file: it must not take the place of anything else in the folder.
     static bool IsAcceptableName(const std::string& name);
 
@@ -33,7 +36,6 @@ private:
     void OnBundleDownloaded(const DownloadFileTask::Result& download);
     void SaveLocalList();
     void Finish();
-    /// Puts up the interface's loading bar, or moves it on; defined with the overlay.
     void ShowProgress();
     std::uint32_t Crc() const;
 
@@ -42,7 +44,6 @@ private:
     bool _hasServerList = false;
     int _bundleIndex = -1;
     std::size_t _bytesWritten = 0;
-    engine::Ref<engine::Node> loadingBar;
 };
 
 }  // namespace game

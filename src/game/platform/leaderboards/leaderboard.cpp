@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
@@ -23,6 +24,10 @@ namespace game {
 namespace {
 
 constexpr int kRunsBattedInOfAProdigy = 1000;
+
+struct LeaderboardEvents {
+    engine::Event<bool> onLoadingInputLock;
+};
 
 bool HasProfile(const Leaderboard::UserPtr& user) {
     return user && user->Profile();
@@ -118,6 +123,14 @@ engine::Routine Leaderboard::RetrieveStats(UserPtr user, RecordCallback callback
     co_await RunStatsTask(task, user->Device(), "RetrieveStats: RETRIEVE STATS FAILED.",
                           "RetrieveStats: the service took too long.");
     callback(task->Outcome() == Status::Succeeded ? std::optional(task->Stats) : std::nullopt);
+}
+
+engine::Event<bool>& Leaderboard::OnLoadingInputLock() {
+    return engine::Global<LeaderboardEvents>().onLoadingInputLock;
+}
+
+void Leaderboard::DisableInputForLoading(bool disable) {
+    OnLoadingInputLock().Raise(disable);
 }
 
 bool Leaderboard::CheckIfSignedIn(const User& user) {

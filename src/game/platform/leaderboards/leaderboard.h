@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
 #include "game/match/records/game_mode.h"
@@ -47,7 +48,9 @@ public:
         callback({});
     }
 
-    /// Shows the overlay's loading icon, or hides it; defined with the overlay.
+    /// Raised by `DisableInputForLoading`: true while the leaderboard loads, which the overlay shows with its loading
+    /// icon.
+    static engine::Event<bool>& OnLoadingInputLock();
     static void DisableInputForLoading(bool disable);
     /// True when he is not, and so has to.
     static bool CheckIfSignedIn(const User& user);

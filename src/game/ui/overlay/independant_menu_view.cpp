@@ -2,15 +2,22 @@
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/slider.h"
 #include "game/localization/ui_localization.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/downloads/content_update_task.h"
+#include "game/platform/leaderboards/leaderboard.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_container.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/overlay/loading_icon.h"
+#include "game/ui/records/element_id.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 
 namespace game {
@@ -40,6 +47,12 @@ ENGINE_TYPE(IndependantMenuView, engine::Component) {
 
 engine::Panel* IndependantMenuView::Panel() const {
     return GetComponent<engine::Panel>();
+}
+
+void IndependantMenuView::OnCreate() {
+    _serviceEvents.Add(Leaderboard::OnLoadingInputLock(), this, &IndependantMenuView::OnLeaderboardLoading);
+    _serviceEvents.Add(ContentUpdateTask::OnProgress(), this, &IndependantMenuView::ShowContentUpdateProgress);
+    _serviceEvents.Add(ContentUpdateTask::OnResult(), this, &IndependantMenuView::HideContentUpdateProgress);
 }
 
 void IndependantMenuView::OnUpdate() {
@@ -87,6 +100,35 @@ void IndependantMenuView::HideLoadingIcon(std::string_view uniqueID) {
 void IndependantMenuView::ForceHideLoadingIcon() {
     if (_loadingIconController) {
         _loadingIconController->ForceHideLoadingIcon();
+    }
+}
+
+void IndependantMenuView::OnLeaderboardLoading(bool loading) {
+    if (loading) {
+        ShowLoadingIcon(LoadingIconOperationIDs::LEADERBOARD_LOADING_ICON_TASK_ID, LoadingIconStatus::LOADING);
+    } else {
+        HideLoadingIcon(LoadingIconOperationIDs::LEADERBOARD_LOADING_ICON_TASK_ID);
+    }
+}
+
+void IndependantMenuView::ShowContentUpdateProgress(float progress) {
+    // The bar only tells how far the update has come: without it, or without its layer, the update goes on unseen.
+    engine::Node* const layer = engine::FindWithTag(UITags::kOverlayLayer);
+    engine::Node* const prefab = UIView::RetrievePrefab(eElementID::SegmentLoadingBar);
+    if (!_contentUpdateBar && layer != nullptr && prefab != nullptr) {
+        _contentUpdateBar = engine::Instantiate(*prefab, layer);
+    }
+    engine::ProgressBar* const bar =
+        _contentUpdateBar ? _contentUpdateBar->GetComponentInChildren<engine::ProgressBar>(true) : nullptr;
+    if (bar != nullptr) {
+        bar->SetValue(progress);
+    }
+}
+
+void IndependantMenuView::HideContentUpdateProgress() {
+    if (_contentUpdateBar) {
+        engine::Destroy(_contentUpdateBar.Get());
+        _contentUpdateBar = nullptr;
     }
 }
 

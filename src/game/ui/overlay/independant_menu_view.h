@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 
@@ -22,7 +23,8 @@ class LoadingIcon;
 class Popup_Onboarding_Manager;
 class User;
 
-/// The layer above every screen: the loading icon, the ranked pause timer and the forfeit message.
+/// The layer above every screen: the loading icon, the ranked pause timer, the forfeit message and the content update's
+/// bar.
 class IndependantMenuView : public engine::Component {
 public:
     enum class LoadingIconStatus { SAVING, LOADING, NONE };
@@ -59,6 +61,7 @@ public:
     engine::Label* RankedTimerLabel() const { return _rankedTimerLabel; }
     engine::Label* ForfeitMessage() const { return _forfeitMessage; }
 
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:
@@ -73,6 +76,9 @@ private:
     void DrainQueues();
     engine::Routine CountPauseDown();
     void OfferForfeit();
+    void OnLeaderboardLoading(bool loading);
+    void ShowContentUpdateProgress(float progress);
+    void HideContentUpdateProgress();
 
     engine::Ref<engine::Node> _loadingIconPanel;
     engine::Ref<LoadingIcon> _loadingIconController;
@@ -82,6 +88,10 @@ private:
     float _currentPauseTime = 0.0f;
     engine::RoutineHandle _pauseTimer;
     bool _initialized = false;
+    /// Put up over the overlay's layer as the content update fetches its first bundle, taken down at its end.
+    engine::Ref<engine::Node> _contentUpdateBar;
+    /// The leaderboard's and the content update's, for as long as the overlay lives.
+    engine::Subscriptions _serviceEvents;
 
     const std::thread::id _mainThread = std::this_thread::get_id();
     std::mutex _queueMutex;
