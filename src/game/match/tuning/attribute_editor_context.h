@@ -15,11 +15,13 @@ class StaminaThreshold {
 
 public:
     float StaminaPercentOfMax() const { return _staminaPercentOfMax; }
-    /// Negative.
     float AttributePenalty() const { return _attributePenalty; }
 
 private:
+    /// Per cent of the pitcher's full stamina at or below which the penalty applies; the largest penalty that applies
+    /// counts.
     float _staminaPercentOfMax = 0.0f;
+    /// Per cent, 0 or less, taken off the rating's game value.
     float _attributePenalty = 0.0f;
 };
 
@@ -30,6 +32,7 @@ public:
     const std::vector<StaminaThreshold>& StaminaList() const { return _staminaList; }
 
 private:
+    /// The thresholds of one kind of pitch.
     std::vector<StaminaThreshold> _staminaList;
 };
 
@@ -95,10 +98,8 @@ public:
     int SlowPitchSpeedLowVariance() const { return _slowPitchSpeedLowVariance; }
     int SlowPitchSpeedHighVariance() const { return _slowPitchSpeedHighVariance; }
 
-    /// By PitchType.
     const std::vector<StaminaListWrapper>& StaminaThresholds() const { return _staminaThresholds; }
     bool PitchOverrideHitProbabilities() const { return _pitchOverrideHitProbabilities; }
-    /// By eHitType.
     const std::vector<float>& PitchHitProbabilities() const { return _pitchHitProbabilities; }
 
     int SubPitcherMinStaminaPercent() const { return _subPitcherMinStaminaPercent; }
@@ -178,100 +179,198 @@ public:
     float PinchHittingContactBonusModification() const { return _pinchHittingContactBonusModification; }
 
 private:
+    // The asset's data sets them; what it leaves out is 0 or false. A range runs linearly from its lowest game value
+    // at its lowest rating to its highest at its highest rating, and stays there beyond.
+
+    /// Whether the pitchers' own curve ratings are set aside for the two values below.
     bool _pitchCurveOverride = false;
+    /// With the override: whether `_pitchCurveAttribute` is converted, rather than `_pitchCurveValue` used as it is.
     bool _pitchCurveUseAttribute = false;
+    /// The curve of every pitch under the override, in the game's units of curve.
     float _pitchCurveValue = 0.0f;
+    /// The curve rating of every pitcher under the override.
     int _pitchCurveAttribute = 0;
+    /// The curve rating at and below which a pitch curves the least.
     float _pitchCurveLowestAttribute = 0.0f;
+    /// The curve rating from which it curves the most.
     float _pitchCurveHighestAttribute = 0.0f;
+    /// The least curve, the sideways acceleration of a pitch, before the difficulty's factor.
     float _pitchCurveLowestGameValue = 0.0f;
+    /// The most curve, before the difficulty's factor.
     float _pitchCurveHighestGameValue = 0.0f;
+    /// A pitcher's chance that a pitch drops, in per cent, is his sink rating over this, times 100.
     float _pitchSinkRoll = 0.0f;
+    /// Whether the pitchers' own speed ratings are set aside for the two values below.
     bool _pitchSpeedOverride = false;
+    /// With the override: whether `_pitchSpeedAttribute` is converted, rather than `_pitchSpeedValue` used as it is.
     bool _pitchSpeedUseAttribute = false;
+    /// Metres a second: the speed of every pitch under the override.
     float _pitchSpeedValue = 0.0f;
+    /// The speed rating of every pitcher under the override.
     int _pitchSpeedAttribute = 0;
+    /// The speed rating at and below which a pitch is the slowest.
     float _pitchSpeedLowestAttribute = 0.0f;
+    /// The speed rating from which it is the fastest.
     float _pitchSpeedHighestAttribute = 0.0f;
+    /// Metres a second: the slowest pitch, before the difficulty's factor.
     float _pitchSpeedLowestGameValue = 0.0f;
+    /// Metres a second: the fastest pitch, before the difficulty's factor.
     float _pitchSpeedHighestGameValue = 0.0f;
+    /// Miles an hour shown on the screen for the slowest pitch.
     float _pitchHudSpeedLowestGameValue = 0.0f;
+    /// Miles an hour shown for the fastest.
     float _pitchHudSpeedHighestGameValue = 0.0f;
+    /// Rating points: the least that a fast pitch adds to the pitcher's average speed rating, drawn for each pitch.
     int _fastPitchSpeedLowVariance = 0;
+    /// Rating points: the most that it adds.
     int _fastPitchSpeedHighVariance = 0;
+    /// The same least for a medium pitch.
     int _mediumPitchSpeedLowVariance = 0;
+    /// The same most for a medium pitch.
     int _mediumPitchSpeedHighVariance = 0;
+    /// The same least for a slow pitch.
     int _slowPitchSpeedLowVariance = 0;
+    /// The same most for a slow pitch.
     int _slowPitchSpeedHighVariance = 0;
+    /// What a tired pitcher loses, for each `PitchType` in its order.
     std::vector<StaminaListWrapper> _staminaThresholds;
+    /// Whether every pitcher's chances of each kind of hit are set aside for `_pitchHitProbabilities`.
     bool _pitchOverrideHitProbabilities = false;
+    /// The chance, 0 to 1, of each kind of hit off a pitch, by `eHitType`, under that override.
     std::vector<float> _pitchHitProbabilities;
+    /// Per cent of his stamina that a closer must have more than for the computer to bring him in.
     int _subPitcherMinStaminaPercent = 0;
+    /// Points added to a reliever's score when he throws with the hand that the batter bats with.
     int _subPitcherSameHandedBonus = 0;
+    /// Weight of a reliever's stamina in his score.
     int _subPitcherSelectionStaminaWeight = 0;
+    /// Weight of his skill in his score.
     int _subPitcherSelectionAggregateWeight = 0;
+    /// Rating points by which a pinch hitter must beat the batter for the computer to send him in, unless it must.
     int _pinchHitterMinAggregateImprovement = 0;
+    /// Whether the fielders' own throwing speeds are set aside for the values below.
     bool _fielderThrowPowerOverride = false;
+    /// With the override: whether `_fielderThrowPowerAttribute` is converted, rather than the three values used.
     bool _fielderThrowPowerUseAttribute = false;
+    /// Metres a second: an infielder's throw under the override.
     float _infielderThrowPowerValue = 0.0f;
+    /// Metres a second: a cut-off man's throw under the override.
     float _cutoffFielderThrowPowerValue = 0.0f;
+    /// Metres a second: an outfielder's throw under the override.
     float _outFielderThrowPowerValue = 0.0f;
+    /// The throwing rating of every fielder under the override.
     int _fielderThrowPowerAttribute = 0;
+    /// The throwing rating at and below which a throw is the slowest.
     float _fielderThrowPowerLowestAttribute = 0.0f;
+    /// The throwing rating from which it is the fastest.
     float _fielderThrowPowerHighestAttribute = 0.0f;
+    /// Metres a second: the slowest throw.
     float _fielderThrowPowerLowestGameValue = 0.0f;
+    /// Metres a second: the fastest throw.
     float _fielderThrowPowerHighestGameValue = 0.0f;
+    /// Not read.
     bool _fielderAbilityOverride = false;
+    /// Not read.
     bool _fielderAbilityUseAttribute = false;
+    /// Not read.
     float _fielderAbilityValue = 0.0f;
+    /// Not read.
     int _fielderAbilityAttribute = 0;
+    /// The fielding rating at and below which a fielder reacts the slowest.
     float _fielderAbilityLowestAttribute = 0.0f;
+    /// The fielding rating from which he reacts after the difficulty's reaction delay.
     float _fielderAbilityHighestAttribute = 0.0f;
+    /// Seconds that the weakest fielder waits before he reacts to a ball in play.
     float _fielderReactionTimeLowestGameValue = 0.0f;
+    /// Not read.
     bool _fielderRunSpeedOverride = false;
+    /// Not read.
     bool _fielderRunSpeedUseAttribute = false;
+    /// Not read.
     float _fielderRunSpeedValue = 0.0f;
+    /// Not read.
     int _fielderRunSpeedAttribute = 0;
+    /// The speed rating at and below which a fielder runs the slowest.
     float _fielderRunSpeedLowestAttribute = 0.0f;
+    /// The speed rating from which he runs the fastest.
     float _fielderRunSpeedHighestAttribute = 0.0f;
+    /// Metres a second: the slowest fielder's running speed.
     float _fielderRunSpeedLowestGameValue = 0.0f;
+    /// Metres a second: the fastest.
     float _fielderRunSpeedHighestGameValue = 0.0f;
+    /// Metres a second at which a fielder's run clip is in full stride; a slower run plays its share of it.
     float _fielderRunAnimMaxUnscaled = 0.0f;
+    /// The same for a runner.
     float _runnerRunAnimMaxUnscaled = 0.0f;
+    /// Metres a second: the fastest shuffle step.
     float _shuffleStepMaxMoveSpeed = 0.0f;
+    /// Whether every runner's steal rating is set aside for `_runnerStealOverrideValue`.
     bool _runnerStealOverride = false;
+    /// The steal rating of every runner under the override.
     float _runnerStealOverrideValue = 0.0f;
+    /// What a runner's steal rating is divided by for his chance, 0 to 1, of setting off to steal second.
     float _runnerSecondBaseStealRoll = 0.0f;
+    /// The same for third.
     float _runnerThirdBaseStealRoll = 0.0f;
+    /// The same for home.
     float _runnerHomePlateStealRoll = 0.0f;
+    /// Rating points: the least luck drawn into a runner's steal rating for his jump.
     int _runnerStealWindowVarianceLow = 0;
+    /// Rating points: the most.
     int _runnerStealWindowVarianceHigh = 0;
+    /// Not read.
     bool _runnerRunSpeedOverride = false;
+    /// Not read.
     bool _runnerRunSpeedUseAttribute = false;
+    /// Not read.
     float _runnerRunSpeedValue = 0.0f;
+    /// Not read.
     int _runnerRunSpeedAttribute = 0;
+    /// The speed rating at and below which a runner runs the slowest.
     float _runnerRunSpeedLowestAttribute = 0.0f;
+    /// The speed rating from which he runs the fastest.
     float _runnerRunSpeedHighestAttribute = 0.0f;
+    /// Metres a second: the slowest runner's speed.
     float _runnerRunSpeedLowestGameValue = 0.0f;
+    /// Metres a second: the fastest.
     float _runnerRunSpeedHighestGameValue = 0.0f;
+    /// Not read.
     bool _battingPowerOverride = false;
+    /// Not read.
     bool _battingPowerUseAttribute = false;
+    /// Not read.
     int _battingPowerAttributeValue = 0;
+    /// Not read.
     float _battingPowerGameValue = 0.0f;
+    /// The power rating at and below which a hit is the weakest; also the least power that a swing draws from.
     float _battingPowerLowestAttribute = 0.0f;
+    /// The power rating from which it is the strongest.
     float _battingPowerHighestAttribute = 0.0f;
+    /// The power of the weakest hit, in the swing's units.
     float _battingPowerLowestGameValue = 0.0f;
+    /// The power of the strongest.
     float _battingPowerHighestGameValue = 0.0f;
+    /// Not read.
     bool _battingContactOverride = false;
+    /// Not read.
     bool _battingContactUseAttribute = false;
+    /// Not read.
     int _battingContactAttributeValue = 0;
+    /// Not read.
     float _battingContactGameValue = 0.0f;
+    /// The contact rating at and below which contact is the worst.
     float _battingContactLowestAttribute = 0.0f;
+    /// The contact rating from which it is the best.
     float _battingContactHighestAttribute = 0.0f;
+    /// The worst contact quality, in the swing's units; the middle of the range is an average hit's.
     float _battingContactLowestGameValue = 0.0f;
+    /// The best contact quality.
     float _battingContactHighestGameValue = 0.0f;
+    /// Per cent taken off a hit's distance at the worst contact, in proportion below the middle.
     float _battingContactPenaltyModification = 0.0f;
+    /// Per cent added to it at the best contact, in proportion above the middle.
     float _battingContactBonusModification = 0.0f;
+    /// Not read.
     float _pinchHittingContactBonusModification = 0.0f;
 };
 
