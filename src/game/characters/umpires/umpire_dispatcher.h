@@ -28,9 +28,15 @@ public:
 private:
     ENGINE_DESCRIBED(UmpireConstants);
 
+    // The asset's data sets them; these defaults stand for what it leaves out.
+
+    /// Metres: the radius of the circle round his post within which an umpire steps out of a fielder's way.
     float _movementRadius = 0.0f;
+    /// Metres: while the camera follows the fielding, an umpire starts to avoid a fielder who comes this close.
     float _avoidStartDistance = 0.0f;
+    /// Metres: an avoiding umpire stops once the fielder is this far from him.
     float _avoidStopDistance = 0.0f;
+    /// Metres: a batted ball past the distance to first base and this near a base line has its umpire signal it fair.
     float _fairCallMaxBaseLineDistance = 0.0f;
 };
 

@@ -21,8 +21,12 @@ public:
     float MaxCatcherDistance() const { return _maxCatcherDistance; }
 
 private:
+    /// Metres: the least height of a fly's first arc for the rule to apply.
     float _triggerHeight = 20.0f;
+    /// Metres from home plate: the farthest that the ball may first come down and count as over the infield.
     float _infieldRadius = 40.0f;
+    /// Metres: the farthest that the best catcher may stand from where the ball first comes down, as it starts down,
+    /// for the umpire to call it.
     float _maxCatcherDistance = 3.0f;
 };
 

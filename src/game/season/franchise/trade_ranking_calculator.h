@@ -28,7 +28,10 @@ public:
     float ValueOf(float rating) const;
 
 private:
+    /// The share of the worth of the player before him that each further player of a side counts.
     float _falloffWeight = 0.8f;
+    // A player's worth is a polynomial of his overall rating, these its coefficients from the constant term
+    // up: worth nothing near 40, about one at 70.
     float _curveCoefficient0 = -5.247762f;
     float _curveCoefficient1 = 0.22334732f;
     float _curveCoefficient2 = -0.00279021f;
@@ -52,7 +55,10 @@ public:
 
 private:
     std::shared_ptr<TradeRankingConstants> _rankingConstants;
+    /// Under limited trades the computer's club accepts when what it gets is worth more than this share of what it
+    /// gives; the league's database sets it.
     float _relaxedTradeThreshhold = 0.0f;
+    /// The same share under strict trades.
     float _strictTradeThreshhold = 0.0f;
 };
 
