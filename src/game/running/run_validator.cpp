@@ -21,17 +21,18 @@ namespace game {
 
 RunValidator::RunValidator(BallGameModel& model, OfficialScorer& officialScorer)
     : _model(&model), _officialScorer(&officialScorer) {
-    model.OnHalfInningOver.Add(this, &RunValidator::CancelAllRuns);
-    model.OnPlayReset.Add(this, &RunValidator::OnPlayReset);
-    model.OnRestoreInProgressGame.Add(this, &RunValidator::Reset);
-    model.OnBallHit.Add(this, &RunValidator::OnBallHit);
-    model.OnBallDead.Add(this, &RunValidator::OnBallDead);
-    model.OnOut.Add(this, &RunValidator::OnOut);
+    _matchEvents.Add(model.OnHalfInningOver, this, &RunValidator::CancelAllRuns);
+    _matchEvents.Add(model.OnPlayReset, this, &RunValidator::OnPlayReset);
+    _matchEvents.Add(model.OnRestoreInProgressGame, this, &RunValidator::Reset);
+    _matchEvents.Add(model.OnBallHit, this, &RunValidator::OnBallHit);
+    _matchEvents.Add(model.OnBallDead, this, &RunValidator::OnBallDead);
+    _matchEvents.Add(model.OnOut, this, &RunValidator::OnOut);
 }
 
 void RunValidator::Dispose() {
     CancelAllRuns();
-    // Ends every subscription.
+    _matchEvents.Clear();
+    // Its handlers are passed over in a raise under way.
     Expire();
 }
 

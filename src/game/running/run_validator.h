@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
@@ -37,6 +38,8 @@ private:
 
     engine::Ref<BallGameModel> _model;
     engine::Ref<OfficialScorer> _officialScorer;
+    /// Until Dispose.
+    engine::Subscriptions _matchEvents;
     std::vector<RunInfo> _unofficialRuns;
     bool _allRunsAreOfficial = true;
 };

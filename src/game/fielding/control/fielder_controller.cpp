@@ -31,21 +31,22 @@ FielderController::FielderController(BallGameModel& match, game::Fielder& fielde
         _userController = std::make_unique<UserFielderController>(match, fielder, Presentation::MainCamera(), device);
         _activeController = _userController.get();
         if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
-            shots->Add(this, &FielderController::OnCameraModeChanged);
+            _subscriptions.Add(*shots, this, &FielderController::OnCameraModeChanged);
         }
     }
 
-    match.OnFocusedFielderChanged.Add(this, &FielderController::OnFocusedFielderChanged);
-    match.OnForceAIControll.Add(this, &FielderController::OnForceAIControll);
-    match.OnReleaseAIControll.Add(this, &FielderController::OnReleaseAIControll);
-    match.OnSetAssistedFielding.Add(this, &FielderController::OnSetAssistedFielding);
-    match.OnSetAutomaticFielding.Add(this, &FielderController::OnSetAutomaticFielding);
+    _subscriptions.Add(match.OnFocusedFielderChanged, this, &FielderController::OnFocusedFielderChanged);
+    _subscriptions.Add(match.OnForceAIControll, this, &FielderController::OnForceAIControll);
+    _subscriptions.Add(match.OnReleaseAIControll, this, &FielderController::OnReleaseAIControll);
+    _subscriptions.Add(match.OnSetAssistedFielding, this, &FielderController::OnSetAssistedFielding);
+    _subscriptions.Add(match.OnSetAutomaticFielding, this, &FielderController::OnSetAutomaticFielding);
 }
 
 FielderController::~FielderController() = default;
 
 void FielderController::Dispose() {
-    // This ends its subscriptions.
+    _subscriptions.Clear();
+    // Its handlers are passed over in a raise under way.
     Expire();
 }
 

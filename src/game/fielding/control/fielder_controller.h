@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/device.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/match/camera_mode.h"
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<AiFielderController> _aiController;
     std::unique_ptr<NetworkFielderController> _networkController;
     BaseFielderController* _activeController = nullptr;
+    /// The match's and the shots' handlers, until Dispose.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -38,10 +38,10 @@ constexpr float kBallAtRestSpeed = 0.05f;
 FielderDispatcher::FielderDispatcher(BallGameModel& match, std::shared_ptr<FielderCollection> fielders,
                                      std::vector<engine::Ref<engine::Node>> defaultFielderPositions)
     : _match(&match), _fielders(std::move(fielders)), _defaultFielderPositions(std::move(defaultFielderPositions)) {
-    match.OnPlayReset.Add(this, &FielderDispatcher::OnPlayReset);
-    match.OnRestoreInProgressGame.Add(this, &FielderDispatcher::OnRestoreInProgressGame);
-    match.OnCatchFailed.Add(this, &FielderDispatcher::OnCatchFailed);
-    match.OnBatterSubstitution.Add(this, &FielderDispatcher::OnBatterSubstitution);
+    _matchEvents.Add(match.OnPlayReset, this, &FielderDispatcher::OnPlayReset);
+    _matchEvents.Add(match.OnRestoreInProgressGame, this, &FielderDispatcher::OnRestoreInProgressGame);
+    _matchEvents.Add(match.OnCatchFailed, this, &FielderDispatcher::OnCatchFailed);
+    _matchEvents.Add(match.OnBatterSubstitution, this, &FielderDispatcher::OnBatterSubstitution);
     if (!match.IsNetworkObserver()) {
         RegisterDelegates();
     }
@@ -52,7 +52,9 @@ void FielderDispatcher::Init() {
 }
 
 void FielderDispatcher::Dispose() {
-    // This ends its subscriptions.
+    _matchEvents.Clear();
+    _subscriptions.Clear();
+    // Its handlers are passed over in a raise under way.
     Expire();
 }
 

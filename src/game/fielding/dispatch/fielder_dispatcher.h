@@ -111,6 +111,8 @@ private:
     BallGameModel& Match() const { return *_match; }
 
     engine::Ref<BallGameModel> _match;
+    /// The handlers from its making to Dispose.
+    engine::Subscriptions _matchEvents;
     /// The handlers from RegisterDelegates to UnregisterDelegates.
     engine::Subscriptions _subscriptions;
     struct FielderSnapshotData {

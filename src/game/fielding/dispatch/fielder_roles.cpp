@@ -57,21 +57,23 @@ FielderRoleBase::FielderRoleBase(BallGameModel& match, Fielder& fielder) : _fiel
 
 void FielderRoleBase::RegisterDelegates() {
     BallGameModel& match = Match();
-    match.OnPitch.Add(this, &FielderRoleBase::OnPitch);
-    match.OnBallCaught.Add(this, &FielderRoleBase::OnBallCaught);
-    match.OnBallHit.Add(this, &FielderRoleBase::OnBallHit);
-    match.OnBallDead.Add(this, &FielderRoleBase::OnBallDead);
-    match.OnBallThrownAttempt.Add(this, &FielderRoleBase::OnBallThrownAttempt);
-    match.OnBetweenHalfInningStarted.Add(this, &FielderRoleBase::OnBetweenHalfInningStarted);
-    match.OnRunDownEnded.Add(this, &FielderRoleBase::OnRunDownEnded);
-    match.OnRunDownThrowPointReached.Add(this, &FielderRoleBase::OnRunDownThrowPointReached);
-    match.OnDefendBase.Add(this, &FielderRoleBase::OnDefendBase);
-    match.OnFocusedFielderChanged.Add(this, &FielderRoleBase::OnFocusedFielderChanged);
-    match.OnOutroStarted.Add(this, &FielderRoleBase::OnOutroStarted);
+    _matchEvents.Add(match.OnPitch, this, &FielderRoleBase::OnPitch);
+    _matchEvents.Add(match.OnBallCaught, this, &FielderRoleBase::OnBallCaught);
+    _matchEvents.Add(match.OnBallHit, this, &FielderRoleBase::OnBallHit);
+    _matchEvents.Add(match.OnBallDead, this, &FielderRoleBase::OnBallDead);
+    _matchEvents.Add(match.OnBallThrownAttempt, this, &FielderRoleBase::OnBallThrownAttempt);
+    _matchEvents.Add(match.OnBetweenHalfInningStarted, this, &FielderRoleBase::OnBetweenHalfInningStarted);
+    _matchEvents.Add(match.OnRunDownEnded, this, &FielderRoleBase::OnRunDownEnded);
+    _matchEvents.Add(match.OnRunDownThrowPointReached, this, &FielderRoleBase::OnRunDownThrowPointReached);
+    _matchEvents.Add(match.OnDefendBase, this, &FielderRoleBase::OnDefendBase);
+    _matchEvents.Add(match.OnFocusedFielderChanged, this, &FielderRoleBase::OnFocusedFielderChanged);
+    _matchEvents.Add(match.OnOutroStarted, this, &FielderRoleBase::OnOutroStarted);
 }
 
 void FielderRoleBase::UnregisterDelegates() {
-    // This ends every subscription, routine and callback of the role, its subclasses' too.
+    _matchEvents.Clear();
+    // This ends the role's routines and callbacks, its subclasses' too, and passes over its handlers in a raise under
+    // way.
     Expire();
 }
 
@@ -465,8 +467,8 @@ void FielderRoleBase::ReturnToDugoutAction_OnFinished() {
 
 void BasemanRole::RegisterDelegates() {
     FielderRoleBase::RegisterDelegates();
-    Match().OnFielderTagBase.Add(this, &BasemanRole::OnFielderTagBase);
-    Match().OnPickOffIntent.Add(this, &BasemanRole::DoPickOffIntent);
+    _matchEvents.Add(Match().OnFielderTagBase, this, &BasemanRole::OnFielderTagBase);
+    _matchEvents.Add(Match().OnPickOffIntent, this, &BasemanRole::DoPickOffIntent);
 }
 
 void BasemanRole::OnFielderTagBase(Fielder* fielder, eThrowLocation location) {
@@ -479,12 +481,12 @@ void BasemanRole::OnFielderTagBase(Fielder* fielder, eThrowLocation location) {
 
 void CatcherRole::RegisterDelegates() {
     BasemanRole::RegisterDelegates();
-    Match().OnPitchCaught.Add(this, &CatcherRole::CurrentAction_OnFinished);
+    _matchEvents.Add(Match().OnPitchCaught, this, &CatcherRole::CurrentAction_OnFinished);
 }
 
 void PitcherRole::RegisterDelegates() {
     BasemanRole::RegisterDelegates();
-    Match().OnBallPitched.Add(this, &PitcherRole::OnBallPitched);
+    _matchEvents.Add(Match().OnBallPitched, this, &PitcherRole::OnBallPitched);
 }
 
 void PitcherRole::OnBallPitched() {

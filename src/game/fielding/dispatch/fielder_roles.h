@@ -8,6 +8,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "game/data/players/hit_type.h"
@@ -105,6 +106,8 @@ protected:
     BallGameModel& Match() const { return *_match; }
 
     engine::Ref<Fielder> _fielder;
+    /// Its subclasses' handlers too, from RegisterDelegates until UnregisterDelegates.
+    engine::Subscriptions _matchEvents;
 
 private:
     engine::Ref<BallGameModel> _match;

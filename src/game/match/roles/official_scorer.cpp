@@ -50,18 +50,19 @@ int IdOrNone(const std::shared_ptr<PitcherEntry>& pitcher) {
 
 OfficialScorer::OfficialScorer(BallGameModel& model, std::shared_ptr<GameScore> score)
     : _model(&model), _score(std::move(score)) {
-    model.OnOut.Add(this, &OfficialScorer::OnOut);
-    model.OnStealAttempt.Add(this, &OfficialScorer::OnStealAttempt);
-    model.OnRunnerTouchedBase.Add(this, &OfficialScorer::OnRunnerTouchedBase);
-    model.OnPlayReset.Add(this, &OfficialScorer::OnPlayReset);
-    model.OnRestoreInProgressGame.Add(this, &OfficialScorer::OnRestoreInProgressGame);
-    model.OnPitcherSubstitution.Add(this, &OfficialScorer::UpdateCurrentPitcherLead);
-    model.OnHalfInningChanged.Add(this, &OfficialScorer::OnHalfInningChanged);
+    _matchEvents.Add(model.OnOut, this, &OfficialScorer::OnOut);
+    _matchEvents.Add(model.OnStealAttempt, this, &OfficialScorer::OnStealAttempt);
+    _matchEvents.Add(model.OnRunnerTouchedBase, this, &OfficialScorer::OnRunnerTouchedBase);
+    _matchEvents.Add(model.OnPlayReset, this, &OfficialScorer::OnPlayReset);
+    _matchEvents.Add(model.OnRestoreInProgressGame, this, &OfficialScorer::OnRestoreInProgressGame);
+    _matchEvents.Add(model.OnPitcherSubstitution, this, &OfficialScorer::UpdateCurrentPitcherLead);
+    _matchEvents.Add(model.OnHalfInningChanged, this, &OfficialScorer::OnHalfInningChanged);
 }
 
 void OfficialScorer::Dispose() {
     _stealAttempts.clear();
-    // Ends every subscription.
+    _matchEvents.Clear();
+    // Its handlers are passed over in a raise under way.
     Expire();
 }
 

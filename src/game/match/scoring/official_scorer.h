@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/stats/player_stats.h"
 #include "game/match/scoring/simulation_results.h"
@@ -95,6 +96,8 @@ private:
                      std::optional<PlayerStats::eStats> stat);
 
     engine::Ref<BallGameModel> _model;
+    /// Until Dispose.
+    engine::Subscriptions _matchEvents;
     std::shared_ptr<GameScore> _score;
     std::shared_ptr<PitcherEntry> _winningPitcher;
     std::shared_ptr<PitcherEntry> _losingPitcher;
