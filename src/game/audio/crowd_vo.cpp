@@ -94,31 +94,31 @@ ENGINE_TYPE(CrowdVO, engine::Component) {
 }
 
 void CrowdVO::OnCreate() {
-    SimulationManager::Instance()->OnLogic.Add(this, &CrowdVO::Execute);
-    SimulationManager::Instance()->OnPauseChanged.Add(this, &CrowdVO::OnPauseChanged);
+    _subscriptions.Add(SimulationManager::Instance()->OnLogic, this, &CrowdVO::Execute);
+    _subscriptions.Add(SimulationManager::Instance()->OnPauseChanged, this, &CrowdVO::OnPauseChanged);
     _match = BallGameModel::Instance();
-    _match->OnIntroStarted.Add(this, &CrowdVO::OnIntroStarted);
-    _match->OnBallCaught.Add(this, &CrowdVO::OnBallCaught);
-    _match->OnPitchResult.Add(this, &CrowdVO::OnPitchResult);
-    _match->OnBallDead.Add(this, &CrowdVO::OnBallDead);
-    _match->OnBallHit.Add(this, &CrowdVO::OnBallHit);
-    _match->OnOffenseEvent.Add(this, &CrowdVO::OnOffenseEvent);
-    _match->OnOut.Add(this, &CrowdVO::OnOut);
-    _match->OnPickOffIntent.Add(this, &CrowdVO::OnPickOffIntent);
-    _match->OnCatchFailed.Add(this, &CrowdVO::OnBallCatchFailed);
-    _match->OnStealAttempt.Add(this, &CrowdVO::OnStealAttempt);
-    _match->OnSafeCall.Add(this, &CrowdVO::OnSafeCall);
-    _match->OnRunScored.Add(this, &CrowdVO::OnRunScored);
-    _match->OnPlayReset.Add(this, &CrowdVO::OnPlayReset);
-    _match->OnRestoreInProgressGame.Add(this, [this] { OnPlayReset(false, false); });
-    _match->OnHalfInningOver.Add(this, [this] {
+    _subscriptions.Add(_match->OnIntroStarted, this, &CrowdVO::OnIntroStarted);
+    _subscriptions.Add(_match->OnBallCaught, this, &CrowdVO::OnBallCaught);
+    _subscriptions.Add(_match->OnPitchResult, this, &CrowdVO::OnPitchResult);
+    _subscriptions.Add(_match->OnBallDead, this, &CrowdVO::OnBallDead);
+    _subscriptions.Add(_match->OnBallHit, this, &CrowdVO::OnBallHit);
+    _subscriptions.Add(_match->OnOffenseEvent, this, &CrowdVO::OnOffenseEvent);
+    _subscriptions.Add(_match->OnOut, this, &CrowdVO::OnOut);
+    _subscriptions.Add(_match->OnPickOffIntent, this, &CrowdVO::OnPickOffIntent);
+    _subscriptions.Add(_match->OnCatchFailed, this, &CrowdVO::OnBallCatchFailed);
+    _subscriptions.Add(_match->OnStealAttempt, this, &CrowdVO::OnStealAttempt);
+    _subscriptions.Add(_match->OnSafeCall, this, &CrowdVO::OnSafeCall);
+    _subscriptions.Add(_match->OnRunScored, this, &CrowdVO::OnRunScored);
+    _subscriptions.Add(_match->OnPlayReset, this, &CrowdVO::OnPlayReset);
+    _subscriptions.Add(_match->OnRestoreInProgressGame, this, [this] { OnPlayReset(false, false); });
+    _subscriptions.Add(_match->OnHalfInningOver, this, [this] {
         _duringInning = false;
         OnPlayReset(false, false);
     });
-    _match->OnHalfInningChanged.Add(this, [this] { _duringInning = true; });
-    _match->OnStrikeCountChanged.Add(this, &CrowdVO::OnStrikeCount);
-    _match->OnBallFellInPlay.Add(this, [this] { ballFellInPlay = true; });
-    _match->OnBallThrown.Add(this, &CrowdVO::OnThrowBall);
+    _subscriptions.Add(_match->OnHalfInningChanged, this, [this] { _duringInning = true; });
+    _subscriptions.Add(_match->OnStrikeCountChanged, this, &CrowdVO::OnStrikeCount);
+    _subscriptions.Add(_match->OnBallFellInPlay, this, [this] { ballFellInPlay = true; });
+    _subscriptions.Add(_match->OnBallThrown, this, &CrowdVO::OnThrowBall);
 }
 
 bool CrowdVO::ForFielders() const {

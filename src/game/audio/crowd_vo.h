@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
@@ -100,6 +101,8 @@ private:
     engine::Ref<engine::Voice> lowBedObject;
     engine::Ref<engine::Voice> medBedObject;
     engine::Ref<engine::Voice> highBedObject;
+    /// The match's and the logic's handlers, for as long as it lives.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

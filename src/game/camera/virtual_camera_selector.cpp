@@ -102,12 +102,12 @@ ENGINE_TYPE(VirtualCameraSelector, engine::Component) {
 
 void VirtualCameraSelector::OnCreate() {
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnBallThrownAttempt.Add(this, &VirtualCameraSelector::OnBallThrownAttempt);
-    match.OnBallCaught.Add(this, &VirtualCameraSelector::OnBallCaught);
-    match.OnPlayReset.Add(this, &VirtualCameraSelector::OnPlayReset);
-    match.OnBestCatcherChanged.Add(this, &VirtualCameraSelector::OnBestCatcherChanged);
-    match.OnBallHasTouchedGround.Add(this, &VirtualCameraSelector::OnBallHasTouchedGround);
-    match.OnRestoreInProgressGame.Add(this, &VirtualCameraSelector::OnRestoreInProgressGame);
+    _matchEvents.Add(match.OnBallThrownAttempt, this, &VirtualCameraSelector::OnBallThrownAttempt);
+    _matchEvents.Add(match.OnBallCaught, this, &VirtualCameraSelector::OnBallCaught);
+    _matchEvents.Add(match.OnPlayReset, this, &VirtualCameraSelector::OnPlayReset);
+    _matchEvents.Add(match.OnBestCatcherChanged, this, &VirtualCameraSelector::OnBestCatcherChanged);
+    _matchEvents.Add(match.OnBallHasTouchedGround, this, &VirtualCameraSelector::OnBallHasTouchedGround);
+    _matchEvents.Add(match.OnRestoreInProgressGame, this, &VirtualCameraSelector::OnRestoreInProgressGame);
 }
 
 void VirtualCameraSelector::Initialize(CameraMode mode, CameraMode previousMode, bool /*forcedRPC*/) {

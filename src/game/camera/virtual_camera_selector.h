@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/camera/ball_game_model_abstraction.h"
 #include "game/camera/camera_focus.h"
@@ -115,6 +116,8 @@ private:
     std::vector<std::pair<engine::Ref<engine::VirtualCamera>, engine::Vec3>> _shotsKeptInsideThePark;
     /// Keeps `shot` in front of the wall from now on, from the offset just written to it.
     void KeepInsideThePark(engine::VirtualCamera& shot);
+    /// For as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

@@ -206,7 +206,7 @@ std::array<std::pair<engine::Node*, const char*>, 7> StadiumScoreboard::PanelsAn
 
 void StadiumScoreboard::OnStart() {
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnSetupCompleted.Add(this, &StadiumScoreboard::OnSetupCompleted);
+        _matchEvents.Add(match->OnSetupCompleted, this, &StadiumScoreboard::OnSetupCompleted);
     }
     PlacePanels();
 }
@@ -246,18 +246,18 @@ void StadiumScoreboard::FillWhenReady(float) {
 
 void StadiumScoreboard::Subscribe() {
     BallGameModel& match = ShownMatch();
-    match.OnStrikeCountChanged.Add(this, [this](auto...) { UpdateCount(); });
-    match.OnOut.Add(this, [this](auto...) {
+    _matchEvents.Add(match.OnStrikeCountChanged, this, [this](auto...) { UpdateCount(); });
+    _matchEvents.Add(match.OnOut, this, [this](auto...) {
         UpdateCount();
         UpdateBattingOrder();
     });
-    match.OnGameOver.Add(this, [this](auto...) { UpdateLineScore(); });
-    match.OnPlayReset.Add(this, &StadiumScoreboard::OnPlayReset);
-    match.OnPitcherSubstitution.Add(this, [this](auto...) { UpdatePitcher(); });
-    match.OnBatterSubstitution.Add(this, [this](bool) { UpdatePanels(); });
-    match.Score()->OnUpdatedInningRuns.Add(this, &StadiumScoreboard::UpdateInning);
-    match.Score()->OnUpdatedHits.Add(this, &StadiumScoreboard::UpdateTotals);
-    match.Score()->OnUpdatedErrors.Add(this, &StadiumScoreboard::UpdateTotals);
+    _matchEvents.Add(match.OnGameOver, this, [this](auto...) { UpdateLineScore(); });
+    _matchEvents.Add(match.OnPlayReset, this, &StadiumScoreboard::OnPlayReset);
+    _matchEvents.Add(match.OnPitcherSubstitution, this, [this](auto...) { UpdatePitcher(); });
+    _matchEvents.Add(match.OnBatterSubstitution, this, [this](bool) { UpdatePanels(); });
+    _matchEvents.Add(match.Score()->OnUpdatedInningRuns, this, &StadiumScoreboard::UpdateInning);
+    _matchEvents.Add(match.Score()->OnUpdatedHits, this, &StadiumScoreboard::UpdateTotals);
+    _matchEvents.Add(match.Score()->OnUpdatedErrors, this, &StadiumScoreboard::UpdateTotals);
 }
 
 void StadiumScoreboard::OnPlayReset(bool newHalfInning, bool newBatter) {

@@ -103,6 +103,8 @@ private:
     PictureRef _hrMovie;
     /// The wait in each logic frame for the match to be ready, from its setup until the board is first filled.
     engine::Subscriptions _fillWhenReady;
+    /// The match's and its score's handlers, for as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

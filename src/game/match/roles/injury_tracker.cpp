@@ -22,16 +22,16 @@ InjuryTracker::InjuryTracker(BallGameModel& model)
     if (!_draw.IsEnabled()) {
         return;
     }
-    model.OnPlayReset.Add(this, &InjuryTracker::OnPlayReset);
-    model.OnBallPitched.Add(this, &InjuryTracker::OnBallPitched);
-    model.OnPitchCaught.Add(this, &InjuryTracker::OnPitchCaught);
-    model.OnFoulTip.Add(this, &InjuryTracker::OnFoulTip);
-    model.OnPitchResult.Add(this, &InjuryTracker::OnPitchResult);
-    model.OnOut.Add(this, &InjuryTracker::OnOut);
-    model.OnCatchFailed.Add(this, &InjuryTracker::OnCatchFailed);
-    model.OnBallDead.Add(this, &InjuryTracker::OnBallDead);
-    model.OnRunnerTouchedBase.Add(this, &InjuryTracker::OnRunnerTouchedBase);
-    model.OnBallThrownAttempt.Add(this, &InjuryTracker::OnThrowAttempt);
+    _matchEvents.Add(model.OnPlayReset, this, &InjuryTracker::OnPlayReset);
+    _matchEvents.Add(model.OnBallPitched, this, &InjuryTracker::OnBallPitched);
+    _matchEvents.Add(model.OnPitchCaught, this, &InjuryTracker::OnPitchCaught);
+    _matchEvents.Add(model.OnFoulTip, this, &InjuryTracker::OnFoulTip);
+    _matchEvents.Add(model.OnPitchResult, this, &InjuryTracker::OnPitchResult);
+    _matchEvents.Add(model.OnOut, this, &InjuryTracker::OnOut);
+    _matchEvents.Add(model.OnCatchFailed, this, &InjuryTracker::OnCatchFailed);
+    _matchEvents.Add(model.OnBallDead, this, &InjuryTracker::OnBallDead);
+    _matchEvents.Add(model.OnRunnerTouchedBase, this, &InjuryTracker::OnRunnerTouchedBase);
+    _matchEvents.Add(model.OnBallThrownAttempt, this, &InjuryTracker::OnThrowAttempt);
 }
 
 bool InjuryTracker::AllowNewInjuries() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 
 #include "game/data/injuries/injury_draw.h"
 #include "game/data/injuries/player_injury.h"
@@ -84,6 +85,8 @@ private:
     BallGameModel& _model;
     InjuryDraw _draw;
     bool _unitTest = false;
+    /// For as long as it follows the match.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

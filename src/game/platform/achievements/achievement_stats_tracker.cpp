@@ -26,19 +26,19 @@ int ConsoleBAchievementSender::GetAchievementId(AchievementTitle title) {
 AchievementStatsTracker::AchievementStatsTracker() {
     BallGameModel& match = *BallGameModel::Instance();
     GameplayAchievements* rules = &GameplayAchievements::Instance();
-    match.OnPlayReset.Add(rules, &GameplayAchievements::OnPlayReset);
-    match.OnRunnerTouchedBase.Add(rules, &GameplayAchievements::OnRunnerTouchedBase);
-    match.OnGameOverStats.Add(rules, &GameplayAchievements::OnGameEnded);
-    match.OnOffenseEvent.Add(rules, &GameplayAchievements::OnOffenseEvent);
-    match.OnRunScored.Add(rules, &GameplayAchievements::OnRunScored);
-    match.OnHalfInningOver.Add(rules, &GameplayAchievements::OnHalfInningOver);
-    match.OnOut.Add(rules, &GameplayAchievements::OnOut);
-    match.OnBallHit.Add(rules, &GameplayAchievements::OnBallHit);
-    match.OnIntroStarted.Add(rules, &GameplayAchievements::GameStart);
+    _matchEvents.Add(match.OnPlayReset, rules, &GameplayAchievements::OnPlayReset);
+    _matchEvents.Add(match.OnRunnerTouchedBase, rules, &GameplayAchievements::OnRunnerTouchedBase);
+    _matchEvents.Add(match.OnGameOverStats, rules, &GameplayAchievements::OnGameEnded);
+    _matchEvents.Add(match.OnOffenseEvent, rules, &GameplayAchievements::OnOffenseEvent);
+    _matchEvents.Add(match.OnRunScored, rules, &GameplayAchievements::OnRunScored);
+    _matchEvents.Add(match.OnHalfInningOver, rules, &GameplayAchievements::OnHalfInningOver);
+    _matchEvents.Add(match.OnOut, rules, &GameplayAchievements::OnOut);
+    _matchEvents.Add(match.OnBallHit, rules, &GameplayAchievements::OnBallHit);
+    _matchEvents.Add(match.OnIntroStarted, rules, &GameplayAchievements::GameStart);
     match.OnStealStarted.Add(
         rules, [](eBaseType base, Runner* runner) { GameplayAchievements::OnStealAttempt(base, *runner); });
-    match.OnDoublePlayRunnerRetiring.Add(rules, [](Runner* runner) { OnDoublePlay(*runner); });
-    match.OnHitAwarded.Add(rules, [] { GameplayAchievements::HitAwarded(); });
+    _matchEvents.Add(match.OnDoublePlayRunnerRetiring, rules, [](Runner* runner) { OnDoublePlay(*runner); });
+    _matchEvents.Add(match.OnHitAwarded, rules, [] { GameplayAchievements::HitAwarded(); });
     rules->GameStart();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/season/records/postseason_levels.h"
 
@@ -62,6 +63,10 @@ public:
     static void SeasonOver(const Postseason& /*postseason*/) {}
     static void OnDoublePlay(const Runner& /*runner*/) {}
     static void OnFavoriteTeamSet() {}
+
+private:
+    /// The rules' handlers, for as long as it ties them to the match.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

@@ -41,20 +41,21 @@ bool WearsRetroUniform(TeamSide side) {
 
 AnalyticsEvents::AnalyticsEvents() {
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnSetupCompleted.Add(this, &AnalyticsEvents::OnSetupComplete);
-    match.OnPlayReset.Add(this, &AnalyticsEvents::OnPlayReset);
-    match.OnOffenseEvent.Add(this, [](eOffenseEvent event, Runner*, int) { OnOffenseEvent(event); });
-    match.OnRunScored.Add(&OnRunScored);
-    match.OnGameOver.Add(this, &AnalyticsEvents::OnGameOver);
-    match.OnOut.Add(this, [this](Runner*, eOutType, int) { TrackIf(stealing, "Steal Caught"); });
-    match.OnBallHit.Add(&OnBallHit);
-    match.OnPitcherSubstitution.Add(this,
-                                    [](bool forced, bool) { Analytics::TrackAction(forced ? "Forced" : "Unforced"); });
-    match.OnBatterSubstitution.Add(this, [](bool) { Analytics::TrackAction("Batter Substitution"); });
-    match.OnPitchResult.Add(this, [](PlayResult result) { TrackIf(result == PlayResult::Strike, "Pitch Strike"); });
-    match.OnPitch.Add(&OnPitch);
-    match.OnStealAttempt.Add(this, [this](eBaseType, Runner*) { stealing = true; });
-    match.OnErrorIconShown.Add(this, [](Fielder*) { FielderError(); });
+    _matchEvents.Add(match.OnSetupCompleted, this, &AnalyticsEvents::OnSetupComplete);
+    _matchEvents.Add(match.OnPlayReset, this, &AnalyticsEvents::OnPlayReset);
+    _matchEvents.Add(match.OnOffenseEvent, this, [](eOffenseEvent event, Runner*, int) { OnOffenseEvent(event); });
+    _matchEvents.Add(match.OnRunScored, this, &OnRunScored);
+    _matchEvents.Add(match.OnGameOver, this, &AnalyticsEvents::OnGameOver);
+    _matchEvents.Add(match.OnOut, this, [this](Runner*, eOutType, int) { TrackIf(stealing, "Steal Caught"); });
+    _matchEvents.Add(match.OnBallHit, this, &OnBallHit);
+    _matchEvents.Add(match.OnPitcherSubstitution, this,
+                     [](bool forced, bool) { Analytics::TrackAction(forced ? "Forced" : "Unforced"); });
+    _matchEvents.Add(match.OnBatterSubstitution, this, [](bool) { Analytics::TrackAction("Batter Substitution"); });
+    _matchEvents.Add(match.OnPitchResult, this,
+                     [](PlayResult result) { TrackIf(result == PlayResult::Strike, "Pitch Strike"); });
+    _matchEvents.Add(match.OnPitch, this, &OnPitch);
+    _matchEvents.Add(match.OnStealAttempt, this, [this](eBaseType, Runner*) { stealing = true; });
+    _matchEvents.Add(match.OnErrorIconShown, this, [](Fielder*) { FielderError(); });
 }
 
 void AnalyticsEvents::RosterUpdateFailErrorCode(const std::string& errorCode) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/mode_settings.h"
 #include "game/data/players/hit_type.h"
@@ -61,6 +62,8 @@ private:
     bool stealing = false;
     /// The real time at which the match was set up.
     float gameLength = 0.0f;
+    /// For as long as it follows the match.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

@@ -56,30 +56,31 @@ void CrowdManager::OnCreate() {
     baselineMood = engine::CosmeticRandom().Range(defaultMinBaselineMood, defaultMaxBaselineMode);
     ballGameModel = BallGameModel::Instance();
     if (SimulationManager::IsValid() && ballGameModel) {
-        SimulationManager::Instance()->OnLogic.Add(this, &CrowdManager::Execute);
+        _subscriptions.Add(SimulationManager::Instance()->OnLogic, this, &CrowdManager::Execute);
         SubscribeToMatch(*ballGameModel);
     }
-    DerbyCrowdController::OnCrowdCheer().Add(this, [this] { PlayReactAnimation(eCrowdReactions::HomeRun); });
-    DerbyCrowdController::OnCrowdSit().Add(this, [] {});
+    _subscriptions.Add(DerbyCrowdController::OnCrowdCheer(), this,
+                       [this] { PlayReactAnimation(eCrowdReactions::HomeRun); });
+    _subscriptions.Add(DerbyCrowdController::OnCrowdSit(), this, [] {});
 }
 
 void CrowdManager::SubscribeToMatch(BallGameModel& match) {
-    match.OnOffenseEvent.Add(this, [this](eOffenseEvent event, Runner*, int) {
+    _subscriptions.Add(match.OnOffenseEvent, this, [this](eOffenseEvent event, Runner*, int) {
         if (event == eOffenseEvent::HomeRun || event == eOffenseEvent::GrandSlam) {
             PlayReactAnimation(eCrowdReactions::HomeRun);
         }
     });
-    match.OnRunnerTouchedBase.Add(this, [this](Runner*, eBaseType base) {
+    _subscriptions.Add(match.OnRunnerTouchedBase, this, [this](Runner*, eBaseType base) {
         PlayReactAnimation(base == eBaseType::ke_HomePlate ? eCrowdReactions::RunScores : eCrowdReactions::BaseHit);
     });
-    match.OnBallMissed.Add(this, [this] { PlayReactAnimation(eCrowdReactions::Error); });
-    match.OnRunToNextBase.Add(this, [this](Runner*, bool, bool isSteal, bool) {
+    _subscriptions.Add(match.OnBallMissed, this, [this] { PlayReactAnimation(eCrowdReactions::Error); });
+    _subscriptions.Add(match.OnRunToNextBase, this, [this](Runner*, bool, bool isSteal, bool) {
         if (isSteal) {
             PlayReactAnimation(eCrowdReactions::RunnerStartsStealBase);
         }
     });
-    match.OnOut.Add(this, [this](Runner*, eOutType, int) { OnOut(); });
-    match.OnPlayReset.Add(this, [this](bool, bool) { OnPlayReset(); });
+    _subscriptions.Add(match.OnOut, this, [this](Runner*, eOutType, int) { OnOut(); });
+    _subscriptions.Add(match.OnPlayReset, this, [this](bool, bool) { OnPlayReset(); });
 }
 
 void CrowdManager::OnStart() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/match/types/match_enums.h"
 
@@ -84,6 +85,8 @@ private:
     bool checkForReact = false;
     /// The fans, in order, that were told to react and have not yet been seen out of it: only they can be.
     std::vector<int> reactingFans;
+    /// The match's, the logic's and the derby's handlers, for as long as it lives.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game
