@@ -101,12 +101,12 @@ void RumbleForHit(const DerbyHitInfoData* hit) {
 
 }  // namespace
 
-BattingSimulation::BattingSimulation(Vozazezi& baseball, Runner& runner, BatConstants::SwingType swingType,
-                                     BattingDifficulty difficulty)
-    : _vozazezi(&baseball), _runner(&runner), _swingType(swingType), _difficulty(difficulty) {}
+BattingSimulation::BattingSimulation(BallGameModel& match, Vozazezi& baseball, Runner& runner,
+                                     BatConstants::SwingType swingType, BattingDifficulty difficulty)
+    : _match(&match), _vozazezi(&baseball), _runner(&runner), _swingType(swingType), _difficulty(difficulty) {}
 
 void BattingSimulation::InitializeSwing() {
-    const SwingContext& swing = *BallGameModel::Instance()->SwingContext();
+    const SwingContext& swing = *_match->SwingContext();
     _lastBallPosition = _vozazezi->GetXZPosition();
     _swingStartTime = SimulationManager::Instance()->CurrentPlayTime();
     _angularVelocity =
@@ -114,8 +114,7 @@ void BattingSimulation::InitializeSwing() {
 
     // The sweep is centred on the moment when the bat is square to the pitch.
     const float drawnBack = swing.SwingCoverageAngle() * (_runner->BattingRightHanded() ? -0.5f : 0.5f);
-    _initalBatSegment =
-        framework::Vector2Ext::Rotate(SideVector() * BallGameModel::Instance()->BatConstants()->BatLength(), drawnBack);
+    _initalBatSegment = framework::Vector2Ext::Rotate(SideVector() * _match->BatConstants()->BatLength(), drawnBack);
     _segment = GetBatSegment(0.0f);
     _previousSegment = _segment;
     PublishSwingInfo(0.0f);
@@ -141,7 +140,7 @@ engine::Vec2 BattingSimulation::SideVector() const {
 BatSegment BattingSimulation::GetBatSegment(float swingTime) const {
     const float angle = _angularVelocity * swingTime * (_runner->BattingRightHanded() ? 1.0f : -1.0f);
     HitDebug::SetHitDebugPopupParameter("BatAngleAtContact", angle * engine::kRadToDeg);
-    if (std::abs(angle * engine::kRadToDeg) > BallGameModel::Instance()->SwingContext()->SwingCoverageAngle()) {
+    if (std::abs(angle * engine::kRadToDeg) > _match->SwingContext()->SwingCoverageAngle()) {
         return _previousSegment;
     }
 
@@ -151,14 +150,14 @@ BatSegment BattingSimulation::GetBatSegment(float swingTime) const {
     const engine::Vec2 pivot = along * engine::Dot(along, ToVector2XZ(_runner->VozazeziBatStart()->Position())) +
                                across * engine::Dot(across, _runner->GetXZPosition());
 
-    const BatConstants& bat = *BallGameModel::Instance()->BatConstants();
+    const BatConstants& bat = *_match->BatConstants();
     const engine::Vec2 direction = engine::Normalized(framework::Vector2Ext::RotateRadians(_initalBatSegment, angle));
     const engine::Vec2 begin = pivot + direction * bat.BatHandleLength();
     return {begin, begin + direction * bat.BatLength()};
 }
 
 BatSegment BattingSimulation::GetBuntSegment() const {
-    const BatConstants& bat = *BallGameModel::Instance()->BatConstants();
+    const BatConstants& bat = *_match->BatConstants();
     const engine::Vec2 begin = ToVector2XZ(_runner->VozazeziBatStart()->Position()) +
                                SideVector() * (bat.GetArmRadius(_swingType) + bat.BatHandleLength());
     return {begin, begin + engine::Normalized(-ToVector2XZ(_runner->VozazeziBat()->Up())) * bat.BatLength()};
@@ -175,7 +174,7 @@ void BattingSimulation::UpdateSwingTime() {
 void BattingSimulation::SetBuntAiming(float buntInput) {
     _previousSegment = std::exchange(_segment, GetBuntSegment());
     _aimedHitDirection = HitDirection::Middle;
-    if (std::abs(buntInput) > BallGameModel::Instance()->BatConstants()->ValidAnalogInputThreshold()) {
+    if (std::abs(buntInput) > _match->BatConstants()->ValidAnalogInputThreshold()) {
         _aimedHitDirection = buntInput < 0.0f ? HitDirection::Left : HitDirection::Right;
     }
 }
@@ -184,14 +183,13 @@ bool BattingSimulation::IsAcceptableSwingTime() const {
     if (IsBunt()) {
         return _runner->CanHitWithBunt();
     }
-    const SwingContext& swing = *BallGameModel::Instance()->SwingContext();
+    const SwingContext& swing = *_match->SwingContext();
     return SwingTime() >= swing.SwingAnimStartDelay() && SwingTime() <= swing.SwingAnimEndDelay();
 }
 
 bool BattingSimulation::IsForwardGraceFactorEnabled() const {
     const BatSegment bat = IsBunt() ? GetBuntSegment() : GetBatSegment(SwingTime());
-    return framework::Vector2Ext::Cross(ToVector2XZ(BallGameModel::Instance()->BatterBoxes()->Right()), bat.Vector()) >=
-           0.0f;
+    return framework::Vector2Ext::Cross(ToVector2XZ(_match->BatterBoxes()->Right()), bat.Vector()) >= 0.0f;
 }
 
 BattingSimulation::BallSegment BattingSimulation::GetBallSegmentWithGraceFactor() const {
@@ -247,8 +245,8 @@ bool BattingSimulation::TryToHit(bool rightHanded, BatHitInfo& debugInfo, SwingE
         contact = {middle, _segment.begin, _segment.end, middle, true};
     }
 
-    engine::Time::SetScale(GlobalData::Instance()->AdjustTimeScaleForAutoPlay(
-        BallGameModel::Instance()->DifficultyContext()->TimeScale()));
+    engine::Time::SetScale(
+        GlobalData::Instance()->AdjustTimeScaleForAutoPlay(_match->DifficultyContext()->TimeScale()));
     if (IsBunt()) {
         ResolveBunt(ball, debugInfo);
     } else {
@@ -262,8 +260,7 @@ void BattingSimulation::ResolveBunt(BallSegment ball, BatHitInfo& debugInfo) {
 
     engine::Vec2 contact(0.0f);
     utils::VectorTools::LineIntersectionPoint(ball.begin, ball.end, _segment.begin, _segment.end, contact);
-    const BuntHitCalculator calculator(MatchHitConstants().BuntConstants(),
-                                       BallGameModel::Instance()->BatterBoxes()->Forward(),
+    const BuntHitCalculator calculator(MatchHitConstants().BuntConstants(), _match->BatterBoxes()->Forward(),
                                        SimulationManager::Instance()->RandomGenerator());
 
     DerbyHitInfoData hit;
@@ -271,8 +268,8 @@ void BattingSimulation::ResolveBunt(BallSegment ball, BatHitInfo& debugInfo) {
     hit.hitType = ForcedType().value_or(calculator.GetHitType(hit.hitQuality));
     hit.hitVelocity =
         ForcedVelocity().value_or(calculator.GetHitVelocity(hit.hitQuality, _aimedHitDirection, debugInfo));
-    hit.offsetVelocity = BallGameModel::Instance()->BallPhysicsContext()->GetSpinOffset(
-        hit.hitVelocity, 0.0f, _vozazezi->LateralSpeed(), false);
+    hit.offsetVelocity =
+        _match->BallPhysicsContext()->GetSpinOffset(hit.hitVelocity, 0.0f, _vozazezi->LateralSpeed(), false);
 
     debugInfo.HitQuality = hit.hitQuality;
     debugInfo.HitType = hit.hitType;
@@ -286,8 +283,8 @@ void BattingSimulation::ResolveBunt(BallSegment ball, BatHitInfo& debugInfo) {
 void BattingSimulation::ResolveSwing(const PossibleHitInfo& contact, bool rightHanded) {
     const HitConstants& constants = MatchHitConstants();
     const PerformHitConstants performConstants(constants);
-    const Fielder& pitcher = *BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher);
-    const bool battingRightHanded = BallGameModel::Instance()->CurrentAtBat()->BattingRightHanded();
+    const Fielder& pitcher = *_match->GetFielder(eDefensePosition::ke_Pitcher);
+    const bool battingRightHanded = _match->CurrentAtBat()->BattingRightHanded();
     const SwingConditions swing{.playerData = *_runner->PlayerData(),
                                 .battingRightHanded = battingRightHanded,
                                 .rightHanded = rightHanded,

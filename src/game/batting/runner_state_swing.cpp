@@ -48,11 +48,11 @@ bool RunnerStateSwing::In() {
     BattingInfo& info = DebugInfo::Instance().BattingInfo();
     if (batter.IsBunting()) {
         info.BatHitInfo = std::make_shared<BuntHitInfo>();
-        _batSimulation.emplace(Ball(), batter, BatConstants::SwingType::Bunt, Difficulty());
+        _batSimulation.emplace(Match(), Ball(), batter, BatConstants::SwingType::Bunt, Difficulty());
         batter.PlayAnim(OffAnimHelper::GetBuntData(batter.PlayerData()->BattingHeight()));
     } else {
         info.BatHitInfo = std::make_shared<SwingHitInfo>();
-        _batSimulation.emplace(Ball(), batter, BatConstants::SwingType::Swing, Difficulty());
+        _batSimulation.emplace(Match(), Ball(), batter, BatConstants::SwingType::Swing, Difficulty());
         batter.PlayAnim(batter.IsAnimStatePlaying(OffAnimHelper::LoadedStateHash)
                             ? OffAnimHelper::AnimType::SwingState
                             : OffAnimHelper::AnimType::SwingStateFromIdle);

@@ -11,8 +11,7 @@
 namespace game {
 namespace {
 
-std::optional<engine::Vec3> BallEndPosition() {
-    const BallGameModel& match = *BallGameModel::Instance();
+std::optional<engine::Vec3> BallEndPosition(const BallGameModel& match) {
     const Vozazezi& ball = *match.Vozazezi();
     if (match.IsNetworkObserver()) {
         return ball.NetworkEndPosition();
@@ -26,6 +25,10 @@ float SqrGroundDistanceFromHome(engine::Vec3 position) {
 
 }  // namespace
 
+void BallGameModelAbstraction::SetMatch(BallGameModel& match) {
+    _match = &match;
+}
+
 bool BallGameModelAbstraction::CheckBallThrownAndClearFlag() {
     return std::exchange(_ballThrown, false);
 }
@@ -36,7 +39,7 @@ bool BallGameModelAbstraction::CheckOverthrownAndClearFlag() {
 
 void BallGameModelAbstraction::StartWatching() {
     ClearFlags();
-    if (BallGameModel* match = BallGameModel::Instance()) {
+    if (BallGameModel* match = _match.Get()) {
         _subscriptions.Add(match->OnBallThrownAttempt, this, &BallGameModelAbstraction::BallThrownAttempt);
         _subscriptions.Add(match->OnOverthrow, this, &BallGameModelAbstraction::OnOverthrow);
     }
@@ -62,13 +65,13 @@ void BallGameModelAbstraction::OnOverthrow(eThrowLocation, engine::Vec3 ballVelo
 }
 
 bool BallGameModelAbstraction::ThereAreMultipleRunners() const {
-    const BallGameModel* match = BallGameModel::Instance();
+    const BallGameModel* match = _match.Get();
     return match != nullptr && match->RunnerCollection() && match->RunnerCollection()->ActiveRunners().size() > 1;
 }
 
 bool BallGameModelAbstraction::GetFirstBouncePosition(engine::Vec3& position) const {
     position = engine::kZero;
-    const BallGameModel* match = BallGameModel::Instance();
+    const BallGameModel* match = _match.Get();
     const Vozazezi* ball = match != nullptr ? match->Vozazezi().Get() : nullptr;
     if (ball == nullptr) {
         return false;
@@ -84,12 +87,12 @@ bool BallGameModelAbstraction::GetFirstBouncePosition(engine::Vec3& position) co
 }
 
 bool BallGameModelAbstraction::DoesBallStopWithinDistance(float testDistance) const {
-    const std::optional<engine::Vec3> end = BallEndPosition();
+    const std::optional<engine::Vec3> end = BallEndPosition(*_match);
     return !end || engine::SqrLength(*end) < testDistance * testDistance;
 }
 
 bool BallGameModelAbstraction::DoesBallStopWithinDistanceXZ(float testDistance) const {
-    const std::optional<engine::Vec3> end = BallEndPosition();
+    const std::optional<engine::Vec3> end = BallEndPosition(*_match);
     return !end || SqrGroundDistanceFromHome(*end) < testDistance * testDistance;
 }
 
@@ -98,7 +101,7 @@ bool BallGameModelAbstraction::BallPassedDistanceFromHomePlate(float testDistanc
 }
 
 engine::Vec3 BallGameModelAbstraction::GetBallPosition() const {
-    return BallGameModel::Instance()->Vozazezi()->GetPosition();
+    return _match->Vozazezi()->GetPosition();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
@@ -7,11 +8,15 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 
 /// What a camera asks about the current play. On an observing device it answers with what the peer has sent.
 class BallGameModelAbstraction : public engine::Trackable {
 public:
+    /// The match that it answers for; until it has one, it has no runners and the ball no bounce.
+    void SetMatch(BallGameModel& match);
+
     /// Flat, and shorter than 1 for a ball that rises or falls.
     engine::Vec3 OverthrowDirection() const { return _overthrowDirection; }
     bool CheckBallThrownAndClearFlag();
@@ -32,6 +37,7 @@ public:
     engine::Vec3 GetBallPosition() const;
 
 private:
+    engine::Ref<BallGameModel> _match;
     /// The handlers from StartWatching to StopWatching.
     engine::Subscriptions _subscriptions;
     void BallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType throwType, float catchTime);

@@ -37,8 +37,8 @@ constexpr float kDegreesToFoulLine = 45.0f;
 constexpr std::size_t kBallMember = 0;
 constexpr std::size_t kFielderMember = 1;
 
-bool BestCatcherIsOutfielder() {
-    const eDefensePosition position = BallGameModel::Instance()->BestCatcherPosition();
+bool BestCatcherIsOutfielder(const BallGameModel& match) {
+    const eDefensePosition position = match.BestCatcherPosition();
     return position >= eDefensePosition::ke_LeftField && position <= eDefensePosition::ke_RightField;
 }
 
@@ -101,7 +101,10 @@ ENGINE_TYPE(VirtualCameraSelector, engine::Component) {
 }
 
 void VirtualCameraSelector::OnCreate() {
-    BallGameModel& match = *BallGameModel::Instance();
+    // The rig is made with the match's scene, and serves that match until it goes.
+    _match = BallGameModel::Instance();
+    BallGameModel& match = Match();
+    _model.SetMatch(match);
     _matchEvents.Add(match.OnBallThrownAttempt, this, &VirtualCameraSelector::OnBallThrownAttempt);
     _matchEvents.Add(match.OnBallCaught, this, &VirtualCameraSelector::OnBallCaught);
     _matchEvents.Add(match.OnPlayReset, this, &VirtualCameraSelector::OnPlayReset);
@@ -138,7 +141,7 @@ CameraMode VirtualCameraSelector::RefineFieldingMode() {
     _model.GetFirstBouncePosition(bounce);
     _FlyBallLandingSpotLocator->SetPosition(bounce);
     const float angle = engine::Angle(SimMathConstants::InFrontOfHomePlate, bounce);
-    const bool isPopFoul = BallGameModel::Instance()->HitType() == eHitType::PopUp && IsInfieldPlay(bounce) &&
+    const bool isPopFoul = Match().HitType() == eHitType::PopUp && IsInfieldPlay(bounce) &&
                            angle >= _sharedFieldingCameraConstants->MaxFieldingCameraAngle;
     return isPopFoul ? CameraMode::PopFoul : CameraMode::Fielding;
 }
@@ -219,9 +222,9 @@ void VirtualCameraSelector::SetupLookAt(const VirtualCameraProperty& property) {
         property.m_VirtualCam->lookAt = TargetOf(property.m_LookAt);
         return;
     }
-    const eHitType hit = BallGameModel::Instance()->HitType();
-    const bool isInTheAir =
-        hit == eHitType::PopUp || hit == eHitType::FlyBall || (hit == eHitType::LineDrive && BestCatcherIsOutfielder());
+    const eHitType hit = Match().HitType();
+    const bool isInTheAir = hit == eHitType::PopUp || hit == eHitType::FlyBall ||
+                            (hit == eHitType::LineDrive && BestCatcherIsOutfielder(Match()));
     SetGroupMember(kBallMember, isInTheAir ? _FlyBallLandingSpotLocator.Get() : TargetOf(eFocus::VozazeziShadow));
     SetGroupMember(kFielderMember, FramedFielder());
 }
@@ -231,7 +234,7 @@ void VirtualCameraSelector::SetGroupMember(std::size_t index, engine::Node* targ
 }
 
 engine::Node* VirtualCameraSelector::TargetOf(eFocus focus) const {
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     switch (focus) {
         case eFocus::None:
             return nullptr;
@@ -258,7 +261,7 @@ engine::Node* VirtualCameraSelector::FramedFielder() const {
 }
 
 engine::Node* VirtualCameraSelector::GetFielderFromCurrentId() const {
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     for (const Fielder* fielder : *match.FielderCollection()) {
         if (fielder->PlayerData()->Id() == currentFielderId) {
             return &fielder->GetNode();
@@ -268,11 +271,12 @@ engine::Node* VirtualCameraSelector::GetFielderFromCurrentId() const {
 }
 
 bool VirtualCameraSelector::IsInfieldPlay(Vec3 bounce) const {
-    return engine::Length(bounce) < _sharedFieldingCameraConstants->InfieldHitThreshold && !BestCatcherIsOutfielder();
+    return engine::Length(bounce) < _sharedFieldingCameraConstants->InfieldHitThreshold &&
+           !BestCatcherIsOutfielder(Match());
 }
 
 Vec3 VirtualCameraSelector::GetOffsetForCurrentPlay(CameraMode mode) {
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     const Vec3 velocity =
         match.IsNetworkObserver() ? match.Vozazezi()->NetworkVelocity() : match.Vozazezi()->Velocity();
     const Vec3 heading(velocity.x, 0.0f, velocity.z);
@@ -292,7 +296,7 @@ Vec3 VirtualCameraSelector::NoDoubterOffset(Vec3 heading, float angle) const {
     const float fromRightLine = toLeft ? kDegreesToFoulLine + angle : kDegreesToFoulLine - angle;
     const float reach = constants.FramingOffset * fromRightLine / (2.0f * kDegreesToFoulLine);
 
-    const Runner* batter = BallGameModel::Instance()->CurrentBatter();
+    const Runner* batter = Match().CurrentBatter();
     Vec3 shift(reach, 0.0f, 0.0f);
     if (batter != nullptr && !batter->BattingRightHanded()) {
         shift = toLeft ? Vec3(reach, 0.0f, -constants.LHBatterCamDistOnHitsToLF) : Vec3(0.0f, 0.0f, reach);
@@ -301,7 +305,7 @@ Vec3 VirtualCameraSelector::NoDoubterOffset(Vec3 heading, float angle) const {
 }
 
 FieldingCameraConstants& VirtualCameraSelector::OrientFieldingShot(Vec3 heading, Vec3 bounce, float angle) {
-    const eHitType hit = BallGameModel::Instance()->HitType();
+    const eHitType hit = Match().HitType();
     const bool isFarOffCentre = angle >= _sharedFieldingCameraConstants->MaxFieldingCameraAngle;
     const bool isInfield = IsInfieldPlay(bounce);
     if (isFarOffCentre && (!isInfield || hit == eHitType::PopUp)) {
@@ -395,7 +399,7 @@ void VirtualCameraSelector::OnBallCaught(Fielder* fielder) {
             "Cameras: OnBallCaught: fielder is null! Was this a missed catch? The camera may screw up and forget to "
             "track anyone! We probably want to track the ball at this point.");
     }
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     if (currentState == CameraMode::Fielding || currentState == CameraMode::Vozazezi ||
         (match.WasBallPitched() && (match.WasBallHit() || match.WasBallBunted()))) {
         currentFielder = fielder;
@@ -404,7 +408,7 @@ void VirtualCameraSelector::OnBallCaught(Fielder* fielder) {
 }
 
 void VirtualCameraSelector::OnBestCatcherChanged() {
-    currentFielder = BallGameModel::Instance()->BestCatcher();
+    currentFielder = Match().BestCatcher();
     if (currentFielder) {
         SetGroupMember(kFielderMember, &currentFielder->GetNode());
     }

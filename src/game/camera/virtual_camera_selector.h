@@ -20,6 +20,7 @@ class VirtualCamera;
 
 namespace game {
 
+class BallGameModel;
 class IntroCutsceneCamera;
 
 /// Carries out each camera mode: gives its virtual cameras their targets and the offset that suits the play, and fires
@@ -100,6 +101,10 @@ private:
     engine::Ref<engine::Node> _FlyBallLandingSpotLocator;
     std::vector<VirtualCameraProperty> properties;
     std::vector<VirtualCameraProperty> noDoubterCutCams;
+    /// The match that this serves.
+    BallGameModel& Match() const { return *_match; }
+
+    engine::Ref<BallGameModel> _match;
     BallGameModelAbstraction _model;
     engine::Ref<engine::Animator> m_Animator;
     engine::Ref<Fielder> currentFielder;

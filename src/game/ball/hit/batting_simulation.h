@@ -11,6 +11,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 class HitConstants;
 class Runner;
@@ -21,7 +22,7 @@ class Vozazezi;
 /// batter and the pitcher, is defined with the batting (batting/batting_simulation_swing.cpp).
 class BattingSimulation {
 public:
-    BattingSimulation(Vozazezi& baseball, Runner& runner, BatConstants::SwingType swingType,
+    BattingSimulation(BallGameModel& match, Vozazezi& baseball, Runner& runner, BatConstants::SwingType swingType,
                       BattingDifficulty difficulty);
 
     void InitializeSwing();
@@ -62,6 +63,7 @@ private:
     void ResolveSwing(const PossibleHitInfo& contact, bool rightHanded);
     void Launch(const DerbyHitInfoData& hit, std::optional<engine::Vec2> releasePoint);
 
+    engine::Ref<BallGameModel> _match;
     engine::Ref<Vozazezi> _vozazezi;
     engine::Ref<Runner> _runner;
     BatConstants::SwingType _swingType;

@@ -16,17 +16,17 @@ ENGINE_TYPE(UmpireConstants, engine::Asset) {
     ENGINE_FIELD(_fairCallMaxBaseLineDistance);
 }
 
-UmpireDispatcher::UmpireDispatcher(IExecute& executor, std::shared_ptr<UmpireCollection> umpires,
+UmpireDispatcher::UmpireDispatcher(BallGameModel& match, IExecute& executor, std::shared_ptr<UmpireCollection> umpires,
                                    std::vector<engine::Ref<engine::Node>> defaultUmpireTransforms,
                                    std::shared_ptr<game::UmpireConstants> umpireConstants,
                                    engine::Vec2 homePlatePosition, engine::Vec2 firstBasePosition)
-    : _umpires(std::move(umpires)),
+    : _match(&match),
+      _umpires(std::move(umpires)),
       _umpireConstants(std::move(umpireConstants)),
       _defaultUmpireTransforms(std::move(defaultUmpireTransforms)),
       _executor(&executor),
       _homePlatePosition(homePlatePosition),
       _homeToFirstSquaredDistance(engine::SqrLength(firstBasePosition - homePlatePosition)) {
-    BallGameModel& match = *BallGameModel::Instance();
     _subscriptions.Add(match.OnPlayReset, this, &UmpireDispatcher::OnPlayReset);
     _subscriptions.Add(match.OnRestoreInProgressGame, this, &UmpireDispatcher::OnRestoreInProgressGame);
     _subscriptions.Add(match.OnOut, this, &UmpireDispatcher::OnOut);
@@ -41,14 +41,14 @@ void UmpireDispatcher::Dispose() {
 }
 
 void UmpireDispatcher::Execute(float deltaTime) {
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     if (!_fairCallDecided && match.DispatchersShouldRun() && !match.IsNetworkObserver()) {
         CheckFairCall();
     }
 }
 
 void UmpireDispatcher::CheckFairCall() {
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     if (!match.WasBallHit()) {
         return;
     }
@@ -95,7 +95,7 @@ Umpire* UmpireDispatcher::GetClosestUmpire(engine::Vec2 position, PostFilter fil
 }
 
 void UmpireDispatcher::Call(eUmpireCall call, PostFilter filter) const {
-    if (Umpire* umpire = GetClosestUmpire(BallGameModel::Instance()->Vozazezi()->GetXZPosition(), filter)) {
+    if (Umpire* umpire = GetClosestUmpire(Match().Vozazezi()->GetXZPosition(), filter)) {
         umpire->MakeCall(call);
     }
 }
@@ -116,7 +116,7 @@ void UmpireDispatcher::OnBallDead(eDeadBallType deadBallType) {
 }
 
 void UmpireDispatcher::OnBallHit(eHitType hitType, eDefensePosition bestCatcher) {
-    if (BallGameModel::Instance()->Vozazezi()->FoulTrigger() != eFoulTrigger::None) {
+    if (Match().Vozazezi()->FoulTrigger() != eFoulTrigger::None) {
         _fairCallDecided = true;
     }
 }

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Runner;
 
 /// The umpires' tuning.
@@ -45,7 +46,7 @@ class UmpireDispatcher : public engine::Trackable {
 public:
     using PostFilter = bool (*)(eUmpirePosition);
 
-    UmpireDispatcher(IExecute& executor, std::shared_ptr<UmpireCollection> umpires,
+    UmpireDispatcher(BallGameModel& match, IExecute& executor, std::shared_ptr<UmpireCollection> umpires,
                      std::vector<engine::Ref<engine::Node>> defaultUmpireTransforms,
                      std::shared_ptr<game::UmpireConstants> umpireConstants, engine::Vec2 homePlatePosition,
                      engine::Vec2 firstBasePosition);
@@ -58,6 +59,10 @@ public:
     static eBaseLine GetCloseBaseLine(engine::Vec2 homePlateToBall, float maxDistance);
 
 private:
+    /// The match that this serves.
+    BallGameModel& Match() const { return *_match; }
+
+    engine::Ref<BallGameModel> _match;
     /// The handlers that Dispose ends.
     engine::Subscriptions _subscriptions;
     void OnPlayReset(bool newHalfInning, bool newBatter);

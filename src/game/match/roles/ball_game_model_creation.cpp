@@ -235,7 +235,7 @@ void BallGameModel::CreateDispatchers() {
                                                                  *_runnerCollection, *_officialScorer);
     _fielderDispatcher = std::make_shared<game::FielderDispatcher>(*this, _fielderCollection, _defenseDefaultPositions);
     _umpireDispatcher = std::make_shared<game::UmpireDispatcher>(
-        *SimulationManager::Instance(), _umpireCollection, _defaultUmpireTransforms, _tuning._umpireconstants,
+        *this, *SimulationManager::Instance(), _umpireCollection, _defaultUmpireTransforms, _tuning._umpireconstants,
         GetBasePosition(eBaseType::ke_HomePlate), GetBasePosition(eBaseType::ke_FirstBase));
 }
 
