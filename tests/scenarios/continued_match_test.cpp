@@ -235,7 +235,7 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     Walk();
     Walk();
     ASSERT_EQ(Match().RunnerDispatcher()->GetRunnersOnBase(), RunnersOnBase::All);
-    MatchCheats::ChangeOuts(2);
+    MatchCheats::ChangeOuts(Match(), 2);
     BattingPracticeDebug::ChangeRunner(ke_FirstBase);
     AwaitNextPlay();
     ASSERT_EQ(Match().RunnerDispatcher()->GetRunnersOnBase(), RunnersOnBase::SecondAndThird);
@@ -333,7 +333,7 @@ TEST_F(ContinuedMatch, ARelieverNamedWhileHisSideBatsTakesHisLeadWhenHeTakesTheF
     AwaitNextPlay();
     ASSERT_EQ(Match().GetOffenseSide(), batting);
     Match().Score()->AddRunsToInning(3, 0, batting);
-    MatchCheats::EndHalfInning();
+    MatchCheats::EndHalfInning(Match());
     AwaitNextPlay();
     ASSERT_EQ(Match().GetDefenseSide(), batting);
     ASSERT_EQ(Match().GetCurrentPitcherEntry()->PlayerId(), reliever);
@@ -343,7 +343,7 @@ TEST_F(ContinuedMatch, ARelieverNamedWhileHisSideBatsTakesHisLeadWhenHeTakesTheF
 TEST_F(ContinuedMatch, TheFirstLoadingScreenShowsWhatThePlayerDoesInTheHalfInningThatIsTakenUp) {
     StartExhibition();
     const bool keyboardBatsFirst = GameSetup::Current().GetDefenseDevice() == framework::Device::Ai;
-    MatchCheats::EndHalfInning();
+    MatchCheats::EndHalfInning(Match());
     AwaitNextPlay();
     SaveAndQuit();
 
@@ -519,7 +519,7 @@ TEST_F(ContinuedMatch, AContinuedMatchShowsTheFieldAsWornAsItWasLeft) {
     StartExhibition();
     const std::array<float, 3> fresh = FieldWear();
     for (const eInningSide half : {eInningSide::Bottom, eInningSide::Top, eInningSide::Bottom}) {
-        MatchCheats::EndHalfInning();
+        MatchCheats::EndHalfInning(Match());
         RunUntil([&] { return Match().InningSide() == half; }, "the next half inning", 120 * probe::kFramesPerSecond);
         AwaitNextPlay();
     }

@@ -123,7 +123,7 @@ TEST_F(DebugLogsOfAMatch, ThePlayLogKeepsTheTwoLatestHalfInnings) {
     RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
     for (int half = 1; half <= 2; ++half) {
         const eInningSide side = match.InningSide();
-        MatchCheats::EndHalfInning();
+        MatchCheats::EndHalfInning(match);
         RunUntil([&] { return match.InningSide() != side && log.CurrentPlay() != nullptr; }, "the next half inning",
                  120 * probe::kFramesPerSecond);
     }
@@ -249,7 +249,7 @@ TEST_F(DebugLogsOfAMatch, TheComputersReasonForAPinchHitterShowsOnTheHudWhileThe
     EXPECT_TRUE(reason.starts_with("NO SUB\nInning: ")) << reason;
     EXPECT_NE(reason.find("\nBatting "), std::string::npos) << reason;
 
-    MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
+    MatchCheats::ToggleShowDebugMenuPitcherSubInfo(match);
     EXPECT_FALSE(match.ShowPitcherSubDebugInfo());
     EXPECT_FALSE(line->IsActiveInHierarchy());
 }

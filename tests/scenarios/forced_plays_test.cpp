@@ -126,7 +126,7 @@ protected:
     }
 
     void GoToTheBottomOfTheLastInning(int homeRuns, int awayRuns) {
-        MatchCheats::EndHalfInning();
+        MatchCheats::EndHalfInning(Model());
         RunUntil([this] { return Model().InningSide() == eInningSide::Bottom; }, "the bottom half",
                  120 * probe::kFramesPerSecond);
         AwaitNextPlay();
@@ -148,7 +148,7 @@ private:
 TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     PutRunnersOn({ke_FirstBase, ke_SecondBase, ke_ThirdBase});
     ASSERT_EQ(OnBase(), RunnersOnBase::All);
-    MatchCheats::ChangeOuts(2);
+    MatchCheats::ChangeOuts(Model(), 2);
     ASSERT_EQ(Model().Outs(), 2);
     outs.clear();
 
@@ -181,7 +181,7 @@ TEST_F(ForcedPlays, TheDefenceReadsTheMenOfTheSideAtBatInTheOrderThatTheRunningK
     PutRunnersOn({ke_FirstBase, ke_SecondBase, ke_ThirdBase});
     compare();
     ASSERT_EQ(Model().Baserunners().ActiveRunners().Count(), 4);
-    MatchCheats::ChangeOuts(1);
+    MatchCheats::ChangeOuts(Model(), 1);
     ForceHit(20.0f, -10.0f, 30.0f);
     RunUntil(
         [&] {
@@ -195,20 +195,20 @@ TEST_F(ForcedPlays, TheDefenceReadsTheMenOfTheSideAtBatInTheOrderThatTheRunningK
 }
 
 TEST_F(ForcedPlays, TheOutsCheatsNeverMakeTheThirdOutAndTakeOneBackFromAHalfInningThatIsKeptGoing) {
-    MatchCheats::ChangeOuts(1);
-    MatchCheats::ChangeOuts(1);
-    MatchCheats::ChangeOuts(1);
+    MatchCheats::ChangeOuts(Model(), 1);
+    MatchCheats::ChangeOuts(Model(), 1);
+    MatchCheats::ChangeOuts(Model(), 1);
     EXPECT_EQ(Model().Outs(), 2);
 
     Model().SetNoEndHalfInning(true);
     outs.clear();
-    MatchCheats::EndHalfInning();
+    MatchCheats::EndHalfInning(Model());
     EXPECT_EQ(outs, std::vector{eOutType::StrikeOut});
-    MatchCheats::ChangeOuts(1);
+    MatchCheats::ChangeOuts(Model(), 1);
     EXPECT_EQ(Model().Outs(), 3);
     AwaitNextPlay();
     EXPECT_EQ(Model().InningSide(), eInningSide::Top);
-    MatchCheats::ChangeOuts(-1);
+    MatchCheats::ChangeOuts(Model(), -1);
     EXPECT_EQ(Model().Outs(), 2);
 }
 
@@ -313,7 +313,7 @@ class EarnedRun : public ForcedPlays, public testing::WithParamInterface<RunFrom
 TEST_P(EarnedRun, ARunThatAnErrorLetsInIsUnearnedAndBatsInNobody) {
     const RunFromThird& play = GetParam();
     PutRunnersOn({ke_ThirdBase});
-    MatchCheats::ChangeOuts(play.outs);
+    MatchCheats::ChangeOuts(Model(), play.outs);
     const auto batter = Model().GetCurrentBatterEntry();
     const auto pitcher = Model().GetCurrentPitcherEntry();
     Model().SetAlwaysErrorCheat(play.isError);
@@ -585,7 +585,7 @@ TEST_P(InfieldFly, APopUpOverTheInfieldWithRunnersOnFirstAndSecondIsCalledOnlyWi
     Walk();
     Walk();
     ASSERT_EQ(OnBase(), RunnersOnBase::FirstAndSecond);
-    MatchCheats::ChangeOuts(outsBefore);
+    MatchCheats::ChangeOuts(Model(), outsBefore);
     outs.clear();
     // Straight up over the second baseman, with no spin to carry it away, so that he is under it as it comes down.
     BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
@@ -621,11 +621,11 @@ TEST_P(SaveRule, TheRelieverWhoFinishesAWinSavesItOnlyIfTheGameWasInDoubt) {
     const auto starter = home.GetCurrentPitcherEntry();
     const auto reliever = PlayerDataManager::Instance()->GetPlayerData(home.Bullpen().front().PlayerId);
     if (game.namedWhileBatting) {
-        MatchCheats::EndHalfInning();
+        MatchCheats::EndHalfInning(Model());
         AwaitNextPlay();
         Model().Score()->AddRunsToInning(game.lead, 0, TeamSide::Home);
         Model().ReplacePitcherWhileOnOffense(reliever);
-        MatchCheats::EndHalfInning();
+        MatchCheats::EndHalfInning(Model());
         AwaitNextPlay();
         ASSERT_EQ(Model().GetDefenseSide(), TeamSide::Home);
     } else {

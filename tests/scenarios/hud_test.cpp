@@ -112,7 +112,7 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
         RunFrames(1);
         if (sequences > 0 && BattingPracticeDebug::Instance()->forceHitVelocity) {
             StopForcingHits();
-            MatchCheats::DepletePitcherStamina();
+            MatchCheats::DepletePitcherStamina(match);
             pitchingChanges = 0;
         }
         // Between some plays the panel makes way for a scene of its own; it is compared whenever it is on screen.

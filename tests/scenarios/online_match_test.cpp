@@ -674,7 +674,7 @@ protected:
                 const int behind = BallGameModel::Instance()->Score()->GetTotalTeamRuns(other) -
                                    BallGameModel::Instance()->Score()->GetTotalTeamRuns(each.side);
                 for (int run = 0; run < std::max(behind, 0) + each.runs; ++run) {
-                    MatchCheats::AddRun(each.side);
+                    MatchCheats::AddRun(*BallGameModel::Instance(), each.side);
                 }
             }
         }

@@ -274,7 +274,7 @@ TEST_F(Tutorials, APitchingPracticeUnderWayAsTheClubsChangeSidesIsOverWhenThePer
     ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Pitching);
 
     // The third out comes before the practice is done, and its lesson closes as the clubs change sides.
-    MatchCheats::EndHalfInning();
+    MatchCheats::EndHalfInning(model);
     RunUntil([&] { return model.PlayActive() && GameSetup::Current().GetOffenseDevice() != framework::Device::Ai; },
              "the person's turn at bat", 120 * probe::kFramesPerSecond);
     // Its rules would keep each of his turns at bat from ending, even on a ball hit into play.

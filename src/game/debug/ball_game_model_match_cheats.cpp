@@ -8,55 +8,55 @@
 namespace game {
 
 void BallGameModel::DebugMenuEndPlay() {
-    MatchCheats::EndPlay();
+    MatchCheats::EndPlay(*this);
 }
 
 void BallGameModel::EndHalfInningCheat() {
-    MatchCheats::EndHalfInning();
+    MatchCheats::EndHalfInning(*this);
 }
 
 void BallGameModel::ToggleInfoTips() {
-    MatchCheats::ToggleInfoTips();
+    MatchCheats::ToggleInfoTips(*this);
 }
 
 void BallGameModel::IncNumberOutsCheat() {
-    MatchCheats::ChangeOuts(1);
+    MatchCheats::ChangeOuts(*this, 1);
 }
 
 void BallGameModel::DecNumberOutsCheat() {
-    MatchCheats::ChangeOuts(-1);
+    MatchCheats::ChangeOuts(*this, -1);
 }
 
 void BallGameModel::BaseOnBallCheat() {
-    MatchCheats::WalkBatter();
+    MatchCheats::WalkBatter(*this);
 }
 
 void BallGameModel::ReplayIntroSequence() {
-    MatchCheats::ReplayIntroSequence();
+    MatchCheats::ReplayIntroSequence(*this);
 }
 
 void BallGameModel::ToggleShowDebugMenuPitcherSubInfo() {
-    MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
+    MatchCheats::ToggleShowDebugMenuPitcherSubInfo(*this);
 }
 
 void BallGameModel::AddOneRunAwayTeam() {
-    MatchCheats::AddRun(TeamSide::Away);
+    MatchCheats::AddRun(*this, TeamSide::Away);
 }
 
 void BallGameModel::AddOneRunLocalTeam() {
-    MatchCheats::AddRun(TeamSide::Home);
+    MatchCheats::AddRun(*this, TeamSide::Home);
 }
 
 void BallGameModel::IncrementInning() {
-    MatchCheats::IncrementInning();
+    MatchCheats::IncrementInning(*this);
 }
 
 void BallGameModel::TriggerAiSubstitution() {
-    MatchCheats::TriggerAiSubstitution();
+    MatchCheats::TriggerAiSubstitution(*this);
 }
 
 void BallGameModel::Cheat_DepletePitcherStamina() {
-    MatchCheats::DepletePitcherStamina();
+    MatchCheats::DepletePitcherStamina(*this);
 }
 
 void BallGameModel::ToggleDebugHitLeftFoulPole() {
@@ -68,7 +68,7 @@ void BallGameModel::ToggleDebugHitRightFoulPole() {
 }
 
 void BallGameModel::ToggleFielderAnimationStates() {
-    MatchCheats::ToggleFielderAnimationStates();
+    MatchCheats::ToggleFielderAnimationStates(*this);
 }
 
 }  // namespace game

@@ -71,19 +71,17 @@ void DrawPreview(engine::Vec3 start, engine::Vec3 velocity) {
 
 }  // namespace
 
-void MatchCheats::EndPlay() {
-    BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
+void MatchCheats::EndPlay(BallGameModel& model) {
+    model.SetGameInProgressForceEndPlay(true);
 }
 
-void MatchCheats::EndHalfInning() {
-    BallGameModel& model = *BallGameModel::Instance();
+void MatchCheats::EndHalfInning(BallGameModel& model) {
     model.SetOuts(BallGameModel::kOutPerInningSide);
     model.CurrentAtBat()->ApplyPlayResult(PlayResult::BallInPlay);
     model.OnOut.Raise(model.CurrentBatter().Get(), eOutType::StrikeOut, BallGameModel::kOutPerInningSide);
 }
 
-void MatchCheats::ChangeOuts(int change) {
-    BallGameModel& model = *BallGameModel::Instance();
+void MatchCheats::ChangeOuts(BallGameModel& model, int change) {
     const int outs = model.Outs() + change;
     // The third out is for the rules to make: a half inning that already has it only loses outs here.
     if (outs < 0 || (change > 0 && outs >= BallGameModel::kOutPerInningSide)) {
@@ -93,8 +91,7 @@ void MatchCheats::ChangeOuts(int change) {
     Presentation::ShowOutCount(outs);
 }
 
-void MatchCheats::WalkBatter() {
-    BallGameModel& model = *BallGameModel::Instance();
+void MatchCheats::WalkBatter(BallGameModel& model) {
     const engine::Ref<Fielder> pitcher = model.GetFielder(eDefensePosition::ke_Pitcher);
     pitcher->SetIdle();
     for (int ball = model.CurrentAtBat()->Balls(); ball < AtBat::kMaxBallCount; ++ball) {
@@ -104,49 +101,47 @@ void MatchCheats::WalkBatter() {
     pitcher->Reset();
 }
 
-void MatchCheats::ReplayIntroSequence() {
-    BallGameModel::Instance()->_play.didIntroCutscenePlay = false;
+void MatchCheats::ReplayIntroSequence(BallGameModel& model) {
+    model._play.didIntroCutscenePlay = false;
     if (engine::FindNode("IntroSpline")) {
         Presentation::ChangeCamera(CameraMode::IntroCutScene, CameraManager::kConfiguredDelay, true);
     } else {
-        BallGameModel::Instance()->OnIntroSplineEnded();
+        model.OnIntroSplineEnded();
     }
 }
 
-void MatchCheats::AddRun(TeamSide side) {
-    BallGameModel::Instance()->Score()->AddRunsToInning(1, BallGameModel::Instance()->Inning(), side);
+void MatchCheats::AddRun(BallGameModel& model, TeamSide side) {
+    model.Score()->AddRunsToInning(1, model.Inning(), side);
     Presentation::UpdateScorePanel();
 }
 
-void MatchCheats::IncrementInning() {
-    BallGameModel::Instance()->SetInning(BallGameModel::Instance()->Inning() + 1);
+void MatchCheats::IncrementInning(BallGameModel& model) {
+    model.SetInning(model.Inning() + 1);
     Presentation::UpdateScorePanel();
 }
 
-void MatchCheats::ToggleInfoTips() {
-    BallGameModel::Instance()->SetShowInfoTip(!BallGameModel::Instance()->ShowInfoTip());
-    for (Fielder* fielder : BallGameModel::Instance()->AllFielders()) {
-        fielder->ToggleInfoTip(BallGameModel::Instance()->ShowInfoTip());
+void MatchCheats::ToggleInfoTips(BallGameModel& model) {
+    model.SetShowInfoTip(!model.ShowInfoTip());
+    for (Fielder* fielder : model.AllFielders()) {
+        fielder->ToggleInfoTip(model.ShowInfoTip());
     }
 }
 
-void MatchCheats::ToggleFielderAnimationStates() {
-    BallGameModel::Instance()->SetShowFielderAnimationStates(!BallGameModel::Instance()->ShowFielderAnimationStates());
-    for (Fielder* fielder : BallGameModel::Instance()->AllFielders()) {
-        fielder->ToggleAnimationDebugText(BallGameModel::Instance()->ShowFielderAnimationStates());
+void MatchCheats::ToggleFielderAnimationStates(BallGameModel& model) {
+    model.SetShowFielderAnimationStates(!model.ShowFielderAnimationStates());
+    for (Fielder* fielder : model.AllFielders()) {
+        fielder->ToggleAnimationDebugText(model.ShowFielderAnimationStates());
     }
 }
 
-void MatchCheats::ToggleShowDebugMenuPitcherSubInfo() {
-    BallGameModel& model = *BallGameModel::Instance();
+void MatchCheats::ToggleShowDebugMenuPitcherSubInfo(BallGameModel& model) {
     model.SetShowPitcherSubDebugInfo(!model.ShowPitcherSubDebugInfo());
     if (!model.ShowPitcherSubDebugInfo()) {
         Presentation::HideSubstitutionDebugText();
     }
 }
 
-void MatchCheats::TriggerAiSubstitution() {
-    BallGameModel& model = *BallGameModel::Instance();
+void MatchCheats::TriggerAiSubstitution(BallGameModel& model) {
     if (model.PitcherSubstitutionController()) {
         if (model.CurrentPitcherHasFacedOneBatter()) {
             framework::Log::Warning("Trigger Ai Substitution - pitcher...");
@@ -163,8 +158,8 @@ void MatchCheats::TriggerAiSubstitution() {
     }
 }
 
-void MatchCheats::DepletePitcherStamina() {
-    if (const auto pitcher = BallGameModel::Instance()->GetCurrentPitcherEntry()) {
+void MatchCheats::DepletePitcherStamina(BallGameModel& model) {
+    if (const auto pitcher = model.GetCurrentPitcherEntry()) {
         framework::Log::Warning("Cheat_DepletePitcherStamina!");
         pitcher->GameData()->Cheat_SetStamina(0.0f);
     }
@@ -236,15 +231,14 @@ void BattingPracticeDebug::DoDestroy() {
 }
 
 void BattingPracticeDebug::ChangeRunner(eBaseType baseType) {
-    if (Runner* runner = BallGameModel::Instance()->RunnerCollection()
-                             ? BallGameModel::Instance()->RunnerCollection()->GetRunnerAtBase(baseType)
-                             : nullptr) {
+    BallGameModel& model = *BallGameModel::Instance();
+    if (Runner* runner = model.RunnerCollection() ? model.RunnerCollection()->GetRunnerAtBase(baseType) : nullptr) {
         // The next reset takes him away.
         runner->SetActiveState(Runner::eActiveState::Inactive);
     } else {
         GameSetup::Current().SetBattingPracticeNewRunnerBase(baseType);
     }
-    MatchCheats::EndPlay();
+    MatchCheats::EndPlay(model);
 }
 
 void BattingPracticeDebug::Apply() const {

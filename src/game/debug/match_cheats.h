@@ -14,26 +14,29 @@
 
 namespace game {
 
+class BallGameModel;
+
 namespace debug {
 class Page;
 }  // namespace debug
 
-/// The one-shot actions of the debug menu's page for the match. Its switches are properties of the match and the ball.
+/// The one-shot actions of the debug menu's page for the match, on the match that the page belongs to. Its switches are
+/// properties of the match and the ball.
 struct MatchCheats {
-    static void EndPlay();
-    static void EndHalfInning();
+    static void EndPlay(BallGameModel& model);
+    static void EndHalfInning(BallGameModel& model);
     /// Never makes the third out, nor fewer than none.
-    static void ChangeOuts(int change);
-    static void WalkBatter();
-    static void ReplayIntroSequence();
-    static void AddRun(TeamSide side);
-    static void IncrementInning();
-    static void ToggleInfoTips();
-    static void ToggleFielderAnimationStates();
+    static void ChangeOuts(BallGameModel& model, int change);
+    static void WalkBatter(BallGameModel& model);
+    static void ReplayIntroSequence(BallGameModel& model);
+    static void AddRun(BallGameModel& model, TeamSide side);
+    static void IncrementInning(BallGameModel& model);
+    static void ToggleInfoTips(BallGameModel& model);
+    static void ToggleFielderAnimationStates(BallGameModel& model);
     /// Switched off, the HUD's line on the computer's substitutions goes too.
-    static void ToggleShowDebugMenuPitcherSubInfo();
-    static void TriggerAiSubstitution();
-    static void DepletePitcherStamina();
+    static void ToggleShowDebugMenuPitcherSubInfo(BallGameModel& model);
+    static void TriggerAiSubstitution(BallGameModel& model);
+    static void DepletePitcherStamina(BallGameModel& model);
     /// Forces every hit towards that foul pole, or stops forcing hits.
     static void ToggleFoulPoleHit(FieldSide side);
 };

@@ -40,7 +40,7 @@ TEST_F(HalfInningStart, APinchHitterSentInWhileTheWipeOpensIsAtThePlateWhenThePl
     });
     const auto nextHalfInning = [&] {
         RunUntil([&] { return playsStarted > 0; }, "a play", 120 * probe::kFramesPerSecond);
-        MatchCheats::EndHalfInning();
+        MatchCheats::EndHalfInning(model);
         RunUntil([&] { return IsWipeOpening(model); }, "the wipe that opens a half inning",
                  120 * probe::kFramesPerSecond);
         playsStarted = 0;
