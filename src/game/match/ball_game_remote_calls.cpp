@@ -38,10 +38,6 @@ constexpr float kLongestInjuryDays = 1000.0f;
 constexpr int kFirstGameYear = 1900;
 constexpr int kLastGameYear = 9999;
 
-bool IsMatchSetUp() {
-    return BallGameModel::IsValid() && BallGameModel::Instance()->Score();
-}
-
 template <class T>
 bool IsUpTo(int value, T last) {
     return value >= 0 && value <= static_cast<int>(last);
@@ -67,12 +63,12 @@ std::shared_ptr<PlayerData> SentPlayer(int playerId) {
     return PlayerDataManager::Instance()->GetPlayerData(playerId);
 }
 
-bool IsAtBat(int playerId) {
-    return BallGameModel::Instance()->GetOffenseLineup()->HasPlayer(playerId) && SentPlayer(playerId);
+bool IsAtBat(const BallGameModel& model, int playerId) {
+    return model.GetOffenseLineup()->HasPlayer(playerId) && SentPlayer(playerId);
 }
 
-bool IsInField(int playerId) {
-    return BallGameModel::Instance()->GetDefenseLineup()->HasPlayer(playerId) && SentPlayer(playerId);
+bool IsInField(const BallGameModel& model, int playerId) {
+    return model.GetDefenseLineup()->HasPlayer(playerId) && SentPlayer(playerId);
 }
 
 void TakeOverReset(BallGameModel& model, bool newHalfInning, bool newBatter) {
@@ -144,27 +140,36 @@ ENGINE_TYPE(BallGameRemoteCalls, engine::Component) {
     type.Method("RPC_SetPlayerInjury", &BallGameRemoteCalls::RPC_SetPlayerInjury);
 }
 
+void BallGameRemoteCalls::OnCreate() {
+    _match = GetComponent<BallGameModel>();
+}
+
+bool BallGameRemoteCalls::IsMatchSetUp() const {
+    const BallGameModel* match = _match.Get();
+    return match != nullptr && match->Score();
+}
+
 void BallGameRemoteCalls::StartPlay() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->StartPlay();
+        Match().StartPlay();
     }
 }
 
 void BallGameRemoteCalls::RPC_ResetWipe(bool doWipeReset) {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->ResetWipe(doWipeReset);
+        Match().ResetWipe(doWipeReset);
     }
 }
 
 void BallGameRemoteCalls::RPC_TransitionCamera(bool isBatCutoff) {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->TransitionCamera(isBatCutoff);
+        Match().TransitionCamera(isBatCutoff);
     }
 }
 
 void BallGameRemoteCalls::RPC_ResetPlay(bool newHalfInning, bool newBatter, bool isHomeRun) {
     if (IsMatchSetUp()) {
-        BallGameModel& model = *BallGameModel::Instance();
+        BallGameModel& model = Match();
         model.BeginReset(eBallGameState::Reset);
         model.ClearPlayFlags();
         TakeOverReset(model, newHalfInning, newBatter);
@@ -174,7 +179,7 @@ void BallGameRemoteCalls::RPC_ResetPlay(bool newHalfInning, bool newBatter, bool
 
 void BallGameRemoteCalls::RPC_RestoreInProgressGame(bool newHalfInning, bool newBatter) {
     if (IsMatchSetUp()) {
-        BallGameModel& model = *BallGameModel::Instance();
+        BallGameModel& model = Match();
         model.BeginReset(eBallGameState::RestoreInProgressGame);
         TakeOverReset(model, newHalfInning, newBatter);
         model.OpenRestoreBarrier();
@@ -183,34 +188,34 @@ void BallGameRemoteCalls::RPC_RestoreInProgressGame(bool newHalfInning, bool new
 
 void BallGameRemoteCalls::RPC_ClientReceivedSyncPacket() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->_waitForClientSync = false;
+        Match()._waitForClientSync = false;
     }
 }
 
 void BallGameRemoteCalls::EndHalfInning() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->EndHalfInning();
+        Match().EndHalfInning();
     }
 }
 
 void BallGameRemoteCalls::RPC_ChangeHalfInning() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->SetSetupNewHalfInning(true);
-        BallGameModel::Instance()->ChangeHalfInning();
+        Match().SetSetupNewHalfInning(true);
+        Match().ChangeHalfInning();
     }
 }
 
 void BallGameRemoteCalls::DispatchBetweenHalfInningStarted() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->DispatchBetweenHalfInningStarted();
+        Match().DispatchBetweenHalfInningStarted();
     }
 }
 
 void BallGameRemoteCalls::RPC_TriggerScreenWipeOnClient() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->SetIsSubstitutionButtonPressAllowed(false);
-        Presentation::CloseWipe(engine::Bind(this, [] {
-            BallGameModel::Instance()->LowerFigures(true);
+        Match().SetIsSubstitutionButtonPressAllowed(false);
+        Presentation::CloseWipe(engine::Bind(this, [this] {
+            Match().LowerFigures(true);
             Presentation::OpenWipe(0.0f, &Presentation::PlayMidInningScoreboardIntro);
         }));
     }
@@ -218,14 +223,14 @@ void BallGameRemoteCalls::RPC_TriggerScreenWipeOnClient() {
 
 void BallGameRemoteCalls::TransitionOutScoreboard() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->TransitionOutScoreboard();
+        Match().TransitionOutScoreboard();
     }
 }
 
 void BallGameRemoteCalls::RPC_DispatchPlayHomeRunSequence(int runsScored) {
     if (IsMatchSetUp() && IsUpTo(runsScored, kBaseCount)) {
-        BallGameModel::Instance()->SetCurrentHomeRunTotal(runsScored);
-        BallGameModel::Instance()->DispatchPlayHomeRunSequence();
+        Match().SetCurrentHomeRunTotal(runsScored);
+        Match().DispatchPlayHomeRunSequence();
     }
 }
 
@@ -237,85 +242,85 @@ void BallGameRemoteCalls::RPC_HomeRunSequenceView_SetHRStats(float distance, flo
 
 void BallGameRemoteCalls::TriggerForfeit(int side, int forfeitType) {
     if (IsMatchSetUp() && IsSide(side) && IsUpTo(forfeitType, eForfeitType::Disconnected)) {
-        BallGameModel::Instance()->TriggerForfeit(TeamSide{side}, eForfeitType{forfeitType});
+        Match().TriggerForfeit(TeamSide{side}, eForfeitType{forfeitType});
     }
 }
 
 void BallGameRemoteCalls::SetEndGameType(int gameOverType) {
     if (IsMatchSetUp() && gameOverType != 0 && IsUpTo(gameOverType, eGameOverType::QuitGame)) {
-        BallGameModel::Instance()->EndGame(eGameOverType{gameOverType});
+        Match().EndGame(eGameOverType{gameOverType});
     }
 }
 
 void BallGameRemoteCalls::SyncScoreboard() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->SyncScoreboard();
+        Match().SyncScoreboard();
     }
 }
 
 void BallGameRemoteCalls::StopTimer() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->StopTimer();
+        Match().StopTimer();
     }
 }
 
 void BallGameRemoteCalls::RPC_HudView_ShowEndOfGameScoreboard() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->ShowEndOfGameScoreboard();
+        Match().ShowEndOfGameScoreboard();
     }
 }
 
 void BallGameRemoteCalls::DispatchLeaveGame() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->DispatchLeaveGame();
+        Match().DispatchLeaveGame();
     }
 }
 
 void BallGameRemoteCalls::RPC_SetCurrentPitcherHasFacedOneBatter(bool value) {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->SetCurrentPitcherHasFacedOneBatter(value);
+        Match().SetCurrentPitcherHasFacedOneBatter(value);
     }
 }
 
 void BallGameRemoteCalls::RPC_SetStealAttemptOngoing(bool value) {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->SetStealAttemptOngoing(value);
+        Match().SetStealAttemptOngoing(value);
     }
 }
 
 void BallGameRemoteCalls::RPC_SetDuringPickOffPlay(bool value) {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->SetDuringPickOffPlay(value);
+        Match().SetDuringPickOffPlay(value);
     }
 }
 
 void BallGameRemoteCalls::RPC_SetWasBallPitched(bool value) {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->SetWasBallPitched(value);
+        Match().SetWasBallPitched(value);
     }
 }
 
 void BallGameRemoteCalls::RPC_SetHitType(int hitType) {
     if (IsMatchSetUp() && (hitType == -1 || IsUpTo(hitType, eHitType::Bunt))) {
-        BallGameModel::Instance()->SetHitType(eHitType{hitType});
+        Match().SetHitType(eHitType{hitType});
     }
 }
 
 void BallGameRemoteCalls::RPC_SetHitQuality(int hitQuality) {
     if (IsMatchSetUp() && IsUpTo(hitQuality, HitQuality::Good)) {
-        BallGameModel::Instance()->SetHitQuality(HitQuality{hitQuality});
+        Match().SetHitQuality(HitQuality{hitQuality});
     }
 }
 
 void BallGameRemoteCalls::RPC_ResetDropBat() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->ResetDropBat();
+        Match().ResetDropBat();
     }
 }
 
 void BallGameRemoteCalls::RPCBestCatcherChanged(int position) {
     if (IsMatchSetUp() && IsFielder(position)) {
-        BallGameModel& model = *BallGameModel::Instance();
+        BallGameModel& model = Match();
         model.SetBestCatcherPosition(eDefensePosition{position});
         model.SetBestCatcher(model.GetFielder(eDefensePosition{position}));
         model.OnBestCatcherChanged.Raise();
@@ -324,51 +329,51 @@ void BallGameRemoteCalls::RPCBestCatcherChanged(int position) {
 
 void BallGameRemoteCalls::RPCBallHasTouchedGround() {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->OnBallHasTouchedGround.Raise();
+        Match().OnBallHasTouchedGround.Raise();
     }
 }
 
 void BallGameRemoteCalls::RPC_EnableFieldingMode(bool enable, bool stealing, bool isLowBall) {
     if (IsMatchSetUp()) {
-        BallGameModel::Instance()->EnableFieldingMode(enable, stealing, isLowBall, false);
+        Match().EnableFieldingMode(enable, stealing, isLowBall, false);
     }
 }
 
 void BallGameRemoteCalls::DispatchBallThrownAttemptResult(int thrower, int receiver, int throwType, float catchTime) {
     if (IsMatchSetUp() && IsFielder(thrower) && (receiver == -1 || IsFielder(receiver)) &&
         IsUpTo(throwType, eThrowType::FakeThrow) && std::isfinite(catchTime)) {
-        BallGameModel::Instance()->DispatchBallThrownAttemptResult(
-            eDefensePosition{thrower}, eDefensePosition{receiver}, eThrowType{throwType}, catchTime);
+        Match().DispatchBallThrownAttemptResult(eDefensePosition{thrower}, eDefensePosition{receiver},
+                                                eThrowType{throwType}, catchTime);
     }
 }
 
 void BallGameRemoteCalls::RPC_BallGameModel_DispatchOverthrow(int location, engine::Vec3 velocity) {
     if (IsMatchSetUp() && IsUpTo(location, eThrowLocation::ke_PitchOut) && std::isfinite(engine::SqrLength(velocity))) {
-        BallGameModel::Instance()->OnOverthrow.Raise(eThrowLocation{location}, velocity);
+        Match().OnOverthrow.Raise(eThrowLocation{location}, velocity);
     }
 }
 
 void BallGameRemoteCalls::RPC_Score_AddRunsToInning(int runs, int inning, int side) {
-    if (IsMatchSetUp() && IsBooking(runs, side) && IsUpTo(inning, BallGameModel::Instance()->Inning() + 1)) {
-        BallGameModel::Instance()->Score()->AddRunsToInning(runs, inning, TeamSide{side});
+    if (IsMatchSetUp() && IsBooking(runs, side) && IsUpTo(inning, Match().Inning() + 1)) {
+        Match().Score()->AddRunsToInning(runs, inning, TeamSide{side});
     }
 }
 
 void BallGameRemoteCalls::RPC_Score_AddHits(int hits, int side) {
     if (IsMatchSetUp() && IsBooking(hits, side)) {
-        BallGameModel::Instance()->Score()->AddHits(hits, TeamSide{side});
+        Match().Score()->AddHits(hits, TeamSide{side});
     }
 }
 
 void BallGameRemoteCalls::RPC_Score_AddErrors(int errors, int side) {
     if (IsMatchSetUp() && IsBooking(errors, side)) {
-        BallGameModel::Instance()->Score()->AddErrors(errors, TeamSide{side});
+        Match().Score()->AddErrors(errors, TeamSide{side});
     }
 }
 
 void BallGameRemoteCalls::RPC_LineupCard_IncreaseBattingStat(int playerId, int stat, int quantity, int side) {
     if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, BattingResults::CumulativeStats::StolenBase)) {
-        LineupCard& card = *BallGameModel::Instance()->GetLineup(TeamSide{side});
+        LineupCard& card = *Match().GetLineup(TeamSide{side});
         if (const auto entry = card.GetBatterEntryByPlayerId(playerId)) {
             card.IncreaseBattingStat(*entry, BattingResults::CumulativeStats{stat}, quantity);
         }
@@ -377,7 +382,7 @@ void BallGameRemoteCalls::RPC_LineupCard_IncreaseBattingStat(int playerId, int s
 
 void BallGameRemoteCalls::RPC_LineupCard_IncreasePitchingStat(int playerId, int stat, int quantity, int side) {
     if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, PitchingResults::CumulativeStats::HitByPitch)) {
-        LineupCard& card = *BallGameModel::Instance()->GetLineup(TeamSide{side});
+        LineupCard& card = *Match().GetLineup(TeamSide{side});
         if (const auto entry = card.GetPitcherEntryByPlayerId(playerId)) {
             card.IncreasePitchingStat(entry.get(), PitchingResults::CumulativeStats{stat}, quantity);
         }
@@ -386,7 +391,7 @@ void BallGameRemoteCalls::RPC_LineupCard_IncreasePitchingStat(int playerId, int 
 
 void BallGameRemoteCalls::RPC_LineupCard_IncreaseFieldingStat(int playerId, int stat, int quantity, int side) {
     if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, FieldingResults::CumulativeStats::Error)) {
-        LineupCard& card = *BallGameModel::Instance()->GetLineup(TeamSide{side});
+        LineupCard& card = *Match().GetLineup(TeamSide{side});
         if (const auto entry = card.GetPlayerEntryByPlayerId(playerId)) {
             card.IncreaseFieldingStat(*entry, FieldingResults::CumulativeStats{stat}, quantity);
         }
@@ -407,7 +412,7 @@ void BallGameRemoteCalls::RPC_Stats_SetGameStat(int playerId, int stat, int quan
 
 void BallGameRemoteCalls::RPC_ChangeWinningPitcher(int winningSide, int winningId, int losingId, int savingId) {
     if (IsMatchSetUp() && IsSide(winningSide)) {
-        BallGameModel& model = *BallGameModel::Instance();
+        BallGameModel& model = Match();
         const LineupCard& winners = *model.GetLineup(TeamSide{winningSide});
         const LineupCard& losers = *model.GetLineup(TeamSideExt::OtherSide(TeamSide{winningSide}));
         model.OfficialScorer()->ChangeWinningPitcher(
@@ -418,78 +423,78 @@ void BallGameRemoteCalls::RPC_ChangeWinningPitcher(int winningSide, int winningI
 
 void BallGameRemoteCalls::RPC_UpdateCurrentPitcherStamina(int playerId, float stamina) {
     if (IsMatchSetUp() && std::isfinite(stamina)) {
-        if (const auto pitcher = BallGameModel::Instance()->GetDefenseLineup()->GetPitcherEntryByPlayerId(playerId)) {
+        if (const auto pitcher = Match().GetDefenseLineup()->GetPitcherEntryByPlayerId(playerId)) {
             pitcher->GameData()->SetStamina(stamina);
         }
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceBatter(int playerId) {
-    if (IsMatchSetUp() && IsAtBat(playerId) && BallGameModel::Instance()->CurrentAtBat()) {
-        BallGameModel::Instance()->ReplaceBatter(SentPlayer(playerId));
+    if (IsMatchSetUp() && IsAtBat(Match(), playerId) && Match().CurrentAtBat()) {
+        Match().ReplaceBatter(SentPlayer(playerId));
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceBatterWithPitcher(int playerId) {
-    if (IsMatchSetUp() && IsAtBat(playerId) && BallGameModel::Instance()->CurrentAtBat()) {
-        BallGameModel::Instance()->ReplaceBatterWithPitcher(SentPlayer(playerId));
+    if (IsMatchSetUp() && IsAtBat(Match(), playerId) && Match().CurrentAtBat()) {
+        Match().ReplaceBatterWithPitcher(SentPlayer(playerId));
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplacePitcher(int playerId) {
-    if (IsMatchSetUp() && IsInField(playerId)) {
-        BallGameModel::Instance()->ReplacePitcher(SentPlayer(playerId));
+    if (IsMatchSetUp() && IsInField(Match(), playerId)) {
+        Match().ReplacePitcher(SentPlayer(playerId));
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplacePitcherWhileOnOffense(int playerId) {
-    if (IsMatchSetUp() && IsAtBat(playerId)) {
-        BallGameModel::Instance()->DoReplacePitcherWhileOnOffense(SentPlayer(playerId));
+    if (IsMatchSetUp() && IsAtBat(Match(), playerId)) {
+        Match().DoReplacePitcherWhileOnOffense(SentPlayer(playerId));
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceFielder(int battingPos, int playerId) {
-    if (IsMatchSetUp() && IsInField(playerId) && IsBattingPlace(battingPos)) {
-        BallGameModel::Instance()->DoReplaceFielder(battingPos, SentPlayer(playerId), false);
+    if (IsMatchSetUp() && IsInField(Match(), playerId) && IsBattingPlace(battingPos)) {
+        Match().DoReplaceFielder(battingPos, SentPlayer(playerId), false);
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceFielderWithPitcher(int battingPos, int playerId) {
-    if (IsMatchSetUp() && IsInField(playerId) && IsBattingPlace(battingPos)) {
-        BallGameModel::Instance()->DoReplaceFielder(battingPos, SentPlayer(playerId), true);
+    if (IsMatchSetUp() && IsInField(Match(), playerId) && IsBattingPlace(battingPos)) {
+        Match().DoReplaceFielder(battingPos, SentPlayer(playerId), true);
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceBattingLineupEntry(int battingPos, int playerId) {
-    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos)) {
-        BallGameModel::Instance()->DoReplaceBattingLineupEntry(battingPos, SentPlayer(playerId), false);
+    if (IsMatchSetUp() && IsAtBat(Match(), playerId) && IsBattingPlace(battingPos)) {
+        Match().DoReplaceBattingLineupEntry(battingPos, SentPlayer(playerId), false);
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceBattingLineupEntryWithPitcher(int battingPos, int playerId) {
-    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos)) {
-        BallGameModel::Instance()->DoReplaceBattingLineupEntry(battingPos, SentPlayer(playerId), true);
+    if (IsMatchSetUp() && IsAtBat(Match(), playerId) && IsBattingPlace(battingPos)) {
+        Match().DoReplaceBattingLineupEntry(battingPos, SentPlayer(playerId), true);
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceRunner(int baseType, int battingPos, int playerId) {
-    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos) &&
+    if (IsMatchSetUp() && IsAtBat(Match(), playerId) && IsBattingPlace(battingPos) &&
         IsUpTo(baseType, eBaseType::ke_HomePlate)) {
-        BallGameModel::Instance()->DoReplaceRunner(eBaseType{baseType}, battingPos, SentPlayer(playerId), false);
+        Match().DoReplaceRunner(eBaseType{baseType}, battingPos, SentPlayer(playerId), false);
     }
 }
 
 void BallGameRemoteCalls::RPC_ReplaceRunnerWithPitcher(int baseType, int battingPos, int playerId) {
-    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos) &&
+    if (IsMatchSetUp() && IsAtBat(Match(), playerId) && IsBattingPlace(battingPos) &&
         IsUpTo(baseType, eBaseType::ke_HomePlate)) {
-        BallGameModel::Instance()->DoReplaceRunner(eBaseType{baseType}, battingPos, SentPlayer(playerId), true);
+        Match().DoReplaceRunner(eBaseType{baseType}, battingPos, SentPlayer(playerId), true);
     }
 }
 
 void BallGameRemoteCalls::RPC_SwitchPlayerFieldPositions(int side, int position1, int position2, bool useDH) {
     if (IsMatchSetUp() && IsSide(side) && IsFielder(position1) && IsFielder(position2) && position1 != position2) {
-        BallGameModel::Instance()->DoSwitchPlayerFieldPositions(TeamSide{side}, eZarvoTeamPosition{position1},
-                                                                eZarvoTeamPosition{position2}, useDH);
+        Match().DoSwitchPlayerFieldPositions(TeamSide{side}, eZarvoTeamPosition{position1},
+                                             eZarvoTeamPosition{position2}, useDH);
     }
 }
 
@@ -498,14 +503,14 @@ void BallGameRemoteCalls::RPC_SetPlayerInjury(int playerId, int side, int injury
     const bool isRealDate = gameYear >= kFirstGameYear && gameYear <= kLastGameYear && gameMonth >= 1 &&
                             gameMonth <= 12 && gameDay >= 1 &&
                             gameDay <= engine::DateTime::DaysInMonth(gameYear, gameMonth);
-    if (!IsMatchSetUp() || !IsSide(side) ||
-        !BallGameModel::Instance()->GetLineup(TeamSide{side})->HasPlayer(playerId) || !SentPlayer(playerId) ||
-        !IsUpTo(injury, engine::ToInt(eInjury::Count) - 1) || !IsUpTo(bodySide, engine::ToInt(eBodySide::Count) - 1) ||
+    if (!IsMatchSetUp() || !IsSide(side) || !Match().GetLineup(TeamSide{side})->HasPlayer(playerId) ||
+        !SentPlayer(playerId) || !IsUpTo(injury, engine::ToInt(eInjury::Count) - 1) ||
+        !IsUpTo(bodySide, engine::ToInt(eBodySide::Count) - 1) ||
         !IsUpTo(severity, engine::ToInt(eInjurySeverity::Count) - 1) || !std::isfinite(days) || days < 0.0f ||
         days > kLongestInjuryDays || !isRealDate) {
         return;
     }
-    BallGameModel::Instance()->DoSetPlayerInjury(
+    Match().DoSetPlayerInjury(
         TeamSide{side},
         std::make_shared<PlayerInjury>(playerId, eInjury{injury}, eBodySide{bodySide}, eInjurySeverity{severity}, days,
                                        engine::DateTime(gameYear, gameMonth, gameDay)));

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
-/// Receives the online peer's calls to the match object; each is a described method of the call's name. A call with a
-/// value that is out of range, or that comes while no match is set up, is dropped.
+class BallGameModel;
+
+/// Receives the online peer's calls to the match object beside it on the match's node; each is a described method of
+/// the call's name. A call with a value that is out of range, or that comes while that match is not set up, is dropped.
 class BallGameRemoteCalls : public engine::Component {
     ENGINE_DESCRIBED(BallGameRemoteCalls);
 
 public:
+    void OnCreate() override;
+
     // The flow of the match.
     void StartPlay();
     void RPC_ResetWipe(bool doWipeReset);
@@ -75,6 +80,13 @@ public:
     void RPC_SwitchPlayerFieldPositions(int side, int position1, int position2, bool useDH);
     void RPC_SetPlayerInjury(int playerId, int side, int injury, int bodySide, int severity, float days, int gameYear,
                              int gameMonth, int gameDay);
+
+private:
+    /// The match that these calls are bound to.
+    BallGameModel& Match() const { return *_match; }
+    bool IsMatchSetUp() const;
+
+    engine::Ref<BallGameModel> _match;
 };
 
 }  // namespace game
