@@ -16,6 +16,7 @@ ENGINE_TYPE(BallGameStateMachine, utils::StateMachine) {}
 
 void BallGameStateMachine::OnCreate() {
     _eventReceiver = GetComponent<framework::Kelm_EventReceiver>();
+    _match = GetComponentInParent<BallGameModel>();
     SetManualMode(true);
     SetAutoStart(false);
     SetStartState<BallGameStateIntro>();
@@ -24,9 +25,9 @@ void BallGameStateMachine::OnCreate() {
 
 void BallGameStateMachine::OnStart() {
     StateMachine::OnStart();
-    SimulationManager::Instance()->OnPreLogic.Add(this, &BallGameStateMachine::OnExecute);
-    BallGameModel::Instance()->OnSetupCompleted.Add(this, &BallGameStateMachine::OnSetupCompleted);
-    BallGameModel::Instance()->OnGameForfeit.Add(this, &BallGameStateMachine::OnGameForfeit);
+    _subscriptions.Add(SimulationManager::Instance()->OnPreLogic, this, &BallGameStateMachine::OnExecute);
+    _subscriptions.Add(Match().OnSetupCompleted, this, &BallGameStateMachine::OnSetupCompleted);
+    _subscriptions.Add(Match().OnGameForfeit, this, &BallGameStateMachine::OnGameForfeit);
 }
 
 void BallGameStateMachine::OnDestroy() {
@@ -43,7 +44,7 @@ void BallGameStateMachine::CreateTransitions() {
 }
 
 void BallGameStateMachine::OnSetupCompleted() {
-    if (BallGameModel::Instance()->IsNetworkObserver()) {
+    if (Match().IsNetworkObserver()) {
         SetStartState<BallGameStateReset>();
     }
     StartStateMachine();
@@ -55,7 +56,7 @@ void BallGameStateMachine::OnGameForfeit() {
 }
 
 void BallGameStateMachine::OnExecute(float deltaTime) {
-    if (!IsStarted() || BallGameModel::Instance()->IsDummy()) {
+    if (!IsStarted() || Match().IsDummy()) {
         return;
     }
     _eventReceiver->ReceiveEvents();
@@ -68,14 +69,13 @@ void BallGameStateMachine::OnExecute(float deltaTime) {
 bool BallGameStateMachine::IsResetDue() const {
     const bool isNewMatchReady =
         Happened(eBallGameEvent::IntroCompleted) && !GameSetup::Current().IsContinuingGameInProgress();
-    const bool isNextPitchDue = Happened(eBallGameEvent::PlayCompleted) &&
-                                !BallGameModel::Instance()->SetupNewHalfInning() &&
-                                !BallGameModel::Instance()->IsGameOver();
+    const bool isNextPitchDue =
+        Happened(eBallGameEvent::PlayCompleted) && !Match().SetupNewHalfInning() && !Match().IsGameOver();
     return isNewMatchReady || isNextPitchDue || Happened(eBallGameEvent::BetweenHalfInningCompleted);
 }
 
 bool BallGameStateMachine::CheckAndExecuteTransition(int transitionId) {
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     if (model.State() == eBallGameState::Destruction) {
         return false;
     }
@@ -106,8 +106,17 @@ bool BallGameStateMachine::CheckAndExecuteTransition(int transitionId) {
 }
 
 bool BallGameState::In() {
-    BallGameModel::Instance()->SetState(Type());
+    Match().SetState(Type());
     return false;
+}
+
+BallGameModel& BallGameState::Match() const {
+    return GetComponent<BallGameStateMachine>()->Match();
+}
+
+BallGameModel* BallGameState::MatchStillInPlay() const {
+    // The match's node retires its own components before the states beneath it.
+    return BallGameModel::IsValid() ? &Match() : nullptr;
 }
 
 void BallGameState::SendEvent(eBallGameEvent event) const {

@@ -2,12 +2,15 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/scene/kelm_events.h"
 #include "game/match/types/match_enums.h"
 #include "utils/fsm/state.h"
 #include "utils/fsm/state_machine.h"
 
 namespace game {
+
+class BallGameModel;
 
 enum class eBallGameEvent {
     Initialized,
@@ -24,7 +27,7 @@ class BallGameEventList : public framework::Kelm_EventList<eBallGameEvent> {
 };
 
 /// Takes the match through its phases, one pass before each logic frame. A state reports that it is done by an event,
-/// which the next pass sees.
+/// which the next pass sees. It stands on a child of the match's node, and serves that match.
 class BallGameStateMachine : public utils::StateMachine {
     ENGINE_DESCRIBED(BallGameStateMachine);
 
@@ -39,6 +42,7 @@ public:
     };
 
     void SendEvent(eBallGameEvent event) { _eventReceiver->SendEvent(event); }
+    BallGameModel& Match() const { return *_match; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -56,6 +60,9 @@ private:
     bool IsResetDue() const;
 
     engine::Ref<framework::Kelm_EventReceiver> _eventReceiver;
+    engine::Ref<BallGameModel> _match;
+    /// The logic's and the match's handlers, from its start to its end.
+    engine::Subscriptions _subscriptions;
 };
 
 /// A phase of the match. Entering it tells the match object.
@@ -66,6 +73,10 @@ public:
 
 protected:
     void SendEvent(eBallGameEvent event) const;
+    /// The match of this state's machine.
+    BallGameModel& Match() const;
+    /// Null once the match is being taken down with its scene, which ends its phases after it.
+    BallGameModel* MatchStillInPlay() const;
 };
 
 }  // namespace game

@@ -56,17 +56,17 @@ bool BallGameStateIntro::In() {
 
 void BallGameStateIntro::KickOffIntro() {
     BallGameState::In();
-    BallGameModel::Instance()->DispatchIntroStarted();
+    Match().DispatchIntroStarted();
     engine::Time::SetScale(GlobalData::Instance()->AdjustTimeScaleForAutoPlay(engine::Time::Scale()));
     if (GameSetup::Current().GameMode() != eGameMode::Demo) {
-        BallGameModel::Instance()->FinishedInitializing();
+        Match().FinishedInitializing();
     }
     SendEvent(eBallGameEvent::IntroCompleted);
 }
 
 bool BallGameStateReset::In() {
     BallGameState::In();
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     // Online, the peer leads the reset until this device has had a state of its own.
     if (model.IsMultiplayer() && (model.IsNetworkObserver() || !SM()->GetLastState())) {
         SendEvent(eBallGameEvent::ResetCompleted);
@@ -78,7 +78,7 @@ bool BallGameStateReset::In() {
 }
 
 void BallGameStateReset::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
-    BallGameModel::Instance()->UpdateAutosave();
+    Match().UpdateAutosave();
     SendEvent(eBallGameEvent::ResetCompleted);
 }
 
@@ -88,7 +88,7 @@ void BallGameStateReset::Out() {
 
 bool BallGameStateRestoreInProgressGame::In() {
     BallGameState::In();
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     if (!model.IsNetworkObserver() || !MatchLink::IsOnlineGame()) {
         _subscriptions.Add(model.OnRestoreInProgressGame, this,
                            [this] { SendEvent(eBallGameEvent::RestoreInProgressGameCompleted); });
@@ -106,7 +106,7 @@ void BallGameStateRestoreInProgressGame::Out() {
 
 bool BallGameStatePlay::In() {
     BallGameState::In();
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     SimulationManager::Instance()->ResetTime();
     _fielderDispatcherController = ControllerFactory::CreateFielderDispatcherController(
         model, *model.FielderDispatcher(), GameSetup::Current().GetDefenseDevice());
@@ -118,7 +118,7 @@ bool BallGameStatePlay::In() {
 }
 
 bool BallGameStatePlay::Execute() {
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     if (model.IsHomeRunSequencePlaying()) {
         return true;
     }
@@ -160,7 +160,7 @@ float BallGameStatePlay::EndOfPlayDelay(const BallGameModel& model) {
 
 void BallGameStatePlay::OnOut(Runner* /*runner*/, eOutType /*outType*/, int /*playOutCount*/) {
     framework::Log::Info("OnOut called - checking for end of inning");
-    if (BallGameModel::Instance()->IsHalfInningOver()) {
+    if (Match().IsHalfInningOver()) {
         framework::Log::Info("OnOut says half inning is over, calling EndPlay");
         EndPlay();
     }
@@ -168,12 +168,12 @@ void BallGameStatePlay::OnOut(Runner* /*runner*/, eOutType /*outType*/, int /*pl
 
 void BallGameStatePlay::EndPlay() {
     framework::Log::Info("BallGameStatePlay.EndPlay called, going to send PlayCompleted event");
-    BallGameModel::Instance()->EndPlay(engine::Bind(this, [this] { SendEvent(eBallGameEvent::PlayCompleted); }));
+    Match().EndPlay(engine::Bind(this, [this] { SendEvent(eBallGameEvent::PlayCompleted); }));
 }
 
 void BallGameStatePlay::Out() {
     _subscriptions.Clear();
-    if (const auto model = BallGameModel::Instance()) {
+    if (BallGameModel* const model = MatchStillInPlay()) {
         if (model->FielderDispatcher()) {
             model->FielderDispatcher()->ClearFocusedFielder();
         }
@@ -190,13 +190,13 @@ bool BallGameStateBetweenHalfInning::In() {
     BallGameState::In();
     _pending = std::make_unique<DelayedCallbackMockup>(_scoreboardCameraTransitionDelay,
                                                        [this] { OnScoreboardCameraTransition(); });
-    BallGameModel::Instance()->DispatchBetweenHalfInningStarted();
+    Match().DispatchBetweenHalfInningStarted();
     return false;
 }
 
 void BallGameStateBetweenHalfInning::OnScoreboardCameraTransition() {
-    BallGameModel::Instance()->TriggerScreenWipeOnClient();
-    BallGameModel::Instance()->SetIsSubstitutionButtonPressAllowed(false);
+    Match().TriggerScreenWipeOnClient();
+    Match().SetIsSubstitutionButtonPressAllowed(false);
     Presentation::CloseWipe(engine::Bind(this, &BallGameStateBetweenHalfInning::ShowScoreboard));
 }
 
@@ -205,18 +205,18 @@ void BallGameStateBetweenHalfInning::ShowScoreboard() {
     if (SM()->GetCurrentState() != this) {
         return;
     }
-    BallGameModel::Instance()->LowerFigures(false);
+    Match().LowerFigures(false);
     _pending = std::make_unique<DelayedCallbackMockup>(_halfInningDurationDelay,
-                                                       [] { BallGameModel::Instance()->TransitionOutScoreboard(); });
-    BallGameModel::Instance()->SetIsPauseButtonPressAllowed(false);
+                                                       [this] { Match().TransitionOutScoreboard(); });
+    Match().SetIsPauseButtonPressAllowed(false);
     Presentation::ChangeCamera(CameraMode::Scoreboard, kConfiguredCameraDelay, true);
     Presentation::PlayHalfInningMusic();
     Presentation::OpenWipe(0.0f, &Presentation::PlayMidInningScoreboardIntro);
 }
 
 bool BallGameStateBetweenHalfInning::Execute() {
-    if (std::exchange(BallGameModel::Instance()->ScoreboardTransitionOutComplete, false)) {
-        BallGameModel::Instance()->ChangeHalfInning();
+    if (std::exchange(Match().ScoreboardTransitionOutComplete, false)) {
+        Match().ChangeHalfInning();
         SendEvent(eBallGameEvent::BetweenHalfInningCompleted);
     }
     return true;
@@ -228,7 +228,7 @@ void BallGameStateBetweenHalfInning::Out() {
 
 bool BallGameStateOutro::In() {
     BallGameState::In();
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     SimulationManager::Instance()->SetPause(false);
     engine::Time::SetScale(1.0f);
     model.OnGameOverStats.Raise(GlobalData::Instance()->LastGameStatistics().get());
@@ -236,21 +236,21 @@ bool BallGameStateOutro::In() {
     if (GameSetup::Current().GameMode() != eGameMode::Demo) {
         GameBooking::UpdateGameProgress(model);
     }
-    _pending = std::make_unique<DelayedCallbackMockup>(ScoreboardDelay(), [] {
-        BallGameModel::Instance()->SendServerToClientRPC("RPC_HudView_ShowEndOfGameScoreboard");
-        BallGameModel::Instance()->ShowEndOfGameScoreboard();
+    _pending = std::make_unique<DelayedCallbackMockup>(ScoreboardDelay(), [this] {
+        Match().SendServerToClientRPC("RPC_HudView_ShowEndOfGameScoreboard");
+        Match().ShowEndOfGameScoreboard();
     });
     model.DispatchOutroStarted();
     return false;
 }
 
 float BallGameStateOutro::ScoreboardDelay() const {
-    switch (BallGameModel::Instance()->ForfeitType()) {
+    switch (Match().ForfeitType()) {
         case eForfeitType::ExceedAutomaticPitchLimit:
         case eForfeitType::ExceedPauseTimerLimit:
-            return BallGameModel::Instance()->RankConstants()->ForfeitMessageDisplayTime();
+            return Match().RankConstants()->ForfeitMessageDisplayTime();
         case eForfeitType::Disconnected:
-            return BallGameModel::Instance()->IsNetworkObserver() ? 0.0f : _scoreboardCameraTransitionDelay;
+            return Match().IsNetworkObserver() ? 0.0f : _scoreboardCameraTransitionDelay;
         default:
             return _scoreboardCameraTransitionDelay;
     }
@@ -258,14 +258,14 @@ float BallGameStateOutro::ScoreboardDelay() const {
 
 void BallGameStateOutro::LeaveGame() {
     _pending.reset();
-    BallGameModel::Instance()->DispatchLeaveGame();
+    Match().DispatchLeaveGame();
 }
 
 void BallGameStateOutro::Out() {
     _pending.reset();
     MatchLink::CloseAfterGameOver();
     _subscriptions.Clear();
-    if (const auto model = BallGameModel::Instance()) {
+    if (BallGameModel* const model = MatchStillInPlay()) {
         model->DispatchOutroDone();
     }
 }
