@@ -31,10 +31,17 @@ public:
     void SetOrientationXZ(engine::Vec3 direction) { _orientationXZ = direction; }
 
 private:
+    // The constructor resets the first three and the direction; the asset's data may set each.
+
+    /// Degrees, between 0 and 180. Not read.
     float _fieldOfView = 0.0f;
+    /// How far behind the point it frames, along its direction, the camera stands.
     float _horizontalDistance = 0.0f;
+    /// How high above that point it stands.
     float _verticalDistance = 0.0f;
+    /// Not read.
     float _nearClippingPlaneDistance = 0.1f;
+    /// The flat direction that the camera looks along.
     engine::Vec3 _orientationXZ{0.0f};
 };
 
@@ -48,19 +55,34 @@ public:
     /// The first five fields only.
     void ResetConstantsToDefaults();
 
+    // The constructor resets the first five; the asset's data may set each.
+
+    /// Not read.
     float TransitionSpeed = 0.0f;
-    float MaxFieldingCameraAngle = 0.0f;  ///< From the centre line; beyond it the foul shot frames the play.
+    /// Degrees from the line out in front of home plate at and beyond which the foul shot frames a ball that lands
+    /// in the outfield, or a pop-up, and an infield pop-up is a pop foul.
+    float MaxFieldingCameraAngle = 0.0f;
+    /// Not read.
     float MaximumBackwardsTravel = 0.0f;
+    /// Not read.
     float FoulPopupMaximumBackwardsTravel = 0.0f;
-    float InfieldHitThreshold = 0.0f;  ///< A first bounce nearer to home plate makes an infield play.
+    /// A first bounce nearer than this to home plate makes an infield play, unless an outfielder is the best catcher.
+    float InfieldHitThreshold = 0.0f;
+    /// Not read.
     float InfieldPossessionFOV = 0.0f;
+    /// Not read.
     float BaseFocusRad = 0.0f;
+    /// Not read.
     float BaseFocusSpeed = 0.0f;
+    /// Not read.
     float BaseFocusFOV = 0.0f;
 
-    /// The camera's sideways shift grows to this between the two angles.
+    /// The most that the fielding shot shifts sideways, away from the foul line on the ball's side, reached at the
+    /// larger angle below.
     float maxOffsetFromLine = 0.0f;
+    /// Degrees off the centre line at which the shift starts; equal to the next, there is none.
     float minAngleForOffsetFromLine = 0.0f;
+    /// Degrees off the centre line at which it is whole.
     float maxAngleForOffsetFromLine = 0.0f;
 };
 
@@ -83,8 +105,13 @@ public:
     void SetFieldOfView(float degrees);
 
 private:
+    // The constructor sets a view from behind the plate. Nothing in the game reads this pose.
+
+    /// Not read.
     engine::Vec3 _position{0.0f};
+    /// Degrees about x, y and z. Not read.
     engine::Vec3 _orienation{0.0f};
+    /// Degrees. Not read.
     float _fieldOfView = 0.0f;
 };
 
@@ -101,8 +128,13 @@ public:
     void SetRotationXYZ(engine::Vec3 degrees) { _rotationXYZ = degrees; }
 
 private:
+    // Nothing in the game reads this pose.
+
+    /// Degrees. Not read.
     float _fieldOfView = 0.0f;
+    /// Not read.
     engine::Vec3 _positionXYZ{0.0f};
+    /// Degrees about x, y and z. Not read.
     engine::Vec3 _rotationXYZ{0.0f};
 };
 
