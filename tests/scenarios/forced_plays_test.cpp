@@ -83,6 +83,19 @@ protected:
         RunFrames(5);
     }
 
+    /// The play ends, and no two men stand on one base.
+    void AwaitPlayEndWithOneManABase() {
+        AwaitNextPlay();
+        const std::vector<Runner*> runners = Model().ActiveRunners();
+        for (const Runner* runner : runners) {
+            EXPECT_EQ(std::ranges::count_if(
+                          runners,
+                          [&](const Runner* other) { return other->CurrentBaseType() == runner->CurrentBaseType(); }),
+                      1)
+                << engine::EnumName(runner->CurrentBaseType());
+        }
+    }
+
     /// The batter walks on the next pitch.
     void Walk() {
         Model().SetAlwaysThrowBalls(true);
@@ -397,16 +410,8 @@ TEST_F(ForcedPlays, TwoRunnersWhoMeetBetweenSecondAndThirdGoOnAndThePlayEndsByTh
     ASSERT_EQ(lead->TargetBaseType(), ke_SecondBase);
     ASSERT_EQ(batter->TargetBaseType(), ke_ThirdBase);
 
-    // From here the match plays it out: the play ends, and no two men stand on one base.
-    AwaitNextPlay();
-    const std::vector<Runner*> runners = Model().ActiveRunners();
-    for (const Runner* runner : runners) {
-        EXPECT_EQ(
-            std::ranges::count_if(
-                runners, [&](const Runner* other) { return other->CurrentBaseType() == runner->CurrentBaseType(); }),
-            1)
-            << engine::EnumName(runner->CurrentBaseType());
-    }
+    // From here the match plays it out.
+    AwaitPlayEndWithOneManABase();
 }
 
 TEST_F(ForcedPlays, ABatterRunnerWhoFindsSecondTakenGoesBackToFirstAndThePlayEndsByTheRules) {
@@ -452,16 +457,8 @@ TEST_F(ForcedPlays, ABatterRunnerWhoFindsSecondTakenGoesBackToFirstAndThePlayEnd
     EXPECT_EQ(batter->TargetBaseType(), ke_FirstBase) << "he waits short of second for ever";
     EXPECT_FALSE(batter->IsBlocked());
 
-    // From here the match plays it out: the play ends, and no two men stand on one base.
-    AwaitNextPlay();
-    const std::vector<Runner*> runners = Model().ActiveRunners();
-    for (const Runner* runner : runners) {
-        EXPECT_EQ(
-            std::ranges::count_if(
-                runners, [&](const Runner* other) { return other->CurrentBaseType() == runner->CurrentBaseType(); }),
-            1)
-            << engine::EnumName(runner->CurrentBaseType());
-    }
+    // From here the match plays it out.
+    AwaitPlayEndWithOneManABase();
 }
 
 // Before the pitch the basemen hold the runners on: first by the first baseman, third by the third baseman, second by
