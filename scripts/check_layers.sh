@@ -32,7 +32,8 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # contexts, what the loading flows note for each other, the plain enumeration of the build's platform, the graphics tier
 # chosen for the device, the platform's messages that wait for the start screen and the tuning of the simulated games
 # (with its rows for a pitcher's relief, which a played match reads too); match/records has the kinds of match
-# and who controls a side; debug/records declares the debug pages that any module may put up over an object of its own,
+# and who controls a side; match/scoring/records the sides, the bases, a game's counters and the saved unfinished match,
+# which read the texts and so stand above match/records; debug/records declares the debug pages that any module may put up over an object of its own,
 # which the debug menu defines. ui/records holds the interface's plain names that lower floors ask by (the catalogue of
 # popups, the tags of the interface's layers and the identities of its elements) and the interface's tuning, whose music
 # levels the sound reads. season/records holds the rounds of the postseason, which the achievements read. save/format is
@@ -53,7 +54,7 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # downloaded pool of batters into the derby, which reads the platform's leaderboards, so it is a module of its own.
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
-    records:debug/records records:ui/records records:season/records
+    records:match/scoring/records records:debug/records records:ui/records records:season/records
     devices:input devices:online
     rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types rules:animation/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters

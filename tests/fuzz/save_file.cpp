@@ -2,7 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "game/data/teams/zarvo_roster.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"
 #include "game/save/game_progress.h"

@@ -10,7 +10,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/game_score.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner_collection.h"
 #include "probe/harness/bare_match.h"

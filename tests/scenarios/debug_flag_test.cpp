@@ -10,7 +10,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/match_record.h"

@@ -4,8 +4,8 @@
 
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"

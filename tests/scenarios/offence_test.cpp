@@ -22,7 +22,7 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
-#include "game/match/scoring/simulation_results.h"
+#include "game/match/scoring/records/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
 #include "game/running/actions/run_actions.h"

@@ -14,7 +14,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_extension.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

@@ -30,10 +30,10 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/player_factory.h"
 #include "game/match/simulation/i_execute.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 #include "utils/misc/constants.h"
 
 namespace game {

@@ -22,8 +22,8 @@
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/data/players/hit_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/simulation/i_execute.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/i_state_synced_object.h"
 

@@ -22,9 +22,9 @@
 #include "game/fielding/types/fielder_constants.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/camera/camera_constants.h"
 #include "game/data/players/positions.h"
 #include "game/match/camera_mode.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/online/i_state_synced_object.h"
 
 namespace engine {

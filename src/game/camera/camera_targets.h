@@ -5,7 +5,7 @@
 
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace engine {
 class VirtualCamera;

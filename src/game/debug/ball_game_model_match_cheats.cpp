@@ -3,7 +3,7 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -30,10 +30,10 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/play_replay.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/scoring/run_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 

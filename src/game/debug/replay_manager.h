@@ -11,7 +11,7 @@
 #include "game/data/players/positions.h"
 #include "game/match/play_recorder.h"
 #include "game/match/play_replay.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -15,9 +15,9 @@
 #include "game/derby/derby_lifecycle.h"
 #include "game/derby/derby_pause_menu_manager.h"
 #include "game/derby/derby_turn_handler.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/team_side.h"
 #include "game/platform/leaderboards/leaderboard_unit_test.h"
 
 namespace game {

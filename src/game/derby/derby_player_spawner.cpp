@@ -17,8 +17,8 @@
 #include "game/derby/derby_pitcher.h"
 #include "game/derby/derby_player_list.h"
 #include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/player_factory.h"
-#include "game/match/team_side.h"
 
 namespace game {
 

@@ -23,8 +23,8 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/types/catch_enums.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace engine {
 class BehaviourTree;

@@ -4,7 +4,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "game/fielding/throwing/throw_location.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "game/fielding/movement/zarvo_agent.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/types/base_types.h"
 #include "utils/containers/flags.h"

@@ -22,8 +22,8 @@
 #include "game/fielding/movement/zarvo_agent.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielding_enums.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/i_state_synced_object.h"
 

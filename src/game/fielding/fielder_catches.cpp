@@ -32,7 +32,7 @@
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielder_constants.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 
 namespace game {
 

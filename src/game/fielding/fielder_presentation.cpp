@@ -46,9 +46,9 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/play_position.h"
 #include "game/match/presentation.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/player_factory.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "utils/misc/constants.h"
 

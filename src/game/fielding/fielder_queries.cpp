@@ -36,8 +36,8 @@
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/infield_fly_detector.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/types/base_types.h"
 

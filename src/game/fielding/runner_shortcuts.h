@@ -4,7 +4,7 @@
 #include "game/fielding/baserunner.h"
 #include "game/fielding/baserunners.h"
 #include "game/fielding/shortcuts.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

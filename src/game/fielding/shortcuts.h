@@ -7,8 +7,8 @@
 #include "game/ball/vozazezi.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -32,8 +32,8 @@
 #include "game/match/play_in_progress.h"
 #include "game/match/play_position.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/i_state_synced_object.h"
 

@@ -22,10 +22,10 @@
 #include "game/match/presentation.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/official_scorer.h"
-#include "game/match/scoring/simulation_results.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/simulation_results.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

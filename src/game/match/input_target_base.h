@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/input/input_utils.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game::InputUtils {
 

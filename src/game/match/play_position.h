@@ -2,7 +2,7 @@
 
 #include "engine/core/data/enum.h"
 #include "game/data/players/positions.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/players/positions.h"
 #include "game/match/play_replay.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
 #include "game/match/camera_mode.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace engine {
 class Camera;

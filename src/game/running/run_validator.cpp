@@ -12,7 +12,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/official_scorer.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"

@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "game/fielding/baserunners.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "framework/core/log.h"
 #include "game/boot/records/system_messages.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_object.h"

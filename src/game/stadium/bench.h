@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/scene/kelm_game_object.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/data/teams/team.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace engine {
 class Label;

@@ -34,8 +34,8 @@
 #include "game/ball/types/sim_math_constants.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 #include "support/game/database_test.h"
 
 namespace game {

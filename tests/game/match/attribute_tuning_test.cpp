@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "game/data/players/ai_pitch_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/match/types/base_type.h"
 #include "support/engine_test.h"
 
 namespace game {

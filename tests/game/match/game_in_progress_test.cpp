@@ -9,7 +9,7 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/localization_manager.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/types/match_enums.h"
 #include "support/game/database_test.h"
 

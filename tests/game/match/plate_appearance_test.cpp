@@ -11,9 +11,9 @@
 #include "game/data/players/player_data.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/batting_practice_settings.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "support/game/database_test.h"
 

@@ -20,7 +20,7 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/match/lineup/lineup_card.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"
 #include "game/save/game_progress.h"

@@ -13,7 +13,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/four_cc.h"

@@ -11,7 +11,7 @@
 #include "framework/io/global_storage.h"
 #include "game/data/teams/team_roster.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/platform/core.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"

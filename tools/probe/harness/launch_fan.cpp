@@ -20,8 +20,8 @@
 #include "game/ball/types/hit_constants.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "game/data/roster_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 
 namespace probe {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/teams/team.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace probe {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "game/characters/parts/player_references.h"
 #include "game/characters/uniforms/uniform_text_texture.h"
 #include "game/match/play_position.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/simulation/i_execute.h"
-#include "game/match/team_side.h"
 
 namespace engine {
 struct AnimationEvent;

@@ -24,8 +24,8 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/catch_enums.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/abstract_tasks.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -26,7 +26,7 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/running/types/base_types.h"
 
 namespace game {

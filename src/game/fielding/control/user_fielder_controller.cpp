@@ -20,7 +20,7 @@
 #include "game/fielding/types/fielding_enums.h"
 #include "game/input/input_utils.h"
 #include "game/match/input_target_base.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/network_input.h"
 #include "game/save/options.h"

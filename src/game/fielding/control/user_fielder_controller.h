@@ -9,7 +9,7 @@
 #include "game/fielding/control/stick_flick.h"
 #include "game/fielding/throwing/throw_control.h"
 #include "game/input/input_utils.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/save/options.h"
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

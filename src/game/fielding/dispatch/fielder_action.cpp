@@ -20,7 +20,7 @@
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/play_recorder.h"
 #include "game/match/play_replay.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/types/fielding_enums.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/dispatch/fielder_action.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/types/fielding_enums.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_tasks.h"
 #include "game/fielding/types/catch_enums.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

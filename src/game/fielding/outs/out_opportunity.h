@@ -9,7 +9,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "game/fielding/outs/tag_data.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

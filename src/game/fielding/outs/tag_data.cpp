@@ -12,7 +12,7 @@
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "utils/math/vector_tools.h"
 
 namespace game {

@@ -36,8 +36,8 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/catch_enums.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/player_factory.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "utils/misc/constants.h"
 

@@ -19,8 +19,8 @@
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 #include "game/running/types/running_constants.h"
 
 namespace game {

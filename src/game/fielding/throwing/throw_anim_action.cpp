@@ -30,9 +30,9 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/play_recorder.h"
 #include "game/match/play_replay.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/math.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/types/fielding_enums.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

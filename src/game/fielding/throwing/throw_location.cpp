@@ -4,7 +4,7 @@
 #include "engine/core/data/registry.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/data/players/positions.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -36,7 +36,7 @@
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielding_enums.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_entries.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace game {
 

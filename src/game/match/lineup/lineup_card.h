@@ -13,8 +13,8 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_entries.h"
-#include "game/match/scoring/simulation_results.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/simulation_results.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace game {
 

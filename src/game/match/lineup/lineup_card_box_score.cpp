@@ -8,7 +8,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
-#include "game/match/scoring/simulation_results.h"
+#include "game/match/scoring/records/simulation_results.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_entries.h"
-#include "game/match/scoring/simulation_results.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
+#include "game/match/scoring/records/simulation_results.h"
 
 namespace game {
 

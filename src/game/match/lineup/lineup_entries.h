@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/data/players/ai_pitch_type.h"
-#include "game/match/scoring/simulation_results.h"
+#include "game/match/scoring/records/simulation_results.h"
 
 namespace game {
 

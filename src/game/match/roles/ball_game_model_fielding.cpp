@@ -37,8 +37,8 @@
 #include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 

@@ -29,7 +29,7 @@
 #include "game/match/camera_mode.h"
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/types/running_constants.h"

@@ -16,10 +16,10 @@
 #include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/scoring/run_info.h"
 #include "game/match/setup/batting_practice_settings.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 

@@ -22,9 +22,9 @@
 #include "game/match/play_replay.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
 #include "game/running/runner.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/data/players/hit_type.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/running/runner.h"
 #include "game/running/runner_dispatcher.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "game/data/teams/team_extension.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_link.h"
-#include "game/match/scoring/simulation_results.h"
+#include "game/match/scoring/records/simulation_results.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "framework/core/device.h"
 #include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/scoring/simulation_results.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/simulation_results.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

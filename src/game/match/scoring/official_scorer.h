@@ -11,9 +11,9 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/stats/player_stats.h"
-#include "game/match/scoring/simulation_results.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/simulation_results.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

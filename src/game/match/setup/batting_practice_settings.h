@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace engine {

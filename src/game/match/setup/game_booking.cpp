@@ -5,7 +5,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/match_modes.h"
 #include "game/match/scoring/game_statistic.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
 #include "game/save/session.h"

@@ -20,11 +20,13 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/team_roster.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/game_in_progress.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -271,6 +273,25 @@ void GameSetup::RestoreInjuriesFromInprogress(std::shared_ptr<TeamPlayerInjuries
                                               std::shared_ptr<TeamPlayerInjuries> away) {
     Side(TeamSide::Home).injuries = std::move(home);
     Side(TeamSide::Away).injuries = std::move(away);
+}
+
+// A side of the saved match starts from the clubs and rosters of this setup; the match makes it as it is set up.
+void GameInProgressTeamData::Initialize(TeamSide side, const GameSetup& gameSetup, int rosterSize,
+                                        eHandedness opposingPitcherHandedness, bool usingDH) {
+    *this = {};
+    Team = gameSetup.GetTeam(side);
+    UseDesignatedHitter = usingDH;
+    TeamScoreData = std::make_shared<ScoreData>();
+    TeamInjuries = std::make_shared<TeamPlayerInjuries>(Team);
+    const eRosterType rosterType = gameSetup.GetRosterType(side);
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(Team, rosterType)
+                            ->GetRosterData(true, opposingPitcherHandedness, rosterSize);
+    roster->FixFieldersInBullpen();
+    roster->FixPitchersOnBench();
+    PlayerStats = std::make_shared<TeamPlayerStats>(
+        static_cast<int>(gameSetup.GetTeamPlayerStats(side)->PlayerStatRecords().size()));
+    PlayerStats->InitLineupStats(Team, *roster, rosterType, true);
 }
 
 }  // namespace game

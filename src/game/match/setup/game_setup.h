@@ -15,8 +15,8 @@
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/uniform.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/batting_practice_settings.h"
-#include "game/match/team_side.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/described.h"
 #include "game/data/players/ai_pitch_type.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

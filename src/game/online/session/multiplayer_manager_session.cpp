@@ -16,7 +16,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
-#include "game/match/scoring/simulation_results.h"
+#include "game/match/scoring/records/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"

@@ -10,7 +10,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

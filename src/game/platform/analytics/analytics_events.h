@@ -9,7 +9,7 @@
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/data/teams/team.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/platform/analytics/analytics.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/actions/veer_curve.h"
 

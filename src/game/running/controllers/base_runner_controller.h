@@ -3,7 +3,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

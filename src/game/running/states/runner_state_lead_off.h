@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/running/states/runner_state.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/data/enum.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/data/players/positions.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/season/records/postseason_levels.h"
 
 namespace game {

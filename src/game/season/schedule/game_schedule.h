@@ -6,7 +6,7 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/time/date_time.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/season/schedule/team_template.h"
 

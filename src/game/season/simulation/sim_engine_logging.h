@@ -7,7 +7,7 @@
 #include "framework/core/log.h"
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/teams/team.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/match/lineup/lineup_card.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/season/simulation/sim_engine_logging.h"
 

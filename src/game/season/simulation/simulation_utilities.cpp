@@ -6,7 +6,7 @@
 #include "framework/core/log.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

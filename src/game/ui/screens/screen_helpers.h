@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/records/popup_transition.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace framework {
 class Profile;

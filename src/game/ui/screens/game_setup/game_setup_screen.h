@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/subscriptions.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/ui_screen_view.h"

@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
 #include "game/match/camera_mode.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/ui/screens/hud/hud_models.h"
 #include "game/ui/widgets/segment_ui_view.h"

@@ -30,7 +30,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"

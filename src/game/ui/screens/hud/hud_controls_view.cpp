@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/running/runner.h"
 #include "game/ui/screens/hud/hud_models.h"
 #include "game/ui/screens/hud/hud_records.h"

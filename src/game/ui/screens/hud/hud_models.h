@@ -6,7 +6,7 @@
 
 #include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/ui/models/segment_ui_model_base.h"
 #include "game/ui/screens/hud/hud_records.h"
 

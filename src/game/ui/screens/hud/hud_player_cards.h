@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/screens/hud/hud_records.h"
 
 namespace game {

@@ -20,7 +20,7 @@
 #include "game/characters/figures/player.h"
 #include "game/fielding/base.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/running/runner.h"
 #include "game/running/runner_dispatcher.h"
 #include "game/ui/framework/views/ui_screen_factory.h"

@@ -12,7 +12,7 @@
 #include "engine/core/math.h"
 #include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_view.h"

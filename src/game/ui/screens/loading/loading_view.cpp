@@ -10,7 +10,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/game_progress.h"

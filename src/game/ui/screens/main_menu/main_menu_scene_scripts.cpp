@@ -10,7 +10,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/i_season.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/exhibition.h"

@@ -4,7 +4,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/records/popup_transition.h"
 

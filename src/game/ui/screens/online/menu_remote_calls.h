@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {

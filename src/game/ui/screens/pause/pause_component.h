@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/records/popup_transition.h"

@@ -9,7 +9,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace engine {
 class Label;

@@ -6,7 +6,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/i_season.h"
 #include "game/match/records/game_mode.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/autosave_game_type.h"

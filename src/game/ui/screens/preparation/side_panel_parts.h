@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/match/records/game_mode.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/roster_row_info.h"

@@ -5,7 +5,7 @@
 
 #include "game/data/players/handedness.h"
 #include "game/data/players/positions.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/screens/season_hub/hub_progress.h"
 
 #include "framework/core/log.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

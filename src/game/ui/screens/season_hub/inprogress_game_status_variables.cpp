@@ -9,7 +9,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 
 namespace game {
 

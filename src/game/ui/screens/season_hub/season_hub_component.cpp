@@ -18,7 +18,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/panel.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"

@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/screens/rosters/substitution_base.h"
 
 namespace engine {

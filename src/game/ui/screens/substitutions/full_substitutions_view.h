@@ -6,8 +6,8 @@
 #include "engine/core/lifetime/ref.h"
 #include "game/data/players/positions.h"
 #include "game/data/teams/team.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/screens/rosters/substitution_base.h"
 

@@ -10,8 +10,8 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
 #include "game/ui/screens/screen_helpers.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/core/data/enum.h"
 #include "game/fielding/fielder.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/running/runner.h"
 #include "game/ui/framework/elements/ui_input.h"
 

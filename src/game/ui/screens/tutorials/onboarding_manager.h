@@ -8,7 +8,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "framework/core/singleton.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/lifetime/subscriptions.h"
 #include "game/data/roster_type.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/preparation/preparation_component.h"

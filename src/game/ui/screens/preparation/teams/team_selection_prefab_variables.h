@@ -2,7 +2,7 @@
 
 #include "framework/io/profile_collection.h"
 #include "game/data/teams/uniform.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/global.h"
 #include "game/boot/records/game_flow_ids.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"

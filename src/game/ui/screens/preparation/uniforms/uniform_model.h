@@ -6,7 +6,7 @@
 
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/models/model.h"
 
 namespace game {

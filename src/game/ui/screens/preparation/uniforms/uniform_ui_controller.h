@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 namespace engine {
 class Atlas;

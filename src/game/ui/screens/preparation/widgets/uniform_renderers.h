@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/data/teams/team_extension.h"
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/lists/ui_renderer.h"
 

@@ -1,4 +1,4 @@
-#include "game/match/scoring/simulation_results.h"
+#include "game/match/scoring/records/simulation_results.h"
 
 #include <algorithm>
 #include <limits>

@@ -11,10 +11,9 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/zarvo_team.h"
-#include "game/match/lineup/lineup_card.h"
-#include "game/match/scoring/simulation_results.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/simulation_results.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {
@@ -87,6 +86,8 @@ struct GameInProgressTeamData : public IBufferSerializable {
     explicit GameInProgressTeamData(IBufferDeserializer& deserializer);
     void SerializeToBuffer(IBufferSerializer& serializer) const override;
 
+    /// Made from the setup as the match is set up; defined with the setup (match/setup/game_setup.cpp), and nothing
+    /// on the records floor calls it.
     void Initialize(TeamSide side, const GameSetup& gameSetup, int rosterSize, eHandedness opposingPitcherHandedness,
                     bool usingDH);
     /// Keeps the statistics and the injuries, which are updated in place.

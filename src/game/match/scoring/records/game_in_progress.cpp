@@ -1,4 +1,4 @@
-#include "game/match/setup/game_in_progress.h"
+#include "game/match/scoring/records/game_in_progress.h"
 
 #include <memory>
 #include <string>
@@ -10,21 +10,17 @@
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/positions.h"
-#include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_data.h"
-#include "game/data/teams/team_roster.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/lineup/lineup_card.h"
-#include "game/match/scoring/simulation_results.h"
-#include "game/match/setup/game_setup.h"
-#include "game/match/team_side.h"
-#include "game/match/types/base_type.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/simulation_results.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/record_fields.h"
 
@@ -174,24 +170,6 @@ GameInProgressTeamData::GameInProgressTeamData(IBufferDeserializer& reader) {
 void GameInProgressTeamData::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
     ListTeamDataFields(*this, fields);
-}
-
-void GameInProgressTeamData::Initialize(TeamSide side, const GameSetup& gameSetup, int rosterSize,
-                                        eHandedness opposingPitcherHandedness, bool usingDH) {
-    *this = {};
-    Team = gameSetup.GetTeam(side);
-    UseDesignatedHitter = usingDH;
-    TeamScoreData = std::make_shared<ScoreData>();
-    TeamInjuries = std::make_shared<TeamPlayerInjuries>(Team);
-    const eRosterType rosterType = gameSetup.GetRosterType(side);
-    const auto roster = SimulationDataManager::Instance()
-                            ->GetZarvoTeam(Team, rosterType)
-                            ->GetRosterData(true, opposingPitcherHandedness, rosterSize);
-    roster->FixFieldersInBullpen();
-    roster->FixPitchersOnBench();
-    PlayerStats = std::make_shared<TeamPlayerStats>(
-        static_cast<int>(gameSetup.GetTeamPlayerStats(side)->PlayerStatRecords().size()));
-    PlayerStats->InitLineupStats(Team, *roster, rosterType, true);
 }
 
 void GameInProgressTeamData::Clear() {

@@ -1,4 +1,4 @@
-#include "game/match/team_side.h"
+#include "game/match/scoring/records/team_side.h"
 
 #include <string>
 
