@@ -17,6 +17,7 @@ namespace {
 constexpr sf_count_t kLongestClipFrames = sf_count_t{48000} * 60 * 30;
 /// The Ogg encoder works on the stack, so it is fed a little at a time.
 constexpr sf_count_t kEncodedFramesAtOnce = 4096;
+constexpr sf_count_t kDecodedFramesAtOnce = 4096;
 constexpr double kOggQuality = 0.5;
 constexpr float kFullScaleSample = 32767.0f;
 
@@ -157,6 +158,28 @@ std::optional<SF_INFO> OggVorbisLength(std::string_view bytes) {
     return info;
 }
 
+/// Reads the frames that follow into `samples`, as many as fit, and returns how many were read. A loud Ogg decodes to
+/// beyond full scale, which the library's own conversion would wrap round; the levels are read a stretch at a time,
+/// so that a long sound is never held twice over as floats.
+sf_count_t ReadSamples(const MemorySound& sound, std::span<std::int16_t> samples) {
+    const int channels = sound.Info().channels;
+    std::vector<float> levels(kDecodedFramesAtOnce * channels);
+    const auto frames = static_cast<sf_count_t>(samples.size()) / channels;
+    sf_count_t done = 0;
+    while (done < frames) {
+        const sf_count_t read =
+            sf_readf_float(sound.File(), levels.data(), std::min(kDecodedFramesAtOnce, frames - done));
+        if (read <= 0) {
+            break;
+        }
+        std::transform(
+            levels.begin(), levels.begin() + read * channels, samples.begin() + done * channels,
+            [](float level) { return static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * kFullScaleSample); });
+        done += read;
+    }
+    return done;
+}
+
 float MeasureSeconds(std::string_view encoded) {
     // Opening an Ogg sets its whole decoder up, which costs more than the rest of its loading: its length is read from
     // the pages instead, and the file is opened only when it is heard.
@@ -208,15 +231,41 @@ std::string SoundClip::Encoded() const {
 SoundSamples SoundClip::Decode(std::string_view encoded) {
     const MemorySound sound(encoded);
     const SF_INFO& info = sound.Info();
-    // A loud Ogg decodes to beyond full scale, which the library's own conversion would wrap round.
-    std::vector<float> levels(info.frames * info.channels);
-    levels.resize(sf_readf_float(sound.File(), levels.data(), info.frames) * info.channels);
-
-    SoundSamples samples{info.samplerate, info.channels, std::vector<std::int16_t>(levels.size())};
-    std::ranges::transform(levels, samples.values.begin(), [](float level) {
-        return static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * kFullScaleSample);
-    });
+    SoundSamples samples{info.samplerate, info.channels, std::vector<std::int16_t>(info.frames * info.channels)};
+    samples.values.resize(ReadSamples(sound, samples.values) * info.channels);
     return samples;
+}
+
+struct SoundStream::Decoder {
+    explicit Decoder(std::string_view encoded) : sound(encoded) {}
+
+    MemorySound sound;
+};
+
+SoundStream::SoundStream(std::string encoded) : _encoded(std::move(encoded)) {
+    _decoder = std::make_unique<Decoder>(_encoded);
+}
+
+SoundStream::~SoundStream() = default;
+
+int SoundStream::SampleRate() const {
+    return _decoder->sound.Info().samplerate;
+}
+
+int SoundStream::Channels() const {
+    return _decoder->sound.Info().channels;
+}
+
+std::int64_t SoundStream::Frames() const {
+    return _decoder->sound.Info().frames;
+}
+
+void SoundStream::Seek(std::int64_t frame) {
+    sf_seek(_decoder->sound.File(), std::clamp<sf_count_t>(frame, 0, Frames()), SEEK_SET);
+}
+
+std::int64_t SoundStream::Read(std::span<std::int16_t> samples) {
+    return ReadSamples(_decoder->sound, samples);
 }
 
 }  // namespace engine

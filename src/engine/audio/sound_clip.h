@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,29 @@ enum class SoundFormat { Wav, Ogg };
 
 /// The bytes of a sound file. Throws std::runtime_error.
 std::string EncodeSound(const SoundSamples& samples, SoundFormat format);
+
+/// Decodes a sound a stretch at a time, as `SoundClip::Decode` would decode it whole.
+class SoundStream {
+public:
+    /// Throws std::runtime_error for what is no sound.
+    explicit SoundStream(std::string encoded);
+    SoundStream(const SoundStream&) = delete;
+    ~SoundStream();
+
+    int SampleRate() const;
+    int Channels() const;
+    std::int64_t Frames() const;
+    /// Moves to a frame, counted from the first; one past the last is the end.
+    void Seek(std::int64_t frame);
+    /// Fills `samples` with the frames that follow, as many as fit; fewer only at the end. Returns the frames read.
+    std::int64_t Read(std::span<std::int16_t> samples);
+
+private:
+    struct Decoder;
+
+    std::string _encoded;
+    std::unique_ptr<Decoder> _decoder;
+};
 
 /// A ".wav" or ".ogg" asset, mono or stereo. Only its length is read unless it is really heard, and a sound from a
 /// file keeps only where its file is: most are never heard, and one that is heard is decoded once for the output.

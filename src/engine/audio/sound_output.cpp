@@ -5,7 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <chrono>
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/core/data/value_type.h"
@@ -18,9 +19,13 @@ namespace {
 
 constexpr int kRecordingRate = 48000;
 constexpr int kRecordingChannels = 2;
-/// A longer clip is decoded in the background, so as not to hold up the frame, and is not kept for ever.
+/// A longer clip heard from the speakers is not decoded whole: it is decoded a little ahead of where it is heard. A
+/// recording, which must sound alike in every run, decodes it whole and lets it go once it is not heard for a while.
 constexpr float kLongClipSeconds = 5.0f;
 constexpr int kLongClipKeptFrames = 60 * 30;
+/// A streamed clip is held in this many buffers of this length, which outlast the slowest of frames.
+constexpr int kStreamBuffers = 4;
+constexpr float kStreamBufferSeconds = 0.5f;
 constexpr float kLoudestGain = 4.0f;
 /// Where the two speakers stand, to either side of straight ahead.
 constexpr float kSpeakerRadians = 30.0f * kDegToRad;
@@ -77,7 +82,8 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(const int* attributes, int channe
 SoundOutput::~SoundOutput() {
     if (_device->context != nullptr) {
         alcMakeContextCurrent(_device->context);
-        for (const Channel& channel : _channels) {
+        for (Channel& channel : _channels) {
+            StopChannel(channel);
             alDeleteSources(1, &channel.source);
         }
         for (const auto& [clip, decoded] : _clips) {
@@ -105,24 +111,16 @@ void SoundOutput::PlayFrame(std::span<const HeardVoice> voices) {
 
 void SoundOutput::Follow(Channel& channel, const HeardVoice& voice) {
     if (channel.serial != 0 && channel.serial != voice.serial) {
-        alSourceStop(channel.source);
-        alSourcei(channel.source, AL_BUFFER, AL_NONE);
-        channel.serial = 0;
+        StopChannel(channel);
     }
-    const ALuint buffer = voice.clip ? BufferOf(voice.clip) : 0;
-    if (buffer == 0) {
+    if (!voice.clip || (channel.serial == 0 && !Start(channel, voice))) {
         return;
     }
     alSourcef(channel.source, AL_GAIN, voice.gain);
     alSourcef(channel.source, AL_PITCH, voice.speed);
     SetPan(channel.source, voice.pan);
-
-    if (channel.serial == 0) {
-        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(channel.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
-        alSourcef(channel.source, AL_SEC_OFFSET, voice.clipTime);
-        channel.serial = voice.serial;
-        channel.paused = true;
+    if (channel.stream) {
+        KeepStreaming(channel);
     }
     if (channel.paused != voice.paused) {
         channel.paused = voice.paused;
@@ -134,14 +132,120 @@ void SoundOutput::Follow(Channel& channel, const HeardVoice& voice) {
     }
 }
 
+bool SoundOutput::Start(Channel& channel, const HeardVoice& voice) {
+    if (!_records && voice.clip->Seconds() > kLongClipSeconds) {
+        channel.stream = OpenStream(*voice.clip, voice);
+        if (!channel.stream) {
+            return false;
+        }
+        alSourcei(channel.source, AL_LOOPING, AL_FALSE);
+        for (const ALuint buffer : channel.stream->buffers) {
+            if (FillNext(*channel.stream, buffer)) {
+                alSourceQueueBuffers(channel.source, 1, &buffer);
+            }
+        }
+    } else {
+        const ALuint buffer = BufferOf(voice.clip);
+        if (buffer == 0) {
+            return false;
+        }
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcei(channel.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+        alSourcef(channel.source, AL_SEC_OFFSET, voice.clipTime);
+    }
+    channel.serial = voice.serial;
+    channel.paused = true;
+    return true;
+}
+
+std::unique_ptr<SoundOutput::Stream> SoundOutput::OpenStream(const SoundClip& clip, const HeardVoice& voice) {
+    // As for a clip decoded whole, one whose file can no longer be read is not heard, and said so once.
+    std::unique_ptr<Stream> stream;
+    try {
+        stream = std::make_unique<Stream>(clip.Encoded());
+    } catch (const ContentError& error) {
+        LogError("A sound cannot be heard: {}", error.what());
+        return nullptr;
+    }
+    const std::int64_t frames = stream->sound.Frames();
+    auto start = static_cast<std::int64_t>(voice.clipTime * static_cast<float>(stream->sound.SampleRate()));
+    start = voice.loop && frames > 0 ? start % frames : std::min(start, frames);
+    stream->sound.Seek(std::max<std::int64_t>(start, 0));
+    stream->loop = voice.loop;
+    stream->buffers.resize(kStreamBuffers);
+    alGenBuffers(kStreamBuffers, stream->buffers.data());
+    return stream;
+}
+
+bool SoundOutput::FillNext(Stream& stream, unsigned buffer) {
+    if (stream.ended) {
+        return false;
+    }
+    const int channels = stream.sound.Channels();
+    const auto frames = static_cast<std::size_t>(kStreamBufferSeconds * static_cast<float>(stream.sound.SampleRate()));
+    std::vector<std::int16_t> samples(frames * channels);
+    std::size_t filled = 0;
+    // Whether the stream has just gone round to its start, where a clip always has frames to read.
+    bool wentRound = false;
+    while (filled < samples.size()) {
+        const auto read = static_cast<std::size_t>(stream.sound.Read(std::span(samples).subspan(filled))) * channels;
+        filled += read;
+        wentRound = wentRound && read == 0;
+        if (filled == samples.size()) {
+            break;
+        }
+        if (!stream.loop || wentRound) {
+            stream.ended = true;
+            break;
+        }
+        stream.sound.Seek(0);
+        wentRound = true;
+    }
+    if (filled == 0) {
+        return false;
+    }
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(filled * sizeof(std::int16_t)), stream.sound.SampleRate());
+    return true;
+}
+
+void SoundOutput::KeepStreaming(Channel& channel) {
+    ALint played = 0;
+    alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(channel.source, 1, &buffer);
+        if (FillNext(*channel.stream, buffer)) {
+            alSourceQueueBuffers(channel.source, 1, &buffer);
+        }
+    }
+    // A frame slower than all the buffers lets the source run dry and stop: it takes up the stream again.
+    ALint state = 0;
+    ALint queued = 0;
+    alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+    alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0 && !channel.paused) {
+        alSourcePlay(channel.source);
+    }
+}
+
+void SoundOutput::StopChannel(Channel& channel) {
+    alSourceStop(channel.source);
+    alSourcei(channel.source, AL_BUFFER, AL_NONE);
+    if (channel.stream) {
+        alDeleteBuffers(static_cast<ALsizei>(channel.stream->buffers.size()), channel.stream->buffers.data());
+        channel.stream.reset();
+    }
+    channel.serial = 0;
+}
+
 unsigned SoundOutput::BufferOf(const std::shared_ptr<SoundClip>& clip) {
     DecodedClip& decoded = _clips[clip.get()];
     decoded.lastHeardInFrame = _frame;
     if (!decoded.clip) {
-        const bool inBackground = !_records && clip->Seconds() > kLongClipSeconds;
         decoded.clip = clip;
-        // The file is read here, since another thread may not read it. A sound whose file can no longer be read is
-        // not heard, and said so once: the other voices and the rest of the frame play on.
+        // A sound whose file can no longer be read is not heard, and said so once: the other voices and the rest of
+        // the frame play on.
         std::string encoded;
         try {
             encoded = clip->Encoded();
@@ -149,11 +253,7 @@ unsigned SoundOutput::BufferOf(const std::shared_ptr<SoundClip>& clip) {
             LogError("A sound cannot be heard: {}", error.what());
             return 0;
         }
-        decoded.decoding = std::async(inBackground ? std::launch::async : std::launch::deferred,
-                                      [encoded = std::move(encoded)] { return SoundClip::Decode(encoded); });
-    }
-    if (decoded.decoding.valid() && decoded.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-        const SoundSamples samples = decoded.decoding.get();
+        const SoundSamples samples = SoundClip::Decode(encoded);
         alGenBuffers(1, &decoded.buffer);
         alBufferData(decoded.buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                      samples.values.data(), static_cast<ALsizei>(std::span(samples.values).size_bytes()),

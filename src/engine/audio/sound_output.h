@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/sound_clip.h"
@@ -36,16 +36,26 @@ public:
     SoundSamples TakeRecording() { return std::move(_recording); }
 
 private:
+    /// A long clip, decoded a little ahead of where it is heard into buffers that the source plays in turn.
+    struct Stream {
+        explicit Stream(std::string encoded) : sound(std::move(encoded)) {}
+
+        SoundStream sound;
+        std::vector<unsigned> buffers;
+        bool loop = false;
+        bool ended = false;
+    };
+
     struct Channel {
         unsigned source = 0;
         /// Of the voice that the source has been given; 0 for none.
         std::uint64_t serial = 0;
         bool paused = false;
+        std::unique_ptr<Stream> stream;
     };
 
     struct DecodedClip {
         std::shared_ptr<SoundClip> clip;
-        std::future<SoundSamples> decoding;
         unsigned buffer = 0;
         std::int64_t lastHeardInFrame = 0;
     };
@@ -56,8 +66,16 @@ private:
     static std::unique_ptr<SoundOutput> Open(const int* attributes, int channelCount, bool records);
 
     void Follow(Channel& channel, const HeardVoice& voice);
-    /// 0 while a long clip is still being decoded.
+    /// Whether the channel could be given the voice's clip: not when its file can no longer be read.
+    bool Start(Channel& channel, const HeardVoice& voice);
+    /// 0 for a clip that can no longer be read.
     unsigned BufferOf(const std::shared_ptr<SoundClip>& clip);
+    /// Null for a clip that can no longer be read.
+    static std::unique_ptr<Stream> OpenStream(const SoundClip& clip, const HeardVoice& voice);
+    /// Queues the next stretch of the stream into `buffer`; false at the end of a clip that does not go round.
+    static bool FillNext(Stream& stream, unsigned buffer);
+    static void KeepStreaming(Channel& channel);
+    static void StopChannel(Channel& channel);
     void ForgetLongClips();
     void RecordFrame();
 

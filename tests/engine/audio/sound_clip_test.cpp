@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/asset_source.h"
@@ -39,6 +41,45 @@ TEST(SoundClipLength, AnOggIsAsLongAsTheSamplesItDecodesTo) {
         EXPECT_EQ(decoded.channels, each.channels);
         EXPECT_EQ(decoded.values.size(), static_cast<std::size_t>(each.frames * each.channels));
     }
+}
+
+TEST(SoundStreams, ReadAStretchAtATimeFromAnyFrameTheySoundAsTheSoundDecodedWhole) {
+    struct Case {
+        SoundFormat format;
+        int channels;
+        std::int64_t from;
+        std::size_t stretch;
+    };
+    constexpr int kFrames = 20000;
+    for (const Case& each :
+         {Case{SoundFormat::Ogg, 1, 0, 4096}, Case{SoundFormat::Ogg, 2, 0, 1000}, Case{SoundFormat::Ogg, 2, 12345, 777},
+          Case{SoundFormat::Wav, 1, 19999, 64}, Case{SoundFormat::Wav, 2, 5000, 30000}}) {
+        SCOPED_TRACE(testing::Message() << (each.format == SoundFormat::Ogg ? "ogg" : "wav") << ", " << each.channels
+                                        << " channels from " << each.from << " by " << each.stretch);
+        const std::string encoded = EncodeSound(Tone(32000, each.channels, kFrames), each.format);
+        const SoundSamples whole = SoundClip::Decode(encoded);
+        SoundStream stream(encoded);
+        ASSERT_EQ(stream.Frames(), kFrames);
+        EXPECT_EQ(stream.SampleRate(), 32000);
+        EXPECT_EQ(stream.Channels(), each.channels);
+        stream.Seek(each.from);
+        std::vector<std::int16_t> heard;
+        std::vector<std::int16_t> stretch(each.stretch * each.channels);
+        while (const std::int64_t frames = stream.Read(stretch)) {
+            heard.insert(heard.end(), stretch.begin(), stretch.begin() + frames * each.channels);
+        }
+        EXPECT_TRUE(std::equal(heard.begin(), heard.end(), whole.values.begin() + each.from * each.channels,
+                               whole.values.end()));
+        EXPECT_EQ(heard.size(), whole.values.size() - each.from * each.channels);
+
+        // Round again from the first frame.
+        stream.Seek(0);
+        EXPECT_EQ(stream.Read(stretch), static_cast<std::int64_t>(std::min<std::size_t>(each.stretch, kFrames)));
+        EXPECT_TRUE(std::equal(stretch.begin(),
+                               stretch.begin() + std::min<std::size_t>(stretch.size(), whole.values.size()),
+                               whole.values.begin()));
+    }
+    EXPECT_THROW(SoundStream("no sound"), std::runtime_error);
 }
 
 TEST(SoundClipLength, ADamagedOggIsRefusedOrNoLongerThanItWasWhole) {
