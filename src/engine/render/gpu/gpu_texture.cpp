@@ -331,7 +331,8 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         return;
     }
-    Image rows = texture.Pixels().Cropped(0, firstRow, _width, endRow - firstRow);
+    Image rows = firstRow == 0 && endRow == _height ? TakePixels(texture)
+                                                    : texture.Pixels().Cropped(0, firstRow, _width, endRow - firstRow);
     rows.FlipVertically();
     glBindTexture(_target, _texture.Name());
     SendLevel(0, _height - endRow, rows);
@@ -351,8 +352,19 @@ void GpuTexture::SendLevel(int level, int firstRow, const Image& image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
+Image GpuTexture::TakePixels(const Texture& texture) {
+    texture.Pixels();
+    // A picture read from a file or from bytes is let go once the device has it: rather than held twice while it is
+    // sent, it is handed over, and read again should the processor want it before then.
+    if (texture._file || !texture._encoded.empty()) {
+        return std::move(texture._image);
+    }
+    return texture._image;
+}
+
 void GpuTexture::UploadMipmaps(const Texture& texture) {
-    std::vector<Image> levels{texture.Pixels()};
+    std::vector<Image> levels;
+    levels.push_back(TakePixels(texture));
     levels.front().FlipVertically();
     while (std::ssize(levels) < _levels) {
         levels.push_back(HalvedByAlpha(levels.back()));

@@ -60,6 +60,8 @@ private:
     };
 
     void Upload(const Texture& texture, int firstRow, int endRow);
+    /// The texture's picture, to be sent whole.
+    static Image TakePixels(const Texture& texture);
     void UploadMipmaps(const Texture& texture);
     /// Sends rows of a level, counted from the bottom, in the channels that the device keeps.
     void SendLevel(int level, int firstRow, const Image& image);
