@@ -34,13 +34,13 @@ ENGINE_TYPE(FakeInputSlide, MobileInputListener) {
 
 void FakeInputSlide::OnStart() {
     if (const auto match = BallGameModel::Instance()) {
-        match->OnBallCaught.Add(this, [this](Fielder*) { ResetInput(); });
-        match->OnPitchCaught.Add(this, &FakeInputSlide::ResetInput);
-        match->OnPlayReset.Add(this, [this](bool, bool) { ResetInput(); });
-        match->OnRestoreInProgressGame.Add(this, &FakeInputSlide::ResetInput);
+        _subscriptions.Add(match->OnBallCaught, this, [this](Fielder*) { ResetInput(); });
+        _subscriptions.Add(match->OnPitchCaught, this, &FakeInputSlide::ResetInput);
+        _subscriptions.Add(match->OnPlayReset, this, [this](bool, bool) { ResetInput(); });
+        _subscriptions.Add(match->OnRestoreInProgressGame, this, &FakeInputSlide::ResetInput);
     }
-    InputManagerAbstractionLayer::Instance()->OnUserBallControllerReadInput.Add(
-        this, &FakeInputSlide::OnUserBallControllerReadInput);
+    _subscriptions.Add(InputManagerAbstractionLayer::Instance()->OnUserBallControllerReadInput, this,
+                       &FakeInputSlide::OnUserBallControllerReadInput);
 }
 
 void FakeInputSlide::ResetInput() {

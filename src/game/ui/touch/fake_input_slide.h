@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/touch/mobile_input_listener.h"
 
 namespace game {
@@ -55,6 +56,8 @@ private:
     std::vector<engine::Vec2> _points;
     std::size_t _pointIndex = 0;
     engine::Vec2 _nextSlideVector{0.0f};
+    /// The match's and the input's handlers, for as long as it lives.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

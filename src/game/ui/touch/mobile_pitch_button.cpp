@@ -24,8 +24,8 @@ ENGINE_TYPE(MobilePitchButton, InGameFakeInput) {
 
 void MobilePitchButton::OnCreate() {
     if (const auto match = BallGameModel::Instance()) {
-        match->OnPlayReset.Add(this, &MobilePitchButton::OnPlayReset);
-        match->OnRestoreInProgressGame.Add(this, &MobilePitchButton::OnRestoreInProgressGame);
+        _matchEvents.Add(match->OnPlayReset, this, &MobilePitchButton::OnPlayReset);
+        _matchEvents.Add(match->OnRestoreInProgressGame, this, &MobilePitchButton::OnRestoreInProgressGame);
     }
 }
 

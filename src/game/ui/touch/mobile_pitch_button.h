@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/touch/in_game_fake_input.h"
 
 namespace game {
@@ -27,6 +28,8 @@ private:
     void ShowSpeed(const std::string& spriteName, engine::Vec2 dimension);
 
     bool _canChange = true;
+    /// For as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

@@ -77,7 +77,7 @@ void HUD_HomerunScoreboardView::UpdateViewBaseOnModel(std::shared_ptr<HUDHomeRun
                 data->isHomeTeamOnOffense ? "HomeRunScoreboardShowHome" : "HomeRunScoreboardShowAway");
     if (!std::exchange(hasPlayedSound, true)) {
         StartRoutine(PlaySoundLater());
-        Match().OnGameOver.Add(this, &HUD_HomerunScoreboardView::CloseVideoIfGameEnding);
+        _subscriptions.Add(Match().OnGameOver, this, &HUD_HomerunScoreboardView::CloseVideoIfGameEnding);
     }
 }
 
@@ -88,9 +88,9 @@ engine::Routine HUD_HomerunScoreboardView::PlaySoundLater() {
 
 void HUD_HomerunScoreboardView::CloseView() {
     // Only what happens after the sequence may take the board down.
-    CameraManager::Instance()->OnCameraModeChanged.Add(this,
-                                                       &HUD_HomerunScoreboardView::CloseScoreboardOnFinalScoreboard);
-    Match().OnPlayReset.Add(this, &HUD_HomerunScoreboardView::CloseScoreboardOnReset);
+    _subscriptions.Add(CameraManager::Instance()->OnCameraModeChanged, this,
+                       &HUD_HomerunScoreboardView::CloseScoreboardOnFinalScoreboard);
+    _subscriptions.Add(Match().OnPlayReset, this, &HUD_HomerunScoreboardView::CloseScoreboardOnReset);
     if (HomeRunSequenceView* sequence = UIScreenFactory::HomeRunSequenceViewInstance()) {
         sequence->CloseView();
     }

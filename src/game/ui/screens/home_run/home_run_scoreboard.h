@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/match/camera_mode.h"
 #include "game/match/scoring/records/team_side.h"
@@ -75,6 +76,8 @@ private:
 
     float delayBeforePlaySound = 1.0f;
     bool hasPlayedSound = false;
+    /// The handlers that its showing and closing add, for as long as it lives.
+    engine::Subscriptions _subscriptions;
 };
 
 /// A board for a cutscene to carry, which fills itself when it appears.

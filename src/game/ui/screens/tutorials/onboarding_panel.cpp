@@ -168,29 +168,30 @@ std::string OnboardingPanel::CorrectStringsForSwitchMapping(const std::string& t
 void OnboardingPanel::Init() {
     _animator = GetComponent<engine::Animator>();
     if (OnboardingManager::IsValid()) {
-        OnboardingManager::Instance()->OnInstructionCompleted.Add(this, &OnboardingPanel::HandleInstructionCompleted);
+        _subscriptions.Add(OnboardingManager::Instance()->OnInstructionCompleted, this,
+                           &OnboardingPanel::HandleInstructionCompleted);
     }
-    DerbyGame::Events().DerbyHitResult.Add(
-        this, [this](const DerbyHitInfoData& hit) { OnDerbyHit(hit.hitResult == HitResult::HomeRun); });
-    UserRunnerController::OnOrderGiven().Add(this, &OnboardingPanel::OnRunnerOrder);
-    RunnerStateBatting::OnCheckSwing().Add(this, &OnboardingPanel::OnBatterCheckSwing);
+    _subscriptions.Add(DerbyGame::Events().DerbyHitResult, this,
+                       [this](const DerbyHitInfoData& hit) { OnDerbyHit(hit.hitResult == HitResult::HomeRun); });
+    _subscriptions.Add(UserRunnerController::OnOrderGiven(), this, &OnboardingPanel::OnRunnerOrder);
+    _subscriptions.Add(RunnerStateBatting::OnCheckSwing(), this, &OnboardingPanel::OnBatterCheckSwing);
     if (!BallGameModel::IsValid()) {
         return;
     }
     BallGameModel& match = Match();
-    match.OnPlayStarted.Add(this, &OnboardingPanel::OnPlayStarted);
-    match.OnPitch.Add(this, &OnboardingPanel::OnPitch);
-    match.OnBatterSubstitution.Add(this, &OnboardingPanel::OnBatterSubstitution);
-    match.OnPickOffPerformed.Add(this, &OnboardingPanel::OnPickOffPerformed);
+    _subscriptions.Add(match.OnPlayStarted, this, &OnboardingPanel::OnPlayStarted);
+    _subscriptions.Add(match.OnPitch, this, &OnboardingPanel::OnPitch);
+    _subscriptions.Add(match.OnBatterSubstitution, this, &OnboardingPanel::OnBatterSubstitution);
+    _subscriptions.Add(match.OnPickOffPerformed, this, &OnboardingPanel::OnPickOffPerformed);
     // A pick-off begins a play as a pitch does: the catcher has risen for it, and a practice that ended now would
     // put a new pitcher on the mound who knows nothing of it, so the next pitch would find nobody behind the plate.
-    match.OnPickOffIntent.Add(this, [this](eThrowLocation /*location*/) { safeToExit = false; });
-    match.OnBallThrown.Add(this, &OnboardingPanel::OnBallThrown);
-    match.OnBallHit.Add(this, &OnboardingPanel::OnBallHit);
-    match.OnPlayReset.Add(this, &OnboardingPanel::OnPlayReset);
-    match.OnHalfInningOver.Add(this, &OnboardingPanel::OnHalfInningOver);
-    match.OnGameOver.Add(this, &OnboardingPanel::OnGameOver);
-    match.OnOut.Add(this, &OnboardingPanel::OnOut);
+    _subscriptions.Add(match.OnPickOffIntent, this, [this](eThrowLocation /*location*/) { safeToExit = false; });
+    _subscriptions.Add(match.OnBallThrown, this, &OnboardingPanel::OnBallThrown);
+    _subscriptions.Add(match.OnBallHit, this, &OnboardingPanel::OnBallHit);
+    _subscriptions.Add(match.OnPlayReset, this, &OnboardingPanel::OnPlayReset);
+    _subscriptions.Add(match.OnHalfInningOver, this, &OnboardingPanel::OnHalfInningOver);
+    _subscriptions.Add(match.OnGameOver, this, &OnboardingPanel::OnGameOver);
+    _subscriptions.Add(match.OnOut, this, &OnboardingPanel::OnOut);
 }
 
 void OnboardingPanel::OnDestroy() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"
 #include "game/data/players/hit_type.h"
@@ -152,6 +153,8 @@ private:
     float lastTriggerValue = 0.0f;
     /// The main user's, in this match.
     int atBats = 0;
+    /// The match's, the tutorials' and the derby's handlers, for as long as it lives.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The script of a layer that holds the panel and its letterbox.
