@@ -127,7 +127,8 @@ void HUDDebugHitInfo::OnUpdate() {
         return;
     }
     label->SetEnabled(GlobalData::Instance()->CheckConfigShowHUDDebugHitInfo());
-    BallGameModel::Instance()->OnBallHit.Add(this, [this](eHitType, eDefensePosition) { UpdateHitInfo(); });
+    _matchEvents.Add(BallGameModel::Instance()->OnBallHit, this,
+                     [this](eHitType, eDefensePosition) { UpdateHitInfo(); });
 }
 
 std::string HUDDebugHitInfo::HitInfoText(HitComponentQuality timing, HitComponentQuality location,

@@ -63,6 +63,8 @@ public:
 
 private:
     void UpdateHitInfo();
+    /// For as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator_state_info.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -46,6 +47,8 @@ private:
     /// -1 when no event waits.
     int currentFrameCount = -1;
     engine::AnimationEvent currentAnimationEvent;
+    /// For as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

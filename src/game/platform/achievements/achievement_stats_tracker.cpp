@@ -35,8 +35,8 @@ AchievementStatsTracker::AchievementStatsTracker() {
     _matchEvents.Add(match.OnOut, rules, &GameplayAchievements::OnOut);
     _matchEvents.Add(match.OnBallHit, rules, &GameplayAchievements::OnBallHit);
     _matchEvents.Add(match.OnIntroStarted, rules, &GameplayAchievements::GameStart);
-    match.OnStealStarted.Add(
-        rules, [](eBaseType base, Runner* runner) { GameplayAchievements::OnStealAttempt(base, *runner); });
+    _matchEvents.Add(match.OnStealStarted, rules,
+                     [](eBaseType base, Runner* runner) { GameplayAchievements::OnStealAttempt(base, *runner); });
     _matchEvents.Add(match.OnDoublePlayRunnerRetiring, rules, [](Runner* runner) { OnDoublePlay(*runner); });
     _matchEvents.Add(match.OnHitAwarded, rules, [] { GameplayAchievements::HitAwarded(); });
     rules->GameStart();

@@ -197,8 +197,8 @@ void ZarvoCrowdGlobalSettings::OnStart() {
         DressFans();
     }
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnFieldingModeEnabled.Add(this, &ZarvoCrowdGlobalSettings::OnFieldingModeEnabled);
-        match->OnHalfInningChanged.Add(this, &ZarvoCrowdGlobalSettings::OnHalfInningChanged);
+        _subscriptions.Add(match->OnFieldingModeEnabled, this, &ZarvoCrowdGlobalSettings::OnFieldingModeEnabled);
+        _subscriptions.Add(match->OnHalfInningChanged, this, &ZarvoCrowdGlobalSettings::OnHalfInningChanged);
     }
 }
 

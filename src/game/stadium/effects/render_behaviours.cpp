@@ -58,8 +58,8 @@ ENGINE_TYPE(FaceCamera, framework::Kelm_GameObject) {
 void OutOfFieldComponentDisable::OnCreate() {
     if (BallGameModel* match = BallGameModel::Instance()) {
         const auto switchOn = [this](auto...) { _component->SetEnabled(true); };
-        match->OnPlayReset.Add(this, switchOn);
-        match->OnBallHit.Add(this, switchOn);
+        _matchEvents.Add(match->OnPlayReset, this, switchOn);
+        _matchEvents.Add(match->OnBallHit, this, switchOn);
     }
 }
 

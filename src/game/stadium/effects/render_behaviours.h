@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/scene/kelm_game_object.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ private:
     float BaselineOffset = -6.0f;
     engine::Ref<engine::Component> _component;
     bool activated = false;
+    /// For as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 class FlareFlicker : public engine::Component {

@@ -34,8 +34,8 @@ ENGINE_TYPE(FieldChangerMobile, FieldWear) {
 void FieldWear::OnCreate() {
     ShowWear();
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnHalfInningChanged.Add(this, &FieldWear::OnHalfInningChanged);
-        match->OnRestoreInProgressGame.Add(this, &FieldWear::OnRestoreInProgressGame);
+        _matchEvents.Add(match->OnHalfInningChanged, this, &FieldWear::OnHalfInningChanged);
+        _matchEvents.Add(match->OnRestoreInProgressGame, this, &FieldWear::OnRestoreInProgressGame);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/easing.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ private:
     /// The half innings over which the wear runs.
     float m_HalfInningsCompleted;
     int _steps = 0;
+    /// For as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 /// Wears the chalk, dries the clay and scuffs it, through the FieldManager on its node.

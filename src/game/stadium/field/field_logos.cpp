@@ -34,7 +34,7 @@ void FieldLogos::ToggleActive(LogoType eType) {
 
 void FieldLogos::OnStart() {
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnSetupCompleted.Add(this, &FieldLogos::OnMatchSetupCompleted);
+        _matchEvents.Add(match->OnSetupCompleted, this, &FieldLogos::OnMatchSetupCompleted);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/data/teams/team.h"
 
@@ -32,6 +33,8 @@ private:
     void Show(LogoType eType, bool shown);
 
     std::vector<engine::Ref<engine::Node>> _logoList;
+    /// For as long as it lives.
+    engine::Subscriptions _matchEvents;
 };
 
 }  // namespace game

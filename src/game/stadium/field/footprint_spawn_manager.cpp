@@ -81,7 +81,7 @@ void FootprintSpawnManager::OnStart() {
     _isRunner = GetNode().Parent() != nullptr && GetNode().Parent()->GetComponent<Runner>() != nullptr;
     // A runner sunk out of sight under a scoreboard kicks up nothing more.
     if (BallGameModel* match = BallGameModel::Instance(); match != nullptr && _isRunner) {
-        match->OnFiguresLowered.Add(this, [this] { SetEnabled(false); });
+        _matchEvents.Add(match->OnFiguresLowered, this, [this] { SetEnabled(false); });
     }
     footprintDustEmitter = MakeEmitter(footprintDustEmitterTemplate);
     footprintPebblesEmitter = MakeEmitter(footprintPebblesEmitterTemplate);
