@@ -6,7 +6,6 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/dispatch/fielder_roles.h"
@@ -17,12 +16,16 @@ namespace game {
 
 namespace {
 
-/// Turned as the camera looks, its text reads from the camera.
-void FaceCamera(engine::Node& node) {
-    if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) {
-        node.SetForward(camera->GetNode().Forward());
+/// Reads the lines off the fielder's player, role and tree.
+class FielderTipLines final : public FielderInfotip::Lines {
+public:
+    std::array<std::string, FielderInfotip::kLabelCount> Of(const Fielder& fielder) const override {
+        return FielderInfotip::Texts(fielder);
     }
-}
+};
+
+constinit FielderTipLines g_fielderTipLines;
+[[maybe_unused]] const bool kFielderTipLinesInstalled = (FielderInfotip::Install(&g_fielderTipLines), true);
 
 }  // namespace
 
@@ -54,25 +57,12 @@ std::array<std::string, FielderInfotip::kLabelCount> FielderInfotip::Texts(const
             std::string(engine::EnumName(fielder.CurrentTouchingBase()))};
 }
 
-void FielderInfotip::UpdateInfoTip(const Fielder& fielder) {
-    const auto texts = Texts(fielder);
-    const engine::Ref<engine::Label>* labels[] = {&_fielderInfoFirstName, &_fielderInfoLastName, &_fielderInfoNumber,
-                                                  &_fielderInfoHasBall,   &_fielderInfoRole,     &_fielderInfoAction,
-                                                  &_fielderInfoState,     &_fielderInfoLTC};
-    for (std::size_t line = 0; line < kLabelCount; ++line) {
-        if (*labels[line]) {
-            (*labels[line])->SetText(texts[line]);
-        }
-    }
-    FaceCamera(GetNode());
-}
-
 void FielderAnimationText::OnUpdate() {
     const Fielder* fielder = GetComponentInParent<Fielder>();
     if (_label && fielder) {
         _label->SetText(fielder->GetCurrentAnimName());
     }
-    FaceCamera(GetNode());
+    FielderInfotip::FaceCamera(GetNode());
 }
 
 }  // namespace game
