@@ -92,6 +92,9 @@ struct ParkPlan {
     bool moundPath = false;
     engine::Color grass;
     engine::Color clay;
+    /// The face of the field's wall when it is padded or boarded (brick and stone take the masonry's colour, ivy its
+    /// leaves'); in every park also the wall's caps in foul ground and its back, the visitors' dugout and the fronts of
+    /// the decks.
     engine::Color wall;
     engine::Color seats;
     engine::Color masonry;
