@@ -24,6 +24,8 @@ namespace {
 constexpr glm::ivec2 kUnseenSurfaceSize{16, 16};
 /// A temporary texture that nobody has asked for in so many pictures is given up.
 constexpr int kPooledPictures = 30;
+/// Read from the device at once while a screenshot is encoded.
+constexpr int kScreenshotStripRows = 16;
 constexpr int kSoftwareShadowResolution = 1024;
 constexpr float kSoftwareSceneHeight = 720.0f;
 constexpr int kDebugLineLayer = 0;
@@ -169,6 +171,26 @@ Image Graphics::Screenshot() {
         picture.pixels[alpha] = UINT8_MAX;
     }
     return picture;
+}
+
+std::vector<std::uint8_t> Graphics::ScreenshotPng() {
+    Open(GraphicsMode::OffScreen);
+    DrawFrame();
+    const RenderTexture& screen = ScreenTexture();
+    Image strip;
+    int stripFirst = 0;
+    return EncodePngRows(screen.Width(), screen.Height(), [&](int row, std::span<std::uint8_t> pixels) {
+        if (strip.IsEmpty() || row < stripFirst || row >= stripFirst + strip.height) {
+            stripFirst = row;
+            strip = _device->ReadRows(screen, row, std::min(kScreenshotStripRows, screen.Height() - row));
+        }
+        const auto rowBytes = static_cast<std::size_t>(strip.width) * Image::kBytesPerPixel;
+        const auto from = strip.pixels.begin() + static_cast<std::ptrdiff_t>((row - stripFirst) * rowBytes);
+        std::copy_n(from, rowBytes, pixels.begin());
+        for (std::size_t alpha = Image::kBytesPerPixel - 1; alpha < rowBytes; alpha += Image::kBytesPerPixel) {
+            pixels[alpha] = UINT8_MAX;
+        }
+    });
 }
 
 void Graphics::FillBlankTargets() {

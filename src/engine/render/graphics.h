@@ -53,6 +53,9 @@ public:
     /// Draws the scene as it is now and returns the picture. Opens an off-screen renderer if there is none, but what
     /// the game drew into textures before that (lettering, the crowd) is lost: open it before booting the game.
     Image Screenshot();
+    /// `Screenshot().EncodePng()`, read from the device a few rows at a time as they are encoded, so that the whole
+    /// picture is never held in memory.
+    std::vector<std::uint8_t> ScreenshotPng();
     /// In a frame that is not drawn, gives cameras that have never filled their target texture the chance to.
     void FillBlankTargets();
     /// Of the last picture, shadow maps included.

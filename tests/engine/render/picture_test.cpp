@@ -306,6 +306,15 @@ TEST_F(Picturing, ScenesOfSeveralSamplesShareBuffersAsLargeAsTheLargestYetEachKe
     EXPECT_TRUE(Shows(graphics.ReadPixels(*large).Pixel(32, 24), kYellow));
 }
 
+TEST_F(Picturing, AScreenshotEncodedAsItIsReadIsThePngOfTheScreenshot) {
+    AddSquare({0, 0, 0}, Plain(kRed), 3);
+    AddSquare({2, 1, 0}, Plain(kGreen, "lit"), 2);
+    Graphics& graphics = Global<Graphics>();
+    const std::vector<std::uint8_t> whole = graphics.Screenshot().EncodePng();
+    EXPECT_EQ(graphics.ScreenshotPng(), whole);
+    EXPECT_EQ(Image::Decode(whole).Pixel(160, 90).a, 1.0f) << "opaque, whatever the alpha drawn";
+}
+
 TEST_F(Picturing, ASceneOfOneSampleGetsItsDepthBufferOnlyOnceSomethingInItWritesDepth) {
     Graphics& graphics = Global<Graphics>();
     _camera->layerMask = 1u;

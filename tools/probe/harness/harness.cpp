@@ -148,7 +148,8 @@ engine::Image Harness::Screenshot() {
 }
 
 void Harness::SaveScreenshot(const engine::Path& file) {
-    engine::WriteFile(file, Screenshot().EncodePng());
+    MakeCurrent();
+    engine::WriteFile(file, engine::Global<engine::Graphics>().ScreenshotPng());
 }
 
 void Harness::OpenRenderer() {

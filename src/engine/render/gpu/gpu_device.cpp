@@ -296,6 +296,15 @@ Image GpuDevice::Read(const Texture& source, int slice) {
     return image;
 }
 
+Image GpuDevice::ReadRows(const Texture& source, int first, int rows) {
+    Image image(source.Width(), rows);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::WithAllChannels(source, _life).ColorFramebuffer());
+    // The device counts its rows from the bottom.
+    glReadPixels(0, source.Height() - first - rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    image.FlipVertically();
+    return image;
+}
+
 const GpuProgram& GpuDevice::Apply(Paint paint, bool mirrored) {
     const Shader& shader = *paint.material->GetShader();
     const std::vector<ShaderProperty>& properties = shader.Properties();

@@ -78,6 +78,8 @@ public:
     void Copy(const Texture& source, int sourceSlice, const Rect& sourcePixels, const Texture& target, int slice);
     void CopyToWindow(const Texture& source);
     Image Read(const Texture& source, int slice);
+    /// Rows of the texture, `first` counted from the top.
+    Image ReadRows(const Texture& source, int first, int rows);
 
 private:
     const GpuProgram& Apply(Paint paint, bool mirrored);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -38,5 +39,12 @@ struct Image {
     Image Resized(int columns, int rows) const;
     void FlipVertically();
 };
+
+/// Gives the pixels of one row of a picture, the top row being 0. Rows are asked for in order, and may be asked for
+/// again from the top.
+using PngRowReader = std::function<void(int row, std::span<std::uint8_t> pixels)>;
+
+/// The PNG of a picture that need not be in memory as a whole: `Image::EncodePng` of the picture that the rows make.
+std::vector<std::uint8_t> EncodePngRows(int width, int height, const PngRowReader& readRow);
 
 }  // namespace engine

@@ -110,10 +110,12 @@ void FilterRow(const std::uint8_t* row, const std::uint8_t* above, int bytes, Pr
 /// place that the caller keeps to the furthest place that it has asked for.
 class FilteredStream {
 public:
-    explicit FilteredStream(const Image& image)
-        : _image(image),
-          _rowBytes(static_cast<int>(image.width) * Image::kBytesPerPixel),
-          _size(static_cast<std::int64_t>(_rowBytes + 1) * image.height),
+    FilteredStream(int width, int height, const PngRowReader& readRow)
+        : _readRow(readRow),
+          _rowBytes(width * Image::kBytesPerPixel),
+          _size(static_cast<std::int64_t>(_rowBytes + 1) * height),
+          _row(_rowBytes),
+          _above(_rowBytes),
           _candidate(_rowBytes) {
         _held.reserve(kStretchBytes);
     }
@@ -137,8 +139,10 @@ public:
 
 private:
     void AppendRow() {
-        const std::uint8_t* row = _image.pixels.data() + static_cast<std::size_t>(_nextRow) * _rowBytes;
-        const std::uint8_t* above = _nextRow > 0 ? row - _rowBytes : nullptr;
+        std::swap(_row, _above);
+        _readRow(_nextRow, _row);
+        const std::uint8_t* row = _row.data();
+        const std::uint8_t* above = _nextRow > 0 ? _above.data() : nullptr;
         // The filter whose bytes sum to the least, as signed values; the first of equals.
         int best = 0;
         int bestSum = std::numeric_limits<int>::max();
@@ -175,13 +179,15 @@ private:
         _adlerSums[1] %= kAdlerModulus;
     }
 
-    const Image& _image;
+    const PngRowReader& _readRow;
     const int _rowBytes;
     const std::int64_t _size;
     int _nextRow = 0;
     /// The place in the stream of `_held[0]`.
     std::int64_t _first = 0;
     std::vector<std::uint8_t> _held;
+    std::vector<std::uint8_t> _row;
+    std::vector<std::uint8_t> _above;
     std::vector<std::uint8_t> _candidate;
     std::array<std::uint32_t, 2> _adlerSums = {1, 0};
     int _adlerRun = 0;
@@ -332,8 +338,8 @@ void Compress(FilteredStream& stream, std::vector<std::uint8_t>& out) {
 }
 
 /// Blocks that hold the stream as it is, for a picture that the code would only make larger.
-void Store(const Image& image, std::vector<std::uint8_t>& out) {
-    FilteredStream stream(image);
+void Store(int width, int height, const PngRowReader& readRow, std::vector<std::uint8_t>& out) {
+    FilteredStream stream(width, height, readRow);
     const std::int64_t size = stream.Size();
     for (std::int64_t at = 0; at < size;) {
         const std::int64_t length = std::min(size - at, kStoredBlock);
@@ -397,6 +403,16 @@ std::vector<std::uint8_t> Image::EncodePng() const {
     if (IsEmpty()) {
         throw std::runtime_error("the picture could not be encoded");
     }
+    const auto rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    return EncodePngRows(width, height, [&](int row, std::span<std::uint8_t> out) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes, out.begin());
+    });
+}
+
+std::vector<std::uint8_t> EncodePngRows(int width, int height, const PngRowReader& readRow) {
+    if (width <= 0 || height <= 0) {
+        throw std::runtime_error("the picture could not be encoded");
+    }
     std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
     const std::size_t header = OpenChunk(out, "IHDR");
     AppendBigEndian(out, static_cast<std::uint32_t>(width));
@@ -407,13 +423,13 @@ std::vector<std::uint8_t> Image::EncodePng() const {
     const std::size_t data = OpenChunk(out, "IDAT");
     const std::size_t zlib = out.size();
     out.insert(out.end(), {0x78, 0x5e});  // a 32 KiB window, and the level of compression
-    FilteredStream stream(*this);
+    FilteredStream stream(width, height, readRow);
     Compress(stream, out);
     const std::int64_t size = stream.Size();
     const std::int64_t storedSize = size + 2 + ((size + kStoredBlock - 1) / kStoredBlock) * 5;
     if (std::ssize(out) - static_cast<std::int64_t>(zlib) > storedSize) {
         out.resize(zlib + 2);
-        Store(*this, out);
+        Store(width, height, readRow, out);
     }
     AppendBigEndian(out, stream.Adler());
     CloseChunk(out, data);
