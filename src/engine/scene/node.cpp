@@ -78,7 +78,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = World::Get().SiblingsOf(*this);
     if (std::erase(siblings, this) > 0) {
         siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-        World::Get().NoteRearrangement();
+        World::Get().NoteRearrangement(*this);
     }
 }
 

@@ -40,6 +40,14 @@ private:
     std::unordered_map<const Trackable*, Trackable*> _clones;
 };
 
+const Node& OutermostOf(const Node& node) {
+    const Node* outermost = &node;
+    while (outermost->Parent() != nullptr) {
+        outermost = outermost->Parent();
+    }
+    return *outermost;
+}
+
 }  // namespace
 
 World::~World() {
@@ -196,12 +204,26 @@ void World::Move(Node& node, Node* parent, int sceneId) {
         throw NullReferenceError(fmt::format("\"{}\" or its new parent is destroyed", node._name));
     }
     std::erase(SiblingsOf(node), &node);
-    ++_rearrangements;
+    // A node that stood alone takes its tree along.
+    if (node._parent != nullptr) {
+        NoteRearrangement(node);
+    }
     node._parent = parent;
     node._sceneId = sceneId;
     node.JoinLine();
     node.MovedLocally();
     SiblingsOf(node).push_back(&node);
+    NoteRearrangement(node);
+}
+
+std::uint64_t World::RearrangementsOf(const Node& node) const {
+    const auto found = _rearrangedAt.find(&OutermostOf(node));
+    return found == _rearrangedAt.end() ? 0 : found->second;
+}
+
+void World::NoteRearrangement(const Node& node) {
+    // A new stamp of all: a tree that another has just joined must not come to a stamp that it has had before.
+    _rearrangedAt[&OutermostOf(node)] = ++_rearrangements;
 }
 
 void World::JoinHookLists(Component& component) {
@@ -358,6 +380,8 @@ void World::FreeBuried() {
         const std::vector<std::unique_ptr<Node>> nodes = std::exchange(_buriedNodes, {});
         for (const std::unique_ptr<Node>& node : nodes) {
             node->_components.clear();
+            // A node made later in its place starts a tree of its own.
+            _rearrangedAt.erase(node.get());
         }
         std::exchange(_buriedComponents, {}).clear();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -41,9 +42,12 @@ public:
     void Sync(Component& component);
     void Reorder() { _isUnsorted = true; }
     void Move(Node& node, Node* parent, int sceneId);
-    /// Counts the moves of nodes to another parent or to another place among their siblings, of which no hook tells.
-    std::uint64_t Rearrangements() const { return _rearrangements; }
-    void NoteRearrangement() { ++_rearrangements; }
+    /// Tells of the moves of nodes to another parent or to another place among their siblings, of which no hook
+    /// tells, by the tree that they happen in: the stamp changes with every move into, out of or inside the tree that
+    /// holds the node, and with nothing that happens in other trees. 0 for a tree in which nothing has moved.
+    std::uint64_t RearrangementsOf(const Node& node) const;
+    /// The node has moved among its siblings.
+    void NoteRearrangement(const Node& node);
 
     const std::vector<Node*>& Roots() const { return _roots; }
     std::vector<Node*>& SiblingsOf(const Node& node);
@@ -91,7 +95,11 @@ private:
     /// A component that leaves a list leaves a null, so that a list can change while it is walked.
     std::vector<Component*> _hookLists[Component::kFrameHookCount];
     bool _isUnsorted = false;
+    /// The last stamp given, and the stamps by the outermost node of their tree: only of trees in which something has
+    /// moved, and kept while the node lives, so that a node that stands alone again and again takes nothing from the
+    /// heap. An entry of a node that has joined another tree is not read until it stands alone again.
     std::uint64_t _rearrangements = 0;
+    std::unordered_map<const Node*, std::uint64_t> _rearrangedAt;
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Component>> _buriedComponents;
     std::vector<std::unique_ptr<Node>> _buriedNodes;

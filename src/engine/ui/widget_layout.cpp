@@ -35,8 +35,9 @@ struct LayoutState {
     std::vector<StalePart> stalePartsBeingLaidOut;
     /// The parts of a pass, the widgets that changed at their places of the moment.
     std::vector<std::pair<Ref<Widget>, Ref<UiRoot>>> parts;
-    /// Each root with the world's count of rearrangements when it was last laid out whole. A node moved to another
-    /// parent or place tells no widget, so the next change under a root after one is laid out with the whole root.
+    /// Each root with its tree's stamp of rearrangements when it was last laid out whole. A node moved to another
+    /// parent or place tells no widget, so the next change under a root after one in its tree is laid out with the
+    /// whole root.
     std::vector<std::pair<Ref<UiRoot>, std::uint64_t>> wholeAt;
     /// The items of each depth of flows inside flows, kept from one layout to the next so that laying out takes
     /// nothing from the heap.
@@ -199,7 +200,7 @@ void WidgetLayout::Update() {
 void WidgetLayout::NoteWholeLayout(UiRoot& root) {
     std::vector<std::pair<Ref<UiRoot>, std::uint64_t>>& wholeAt = Global<LayoutState>().wholeAt;
     std::erase_if(wholeAt, [&root](const auto& each) { return !each.first || each.first == &root; });
-    wholeAt.emplace_back(&root, World::Get().Rearrangements());
+    wholeAt.emplace_back(&root, World::Get().RearrangementsOf(root.GetNode()));
 }
 
 void WidgetLayout::FindStaleParts(std::span<UiRoot* const> roots) {
@@ -219,8 +220,8 @@ void WidgetLayout::FindStaleParts(std::span<UiRoot* const> roots) {
         Widget* const partOfBefore = partHolding(stale.partThen.Get());
         const auto laidOutWhole =
             std::ranges::find_if(state.wholeAt, [root](const auto& each) { return each.first == root; });
-        const bool isRearranged =
-            laidOutWhole == state.wholeAt.end() || laidOutWhole->second != World::Get().Rearrangements();
+        const bool isRearranged = laidOutWhole == state.wholeAt.end() ||
+                                  laidOutWhole->second != World::Get().RearrangementsOf(root->GetNode());
         if (partNow == nullptr || partOfBefore == nullptr || isRearranged ||
             std::ranges::find(roots, root) == roots.end()) {
             state.staleBeingLaidOut.emplace_back(root);

@@ -274,6 +274,11 @@ TEST_F(Widgets, WhatAChangeLaysOutAgainIsWhatALayoutOfEverythingGives) {
     otherRow.SetPins({.left = 20.0f, .bottom = 30.0f});
     Sprite& traveller = Add<Sprite>(otherRow.GetNode(), {0, 0}, {25, 25});
     Add<Sprite>(otherRow.GetNode(), {0, 0}, {25, 25});
+    // Trees of their own, outside every root.
+    Node& elsewhere = *CreateNode("Elsewhere");
+    Node& wanderer = *CreateNode("Wanderer", CreateNode("Yard", &elsewhere));
+    Node& visitor = *CreateNode("Visitor");
+    Add<Sprite>(visitor, {0, 0}, {15, 15}).SetPins({.left = 1.0f, .top = 2.0f});
     RunFrame();
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -288,6 +293,21 @@ TEST_F(Widgets, WhatAChangeLaysOutAgainIsWhatALayoutOfEverythingGives) {
          [&] {
              traveller.GetNode().SetParent(&column.GetNode(), false);
              traveller.SetSize({35, 5});
+         }},
+        {"a node moves in a tree outside the root, and an item grows",
+         [&] {
+             wanderer.SetParent(&elsewhere, false);
+             first.SetSize({70, 20});
+         }},
+        {"a plain node comes in from a tree of its own, and an item of another part shrinks",
+         [&] {
+             visitor.SetParent(&otherRow.GetNode(), false);
+             low.SetSize({30, 15});
+         }},
+        {"an item goes before another, which then grows",
+         [&] {
+             second.GetNode().SetSiblingIndex(0);
+             first.SetSize({50, 20});
          }},
     };
     for (const auto& [change, make] : changes) {
