@@ -163,6 +163,13 @@ void Node::SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& 
     if (_poseSource != nullptr) {
         _poseVersion = _poseSource->PoseVersion();
     }
+    // Figures are put back to the same pose frame after frame. One that the node has already, bit for bit, leaves
+    // every matrix found good as it is, as a turn that changes nothing does.
+    if (std::memcmp(&position, &_localPosition, sizeof(Vec3)) == 0 &&
+        std::memcmp(&rotation, &_localRotation, sizeof(Quat)) == 0 &&
+        std::memcmp(&scale, &_localScale, sizeof(Vec3)) == 0) {
+        return;
+    }
     _localPosition = position;
     _localRotation = rotation;
     _localScale = scale;

@@ -186,6 +186,24 @@ TEST_F(Scene, AMoveReachesEveryNodeBelowItWhateverWasReadBetween) {
     EXPECT_NE(cap->WorldVersion(), capVersion);
 }
 
+TEST_F(Scene, APoseGivenAgainBitForBitLeavesTheMatricesBelowAsTheyAre) {
+    Node* model = CreateNode("model", CreateNode("figure"));
+    Node* hand = CreateNode("hand", model);
+    hand->SetLocalPosition({0, 1, 0});
+    const Quat turn = AngleAxis(90.0f, kUp);
+    model->SetLocalPose({1, 0, 2}, turn, Vec3(2));
+    EXPECT_LT(Distance(hand->Position(), {1, 2, 2}), 1e-5f);
+    const uint32_t version = hand->WorldVersion();
+
+    model->SetLocalPose({1, 0, 2}, turn, Vec3(2));
+    EXPECT_EQ(hand->WorldVersion(), version);
+    // Equal as numbers but not as bits: a matrix of its own.
+    model->SetLocalPose({1, -0.0f, 2}, turn, Vec3(2));
+    EXPECT_NE(hand->WorldVersion(), version);
+    model->SetLocalPose({1, 0, 3}, turn, Vec3(2));
+    EXPECT_LT(Distance(hand->Position(), {1, 2, 3}), 1e-5f);
+}
+
 TEST_F(Scene, ANodeMovedToAnotherParentIsPlacedByItWhateverTheVersionsOfBoth) {
     // Two parents read as often as each other have the same world version.
     Node* first = CreateNode("first");
