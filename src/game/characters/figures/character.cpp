@@ -195,10 +195,11 @@ void Character::EnableBT(eBTType type, bool isAI, bool skipPauseCheck) {
 }
 
 AnimatorBridge* Character::AnimatorBridge() const {
-    if (!_animatorBridge) {
-        _animatorBridge = GetComponent<game::AnimatorBridge>();
+    if (game::AnimatorBridge* bridge = _animatorBridge.Get()) {
+        return bridge;
     }
-    return _animatorBridge;
+    _animatorBridge = GetComponent<game::AnimatorBridge>();
+    return _animatorBridge.Get();
 }
 
 void Character::SetAnimatorBridge(game::AnimatorBridge* bridge) {
@@ -206,11 +207,13 @@ void Character::SetAnimatorBridge(game::AnimatorBridge* bridge) {
 }
 
 bool Character::HasAnimator() const {
-    return AnimatorBridge() != nullptr && AnimatorBridge()->Animator() != nullptr;
+    const game::AnimatorBridge* bridge = AnimatorBridge();
+    return bridge != nullptr && bridge->Animator() != nullptr;
 }
 
 engine::Node* Character::AnimatorBridgeTransform() const {
-    return HasAnimator() ? AnimatorBridge()->transform() : nullptr;
+    game::AnimatorBridge* bridge = AnimatorBridge();
+    return bridge != nullptr && bridge->Animator() != nullptr ? bridge->transform() : nullptr;
 }
 
 const AnimationConstants& Character::AnimationConstants() const {
