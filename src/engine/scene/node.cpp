@@ -249,9 +249,16 @@ void Node::SetPoseSource(PoseSource* source, int index) {
 
 void Node::JoinLine() {
     const PoseSource* above = _parent != nullptr ? _parent->_lineSource : nullptr;
-    _hasSeveralLineSources = (_parent != nullptr && _parent->_hasSeveralLineSources) ||
-                             (_poseSource != nullptr && above != nullptr && above != _poseSource);
-    _lineSource = _hasSeveralLineSources ? nullptr : (_poseSource != nullptr ? _poseSource : above);
+    const bool hasSeveral = (_parent != nullptr && _parent->_hasSeveralLineSources) ||
+                            (_poseSource != nullptr && above != nullptr && above != _poseSource);
+    const PoseSource* line = hasSeveral ? nullptr : (_poseSource != nullptr ? _poseSource : above);
+    // Below a node that keeps its line and is marked already, every node keeps its line and is marked: a figure's
+    // joints, given their source one by one from the top, are walked once and not once for each joint above them.
+    if (_isWorldDirty && hasSeveral == _hasSeveralLineSources && line == _lineSource) {
+        return;
+    }
+    _hasSeveralLineSources = hasSeveral;
+    _lineSource = line;
     _isWorldDirty = true;
     for (Node* child : _children) {
         child->JoinLine();

@@ -294,6 +294,48 @@ TEST_F(Scene, AWorldTransformFollowsThePosesAboveItAndTheTreeItIsMovedTo) {
     EXPECT_LT(Distance(ball->Position(), {0, 1, 2}), 1e-4f);
 }
 
+TEST_F(Scene, AChainPosedJointByJointFromTheTopFollowsEachSourceThatItIsGivenAndLeft) {
+    const auto makeChain = [](std::vector<Node*>& joints) {
+        for (Node* above = CreateNode("figure"); joints.size() < 4; above = joints.back()) {
+            joints.push_back(CreateNode("joint", above));
+            joints.back()->SetLocalPosition({0, 0, 1});
+        }
+        Node* glove = CreateNode("glove", joints.back());
+        glove->SetLocalPosition({0, 0, 1});
+        return glove;
+    };
+    // One chain is taken over from the top and read between, as a figure's tree is while its animator takes it over;
+    // the other from the bottom, unread.
+    std::vector<Node*> fromTop;
+    std::vector<Node*> fromBottom;
+    Node* topGlove = makeChain(fromTop);
+    Node* bottomGlove = makeChain(fromBottom);
+    EXPECT_LT(Distance(topGlove->Position(), {0, 0, 5}), 1e-4f);
+    Turner body;
+    for (std::size_t index = 0; index < fromTop.size(); ++index) {
+        body.Pose(*fromTop[index]);
+        topGlove->Position();
+        body.Pose(*fromBottom[fromBottom.size() - 1 - index]);
+    }
+    const auto expectAt = [&](Vec3 place, const char* when) {
+        EXPECT_LT(Distance(topGlove->Position(), place), 1e-4f) << when;
+        EXPECT_LT(Distance(bottomGlove->Position(), place), 1e-4f) << when;
+    };
+    body.TurnTo(90);
+    expectAt({0, 0, 1}, "each joint a quarter turn");
+    {
+        Turner wrist;
+        wrist.Pose(*fromTop[2]);
+        wrist.Pose(*fromBottom[2]);
+        wrist.TurnTo(0);
+        expectAt({0, 0, -1}, "the third joint straight");
+    }
+    body.TurnTo(180);
+    expectAt({0, 0, 1}, "the third joint left straight, the others half a turn");
+    body.TurnTo(0);
+    expectAt({0, 0, 5}, "all straight");
+}
+
 TEST_F(Scene, WhatAPosedJointHoldsFollowsBothTheFigureAndThePose) {
     Node* figure = CreateNode("figure");
     Node* arm = CreateNode("arm", figure);
