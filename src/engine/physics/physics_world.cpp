@@ -350,7 +350,7 @@ void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Touch& touch, f
     std::vector<Ref<L>> listeners = std::exchange(Global<ListenersTold>().spare, {});
     listeners.clear();
     for (Component* component : node.Components()) {
-        if (auto* listener = dynamic_cast<L*>(component)) {
+        if (auto* listener = ClassCast<L>(component)) {
             listeners.emplace_back(listener);
         }
     }

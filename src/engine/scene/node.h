@@ -9,6 +9,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
+#include "engine/scene/class_cast.h"
 
 namespace engine {
 
@@ -154,7 +155,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* component : _components) {
-            if (T* match = dynamic_cast<T*>(component)) {
+            if (T* match = ClassCast<T>(component)) {
                 return match;
             }
         }
@@ -225,7 +226,7 @@ private:
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {
         for (Component* component : _components) {
-            if (T* match = dynamic_cast<T*>(component)) {
+            if (T* match = ClassCast<T>(component)) {
                 found.push_back(match);
             }
         }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/core/lifetime/event.h"
 #include "support/engine_test.h"
 
@@ -369,6 +371,72 @@ TEST_F(Scene, WhatAPosedJointHoldsFollowsBothTheFigureAndThePose) {
     EXPECT_LT(Distance(bat->Position(), {8, 1, 2}), 1e-4f);
     shoulder.TurnTo(90);
     EXPECT_LT(Distance(bat->Position(), {10, 1, 0}), 1e-4f);
+}
+
+/// What several kinds of component share, apart from being components.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    virtual int Tag() const = 0;
+};
+
+/// The shared part comes after the component, so that it stands away from the component's address.
+template <int N>
+class TaggedAfter : public Component, public Tagged {
+public:
+    int Tag() const override { return N; }
+};
+
+/// The shared part comes first.
+template <int N>
+class TaggedBefore : public Tagged, public Component {
+public:
+    int Tag() const override { return N; }
+};
+
+template <int N>
+class Untagged : public Component {};
+
+/// A class below a tagged one, found by the search for either.
+class TaggedBelow : public TaggedAfter<1> {
+public:
+    int Tag() const override { return 100; }
+};
+
+template <int... N>
+void AddUntagged(Node& node, std::integer_sequence<int, N...>) {
+    (node.AddComponent<Untagged<N>>(), ...);
+}
+
+TEST_F(Scene, ASearchFindsComponentsByBaseAndInterfaceWhateverClassesItMetBefore) {
+    Node* node = CreateNode("node");
+    // More classes than a search keeps answers for, so that some answers are forgotten and found again.
+    AddUntagged(*node, std::make_integer_sequence<int, 40>());
+    node->AddComponent<TaggedAfter<1>>();
+    node->AddComponent<TaggedBefore<2>>();
+    node->AddComponent<TaggedBelow>();
+    AddUntagged(*node, std::make_integer_sequence<int, 24>());
+    node->AddComponent<TaggedBefore<3>>();
+    Node* child = CreateNode("child", node);
+    child->AddComponent<TaggedAfter<4>>();
+
+    const auto tags = [](const std::vector<Tagged*>& found) {
+        std::vector<int> seen;
+        for (const Tagged* each : found) {
+            seen.push_back(each->Tag());
+        }
+        return seen;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(tags(node->GetComponents<Tagged>()), ElementsAre(1, 2, 100, 3));
+        EXPECT_THAT(tags(node->GetComponentsInChildren<Tagged>()), ElementsAre(1, 2, 100, 3, 4));
+        EXPECT_EQ(node->GetComponent<Tagged>()->Tag(), 1);
+        EXPECT_EQ(node->GetComponents<TaggedAfter<1>>().size(), 2u);
+        EXPECT_EQ(node->GetComponent<TaggedBelow>()->Tag(), 100);
+        EXPECT_EQ(child->GetComponent<TaggedBefore<2>>(), nullptr);
+        EXPECT_EQ(child->GetComponentInParent<TaggedBefore<3>>()->Tag(), 3);
+        EXPECT_EQ(node->GetComponent<Untagged<39>>(), node->Components()[39]);
+    }
 }
 
 }  // namespace
