@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 
-#include <cstring>
 #include <utility>
 
 #include "engine/animation/event_method.h"
@@ -265,8 +264,7 @@ void Animator::Advance(float seconds) {
     BindNodes();
     const float timeBefore = _player->Layers().front().Current().time;
     _player->Advance(seconds, _applyRootMotion);
-    _poser->Invalidate();
-    _poser->SetGoals({});
+    _poser->NextStep();
     _hasStepped = true;
     MoveByRootMotion();
     SteerToMatchTarget(timeBefore);
@@ -352,7 +350,7 @@ void Animator::WriteFields() {
     for (const GraphPlayer::Layer& layer : player->Layers()) {
         for (std::size_t index = 0; index < layer.stack.size() && layer.weight > 0.0f && player == _player; ++index) {
             const PlayingState& playing = layer.stack[index];
-            if (const PlayingState::WeightedClip* main = playing.MainClip()) {
+            if (const PlayingState::WeightedClip* main = playing.MainClip(); main && !main->clip->fields.empty()) {
                 _fields->Apply(GetNode(), *main->clip, playing.Phase(playing.time) * main->clip->length,
                                playing.Fade() * layer.weight);
             }
@@ -402,26 +400,16 @@ Vec3 Animator::ToFigure(Vec3 world) const {
     return GetNode().InverseTransformPoint(world);
 }
 
-Vec3 Animator::LookAtInFigure() {
-    if (const std::uint32_t version = GetNode().WorldVersion(); _lookAtInFigureVersion != version) {
-        _lookAtInFigure = ToFigure(_lookAtPosition);
-        _lookAtInFigureVersion = version;
-    }
-    return _lookAtInFigure;
-}
-
 void Animator::SetLookAtPosition(Vec3 position) {
-    if (std::memcmp(&position, &_lookAtPosition, sizeof(Vec3)) != 0) {
-        _lookAtPosition = position;
-        _lookAtInFigureVersion.reset();
-    }
+    _lookAtPosition = position;
     FigurePoser::LookAt lookAt = _poser->CurrentGoals().lookAt;
-    lookAt.target = LookAtInFigure();
-    _poser->SetLookAt(lookAt);
+    lookAt.target = position;
+    _poser->SetLookAt(lookAt, GetNode().WorldMatrix());
 }
 
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
-    _poser->SetLookAt({LookAtInFigure(), Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)});
+    _poser->SetLookAt({_lookAtPosition, Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)},
+                      GetNode().WorldMatrix());
 }
 
 void Animator::SetLimbGoal(BodyPart part, Vec3 position, float weight) {

@@ -169,8 +169,6 @@ private:
     void WriteOrOweFields();
     /// A point of the world in the node's space, as its `InverseTransformPoint` gives it.
     Vec3 ToFigure(Vec3 world) const;
-    /// The look-at position in the node's space.
-    Vec3 LookAtInFigure();
 
     static void AdvanceAll();
     static void ShowNewcomers();
@@ -190,10 +188,6 @@ private:
     std::unique_ptr<FieldWriter> _fields;
     std::optional<ActiveMatch> _match;
     Vec3 _lookAtPosition{0.0f};
-    /// The look-at position in the node's space, worked out at this world version of the node: the position and the
-    /// weights are mostly set one after the other, in the same frame.
-    Vec3 _lookAtInFigure{0.0f};
-    std::optional<std::uint32_t> _lookAtInFigureVersion;
     bool _hasStepped = false;
     bool _fieldsOwed = false;
 };

@@ -44,21 +44,21 @@ void FieldWriter::Apply(Node& root, const AnimationClip& clip, float seconds, fl
             entry = Resolve(root, track);
             entry.resolved = true;
         }
-        // A copy, as a write runs hooks that may rebind.
-        const Binding binding = entry;
-        if (binding.kind == Kind::Nothing || !binding.node || (!track.component.empty() && !binding.component)) {
+        if (entry.kind == Kind::Nothing || !entry.node || (!track.component.empty() && !entry.component)) {
             continue;
         }
-        const Vec4 before = Read(binding);
+        const Vec4 before = Read(entry);
         Vec4 value = before;
         int channel = track.firstChannel;
         for (const Curve& curve : track.curves) {
             const float target = curve.Evaluate(seconds);
             const float start =
-                binding.kind == Kind::Rotation ? target - DeltaAngle(value[channel], target) : value[channel];
+                entry.kind == Kind::Rotation ? target - DeltaAngle(value[channel], target) : value[channel];
             value[channel++] = weight >= 1.0f ? target : Lerp(start, target, weight);
         }
         if (value != before) {
+            // A copy, as a write runs hooks that may rebind.
+            const Binding binding = entry;
             Write(binding, value);
         }
     }

@@ -91,16 +91,12 @@ FigurePoser::Goals& FigurePoser::EditGoals() {
     return _goals;
 }
 
-void FigurePoser::SetGoals(const Goals& goals) {
-    static_assert(sizeof(Goals) == 28 * sizeof(float), "goals are floats alone");
-    if (!IsSameBits(goals, _goals)) {
-        EditGoals() = goals;
-    }
-}
-
-void FigurePoser::SetLookAt(const LookAt& lookAt) {
-    if (!IsSameBits(lookAt, _goals.lookAt)) {
+void FigurePoser::SetLookAt(const LookAt& lookAt, const Mat4& figure) {
+    static_assert(sizeof(LookAt) == 8 * sizeof(float) && sizeof(LimbGoal) == 4 * sizeof(float),
+                  "goals are floats alone");
+    if (!IsSameBits(lookAt, _goals.lookAt) || !IsSameBits(figure, _lookAtFigure)) {
         EditGoals().lookAt = lookAt;
+        _lookAtFigure = figure;
     }
 }
 
@@ -183,7 +179,9 @@ void FigurePoser::Look() {
     const LookAt& look = _goals.lookAt;
     const JointPose head = InFigure(roles.head);
     const Vec3 facing = head.rotation * (glm::conjugate(_skeleton->RestInFigure(roles.head).rotation) * kForward);
-    const Vec3 wanted = look.target - head.position;
+    // As the figure's node would give it from that matrix: its inverse applied to the way from the figure's place.
+    const Vec3 target = TransformVector(Inverse(_lookAtFigure), look.target - Vec3(_lookAtFigure[3]));
+    const Vec3 wanted = target - head.position;
     const Vec3 axis = Normalized(Cross(facing, wanted));
     if (axis == kZero) {
         return;

@@ -17,7 +17,7 @@ class GraphPlayer;
 class FigurePoser final : public PoseSource {
 public:
     struct LookAt {
-        Vec3 target{0.0f};
+        Vec3 target{0.0f};  ///< In the world, seen from where the figure stood when the look-at was given.
         float weight = 0.0f;
         float body = 0.0f;
         float head = 1.0f;
@@ -30,7 +30,7 @@ public:
         float weight = 0.0f;
     };
 
-    /// What the inverse-kinematics pass asked for, in the figure's own space.
+    /// What the inverse-kinematics pass asked for: the limbs' goals in the figure's own space.
     struct Goals {
         LookAt lookAt;
         std::array<LimbGoal, 5> limbs;  ///< By `BodyPart`.
@@ -50,10 +50,14 @@ public:
     void Invalidate() { MoveOn(); }
     Goals& EditGoals();
     const Goals& CurrentGoals() const { return _goals; }
-    /// The pose moves on only when the goals differ from those that it has.
-    void SetGoals(const Goals& goals);
-    /// The same for the look-at alone, and for the goal of one hand or foot alone.
-    void SetLookAt(const LookAt& lookAt);
+    /// The animator has stepped: the pose moves on, without the goals of the step before.
+    void NextStep() {
+        _goals = {};
+        Invalidate();
+    }
+    /// The pose moves on only when the look-at differs from the one that it has. It is given with the figure's world
+    /// matrix at that moment. The same for the goal of one hand or foot.
+    void SetLookAt(const LookAt& lookAt, const Mat4& figure);
     void SetLimbGoal(BodyPart part, const LimbGoal& goal);
 
     void Hold(std::shared_ptr<const AnimationClip> clip, float phase, bool mirrored);
@@ -92,6 +96,9 @@ private:
     bool _heldMirrored = false;
 
     Goals _goals;
+    /// The figure's world matrix when the look-at was given. The look-at's point is brought into the figure's space
+    /// only when a pose needs it, which an undrawn figure mostly never does.
+    Mat4 _lookAtFigure{1.0f};
     std::vector<Correction> _corrections;
     std::uint32_t _correctedVersion = 0;
 };

@@ -330,6 +330,28 @@ TEST_F(AnimatorTest, ALookAtPointStaysWhereItIsInTheWorldWhileTheFigureTurnsAndM
     EXPECT_NEAR(headingToSight(), 0.0f, 0.1f);
 }
 
+TEST_F(AnimatorTest, ALookAtIsAimedFromWhereTheFigureStoodWhenItWasGiven) {
+    Animator* moved = TestFigure::Spawn();
+    Animator* still = TestFigure::Spawn();
+    for (Animator* animator : {moved, still}) {
+        animator->OnIkPass.Add(animator, [=](int) {
+            animator->SetLookAtPosition({20, 1.7f, 30});
+            animator->SetLookAtWeight(1.0f, 0.2f, 1.0f);
+        });
+    }
+    RunFrames(1);
+    // Moved after the goals were given, and before anything asked for a pose.
+    moved->GetNode().SetPosition({3, 0, -2});
+    moved->GetNode().SetRotation(AngleAxis(60.0f, kUp));
+    const auto turnOf = [](Animator* animator, const char* joint) {
+        return animator->GetNode().FindDescendant(joint)->LocalRotation();
+    };
+    EXPECT_GT(Angle(turnOf(still, "Head") * kForward, kForward), 10.0f);
+    for (const char* joint : {"Head", "Chest"}) {
+        EXPECT_EQ(turnOf(moved, joint), turnOf(still, joint)) << joint;
+    }
+}
+
 TEST_F(AnimatorTest, APoseIsTheSameWhetherOrNotEveryFrameWasLookedAt) {
     Animator* watched = TestFigure::Spawn();
     Animator* unseen = TestFigure::Spawn();
