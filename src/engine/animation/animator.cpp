@@ -404,12 +404,12 @@ void Animator::SetLookAtPosition(Vec3 position) {
     _lookAtPosition = position;
     FigurePoser::LookAt lookAt = _poser->CurrentGoals().lookAt;
     lookAt.target = position;
-    _poser->SetLookAt(lookAt, GetNode().WorldMatrix());
+    _poser->SetLookAt(lookAt, GetNode());
 }
 
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
     _poser->SetLookAt({_lookAtPosition, Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)},
-                      GetNode().WorldMatrix());
+                      GetNode());
 }
 
 void Animator::SetLimbGoal(BodyPart part, Vec3 position, float weight) {

@@ -84,6 +84,7 @@ void FigurePoser::Detach() {
     _firstJoint = nullptr;
     _player.reset();
     _goals = {};
+    _lookAtFigureVersion = 0;
 }
 
 FigurePoser::Goals& FigurePoser::EditGoals() {
@@ -91,12 +92,15 @@ FigurePoser::Goals& FigurePoser::EditGoals() {
     return _goals;
 }
 
-void FigurePoser::SetLookAt(const LookAt& lookAt, const Mat4& figure) {
+void FigurePoser::SetLookAt(const LookAt& lookAt, const Node& figure) {
     static_assert(sizeof(LookAt) == 8 * sizeof(float) && sizeof(LimbGoal) == 4 * sizeof(float),
                   "goals are floats alone");
-    if (!IsSameBits(lookAt, _goals.lookAt) || !IsSameBits(figure, _lookAtFigure)) {
+    // A world version that stands is a matrix that stands.
+    const std::uint32_t version = figure.WorldVersion();
+    if (!IsSameBits(lookAt, _goals.lookAt) || version != _lookAtFigureVersion) {
         EditGoals().lookAt = lookAt;
-        _lookAtFigure = figure;
+        _lookAtFigure = figure.WorldMatrix();
+        _lookAtFigureVersion = version;
     }
 }
 

@@ -55,9 +55,9 @@ public:
         _goals = {};
         Invalidate();
     }
-    /// The pose moves on only when the look-at differs from the one that it has. It is given with the figure's world
-    /// matrix at that moment. The same for the goal of one hand or foot.
-    void SetLookAt(const LookAt& lookAt, const Mat4& figure);
+    /// The pose moves on only when the look-at differs from the one that it has, or the figure has moved since: the
+    /// look-at is seen from where the figure stands now. The same for the goal of one hand or foot.
+    void SetLookAt(const LookAt& lookAt, const Node& figure);
     void SetLimbGoal(BodyPart part, const LimbGoal& goal);
 
     void Hold(std::shared_ptr<const AnimationClip> clip, float phase, bool mirrored);
@@ -99,6 +99,7 @@ private:
     /// The figure's world matrix when the look-at was given. The look-at's point is brought into the figure's space
     /// only when a pose needs it, which an undrawn figure mostly never does.
     Mat4 _lookAtFigure{1.0f};
+    std::uint32_t _lookAtFigureVersion = 0;
     std::vector<Correction> _corrections;
     std::uint32_t _correctedVersion = 0;
 };
