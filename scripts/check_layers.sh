@@ -66,26 +66,39 @@ floors=(
 game_includes() {
     grep -rE '^\s*#\s*include\s*"game/' src/game | sed -E 's#^src/game/([^:]+):\s*\#\s*include\s*"game/([^"]+)".*#\1 \2#'
 }
-if ! awk -v floors="${floors[*]}" -f scripts/game_floors.awk scripts/game_floor_exceptions.txt <(game_includes | sort); then
+floor_check() {
+    awk -v floors="${floors[*]}" -f scripts/game_floor_table.awk "$@"
+}
+if ! floor_check -f scripts/game_floors.awk scripts/game_floor_exceptions.txt <(game_includes | sort); then
     echo "^ The game's modules keep to their floors; the exceptions in scripts/game_floor_exceptions.txt only shrink." >&2
     status=1
 fi
+# A member defined above its class's floor links a call up that no include shows.
+if ! floor_check -f scripts/game_floor_definitions.awk scripts/game_floor_upward_definitions.txt \
+    $(find src/game -name '*.h' -o -name '*.cpp' -o -name '*.inc' | sort); then
+    echo "^ The game's members are defined on the floor of their class; those in" \
+        "scripts/game_floor_upward_definitions.txt only shrink." >&2
+    status=1
+fi
 
-# The list only shrinks: it may hold no more lines than it held where this branch left main, and no line that main's
-# list lacked, unless that line is one of main's with a file that has moved since.
-exception_lines() { grep -vE '^\s*(#|$)' || true; }
-if base=$(git merge-base HEAD main 2>/dev/null) &&
-    before=$(git show "$base:scripts/game_floor_exceptions.txt" 2>/dev/null) && [[ -n $before ]]; then
-    count_before=$(exception_lines <<<"$before" | wc -l)
-    count_now=$(exception_lines <scripts/game_floor_exceptions.txt | wc -l)
+# only_shrinks LIST NOUN ADVICE: a list may hold no more lines than it held where this branch left main, and no line
+# that main's list lacked, unless that line is one of main's with a file that has moved since.
+list_lines() { grep -vE '^\s*(#|$)' || true; }
+only_shrinks() {
+    local list=$1 noun=$2 advice=$3 before count_before count_now moved allowed added
+    if ! before=$(git show "$base:$list" 2>/dev/null) || [[ -z $before ]]; then
+        return
+    fi
+    count_before=$(list_lines <<<"$before" | wc -l)
+    count_now=$(list_lines <"$list" | wc -l)
     if ((count_now > count_before)); then
-        echo "scripts/game_floor_exceptions.txt holds $count_now exceptions, where main held $count_before." >&2
-        echo "^ The exceptions of the game's floors only shrink: keep the new include to the floors." >&2
+        echo "$list holds $count_now $noun, where main held $count_before." >&2
+        echo "^ The $noun of the game's floors only shrink: $advice." >&2
         status=1
     fi
     # main's lines with every moved file under its new name
     moved=$(git diff -M --name-status --diff-filter=R "$base" -- src/game | awk '{ print $2, $3 }')
-    allowed=$(exception_lines <<<"$before" | awk -v moved="$moved" '
+    allowed=$(list_lines <<<"$before" | awk -v moved="$moved" '
         BEGIN {
             count = split(moved, words, /[ \n]/)
             for (i = 1; i + 1 <= count; i += 2) {
@@ -95,12 +108,17 @@ if base=$(git merge-base HEAD main 2>/dev/null) &&
             }
         }
         { file = $1 in renamed ? renamed[$1] : $1; header = $2 in renamed ? renamed[$2] : $2; print file, header; print $1, $2 }')
-    added=$(comm -13 <(sort -u <<<"$allowed") <(exception_lines <scripts/game_floor_exceptions.txt | awk '{ print $1, $2 }' | sort -u))
+    added=$(comm -13 <(sort -u <<<"$allowed") <(list_lines <"$list" | awk '{ print $1, $2 }' | sort -u))
     if [[ -n $added ]]; then
         echo "$added" >&2
-        echo "^ These exceptions are new since main: keep the new include to the floors instead of listing it." >&2
+        echo "^ These $noun are new since main: $advice instead of listing it." >&2
         status=1
     fi
+}
+if base=$(git merge-base HEAD main 2>/dev/null); then
+    only_shrinks scripts/game_floor_exceptions.txt exceptions "keep the new include to the floors"
+    only_shrinks scripts/game_floor_upward_definitions.txt "upward definitions" \
+        "define the new member on the floor of its class"
 fi
 
 if ((status == 0)); then

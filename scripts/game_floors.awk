@@ -1,42 +1,11 @@
 # Checks the includes between the game's modules against their floors.
 #
 # Input: first the list of exceptions (lines "FILE HEADER", # comments), then one include a line, "FILE HEADER",
-# both as written under src/game/ ("ball/vozazezi.cpp camera/camera_manager.h"). The variable `floors` holds
-# "FLOOR:MODULE" words, lowest floor first; a module is the longest prefix of a path that the table names.
+# both as written under src/game/ ("ball/vozazezi.cpp camera/camera_manager.h"). It runs after game_floor_table.awk,
+# which reads the floors.
 #
 # A module may include a module of a lower floor, or of its own floor as long as no cycle forms. Whatever else an
 # include does must be on the list of exceptions, and every line of the list must still occur, so that it only shrinks.
-
-BEGIN {
-    floorCount = 0
-    count = split(floors, words, " ")
-    for (i = 1; i <= count; i++) {
-        split(words[i], pair, ":")
-        if (!(pair[1] in floorRank)) {
-            floorRank[pair[1]] = ++floorCount
-        }
-        moduleFloor[pair[2]] = pair[1]
-    }
-    failed = 0
-}
-
-# The module of a path: the longest named prefix that ends at a folder or at the file's name.
-function ModuleOf(path,    best, module, length_, next_) {
-    best = ""
-    for (module in moduleFloor) {
-        length_ = length(module)
-        next_ = substr(path, length_ + 1, 1)
-        if (substr(path, 1, length_) == module && (next_ == "/" || next_ == ".") && length_ > length(best)) {
-            best = module
-        }
-    }
-    return best
-}
-
-function Fail(message) {
-    print message > "/dev/stderr"
-    failed = 1
-}
 
 FILENAME == ARGV[1] {
     if ($0 ~ /^[ \t]*(#|$)/) {
@@ -64,7 +33,7 @@ FILENAME == ARGV[1] {
         exceptionTo[key] = to
         next
     }
-    if (floorRank[moduleFloor[to]] > floorRank[moduleFloor[from]]) {
+    if (RankOf(to) > RankOf(from)) {
         Fail("src/game/" $1 " includes game/" $2 ": " from " (" moduleFloor[from] ") reaches up to " to " (" \
              moduleFloor[to] "); listen to an event instead, or move the file to its floor.")
         next
@@ -129,11 +98,11 @@ END {
         }
         from = exceptionFrom[key]
         to = exceptionTo[key]
-        if (floorRank[moduleFloor[to]] > floorRank[moduleFloor[from]]) {
+        if (RankOf(to) > RankOf(from)) {
             continue
         }
         split("", seen)
-        if (floorRank[moduleFloor[to]] < floorRank[moduleFloor[from]] || !Reaches(to, from)) {
+        if (RankOf(to) < RankOf(from) || !Reaches(to, from)) {
             Fail("Line " exceptionLine[key] " of the exceptions, \"" key "\", keeps to the floors now: take it off " \
                  "the list.")
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The list of the floors' exceptions only shrinks: on a small repository with a main and a branch, a branch that lists a
-# new upward include fails, even where it takes another line off; a branch whose file moved keeps its line.
+# The lists of the floors' exceptions and upward definitions only shrink: on a small repository with a main and a
+# branch, a branch that lists a new upward include or definition fails, even where it takes another line off; a branch
+# whose file moved keeps its line.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
@@ -12,13 +13,16 @@ git_() { git -C "$work" -c user.name=check -c user.email=check@localhost "$@" >/
 # main: ball/a.cpp and ball/b.cpp reach up to the screens, and the list holds both.
 mkdir -p "$work/scripts" "$work/src/game/ball" "$work/src/game/ui" "$work/src/game/data" "$work/src/engine/core" \
     "$work/src/framework" "$work/src/utils" "$work/src/app" "$work/tools" "$work/tests"
-cp "$root/scripts/check_layers.sh" "$root/scripts/setup.sh" "$root/scripts/game_floors.awk" "$work/scripts/"
+cp "$root/scripts/check_layers.sh" "$root/scripts/setup.sh" "$root/scripts/game_floor_table.awk" \
+    "$root/scripts/game_floors.awk" "$root/scripts/game_floor_definitions.awk" "$work/scripts/"
 printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/a.cpp"
 printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/b.cpp"
 printf '#include "game/data/d.h"\n' >"$work/src/game/ball/c.cpp"
 printf '#pragma once\n' >"$work/src/game/ui/u.h"
-printf '#pragma once\n' >"$work/src/game/data/d.h"
+printf '#pragma once\nclass D {\n    void Run();\n    void Stop();\n};\n' >"$work/src/game/data/d.h"
+printf 'void D::Run() {\n}\n' >"$work/src/game/ui/u.cpp"
 printf '# today\nball/a.cpp ui/u.h\nball/b.cpp ui/u.h\n' >"$work/scripts/game_floor_exceptions.txt"
+printf '# today\nui/u.cpp D::Run\n' >"$work/scripts/game_floor_upward_definitions.txt"
 git_ init -q -b main && git_ add -A && git_ commit -q -m start
 
 # expect PASS|FAIL MESSAGE_PATTERN CASE: runs the check on the branch as it stands, then goes back to main.
@@ -60,8 +64,23 @@ printf '#include "game/data/d.h"\n' >"$work/src/game/ball/b.cpp"
 printf '# today\nball/a.cpp ui/u.h\n' >"$work/scripts/game_floor_exceptions.txt"
 expect PASS 'The layers are in order' "a line taken off"
 
+git_ checkout -q -b branch
+printf 'void D::Stop() {\n}\n' >"$work/src/game/ui/w.cpp"
+printf 'ui/w.cpp D::Stop\n' >>"$work/scripts/game_floor_upward_definitions.txt"
+expect FAIL 'holds 2 upward definitions, where main held 1' "a new upward definition listed"
+
+git_ checkout -q -b branch
+git_ mv src/game/ui/u.cpp src/game/ui/moved.cpp
+printf '# today\nui/moved.cpp D::Run\n' >"$work/scripts/game_floor_upward_definitions.txt"
+expect PASS 'The layers are in order' "a file that moved keeps its upward definition"
+
+git_ checkout -q -b branch
+printf 'void D::Stop() {\n}\n' >"$work/src/game/ui/u.cpp"
+printf 'ui/u.cpp D::Stop\n' >"$work/scripts/game_floor_upward_definitions.txt"
+expect FAIL 'ui/u.cpp D::Stop' "a new upward definition for one taken off"
+
 if ((failures > 0)); then
-    echo "$failures case(s) of the exceptions list failed."
+    echo "$failures case(s) of the lists failed."
     exit 1
 fi
-echo "The exceptions list only shrinks."
+echo "The lists of exceptions and upward definitions only shrink."

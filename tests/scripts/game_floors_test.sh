@@ -9,8 +9,8 @@ failures=0
 # expect PASS|FAIL MESSAGE_PATTERN CASE EXCEPTIONS INCLUDES
 expect() {
     local outcome=$1 pattern=$2 name=$3 exceptions=$4 includes=$5 output status
-    output=$(awk -v floors="$floors" -f scripts/game_floors.awk <(printf '%s' "$exceptions") \
-        <(printf '%s' "$includes") 2>&1)
+    output=$(awk -v floors="$floors" -f scripts/game_floor_table.awk -f scripts/game_floors.awk \
+        <(printf '%s' "$exceptions") <(printf '%s' "$includes") 2>&1)
     status=$?
     if [[ $outcome == PASS && $status -ne 0 ]] || [[ $outcome == FAIL && $status -eq 0 ]] ||
         ! grep -qE -- "$pattern" <<<"$output"; then
