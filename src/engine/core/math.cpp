@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include "engine/core/angle_limit.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -16,6 +18,27 @@ constexpr float kShortestLength = 1e-5f;
 constexpr float kTinySquare = 1e-15f;
 constexpr float kFullTurn = 360.0f;
 constexpr float kHalfTurn = 180.0f;
+
+/// An odd polynomial for the arc tangent on [0, 1], within 1.2e-5 radians of it everywhere there.
+constexpr float kRoughAtan[] = {0.9998660f, -0.3302995f, 0.1801410f, -0.0851330f, 0.0208351f};
+/// Far more than the polynomial's error, the arc tangent's own and the roundings of both, in degrees.
+constexpr float kRoughAngleSlack = 0.01f;
+
+/// The arc tangent of y / x in radians, for y >= 0, to about 1e-5; NaN stays NaN.
+float RoughAtan2(float y, float x) {
+    const float across = std::abs(x);
+    const bool steep = !(y <= across);
+    const float ratio = steep ? across / y : y / across;
+    const float square = ratio * ratio;
+    float angle =
+        ratio *
+        (kRoughAtan[0] +
+         square * (kRoughAtan[1] + square * (kRoughAtan[2] + square * (kRoughAtan[3] + square * kRoughAtan[4]))));
+    if (steep) {
+        angle = kPi / 2 - angle;
+    }
+    return x < 0.0f ? kPi - angle : angle;
+}
 
 template <class V>
 V NormalizedVector(const V& v) {
@@ -137,6 +160,23 @@ float Angle(const Vec3& a, const Vec3& b) {
         return 0.0f;
     }
     return std::atan2(Length(Cross(a, b)), Dot(a, b)) * kRadToDeg;
+}
+
+bool IsAngleBelow(const Vec3& a, const Vec3& b, float limitDegrees) {
+    if (Length(a) * Length(b) < kTinySquare) {
+        return 0.0f < limitDegrees;
+    }
+    const float sine = Length(Cross(a, b));
+    const float cosine = Dot(a, b);
+    // Clear of the limit, the rough angle is on the same side of it as the true one; NaN fails both tests.
+    const float rough = RoughAtan2(sine, cosine) * kRadToDeg;
+    if (rough < limitDegrees - kRoughAngleSlack) {
+        return true;
+    }
+    if (rough > limitDegrees + kRoughAngleSlack) {
+        return false;
+    }
+    return std::atan2(sine, cosine) * kRadToDeg < limitDegrees;
 }
 
 float SignedAngle(const Vec2& from, const Vec2& to) {

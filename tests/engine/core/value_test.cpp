@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/core/angle_limit.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
 #include "engine/core/math.h"
@@ -38,6 +41,40 @@ TEST(Math, HelpersAreTotal) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(-3.5), -4);
     EXPECT_EQ(DeltaAngle(350, 10), 20);
+}
+
+TEST(Math, AnAngleBelowALimitIsToldAsTheAngleItselfWouldTellIt) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const std::array limits{-1.0f, 0.0f, 0.5f, 45.0f, 85.0f, 90.0f, 135.0f, 179.99f, 180.0f, 1000.0f, kNaN, kInfinity};
+    const auto expectAgreement = [&](const Vec3& a, const Vec3& b) {
+        for (const float limit : limits) {
+            EXPECT_EQ(IsAngleBelow(a, b, limit), Angle(a, b) < limit)
+                << "a (" << a.x << ", " << a.y << ", " << a.z << "), b (" << b.x << ", " << b.y << ", " << b.z
+                << "), limit " << limit;
+        }
+    };
+
+    // Every direction, long and short.
+    RandomStream random(17);
+    for (int draw = 0; draw < 4000; ++draw) {
+        const Vec3 a{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)};
+        const Vec3 b{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)};
+        expectAgreement(a * random.Range(0.001f, 50.0f), b);
+    }
+    // Right at each limit, a ten-thousandth of a degree apart, where only the arc tangent can tell.
+    for (const float limit : {0.5f, 45.0f, 85.0f, 90.0f, 135.0f, 179.99f}) {
+        for (int step = -300; step <= 300; ++step) {
+            const float degrees = limit + static_cast<float>(step) * 1e-4f;
+            const Vec3 a = Normalized(Vec3(0.3f, 1.0f, 0.2f));
+            expectAgreement(a * 3.0f, AngleAxis(degrees, Normalized(Cross(a, kRight))) * a);
+        }
+    }
+    // Nothing, next to nothing, and what is not a number.
+    for (const Vec3& odd : {kZero, Vec3(1e-9f, 0.0f, 0.0f), Vec3(kNaN, 1.0f, 0.0f), Vec3(kInfinity, 0.0f, 1.0f),
+                            Vec3(kInfinity, kInfinity, 0.0f), Vec3(0.0f, 0.0f, -2.0f)}) {
+        expectAgreement(odd, kForward);
+        expectAgreement(kForward, odd);
+    }
 }
 
 TEST(Enum, NamesFollowTheDeclaration) {

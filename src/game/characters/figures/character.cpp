@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/behaviour/navigation.h"
+#include "engine/core/angle_limit.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
@@ -403,34 +404,39 @@ float Character::GetMaxLookAtAngle() const {
 }
 
 bool Character::CanLookAt(const engine::Vec3& target) const {
+    if (Presentation::IsCutscenePlaying()) {
+        return false;
+    }
     // Measured on the figure and not on its joints, which would have to be posed in every frame for it.
     const engine::Vec3 neck = GetNode().TransformPoint(kNeckPlace);
     const engine::Vec3 forward = GetTransform_Forward();
     const float limit = _playerCommon->MaxHeadTrackAngle();
-    const bool inCutscene = Presentation::IsCutscenePlaying();
-    return !inCutscene && engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
-           engine::Angle(target - neck, forward) < limit && engine::Angle(_smoothLookatTarget - neck, forward) < limit;
+    return engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
+           engine::IsAngleBelow(target - neck, forward, limit) &&
+           engine::IsAngleBelow(_smoothLookatTarget - neck, forward, limit);
 }
 
 void Character::SmoothedLookAtTarget(engine::Vec3 target) {
     if (isMaxHeightExceeded) {
         target = prevLATPosition;
     }
-    _smoothLookatTarget = engine::SmoothDamp(_smoothLookatTarget, target, smoothLookVelocity,
-                                             _playerCommon->SmoothTime(), engine::Time::Delta());
+    const float delta = engine::Time::Delta();
+    _smoothLookatTarget =
+        engine::SmoothDamp(_smoothLookatTarget, target, smoothLookVelocity, _playerCommon->SmoothTime(), delta);
     const bool isLooking = CanLookAt(target);
     if (isLooking) {
         isMaxHeightExceeded = false;
         prevLATPosition = target;
     }
     LookAtParameters& weights = _playerCommon->CurrentParams();
-    weights.SetLookAtGlobalWeight(engine::MoveTowards(weights.LookAtGlobalWeight(), isLooking ? 1.0f : 0.0f,
-                                                      engine::Time::Delta() * _playerCommon->LookSpeed()));
+    weights.SetLookAtGlobalWeight(
+        engine::MoveTowards(weights.LookAtGlobalWeight(), isLooking ? 1.0f : 0.0f, delta * _playerCommon->LookSpeed()));
+    game::AnimatorBridge* bridge = AnimatorBridge();
     if (isLooking) {
-        AnimatorBridge()->SetLookAtPosition(_smoothLookatTarget);
+        bridge->SetLookAtPosition(_smoothLookatTarget);
     }
-    AnimatorBridge()->SetLookAtWeight(weights.LookAtGlobalWeight(), weights.LookAtBodyWeight(),
-                                      weights.LookAtHeadWeight(), weights.LookAtEyeWeight(), weights.LookAtRestraint());
+    bridge->SetLookAtWeight(weights.LookAtGlobalWeight(), weights.LookAtBodyWeight(), weights.LookAtHeadWeight(),
+                            weights.LookAtEyeWeight(), weights.LookAtRestraint());
 }
 
 bool Character::IsMultiplayer() const {
