@@ -110,6 +110,10 @@ void GraphPlayer::Notify(Notice::Kind kind, int layer, const PlayingState& playi
     }
 }
 
+bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
+    return !state.behaviours.empty() && std::ranges::find(_statesWithoutUpdates, &state) == _statesWithoutUpdates.end();
+}
+
 void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
     _rootMotion = {};
     for (int layer = 0; layer < std::ssize(_layers); ++layer) {
@@ -154,7 +158,7 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     }
 
     for (PlayingState& playing : stack) {
-        if (!playing.left && !playing.enteredThisStep) {
+        if (!playing.left && !playing.enteredThisStep && TakesUpdates(*playing.state)) {
             Notify(Notice::Kind::Update, layer, playing);
         }
         playing.enteredThisStep = false;
@@ -373,6 +377,9 @@ const std::vector<std::unique_ptr<StateBehaviour>>& GraphPlayer::Behaviours(cons
     if (isNew) {
         for (const Json& description : state.behaviours) {
             entry->second.push_back(MakeStateBehaviour(description));
+        }
+        if (std::ranges::none_of(entry->second, &StateBehaviour::TakesUpdates)) {
+            _statesWithoutUpdates.push_back(&state);
         }
     }
     return entry->second;

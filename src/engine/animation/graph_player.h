@@ -98,6 +98,7 @@ private:
     void FinishFades(int layer);
     void Leave(int layer, PlayingState& playing);
     void Notify(Notice::Kind kind, int layer, const PlayingState& playing);
+    bool TakesUpdates(const CompiledGraph::State& state) const;
     void DriveParameters(const PlayingState& playing);
     /// Works the state's clips out again if a parameter has changed since it last did.
     void Refresh(PlayingState& playing);
@@ -121,6 +122,8 @@ private:
     /// Kept from step to step, so that a steady stream of notices takes nothing from the heap.
     std::vector<Notice> _spareNotices;
     std::map<const CompiledGraph::State*, std::vector<std::unique_ptr<StateBehaviour>>> _behaviours;
+    /// The states whose behaviours, once made, all leave the update notice alone.
+    std::vector<const CompiledGraph::State*> _statesWithoutUpdates;
     RootMotion _rootMotion;
     int _lastPlayId = 0;
 };

@@ -24,6 +24,21 @@ class JournalBehaviour : public StateBehaviour {
 
 ENGINE_TYPE(JournalBehaviour, StateBehaviour) {}
 
+/// Notes each step of its state; the class below it inherits that.
+class StepJournal : public StateBehaviour {
+    ENGINE_DESCRIBED(StepJournal);
+
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { Global<AnimatorJournal>().text += "step "; }
+};
+
+ENGINE_TYPE(StepJournal, StateBehaviour) {}
+
+class InheritedStepJournal : public StepJournal {
+    ENGINE_DESCRIBED(InheritedStepJournal);
+};
+
+ENGINE_TYPE(InheritedStepJournal, StepJournal) {}
+
 class AnimatedPanel : public Component {
     ENGINE_DESCRIBED(AnimatedPanel);
 
@@ -194,6 +209,24 @@ TEST_F(AnimatorTest, FieldsWrittenOnlyWhenDrawnWaitForAPictureWhileStatesAndEven
     EXPECT_EQ(panel->closedWith, 7);
     BeforeDrawing::RunAll();
     EXPECT_NEAR(animator.GetNode().LocalPosition().y, -40.0f, 0.01f);
+}
+
+TEST_F(AnimatorTest, EachStepInAStateIsToldToTheBehavioursThatListenForItWhateverSharesTheState) {
+    Animator& animator = Spawn(R"({"type": "AnimatorGraph", "parameters": [{"name": "still", "kind": "Trigger"}],
+        "layers": [{"states": [
+            {"path": "Moving", "behaviours": [{"type": "JournalBehaviour"}, {"type": "StepJournal"},
+                                              {"type": "InheritedStepJournal"}],
+             "transitions": [{"to": "Still", "when": ["still"]}]},
+            {"path": "Still", "behaviours": [{"type": "JournalBehaviour"}]}]}]})");
+    std::string& journal = Global<AnimatorJournal>().text;
+    journal.clear();
+    Play(animator, 0.03f);
+    EXPECT_EQ(journal, "enter step step step step ");
+
+    journal.clear();
+    animator.SetTrigger("still");
+    Play(animator, 0.05f);
+    EXPECT_EQ(journal, "exit enter ");
 }
 
 TEST_F(AnimatorTest, AGraphThatNamesWhatIsNotThereDoesNotLoad) {
