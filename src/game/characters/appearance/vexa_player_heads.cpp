@@ -32,6 +32,9 @@ namespace {
 struct HeadBundles : engine::Trackable {
     struct LoadedBundle {
         std::shared_ptr<engine::AsyncLoad> bundleRequest;
+        std::weak_ptr<VexaPlayerHeads> loaded;
+        /// The loaded head, kept for the figures still to come while no figure wears it.
+        std::shared_ptr<VexaPlayerHeads> held;
         int useCount = 0;
     };
 
@@ -80,7 +83,11 @@ engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCall
     }
     const std::shared_ptr<engine::AsyncLoad> load = request->bundle->LoadAsync<VexaPlayerHeads>(std::to_string(headId));
     co_await engine::Loaded(load);
-    callback(load->GetAsset<VexaPlayerHeads>());
+    const std::shared_ptr<VexaPlayerHeads> head = load->GetAsset<VexaPlayerHeads>();
+    if (const auto open = unloadList.find(headId); open != unloadList.end() && open->second.bundleRequest == request) {
+        open->second.loaded = head;
+    }
+    callback(head);
     co_await engine::NextFrame();
     const auto entry = unloadList.find(headId);
     if (entry == unloadList.end()) {
@@ -91,6 +98,18 @@ engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCall
         co_return;
     }
     entry->second.useCount = std::max(entry->second.useCount - 1, 0);
+}
+
+void VexaPlayerHeads::HoldLoadedHeads() {
+    for (auto& [headId, loaded] : engine::Global<HeadBundles>().unloadList) {
+        loaded.held = loaded.loaded.lock();
+    }
+}
+
+void VexaPlayerHeads::LetGoOfHeldHeads() {
+    for (auto& [headId, loaded] : engine::Global<HeadBundles>().unloadList) {
+        loaded.held = nullptr;
+    }
 }
 
 void VexaPlayerHeads::UnloadBundles() {

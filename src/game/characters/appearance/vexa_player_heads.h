@@ -35,8 +35,12 @@ public:
     /// Falls back on the generic head for an id that has no bundle. The callback runs once, on a later frame.
     static engine::Routine GetHeadAsync(int headId, HeadLoadCallback callback, int genericHeadId);
     static engine::Routine GetHeadFromBundleAsync(int headId, HeadLoadCallback callback);
-    /// Closes the bundles that no load is using.
+    /// Closes the bundles that no load is using, and lets go of their heads.
     static void UnloadBundles();
+    /// Keeps the heads loaded now, and their bundles open, for figures still to be made while no figure wears them,
+    /// until `LetGoOfHeldHeads` or `UnloadBundles`.
+    static void HoldLoadedHeads();
+    static void LetGoOfHeldHeads();
     static std::string GetAssetPath(int headId);
     static bool IsListed(std::string_view headList, int headId);
 

@@ -253,6 +253,7 @@ bool BallGameModel::DiscardIfLeft(const CreationRequest& request) {
 }
 
 void BallGameModel::OnCharactersSetupCompleted(Request request) {
+    VexaPlayerHeads::LetGoOfHeldHeads();
     if (DiscardIfLeft(*request)) {
         return;
     }
@@ -406,13 +407,15 @@ void BallGameModel::HandleObjectsDestruction(bool gameEnd, bool newHalfInning) {
             QueueForDestruction(umpire.Get());
         }
     }
-    VexaPlayerHeads::UnloadBundles();
     if (gameEnd) {
+        VexaPlayerHeads::UnloadBundles();
         for (const auto& base : std::exchange(_bases, {})) {
             QueueForDestruction(base.Get());
         }
         QueueForDestruction(std::exchange(_droppedBat, nullptr).Get());
     } else {
+        // The side that takes the field wears the heads of the side that leaves it and of the side that batted.
+        VexaPlayerHeads::HoldLoadedHeads();
         TeamAssets::UnloadPortraits();
     }
     if (!_objectsToDestroy.empty()) {
