@@ -143,7 +143,8 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
             _layers[layer].settled = now;
         }
     }
-    for (int exits = 0; exits < kMaxExitsPerStep; ++exits) {
+    // Most states have no exit time to wait for.
+    for (int exits = 0; exits < kMaxExitsPerStep && !stack.back().state->timedTransitions.empty(); ++exits) {
         const TimedExit exit = FindTimedExit(layer, seconds);
         if (!exit.transition) {
             break;
@@ -180,7 +181,9 @@ void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
         playing.time += seconds * playing.Rate();
         playing.fadeElapsed += seconds;
         if (playing.time > from && _layers[layer].weight > 0.0f) {
-            QueueEvents(layer, playing, from);
+            if (const PlayingState::WeightedClip* main = playing.MainClip(); main && !main->clip->events.empty()) {
+                QueueEvents(layer, playing, from);
+            }
             playing.justStarted = false;
         }
         if (wantsRootMotion) {
@@ -196,9 +199,6 @@ void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
 
 void GraphPlayer::QueueEvents(int layer, const PlayingState& playing, float from) {
     const PlayingState::WeightedClip* main = playing.MainClip();
-    if (!main || main->clip->events.empty()) {
-        return;
-    }
     // An event on an exit time must not be lost to the rounding of the step that ends there.
     constexpr float kSlack = 1e-5f;
     const AnimationClip& clip = *main->clip;

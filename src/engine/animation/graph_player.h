@@ -94,6 +94,7 @@ private:
 
     void AdvanceLayer(int layer, float seconds, bool wantsRootMotion);
     void PlayFor(int layer, float seconds, bool wantsRootMotion);
+    /// For a state whose main clip has events.
     void QueueEvents(int layer, const PlayingState& playing, float from);
     void FinishFades(int layer);
     void Leave(int layer, PlayingState& playing);
