@@ -50,6 +50,14 @@ constexpr float kLoadedLocomotionDelay = 0.7f;
 constexpr float kNegligible = 0.001f;
 /// In the figure's own space.
 constexpr engine::Vec3 kNeckPlace{0.0f, 1.42f, 0.0f};
+
+/// Out of line, so that the usual look-up of the bridge, one that is kept already, stays a few instructions.
+[[gnu::noinline]] AnimatorBridge* FindAnimatorBridge(const engine::Component& figure,
+                                                     engine::Ref<AnimatorBridge>& kept) {
+    kept = figure.GetComponent<AnimatorBridge>();
+    return kept.Get();
+}
+
 constexpr std::string_view kDefaultPlayerCommon = "animation/player_common.json";
 
 bool IsMatchPaused() {
@@ -196,11 +204,10 @@ void Character::EnableBT(eBTType type, bool isAI, bool skipPauseCheck) {
 }
 
 AnimatorBridge* Character::AnimatorBridge() const {
-    if (game::AnimatorBridge* bridge = _animatorBridge.Get()) {
+    if (game::AnimatorBridge* bridge = _animatorBridge.Get()) [[likely]] {
         return bridge;
     }
-    _animatorBridge = GetComponent<game::AnimatorBridge>();
-    return _animatorBridge.Get();
+    return FindAnimatorBridge(*this, _animatorBridge);
 }
 
 void Character::SetAnimatorBridge(game::AnimatorBridge* bridge) {
