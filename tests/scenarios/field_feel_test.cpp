@@ -349,7 +349,7 @@ TEST_F(PersonRuns, ALooseBallsShadowGrowsInTheFieldingShotsAndIsItsTrueSizeInAGl
 TEST_F(PersonRuns, AStealStartsOnTheFrameAfterThePress) {
     Walk();
     Runner& runner = RunnerOn(ke_FirstBase);
-    RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(); }, "the delivery");
+    RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(Model()); }, "the delivery");
     EXPECT_EQ(FramesToAnswer({Key::Up, Key::X}, [&] { return runner.IsStealing(); }), 1);
     EXPECT_EQ(runner.TargetBaseType(), ke_SecondBase);
 }

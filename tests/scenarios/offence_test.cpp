@@ -295,7 +295,7 @@ TEST_F(PersonBats, AStealCountsOnlyDuringTheDelivery) {
     Runner& runner = RunnerOn(ke_FirstBase);
     PressWith(Key::Up, Key::X);
     EXPECT_FALSE(runner.IsStealing());
-    RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(); }, "the delivery");
+    RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(Model()); }, "the delivery");
     PressWith(Key::Up, Key::X);
     EXPECT_TRUE(runner.IsStealing());
     RunUntil([&] { return Ball().IsThrown(); }, "the catcher's throw");
@@ -359,7 +359,7 @@ TEST_F(PersonBats, NoOrdersToTheRunnersStallAPlayLong) {
         Model().SetOuts(pitch % 3);
         const int play = PlaysStarted();
         if (random.Chance(0.15f)) {
-            RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(); }, "the delivery");
+            RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(Model()); }, "the delivery");
             PressWith(random.Pick(directions), Key::X);
         }
         AwaitPitch(random.Range(0.15f, 0.27f));

@@ -338,8 +338,7 @@ void DerbyBatter::Move(engine::Vec2 battingInput) {
     const float frame = engine::Time::Delta();
     const engine::Vec3 step = engine::Project(direction, batterBoxes->Forward()) * BatterVerticalMovementSpeed * frame +
                               engine::Project(direction, batterBoxes->Right()) * BatterLateralMovementSpeed * frame;
-    updateToPosition =
-        UpToBat::LimitPostionToBoxes(GetNode().Position() + step, IsBattingRightHanded(), batterBoxes.get());
+    updateToPosition = UpToBat::LimitPostionToBoxes(GetNode().Position() + step, IsBattingRightHanded(), *batterBoxes);
 }
 
 void DerbyBatter::OnFixedUpdate() {

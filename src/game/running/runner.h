@@ -26,6 +26,7 @@ struct AnimationEvent;
 
 namespace game {
 
+class BallGameModel;
 class Base;
 class BatRenderer;
 class BatterController;
@@ -60,6 +61,10 @@ public:
     engine::Event<> OnActiveStateChanged;
     engine::Event<Runner*, Base*> OnBaseTouched;
     engine::Event<Runner*, Base*> OnStandingAtBase;
+
+    /// The match that he plays in: the one in play as he is made, which then adopts him. What runs inside him (his
+    /// states, actions and the questions that his controllers and the runners' collection ask of him) reads it here.
+    BallGameModel& Match() const { return *_match; }
 
     // Activity and collaborators.
     static void ResetRunnerIndex();
@@ -322,6 +327,8 @@ public:
     bool StopNetworkSyncWhenInvisible() const override { return false; }
 
 private:
+    /// Taken in OnCreate.
+    engine::Ref<BallGameModel> _match;
     /// The match's handlers, from OnCreate to Dispose.
     engine::Subscriptions _matchEvents;
     // runner.cpp

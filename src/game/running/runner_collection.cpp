@@ -23,7 +23,7 @@ void RunnerCollection::RemoveRunner(Runner& runner) {
     std::erase(_runners, &runner);
     KeepBaserunnersInStep();
     if (BallGameModel::IsValid()) {
-        Match().RemoveSimulationObject(&runner);
+        runner.Match().RemoveSimulationObject(&runner);
     }
     runner.OnActiveStateChanged.Remove(this, &RunnerCollection::OnRunnerStateChanged);
     OnRemoved.Raise(&runner);

@@ -28,8 +28,9 @@ void SetMood(const Runner& runner, FacialAnimHelper::AnimType mood) {
 
 /// With two out and a full count there is nothing to lose.
 bool RunsOnThePitch(const Runner& runner) {
-    const AtBat& atBat = *Match().CurrentAtBat();
-    return runner.CurrentBaseType() == eBaseType::ke_FirstBase && Match().OutsRemainingInHalfInning() <= 1 &&
+    const BallGameModel& match = runner.Match();
+    const AtBat& atBat = *match.CurrentAtBat();
+    return runner.CurrentBaseType() == eBaseType::ke_FirstBase && match.OutsRemainingInHalfInning() <= 1 &&
            atBat.Strikes() >= AtBat::kMaxStrikeCount - 1 && atBat.Balls() >= AtBat::kMaxBallCount - 1;
 }
 

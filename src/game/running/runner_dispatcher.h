@@ -53,7 +53,7 @@ public:
     static void ReturnToBase(Runner& runner);
     static void StealBase(Runner& runner);
     /// From the start of the delivery until the catch, which is when a steal may be ordered.
-    static bool IsPitchUnderWay();
+    static bool IsPitchUnderWay(const BallGameModel& match);
     void AdvanceToBase(eThrowLocation targetBase);
     void ReturnToBase(eThrowLocation targetBase);
     void StealBase(eThrowLocation targetBase);

@@ -78,12 +78,12 @@ void RunnerDispatcher::ReturnToBase(Runner& runner) {
     runner.RunnerController()->UserReturnToBase();
 }
 
-bool RunnerDispatcher::IsPitchUnderWay() {
-    return game::Match().GetFielder(eDefensePosition::ke_Pitcher)->PitchStarted() && !game::Match().WasPitchCaught();
+bool RunnerDispatcher::IsPitchUnderWay(const BallGameModel& match) {
+    return match.GetFielder(eDefensePosition::ke_Pitcher)->PitchStarted() && !match.WasPitchCaught();
 }
 
 void RunnerDispatcher::StealBase(Runner& runner) {
-    if (IsPitchUnderWay()) {
+    if (IsPitchUnderWay(runner.Match())) {
         runner.RunnerController()->UserStealBase();
     }
 }

@@ -47,6 +47,8 @@ std::optional<BarrierId> PinchRunnerBarrier(eBaseType baseType) {
 }  // namespace
 
 void Runner::OnCreate() {
+    // He is made inside the match's scene, on both devices before the match adopts him, and stays its runner.
+    _match = BallGameModel::Instance();
     ZarvoAgent::OnCreate();
     if (_injuryIcon) {
         _injuryIcon->SetActive(true);
@@ -59,7 +61,7 @@ void Runner::OnCreate() {
     _enableVozazeziBatOnReset = true;
     VozazeziBatSetActive(false);
 
-    BallGameModel& match = Match();
+    BallGameModel& match = *_match;
     _matchEvents.Add(match.OnPitcherSubstitution, this, &Runner::OnPitcherSubstitution);
     _matchEvents.Add(match.OnRunnerSubstitution, this, &Runner::OnRunnerSubstitution);
     _matchEvents.Add(match.OnBallDead, this, &Runner::OnBallDead);

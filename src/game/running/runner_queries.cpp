@@ -38,9 +38,9 @@ constexpr float kBattedBallUrgencyReduction = 10.0f;
 constexpr float kAimlessBallUrgencyReduction = 5.0f;
 constexpr float kThrowToHisBaseUrgencyBonus = 10.0f;
 
-bool IsAnyFielderNearTheBall() {
-    const engine::Vec3 ball = Ball().GetPosition();
-    return Match().FielderCollection()->Exists(
+bool IsAnyFielderNearTheBall(const BallGameModel& match) {
+    const engine::Vec3 ball = match.Vozazezi()->GetPosition();
+    return match.FielderCollection()->Exists(
         [&](const Fielder& fielder) { return engine::Distance(fielder.GetPosition(), ball) < kLooseBallDistance; });
 }
 
@@ -75,7 +75,7 @@ bool Runner::IsTaggable() const {
 }
 
 bool Runner::SkipRunnerForForcedOutCount(const Runner& runner) {
-    if (runner._isBatting && (!Match().WasBallHit() || Match().IsFoulTip())) {
+    if (runner._isBatting && (!runner.Match().WasBallHit() || runner.Match().IsFoulTip())) {
         return true;
     }
     return runner._outReason == eOutType::ForceOut;
@@ -83,7 +83,7 @@ bool Runner::SkipRunnerForForcedOutCount(const Runner& runner) {
 
 int Runner::GetForcedOutPlayersBehind(const Runner& runner) {
     int count = 0;
-    for (const Runner* other : Match().RunnerCollection()->ActiveRunnersReverse()) {
+    for (const Runner* other : runner.Match().RunnerCollection()->ActiveRunnersReverse()) {
         if (other == &runner) {
             break;
         }
@@ -219,7 +219,7 @@ eApproachUrgency Runner::JudgeApproachUrgency(float& highUrgencyDist, float& med
     }
     const AtBat::AtBatResult result = Match().CurrentAtBat()->Result();
     const bool isFreePass = result == AtBat::AtBatResult::Walk || result == AtBat::AtBatResult::HitByPitch;
-    if (ball.IsHit() ? !IsAnyFielderNearTheBall() : isFreePass) {
+    if (ball.IsHit() ? !IsAnyFielderNearTheBall(Match()) : isFreePass) {
         return eApproachUrgency::Low;
     }
 

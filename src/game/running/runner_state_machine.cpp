@@ -23,7 +23,7 @@ void RunnerStateMachine::OnCreate() {
 }
 
 void RunnerStateMachine::Execute(float deltaTime) {
-    if (!Match().IsNetworkObserver()) {
+    if (!_runner->Match().IsNetworkObserver()) {
         _eventReceiver->ReceiveEvents();
         StateMachine::Execute(deltaTime);
     }

@@ -14,7 +14,7 @@ TEST(BattingRules, ABatterIsKeptInsideHisOwnBox) {
     EXPECT_NEAR(engine::Dot(boxes.LeftBoxPosition(), boxes.Right()), -1.058f, 1e-3f);
 
     const engine::Vec3 wanted = boxes.LeftBoxPosition() + boxes.Forward() * 5.0f + boxes.Right() * 0.1f;
-    const engine::Vec3 offset = UpToBat::LimitPostionToBoxes(wanted, true, &boxes) - boxes.LeftBoxPosition();
+    const engine::Vec3 offset = UpToBat::LimitPostionToBoxes(wanted, true, boxes) - boxes.LeftBoxPosition();
     EXPECT_NEAR(engine::Dot(offset, boxes.Forward()), boxes.kExtents().y, 1e-4f);
     EXPECT_NEAR(engine::Dot(offset, boxes.Right()), 0.1f, 1e-4f);
 }

@@ -12,7 +12,7 @@
 namespace game {
 
 ApproachBase::ApproachBase(game::Runner& runner, Base& approachingBase, bool pickOff)
-    : RunnerAction(runner, Match().PlayLocation()), _approachingBase(&approachingBase) {
+    : RunnerAction(runner, runner.Match().PlayLocation()), _approachingBase(&approachingBase) {
     runner.StateApproachBaseStatus().Reset();
     if (!pickOff) {
         runner.FaceDirection_XZ(approachingBase.RunnerPosition() - runner.GetPosition());

@@ -45,14 +45,14 @@ RunToTarget::RunToTarget(game::Runner& runner, float runSpeed, engine::Vec2 targ
 }
 
 StealBase::StealBase(game::Runner& runner, float runSpeed, Callback onFinishedCallback)
-    : RunnerAction(runner, Match().PlayLocation(), std::move(onFinishedCallback)),
-      _timeRemainingToStart(Match().AttributeContext()->GetStealJumpTime(StealingAttributeOf(runner))) {
+    : RunnerAction(runner, runner.Match().PlayLocation(), std::move(onFinishedCallback)),
+      _timeRemainingToStart(runner.Match().AttributeContext()->GetStealJumpTime(StealingAttributeOf(runner))) {
     SetActionTarget(runner.NextBase()->GetXZPosition());
     runner.SetMaxMovingSpeed(runSpeed);
 }
 
 float StealBase::StealingAttributeOf(const game::Runner& runner) {
-    const AttributeEditorContext& attributes = *Match().AttributeContext();
+    const AttributeEditorContext& attributes = *runner.Match().AttributeContext();
     if (attributes.RunnerStealOverride()) {
         return attributes.RunnerStealOverrideValue();
     }
@@ -70,7 +70,7 @@ void StealBase::ExecuteAI_Impl(float deltaTime) {
     }
 }
 
-GoToHalfwayTarget::GoToHalfwayTarget(game::Runner& runner) : RunnerAction(runner, Match().PlayLocation()) {
+GoToHalfwayTarget::GoToHalfwayTarget(game::Runner& runner) : RunnerAction(runner, runner.Match().PlayLocation()) {
     SetActionTarget(runner.HalfwayRunTarget());
     const float speed = ChooseSpeed();
     runner.SetMaxMovingSpeed(speed);

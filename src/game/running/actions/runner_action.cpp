@@ -9,6 +9,10 @@ namespace game {
 RunnerAction::RunnerAction(game::Runner& runner, eDefensePosition playLocation, Callback onFinishedCallback)
     : ActionBase(runner, std::move(onFinishedCallback), playLocation), _runner(&runner) {}
 
+BallGameModel& RunnerAction::Match() const {
+    return _runner->Match();
+}
+
 RunnerController* RunnerAction::RunnerController() const {
     return _runner->RunnerController();
 }

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Runner;
 class RunnerController;
 
@@ -19,6 +20,8 @@ public:
     void Stop() override;
 
 protected:
+    /// The match of the runner whom it steers.
+    BallGameModel& Match() const;
     void ExecuteUser_Impl(float deltaTime) override { ExecuteAI_Impl(deltaTime); }
     /// Lets the runner complete his run when the target is reached.
     void ReportArrivalToRunner();

@@ -14,13 +14,12 @@ UpToBat::UpToBat(game::Runner& runner, eDefensePosition playLocation) : RunnerAc
 void UpToBat::ExecuteAI_Impl(float /*deltaTime*/) {
     game::Runner& batter = Runner();
     if (const BatterController* controller = batter.BatterController()) {
-        batter.SetPosition(
-            LimitPostionToBoxes(batter.GetPosition() + controller->Displacement(), batter.BattingRightHanded()));
+        batter.SetPosition(LimitPostionToBoxes(batter.GetPosition() + controller->Displacement(),
+                                               batter.BattingRightHanded(), *Match().BatterBoxes()));
     }
 }
 
-engine::Vec3 UpToBat::LimitPostionToBoxes(engine::Vec3 expectedPosition, bool rightHanded, const BatterBoxes* boxes) {
-    const BatterBoxes& box = boxes != nullptr ? *boxes : *Match().BatterBoxes();
+engine::Vec3 UpToBat::LimitPostionToBoxes(engine::Vec3 expectedPosition, bool rightHanded, const BatterBoxes& box) {
     const engine::Vec3 center = box.CenterFor(rightHanded);
     const engine::Vec3 offset = expectedPosition - center;
     return center + Limit(engine::Project(offset, box.Forward()), box.kExtents().y) +

@@ -14,8 +14,7 @@ public:
     eActionType ActionType() const override { return eActionType::UpToBat; }
 
     /// Without `boxes` it takes the match's.
-    static engine::Vec3 LimitPostionToBoxes(engine::Vec3 expectedPosition, bool rightHanded,
-                                            const BatterBoxes* boxes = nullptr);
+    static engine::Vec3 LimitPostionToBoxes(engine::Vec3 expectedPosition, bool rightHanded, const BatterBoxes& box);
     static engine::Vec3 Limit(engine::Vec3 vector, float magnitude) { return engine::ClampLength(vector, magnitude); }
 
 private:

@@ -4,6 +4,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
+#include "game/running/types/base_rounding_context.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ constexpr float kRoundingTouchRadius = 0.6f;
 VeerAroundBase::VeerAroundBase(game::Runner& runner, float runSpeed, Base& nextBase, Base& finalBase,
                                eDefensePosition playLocation)
     : RunnerAction(runner, playLocation),
-      _veerCurve(true, runner.GetXZPosition(), nextBase, runSpeed, PlayTime()),
+      _veerCurve(true, runner.GetXZPosition(), nextBase, runSpeed, PlayTime(), *runner.Match().BaseRoundingContext()),
       _currentBaseTarget(&nextBase) {
     runner.SetMaxMovingSpeed(runSpeed);
     runner.SetMovingSpeed(runSpeed);
@@ -76,7 +77,8 @@ void VeerAroundBase::RoundBase() {
     runner.SetPosition_XZ(_currentBaseTarget->RunnerPosition());
     runner.DispatchBaseTouched(*_currentBaseTarget, true);
     _currentBaseTarget = _finalBaseTarget;
-    _veerCurve = VeerCurve(false, runner.GetXZPosition(), *_finalBaseTarget, runner.MaxMovingSpeed(), PlayTime());
+    _veerCurve = VeerCurve(false, runner.GetXZPosition(), *_finalBaseTarget, runner.MaxMovingSpeed(), PlayTime(),
+                           *Match().BaseRoundingContext());
 }
 
 void VeerAroundBase::IncrementBaseTargets() {

@@ -6,13 +6,14 @@
 
 namespace game {
 
-VeerCurve::VeerCurve(bool firstCurve, engine::Vec2 startPoint, const Base& targetBase, float moveSpeed, float startTime)
+VeerCurve::VeerCurve(bool firstCurve, engine::Vec2 startPoint, const Base& targetBase, float moveSpeed, float startTime,
+                     const BaseRoundingContext& shape)
     : _firstCurve(firstCurve),
       _startTime(startTime),
       _origin(Ground(targetBase.RunnerPosition())),
       _axisRot(2.0f * engine::kPi - GetAxisRotation(targetBase)) {
     _p0 = Turned(startPoint - _origin, _axisRot);
-    _p1 = Turned(GetVeerCtrlPt(targetBase, engine::Distance(startPoint, _origin)) - _origin, _axisRot);
+    _p1 = Turned(GetVeerCtrlPt(targetBase, engine::Distance(startPoint, _origin), shape) - _origin, _axisRot);
     _timeResFact = ArcLength(_p0, _p1, _p2) / moveSpeed;
 }
 
@@ -32,8 +33,8 @@ float VeerCurve::GetAxisRotation(const Base& base) {
     }
 }
 
-engine::Vec2 VeerCurve::GetVeerCtrlPt(const Base& targetBase, float distFromBase) const {
-    const BaseRoundingContext& shape = *Match().BaseRoundingContext();
+engine::Vec2 VeerCurve::GetVeerCtrlPt(const Base& targetBase, float distFromBase,
+                                      const BaseRoundingContext& shape) const {
     const float fullSwing = shape.FollowingBaseCurveCtrlMag();
     // The nearer to the base he starts, the less he swings out.
     const auto swing = [&](float full) {

@@ -10,13 +10,14 @@ class BaseRoundingContext;
 /// One leg of a run around the bases: a quadratic curve that swings outside the base line on its way to a base.
 class VeerCurve {
 public:
-    /// `firstCurve` is false for a leg that starts at a base that has just been rounded.
-    VeerCurve(bool firstCurve, engine::Vec2 startPoint, const Base& targetBase, float moveSpeed, float startTime);
+    /// `firstCurve` is false for a leg that starts at a base that has just been rounded. `shape` is the match's.
+    VeerCurve(bool firstCurve, engine::Vec2 startPoint, const Base& targetBase, float moveSpeed, float startTime,
+              const BaseRoundingContext& shape);
 
     /// Beyond its end the parabola goes on.
     engine::Vec2 GetPosition(float time) const;
     float EndTime() const { return _startTime + _timeResFact; }
-    engine::Vec2 GetVeerCtrlPt(const Base& targetBase, float distFromBase) const;
+    engine::Vec2 GetVeerCtrlPt(const Base& targetBase, float distFromBase, const BaseRoundingContext& shape) const;
 
     /// Radians.
     static float GetAxisRotation(const Base& base);

@@ -21,8 +21,7 @@ namespace {
 /// What it costs him to stop and turn for the base he came from.
 constexpr float kTurnBackTime = 0.3f;
 
-float DrawRunMargin(eDifficultyConstantType outLimit, eDifficultyConstantType safeLimit) {
-    const BallGameModel& match = Match();
+float DrawRunMargin(const BallGameModel& match, eDifficultyConstantType outLimit, eDifficultyConstantType safeLimit) {
     const float boldest = match.GetAiDifficultyValue(outLimit);
     return match.RunningConstants()->SafetyRandomization()
                ? engine::PlayRandom().Range(boldest, match.GetAiDifficultyValue(safeLimit))
@@ -35,7 +34,7 @@ bool HasReachedForcedBase(const Runner& runner) {
 }
 
 bool IsBaseOpenFor(const Runner& runner, const Base& base) {
-    return Match().RunnerDispatcher()->IsBaseOpen(runner, base);
+    return runner.Match().RunnerDispatcher()->IsBaseOpen(runner, base);
 }
 
 }  // namespace
@@ -54,8 +53,8 @@ void AiRunnerController::Reset() {
 
 void AiRunnerController::UpdateRandomShouldRunValue() {
     using enum eDifficultyConstantType;
-    closeShouldRunValue = DrawRunMargin(eClosePlayOutLimit, eClosePlaySafeLimit);
-    advanceShouldRunValue = DrawRunMargin(eAdvancePlayOutLimit, eAdvancePlaySafeLimit);
+    closeShouldRunValue = DrawRunMargin(Match(), eClosePlayOutLimit, eClosePlaySafeLimit);
+    advanceShouldRunValue = DrawRunMargin(Match(), eAdvancePlayOutLimit, eAdvancePlaySafeLimit);
 }
 
 bool AiRunnerController::ShouldRun(float runnerLeadOnBall, bool useAdvancePlayTimings) const {

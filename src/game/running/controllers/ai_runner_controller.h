@@ -49,7 +49,7 @@ private:
         float RunTime(Base& base) const;
     };
 
-    static Fielder* GetBestCatcherForRunners();
+    Fielder* GetBestCatcherForRunners() const;
     static Threat ThreatOf(Fielder& catcher);
 
     void UpdateRandomShouldRunValue();

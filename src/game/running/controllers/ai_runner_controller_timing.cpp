@@ -23,15 +23,15 @@ float AiRunnerController::Threat::RunTime(Base& base) const {
     return OutOpportunity::GetFielderRunTime(fielder, position, base);
 }
 
-Fielder* AiRunnerController::GetBestCatcherForRunners() {
-    if (Fielder* owner = Ball().Owner()) {
+Fielder* AiRunnerController::GetBestCatcherForRunners() const {
+    if (Fielder* owner = Match().Vozazezi()->Owner()) {
         return owner;
     }
-    Fielder* best = game::Match().BestCatcher();
+    Fielder* best = Match().BestCatcher();
     if (best == nullptr || best->IsCatching()) {
         return best;
     }
-    for (Fielder* fielder : *game::Match().FielderCollection()) {
+    for (Fielder* fielder : *Match().FielderCollection()) {
         if (fielder->HasCatches() && fielder->BestCatchTime() > PlayTime() &&
             fielder->BestCatchTime() < best->BestCatchTime()) {
             best = fielder;

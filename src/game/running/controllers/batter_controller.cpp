@@ -57,8 +57,8 @@ bool BatterController::IsReadyForTransition() const {
     return _batter->BattingState() == BattingState::Swinging && PlayTime() >= _stateStartTime + kNormalSwingDuration;
 }
 
-engine::Vec3 BatterController::GetBattingBoxCenter() {
-    return game::Match().BatterBoxes()->CenterFor(game::Match().CurrentAtBat()->BattingRightHanded());
+engine::Vec3 BatterController::GetBattingBoxCenter() const {
+    return Match().BatterBoxes()->CenterFor(Match().CurrentAtBat()->BattingRightHanded());
 }
 
 void BatterController::Execute(float deltaTime) {

@@ -31,7 +31,7 @@ public:
     bool IsAbortable() const;
     /// Whether his swing is over.
     bool IsReadyForTransition() const;
-    static engine::Vec3 GetBattingBoxCenter();
+    engine::Vec3 GetBattingBoxCenter() const;
 
     const engine::Ref<Runner>& Batter() const { return _batter; }
     float StateStartTime() const { return _stateStartTime; }

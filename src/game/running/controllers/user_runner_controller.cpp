@@ -238,7 +238,7 @@ bool UserRunnerController::DoesRunnerHaveAFreeAdvanceFromWalkPlay() const {
 }
 
 UserRunnerController::eCommandReturn UserRunnerController::StealBase() {
-    if (_runner->IsRunning() || !RunnerDispatcher::IsPitchUnderWay()) {
+    if (_runner->IsRunning() || !RunnerDispatcher::IsPitchUnderWay(Match())) {
         return eCommandReturn::None;
     }
     Match().DispatchStealAttempt(_runner->NextBaseType(), _runner, true);

@@ -13,6 +13,10 @@ void RunnerState::OnCreate() {
     _machine = GetComponent<RunnerStateMachine>();
 }
 
+BallGameModel& RunnerState::Match() const {
+    return _runner->Match();
+}
+
 void RunnerState::Record(PlayReplay::PlayerActionType action) const {
     if (PlayRecorder* log = PlayRecorder::Active()) {
         log->AddRunnerRecord(_runner, action, -1);

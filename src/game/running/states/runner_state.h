@@ -6,6 +6,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 /// The base of a runner's states.
 class RunnerState : public utils::State {
     ENGINE_DESCRIBED(RunnerState);
@@ -15,6 +17,9 @@ public:
 
 protected:
     using eTransitions = RunnerStateMachine::eTransitions;
+
+    /// The match of the runner whose state this is.
+    BallGameModel& Match() const;
 
     /// Notes in the developers' play log, if there is one, what he has started to do.
     void Record(PlayReplay::PlayerActionType action) const;

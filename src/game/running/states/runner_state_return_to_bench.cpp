@@ -23,8 +23,7 @@ constexpr float kFastestWalkOff = 0.75f;
 /// He goes round behind the plate rather than through the men on base.
 constexpr engine::Vec3 kBehindThePlate{0.0f, 0.0f, -6.0f};
 
-bool IsAnybodyOnBase() {
-    const BallGameModel& match = Match();
+bool IsAnybodyOnBase(const BallGameModel& match) {
     return match.IsRunnerAtLocation(eBaseType::ke_FirstBase) || match.IsRunnerAtLocation(eBaseType::ke_SecondBase) ||
            match.IsRunnerAtLocation(eBaseType::ke_ThirdBase);
 }
@@ -93,7 +92,7 @@ void RunnerStateReturnToBench::StartRunnerOutWalk() {
     const eBaseType base = _runner->TargetBaseType();
     const bool side = base == eBaseType::ke_HomePlate
                           ? DugoutSide() < 0.0f
-                          : DugoutSide() > 0.0f || (base == eBaseType::ke_FirstBase && IsAnybodyOnBase());
+                          : DugoutSide() > 0.0f || (base == eBaseType::ke_FirstBase && IsAnybodyOnBase(Match()));
     AnimatorBridge& animator = *_runner->AnimatorBridge();
     animator.SetInt(OffAnimHelper::DugOutSideHash, side ? 1 : 0);
     animator.SetInt(OffAnimHelper::BaseIntHash, engine::ToInt(base) + 1);
@@ -109,7 +108,7 @@ void RunnerStateReturnToBench::StartRunnerOutWalk() {
 }
 
 void RunnerStateReturnToBench::UpdateDirection() {
-    if (DugoutSide() <= 0.0f && IsAnybodyOnBase()) {
+    if (DugoutSide() <= 0.0f && IsAnybodyOnBase(Match())) {
         _dugOutPosition = kBehindThePlate;
     }
     if (!oldDirection) {

@@ -51,15 +51,15 @@ ENGINE_TYPE(RunningConstants, engine::Asset) {
     ENGINE_FIELD(_linedriveThinkHeight);
 }
 
-float RunningConstants::GetBattingCountStealFactor() const {
-    const AtBat& atBat = *BallGameModel::Instance()->CurrentAtBat();
+float RunningConstants::GetBattingCountStealFactor(const BallGameModel& match) const {
+    const AtBat& atBat = *match.CurrentAtBat();
     const auto count = static_cast<BattingCount>(atBat.Balls() * AtBat::kMaxStrikeCount + atBat.Strikes());
     const auto row = std::ranges::find(_battingCountStealFactor, count, &game::BattingCountStealFactor::Count);
     return row != _battingCountStealFactor.end() ? row->Factor : 0.0f;
 }
 
-float RunningConstants::GetBaseOutsStealFactor(eBaseType baseToSteal) const {
-    const auto outs = static_cast<std::size_t>(BallGameModel::Instance()->Outs());
+float RunningConstants::GetBaseOutsStealFactor(const BallGameModel& match, eBaseType baseToSteal) const {
+    const auto outs = static_cast<std::size_t>(match.Outs());
     for (const auto& row : _baseOutsStealFactor) {
         if (row.Base == baseToSteal && row.Factors.size() > outs) {
             return row.Factors[outs];

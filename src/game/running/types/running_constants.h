@@ -7,6 +7,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 /// Balls times three plus strikes.
 ENGINE_ENUM(BattingCount, Zero_Zero, Zero_One, Zero_Two, One_Zero, One_One, One_Two, Two_Zero, Two_One, Two_Two,
             Three_Zero, Three_One, Three_Two, Count);
@@ -49,8 +51,8 @@ class RunningConstants : public engine::Asset {
 
 public:
     /// For the count and the outs of the match; 0 where the tables have no entry.
-    float GetBattingCountStealFactor() const;
-    float GetBaseOutsStealFactor(eBaseType baseToSteal) const;
+    float GetBattingCountStealFactor(const BallGameModel& match) const;
+    float GetBaseOutsStealFactor(const BallGameModel& match, eBaseType baseToSteal) const;
     float SqrBallDistanceToSlide() const { return _ballDistanceToSlide * _ballDistanceToSlide; }
 
     float GlobalStealFrequencyFactor() const { return _globalStealFrequencyFactor; }
