@@ -79,7 +79,7 @@ TEST_P(PinchHitting, ABatterIsReplacedOnlyInTheLastInningWhenAHomeRunWouldBringH
     ASSERT_GT(model.GetOffenseLineup()->Bench().size(), 1u);
     model.SetInning(moment.inning);
     model.Score()->AddRunsToInning(moment.runsBehind, 0, model.GetDefenseSide());
-    EXPECT_EQ(AIBatterSubstitionController::ShouldSubstituteBatter(), moment.sendsPinchHitter);
+    EXPECT_EQ(model.BatterSubstitionController()->ShouldSubstituteBatter(), moment.sendsPinchHitter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PinchHitting,
@@ -115,7 +115,7 @@ TEST_P(SaveSituation, IsALeadThatTheBatterAndTheMenOnBaseCouldTie) {
     ASSERT_EQ(model.RunnerCollection()->ActiveRunners().Count(), 1);
     model.SetOuts(moment.outs);
     model.Score()->AddRunsToInning(moment.lead, 0, model.GetDefenseSide());
-    EXPECT_EQ(AIPitcherSubstitutionController::IsSaveSituation(), moment.isSave);
+    EXPECT_EQ(model.PitcherSubstitutionController()->IsSaveSituation(), moment.isSave);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leads, SaveSituation,

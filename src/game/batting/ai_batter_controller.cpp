@@ -21,7 +21,7 @@ constexpr float kRecenteredDistance = 0.1f;
 AiBatterController::AiBatterController(BallGameModel& match, Runner& batter)
     : BatterController(match, batter), _recenterPoint(GetBattingBoxCenter()) {
     SetState(BattingState::Idle);
-    _strategy = std::make_unique<game::BatterStrategy>(batter);
+    _strategy = std::make_unique<game::BatterStrategy>(Match(), batter);
     _subscriptions.Add(Match().OnPlayReset, this, &AiBatterController::OnPlayReset);
     _subscriptions.Add(Match().OnRestoreInProgressGame, this, &AiBatterController::StandStill);
 }
@@ -38,7 +38,7 @@ void AiBatterController::Execute(float deltaTime) {
             return;
         }
     } else if (_batter->IsBatting()) {
-        if (!Ball().IsCaught()) {
+        if (!Match().Vozazezi()->IsCaught()) {
             _strategy->Update(deltaTime);
             _displacement = _strategy->BatterDisplacement();
             _battingInput = _strategy->BattingInput();

@@ -60,7 +60,8 @@ std::optional<engine::Vec2> CrossingOf(engine::Vec2 from, engine::Vec2 direction
 
 }  // namespace
 
-BatterStrategy::BatterStrategy(Runner& batter) : _batter(&batter), _info(std::make_shared<game::AiBatterInfo>()) {
+BatterStrategy::BatterStrategy(BallGameModel& match, Runner& batter)
+    : _match(&match), _batter(&batter), _info(std::make_shared<game::AiBatterInfo>()) {
     DebugInfo::Instance().BattingInfo().AiBatterInfo = _info;
     const SwingContext& swing = *Match().SwingContext();
     _angularVelocity =
@@ -165,7 +166,7 @@ engine::Vec2 BatterStrategy::ComputeSweetSpot() const {
 }
 
 float BatterStrategy::TimeToImpact() const {
-    const Vozazezi& ball = Ball();
+    const Vozazezi& ball = *Match().Vozazezi();
     const engine::Vec2 stance = _batter->GetXZPosition();
     const engine::Vec2 impact =
         CrossingOf(ball.GetXZPosition(), Ground(ball.PitchVelocity()), stance, _sweetSpot - stance)
@@ -174,7 +175,7 @@ float BatterStrategy::TimeToImpact() const {
 }
 
 engine::Vec2 BatterStrategy::LateralDisplacement(float deltaTime) const {
-    const engine::Vec2 ball = Ball().GetXZPosition();
+    const engine::Vec2 ball = Match().Vozazezi()->GetXZPosition();
     if (engine::Dot(Ground(_batter->GetTransform_Forward()), ball - _batter->GetXZPosition()) <= 0.0f) {
         return engine::Vec2(0.0f);
     }
@@ -183,8 +184,8 @@ engine::Vec2 BatterStrategy::LateralDisplacement(float deltaTime) const {
 }
 
 bool BatterStrategy::IsTimeToDecide(float timeToImpact) const {
-    const float shareFlown =
-        engine::Distance(_pitchingRubberCenter, Ball().GetXZPosition()) / engine::Length(_pitchingRubberCenter);
+    const float shareFlown = engine::Distance(_pitchingRubberCenter, Match().Vozazezi()->GetXZPosition()) /
+                             engine::Length(_pitchingRubberCenter);
     return timeToImpact <= _swingTime && shareFlown >= SwingTuning(*_batter).SwingWaitMinDistance();
 }
 
@@ -202,7 +203,7 @@ BatterStrategy::eSwingDecision BatterStrategy::Decide() const {
 }
 
 BatterStrategy::eSwingDecision BatterStrategy::JudgePitch() const {
-    const Vozazezi& ball = Ball();
+    const Vozazezi& ball = *Match().Vozazezi();
     const engine::Vec2 zone = Ground(Match().StrikeZoneCollider()->GetNode().Position());
     const auto crossing =
         CrossingOf(ball.GetXZPosition(), Ground(ball.PitchVelocity() + ball.PitchRight() * ball.LateralSpeed()), zone,

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Runner;
 
 /// The computer batter's eye: it shuffles him so that the sweet spot meets the ball and, when the ball is close
@@ -19,7 +20,8 @@ class BatterStrategy {
 public:
     ENGINE_NESTED_ENUM(eSwingDecision, None, Swing, Bunt, LetPass);
 
-    explicit BatterStrategy(Runner& batter);
+    /// For the batter of the match that his controller serves.
+    BatterStrategy(BallGameModel& match, Runner& batter);
 
     void Update(float deltaTime);
     /// Draws his placement error, his timing and his aim for the next pitch.
@@ -40,6 +42,7 @@ public:
     float GetSwingTime(BatConstants::SwingType type) const;
 
 private:
+    BallGameModel& Match() const { return *_match; }
     float Rating(eAttributes attribute) const;
     float Contact() const;
     float DrawSwingTime() const;
@@ -51,6 +54,7 @@ private:
     eSwingDecision Decide() const;
     eSwingDecision JudgePitch() const;
 
+    engine::Ref<BallGameModel> _match;
     engine::Ref<Runner> _batter;
     std::shared_ptr<game::AiBatterInfo> _info;
     float _angularVelocity = 0.0f;  // radians a second

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 ENGINE_ENUM(eZoneDifficulty, None = -1, Easy, Hard);
 ENGINE_ENUM(ePitchSide, None = -1, PitcherSide, Opposite);
 
@@ -22,10 +24,11 @@ struct AiPitchData : PitchData {
         bool doubleCurve = false;
     };
 
-    AiPitchData(const PitchData& basePitch, const Intent& intent);
+    /// Aimed at the strike zone of the match in which it is thrown.
+    AiPitchData(const BallGameModel& match, const PitchData& basePitch, const Intent& intent);
 
     /// The nearest and the furthest that a band lies from the middle of the zone.
-    static engine::Vec2 GetZoneLimits(float halfWidth, bool inZone, eZoneDifficulty band);
+    static engine::Vec2 GetZoneLimits(const BallGameModel& match, float halfWidth, bool inZone, eZoneDifficulty band);
 
     engine::Vec2 PitchTarget{0.0f};
     /// Along the strike zone's right axis.
@@ -33,8 +36,9 @@ struct AiPitchData : PitchData {
     bool DoubleCurve = false;
 
 private:
-    static engine::Vec2 ComputePitchTarget(const Intent& intent);
-    static float ComputePitcherOffset(engine::Vec2 target, eCurveType curve, eHandedness throwSide);
+    static engine::Vec2 ComputePitchTarget(const BallGameModel& match, const Intent& intent);
+    static float ComputePitcherOffset(const BallGameModel& match, engine::Vec2 target, eCurveType curve,
+                                      eHandedness throwSide);
 };
 
 }  // namespace game

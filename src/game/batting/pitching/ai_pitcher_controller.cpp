@@ -33,11 +33,11 @@ void AiPitcherController::Reset() {
     tree.EnablePitchingBehavior();
 }
 
-void AiPitcherController::DebugDrawZones() {
+void AiPitcherController::DebugDrawZones() const {
     for (const bool inZone : {true, false}) {
         for (const eZoneDifficulty band : {eZoneDifficulty::Easy, eZoneDifficulty::Hard}) {
             const engine::Vec2 limits =
-                AiPitchData::GetZoneLimits(game::Match().StrikeZoneCollider()->Size().x * 0.5f, inZone, band);
+                AiPitchData::GetZoneLimits(Match(), Match().StrikeZoneCollider()->Size().x * 0.5f, inZone, band);
             for (const engine::Vec2& side : {BallController::ZoneRight(), -BallController::ZoneRight()}) {
                 const engine::Vec2 middle = BallController::ZoneReferencePoint();
                 framework::DebugExt::DrawLine(OnGround(middle + side * limits.x), OnGround(middle + side * limits.y),

@@ -12,7 +12,7 @@ public:
     void Reset() override;
     std::shared_ptr<PitchData> CreatePitchData() override { return nullptr; }
     /// Marks the bands of the zone, and the target and the spot of the coming pitch.
-    static void DebugDrawZones();
+    void DebugDrawZones() const;
     void DebugDrawPitch() const;
 };
 

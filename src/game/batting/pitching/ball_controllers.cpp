@@ -35,13 +35,13 @@ float UserBallController::GetLateralAcceleration(float /*deltaTime*/) {
     if (push == 0.0f) {
         return 0.0f;
     }
-    const Vozazezi& ball = Ball();
+    const Vozazezi& ball = *Match().Vozazezi();
     return push * ball.PitchData()->GetLateralAcceleration(ball.CurvesTowardPitcherGlove(push),
                                                            ball.CurvesTowardOriginalPitchAxis(push), PitchTuning());
 }
 
 void AiBallController::InitiatePitching() {
-    const Vozazezi& ball = Ball();
+    const Vozazezi& ball = *Match().Vozazezi();
     const auto& pitch = dynamic_cast<const AiPitchData&>(*ball.PitchData());
     const engine::Vec2 launchedAt = GetTargetForRubberRatio(ball.PitchRubberRatio());
     const engine::Vec2 velocity = Ground(ball.PitchVelocity());

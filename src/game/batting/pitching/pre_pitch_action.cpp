@@ -78,7 +78,7 @@ void PrePitchAction::PrePitch() {
         PitchCalculator::Instance()->GetRandomPitch(AiPitchTypeExt::GetSpeedType(intent.type), *_fielder);
     intent.inZone = ThrowInZone(intent.type);
 
-    const auto pitch = std::make_shared<AiPitchData>(*basePitch, intent);
+    const auto pitch = std::make_shared<AiPitchData>(match, *basePitch, intent);
     PitcherBT& tree = *_fielder->PitcherBT();
     tree.SetPitchData(pitch);
     tree.SetTimeBeforePitch(match.AiPitcherConstants()->WaitTimeBeforePitch());

@@ -27,8 +27,7 @@ constexpr int kPinchHitForAnybodyInning = 8;
 constexpr float kPowerWeight = 0.33f;
 constexpr float kContactWeight = 0.66f;
 
-bool PitcherBatsWithin(int batters) {
-    const BallGameModel& match = Match();
+bool PitcherBatsWithin(const BallGameModel& match, int batters) {
     const int current = match.GetTeamBatterIndex(match.GetOffenseSide());
     for (int ahead = 1; ahead <= batters; ++ahead) {
         if (ZarvoTeamPositionExt::IsPitcher(
@@ -41,8 +40,8 @@ bool PitcherBatsWithin(int batters) {
 
 }  // namespace
 
-AIBatterSubstitionController::AIBatterSubstitionController() {
-    _subscriptions.Add(Match().OnAiBatterReadyToListen, this, &AIBatterSubstitionController::OnAiBatterReadyToListen);
+AIBatterSubstitionController::AIBatterSubstitionController(BallGameModel& match) : _match(&match) {
+    _subscriptions.Add(match.OnAiBatterReadyToListen, this, &AIBatterSubstitionController::OnAiBatterReadyToListen);
 }
 
 void AIBatterSubstitionController::Dispose() {
@@ -65,7 +64,7 @@ void AIBatterSubstitionController::OnAiBatterReadyToListen() {
     }
 }
 
-bool AIBatterSubstitionController::ShouldSubstituteBatter() {
+bool AIBatterSubstitionController::ShouldSubstituteBatter() const {
     const BallGameModel& match = Match();
     const int lead = match.Score()->GetTotalTeamRuns(match.GetOffenseSide()) -
                      match.Score()->GetTotalTeamRuns(match.GetDefenseSide());
@@ -73,7 +72,7 @@ bool AIBatterSubstitionController::ShouldSubstituteBatter() {
                                                                                         : ShouldHitForFielder(lead);
 }
 
-bool AIBatterSubstitionController::ShouldHitForPitcher(int lead) {
+bool AIBatterSubstitionController::ShouldHitForPitcher(int lead) const {
     const BallGameModel& match = Match();
     if (lead >= 0 || match.Inning() < kPinchHitForPitcherInning) {
         return Explain(false, fmt::format("NO SUB\nInning: {}\nBatting Team Lead: {}", match.Inning() + 1, lead));
@@ -95,7 +94,7 @@ bool AIBatterSubstitionController::ShouldHitForPitcher(int lead) {
     return Explain(false, fmt::format("NO SUB\nInning: {}\nBatting Team Lead: {}", match.Inning() + 1, lead));
 }
 
-bool AIBatterSubstitionController::ShouldHitForFielder(int lead) {
+bool AIBatterSubstitionController::ShouldHitForFielder(int lead) const {
     const BallGameModel& match = Match();
     const int leadAfterHomeRun = lead + match.RunnerCollection()->ActiveRunners().Count();
     const std::string noSub = fmt::format("NO SUB\nInning: {}\nBatting team lead: {}\nRuns diff if HR: {}",
@@ -111,13 +110,13 @@ bool AIBatterSubstitionController::ShouldHitForFielder(int lead) {
     if (battersLeft <= 0) {
         return Explain(true, "SUB\nLast pinch hitter\nNo remaining outs this inning for pitcher to get at bat");
     }
-    if (PitcherBatsWithin(battersLeft)) {
+    if (PitcherBatsWithin(match, battersLeft)) {
         return Explain(false, noSub);
     }
     return Explain(true, fmt::format("SUB\nLast pinch hitter\nPitcher not within the next {} batters", battersLeft));
 }
 
-bool AIBatterSubstitionController::Explain(bool answer, const std::string& reason) {
+bool AIBatterSubstitionController::Explain(bool answer, const std::string& reason) const {
     // The developers' switch of the match puts the reason on the HUD and in the log.
     if (Match().ShowPitcherSubDebugInfo() && Presentation::ShowSubstitutionDebugText(reason)) {
         engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel, "[PITCHER DEBUG INFO]: " + reason, true);
@@ -136,7 +135,7 @@ int AIBatterSubstitionController::BatterAggregate(const PlayerData& player, bool
                                  ratings->GetAttribute(Contact) * kContactWeight);
 }
 
-std::shared_ptr<PlayerData> AIBatterSubstitionController::ComputeBatterWhichWillSubstitute(bool forced) {
+std::shared_ptr<PlayerData> AIBatterSubstitionController::ComputeBatterWhichWillSubstitute(bool forced) const {
     std::shared_ptr<PlayerData> best;
     int bestScore = 0;
     for (const auto& player : Match().GetOffenseLineup()->Bench()) {

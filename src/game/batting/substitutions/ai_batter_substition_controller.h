@@ -3,17 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 
 namespace game {
 
+class BallGameModel;
 class PlayerData;
 
-/// The computer manager's pinch hitting.
+/// The computer manager's pinch hitting, for the match that owns it.
 class AIBatterSubstitionController : public engine::Trackable {
 public:
-    AIBatterSubstitionController();
+    explicit AIBatterSubstitionController(BallGameModel& match);
 
     void Dispose();
     void OnAiBatterReadyToListen();
@@ -21,18 +23,20 @@ public:
     bool ForceSubstitution() const { return _forceSubstitution; }
     void SetForceSubstitution(bool force) { _forceSubstitution = force; }
 
-    static bool ShouldSubstituteBatter();
-    static std::shared_ptr<PlayerData> ComputeBatterWhichWillSubstitute(bool forced);
+    bool ShouldSubstituteBatter() const;
+    std::shared_ptr<PlayerData> ComputeBatterWhichWillSubstitute(bool forced) const;
     /// A hitter's worth by power and contact. Coming off the bench adds to his power.
     static int BatterAggregate(const PlayerData& player, bool asPinchHitter);
 
 private:
     /// The handlers that Dispose ends.
     engine::Subscriptions _subscriptions;
-    static bool ShouldHitForPitcher(int lead);
-    static bool ShouldHitForFielder(int lead);
-    static bool Explain(bool answer, const std::string& reason);
+    BallGameModel& Match() const { return *_match; }
+    bool ShouldHitForPitcher(int lead) const;
+    bool ShouldHitForFielder(int lead) const;
+    bool Explain(bool answer, const std::string& reason) const;
 
+    engine::Ref<BallGameModel> _match;
     bool _forceSubstitution = false;
 };
 

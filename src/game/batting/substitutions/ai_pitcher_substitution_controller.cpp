@@ -32,16 +32,16 @@ using Rules = PitcherSubstitutionUtility;
 constexpr int kNinthInning = 8;
 constexpr int kLargestSaveLead = 3;
 
-int RunsOfSideAtBat() {
-    return Match().Score()->GetTotalTeamRuns(Match().GetOffenseSide());
+int RunsOfSideAtBat(const BallGameModel& match) {
+    return match.Score()->GetTotalTeamRuns(match.GetOffenseSide());
 }
 
-int FieldingSideLead() {
-    return Match().Score()->GetTotalTeamRuns(Match().GetDefenseSide()) - RunsOfSideAtBat();
+int FieldingSideLead(const BallGameModel& match) {
+    return match.Score()->GetTotalTeamRuns(match.GetDefenseSide()) - RunsOfSideAtBat(match);
 }
 
-const TeamPlayerStats& FieldingSideStats() {
-    return *GameSetup::Current().GetTeamPlayerStats(Match().GetDefenseSide());
+const TeamPlayerStats& FieldingSideStats(const BallGameModel& match) {
+    return *GameSetup::Current().GetTeamPlayerStats(match.GetDefenseSide());
 }
 
 bool IsHealthy(int playerId) {
@@ -61,36 +61,36 @@ bool IsClubCloser(const LineupCard& lineup, int playerId) {
 
 }  // namespace
 
-AIPitcherSubstitutionController::AIPitcherSubstitutionController() {
-    _subscriptions.Add(Match().OnForceAIPitcherSelect, this, &AIPitcherSubstitutionController::OnForceAIPitcherSelect);
+AIPitcherSubstitutionController::AIPitcherSubstitutionController(BallGameModel& match) : _match(&match) {
+    _subscriptions.Add(match.OnForceAIPitcherSelect, this, &AIPitcherSubstitutionController::OnForceAIPitcherSelect);
 }
 
 void AIPitcherSubstitutionController::Dispose() {
     _subscriptions.Clear();
 }
 
-bool AIPitcherSubstitutionController::IsPitcherInjured() {
+bool AIPitcherSubstitutionController::IsPitcherInjured() const {
     return PendingInjury::IsInjuredInFranchise(*Match().GetCurrentPitcher());
 }
 
-bool AIPitcherSubstitutionController::IsSaveSituation() {
-    const int lead = FieldingSideLead();
+bool AIPitcherSubstitutionController::IsSaveSituation() const {
+    const int lead = FieldingSideLead(Match());
     return lead >= 1 && ((lead <= kLargestSaveLead && Match().Outs() == 0) ||
                          Match().RunnerCollection()->ActiveRunners().Count() + 1 >= lead);
 }
 
-bool AIPitcherSubstitutionController::ShouldSubstitutePitcher() {
+bool AIPitcherSubstitutionController::ShouldSubstitutePitcher() const {
     const BallGameModel& match = Match();
     if (match.CurrentAtBat()->Started()) {
         return false;
     }
     const auto lineup = match.GetDefenseLineup();
     const auto pitcher = match.GetCurrentPitcherEntry();
-    const auto record = FieldingSideStats().GetPlayerStatsRecord(pitcher->PlayerId());
+    const auto record = FieldingSideStats(Match()).GetPlayerStatsRecord(pitcher->PlayerId());
     const bool isNinth = match.Inning() == kNinthInning;
     if (pitcher == lineup->GetFirstPitcherEntry()) {
-        const bool hasNoHitter = record->GetTotalStat(eStats::HitsAgainst) == 0 && FieldingSideLead() > 0;
-        if (hasNoHitter || (isNinth && RunsOfSideAtBat() == 0)) {
+        const bool hasNoHitter = record->GetTotalStat(eStats::HitsAgainst) == 0 && FieldingSideLead(Match()) > 0;
+        if (hasNoHitter || (isNinth && RunsOfSideAtBat(Match()) == 0)) {
             return false;
         }
     }
@@ -109,7 +109,7 @@ void AIPitcherSubstitutionController::OnForceAIPitcherSelect() {
     AnnounceChange(true);
 }
 
-bool AIPitcherSubstitutionController::AnnounceChange(bool forced) {
+bool AIPitcherSubstitutionController::AnnounceChange(bool forced) const {
     BallGameModel& match = Match();
     auto choice = match.Inning() >= kNinthInning && IsSaveSituation() ? ChooseCloser() : nullptr;
     if (!choice) {
@@ -130,7 +130,7 @@ bool AIPitcherSubstitutionController::AnnounceChange(bool forced) {
     return true;
 }
 
-std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseCloser() {
+std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseCloser() const {
     const auto lineup = Match().GetDefenseLineup();
     const auto closer = lineup->GetCloserPitcher();
     if (!closer || !IsHealthy(closer->Id())) {
@@ -138,15 +138,15 @@ std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseCloser() {
     }
     const bool carriesFatigue = GameSetup::Current().IsSeasonMode() && !eTeamExtension::IsAllStar(lineup->Team());
     const auto record = carriesFatigue ? PlayerDataManager::Instance()->GetPlayerStats(closer->Id())
-                                       : FieldingSideStats().GetPlayerStatsRecord(closer->Id());
+                                       : FieldingSideStats(Match()).GetPlayerStatsRecord(closer->Id());
     return Rules::StaminaPercentage(*record) >
                    static_cast<float>(Match().AttributeContext()->SubPitcherMinStaminaPercent())
                ? closer
                : nullptr;
 }
 
-std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() {
-    const TeamPlayerStats& stats = FieldingSideStats();
+std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() const {
+    const TeamPlayerStats& stats = FieldingSideStats(Match());
     const int inning = Match().Inning();
     const bool isShortStaff = GlobalData::Instance()->RosterSize() == kClassicRosterSize;
     const Rules::Pitchers healthy = Rules::FilterPitchersByPredicate(
@@ -155,7 +155,7 @@ std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() {
     const Rules::Pitchers relievers = isShortStaff ? rested : Rules::FilterPitchersByPredicate(healthy, IsReliever);
     if (rested.empty()) {
         auto fallBack = Rules::SelectFinalPitcher(relievers, stats, std::max(1, kNinthInning + 1 - inning),
-                                                  -FieldingSideLead(), false);
+                                                  -FieldingSideLead(Match()), false);
         if (Match().ShowPitcherSubDebugInfo() && Presentation::HasHud()) {
             engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
                              fallBack ? fmt::format("[PITCHER DEBUG INFO]: There was no pitcher in our list that met "
@@ -168,9 +168,9 @@ std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() {
         return fallBack;
     }
     const Rules::Pitchers candidates = isShortStaff ? rested : Rules::FilterPitchersByPredicate(rested, IsReliever);
-    return candidates.empty()
-               ? nullptr
-               : Rules::SelectSubstitutePitcher(candidates, relievers, stats, -FieldingSideLead(), inning, false);
+    return candidates.empty() ? nullptr
+                              : Rules::SelectSubstitutePitcher(candidates, relievers, stats, -FieldingSideLead(Match()),
+                                                               inning, false);
 }
 
 }  // namespace game

@@ -65,7 +65,7 @@ void PendingInjury::QueueRunner(Runner& runner, eBaseType base) {
     CurrentRunner = &runner;
     CurrentInjury = runner.PlayerData();
     LastInjuredPlayerQueued = CurrentInjury->Id();
-    const auto lineup = Match().GetPlayerLineup(LastInjuredPlayerQueued);
+    const auto lineup = runner.Match().GetPlayerLineup(LastInjuredPlayerQueued);
     BattingPosition = lineup->GetPlayerBatterPosition(LastInjuredPlayerQueued);
     DefensivePosition = ZarvoTeamPositionExt::GetDefensivePosition(lineup->GetZarvoPosForBattingPos(BattingPosition));
     RunnerBase = base;
@@ -92,9 +92,9 @@ void PendingInjury::Clear() {
     *this = {.LastInjuredPlayerQueued = LastInjuredPlayerQueued};
 }
 
-AISubstitionController::AISubstitionController() {
+AISubstitionController::AISubstitionController(BallGameModel& match) : _match(&match) {
     Slot() = {};
-    _subscriptions.Add(Match().OnAiSubReadyToListen, this, &AISubstitionController::OnAiSubReadyToListen);
+    _subscriptions.Add(match.OnAiSubReadyToListen, this, &AISubstitionController::OnAiSubReadyToListen);
 }
 
 PendingInjury& AISubstitionController::Slot() {
@@ -146,7 +146,7 @@ std::shared_ptr<PlayerData> AISubstitionController::ChooseSubstitute(const Lineu
     return substitute;
 }
 
-void AISubstitionController::Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute) {
+void AISubstitionController::Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute) const {
     framework::Log::Info("For {0} -> subbing: {1}", injury.CurrentInjury->ToString(), substitute->ToString());
     int notice = injury.DefensivePosition == eDefensePosition::ke_Pitcher ? kInjuryPitcherNotice : kInjuryFielderNotice;
     if (injury.CurrentRunner) {
@@ -156,7 +156,7 @@ void AISubstitionController::Notify(const PendingInjury& injury, const std::shar
                                          substitute);
 }
 
-void AISubstitionController::Replace(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute) {
+void AISubstitionController::Replace(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute) const {
     BallGameModel& match = Match();
     if (!injury.CurrentRunner && injury.DefensivePosition == eDefensePosition::ke_Pitcher) {
         match.ReplacePitcher(substitute);

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 class LineupCard;
 class PlayerData;
@@ -50,7 +51,7 @@ struct PendingInjury {
 class AISubstitionController : public engine::Trackable {
 public:
     /// Empties the slot.
-    AISubstitionController();
+    explicit AISubstitionController(BallGameModel& match);
 
     static PendingInjury& Slot();
     void Dispose();
@@ -68,8 +69,11 @@ private:
     engine::Subscriptions _subscriptions;
     static std::shared_ptr<PlayerData> ChooseSubstitute(const LineupCard& lineupCard, const PlayerData& injured,
                                                         eDefensePosition position);
-    static void Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute);
-    static void Replace(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute);
+    BallGameModel& Match() const { return *_match; }
+    void Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute) const;
+    void Replace(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute) const;
+
+    engine::Ref<BallGameModel> _match;
 };
 
 }  // namespace game

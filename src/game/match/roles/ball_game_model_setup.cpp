@@ -78,11 +78,11 @@ void DisposeAndDrop(std::shared_ptr<T>& object) {
 }
 
 template <class T>
-void KeepOnlyIf(bool isNeeded, std::shared_ptr<T>& controller) {
+void KeepOnlyIf(BallGameModel& match, bool isNeeded, std::shared_ptr<T>& controller) {
     if (!isNeeded) {
         DisposeAndDrop(controller);
     } else if (!controller) {
-        controller = std::make_shared<T>();
+        controller = std::make_shared<T>(match);
     }
 }
 
@@ -336,9 +336,9 @@ void BallGameModel::ResetSubstitutionControllers() {
     }
     const bool computerBats = GameSetup::Current().GetOffenseDevice() == framework::Device::Ai;
     const bool computerFields = GameSetup::Current().GetDefenseDevice() == framework::Device::Ai;
-    KeepOnlyIf(computerBats, _aiBatterSubstitutionController);
-    KeepOnlyIf(computerFields, _aiPitcherSubstitutionController);
-    KeepOnlyIf(computerBats || computerFields, _aiSubstitutionController);
+    KeepOnlyIf(*this, computerBats, _aiBatterSubstitutionController);
+    KeepOnlyIf(*this, computerFields, _aiPitcherSubstitutionController);
+    KeepOnlyIf(*this, computerBats || computerFields, _aiSubstitutionController);
 }
 
 void BallGameModel::Unsetup() {
