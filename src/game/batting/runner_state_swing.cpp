@@ -48,11 +48,11 @@ bool RunnerStateSwing::In() {
     BattingInfo& info = DebugInfo::Instance().BattingInfo();
     if (batter.IsBunting()) {
         info.BatHitInfo = std::make_shared<BuntHitInfo>();
-        _batSimulation.emplace(Match(), Ball(), batter, BatConstants::SwingType::Bunt, Difficulty());
+        _batSimulation.emplace(Match(), *Match().Vozazezi(), batter, BatConstants::SwingType::Bunt, Difficulty());
         batter.PlayAnim(OffAnimHelper::GetBuntData(batter.PlayerData()->BattingHeight()));
     } else {
         info.BatHitInfo = std::make_shared<SwingHitInfo>();
-        _batSimulation.emplace(Match(), Ball(), batter, BatConstants::SwingType::Swing, Difficulty());
+        _batSimulation.emplace(Match(), *Match().Vozazezi(), batter, BatConstants::SwingType::Swing, Difficulty());
         batter.PlayAnim(batter.IsAnimStatePlaying(OffAnimHelper::LoadedStateHash)
                             ? OffAnimHelper::AnimType::SwingState
                             : OffAnimHelper::AnimType::SwingStateFromIdle);
@@ -109,11 +109,11 @@ void RunnerStateSwing::StepSimulation() {
 
 void RunnerStateSwing::ReportMiss(const SwingErrorMarginInfo& margin) {
     BallGameModel& match = Match();
-    engine::Node* ball = &Ball().GetNode();
+    engine::Node* ball = &Match().Vozazezi()->GetNode();
     if (margin.swingWasInside) {
         (*margin.swingWasInside ? match.OnSwingOutside : match.OnSwingInside).Raise(ball);
     }
-    if (!margin.swingWasEarly || dynamic_cast<const AiPitchData*>(Ball().PitchData().get()) == nullptr) {
+    if (!margin.swingWasEarly || dynamic_cast<const AiPitchData*>(Match().Vozazezi()->PitchData().get()) == nullptr) {
         return;
     }
     if (*margin.swingWasEarly) {

@@ -315,7 +315,7 @@ void Runner::OnLateUpdate() {
     if (!isSpeedBoosted) {
         return;
     }
-    const Fielder* owner = Ball().Owner();
+    const Fielder* owner = Match().Vozazezi()->Owner();
     if (owner != nullptr && owner->DefensivePosition() != eDefensePosition::ke_RightField) {
         SetMaxMovingSpeed(BaserunningSpeed());
         isSpeedBoosted = false;

@@ -356,7 +356,7 @@ void RunnerDispatcher::OnBallCaught(Fielder* ballCatcher) {
     if (!Match().FieldingMode() || !Match().PlayActive()) {
         return;
     }
-    const bool isFlyBall = Match().SacrificeMode() && Ball().CatchCount() == 1;
+    const bool isFlyBall = Match().SacrificeMode() && Match().Vozazezi()->CatchCount() == 1;
     for (Runner* runner : _runners->ActiveRunners()) {
         runner->RunnerController()->OnBallCaught(*ballCatcher, isFlyBall);
     }
@@ -439,8 +439,8 @@ Runner* RunnerDispatcher::GetRunnerTargettingCurrentBase(const Runner& runner) c
     });
 }
 
-bool RunnerDispatcher::BallWasHitAndNotCatched() {
-    return Ball().IsHit();
+bool RunnerDispatcher::BallWasHitAndNotCatched() const {
+    return Match().Vozazezi()->IsHit();
 }
 
 Runner* RunnerDispatcher::GetClosestRunnerToFielder(std::span<Runner* const> runnersList, const Fielder& fielder) {

@@ -70,7 +70,7 @@ public:
     bool IsPreviousBaseOpen(const Runner& runner) const;
     Runner* GetRunnerAtNextBase(const Runner& runner) const;
     Runner* GetRunnerTargettingCurrentBase(const Runner& runner) const;
-    static bool BallWasHitAndNotCatched();
+    bool BallWasHitAndNotCatched() const;
     static Runner* GetClosestRunnerToFielder(std::span<Runner* const> runnersList, const Fielder& fielder);
 
 private:

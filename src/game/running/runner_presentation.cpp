@@ -393,18 +393,18 @@ std::optional<engine::Vec3> Runner::ChooseLookTarget() const {
         return OnGround(match.GetBasePosition(eBaseType::ke_HomePlate));
     }
     if (match.IsNoDoubter() && !IsRunAnimPlaying()) {
-        return Ball().GetPosition();
+        return Match().Vozazezi()->GetPosition();
     }
     if (TargetBase() && TargetBaseType() != CurrentBaseType() && !IsWaitingForCatch()) {
         return TargetBase()->GetPosition();
     }
 
-    const Fielder* owner = Ball().Owner();
+    const Fielder* owner = Match().Vozazezi()->Owner();
     const bool isBallAtHisBase = owner != nullptr && owner->CurrentTouchingBase() == CurrentBaseType();
     if (!_currentBase || isBallAtHisBase || CurrentBaseType() == eBaseType::ke_HomePlate) {
         return std::nullopt;
     }
-    return Ball().GetPosition();
+    return Match().Vozazezi()->GetPosition();
 }
 
 engine::Routine Runner::UpdatePlayFirstHomeRunRun(std::function<void()> endFirstCut) {

@@ -211,7 +211,7 @@ eApproachUrgency Runner::GetApproachBaseUrgency(float& highUrgencyDist, float& m
 }
 
 eApproachUrgency Runner::JudgeApproachUrgency(float& highUrgencyDist, float& medUrgencyDist) const {
-    const Vozazezi& ball = Ball();
+    const Vozazezi& ball = *Match().Vozazezi();
     const eThrowLocation throwTarget = Match().ThrowTargetLocation();
     const bool isAimedAtBase = ThrowLocationExtension::IsBase(throwTarget);
     if (ball.IsThrown() && isAimedAtBase && throwTarget != _targetBaseLocation) {

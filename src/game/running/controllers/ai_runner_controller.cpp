@@ -121,11 +121,11 @@ void AiRunnerController::HalfwayChecks() {
 
 bool AiRunnerController::WaitingForLineDrive() const {
     const BallGameModel& match = Match();
-    if (_runner->IsBatter() || match.HitType() != eHitType::LineDrive || Ball().CatchCount() > 0 ||
+    if (_runner->IsBatter() || match.HitType() != eHitType::LineDrive || match.Vozazezi()->CatchCount() > 0 ||
         match.HasBallTouchedGround) {
         return false;
     }
-    const engine::Vec3 ball = Ball().GetPosition();
+    const engine::Vec3 ball = match.Vozazezi()->GetPosition();
     return std::max(ball.x, ball.z) < match.RunningConstants()->LinedriveThinkDistance() &&
            ball.y < match.RunningConstants()->LinedriveThinkHeight();
 }
@@ -196,7 +196,7 @@ std::optional<AiRunnerController::Decision> AiRunnerController::DecideByRule() {
     if (runner.CurrentBaseType() == eBaseType::ke_HomePlate) {
         return Decision::Next;
     }
-    if (match.InfieldFlyCalled() || Ball().FoulTrigger() == eFoulTrigger::TouchGroundFenceOrOutOfPlay ||
+    if (match.InfieldFlyCalled() || match.Vozazezi()->FoulTrigger() == eFoulTrigger::TouchGroundFenceOrOutOfPlay ||
         HasReachedForcedBase(runner)) {
         const bool isOnTheWrongBase =
             HasReachedForcedBase(runner) && runner.CurrentBaseType() > runner.ForcedBaseType();
@@ -210,7 +210,7 @@ std::optional<AiRunnerController::Decision> AiRunnerController::DecideByRule() {
 }
 
 AiRunnerController::Decision AiRunnerController::DecideOnFlyBall(const Threat& threat) {
-    if (Ball().CatchCount() > 0) {
+    if (Match().Vozazezi()->CatchCount() > 0) {
         return Decision::Think;
     }
     Runner& runner = *_runner;
@@ -292,11 +292,11 @@ void AiRunnerController::DelayedRunnerTurnAround() {
     const Runner& runner = *_runner;
     const bool isCurrentOpen = IsBaseOpenFor(runner, *runner.CurrentBase());
     const bool headsBack = runner.TargetBaseType() == runner.CurrentBaseType();
-    if (headsBack && !isCurrentOpen && !HasReachedForcedBase(runner) && Ball().CatchCount() > 0) {
+    if (headsBack && !isCurrentOpen && !HasReachedForcedBase(runner) && Match().Vozazezi()->CatchCount() > 0) {
         RunToNextBase(false, false, false);
         return;
     }
-    const Fielder* owner = Ball().Owner();
+    const Fielder* owner = Match().Vozazezi()->Owner();
     if (owner == nullptr || !runner.TargetBase() || owner->CurrentTouchingBase() != runner.TargetBaseType() ||
         runner.IsForcedOut() || runner.IsApprochingBase()) {
         return;

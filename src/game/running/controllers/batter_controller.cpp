@@ -47,7 +47,8 @@ bool BatterController::IsAbortable() const {
         case BattingState::Swinging:
             return PlayTime() < _stateStartTime + kNormalSwingAbortLimit && !Match().WasBallHit();
         case BattingState::Bunting:
-            return engine::Dot(Ball().GetPosition() - _batter->GetPosition(), Match().BatterBoxes()->Forward()) > 0.0f;
+            return engine::Dot(Match().Vozazezi()->GetPosition() - _batter->GetPosition(),
+                               Match().BatterBoxes()->Forward()) > 0.0f;
         default:
             return true;
     }

@@ -24,7 +24,7 @@ bool RunnerStateIdle::Execute() {
     const bool runs = _machine->Try(eTransitions::Run);
     const bool leaves = _machine->Try(eTransitions::ReturnToDugout);
     if (!runs && !leaves && _runner->IsWaitingForCatch()) {
-        _runner->FaceDirection_XZ(Ball().GetPosition() - _runner->GetPosition());
+        _runner->FaceDirection_XZ(Match().Vozazezi()->GetPosition() - _runner->GetPosition());
     }
     return true;
 }
