@@ -58,13 +58,18 @@ TEST(RecordedReplayText, ReadsWhatItWritesAndRefusesWhatIsNotAReplay) {
     EXPECT_EQ(replay.marks[0].hash, 0xdeadbeefu);
     EXPECT_EQ(replay.Text(), text);
 
-    const probe::Replay scripted = probe::Replay::Parse("seed 3\nscript\nkey Enter\n# kept as written\nend\n");
+    EXPECT_FALSE(replay.isTraced);
+
+    const std::string tracedText = "seed 3\ntraced\nscript\nkey Enter\n# kept as written\nend\n";
+    const probe::Replay scripted = probe::Replay::Parse(tracedText);
     EXPECT_EQ(scripted.script, "key Enter\n# kept as written\n");
-    EXPECT_EQ(probe::Replay::Parse(scripted.Text()).script, scripted.script);
+    EXPECT_TRUE(scripted.isTraced);
+    EXPECT_EQ(scripted.Text(), tracedText);
 
     for (const char* wrong : {"seed 3\n", "seed 3\nmatch SOL HRB 12\n", "seed 3\nmatch SOL XYZ 2\n",
                               "seed 3\nscript\nkey Enter\n", "seed x\nmatch SOL HRB 2\n",
-                              "seed 3\nmatch SOL HRB 2\npitch 12 nothex\n", "seed 3\nmatch SOL HRB 2\nwhat now\n"}) {
+                              "seed 3\nmatch SOL HRB 2\npitch 12 nothex\n", "seed 3\nmatch SOL HRB 2\nwhat now\n",
+                              "seed 3\nmatch SOL HRB 2\ntraced\n", "seed 3\ntraced now\nmatch SOL HRB 2\n"}) {
         EXPECT_THROW(probe::Replay::Parse(wrong), std::invalid_argument) << wrong;
     }
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/time/clocks.h"
@@ -65,8 +66,11 @@ MatchChoice ParseMatch(const std::vector<std::string>& words, std::uint64_t seed
 /// Keeps a mark at every pitch of whatever match the run is in, the ones that a script starts included.
 class MarkKeeper : public engine::Trackable {
 public:
-    explicit MarkKeeper(Harness& harness) {
-        harness.OnFrameRun.Add(this, [this](double) { Follow(); });
+    MarkKeeper(Harness& harness, bool isTraced) : _isTraced(isTraced) {
+        harness.OnFrameRun.Add(this, [this](double) {
+            Follow();
+            Trace();
+        });
     }
 
     void Follow() {
@@ -90,10 +94,19 @@ public:
     std::vector<ReplayMark> marks;
 
 private:
-    void Mark(const std::string& moment, const game::BallGameModel& match) {
-        marks.push_back({moment, engine::Time::Frame(), HashRuleState(match)});
+    void Trace() {
+        if (const game::BallGameModel* match = game::BallGameModel::Instance().Get(); _isTraced && match != nullptr) {
+            _sinceLastMark = HashRuleState(*match, _sinceLastMark);
+        }
     }
 
+    void Mark(const std::string& moment, const game::BallGameModel& match) {
+        marks.push_back(
+            {moment, engine::Time::Frame(), HashRuleState(match, std::exchange(_sinceLastMark, kFirstRuleHash))});
+    }
+
+    bool _isTraced;
+    std::uint64_t _sinceLastMark = kFirstRuleHash;
     game::BallGameModel* _followed = nullptr;
 };
 
@@ -121,6 +134,8 @@ Replay Replay::Parse(std::string_view text) {
             replay.comments += line + "\n";
         } else if (words[0] == "seed" && words.size() == 2) {
             replay.seed = ParseNumber<std::uint64_t>(words[1], 10, line);
+        } else if (words[0] == "traced" && words.size() == 1 && !hasBody) {
+            replay.isTraced = true;
         } else if (words[0] == "match" && !hasBody) {
             replay.match = ParseMatch(words, replay.seed, line);
             hasBody = true;
@@ -144,7 +159,7 @@ Replay Replay::Parse(std::string_view text) {
 }
 
 std::string Replay::Text() const {
-    std::string text = comments + fmt::format("seed {}\n", seed);
+    std::string text = comments + fmt::format("seed {}\n", seed) + (isTraced ? "traced\n" : "");
     if (match) {
         text += fmt::format("match {} {} {}{}\n", engine::EnumName(match->home), engine::EnumName(match->away),
                             match->innings, match->isNight ? " night" : "");
@@ -159,7 +174,7 @@ std::string Replay::Text() const {
 
 std::vector<ReplayMark> Replay::Play() const {
     Harness harness({.seed = seed});
-    MarkKeeper keeper(harness);
+    MarkKeeper keeper(harness, isTraced);
     if (match) {
         game::BallGameModel& played = EnterFullMatch(harness, *match);
         keeper.Follow();

@@ -27,6 +27,7 @@ struct ReplayMark {
 /// The text form, a line each:
 ///     # any number of comments
 ///     seed 7
+///     traced                         (optional: each mark covers every frame since the mark before it)
 ///     match SOL HRB 3 night          (home, away, innings; night is optional)
 /// or
 ///     script
@@ -36,6 +37,9 @@ struct ReplayMark {
 struct Replay {
     std::string comments;
     std::uint64_t seed = 1;
+    /// Whether each mark takes in the rules' state of every frame since the one before, and not only its own
+    /// moment: a change that alters the course of a play but not where it ends shows too.
+    bool isTraced = false;
     std::optional<MatchChoice> match;
     std::string script;
     std::vector<ReplayMark> marks;

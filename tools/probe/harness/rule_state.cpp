@@ -86,10 +86,9 @@ std::string DescribeRuleState(const BallGameModel& match) {
     return text;
 }
 
-std::uint64_t HashRuleState(const BallGameModel& match) {
-    constexpr std::uint64_t kOffset = 0xcbf29ce484222325;
+std::uint64_t HashRuleState(const BallGameModel& match, std::uint64_t earlier) {
     constexpr std::uint64_t kPrime = 0x100000001b3;
-    std::uint64_t hash = kOffset;
+    std::uint64_t hash = earlier;
     for (const char c : DescribeRuleState(match)) {
         hash = (hash ^ static_cast<unsigned char>(c)) * kPrime;
     }

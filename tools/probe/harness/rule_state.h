@@ -15,7 +15,11 @@ namespace probe {
 /// left out: a drawn and an undrawn run of one seed describe the same.
 std::string DescribeRuleState(const game::BallGameModel& match);
 
-/// A short fingerprint of that description.
-std::uint64_t HashRuleState(const game::BallGameModel& match);
+/// What HashRuleState starts from when nothing comes before.
+constexpr std::uint64_t kFirstRuleHash = 0xcbf29ce484222325;
+
+/// A short fingerprint of that description. Given the fingerprint of earlier moments instead of the first one, it
+/// covers them too, so that one fingerprint can stand for every frame of a play.
+std::uint64_t HashRuleState(const game::BallGameModel& match, std::uint64_t earlier = kFirstRuleHash);
 
 }  // namespace probe
