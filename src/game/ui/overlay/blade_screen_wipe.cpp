@@ -1,7 +1,10 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
@@ -24,8 +27,27 @@ namespace {
 using eWipeState = BladeScreenWipe::eWipeState;
 
 constexpr float kBladesArrivedTime = 0.93f;
-constexpr std::string_view kForegroundMenuTags[] = {UITags::kMainMenu, UITags::kSeasonHub, UITags::kTeamSelection,
-                                                    UITags::kPostSeason};
+/// The tags that a cleared wipe looks for: the menus in front, then the menu background.
+constexpr std::array<std::string_view, 5> kClearedWipeTags = {
+    UITags::kMainMenu, UITags::kSeasonHub, UITags::kTeamSelection, UITags::kPostSeason, UITags::kMenuBackground};
+constexpr std::size_t kForegroundMenuTagCount = 4;
+constexpr std::size_t kMainMenuPlace = 0;
+constexpr std::size_t kSeasonHubPlace = 1;
+constexpr std::size_t kMenuBackgroundPlace = 4;
+
+/// Adds up the active nodes that bear each tag, as a search by tag sees them: a walk of the hierarchy that skips an
+/// inactive node with all below it. One walk serves all the tags, where a search for each would walk it again.
+void CountActiveWithTags(const std::vector<engine::Node*>& nodes, std::span<int> counts) {
+    for (const engine::Node* node : nodes) {
+        if (!node->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (std::size_t tag = 0; tag < kClearedWipeTags.size() && !node->Tag().empty(); ++tag) {
+            counts[tag] += node->Tag() == kClearedWipeTags[tag] ? 1 : 0;
+        }
+        CountActiveWithTags(node->Children(), counts);
+    }
+}
 
 struct WipeEvents {
     engine::Event<bool> showBackgroundExtras;
@@ -189,10 +211,12 @@ void BladeScreenWipe::ClearScreenWipe() {
     if (App::M().Menu().ReturningToStart()) {
         return;
     }
-    framework::Log::Info(
-        "BladeScreenWipe.ClearScreenWipe() FG: {0}/{1} BG: {2}", engine::FindAllWithTag(UITags::kMainMenu).size(),
-        engine::FindAllWithTag(UITags::kSeasonHub).size(), engine::FindAllWithTag(UITags::kMenuBackground).size());
-    MenuBackgroundManager::ActivateFirst(std::ranges::any_of(kForegroundMenuTags, engine::FindWithTag));
+    std::array<int, kClearedWipeTags.size()> counts{};
+    CountActiveWithTags(engine::RootNodes(), counts);
+    framework::Log::Info("BladeScreenWipe.ClearScreenWipe() FG: {0}/{1} BG: {2}", counts[kMainMenuPlace],
+                         counts[kSeasonHubPlace], counts[kMenuBackgroundPlace]);
+    const auto foreground = std::span(counts).first(kForegroundMenuTagCount);
+    MenuBackgroundManager::ActivateFirst(std::ranges::any_of(foreground, [](int count) { return count > 0; }));
 }
 
 void BladeScreenWipe::AnimEventPlayAudio(int wipeState) const {
