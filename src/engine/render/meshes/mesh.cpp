@@ -50,19 +50,6 @@ const AssetLoader kGlbLoader(".glb", [](const AssetFile& file) -> std::shared_pt
     return std::make_shared<MeshFile>(DecodeGlb(AsBytes(file.ReadBytes())));
 });
 
-/// For each vertex, whether the list of some blend shape covers it.
-std::vector<bool> MovedByShapes(const MeshData& data) {
-    std::vector<bool> isMoved(data.positions.size(), false);
-    for (const BlendShape& shape : data.blendShapes) {
-        const std::size_t first = std::min(static_cast<std::size_t>(shape.firstVertex), isMoved.size());
-        const std::size_t end = std::min(first + shape.positions.size(), isMoved.size());
-        for (std::size_t vertex = first; vertex < end; ++vertex) {
-            isMoved[vertex] = true;
-        }
-    }
-    return isMoved;
-}
-
 }  // namespace
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
@@ -139,18 +126,15 @@ const std::vector<std::optional<Bounds>>& Mesh::BoneBounds() const {
     }
     const MeshData& data = Data();
     _boneBounds.resize(data.bindPoses.size());
-    const std::vector<bool> isMoved = MovedByShapes(data);
     for (std::size_t vertex = 0; vertex < data.boneWeights.size(); ++vertex) {
         Bounds reach{data.positions.at(vertex), kZero};
-        // Each shape that leaves the vertex alone adds its own place to the box: to a box of that one point this
-        // changes nothing, bit for bit, so a vertex that no shape moves needs no pass over them.
-        for (std::size_t shape = 0; isMoved[vertex] && shape < data.blendShapes.size(); ++shape) {
-            const std::vector<Vec3>& offsets = data.blendShapes[shape].positions;
-            if (offsets.empty()) {
+        for (const BlendShape& shape : data.blendShapes) {
+            if (shape.positions.empty()) {
                 continue;
             }
-            const auto first = static_cast<std::size_t>(data.blendShapes[shape].firstVertex);
-            const Vec3 offset = vertex >= first && vertex - first < offsets.size() ? offsets[vertex - first] : kZero;
+            const auto first = static_cast<std::size_t>(shape.firstVertex);
+            const Vec3 offset =
+                vertex >= first && vertex - first < shape.positions.size() ? shape.positions[vertex - first] : kZero;
             reach.Include(data.positions[vertex] + offset);
         }
         const BoneWeights& skin = data.boneWeights[vertex];
