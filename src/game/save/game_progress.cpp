@@ -1,7 +1,12 @@
 #include "game/save/game_progress.h"
 
+#include "game/match/records/mode_being_played.h"
 #include "game/save/autosave_game_type.h"
+#include "game/save/exhibition.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/season_record_containers.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 
 namespace game {
 namespace {
@@ -57,6 +62,40 @@ void GameProgress::SerializeToBuffer(IBufferSerializer& writer) const {
 
 void GameProgress::UpdateAutosaveTimeForGameType(AutosaveGameType& record, bool hasAutosave) {
     record.UpdateSaveTime(hasAutosave);
+}
+
+std::shared_ptr<Exhibition> GameProgress::Exhibition() const {
+    return Session::Current().MainUser()->Exhibition();
+}
+
+std::shared_ptr<AutosaveGameType> GameProgress::RecordFor(eGameMode mode) const {
+    if (mode == eGameMode::Exhibition) {
+        return Exhibition();
+    }
+    return SeasonRecordContainers::Installed().SeasonModeRecord(*this, mode);
+}
+
+std::shared_ptr<AutosaveGameType> GameProgress::ActiveAutosaveGame() const {
+    return RecordFor(ModeBeingPlayed::Current());
+}
+
+std::shared_ptr<GameInProgress> GameProgress::ActiveGameInProgress() const {
+    const auto record = ActiveAutosaveGame();
+    return record ? record->GameInProgress() : nullptr;
+}
+
+std::shared_ptr<Postseason> GameProgress::GetActivePostseason(bool forPreviousGame) const {
+    return SeasonRecordContainers::Installed().ActivePostseason(*this, ModeBeingPlayed::Current(), forPreviousGame);
+}
+
+std::shared_ptr<ISeason> GameProgress::GetActiveSeason(bool forPreviousGame) const {
+    return SeasonRecordContainers::Installed().ActiveSeason(*this, ModeBeingPlayed::Current(), forPreviousGame);
+}
+
+void GameProgress::UpdateAutosaveTime(eGameMode mode) {
+    if (const auto record = RecordFor(mode)) {
+        UpdateAutosaveTimeForGameType(*record, true);
+    }
 }
 
 }  // namespace game

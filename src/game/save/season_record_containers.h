@@ -6,17 +6,22 @@
 
 #include "framework/io/profile_collection.h"
 #include "game/localization/ui_localization.h"
+#include "game/match/records/game_mode.h"
 #include "game/save/storage/filenames.h"
 #include "game/save/storage/save_container.h"
 
 namespace game {
 
+class AutosaveGameType;
+class GameProgress;
+class ISeason;
+class Postseason;
 class User;
 struct UserContainers;
 
 /// The containers of a main user's records that the season decodes and runs: the franchise, its seasonal data and the
 /// stand-alone postseason. The season installs them once as the program starts; the user and the session reach those
-/// records only through them.
+/// records only through them, and the game progress finds among them the records of the mode being played.
 class SeasonRecordContainers {
 public:
     virtual ~SeasonRecordContainers() = default;
@@ -41,6 +46,18 @@ public:
     virtual bool IsWritingMatchToDisk(const User& user) const = 0;
     /// The server's roster has replaced the shipped one: the user's franchise, if he has one, notes it.
     virtual void NoteDownloadedRoster(const User& user) const = 0;
+
+    // The records of a mode, as the game progress reaches them (`GameProgress::RecordFor`, `GetActivePostseason`,
+    // `GetActiveSeason`): those of the main user.
+    /// The franchise in its mode, the stand-alone postseason in its own; null in any other.
+    virtual std::shared_ptr<AutosaveGameType> SeasonModeRecord(const GameProgress& progress, eGameMode mode) const = 0;
+    /// The stand-alone postseason in its own mode; in any other the franchise's, once its season is complete and, with
+    /// `forPreviousGame`, only once it has begun and played a game; else null.
+    virtual std::shared_ptr<Postseason> ActivePostseason(const GameProgress& progress, eGameMode mode,
+                                                         bool forPreviousGame) const = 0;
+    /// That postseason, else the franchise's current season.
+    virtual std::shared_ptr<ISeason> ActiveSeason(const GameProgress& progress, eGameMode mode,
+                                                  bool forPreviousGame) const = 0;
 
 private:
     static constinit inline const SeasonRecordContainers* _installed = nullptr;

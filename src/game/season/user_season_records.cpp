@@ -1,10 +1,10 @@
 // The main user's records that are the season's own (the franchise, its seasonal data and the stand-alone
-// postseason): the containers that the season installs for the user and the session, the user's look-ups of those
-// records, and the game progress's way to the records of the mode being played, which the match's configuration
-// names. Nothing on the records floor calls these look-ups; the screens, the match and the season do.
+// postseason): the containers that the season installs for the user and the session, with the records of the mode
+// being played that the game progress finds among them, and the user's and the game progress's look-ups of those
+// records, which the screens, the match's modes and the season call.
 
+#include "game/data/i_season.h"
 #include "game/data/teams/zarvo_roster.h"
-#include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
 #include "game/save/season_record_containers.h"
@@ -45,6 +45,39 @@ public:
             franchise->HasDownloadedNewRoster = true;
         }
     }
+
+    std::shared_ptr<AutosaveGameType> SeasonModeRecord(const GameProgress& progress, eGameMode mode) const override {
+        switch (mode) {
+            case eGameMode::Franchise:
+                return progress.Franchise();
+            case eGameMode::Postseason:
+                return progress.StandalonePostseason();
+            default:
+                return nullptr;
+        }
+    }
+
+    std::shared_ptr<Postseason> ActivePostseason(const GameProgress& progress, eGameMode mode,
+                                                 bool forPreviousGame) const override {
+        if (mode == eGameMode::Postseason) {
+            return progress.StandalonePostseason();
+        }
+        const auto season = progress.Franchise()->CurrentSeason();
+        if (!season || !season->Completed()) {
+            return nullptr;
+        }
+        const auto postseason = season->Postseason();
+        const bool hasBegun = postseason->Initialized() && postseason->GamesPlayed() > 0;
+        return !forPreviousGame || hasBegun ? postseason : nullptr;
+    }
+
+    std::shared_ptr<ISeason> ActiveSeason(const GameProgress& progress, eGameMode mode,
+                                          bool forPreviousGame) const override {
+        if (const auto postseason = ActivePostseason(progress, mode, forPreviousGame)) {
+            return postseason;
+        }
+        return progress.Franchise()->CurrentSeason();
+    }
 };
 
 const ModeSeasonRecordContainers g_modeSeasonRecordContainers;
@@ -65,64 +98,12 @@ std::shared_ptr<Postseason> User::PostseasonData() const {
     return _containers.postseason->SaveData();
 }
 
-std::shared_ptr<Exhibition> GameProgress::Exhibition() const {
-    return Session::Current().MainUser()->Exhibition();
-}
-
 std::shared_ptr<Franchise> GameProgress::Franchise() const {
     return Session::Current().MainUser()->FranchiseCoreData();
 }
 
 std::shared_ptr<Postseason> GameProgress::StandalonePostseason() const {
     return Session::Current().MainUser()->PostseasonData();
-}
-
-std::shared_ptr<AutosaveGameType> GameProgress::RecordFor(eGameMode mode) const {
-    switch (mode) {
-        case eGameMode::Exhibition:
-            return Exhibition();
-        case eGameMode::Franchise:
-            return Franchise();
-        case eGameMode::Postseason:
-            return StandalonePostseason();
-        default:
-            return nullptr;
-    }
-}
-
-std::shared_ptr<AutosaveGameType> GameProgress::ActiveAutosaveGame() const {
-    return RecordFor(GameSetup::Current().GameMode());
-}
-
-std::shared_ptr<GameInProgress> GameProgress::ActiveGameInProgress() const {
-    const auto record = ActiveAutosaveGame();
-    return record ? record->GameInProgress() : nullptr;
-}
-
-std::shared_ptr<Postseason> GameProgress::GetActivePostseason(bool forPreviousGame) const {
-    if (GameSetup::Current().GameMode() == eGameMode::Postseason) {
-        return StandalonePostseason();
-    }
-    const auto season = Franchise()->CurrentSeason();
-    if (!season || !season->Completed()) {
-        return nullptr;
-    }
-    const auto postseason = season->Postseason();
-    const bool hasBegun = postseason->Initialized() && postseason->GamesPlayed() > 0;
-    return !forPreviousGame || hasBegun ? postseason : nullptr;
-}
-
-std::shared_ptr<ISeason> GameProgress::GetActiveSeason(bool forPreviousGame) const {
-    if (const auto postseason = GetActivePostseason(forPreviousGame)) {
-        return postseason;
-    }
-    return Franchise()->CurrentSeason();
-}
-
-void GameProgress::UpdateAutosaveTime(eGameMode mode) {
-    if (const auto record = RecordFor(mode)) {
-        UpdateAutosaveTimeForGameType(*record, true);
-    }
 }
 
 }  // namespace game

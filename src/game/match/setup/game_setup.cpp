@@ -25,6 +25,7 @@
 #include "game/data/teams/vexa_team_info.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/records/mode_being_played.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/save/autosave_game_type.h"
@@ -48,6 +49,15 @@ User* SetupMainUser() {
 GameProgress& SetupProgress() {
     return *SetupMainUser()->GameProgress();
 }
+
+/// The records beneath the match read the mode that the configuration is set to through this.
+class ConfiguredMode final : public ModeBeingPlayed {
+public:
+    eGameMode GameMode() const override { return GameSetup::Current().GameMode(); }
+};
+
+const ConfiguredMode g_configuredMode;
+[[maybe_unused]] const bool kConfiguredModeInstalled = (ModeBeingPlayed::Install(&g_configuredMode), true);
 
 }  // namespace
 

@@ -1,26 +1,31 @@
 // The members of the global data that follow the game mode into the active season: the roster size and the injury and
-// trade settings. They stand with the season they ask, so that the record itself stays on the records floor.
+// trade settings. They read the session's main user, whose records include the global data, so they stand above both,
+// still on the records floor, where the peer and the rules may call them. The mode is the one that the match
+// configuration installs for the records, and the season is reached through the records' own interface to it, so each
+// asks the configuration and the season at the moment it is called.
 
 #include "game/boot/records/global_data.h"
 #include "game/data/i_season.h"
-#include "game/match/setup/game_setup.h"
+#include "game/match/records/game_mode_ext.h"
+#include "game/match/records/mode_being_played.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
+#include "game/save/user.h"
 
 namespace game {
 
 std::shared_ptr<ISeason> GlobalData::ActiveSeason() const {
     const User* user = _session->MainUser();
-    return user != nullptr && game::GameSetup::Current().IsSeasonMode() ? user->GameProgress()->ActiveSeason()
-                                                                        : nullptr;
+    return user != nullptr && GameModeExt::IsSeason(ModeBeingPlayed::Current()) ? user->GameProgress()->ActiveSeason()
+                                                                                : nullptr;
 }
 
 std::shared_ptr<ISeason> GlobalData::FranchiseSeason() const {
-    return game::GameSetup::Current().GameMode() == eGameMode::Franchise ? ActiveSeason() : nullptr;
+    return ModeBeingPlayed::Current() == eGameMode::Franchise ? ActiveSeason() : nullptr;
 }
 
 int GlobalData::RosterSize() const {
-    switch (game::GameSetup::Current().GameMode()) {
+    switch (ModeBeingPlayed::Current()) {
         case eGameMode::Franchise:
         case eGameMode::Postseason:
         case eGameMode::Ranked:
@@ -33,7 +38,7 @@ int GlobalData::RosterSize() const {
 }
 
 void GlobalData::SetRosterSize(int size) {
-    switch (game::GameSetup::Current().GameMode()) {
+    switch (ModeBeingPlayed::Current()) {
         case eGameMode::Franchise:
         case eGameMode::Postseason:
             if (const auto season = ActiveSeason()) {
