@@ -95,6 +95,15 @@ TEST(UnchangedRecords, ASaveThatCopiesThemHasTheBytesOfAFreshOneAfterEveryKindOf
              game.SetSavedStamina(12.5f);
              l.club.records[15]->UpdatePlayerStats(game, eStatUpdateMode::eSimulated);
          }},
+        {"a game's figures set again as they are",
+         [](League& l) { l.club.records[17]->SetPlayerStats(*l.club.records[17]->CopyCounters()); }},
+        {"a game's figures set that differ only in stamina",
+         [](League& l) {
+             auto game = std::make_shared<PlayerStats>(*l.club.records[18]);
+             game->SetSavedStamina(4.0f);
+             l.club.records[18]->SetPlayerStats(*game);
+             EXPECT_EQ(l.club.records[18]->SavedStamina(), 4.0f);
+         }},
         {"a game booked that changed nothing",
          [](League& l) {
              PlayerStats game;
@@ -214,6 +223,41 @@ TEST(UnchangedRecords, PlayersAndRatingsAreWrittenAgainOnceChangedOrMovedFrom) {
         Bytes fresh;
         EncodeRecord(&squad, Version(), fresh);
         EXPECT_EQ(save(), fresh) << what;
+    }
+}
+
+TEST(UnchangedRecords, CopiesOfTheCountersTakenBeforeEachSaveHaveTheBytesOfAFreshOne) {
+    const std::vector<std::pair<const char*, std::function<void(League&)>>> changes = {
+        {"nothing", [](League&) {}},
+        {"a counter added to",
+         [](League& l) { l.club.records[3]->UpdatePlayerStat(eStats::Runs, eStatUpdateMode::eNormal, 2); }},
+        {"stamina spent, which no copy holds", [](League& l) { l.club.records[5]->SetSavedStamina(1.5f); }},
+        {"a record started again", [](League& l) { l.club.records[7]->InitRecord(7, 3.0f); }},
+        {"a game's figures set",
+         [](League& l) {
+             auto game = l.club.records[9]->CopyCounters();
+             game->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 4);
+             l.club.records[9]->SetPlayerStats(*game);
+         }},
+    };
+    const auto copyCounters = [](const League& source) {
+        League copy;
+        for (const auto& record : source.club.records) {
+            copy.club.records.push_back(record->CopyCounters());
+        }
+        return copy;
+    };
+    for (const auto& [what, change] : changes) {
+        League source = LeagueOfPlayers(300);
+        EncodedRecords earlier;
+        const League before = copyCounters(source);
+        ASSERT_EQ(SaveAgain(before, earlier), SaveAfresh(before)) << what;
+        change(source);
+        const League after = copyCounters(source);
+        EXPECT_EQ(SaveAgain(after, earlier), SaveAfresh(after)) << what;
+        // Copies of an unchanged record share the stamp under which the save before kept its bytes.
+        EXPECT_EQ(after.club.records[1]->SavedMark()->Stamp(), before.club.records[1]->SavedMark()->Stamp()) << what;
+        EXPECT_NE(after.club.records[1]->SavedMark()->Stamp(), 0u) << what;
     }
 }
 

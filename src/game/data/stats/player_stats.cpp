@@ -8,12 +8,15 @@
 #include <span>
 
 #include "engine/core/text/text_format.h"
+#include "game/save/format/encoded_records.h"
 #include "game/save/format/record_fields.h"
 
 namespace game {
 namespace {
 
 constexpr int kOutsInAnInning = 3;
+/// Marks the stamp of a copy of a record's counters apart from the record's own, which no new stamp ever reaches.
+constexpr std::uint64_t kCountersCopyStamp = std::uint64_t{1} << 63;
 constexpr float kInningsInAGame = 9.0f;
 
 bool AllZero(std::span<const int> counters) {
@@ -64,6 +67,12 @@ std::shared_ptr<PlayerStats> PlayerStats::CopyCounters() const {
     auto copy = std::make_shared<PlayerStats>();
     copy->_id = _id;
     copy->AppendCareer(*this);
+    // Every copy of the same counters has the same bytes, so it bears a stamp that follows this record's: a save of a
+    // fresh copy, as each autosave makes, then finds what the save of the copy before wrote, while this record stands.
+    if (_saved.Stamp() == 0) {
+        _saved.SetStamp(EncodedRecords::NewStamp());
+    }
+    copy->_saved.SetStamp(_saved.Stamp() | kCountersCopyStamp);
     return copy;
 }
 
@@ -148,7 +157,14 @@ void PlayerStats::UpdatePlayerStats(const PlayerStats& statsFromGame, eStatUpdat
 }
 
 void PlayerStats::SetPlayerStats(const PlayerStats& statsFromGame) {
-    if (statsFromGame._id == _id) {
+    if (statsFromGame._id != _id) {
+        return;
+    }
+    // The figures of a game set again as they are leave the saved bytes as they are.
+    const bool isSame =
+        _regularStats == statsFromGame._regularStats && _simmedStats == statsFromGame._simmedStats &&
+        std::bit_cast<std::uint32_t>(_savedStamina) == std::bit_cast<std::uint32_t>(statsFromGame._savedStamina);
+    if (!isSame) {
         _regularStats = statsFromGame._regularStats;
         _simmedStats = statsFromGame._simmedStats;
         _savedStamina = statsFromGame._savedStamina;
