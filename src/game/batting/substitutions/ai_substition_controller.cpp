@@ -49,16 +49,16 @@ bool PendingInjury::IsInjuredInFranchise(const PlayerData& player) {
     return GameSetup::Current().GameMode() == eGameMode::Franchise && !IsFit(player.Id());
 }
 
-bool PendingInjury::Accepts(const PlayerData& player) const {
-    return LastInjuredPlayerQueued != player.Id() && IsWaitingFor(player);
+bool PendingInjury::Accepts(const BallGameModel& match, const PlayerData& player) const {
+    return LastInjuredPlayerQueued != player.Id() && IsWaitingFor(match, player);
 }
 
-bool PendingInjury::IsOnlyRepeating(const PlayerData& player) const {
-    return LastInjuredPlayerQueued == player.Id() && IsWaitingFor(player);
+bool PendingInjury::IsOnlyRepeating(const BallGameModel& match, const PlayerData& player) const {
+    return LastInjuredPlayerQueued == player.Id() && IsWaitingFor(match, player);
 }
 
-bool PendingInjury::IsWaitingFor(const PlayerData& player) const {
-    return !CurrentInjury && IsInjuredInFranchise(player) && Match().PlayActive() && !Match().WasBallPitched();
+bool PendingInjury::IsWaitingFor(const BallGameModel& match, const PlayerData& player) const {
+    return !CurrentInjury && IsInjuredInFranchise(player) && match.PlayActive() && !match.WasBallPitched();
 }
 
 void PendingInjury::QueueRunner(Runner& runner, eBaseType base) {

@@ -106,7 +106,7 @@ void BaseFielderController::TakeBase(Base& base, eBaseType baseType) {
 
 void BaseFielderController::QueueInjurySubstitution() {
     PendingInjury& slot = AISubstitionController::Slot();
-    if (_queuedToSubstituteInjury || _decisionToSubstituteDone || !slot.Accepts(*_fielder->PlayerData())) {
+    if (_queuedToSubstituteInjury || _decisionToSubstituteDone || !slot.Accepts(Match(), *_fielder->PlayerData())) {
         return;
     }
     _queuedToSubstituteInjury = true;

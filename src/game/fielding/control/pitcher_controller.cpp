@@ -26,10 +26,10 @@ void PitcherController::Execute(float deltaTime) {
     }
     PendingInjury& slot = AISubstitionController::Slot();
     const PlayerData& player = *_pitcher->PlayerData();
-    if (!_queuedToSubstituteInjury && slot.Accepts(player)) {
+    if (!_queuedToSubstituteInjury && slot.Accepts(Match(), player)) {
         _queuedToSubstituteInjury = true;
         slot.QueueFielder(*_pitcher, -1, eDefensePosition::ke_Pitcher);
-    } else if (!_queuedToSubstituteInjury && slot.IsOnlyRepeating(player)) {
+    } else if (!_queuedToSubstituteInjury && slot.IsOnlyRepeating(Match(), player)) {
         framework::Log::Warning(
             "PitcherController.Execute skipped queuing injury popup info since its already been done for {0}",
             player.ToString());

@@ -23,12 +23,12 @@ struct PendingInjury {
 
     /// Whether it is a franchise game in which this player has an injury.
     static bool IsInjuredInFranchise(const PlayerData& player);
-    /// Whether he is, a pitch is awaited, the slot is free, and he was not the last one in it.
-    bool Accepts(const PlayerData& player) const;
+    /// Whether he is, a pitch of the match is awaited, the slot is free, and he was not the last one in it.
+    bool Accepts(const BallGameModel& match, const PlayerData& player) const;
     /// Whether he would be accepted but for having been the last one in it.
-    bool IsOnlyRepeating(const PlayerData& player) const;
-    /// Whether he is, a pitch is awaited and the slot is free.
-    bool IsWaitingFor(const PlayerData& player) const;
+    bool IsOnlyRepeating(const BallGameModel& match, const PlayerData& player) const;
+    /// Whether he is, a pitch of the match is awaited and the slot is free.
+    bool IsWaitingFor(const BallGameModel& match, const PlayerData& player) const;
     void QueueRunner(Runner& runner, eBaseType base);
     void QueueFielder(Fielder& fielder, int battingPosition, eDefensePosition position);
     bool HoldsRunner(const Runner& runner) const;

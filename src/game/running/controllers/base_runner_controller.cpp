@@ -35,7 +35,7 @@ void BaseRunnerController::Update(float deltaTime) {
         return;
     }
     PendingInjury& slot = AISubstitionController::Slot();
-    if (!handOff.isQueued && slot.Accepts(*_runner->PlayerData())) {
+    if (!handOff.isQueued && slot.Accepts(Match(), *_runner->PlayerData())) {
         handOff.isQueued = true;
         slot.QueueRunner(*_runner, _runner->CurrentBaseType());
     }

@@ -73,7 +73,7 @@ void BatterController::Execute(float deltaTime) {
 
 void BatterController::UpdateInjury(float deltaTime) {
     PendingInjury& slot = AISubstitionController::Slot();
-    if (!_queuedToSubstituteInjury && slot.Accepts(*_batter->PlayerData())) {
+    if (!_queuedToSubstituteInjury && slot.Accepts(Match(), *_batter->PlayerData())) {
         _queuedToSubstituteInjury = true;
         slot.QueueRunner(*_batter, eBaseType::ke_HomePlate);
     }
