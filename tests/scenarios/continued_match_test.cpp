@@ -155,6 +155,19 @@ protected:
         AwaitNextPlay();
     }
 
+    /// Quits, boots again over the same player's folder and leaves the start screen, which offers the saved match if
+    /// there is one.
+    void RestartToTheOffer() {
+        Restart();
+        LeaveTheStartScreen();
+    }
+
+    void LeaveTheStartScreen() {
+        probe::BootToStartScreen(*this);
+        Press(Key::Enter);
+        RunSeconds(1.0f);
+    }
+
     /// Records each state that the match passes through, once.
     void FollowStates() {
         states.clear();
@@ -257,9 +270,7 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
 
     Restart();
     FollowStates();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    LeaveTheStartScreen();
     Press(Key::Enter);
     // Going to the background while the figures are still being made must neither fail nor spoil the saved match.
     RunUntil(
@@ -305,10 +316,7 @@ TEST_F(ContinuedMatch, SaveAndQuitFromAPauseMenuOpenedAsAPlayEndsReachesTheMainM
     Press(Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     ASSERT_TRUE(App::M().Popup().open()) << "the unfinished match is offered";
     Press(Key::Enter);
     AwaitNextPlay();
@@ -325,10 +333,7 @@ TEST_F(ContinuedMatch, ARelieverNamedWhileHisSideBatsTakesHisLeadWhenHeTakesTheF
     Walk();
     SaveAndQuit();
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     Press(Key::Enter);
     AwaitNextPlay();
     ASSERT_EQ(Match().GetOffenseSide(), batting);
@@ -347,10 +352,7 @@ TEST_F(ContinuedMatch, TheFirstLoadingScreenShowsWhatThePlayerDoesInTheHalfInnin
     AwaitNextPlay();
     SaveAndQuit();
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     Press(Key::Enter);
     RunUntil([] { return !ShownChart().empty(); }, "the chart of the loading screen");
     EXPECT_EQ(ShownChart(), keyboardBatsFirst ? "Pitching" : "Batting");
@@ -366,10 +368,7 @@ TEST_F(ContinuedMatch, AMatchBegunInAChosenParkIsContinuedInIt) {
     const std::string scene = Observe("scene");
     SaveAndQuit();
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     Press(Key::Enter);
     AwaitNextPlay();
     EXPECT_EQ(Observe("scene"), scene);
@@ -380,10 +379,7 @@ TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAn
     StartExhibition();
     SaveAndQuit();
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     ASSERT_TRUE(App::M().Popup().open());
     Press(Key::Escape);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
@@ -404,10 +400,7 @@ TEST_F(ContinuedMatch, AnAbandonedMatchIsNotOfferedAgainAfterARestart) {
     support::RunUntilInRealTime(
         *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the files written");
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     EXPECT_FALSE(App::M().Popup().open()) << "the start offers the match that was abandoned";
     EXPECT_FALSE(Session::Current().MainUser()->GameProgress()->Exhibition()->HasAutoSave());
 }
@@ -431,10 +424,7 @@ TEST_F(ContinuedMatch, ATutorialSavedAndQuitLeavesTheSavedExhibitionAsItWas) {
     EXPECT_EQ(engine::ReadTextFile(match), saved);
 
     // The Exhibition tile still offers the exhibition, and after a restart so does the start.
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     ASSERT_TRUE(App::M().Popup().open());
     const std::shared_ptr<Exhibition> exhibition = Session::Current().MainUser()->GameProgress()->Exhibition();
     EXPECT_TRUE(exhibition->HasGameInProgress());
@@ -470,10 +460,7 @@ TEST_F(ContinuedMatch, TheExhibitionTileSumsUpTheSavedMatchWithTheUsersRunsFirst
     engine::FindNode("Exhibition")->GetComponent<GameInProgressPanel>()->Notify();
     EXPECT_EQ(text("Score"), isUserHome ? "5 - 2" : "2 - 5");
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     ASSERT_TRUE(App::M().Popup().open());
     Press(Key::Escape);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
@@ -528,10 +515,7 @@ TEST_F(ContinuedMatch, AContinuedMatchShowsTheFieldAsWornAsItWasLeft) {
     EXPECT_GT(left[0], fresh[0]) << "the chalk does not wear";
     SaveAndQuit();
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     Press(Key::Enter);
     AwaitNextPlay();
     ASSERT_EQ(Match().Inning(), 1);
@@ -588,10 +572,7 @@ TEST_F(ContinuedMatch, AMatchSavedAndQuitIsOnTheDiskWhenTheMainMenuShowsAndSurvi
     killed.Kill();
     ASSERT_FALSE(told.empty()) << "the game did not get back to the main menu:\n" << said;
 
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
+    RestartToTheOffer();
     ASSERT_TRUE(App::M().Popup().open()) << "the saved match is offered";
     Press(Key::Enter);
     AwaitNextPlay();

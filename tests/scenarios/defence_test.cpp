@@ -239,6 +239,46 @@ protected:
         return chosen;
     }
 
+    /// A grounder through to left, and the person throws to first from there; returns the man who threw, a moment
+    /// after the ball has left his hand.
+    const Fielder& ThrowToFirstFromLeft() {
+        Pitch(eFielderControlType::Manual);
+        Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+        RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
+        const Fielder& thrower = Focused();
+        RunSeconds(0.3f);
+        Hold(Key::Right);
+        Press(Key::Space);
+        Hold(Key::Right, false);
+        RunUntil([&] { return !_play.throws.empty(); }, "the throw");
+        RunFrames(2);
+        return thrower;
+    }
+
+    /// The throw to first ends there instead: it comes down and rests on the ground.
+    void LayTheThrowToRest(engine::Vec2 rest) {
+        const engine::Vec3 dropped{rest.x, 0.3f, rest.y};
+        Ball()->Throw(dropped, engine::Vec3(0.0f, -0.5f, 0.0f), dropped,
+                      SimulationManager::Instance()->CurrentPlayTime(), eThrowLocation::ke_FirstBase);
+        RunUntil([&] { return engine::Length(Ball()->Velocity()) < 0.01f; }, "the ball at rest");
+    }
+
+    /// Every runner steals on the next pitch, and the person's catcher throws at once to the base that the key
+    /// chooses; the play is followed from the pitch.
+    void ThrowOnASteal(Key towards, const char* throwToBase) {
+        _match.Model().SetAlwaysStealCheat(true);
+        Pitch(eFielderControlType::Manual);
+        RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
+        _play = {};
+        _match.Model().SetAlwaysStealCheat(false);
+        RunUntil([&] { return !_play.holders.empty(); }, "the pitch in the catcher's mitt");
+        RunSeconds(0.3f);
+        Hold(towards);
+        Press(Key::Space);
+        Hold(towards, false);
+        RunUntil([&] { return _play.holders.size() >= 2; }, throwToBase);
+    }
+
     /// Holds the keys that lead that way on the screen.
     void Steer(engine::Vec3 direction) {
         const engine::Node& camera =
@@ -807,17 +847,7 @@ TEST_F(UserDefenceTest, InARunDownThePersonsManWithTheBallGoesOnlyWhereHeIsSteer
     ASSERT_TRUE(AwaitEnd().outs.empty());
     Runner& runner = *_match.Model().RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase);
 
-    _match.Model().SetAlwaysStealCheat(true);
-    Pitch(eFielderControlType::Manual);
-    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
-    _play = {};
-    _match.Model().SetAlwaysStealCheat(false);
-    RunUntil([&] { return !_play.holders.empty(); }, "the pitch in the catcher's mitt");
-    RunSeconds(0.3f);
-    Hold(Key::Up);
-    Press(Key::Space);
-    Hold(Key::Up, false);
-    RunUntil([&] { return _play.holders.size() >= 2; }, "the throw to second");
+    ThrowOnASteal(Key::Up, "the throw to second");
     runner.RunnerController()->ActiveController().ReturnToPreviousBase(eThrowLocation::ke_FirstBase, false);
     RunUntil([&] { return _play.runDowns > 0; }, "the run-down");
 
@@ -856,17 +886,7 @@ TEST_F(UserDefenceTest, ARunnerWhoCanReachNoBaseWithTheBallHeldAndNobodyComingEn
     const engine::Ref<Runner> lead = runners.GetRunnerAtBase(eBaseType::ke_SecondBase);
     const engine::Ref<Runner> trail = runners.GetRunnerAtBase(eBaseType::ke_FirstBase);
     ASSERT_TRUE(lead && trail);
-    _match.Model().SetAlwaysStealCheat(true);
-    Pitch(eFielderControlType::Manual);
-    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
-    _play = {};
-    _match.Model().SetAlwaysStealCheat(false);
-    RunUntil([&] { return !_play.holders.empty(); }, "the pitch in the catcher's mitt");
-    RunSeconds(0.3f);
-    Hold(Key::Left);
-    Press(Key::Space);
-    Hold(Key::Left, false);
-    RunUntil([&] { return _play.holders.size() >= 2; }, "the throw to third");
+    ThrowOnASteal(Key::Left, "the throw to third");
     lead->RunnerController()->ActiveController().ReturnToPreviousBase(eThrowLocation::ke_SecondBase, false);
 
     const Fielder& thirdBaseman = *_match.Model().GetFielder(ke_ThirdBase);
@@ -1011,25 +1031,12 @@ TEST_F(DefenceTest, ALongThrowIsCaughtByTheManWhoWaitsForIt) {
 }
 
 TEST_F(UserDefenceTest, AWildThrowThatDiesShortIsTheManNearestItsToPickUp) {
-    // A grounder through to left, and the person throws to first from there.
-    Pitch(eFielderControlType::Manual);
-    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
-    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
-    const Fielder& thrower = Focused();
-    RunSeconds(0.3f);
-    Hold(Key::Right);
-    Press(Key::Space);
-    Hold(Key::Right, false);
-    RunUntil([&] { return !_play.throws.empty(); }, "the throw");
-    RunFrames(2);
+    const Fielder& thrower = ThrowToFirstFromLeft();
     // It dies on the way and comes to rest three metres short of the first baseman, who stands on his bag.
     Fielder& first = *_match.Model().GetFielder(ke_FirstBase);
     const engine::Vec2 bag = first.GetXZPosition();
     const engine::Vec2 rest = bag + engine::Normalized(Ball()->GetXZPosition() - bag) * 3.0f;
-    const engine::Vec3 dropped{rest.x, 0.3f, rest.y};
-    Ball()->Throw(dropped, engine::Vec3(0.0f, -0.5f, 0.0f), dropped, SimulationManager::Instance()->CurrentPlayTime(),
-                  eThrowLocation::ke_FirstBase);
-    RunUntil([&] { return engine::Length(Ball()->Velocity()) < 0.01f; }, "the ball at rest");
+    LayTheThrowToRest(rest);
     ASSERT_EQ(&Focused(), &thrower);
 
     // The switch gives the person the man beside it, who picks it up where the keys take him.
@@ -1047,26 +1054,13 @@ TEST_F(UserDefenceTest, AWildThrowThatDiesShortIsTheManNearestItsToPickUp) {
 }
 
 TEST_F(UserDefenceTest, AThrowThatGetsByFirstIsFetchedWhenTheManToFieldItIsNotThePersons) {
-    // A grounder through to left, and the person throws to first from there.
-    Pitch(eFielderControlType::Manual);
-    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
-    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
-    const Fielder& thrower = Focused();
-    RunSeconds(0.3f);
-    Hold(Key::Right);
-    Press(Key::Space);
-    Hold(Key::Right, false);
-    RunUntil([&] { return !_play.throws.empty(); }, "the throw");
-    RunFrames(2);
+    const Fielder& thrower = ThrowToFirstFromLeft();
     // It gets by the bag and comes to rest in foul ground far beyond it. The right fielder, standing, is the man
     // to field it, as the catch lists name him after such a throw; the person still has the thrower, and the keys
     // stay untouched.
     const engine::Vec2 bag = _match.Model().GetBasePosition(eBaseType::ke_FirstBase);
     const engine::Vec2 rest = bag + engine::Vec2(40.0f, -8.0f);
-    const engine::Vec3 dropped{rest.x, 0.3f, rest.y};
-    Ball()->Throw(dropped, engine::Vec3(0.0f, -0.5f, 0.0f), dropped, SimulationManager::Instance()->CurrentPlayTime(),
-                  eThrowLocation::ke_FirstBase);
-    RunUntil([&] { return engine::Length(Ball()->Velocity()) < 0.01f; }, "the ball at rest");
+    LayTheThrowToRest(rest);
     ASSERT_EQ(&Focused(), &thrower);
     Fielder& right = *_match.Model().GetFielder(ke_RightField);
     _match.Model().SetBestCatcher(&right);
@@ -1079,16 +1073,7 @@ TEST_F(UserDefenceTest, AThrowThatGetsByFirstIsFetchedWhenTheManToFieldItIsNotTh
 }
 
 TEST_F(UserDefenceTest, AThrowThatRollsOnLongAfterTheRunnersStoppedIsFetchedInTime) {
-    // A grounder through to left, and the person throws to first from there.
-    Pitch(eFielderControlType::Manual);
-    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
-    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
-    RunSeconds(0.3f);
-    Hold(Key::Right);
-    Press(Key::Space);
-    Hold(Key::Right, false);
-    RunUntil([&] { return !_play.throws.empty(); }, "the throw");
-    RunFrames(2);
+    ThrowToFirstFromLeft();
     // It sails over first and rolls on into right field for six seconds and more, while the batter holds at first.
     // The man to field it is the person's right fielder, well off, as after a computer man's failed catch the man to
     // field it becomes the person's; the keys stay untouched.

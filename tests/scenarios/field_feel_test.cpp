@@ -141,9 +141,26 @@ protected:
     PersonFields() : FieldFeel(TeamSide::Home) {}
 };
 
+// The grounder goes to the shortstop.
+constexpr float kGrounderSpeed = 30.0f;
+constexpr float kGrounderElevation = -4.0f;
+constexpr float kGrounderBearing = -15.0f;
+
 class PersonFieldsByHand : public FieldFeel {
 protected:
     PersonFieldsByHand() : FieldFeel(TeamSide::Home, eFielderControlType::Manual) {}
+
+    /// The grounder to short, followed until the man chosen to field it is the person's to move.
+    engine::Ref<Fielder> GroundToTheChosenFielder() {
+        Hit(kGrounderSpeed, kGrounderElevation, kGrounderBearing, eHitType::FastGroundBall);
+        RunUntil(
+            [&] {
+                const Fielder* chosen = Model().BestCatcher().Get();
+                return chosen != nullptr && !chosen->IsAIControlled() && chosen->FielderReactionDelay() <= 0.0f;
+            },
+            "the person's control of the chosen fielder");
+        return Model().BestCatcher();
+    }
 };
 
 class PersonRuns : public FieldFeel {
@@ -151,20 +168,8 @@ protected:
     PersonRuns() : FieldFeel(TeamSide::Away) {}
 };
 
-// The grounder goes to the shortstop.
-constexpr float kGrounderSpeed = 30.0f;
-constexpr float kGrounderElevation = -4.0f;
-constexpr float kGrounderBearing = -15.0f;
-
 TEST_F(PersonFieldsByHand, TheChosenFielderSetsOffOnTheFrameAfterTheStickIsPushed) {
-    Hit(kGrounderSpeed, kGrounderElevation, kGrounderBearing, eHitType::FastGroundBall);
-    RunUntil(
-        [&] {
-            const Fielder* chosen = Model().BestCatcher().Get();
-            return chosen != nullptr && !chosen->IsAIControlled() && chosen->FielderReactionDelay() <= 0.0f;
-        },
-        "the person's control of the chosen fielder");
-    const engine::Ref<Fielder> chosen = Model().BestCatcher();
+    const engine::Ref<Fielder> chosen = GroundToTheChosenFielder();
     const auto isRunning = [&] { return engine::Length(chosen->ActualVelocity()) > 0.0f; };
     // The keys first, then a controller's stick.
     const std::function<void(bool)> keys = [&](bool down) { Hold(Key::Left, down); };
@@ -179,14 +184,7 @@ TEST_F(PersonFieldsByHand, TheChosenFielderSetsOffOnTheFrameAfterTheStickIsPushe
 }
 
 TEST_F(PersonFieldsByHand, HalfAControllersStickRunsTheChosenFielderAtFullSpeedAndAQuarterAtHalf) {
-    Hit(kGrounderSpeed, kGrounderElevation, kGrounderBearing, eHitType::FastGroundBall);
-    RunUntil(
-        [&] {
-            const Fielder* chosen = Model().BestCatcher().Get();
-            return chosen != nullptr && !chosen->IsAIControlled() && chosen->FielderReactionDelay() <= 0.0f;
-        },
-        "the person's control of the chosen fielder");
-    const engine::Ref<Fielder> chosen = Model().BestCatcher();
+    const engine::Ref<Fielder> chosen = GroundToTheChosenFielder();
     struct Case {
         float travel;
         float speedShare;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -81,28 +82,38 @@ protected:
 
     void Settle() { RunSeconds(1.0f); }
 
-    void OpenByKeys() {
-        Press(Key::Escape);
-        Settle();
-        ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
-        Reach("Substitution", [this] { Press(Key::Down); });
-        Press(Key::Enter);
-        Settle();
-        ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
-        Press(Key::Z);
-        Settle();
-        ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
+    struct Injury {
+        std::shared_ptr<PlayerData> injured;
+        std::shared_ptr<PlayerData> suggested;
+    };
+
+    /// Once the user's pitcher has faced a batter he is hurt: the notice of it comes up and suggests the first
+    /// pitcher of the bullpen.
+    Injury HurtThePitcher() {
+        WaitForAPauseBetweenPitches(true);
+        const Injury injury{Card().GetCurrentPitcherData(), PlayerDataManager::Instance()->GetPlayerData(
+                                                                Card().GetAvailablePitchers().front().PlayerId)};
+        Game().DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext),
+                                            injury.injured, -1, eBaseType::ke_None, injury.suggested);
+        RunSeconds(2.0f);
+        return injury;
     }
 
-    void OpenByPad() {
-        Press(PadButton::Start);
+    void OpenByKeys() { Open(Key::Escape, Key::Down, Key::Enter, Key::Z); }
+    void OpenByPad() { Open(PadButton::Start, PadButton::Down, PadButton::South, PadButton::West); }
+
+    /// Pauses, goes down the pause menu to its Substitution, chooses it and goes on from the quick substitution to the
+    /// full screen, all with the keys or buttons of one device.
+    template <class Button>
+    void Open(Button pause, Button down, Button choose, Button full) {
+        Press(pause);
         Settle();
         ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
-        Reach("Substitution", [this] { Press(PadButton::Down); });
-        Press(PadButton::South);
+        Reach("Substitution", [this, down] { Press(down); });
+        Press(choose);
         Settle();
         ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
-        Press(PadButton::West);
+        Press(full);
         Settle();
         ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
     }
@@ -577,13 +588,7 @@ TEST_F(FullSubstitutions, AReliefPitcherSwappedForTheBattingPitcherTakesTheMound
 
 TEST_F(FullSubstitutions, AnInjuredPitchersNoticeAcceptedByKeysBringsInTheSuggestedReliever) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
-    WaitForAPauseBetweenPitches(true);
-    const std::shared_ptr<PlayerData> injured = Card().GetCurrentPitcherData();
-    const std::shared_ptr<PlayerData> suggested =
-        PlayerDataManager::Instance()->GetPlayerData(Card().GetAvailablePitchers().front().PlayerId);
-    Game().DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext), injured,
-                                        -1, eBaseType::ke_None, suggested);
-    RunSeconds(2.0f);
+    const auto [injured, suggested] = HurtThePitcher();
     ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
     Press(Key::Enter);
     Settle();
@@ -594,13 +599,7 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeAcceptedByKeysBringsInTheSugges
 
 TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheChoiceOfAReliever) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
-    WaitForAPauseBetweenPitches(true);
-    const std::shared_ptr<PlayerData> injured = Card().GetCurrentPitcherData();
-    const std::shared_ptr<PlayerData> suggested =
-        PlayerDataManager::Instance()->GetPlayerData(Card().GetAvailablePitchers().front().PlayerId);
-    Game().DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext), injured,
-                                        -1, eBaseType::ke_None, suggested);
-    RunSeconds(2.0f);
+    const auto [injured, suggested] = HurtThePitcher();
     ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
     probe::ClickNode(*this, "ButtonsContainer/Reject");
     Settle();

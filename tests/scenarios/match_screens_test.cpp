@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -84,6 +85,18 @@ protected:
     }
 
     static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
+
+    /// Presses Space about once in each second and a half, which pitches, swings and goes on, until the box score
+    /// shows or the presses run out; `afterEachPress` looks on after every one.
+    void PlayToTheBoxScore(int mostPresses = 2000, const std::function<void()>& afterEachPress = {}) {
+        for (int presses = 0; presses < mostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
+            Press(engine::Key::Space);
+            RunSeconds(1.3f);
+            if (afterEachPress) {
+                afterEachPress();
+            }
+        }
+    }
 
     static bool HasAutosave() {
         const std::shared_ptr<AutosaveGameType> record = UISession::MainUser()->GameProgress()->ActiveAutosaveGame();
@@ -426,12 +439,8 @@ TEST_F(MatchScreens, APlayerWhoHurriesFromTheBoxScoreIntoTheNextMatchKeepsThePar
         const auto* picture = park != nullptr ? park->GetComponent<engine::Picture>() : nullptr;
         return picture != nullptr && park->IsActiveInHierarchy() && picture->GetTexture() != nullptr;
     };
-    constexpr int kMostPresses = 2000;
     StartExhibition(1);
-    for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
-        Press(engine::Key::Space);
-        RunSeconds(1.3f);
-    }
+    PlayToTheBoxScore();
     ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
     RunSeconds(2.0f);
     Press(engine::Key::Enter);
@@ -465,18 +474,15 @@ TEST_F(MatchScreens, TheMouseIsOfferedAStealOnlyWhenARunnerStandsOnTheBaseBefore
 }
 
 TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
-    constexpr int kMostPresses = 2000;
     StartExhibition(1);
     bool wasSaved = false;
     int inningsPlayed = 1;
-    for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
-        Press(engine::Key::Space);
-        RunSeconds(1.3f);
+    PlayToTheBoxScore(2000, [&] {
         wasSaved |= HasAutosave();
         if (BallGameModel::IsValid()) {
             inningsPlayed = std::max(inningsPlayed, BallGameModel::Instance()->Inning() + 1);
         }
-    }
+    });
     ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
     EXPECT_TRUE(wasSaved) << "the match in progress was saved as it went";
     RunSeconds(2.0f);
@@ -493,12 +499,8 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
 TEST_F(MatchScreens, DISABLED_PicturesOfTheBoxScoreOfASevenInningMatch) {
     const char* folder = std::getenv("ZARVO_SHOTS");
     ASSERT_NE(folder, nullptr);
-    constexpr int kMostPresses = 20000;
     StartExhibition(7);
-    for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
-        Press(engine::Key::Space);
-        RunSeconds(1.3f);
-    }
+    PlayToTheBoxScore(20000);
     ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
     RunSeconds(2.0f);
     OpenRenderer();
@@ -543,7 +545,6 @@ TEST_F(MatchScreens, TheScoreboardsBetweenHalfInningsAndAtTheEndShowNoPitcherCar
 }
 
 TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBooks) {
-    constexpr int kMostPresses = 2000;
     probe::BootToMainMenu(*this);
     std::vector<std::string> parks;
     eTeam chosenPark = eTeam::None;
@@ -565,10 +566,7 @@ TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBook
         Press(engine::Key::P);
         WaitFor("context", "17");
         parks.push_back(Observe("scene"));
-        for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
-            Press(engine::Key::Space);
-            RunSeconds(1.3f);
-        }
+        PlayToTheBoxScore();
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
         // The box score names the park that was played in.
         if (match > 0) {

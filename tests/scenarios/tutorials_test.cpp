@@ -63,6 +63,20 @@ protected:
         EnterExhibition();
     }
 
+    /// A new player's exhibition, until the panel beside the play has taught batting for a second.
+    void StartAtTheBattingTutorial() {
+        StartExhibition();
+        RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
+        RunSeconds(1.0f);
+    }
+
+    /// The panel's Practice, clicked.
+    void StartThePractice() {
+        probe::ClickNode(*this, "Practice");
+        RunFrames(2);
+        ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
+    }
+
     void EnterExhibition() {
         probe::JumpToScreen(*this, eGameFlowContext::eExhibitionModeContext);
         for (const auto screen :
@@ -125,9 +139,7 @@ TEST_F(Tutorials, OneShowsAndCompletesStaysAwayAfterARestartAndComesBackAfterARe
 }
 
 TEST_F(Tutorials, OnTheMouseThePracticeHintIsAButtonThatStartsThePractice) {
-    StartExhibition();
-    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
-    RunSeconds(1.0f);
+    StartAtTheBattingTutorial();
     const engine::Node& practice = *engine::FindNode("Practice");
     EXPECT_TRUE(practice.Find("KeyCap")->IsActive());
     EXPECT_FALSE(practice.Find("Plate")->IsActive());
@@ -142,12 +154,8 @@ TEST_F(Tutorials, OnTheMouseThePracticeHintIsAButtonThatStartsThePractice) {
 }
 
 TEST_F(Tutorials, APracticeLeftWithItsMatchIsOverInTheNext) {
-    StartExhibition();
-    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
-    RunSeconds(1.0f);
-    probe::ClickNode(*this, "Practice");
-    RunFrames(2);
-    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
+    StartAtTheBattingTutorial();
+    StartThePractice();
 
     BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
                                                       framework::Device::LocalPadDevice1);
@@ -158,12 +166,8 @@ TEST_F(Tutorials, APracticeLeftWithItsMatchIsOverInTheNext) {
 }
 
 TEST_F(Tutorials, APracticeDoneBeforeAPitchLeavesThatPitchsFoulToBeCalled) {
-    StartExhibition();
-    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
-    RunSeconds(1.0f);
-    probe::ClickNode(*this, "Practice");
-    RunFrames(2);
-    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
+    StartAtTheBattingTutorial();
+    StartThePractice();
 
     // The practice is done while the next play waits for its pitch.
     BallGameModel& model = *BallGameModel::Instance();
