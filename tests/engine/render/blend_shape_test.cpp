@@ -115,5 +115,41 @@ TEST(BlendShapes, AShapeThatReachesBeyondItsMeshOrWhoseNormalsDifferInNumberIsRe
     EXPECT_THROW(mesh.Validate(), std::runtime_error);
 }
 
+TEST(BlendShapes, TheBoxesOfTheBonesAreTheReachesOfTheirVerticesIncludedOneByOneBitForBit) {
+    MeshData figure = Figure();
+    // Coordinates that a box's centre and half size cannot hold exactly, and a negative zero.
+    for (std::size_t vertex = 0; vertex < figure.positions.size(); ++vertex) {
+        const float step = static_cast<float>(vertex);
+        figure.positions[vertex] = {0.1f * step - 0.35f, -0.0f, 1.0f / (3.0f + step)};
+        figure.boneWeights[vertex] = {.bones = {static_cast<std::uint16_t>(vertex % 3), 2}, .weights = {0.7f, 0.3f}};
+    }
+    figure.blendShapes.push_back({"Reach", std::vector<Vec3>(10, Vec3(0.3f, -0.7f, 0.11f)), {}});
+    const Mesh mesh(figure);
+
+    std::vector<std::optional<Bounds>> expected(figure.bindPoses.size());
+    for (std::size_t vertex = 0; vertex < figure.positions.size(); ++vertex) {
+        Bounds reach{figure.positions[vertex], kZero};
+        for (const BlendShape& shape : figure.blendShapes) {
+            if (!shape.positions.empty()) {
+                reach.Include(figure.positions[vertex] + shape.Spread(figure.positions.size()).positions[vertex]);
+            }
+        }
+        const BoneWeights& skin = figure.boneWeights[vertex];
+        for (std::size_t i = 0; i < skin.bones.size(); ++i) {
+            if (skin.weights[i] != 0.0f) {
+                expected[skin.bones[i]] = expected[skin.bones[i]].value_or(reach);
+                expected[skin.bones[i]]->Include(reach);
+            }
+        }
+    }
+    ASSERT_EQ(mesh.BoneBounds().size(), expected.size());
+    for (std::size_t bone = 0; bone < expected.size(); ++bone) {
+        SCOPED_TRACE(bone);
+        ASSERT_TRUE(mesh.BoneBounds()[bone] && expected[bone]);
+        EXPECT_EQ(Bits({mesh.BoneBounds()[bone]->center, mesh.BoneBounds()[bone]->extents}, 2),
+                  Bits({expected[bone]->center, expected[bone]->extents}, 2));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -50,6 +50,16 @@ const AssetLoader kGlbLoader(".glb", [](const AssetFile& file) -> std::shared_pt
     return std::make_shared<MeshFile>(DecodeGlb(AsBytes(file.ReadBytes())));
 });
 
+/// Bounds::Include, spelt out where it runs for every vertex and blend shape of a figure so that it is compiled in
+/// place: the same operations in the same order, and so the same bits.
+void IncludePoint(Bounds& box, const Vec3& point) {
+    box = Bounds::FromMinMax(glm::min(box.Min(), point), glm::max(box.Max(), point));
+}
+
+void IncludeBox(Bounds& box, const Bounds& other) {
+    box = Bounds::FromMinMax(glm::min(box.Min(), other.Min()), glm::max(box.Max(), other.Max()));
+}
+
 }  // namespace
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
@@ -135,14 +145,14 @@ const std::vector<std::optional<Bounds>>& Mesh::BoneBounds() const {
             const auto first = static_cast<std::size_t>(shape.firstVertex);
             const Vec3 offset =
                 vertex >= first && vertex - first < shape.positions.size() ? shape.positions[vertex - first] : kZero;
-            reach.Include(data.positions[vertex] + offset);
+            IncludePoint(reach, data.positions[vertex] + offset);
         }
         const BoneWeights& skin = data.boneWeights[vertex];
         for (std::size_t i = 0; i < skin.bones.size(); ++i) {
             if (skin.weights[i] != 0.0f) {
                 std::optional<Bounds>& bounds = _boneBounds.at(skin.bones[i]);
                 bounds = bounds.value_or(reach);
-                bounds->Include(reach);
+                IncludeBox(*bounds, reach);
             }
         }
     }
