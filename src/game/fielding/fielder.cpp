@@ -168,12 +168,12 @@ void Fielder::OnCreate() {
     SetCharacterSetupState(eCharacterSetupState::Awoken);
 }
 
-void Fielder::Init(IExecute& executer, eDefensePosition position) {
+void Fielder::Init(BallGameModel& match, IExecute& executer, eDefensePosition position) {
+    _match = &match;
     ZarvoAgent::Init(executer);
     _defensivePosition = position;
     GetNode().SetName(fmt::format("{}({})", GetNode().Name(), position));
 
-    BallGameModel& match = Match();
     _matchEvents.Add(match.OnBallCaught, this, &Fielder::OnBallCaught);
     _matchEvents.Add(match.OnRunToNextBase, this, [this](Runner*, bool, bool, bool) { OnRunnerMoved(); });
     _matchEvents.Add(match.OnReturnToPreviousBase, this, [this](Runner*, eThrowLocation, bool) { OnRunnerMoved(); });

@@ -45,6 +45,7 @@ namespace game {
 
 class AnimationData;
 class AnimationEventDispatcher;
+class BallGameModel;
 class Baserunner;
 class BinaryReader;
 class BinaryWriter;
@@ -94,7 +95,8 @@ public:
 
     // His life in the match.
     using ZarvoAgent::Init;
-    void Init(IExecute& executer, eDefensePosition position);
+    /// Joins the match that made him, which he and what runs in him read from then on.
+    void Init(BallGameModel& match, IExecute& executer, eDefensePosition position);
     void Execute(float deltaTime) override;
     void Reset() override;
     void Dispose() override;
@@ -112,6 +114,8 @@ public:
     void Stop();
     std::string ToString() const override;
 
+    /// The match that he plays in; throws before Init.
+    BallGameModel& Match() const { return *_match; }
     eDefensePosition DefensivePosition() const { return _defensivePosition; }
     const engine::Ref<game::FielderBT>& FielderBT() const { return _fielderBT; }
     const engine::Ref<game::PitcherBT>& PitcherBT() const { return _pitcherBT; }
@@ -233,7 +237,8 @@ public:
     bool SetNewRundownInformation(eBaseType firstBase, eBaseType nextBase, Baserunner& runner);
     void StartRunDownCover(eBaseType coveringBase, eBaseType nextBase, Baserunner& runner, engine::Vec3 coverPosition);
     std::vector<std::shared_ptr<OutOpportunity>> CreateOutOpportunities();
-    static void CheckWasFieldersChoice(const std::vector<std::shared_ptr<OutOpportunity>>& outOpportunities,
+    static void CheckWasFieldersChoice(BallGameModel& match,
+                                       const std::vector<std::shared_ptr<OutOpportunity>>& outOpportunities,
                                        eBaseType baseType);
 
     // His catches. What he does not have is null.
@@ -494,6 +499,7 @@ private:
     void StopWaitingForLoadSwing();
     static void ReadStreamedAnimation(Fielder* fielder, BinaryReader& reader, int objectNumber);
 
+    engine::Ref<BallGameModel> _match;
     eDefensePosition _defensivePosition = eDefensePosition::ke_None;
     engine::Ref<game::FielderBT> _fielderBT;
     engine::Ref<game::PitcherBT> _pitcherBT;

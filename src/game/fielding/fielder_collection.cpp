@@ -5,17 +5,18 @@
 #include "game/data/players/positions.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/shortcuts.h"
+#include "game/ball/vozazezi.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/simulation/i_execute.h"
 
 namespace game {
 
-FielderCollection::FielderCollection(IExecute& executor) : _executor(&executor) {}
+FielderCollection::FielderCollection(BallGameModel& match, IExecute& executor) : _match(&match), _executor(&executor) {}
 
 void FielderCollection::SetFielders(const std::vector<Fielder*>& fielders) {
     _fielders.assign(fielders.begin(), fielders.end());
     for (int i = 0; i < Count(); ++i) {
-        _fielders[i]->Init(*_executor, static_cast<eDefensePosition>(i));
+        _fielders[i]->Init(*_match, *_executor, static_cast<eDefensePosition>(i));
     }
     OnFieldersSet.Raise();
 }
@@ -43,8 +44,10 @@ std::vector<Fielder*> FielderCollection::GetOtherFielders(const Fielder* fielder
 }
 
 Fielder* FielderCollection::ClosestFielder(const Fielder* fielder) const {
-    return BallPath() != nullptr ? FielderDispatcher::GetClosestFielder(GetOtherFielders(fielder), Ball().GetPosition())
-                                 : nullptr;
+    const Vozazezi* ball = _match->Vozazezi();
+    return ball != nullptr && ball->Trajectory() != nullptr
+               ? FielderDispatcher::GetClosestFielder(GetOtherFielders(fielder), ball->GetPosition())
+               : nullptr;
 }
 
 }  // namespace game

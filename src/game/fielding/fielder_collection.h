@@ -9,18 +9,19 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 class IExecute;
 
-/// The nine fielders, in the order of their positions.
+/// The nine fielders of one match, in the order of their positions.
 class FielderCollection {
 public:
-    explicit FielderCollection(IExecute& executor);
+    FielderCollection(BallGameModel& match, IExecute& executor);
 
     engine::Event<> OnFieldersSet;
     engine::Event<> OnFieldersRemoved;
 
-    /// Initialises each for the position of its index.
+    /// Initialises each for the position of its index, in this collection's match.
     void SetFielders(const std::vector<Fielder*>& fielders);
     /// Disposes them, and returns them to be destroyed.
     std::vector<Fielder*> ClearFielders();
@@ -70,6 +71,7 @@ public:
     }
 
 private:
+    engine::Ref<BallGameModel> _match;
     engine::Ref<IExecute> _executor;
     std::vector<engine::Ref<Fielder>> _fielders;
 };

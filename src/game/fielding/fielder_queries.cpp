@@ -77,8 +77,7 @@ bool Fielder::IsCutoff() const {
 }
 
 bool Fielder::HasBall() const {
-    const BallGameModel* match = BallGameModel::Instance();
-    return match != nullptr && match->Vozazezi() && match->Vozazezi()->Owner().Get() == this;
+    return _match && _match->Vozazezi() && _match->Vozazezi()->Owner().Get() == this;
 }
 
 bool Fielder::IsInFlyballMotion() const {
@@ -296,13 +295,14 @@ OutOpportunities Fielder::CreateOutOpportunities() {
     return outs;
 }
 
-void Fielder::CheckWasFieldersChoice(const OutOpportunities& outOpportunities, eBaseType baseType) {
+void Fielder::CheckWasFieldersChoice(BallGameModel& match, const OutOpportunities& outOpportunities,
+                                     eBaseType baseType) {
     const auto isOutAtFirst = [](const auto& out) {
         return out->OutType() != OutOpportunity::eOutType::None &&
                out->TargetBase()->BaseType() == eBaseType::ke_FirstBase;
     };
     if (baseType != eBaseType::ke_FirstBase && std::ranges::any_of(outOpportunities, isOutAtFirst)) {
-        Match().SetWasFieldersChoice(true);
+        match.SetWasFieldersChoice(true);
     }
 }
 

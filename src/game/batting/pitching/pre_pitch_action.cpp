@@ -142,7 +142,7 @@ eAiPitchType PrePitchAction::ChoosePitchType(const PitchingAttributes& ratings) 
     return DrawFromRepertoire(ratings, AiPitchTypeExt::GetPitchTypes(lastPitchSpeed), bound);
 }
 
-eZoneDifficulty PrePitchAction::ChooseBand(const PitchingAttributes& ratings) {
+eZoneDifficulty PrePitchAction::ChooseBand(const PitchingAttributes& ratings) const {
     const float draw = DrawForPitch();
     const float wildness =
         1.0f - ratings.StrikeProbability() / Match().GetAiDifficultyValue(Skill::ePitcherStatsDividerToGetPourcentage);
@@ -155,7 +155,7 @@ eZoneDifficulty PrePitchAction::ChooseBand(const PitchingAttributes& ratings) {
     return isHard ? eZoneDifficulty::Hard : eZoneDifficulty::Easy;
 }
 
-bool PrePitchAction::ThrowInZone(eAiPitchType type) {
+bool PrePitchAction::ThrowInZone(eAiPitchType type) const {
     const AIPitcherConstants& tuning = *Match().AiPitcherConstants();
     float chance = Match().GetAiDifficultyValue(Skill::eGlobalAiZoneFactor);
     const bool isOutPitch = AiPitchTypeExt::GetSpeedType(type) == PitchSpeedType::Fast ||

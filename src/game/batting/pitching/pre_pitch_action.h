@@ -26,8 +26,8 @@ private:
     eAiPitchType NextPitchType(const PitchingAttributes& ratings);
     GroupWeights WeighGroups(const PitchingAttributes& ratings) const;
     eAiPitchType ChoosePitchType(const PitchingAttributes& ratings);
-    static eZoneDifficulty ChooseBand(const PitchingAttributes& ratings);
-    static bool ThrowInZone(eAiPitchType type);
+    eZoneDifficulty ChooseBand(const PitchingAttributes& ratings) const;
+    bool ThrowInZone(eAiPitchType type) const;
 
     /// None after a curving pitch.
     PitchSpeedType lastPitchSpeed = PitchSpeedType::None;

@@ -9,11 +9,13 @@ class Node;
 
 namespace game {
 
+class BallGameModel;
 class Character;
 class Fielder;
 
 // The bases of the tasks of the figures' trees, beside the trees' base (PlayerBT). A subclass that overrides OnAwake
-// calls its base's. The fielder's two find their fielder in fielding/trees/abstract_fielder_tasks.cpp.
+// calls its base's. The fielder's two find their fielder in fielding/trees/abstract_fielder_tasks.cpp, and read the
+// match that he plays in.
 
 /// An action that hears of its tree's reset and of a new model.
 class AbstractAction : public engine::ActionTask {
@@ -35,6 +37,9 @@ public:
     void OnAwake() override;
 
 protected:
+    /// His match.
+    BallGameModel& Match() const;
+
     engine::Ref<Fielder> _fielder;
 };
 
@@ -43,6 +48,9 @@ public:
     void OnAwake() override;
 
 protected:
+    /// His match.
+    BallGameModel& Match() const;
+
     engine::Ref<Fielder> _fielder;
 };
 

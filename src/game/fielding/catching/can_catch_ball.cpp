@@ -370,7 +370,7 @@ std::shared_ptr<CatchData> CanCatchBall::Decide(const BestRangeAnimation& best) 
     return decision;
 }
 
-bool CanCatchBall::ErrorPossible(const CatchData& decision) {
+bool CanCatchBall::ErrorPossible(const CatchData& decision) const {
     const VozazeziTrajectory* path = BallPath();
     return path != nullptr && engine::Length(path->GetVelocityAtTime(PlayTime())) >= Tuning().MinSpeedForCatchError() &&
            !decision.MissCatch && decision.Type != eCatchType::Chasing && Ball().IsHit() &&
@@ -382,7 +382,7 @@ bool CanCatchBall::ShouldFailCatch(const Fielder& fielder, CatchData& decision) 
     if (static_cast<float>(engine::PlayRandom().Range(0, kHighestAbility)) < fielder.FieldingAbility()) {
         return false;
     }
-    const CatchErrorConstants& rates = *Match().CatchErrorConstants();
+    const CatchErrorConstants& rates = *fielder.Match().CatchErrorConstants();
     const float roll = engine::PlayRandom().Value();
     if (roll > rates.GetCatchTypeErrorChance(fielder, decision.Type, decision.IsWallCatch,
                                              eCatchRunSpeedExt::Moving(decision.RunningSpeed), decision.IsBarehanded)) {

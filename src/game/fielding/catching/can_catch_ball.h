@@ -29,7 +29,7 @@ public:
 
     /// True when it has put a decision on the blackboard.
     bool CheckForSuccessfulCatch();
-    static bool ErrorPossible(const CatchData& decision);
+    bool ErrorPossible(const CatchData& decision) const;
     /// May turn a dive into a clean miss.
     static bool ShouldFailCatch(const Fielder& fielder, CatchData& decision);
     /// Whether the next frame falls after the last moment at which the option can be started.

@@ -68,6 +68,10 @@ FielderAction::FielderAction(game::Fielder& fielder, eThrowLocation baseToMove, 
     SetMovementTarget(BaseAt(_targetBase).GetXZPosition());
 }
 
+BallGameModel& FielderAction::Match() const {
+    return _fielder->Match();
+}
+
 void FielderAction::Stop() {
     _fielder->SetIsRunToTagBase(false);
 }

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 
 /// What a fielder's role has told him to do. It steers him through the movement request of his tree.
@@ -51,6 +52,9 @@ public:
     void SetMovementTarget(engine::Vec2 target);
 
 protected:
+    /// His match.
+    BallGameModel& Match() const;
+
     virtual void ExecuteAI_Impl(float /*deltaTime*/) {}
     virtual void ExecuteUser_Impl(float /*deltaTime*/) {}
 

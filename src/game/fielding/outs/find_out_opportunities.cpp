@@ -96,7 +96,7 @@ OutOpportunities FindOutOpportunities::CreateOutOpportunities(Fielder& fielder) 
     OutOpportunities outs;
     for (Baserunner* runner : ActiveRunners()) {
         if (runner->IsSafeAtCurrentBase() ||
-            !(IsHeadingForBase(*runner) || (runner->IsForcedOut() && Match().WasBallHit()))) {
+            !(IsHeadingForBase(*runner) || (runner->IsForcedOut() && fielder.Match().WasBallHit()))) {
             continue;
         }
         auto out = std::make_shared<OutOpportunity>(*runner, fielder);
@@ -148,7 +148,7 @@ FindOutOpportunities::Choice FindOutOpportunities::ChooseSingleOut() const {
     return !quickestThrow || tag->OutTime() < quickestThrow->OutTime() ? tag : quickestThrow;
 }
 
-FindOutOpportunities::Choice FindOutOpportunities::DoublePlayOpportunity(const OutOpportunities& forcedOuts) {
+FindOutOpportunities::Choice FindOutOpportunities::DoublePlayOpportunity(const OutOpportunities& forcedOuts) const {
     for (std::size_t first = 0; first + 1 < forcedOuts.size(); ++first) {
         const OutOpportunity& opener = *forcedOuts[first];
         const eBaseType base = opener.TargetBase()->BaseType();
@@ -197,7 +197,7 @@ engine::TaskStatus FindOutOpportunities::ExecuteOutOpportunity(const Choice& out
             fielder.RequestThrow(LocationOf(base), eThrowType::OutAttempt);
             return engine::TaskStatus::Success;
         case Way::RunToBase:
-            Fielder::CheckWasFieldersChoice(ListOutOpportunities, base);
+            Fielder::CheckWasFieldersChoice(Match(), ListOutOpportunities, base);
             Match().DispatchFielderTagBase(&fielder, LocationOf(base));
             break;
         case Way::TagRunner:

@@ -35,7 +35,7 @@ private:
     Choice ChooseWithTwoOuts() const;
     Choice ChooseWithOutsToSpare() const;
     Choice ChooseSingleOut() const;
-    static Choice DoublePlayOpportunity(const OutOpportunities& forcedOuts);
+    Choice DoublePlayOpportunity(const OutOpportunities& forcedOuts) const;
     bool ProtectHomePlate() const;
     engine::TaskStatus ExecuteOutOpportunity(const Choice& outOpportunity);
     engine::TaskStatus ThrowBallAheadOfRunners();

@@ -170,13 +170,13 @@ Fielder* ComputeThrowDataAction::GetAssignedOrClosestFielder(Base& base) {
 void ComputeThrowDataAction::NoteFieldersChoice(const Base& base) {
     FielderBT& tree = *_fielder->FielderBT();
     if (_fielder->FielderController()->AiMode()) {
-        Fielder::CheckWasFieldersChoice(tree.OutOpportunitiesList(), base.BaseType());
+        Fielder::CheckWasFieldersChoice(Match(), tree.OutOpportunitiesList(), base.BaseType());
         return;
     }
     const OutOpportunities outs = FindOutOpportunities::CreateOutOpportunities(*_fielder);
     const auto chosen = std::ranges::find_if(outs, [&](const auto& out) { return out->TargetBase().Get() == &base; });
     tree.SetOutOpportunity(chosen != outs.end() ? *chosen : nullptr);
-    Fielder::CheckWasFieldersChoice(outs, base.BaseType());
+    Fielder::CheckWasFieldersChoice(Match(), outs, base.BaseType());
 }
 
 void ComputeThrowDataAction::ComputeLeadingThrow(Fielder& thrower, ThrowPlan& plan, const Base* baseToThrow,

@@ -1,7 +1,7 @@
 #include "game/characters/figures/abstract_tasks.h"
 #include "game/fielding/fielder.h"
 
-// The fielder's task bases find their fielder here, beside him.
+// The fielder's task bases find their fielder here, beside him, and his match through him.
 
 namespace game {
 
@@ -11,6 +11,14 @@ void AbstractFielderAction::OnAwake() {
 
 void AbstractFielderConditional::OnAwake() {
     _fielder = GetComponent<Fielder>();
+}
+
+BallGameModel& AbstractFielderAction::Match() const {
+    return _fielder->Match();
+}
+
+BallGameModel& AbstractFielderConditional::Match() const {
+    return _fielder->Match();
 }
 
 }  // namespace game

@@ -140,7 +140,7 @@ engine::Routine BallGameModel::AssignObjects(Request request) {
         co_return;
     }
     if (_state == eBallGameState::Instantiation) {
-        _fielderCollection = std::make_shared<game::FielderCollection>(*SimulationManager::Instance());
+        _fielderCollection = std::make_shared<game::FielderCollection>(*this, *SimulationManager::Instance());
         _runnerCollection = std::make_shared<game::RunnerCollection>(*SimulationManager::Instance());
         _umpireCollection = std::make_shared<game::UmpireCollection>(*SimulationManager::Instance());
     }
