@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
-#include "game/ball/vozazezi.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/i_execute.h"
 

@@ -158,8 +158,8 @@ engine::Vec3 UserPitcherController::CalculatePitcherDisplacement(float deltaTime
 
 void UserPitcherController::UpdateMove(float deltaTime) {
     const engine::Vec2 offset =
-        _pitcher->GetXZPosition() + Ground(CalculatePitcherDisplacement(deltaTime)) - DefaultPosition();
-    SetPitcherPosition(DefaultPosition() + engine::ClampLength(offset, _pitcher->PitcherMoveMaxDistance()));
+        _pitcher->GetXZPosition() + Ground(CalculatePitcherDisplacement(deltaTime)) - DefaultPosition(Match());
+    SetPitcherPosition(DefaultPosition(Match()) + engine::ClampLength(offset, _pitcher->PitcherMoveMaxDistance()));
     _pitcher->SetPosition_XZ(PitcherPosition());
 }
 

@@ -37,9 +37,9 @@ constexpr float kCatcherHandDistance = 0.2f;
 constexpr std::string_view kCatcherGetUpClip = "Catcher_GetUp_NoBall";
 
 /// The batter has his base, and nobody is stealing more than that gives him.
-bool IsEverybodyWalking() {
-    const bool isFreePass = Match().IsBatterWalking() || Match().DeadBallType() == eDeadBallType::HitByPitch;
-    return isFreePass && !Match().NotAllStealsAreWalks;
+bool IsEverybodyWalking(const BallGameModel& match) {
+    const bool isFreePass = match.IsBatterWalking() || match.DeadBallType() == eDeadBallType::HitByPitch;
+    return isFreePass && !match.NotAllStealsAreWalks;
 }
 }  // namespace
 
@@ -180,7 +180,7 @@ void CatchGetUpAnimAction::OnStart() {
         Ball().AttachToOwner(true);
         _fielder->SetAnimatorBool(DefAnimHelper::bHasBallHash, true);
     }
-    if (Match().WasBallHit() || Match().PickOff() || (Match().StealAttemptOngoing() && !IsEverybodyWalking())) {
+    if (Match().WasBallHit() || Match().PickOff() || (Match().StealAttemptOngoing() && !IsEverybodyWalking(Match()))) {
         _fielder->PlayAnim(DefAnimHelper::AnimType::CatcherGetUp);
     }
     _fielder->FielderBT()->SetIsThrowTransitionReady(true);
@@ -188,7 +188,7 @@ void CatchGetUpAnimAction::OnStart() {
 }
 
 engine::TaskStatus CatchGetUpAnimAction::OnUpdate() {
-    return SuccessIf(!IsEverybodyWalking());
+    return SuccessIf(!IsEverybodyWalking(Match()));
 }
 
 void CatchGetUpAnimAction::OnEnd() {

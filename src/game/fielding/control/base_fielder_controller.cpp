@@ -212,7 +212,7 @@ bool BaseFielderController::GetFasterToCutoff(game::Fielder& fielder, engine::Ve
 Fielder* BaseFielderController::GetBestCutoff(game::Fielder& thrower, engine::Vec2 throwerPos, Base& targetBase,
                                               float& totalThrowTime, engine::Vec3& catchPosition,
                                               bool useLeadingThrowCalc) {
-    std::vector<game::Fielder*> cutoffs = GetCutoffFielders();
+    std::vector<game::Fielder*> cutoffs = GetCutoffFielders(thrower.Match());
     const float toBase = engine::Distance(throwerPos, targetBase.GetXZPosition());
     std::erase_if(cutoffs, [&](const game::Fielder* cutoff) {
         return cutoff == &thrower || engine::Distance(throwerPos, cutoff->GetXZPosition()) > toBase;
@@ -255,12 +255,12 @@ float BaseFielderController::GetThrowToCutoffThenToBaseTime(game::Fielder& field
            toBase;
 }
 
-std::vector<Fielder*> BaseFielderController::GetCutoffFielders() {
-    return game::Match().FielderCollection()->FindAll([](const game::Fielder& fielder) { return fielder.IsCutoff(); });
+std::vector<Fielder*> BaseFielderController::GetCutoffFielders(const BallGameModel& match) {
+    return match.FielderCollection()->FindAll([](const game::Fielder& fielder) { return fielder.IsCutoff(); });
 }
 
-Fielder* BaseFielderController::GetMostAdvancedCutoffForRunner() {
-    const std::vector<game::Fielder*> cutoffs = GetCutoffFielders();
+Fielder* BaseFielderController::GetMostAdvancedCutoffForRunner(const BallGameModel& match) {
+    const std::vector<game::Fielder*> cutoffs = GetCutoffFielders(match);
     const Baserunner* runner = LeadRunner();
     if (cutoffs.size() < 2 || runner == nullptr) {
         return cutoffs.empty() ? nullptr : cutoffs.front();
@@ -272,16 +272,16 @@ Fielder* BaseFielderController::GetMostAdvancedCutoffForRunner() {
             return cutoff;
         }
     }
-    return GetMostAdvancedCutoff();
+    return GetMostAdvancedCutoff(match);
 }
 
-Fielder* BaseFielderController::GetMostAdvancedCutoff() {
-    const std::vector<game::Fielder*> cutoffs = GetCutoffFielders();
+Fielder* BaseFielderController::GetMostAdvancedCutoff(const BallGameModel& match) {
+    const std::vector<game::Fielder*> cutoffs = GetCutoffFielders(match);
     return cutoffs.empty() ? nullptr : std::ranges::max(cutoffs, {}, RelayBaseOf);
 }
 
-Fielder* BaseFielderController::GetClosestCutoffToFielder(engine::Vec2 throwerPos) {
-    return FielderDispatcher::GetClosestFielder(GetCutoffFielders(), OnGround(throwerPos));
+Fielder* BaseFielderController::GetClosestCutoffToFielder(const BallGameModel& match, engine::Vec2 throwerPos) {
+    return FielderDispatcher::GetClosestFielder(GetCutoffFielders(match), OnGround(throwerPos));
 }
 
 Fielder* BaseFielderController::GetClosestCutoffFielder(const std::vector<game::Fielder*>& cutoffFielders,

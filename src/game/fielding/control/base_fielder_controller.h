@@ -62,10 +62,10 @@ public:
     static float GetThrowToCutoffThenToBaseTime(game::Fielder& fielder, game::Fielder& cutoffFielder,
                                                 engine::Vec2 throwerPos, Base& targetBase, engine::Vec3& catchPosition,
                                                 bool useLeadingThrowCalc);
-    static std::vector<game::Fielder*> GetCutoffFielders();
-    static game::Fielder* GetMostAdvancedCutoffForRunner();
-    static game::Fielder* GetMostAdvancedCutoff();
-    static game::Fielder* GetClosestCutoffToFielder(engine::Vec2 throwerPos);
+    static std::vector<game::Fielder*> GetCutoffFielders(const BallGameModel& match);
+    static game::Fielder* GetMostAdvancedCutoffForRunner(const BallGameModel& match);
+    static game::Fielder* GetMostAdvancedCutoff(const BallGameModel& match);
+    static game::Fielder* GetClosestCutoffToFielder(const BallGameModel& match, engine::Vec2 throwerPos);
     static game::Fielder* GetClosestCutoffFielder(const std::vector<game::Fielder*>& cutoffFielders,
                                                   const game::Fielder& thrower, engine::Vec2 throwLocation,
                                                   eThrowType throwType, bool useRelayTiming);

@@ -9,10 +9,10 @@
 namespace game {
 
 PitcherController::PitcherController(BallGameModel& match, Fielder& pitcher)
-    : Controller(match), _pitcher(&pitcher), _pitcherPosition(DefaultPosition()) {}
+    : Controller(match), _pitcher(&pitcher), _pitcherPosition(DefaultPosition(match)) {}
 
-engine::Vec2 PitcherController::DefaultPosition() {
-    return Ground(game::Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
+engine::Vec2 PitcherController::DefaultPosition(const BallGameModel& match) {
+    return Ground(match.GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
 }
 
 void PitcherController::Reset() {

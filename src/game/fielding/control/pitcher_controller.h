@@ -32,7 +32,7 @@ public:
     void SetPitcherPosition(engine::Vec2 position) { _pitcherPosition = position; }
 
 protected:
-    static engine::Vec2 DefaultPosition();
+    static engine::Vec2 DefaultPosition(const BallGameModel& match);
 
     engine::Ref<Fielder> _pitcher;
 

@@ -89,8 +89,8 @@ public:
     /// Mans the end at `firstBase`.
     void AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Baserunner& runner);
     Fielders GetAvailableFieldersForRunDownCover(eBaseType startBase, eBaseType nextBase) const;
-    static void GetRunDownCoverLocations(eBaseType firstBase, eBaseType nextBase, engine::Vec3& pos1,
-                                         engine::Vec3& pos2);
+    void GetRunDownCoverLocations(eBaseType firstBase, eBaseType nextBase, engine::Vec3& pos1,
+                                  engine::Vec3& pos2) const;
     bool AreFieldersReadyForRunDown(eBaseType startBase, eBaseType nextBase) const;
     static bool IsFielderHoldingTheBallOrCatching(const Fielder* fielder);
     void PossibleRundownBreakout(const Baserunner& runner);

@@ -122,11 +122,11 @@ FielderDispatcher::Fielders FielderDispatcher::GetAvailableFieldersForRunDownCov
 }
 
 void FielderDispatcher::GetRunDownCoverLocations(eBaseType firstBase, eBaseType nextBase, engine::Vec3& pos1,
-                                                 engine::Vec3& pos2) {
+                                                 engine::Vec3& pos2) const {
     const engine::Vec3 base = Flat(BaseAt(firstBase).GetPosition());
     const engine::Vec3 backwards = engine::Normalized(base - Flat(BaseAt(nextBase).GetPosition()));
-    pos1 = base + backwards * game::Match().GetCoverDistance(engine::ToInt(eCoverType::Closest));
-    pos2 = base + backwards * game::Match().GetCoverDistance(engine::ToInt(eCoverType::Furtest));
+    pos1 = base + backwards * Match().GetCoverDistance(engine::ToInt(eCoverType::Closest));
+    pos2 = base + backwards * Match().GetCoverDistance(engine::ToInt(eCoverType::Furtest));
 }
 
 void FielderDispatcher::AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Baserunner& runner) {

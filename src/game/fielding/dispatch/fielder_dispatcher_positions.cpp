@@ -22,14 +22,14 @@ namespace game {
 
 // Where the fielders stand before the pitch.
 namespace {
-bool IsBatterRightHanded() {
-    return !Match().CurrentAtBat() || Match().CurrentAtBat()->BattingRightHanded();
+bool IsBatterRightHanded(const BallGameModel& match) {
+    return !match.CurrentAtBat() || match.CurrentAtBat()->BattingRightHanded();
 }
 
 /// The base at which he holds a runner on, or none. Second is for the man away from the batter's pull side.
 eBaseType HeldBase(const Fielder& fielder) {
     for (const eBaseType base : {eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase}) {
-        if (ThrowLocationExtension::GetDefensePosition(LocationOf(base), IsBatterRightHanded()) ==
+        if (ThrowLocationExtension::GetDefensePosition(LocationOf(base), IsBatterRightHanded(fielder.Match())) ==
             fielder.DefensivePosition()) {
             return base;
         }
@@ -39,7 +39,8 @@ eBaseType HeldBase(const Fielder& fielder) {
 
 void Place(Fielder& fielder, engine::Vec3 position) {
     FielderDispatcher::TeleportAndRotateFielderTowardHomePlate(fielder, position);
-    if (fielder.IsPitcher() && Match().CurrentAtBat() && Match().CurrentAtBat()->Started()) {
+    const BallGameModel& match = fielder.Match();
+    if (fielder.IsPitcher() && match.CurrentAtBat() && match.CurrentAtBat()->Started()) {
         fielder.SetPosition_XZ(fielder.PitcherController()->PitcherPosition());
     }
 }
@@ -95,7 +96,7 @@ std::optional<engine::Vec3> FielderDispatcher::GetFielderDefensiveShiftPosition(
     }
 
     const std::vector<PlaybookShift>& shifts =
-        IsBatterRightHanded() ? context->RightBatterDefensiveShifts() : context->LeftBatterDefensiveShifts();
+        IsBatterRightHanded(Match()) ? context->RightBatterDefensiveShifts() : context->LeftBatterDefensiveShifts();
     if (index < shifts.size()) {
         return shifts[index].Get(DefensivePlaybookContext::FromDefensePositon(fielder.DefensivePosition()));
     }

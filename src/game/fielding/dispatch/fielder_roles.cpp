@@ -277,17 +277,16 @@ std::shared_ptr<FielderAction> FielderRoleBase::ToFielderRoleAction(eDefensePosi
                : std::make_shared<FielderAction>(fielder, playbookAction.MoveTarget, Finished());
 }
 
-eDefensePosition FielderRoleBase::GetClosestFielderForPickoff(eThrowLocation throwLocation) {
+eDefensePosition FielderRoleBase::GetClosestFielderForPickoff(eThrowLocation throwLocation) const {
     switch (throwLocation) {
         case eThrowLocation::ke_FirstBase:
             return eDefensePosition::ke_FirstBase;
         case eThrowLocation::ke_ThirdBase:
             return eDefensePosition::ke_ThirdBase;
         case eThrowLocation::ke_SecondBase:
-            return FielderDispatcher::GetClosestFielderToBase(
-                       {game::Match().GetFielder(eDefensePosition::ke_SecondBase),
-                        game::Match().GetFielder(eDefensePosition::ke_Shortstop)},
-                       eBaseType::ke_SecondBase)
+            return FielderDispatcher::GetClosestFielderToBase({Match().GetFielder(eDefensePosition::ke_SecondBase),
+                                                               Match().GetFielder(eDefensePosition::ke_Shortstop)},
+                                                              eBaseType::ke_SecondBase)
                 ->DefensivePosition();
         default:
             return eDefensePosition::ke_None;

@@ -84,7 +84,7 @@ public:
     void DoDefensivePlaybookPlay(eDefensePosition playLocation);
     std::shared_ptr<FielderAction> ToFielderRoleAction(eDefensePosition playLocation,
                                                        const PlaybookAction& playbookAction);
-    static eDefensePosition GetClosestFielderForPickoff(eThrowLocation throwLocation);
+    eDefensePosition GetClosestFielderForPickoff(eThrowLocation throwLocation) const;
     void DoPickOffIntent(eThrowLocation loc);
 
     // Run-downs.

@@ -21,18 +21,17 @@ constexpr float kTransferTime = 0.25f;
 
 }  // namespace
 
-float BallArrival::GetTimeForBallToArriveAtBase(eBaseType targetBase) {
-    const Vozazezi& ball = Ball();
+float BallArrival::GetTimeForBallToArriveAtBase(BallGameModel& match, eBaseType targetBase) {
+    const Vozazezi& ball = *match.Vozazezi();
     if (Fielder* owner = ball.Owner()) {
         return GetArrivalTime(targetBase, *owner, owner->GetXZPosition());
     }
-    Fielder* catcher = game::Match().BestCatcher() ? game::Match().BestCatcher()
-                                                   : game::Match().GetFielder(game::Match().BestCatcherPosition());
-    float catchTime = game::Match().BestCatcher() ? ComputeTimeToCatchBall(*catcher) : engine::kFloatMax;
+    Fielder* catcher = match.BestCatcher() ? match.BestCatcher() : match.GetFielder(match.BestCatcherPosition());
+    float catchTime = match.BestCatcher() ? ComputeTimeToCatchBall(*catcher) : engine::kFloatMax;
     if (const auto committed = catcher->IsCatching() ? catcher->FielderBT()->GetCatchData() : nullptr) {
         catchTime = committed->CatchTime;
     } else if (!ball.IsThrown() || ball.HasMissedThrowTarget()) {
-        for (Fielder* fielder : *game::Match().FielderCollection()) {
+        for (Fielder* fielder : *match.FielderCollection()) {
             if (const float time = ComputeTimeToCatchBall(*fielder); time < catchTime) {
                 catcher = fielder;
                 catchTime = time;
@@ -66,13 +65,13 @@ float BallArrival::GetArrivalTime(eBaseType targetBase, Fielder& bestCatcher, en
     if (bestCatcher.CurrentTouchingBase() == targetBase) {
         return 0.0f;
     }
-    Base& base = *game::Match().GetBase(targetBase);
-    if (game::Match().FielderDispatcher()->IsBaseCovered(targetBase)) {
+    BallGameModel& match = bestCatcher.Match();
+    Base& base = *match.GetBase(targetBase);
+    if (match.FielderDispatcher()->IsBaseCovered(targetBase)) {
         engine::Vec3 receivedAt(0.0f);
         return OutOpportunity::GetThrowTimeAtLocation(bestCatcher, catchPos, base, receivedAt) + kTransferTime;
     }
-    Fielder* receiver =
-        FielderDispatcher::GetClosestFielderToBase(game::Match().FielderCollection()->ToList(), targetBase);
+    Fielder* receiver = FielderDispatcher::GetClosestFielderToBase(match.FielderCollection()->ToList(), targetBase);
     if (receiver == nullptr || receiver == &bestCatcher) {
         return OutOpportunity::GetFielderRunTime(bestCatcher, base);
     }

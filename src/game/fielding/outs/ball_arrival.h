@@ -5,6 +5,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 struct ThrowCatchTagData;
 
@@ -14,7 +15,7 @@ struct ThrowCatchTagData;
 class BallArrival {
 public:
     /// Seconds from now until the defence can have the ball at the base.
-    static float GetTimeForBallToArriveAtBase(eBaseType targetBase);
+    static float GetTimeForBallToArriveAtBase(BallGameModel& match, eBaseType targetBase);
     static float GetArrivalTime(eBaseType targetBase, Fielder& bestCatcher, engine::Vec2 catchPos);
     /// A moment of the play clock.
     static float ComputeTimeToCatchBall(Fielder& fielder);

@@ -246,8 +246,9 @@ void FindOutOpportunities::BringBallIn() {
 
 eThrowLocation FindOutOpportunities::LocationAheadOf(const Baserunner& leadRunner) const {
     const Fielder& thrower = *_fielder;
-    if (const Fielder* cutoff = BaseFielderController::GetClosestCutoffFielder(
-            BaseFielderController::GetCutoffFielders(), thrower, engine::Vec2(0.0f), eThrowType::OutAttempt, false)) {
+    if (const Fielder* cutoff =
+            BaseFielderController::GetClosestCutoffFielder(BaseFielderController::GetCutoffFielders(Match()), thrower,
+                                                           engine::Vec2(0.0f), eThrowType::OutAttempt, false)) {
         const eBaseType base = std::max(leadRunner.TargetBaseType(), leadRunner.NextBaseType());
         const bool isBaseNearer = engine::Distance(thrower.GetXZPosition(), cutoff->GetXZPosition()) >
                                   engine::Distance(thrower.GetXZPosition(), BaseAt(base).GetXZPosition());

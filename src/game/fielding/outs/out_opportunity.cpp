@@ -71,7 +71,7 @@ void OutOpportunity::TimeThrow() {
         fielder, fielder.CatchConditions(eCatchRunSpeed::Stand, height, eCatchSide::Middle, eCatchType::General, false,
                                          fielder.isForceCatching(), fielder.IsFlyballGlide()));
 
-    const FielderDispatcher& dispatcher = *Match().FielderDispatcher();
+    const FielderDispatcher& dispatcher = *fielder.Match().FielderDispatcher();
     if (dispatcher.IsBaseCovered(_targetBase->BaseType())) {
         return;
     }
@@ -100,10 +100,10 @@ bool OutOpportunity::TryTag() {
 void OutOpportunity::ChooseWay() {
     using enum eDifficultyConstantType;
     const bool isAtHome = _targetBase->BaseType() == eBaseType::ke_HomePlate;
-    const float closeSafe = Match().GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseSafeTime
-                                                                  : eOutOpportunityThrowCloseSafeTime);
-    const float closeOut = Match().GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseOutTime
-                                                                 : eOutOpportunityThrowCloseOutTime);
+    const float closeSafe = _fielder->Match().GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseSafeTime
+                                                                            : eOutOpportunityThrowCloseSafeTime);
+    const float closeOut = _fielder->Match().GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseOutTime
+                                                                           : eOutOpportunityThrowCloseOutTime);
     const auto isClose = [&](float time) {
         return time - _timeRunnerToBase > closeOut && time - _timeRunnerToBase < closeSafe;
     };

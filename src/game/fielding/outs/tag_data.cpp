@@ -116,7 +116,7 @@ bool TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(const Fielder& fiel
     if (!runner.TargetBase()) {
         return true;
     }
-    const AnimationConstants& slide = *Match().AnimationConstants();
+    const AnimationConstants& slide = *fielder.Match().AnimationConstants();
     const engine::Vec2 base = Ground(runner.TargetBase()->GetCenterOfBase());
     const engine::Vec2 slidePoint =
         base + engine::Normalized(runner.GetXZPosition() - base) * (slide.SlideDistance() + slide.SlideDistanceDelta());

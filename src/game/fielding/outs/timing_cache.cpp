@@ -162,7 +162,7 @@ float TimingCache::ComputeThrowTime(Fielder& thrower, engine::Vec2 throwerPositi
         .wasHit = Ball().WasHit(),
         .travelLimit = throwTarget,
     };
-    const VozazeziTrajectory path(launch, *Ball().Constants(), Match().fenceCollisionSystem);
+    const VozazeziTrajectory path(launch, *Ball().Constants(), thrower.Match().fenceCollisionSystem);
 
     const float distance = engine::Distance(Ground(release), throwTarget);
     float time = 0.0f;

@@ -170,12 +170,12 @@ ThrowManager::ThrowUrgency ThrowManager::CheckSlowThrow() const {
     const Baserunner* runner = ActiveRunners().Find(
         [&](const Baserunner* candidate) { return candidate->TargetBaseLocation() == _throwData->ThrowLocation; });
     if (runner == nullptr || !_throwData->ForcedOut ||
-        (runner != LeadRunner() && Match().OutsRemainingInHalfInning() > 1)) {
+        (runner != LeadRunner() && _fielder->Match().OutsRemainingInHalfInning() > 1)) {
         return ThrowUrgency::Urgent;
     }
     const float slack =
         TimingCache::UpdateRunnerToBaseTime(*runner, OnGround(_throwData->ThrowTarget), runner->GetXZPosition()) -
-        BallArrival::GetTimeForBallToArriveAtBase(runner->TargetBaseType());
+        BallArrival::GetTimeForBallToArriveAtBase(_fielder->Match(), runner->TargetBaseType());
     if (slack > Tuning().SuperCasualThrowTime) {
         return ThrowUrgency::SuperCasual;
     }

@@ -112,7 +112,7 @@ ThrowPlan ComputeThrowDataAction::ComputeThrowLocation() {
         plan.target = thrower.GetXZPosition() +
                       engine::Normalized(Ground(thrower.GetTransform_Forward())) * kFakeThrowForwardDistance;
     } else if (thrower.ThrowLocation() == eThrowLocation::ke_Cutoff) {
-        plan.receiver = BaseFielderController::GetMostAdvancedCutoffForRunner();
+        plan.receiver = BaseFielderController::GetMostAdvancedCutoffForRunner(Match());
         plan.target = plan.receiver != nullptr ? plan.receiver->GetXZPosition() : thrower.GetXZPosition();
     }
     if (!isFake && !Match().PickOff()) {

@@ -43,7 +43,7 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
-class IsPlayActive : public engine::ConditionalTask {
+class IsPlayActive : public AbstractFielderConditional {
     ENGINE_DESCRIBED(IsPlayActive);
 
 public:

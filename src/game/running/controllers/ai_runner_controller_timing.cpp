@@ -48,7 +48,7 @@ AiRunnerController::Threat AiRunnerController::ThreatOf(Fielder& catcher) {
 }
 
 float AiRunnerController::GetTimeForBallToArriveAtBase(const Runner* /*runner*/, eBaseType targetBase) {
-    return BallArrival::GetTimeForBallToArriveAtBase(targetBase);
+    return BallArrival::GetTimeForBallToArriveAtBase(game::Match(), targetBase);
 }
 
 float AiRunnerController::GetArrivalTime(eBaseType targetBase, Fielder& bestCatcher, engine::Vec2 catchPos) {
