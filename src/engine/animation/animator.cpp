@@ -267,11 +267,16 @@ void Animator::Advance(float seconds) {
     _poser->NextStep();
     _hasStepped = true;
     MoveByRootMotion();
-    SteerToMatchTarget(timeBefore);
+    if (_match) {
+        SteerToMatchTarget(timeBefore);
+    }
 
     // From here on, other code runs and may swap the graph or switch the node off.
     WriteOrOweFields();
-    DeliverNotices();
+    // Most steps of most animators have nothing to tell.
+    if (_player && _player->HasNotices()) {
+        DeliverNotices();
+    }
     RunIkPass();
 }
 
