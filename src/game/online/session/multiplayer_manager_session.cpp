@@ -1,5 +1,6 @@
 // The multiplayer manager's session: hosting, joining and leaving a match between two devices, and the popups, roster
-// updates, loading icon and results that these lead to on the screens.
+// updates, loading icon and results that these lead to on the screens. It installs the views that the manager lets go
+// as its link ends; the link's questions and its end stand with the peer (online/multiplayer_manager_link.cpp).
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/ranked_results.h"
+#include "game/online/session_views.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/core.h"
@@ -40,30 +42,26 @@ constexpr float kInvitationDelaySeconds = 1.0f;
 constexpr int kLeastOnlineAge = 6;
 constexpr const char* kNetworkUserName = "Opponent";
 
-}  // namespace
-
-bool MultiplayerManager::IsHost() {
-    return engine::Network::Get().IsServer();
-}
-
-bool MultiplayerManager::IsDeliveringToPeer() {
-    return engine::Network::Get().IsDelivering();
-}
-
-bool MultiplayerManager::IsGuest() {
-    return engine::Network::Get().IsClient();
-}
-
-bool MultiplayerManager::IsRankedGame() {
-    if (IsHost() && Shared().HostConnection) {
-        return Shared().HostConnection->Ranked;
+/// What the manager lets go of the match, the camera and the sound as its link ends.
+class ShowSessionViews final : public SessionViews {
+public:
+    void Unset() const override {
+        if (BallGameModel::IsValid()) {
+            BallGameModel::Instance()->UnsetNetworkViewID();
+        }
+        if (CameraManager::IsValid()) {
+            CameraManager::Instance()->UnsetNetworkViewID();
+        }
+        if (AudioScripts::IsValid()) {
+            AudioScripts::Instance()->UnsetNetworkViewID();
+        }
     }
-    return IsGuest() && Shared().GuestConnection && Shared().GuestConnection->Ranked;
-}
+};
 
-int MultiplayerManager::GameVersion() {
-    return GlobalData::IsValid() ? GlobalData::Instance()->GameVersion() : 0;
-}
+const ShowSessionViews g_showSessionViews;
+[[maybe_unused]] const bool kShowSessionViewsInstalled = (SessionViews::Install(&g_showSessionViews), true);
+
+}  // namespace
 
 int MultiplayerManager::RosterVersion() {
     return GlobalData::IsValid() ? GameContentAcessibilityManager::Instance().RosterVersion() : 0;
@@ -247,74 +245,6 @@ void MultiplayerManager::ConnectToInvitingHost() {
     guest = std::make_shared<Networking::Client>();
     guest->Init(*_invitingHost, _proxyPort, static_cast<unsigned>(std::max(_mainUserDevice, 0)), false, GameVersion(),
                 RosterVersion());
-}
-
-void MultiplayerManager::StartDestroyConnection() {
-    StartRoutine(TerminateHostingProcess());
-}
-
-engine::Routine MultiplayerManager::TerminateHostingProcess() {
-    while (_processingStopRoutine) {
-        co_await engine::NextFrame();
-    }
-    _processingStopRoutine = true;
-    co_await engine::Until(&AreConnectionsIdle);
-    EndingConnections();
-    co_await engine::Until(&AreConnectionsIdle);
-    DisposingConnections();
-    _processingStopRoutine = false;
-}
-
-std::vector<std::shared_ptr<Networking::Connection>> MultiplayerManager::Connections() {
-    std::vector<std::shared_ptr<Networking::Connection>> all{Shared().matching, Shared().HostConnection,
-                                                             Shared().GuestConnection};
-    std::erase(all, nullptr);
-    return all;
-}
-
-bool MultiplayerManager::AreConnectionsIdle() {
-    return std::ranges::all_of(Connections(), &Networking::Connection::IsIdle);
-}
-
-void MultiplayerManager::EndingConnections() {
-    for (const auto& connection : Connections()) {
-        connection->End();
-    }
-    Cleanup();
-    engine::Network::Get().Disconnect();
-}
-
-void MultiplayerManager::DisposingConnections() {
-    for (const auto& connection : Connections()) {
-        connection->Dispose();
-    }
-    Shared().matching = nullptr;
-    Shared().HostConnection = nullptr;
-    Shared().GuestConnection = nullptr;
-    DisableSending();
-}
-
-void MultiplayerManager::Cleanup() {
-    DisableSending();
-    if (GlobalData::IsValid()) {
-        Session::Current().RemoveGuestUser(Device::NetworkDevice);
-    }
-    Shared().IsConnected = false;
-    Shared().HasSentUnansweredInvite = false;
-    _earlyNotices.clear();
-    if (BallGameModel::IsValid()) {
-        BallGameModel::Instance()->UnsetNetworkViewID();
-    }
-    if (CameraManager::IsValid()) {
-        CameraManager::Instance()->UnsetNetworkViewID();
-    }
-    if (AudioScripts::IsValid()) {
-        AudioScripts::Instance()->UnsetNetworkViewID();
-    }
-    _stateSyncNetworkView->SetNetworkViewID({}, BarrierId::UnsetStateSyncID);
-    _inputSyncNetworkView->SetNetworkViewID({}, BarrierId::UnsetInputSyncID);
-    _view->SetViewId({});
-    engine::Destroy(_multiplayerManagerNVInstance.Get());
 }
 
 void MultiplayerManager::OnServerInitialized() {
