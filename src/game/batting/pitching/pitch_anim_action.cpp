@@ -53,7 +53,7 @@ void PitchAnimAction::Cleanup() {
 
 engine::TaskStatus PitchAnimAction::OnUpdate() {
     Fielder& pitcher = *_fielder;
-    _previousBallPosition = Ball().GetPosition();
+    _previousBallPosition = Match().Vozazezi()->GetPosition();
     _previousBallTime = std::exchange(timeOfPreviousFrame, engine::Time::Now());
     if (pitcher.AnimatorBridge()->GetCurrentAnimatorStateInfo(0).fullPathHash ==
         DefAnimHelper::CasualLocomotionStateHash) {
@@ -100,7 +100,7 @@ engine::Vec3 PitchAnimAction::ReleasePoint(float eventTime) const {
     const float frameTime = engine::Time::Delta();
     const float shareOfFrame = (timeOfAnimStart + eventTime / chosenPitchAnimTimeScale - _previousBallTime) / frameTime;
     engine::Vec3 point =
-        engine::Lerp(_previousBallPosition, Ball().GetPosition(), frameTime > 0.0f ? shareOfFrame : 1.0f);
+        engine::Lerp(_previousBallPosition, Match().Vozazezi()->GetPosition(), frameTime > 0.0f ? shareOfFrame : 1.0f);
     if (chosenPitchJointHeight != 0.0f) {
         point.y = _fielder->GetPosition().y - chosenPitchOffsetHeight +
                   chosenPitchJointHeight * _fielder->GetTransform_Scale().y;
@@ -111,7 +111,7 @@ engine::Vec3 PitchAnimAction::ReleasePoint(float eventTime) const {
 }
 
 void PitchAnimAction::OnThrowBall(const engine::AnimationEvent& event) {
-    Ball().SetPosition(ReleasePoint(event.time));
+    Match().Vozazezi()->SetPosition(ReleasePoint(event.time));
     _fielder->RaiseHandLayer(DefAnimHelper::handThrow);
     Match().DispatchBallPitched();
     engine::Time::SetScale(GlobalData::Instance()->GetConfigAutoPlayTimeScaleValue() *
@@ -126,8 +126,8 @@ void PitchAnimAction::OnSwitchHands(const engine::AnimationEvent& event) {
         return;
     }
     _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
-    if (!Ball().IsAttachedToThrowJoint()) {
-        Ball().SwitchHands();
+    if (!Match().Vozazezi()->IsAttachedToThrowJoint()) {
+        Match().Vozazezi()->SwitchHands();
     }
 }
 
@@ -143,12 +143,13 @@ void PitchAnimAction::OnPitchResult(PlayResult result) {
 
 void PitchAnimAction::OnBallHit(eHitType /*hitType*/, eDefensePosition /*bestCatcher*/) {
     _ballHitWaitForBestCatcher = true;
-    if (Ball().IsHomeRun()) {
+    if (Match().Vozazezi()->IsHomeRun()) {
         AnimatorBridge& animator = *_fielder->AnimatorBridge();
         animator.SetBool(DefAnimHelper::ReactHash, true);
         animator.SetInt(DefAnimHelper::ReactTypeHash, kHomeRunReaction);
-        animator.SetInt(DefAnimHelper::WatchBallTurnHash,
-                        engine::ToInt(std::max(_fielder->GetCatchSide(Ball().GetPosition()), eCatchSide::Middle)));
+        animator.SetInt(
+            DefAnimHelper::WatchBallTurnHash,
+            engine::ToInt(std::max(_fielder->GetCatchSide(Match().Vozazezi()->GetPosition()), eCatchSide::Middle)));
     }
     if (_fielder->HasComebackerCatch()) {
         _fielder->PitcherBT()->SetIsComebacker();

@@ -65,7 +65,7 @@ public:
 };
 
 /// Lets the computer manager change pitchers, and fails if he does.
-class IsPitcherSubstitutionRequired : public engine::ConditionalTask {
+class IsPitcherSubstitutionRequired : public AbstractFielderConditional {
     ENGINE_DESCRIBED(IsPitcherSubstitutionRequired);
 
 public:

@@ -27,22 +27,22 @@ float DrawForPitch() {
 }
 
 /// 0-2 and 1-2.
-bool IsPitchersCount() {
-    const AtBat& atBat = *Match().CurrentAtBat();
+bool IsPitchersCount(const BallGameModel& match) {
+    const AtBat& atBat = *match.CurrentAtBat();
     return atBat.Strikes() == 2 && atBat.Balls() <= 1;
 }
 
 /// 2-0, 3-0 and 3-1.
-bool IsHittersCount() {
-    const AtBat& atBat = *Match().CurrentAtBat();
+bool IsHittersCount(const BallGameModel& match) {
+    const AtBat& atBat = *match.CurrentAtBat();
     return atBat.Balls() - atBat.Strikes() >= 2;
 }
 
-bool ThrowsDoubleCurve(const PitchingAttributes& ratings) {
+bool ThrowsDoubleCurve(const BallGameModel& match, const PitchingAttributes& ratings) {
     const DoubleCurveConstants& tuning = PitchCalculator::Instance()->PitchConstants()->DoubleCurveConstants();
     return ratings.Curve() >= tuning.MinCurveRating() &&
            engine::PlayRandom().Value() <
-               tuning.DoubleCurveChance() + Match().GetAiDifficultyValue(Skill::eDoubleCurveChance);
+               tuning.DoubleCurveChance() + match.GetAiDifficultyValue(Skill::eDoubleCurveChance);
 }
 
 eAiPitchType DrawFromRepertoire(const PitchingAttributes& ratings, std::span<const eAiPitchType> group, float bound) {
@@ -73,7 +73,7 @@ void PrePitchAction::PrePitch() {
         intent.type = eAiPitchType::FourSeamFastBall;
         intent.band = eZoneDifficulty::Easy;
     }
-    intent.doubleCurve = intent.type == eAiPitchType::Curveball && ThrowsDoubleCurve(*ratings);
+    intent.doubleCurve = intent.type == eAiPitchType::Curveball && ThrowsDoubleCurve(match, *ratings);
     const auto basePitch =
         PitchCalculator::Instance()->GetRandomPitch(AiPitchTypeExt::GetSpeedType(intent.type), *_fielder);
     intent.inZone = ThrowInZone(intent.type);
@@ -110,11 +110,11 @@ PrePitchAction::GroupWeights PrePitchAction::WeighGroups(const PitchingAttribute
         weights.fast *= lastPitchSpeed == PitchSpeedType::Slow ? tuning.SpeedDiffBonuses.fastSpeedDiffBonus : 1.0f;
         weights.slow *= lastPitchSpeed == PitchSpeedType::Fast ? tuning.SpeedDiffBonuses.dropSpeedDiffBonus : 1.0f;
     }
-    if (IsPitchersCount()) {
+    if (IsPitchersCount(Match())) {
         weights.curve *= tuning.TwoStrikeLogic.curvePitchLikeliness;
         weights.fast *= tuning.TwoStrikeLogic.fastPitchLikeliness;
         weights.slow *= tuning.TwoStrikeLogic.slowPitchLikeliness;
-    } else if (IsHittersCount()) {
+    } else if (IsHittersCount(Match())) {
         weights.curve *= tuning.ZeroOrOneStrikeLogic.curvePitchLikeliness;
         weights.fast *= tuning.ZeroOrOneStrikeLogic.fastPitchLikeliness;
         weights.medium *= tuning.ZeroOrOneStrikeLogic.mediumPitchLikeliness;
@@ -160,9 +160,9 @@ bool PrePitchAction::ThrowInZone(eAiPitchType type) const {
     float chance = Match().GetAiDifficultyValue(Skill::eGlobalAiZoneFactor);
     const bool isOutPitch = AiPitchTypeExt::GetSpeedType(type) == PitchSpeedType::Fast ||
                             AiPitchTypeExt::GetCurveType(type) != eCurveType::None;
-    if (IsPitchersCount() && isOutPitch) {
+    if (IsPitchersCount(Match()) && isOutPitch) {
         chance *= tuning.PitchDecision().TwoStrikeLogic.insideZonePitchLikeliness;
-    } else if (IsHittersCount()) {
+    } else if (IsHittersCount(Match())) {
         chance *= tuning.PitchDecision().ZeroOrOneStrikeLogic.insideZonePitchLikeliness;
     }
     return DrawForPitch() <= chance || tuning.AlwaysAimAtStrikeZone();
