@@ -47,8 +47,8 @@ AiRunnerController::Threat AiRunnerController::ThreatOf(Fielder& catcher) {
     return {catcher, catcher.GetXZPosition(), 0.0f};
 }
 
-float AiRunnerController::GetTimeForBallToArriveAtBase(const Runner* /*runner*/, eBaseType targetBase) {
-    return BallArrival::GetTimeForBallToArriveAtBase(game::Match(), targetBase);
+float AiRunnerController::GetTimeForBallToArriveAtBase(const Runner* runner, eBaseType targetBase) {
+    return BallArrival::GetTimeForBallToArriveAtBase(runner->Match(), targetBase);
 }
 
 float AiRunnerController::GetArrivalTime(eBaseType targetBase, Fielder& bestCatcher, engine::Vec2 catchPos) {
