@@ -39,6 +39,11 @@ std::shared_ptr<PlayerData> PlayerDataManager::GetPlayerData(int id) const {
                            : Database().GetPlayerList(_rosterType)->TryGetPlayer(id);
 }
 
+const PlayerData* PlayerDataManager::FindPlayerData(int id) const {
+    return UsesFranchise() ? Modes().FranchisePlayers().FindPlayer(id)
+                           : Database().GetPlayerList(_rosterType)->FindPlayer(id);
+}
+
 std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStats(int id) const {
     if (_dataSource == eDataSource::StandalonePostseason) {
         return Modes().PostseasonStats(id);
@@ -72,6 +77,10 @@ std::shared_ptr<BattingAttributes> PlayerDataManager::GetPlayerBattingAttributes
 
 std::shared_ptr<PitchingAttributes> PlayerDataManager::GetPlayerPitchingAttributes(int id) const {
     return Attributes().GetPitchingAttributes(id);
+}
+
+const PitchingAttributes* PlayerDataManager::FindPitchingAttributes(int id) const {
+    return Attributes().FindPitchingAttributes(id);
 }
 
 std::shared_ptr<FieldingAttributes> PlayerDataManager::GetPlayerFieldingAttributes(int id) const {

@@ -48,6 +48,9 @@ public:
     std::shared_ptr<BattingAttributes> GetPlayerBattingAttributes(int id) const;
     std::shared_ptr<PitchingAttributes> GetPlayerPitchingAttributes(int id) const;
     std::shared_ptr<FieldingAttributes> GetPlayerFieldingAttributes(int id) const;
+    /// The records as the look-ups above find them, for a reader that keeps no hold on them past its own pass.
+    const PlayerData* FindPlayerData(int id) const;
+    const PitchingAttributes* FindPitchingAttributes(int id) const;
     std::shared_ptr<PlayerInjury> GetPlayerInjury(int id) const;
     /// Where `GetPlayerInjury` reads injuries as things stand, for a pass over many players in which nothing changes.
     struct InjurySource {

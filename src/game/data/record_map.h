@@ -161,6 +161,14 @@ std::shared_ptr<T> FindRecord(const RecordMap<T>& records, int id) {
     return found == records.end() ? nullptr : found->second;
 }
 
+/// The record of `id`, or null, for a reader that keeps no hold on it: its count of holders, which lies beside the
+/// record and elsewhere than the table, is left alone. A pass over a club's players reads dozens of them per game.
+template <typename T>
+T* RecordOrNull(const RecordMap<T>& records, int id) {
+    const auto found = records.find(id);
+    return found == records.end() ? nullptr : found->second.get();
+}
+
 template <typename T>
 std::shared_ptr<T> TakeRecord(RecordMap<T>& records, int id) {
     const auto found = records.find(id);

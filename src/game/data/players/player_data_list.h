@@ -21,6 +21,7 @@ public:
     /// Throws `std::out_of_range` for an absent id.
     std::shared_ptr<PlayerData> GetPlayer(int id) const;
     std::shared_ptr<PlayerData> TryGetPlayer(int id) const { return FindRecord(_playerDict, id); }
+    const PlayerData* FindPlayer(int id) const { return RecordOrNull(_playerDict, id); }
     std::vector<int> GetPlayerIdCollection() const { return RecordIds(_playerDict); }
 
 private:

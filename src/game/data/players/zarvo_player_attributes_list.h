@@ -30,6 +30,7 @@ public:
     std::shared_ptr<BattingAttributes> GetBattingAttributes(int id) const { return FindRecord(_batting, id); }
     std::shared_ptr<PitchingAttributes> GetPitchingAttributes(int id) const { return FindRecord(_pitching, id); }
     std::shared_ptr<FieldingAttributes> GetFieldingAttributes(int id) const { return FindRecord(_fielding, id); }
+    const PitchingAttributes* FindPitchingAttributes(int id) const { return RecordOrNull(_pitching, id); }
     bool HasValidAttributes(int id, eZarvoTeamPosition position) const;
 
     void Clear();

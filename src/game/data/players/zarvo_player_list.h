@@ -23,6 +23,7 @@ public:
     /// Throws `std::out_of_range` for an absent id.
     std::shared_ptr<PlayerData> GetPlayer(int id) const { return _playerDict.at(id); }
     std::shared_ptr<PlayerData> TryGetPlayer(int id) const { return FindRecord(_playerDict, id); }
+    const PlayerData* FindPlayer(int id) const { return RecordOrNull(_playerDict, id); }
     std::vector<int> GetPlayerIdCollections() const { return RecordIds(_playerDict); }
     Players GetRawList() const;
     Players GetPlayersByTeam(eTeam team) const;

@@ -21,7 +21,7 @@ struct FailedStatsLookup {
 };
 
 float StaminaRating(int playerId) {
-    const auto pitching = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(playerId);
+    const PitchingAttributes* pitching = PlayerDataManager::Instance()->FindPitchingAttributes(playerId);
     return pitching ? pitching->Stamina() : 0.0f;
 }
 
@@ -137,7 +137,7 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
         (*slot++)->InitRecord(pitcher.PlayerId, StaminaRating(pitcher.PlayerId));
     }
     for (const int id : inactive) {
-        (*slot++)->InitRecord(id, StaminaOfNaturalPitcher(id, PlayerDataManager::Instance()->GetPlayerData(id).get()));
+        (*slot++)->InitRecord(id, StaminaOfNaturalPitcher(id, PlayerDataManager::Instance()->FindPlayerData(id)));
     }
 }
 

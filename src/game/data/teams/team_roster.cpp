@@ -51,7 +51,7 @@ void TeamRoster::FixFieldersInBullpen() {
         if (_pitchers[index].RotationPosition != ZarvoTeam::kReliefPitcherRotationPosition) {
             continue;
         }
-        const auto player = RosterPlayer(_pitchers[index].PlayerId);
+        const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(_pitchers[index].PlayerId);
         if (player && !ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())) {
             _fielders.emplace_back(player->Id(), static_cast<int>(_fielders.size()) + 1, player->NaturalPosition());
             _pitchers.erase(_pitchers.begin() + index);
@@ -61,7 +61,7 @@ void TeamRoster::FixFieldersInBullpen() {
 
 void TeamRoster::FixPitchersOnBench() {
     for (auto index = std::ssize(_fielders) - 1; index >= ZarvoTeam::kRequiredFielders; --index) {
-        const auto player = RosterPlayer(_fielders[index].PlayerId);
+        const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(_fielders[index].PlayerId);
         if (player && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())) {
             _pitchers.emplace_back(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
             _fielders.erase(_fielders.begin() + index);

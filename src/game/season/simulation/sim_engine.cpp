@@ -112,7 +112,7 @@ void SimEngine::PrepareGame(eTeam homeTeam, eTeam awayTeam) {
 }
 
 PlayerPtr SimEngine::ScheduledStarter(TeamSide side) const {
-    return _scoreboard.Pitchers(side).at(GameSetup::Current().GetStartingPitcherIndex(_scoreboard.Team(side), false));
+    return _scoreboard.Pitcher(side, GameSetup::Current().GetStartingPitcherIndex(_scoreboard.Team(side), false));
 }
 
 void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposingPitcher) {

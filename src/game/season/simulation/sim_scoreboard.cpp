@@ -83,8 +83,12 @@ void SimScoreboard::ResetInningVars() {
 void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
     const auto club = SimulationDataManager::Instance()->GetZarvoTeam(Team(side), rosterType);
     for (const auto& entry : _rosterSize == kClassicRosterSize ? club->ClassicPitcherList() : club->FullPitcherList()) {
-        Side(side).pitchers.push_back(roster::Player(entry.PlayerId));
+        Side(side).pitcherIds.push_back(entry.PlayerId);
     }
+}
+
+PlayerPtr SimScoreboard::Pitcher(TeamSide side, std::size_t index) const {
+    return roster::Player(Side(side).pitcherIds.at(index));
 }
 
 void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats) {

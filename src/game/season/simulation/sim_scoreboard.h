@@ -86,7 +86,9 @@ public:
     static TeamSide Opponent(TeamSide side) { return side == TeamSide::Home ? TeamSide::Away : TeamSide::Home; }
     bool IsOffense(TeamSide side) const { return side == GetOffenseSide(); }
     bool IsOffense(eTeam team) const { return team == Team(GetOffenseSide()); }
-    const PlayerList& Pitchers(TeamSide side) const { return Side(side).pitchers; }
+    /// The pitcher at `index` of the club's staff as it stood when the game was prepared; throws `std::out_of_range`
+    /// past its end.
+    PlayerPtr Pitcher(TeamSide side, std::size_t index) const;
     TeamPlayerStats& Stats(TeamSide side) const { return *Side(side).stats; }
     TeamPlayerStats& StatsOffense() const { return Stats(GetOffenseSide()); }
     TeamPlayerStats& StatsDefense() const { return Stats(GetDefenseSide()); }
@@ -165,7 +167,8 @@ private:
         int score = 0;
         int errors = 0;
         int batterIndex = 0;
-        PlayerList pitchers;
+        // Only one of the staff starts: the others' records are not looked at to prepare the game.
+        std::vector<int> pitcherIds;
         std::shared_ptr<TeamPlayerStats> stats;
         std::shared_ptr<LineupCard> card;
         // How things stood when the current pitcher came in.

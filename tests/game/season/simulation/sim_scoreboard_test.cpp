@@ -148,7 +148,7 @@ protected:
             auto stats = std::make_shared<TeamPlayerStats>();
             stats->InitLineupStats(team, *roster, eRosterType::Original, true);
             auto card = std::make_shared<LineupCard>(true, eRosterType::Original, roster, side, team);
-            card->ReplacePitcher(_scoreboard.Pitchers(side).front());
+            card->ReplacePitcher(_scoreboard.Pitcher(side, 0));
             _scoreboard.SetLineup(side, std::move(card), std::move(stats));
         }
     }
