@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/materials/texture.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_id_table.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -199,6 +200,45 @@ TEST_F(ShippedLeague, RepairsPutPlayersBackAmongTheirOwnKind) {
     roster->FixPitchersOnBench();
     EXPECT_EQ(roster->Fielders().back().PlayerId, fielder);
     EXPECT_EQ(roster->Pitchers().back().PlayerId, reliever);
+}
+
+TEST_F(ShippedLeague, AGamesRecordsStartFromTheStaminaAsItStandsWhenTheGameIsSetUp) {
+    const auto roster = MatchRoster(eTeam::KNG);
+    const int starter = roster->Pitchers().front().PlayerId;
+    const auto minorPitcher = std::ranges::find_if(roster->Minors(), [](int id) {
+        return ZarvoTeamPositionExt::IsPitcher(Players().GetPlayerData(id)->NaturalPosition());
+    });
+    ASSERT_NE(minorPitcher, roster->Minors().end());
+    ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
+    const auto shipped = ratings.GetPitchingAttributes(starter);
+    const float stamina = shipped->Stamina();
+    const float minorStamina = ratings.GetPitchingAttributes(*minorPitcher)->Stamina();
+    const auto startingStamina = [&](int playerId) {
+        TeamPlayerStats stats(0);
+        stats.InitLineupStats(roster->Team(), *roster, eRosterType::Original, true);
+        return stats.GetPlayerStatsRecord(playerId)->MaxStamina();
+    };
+    EXPECT_EQ(startingStamina(starter), stamina);
+    EXPECT_EQ(startingStamina(*minorPitcher), minorStamina);
+
+    // A career that scales his ratings, then a new year of it, then none again.
+    const auto career = std::make_shared<PlayerProgress>(starter);
+    career->SetAttributeModifier(eAttributes::Stamina, 0.5f);
+    shipped->SetProgress(career);
+    EXPECT_EQ(startingStamina(starter), stamina * 0.5f);
+    career->SetAttributeModifier(eAttributes::Stamina, 0.25f);
+    EXPECT_EQ(startingStamina(starter), stamina * 0.25f);
+    shipped->SetProgress(nullptr);
+    EXPECT_EQ(startingStamina(starter), stamina);
+
+    // Other ratings in his place, then his own again.
+    const auto other = std::make_shared<PitchingAttributes>(*ratings.GetPitchingAttributes(*minorPitcher));
+    other->SetId(starter);
+    ratings.AddPitchingAttributes(other);
+    EXPECT_EQ(startingStamina(starter), minorStamina);
+    ratings.AddPitchingAttributes(shipped);
+    EXPECT_EQ(startingStamina(starter), stamina);
+    EXPECT_EQ(startingStamina(*minorPitcher), minorStamina);
 }
 
 TEST_F(ShippedLeague, PortraitsAreShownByKindOfPlayerAndUnloadedWhenOffScreen) {

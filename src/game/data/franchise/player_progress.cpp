@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game/data/franchise/career_curves.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/format/record_fields.h"
 
@@ -76,6 +77,7 @@ bool PlayerProgress::GetAttributeModifier(eAttributes attribute, float& value, b
 }
 
 void PlayerProgress::SetAttributeModifier(eAttributes attribute, float value) {
+    RatingsRevision::Changed();
     const auto pair = std::ranges::find(_attributeModifierList, attribute, &AttributePair::Attribute);
     if (pair == _attributeModifierList.end()) {
         _attributeModifierList.emplace_back(attribute, value);
@@ -98,6 +100,7 @@ bool PlayerProgress::Advance() {
     const auto curves = SimulationDataManager::Instance()->ZarvoCareerCurves();
     const utils::PolynomialCurve* curve = curves->GetCareerCurve(_careerCurve);
 
+    RatingsRevision::Changed();
     const int oldAge = _age;
     ++_age;
     _attributeModifierList_previousYear = _attributeModifierList;

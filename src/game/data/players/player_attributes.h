@@ -5,6 +5,7 @@
 
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/hit_type.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {
@@ -48,17 +49,23 @@ public:
     int Id() const { return _id; }
     void SetId(int id) {
         _id = id;
-        _saved.Changed();
+        MarkChanged();
     }
     const std::shared_ptr<PlayerProgress>& Progress() const { return _progress; }
-    void SetProgress(std::shared_ptr<PlayerProgress> progress) { _progress = std::move(progress); }
+    void SetProgress(std::shared_ptr<PlayerProgress> progress) {
+        _progress = std::move(progress);
+        RatingsRevision::Changed();
+    }
 
 protected:
     BaseAttributes(int id, std::vector<AttributePair> attributes);
     explicit BaseAttributes(IBufferDeserializer& reader);
 
     virtual std::string_view TypeName() const = 0;
-    void MarkChanged() { _saved.Changed(); }
+    void MarkChanged() {
+        _saved.Changed();
+        RatingsRevision::Changed();
+    }
 
 private:
     int _id;

@@ -9,6 +9,7 @@ namespace game {
 PlayerDataList::PlayerDataList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     fields.Map("a"_id, "b"_id, _playerDict);
+    RatingsRevision::Changed();
 }
 
 void PlayerDataList::SerializeToBuffer(IBufferSerializer& writer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/players/player_data.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/data/record_map.h"
 
 namespace game {
@@ -14,9 +15,18 @@ public:
     explicit PlayerDataList(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
 
-    void Clear() { _playerDict.clear(); }
-    void AddPlayer(const std::shared_ptr<PlayerData>& player) { _playerDict[player->Id()] = player; }
-    std::shared_ptr<PlayerData> RemovePlayer(int id) { return TakeRecord(_playerDict, id); }
+    void Clear() {
+        _playerDict.clear();
+        RatingsRevision::Changed();
+    }
+    void AddPlayer(const std::shared_ptr<PlayerData>& player) {
+        _playerDict[player->Id()] = player;
+        RatingsRevision::Changed();
+    }
+    std::shared_ptr<PlayerData> RemovePlayer(int id) {
+        RatingsRevision::Changed();
+        return TakeRecord(_playerDict, id);
+    }
     bool ContainsPlayerId(int id) const { return _playerDict.contains(id); }
     /// Throws `std::out_of_range` for an absent id.
     std::shared_ptr<PlayerData> GetPlayer(int id) const;

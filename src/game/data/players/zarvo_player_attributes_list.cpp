@@ -37,18 +37,22 @@ void ZarvoPlayerAttributesList::SerializeToBuffer(IBufferSerializer& writer) con
 void ZarvoPlayerAttributesList::DeserializeFromBuffer(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListRatingsListFields(_batting, _pitching, _fielding, fields);
+    RatingsRevision::Changed();
 }
 
 void ZarvoPlayerAttributesList::AddBattingAttributes(const std::shared_ptr<BattingAttributes>& attributes) {
     AddRatings(_batting, attributes);
+    RatingsRevision::Changed();
 }
 
 void ZarvoPlayerAttributesList::AddPitchingAttributes(const std::shared_ptr<PitchingAttributes>& attributes) {
     AddRatings(_pitching, attributes);
+    RatingsRevision::Changed();
 }
 
 void ZarvoPlayerAttributesList::AddFieldingAttributes(const std::shared_ptr<FieldingAttributes>& attributes) {
     AddRatings(_fielding, attributes);
+    RatingsRevision::Changed();
 }
 
 void ZarvoPlayerAttributesList::AddCopiesFrom(const ZarvoPlayerAttributesList& source, int playerId) {
@@ -66,6 +70,7 @@ void ZarvoPlayerAttributesList::Clear() {
     _batting.clear();
     _pitching.clear();
     _fielding.clear();
+    RatingsRevision::Changed();
 }
 
 void ZarvoPlayerAttributesList::Dump() const {

@@ -11,6 +11,7 @@ namespace game {
 ZarvoPlayerList::ZarvoPlayerList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     fields.MapKeepingLast("a"_id, "b"_id, _playerDict);
+    RatingsRevision::Changed();
 }
 
 void ZarvoPlayerList::SerializeToBuffer(IBufferSerializer& writer) const {

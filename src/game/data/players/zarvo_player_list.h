@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/players/player_data.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/data/record_map.h"
 
 namespace game {
@@ -17,8 +18,14 @@ public:
     void SerializeToBuffer(IBufferSerializer& writer) const override;
 
     void SetVersion(std::string version) { _version = std::move(version); }
-    void Clear() { _playerDict.clear(); }
-    void AddPlayer(const std::shared_ptr<PlayerData>& player) { _playerDict[player->Id()] = player; }
+    void Clear() {
+        _playerDict.clear();
+        RatingsRevision::Changed();
+    }
+    void AddPlayer(const std::shared_ptr<PlayerData>& player) {
+        _playerDict[player->Id()] = player;
+        RatingsRevision::Changed();
+    }
 
     /// Throws `std::out_of_range` for an absent id.
     std::shared_ptr<PlayerData> GetPlayer(int id) const { return _playerDict.at(id); }

@@ -8,6 +8,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/player_id_table.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/teams/team_roster.h"
 #include "game/save/format/record_fields.h"
@@ -27,6 +28,74 @@ float StaminaRating(int playerId) {
 
 float StaminaOfNaturalPitcher(int playerId, const PlayerData* player) {
     return player && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()) ? StaminaRating(playerId) : 0.0f;
+}
+
+/// The stamina from which each player's records of a game start, kept from one game to the next with the records that
+/// it was worked out from. A club's records of a game hold its whole roster, minor leaguers and the injured included,
+/// and working the ratings out again for each game read a handful of scattered blocks per player. What a player's
+/// entry holds stands while the same records answer for him and nothing that ratings are read from has changed.
+class StaminaRatings {
+public:
+    /// His pitching stamina; 0 where he has no pitching ratings.
+    float OfStaff(int playerId) { return RatingOf(EntryOf(playerId)); }
+
+    /// The same for a pitcher by nature; 0 for anybody else.
+    float OfNaturalPitcher(int playerId) {
+        Entry& entry = EntryOf(playerId);
+        return entry.naturalPitcher ? RatingOf(entry) : 0.0f;
+    }
+
+private:
+    // Past this reach (only a damaged file could hold such an id) a player is worked out every time.
+    static constexpr std::size_t kReach = std::size_t{1} << 17;
+
+    struct Entry {
+        // Only compared with what the look-ups find now, never read through unless they are the same.
+        const PlayerData* player = nullptr;
+        const PitchingAttributes* pitching = nullptr;
+        std::uint64_t revision = 0;  // None yet.
+        float rating = 0.0f;
+        bool ratingKnown = false;
+        bool naturalPitcher = false;
+    };
+
+    Entry& EntryOf(int playerId) {
+        const PlayerDataManager& players = *PlayerDataManager::Instance();
+        const PlayerData* player = players.FindPlayerData(playerId);
+        const PitchingAttributes* pitching = players.FindPitchingAttributes(playerId);
+        const std::uint64_t revision = RatingsRevision::Current();
+        Entry* entry = &_farEntry;
+        if (const std::size_t slot = PlayerIdSlot(playerId); slot < kReach) {
+            if (slot >= _entries.size()) {
+                _entries.resize(slot + 1);
+            }
+            entry = &_entries[slot];
+            if (entry->revision == revision && entry->player == player && entry->pitching == pitching) {
+                return *entry;
+            }
+        }
+        *entry = {.player = player,
+                  .pitching = pitching,
+                  .revision = revision,
+                  .naturalPitcher = player != nullptr && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())};
+        return *entry;
+    }
+
+    // Worked out only when asked for: a player who is no pitcher may have ratings that lack it.
+    static float RatingOf(Entry& entry) {
+        if (!entry.ratingKnown) {
+            entry.rating = entry.pitching ? entry.pitching->Stamina() : 0.0f;
+            entry.ratingKnown = true;
+        }
+        return entry.rating;
+    }
+
+    std::vector<Entry> _entries;  // By `PlayerIdSlot`.
+    Entry _farEntry;
+};
+
+StaminaRatings& KeptStaminaRatings() {
+    return engine::Global<StaminaRatings>();
 }
 
 std::vector<int> InactivePlayers(const TeamRoster& roster) {
@@ -128,16 +197,17 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
         ResetSlots(static_cast<int>(slotsNeeded));
     }
 
+    StaminaRatings& ratings = KeptStaminaRatings();
     auto slot = _playerStatsRecords.begin();
     for (const int id : batters) {
         (*slot++)->InitRecord(id, 0.0f);
     }
     slot = _playerStatsRecords.begin() + batterSlots;
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
-        (*slot++)->InitRecord(pitcher.PlayerId, StaminaRating(pitcher.PlayerId));
+        (*slot++)->InitRecord(pitcher.PlayerId, ratings.OfStaff(pitcher.PlayerId));
     }
     for (const int id : inactive) {
-        (*slot++)->InitRecord(id, StaminaOfNaturalPitcher(id, PlayerDataManager::Instance()->FindPlayerData(id)));
+        (*slot++)->InitRecord(id, ratings.OfNaturalPitcher(id));
     }
 }
 
