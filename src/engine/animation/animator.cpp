@@ -35,8 +35,10 @@ const FrameStep Animator::kNewcomerStep(FramePhase::Presentation, "new animators
 const BeforeDrawing Animator::kOwedFieldsStep(&Animator::WriteOwedFields);
 
 void Animator::AdvanceAll() {
-    EnabledSet<Animator>::ForEach([](Animator& animator) {
-        animator.Advance((animator._unscaledTime ? Time::RealDelta() : Time::Delta()) * animator._speed);
+    // The frame's time step changes only when a frame begins, so it is read once for all the animators.
+    const float delta = Time::Delta();
+    EnabledSet<Animator>::ForEach([delta](Animator& animator) {
+        animator.Advance((animator._unscaledTime ? Time::RealDelta() : delta) * animator._speed);
     });
 }
 
