@@ -41,7 +41,13 @@ public:
 
     /// The same for a pitcher by nature; 0 for anybody else.
     float OfNaturalPitcher(int playerId) {
+        const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(playerId);
         Entry& entry = EntryOf(playerId);
+        if (!entry.playerKnown || entry.player != player) {
+            entry.player = player;
+            entry.naturalPitcher = player != nullptr && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition());
+            entry.playerKnown = true;
+        }
         return entry.naturalPitcher ? RatingOf(entry) : 0.0f;
     }
 
@@ -51,18 +57,19 @@ private:
 
     struct Entry {
         // Only compared with what the look-ups find now, never read through unless they are the same.
-        const PlayerData* player = nullptr;
         const PitchingAttributes* pitching = nullptr;
+        const PlayerData* player = nullptr;
         std::uint64_t revision = 0;  // None yet.
         float rating = 0.0f;
         bool ratingKnown = false;
+        bool playerKnown = false;
         bool naturalPitcher = false;
     };
 
+    /// His entry as his pitching ratings stand. Only a question about the man himself looks him up too: the staff's
+    /// stamina needs his ratings alone.
     Entry& EntryOf(int playerId) {
-        const PlayerDataManager& players = *PlayerDataManager::Instance();
-        const PlayerData* player = players.FindPlayerData(playerId);
-        const PitchingAttributes* pitching = players.FindPitchingAttributes(playerId);
+        const PitchingAttributes* pitching = PlayerDataManager::Instance()->FindPitchingAttributes(playerId);
         const std::uint64_t revision = RatingsRevision::Current();
         Entry* entry = &_farEntry;
         if (const std::size_t slot = PlayerIdSlot(playerId); slot < kReach) {
@@ -70,14 +77,11 @@ private:
                 _entries.resize(slot + 1);
             }
             entry = &_entries[slot];
-            if (entry->revision == revision && entry->player == player && entry->pitching == pitching) {
+            if (entry->revision == revision && entry->pitching == pitching) {
                 return *entry;
             }
         }
-        *entry = {.player = player,
-                  .pitching = pitching,
-                  .revision = revision,
-                  .naturalPitcher = player != nullptr && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())};
+        *entry = {.pitching = pitching, .revision = revision};
         return *entry;
     }
 
