@@ -263,7 +263,9 @@ void Animator::Advance(float seconds) {
     if (!Player() || _poser->IsHolding()) {
         return;
     }
-    BindNodes();
+    if (!_poser->IsAttachedTo(_player.get())) {
+        BindNodes();
+    }
     const float timeBefore = _player->Layers().front().Current().time;
     _player->Advance(seconds, _applyRootMotion);
     _poser->NextStep();
