@@ -1,13 +1,66 @@
 #include "game/match/match_link.h"
 
+#include <string>
+
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/time/clocks.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/records/team_side.h"
+#include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/ranked_match.h"
+#include "game/online/ranked_results.h"
 #include "game/online/rpc_manager.h"
 #include "game/online/state_sync_network_view.h"
 
 namespace game {
+namespace {
+
+/// What the booking of a ranked result reads of the match: the configuration's opponent and each side's totals.
+class MatchOfTheRankedResult final : public RankedMatch {
+public:
+    int OpponentSkillRating() const override {
+        return GlobalData::IsValid() ? GameSetup::Current().OpponentSkillRating() : 0;
+    }
+
+    void SetOpponentSkillRating(int rating) const override {
+        if (GlobalData::IsValid()) {
+            GameSetup::Current().SetOpponentSkillRating(rating);
+        }
+    }
+
+    std::string OpponentGamerTag() const override {
+        return GlobalData::IsValid() ? GameSetup::Current().OpponentGamerTag : std::string();
+    }
+
+    void AddLines(RankedResult& result, bool isLocalHome) const override {
+        if (!BallGameModel::IsValid()) {
+            return;
+        }
+        const BallGameModel& match = *BallGameModel::Instance();
+        const auto lineOf = [&match](TeamSide side) {
+            const BattingResults batting = match.GetLineup(side)->GetTotalBattingResults();
+            const PitchingResults pitching = match.GetLineup(side)->GetTotalPitchingResults();
+            return RankedResult::Line{.atBats = batting.AtBats(),
+                                      .hits = batting.Hits(),
+                                      .doubles = batting.Doubles(),
+                                      .triples = batting.Triples(),
+                                      .homeRuns = batting.Homeruns(),
+                                      .strikeouts = pitching.StrikeOuts(),
+                                      .outs = pitching.Outs(),
+                                      .earnedRuns = pitching.EarnedRuns()};
+        };
+        result.own = lineOf(isLocalHome ? TeamSide::Home : TeamSide::Away);
+        result.theirs = lineOf(isLocalHome ? TeamSide::Away : TeamSide::Home);
+    }
+};
+
+const MatchOfTheRankedResult g_matchOfTheRankedResult;
+[[maybe_unused]] const bool kMatchOfTheRankedResultInstalled = (RankedMatch::Install(&g_matchOfTheRankedResult), true);
+
+}  // namespace
 
 bool MatchLink::IsConnected() {
     return MultiplayerManager::IsConnected();

@@ -1,27 +1,37 @@
 // The multiplayer manager's link: which end of it this device holds, whether the match is ranked, the game's version
-// that it tells the peer, and the ending of every connection. They read only the network, the connections and the
-// records, so the match, the screens and the session may each call them; the views of the match, the camera and the
-// sound, which the session gave their ids, are let go through the views that it installs (SessionViews).
+// that it tells the peer, the booking of a ranked result and the ending of every connection. They read only the
+// network, the connections and the records, so the match, the screens and the session may each call them; what a
+// ranked result reads of the match comes through what the match installs (RankedMatch), and the views of the match,
+// the camera and the sound, which the session gave their ids, are let go through the views that it installs
+// (SessionViews).
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/settings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/ranked_match.h"
+#include "game/online/ranked_results.h"
 #include "game/online/session_views.h"
+#include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/save/session.h"
+#include "game/save/user.h"
 
 namespace game {
 namespace {
 
 // Installed from a static initialiser in another file, so it must be set before any of them runs.
 constinit const SessionViews* g_sessionViews = nullptr;
+constinit const RankedMatch* g_rankedMatch = nullptr;
 
 }  // namespace
 
@@ -31,6 +41,14 @@ void SessionViews::Install(const SessionViews* views) {
 
 const SessionViews* SessionViews::Installed() {
     return g_sessionViews;
+}
+
+void RankedMatch::Install(const RankedMatch* match) {
+    g_rankedMatch = match;
+}
+
+const RankedMatch* RankedMatch::Installed() {
+    return g_rankedMatch;
 }
 
 bool MultiplayerManager::IsHost() {
@@ -54,6 +72,41 @@ bool MultiplayerManager::IsRankedGame() {
 
 int MultiplayerManager::GameVersion() {
     return GlobalData::IsValid() ? GlobalData::Instance()->GameVersion() : 0;
+}
+
+void MultiplayerManager::BookRankedResult(bool isLocalHome, int homeRuns, int awayRuns) {
+    if (!IsRankedGame()) {
+        return;
+    }
+    const RankedMatch* const match = RankedMatch::Installed();
+    const int own = static_cast<int>(MainPlayerSR);
+    const int told = match != nullptr ? match->OpponentSkillRating() : 0;
+    const int opponent = told > 0 ? told : SkillRatingCalculator::kInitialSR;
+    int home = isLocalHome ? own : opponent;
+    int away = isLocalHome ? opponent : own;
+    Ranking::UpdateSkillRatings(home, away, homeRuns, awayRuns, SkillRatingCalculator::K);
+    home = std::max(home, SkillRatingCalculator::kMinSR);
+    away = std::max(away, SkillRatingCalculator::kMinSR);
+    MainPlayerSR = static_cast<unsigned>(isLocalHome ? home : away);
+    const int opponentNow = isLocalHome ? away : home;
+    if (match != nullptr) {
+        match->SetOpponentSkillRating(opponentNow);
+    }
+    engine::Global<engine::Settings>().SetInt(kSkillRatingSetting, static_cast<int>(MainPlayerSR));
+    // The leaderboards show the games kept here, as no service keeps them.
+    const User* player = GlobalData::IsValid() ? Session::Current().MainUser() : nullptr;
+    RankedResult result{.player = player != nullptr && player->Profile() ? player->Profile()->Name() : std::string(),
+                        .opponent = match != nullptr ? match->OpponentGamerTag() : std::string(),
+                        .runsFor = isLocalHome ? homeRuns : awayRuns,
+                        .runsAgainst = isLocalHome ? awayRuns : homeRuns,
+                        .rating = static_cast<int>(MainPlayerSR),
+                        .opponentRating = opponentNow};
+    if (match != nullptr) {
+        match->AddLines(result, isLocalHome);
+    }
+    RankedResult::Keep(result);
+    framework::Log::Network("Ranked result {0}-{1}: this player is rated {2}, the opponent {3}", homeRuns, awayRuns,
+                            MainPlayerSR, opponentNow);
 }
 
 void MultiplayerManager::StartDestroyConnection() {

@@ -1,6 +1,7 @@
 // The multiplayer manager's session: hosting, joining and leaving a match between two devices, and the popups, roster
 // updates, loading icon and results that these lead to on the screens. It installs the views that the manager lets go
-// as its link ends; the link's questions and its end stand with the peer (online/multiplayer_manager_link.cpp).
+// as its link ends; the link's questions, its end and the booking of a ranked result stand with the peer
+// (online/multiplayer_manager_link.cpp).
 
 #include <algorithm>
 
@@ -21,7 +22,6 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/ranked_results.h"
 #include "game/online/session_views.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
@@ -297,54 +297,6 @@ void MultiplayerManager::RPC_CompareVersions(int gameVersion, int rosterVersion)
         return;
     }
     FinishConnecting();
-}
-
-void MultiplayerManager::BookRankedResult(bool isLocalHome, int homeRuns, int awayRuns) {
-    if (!IsRankedGame()) {
-        return;
-    }
-    const int own = static_cast<int>(MainPlayerSR);
-    const int told = GlobalData::IsValid() ? GameSetup::Current().OpponentSkillRating() : 0;
-    const int opponent = told > 0 ? told : SkillRatingCalculator::kInitialSR;
-    int home = isLocalHome ? own : opponent;
-    int away = isLocalHome ? opponent : own;
-    Ranking::UpdateSkillRatings(home, away, homeRuns, awayRuns, SkillRatingCalculator::K);
-    home = std::max(home, SkillRatingCalculator::kMinSR);
-    away = std::max(away, SkillRatingCalculator::kMinSR);
-    MainPlayerSR = static_cast<unsigned>(isLocalHome ? home : away);
-    const int opponentNow = isLocalHome ? away : home;
-    if (GlobalData::IsValid()) {
-        GameSetup::Current().SetOpponentSkillRating(opponentNow);
-    }
-    engine::Global<engine::Settings>().SetInt(kSkillRatingSetting, static_cast<int>(MainPlayerSR));
-    // The leaderboards show the games kept here, as no service keeps them.
-    const User* player = GlobalData::IsValid() ? Session::Current().MainUser() : nullptr;
-    RankedResult result{.player = player != nullptr && player->Profile() ? player->Profile()->Name() : std::string(),
-                        .opponent = GlobalData::IsValid() ? GameSetup::Current().OpponentGamerTag : std::string(),
-                        .runsFor = isLocalHome ? homeRuns : awayRuns,
-                        .runsAgainst = isLocalHome ? awayRuns : homeRuns,
-                        .rating = static_cast<int>(MainPlayerSR),
-                        .opponentRating = opponentNow};
-    if (BallGameModel::IsValid()) {
-        const BallGameModel& match = *BallGameModel::Instance();
-        const auto lineOf = [&match](TeamSide side) {
-            const BattingResults batting = match.GetLineup(side)->GetTotalBattingResults();
-            const PitchingResults pitching = match.GetLineup(side)->GetTotalPitchingResults();
-            return RankedResult::Line{.atBats = batting.AtBats(),
-                                      .hits = batting.Hits(),
-                                      .doubles = batting.Doubles(),
-                                      .triples = batting.Triples(),
-                                      .homeRuns = batting.Homeruns(),
-                                      .strikeouts = pitching.StrikeOuts(),
-                                      .outs = pitching.Outs(),
-                                      .earnedRuns = pitching.EarnedRuns()};
-        };
-        result.own = lineOf(isLocalHome ? TeamSide::Home : TeamSide::Away);
-        result.theirs = lineOf(isLocalHome ? TeamSide::Away : TeamSide::Home);
-    }
-    RankedResult::Keep(result);
-    framework::Log::Network("Ranked result {0}-{1}: this player is rated {2}, the opponent {3}", homeRuns, awayRuns,
-                            MainPlayerSR, opponentNow);
 }
 
 void MultiplayerManager::RPC_SetOpponentSkillRating(int rating) {
