@@ -111,8 +111,12 @@ void Vozazezi::OnDestroy() {
     }
 }
 
+void Vozazezi::SetMatch(BallGameModel& match) {
+    _match = &match;
+}
+
 void Vozazezi::Init(IExecute& executer) {
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     _executer = &executer;
     _subscriptions.Add(executer.OnLogic, this, &Vozazezi::Execute);
     InitDisplay();
@@ -138,7 +142,7 @@ void Vozazezi::Dispose() {
 }
 
 void Vozazezi::Execute(float deltaTime) {
-    const BallGameModel& model = *BallGameModel::Instance();
+    const BallGameModel& model = Match();
     if (model.IsGameOver()) {
         // The observer still follows the last streamed positions while the closing scenes between innings run.
         const bool isBetweenInnings =
@@ -190,7 +194,7 @@ void Vozazezi::SetCurrentState(BallState state) {
 }
 
 bool Vozazezi::IsReadyToEndPlay() const {
-    return !IsPitched() && (IsCaught() || BallGameModel::Instance()->IsBallDead() || (IsThrown() && IsMultiplayer()));
+    return !IsPitched() && (IsCaught() || Match().IsBallDead() || (IsThrown() && IsMultiplayer()));
 }
 
 void Vozazezi::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
@@ -199,7 +203,7 @@ void Vozazezi::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
         return;
     }
     GetNode().SetParent(nullptr);
-    SetOwner(BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher).Get());
+    SetOwner(Match().GetFielder(eDefensePosition::ke_Pitcher).Get());
     _stateMachine->Reset();
     SetCurrentState(BallState::None);
     SetTrajectory(nullptr);
@@ -222,7 +226,7 @@ void Vozazezi::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
 }
 
 void Vozazezi::OnPauseChanged(bool pause, bool /*comeFromPauseMenu*/) {
-    BallSounds::Pause(pause, BallGameModel::IsValid() && BallGameModel::Instance()->IsBallHomeRun());
+    BallSounds::Pause(pause, _match && _match->IsBallHomeRun());
 }
 
 void Vozazezi::UpdateFenceStatus() {
@@ -236,8 +240,7 @@ void Vozazezi::UpdateFenceStatus() {
         return;
     }
     // In a practice a ball hit out on the fly is no home run, and nobody can fetch it either.
-    const bool isLostInPractice =
-        IsHit() && Presentation::IsInGameplayTutorial() && !BallGameModel::Instance()->IsBallDead();
+    const bool isLostInPractice = IsHit() && Presentation::IsInGameplayTutorial() && !Match().IsBallDead();
     // Any throw lost among the seats ends the play, the pitcher's own pick-off throw too, which nobody caught first.
     if (_wasThrown || isLostInPractice) {
         StartRoutine(EndPlayAfter(kLostBallSeconds));
@@ -247,10 +250,10 @@ void Vozazezi::UpdateFenceStatus() {
 engine::Routine Vozazezi::EndPlayAfter(float seconds) {
     co_await engine::Seconds(seconds);
     // The next play may have begun by now.
-    if (BallGameModel::Instance()->PlayActive() && _outside) {
+    if (Match().PlayActive() && _outside) {
         // Left where they last touched a bag, a man on his way home and the man behind him would share third.
-        BallGameModel::Instance()->OnBallLostAmongTheSeats.Raise();
-        BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
+        Match().OnBallLostAmongTheSeats.Raise();
+        Match().SetGameInProgressForceEndPlay(true);
     }
 }
 
@@ -275,8 +278,8 @@ void Vozazezi::Pitch(float rubberRatio) {
 }
 
 void Vozazezi::InitiatePitchingVelocity() {
-    const float height = static_cast<float>(BallGameModel::Instance()->GetCurrentBatter()->Height()) /
-                         kStandardHeightInches * _targetBallHeight;
+    const float height =
+        static_cast<float>(Match().GetCurrentBatter()->Height()) / kStandardHeightInches * _targetBallHeight;
     const engine::Vec3 aim = WithY(ToVector3XZ(BallController::GetTargetForRubberRatio(_pitchRubberRatio)), height);
     _pitchReleasePoint = GetPosition();
     _pitchVelocity = engine::Normalized(aim - _pitchReleasePoint) * _pitchData->Speed;
@@ -296,7 +299,7 @@ bool Vozazezi::Hittable() const {
 }
 
 engine::Vec3 Vozazezi::PitchRight() const {
-    return BallGameModel::Instance()->StrikeZoneCollider()->GetNode().Right();
+    return Match().StrikeZoneCollider()->GetNode().Right();
 }
 
 bool Vozazezi::CurvesTowardPitcherGlove(float lateralDirection) const {

@@ -34,6 +34,7 @@ class Node;
 namespace game {
 
 class BallConstants;
+class BallGameModel;
 struct CatchData;
 class Fielder;
 struct PitchData;
@@ -68,6 +69,10 @@ public:
     engine::Event<> InterruptBounceEventCallback;
     engine::Event<> OnPitchDataChange;
 
+    /// The match takes the ball as soon as it is made; it and its states read that match from then on.
+    void SetMatch(BallGameModel& match);
+    /// The match that made it; throws before the match has taken it.
+    BallGameModel& Match() const { return *_match; }
     void Init(IExecute& executer);
     void Dispose();
     void SendEvent(eEvents event);
@@ -378,6 +383,7 @@ private:
     VozazeziWobble _wobbleEffect;
     std::unique_ptr<VozazeziBounceDetector> _bounceDetector;
     engine::Ref<VozazeziStateMachine> _stateMachine;
+    engine::Ref<BallGameModel> _match;
     engine::Ref<IExecute> _executer;
     /// The handlers of the match and of the executer, from Init to Dispose.
     engine::Subscriptions _subscriptions;

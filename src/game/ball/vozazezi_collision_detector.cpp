@@ -30,7 +30,7 @@ void VozazeziCollisionDetector::OnCollisionEnter(const engine::Collision& collis
     const engine::Vec3 velocity = ball->Velocity();
     BallSounds::PlayGroundBounce(engine::Length(velocity));
 
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = ball->Match();
     restitutionH = model.BallPhysicsContext()->GetHRestitutionBySurfaceType(surfaceType);
     restitutionV = model.BallPhysicsContext()->GetVRestitutionBySurfaceType(surfaceType);
     const bool wasOnTheFly =

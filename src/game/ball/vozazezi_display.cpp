@@ -131,9 +131,8 @@ void Vozazezi::UpdateIndicator() {
             ComputeStaticIndicator();
         }
         const bool isReady = IsHit() && _catchCount == 0 && (!isStatic || _staticIndicatorSetForBestCatcher);
-        SetIndicatorAvailable(
-            isReady && !(BallGameModel::Instance()->IsBallFoul() && BallGameModel::Instance()->HasBallTouchedGround),
-            mode != eBallHeightIndicator::Off);
+        SetIndicatorAvailable(isReady && !(Match().IsBallFoul() && Match().HasBallTouchedGround),
+                              mode != eBallHeightIndicator::Off);
     }
     if (!_isIndicatorAvailable) {
         return;
@@ -154,7 +153,7 @@ void Vozazezi::SetIndicatorAvailable(bool available, bool visible) {
 }
 
 void Vozazezi::ComputeStaticIndicator() {
-    if (!BallGameModel::Instance()->BestCatcher() || !_trajectory) {
+    if (!Match().BestCatcher() || !_trajectory) {
         return;
     }
     _staticIndicatorSetForBestCatcher = true;

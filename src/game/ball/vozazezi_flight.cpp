@@ -54,8 +54,7 @@ void Vozazezi::SetTrajectory(std::shared_ptr<const VozazeziTrajectory> trajector
 
 void Vozazezi::CreateNewTrajectory(TrajectoryLaunch launch) {
     launch.wasHit = IsHit();
-    SetTrajectory(std::make_shared<VozazeziTrajectory>(launch, *_constants,
-                                                       BallGameModel::Instance()->fenceCollisionSystem.Get()));
+    SetTrajectory(std::make_shared<VozazeziTrajectory>(launch, *_constants, Match().fenceCollisionSystem.Get()));
 }
 
 void Vozazezi::AnnounceNewPath() {
@@ -124,7 +123,7 @@ void Vozazezi::Hit(engine::Vec3 velocity, engine::Vec3 offsetVelocity, eHitType 
     }
     _bounceDetector->Reset();
     AnnounceNewPath();
-    BallGameModel::Instance()->DispatchBallHit(hitType, hitQuality, _isCloseToFoulPole);
+    Match().DispatchBallHit(hitType, hitQuality, _isCloseToFoulPole);
 }
 
 void Vozazezi::OnBallDead(eDeadBallType deadBallType) {
@@ -135,8 +134,7 @@ void Vozazezi::OnBallDead(eDeadBallType deadBallType) {
 }
 
 void Vozazezi::OnHitBatter() {
-    const engine::Vec2 toBatter =
-        engine::Normalized(BallGameModel::Instance()->CurrentBatterFigure()->GetXZPosition() - GetXZPosition());
+    const engine::Vec2 toBatter = engine::Normalized(Match().CurrentBatterFigure()->GetXZPosition() - GetXZPosition());
     CreateNewTrajectory({.position = GetPosition(),
                          .velocity = ToVector3XZ(toBatter) * _hitByPitchBounceSpeed,
                          .startTime = SimulationManager::Instance()->CurrentPlayTime(),
@@ -152,7 +150,7 @@ void Vozazezi::Throw(engine::Vec3 origin, engine::Vec3 velocity, engine::Vec3 ta
     SendServerToClientRPC("RPC_Throw", origin, velocity, startTime);
     SetCurrentState(BallState::Thrown);
     GetNode().SetParent(nullptr);
-    SetScale(BallGameModel::Instance()->FieldingMode());
+    SetScale(Match().FieldingMode());
     SetOwner(nullptr);
 
     TrajectoryLaunch launch{
@@ -172,10 +170,10 @@ void Vozazezi::Throw(engine::Vec3 origin, engine::Vec3 velocity, engine::Vec3 ta
 void Vozazezi::CheckOverThrowOutsideRange() {
     const engine::Vec2 pastTarget = ToVector2XZ(GetPosition() - _throwTarget);
     if (_catchData || engine::Dot(ToVector2XZ(Velocity()), pastTarget) <= 0.0f ||
-        engine::Length(pastTarget) <= BallGameModel::Instance()->FielderConstants()->OverthrowCheckRadius()) {
+        engine::Length(pastTarget) <= Match().FielderConstants()->OverthrowCheckRadius()) {
         return;
     }
-    BallGameModel::Instance()->DispatchThrownBallMissedTarget(_throwLocation);
+    Match().DispatchThrownBallMissedTarget(_throwLocation);
     _hasMissedThrowTarget = true;
     _wasOverThrown = false;
 }

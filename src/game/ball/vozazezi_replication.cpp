@@ -26,7 +26,7 @@ constexpr float kInterpolationPace = 0.94f;
 }  // namespace
 
 bool Vozazezi::IsNetworkObserver() const {
-    return BallGameModel::IsValid() && BallGameModel::Instance()->IsNetworkObserver();
+    return _match && _match->IsNetworkObserver();
 }
 
 bool Vozazezi::IsMultiplayer() const {

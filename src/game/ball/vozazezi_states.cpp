@@ -124,7 +124,7 @@ bool VozazeziStateFollowTrajectory::In() {
     Vozazezi& ball = Ball();
     ball.BallSpinner().Reset();
     if (ball.IsHit()) {
-        _infieldFlyCall = _infieldFlyDetector->InfieldFlyRuleApplies(*BallGameModel::Instance()) ? Maybe : Never;
+        _infieldFlyCall = _infieldFlyDetector->InfieldFlyRuleApplies(Match()) ? Maybe : Never;
     }
     if (ball.Trajectory()) {
         _previousTime = ball.Trajectory()->StartTime();
@@ -159,7 +159,7 @@ void VozazeziStateFollowTrajectory::Step() {
 
 void VozazeziStateFollowTrajectory::CheckInfieldFly() {
     using enum InfieldFlyDetector::eInfieldFlyCall;
-    BallGameModel& model = *BallGameModel::Instance();
+    BallGameModel& model = Match();
     if (_infieldFlyCall != Maybe || !Ball().IsHit() || model.IsBallDead() || model.IsFoulTipOrPossibleFoulTip()) {
         return;
     }
@@ -171,7 +171,7 @@ void VozazeziStateFollowTrajectory::CheckInfieldFly() {
 
 bool VozazeziStatePitched::In() {
     Vozazezi& ball = Ball();
-    _batter = BallGameModel::Instance()->CurrentBatterFigure();
+    _batter = Match().CurrentBatterFigure();
     _lastLateralSpeed = 0.0f;
     _lastDownwardSpeed = 0.0f;
     _ballTimeDropCounter = 0.0f;

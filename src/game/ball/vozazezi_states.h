@@ -46,6 +46,8 @@ public:
 
 protected:
     Vozazezi& Ball() const { return *GetComponent<Vozazezi>(); }
+    /// The ball's match.
+    BallGameModel& Match() const { return Ball().Match(); }
     virtual void Step() {}
 };
 

@@ -79,7 +79,7 @@ void Vozazezi::ApplyStreamedOwner(int position, int hand) {
     if (position >= engine::ToInt(eDefensePosition::ke_Count) || hand < 0 || hand > static_cast<int>(Hand::None)) {
         throw std::out_of_range("The streamed holder of the ball does not exist");
     }
-    SetOwner(BallGameModel::Instance()->GetFielder(static_cast<eDefensePosition>(position)).Get());
+    SetOwner(Match().GetFielder(static_cast<eDefensePosition>(position)).Get());
     const auto streamedHand = static_cast<Hand>(hand);
     if (!_owner || _owner->attachedHand == streamedHand) {
         return;
@@ -108,7 +108,7 @@ bool VozazeziBounceDetector::CanStillBeCaught(const VozazeziTrajectory& path, fl
 }
 
 std::optional<Vozazezi::PlannedCatch> Vozazezi::BestCatchBefore(float time) const {
-    const engine::Ref<Fielder> catcher = BallGameModel::Instance()->BestCatcher();
+    const engine::Ref<Fielder> catcher = Match().BestCatcher();
     const auto best =
         catcher && catcher->HasCatches() ? catcher->BestCatchNotOfType(eCatchType::FlyballGlide) : nullptr;
     if (!best || best->IntentionalMiss || !(catcher->BestCatchTime() < time)) {
@@ -134,13 +134,13 @@ void Vozazezi::DetectFoulTip(const Fielder* ballCatcher) {
         return;
     }
     _isFoulTip = true;
-    BallGameModel::Instance()->DispatchFoulTip();
+    Match().DispatchFoulTip();
 }
 
 // The pitcher.
 
 engine::Vec3 Vozazezi::PitcherPosition() const {
-    return BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher)->GetPosition();
+    return Match().GetFielder(eDefensePosition::ke_Pitcher)->GetPosition();
 }
 
 }  // namespace game

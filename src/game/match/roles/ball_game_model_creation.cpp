@@ -150,6 +150,7 @@ engine::Routine BallGameModel::AssignObjects(Request request) {
         AssignRunners(*request);
     }
     for (game::Vozazezi* ball : Created<game::Vozazezi>(*request)) {
+        ball->SetMatch(*this);
         _vozazezi = ball;
     }
 
