@@ -54,6 +54,23 @@ private:
     std::filesystem::path _home;
 };
 
+/// The game booted with the developers' configuration file in its working folder.
+class ConfiguredBoot : public DevelopersConfiguration, public ScenarioTest {};
+
+TEST_F(ConfiguredBoot, TheScreensSayThatTheFileIsInUseWithItsSoundAndDebugMenu) {
+    Boot();
+    const auto notice = [] {
+        for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+            if (label->Text().starts_with("Using Configuration File\n")) {
+                return label->Text();
+            }
+        }
+        return std::string();
+    };
+    RunUntil([&] { return !notice().empty(); }, "the notice of the configuration file");
+    EXPECT_TRUE(notice().ends_with("\nAudio:Enabled\nDebug Menu:Available")) << notice();
+}
+
 /// The computer against itself in the whole game, with the developers' logs switched on.
 class DebugLogsOfAMatch : public DevelopersConfiguration, public ScenarioTest {
 protected:

@@ -187,5 +187,23 @@ TEST_F(DebugPagesOfAMatch,
     EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu));
 }
 
+/// The same game in its menus.
+using DebugPagesOfTheMenus = DebugPagesOfAMatch;
+
+TEST_F(DebugPagesOfTheMenus, ThePeerAndTheTutorialsPutUpTheirPagesAndTheControlsTheirOwnWhileTheScreenIsOpen) {
+    probe::BootToMainMenu(*this);
+    for (const std::string_view title : {"Network", "Gameplay Onboarding", "UI Onboarding"}) {
+        EXPECT_EQ(TimesListed(title), 1) << title;
+    }
+    EXPECT_EQ(TimesListed("Controls"), 0);
+
+    probe::ClickNode(*this, "Options/Controls");
+    probe::WaitForScreen(*this, eGameFlowContext::eControlsContext);
+    EXPECT_EQ(TimesListed("Controls"), 1);
+    Press(engine::Key::Escape);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    EXPECT_EQ(TimesListed("Controls"), 0);
+}
+
 }  // namespace
 }  // namespace game

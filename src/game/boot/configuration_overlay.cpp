@@ -1,5 +1,5 @@
-// The member of the configuration's container that draws on the screens: the notice that a file is in use. It stands
-// with the start-up that shows it, so that the record stays beneath the screens.
+// The notice on the screens that a configuration file is in use. It stands with the start-up that shows it, which
+// installs it at start, so that the record stays beneath the screens.
 
 #include <fmt/format.h>
 
@@ -12,11 +12,23 @@
 
 namespace game {
 
-void ConfigurationFileContainer::ShowOverlay() const {
-    const engine::Node* overlay = engine::Instantiate(*_overlayTemplate, &UIManager::Instance()->UIRoot()->GetNode());
-    overlay->GetComponentInChildren<engine::Label>()->SetText(
-        fmt::format("Using Configuration File\nRosterServerType:{}\nAudio:{}\nDebug Menu:{}", _config.RosterServerType,
-                    _config.disableAudio ? "Disabled" : "Enabled", _config.useDebug ? "Available" : "Unavailable"));
-}
+namespace {
+
+/// Puts the overlay over the interface's root, with the file's server, sound and debug menu.
+class ConfigurationNotice final : public ConfigurationFileContainer::Overlay {
+public:
+    void Show(const engine::Node& overlayTemplate, const ConfigurationFile& config) const override {
+        const engine::Node* overlay = engine::Instantiate(overlayTemplate, &UIManager::Instance()->UIRoot()->GetNode());
+        overlay->GetComponentInChildren<engine::Label>()->SetText(fmt::format(
+            "Using Configuration File\nRosterServerType:{}\nAudio:{}\nDebug Menu:{}", config.RosterServerType,
+            config.disableAudio ? "Disabled" : "Enabled", config.useDebug ? "Available" : "Unavailable"));
+    }
+};
+
+constinit ConfigurationNotice g_configurationNotice;
+[[maybe_unused]] const bool kConfigurationNoticeInstalled =
+    (ConfigurationFileContainer::Install(&g_configurationNotice), true);
+
+}  // namespace
 
 }  // namespace game

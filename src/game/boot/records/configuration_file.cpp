@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr const char* kConfigurationRoot = "ConfigurationFile";
+constinit const ConfigurationFileContainer::Overlay* g_overlay = nullptr;
 
 template <class T>
 bool SetIfOfType(const engine::BoundField& field, const std::string& text, std::optional<T> value) {
@@ -184,6 +185,16 @@ ConfigurationFile ConfigurationFile::Create(const ConfigurationFile& configFileT
 
 void ConfigurationFile::Delete() {
     engine::RemoveFile(_fileName);
+}
+
+void ConfigurationFileContainer::Install(const Overlay* overlay) {
+    g_overlay = overlay;
+}
+
+void ConfigurationFileContainer::ShowOverlay() const {
+    if (g_overlay != nullptr) {
+        g_overlay->Show(*_overlayTemplate, _config);
+    }
 }
 
 void ConfigurationFileContainer::Initialize() {

@@ -124,16 +124,26 @@ public:
     ConfigurationFile Config;
 };
 
-/// Chooses the record for the run, and tells the tester on screen when it comes from a file.
+/// Chooses the record for the run, and tells the tester on screen when it comes from a file. The notice is drawn by
+/// the start-up, which knows the screens: it installs its `Overlay` at start (boot/configuration_overlay.cpp).
 class ConfigurationFileContainer : public engine::Component {
     ENGINE_DESCRIBED(ConfigurationFileContainer);
 
 public:
+    /// Puts the notice that a file is in use over the screens.
+    class Overlay {
+    public:
+        virtual ~Overlay() = default;
+        virtual void Show(const engine::Node& overlayTemplate, const ConfigurationFile& config) const = 0;
+    };
+
+    static void Install(const Overlay* overlay);
+
     void Initialize();
     const ConfigurationFile& Config() const { return _config; }
 
 private:
-    /// Defined with the start-up (boot/configuration_overlay.cpp), since it draws on the screens.
+    /// Shows the installed overlay; without one, nothing shows.
     void ShowOverlay() const;
 
     std::shared_ptr<EmbeddedConfigFile> _embedded;

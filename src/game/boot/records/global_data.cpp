@@ -12,6 +12,8 @@ struct GlobalDataStatics {
     engine::Event<bool> onConstrainedModeChanged;
 };
 
+constinit const GlobalData::DebugPages* g_debugPages = nullptr;
+
 }  // namespace
 
 BuildPlatform& GlobalData::Platform() {
@@ -45,6 +47,28 @@ void GlobalData::ClearAutoFranchiseTimer() {
 
 bool GlobalData::CheckConfigShouldSkipIntro() const {
     return CheckConfigSkipToTeamSelect() || CheckConfigSkipToHomeRunDerby() || CheckConfigPostToSmokeTestServer();
+}
+
+void GlobalData::InstallDebugPages(const DebugPages* pages) {
+    g_debugPages = pages;
+}
+
+void GlobalData::CreateNetworkDebugMenu() {
+    if (!_networkPage && g_debugPages != nullptr) {
+        _networkPage = g_debugPages->Network();
+    }
+}
+
+void GlobalData::CreateOnboardingDebugMenu() {
+    if (g_debugPages != nullptr) {
+        g_debugPages->Onboarding();
+    }
+}
+
+void GlobalData::CreateUIOnboardingDebugMenu() {
+    if (g_debugPages != nullptr) {
+        g_debugPages->UIOnboarding();
+    }
 }
 
 }  // namespace game

@@ -33,7 +33,8 @@ ENGINE_ENUM(eGamePhase, BOOT_FLOW, IN_MENUS, LOADING_SCREEN, IN_GAME);
 /// floor they ask: the description and the steps of its life with the boot flow (boot/global_data_start.cpp), the debug
 /// pages with the tools (debug/pages/global_data_pages.cpp), the invitations with the peer
 /// (online/global_data_invites.cpp), the match configuration and the switches that follow its mode with the match
-/// (match/setup/global_data_match.cpp), the season's settings with the season (season/global_data_mode_settings.cpp).
+/// (match/setup/global_data_match.cpp), the settings that follow the mode on the records floor
+/// (season/records/global_data_mode_settings.cpp).
 class GlobalData : public framework::ManagerSingleton<GlobalData> {
     ENGINE_DESCRIBED(GlobalData);
 
@@ -165,6 +166,21 @@ public:
     void ResetConsoleBBootInviteInformation() {}
 
     // For the debug pages.
+    /// The pages that the peer and the tutorials ask for as they start, which the debug tools put up: they install
+    /// their `DebugPages` at start (debug/pages/global_data_pages.cpp).
+    class DebugPages {
+    public:
+        virtual ~DebugPages() = default;
+        /// The page "Network" over the multiplayer manager, if there is one; null, and nothing added, otherwise.
+        virtual std::shared_ptr<debug::Page> Network() const = 0;
+        /// The page "Gameplay Onboarding" over the tutorials' manager, if there is one.
+        virtual void Onboarding() const = 0;
+        /// The page "UI Onboarding" over the menus' tutorials, if there are any.
+        virtual void UIOnboarding() const = 0;
+    };
+
+    static void InstallDebugPages(const DebugPages* pages);
+
     void CreateOnboardingDebugMenu();
     /// With the debug flag, the debug menu's pages over the global data object and the console.
     void CreateConsoleToGUIDebugMenu();

@@ -1,6 +1,7 @@
 // The members of the global data that serve the developers' tools: the console, the frame-rate display, the debug
-// pages over the global data, the tutorials and the network, and the pages' actions. They stand with the tools, so that
-// the record itself stays on the records floor.
+// pages over the global data, and the pages' actions; and the pages over the tutorials and the network, which the
+// tools install at start for the global data to put up. They stand with the tools, so that the record itself stays on
+// the records floor.
 
 #include <memory>
 
@@ -20,6 +21,37 @@
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 
 namespace game {
+
+namespace {
+
+/// Puts up the pages over the peer and the tutorials, each while its object lives.
+class PeerAndTutorialPages final : public GlobalData::DebugPages {
+public:
+    std::shared_ptr<debug::Page> Network() const override {
+        if (!MultiplayerManager::IsValid()) {
+            return nullptr;
+        }
+        return debug::AddPageWhileAlive("Network", *MultiplayerManager::Instance());
+    }
+
+    void Onboarding() const override {
+        if (OnboardingManager::IsValid()) {
+            debug::AddPageWhileAlive("Gameplay Onboarding", *OnboardingManager::Instance());
+        }
+    }
+
+    void UIOnboarding() const override {
+        if (UIOnboardingManager::IsValid()) {
+            debug::AddPageWhileAlive("UI Onboarding", *UIOnboardingManager::Instance());
+        }
+    }
+};
+
+constinit PeerAndTutorialPages g_peerAndTutorialPages;
+[[maybe_unused]] const bool kPeerAndTutorialPagesInstalled =
+    (GlobalData::InstallDebugPages(&g_peerAndTutorialPages), true);
+
+}  // namespace
 
 void GlobalData::StartDebugTools(bool showFPS) {
     if (!debug::ConsoleToGUI::IsValid()) {
@@ -57,28 +89,10 @@ void GlobalData::AddDebugPages() {
     CreateNetworkDebugMenu();
 }
 
-void GlobalData::CreateNetworkDebugMenu() {
-    if (!_networkPage && MultiplayerManager::IsValid()) {
-        _networkPage = debug::AddPageWhileAlive("Network", *MultiplayerManager::Instance());
-    }
-}
-
 void GlobalData::CreateConsoleToGUIDebugMenu() {
     if (_useDebug && debug::DebugMenu::IsValid() && debug::ConsoleToGUI::IsValid()) {
         debug::DebugMenu::Instance()->Add(
             std::make_shared<debug::ObjectPage>("Console Overlay", *debug::ConsoleToGUI::Instance()));
-    }
-}
-
-void GlobalData::CreateOnboardingDebugMenu() {
-    if (OnboardingManager::IsValid()) {
-        debug::AddPageWhileAlive("Gameplay Onboarding", *OnboardingManager::Instance());
-    }
-}
-
-void GlobalData::CreateUIOnboardingDebugMenu() {
-    if (UIOnboardingManager::IsValid()) {
-        debug::AddPageWhileAlive("UI Onboarding", *UIOnboardingManager::Instance());
     }
 }
 
