@@ -18,6 +18,10 @@ Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() = default;
 
+void Node::SetTag(std::string tag) {
+    World::Get().Retag(*this, std::move(tag));
+}
+
 void Node::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         LogError("\"{}\" cannot be put on layer {}", Path(), layer);

@@ -45,7 +45,7 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     /// 0 to 31.
     int Layer() const { return _layer; }
     void SetLayer(int layer);

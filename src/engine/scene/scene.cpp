@@ -24,6 +24,49 @@ Node* SearchActive(const std::vector<Node*>& nodes, const Visit& visit) {
     return nullptr;
 }
 
+/// Whether the search of the hierarchy reaches the node: it and every node above it are active, up to a root of a
+/// scene.
+bool IsReached(const Node& node) {
+    const Node* above = &node;
+    for (; above->Parent() != nullptr; above = above->Parent()) {
+        if (!above->IsActiveInHierarchy()) {
+            return false;
+        }
+    }
+    return above->IsActiveInHierarchy() && !above->IsPrototype();
+}
+
+/// Where the search of the hierarchy meets a node that it reaches: the places of the node's root among the roots and
+/// of each node below it among its siblings, from the top. A node met earlier has a place that sorts first.
+std::vector<std::size_t> PlaceInHierarchy(const Node& node) {
+    std::vector<std::size_t> place;
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        const std::vector<Node*>& siblings = at->Parent() != nullptr ? at->Parent()->Children() : RootNodes();
+        place.push_back(static_cast<std::size_t>(std::ranges::find(siblings, at) - siblings.begin()));
+    }
+    std::ranges::reverse(place);
+    return place;
+}
+
+/// The nodes of the tag that the search reaches, in the order in which it meets them.
+std::vector<Node*> ReachedWithTag(std::string_view tag) {
+    std::vector<Node*> found;
+    for (Node* node : World::Get().Tagged(tag)) {
+        if (IsReached(*node)) {
+            found.push_back(node);
+        }
+    }
+    if (found.size() > 1) {
+        std::vector<std::pair<std::vector<std::size_t>, Node*>> placed;
+        for (Node* node : found) {
+            placed.emplace_back(PlaceInHierarchy(*node), node);
+        }
+        std::ranges::sort(placed);
+        std::ranges::transform(placed, found.begin(), [](const auto& entry) { return entry.second; });
+    }
+    return found;
+}
+
 void AddCounts(const std::vector<Node*>& nodes, ObjectCounts& counts) {
     for (const Node* node : nodes) {
         ++counts.nodes;
@@ -116,13 +159,21 @@ Node* FindNode(std::string_view nameOrPath) {
 }
 
 Node* FindWithTag(std::string_view tag) {
-    return SearchActive(RootNodes(), [tag](Node& node) { return node.Tag() == tag ? &node : nullptr; });
+    // Untagged nodes are in no list: every node that the search reaches bears the empty tag until it is given one.
+    if (tag.empty()) {
+        return SearchActive(RootNodes(), [](Node& node) { return node.Tag().empty() ? &node : nullptr; });
+    }
+    const std::vector<Node*> found = ReachedWithTag(tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Node*> FindAllWithTag(std::string_view tag) {
+    if (!tag.empty()) {
+        return ReachedWithTag(tag);
+    }
     std::vector<Node*> found;
     SearchActive(RootNodes(), [&](Node& node) -> Node* {
-        if (node.Tag() == tag) {
+        if (node.Tag().empty()) {
             found.push_back(&node);
         }
         return nullptr;

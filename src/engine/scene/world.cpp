@@ -84,7 +84,7 @@ Node* World::CloneTree(const Node& original, Node* parent,
                        std::vector<std::pair<const Trackable*, Trackable*>>& pairs) {
     Node* clone = NewNode(original._name, parent, _activeSceneId);
     pairs.emplace_back(&original, clone);
-    clone->_tag = original._tag;
+    Retag(*clone, original._tag);
     clone->_layer = original._layer;
     clone->_active = original._active;
     clone->SetLocalPose(original.LocalPosition(), original.LocalRotation(), original.LocalScale());
@@ -359,6 +359,26 @@ void World::DestroyNow(Node& node) {
     }
 }
 
+std::span<Node* const> World::Tagged(std::string_view tag) const {
+    const auto found = _tagged.find(tag);
+    return found != _tagged.end() ? std::span<Node* const>(found->second) : std::span<Node* const>();
+}
+
+void World::Retag(Node& node, std::string tag) {
+    if (tag == node._tag) {
+        return;
+    }
+    if (node.IsAlive()) {
+        if (!node._tag.empty()) {
+            std::erase(_tagged.find(node._tag)->second, &node);
+        }
+        if (!tag.empty()) {
+            _tagged[tag].push_back(&node);
+        }
+    }
+    node._tag = std::move(tag);
+}
+
 void World::Bury(Node& node) {
     for (Component* component : node._components) {
         component->Expire();
@@ -369,6 +389,9 @@ void World::Bury(Node& node) {
     }
     node._activeInHierarchy = false;
     node._poseSource = nullptr;
+    if (!node._tag.empty()) {
+        std::erase(_tagged.find(node._tag)->second, &node);
+    }
     node.Expire();
     _buriedNodes.emplace_back(&node);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     void NoteRearrangement(const Node& node);
 
     const std::vector<Node*>& Roots() const { return _roots; }
+    /// The living nodes that bear the tag, of scenes and templates alike, in no order. None for the empty tag.
+    std::span<Node* const> Tagged(std::string_view tag) const;
+    /// Gives the node its tag, for Node::SetTag.
+    void Retag(Node& node, std::string tag);
     std::vector<Node*>& SiblingsOf(const Node& node);
     static int SceneIdOf(const Node& node);
     int ActiveSceneId() const { return _activeSceneId; }
@@ -87,8 +92,16 @@ private:
     void FreeBuried();
     Node* CloneTree(const Node& original, Node* parent, std::vector<std::pair<const Trackable*, Trackable*>>& pairs);
 
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const { return std::hash<std::string_view>()(tag); }
+    };
+
     std::vector<Node*> _roots;
     std::vector<Node*> _prototypes;
+    /// The nodes of each tag, so that a search by tag looks at them alone and not at the whole hierarchy. A node
+    /// leaves its list when it is buried, and a dead node joins none.
+    std::unordered_map<std::string, std::vector<Node*>, TagHash, std::equal_to<>> _tagged;
     int _activeSceneId = 0;
     /// Enabled, and yet to start or to join the hook lists.
     std::vector<Ref<Component>> _arrivals;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
 #include "engine/core/lifetime/event.h"
 #include "support/engine_test.h"
 
@@ -437,6 +439,59 @@ TEST_F(Scene, ASearchFindsComponentsByBaseAndInterfaceWhateverClassesItMetBefore
         EXPECT_EQ(child->GetComponentInParent<TaggedBefore<3>>()->Tag(), 3);
         EXPECT_EQ(node->GetComponent<Untagged<39>>(), node->Components()[39]);
     }
+}
+
+/// A scene over content of the test's own, for a template.
+class SceneWithContent : public ContentTest {
+protected:
+    ~SceneWithContent() override { Stop(); }
+};
+
+TEST_F(SceneWithContent, ASearchByTagFindsTheActiveNodesThatBearItInTheOrderOfTheHierarchy) {
+    WriteResource("flag.json", R"({"type": "Template", "name": "Flag", "tag": "Mark"})");
+    const std::shared_ptr<Template> flag = LoadAsset<Template>("flag.json");
+    Node* home = CreateNode("home");
+    Node* away = CreateNode("away");
+    Node* second = CreateNode("second", home);
+    Node* first = CreateNode("first", home);
+    Node* deep = CreateNode("deep", CreateNode("stand", away));
+    // Tagged out of their order in the hierarchy, and one twice.
+    for (Node* node : {deep, second, away, first, second}) {
+        node->SetTag("Mark");
+    }
+    first->SetSiblingIndex(0);
+    const auto names = [](const std::vector<Node*>& nodes) {
+        std::vector<std::string> found;
+        for (const Node* node : nodes) {
+            found.push_back(node->Path());
+        }
+        return found;
+    };
+    EXPECT_THAT(names(FindAllWithTag("Mark")), ElementsAre("home/first", "home/second", "away", "away/stand/deep"))
+        << "the template's own node is no scene's";
+    EXPECT_EQ(FindWithTag("Mark"), first);
+
+    second->SetSiblingIndex(0);
+    home->SetActive(false);
+    EXPECT_THAT(names(FindAllWithTag("Mark")), ElementsAre("away", "away/stand/deep"));
+    home->SetActive(true);
+    EXPECT_THAT(names(FindAllWithTag("Mark")), ElementsAre("home/second", "home/first", "away", "away/stand/deep"));
+
+    first->SetTag("Other");
+    deep->SetParent(second);
+    Node* copy = flag->Instantiate(away);
+    EXPECT_EQ(copy->Tag(), "Mark");
+    EXPECT_THAT(names(FindAllWithTag("Mark")), ElementsAre("home/second", "home/second/deep", "away", "away/Flag"));
+    EXPECT_EQ(FindWithTag("Other"), first);
+
+    DestroyNow(second);
+    Destroy(away);
+    EXPECT_THAT(names(FindAllWithTag("Mark")), ElementsAre("away", "away/Flag")) << "until the end of the frame";
+    RunFrame();
+    EXPECT_TRUE(FindAllWithTag("Mark").empty());
+    EXPECT_EQ(FindWithTag("Mark"), nullptr);
+    EXPECT_EQ(FindWithTag("Other"), first);
+    EXPECT_THAT(names(FindAllWithTag("")), testing::Contains("home")) << "a node bears the empty tag until it has one";
 }
 
 }  // namespace
