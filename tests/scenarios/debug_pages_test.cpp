@@ -25,8 +25,8 @@ namespace game {
 namespace {
 
 /// Every page that a match puts into the debug menu.
-constexpr std::string_view kMatchPages[] = {"Ball game", "Camera",   "Replay",          "Metrics",
-                                            "Ball",      "Injuries", "Batting Practice"};
+constexpr std::string_view kMatchPages[] = {"Ball game", "Camera",   "Replay",           "Metrics",
+                                            "Ball",      "Injuries", "Batting Practice", "Hud"};
 /// "Home team wins" among the entries of the page "Ball game", counted from the first.
 constexpr int kHomeTeamWinsEntry = 14;
 

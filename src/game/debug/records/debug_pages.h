@@ -26,4 +26,17 @@ void RemovePage(std::shared_ptr<Page>& page);
 /// Hides the debug menu, if there is one.
 void HideMenu();
 
+/// What the debug menu does for the functions above. It installs itself at start (debug/pages/debug_pages.cpp), so
+/// that any module may put up a page without calling above its floor; until then they do nothing.
+class PageMenu {
+public:
+    virtual ~PageMenu() = default;
+    virtual std::shared_ptr<Page> AddWhileAlive(std::string title, ShownObject object,
+                                                engine::Ref<engine::Trackable> owner) const = 0;
+    virtual void Remove(const std::shared_ptr<Page>& page) const = 0;
+    virtual void Hide() const = 0;
+};
+
+void InstallPageMenu(const PageMenu* menu);
+
 }  // namespace game::debug
