@@ -75,11 +75,18 @@ if ! floor_check -f scripts/game_floors.awk scripts/game_floor_exceptions.txt <(
     echo "^ The game's modules keep to their floors; the exceptions in scripts/game_floor_exceptions.txt only shrink." >&2
     status=1
 fi
-# A member defined above its class's floor links a call up that no include shows.
+# A member, or a class's static data, defined above its class's floor links a call up that no include shows.
 if ! floor_check -f scripts/game_floor_definitions.awk scripts/game_floor_upward_definitions.txt \
     $(find src/game -name '*.h' -o -name '*.cpp' -o -name '*.inc' | sort); then
     echo "^ The game's members are defined on the floor of their class; those in" \
         "scripts/game_floor_upward_definitions.txt only shrink." >&2
+    status=1
+fi
+# So does a free function, or data, declared with one module and defined in a higher one's file.
+if ! floor_check -f scripts/game_floor_functions.awk scripts/game_floor_upward_functions.txt \
+    $(find src/game -name '*.h' -o -name '*.cpp' | sort); then
+    echo "^ The game's free functions are defined on the floor of the header that declares them; those in" \
+        "scripts/game_floor_upward_functions.txt only shrink." >&2
     status=1
 fi
 
@@ -121,6 +128,8 @@ if base=$(git merge-base HEAD main 2>/dev/null); then
     only_shrinks scripts/game_floor_exceptions.txt exceptions "keep the new include to the floors"
     only_shrinks scripts/game_floor_upward_definitions.txt "upward definitions" \
         "define the new member on the floor of its class"
+    only_shrinks scripts/game_floor_upward_functions.txt "upward functions" \
+        "define the new function on the floor of its header"
 fi
 
 if ((status == 0)); then

@@ -28,7 +28,13 @@ FNR == 1 {
 }
 
 /^[A-Za-z_~]/ && /::/ && /\(/ && !/^return[^A-Za-z0-9_]/ {
-    DefineMember()
+    DefineMember(0)
+}
+
+# A class's static data defined out of it: "TYPE SCOPE::CLASS::NAME" and its "= ...", "{...}", "[...]" or ";".
+/^[A-Za-z_][^=;{(]*[A-Za-z0-9_]::[A-Za-z_][A-Za-z0-9_]*[ \t]*(=|;|\{|\[)/ &&
+    !/^(return|using|namespace|typedef|static_assert|template|class|struct|union|enum)[^A-Za-z0-9_]/ {
+    DefineMember(1)
 }
 
 # A class or struct with a body; a declaration alone ("class Name;") names no module.
@@ -54,11 +60,15 @@ function DeclareClass(    line, name) {
     }
 }
 
-# A member defined out of its class: "TYPE SCOPE::CLASS::MEMBER(", with nothing before the name that ends a statement.
-function DefineMember(    line, head, at, name, parts, count, class_, member) {
+# A member defined out of its class: "TYPE SCOPE::CLASS::MEMBER(", with nothing before the name that ends a statement;
+# for data, the name ends where its value or its end begins.
+function DefineMember(data,    line, head, at, name, parts, count, class_, member) {
     line = $0
     at = index(line, "::operator")
-    if (at > 0) {
+    if (data) {
+        match(line, /[ \t]*(=|;|\{|\[)/)
+        head = substr(line, 1, RSTART - 1)
+    } else if (at > 0) {
         head = substr(line, 1, at - 1)
         member = "operator"
     } else {

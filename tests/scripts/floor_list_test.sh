@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The lists of the floors' exceptions and upward definitions only shrink: on a small repository with a main and a
-# branch, a branch that lists a new upward include or definition fails, even where it takes another line off; a branch
-# whose file moved keeps its line.
+# The lists of the floors' exceptions, upward definitions and upward functions only shrink: on a small repository with
+# a main and a branch, a branch that lists a new upward include, definition or function fails, even where it takes
+# another line off; a branch whose file moved keeps its line.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
@@ -14,15 +14,17 @@ git_() { git -C "$work" -c user.name=check -c user.email=check@localhost "$@" >/
 mkdir -p "$work/scripts" "$work/src/game/ball" "$work/src/game/ui" "$work/src/game/data" "$work/src/engine/core" \
     "$work/src/framework" "$work/src/utils" "$work/src/app" "$work/tools" "$work/tests"
 cp "$root/scripts/check_layers.sh" "$root/scripts/setup.sh" "$root/scripts/game_floor_table.awk" \
-    "$root/scripts/game_floors.awk" "$root/scripts/game_floor_definitions.awk" "$work/scripts/"
+    "$root/scripts/game_floors.awk" "$root/scripts/game_floor_definitions.awk" "$root/scripts/game_floor_functions.awk" \
+    "$work/scripts/"
 printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/a.cpp"
 printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/b.cpp"
 printf '#include "game/data/d.h"\n' >"$work/src/game/ball/c.cpp"
 printf '#pragma once\n' >"$work/src/game/ui/u.h"
-printf '#pragma once\nclass D {\n    void Run();\n    void Stop();\n};\n' >"$work/src/game/data/d.h"
-printf 'void D::Run() {\n}\n' >"$work/src/game/ui/u.cpp"
+printf '#pragma once\nclass D {\n    void Run();\n    void Stop();\n};\nvoid Hide();\nvoid Show();\n' >"$work/src/game/data/d.h"
+printf 'void D::Run() {\n}\nvoid Hide() {\n}\n' >"$work/src/game/ui/u.cpp"
 printf '# today\nball/a.cpp ui/u.h\nball/b.cpp ui/u.h\n' >"$work/scripts/game_floor_exceptions.txt"
 printf '# today\nui/u.cpp D::Run\n' >"$work/scripts/game_floor_upward_definitions.txt"
+printf '# today\nui/u.cpp Hide\n' >"$work/scripts/game_floor_upward_functions.txt"
 git_ init -q -b main && git_ add -A && git_ commit -q -m start
 
 # expect PASS|FAIL MESSAGE_PATTERN CASE: runs the check on the branch as it stands, then goes back to main.
@@ -72,15 +74,26 @@ expect FAIL 'holds 2 upward definitions, where main held 1' "a new upward defini
 git_ checkout -q -b branch
 git_ mv src/game/ui/u.cpp src/game/ui/moved.cpp
 printf '# today\nui/moved.cpp D::Run\n' >"$work/scripts/game_floor_upward_definitions.txt"
-expect PASS 'The layers are in order' "a file that moved keeps its upward definition"
+printf '# today\nui/moved.cpp Hide\n' >"$work/scripts/game_floor_upward_functions.txt"
+expect PASS 'The layers are in order' "a file that moved keeps its upward definition and function"
 
 git_ checkout -q -b branch
 printf 'void D::Stop() {\n}\n' >"$work/src/game/ui/u.cpp"
 printf 'ui/u.cpp D::Stop\n' >"$work/scripts/game_floor_upward_definitions.txt"
 expect FAIL 'ui/u.cpp D::Stop' "a new upward definition for one taken off"
 
+git_ checkout -q -b branch
+printf 'void Show() {\n}\n' >"$work/src/game/ui/w.cpp"
+printf 'ui/w.cpp Show\n' >>"$work/scripts/game_floor_upward_functions.txt"
+expect FAIL 'holds 2 upward functions, where main held 1' "a new upward function listed"
+
+git_ checkout -q -b branch
+printf 'void Show() {\n}\n' >"$work/src/game/ui/u.cpp"
+printf 'ui/u.cpp Show\n' >"$work/scripts/game_floor_upward_functions.txt"
+expect FAIL 'ui/u.cpp Show' "a new upward function for one taken off"
+
 if ((failures > 0)); then
     echo "$failures case(s) of the lists failed."
     exit 1
 fi
-echo "The lists of exceptions and upward definitions only shrink."
+echo "The lists of exceptions, upward definitions and upward functions only shrink."

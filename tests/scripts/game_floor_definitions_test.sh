@@ -7,6 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 floors="low:data mid:ball mid:match top:ui low:ui/records"
+checker=game_floor_definitions.awk
 failures=0
 
 # The tree that every case starts from: a class of each floor, with its members defined in its own module.
@@ -16,35 +17,7 @@ base_tree+=$'--- ball/b.h\nstruct B final : public D {\n    int Count() const;\n
 base_tree+=$'--- ui/u.h\nclass D;\nclass U {\n    void Show();\n};\n'
 base_tree+=$'--- ui/records/r.h\nclass R { // a record of the screens\n};\n'
 
-# write_tree TEXT: files of the tree, each opened by a line "--- PATH" (under src/game/), later ones replacing earlier.
-write_tree() {
-    local line path=""
-    rm -rf "$work/src"
-    while IFS= read -r line; do
-        if [[ $line == "--- "* ]]; then
-            path="$work/src/game/${line#--- }"
-            mkdir -p "$(dirname "$path")"
-            : >"$path"
-        else
-            printf '%s\n' "$line" >>"$path"
-        fi
-    done <<<"$1"
-}
-
-# expect PASS|FAIL MESSAGE_PATTERN CASE LIST FILES: the check on the base tree with FILES added.
-expect() {
-    local outcome=$1 pattern=$2 name=$3 list=$4 files=$5 output status
-    write_tree "$base_tree$files"
-    output=$(cd "$work" && awk -v floors="$floors" -f "$root/scripts/game_floor_table.awk" \
-        -f "$root/scripts/game_floor_definitions.awk" <(printf '%s' "$list") $(find src/game -type f | sort) 2>&1)
-    status=$?
-    if [[ $outcome == PASS && $status -ne 0 ]] || [[ $outcome == FAIL && $status -eq 0 ]] ||
-        ! grep -qE -- "$pattern" <<<"$output"; then
-        echo "$name: expected $outcome matching '$pattern', got status $status:"
-        echo "$output"
-        failures=$((failures + 1))
-    fi
-}
+source "$root/tests/scripts/floor_tree.sh"
 
 expect PASS '^$' "definitions in the class's module, across its floor and below it" "" \
     $'--- match/m.cpp\nint B::Count() const {\n    return 1;\n}\n--- ball/u_parts.cpp\nvoid U::Show() {\n}\n'
@@ -65,9 +38,12 @@ expect FAIL 'ui/v.cpp:2 defines D::Make' "a return type whose template arguments
     $'--- ui/v.cpp\nstatic_assert(sizeof(int) == 4);\nstd::function<void(int)> D::Make(int count) const {\n}\n'
 expect FAIL 'ui/v.cpp:1 defines D::operator' "an operator" "" \
     $'--- ui/v.cpp\nbool D::operator==(const D& other) const = default;\n'
+expect FAIL 'ui/v.cpp:2 defines D::kLimit, declared in game/data/d.h' "a class's static data" "" \
+    $'--- ui/v.cpp\nint D::count = 0;\nconst std::array<int, 2> D::kLimit{1, 2};\nstd::string D::name;\n'
 expect PASS '^$' "calls, declarations and a class of the file's own" "" \
     $'--- ui/v.cpp\nclass D {\n    void Run();\n};\nvoid D::Run() {\n    D::Inner::Go();\n}\n'\
-$'--- ui/w.h\n    void D::Run();\n--- ui/w.cpp\nauto run = D::Run();\nreturn D::Run();\n'
+$'--- ui/w.h\n    void D::Run();\n--- ui/w.cpp\nauto run = D::Run();\nreturn D::Run();\nvoid U::Show() {\n    D::count = 1;\n}\n'\
+$'using Count = D::Count;\nenum class E : D::Kind {\n};\n'
 expect PASS '^$' "a listed definition" $'# today\nui/v.cpp D::Run\n' $'--- ui/v.cpp\nvoid D::Run() {\n}\n'
 expect FAIL 'ui/v.cpp:5 defines D::Stop' "a new member beside a listed one" $'ui/v.cpp D::Run\n' \
     $'--- ui/v.cpp\nvoid D::Run() {\n}\n\n// and\nvoid D::Stop() {\n}\n'

@@ -1,0 +1,32 @@
+# Sourced by the tests of the checks that read the game's sources: writes a small tree and runs one check on it.
+# The sourcing test sets `root`, `work`, `floors`, `base_tree`, `checker` (an awk file under scripts/) and `failures`.
+
+# write_tree TEXT: files of the tree, each opened by a line "--- PATH" (under src/game/), later ones replacing earlier.
+write_tree() {
+    local line path=""
+    rm -rf "$work/src"
+    while IFS= read -r line; do
+        if [[ $line == "--- "* ]]; then
+            path="$work/src/game/${line#--- }"
+            mkdir -p "$(dirname "$path")"
+            : >"$path"
+        else
+            printf '%s\n' "$line" >>"$path"
+        fi
+    done <<<"$1"
+}
+
+# expect PASS|FAIL MESSAGE_PATTERN CASE LIST FILES: the check on the base tree with FILES added.
+expect() {
+    local outcome=$1 pattern=$2 name=$3 list=$4 files=$5 output status
+    write_tree "$base_tree$files"
+    output=$(cd "$work" && awk -v floors="$floors" -f "$root/scripts/game_floor_table.awk" \
+        -f "$root/scripts/$checker" <(printf '%s' "$list") $(find src/game -type f | sort) 2>&1)
+    status=$?
+    if [[ $outcome == PASS && $status -ne 0 ]] || [[ $outcome == FAIL && $status -eq 0 ]] ||
+        ! grep -qE -- "$pattern" <<<"$output"; then
+        echo "$name: expected $outcome matching '$pattern', got status $status:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+}
