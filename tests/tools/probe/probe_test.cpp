@@ -4,7 +4,9 @@
 #include "engine/core/data/json.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
+#include "game/match/ball_game_model.h"
 #include "probe/command.h"
+#include "probe/harness/bare_match.h"
 #include "probe/harness/script.h"
 #include "support/game/scenario_test.h"
 
@@ -63,6 +65,23 @@ TEST_F(Scripts, FailWithTheLineAndTheReason) {
     }
     EXPECT_THAT([&] { RunScript(*this, "key F1"); }, ThrowsMessage<RunFailure>(HasSubstr("balk")));
     ExpectError("balk");
+}
+
+class MatchScripts : public ScenarioTest {};
+
+// A script waits for the half inning and the men on base, as one that saves a match at such a moment does.
+TEST_F(MatchScripts, WaitForTheInningAndTheRunnersOfTheMatch) {
+    RunScript(*this, "expect inning \"\"\nexpect runners \"\"");
+    BareMatch match(*this, {.innings = 1});
+    match.Start();
+    match.Model().SetAlwaysThrowBalls(true);
+    match.Model().SetBatterNoSwing(true);
+    RunScript(*this, R"(
+        wait inning "1 Top" within 600
+        wait runners none within 600
+        wait runners 1 within 7200
+        wait runners "1 2" within 7200
+        expect inning "1 Top")");
 }
 
 TEST(Probe, ExitStatusTellsSuccessFailureAndMisuse) {

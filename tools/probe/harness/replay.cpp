@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/time/clocks.h"
 #include "game/match/ball_game_model.h"
 #include "probe/harness/full_match.h"
@@ -75,7 +76,7 @@ public:
 
     void Follow() {
         game::BallGameModel* match = game::BallGameModel::Instance().Get();
-        if (match == nullptr || match == _followed) {
+        if (match == nullptr || match == _followed.Get()) {
             return;
         }
         _followed = match;
@@ -107,7 +108,9 @@ private:
 
     bool _isTraced;
     std::uint64_t _sinceLastMark = kFirstRuleHash;
-    game::BallGameModel* _followed = nullptr;
+    /// Held as a reference that dies with its match: a match that a script starts after a restart may be made where
+    /// the one before stood, and is followed all the same.
+    engine::Ref<game::BallGameModel> _followed;
 };
 
 }  // namespace
