@@ -49,15 +49,23 @@ void FigurePoser::Attach(Node& root, std::shared_ptr<const GraphPlayer> player) 
             }
         }
     }
-    FindJoints(root);
+    // A figure has several times as many nodes as its skeleton has joints: each name is looked up once, not searched
+    // for among all the joints.
+    std::unordered_map<std::string_view, int> byName;
+    byName.reserve(_skeleton->joints.size());
+    for (int joint = 0; joint < _skeleton->JointCount(); ++joint) {
+        byName.emplace(_skeleton->joints[joint].name, joint);
+    }
+    FindJoints(root, byName);
     const auto first = std::ranges::find_if(_nodes, [](const Ref<Node>& joint) { return joint.Get() != nullptr; });
     _firstJoint = first == _nodes.end() ? nullptr : *first;
     Invalidate();
 }
 
-void FigurePoser::FindJoints(Node& node) {
+void FigurePoser::FindJoints(Node& node, const std::unordered_map<std::string_view, int>& byName) {
     for (Node* child : node.Children()) {
-        const int joint = _skeleton->Find(child->Name());
+        const auto found = byName.find(child->Name());
+        const int joint = found == byName.end() ? Skeleton::kNoJoint : found->second;
         // Of two bodies, the later is the one that replaces the other.
         if (joint != Skeleton::kNoJoint) {
             if (_nodes[joint]) {
@@ -69,7 +77,7 @@ void FigurePoser::FindJoints(Node& node) {
                 child->SetPoseSource(this, joint);
             }
         }
-        FindJoints(*child);
+        FindJoints(*child, byName);
     }
 }
 
