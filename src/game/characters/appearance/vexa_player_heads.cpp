@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/assets/async_load.h"
 #include "engine/assets/bundle.h"
@@ -39,7 +41,17 @@ struct HeadBundles : engine::Trackable {
     };
 
     std::map<int, LoadedBundle> unloadList;
+    /// The shipped list of heads, read at the first head asked for and kept until the bundles are closed.
+    std::optional<std::string> headList;
 };
+
+const std::string& ShippedHeadList() {
+    std::optional<std::string>& list = engine::Global<HeadBundles>().headList;
+    if (!list) {
+        list = SimulationDataManager::Instance()->PhoneAHeadList();
+    }
+    return *list;
+}
 
 std::string HeadBundleName(int headId) {
     return fmt::format("heads/head{}", headId);
@@ -60,8 +72,7 @@ bool VexaPlayerHeads::IsListed(std::string_view headList, int headId) {
 }
 
 engine::Routine VexaPlayerHeads::GetHeadAsync(int headId, HeadLoadCallback callback, int genericHeadId) {
-    const bool hasBundle = headId == genericHeadId ||
-                           IsListed(SimulationDataManager::Instance()->PhoneAHeadList(), headId) ||
+    const bool hasBundle = headId == genericHeadId || IsListed(ShippedHeadList(), headId) ||
                            BundleFiles::HasUpdateBundle(HeadBundleName(headId));
     co_await engine::StartRoutine(engine::Global<HeadBundles>(),
                                   GetHeadFromBundleAsync(hasBundle ? headId : genericHeadId, std::move(callback)));
@@ -113,6 +124,7 @@ void VexaPlayerHeads::LetGoOfHeldHeads() {
 }
 
 void VexaPlayerHeads::UnloadBundles() {
+    engine::Global<HeadBundles>().headList.reset();
     std::erase_if(engine::Global<HeadBundles>().unloadList, [](const auto& entry) {
         const HeadBundles::LoadedBundle& loaded = entry.second;
         if (loaded.useCount == 0 && loaded.bundleRequest->bundle) {
