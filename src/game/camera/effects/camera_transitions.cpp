@@ -19,8 +19,13 @@ constexpr float kFrozenFrameFadeSeconds = 0.5f;
 ENGINE_TYPE(FrozenFrameFade, engine::ImageEffect) {}
 
 void FrozenFrameFade::Prepare() {
-    if (const auto shader = material ? nullptr : engine::Shader::Find("Hidden/PlayResetTransition")) {
-        material = std::make_shared<engine::Material>(shader);
+    if (!material) {
+        if (!_shader) {
+            _shader = engine::Shader::Find("Hidden/PlayResetTransition");
+        }
+        if (_shader) {
+            material = std::make_shared<engine::Material>(_shader);
+        }
     }
     curCamera = GetComponent<engine::Camera>();
     if (!tex || tex->Width() != curCamera->PixelWidth() || tex->Height() != curCamera->PixelHeight()) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Camera;
-}
+class Shader;
+}  // namespace engine
 
 namespace game {
 
@@ -35,6 +36,10 @@ protected:
     bool isPlayingTransition = false;
     float blendValue = 1.0f;
     std::shared_ptr<engine::RenderTexture> tex;
+
+private:
+    /// Kept from one transition to the next, which would otherwise read and compile it each time.
+    std::shared_ptr<engine::Shader> _shader;
 };
 
 /// Hides the cut of a play reset: the picture freezes when the reset begins and fades when it is done. After a fade it
