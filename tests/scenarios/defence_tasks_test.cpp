@@ -332,8 +332,8 @@ TEST_F(DefenceTasksTest, AFielderWhoIsDisposedOfWhileHeDropsBackAtThePitchIsLeft
     Model().OnPitch.Raise(nullptr);
     second.Dispose();
     // The shortstop is on his way back; nothing more is done to the man who has gone.
-    ASSERT_GT(Tuning().LeavePickoffPositionEndTime, 0.1f);
-    RunSeconds(Tuning().LeavePickoffPositionDelay + 0.1f);
+    ASSERT_GT(Tuning(Model()).LeavePickoffPositionEndTime, 0.1f);
+    RunSeconds(Tuning(Model()).LeavePickoffPositionDelay + 0.1f);
     EXPECT_TRUE(shortstop.returnToDefaultOnPitch);
     EXPECT_FALSE(second.returnToDefaultOnPitch);
 }
@@ -370,7 +370,7 @@ TEST_F(DefenceTasksTest, WithoutThrowAndCatchClipsTheDefenceTimesItsPlaysByTheOu
     Fielder& shortstop = At(ke_Shortstop);
     ASSERT_EQ(&shortstop.ClipTable(), &hidden.Table());
     ASSERT_GT(hidden.Count(), 0U);
-    const float fallback = Tuning().ThrowTimeOutfielder();
+    const float fallback = Tuning(Model()).ThrowTimeOutfielder();
     ASSERT_GT(fallback, 0.0f);
     Base& first = *Model().GetBase(eBaseType::ke_FirstBase);
 
@@ -378,7 +378,7 @@ TEST_F(DefenceTasksTest, WithoutThrowAndCatchClipsTheDefenceTimesItsPlaysByTheOu
     const ThrowCatchTagData* clip = nullptr;
     const engine::Vec3 release = AnimationData::GetBallPosAtThrow(shortstop, first.GetXZPosition(), clip);
     EXPECT_EQ(clip, nullptr);
-    EXPECT_FLOAT_EQ(release.y, Tuning().ThrowReceptionHeight());
+    EXPECT_FLOAT_EQ(release.y, Tuning(Model()).ThrowReceptionHeight());
     EXPECT_FLOAT_EQ(engine::Distance(engine::Vec2(release.x, release.z), shortstop.GetXZPosition()), 0.0f);
 
     TimingCache& timings = AIManager::Instance()->TimingCache();

@@ -517,7 +517,7 @@ FielderAction* Fielder::CurrentAction() const {
 }
 
 const FielderConstants& Fielder::FielderConstants() const {
-    return Tuning();
+    return Tuning(Match());
 }
 
 const AnimationData& Fielder::ClipTable() const {

@@ -93,7 +93,7 @@ std::shared_ptr<CatchTypeRange> FindOnTheFly(const CatchList& catches, Predicate
 eCatchHeight HeightClassUnder(float height) {
     int index = 0;
     while (index < engine::ToInt(eCatchHeight::Jump) &&
-           Tuning().GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false) <= height) {
+           Tuning(Match()).GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false) <= height) {
         ++index;
     }
     return static_cast<eCatchHeight>(index);
@@ -106,10 +106,10 @@ void Fielder::AddCatches(const CatchList& catches) {
 
 void Fielder::RecalculateCatches() {
     ResetCatches();
-    if (const VozazeziTrajectory* path = BallPath()) {
+    if (const VozazeziTrajectory* path = BallPath(Match())) {
         const bool wantsEveryCatch = !_fielderController->UserIsAI() && IsFocused();
         _catches = CatchSolver::GetCatchesList(*this, *path, path->GetSubTrajectoryIndex(PlayTime()), !wantsEveryCatch,
-                                               !Ball().WasCaught());
+                                               !Ball(Match()).WasCaught());
         // A chance that is already gone would only be given up again on the next frame, and so would one whose
         // moment is already behind the clock, since no catch can be started in the past.
         FilterPassedCatches();
@@ -120,7 +120,7 @@ void Fielder::RecalculateCatches() {
 
 void Fielder::CalculateCatchForThrow(float catchTime, eCatchSide catchSide, bool isLeadingThrow,
                                      const ThrowCatchTagData* catchAnimData) {
-    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
     if (catchTime < path.StartTime() || catchTime > path.EndTime()) {
         framework::Log::Error(
             "Unexpected error : catchTime for throw is not within the range of the ball trajectory. CatchTime: {0}, "
@@ -237,11 +237,11 @@ void Fielder::FilterPassedCatches() {
 
 void Fielder::AdjustCatchesRiskHeightBased(float forHeightAtTime, bool isAI) {
     const bool isHighBall = Match().HitType() == eHitType::FlyBall || Match().HitType() == eHitType::PopUp;
-    if (BallPath() == nullptr || !BestCatchNotOfType(eCatchType::FlyballGlide) || (!isAI && !isHighBall)) {
+    if (BallPath(Match()) == nullptr || !BestCatchNotOfType(eCatchType::FlyballGlide) || (!isAI && !isHighBall)) {
         return;
     }
     const eCatchHeight wanted =
-        isAI ? HeightClassUnder(BallPath()->GetPosition(forHeightAtTime).y) : eCatchHeight::Reaching;
+        isAI ? HeightClassUnder(BallPath(Match())->GetPosition(forHeightAtTime).y) : eCatchHeight::Reaching;
     for (const auto& option : _catches) {
         const auto difference =
             static_cast<std::size_t>(std::abs(engine::ToInt(option->CatchHeight) - engine::ToInt(wanted)));
@@ -263,7 +263,7 @@ engine::Vec3 Fielder::GetBestCatchPosition(const CatchTypeRange* catchToUse) con
     if (const auto decision = _fielderBT->GetCatchData()) {
         return OnGround(decision->FielderCatchPosition);
     }
-    return Flat(BallPath() != nullptr ? BallPath()->GetEndPosition() : Ball().GetPosition());
+    return Flat(BallPath(Match()) != nullptr ? BallPath(Match())->GetEndPosition() : Ball(Match()).GetPosition());
 }
 
 float Fielder::GetBestCatchMovementSpeed(const CatchTypeRange* catchToUse) const {
@@ -283,7 +283,7 @@ float Fielder::GetBestCatchMovementSpeed(const CatchTypeRange* catchToUse) const
 }
 
 float Fielder::GetLazySpeed() const {
-    const game::FielderConstants& tuning = Tuning();
+    const game::FielderConstants& tuning = Tuning(Match());
     const CatchDetails* details = GetBestFlyballCatchDetails();
     const float spareTime = details != nullptr ? details->AnimTriggerTime - PlayTime() -
                                                      tuning.ShuffleStep().AiTimeBuffer - kLazyCatchSettleTime
@@ -317,10 +317,10 @@ bool Fielder::IsBetterCatcherThan(const Fielder& b) const {
         return mine->SafestRisk() > theirs->SafestRisk();
     }
 
-    const engine::Vec2 landing = Ground(Ball().Trajectory()->SubTrajectory().front().EndPosition());
+    const engine::Vec2 landing = Ground(Ball(Match()).Trajectory()->SubTrajectory().front().EndPosition());
     const float myDistance = engine::Distance(landing, mine->StartPosition);
     const float theirDistance = engine::Distance(landing, theirs->StartPosition);
-    if (std::min(myDistance, theirDistance) <= Tuning().HighPriorityCatchDistance()) {
+    if (std::min(myDistance, theirDistance) <= Tuning(Match()).HighPriorityCatchDistance()) {
         return !IsPitcher() && (myDistance < theirDistance || b.IsPitcher());
     }
     if (IsOutfielder() || b.IsOutfielder()) {
@@ -360,7 +360,7 @@ void Fielder::SetCatch(eCatchHeight height, int side, eCatchType catchType) {
         WarnOfInvalidCatch(height, side);
     }
     if (height == eCatchHeight::Ground && AssignedBase == eBaseType::ke_None &&
-        engine::Length(Ball().Velocity()) > Ball().Constants()->FastGrounder()) {
+        engine::Length(Ball(Match()).Velocity()) > Ball(Match()).Constants()->FastGrounder()) {
         AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, 1);
     }
     if (catchType == eCatchType::Diving && eCatchRunSpeedExt::Moving(MoveSpeedToAnimRunSpeed())) {
@@ -385,16 +385,16 @@ void Fielder::SetCatchSide(float side) {
 
 void Fielder::FailCatch(bool isError, bool isStunned, bool ballTouched) {
     if (isStunned) {
-        const float dazedTime = Tuning().PostErrorTime();
+        const float dazedTime = Tuning(Match()).PostErrorTime();
         _lookDir = engine::Sign(
-            engine::Dot(Flat(Ball().Trajectory()->GetEndPosition() - GetPosition()), GetTransform_Right()));
+            engine::Dot(Flat(Ball(Match()).Trajectory()->GetEndPosition() - GetPosition()), GetTransform_Right()));
         _lookAngleInCrement = dazedTime > 0.0f ? kMaxAngleCycle / dazedTime : 0.0f;
         _errorEndTime = PlayTime() + std::max(dazedTime, _lastBehaviorTreeAnimationEndTime);
         _wasStunned = _wasStunned || ballTouched;
         SetIdle();
     }
     if (isError) {
-        ShowErrorIcon(Tuning().ErrorIconDisplayTime());
+        ShowErrorIcon(Tuning(Match()).ErrorIconDisplayTime());
     }
     SendMovementValuesToMovementManager();
     ResetShuffleStep();
@@ -410,7 +410,7 @@ void Fielder::CancelSwitchHandsThrowFailsafe() {
 }
 
 engine::Routine Fielder::SwitchHandsFailsafeRoutine(std::function<void()> callback) {
-    co_await engine::Seconds(Tuning().SwitchHandsThrowFailsafeTimerLength);
+    co_await engine::Seconds(Tuning(Match()).SwitchHandsThrowFailsafeTimerLength);
     _switchHandsFailsafe = {};
     callback();
 }

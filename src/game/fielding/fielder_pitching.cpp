@@ -62,8 +62,8 @@ std::string Fielder::Stamina() const {
 }
 
 void Fielder::DecreaseStamina() {
-    if (Match().Vozazezi() && Ball().PitchData()) {
-        GamePlayerData()->LowerStamina(Ball().PitchData()->Type);
+    if (Match().Vozazezi() && Ball(Match()).PitchData()) {
+        GamePlayerData()->LowerStamina(Ball(Match()).PitchData()->Type);
     }
 }
 
@@ -82,11 +82,11 @@ Fielder::ePitchingMotionType Fielder::GetMotionType() const {
 }
 
 float Fielder::PitcherMoveMaxDistance() const {
-    return Tuning().PitcherMaxMoveDistance();
+    return Tuning(Match()).PitcherMaxMoveDistance();
 }
 
 float Fielder::PitcherMovementSpeed() const {
-    return Tuning().PitcherMovementSpeed();
+    return Tuning(Match()).PitcherMovementSpeed();
 }
 
 }  // namespace game

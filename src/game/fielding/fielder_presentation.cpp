@@ -98,7 +98,8 @@ void Fielder::EnableHalo(bool enable, bool aiControlled) {
         SendServerToClientRPC("RPC_EnableFielderName", kToPeer, enable, ShortName());
         enable = false;
     }
-    const engine::Color color = aiControlled ? Tuning().HaloColorAiControlled() : Tuning().HaloColorUserControlled();
+    const engine::Color color =
+        aiControlled ? Tuning(Match()).HaloColorAiControlled() : Tuning(Match()).HaloColorUserControlled();
     if (enable != _halo->IsActive() || (enable && color != _haloColor)) {
         SetHaloColor(color);
         _halo->SetActive(enable);
@@ -276,7 +277,7 @@ void Fielder::OnAnimatorIKEvent(int layerIndex) {
     }
     const engine::Vec3 glance =
         engine::AngleAxis(-_lookAngle, engine::kUp) * Flat(GetTransform_Forward()) * kLookAroundDistance;
-    SmoothedLookAtTarget(GetPosition() + glance + engine::kUp * Ball().GetPosition().y);
+    SmoothedLookAtTarget(GetPosition() + glance + engine::kUp * Ball(Match()).GetPosition().y);
 }
 
 void Fielder::LookAtTargetObject() {
@@ -286,7 +287,7 @@ void Fielder::LookAtTargetObject() {
     if (match.IsHalfInningOver() || match.State() == eBallGameState::BetweenHalfInning) {
         target = Flat(match.Dugouts(TeamSide())) + eyeLevel;
     } else if (match.FieldingMode()) {
-        target = HasBall() ? GetLookTargetWithBall() : Ball().GetPosition();
+        target = HasBall() ? GetLookTargetWithBall() : Ball(Match()).GetPosition();
     } else if (!IsPitcher() && !IsCatcher()) {
         target = OnGround(match.GetBasePosition(eBaseType::ke_HomePlate)) + eyeLevel;
     }
@@ -315,7 +316,7 @@ std::optional<engine::Vec3> Fielder::GetLookTargetWithBall() const {
 }
 
 bool Fielder::UpdateHomeRunReaction() {
-    const bool isHomeRun = Match().WasBallHit() && BallPath() != nullptr && Ball().IsHomeRun();
+    const bool isHomeRun = Match().WasBallHit() && BallPath(Match()) != nullptr && Ball(Match()).IsHomeRun();
     if (!homeRunReactionPlayed && isHomeRun) {
         StartHomeRunReaction();
     } else if (homeRunReactionPlayed && !isHomeRun) {
@@ -331,8 +332,8 @@ bool Fielder::UpdateHomeRunReaction() {
 }
 
 void Fielder::StartHomeRunReaction() {
-    const game::FielderConstants& tuning = Tuning();
-    const engine::Vec3 ball = Flat(Ball().GetPosition());
+    const game::FielderConstants& tuning = Tuning(Match());
+    const engine::Vec3 ball = Flat(Ball(Match()).GetPosition());
     if (Match().IsNoDoubter()) {
         AnimatorBridge()->SetFloat(
             DefAnimHelper::TurnAngleHash,
@@ -345,7 +346,7 @@ void Fielder::StartHomeRunReaction() {
         }
         return;
     }
-    const VozazeziTrajectory& path = *BallPath();
+    const VozazeziTrajectory& path = *BallPath(Match());
     if (PlayTime() > path.EndTime() - tuning.HRReactionSecsBeforeLanding &&
         !IsInCircle(Ground(path.SubTrajectory().front().EndPosition()), tuning.HRReactionDistFromLand)) {
         PlayHomeRunReaction(kHomeRunReactions);
@@ -373,7 +374,7 @@ void Fielder::PlayHomeRunRun() {
 
 void Fielder::SetAttachedItems(bool /*isSubstitution*/) {
     if (HasBall()) {
-        Ball().AttachToOwner(false);
+        Ball(Match()).AttachToOwner(false);
     }
     if (PlayPosition() != ePlayPosition::Catcher) {
         SetHeadgear(ePlayerMeshType::Headgear_Cap);
@@ -488,7 +489,7 @@ std::shared_ptr<engine::AnimatorGraph> Fielder::GetRuntimeAnimationController() 
 void Fielder::UpdateVisibility(bool firstBaseCameraActive, bool thirdBaseCameraActive) {
     ZarvoAgent::UpdateVisibility(firstBaseCameraActive, thirdBaseCameraActive);
     if (HasBall()) {
-        Ball().GetNode().SetLayerRecursively(utils::Layers::Vozazezi);
+        Ball(Match()).GetNode().SetLayerRecursively(utils::Layers::Vozazezi);
     }
 }
 

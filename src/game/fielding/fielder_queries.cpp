@@ -126,16 +126,16 @@ bool Fielder::ThrowsRightHanded() const {
 
 bool Fielder::IsTouchingLocation(eThrowLocation locationType) const {
     return ThrowLocationExtension::IsBase(locationType) &&
-           IsInCircle(BaseAt(ThrowLocationExtension::GetBase(locationType)).GetXZPosition(),
-                      Tuning().TouchBaseRadius());
+           IsInCircle(BaseAt(Match(), ThrowLocationExtension::GetBase(locationType)).GetXZPosition(),
+                      Tuning(Match()).TouchBaseRadius());
 }
 
 bool Fielder::IsInCoverEnterRadius(engine::Vec2 pos, eBaseType baseType) const {
-    return IsInCircle(pos, BaseAt(baseType).GetXZPosition(), Tuning().CoverEnterRadius());
+    return IsInCircle(pos, BaseAt(Match(), baseType).GetXZPosition(), Tuning(Match()).CoverEnterRadius());
 }
 
 bool Fielder::IsInCoverExitRadius(eBaseType baseType) const {
-    return IsInCircle(BaseAt(baseType).GetXZPosition(), Tuning().CoverExitRadius());
+    return IsInCircle(BaseAt(Match(), baseType).GetXZPosition(), Tuning(Match()).CoverExitRadius());
 }
 
 bool Fielder::IsInCircle(engine::Vec2 pos, engine::Vec2 center, float radius) {
@@ -151,7 +151,7 @@ bool Fielder::IsCurrentlyInInfield() const {
 }
 
 engine::Vec3 Fielder::CheckOutsideTrajPosition(engine::Vec3 bestCatchPos) const {
-    const VozazeziTrajectory* path = BallPath();
+    const VozazeziTrajectory* path = BallPath(Match());
     const FenceEvent* fence = path != nullptr && path->TerminateOutside() ? path->FirstFenceEvent() : nullptr;
     if (fence == nullptr ||
         engine::Dot(Flat(bestCatchPos - path->GetStartPosition()), Flat(bestCatchPos - fence->BallPosition)) <= 0.0f) {
@@ -181,12 +181,12 @@ void Fielder::RequestThrow(eThrowLocation location, eThrowType type) {
 }
 
 float Fielder::ThrowSpeed() const {
-    return _throwSpeed * Tuning().GlobalThrowSpeedFactor() *
+    return _throwSpeed * Tuning(Match()).GlobalThrowSpeedFactor() *
            Match().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiThrowingSpeedFactor);
 }
 
 float Fielder::FastThrowSpeed() const {
-    return ThrowSpeed() * Tuning().FastThrowSpeedBoostFactor();
+    return ThrowSpeed() * Tuning(Match()).FastThrowSpeedBoostFactor();
 }
 
 float Fielder::GetCurrentThrowSpeed(eThrowType throwType) const {
@@ -223,25 +223,25 @@ float Fielder::GetAttributeContextThrowSpeed() const {
 }
 
 eThrowDistance Fielder::GetDistanceAnimType(float distance) const {
-    if (distance > Tuning().MaxMediumThrowDistance()) {
+    if (distance > Tuning(Match()).MaxMediumThrowDistance()) {
         return eThrowDistance::Long;
     }
-    if (distance > Tuning().MaxShortThrowDistance()) {
+    if (distance > Tuning(Match()).MaxShortThrowDistance()) {
         return eThrowDistance::Medium;
     }
-    return distance > Tuning().MaxUnderhandThrowDistance() ? eThrowDistance::Short : eThrowDistance::Underhand;
+    return distance > Tuning(Match()).MaxUnderhandThrowDistance() ? eThrowDistance::Short : eThrowDistance::Underhand;
 }
 
 float Fielder::GetThrowDistance(engine::Vec2 throwPosition, engine::Vec2 throwLocation,
                                 eThrowDistance& distanceType) const {
     const float distance =
         engine::Distance(throwPosition, throwLocation) - CatchTypeExt::GetSubdivisionRadius(eCatchType::General, 0);
-    if (AtMost(distance, Tuning().GetThrowReleaseDistance(eThrowDistance::Underhand))) {
+    if (AtMost(distance, Tuning(Match()).GetThrowReleaseDistance(eThrowDistance::Underhand))) {
         distanceType = eThrowDistance::Underhand;
         return engine::kInfinity;
     }
     distanceType = GetDistanceAnimType(distance);
-    return distance - Tuning().GetThrowReleaseDistance(distanceType);
+    return distance - Tuning(Match()).GetThrowReleaseDistance(distanceType);
 }
 
 void Fielder::StartRundown() {
@@ -285,7 +285,7 @@ void Fielder::StartRunDownCover(eBaseType coveringBase, eBaseType nextBase, Base
 
 OutOpportunities Fielder::CreateOutOpportunities() {
     OutOpportunities outs;
-    for (Baserunner* runner : ActiveRunners()) {
+    for (Baserunner* runner : ActiveRunners(Match())) {
         if (!FindOutOpportunities::IsHeadingForBase(*runner)) {
             continue;
         }

@@ -75,7 +75,7 @@ bool Fielder::IsInMovingAction() const {
 }
 
 float Fielder::Acceleration() const {
-    return Tuning().FielderRunAcceleration();
+    return Tuning(Match()).FielderRunAcceleration();
 }
 
 engine::Vec2 Fielder::Acceleration2D() const {
@@ -104,10 +104,11 @@ float Fielder::AnimRunSpeedToMaxMoveSpeed(eCatchRunSpeed moveSpeed) const {
 }
 
 float Fielder::GetFieldingSpeed(bool isCatchBackup) const {
-    const float speed = _fieldingSpeed * Tuning().GlobalFieldingSpeedFactor() *
+    const float speed = _fieldingSpeed * Tuning(Match()).GlobalFieldingSpeedFactor() *
                         Match().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiFieldingSpeedFactor);
-    return isCatchBackup && !_fielderController->UserIsAI() ? speed * Tuning().UserCatchBackupFieldingSpeedFactor()
-                                                            : speed;
+    return isCatchBackup && !_fielderController->UserIsAI()
+               ? speed * Tuning(Match()).UserCatchBackupFieldingSpeedFactor()
+               : speed;
 }
 
 float Fielder::GetRunTimeToPosition(engine::Vec2 position) const {
@@ -238,7 +239,7 @@ void Fielder::BlendToRun() {
 
     const engine::Vec3 facing = engine::AngleAxis(angle * progress, engine::kUp) * _blend.initialFacing;
     const float speed =
-        engine::Lerp(0.0f, _finalBlendToRunSpeed, progress * Tuning().BlendToRunLerpBoostFactorRunSpeed());
+        engine::Lerp(0.0f, _finalBlendToRunSpeed, progress * Tuning(Match()).BlendToRunLerpBoostFactorRunSpeed());
     SetMovementValuesInMMAndBT(facing, speed);
     FaceDirection(Flat(facing));
     SetPosition(
@@ -292,9 +293,9 @@ void Fielder::FaceShuffleStepDirection() {
     if (!Match().Vozazezi()) {
         return;
     }
-    const float offset = Tuning().ShuffleStep().CatchDirectionAngleOffset;
+    const float offset = Tuning(Match()).ShuffleStep().CatchDirectionAngleOffset;
     FaceDirection_XZ(engine::AngleAxis(RightHanded() ? offset : -offset, engine::kUp) *
-                     (Ball().GetPosition() - GetPosition()));
+                     (Ball(Match()).GetPosition() - GetPosition()));
 }
 
 void Fielder::UpdateShuffleStepAnimation(engine::Vec2 direction) {

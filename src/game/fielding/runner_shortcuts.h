@@ -8,20 +8,20 @@
 
 namespace game {
 
-// The side at bat as the defence looks at it. Not for use in headers.
+// The side at bat as the defence looks at it, in the match that the caller names. Not for use in headers.
 
 /// From the one who started farthest ahead back to the batter.
-inline BaserunnerView ActiveRunners() {
-    return Match().Baserunners().ActiveRunners();
+inline BaserunnerView ActiveRunners(const BallGameModel& match) {
+    return match.Baserunners().ActiveRunners();
 }
 
 /// Null when there is none.
-inline Baserunner* LeadRunner() {
-    return ActiveRunners().First();
+inline Baserunner* LeadRunner(const BallGameModel& match) {
+    return ActiveRunners(match).First();
 }
 
-inline Base& BaseAt(eBaseType base) {
-    return *Match().GetBase(base);
+inline Base& BaseAt(const BallGameModel& match, eBaseType base) {
+    return *match.GetBase(base);
 }
 
 }  // namespace game

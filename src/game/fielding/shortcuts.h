@@ -14,7 +14,8 @@ namespace game {
 
 class VozazeziTrajectory;
 
-// What nearly every source file of the defence needs of the running match. Not for use in headers.
+// What nearly every source file of the defence needs of the match it serves, which the caller names, and of the frame
+// loop. Not for use in headers.
 
 inline constexpr std::array kAllBases = {eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase,
                                          eBaseType::ke_HomePlate};
@@ -25,18 +26,18 @@ inline constexpr float kTolerance = 0.001f;
 /// A fielder this much beyond his reach need not move.
 inline constexpr float kReachMargin = 0.1f;
 
-inline Vozazezi& Ball() {
-    return *Match().Vozazezi();
+inline Vozazezi& Ball(const BallGameModel& match) {
+    return *match.Vozazezi();
 }
 
 /// Null when there is no ball, or it is held or pitched.
-inline const VozazeziTrajectory* BallPath() {
-    const Vozazezi* ball = Match().Vozazezi();
+inline const VozazeziTrajectory* BallPath(const BallGameModel& match) {
+    const Vozazezi* ball = match.Vozazezi();
     return ball != nullptr ? ball->Trajectory().get() : nullptr;
 }
 
-inline const FielderConstants& Tuning() {
-    return *Match().FielderConstants();
+inline const FielderConstants& Tuning(const BallGameModel& match) {
+    return *match.FielderConstants();
 }
 
 inline float PlayTime() {

@@ -78,7 +78,7 @@ engine::TaskStatus CanCatchBall::OnUpdate() {
     if (fielder.FielderBT()->GetCatchData()) {
         return engine::TaskStatus::Success;
     }
-    if (!fielder.HasCatches() || BallPath() == nullptr || Ball().CatchData()) {
+    if (!fielder.HasCatches() || BallPath(Match()) == nullptr || Ball(Match()).CatchData()) {
         return engine::TaskStatus::Failure;
     }
 
@@ -158,7 +158,7 @@ bool CanCatchBall::IsConsidered(const CatchTypeRange& option, const BallGameMode
     if (!_fielder->IsFlyballGlide() || !option.flyballCatchAngles) {
         return false;
     }
-    const float angle = FlyBallAngle(*_fielder, *Ball().Trajectory());
+    const float angle = FlyBallAngle(*_fielder, *Ball(Match()).Trajectory());
     if (angle < option.flyballCatchAngles->MinAngle || angle > option.flyballCatchAngles->MaxAngle) {
         return false;
     }
@@ -184,9 +184,9 @@ bool CanCatchBall::SuitsHisPace(const CatchTypeRange& option) const {
 }
 
 bool CanCatchBall::IsBallInReach(const CatchTypeRange& option) const {
-    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
     const float aheadTime = PlayTime() + FrameTime() + option.AnimationTime;
-    engine::Vec3 current = Ball().GetPosition();
+    engine::Vec3 current = Ball(Match()).GetPosition();
     engine::Vec3 ahead = path.GetPosition(aheadTime);
 
     const auto reach =
@@ -213,7 +213,7 @@ bool CanCatchBall::IsBallInReach(const CatchTypeRange& option) const {
 
 int CanCatchBall::AdjustForWall(CatchTypeRange& option) const {
     constexpr int kOverLowWallMovingDistance = 3;
-    const FenceEvent& fence = *Ball().Trajectory()->FirstFenceEvent();
+    const FenceEvent& fence = *Ball(Match()).Trajectory()->FirstFenceEvent();
     const bool isOnTheRight =
         framework::Vector2Ext::Cross(Ground(fence.Normal - fence.BallPosition),
                                      _fielder->GetXZPosition() - Ground(fence.BallPosition)) < 0.0f;
@@ -249,7 +249,7 @@ void CanCatchBall::AddCandidate(const std::shared_ptr<CatchTypeRange>& option, e
 }
 
 void CanCatchBall::EvaluateIsNextFrameCloser(BestRangeAnimation& candidate) const {
-    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
     const CatchTypeRange& option = *candidate.Range;
     const bool isHopelessLeap = path.TerminateOutside() && option.CatchType == eCatchType::Jumping &&
                                 option.IntentionalMiss && !option.MovingCatch() && !option.IsWallCatch &&
@@ -269,7 +269,7 @@ bool CanCatchBall::IsBetterCatchExist(const CatchTypeRange& current) const {
     if (_fielder->AllowAnyCatchInRange()) {
         return false;
     }
-    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
     const bool isWaitingAtTheWall = path.TerminateOutside() && !path.BounceInside() &&
                                     SpeedClass() == eCatchRunSpeed::Stand && !current.MovingCatch();
     const bool hasTimeToSettle = Match().HitType() == eHitType::PopUp || Match().HitType() == eHitType::FlyBall;
@@ -361,7 +361,7 @@ std::shared_ptr<CatchData> CanCatchBall::Decide(const BestRangeAnimation& best) 
 
     const engine::Vec2 position = _fielder->GetXZPosition();
     decision->CatchTime = option.IsLeadingThrow ? option.MinTime() : PlayTime() + option.AnimationTime;
-    const engine::Vec3 ball = Ball().Trajectory()->GetPosition(decision->CatchTime);
+    const engine::Vec3 ball = Ball(Match()).Trajectory()->GetPosition(decision->CatchTime);
     decision->BallPositionAtCatch = ball;
     decision->FielderCatchPosition =
         option.IsLeadingThrow
@@ -371,9 +371,10 @@ std::shared_ptr<CatchData> CanCatchBall::Decide(const BestRangeAnimation& best) 
 }
 
 bool CanCatchBall::ErrorPossible(const CatchData& decision) const {
-    const VozazeziTrajectory* path = BallPath();
-    return path != nullptr && engine::Length(path->GetVelocityAtTime(PlayTime())) >= Tuning().MinSpeedForCatchError() &&
-           !decision.MissCatch && decision.Type != eCatchType::Chasing && Ball().IsHit() &&
+    const VozazeziTrajectory* path = BallPath(Match());
+    return path != nullptr &&
+           engine::Length(path->GetVelocityAtTime(PlayTime())) >= Tuning(Match()).MinSpeedForCatchError() &&
+           !decision.MissCatch && decision.Type != eCatchType::Chasing && Ball(Match()).IsHit() &&
            Match().FielderDispatcher()->CatchErrorAllowed() && !Match().IsBallDead();
 }
 

@@ -55,7 +55,8 @@ void CatchAnimAction::OnStart() {
 
     AnimationEventDispatcher& events = *fielder.AnimationEventDispatcher();
     if (fielder.bestCatchRange && fielder.bestCatchRange->TrajectoryIndex == 0 && !_catchData->MissCatch) {
-        _subscriptions.Add(Ball().InterruptBounceEventCallback, this, &CatchAnimAction::OnBallBounceWithImpendingCatch);
+        _subscriptions.Add(Ball(Match()).InterruptBounceEventCallback, this,
+                           &CatchAnimAction::OnBallBounceWithImpendingCatch);
     }
     if (IsClean()) {
         _subscriptions.Add(events.OnPreCatchBallAnimEvent, this, &CatchAnimAction::OnAnimPreCatchBall);
@@ -73,7 +74,7 @@ void CatchAnimAction::OnStart() {
     PlayClip();
     PlanSlide();
     if (!_catchData->MissCatch) {
-        Ball().SetCatchData(_catchData);
+        Ball(Match()).SetCatchData(_catchData);
     }
     fielder.FielderBT()->SetIsThrowTransitionReady(false);
     _status = engine::TaskStatus::Running;
@@ -151,7 +152,7 @@ void CatchAnimAction::FaceTheCatch() {
     const bool isSet =
         !eCatchRunSpeedExt::Moving(_fielder->MoveSpeedToAnimRunSpeed()) && decision.Type != eCatchType::Diving;
     const bool facesTheBall = !reachesAhead && (isScoop || isSet);
-    _fielder->FaceDirection_XZ((facesTheBall ? Ball().GetPosition() : decision.BallPositionAtCatch) -
+    _fielder->FaceDirection_XZ((facesTheBall ? Ball(Match()).GetPosition() : decision.BallPositionAtCatch) -
                                _fielder->GetPosition());
 }
 
@@ -192,7 +193,7 @@ void CatchAnimAction::PlayClip() {
 void CatchAnimAction::PlayWallCatch() {
     const CatchData& decision = *_catchData;
     if (decision.RunningSpeed == eCatchRunSpeed::Stand && decision.WallDistance == 0) {
-        const auto& ends = Ball().Trajectory()->FirstFenceEvent()->CollidingEdge.Vertices;
+        const auto& ends = Ball(Match()).Trajectory()->FirstFenceEvent()->CollidingEdge.Vertices;
         const engine::Vec3 alongWall = ends[1] - ends[0];
         const bool runsLeftwards = engine::Dot(alongWall, engine::Vec3(-1.0f, 0.0f, 1.0f)) > 0.0f;
         _fielder->FaceDirection_XZ(runsLeftwards != (decision.WallCatchSide < 0) ? -alongWall : alongWall);
@@ -210,8 +211,8 @@ void CatchAnimAction::PlayPlainCatch() {
     int side = engine::ToInt(decision.Side);
     if (decision.Side == eCatchSide::Middle && decision.IsBarehanded &&
         !eCatchRunSpeedExt::Moving(_fielder->MoveSpeedToAnimRunSpeed())) {
-        side =
-            engine::Dot(_fielder->GetTransform_Forward(), Ball().GetPosition()) < 0.0f ? kPickUpBehind : kPickUpAhead;
+        side = engine::Dot(_fielder->GetTransform_Forward(), Ball(Match()).GetPosition()) < 0.0f ? kPickUpBehind
+                                                                                                 : kPickUpAhead;
     }
     _fielder->SetCatch(decision.Height, side, decision.Type);
     _fielder->PlayAnim(decision.IsBarehanded ? DefAnimHelper::AnimType::Barehand : DefAnimHelper::AnimType::Catch);
@@ -277,7 +278,7 @@ void CatchAnimAction::MeetBall(bool isCuedByClip) {
     AnimationEventDispatcher& events = *fielder.AnimationEventDispatcher();
     _subscriptions.End(events.OnPreCatchBallAnimEvent);
     _subscriptions.End(events.OnCatchBallAnimEvent);
-    _subscriptions.End(Ball().InterruptBounceEventCallback);
+    _subscriptions.End(Ball(Match()).InterruptBounceEventCallback);
 
     if (_catchData->IsBarehanded) {
         fielder.FielderBT()->SetIsThrowTransitionReady(true);
@@ -309,7 +310,7 @@ void CatchAnimAction::SuccessCatchAction() {
         fielder.FielderBT()->ResetMovement();
     }
     if (_catchData->IsBarehanded && fielder.HasBall()) {
-        Ball().AttachToOwner(true);
+        Ball(Match()).AttachToOwner(true);
     }
     fielder.SetAnimatorBool(DefAnimHelper::bHasBallHash, true);
 }
@@ -322,7 +323,7 @@ void CatchAnimAction::ErrorCatchAction() {
     }
     _fielder->SetLayerWeight(kFumbleLayer, isDive ? 0.0f : 1.0f);
     // Somebody else may have got there while he was in the air.
-    if (BallPath() != nullptr) {
+    if (BallPath(Match()) != nullptr) {
         Match().DispatchCatchFailed(_fielder, ballTouched, ballTouched && !isDive, true);
     }
 }
@@ -338,7 +339,7 @@ void CatchAnimAction::SwitchHands() {
     }
     tree.SetIsThrowTransitionReady(true);
     if (fielder.HasBall()) {
-        Ball().SwitchHands();
+        Ball(Match()).SwitchHands();
         fielder.RaiseHandLayer(DefAnimHelper::handSwitchHands);
     }
 }

@@ -218,7 +218,7 @@ CatchList CatchSolver::GetPossibleCatches(std::span<const CatchRangeSolvingParam
     const VozazeziSubTrajectory& segment = search.segment;
     CatchList catches;
     if (segment.IsPoint()) {
-        const VozazeziTrajectory& path = *Ball().Trajectory();
+        const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
         if (path.TerminateOutside()) {
             return {CreateFakeCatch(search.fielder, eCatchRunSpeed::Run, search.trajectoryIndex, path.FirstFenceTime(),
                                     segment)};
@@ -227,7 +227,7 @@ CatchList CatchSolver::GetPossibleCatches(std::span<const CatchRangeSolvingParam
         return catches;
     }
 
-    const ComebackerTunables& comebackers = Tuning().Comebackers();
+    const ComebackerTunables& comebackers = Tuning(Match()).Comebackers();
     const bool isHardAndLow =
         engine::Length(segment.Trajectory().HorizontalVelocity()) >= comebackers.VelocityLowerLimit &&
         segment.GetMaxHeight() <= comebackers.HeightUpperLimit;
@@ -366,7 +366,7 @@ std::shared_ptr<CatchTypeRange> CatchSolver::CreateFakeCatch(const Fielder& fiel
     fake->BareHanded = true;
 
     const engine::Vec3 ball = segment.GetPosition(std::max(fenceEventTime, segment.StartTime()));
-    const FenceEvent* fence = Ball().Trajectory()->FirstFenceEvent();
+    const FenceEvent* fence = Ball(Match()).Trajectory()->FirstFenceEvent();
     const engine::Vec2 spot =
         Ground(ball) +
         (fence != nullptr ? engine::Normalized(Ground(fence->Normal)) * kCapsuleRadius : engine::Vec2(0.0f));

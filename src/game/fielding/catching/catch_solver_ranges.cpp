@@ -129,9 +129,9 @@ CatchSolver::CatchRangeSolvingParams::CatchRangeSolvingParams(eCatchType catchTy
                                                               SolvingTable catchesToCheck,
                                                               SolvingTable missCatchesToCheck)
     : CatchType(catchType),
-      RangeDistance(Tuning().GetCatchRadius(catchType, false, false)),
+      RangeDistance(Tuning(Match()).GetCatchRadius(catchType, false, false)),
       Stationnary(stationnary),
-      MissRangeDistance(Tuning().GetCatchRadius(catchType, true, isOutfielder)),
+      MissRangeDistance(Tuning(Match()).GetCatchRadius(catchType, true, isOutfielder)),
       CatchesToCheck(catchesToCheck),
       MissCatchesToCheck(missCatchesToCheck) {}
 
@@ -147,7 +147,7 @@ int CatchSolver::GetCatchRiskValue(eCatchType type, eCatchSide side, int trajInd
 }
 
 CatchSolver::Limits<float> CatchSolver::GetCatchReachRange(eCatchType catchType, bool missCatch, bool isOutfielder) {
-    const float reach = Tuning().GetCatchRadius(catchType, missCatch, isOutfielder);
+    const float reach = Tuning(Match()).GetCatchRadius(catchType, missCatch, isOutfielder);
     switch (catchType) {
         case eCatchType::Reaching:
             return {CatchTypeExt::GetRadius(eCatchType::General), reach};
@@ -200,7 +200,9 @@ CatchSolver::Limits<eCatchHeight> CatchSolver::GetCatchCatchHeights(eCatchType c
 }
 
 CatchSolver::Limits<float> CatchSolver::GetCatchHeightRange(eCatchType catchType, bool missCatch, bool isOutfielder) {
-    const auto top = [&](eCatchHeight height) { return Tuning().GetMaxCatchHeight(height, missCatch, isOutfielder); };
+    const auto top = [&](eCatchHeight height) {
+        return Tuning(Match()).GetMaxCatchHeight(height, missCatch, isOutfielder);
+    };
     switch (catchType) {
         case eCatchType::General:
         case eCatchType::Chasing:
@@ -225,7 +227,7 @@ CatchSolver::Limits<float> CatchSolver::GetCatchHeightRange(eCatchType catchType
 eCatchHeight CatchSolver::GetClosestCatchHeight(float height) {
     float below = 0.0f;
     for (int index = 0; index < engine::ToInt(eCatchHeight::Count); ++index) {
-        const float top = Tuning().GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false);
+        const float top = Tuning(Match()).GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false);
         if (height < (below + top) / 2.0f) {
             return static_cast<eCatchHeight>(std::max(0, index - 1));
         }
@@ -272,7 +274,8 @@ bool CatchSolver::IsHeightWithinRange(float height, eCatchType catchType, bool m
 
 bool CatchSolver::IsDistanceWithinCatchRadius(engine::Vec2 fielderPos, engine::Vec2 ballPos, eCatchType catchType,
                                               bool missCatch, bool isOutfielder) {
-    return AtMost(engine::Distance(fielderPos, ballPos), Tuning().GetCatchRadius(catchType, missCatch, isOutfielder));
+    return AtMost(engine::Distance(fielderPos, ballPos),
+                  Tuning(Match()).GetCatchRadius(catchType, missCatch, isOutfielder));
 }
 
 std::vector<eCatchHeight> CatchSolver::GetHeightList(eCatchType catchType, engine::Vec3 posMin, engine::Vec3 posMax,
@@ -368,7 +371,7 @@ std::vector<CatchSolver::CatchRangeSolvingParams> CatchSolver::GetRangeParams(co
     if (fielder.IsPitcher() && onHit) {
         params.emplace_back(eCatchType::Comebacker, false, true, kPitcherComebackerCatchList, kEmptyCatchList);
     }
-    if (engine::Length(segment.Trajectory().HorizontalVelocity()) > Tuning().DiveCatchMinimalBallSpeed()) {
+    if (engine::Length(segment.Trajectory().HorizontalVelocity()) > Tuning(Match()).DiveCatchMinimalBallSpeed()) {
         // An outfielder does not dive in vain for a ball that has already bounced.
         const SolvingTable misses = isOutfielder && trajIndex > 0 ? kEmptyCatchList : SolvingTable(kMissDiveCatchList);
         params.emplace_back(eCatchType::Diving, isOutfielder, false, kDiveCatchList, misses);
@@ -378,7 +381,7 @@ std::vector<CatchSolver::CatchRangeSolvingParams> CatchSolver::GetRangeParams(co
     params.emplace_back(eCatchType::Jumping, isOutfielder, false, kJumpCatchList, kMissJumpCatchList);
     if (!onHit) {
         params.emplace_back(eCatchType::ForceOut, isOutfielder, false, kForceOutCatchList, kEmptyCatchList);
-    } else if (segment.GetMaxHeight() >= Tuning().ShuffleStep().TrajectoryMinHeight) {
+    } else if (segment.GetMaxHeight() >= Tuning(Match()).ShuffleStep().TrajectoryMinHeight) {
         params.emplace_back(eCatchType::FlyballGlide, isOutfielder, false, kFlyballGlideCatchList, kEmptyCatchList);
     }
     return params;
@@ -435,7 +438,7 @@ engine::Vec2 CatchSolver::GetFielderCatchPositionFromJoint(const ThrowCatchTagDa
 CatchDetails CatchSolver::GetCatchDetail(const Fielder& fielder, eCatchType catchType, bool runningCatch,
                                          eCatchSide side, const ThrowCatchTagData& clip, float time, bool missCatch,
                                          bool stationaryCatch) {
-    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
     const engine::Vec3 ball = path.GetPosition(std::min(time, path.EndTime()));
     const engine::Vec2 position = fielder.GetXZPosition();
     const float triggerTime = time - clip.EventTime;

@@ -42,7 +42,7 @@ bool IsPlayedAtTheWall(const VozazeziTrajectory& path) {
     }
     const float gapSquared =
         engine::SqrLength(Ground(path.GetPosition(path.FirstBounceTime()) - path.GetPosition(fence->Time)));
-    if (gapSquared > 0.0f && gapSquared < Tuning().RunningWallCatchDistance()) {
+    if (gapSquared > 0.0f && gapSquared < Tuning(Match()).RunningWallCatchDistance()) {
         return true;
     }
     return (fence->Collide || path.TerminateOutside()) && ReachesFenceOnTheFly(path);
@@ -76,7 +76,7 @@ std::shared_ptr<CatchTypeRange> MakeWallCatch(const CatchSolver::WallCatch& kind
 }  // namespace
 
 bool CatchSolver::IsHighWall(float wallHeight) {
-    return static_cast<float>(std::round(wallHeight * 10.0) / 10.0) > Tuning().WallCatches().LowWallMaxHeight;
+    return static_cast<float>(std::round(wallHeight * 10.0) / 10.0) > Tuning(Match()).WallCatches().LowWallMaxHeight;
 }
 
 float CatchSolver::GetWallCatchMaxTimeBuffer(int wallDistance) {
@@ -137,7 +137,7 @@ CatchDetails CatchSolver::CalculateNewCatchDetails(const ThrowCatchTagData& clip
 }
 
 void CatchSolver::ModifyForWallCatches(Fielder& fielder, CatchList& foundCatches) {
-    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
     if (!IsPlayedAtTheWall(path)) {
         return;
     }

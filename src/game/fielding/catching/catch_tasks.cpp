@@ -64,10 +64,11 @@ engine::TaskStatus PopulateCatchesForStunnedFielder::OnUpdate() {
         return engine::TaskStatus::Success;
     }
     _fielder->SetWasStunned(false);
-    if (BallPath() == nullptr) {
+    if (BallPath(Match()) == nullptr) {
         return engine::TaskStatus::Success;
     }
-    const std::vector<Fielder*> candidates = AIManager::Instance()->GetFielderFromWedges(*BallPath(), false, false);
+    const std::vector<Fielder*> candidates =
+        AIManager::Instance()->GetFielderFromWedges(*BallPath(Match()), false, false);
     if (std::ranges::find(candidates, _fielder.Get()) == candidates.end()) {
         return engine::TaskStatus::Success;
     }
@@ -90,13 +91,13 @@ engine::TaskStatus PopulateCatchesForStunnedFielder::OnUpdate() {
 
 engine::TaskStatus CanForceCatchBall::OnUpdate() {
     const eBaseType base = BaseAtRest();
-    if (base != eBaseType::ke_None && !Ball().Owner() && Ball().ThrowLocation() == LocationOf(base)) {
+    if (base != eBaseType::ke_None && !Ball(Match()).Owner() && Ball(Match()).ThrowLocation() == LocationOf(base)) {
         return engine::TaskStatus::Success;
     }
     const bool isForceOut = base != eBaseType::ke_None && IsMakingForceOut(base);
     AnimatorBridge& animator = *_fielder->AnimatorBridge();
     animator.SetBool(DefAnimHelper::IsForceOpHash, isForceOut);
-    const float angle = isForceOut ? engine::SignedAngle(Ground(Ball().GetPosition() - _fielder->GetPosition()),
+    const float angle = isForceOut ? engine::SignedAngle(Ground(Ball(Match()).GetPosition() - _fielder->GetPosition()),
                                                          Ground(_fielder->GetTransform_Forward()))
                                    : 0.0f;
     animator.SetFloat(DefAnimHelper::ForceIdleAngleHash, std::trunc(angle * 100.0f) / 100.0f);
@@ -122,7 +123,7 @@ bool CanForceCatchBall::IsMakingForceOut(eBaseType base) const {
         engine::SqrLength(_fielder->GetXZPosition() - Match().GetBasePosition(base)) >= kOnBaseSqrDistance) {
         return false;
     }
-    return std::ranges::any_of(ActiveRunners(),
+    return std::ranges::any_of(ActiveRunners(Match()),
                                [&](const Baserunner* runner) { return runner->ForcedBaseType() == base; });
 }
 
@@ -144,7 +145,7 @@ engine::TaskStatus CatcherCatchPitchAction::OnUpdate() {
         return engine::TaskStatus::Success;
     }
 
-    const engine::Vec3 catcherToBall = Flat(Ball().GetPosition() - catcher.GetPosition());
+    const engine::Vec3 catcherToBall = Flat(Ball(Match()).GetPosition() - catcher.GetPosition());
     const bool hasArrived = engine::Dot(catcherToBall, catcher.GetTransform_Forward()) < 0.0f ||
                             engine::Length(catcherToBall) <= kCatcherHandDistance;
     if (hasArrived && match.DeadBallType() != eDeadBallType::HitByPitch) {
@@ -177,7 +178,7 @@ float CatcherCatchPitchAction::GetUpAnimationTime() {
 
 void CatchGetUpAnimAction::OnStart() {
     if (_fielder->HasBall()) {
-        Ball().AttachToOwner(true);
+        Ball(Match()).AttachToOwner(true);
         _fielder->SetAnimatorBool(DefAnimHelper::bHasBallHash, true);
     }
     if (Match().WasBallHit() || Match().PickOff() || (Match().StealAttemptOngoing() && !IsEverybodyWalking(Match()))) {

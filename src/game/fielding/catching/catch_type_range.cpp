@@ -23,7 +23,7 @@ void CatchTypeRange::SetClip(const ThrowCatchTagData& clip) {
 }
 
 void CatchTypeRange::AddCatchDetails(const CatchDetails& detail) {
-    if (const VozazeziTrajectory* path = BallPath()) {
+    if (const VozazeziTrajectory* path = BallPath(Match())) {
         TrajectoryIndex = std::max(TrajectoryIndex, path->GetSubTrajectoryIndex(detail.Time));
     }
     if (!_hasDetails || detail.Time < MinDetail.Time) {
@@ -56,11 +56,11 @@ std::string CatchTypeRange::ToString() const {
 }
 
 float CatchTypeExt::GetRadius(eCatchType catchType) {
-    return Tuning().GetCatchRadius(catchType, false, false);
+    return Tuning(Match()).GetCatchRadius(catchType, false, false);
 }
 
 float CatchTypeExt::GetSubdivisionRadius(eCatchType catchType, int subdivisionIndex) {
-    return catchType == eCatchType::Jumping ? Tuning().GetDivingCatchSubdivisionMaxDistance(subdivisionIndex)
+    return catchType == eCatchType::Jumping ? Tuning(Match()).GetDivingCatchSubdivisionMaxDistance(subdivisionIndex)
                                             : GetRadius(catchType);
 }
 

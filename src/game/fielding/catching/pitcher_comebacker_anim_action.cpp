@@ -95,7 +95,7 @@ void PitcherComebackerAnimAction::StartCatchAnimation(const CatchData& decision,
         pitcher.SetMovingSpeed(0.0f);
     }
     pitcher.AnimatorBridge()->SetApplyRootMotion(true);
-    pitcher.FaceDirection_XZ(Ball().Trajectory()->GetStartPosition() - pitcher.GetPosition());
+    pitcher.FaceDirection_XZ(Ball(Match()).Trajectory()->GetStartPosition() - pitcher.GetPosition());
     pitcher.SetCatch(decision.Height, decision.Side, decision.Type, false);
     pitcher.AnimatorBridge()->SetInt(DefAnimHelper::ComebackerHash, ThresholdOf(clip, "iComebacker").value_or(0));
     pitcher.PlayAnim(DefAnimHelper::AnimType::Catch);
@@ -107,7 +107,7 @@ PitcherComebackerAnimAction::eComebackerOutcome PitcherComebackerAnimAction::Det
     if (engine::ToLower(clip.Id).starts_with("miss")) {
         return eComebackerOutcome::Miss;
     }
-    return OutcomeOfRoll(Tuning().GetComebackerOutcomeChances(decision.Height), engine::PlayRandom().Value(),
+    return OutcomeOfRoll(Tuning(Match()).GetComebackerOutcomeChances(decision.Height), engine::PlayRandom().Value(),
                          _catchOutcome);
 }
 
@@ -146,8 +146,8 @@ void PitcherComebackerAnimAction::OnThrowSwitchHands(const engine::AnimationEven
     _status = engine::TaskStatus::Success;
     _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
     _fielder->FielderBT()->SetIsThrowTransitionReady(true);
-    if (_fielder->HasBall() && !Ball().IsAttachedToThrowJoint()) {
-        Ball().SwitchHands();
+    if (_fielder->HasBall() && !Ball(Match()).IsAttachedToThrowJoint()) {
+        Ball(Match()).SwitchHands();
     }
 }
 

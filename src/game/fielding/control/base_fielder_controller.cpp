@@ -69,7 +69,7 @@ void BaseFielderController::UpdateBase() {
     const engine::Vec2 position = fielder.GetXZPosition();
     // Asked of every fielder in every frame: the match and the reach of a cover are looked up once for all four bags.
     auto& match = Match();
-    const float coverRadius = Tuning().CoverEnterRadius();
+    const float coverRadius = Tuning(Match()).CoverEnterRadius();
     for (const eBaseType baseType : kAllBases) {
         Base& base = *match.GetBase(baseType);
         const bool isOnIt = game::Fielder::IsInCircle(position, base.GetXZPosition(), coverRadius);
@@ -129,7 +129,7 @@ void BaseFielderController::AnnounceSubstitution(float deltaTime) {
 
 void BaseFielderController::Reset() {
     if (const eBaseType base = _fielder->CurrentTouchingBase(); base != eBaseType::ke_None) {
-        BaseAt(base).SetDefendingFielder(nullptr);
+        BaseAt(Match(), base).SetDefendingFielder(nullptr);
         _fielder->SetCurrentTouchingBase(eBaseType::ke_None);
     }
     _fielderIsFocused = false;
@@ -179,7 +179,7 @@ bool BaseFielderController::GetFasterToCutoff(game::Fielder& fielder, engine::Ve
                                               engine::Vec3& catchPosition, float directThrowTime,
                                               bool useLeadingThrowCalc) {
     const engine::Vec2 target = targetBase.GetXZPosition();
-    catchPosition = OnGround(target) + engine::kUp * Tuning().ThrowReceptionHeight();
+    catchPosition = OnGround(target) + engine::kUp * Tuning(fielder.Match()).ThrowReceptionHeight();
     shortestThrowTime = directThrowTime;
     cutoffFielder = nullptr;
     bool canReach = true;
@@ -251,8 +251,8 @@ float BaseFielderController::GetThrowToCutoffThenToBaseTime(game::Fielder& field
                                                    : TimingCache::ComputeThrowTime(fielder, throwerPos, firstLeg.target,
                                                                                    catchPosition, canReach);
     const float toBase = TimingCache::ComputeThrowTime(cutoffFielder, firstLeg.target, target, catchPosition, canReach);
-    return ReleaseTime(fielder, throwerPos, firstLeg.target) + toCutoff + Tuning().ThrowToCutoffTimeAddedValue() +
-           toBase;
+    return ReleaseTime(fielder, throwerPos, firstLeg.target) + toCutoff +
+           Tuning(fielder.Match()).ThrowToCutoffTimeAddedValue() + toBase;
 }
 
 std::vector<Fielder*> BaseFielderController::GetCutoffFielders(const BallGameModel& match) {
@@ -261,7 +261,7 @@ std::vector<Fielder*> BaseFielderController::GetCutoffFielders(const BallGameMod
 
 Fielder* BaseFielderController::GetMostAdvancedCutoffForRunner(const BallGameModel& match) {
     const std::vector<game::Fielder*> cutoffs = GetCutoffFielders(match);
-    const Baserunner* runner = LeadRunner();
+    const Baserunner* runner = LeadRunner(match);
     if (cutoffs.size() < 2 || runner == nullptr) {
         return cutoffs.empty() ? nullptr : cutoffs.front();
     }

@@ -30,8 +30,9 @@ void UserFielderDispatcherController::Execute(float deltaTime) {
     const bool isPressed = isHeld && _switchPressTime == 0.0f;
     _switchPressTime = isHeld ? _switchPressTime + deltaTime : 0.0f;
     // A throw that nobody is set to take, short or wide of its man, is a loose ball like a batted one.
-    const bool isLooseThrow = Ball().IsThrown() && (Ball().HasMissedThrowTarget() || !Ball().CatchData());
-    if (isPressed && (Ball().IsHit() || isLooseThrow)) {
+    const bool isLooseThrow =
+        Ball(Match()).IsThrown() && (Ball(Match()).HasMissedThrowTarget() || !Ball(Match()).CatchData());
+    if (isPressed && (Ball(Match()).IsHit() || isLooseThrow)) {
         UpdateSwitchActiveFielder();
     }
     HelpWithALooseBall(deltaTime);
@@ -39,7 +40,7 @@ void UserFielderDispatcherController::Execute(float deltaTime) {
 
 void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
     BallGameModel& match = Match();
-    if (Ball().Owner()) {
+    if (Ball(Match()).Owner()) {
         _ballStillSeconds = 0.0f;
         _runnersStillSeconds = 0.0f;
         // He has it: what to do with it is the person's again.
@@ -48,13 +49,14 @@ void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
         }
         return;
     }
-    const bool isLoose = (Ball().IsHit() || Ball().IsThrown()) && !match.IsBallDead() && match.FieldingMode();
-    const bool isStill = isLoose && engine::Length(Ball().Velocity()) < kStillBallSpeed;
+    const bool isLoose =
+        (Ball(Match()).IsHit() || Ball(Match()).IsThrown()) && !match.IsBallDead() && match.FieldingMode();
+    const bool isStill = isLoose && engine::Length(Ball(Match()).Velocity()) < kStillBallSpeed;
     _ballStillSeconds = isStill ? _ballStillSeconds + deltaTime : 0.0f;
     // The match ends a play whose runners have all stood still for a while with the ball loose, however short a time
     // the ball itself has lain: a ball that stops rolling only late in that while is fetched as soon as it lies, so
     // that the man has the rest of it to get there.
-    const BaserunnerView runners = ActiveRunners();
+    const BaserunnerView runners = ActiveRunners(Match());
     const bool doRunnersStand =
         isLoose && !runners.Empty() && !runners.Exists([](const Baserunner* runner) { return !runner->IsIdle(); });
     _runnersStillSeconds = doRunnersStand ? _runnersStillSeconds + deltaTime : 0.0f;
@@ -89,15 +91,15 @@ void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
 void UserFielderDispatcherController::UpdateSwitchActiveFielder() {
     BallGameModel& match = Match();
     Fielder* focused = match.FielderDispatcher()->FocusedFielder();
-    if (focused == nullptr || Ball().Owner() || match.IsBallDead() || !match.FieldingMode()) {
+    if (focused == nullptr || Ball(Match()).Owner() || match.IsBallDead() || !match.FieldingMode()) {
         return;
     }
     const FielderController& controller = *focused->FielderController();
-    if (engine::Distance(Ball().GetPosition(), focused->GetPosition()) <= kDistanceToDeactivateControl ||
+    if (engine::Distance(Ball(Match()).GetPosition(), focused->GetPosition()) <= kDistanceToDeactivateControl ||
         controller.AssistedFielding() || controller.ForceAIControll()) {
         return;
     }
-    if (Ball().WasPitched() && Ball().WasHit() && !Ball().WasCaught()) {
+    if (Ball(Match()).WasPitched() && Ball(Match()).WasHit() && !Ball(Match()).WasCaught()) {
         focused->AllowAnyCatchInRangeForSeconds(kPartingCatchSeconds);
     }
     match.FielderDispatcher()->SwitchFocusedFielder();

@@ -95,7 +95,7 @@ void UserFielderController::ExecuteFocusedFielder() {
 void UserFielderController::ExecuteUnfocusedFielder() {
     CoverExitedBases();
     const bool isReceiving = Match().BestCatcherPosition() == _fielder->DefensivePosition() || _fielder->IsCatching();
-    if (!isReceiving || Ball().CatchCount() < 1) {
+    if (!isReceiving || Ball(Match()).CatchCount() < 1) {
         return;
     }
     // The cut-off button, which is the last, takes a request back.
@@ -145,8 +145,8 @@ void UserFielderController::CoverExitedBases() {
             dispatcher.CoverBase(base);
         }
     } else if (_fielder->AssignedBase == eBaseType::ke_None) {
-        if (BaseAt(base).DefendingFielder().Get() == _fielder.Get()) {
-            BaseAt(base).SetDefendingFielder(nullptr);
+        if (BaseAt(Match(), base).DefendingFielder().Get() == _fielder.Get()) {
+            BaseAt(Match(), base).SetDefendingFielder(nullptr);
         }
         dispatcher.CoverBase(dispatcher.GetAvailableFieldersForCover(base, _fielder), base);
     }
@@ -246,7 +246,8 @@ bool UserFielderController::MayInfielderThrowTo(eThrowLocation throwLocation) co
 
 bool UserFielderController::IsFastThrowPossible(eThrowLocation throwLocation) const {
     return ThrowLocationExtension::IsBase(throwLocation) &&
-           _stickFlick.HasFlicked(Tuning().UserInputFastThrowFlickTime(), GetQuadrantFromLocationType(throwLocation));
+           _stickFlick.HasFlicked(Tuning(Match()).UserInputFastThrowFlickTime(),
+                                  GetQuadrantFromLocationType(throwLocation));
 }
 
 InputUtils::eInputQuadrant UserFielderController::GetQuadrantFromLocationType(eThrowLocation location) {

@@ -49,7 +49,7 @@ engine::TaskStatus UpdateCutoffAction::OnUpdate() {
     const float share = cutoff->PercentDistanceFromBase > 1.0f ? cutoff->PercentDistanceFromBase / 100.0f
                                                                : cutoff->PercentDistanceFromBase;
     const engine::Vec2 catchPoint = Ground(ballFielder->GetBestCatchPosition());
-    engine::Vec2 spot = engine::Lerp(BaseAt(cutoff->BaseToCutoff).GetXZPosition(), catchPoint, share);
+    engine::Vec2 spot = engine::Lerp(BaseAt(Match(), cutoff->BaseToCutoff).GetXZPosition(), catchPoint, share);
     if (ballFielder->HasBall()) {
         spot = StepOffBasePath(spot, catchPoint);
     }
@@ -61,7 +61,7 @@ engine::TaskStatus UpdateCutoffAction::OnUpdate() {
     return engine::TaskStatus::Success;
 }
 
-engine::Vec2 UpdateCutoffAction::StepOffBasePath(engine::Vec2 spot, engine::Vec2 catchPoint) {
+engine::Vec2 UpdateCutoffAction::StepOffBasePath(engine::Vec2 spot, engine::Vec2 catchPoint) const {
     const auto [from, to] = GetTwoClosestBasesToCutoffPos(spot);
     const engine::Vec2 along = engine::Normalized(to - from);
     if (std::abs(framework::Vector2Ext::Cross(along, spot - from)) >= kOnBasePathDistance) {
@@ -72,13 +72,13 @@ engine::Vec2 UpdateCutoffAction::StepOffBasePath(engine::Vec2 spot, engine::Vec2
                       kDistanceFromBaseline;
 }
 
-std::pair<engine::Vec2, engine::Vec2> UpdateCutoffAction::GetTwoClosestBasesToCutoffPos(engine::Vec2 cutoffPos) {
+std::pair<engine::Vec2, engine::Vec2> UpdateCutoffAction::GetTwoClosestBasesToCutoffPos(engine::Vec2 cutoffPos) const {
     // On a square the two nearest corners are always the ends of one side.
     std::array bases = kAllBases;
-    std::ranges::stable_sort(bases, {},
-                             [&](eBaseType base) { return engine::Distance(BaseAt(base).GetXZPosition(), cutoffPos); });
-    const engine::Vec2 nearest = BaseAt(bases[0]).GetXZPosition();
-    const engine::Vec2 next = BaseAt(bases[1]).GetXZPosition();
+    std::ranges::stable_sort(
+        bases, {}, [&](eBaseType base) { return engine::Distance(BaseAt(Match(), base).GetXZPosition(), cutoffPos); });
+    const engine::Vec2 nearest = BaseAt(Match(), bases[0]).GetXZPosition();
+    const engine::Vec2 next = BaseAt(Match(), bases[1]).GetXZPosition();
     return engine::Length(nearest) <= engine::Length(next) ? std::pair(nearest, next) : std::pair(next, nearest);
 }
 

@@ -19,10 +19,10 @@ public:
     engine::TaskStatus OnUpdate() override;
 
     /// The ends of the nearest base path, the one nearer to home plate first.
-    static std::pair<engine::Vec2, engine::Vec2> GetTwoClosestBasesToCutoffPos(engine::Vec2 cutoffPos);
+    std::pair<engine::Vec2, engine::Vec2> GetTwoClosestBasesToCutoffPos(engine::Vec2 cutoffPos) const;
 
 private:
-    static engine::Vec2 StepOffBasePath(engine::Vec2 spot, engine::Vec2 catchPoint);
+    engine::Vec2 StepOffBasePath(engine::Vec2 spot, engine::Vec2 catchPoint) const;
 };
 
 /// Keeps the man with the ball after the runner in a run-down. Always succeeds.

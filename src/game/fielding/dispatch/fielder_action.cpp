@@ -65,7 +65,7 @@ FielderAction::FielderAction(game::Fielder& fielder, eThrowLocation baseToMove, 
     }
     _targetBase = ThrowLocationExtension::GetBase(baseToMove);
     fielder.AssignedBase = _targetBase;
-    SetMovementTarget(BaseAt(_targetBase).GetXZPosition());
+    SetMovementTarget(BaseAt(Match(), _targetBase).GetXZPosition());
 }
 
 BallGameModel& FielderAction::Match() const {
@@ -118,7 +118,7 @@ void Cover::UpdateCoverLocation() {
         LocationOf(CoverLocation) == DefensionPositionExt::GetThrowLocation(PlayLocation())) {
         return;
     }
-    const engine::Vec2 base = BaseAt(CoverLocation).GetXZPosition();
+    const engine::Vec2 base = BaseAt(Match(), CoverLocation).GetXZPosition();
     SetMovementTarget(base -
                       engine::Normalized(Match().GetFielder(PlayLocation())->GetXZPosition() - base) * _coverDistance);
 }

@@ -145,8 +145,8 @@ Fielder* FielderDispatcher::FindNextFocus() const {
         return soonest;
     }
     // A ball that has come to rest is the nearest man's, whatever else he was doing.
-    if (engine::Length(Ball().Velocity()) <= kBallAtRestSpeed) {
-        return GetClosestFielder(others, Ball().GetPosition(), true);
+    if (engine::Length(Ball(Match()).Velocity()) <= kBallAtRestSpeed) {
+        return GetClosestFielder(others, Ball(Match()).GetPosition(), true);
     }
     // Nobody can reach the ball: the nearest free man to where the focused one meant to take it, on the ground.
     std::erase_if(others, [](const Fielder* fielder) {
@@ -158,7 +158,8 @@ Fielder* FielderDispatcher::FindNextFocus() const {
 
 void FielderDispatcher::SwitchFocusedFielder() {
     Fielder* previous = _focusedFielder;
-    Fielder* next = previous != nullptr && BallPath() != nullptr && !Ball().CatchData() ? FindNextFocus() : nullptr;
+    Fielder* next =
+        previous != nullptr && BallPath(Match()) != nullptr && !Ball(Match()).CatchData() ? FindNextFocus() : nullptr;
     if (next == nullptr) {
         return;
     }
@@ -180,7 +181,7 @@ void FielderDispatcher::SwitchFocusedFielder() {
     if (previous->FielderBT()->GetRole() == eRole::None) {
         // His catches were worked out for where he stood and when he would set off; under the person he may have
         // done neither, so he goes after a rolling ball from where he is now, not to a spot that it has passed.
-        if (Ball().CatchCount() == 0 && !previous->IsCatching() && !previous->HasBall()) {
+        if (Ball(Match()).CatchCount() == 0 && !previous->IsCatching() && !previous->HasBall()) {
             previous->RecalculateCatches();
         }
         previous->SetIsChasingBall(previous->FielderRole()->CatchBall());
@@ -234,7 +235,7 @@ Fielder* FielderDispatcher::CoverBase(const Fielders& fieldersList, eBaseType un
     Fielder* fielder =
         IsBaseCoveredOrAssignedCoverage(uncoveredBase)
             ? nullptr
-            : GetClosestFielderToBase(RemoveCatchingAndThrowingFielderFromList(fieldersList), uncoveredBase);
+            : GetClosestFielderToBase(Match(), RemoveCatchingAndThrowingFielderFromList(fieldersList), uncoveredBase);
     if (fielder != nullptr) {
         fielder->FielderBT()->SetRole(eRole::Cover);
         fielder->AssignedBase = uncoveredBase;
@@ -244,7 +245,8 @@ Fielder* FielderDispatcher::CoverBase(const Fielders& fieldersList, eBaseType un
 }
 
 Fielder* FielderDispatcher::ForceCoverBase(const Fielders& fieldersList, eBaseType uncoveredBase) {
-    Fielder* fielder = GetClosestFielderToBase(RemoveCatchingAndThrowingFielderFromList(fieldersList), uncoveredBase);
+    Fielder* fielder =
+        GetClosestFielderToBase(Match(), RemoveCatchingAndThrowingFielderFromList(fieldersList), uncoveredBase);
     if (fielder != nullptr) {
         fielder->AssignedBase = uncoveredBase;
         Match().DispatchRunDownDefendBase(fielder->DefensivePosition(), uncoveredBase);
@@ -277,7 +279,7 @@ void FielderDispatcher::CoverUncoveredBases() {
 }
 
 bool FielderDispatcher::ShouldFielderMoveBackToBase(const Fielder& fielder, eBaseType baseType) {
-    return !fielder.IsInCircle(BaseAt(baseType).GetXZPosition(), kOnTheBagRadius);
+    return !fielder.IsInCircle(BaseAt(fielder.Match(), baseType).GetXZPosition(), kOnTheBagRadius);
 }
 
 FielderDispatcher::Fielders FielderDispatcher::RemoveCatchingAndThrowingFielderFromList(Fielders fieldersList) {
@@ -300,8 +302,9 @@ bool FielderDispatcher::IsTouchingABase(const Fielder& fielder) {
     return std::ranges::any_of(kAllBases, [&](eBaseType base) { return fielder.IsTouchingLocation(LocationOf(base)); });
 }
 
-Fielder* FielderDispatcher::GetClosestFielderToBase(const Fielders& fieldersList, eBaseType targetBase) {
-    const engine::Vec2 base = BaseAt(targetBase).GetXZPosition();
+Fielder* FielderDispatcher::GetClosestFielderToBase(const BallGameModel& match, const Fielders& fieldersList,
+                                                    eBaseType targetBase) {
+    const engine::Vec2 base = BaseAt(match, targetBase).GetXZPosition();
     return fieldersList.empty() ? nullptr : std::ranges::min(fieldersList, {}, [&](const Fielder* fielder) {
         return engine::SqrLength(fielder->GetXZPosition() - base);
     });
@@ -316,15 +319,15 @@ Fielder* FielderDispatcher::GetClosestFielder(const Fielders& fieldersList, engi
 
 Fielder* FielderDispatcher::GetClosestFielderToABaseForThrow(const Fielder& throwingFielder,
                                                              eBaseType baseThrownTo) const {
-    Fielder* closest = GetClosestFielderToBase(_fielders->GetOtherFielders(&throwingFielder), baseThrownTo);
-    return closest != nullptr && closest->IsInCircle(BaseAt(baseThrownTo).GetXZPosition(),
-                                                     Tuning().LeadingThrowDistanceFromBaseMaxRadius())
+    Fielder* closest = GetClosestFielderToBase(Match(), _fielders->GetOtherFielders(&throwingFielder), baseThrownTo);
+    return closest != nullptr && closest->IsInCircle(BaseAt(Match(), baseThrownTo).GetXZPosition(),
+                                                     Tuning(Match()).LeadingThrowDistanceFromBaseMaxRadius())
                ? closest
                : nullptr;
 }
 
 bool FielderDispatcher::AnyBaseOccupied() const {
-    return ActiveRunners().Exists([](const Baserunner* runner) {
+    return ActiveRunners(Match()).Exists([](const Baserunner* runner) {
         return runner->StartBase() && runner->StartBaseType() != eBaseType::ke_HomePlate;
     });
 }

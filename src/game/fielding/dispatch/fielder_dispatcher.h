@@ -72,7 +72,8 @@ public:
     Fielder* GetFielderCoveringOrAssignedBase(eBaseType baseChecked) const;
     Fielder* GetFielderTouchingTheBase(eBaseType touchingBase) const;
     static bool IsTouchingABase(const Fielder& fielder);
-    static Fielder* GetClosestFielderToBase(const Fielders& fieldersList, eBaseType targetBase);
+    static Fielder* GetClosestFielderToBase(const BallGameModel& match, const Fielders& fieldersList,
+                                            eBaseType targetBase);
     /// `onGround` measures on the ground plane only.
     static Fielder* GetClosestFielder(const Fielders& fieldersList, engine::Vec3 position, bool onGround = false);
     Fielder* GetClosestFielderToABaseForThrow(const Fielder& throwingFielder, eBaseType baseThrownTo) const;

@@ -64,7 +64,7 @@ void FielderDispatcher::OnFielderTouchedCoveredBase(Fielder& fielder) {
 
 bool FielderDispatcher::ThrowIsPossible() const {
     const BallGameModel& match = Match();
-    const Fielder* owner = Ball().Owner();
+    const Fielder* owner = Ball(Match()).Owner();
     if (owner == nullptr ||
         (owner->ThrowLocation() != eThrowLocation::ke_None && owner->ThrowType() == eThrowType::PickOff)) {
         return false;
@@ -77,8 +77,8 @@ void FielderDispatcher::DetectOutsOnBallCaught() {
     if (!match.FieldingMode() || match.IsBallDead()) {
         return;
     }
-    const eBaseType base = Ball().Owner()->CurrentTouchingBase();
-    if (Baserunner* batter = ActiveRunners().Last();
+    const eBaseType base = Ball(Match()).Owner()->CurrentTouchingBase();
+    if (Baserunner* batter = ActiveRunners(Match()).Last();
         batter != nullptr && match.IsFlyOutPossible() && !match.InfieldFlyCalled()) {
         match.RecordOut(batter, eOutType::FlyOut);
     }
@@ -89,7 +89,7 @@ void FielderDispatcher::DetectOutsOnBallCaught() {
 
 void FielderDispatcher::ProcessForcedOut(eBaseType baseType) {
     BallGameModel& match = Match();
-    for (Baserunner* runner : ActiveRunners()) {
+    for (Baserunner* runner : ActiveRunners(Match())) {
         if (runner->ForcedBaseType() != baseType) {
             if (runner->CurrentBaseType() == baseType && runner->IsSafeAtCurrentBase() && !runner->IsVeering()) {
                 match.SafeRunner(runner, baseType);
@@ -123,14 +123,14 @@ FielderDispatcher::Fielders FielderDispatcher::GetAvailableFieldersForRunDownCov
 
 void FielderDispatcher::GetRunDownCoverLocations(eBaseType firstBase, eBaseType nextBase, engine::Vec3& pos1,
                                                  engine::Vec3& pos2) const {
-    const engine::Vec3 base = Flat(BaseAt(firstBase).GetPosition());
-    const engine::Vec3 backwards = engine::Normalized(base - Flat(BaseAt(nextBase).GetPosition()));
+    const engine::Vec3 base = Flat(BaseAt(Match(), firstBase).GetPosition());
+    const engine::Vec3 backwards = engine::Normalized(base - Flat(BaseAt(Match(), nextBase).GetPosition()));
     pos1 = base + backwards * Match().GetCoverDistance(engine::ToInt(eCoverType::Closest));
     pos2 = base + backwards * Match().GetCoverDistance(engine::ToInt(eCoverType::Furtest));
 }
 
 void FielderDispatcher::AssignRundownPositions(eBaseType firstBase, eBaseType nextBase, Baserunner& runner) {
-    Base& base = BaseAt(firstBase);
+    Base& base = BaseAt(Match(), firstBase);
     base.SetFirstCoveringFielder(nullptr);
     base.SetSecondCoveringFielder(nullptr);
     Fielders crew = GetAvailableFieldersForRunDownCover(firstBase, nextBase);
@@ -140,7 +140,7 @@ void FielderDispatcher::AssignRundownPositions(eBaseType firstBase, eBaseType ne
     for (Fielder* fielder : crew) {
         fielder->SetNewRundownInformation(firstBase, nextBase, runner);
     }
-    if (Fielder* owner = Ball().Owner(); std::erase(crew, owner) > 0 && !owner->IsTagging()) {
+    if (Fielder* owner = Ball(Match()).Owner(); std::erase(crew, owner) > 0 && !owner->IsTagging()) {
         owner->FielderRole()->StartRundownTagRunner(firstBase, nextBase, runner);
     }
 
@@ -166,8 +166,8 @@ void FielderDispatcher::AssignRundownPositions(eBaseType firstBase, eBaseType ne
 
 bool FielderDispatcher::AreFieldersReadyForRunDown(eBaseType startBase, eBaseType nextBase) const {
     const Fielders all = _fielders->ToList();
-    return IsFielderHoldingTheBallOrCatching(GetClosestFielderToBase(all, startBase)) ||
-           IsFielderHoldingTheBallOrCatching(GetClosestFielderToBase(all, nextBase));
+    return IsFielderHoldingTheBallOrCatching(GetClosestFielderToBase(Match(), all, startBase)) ||
+           IsFielderHoldingTheBallOrCatching(GetClosestFielderToBase(Match(), all, nextBase));
 }
 
 bool FielderDispatcher::IsFielderHoldingTheBallOrCatching(const Fielder* fielder) {
@@ -180,7 +180,7 @@ bool FielderDispatcher::IsFielderHoldingTheBallOrCatching(const Fielder* fielder
 }
 
 void FielderDispatcher::PossibleRundownBreakout(const Baserunner& runner) {
-    Fielder* owner = Ball().Owner();
+    Fielder* owner = Ball(Match()).Owner();
     const Baserunner* trapped =
         owner != nullptr && owner->runDownCoverInfo ? owner->runDownCoverInfo->RunDownTarget.Get() : nullptr;
     if (trapped == nullptr || trapped == &runner || !trapped->NextBase() ||

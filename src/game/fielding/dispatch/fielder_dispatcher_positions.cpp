@@ -59,9 +59,9 @@ void FielderDispatcher::TeleportFieldersToDefaultPosition() {
     }
     for (Fielder* fielder : *_fielders) {
         const eBaseType base = HeldBase(*fielder);
-        const bool holdsRunner = base != eBaseType::ke_None && ActiveRunners().Exists([&](const Baserunner* runner) {
-            return runner->IsAtLocation(base);
-        });
+        const bool holdsRunner =
+            base != eBaseType::ke_None &&
+            ActiveRunners(Match()).Exists([&](const Baserunner* runner) { return runner->IsAtLocation(base); });
         const eDefensePosition position = fielder->DefensivePosition();
         Place(*fielder, (holdsRunner ? Match().GetDefenseTransformWithRunnerOn(position)
                                      : *_defaultFielderPositions.at(engine::ToInt(position)))
@@ -88,7 +88,7 @@ std::optional<engine::Vec3> FielderDispatcher::GetFielderDefensiveShiftPosition(
     }
     const eBaseType ignored = ignoreRunnerOnOwnBase ? HeldBase(fielder) : eBaseType::ke_None;
     std::size_t index = 0;
-    for (const Baserunner* runner : ActiveRunners()) {
+    for (const Baserunner* runner : ActiveRunners(Match())) {
         const eBaseType base = runner->IsWalking() ? runner->TargetBaseType() : runner->CurrentBaseType();
         if (base != eBaseType::ke_None && base != eBaseType::ke_HomePlate && base != ignored) {
             index |= 1u << engine::ToInt(base);

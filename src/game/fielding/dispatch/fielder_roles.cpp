@@ -122,7 +122,8 @@ bool FielderRoleBase::CatchBall() {
     }
 
     const CatchDetails* glide = fielder.GetBestFlyballCatchDetails();
-    const bool shuffles = glide != nullptr && fielder.IsInCircle(glide->FielderPosition, Tuning().ShuffleStep().Radius);
+    const bool shuffles =
+        glide != nullptr && fielder.IsInCircle(glide->FielderPosition, Tuning(Match()).ShuffleStep().Radius);
     fielder.SetShuffleStep(shuffles);
     engine::Vec3 target = fielder.GetBestCatchPosition();
     float speed = fielder.IsAIControlled() ? fielder.GetBestCatchMovementSpeed() : fielder.MaxMovingSpeed();
@@ -157,11 +158,11 @@ void FielderRoleBase::SetAsBestCatcher() {
 // With time in hand he runs to a spot near a high ball and settles under it from there.
 bool FielderRoleBase::PlanShuffleStep() {
     Fielder& fielder = *_fielder;
-    const FielderConstants& tuning = Tuning();
+    const FielderConstants& tuning = Tuning(Match());
     const ShuffleStepInfo& shuffle = tuning.ShuffleStep();
     const auto glide = fielder.GetBestFlyballCatch();
     if (!glide || glide->Stationnary || !fielder.IsAIControlled() ||
-        Ball().Trajectory()->GetMaxHeight() < shuffle.TrajectoryMinHeight) {
+        Ball(Match()).Trajectory()->GetMaxHeight() < shuffle.TrajectoryMinHeight) {
         return false;
     }
 
@@ -209,10 +210,10 @@ void FielderRoleBase::DoDefensivePlaybookPlay(eDefensePosition playLocation) {
     const PlayLocation location = DefensivePlaybookContext::FromDefensePositon(playLocation);
     const RunnersOnBase runners = Match().Baserunners().GetRunnersOnBase();
     const PlaybookPlay* play =
-        Match().DefensivePlaybookContext()->PlaybookCollection().Get(location, runners, Ball().LandingSide());
+        Match().DefensivePlaybookContext()->PlaybookCollection().Get(location, runners, Ball(Match()).LandingSide());
     if (play == nullptr) {
         framework::Log::Warning("Could not find a play in the playbook using {0}, {1}, {2} for {3}", location, runners,
-                                Ball().LandingSide(), _fielder->ToString());
+                                Ball(Match()).LandingSide(), _fielder->ToString());
         CurrentAction_OnFinished();
         return;
     }
@@ -284,7 +285,8 @@ eDefensePosition FielderRoleBase::GetClosestFielderForPickoff(eThrowLocation thr
         case eThrowLocation::ke_ThirdBase:
             return eDefensePosition::ke_ThirdBase;
         case eThrowLocation::ke_SecondBase:
-            return FielderDispatcher::GetClosestFielderToBase({Match().GetFielder(eDefensePosition::ke_SecondBase),
+            return FielderDispatcher::GetClosestFielderToBase(Match(),
+                                                              {Match().GetFielder(eDefensePosition::ke_SecondBase),
                                                                Match().GetFielder(eDefensePosition::ke_Shortstop)},
                                                               eBaseType::ke_SecondBase)
                 ->DefensivePosition();
@@ -317,7 +319,7 @@ engine::Routine FielderRoleBase::ReturnToDefaultPosition(engine::Vec3 defaultPos
     if (_fielder->IsInCircle(Ground(defaultPosition), kNearEnoughToDefault)) {
         co_return;
     }
-    co_await engine::Seconds(Tuning().LeavePickoffPositionDelay);
+    co_await engine::Seconds(Tuning(Match()).LeavePickoffPositionDelay);
     CurrentAction_OnFinished();
     _fielder->SetShuffleStep(false);
     _fielder->returnToDefaultOnPitch = true;
@@ -326,8 +328,8 @@ engine::Routine FielderRoleBase::ReturnToDefaultPosition(engine::Vec3 defaultPos
                                         engine::Bind(this, &FielderRoleBase::ReturnToDefaultPositionFinished));
     SetCurrentAction(walk);
 
-    if (Tuning().LeavePickoffPositionEndTime > 0.0f) {
-        co_await engine::Seconds(Tuning().LeavePickoffPositionEndTime);
+    if (Tuning(Match()).LeavePickoffPositionEndTime > 0.0f) {
+        co_await engine::Seconds(Tuning(Match()).LeavePickoffPositionEndTime);
     }
     // A ball hit in the meantime has given him his part in the play: that is not ours to stop.
     if (CurrentAction() == walk) {
@@ -389,7 +391,7 @@ void FielderRoleBase::MoveToReceiveThrow() {
     if (!best || (!best->Stationnary && !best->IsLeadingThrow)) {
         MoveTo(_fielder->GetBestCatchPosition(), _fielder->GetBestCatchMovementSpeed());
     } else if (best->IsLeadingThrow && base != eBaseType::ke_None) {
-        MoveTo(BaseAt(base).GetPosition(), _fielder->GetBestCatchMovementSpeed());
+        MoveTo(BaseAt(Match(), base).GetPosition(), _fielder->GetBestCatchMovementSpeed());
     }
 }
 
@@ -405,7 +407,7 @@ void FielderRoleBase::OnFocusedFielderChanged(Fielder* nextFielder) {
         return;
     }
     const FielderController& controller = *fielder.FielderController();
-    if (!controller.UserIsAI() && !controller.AssistedFielding() && Ball().CatchCount() == 0) {
+    if (!controller.UserIsAI() && !controller.AssistedFielding() && Ball(Match()).CatchCount() == 0) {
         fielder.RecalculateCatches();
     }
     if (fielder.HasCatches() && fielder.IsAIControlled() &&
@@ -419,7 +421,7 @@ void FielderRoleBase::OnBetweenHalfInningStarted() {
     CurrentAction_OnFinished();
     _dugoutDelay = _fielder->IsPitcher()
                        ? kPitcherDugoutDelay
-                       : engine::CosmeticRandom().Range(kShortestDugoutDelay, Tuning().ReturnToDugoutDelayMax());
+                       : engine::CosmeticRandom().Range(kShortestDugoutDelay, Tuning(Match()).ReturnToDugoutDelayMax());
 }
 
 void FielderRoleBase::OnOutroStarted() {
@@ -489,7 +491,7 @@ void PitcherRole::RegisterDelegates() {
 }
 
 void PitcherRole::OnBallPitched() {
-    Ball().Pitch(_fielder->GetPitchingRubberPositionRatio());
+    Ball(Match()).Pitch(_fielder->GetPitchingRubberPositionRatio());
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ void FielderRoleBase::StartRundownTagRunner(eBaseType firstBase, eBaseType nextB
     // A man on either bag drives the runner towards the other one; a man off both towards the one farther from
     // him, since the record otherwise names first base, which lies outside a run-down beyond second.
     const auto distanceTo = [&](eBaseType base) {
-        return engine::Distance(fielder.GetXZPosition(), BaseAt(base).GetXZPosition());
+        return engine::Distance(fielder.GetXZPosition(), BaseAt(Match(), base).GetXZPosition());
     };
     fielder.runDownCoverInfo->NextBase = distanceTo(firstBase) > distanceTo(nextBase) ? firstBase : nextBase;
     if (fielder.GetIsTouchingBase(firstBase)) {
@@ -76,8 +76,8 @@ void FielderRoleBase::ReturnToRunDownCover() {
     Fielder& fielder = *_fielder;
     fielder.ClearThrowRequest();
     const eBaseType base = std::exchange(fielder.AssignedBase, eBaseType::ke_None);
-    if (base != eBaseType::ke_None && BaseAt(base).DefendingFielder().Get() == &fielder) {
-        BaseAt(base).SetDefendingFielder(nullptr);
+    if (base != eBaseType::ke_None && BaseAt(Match(), base).DefendingFielder().Get() == &fielder) {
+        BaseAt(Match(), base).SetDefendingFielder(nullptr);
     }
     if (fielder.IsCoveringRunDown()) {
         fielder.ForceIdle();
@@ -94,7 +94,7 @@ void FielderRoleBase::ChaseRunnerWhenCatchBall() {
     }
     const Baserunner::RunDownCoverInfo& trap = *runner->runDownCoverInfo;
     const auto distanceTo = [&](eBaseType base) {
-        return engine::Distance(fielder.GetXZPosition(), BaseAt(base).GetXZPosition());
+        return engine::Distance(fielder.GetXZPosition(), BaseAt(Match(), base).GetXZPosition());
     };
     const eBaseType farEnd = distanceTo(trap.StartBase) > distanceTo(trap.NextBase) ? trap.StartBase : trap.NextBase;
     fielder.runDownCoverInfo->NextBase = farEnd;

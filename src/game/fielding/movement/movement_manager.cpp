@@ -74,7 +74,7 @@ void MovementManager::UpdateForwardMovement(float deltaTime) {
     }
 
     const float brakingDistance =
-        MovementUtils::AccelerateDistance(-Tuning().FielderRunDeceleration(), _moveSpeed, 0.0f);
+        MovementUtils::AccelerateDistance(-Tuning(Match()).FielderRunDeceleration(), _moveSpeed, 0.0f);
     const float distanceToGo = _target ? engine::Distance(_agent->GetXZPosition(), *_target) : brakingDistance;
     const engine::Vec3 direction = UpdateSpeed(deltaTime, distanceToGo, brakingDistance);
     const engine::Vec3 step = direction * _actualMoveSpeed * deltaTime;
@@ -94,7 +94,8 @@ engine::Vec3 MovementManager::UpdateSpeed(float deltaTime, float distanceToGo, f
     }
     const bool hasRoom = distanceToGo > brakingDistance || !_target || _actualMoveSpeed == 0.0f || _disableDecel;
     if (_actualMoveSpeed < _moveSpeed && hasRoom) {
-        _actualMoveSpeed = std::min(_actualMoveSpeed + Tuning().FielderRunAcceleration() * deltaTime, _moveSpeed);
+        _actualMoveSpeed =
+            std::min(_actualMoveSpeed + Tuning(Match()).FielderRunAcceleration() * deltaTime, _moveSpeed);
         return _moveDirection;
     }
 
@@ -103,7 +104,7 @@ engine::Vec3 MovementManager::UpdateSpeed(float deltaTime, float distanceToGo, f
         _actualMoveSpeed = 0.0f;
         return _moveDirection;
     }
-    _actualMoveSpeed -= Tuning().FielderRunDeceleration() * deltaTime;
+    _actualMoveSpeed -= Tuning(Match()).FielderRunDeceleration() * deltaTime;
     if (_actualMoveSpeed <= kTolerance) {
         _actualMoveSpeed = 0.0f;
     }
@@ -113,7 +114,7 @@ engine::Vec3 MovementManager::UpdateSpeed(float deltaTime, float distanceToGo, f
 void MovementManager::FaceMovement(Fielder& fielder, engine::Vec3 direction) const {
     engine::Vec3 facing = direction;
     if (fielder.IsInFlyballMotion()) {
-        facing = Flat(Ball().GetPosition() - fielder.GetPosition());
+        facing = Flat(Ball(Match()).GetPosition() - fielder.GetPosition());
         const float pace = _moveSpeed > 0.0f ? _actualMoveSpeed / _moveSpeed : 0.0f;
         fielder.UpdateShuffleStepAnimation(Ground(fielder.GetNode().InverseTransformDirection(direction)) * pace);
     }

@@ -60,12 +60,12 @@ float MovementUtils::GetAccelerationTimeForFullDeceleration(float acceleration, 
 void MovementUtils::GetMovementAccelerationTime(const Fielder& fielder, float& accelerationTime,
                                                 float& decelerationTime) {
     const float speed = fielder.GetFieldingSpeed();
-    accelerationTime = GetTimeUntilSpeed(fielder.ActualMoveSpeed(), speed, Tuning().FielderRunAcceleration());
-    decelerationTime = GetTimeUntilSpeed(speed, 0.0f, Tuning().FielderRunDeceleration());
+    accelerationTime = GetTimeUntilSpeed(fielder.ActualMoveSpeed(), speed, Tuning(Match()).FielderRunAcceleration());
+    decelerationTime = GetTimeUntilSpeed(speed, 0.0f, Tuning(Match()).FielderRunDeceleration());
 }
 
 float MovementUtils::DistanceCoveredInTime(float maxSpeed, float deltaTime, float actualSpeed) {
-    return DistanceCoveredInTime(Tuning().FielderRunAcceleration(), maxSpeed, deltaTime, actualSpeed);
+    return DistanceCoveredInTime(Tuning(Match()).FielderRunAcceleration(), maxSpeed, deltaTime, actualSpeed);
 }
 
 float MovementUtils::DistanceCoveredInTime(float acceleration, float maxSpeed, float deltaTime, float actualSpeed) {
@@ -106,8 +106,9 @@ void MovementUtils::DistanceCoveredInTime(float acceleration, float deceleration
 
 void MovementUtils::DistanceCoveredInTime(float actualSpeed, float maxMovementSpeed, float deltaTime,
                                           float& distanceWithoutDeceleration, float& distanceWithDeceleration) {
-    DistanceCoveredInTime(Tuning().FielderRunAcceleration(), Tuning().FielderRunDeceleration(), actualSpeed,
-                          maxMovementSpeed, deltaTime, distanceWithoutDeceleration, distanceWithDeceleration);
+    DistanceCoveredInTime(Tuning(Match()).FielderRunAcceleration(), Tuning(Match()).FielderRunDeceleration(),
+                          actualSpeed, maxMovementSpeed, deltaTime, distanceWithoutDeceleration,
+                          distanceWithDeceleration);
 }
 
 void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, float actualSpeed, float maxSpeed,
@@ -148,8 +149,8 @@ void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, 
 
 void MovementUtils::TimeToCoverDistance(float actualSpeed, float maxSpeed, float distance, float& runningCatchTime,
                                         float& standingCatchTime) {
-    TimeToCoverDistance(Tuning().FielderRunAcceleration(), Tuning().FielderRunDeceleration(), actualSpeed, maxSpeed,
-                        distance, runningCatchTime, standingCatchTime);
+    TimeToCoverDistance(Tuning(Match()).FielderRunAcceleration(), Tuning(Match()).FielderRunDeceleration(), actualSpeed,
+                        maxSpeed, distance, runningCatchTime, standingCatchTime);
 }
 
 float MovementUtils::RunningTime(float actualSpeed, float maxSpeed, float distance) {

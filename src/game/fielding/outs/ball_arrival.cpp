@@ -71,7 +71,8 @@ float BallArrival::GetArrivalTime(eBaseType targetBase, Fielder& bestCatcher, en
         engine::Vec3 receivedAt(0.0f);
         return OutOpportunity::GetThrowTimeAtLocation(bestCatcher, catchPos, base, receivedAt) + kTransferTime;
     }
-    Fielder* receiver = FielderDispatcher::GetClosestFielderToBase(match.FielderCollection()->ToList(), targetBase);
+    Fielder* receiver =
+        FielderDispatcher::GetClosestFielderToBase(match, match.FielderCollection()->ToList(), targetBase);
     if (receiver == nullptr || receiver == &bestCatcher) {
         return OutOpportunity::GetFielderRunTime(bestCatcher, base);
     }

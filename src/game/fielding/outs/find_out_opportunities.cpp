@@ -94,7 +94,7 @@ bool FindOutOpportunities::IsHeadingForBase(const Baserunner& runner) {
 
 OutOpportunities FindOutOpportunities::CreateOutOpportunities(Fielder& fielder) {
     OutOpportunities outs;
-    for (Baserunner* runner : ActiveRunners()) {
+    for (Baserunner* runner : ActiveRunners(fielder.Match())) {
         if (runner->IsSafeAtCurrentBase() ||
             !(IsHeadingForBase(*runner) || (runner->IsForcedOut() && fielder.Match().WasBallHit()))) {
             continue;
@@ -134,7 +134,7 @@ FindOutOpportunities::Choice FindOutOpportunities::ChooseWithOutsToSpare() const
 
 FindOutOpportunities::Choice FindOutOpportunities::ChooseSingleOut() const {
     const Choice& lead = ListOutOpportunities.front();
-    if (IsUnassisted(*lead) && lead->TargetRunner().Get() == LeadRunner()) {
+    if (IsUnassisted(*lead) && lead->TargetRunner().Get() == LeadRunner(Match())) {
         return lead;
     }
     if (const Choice force = Quickest(Those(ListOutOpportunities, IsForced))) {
@@ -155,7 +155,7 @@ FindOutOpportunities::Choice FindOutOpportunities::DoublePlayOpportunity(const O
         Fielder* pivot = Match().FielderDispatcher()->GetFielderTouchingTheBase(base);
         if (pivot == nullptr) {
             pivot = FielderDispatcher::GetClosestFielderToBase(
-                Match().FielderCollection()->GetOtherFielders(opener.Fielder()), base);
+                Match(), Match().FielderCollection()->GetOtherFielders(opener.Fielder()), base);
         }
         const float openerTime = opener.OutTime() + (IsThrow(opener) ? opener.CatchAnimTime() : 0.0f);
         for (std::size_t second = first + 1; pivot != nullptr && second < forcedOuts.size(); ++second) {
@@ -216,7 +216,7 @@ engine::TaskStatus FindOutOpportunities::ThrowBallAheadOfRunners() {
     if (fielder.IsCutoff()) {
         BringBallIn();
     }
-    Baserunner* runner = LeadRunner();
+    Baserunner* runner = LeadRunner(Match());
     if (fielder.IsCutoff() || fielder.IsCurrentlyInInfield() || runner == nullptr || !runner->NextBase()) {
         return engine::TaskStatus::Failure;
     }
@@ -251,11 +251,11 @@ eThrowLocation FindOutOpportunities::LocationAheadOf(const Baserunner& leadRunne
                                                            engine::Vec2(0.0f), eThrowType::OutAttempt, false)) {
         const eBaseType base = std::max(leadRunner.TargetBaseType(), leadRunner.NextBaseType());
         const bool isBaseNearer = engine::Distance(thrower.GetXZPosition(), cutoff->GetXZPosition()) >
-                                  engine::Distance(thrower.GetXZPosition(), BaseAt(base).GetXZPosition());
+                                  engine::Distance(thrower.GetXZPosition(), BaseAt(Match(), base).GetXZPosition());
         return isBaseNearer ? LocationOf(base) : eThrowLocation::ke_Cutoff;
     }
     // A run that cannot be stopped is given up for the next man.
-    const BaserunnerView runners = ActiveRunners();
+    const BaserunnerView runners = ActiveRunners(Match());
     const bool isScoring = !leadRunner.IsSafeAtCurrentBase() && leadRunner.NextBaseType() == eBaseType::ke_HomePlate;
     const Baserunner& runner = isScoring && runners.size() > 1 ? *runners[1] : leadRunner;
     return LocationOf(runner.IsSafeAtCurrentBase()
@@ -270,7 +270,7 @@ engine::TaskStatus FindOutOpportunities::TagRundownThrowDecision() {
         return engine::TaskStatus::Failure;
     }
     Baserunner* trapped = fielder.runDownCoverInfo->RunDownTarget.Get();
-    Baserunner* lead = LeadRunner();
+    Baserunner* lead = LeadRunner(Match());
     if (trapped == nullptr || fielder.runDownCoverInfo->NextBase == eBaseType::ke_None || lead == nullptr ||
         lead == trapped || !lead->TargetBase()) {
         return engine::TaskStatus::Failure;

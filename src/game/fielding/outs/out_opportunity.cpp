@@ -40,14 +40,14 @@ OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder)
       _outTime(engine::kInfinity),
       _outLeadTime(engine::kInfinity) {
     if (_forceOut) {
-        _targetBase = &BaseAt(runner.ForcedBaseType());
+        _targetBase = &BaseAt(Match(), runner.ForcedBaseType());
     } else {
         _targetBase = runner.TargetBase() ? runner.TargetBase() : runner.CurrentBase();
     }
 }
 
 OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder, eBaseType targetBase, eOutType outType)
-    : _fielder(&fielder), _targetRunner(&runner), _targetBase(&BaseAt(targetBase)), _outType(outType) {}
+    : _fielder(&fielder), _targetRunner(&runner), _targetBase(&BaseAt(Match(), targetBase)), _outType(outType) {}
 
 void OutOpportunity::ComputeOutNow() {
     if (!_targetBase) {
@@ -121,7 +121,7 @@ void OutOpportunity::ChooseWay() {
 }
 
 bool OutOpportunity::CanCreateTagOut(engine::Vec2 tagPosition) const {
-    return _fielder->IsInCircle(tagPosition, Tuning().AiTagDetectionRadius());
+    return _fielder->IsInCircle(tagPosition, Tuning(Match()).AiTagDetectionRadius());
 }
 
 engine::Vec2 OutOpportunity::GetRunnerPositionAtTime(float elapsedTime) const {
@@ -228,14 +228,14 @@ RunDownOutOpportunity::RunDownOutOpportunity(Baserunner& runner, game::Fielder& 
 
 engine::Vec2 RunDownOutOpportunity::GetRunnerTargetByPercent(eBaseType startBase, eBaseType nextBase,
                                                              float percentage) {
-    const engine::Vec2 start = BaseAt(startBase).GetXZPosition();
-    const engine::Vec2 path = BaseAt(nextBase).GetXZPosition() - start;
+    const engine::Vec2 start = BaseAt(Match(), startBase).GetXZPosition();
+    const engine::Vec2 path = BaseAt(Match(), nextBase).GetXZPosition() - start;
     _distToTarget = (1.0f - percentage) * engine::Length(path);
     return start + engine::Normalized(path) * _distToTarget;
 }
 
 float RunDownOutOpportunity::GetRunnerToBaseTime(engine::Vec2 runnerPosition) const {
-    const float toGo = _distToTarget - engine::Distance(runnerPosition, BaseAt(_previousBase).GetXZPosition());
+    const float toGo = _distToTarget - engine::Distance(runnerPosition, BaseAt(Match(), _previousBase).GetXZPosition());
     return toGo > 0.0f ? toGo / TargetRunner()->BaserunningSpeed() : -1.0f;
 }
 

@@ -66,12 +66,12 @@ bool IsBaseClip(const ThrowCatchTagData& clip) {
 
 float ReachOf(const ThrowCatchTagData& clip) {
     if (IsLowClip(clip)) {
-        return Tuning().SlideTagRadius();
+        return Tuning(Match()).SlideTagRadius();
     }
     if (IsBaseClip(clip)) {
-        return Tuning().BaseTagRadius();
+        return Tuning(Match()).BaseTagRadius();
     }
-    return IsAbsorbClip(&clip) ? Tuning().AbsorbTagRadius() : clip.AnimationRadiusXZ;
+    return IsAbsorbClip(&clip) ? Tuning(Match()).AbsorbTagRadius() : clip.AnimationRadiusXZ;
 }
 }  // namespace
 
@@ -114,7 +114,7 @@ Baserunner* CanFielderTagRunner::FindTarget() const {
         return nullptr;
     }
     BaserunnerView exposed;
-    for (Baserunner* runner : ActiveRunners()) {
+    for (Baserunner* runner : ActiveRunners(Match())) {
         if (!runner->IsBatting() && !runner->IsSafeAtCurrentBase() && runner->OutReason() == eOutType::None) {
             exposed.Add(runner);
         }
@@ -276,7 +276,7 @@ void TagAnimAction::DisarmGlove() {
 bool TagAnimAction::IsRunnerClosing() {
     const float distance =
         engine::Distance(tagData->Runner->GetFuturePosition(tagData->EventTime), _fielder->GetXZPosition());
-    return distance < std::exchange(prevDistFielderToRunner, distance) && distance > Tuning().AbsorbTagRadius();
+    return distance < std::exchange(prevDistFielderToRunner, distance) && distance > Tuning(Match()).AbsorbTagRadius();
 }
 
 void TagAnimAction::StartTagAnimation() {
@@ -337,7 +337,7 @@ void TagAnimAction::SwitchHands() {
     _fielder->FielderBT()->SetIsThrowTransitionReady(true);
     if (_fielder->HasBall() && _fielder->attachedHand == Fielder::eAttachedHand::Glove) {
         _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
-        Ball().SwitchHands();
+        Ball(Match()).SwitchHands();
     }
 }
 

@@ -152,17 +152,17 @@ float TimingCache::ComputeThrowTime(Fielder& thrower, engine::Vec2 throwerPositi
                                     engine::Vec3& catchPosition, bool& solvableThrowTraj) {
     const ThrowCatchTagData* clip = nullptr;
     const engine::Vec3 release = AnimationData::GetBallPosAtThrow(thrower, throwTarget, clip, throwerPosition);
-    const engine::Vec3 target = OnGround(throwTarget) + engine::kUp * Tuning().ThrowReceptionHeight();
+    const engine::Vec3 target = OnGround(throwTarget) + engine::kUp * Tuning(Match()).ThrowReceptionHeight();
     const TrajectoryLaunch launch{
         .position = release,
-        .velocity =
-            DynamicBallisticTrajectory::GetLaunchVelocity(release, target, thrower.GetAttributeContextThrowSpeed(),
-                                                          engine::physics::Gravity().y, Tuning().MaxThrowingAngle()),
+        .velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
+            release, target, thrower.GetAttributeContextThrowSpeed(), engine::physics::Gravity().y,
+            Tuning(Match()).MaxThrowingAngle()),
         .useThrowBallPhysic = true,
-        .wasHit = Ball().WasHit(),
+        .wasHit = Ball(Match()).WasHit(),
         .travelLimit = throwTarget,
     };
-    const VozazeziTrajectory path(launch, *Ball().Constants(), thrower.Match().fenceCollisionSystem);
+    const VozazeziTrajectory path(launch, *Ball(Match()).Constants(), thrower.Match().fenceCollisionSystem);
 
     const float distance = engine::Distance(Ground(release), throwTarget);
     float time = 0.0f;

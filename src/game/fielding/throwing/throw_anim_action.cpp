@@ -152,9 +152,9 @@ void ThrowAnimAction::CompleteThrow() {
 
 void ThrowAnimAction::OnThrowSwitchHands(const engine::AnimationEvent& /*animEvent*/) {
     _subscriptions.End(_fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent);
-    if (_fielder->HasBall() && !Ball().IsAttachedToThrowJoint()) {
+    if (_fielder->HasBall() && !Ball(Match()).IsAttachedToThrowJoint()) {
         _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
-        Ball().SwitchHands();
+        Ball(Match()).SwitchHands();
     }
 }
 
@@ -179,8 +179,8 @@ void ThrowAnimAction::OnThrowBall(const engine::AnimationEvent& /*animEvent*/) {
 void ThrowAnimAction::ThrowBall(const ThrowData& data) {
     BallGameModel& match = Match();
     match.DispatchBallThrown(data.ThrowLocation, data.ThrowType);
-    const engine::Vec3 start = Ball().GetPosition();
-    engine::Vec3 target = OnGround(data.ThrowTarget) + engine::kUp * Tuning().ThrowReceptionHeight();
+    const engine::Vec3 start = Ball(Match()).GetPosition();
+    engine::Vec3 target = OnGround(data.ThrowTarget) + engine::kUp * Tuning(Match()).ThrowReceptionHeight();
     eCatchSide catchSide = eCatchSide::Middle;
     if (!data.IsLeadingThrow) {
         const eThrowArea area = GetThrowVariability(data, engine::Distance(Ground(start), data.ThrowTarget));
@@ -188,18 +188,18 @@ void ThrowAnimAction::ThrowBall(const ThrowData& data) {
         catchSide = ThrowAreaExtension::GetThrowTargetSide(area);
     }
     const engine::Vec3 velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
-        start, target, ReleaseSpeed(data), engine::physics::Gravity().y, Tuning().MaxThrowingAngle());
+        start, target, ReleaseSpeed(data), engine::physics::Gravity().y, Tuning(Match()).MaxThrowingAngle());
     if (PlayRecorder* log = PlayRecorder::Active()) {
         log->AddFielderRecord(*_fielder, PlayReplay::PlayerActionType::ThrowingInfo, -1,
                               {{PlayReplay::ThrowLocationKey, target}, {PlayReplay::ThrowVelocityKey, velocity}});
     }
     _fielder->SetIdle();
-    Ball().Throw(start, velocity, target, PlayTime(), data.ThrowLocation);
+    Ball(Match()).Throw(start, velocity, target, PlayTime(), data.ThrowLocation);
     if (data.ThrowType == eThrowType::PickOff) {
         match.DispatchPickOffPerformed(data.ThrowLocation);
     }
 
-    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
     float catchTime = 0.0f;
     // The receiver waits for the ball where it really is, drag and all: a long throw arrives later than its
     // launch speed alone would say.
@@ -219,7 +219,7 @@ eThrowArea ThrowAnimAction::GetThrowVariability(const ThrowData& data, float thr
         ThrowAreaExtension::GetChances(isTagPlay ? eThrowVariability::CloseOutFactor : usual);
 
     if (byDistance) {
-        const ThrowVariabilityInfo& limits = Tuning().ThrowVariability();
+        const ThrowVariabilityInfo& limits = Tuning(Match()).ThrowVariability();
         const float wildness =
             throwDistance < limits.MinThrowDistance ? 0.0f : std::min(1.0f, throwDistance / limits.MaxThrowDistance);
         return coin >= wildness ? ThrowAreaExtension::GetAccurateThrowArea(chances)
@@ -238,12 +238,13 @@ float ThrowAnimAction::ReleaseSpeed(const ThrowData& data) const {
     if (Match().AttributeContext()->FielderThrowPowerOverride()) {
         return _fielder->GetAttributeContextThrowSpeed();
     }
-    float speed = std::min(_fielder->ThrowSpeed(), Tuning().GetThrowDistanceMaxSpeed(data.ThrowDistanceType));
+    float speed = std::min(_fielder->ThrowSpeed(), Tuning(Match()).GetThrowDistanceMaxSpeed(data.ThrowDistanceType));
     if (data.ThrowType == eThrowType::FastOutAttempt || data.ThrowType == eThrowType::RunDownAttempt) {
-        speed *= Tuning().FastThrowSpeedBoostFactor();
+        speed *= Tuning(Match()).FastThrowSpeedBoostFactor();
     }
-    return _fielder->IsCatcher() && !_fielder->HasDefensePositionPenalty() ? speed * Tuning().CatcherThrowMultiplier()
-                                                                           : speed;
+    return _fielder->IsCatcher() && !_fielder->HasDefensePositionPenalty()
+               ? speed * Tuning(Match()).CatcherThrowMultiplier()
+               : speed;
 }
 
 void ThrowAnimAction::OnThrowEnded(const engine::AnimationEvent& /*animEvent*/) {

@@ -28,7 +28,7 @@ eCatchSide ThrowAreaExtension::GetThrowTargetSide(eThrowArea area) {
 }
 
 const ThrowAreaChances& ThrowAreaExtension::GetChances(eThrowVariability variability) {
-    const ThrowVariabilityInfo& tables = Tuning().ThrowVariability();
+    const ThrowVariabilityInfo& tables = Tuning(Match()).ThrowVariability();
     if (variability == eThrowVariability::CloseOutFactor) {
         return tables.closeOutFactor;
     }
@@ -59,8 +59,8 @@ engine::Vec3 ThrowAreaExtension::UpdateTargetPosition(eThrowArea area, engine::V
         framework::Vector2Ext::Left(engine::Normalized(targetPosition - currentPosition)) * kWideThrowOffset;
     const engine::Vec2 point = targetPosition + toHisRight * static_cast<float>(AnimValue(GetThrowTargetSide(area)));
     return OnGround(point) +
-           engine::kUp * Tuning().GetAverageCatchHeight(IsArea(area) ? kHeights[engine::ToInt(area) / kAreaColumns]
-                                                                     : eCatchHeight::Medium);
+           engine::kUp * Tuning(Match()).GetAverageCatchHeight(
+                             IsArea(area) ? kHeights[engine::ToInt(area) / kAreaColumns] : eCatchHeight::Medium);
 }
 
 }  // namespace game

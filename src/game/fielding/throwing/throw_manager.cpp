@@ -167,19 +167,19 @@ void ThrowManager::PlayAtDistance(AnimType animation, eThrowDistance distance) {
 }
 
 ThrowManager::ThrowUrgency ThrowManager::CheckSlowThrow() const {
-    const Baserunner* runner = ActiveRunners().Find(
+    const Baserunner* runner = ActiveRunners(Match()).Find(
         [&](const Baserunner* candidate) { return candidate->TargetBaseLocation() == _throwData->ThrowLocation; });
     if (runner == nullptr || !_throwData->ForcedOut ||
-        (runner != LeadRunner() && _fielder->Match().OutsRemainingInHalfInning() > 1)) {
+        (runner != LeadRunner(Match()) && _fielder->Match().OutsRemainingInHalfInning() > 1)) {
         return ThrowUrgency::Urgent;
     }
     const float slack =
         TimingCache::UpdateRunnerToBaseTime(*runner, OnGround(_throwData->ThrowTarget), runner->GetXZPosition()) -
         BallArrival::GetTimeForBallToArriveAtBase(_fielder->Match(), runner->TargetBaseType());
-    if (slack > Tuning().SuperCasualThrowTime) {
+    if (slack > Tuning(Match()).SuperCasualThrowTime) {
         return ThrowUrgency::SuperCasual;
     }
-    return slack > Tuning().CasualThrowTime ? ThrowUrgency::Casual : ThrowUrgency::Urgent;
+    return slack > Tuning(Match()).CasualThrowTime ? ThrowUrgency::Casual : ThrowUrgency::Urgent;
 }
 
 }  // namespace game

@@ -101,7 +101,7 @@ ThrowPlan ComputeThrowDataAction::ComputeThrowLocation() {
     ThrowPlan plan;
     Base* directTo = nullptr;
     if (ThrowLocationExtension::IsBase(thrower.ThrowLocation())) {
-        Base& base = BaseAt(ThrowLocationExtension::GetBase(thrower.ThrowLocation()));
+        Base& base = BaseAt(Match(), ThrowLocationExtension::GetBase(thrower.ThrowLocation()));
         if (!PlanRelay(base, plan)) {
             directTo = &base;
             plan.target = base.GetXZPosition();
@@ -150,7 +150,8 @@ bool ComputeThrowDataAction::PlanRelay(Base& base, ThrowPlan& plan) {
 Fielder* ComputeThrowDataAction::GetAssignedOrClosestFielder(Base& base) {
     const eBaseType baseType = base.BaseType();
     const FielderCollection& fielders = *Match().FielderCollection();
-    Fielder* closest = FielderDispatcher::GetClosestFielderToBase(fielders.GetOtherFielders(_fielder), baseType);
+    Fielder* closest =
+        FielderDispatcher::GetClosestFielderToBase(Match(), fielders.GetOtherFielders(_fielder), baseType);
     Fielder* assigned = fielders.Find([&](const Fielder& fielder) {
         return &fielder != _fielder.Get() &&
                (fielder.CurrentTouchingBase() == baseType || fielder.AssignedBase == baseType);
@@ -184,7 +185,7 @@ void ComputeThrowDataAction::ComputeLeadingThrow(Fielder& thrower, ThrowPlan& pl
     // Others only time a throw in their minds, maybe while a real one is in the air.
     const auto setOverThrown = [&](bool value) {
         if (thrower.HasBall()) {
-            Ball().SetWasOverThrown(value);
+            Ball(thrower.Match()).SetWasOverThrown(value);
         }
     };
     setOverThrown(false);
@@ -205,12 +206,13 @@ void ComputeThrowDataAction::ComputeLeadingThrow(Fielder& thrower, ThrowPlan& pl
         LeadReceiver(thrower, plan);
     }
 
-    if (baseToThrow != nullptr && !Fielder::IsInCircle(plan.target, baseToThrow->GetXZPosition(),
-                                                       Tuning().LeadingThrowDistanceFromBaseMaxRadius())) {
+    if (baseToThrow != nullptr &&
+        !Fielder::IsInCircle(plan.target, baseToThrow->GetXZPosition(),
+                             Tuning(thrower.Match()).LeadingThrowDistanceFromBaseMaxRadius())) {
         plan = {.target = baseToThrow->GetXZPosition()};
         setOverThrown(true);
     } else if (baseToThrow == nullptr && receiver->IsCutoff() &&
-               !receiver->IsInCircle(plan.target, Tuning().LeadingThrowDistanceFromCutoffMaxRadius())) {
+               !receiver->IsInCircle(plan.target, Tuning(thrower.Match()).LeadingThrowDistanceFromCutoffMaxRadius())) {
         setOverThrown(true);
     }
 }

@@ -148,7 +148,7 @@ float IdleAnimAction::GetTargetIdleBlendFactor() {
         if (_fielder->IsOutfielder()) {
             return DrawIdle(kFirstWatchingIdle, kLastWatchingIdle);
         }
-        const eCatchSide side = _fielder->GetCatchSide(Ball().GetNode().Position());
+        const eCatchSide side = _fielder->GetCatchSide(Ball(Match()).GetNode().Position());
         _fielder->AnimatorBridge()->SetBool(DefAnimHelper::WatchBallHash, true);
         _fielder->AnimatorBridge()->SetInt(DefAnimHelper::WatchBallTurnHash, engine::ToInt(side));
         return _fielder->GetCurrentIdleBlendValue();

@@ -72,7 +72,7 @@ engine::TaskStatus IsAIControlled::OnUpdate() {
 }
 
 engine::TaskStatus IsBallHeldByAnotherFielder::OnUpdate() {
-    return SuccessIf(Match().WasBallHit() && Ball().Owner() && !_fielder->HasBall() && !_fielder->HasCatches() &&
+    return SuccessIf(Match().WasBallHit() && Ball(Match()).Owner() && !_fielder->HasBall() && !_fielder->HasCatches() &&
                      !_fielder->IsAnimPlaying(DefAnimHelper::TankTurnHash));
 }
 
@@ -83,7 +83,7 @@ engine::TaskStatus UpdateLookAtTargetAction::OnUpdate() {
     if (const auto& out = _fielder->FielderBT()->OutOpportunity()) {
         _fielder->LookAtTarget = out->TargetBase();
     } else {
-        _fielder->LookAtTarget = LeadRunner();
+        _fielder->LookAtTarget = LeadRunner(Match());
     }
     return engine::TaskStatus::Failure;
 }

@@ -22,7 +22,7 @@ ENGINE_TYPE(FielderBT, PlayerBT) {}
 void FielderBT::Reset() {
     SetIsReadyToMove(true);
     SetIsThrowTransitionReady(true);
-    SetAcceleration(Tuning().FielderRunAcceleration());
+    SetAcceleration(Tuning(Match()).FielderRunAcceleration());
     SetAngularSpeed(kTurnDegreesPerSecond);
     SetAimForShuffleStepDestination(engine::kZero);
     SetCatchData(nullptr);

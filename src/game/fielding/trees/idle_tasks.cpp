@@ -19,7 +19,7 @@ constexpr float kFullTurnThreshold = 135.0f;
 constexpr float kTurnStep = 45.0f;
 
 engine::Vec3 DirectionToBall(const Fielder& fielder) {
-    return Flat(Ball().GetPosition() - fielder.GetPosition());
+    return Flat(Ball(Match()).GetPosition() - fielder.GetPosition());
 }
 
 /// The clips are a right-hander's, and mirrored for the others.
@@ -91,7 +91,7 @@ engine::TaskStatus TurnAnimAction::OnUpdate() {
         fielder.FaceDirection_XZ(DirectionToBall(fielder));
         return engine::TaskStatus::Success;
     }
-    if (Ball().CurrentState() == Vozazezi::BallState::None || fielder.HasBall() || fielder.HasCatches() ||
+    if (Ball(Match()).CurrentState() == Vozazezi::BallState::None || fielder.HasBall() || fielder.HasCatches() ||
         engine::Angle(Flat(fielder.GetTransform_Forward()), DirectionToBall(fielder)) < fielder.GetMaxLookAtAngle()) {
         return engine::TaskStatus::Failure;
     }
@@ -115,7 +115,8 @@ void TurnAnimAction::OnEnd() {
 }
 
 void TurnTowardsBall::OnStart() {
-    const engine::Vec3 target = Ball().Owner() ? Ball().Owner()->GetPosition() : Ball().GetPosition();
+    const engine::Vec3 target =
+        Ball(Match()).Owner() ? Ball(Match()).Owner()->GetPosition() : Ball(Match()).GetPosition();
     const float angle = engine::SignedAngle(Flat(_fielder->GetTransform_Forward()),
                                             Flat(target - _fielder->GetPosition()), engine::kUp);
     const float turn = std::floor(angle / kTurnStep + 0.5f) * kTurnStep;

@@ -218,7 +218,7 @@ void SeekAction::RefreshTarget() {
 }
 
 bool SeekAction::IsAboutToBeThrownTo() const {
-    const Fielder* owner = Ball().Owner();
+    const Fielder* owner = Ball(Match()).Owner();
     return owner != nullptr && owner->IsThrowing() &&
            owner->FielderBT()->GetThrowData()->Receiver.Get() == _fielder.Get();
 }
@@ -313,7 +313,7 @@ engine::TaskStatus SetIsReadyToBlendToRun::OnUpdate() {
 }
 
 engine::TaskStatus ShouldBlendToRun::OnUpdate() {
-    if (!Tuning().BlendToRunEnabled() || !_fielder->isReadyToBlendToRun ||
+    if (!Tuning(Match()).BlendToRunEnabled() || !_fielder->isReadyToBlendToRun ||
         _fielder->FielderBT()->MovementType() == eMovementType::None) {
         return engine::TaskStatus::Failure;
     }
@@ -354,17 +354,17 @@ engine::TaskStatus CanShuffleStep::OnUpdate() {
 }
 
 bool CanShuffleStep::IsUsersHighBall() const {
-    const VozazeziTrajectory* path = BallPath();
-    if (path == nullptr || !Ball().IsHit() || _fielder->IsAIControlled() ||
+    const VozazeziTrajectory* path = BallPath(Match());
+    if (path == nullptr || !Ball(Match()).IsHit() || _fielder->IsAIControlled() ||
         Match().BestCatcher().Get() != _fielder.Get() || !_fielder->HasCatches()) {
         return false;
     }
     const bool leavesOnTheFly = path->TerminateOutside() && path->GetSubTrajectoryIndex(path->FirstFenceTime()) == 0;
-    return !leavesOnTheFly && path->GetMaxHeight() >= Tuning().ShuffleStep().TrajectoryMinHeight;
+    return !leavesOnTheFly && path->GetMaxHeight() >= Tuning(Match()).ShuffleStep().TrajectoryMinHeight;
 }
 
 bool CanShuffleStep::IsSettled() const {
-    const ShuffleStepInfo& shuffle = Tuning().ShuffleStep();
+    const ShuffleStepInfo& shuffle = Tuning(Match()).ShuffleStep();
     const CatchDetails* details = _fielder->GetBestFlyballCatchDetails();
     if (details == nullptr || !_fielder->IsInCircle(details->FielderPosition, shuffle.Radius)) {
         return false;
