@@ -24,6 +24,14 @@ constexpr float kNarrowestColumn = 1.0f;
 constexpr float kTriangleSearchRoom = 0.05f;
 /// And this much more for each metre of the mesh's size, for the rounding of its own index of triangles.
 constexpr float kTriangleSearchRoomPerMetre = 1e-4f;
+/// A ray's stretch through a mesh is looked at in at most this many pieces before the library is asked.
+constexpr float kMostStretchPieces = 16.0f;
+/// More than the steps between any two columns.
+constexpr std::uint8_t kFarthestClearance = 2 * kTriangleColumns + 2;
+/// The library takes a ray as crossing a triangle a little outside it: its tolerance at the edges widens the triangle
+/// about its middle by three ten-thousandths, less than 6e-4 of the mesh's size for its longest triangle. Before it is
+/// asked, a ray's stretch is looked at this much wider for each metre of that size, as well as `kTriangleSearchRoom`.
+constexpr float kRaySearchRoomPerMetre = 1e-3f;
 
 btVector3 ToSolver(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -99,6 +107,7 @@ public:
         ForEachColumn([&](std::size_t triangle, std::size_t column) {
             _members[filled[column]++] = static_cast<std::uint32_t>(triangle);
         });
+        MeasureClearances();
     }
 
     /// The size of the mesh's box along its longest side.
@@ -128,6 +137,48 @@ public:
         return false;
     }
 
+    /// Whether the box of some triangle meets the stretch from `from` to `to`, widened by `room`, in the mesh's own
+    /// space. Through columns far from every triangle the stretch is passed over as far as the nearest allows; the rest
+    /// is taken in pieces no longer than a column, so that a long stretch across the middle of a surrounding wall is
+    /// not told that it meets the wall because its box does.
+    bool AnyMeetsStretch(Vec3 from, Vec3 to, float room) const {
+        if (_boxes.empty()) {
+            return false;
+        }
+        if (!IsFinite(from) || !IsFinite(to)) {
+            return true;
+        }
+        const Vec3 along = to - from;
+        const float across = std::max(std::abs(along.x), std::abs(along.z));
+        float share = 0.0f;
+        while (share < 1.0f) {
+            const float clear = Clearance(from + along * share) - room;
+            if (!(clear > 0.0f)) {
+                break;
+            }
+            if (!(across > 0.0f)) {
+                return false;
+            }
+            share += clear / across;
+        }
+        if (share >= 1.0f) {
+            return false;
+        }
+        const Vec3 rest = from + along * share;
+        const float left = across * (1.0f - share);
+        const int pieces = static_cast<int>(std::clamp(std::ceil(left / _columnSize), 1.0f, kMostStretchPieces));
+        // Each piece's ends are worked out alike from both sides, so that neighbours share them and no gap opens.
+        Vec3 start = rest;
+        for (int piece = 1; piece <= pieces; ++piece) {
+            const Vec3 end = piece == pieces ? to : rest + (to - rest) * (static_cast<float>(piece) / pieces);
+            if (AnyMeets(glm::min(start, end) - Vec3(room), glm::max(start, end) + Vec3(room))) {
+                return true;
+            }
+            start = end;
+        }
+        return false;
+    }
+
 private:
     struct Box {
         Vec3 min;
@@ -141,6 +192,51 @@ private:
     int Column(float offset, int columns) const {
         const float column = std::floor(offset / _columnSize);
         return static_cast<int>(std::clamp(column, 0.0f, static_cast<float>(columns - 1)));
+    }
+
+    /// How near, along x or z, the box of a triangle may come to `at`: none lies in the columns around its own out to
+    /// one short of its clearance, and one more column is given up for the roundings of the filing.
+    float Clearance(Vec3 at) const {
+        const int columns = _clearances[static_cast<std::size_t>(ColumnZ(at.z) * _columnsX + ColumnX(at.x))];
+        return static_cast<float>(std::max(columns - 2, 0)) * _columnSize;
+    }
+
+    /// Each column's clearance: the fewest steps, along x, z or aslant, to a column that holds a triangle.
+    void MeasureClearances() {
+        const std::size_t count = _starts.size() - 1;
+        _clearances.assign(count, kFarthestClearance);
+        for (std::size_t column = 0; column < count; ++column) {
+            if (_starts[column] != _starts[column + 1]) {
+                _clearances[column] = 0;
+            }
+        }
+        // Two sweeps, each taking the nearer of what its four neighbours already behind it give, tell each column
+        // its steps exactly.
+        const auto sweep = [&](int z, int x, int step) {
+            const auto at = [&](int otherZ, int otherX) {
+                return static_cast<std::size_t>(otherZ * _columnsX + otherX);
+            };
+            int nearest = _clearances[at(z, x)];
+            const int neighbours[4][2] = {{0, -step}, {-step, -step}, {-step, 0}, {-step, step}};
+            for (const auto& [dz, dx] : neighbours) {
+                const int otherZ = z + dz;
+                const int otherX = x + dx;
+                if (otherZ >= 0 && otherZ < _columnsZ && otherX >= 0 && otherX < _columnsX) {
+                    nearest = std::min(nearest, _clearances[at(otherZ, otherX)] + 1);
+                }
+            }
+            _clearances[at(z, x)] = static_cast<std::uint8_t>(nearest);
+        };
+        for (int z = 0; z < _columnsZ; ++z) {
+            for (int x = 0; x < _columnsX; ++x) {
+                sweep(z, x, 1);
+            }
+        }
+        for (int z = _columnsZ - 1; z >= 0; --z) {
+            for (int x = _columnsX - 1; x >= 0; --x) {
+                sweep(z, x, -1);
+            }
+        }
     }
 
     /// Each triangle with each column that its box crosses.
@@ -159,6 +255,7 @@ private:
     std::vector<Box> _boxes;             ///< By triangle.
     std::vector<std::uint32_t> _starts;  ///< Where each column's triangles begin in `_members`, and the end.
     std::vector<std::uint32_t> _members;
+    std::vector<std::uint8_t> _clearances;  ///< By column.
     Vec2 _origin{0.0f};
     float _columnSize = kNarrowestColumn;
     float _size = 0.0f;
@@ -352,6 +449,16 @@ std::optional<Crossing> CollisionShape::Raycast(const Ray& ray, float maxDistanc
     const Ray local(toLocal * (ray.origin - _position), toLocal * ray.direction);
     std::optional<Crossing> crossing;
     if (_kind == Kind::Mesh) {
+        // The library is asked along the whole stretch to the far side of the bounds, and what it finds beyond
+        // `maxDistance` is turned away below. It reports a triangle only where that stretch crosses it, give or take
+        // its tolerance, which the room covers with the roundings of the index and of the hit's distance. So when the
+        // part of the stretch up to `maxDistance` comes near no triangle's box, as a ray across the middle of a park's
+        // wall does, nothing is found.
+        const TriangleColumns& triangles = GetSolid().columns;
+        const float room = kTriangleSearchRoom + kRaySearchRoomPerMetre * triangles.Size();
+        if (!triangles.AnyMeetsStretch(local.origin, local.PointAt(std::clamp(maxDistance, 0.0f, near->exit)), room)) {
+            return std::nullopt;
+        }
         crossing = RaycastMesh(local, near->exit);
     } else if (_kind != Kind::Box) {
         crossing = EnterCapsule(local, _size.x, _size.y);

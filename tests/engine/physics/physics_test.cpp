@@ -1,7 +1,9 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/physics/collision_shape.h"
 
@@ -251,13 +253,21 @@ TEST_F(PhysicsTest, TheDeepestContactIsTheFirstDeepestOfAllContacts) {
     }
 }
 
-TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItComesNearThem) {
-    // A square wall around the field, whose bounds hold the whole of it, and a long sliver of a slope across it.
+/// A square wall 4 m high around the field, 50 m from its middle, whose bounds hold the whole of it, and a long
+/// sliver of a slope across it, from 0 to 0.3 m high, whose own box holds most of the field.
+std::shared_ptr<Mesh> WalledPark(bool withSlope = true) {
     MeshData data;
     data.positions = {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50},   {-50, 0, 50}, {-50, 4, -50},    {50, 4, -50},
                       {50, 4, 50},   {-50, 4, 50}, {-40, 0, -38}, {40, 0, 38},  {40, 0.3f, 38.5f}};
-    data.submeshes = {{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7, 8, 9, 10}};
-    const auto mesh = std::make_shared<Mesh>(std::move(data));
+    data.submeshes = {{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7}};
+    if (withSlope) {
+        data.submeshes.front().insert(data.submeshes.front().end(), {8, 9, 10});
+    }
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItComesNearThem) {
+    const auto mesh = WalledPark();
     CollisionShape park;
     park.SetMesh(mesh, kOne);
     park.Place(kZero, kNoRotation);
@@ -311,6 +321,80 @@ TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItCo
         EXPECT_EQ(deepest.has_value(), test.touches);
         EXPECT_EQ(test.park->DeepestContact(solid, kGap).has_value(), test.touches);
         EXPECT_EQ(solid.Contacts(*test.park, kGap).empty(), !test.touches);
+    }
+}
+
+TEST_F(PhysicsTest, ARayMeetsAParksWallOrSlopeWhereverItsStretchReachesThem) {
+    const auto mesh = WalledPark();
+    CollisionShape park;
+    park.SetMesh(mesh, kOne);
+    park.Place(kZero, kNoRotation);
+    CollisionShape turnedPark;
+    turnedPark.SetMesh(mesh, kOne);
+    turnedPark.Place({100, 0, -30}, AngleAxis(30.0f, kUp));
+    CollisionShape smallPark;
+    smallPark.SetMesh(mesh, Vec3(0.5f));
+    smallPark.Place(kZero, kNoRotation);
+    // Rays across the middle of a park with no slope pass far from every triangle until they near the wall.
+    CollisionShape barePark;
+    barePark.SetMesh(WalledPark(false), kOne);
+    barePark.Place(kZero, kNoRotation);
+    struct Case {
+        const char* name;
+        const CollisionShape* park;
+        Vec3 origin;
+        Vec3 direction;
+        float maxDistance;
+        std::optional<float> distance;  ///< To the crossing; none for a ray that meets nothing.
+    };
+    const float aslant = std::sqrt(2.0f) * 90.0f;
+    const float toTurnedWall = 50.0f / std::cos(glm::radians(30.0f));
+    const Case cases[] = {
+        {"across the middle, short of the wall", &park, {0, 1, 0}, kForward, 49.9f, std::nullopt},
+        {"across the middle, just into the wall", &park, {0, 1, 0}, kForward, 50.002f, 50.0f},
+        {"across the middle, unlimited", &park, {0, 1, 0}, kForward, kInfinity, 50.0f},
+        {"back from the wall, short of the far one", &park, {0, 1, 49}, kBack, 98.9f, std::nullopt},
+        {"back from the wall, just into the far one", &park, {0, 1, 49}, kBack, 99.002f, 99.0f},
+        {"across a bare park, short of the wall", &barePark, {-40, 1, -20}, kRight, 89.9f, std::nullopt},
+        {"across a bare park, just into the wall", &barePark, {-40, 1, -20}, kRight, 90.002f, 90.0f},
+        {"across a bare park, past the wall", &barePark, {-40, 1, -20}, kRight, 100.0f, 90.0f},
+        {"aslant, short of the wall", &barePark, {-45, 1, -40}, {1, 0, 1}, aslant - 0.05f, std::nullopt},
+        {"aslant, just into the wall", &barePark, {-45, 1, -40}, {1, 0, 1}, aslant + 0.01f, aslant},
+        {"straight up in a bare park", &barePark, {10, 1, 10}, kUp, 100.0f, std::nullopt},
+        {"just over the top of the wall", &park, {0, 4.01f, 0}, kForward, kInfinity, std::nullopt},
+        {"just under the top of the wall", &park, {0, 3.99f, 0}, kForward, kInfinity, 50.0f},
+        {"down onto the sliver, short of it", &park, {0, 5, 0.125f}, kDown, 4.9f, std::nullopt},
+        {"down onto the sliver, just into it", &park, {0, 5, 0.125f}, kDown, 4.927f, 4.925f},
+        {"down beside the sliver", &park, {3, 5, -3}, kDown, 100.0f, std::nullopt},
+        {"in a turned park, short of its wall",
+         &turnedPark,
+         {100, 1, -30},
+         kForward,
+         toTurnedWall - 0.05f,
+         std::nullopt},
+        {"in a turned park, just into its wall",
+         &turnedPark,
+         {100, 1, -30},
+         kForward,
+         toTurnedWall + 0.01f,
+         toTurnedWall},
+        {"in a turned park, where its wall would stand unturned",
+         &turnedPark,
+         {100, 1, -30},
+         kRight,
+         55.0f,
+         std::nullopt},
+        {"in a smaller park, short of its wall", &smallPark, {0, 1, 0}, kRight, 24.9f, std::nullopt},
+        {"in a smaller park, just into its wall", &smallPark, {0, 1, 0}, kRight, 25.002f, 25.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::optional<CollisionShape::Crossing> crossing =
+            test.park->Raycast(Ray(test.origin, test.direction), test.maxDistance);
+        ASSERT_EQ(crossing.has_value(), test.distance.has_value());
+        if (crossing) {
+            EXPECT_NEAR(crossing->distance, *test.distance, 0.003f);
+        }
     }
 }
 
