@@ -49,11 +49,9 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # drive and ask the roles (its participants, their creation and setup, the pitch, the fielding, the running, the flow
 # and the reset of a play, the substitutions, the cheats and the model's description), the official scorer and the
 # infield-fly detector: declared with the match, which the roles read, and defined above them; and the injury tracker
-# that the match makes as it is set up. online/session defines
-# the multiplayer manager's session and its life on the device, which lead to the screens, the platform's services and
-# the views of the match, the camera and the sound; the manager is declared with the peer, which the rules and the
-# screens read. platform/downloads, the bundles shipped and downloaded and the tasks that fetch them, installs a
-# downloaded pool of batters into the derby, which reads the platform's leaderboards, so it is a module of its own.
+# that the match makes as it is set up. platform/downloads, the bundles shipped and downloaded and the tasks that fetch
+# them, installs a downloaded pool of batters into the derby, which reads the platform's leaderboards, so it is a module
+# of its own.
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
     records:match/scoring/records records:debug/records records:ui/records records:season/records
@@ -63,7 +61,7 @@ floors=(
     rules:characters/umpires rules:match/roles rules:match/states
     modes:season modes:derby modes:platform modes:platform/downloads
     show:camera show:audio show:stadium show:ui
-    shell:boot shell:debug shell:online/session
+    shell:boot shell:debug
 )
 game_includes() {
     grep -rE '^\s*#\s*include\s*"game/' src/game | sed -E 's#^src/game/([^:]+):\s*\#\s*include\s*"game/([^"]+)".*#\1 \2#'

@@ -33,6 +33,7 @@
 #include "game/data/players/player_data.h"
 #include "game/debug/match_cheats.h"
 #include "game/input/input_utils.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_events.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -814,6 +815,19 @@ protected:
         ASSERT_TRUE(MultiplayerManager::IsHost());
     }
 
+    /// Types, on the join screen of the main menu, an address where nobody hosts, and joins it.
+    void JoinWhereNobodyHosts() {
+        probe::ClickNode(*this, "Online");
+        RunSeconds(1.0f);
+        probe::ClickText(*this, "Join a Friend");
+        RunSeconds(1.0f);
+        for (int letter = 0; letter < 30; ++letter) {
+            Press(Key::Backspace);
+        }
+        Type("127.0.0.1:" + std::to_string(support::FreeUdpPort()));
+        Press(Key::Enter);
+    }
+
     /// Plays on until a guest who stops in the middle of the match has ended. What this side sent last reaches him
     /// only while it runs: over a lossy link a lost message is sent again by a side that runs, and not by one that
     /// only waits.
@@ -1044,15 +1058,7 @@ TEST_F(OnlineMatch, AGuestWhoTypesTheAddressThatTheHostIsShownJoinsHim) {
 
 TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand) {
     probe::BootToMainMenu(*this);
-    probe::ClickNode(*this, "Online");
-    RunSeconds(1.0f);
-    probe::ClickText(*this, "Join a Friend");
-    RunSeconds(1.0f);
-    for (int letter = 0; letter < 30; ++letter) {
-        Press(Key::Backspace);
-    }
-    Type("127.0.0.1:" + std::to_string(support::FreeUdpPort()));
-    Press(Key::Enter);
+    JoinWhereNobodyHosts();
     // The link waits a few seconds of the wall clock for an answer.
     WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
     Press(Key::Enter);
@@ -1063,6 +1069,23 @@ TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand
     probe::ClickNode(*this, "Online");
     RunSeconds(1.0f);
     probe::ClickText(*this, "Join a Friend");
+}
+
+// The invitation that a person takes up on the join screen goes through the platform, which lets him play online, and
+// the screens, which show the loading sign while he joins and ask him for the rosters before he does; the match to come
+// is told that he joins the lobby rather than creating it, and which notice the rosters' update leaves.
+TEST_F(OnlineMatch, AnInvitationTakenUpAsksForTheRostersAndJoinsAsTheGuestUnderTheLoadingSign) {
+    probe::BootToMainMenu(*this);
+    GameSetup::Current().SetIsFriendlyLobbyCreator(true);
+    GameSetup::Current().SetRosterDownloadCompletePoupupString({});
+
+    JoinWhereNobodyHosts();
+    RunUntil([] { return App::M().Alerts().LoadingIcon().Visible(); }, "the loading sign", kNetworkFrames);
+    EXPECT_FALSE(GameSetup::Current().IsFriendlyLobbyCreator());
+    EXPECT_EQ(GameSetup::Current().RosterDownloadCompletePoupupString(),
+              UILocalization::kRosterUpdateResultRosterUpdated());
+    WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
+    EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible()) << "the loading sign stays up";
 }
 
 // The join screen offers the last address joined, where nobody hosts: by the controller alone, and by the mouse alone,

@@ -1,6 +1,7 @@
 #include "game/match/match_link.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/time/clocks.h"
@@ -13,6 +14,7 @@
 #include "game/online/ranked_match.h"
 #include "game/online/ranked_results.h"
 #include "game/online/rpc_manager.h"
+#include "game/online/session_match.h"
 #include "game/online/state_sync_network_view.h"
 
 namespace game {
@@ -59,6 +61,20 @@ public:
 
 const MatchOfTheRankedResult g_matchOfTheRankedResult;
 [[maybe_unused]] const bool kMatchOfTheRankedResultInstalled = (RankedMatch::Install(&g_matchOfTheRankedResult), true);
+
+/// What the session tells the configuration of the match to come as an invitation is taken up.
+class ConfigurationOfTheSession final : public SessionMatch {
+public:
+    void SetIsFriendlyLobbyCreator(bool value) const override { GameSetup::Current().SetIsFriendlyLobbyCreator(value); }
+
+    void SetRosterDownloadCompletePoupupString(std::string value) const override {
+        GameSetup::Current().SetRosterDownloadCompletePoupupString(std::move(value));
+    }
+};
+
+const ConfigurationOfTheSession g_configurationOfTheSession;
+[[maybe_unused]] const bool kConfigurationOfTheSessionInstalled =
+    (SessionMatch::Install(&g_configurationOfTheSession), true);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // that it tells the peer, the booking of a ranked result and the ending of every connection. They read only the
 // network, the connections and the records, so the match, the screens and the session may each call them; what a
 // ranked result reads of the match comes through what the match installs (RankedMatch), and the views of the match,
-// the camera and the sound, which the session gave their ids, are let go through the views that it installs
+// the camera and the sound, which the session gave their ids, are let go through the views that the show installs
 // (SessionViews).
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The multiplayer manager's session: hosting, joining and leaving a match between two devices, and the popups, roster
-// updates, loading icon and results that these lead to on the screens. It installs the views that the manager lets go
-// as its link ends; the link's questions, its end and the booking of a ranked result stand with the peer
-// (online/multiplayer_manager_link.cpp).
+// updates, loading icon and results that these lead to on the screens. What it asks of the platform, the screens and
+// the match's configuration goes through what they install (SessionPlatform, SessionScreens, SessionMatch); the link's
+// questions, its end and the booking of a ranked result stand beside it (online/multiplayer_manager_link.cpp).
 
 #include <algorithm>
 
@@ -10,29 +10,20 @@
 #include "engine/core/settings.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
-#include "game/audio/audio_scripts.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/main_flow.h"
-#include "game/camera/camera_manager.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/ball_game_model.h"
-#include "game/match/lineup/lineup_card.h"
-#include "game/match/scoring/records/simulation_results.h"
-#include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/session_views.h"
+#include "game/online/ranked_match.h"
+#include "game/online/session_match.h"
+#include "game/online/session_platform.h"
+#include "game/online/session_screens.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
-#include "game/platform/core.h"
-#include "game/platform/downloads/roster_info.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/device_model.h"
-#include "game/ui/overlay/independant_menu_view.h"
-#include "game/ui/screens/downloads/roster_update_ui_controller.h"
 
 namespace game {
 namespace {
@@ -42,29 +33,40 @@ constexpr float kInvitationDelaySeconds = 1.0f;
 constexpr int kLeastOnlineAge = 6;
 constexpr const char* kNetworkUserName = "Opponent";
 
-/// What the manager lets go of the match, the camera and the sound as its link ends.
-class ShowSessionViews final : public SessionViews {
-public:
-    void Unset() const override {
-        if (BallGameModel::IsValid()) {
-            BallGameModel::Instance()->UnsetNetworkViewID();
-        }
-        if (CameraManager::IsValid()) {
-            CameraManager::Instance()->UnsetNetworkViewID();
-        }
-        if (AudioScripts::IsValid()) {
-            AudioScripts::Instance()->UnsetNetworkViewID();
-        }
-    }
-};
-
-const ShowSessionViews g_showSessionViews;
-[[maybe_unused]] const bool kShowSessionViewsInstalled = (SessionViews::Install(&g_showSessionViews), true);
+// Installed from static initialisers in other files, so they must be set before any of them runs.
+constinit const SessionPlatform* g_sessionPlatform = nullptr;
+constinit const SessionScreens* g_sessionScreens = nullptr;
+constinit const SessionMatch* g_sessionMatch = nullptr;
 
 }  // namespace
 
+void SessionPlatform::Install(const SessionPlatform* platform) {
+    g_sessionPlatform = platform;
+}
+
+const SessionPlatform* SessionPlatform::Installed() {
+    return g_sessionPlatform;
+}
+
+void SessionScreens::Install(const SessionScreens* screens) {
+    g_sessionScreens = screens;
+}
+
+const SessionScreens* SessionScreens::Installed() {
+    return g_sessionScreens;
+}
+
+void SessionMatch::Install(const SessionMatch* match) {
+    g_sessionMatch = match;
+}
+
+const SessionMatch* SessionMatch::Installed() {
+    return g_sessionMatch;
+}
+
 int MultiplayerManager::RosterVersion() {
-    return GlobalData::IsValid() ? GameContentAcessibilityManager::Instance().RosterVersion() : 0;
+    const SessionPlatform* platform = SessionPlatform::Installed();
+    return GlobalData::IsValid() && platform != nullptr ? platform->RosterVersion() : 0;
 }
 
 void MultiplayerManager::HostFriendlyMatch() {
@@ -126,7 +128,9 @@ void MultiplayerManager::JoinSession() {
 
 void MultiplayerManager::AcceptInvitation(const PeerAddress& host) {
     _invitingHost = host;
-    Core::OnInviteAccepted().Raise();
+    if (const SessionPlatform* platform = SessionPlatform::Installed()) {
+        platform->OnInviteAccepted().Raise();
+    }
 }
 
 void MultiplayerManager::TakeCommandLineInvitation() {
@@ -146,7 +150,9 @@ void MultiplayerManager::TakeCommandLineInvitation() {
 }
 
 void MultiplayerManager::OnInviteAccepted() {
-    GameSetup::Current().SetIsFriendlyLobbyCreator(false);
+    if (const SessionMatch* match = SessionMatch::Installed()) {
+        match->SetIsFriendlyLobbyCreator(false);
+    }
     StartRoutine(InvitationRoutine());
 }
 
@@ -161,15 +167,18 @@ void MultiplayerManager::CommonOnInviteAcceptedFlow() {
     const bool isInMatch = GlobalData::IsValid() && GlobalData::Instance()->GamePhase == eGamePhase::IN_GAME;
     shared.PendingInvite = isInMatch && shared.IsOnlineGame;
     shared.InviteFromWithinSession = !shared.PendingInvite && IsAlreadyInALobbyAsGuest() && shared.IsOnlineGame;
-    if (!shared.CurrentContextComponent) {
+    const SessionScreens* screens = SessionScreens::Installed();
+    if (!shared.CurrentContextComponent || screens == nullptr) {
         // Nobody is there to carry the invitation on; the loading icon must not stay up for good.
         DisableInputForLoading(false);
         AbandonInvitation();
         return;
     }
-    GameSetup::Current().SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultRosterUpdated());
-    App::C().RosterUpdate()->Request(*shared.CurrentContextComponent, true, true, {},
-                                     engine::Bind(this, &MultiplayerManager::RosterUpdateCallback));
+    if (const SessionMatch* match = SessionMatch::Installed()) {
+        match->SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultRosterUpdated());
+    }
+    screens->RequestRosterUpdate(*shared.CurrentContextComponent,
+                                 engine::Bind(this, &MultiplayerManager::RosterUpdateCallback));
 }
 
 void MultiplayerManager::RosterUpdateCallback() {
@@ -191,7 +200,9 @@ void MultiplayerManager::CompleteCommonOnInviteAcceptedFlow() {
     if (!Shared().AutoJoin) {
         _isInviteInProcess = true;
         Shared().CanJoin = true;
-    } else if (Core::IsVersionUpdated() && !Core::IsRestrictedByParentalControl(kLeastOnlineAge)) {
+    } else if (const SessionPlatform* platform = SessionPlatform::Installed();
+               platform != nullptr && platform->IsVersionUpdated() &&
+               !platform->IsRestrictedByParentalControl(kLeastOnlineAge)) {
         _isInviteInProcess = true;
         _joinRoutine = StartRoutine(JoinRoutine());
     } else {
@@ -224,7 +235,8 @@ engine::Routine MultiplayerManager::JoinRoutine() {
     while (!GlobalData::IsValid() || !Session::Current().IsReady()) {
         co_await engine::NextFrame();
     }
-    const bool isAllowed = Core::IsMultiplayerAllowed(Device::Invalid);
+    const SessionPlatform* platform = SessionPlatform::Installed();
+    const bool isAllowed = platform != nullptr && platform->IsMultiplayerAllowed(Device::Invalid);
     IsProcessingJoin = false;
     if (!isAllowed) {
         Shared().CanJoin = true;
@@ -301,8 +313,9 @@ void MultiplayerManager::RPC_CompareVersions(int gameVersion, int rosterVersion)
 
 void MultiplayerManager::RPC_SetOpponentSkillRating(int rating) {
     // A rating from the peer is only believed within the scale.
-    if (GlobalData::IsValid() && rating >= SkillRatingCalculator::kMinSR && rating <= SkillRatingCalculator::kMaxSR) {
-        GameSetup::Current().SetOpponentSkillRating(rating);
+    const RankedMatch* match = RankedMatch::Installed();
+    if (match != nullptr && rating >= SkillRatingCalculator::kMinSR && rating <= SkillRatingCalculator::kMaxSR) {
+        match->SetOpponentSkillRating(rating);
     }
 }
 
@@ -311,8 +324,8 @@ void MultiplayerManager::FinishConnecting() {
     if (GlobalData::IsValid()) {
         Session::Current().AddGuestUser(Device::NetworkDevice, kNetworkUserName);
     }
-    if (GlobalData::IsValid()) {
-        GameSetup::Current().SetOpponentSkillRating(0);
+    if (const RankedMatch* match = RankedMatch::Installed()) {
+        match->SetOpponentSkillRating(0);
     }
     if (IsRankedGame()) {
         SendRPC("RPC_SetOpponentSkillRating", static_cast<int>(MainPlayerSR));
@@ -406,7 +419,9 @@ void MultiplayerManager::CheckForMainUserSignedInOnline() {
     if (_mainUserDevice == -1) {
         return;
     }
-    const bool isSignedIn = Core::IsUserSignedIn(static_cast<unsigned>(_mainUserDevice), true);
+    const SessionPlatform* platform = SessionPlatform::Installed();
+    const bool isSignedIn =
+        platform != nullptr && platform->IsUserSignedIn(static_cast<unsigned>(_mainUserDevice), true);
     if (isSignedIn == std::exchange(Shared().IsMainUserSignedInOnline, isSignedIn)) {
         return;
     }
@@ -422,16 +437,17 @@ void MultiplayerManager::DisplayPopUp(ePopupTransition popup, bool forceRosterSe
 
 void MultiplayerManager::DisableInputForLoading(bool disable) {
     InputManagerAbstractionLayer::Instance()->SetInputsEnabled(!disable);
-    IndependantMenuView* overlay = App::V().IndependentMV();
-    if (overlay != nullptr && disable) {
-        overlay->ShowLoadingIcon(kLoadingIconId, IndependantMenuView::LoadingIconStatus::LOADING);
-    } else if (overlay != nullptr) {
-        overlay->HideLoadingIcon(kLoadingIconId);
+    const SessionScreens* screens = SessionScreens::Installed();
+    if (screens != nullptr && disable) {
+        screens->ShowLoadingIcon();
+    } else if (screens != nullptr) {
+        screens->HideLoadingIcon();
     }
 }
 
 void MultiplayerManager::ShowOpponentProfileCard() {
-    const Device device = App::M().Device().Primary();
+    const SessionScreens* screens = SessionScreens::Installed();
+    const Device device = screens != nullptr ? screens->PrimaryDevice() : Device::Invalid;
     ShowProfileCard(device, GetOpponentID(device));
 }
 
