@@ -53,12 +53,12 @@ ENGINE_TYPE(BallConstants, engine::Asset) {
     ENGINE_FIELD(_distanceActivateFlyBallFocus);
 }
 
-float BallConstants::GetMaxCatchHeight(eCatchZoneType catchZoneType) const {
-    return BallGameModel::Instance()->FielderConstants()->GetMaxCatchHeight(catchZoneType);
+float BallConstants::GetMaxCatchHeight(const BallGameModel& match, eCatchZoneType catchZoneType) const {
+    return match.FielderConstants()->GetMaxCatchHeight(catchZoneType);
 }
 
-float BallConstants::GetMinCatchHeight(eCatchZoneType catchZoneType) const {
-    return BallGameModel::Instance()->FielderConstants()->GetMinCatchHeight(catchZoneType);
+float BallConstants::GetMinCatchHeight(const BallGameModel& match, eCatchZoneType catchZoneType) const {
+    return match.FielderConstants()->GetMinCatchHeight(catchZoneType);
 }
 
 engine::Vec3 BallConstants::DampSpin(engine::Vec3 spin) const {

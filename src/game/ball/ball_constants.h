@@ -7,6 +7,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 /// The ball's own tuning: spin, bobbles, bounces, rolling and how it is displayed.
 class BallConstants : public engine::Asset {
     ENGINE_DESCRIBED(BallConstants);
@@ -54,8 +56,9 @@ public:
     float LowBallHeight() const { return _lowBallHeight; }
     float DistanceActivateFlyBallFocus() const { return _distanceActivateFlyBallFocus; }
 
-    float GetMaxCatchHeight(eCatchZoneType catchZoneType) const;
-    float GetMinCatchHeight(eCatchZoneType catchZoneType) const;
+    /// The catch heights of a zone, from the fielders' tuning of the match that the ball is in play in.
+    float GetMaxCatchHeight(const BallGameModel& match, eCatchZoneType catchZoneType) const;
+    float GetMinCatchHeight(const BallGameModel& match, eCatchZoneType catchZoneType) const;
 
     /// The spin that is left after a bounce.
     engine::Vec3 DampSpin(engine::Vec3 spin) const;

@@ -280,7 +280,8 @@ void Vozazezi::Pitch(float rubberRatio) {
 void Vozazezi::InitiatePitchingVelocity() {
     const float height =
         static_cast<float>(Match().GetCurrentBatter()->Height()) / kStandardHeightInches * _targetBallHeight;
-    const engine::Vec3 aim = WithY(ToVector3XZ(BallController::GetTargetForRubberRatio(_pitchRubberRatio)), height);
+    const engine::Vec3 aim =
+        WithY(ToVector3XZ(BallController::GetTargetForRubberRatio(Match(), _pitchRubberRatio)), height);
     _pitchReleasePoint = GetPosition();
     _pitchVelocity = engine::Normalized(aim - _pitchReleasePoint) * _pitchData->Speed;
 }

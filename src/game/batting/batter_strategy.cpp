@@ -207,7 +207,7 @@ BatterStrategy::eSwingDecision BatterStrategy::JudgePitch() const {
     const engine::Vec2 zone = Ground(Match().StrikeZoneCollider()->GetNode().Position());
     const auto crossing =
         CrossingOf(ball.GetXZPosition(), Ground(ball.PitchVelocity() + ball.PitchRight() * ball.LateralSpeed()), zone,
-                   BallController::ZoneRight());
+                   BallController::ZoneRight(Match()));
     if (!crossing) {
         return eSwingDecision::LetPass;
     }

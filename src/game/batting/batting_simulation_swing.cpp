@@ -299,9 +299,9 @@ void BattingSimulation::ResolveSwing(const PossibleHitInfo& contact, bool rightH
                                 .forcedHitVelocity = ForcedVelocity()};
 
     const DerbyHitInfoData hit =
-        DerbySwingHitCalculator::PerformHit(contact, swing, _vozazezi->GetNode(), performConstants, constants);
+        DerbySwingHitCalculator::PerformHit(*_match, contact, swing, _vozazezi->GetNode(), performConstants, constants);
     RumbleForHit(&hit);
-    HitDebug::DebugHit(constants, hit, swing, contact, performConstants);
+    HitDebug::DebugHit(*_match, constants, hit, swing, contact, performConstants);
     Launch(hit, contact.contactPoint);
 }
 

@@ -90,7 +90,7 @@ void RunnerStateSwing::StepSimulation() {
     Runner& batter = *_runner;
     if (batter.IsBunting()) {
         _batSimulation->SetBuntAiming(engine::Dot(engine::Normalized(Ground(batter.BatterController()->Displacement())),
-                                                  BallController::ZoneRight()));
+                                                  BallController::ZoneRight(Match())));
         batter.AnimatorBridge()->SetFloat(OffAnimHelper::BuntAngleHash, GetBuntAngle());
     } else {
         _batSimulation->UpdateSwingTime();

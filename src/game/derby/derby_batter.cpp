@@ -426,8 +426,10 @@ void DerbyBatter::OnUpdate() {
                                             .ballLateralSpeed = derbyVozazezi->LateralSpeed(),
                                             .batterMoveDirection = currentMoveDirection};
                 const PerformHitConstants performConstants(hitConstants);
-                DerbyHitInfoData hit = DerbySwingHitCalculator::PerformHit(possible, swing, derbyVozazezi->GetNode(),
-                                                                           performConstants, hitConstants);
+                // The derby is played in a park, whose match holds the tuning that grades and launches the hit.
+                DerbyHitInfoData hit =
+                    DerbySwingHitCalculator::PerformHit(*BallGameModel::Instance(), possible, swing,
+                                                        derbyVozazezi->GetNode(), performConstants, hitConstants);
                 HitCallback handOff = std::exchange(onHitAttempt, nullptr);
                 handOff(std::move(hit));
             }

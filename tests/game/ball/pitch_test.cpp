@@ -148,7 +148,7 @@ TEST_F(PersonPitching, StraightDownTheMiddleIsAStrike) {
 TEST_F(PersonPitching, TheStickWalksThePitcherAlongTheRubberUpToHisLimit) {
     Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
     const engine::Vec2 home = Ground(Model().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
-    const engine::Vec2 right = BallController::ZoneRight();
+    const engine::Vec2 right = BallController::ZoneRight(Model());
     ASSERT_GT(pitcher.PitcherMoveMaxDistance(), 0.05f);
     for (const auto& [key, side] : {std::pair(Key::Right, 1.0f), std::pair(Key::Left, -1.0f)}) {
         Hold(key);
@@ -189,9 +189,9 @@ TEST_F(PersonPitching, ATiredPitcherIsEasierToHitByTheShareOfHisStaminaThatIsLef
 // speed, side and band. A knuckleball's flutter and a double curve, which may still be bending as it arrives, are
 // left out.
 TEST_F(PersonBatting, AComputersPitchCrossesTheZoneWhereItWasAimed) {
-    const engine::Vec2 right = BallController::ZoneRight();
+    const engine::Vec2 right = BallController::ZoneRight(Model());
     const engine::Vec2 towardsThePitcher(-right.y, right.x);
-    const engine::Vec2 zone = BallController::ZoneReferencePoint();
+    const engine::Vec2 zone = BallController::ZoneReferencePoint(Model());
     int measured = 0;
     for (int pitch = 0; pitch < 8; ++pitch) {
         RunUntil([&] { return Ball().IsPitched(); }, "the release", 60 * 30);

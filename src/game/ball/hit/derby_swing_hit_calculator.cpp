@@ -66,9 +66,8 @@ float BatterRating(const SwingConditions& swing, eAttributes attribute) {
     return PlayerDataManager::Instance()->GetPlayerBattingAttributes(swing.playerData.Id())->GetAttribute(attribute);
 }
 
-float ContactQualityOf(const SwingConditions& swing) {
-    return BallGameModel::Instance()->AttributeContext()->ConvertFromContactAttribute(
-        BatterRating(swing, eAttributes::Contact));
+float ContactQualityOf(const BallGameModel& match, const SwingConditions& swing) {
+    return match.AttributeContext()->ConvertFromContactAttribute(BatterRating(swing, eAttributes::Contact));
 }
 
 /// Where the bat points when it is square to the pitch.
@@ -86,16 +85,16 @@ bool IsNearHandle(BatSegment bat, engine::Vec2 ballFrom, engine::Vec2 ballTo) {
     return engine::SqrLength(nearest - bat.begin) <= kCoarseReachSquared * engine::SqrLength(bat.Vector());
 }
 
-HitComponentQuality GetDistanceQuality(const SwingConditions& swing, const SwingConstants& constants,
-                                       engine::Vec2 contactPoint, BatSegment bat) {
+HitComponentQuality GetDistanceQuality(const BallGameModel& match, const SwingConditions& swing,
+                                       const SwingConstants& constants, engine::Vec2 contactPoint, BatSegment bat) {
     const engine::Vec2 towardsHandle = -bat.Vector();
     const engine::Vec2 sweetSpot =
         bat.end + towardsHandle * (constants.DistanceQualityMiddlePositionRatio() * kSweetSpotShift);
 
-    float tolerance =
-        constants.DistanceQualityToleranceRatio() * Calculator::ConvertContactQualityToDistMod(ContactQualityOf(swing));
+    float tolerance = constants.DistanceQualityToleranceRatio() *
+                      Calculator::ConvertContactQualityToDistMod(match, ContactQualityOf(match, swing));
     if (swing.handednessAndStaminaMatter) {
-        tolerance *= BallGameModel::Instance()->GeteGlobalAiBattingSweetspotModifier(eAiDifficulty::Medium);
+        tolerance *= match.GeteGlobalAiBattingSweetspotModifier(eAiDifficulty::Medium);
     }
     if (engine::Distance(contactPoint, sweetSpot) / engine::Length(towardsHandle) <= std::min(1.0f, tolerance) * 0.5f) {
         return HitComponentQuality::Middle;
@@ -105,28 +104,27 @@ HitComponentQuality GetDistanceQuality(const SwingConditions& swing, const Swing
 }
 
 /// The degrees to either side of the ideal bat angle that still count as on time.
-float GetTimingWindow(const SwingConditions& swing, const HitConstants& hitConstants) {
-    const float halfWindow = ContactQualityOf(swing) * 0.5f;
+float GetTimingWindow(const BallGameModel& match, const SwingConditions& swing, const HitConstants& hitConstants) {
+    const float halfWindow = ContactQualityOf(match, swing) * 0.5f;
     if (!swing.handednessAndStaminaMatter) {
-        return halfWindow * BallGameModel::Instance()->GeteGlobalAiSwingGoodHitWindowTiming(eAiDifficulty::Medium);
+        return halfWindow * match.GeteGlobalAiSwingGoodHitWindowTiming(eAiDifficulty::Medium);
     }
 
-    const float window =
-        halfWindow * swing.pitcherLowStaminaBonus *
-        BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::eSwingGoodHitWindowTiming);
+    const float window = halfWindow * swing.pitcherLowStaminaBonus *
+                         match.GetAiDifficultyValue(eDifficultyConstantType::eSwingGoodHitWindowTiming);
     if (swing.sameHandedness) {
         return window;
     }
     return window * (1.0f + hitConstants.OpppositeHandedContactQualityBonus());
 }
 
-HitComponentQuality GetTimingQuality(const SwingConditions& swing, const HitConstants& hitConstants,
-                                     engine::Vec2 contactPoint, BatSegment bat) {
-    const float deviation = Calculator::ComputeTimingWindowDeviation(contactPoint, bat.end, hitConstants) *
+HitComponentQuality GetTimingQuality(const BallGameModel& match, const SwingConditions& swing,
+                                     const HitConstants& hitConstants, engine::Vec2 contactPoint, BatSegment bat) {
+    const float deviation = Calculator::ComputeTimingWindowDeviation(match, contactPoint, bat.end, hitConstants) *
                             (swing.battingRightHanded ? 1.0f : -1.0f);
     const engine::Vec2 idealDirection =
         framework::Vector2Ext::Rotate(SquareBatDirection(swing.battingRightHanded), deviation);
-    if (engine::Angle(bat.Vector(), idealDirection) <= GetTimingWindow(swing, hitConstants)) {
+    if (engine::Angle(bat.Vector(), idealDirection) <= GetTimingWindow(match, swing, hitConstants)) {
         return HitComponentQuality::Middle;
     }
     const bool pointsIntoTheField =
@@ -159,14 +157,14 @@ std::vector<eHitType> WalkHitTypes(eHitType from, bool upwards) {
 }
 
 /// The pitch, mirrored in the bat.
-engine::Vec3 GetHitHorizontalComponent(const SwingConditions& swing, BatSegment bat) {
+engine::Vec3 GetHitHorizontalComponent(const BallGameModel& match, const SwingConditions& swing, BatSegment bat) {
     constexpr float kStraightAwayDegrees = 90.0f;
 
     const engine::Vec3 incoming = WithY(engine::Normalized(swing.pitchVelocity), 0.0f);
     const engine::Vec3 batNormal = engine::Cross(engine::kUp, ToVector3XZ(bat.Vector()));
     engine::Vec2 mirrored = ToVector2XZ(engine::Normalized(incoming - 2.0f * engine::Project(incoming, batNormal)));
 
-    const float correction = BallGameModel::Instance()->SwingContext()->LaunchCorrectionAngle();
+    const float correction = match.SwingContext()->LaunchCorrectionAngle();
     const float fromSquare = engine::Angle(SquareBatDirection(swing.battingRightHanded), mirrored);
     if (fromSquare > kStraightAwayDegrees + correction) {
         mirrored = framework::Vector2Ext::Rotate(mirrored, -correction);
@@ -176,11 +174,12 @@ engine::Vec3 GetHitHorizontalComponent(const SwingConditions& swing, BatSegment 
     return ToVector3XZ(mirrored);
 }
 
-DerbyHitInfoData GetHitDirection(const SwingConditions& swing, BatSegment bat, const HitRange& range) {
+DerbyHitInfoData GetHitDirection(const BallGameModel& match, const SwingConditions& swing, BatSegment bat,
+                                 const HitRange& range) {
     const float degrees =
         engine::Lerp(range.VerticalAngleLowerBound(), range.VerticalAngleUpperBound(), MatchRandom().NextGlobalFloat());
     const float climb = BattingSimulation::AvoidCompletelyVerticalAngle(degrees * engine::kDegToRad);
-    const engine::Vec3 horizontal = GetHitHorizontalComponent(swing, bat) * std::abs(std::cos(climb));
+    const engine::Vec3 horizontal = GetHitHorizontalComponent(match, swing, bat) * std::abs(std::cos(climb));
 
     DerbyHitInfoData hit;
     hit.backspin = range.Backspin();
@@ -194,9 +193,11 @@ DerbyHitInfoData GetHitDirection(const SwingConditions& swing, BatSegment bat, c
 }
 
 /// Only good contact draws on the batter's power.
-float DrawPowerFactor(const SwingConditions& swing, const HitConstants& hitConstants, float horizontalAngle) {
-    const AttributeEditorContext& mapping = *BallGameModel::Instance()->AttributeContext();
-    const float power = BatterRating(swing, Calculator::GetPowerAttribute(horizontalAngle, swing.battingRightHanded));
+float DrawPowerFactor(const BallGameModel& match, const SwingConditions& swing, const HitConstants& hitConstants,
+                      float horizontalAngle) {
+    const AttributeEditorContext& mapping = *match.AttributeContext();
+    const float power =
+        BatterRating(swing, Calculator::GetPowerAttribute(match, horizontalAngle, swing.battingRightHanded));
     const float least =
         std::max(power * hitConstants.GoodContactPowerRangeMinFactorOfMax(), mapping.BattingPowerLowestAttribute());
     return mapping.ConvertFromHitPowerAttribute(engine::PlayRandom().Range(least, std::max(power, least)));
@@ -210,8 +211,8 @@ engine::Vec3 BlendTowardsBatNormal(engine::Vec3 velocity, BatSegment bat, bool b
     return engine::Normalized(engine::LerpUnclamped(velocity, target, share)) * engine::Length(velocity);
 }
 
-void ShowOnMatchBall(const DerbyHitInfoData& hit) {
-    Vozazezi& ball = *BallGameModel::Instance()->Vozazezi();
+void ShowOnMatchBall(const BallGameModel& match, const DerbyHitInfoData& hit) {
+    Vozazezi& ball = *match.Vozazezi();
     ball.contactTiming = hit.timingQuality;
     ball.contactLocation = hit.distanceQuality;
     ball.hitVerticalLaunchAngle = hit.verticalLaunchAngle;
@@ -295,8 +296,9 @@ PossibleHitInfo DerbySwingHitCalculator::GetContactPoint(BatSegment previousBat,
     return {};
 }
 
-DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const PossibleHitInfo& contact, const SwingConditions& swing,
-                                                     engine::Node& ball, const PerformHitConstants& performHitConstants,
+DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const BallGameModel& match, const PossibleHitInfo& contact,
+                                                     const SwingConditions& swing, engine::Node& ball,
+                                                     const PerformHitConstants& performHitConstants,
                                                      const HitConstants& hitConstants) {
     ball.SetPosition(WithY(ToVector3XZ(contact.vozazeziPositionOffset), ball.Position().y));
 
@@ -304,10 +306,11 @@ DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const PossibleHitInfo& cont
     HitComponentQuality location{};
     HitComponentQuality timing{};
     const HitQuality quality = swing.forcedHitQuality.value_or(
-        GetHitQuality(swing, hitConstants, contact.contactPoint, bat, location, timing));
-    const eHitType type = swing.forcedHitType.value_or(GetHitType(hitConstants, quality, swing.batterMoveDirection));
+        GetHitQuality(match, swing, hitConstants, contact.contactPoint, bat, location, timing));
+    const eHitType type =
+        swing.forcedHitType.value_or(GetHitType(match, hitConstants, quality, swing.batterMoveDirection));
 
-    DerbyHitInfoData hit = GetHitVelocity(performHitConstants, hitConstants, swing, bat, quality, type);
+    DerbyHitInfoData hit = GetHitVelocity(match, performHitConstants, hitConstants, swing, bat, quality, type);
     const float batLengthsFromHome = engine::Length(contact.contactPoint) / engine::Length(bat.Vector());
     hit.contactPoint = swing.rightHanded ? batLengthsFromHome : 1.0f - batLengthsFromHome;
     hit.pitcherLowStaminaBonus = swing.pitcherLowStaminaBonus;
@@ -319,11 +322,12 @@ DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const PossibleHitInfo& cont
 
     hit.hitVelocity = swing.forcedHitVelocity.value_or(BlendTowardsBatNormal(
         hit.hitVelocity, bat, swing.battingRightHanded, performHitConstants.hitReflectionVsPerpendicularSlider));
-    hit.offsetVelocity = GetOffsetVelocity(hit.hitVelocity, hit.horizontalLaunchAngle, type, swing.ballLateralSpeed,
-                                           performHitConstants.magnusEffectMultipliers, hit.backspin);
+    hit.offsetVelocity =
+        GetOffsetVelocity(match, hit.hitVelocity, hit.horizontalLaunchAngle, type, swing.ballLateralSpeed,
+                          performHitConstants.magnusEffectMultipliers, hit.backspin);
 
-    if (GameSetup::Current().GameMode() != eGameMode::Derby && BallGameModel::Instance()->Vozazezi()) {
-        ShowOnMatchBall(hit);
+    if (GameSetup::Current().GameMode() != eGameMode::Derby && match.Vozazezi()) {
+        ShowOnMatchBall(match, hit);
     }
     if (hitConstants.DerbyBattingDrawDebug()) {
         framework::DebugExt::DrawLine(ball.Position(), ball.Position() + engine::Normalized(hit.hitVelocity) * 2.0f,
@@ -332,12 +336,12 @@ DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const PossibleHitInfo& cont
     return hit;
 }
 
-HitQuality DerbySwingHitCalculator::GetHitQuality(const SwingConditions& swing, const HitConstants& hitConstants,
-                                                  engine::Vec2 contactPoint, BatSegment bat,
-                                                  HitComponentQuality& distanceQuality,
+HitQuality DerbySwingHitCalculator::GetHitQuality(const BallGameModel& match, const SwingConditions& swing,
+                                                  const HitConstants& hitConstants, engine::Vec2 contactPoint,
+                                                  BatSegment bat, HitComponentQuality& distanceQuality,
                                                   HitComponentQuality& timingQuality) {
-    distanceQuality = GetDistanceQuality(swing, hitConstants.SwingConstants(), contactPoint, bat);
-    timingQuality = GetTimingQuality(swing, hitConstants, contactPoint, bat);
+    distanceQuality = GetDistanceQuality(match, swing, hitConstants.SwingConstants(), contactPoint, bat);
+    timingQuality = GetTimingQuality(match, swing, hitConstants, contactPoint, bat);
 
     const bool isOnTheBarrel = distanceQuality == HitComponentQuality::Middle;
     const bool isOnTime = timingQuality == HitComponentQuality::Middle;
@@ -347,8 +351,8 @@ HitQuality DerbySwingHitCalculator::GetHitQuality(const SwingConditions& swing, 
     return isOnTheBarrel || isOnTime ? HitQuality::Okay : HitQuality::Bad;
 }
 
-float DerbySwingHitCalculator::ConvertContactQualityToDistMod(float contactQuality) {
-    const AttributeEditorContext& mapping = *BallGameModel::Instance()->AttributeContext();
+float DerbySwingHitCalculator::ConvertContactQualityToDistMod(const BallGameModel& match, float contactQuality) {
+    const AttributeEditorContext& mapping = *match.AttributeContext();
     const float halfRange = (mapping.BattingContactHighestGameValue() - mapping.BattingContactLowestGameValue()) * 0.5f;
     const float aboveAverage = contactQuality - (mapping.BattingContactLowestGameValue() + halfRange);
     const float percent =
@@ -356,9 +360,9 @@ float DerbySwingHitCalculator::ConvertContactQualityToDistMod(float contactQuali
     return percent / 100.0f * aboveAverage / halfRange + 1.0f;
 }
 
-float DerbySwingHitCalculator::ComputeTimingWindowDeviation(engine::Vec2 contactPoint, engine::Vec2 batBegin,
-                                                            const HitConstants& hitConstants) {
-    const BatConstants& bat = *BallGameModel::Instance()->BatConstants();
+float DerbySwingHitCalculator::ComputeTimingWindowDeviation(const BallGameModel& match, engine::Vec2 contactPoint,
+                                                            engine::Vec2 batBegin, const HitConstants& hitConstants) {
+    const BatConstants& bat = *match.BatConstants();
     const SwingConstants& bounds = hitConstants.SwingConstants();
     const float middleFromBatter = bat.BatHandleLength() + bat.BatLength() * 0.5f;
     const float fromMiddle = bat.BatLength() * 0.5f - engine::Distance(contactPoint, batBegin);
@@ -370,15 +374,14 @@ float DerbySwingHitCalculator::ComputeTimingWindowDeviation(engine::Vec2 contact
            bounds.OuterBoundsDeviationFromMiddle();
 }
 
-eHitType DerbySwingHitCalculator::GetHitType(const HitConstants& hitConstants, HitQuality hitQuality,
-                                             engine::Vec2 battingInput) {
+eHitType DerbySwingHitCalculator::GetHitType(const BallGameModel& match, const HitConstants& hitConstants,
+                                             HitQuality hitQuality, engine::Vec2 battingInput) {
     const eHitType baseType = GetRandomHitType(hitConstants, hitQuality);
-    if (std::abs(battingInput.y) <= BallGameModel::Instance()->BatConstants()->ValidAnalogInputThreshold()) {
+    if (std::abs(battingInput.y) <= match.BatConstants()->ValidAnalogInputThreshold()) {
         return baseType;
     }
 
-    const auto& pairs = BallGameModel::Instance()
-                            ->BattingInputContexts()
+    const auto& pairs = match.BattingInputContexts()
                             ->BattingInputProbabilities()
                             .at(engine::ToInt(hitQuality))
                             .HitTypeBonusProbabilityPairs();
@@ -424,27 +427,29 @@ float DerbySwingHitCalculator::GetRandomHitSpeed(const HitRange& hitRange) {
     return SimulationManager::Instance()->RandomBetweenLimits(hitRange.SpeedLowerBound(), hitRange.SpeedUpperBound());
 }
 
-eAttributes DerbySwingHitCalculator::GetPowerAttribute(float horizontalAngle, bool battingRightHanded) {
+eAttributes DerbySwingHitCalculator::GetPowerAttribute(const BallGameModel& match, float horizontalAngle,
+                                                       bool battingRightHanded) {
     const float pulled = battingRightHanded ? horizontalAngle : -horizontalAngle;
-    const float threshold = BallGameModel::Instance()->SwingContext()->CenterHitAngleThreshold();
+    const float threshold = match.SwingContext()->CenterHitAngleThreshold();
     if (pulled < -threshold) {
         return eAttributes::Pwr_Opp;
     }
     return std::abs(pulled) < threshold ? eAttributes::Pwr_Center : eAttributes::Pwr_Pull;
 }
 
-float DerbySwingHitCalculator::FinishHitSpeed(float speed, HitQuality hitQuality,
+float DerbySwingHitCalculator::FinishHitSpeed(const BallGameModel& match, float speed, HitQuality hitQuality,
                                               const PerformHitConstants& constants) {
     if (hitQuality == HitQuality::Good) {
         speed *= engine::Lerp(constants.goodHitBoostModifier, 1.0f, speed / constants.maxHitSpeedMPH);
     } else if (hitQuality == HitQuality::Okay) {
         speed *= constants.okayHitBoostModifier;
     }
-    return engine::Clamp(speed * BallGameModel::Instance()->GeteGlobalAiSpeedOffBatFactor(constants.aiDifficulty), 0.0f,
+    return engine::Clamp(speed * match.GeteGlobalAiSpeedOffBatFactor(constants.aiDifficulty), 0.0f,
                          constants.maxHitSpeedMPH);
 }
 
-DerbyHitInfoData DerbySwingHitCalculator::GetHitVelocity(const PerformHitConstants& performHitConstants,
+DerbyHitInfoData DerbySwingHitCalculator::GetHitVelocity(const BallGameModel& match,
+                                                         const PerformHitConstants& performHitConstants,
                                                          const HitConstants& hitConstants, const SwingConditions& swing,
                                                          BatSegment bat, HitQuality hitQuality, eHitType hitType) {
     DerbyHitInfoData miss;
@@ -455,13 +460,13 @@ DerbyHitInfoData DerbySwingHitCalculator::GetHitVelocity(const PerformHitConstan
         return miss;
     }
 
-    DerbyHitInfoData hit = GetHitDirection(swing, bat, *range);
+    DerbyHitInfoData hit = GetHitDirection(match, swing, bat, *range);
     float factor = hitConstants.SpeedTweakFactor();
     switch (hitQuality) {
         case HitQuality::Good:
             factor *= hitConstants.ContactQualityFactorGood();
             if (range->UseBatterPower()) {
-                factor *= DrawPowerFactor(swing, hitConstants, hit.horizontalLaunchAngle);
+                factor *= DrawPowerFactor(match, swing, hitConstants, hit.horizontalLaunchAngle);
             }
             break;
         case HitQuality::Okay:
@@ -474,18 +479,17 @@ DerbyHitInfoData DerbySwingHitCalculator::GetHitVelocity(const PerformHitConstan
             return miss;
     }
 
-    const float speed = FinishHitSpeed(factor * GetRandomHitSpeed(*range), hitQuality, performHitConstants);
+    const float speed = FinishHitSpeed(match, factor * GetRandomHitSpeed(*range), hitQuality, performHitConstants);
     hit.hitVelocity = engine::Normalized(hit.hitDirection) * (speed * kMilesPerHourToMetersPerSecond);
     return hit;
 }
 
-engine::Vec3 DerbySwingHitCalculator::GetOffsetVelocity(engine::Vec3 hitVelocity, float horizAngle, eHitType hitType,
-                                                        float ballLateralSpeed,
+engine::Vec3 DerbySwingHitCalculator::GetOffsetVelocity(const BallGameModel& match, engine::Vec3 hitVelocity,
+                                                        float horizAngle, eHitType hitType, float ballLateralSpeed,
                                                         const MagnusEffectHitTypeMultipliers& magnusEffectMultipliers,
                                                         bool backspin) {
     const auto [horizontal, vertical] = magnusEffectMultipliers.Get(hitType);
-    return BallGameModel::Instance()->BallPhysicsContext()->GetSpinOffset(hitVelocity, horizAngle, ballLateralSpeed,
-                                                                          backspin) *
+    return match.BallPhysicsContext()->GetSpinOffset(hitVelocity, horizAngle, ballLateralSpeed, backspin) *
            engine::Vec3(horizontal, vertical, horizontal);
 }
 

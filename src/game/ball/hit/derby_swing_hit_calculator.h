@@ -18,6 +18,7 @@ class Node;
 
 namespace game {
 
+class BallGameModel;
 class HitConstants;
 class HitRange;
 class PlayerData;
@@ -39,7 +40,10 @@ struct SwingConditions {
     std::optional<engine::Vec3> forcedHitVelocity = std::nullopt;
 };
 
-/// The swing model of every match and of the derby: whether the bat meets the ball, how well, and where it goes.
+/// The swing model of every match and of the derby: whether the bat meets the ball, how well, and where it goes. What
+/// grades and launches the hit reads the tuning of the match that the caller hands in: the match of a match, or the one
+/// of the park that the derby is played in. Where the bat meets the ball, and the draws of a range and a speed, read
+/// none.
 struct DerbySwingHitCalculator {
     static constexpr engine::Vec3 BatterBoxRight = SimMathConstants::LeftOfHomePlate;
     static constexpr engine::Vec3 BatterBoxForward = SimMathConstants::InFrontOfHomePlate;
@@ -53,34 +57,38 @@ struct DerbySwingHitCalculator {
     static PossibleHitInfo GetContactPoint(BatSegment previousBat, BatSegment bat, engine::Vec2 ballStartPos,
                                            engine::Vec2 ballEndPos, int sliceCount, bool drawDebug);
 
-    /// Grades the contact, draws the launch and puts `ball` on the bat.
-    static DerbyHitInfoData PerformHit(const PossibleHitInfo& contact, const SwingConditions& swing, engine::Node& ball,
+    /// Grades the contact, draws the launch and puts `ball` on the bat. Outside a derby the match's own ball is told
+    /// how the contact went.
+    static DerbyHitInfoData PerformHit(const BallGameModel& match, const PossibleHitInfo& contact,
+                                       const SwingConditions& swing, engine::Node& ball,
                                        const PerformHitConstants& performHitConstants,
                                        const HitConstants& hitConstants);
 
-    static HitQuality GetHitQuality(const SwingConditions& swing, const HitConstants& hitConstants,
-                                    engine::Vec2 contactPoint, BatSegment bat, HitComponentQuality& distanceQuality,
-                                    HitComponentQuality& timingQuality);
-    static eHitType GetHitType(const HitConstants& hitConstants, HitQuality hitQuality, engine::Vec2 battingInput);
-    static DerbyHitInfoData GetHitVelocity(const PerformHitConstants& performHitConstants,
+    static HitQuality GetHitQuality(const BallGameModel& match, const SwingConditions& swing,
+                                    const HitConstants& hitConstants, engine::Vec2 contactPoint, BatSegment bat,
+                                    HitComponentQuality& distanceQuality, HitComponentQuality& timingQuality);
+    static eHitType GetHitType(const BallGameModel& match, const HitConstants& hitConstants, HitQuality hitQuality,
+                               engine::Vec2 battingInput);
+    static DerbyHitInfoData GetHitVelocity(const BallGameModel& match, const PerformHitConstants& performHitConstants,
                                            const HitConstants& hitConstants, const SwingConditions& swing,
                                            BatSegment bat, HitQuality hitQuality, eHitType hitType);
-    static engine::Vec3 GetOffsetVelocity(engine::Vec3 hitVelocity, float horizAngle, eHitType hitType,
-                                          float ballLateralSpeed,
+    static engine::Vec3 GetOffsetVelocity(const BallGameModel& match, engine::Vec3 hitVelocity, float horizAngle,
+                                          eHitType hitType, float ballLateralSpeed,
                                           const MagnusEffectHitTypeMultipliers& magnusEffectMultipliers, bool backspin);
 
     /// The degrees by which the ideal bat angle moves with the place of contact.
-    static float ComputeTimingWindowDeviation(engine::Vec2 contactPoint, engine::Vec2 batBegin,
-                                              const HitConstants& hitConstants);
-    static float ConvertContactQualityToDistMod(float contactQuality);
+    static float ComputeTimingWindowDeviation(const BallGameModel& match, engine::Vec2 contactPoint,
+                                              engine::Vec2 batBegin, const HitConstants& hitConstants);
+    static float ConvertContactQualityToDistMod(const BallGameModel& match, float contactQuality);
     /// Null when no range has a positive probability.
     static const HitRange* GetRandomHitRange(std::span<const HitRange> ranges, float totalWeight);
     static float GetRandomHitSpeed(const HitRange& hitRange);
 
     /// The power rating that counts for a ball hit in this direction.
-    static eAttributes GetPowerAttribute(float horizontalAngle, bool battingRightHanded);
+    static eAttributes GetPowerAttribute(const BallGameModel& match, float horizontalAngle, bool battingRightHanded);
     /// Applies the boost of the hit's quality and the difficulty to a speed in miles an hour.
-    static float FinishHitSpeed(float speed, HitQuality hitQuality, const PerformHitConstants& constants);
+    static float FinishHitSpeed(const BallGameModel& match, float speed, HitQuality hitQuality,
+                                const PerformHitConstants& constants);
 };
 
 }  // namespace game

@@ -40,10 +40,9 @@ void Note(std::string_view keyword, const T& value) {
     HitDebug::SetHitDebugPopupParameter(keyword, value);
 }
 
-void NoteContact(const HitConstants& constants, const DerbyHitInfoData& hit, const SwingConditions& swing,
-                 const PossibleHitInfo& contact, float rating) {
+void NoteContact(const BallGameModel& model, const HitConstants& constants, const DerbyHitInfoData& hit,
+                 const SwingConditions& swing, const PossibleHitInfo& contact, float rating) {
     using enum eDifficultyConstantType;
-    const BallGameModel& model = *BallGameModel::Instance();
     const float window = model.AttributeContext()->ConvertFromContactAttribute(rating);
     const float qualityFactors[] = {constants.ContactQualityFactorBad(), constants.ContactQualityFactorOkay(),
                                     constants.ContactQualityFactorGood()};
@@ -55,12 +54,12 @@ void NoteContact(const HitConstants& constants, const DerbyHitInfoData& hit, con
     Note("SweetSpotSize", constants.SwingConstants().DistanceQualityToleranceRatio() *
                               model.GeteGlobalAiBattingSweetspotModifier(eAiDifficulty::Medium) *
                               swing.pitcherLowStaminaBonus);
-    Note("BaseSweetSpotSize", DerbySwingHitCalculator::ConvertContactQualityToDistMod(window));
+    Note("BaseSweetSpotSize", DerbySwingHitCalculator::ConvertContactQualityToDistMod(model, window));
     Note("BaseWindowSize", window);
     Note("DifficultySweetSpotModifier", model.GetAiDifficultyValue(eBattingSweetspotModifier));
     Note("DifficultyGoodSizeModifier", model.GetAiDifficultyValue(eSwingGoodHitWindowTiming));
     Note("AngleDeviationDueToLocation", DerbySwingHitCalculator::ComputeTimingWindowDeviation(
-                                            contact.contactPoint, contact.batStartAtContact, constants));
+                                            model, contact.contactPoint, contact.batStartAtContact, constants));
     Note("ContactWindowSize", quality >= 0 && quality < std::ssize(qualityFactors) ? qualityFactors[quality] : 1.0f);
     Note("GoodContactWindowSize", constants.GoodContactPowerRangeMinFactorOfMax());
     if (!swing.sameHandedness) {
@@ -99,10 +98,11 @@ void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, engine::Vec3 
     }
 }
 
-void HitDebug::DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData& hit, const SwingConditions& swing,
-                        const PossibleHitInfo& contact, const PerformHitConstants& performHitConstants) {
+void HitDebug::DebugHit(const BallGameModel& match, const HitConstants& hitConstants, const DerbyHitInfoData& hit,
+                        const SwingConditions& swing, const PossibleHitInfo& contact,
+                        const PerformHitConstants& performHitConstants) {
     const auto ratings = PlayerDataManager::Instance()->GetPlayerBattingAttributes(swing.playerData.Id());
-    NoteContact(hitConstants, hit, swing, contact, ratings->GetAttribute(eAttributes::Contact));
+    NoteContact(match, hitConstants, hit, swing, contact, ratings->GetAttribute(eAttributes::Contact));
     Note("HitType", engine::EnumName(hit.hitType));
     Note("ContactQuality", engine::EnumName(hit.hitQuality));
     Note("LaunchAngle", hit.verticalLaunchAngle);
@@ -121,7 +121,7 @@ void HitDebug::DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData
     float power = 1.0f;
     if (range->UseBatterPower()) {
         const eAttributes rating =
-            DerbySwingHitCalculator::GetPowerAttribute(hit.horizontalLaunchAngle, swing.battingRightHanded);
+            DerbySwingHitCalculator::GetPowerAttribute(match, hit.horizontalLaunchAngle, swing.battingRightHanded);
         power = ratings->GetAttribute(rating);
         Note("BatterPowerRatingType", rating == eAttributes::Pwr_Pull  ? "PULL"
                                       : rating == eAttributes::Pwr_Opp ? "OPPOSITE"
@@ -129,7 +129,7 @@ void HitDebug::DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData
     }
     Note("ModifierFromBatterPower", power);
     Note("FinalVelocity",
-         DerbySwingHitCalculator::FinishHitSpeed(power * DerbySwingHitCalculator::GetRandomHitSpeed(*range),
+         DerbySwingHitCalculator::FinishHitSpeed(match, power * DerbySwingHitCalculator::GetRandomHitSpeed(*range),
                                                  hit.hitQuality, performHitConstants));
 }
 

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class BallGameModel;
 class DerbyHitInfoData;
 class HitConstants;
 struct PerformHitConstants;
@@ -47,8 +48,9 @@ struct HitDebug {
     static void SetHitDebugPopupParameter(std::string_view keyword, engine::Vec3 value);
 
     /// Draws two numbers from the match's random source, whether or not anybody is looking.
-    static void DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData& hit, const SwingConditions& swing,
-                         const PossibleHitInfo& contact, const PerformHitConstants& performHitConstants);
+    static void DebugHit(const BallGameModel& match, const HitConstants& hitConstants, const DerbyHitInfoData& hit,
+                         const SwingConditions& swing, const PossibleHitInfo& contact,
+                         const PerformHitConstants& performHitConstants);
 };
 
 }  // namespace game

@@ -25,26 +25,27 @@ void BallController::Update(float deltaTime) {
     Match().Vozazezi()->SetLateralAcceleration(GetLateralAcceleration(deltaTime));
 }
 
-engine::Vec2 BallController::ZoneRight() {
-    return ToVector2XZ(game::Match().StrikeZoneCollider()->GetNode().Right());
+engine::Vec2 BallController::ZoneRight(const BallGameModel& match) {
+    return ToVector2XZ(match.StrikeZoneCollider()->GetNode().Right());
 }
 
-engine::Vec2 BallController::ZoneReferencePoint() {
-    const engine::BoxCollider& zone = *game::Match().StrikeZoneCollider();
+engine::Vec2 BallController::ZoneReferencePoint(const BallGameModel& match) {
+    const engine::BoxCollider& zone = *match.StrikeZoneCollider();
     return ToVector2XZ(zone.Center() + zone.GetNode().Forward()) * zone.Size().z * 0.5f;
 }
 
-engine::Vec2 BallController::GetTargetForRubberRatio(float rubberRatio) {
-    return ToVector2XZ(game::Match().StrikeZoneCollider()->GetNode().Position()) +
-           ZoneRight() * rubberRatio * HalfAimWidth();
+engine::Vec2 BallController::GetTargetForRubberRatio(const BallGameModel& match, float rubberRatio) {
+    return ToVector2XZ(match.StrikeZoneCollider()->GetNode().Position()) +
+           ZoneRight(match) * rubberRatio * HalfAimWidth();
 }
 
-float BallController::GetBestRubberRatioForTarget(engine::Vec2 target) {
-    return engine::Clamp(engine::Dot(target - ZoneReferencePoint(), ZoneRight()) / HalfAimWidth(), -1.0f, 1.0f);
+float BallController::GetBestRubberRatioForTarget(const BallGameModel& match, engine::Vec2 target) {
+    return engine::Clamp(engine::Dot(target - ZoneReferencePoint(match), ZoneRight(match)) / HalfAimWidth(), -1.0f,
+                         1.0f);
 }
 
-engine::Vec3 BallController::CalculatePitchDirection(engine::Vec3 target) {
-    return engine::Normalized(target - game::Match().Vozazezi()->GetPosition());
+engine::Vec3 BallController::CalculatePitchDirection(const BallGameModel& match, engine::Vec3 target) {
+    return engine::Normalized(target - match.Vozazezi()->GetPosition());
 }
 
 }  // namespace game

@@ -16,13 +16,14 @@ public:
     /// At the release.
     virtual void InitiatePitching() {}
 
-    /// The point on the ground at which a pitch is launched from a place on the rubber, from -1 to 1; and back.
-    static engine::Vec2 GetTargetForRubberRatio(float rubberRatio);
-    static float GetBestRubberRatioForTarget(engine::Vec2 target);
+    /// The point on the ground at which a pitch is launched from a place on the rubber, from -1 to 1; and back. The
+    /// zone is the strike zone of the match that the pitch is thrown in.
+    static engine::Vec2 GetTargetForRubberRatio(const BallGameModel& match, float rubberRatio);
+    static float GetBestRubberRatioForTarget(const BallGameModel& match, engine::Vec2 target);
     /// The middle of the strike zone's front edge, from which the computer measures its targets.
-    static engine::Vec2 ZoneReferencePoint();
-    static engine::Vec2 ZoneRight();
-    static engine::Vec3 CalculatePitchDirection(engine::Vec3 target);
+    static engine::Vec2 ZoneReferencePoint(const BallGameModel& match);
+    static engine::Vec2 ZoneRight(const BallGameModel& match);
+    static engine::Vec3 CalculatePitchDirection(const BallGameModel& match, engine::Vec3 target);
 };
 
 }  // namespace game

@@ -29,9 +29,10 @@ constexpr float kMeanSpeedTolerance = 0.001f;
 constexpr float kSlowestRealPitch = 5.0f;
 constexpr int kDropRollCount = 100;
 
-bool RollDropBall(const AttributeEditorContext& mapping, const PitchingAttributes& pitcher, float penalty) {
+bool RollDropBall(const BallGameModel& match, const AttributeEditorContext& mapping, const PitchingAttributes& pitcher,
+                  float penalty) {
     const float chance = mapping.GetSinkChance(pitcher.Sink()) +
-                         BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::ePitchingDropChance);
+                         match.GetAiDifficultyValue(eDifficultyConstantType::ePitchingDropChance);
     return static_cast<float>(engine::PlayRandom().Range(0, kDropRollCount)) <= (penalty + 1.0f) * chance;
 }
 
@@ -86,16 +87,16 @@ ENGINE_TYPE(PitchData) {
     type.DebugField("WobbleFrequency", &PitchData::WobbleFrequency).Inspect("WobbleFrequency");
 }
 
-PitchData::PitchData(PitchSpeedType speedType, bool pitcherRightHanded, float stamina,
+PitchData::PitchData(const BallGameModel& match, PitchSpeedType speedType, bool pitcherRightHanded, float stamina,
                      const PitchingAttributes& pitchingAttributes, const PitchConstants& pitchConstants)
     : PitcherRightHanded(pitcherRightHanded), Type(speedType) {
-    const AttributeEditorContext& mapping = *BallGameModel::Instance()->AttributeContext();
+    const AttributeEditorContext& mapping = *match.AttributeContext();
     const auto penalty = [&](PenaltyList list) {
         return mapping.GetStaminaPenalty(stamina, pitchingAttributes.Stamina(), list);
     };
 
-    DropBall =
-        speedType == PitchSpeedType::Slow && RollDropBall(mapping, pitchingAttributes, penalty(PenaltyList::SINK));
+    DropBall = speedType == PitchSpeedType::Slow &&
+               RollDropBall(match, mapping, pitchingAttributes, penalty(PenaltyList::SINK));
 
     const float average =
         GetRandomPitchSpeed(mapping, pitchingAttributes, speedType, penalty(static_cast<PenaltyList>(speedType)));

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class BallGameModel;
 class PitchConstants;
 class PitchingAttributes;
 
@@ -17,8 +18,9 @@ struct PitchData {
     PitchData(const PitchData&) = default;
     PitchData& operator=(const PitchData&) = default;
     virtual ~PitchData() = default;
-    /// Draws a pitch from the pitcher's ratings and what is left of his stamina.
-    PitchData(PitchSpeedType speedType, bool pitcherRightHanded, float stamina,
+    /// Draws a pitch from the pitcher's ratings and what is left of his stamina, by the attribute mapping and the
+    /// difficulty of the match that it is thrown in.
+    PitchData(const BallGameModel& match, PitchSpeedType speedType, bool pitcherRightHanded, float stamina,
               const PitchingAttributes& pitchingAttributes, const PitchConstants& pitchConstants);
     explicit PitchData(const engine::Json& stored);
 

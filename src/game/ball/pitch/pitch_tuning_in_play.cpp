@@ -22,11 +22,9 @@ void GamePlayerData::LowerStamina(PitchSpeedType type) {
     Cheat_SetStamina(_stamina - PitchCalculator::Instance()->PitchConstants()->GetStaminaCost(type));
 }
 
-float AttributeEditorContext::GetStealJumpTime(float stealAttribute) const {
-    const float quick =
-        BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeQuickFactor);
-    const float slow =
-        BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeSlowFactor);
+float AttributeEditorContext::GetStealJumpTime(const BallGameModel& match, float stealAttribute) const {
+    const float quick = match.GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeQuickFactor);
+    const float slow = match.GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeSlowFactor);
     const auto luck =
         static_cast<float>(engine::PlayRandom().Range(_runnerStealWindowVarianceLow, _runnerStealWindowVarianceHigh));
     return ComputeLinearConversion(slow, quick, 0.0f, kTopRating, stealAttribute + luck) *

@@ -43,13 +43,14 @@ engine::Vec2 AiPitchData::ComputePitchTarget(const BallGameModel& match, const I
     const bool goesLeft =
         intent.throwSide == (intent.side == ePitchSide::PitcherSide ? eHandedness::Left : eHandedness::Right);
     const float distance = match.Vozazezi()->BattingViewRadius() + engine::PlayRandom().Range(limits.x, limits.y);
-    return BallController::ZoneReferencePoint() + BallController::ZoneRight() * (goesLeft ? -distance : distance);
+    return BallController::ZoneReferencePoint(match) +
+           BallController::ZoneRight(match) * (goesLeft ? -distance : distance);
 }
 
 float AiPitchData::ComputePitcherOffset(const BallGameModel& match, engine::Vec2 target, eCurveType curve,
                                         eHandedness throwSide) {
     const float reach = match.FielderConstants()->PitcherMaxMoveDistance();
-    const float straight = BallController::GetBestRubberRatioForTarget(target);
+    const float straight = BallController::GetBestRubberRatioForTarget(match, target);
     if (curve == eCurveType::None) {
         return straight * reach;
     }

@@ -38,8 +38,8 @@ void AiPitcherController::DebugDrawZones() const {
         for (const eZoneDifficulty band : {eZoneDifficulty::Easy, eZoneDifficulty::Hard}) {
             const engine::Vec2 limits =
                 AiPitchData::GetZoneLimits(Match(), Match().StrikeZoneCollider()->Size().x * 0.5f, inZone, band);
-            for (const engine::Vec2& side : {BallController::ZoneRight(), -BallController::ZoneRight()}) {
-                const engine::Vec2 middle = BallController::ZoneReferencePoint();
+            for (const engine::Vec2& side : {BallController::ZoneRight(Match()), -BallController::ZoneRight(Match())}) {
+                const engine::Vec2 middle = BallController::ZoneReferencePoint(Match());
                 framework::DebugExt::DrawLine(OnGround(middle + side * limits.x), OnGround(middle + side * limits.y),
                                               band == eZoneDifficulty::Hard ? engine::kRed : engine::kGreen);
             }

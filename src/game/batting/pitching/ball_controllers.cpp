@@ -43,7 +43,7 @@ float UserBallController::GetLateralAcceleration(float /*deltaTime*/) {
 void AiBallController::InitiatePitching() {
     const Vozazezi& ball = *Match().Vozazezi();
     const auto& pitch = dynamic_cast<const AiPitchData&>(*ball.PitchData());
-    const engine::Vec2 launchedAt = GetTargetForRubberRatio(ball.PitchRubberRatio());
+    const engine::Vec2 launchedAt = GetTargetForRubberRatio(Match(), ball.PitchRubberRatio());
     const engine::Vec2 velocity = Ground(ball.PitchVelocity());
     const float arrival =
         PlayTime() + engine::Distance(Ground(ball.PitchReleasePoint()), launchedAt) / engine::Length(velocity);

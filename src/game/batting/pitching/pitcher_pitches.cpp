@@ -14,8 +14,8 @@ namespace game {
 
 std::shared_ptr<PitchData> PitchCalculator::GetRandomPitch(PitchSpeedType type, const Fielder& pitcher) const {
     const auto attributes = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(pitcher.PlayerData()->Id());
-    return std::make_shared<PitchData>(type, pitcher.RightHanded(), pitcher.LineupEntry()->GameData()->Stamina(),
-                                       *attributes, *_pitchConstants);
+    return std::make_shared<PitchData>(pitcher.Match(), type, pitcher.RightHanded(),
+                                       pitcher.LineupEntry()->GameData()->Stamina(), *attributes, *_pitchConstants);
 }
 
 }  // namespace game

@@ -83,7 +83,7 @@ void PrePitchAction::PrePitch() {
     tree.SetPitchData(pitch);
     tree.SetTimeBeforePitch(match.AiPitcherConstants()->WaitTimeBeforePitch());
     tree.SetPitcherTargetPosition(match.GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position() +
-                                  OnGround(BallController::ZoneRight()) * pitch->PitcherTargetOffset);
+                                  OnGround(BallController::ZoneRight(match)) * pitch->PitcherTargetOffset);
 }
 
 eAiPitchType PrePitchAction::NextPitchType(const PitchingAttributes& ratings) {

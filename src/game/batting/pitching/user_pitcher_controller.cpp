@@ -153,7 +153,7 @@ engine::Vec3 UserPitcherController::CalculatePitcherDisplacement(float deltaTime
     const float push = InputUtils::GetInputDirection(_deviceNumber, false, false, false, false, true).x;
     return std::abs(push) < kLeastRubberInput
                ? engine::kZero
-               : OnGround(BallController::ZoneRight()) * push * _pitcher->PitcherMovementSpeed() * deltaTime;
+               : OnGround(BallController::ZoneRight(Match())) * push * _pitcher->PitcherMovementSpeed() * deltaTime;
 }
 
 void UserPitcherController::UpdateMove(float deltaTime) {

@@ -10,6 +10,8 @@
 namespace game {
 
 /// From this share of his stamina downwards a pitcher loses a share of a rating. Both are percentages.
+class BallGameModel;
+
 class StaminaThreshold {
     ENGINE_DESCRIBED(StaminaThreshold);
 
@@ -68,8 +70,9 @@ public:
     float ConvertFromRunnerRunSpeedAttribute(float speedAttribute) const;
 
     float GetStealChance(float runSpeedAttribute, eBaseType nextBase) const;
-    /// How long after the pitcher starts the runner breaks. Draws a random number.
-    float GetStealJumpTime(float stealAttribute) const;
+    /// How long after the pitcher starts the runner breaks, by the difficulty of the match that he runs in. Draws a
+    /// random number.
+    float GetStealJumpTime(const BallGameModel& match, float stealAttribute) const;
 
     bool PitchCurveOverride() const { return _pitchCurveOverride; }
     bool PitchCurveUseAttribute() const { return _pitchCurveUseAttribute; }

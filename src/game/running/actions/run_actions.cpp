@@ -46,7 +46,8 @@ RunToTarget::RunToTarget(game::Runner& runner, float runSpeed, engine::Vec2 targ
 
 StealBase::StealBase(game::Runner& runner, float runSpeed, Callback onFinishedCallback)
     : RunnerAction(runner, runner.Match().PlayLocation(), std::move(onFinishedCallback)),
-      _timeRemainingToStart(runner.Match().AttributeContext()->GetStealJumpTime(StealingAttributeOf(runner))) {
+      _timeRemainingToStart(
+          runner.Match().AttributeContext()->GetStealJumpTime(runner.Match(), StealingAttributeOf(runner))) {
     SetActionTarget(runner.NextBase()->GetXZPosition());
     runner.SetMaxMovingSpeed(runSpeed);
 }
