@@ -96,7 +96,8 @@ ENGINE_TYPE(CrowdVO, engine::Component) {
 void CrowdVO::OnCreate() {
     _subscriptions.Add(SimulationManager::Instance()->OnLogic, this, &CrowdVO::Execute);
     _subscriptions.Add(SimulationManager::Instance()->OnPauseChanged, this, &CrowdVO::OnPauseChanged);
-    _match = BallGameModel::Instance();
+    // The crowd's voice is made with the match, on a node beneath it.
+    _match = GetComponentInParent<BallGameModel>();
     _subscriptions.Add(_match->OnIntroStarted, this, &CrowdVO::OnIntroStarted);
     _subscriptions.Add(_match->OnBallCaught, this, &CrowdVO::OnBallCaught);
     _subscriptions.Add(_match->OnPitchResult, this, &CrowdVO::OnPitchResult);

@@ -12,7 +12,8 @@ ENGINE_TYPE(UmpireVO, engine::Component) {}
 ENGINE_TYPE(GameplaySound, engine::Component) {}
 
 void UmpireVO::OnCreate() {
-    BallGameModel& match = *BallGameModel::Instance();
+    // The match's sounds are made with the match, on a node beneath it.
+    BallGameModel& match = *engine::Ref<BallGameModel>(GetComponentInParent<BallGameModel>());
     _voiceEvents.Add(match.OnOut, this, [](Runner*, eOutType outType, int) {
         if (outType == eOutType::StrikeOut) {
             AudioScripts::Instance()->VoUmpireStrikeoutSound->Play();
@@ -30,7 +31,7 @@ void UmpireVO::Dispose() {
 }
 
 void GameplaySound::OnCreate() {
-    BallGameModel& match = *BallGameModel::Instance();
+    BallGameModel& match = *engine::Ref<BallGameModel>(GetComponentInParent<BallGameModel>());
     _soundEvents.Add(match.OnBallCaught, this,
                      [](Fielder*) { AudioScripts::Instance()->GameplayFielderCatchSound->Play(); });
     _soundEvents.Add(match.OnPitchCaught, this, [] { AudioScripts::Instance()->GameplayCatcherCatchSound->Play(); });

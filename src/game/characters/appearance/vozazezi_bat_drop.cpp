@@ -30,8 +30,12 @@ void VozazeziBatDrop::OnCreate() {
     _rigidBody->SetUseGravity(false);
 }
 
+void VozazeziBatDrop::SetMatch(BallGameModel& match) {
+    _match = &match;
+}
+
 void VozazeziBatDrop::Drop(const engine::Node& location, int dropId) {
-    if (BallGameModel::Instance()->DroppedBat() != this) {
+    if (!_match || _match->DroppedBat() != this) {
         return;
     }
     SetPosition(location.Position());

@@ -12,6 +12,8 @@ class RigidBody;
 
 namespace game {
 
+class BallGameModel;
+
 /// How the bat is thrown; directions are in world space.
 struct BatDropData {
     ENGINE_DESCRIBED(BatDropData);
@@ -25,6 +27,9 @@ struct BatDropData {
 /// The loose bat that the batter lets go of as he starts to run.
 class VozazeziBatDrop : public framework::Kelm_GameObject {
 public:
+    /// The match that made the bat takes it. Until then it drops nowhere.
+    void SetMatch(BallGameModel& match);
+    /// Only the bat of its match drops.
     void Drop(const engine::Node& location, int dropId);
     void Reset();
 
@@ -34,6 +39,7 @@ public:
 private:
     ENGINE_DESCRIBED(VozazeziBatDrop);
 
+    engine::Ref<BallGameModel> _match;
     std::vector<BatDropData> _batDropData;
     engine::Ref<engine::Renderer> _renderer;
     engine::Ref<engine::RigidBody> _rigidBody;

@@ -65,6 +65,10 @@ void Umpire::UseMobileMaterials() {
     }
 }
 
+void Umpire::SetMatch(BallGameModel& match) {
+    _match = &match;
+}
+
 void Umpire::Init(IExecute& executer, eUmpirePosition umpirePosition) {
     Character::Init(executer);
     UmpirePosition = umpirePosition;
@@ -156,7 +160,7 @@ void Umpire::UpdateAvoid() {
     if (FielderToAvoid || Presentation::CurrentShot() != CameraMode::Fielding) {
         return;
     }
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     if (!match.UmpireDispatcher() || !match.FielderCollection()) {
         return;
     }
@@ -171,7 +175,8 @@ void Umpire::UpdateAvoid() {
 }
 
 void Umpire::OnAnimatorIKEvent(int layerIndex) {
-    const BallGameModel* match = BallGameModel::Instance();
+    // Until a match takes him he has no ball to watch.
+    const BallGameModel* match = _match.Get();
     if (match != nullptr && match->Vozazezi()) {
         const engine::Vec3 ball = match->Vozazezi()->GetPosition();
         SmoothedLookAtTarget({ball.x, kLookHeight, ball.z});

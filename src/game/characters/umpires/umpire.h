@@ -8,6 +8,7 @@
 
 namespace game {
 
+class BallGameModel;
 class UmpireStateMachine;
 class VexaPlayerHeads;
 class ZarvoAgent;
@@ -44,6 +45,10 @@ public:
 
     using Character::Init;
     void Init(IExecute& executer, eUmpirePosition umpirePosition);
+    /// The match that made him takes him among its figures, before his collection sets him up.
+    void SetMatch(BallGameModel& match);
+    /// The match that took him; throws before one has.
+    BallGameModel& Match() const { return *_match; }
     void Reset();
     void MakeCall(eUmpireCall call) { NextCall = call; }
     void ClearCall() { NextCall = eUmpireCall::None; }
@@ -77,6 +82,7 @@ private:
     std::vector<PlayerJoint> playerJointsList;
     PlayerTextureGroup umpireFieldTextureGroup;
     engine::Ref<UmpireStateMachine> _stateMachine;
+    engine::Ref<BallGameModel> _match;
 };
 
 /// The umpires of a half inning, in the order of their posts.

@@ -96,7 +96,7 @@ bool UmpireStateAvoid::Execute() {
     if (UmpireState::Execute()) {
         return true;
     }
-    const UmpireConstants& constants = BallGameModel::Instance()->UmpireDispatcher()->UmpireConstants();
+    const UmpireConstants& constants = _umpire->Match().UmpireDispatcher()->UmpireConstants();
     const ZarvoAgent& fielder = *_umpire->FielderToAvoid;
     const engine::Vec2 place = _umpire->GetXZPosition();
     const engine::Vec2 escape = GetEscapeTarget(place, fielder.GetXZPosition(), _umpire->DefaultPosition,

@@ -153,6 +153,9 @@ engine::Routine BallGameModel::AssignObjects(Request request) {
         ball->SetMatch(*this);
         _vozazezi = ball;
     }
+    for (Umpire* umpire : Created<Umpire>(*request)) {
+        umpire->SetMatch(*this);
+    }
 
     const std::vector<Fielder*> fielders = Created<Fielder>(*request);
     if (!fielders.empty()) {
@@ -169,6 +172,7 @@ engine::Routine BallGameModel::AssignObjects(Request request) {
                                Player::DeterminePlayPosition(position), true, false, utils::Layers::Fielder);
     }
     for (VozazeziBatDrop* bat : Created<VozazeziBatDrop>(*request)) {
+        bat->SetMatch(*this);
         _droppedBat = bat;
     }
     if (const std::vector<Umpire*> umpires = Created<Umpire>(*request); !umpires.empty()) {
