@@ -80,6 +80,14 @@ if ! floor_check -f scripts/game_floor_definitions.awk scripts/game_floor_upward
         "scripts/game_floor_upward_definitions.txt only shrink." >&2
     status=1
 fi
+# A listed definition is kept only while nothing beneath its file's floor calls it.
+if ! floor_check -f scripts/game_floor_callers.awk scripts/game_floor_upward_definitions.txt \
+    scripts/game_floor_upward_calls.txt $(find src/game -name '*.h' -o -name '*.cpp' -o -name '*.inc' | sort) \
+    $(find src/engine src/framework src/utils -name '*.h' | sort); then
+    echo "^ Nothing beneath the floor of an upward definition calls it; the calls in" \
+        "scripts/game_floor_upward_calls.txt only shrink." >&2
+    status=1
+fi
 # So does a free function, or data, declared with one module and defined in a higher one's file.
 if ! floor_check -f scripts/game_floor_functions.awk scripts/game_floor_upward_functions.txt \
     $(find src/game -name '*.h' -o -name '*.cpp' | sort); then
@@ -89,7 +97,7 @@ if ! floor_check -f scripts/game_floor_functions.awk scripts/game_floor_upward_f
 fi
 
 # only_shrinks LIST NOUN ADVICE: a list may hold no more lines than it held where this branch left main, and no line
-# that main's list lacked, unless that line is one of main's with a file that has moved since.
+# that main's list lacked, unless that line is one of main's with files that have moved since.
 list_lines() { grep -vE '^\s*(#|$)' || true; }
 only_shrinks() {
     local list=$1 noun=$2 advice=$3 before count_before count_now moved allowed added
@@ -114,8 +122,17 @@ only_shrinks() {
                 renamed[from] = to
             }
         }
-        { file = $1 in renamed ? renamed[$1] : $1; header = $2 in renamed ? renamed[$2] : $2; print file, header; print $1, $2 }')
-    added=$(comm -13 <(sort -u <<<"$allowed") <(list_lines <"$list" | awk '{ print $1, $2 }' | sort -u))
+        {
+            original = $0
+            for (i = 1; i <= NF; i++) {
+                $i = $i in renamed ? renamed[$i] : $i
+            }
+            print
+            $0 = original
+            $1 = $1
+            print
+        }')
+    added=$(comm -13 <(sort -u <<<"$allowed") <(list_lines <"$list" | awk '{ $1 = $1; print }' | sort -u))
     if [[ -n $added ]]; then
         echo "$added" >&2
         echo "^ These $noun are new since main: $advice instead of listing it." >&2
@@ -128,6 +145,8 @@ if base=$(git merge-base HEAD main 2>/dev/null); then
         "define the new member on the floor of its class"
     only_shrinks scripts/game_floor_upward_functions.txt "upward functions" \
         "define the new function on the floor of its header"
+    only_shrinks scripts/game_floor_upward_calls.txt "calls up" \
+        "call what the defining floor installs or raises for the lower one"
 fi
 
 if ((status == 0)); then

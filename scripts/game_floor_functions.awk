@@ -71,37 +71,6 @@ function Read(line,    at, piece, mark) {
     Append(line)
 }
 
-function Uncommented(line,    out, at) {
-    out = ""
-    while (line != "") {
-        if (inComment) {
-            at = index(line, "*/")
-            if (at == 0) {
-                return out
-            }
-            line = substr(line, at + 2)
-            inComment = 0
-            continue
-        }
-        at = index(line, "/*")
-        if (at == 0) {
-            out = out line
-            break
-        }
-        out = out substr(line, 1, at - 1) " "
-        line = substr(line, at + 2)
-        inComment = 1
-    }
-    sub(/\/\/.*$/, "", out)
-    # A digit separator ("1'000") is no character literal.
-    while (match(out, /[0-9A-Fa-f]'[0-9A-Fa-f]/)) {
-        out = substr(out, 1, RSTART) substr(out, RSTART + 2)
-    }
-    gsub(/"([^"\\]|\\.)*"/, "\"\"", out)
-    gsub(/'([^'\\]|\\.)*'/, "' '", out)
-    return out
-}
-
 function Append(text) {
     if (text !~ /^[ \t]*$/) {
         if (statement == "") {

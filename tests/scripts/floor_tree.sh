@@ -1,7 +1,8 @@
 # Sourced by the tests of the checks that read the game's sources: writes a small tree and runs one check on it.
 # The sourcing test sets `root`, `work`, `floors`, `base_tree`, `checker` (an awk file under scripts/) and `failures`.
 
-# write_tree TEXT: files of the tree, each opened by a line "--- PATH" (under src/game/), later ones replacing earlier.
+# write_tree TEXT: files of the tree, each opened by a line "--- PATH" (under src/game/, or ../engine/... for the
+# engine's), later ones replacing earlier.
 write_tree() {
     local line path=""
     rm -rf "$work/src"
@@ -16,12 +17,18 @@ write_tree() {
     done <<<"$1"
 }
 
-# expect PASS|FAIL MESSAGE_PATTERN CASE LIST FILES: the check on the base tree with FILES added.
+# expect PASS|FAIL MESSAGE_PATTERN CASE LIST FILES [SECOND_LIST]: the check on the base tree with FILES added, given
+# the list, and the second list where the check reads two.
 expect() {
-    local outcome=$1 pattern=$2 name=$3 list=$4 files=$5 output status
+    local outcome=$1 pattern=$2 name=$3 list=$4 files=$5 output status lists=(list)
+    printf '%s' "$list" >"$work/list"
+    if (($# > 5)); then
+        printf '%s' "$6" >"$work/second_list"
+        lists+=(second_list)
+    fi
     write_tree "$base_tree$files"
     output=$(cd "$work" && awk -v floors="$floors" -f "$root/scripts/game_floor_table.awk" \
-        -f "$root/scripts/$checker" <(printf '%s' "$list") $(find src/game -type f | sort) 2>&1)
+        -f "$root/scripts/$checker" "${lists[@]}" $(find src -type f | sort) 2>&1)
     status=$?
     if [[ $outcome == PASS && $status -ne 0 ]] || [[ $outcome == FAIL && $status -eq 0 ]] ||
         ! grep -qE -- "$pattern" <<<"$output"; then
