@@ -50,7 +50,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
-#include "game/debug/match_cheats.h"
+#include "game/debug/batting_practice_debug.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"

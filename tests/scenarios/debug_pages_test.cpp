@@ -27,7 +27,8 @@ namespace {
 /// Every page that a match puts into the debug menu.
 constexpr std::string_view kMatchPages[] = {"Ball game", "Camera",   "Replay",           "Metrics",
                                             "Ball",      "Injuries", "Batting Practice", "Hud"};
-/// "Home team wins" among the entries of the page "Ball game", counted from the first.
+/// "Inc number outs" and "Home team wins" among the entries of the page "Ball game", counted from the first.
+constexpr int kIncNumberOutsEntry = 10;
 constexpr int kHomeTeamWinsEntry = 14;
 
 /// The whole game with the debug switch on its command line, played from the main menu by keys.
@@ -121,7 +122,13 @@ TEST_F(DebugPagesOfAMatch, HomeTeamWinsFromTheMenuLeadsToTheBoxScoreAndASecondMa
     ASSERT_TRUE(menu.IsVisible());
     Step(engine::Key::Enter);
     ASSERT_EQ(menu.TopPage()->Title(), "Ball game");
-    for (int entry = 0; entry < kHomeTeamWinsEntry; ++entry) {
+    for (int entry = 0; entry < kIncNumberOutsEntry; ++entry) {
+        Step(engine::Key::Down);
+    }
+    const int outs = BallGameModel::Instance()->Outs();
+    Step(engine::Key::Enter);
+    EXPECT_EQ(BallGameModel::Instance()->Outs(), outs + 1) << "the match cheat behind the entry";
+    for (int entry = kIncNumberOutsEntry; entry < kHomeTeamWinsEntry; ++entry) {
         Step(engine::Key::Down);
     }
     Step(engine::Key::Enter);

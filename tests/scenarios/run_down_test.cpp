@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
-#include "game/debug/match_cheats.h"
+#include "game/debug/batting_practice_debug.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/find_out_opportunities.h"

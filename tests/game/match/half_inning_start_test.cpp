@@ -5,11 +5,11 @@
 
 #include "engine/core/lifetime/event.h"
 #include "game/data/players/player_data.h"
-#include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/play_position.h"
 #include "game/match/presentation.h"
+#include "game/match/roles/match_cheats.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 #include "probe/harness/full_match.h"

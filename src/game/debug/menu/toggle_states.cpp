@@ -7,7 +7,7 @@
 
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
-#include "game/debug/match_cheats.h"
+#include "game/debug/batting_practice_debug.h"
 #include "game/debug/pages/metrics_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/online/rpc_manager.h"

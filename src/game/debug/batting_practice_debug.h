@@ -5,41 +5,16 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
-#include "game/ball/types/ball_enums.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/hit_type.h"
 #include "game/match/scoring/records/base_type.h"
-#include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 
 namespace game {
 
-class BallGameModel;
-
 namespace debug {
 class Page;
 }  // namespace debug
-
-/// The one-shot actions of the debug menu's page for the match, on the match that the page belongs to. Its switches are
-/// properties of the match and the ball.
-struct MatchCheats {
-    static void EndPlay(BallGameModel& model);
-    static void EndHalfInning(BallGameModel& model);
-    /// Never makes the third out, nor fewer than none.
-    static void ChangeOuts(BallGameModel& model, int change);
-    static void WalkBatter(BallGameModel& model);
-    static void ReplayIntroSequence(BallGameModel& model);
-    static void AddRun(BallGameModel& model, TeamSide side);
-    static void IncrementInning(BallGameModel& model);
-    static void ToggleInfoTips(BallGameModel& model);
-    static void ToggleFielderAnimationStates(BallGameModel& model);
-    /// Switched off, the HUD's line on the computer's substitutions goes too.
-    static void ToggleShowDebugMenuPitcherSubInfo(BallGameModel& model);
-    static void TriggerAiSubstitution(BallGameModel& model);
-    static void DepletePitcherStamina(BallGameModel& model);
-    /// Forces every hit towards that foul pole, or stops forcing hits.
-    static void ToggleFoulPoleHit(FieldSide side);
-};
 
 /// The values of the debug menu's page "Batting Practice", which forces pitches and hits, and its actions. "Apply"
 /// copies the values into the match's batting-practice settings; nothing is saved.

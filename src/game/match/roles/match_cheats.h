@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/ball/types/ball_enums.h"
+#include "game/match/scoring/records/team_side.h"
+
+namespace game {
+
+class BallGameModel;
+
+/// The one-shot actions of the debug menu's page for the match, on the match that the page belongs to. Its switches are
+/// properties of the match and the ball. They stand with the match, whose description binds them to the page's
+/// entries, so that the page's entries call nothing above the match's floor.
+struct MatchCheats {
+    static void EndPlay(BallGameModel& model);
+    static void EndHalfInning(BallGameModel& model);
+    /// Never makes the third out, nor fewer than none.
+    static void ChangeOuts(BallGameModel& model, int change);
+    static void WalkBatter(BallGameModel& model);
+    static void ReplayIntroSequence(BallGameModel& model);
+    static void AddRun(BallGameModel& model, TeamSide side);
+    static void IncrementInning(BallGameModel& model);
+    static void ToggleInfoTips(BallGameModel& model);
+    static void ToggleFielderAnimationStates(BallGameModel& model);
+    /// Switched off, the HUD's line on the computer's substitutions goes too.
+    static void ToggleShowDebugMenuPitcherSubInfo(BallGameModel& model);
+    static void TriggerAiSubstitution(BallGameModel& model);
+    static void DepletePitcherStamina(BallGameModel& model);
+    /// Forces every hit towards that foul pole, or stops forcing hits.
+    static void ToggleFoulPoleHit(FieldSide side);
+};
+
+}  // namespace game
