@@ -1,5 +1,10 @@
 # Sourced by the tests of the checks that read the game's sources: writes a small tree and runs one check on it.
-# The sourcing test sets `root`, `work`, `floors`, `base_tree`, `checker` (an awk file under scripts/) and `failures`.
+# The sourcing test sets `root` first, then `floors`, `base_tree` and `checker` (an awk file under scripts/), runs its
+# cases with `expect` and ends with `finish`.
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
 
 # write_tree TEXT: files of the tree, each opened by a line "--- PATH" (under src/game/, or ../engine/... for the
 # engine's), later ones replacing earlier.
@@ -36,4 +41,12 @@ expect() {
         echo "$output"
         failures=$((failures + 1))
     fi
+}
+
+# finish MESSAGE: the test's status, and the message when every case held.
+finish() {
+    if ((failures > 0)); then
+        exit 1
+    fi
+    echo "$1"
 }

@@ -4,12 +4,9 @@
 # listed call that is gone fails.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 floors="low:data mid:ball top:ui"
 checker=game_floor_callers.awk
-failures=0
 upward=$'# today\nui/u.cpp D::Run\nui/u.cpp D::OnStart\n'
 
 # The tree that every case starts from: a record whose Run and OnStart are defined on the top floor, a role of the
@@ -54,7 +51,4 @@ expect PASS '^$' "a listed call" "$upward" $'--- ball/a.cpp\n#include "game/data
 expect FAIL 'Line 2 of the calls up, "ball/a.cpp ui/u.cpp D::Run", no longer occurs' "a listed call that is gone" \
     "$upward" "" $'# today\nball/a.cpp ui/u.cpp D::Run\n'
 
-if ((failures > 0)); then
-    exit 1
-fi
-echo "Nothing beneath calls the upward definitions but the listed calls."
+finish "Nothing beneath calls the upward definitions but the listed calls."

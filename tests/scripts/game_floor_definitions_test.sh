@@ -3,12 +3,9 @@
 # module that declares its class fails unless it is listed, and a listed one that is gone or keeps to the floors fails.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 floors="low:data mid:ball mid:match top:ui low:ui/records"
 checker=game_floor_definitions.awk
-failures=0
 
 # The tree that every case starts from: a class of each floor, with its members defined in its own module.
 base_tree=$'--- data/d.h\nclass D {\n    void Run();\n    class Inner {\n    };\n};\n'
@@ -53,7 +50,4 @@ expect FAIL 'Line 1 of the upward definitions, "ui/v.cpp D::Run", keeps to the f
     "a listed definition whose class moved up" $'ui/v.cpp D::Run\n' \
     $'--- data/d.h\n--- ui/d.h\nclass D {\n};\n--- ui/v.cpp\nvoid D::Run() {\n}\n'
 
-if ((failures > 0)); then
-    exit 1
-fi
-echo "The members are defined on their classes' floors."
+finish "The members are defined on their classes' floors."

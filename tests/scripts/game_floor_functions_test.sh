@@ -4,12 +4,9 @@
 # the floors fails.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 floors="low:data mid:ball mid:match top:ui low:ui/records"
 checker=game_floor_functions.awk
-failures=0
 
 # The tree that every case starts from: free functions and data of each floor, defined in their own modules.
 base_tree=$'--- data/d.h\n#pragma once\n#include <string>\n\nnamespace game {\n\n/// Reads a name.\n'
@@ -62,7 +59,4 @@ expect FAIL 'Line 1 of the upward functions, "ui/v.cpp pages::Hide", keeps to th
     "a listed definition whose declaration moved up" $'ui/v.cpp pages::Hide\n' \
     $'--- ui/u.h\nnamespace game::pages {\nvoid Hide();\n}\n--- ui/v.cpp\nvoid game::pages::Hide() {\n}\n'
 
-if ((failures > 0)); then
-    exit 1
-fi
-echo "The free functions are defined on their headers' floors."
+finish "The free functions are defined on their headers' floors."
