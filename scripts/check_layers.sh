@@ -82,7 +82,8 @@ if ! floor_check -f scripts/game_floor_definitions.awk scripts/game_floor_upward
 fi
 # A listed definition is kept only while nothing beneath its file's floor calls it.
 if ! floor_check -f scripts/game_floor_callers.awk scripts/game_floor_upward_definitions.txt \
-    scripts/game_floor_upward_calls.txt $(find src/game -name '*.h' -o -name '*.cpp' -o -name '*.inc' | sort) \
+    scripts/game_floor_upward_calls.txt pass=1 $(find src/game -name '*.h' | sort) \
+    pass=2 $(find src/game -name '*.h' -o -name '*.cpp' -o -name '*.inc' | sort) \
     $(find src/engine src/framework src/utils -name '*.h' | sort); then
     echo "^ Nothing beneath the floor of an upward definition calls it; the calls in" \
         "scripts/game_floor_upward_calls.txt only shrink." >&2

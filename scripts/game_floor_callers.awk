@@ -1,9 +1,9 @@
 # Tells which of the upward definitions are called from beneath the floor of the file that defines them.
 #
 # Input: first the list of upward definitions (lines "FILE CLASS::MEMBER"), then the list of calls up (lines "CALLER
-# FILE CLASS::MEMBER"; # comments in both), then the sources: the game's, named as src/game/..., and the headers of
-# the layers below it, which only tell which member names other classes declare too. It runs after
-# game_floor_table.awk, which reads the floors.
+# FILE CLASS::MEMBER"; # comments in both), then `pass=1` and the game's headers, then `pass=2` and the sources: the
+# game's, named as src/game/..., and the headers of the layers below it, which only tell which member names other
+# classes declare too. It runs after game_floor_table.awk, which reads the floors.
 #
 # A file calls a listed member if it sees the class (it is a header that declares the class, or includes one, however
 # deeply) and names the member in one of these ways:
@@ -13,8 +13,15 @@
 #   itself hands out (`GlobalData::Instance()->`) or that is asked for by the class (`As<Options>()`);
 # - bare, inside the class's own members (in a body of the class's header, or of a definition `... CLASS::Name(`).
 # A member that no other class, and no free function, of the sources declares is called wherever its name is called.
+# A member that overrides one is called, too, wherever the member is called in one of these ways on a class of the
+# game's that its class derives from; the engine's classes are not followed, since the engine calls its hooks
+# (OnStart, OnUpdate...) on any object.
 # Every such call from beneath the defining file's floor must be on the list of calls up, and every line of that list
-# must still occur, so that it only shrinks. Calls through a base class (the engine's hooks) are not read here.
+# must still occur, so that it only shrinks.
+
+BEGIN {
+    kClassHead = "^[ \t]*(template[ \t]*<[^>]*>[ \t]*)?(class|struct)[ \t]+[A-Za-z_][A-Za-z0-9_]*[^;]*$"
+}
 
 FILENAME == ARGV[1] {
     if ($0 !~ /^[ \t]*(#|$)/) {
@@ -34,6 +41,30 @@ FILENAME == ARGV[2] {
         allowed[$1 " " $2 " " $3] = FNR
     }
     next
+}
+
+# A first pass over the game's headers reads only the heads of classes, for the classes they derive from.
+pass == 1 {
+    if (FNR == 1) {
+        file = FILENAME
+        sub(/^src\/game\//, "", file)
+    }
+    if (file ~ /\.h$/ && match($0, kClassHead)) {
+        Bases(ClassName($0), $0)
+    }
+    next
+}
+
+FNR == 1 && !watching {
+    # The listed classes, and those that they derive from, whose objects may call a listed override.
+    watching = 1
+    for (class_ in listedClass) {
+        count = split(Ancestors(class_, ""), list, " ")
+        for (i = 1; i <= count; i++) {
+            watchedClass[list[i]] = 1
+        }
+        watchedClass[class_] = 1
+    }
 }
 
 FNR == 1 {
@@ -68,13 +99,11 @@ function Read(line,    target, head, opened, closed) {
         context = DefinedClass(line)
         contextDepth = depth
     }
-    if (header && match(line, /^[ \t]*(template[ \t]*<[^>]*>[ \t]*)?(class|struct)[ \t]+[A-Za-z_][A-Za-z0-9_]*[^;]*$/)) {
-        head = line
-        sub(/^[ \t]*(template[ \t]*<[^>]*>[ \t]*)?(class|struct)[ \t]+/, "", head)
-        sub(/[^A-Za-z0-9_].*$/, "", head)
+    if (header && match(line, kClassHead)) {
+        head = ClassName(line)
         classStack[++classes] = head
         classDepth[classes] = depth
-        if (head in listedClass && game) {
+        if (game) {
             declaringHeaders[head] = declaringHeaders[head] " " file
         }
     }
@@ -90,6 +119,45 @@ function Read(line,    target, head, opened, closed) {
             context = ""
         }
     }
+}
+
+function ClassName(line) {
+    sub(/^[ \t]*(template[ \t]*<[^>]*>[ \t]*)?(class|struct)[ \t]+/, "", line)
+    sub(/[^A-Za-z0-9_].*$/, "", line)
+    return line
+}
+
+# The classes that a class's head names after its colon ("class Exhibition final : public AutosaveGameType {").
+function Bases(class_, line,    list, count, i, base) {
+    sub(/^[ \t]*(template[ \t]*<[^>]*>[ \t]*)?(class|struct)[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*(final[ \t]*)?/, "", line)
+    if (line !~ /^:/) {
+        return
+    }
+    sub(/^:/, "", line)
+    sub(/\{.*$/, "", line)
+    while (gsub(/<[^<>]*>/, "", line) > 0) {
+    }
+    count = split(line, list, ",")
+    for (i = 1; i <= count; i++) {
+        base = list[i]
+        gsub(/(public|protected|private|virtual)[ \t]+/, "", base)
+        gsub(/[ \t]/, "", base)
+        sub(/^.*::/, "", base)
+        if (base != "") {
+            bases[class_] = bases[class_] " " base
+        }
+    }
+}
+
+# The classes that a class derives from, however far back.
+function Ancestors(class_, found,    list, count, i) {
+    count = split(bases[class_], list, " ")
+    for (i = 1; i <= count; i++) {
+        if (!Among(found, list[i])) {
+            found = Ancestors(list[i], found " " list[i])
+        }
+    }
+    return found
 }
 
 # The class whose member a line at the first column defines, "" if it defines none.
@@ -135,7 +203,7 @@ function Names(line,    words, count, i, word, done) {
         if (word in entriesOf) {
             Occurrences(line, word, "Member")
         }
-        if (game && word in listedClass) {
+        if (game && word in watchedClass) {
             Occurrences(line, word, "Class")
         }
     }
@@ -225,6 +293,9 @@ function Member(name, before, after,    call, receiver, keyword) {
         sub(/^.*[^A-Za-z0-9_]/, "", keyword)
         if (keyword !~ /^(return|co_return|co_await|co_yield|else|throw|case|new|delete|not|and|or|do)$/) {
             Declares(name, OwnClass())
+            if (after ~ /\)[^;{]*override/) {
+                overrides[OwnClass(), name] = 1
+            }
             return
         }
     }
@@ -329,6 +400,31 @@ function NamesMemberOf(use, class_,    what, own, function_) {
     return 0
 }
 
+# Whether a use in a file calls the class's member: on the class, or, where the member overrides one, on a class that
+# it derives from.
+function CallsMemberOf(use, class_, caller,    ancestors, count, i) {
+    if (Sees(class_, caller) && NamesMemberOf(use, class_)) {
+        return 1
+    }
+    if (!((class_, useName[use]) in overrides)) {
+        return 0
+    }
+    count = split(Ancestors(class_, ""), ancestors, " ")
+    for (i = 1; i <= count; i++) {
+        if (Sees(ancestors[i], caller) && NamesMemberOf(use, ancestors[i])) {
+            return 1
+        }
+    }
+    return 0
+}
+
+function Sees(class_, file_) {
+    if (!(class_ in seen)) {
+        SeeClass(class_)
+    }
+    return (class_, file_) in sees
+}
+
 END {
     for (use = 1; use <= uses; use++) {
         count = split(entriesOf[useName[use]], list, " ")
@@ -340,10 +436,7 @@ END {
             if (caller == definer || RankOf(ModuleOf(caller)) >= RankOf(ModuleOf(definer))) {
                 continue
             }
-            if (!(class_ in seen)) {
-                SeeClass(class_)
-            }
-            if (!((class_, caller) in sees) || !NamesMemberOf(use, class_)) {
+            if (!CallsMemberOf(use, class_, caller)) {
                 continue
             }
             key = caller " " definer " " class_ "::" entryMember[entry]

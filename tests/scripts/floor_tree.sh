@@ -1,6 +1,7 @@
 # Sourced by the tests of the checks that read the game's sources: writes a small tree and runs one check on it.
-# The sourcing test sets `root` first, then `floors`, `base_tree` and `checker` (an awk file under scripts/), runs its
-# cases with `expect` and ends with `finish`.
+# The sourcing test sets `root` first, then `floors`, `base_tree`, `checker` (an awk file under scripts/) and, for a
+# check that reads the headers in a pass of their own first, `header_pass`; it runs its cases with `expect` and ends
+# with `finish`.
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,6 +33,9 @@ expect() {
         lists+=(second_list)
     fi
     write_tree "$base_tree$files"
+    if [[ -n ${header_pass:-} ]]; then
+        lists+=(pass=1 $(cd "$work" && find src/game -name '*.h' | sort) pass=2)
+    fi
     output=$(cd "$work" && awk -v floors="$floors" -f "$root/scripts/game_floor_table.awk" \
         -f "$root/scripts/$checker" "${lists[@]}" $(find src -type f | sort) 2>&1)
     status=$?

@@ -7,6 +7,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 
 floors="low:data mid:ball top:ui"
 checker=game_floor_callers.awk
+header_pass=yes
 upward=$'# today\nui/u.cpp D::Run\nui/u.cpp D::OnStart\n'
 
 # The tree that every case starts from: a record whose Run and OnStart are defined on the top floor, a role of the
@@ -46,6 +47,13 @@ expect FAIL 'data/e.h:4 calls D::Run' "bare, in a body inside the class's header
     $'--- data/e.h\nclass D {\npublic:\n    void Go() {\n        Run();\n    }\n    void Run();\n};\n' ""
 expect FAIL 'ball/a.cpp:3 calls D::Run' "a name that no other class declares, on any object" "$upward" \
     $'--- ball/a.cpp\n#include "game/data/d.h"\nvoid A() {\n    Find()->Run();\n}\n' ""
+expect FAIL 'ball/r.cpp:3 calls Q::Prepare, which src/game/ui/q.cpp defines' \
+    "an override, called through a class of the game's that it derives from, however far back" \
+    $'ui/q.cpp Q::Prepare\n' $'--- data/p.h\nclass P {\npublic:\n    virtual void Prepare() = 0;\n};\n'\
+$'--- data/o.h\n#include "game/data/p.h"\nclass O : public P {\n};\n'\
+$'--- data/q.h\n#include "game/data/o.h"\nclass Q final : public game::O, public engine::Component {\npublic:\n'\
+$'    void Prepare() override;\n};\n--- ui/q.cpp\n#include "game/data/q.h"\nvoid Q::Prepare() {\n}\n'\
+$'--- ball/r.cpp\n#include "game/data/p.h"\nvoid R(P& plan) {\n    plan.Prepare();\n}\n' ""
 expect PASS '^$' "a listed call" "$upward" $'--- ball/a.cpp\n#include "game/data/d.h"\nauto kRun = &D::Run;\n' \
     $'# today\nball/a.cpp ui/u.cpp D::Run\n'
 expect FAIL 'Line 2 of the calls up, "ball/a.cpp ui/u.cpp D::Run", no longer occurs' "a listed call that is gone" \
