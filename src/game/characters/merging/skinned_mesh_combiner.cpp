@@ -161,9 +161,42 @@ struct MergedParts {
     bool mergeSubMeshes = false;
 };
 
+/// Gives the merged vertex lists their whole length at once: grown part by part, they were copied at each growth and
+/// once more when shrunk to fit.
+void ReserveVertexLists(engine::MeshData& combined, const MergedParts& merged) {
+    std::size_t vertices = 0;
+    bool normals = false;
+    bool uvs = false;
+    bool uvs2 = false;
+    bool colors = false;
+    bool boneWeights = false;
+    for (const MergedParts::Part& each : merged.parts) {
+        const engine::MeshData& part = each.mesh->Data();
+        vertices += part.positions.size();
+        normals |= !part.normals.empty();
+        uvs |= !part.uvs.empty();
+        uvs2 |= !part.uvs2.empty();
+        colors |= !part.colors.empty();
+        boneWeights |= !part.boneWeights.empty();
+    }
+    // A list that no part has stays empty.
+    const auto reserve = [vertices](auto& list, bool isFilled) {
+        if (isFilled) {
+            list.reserve(vertices);
+        }
+    };
+    reserve(combined.positions, true);
+    reserve(combined.normals, normals);
+    reserve(combined.uvs, uvs);
+    reserve(combined.uvs2, uvs2);
+    reserve(combined.colors, colors);
+    reserve(combined.boneWeights, boneWeights);
+}
+
 engine::MeshData Merge(const MergedParts& merged) {
     const std::string suffix = "_" + engine::EnumName(merged.lodType);
     engine::MeshData combined;
+    ReserveVertexLists(combined, merged);
     std::vector<std::string> names;
     for (const MergedParts::Part& each : merged.parts) {
         engine::MeshData part = Rebind(*each.mesh, each.places);
