@@ -33,6 +33,9 @@ public:
             _result.layers.push_back(CompileLayer(layer));
         }
         _result.jointUses.resize(_graph.skeleton ? _graph.skeleton->joints.size() : 0);
+        for (int joint = 0; _graph.skeleton && joint < _graph.skeleton->JointCount(); ++joint) {
+            _result.jointByName.emplace(_graph.skeleton->joints[joint].name, joint);
+        }
         for (const auto& [name, clip] : _usedClips) {
             NoteUses(*clip);
             _result.clips.push_back(clip);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -86,6 +87,8 @@ struct CompiledGraph {
     std::unordered_map<int, int> parameterByHash;
     std::vector<Layer> layers;
     std::vector<JointUse> jointUses;
+    /// The skeleton's first joint of each name, as `Skeleton::Find` gives it, for binding a figure's nodes.
+    std::unordered_map<std::string_view, int> jointByName;
     bool hasFieldTracks = false;
 
     static std::shared_ptr<const CompiledGraph> From(const AnimatorGraph& graph);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/animation/graph_player.h"
 
@@ -49,20 +51,14 @@ void FigurePoser::Attach(Node& root, std::shared_ptr<const GraphPlayer> player) 
             }
         }
     }
-    // A figure has several times as many nodes as its skeleton has joints: each name is looked up once, not searched
-    // for among all the joints.
-    std::unordered_map<std::string_view, int> byName;
-    byName.reserve(_skeleton->joints.size());
-    for (int joint = 0; joint < _skeleton->JointCount(); ++joint) {
-        byName.emplace(_skeleton->joints[joint].name, joint);
-    }
-    FindJoints(root, byName);
+    FindJoints(root);
     const auto first = std::ranges::find_if(_nodes, [](const Ref<Node>& joint) { return joint.Get() != nullptr; });
     _firstJoint = first == _nodes.end() ? nullptr : *first;
     Invalidate();
 }
 
-void FigurePoser::FindJoints(Node& node, const std::unordered_map<std::string_view, int>& byName) {
+void FigurePoser::FindJoints(Node& node) {
+    const std::unordered_map<std::string_view, int>& byName = _player->Graph().jointByName;
     for (Node* child : node.Children()) {
         const auto found = byName.find(child->Name());
         const int joint = found == byName.end() ? Skeleton::kNoJoint : found->second;
@@ -77,7 +73,7 @@ void FigurePoser::FindJoints(Node& node, const std::unordered_map<std::string_vi
                 child->SetPoseSource(this, joint);
             }
         }
-        FindJoints(*child, byName);
+        FindJoints(*child);
     }
 }
 

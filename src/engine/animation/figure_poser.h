@@ -2,8 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/skeleton.h"
@@ -74,8 +72,7 @@ private:
         Quat rotation;
     };
 
-    /// Binds the joints among the node's descendants; `byName` gives each name's first joint, as Skeleton::Find does.
-    void FindJoints(Node& node, const std::unordered_map<std::string_view, int>& byName);
+    void FindJoints(Node& node);
     JointPose Animated(int joint) const;
     JointPose Corrected(int joint) const;
     JointPose InFigure(int joint) const;
