@@ -10,7 +10,8 @@
 # - qualified by the class: a call, or its address taken for a binding;
 # - on an object of the class: a name declared with the class's type in the file or in its own header (a variable, a
 #   parameter, a field), or what a function returns that is declared somewhere to return the class, that the class
-#   itself hands out (`GlobalData::Instance()->`) or that is asked for by the class (`As<Options>()`);
+#   itself hands out (`GlobalData::Instance()->`) or that is asked for by the class (`As<Options>()`), called in
+#   place or kept in an `auto` name first;
 # - bare, inside the class's own members (in a body of the class's header, or of a definition `... CLASS::Name(`).
 # A member that no other class, and no free function, of the sources declares is called wherever its name is called.
 # A member that overrides one is called, too, wherever the member is called in one of these ways on a class of the
@@ -107,6 +108,9 @@ function Read(line,    target, head, opened, closed) {
             declaringHeaders[head] = declaringHeaders[head] " " file
         }
     }
+    if (game && match(line, /auto[ \t]*[&*]*[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[^=].*\)[ \t]*;[ \t]*$/)) {
+        Initialised(substr(line, RSTART, RLENGTH))
+    }
     Names(line)
     opened = gsub(/\{/, "{", line)
     closed = gsub(/\}/, "}", line)
@@ -118,6 +122,21 @@ function Read(line,    target, head, opened, closed) {
         if (context != "" && depth <= contextDepth) {
             context = ""
         }
+    }
+}
+
+# A name whose type is what a call gives ("const auto& batting = player.Batting();"), kept with that call, which the
+# end weighs once every function's declared type is known.
+function Initialised(text,    variable, call) {
+    variable = text
+    sub(/^auto[ \t]*[&*]*[ \t]*/, "", variable)
+    sub(/[^A-Za-z0-9_].*$/, "", variable)
+    call = text
+    sub(/^[^=]*=[ \t]*/, "", call)
+    sub(/[ \t]*;[ \t]*$/, "", call)
+    call = Caller(call)
+    if (call != "") {
+        initialisers[file, variable] = initialisers[file, variable] " " call
     }
 }
 
@@ -373,7 +392,7 @@ function SeeClass(class_,    todo, n, i, next_, list, count, j) {
 }
 
 # Whether a use names the class's member.
-function NamesMemberOf(use, class_,    what, own, function_) {
+function NamesMemberOf(use, class_,    what, own, count, calls, i) {
     what = useWhat[use]
     if (useHow[use] == "qualified") {
         return what == class_
@@ -387,17 +406,28 @@ function NamesMemberOf(use, class_,    what, own, function_) {
     if (useHow[use] == "object") {
         own = useFile[use]
         sub(/\.cpp$/, ".h", own)
-        return Among(typed[useFile[use], what], class_) || Among(typed[own, what], class_)
-    }
-    if (useHow[use] == "returned") {
-        if (what == "<" class_ ">") {
+        if (Among(typed[useFile[use], what], class_) || Among(typed[own, what], class_)) {
             return 1
         }
-        function_ = what
-        sub(/^.*::/, "", function_)
-        return what ~ ("^(.*::)?" class_ "::") || Among(returns[function_], class_)
+        count = split(initialisers[useFile[use], what], calls, " ")
+        for (i = 1; i <= count; i++) {
+            if (Returns(calls[i], class_)) {
+                return 1
+            }
+        }
+        return 0
     }
-    return 0
+    return useHow[use] == "returned" && Returns(what, class_)
+}
+
+# Whether a call, as Caller() names it, gives an object of the class.
+function Returns(call, class_,    function_) {
+    if (call == "<" class_ ">") {
+        return 1
+    }
+    function_ = call
+    sub(/^.*::/, "", function_)
+    return call ~ ("^(.*::)?" class_ "::") || Among(returns[function_], class_)
 }
 
 # Whether a use in a file calls the class's member: on the class, or, where the member overrides one, on a class that
