@@ -11,7 +11,7 @@
 # - on an object of the class: a name declared with the class's type in the file or in its own header (a variable, a
 #   parameter, a field), or what a function returns that is declared somewhere to return the class, that the class
 #   itself hands out (`GlobalData::Instance()->`) or that is asked for by the class (`As<Options>()`), called in
-#   place or kept in an `auto` name first;
+#   place or kept in an `auto` name first, and a name that walks a range of the class so held or given;
 # - bare, inside the class's own members (in a body of the class's header, or of a definition `... CLASS::Name(`).
 # A member that no other class, and no free function, of the sources declares is called wherever its name is called.
 # A member that overrides one is called, too, wherever the member is called in one of these ways on a class of the
@@ -111,6 +111,9 @@ function Read(line,    target, head, opened, closed) {
     if (game && match(line, /auto[ \t]*[&*]*[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[^=].*\)[ \t]*;[ \t]*$/)) {
         Initialised(substr(line, RSTART, RLENGTH))
     }
+    if (game && match(line, /for[ \t]*\([^;:]*[ \t&*][A-Za-z_][A-Za-z0-9_]*[ \t]*:[^:][^;]*\)[ \t]*\{?[ \t]*$/)) {
+        Looped(substr(line, RSTART, RLENGTH))
+    }
     Names(line)
     opened = gsub(/\{/, "{", line)
     closed = gsub(/\}/, "}", line)
@@ -137,6 +140,28 @@ function Initialised(text,    variable, call) {
     call = Caller(call)
     if (call != "") {
         initialisers[file, variable] = initialisers[file, variable] " " call
+    }
+}
+
+# A name that walks a range ("for (Fielder* fielder : model.AllFielders()) {"): its type is what the range holds, kept as
+# the range's name or its call, which the end weighs.
+function Looped(text,    variable, range) {
+    variable = text
+    sub(/[ \t]*:[^:].*$/, "", variable)
+    sub(/^.*[^A-Za-z0-9_]/, "", variable)
+    range = text
+    sub(/^[^:]*:[ \t]*/, "", range)
+    sub(/\)[ \t]*\{?[ \t]*$/, "", range)
+    sub(/[ \t]+$/, "", range)
+    if (range ~ /\)$/) {
+        range = Caller(range)
+    } else if (match(range, /[A-Za-z_][A-Za-z0-9_]*$/)) {
+        range = "=" substr(range, RSTART, RLENGTH)
+    } else {
+        return
+    }
+    if (range != "" && range != "=") {
+        initialisers[file, variable] = initialisers[file, variable] " " range
     }
 }
 
@@ -258,10 +283,10 @@ function Class(name, before, after,    rest, variable) {
         typed[file, variable] = typed[file, variable] " " name
         return
     }
-    if (!match(rest, /^[ \t]*>*[ \t]*(const[ \t]*)?[&*]*[ \t]*(const[ \t]*)?[A-Za-z_][A-Za-z0-9_]*[ \t]*([=;,){(\[]|$)/)) {
+    if (!match(rest, /^[ \t]*[>&*]*[ \t]*(const[ \t]*)?[>&*]*[ \t]*(const[ \t]*)?[A-Za-z_][A-Za-z0-9_]*[ \t]*([=;,){(\[]|$)/)) {
         return
     }
-    sub(/^[ \t]*>*[ \t]*(const[ \t]*)?[&*]*[ \t]*(const[ \t]*)?/, "", rest)
+    sub(/^[ \t]*[>&*]*[ \t]*(const[ \t]*)?[>&*]*[ \t]*(const[ \t]*)?/, "", rest)
     variable = rest
     sub(/[^A-Za-z0-9_].*$/, "", variable)
     if (variable == "const" || variable == "final" || variable == "override") {
@@ -392,7 +417,7 @@ function SeeClass(class_,    todo, n, i, next_, list, count, j) {
 }
 
 # Whether a use names the class's member.
-function NamesMemberOf(use, class_,    what, own, count, calls, i) {
+function NamesMemberOf(use, class_,    what, own, count, calls, i, range) {
     what = useWhat[use]
     if (useHow[use] == "qualified") {
         return what == class_
@@ -411,7 +436,13 @@ function NamesMemberOf(use, class_,    what, own, count, calls, i) {
         }
         count = split(initialisers[useFile[use], what], calls, " ")
         for (i = 1; i <= count; i++) {
-            if (Returns(calls[i], class_)) {
+            if (calls[i] ~ /^=/) {
+                # A range held by a name of the file or of its own header.
+                range = substr(calls[i], 2)
+                if (Among(typed[useFile[use], range], class_) || Among(typed[own, range], class_)) {
+                    return 1
+                }
+            } else if (Returns(calls[i], class_)) {
                 return 1
             }
         }

@@ -44,6 +44,9 @@ expect FAIL 'ball/b.cpp:3 calls D::OnStart' "on what a function declared to retu
 expect FAIL 'ball/b.cpp:4 calls D::OnStart' "on a name kept in auto from such a function" "$upward" \
     $'--- ball/b.cpp\n#include "game/ball/b.h"\nvoid B::Go() {\n    const auto& owner = Find()->Owner();\n'\
 $'    owner.OnStart();\n}\n' ""
+expect FAIL 'ball/a.cpp:4 calls D::OnStart' "on a name that walks a range of the class" "$upward" \
+    $'--- ball/a.cpp\n#include "game/data/d.h"\nvoid Use(const std::vector<D*>& owners) {\n'\
+$'    for (D* const owner : owners) {\n        owner->OnStart();\n    }\n}\n' ""
 expect FAIL 'data/d.cpp:4 calls D::OnStart' "bare, inside another member of the class" "$upward" \
     $'--- data/d.cpp\n#include "game/data/d.h"\nvoid D::Stop() {\n    if (true) {\n        OnStart();\n    }\n}\n' ""
 expect FAIL 'data/e.h:4 calls D::Run' "bare, in a body inside the class's header" "$upward" \
