@@ -338,8 +338,9 @@ TEST_F(DefenceTest, AHardBallThatGoesByThePitcherIsNoneOfHisToDiveFor) {
         float elevation;
         float bearing;
     };
-    const float ownReach = CatchTypeExt::GetRadius(eCatchType::Comebacker);
-    const float diveReach = CatchSolver::GetCatchReachRange(eCatchType::Diving, true, false).max;
+    const float ownReach = CatchTypeExt::GetRadius(*_match.Model().FielderConstants(), eCatchType::Comebacker);
+    const float diveReach =
+        CatchSolver::GetCatchReachRange(*_match.Model().FielderConstants(), eCatchType::Diving, true, false).max;
     int goneBy = 0;
     // Soft enough for him to get a glove near, hard enough to be his comebacker's alone.
     for (const Liner& liner :
@@ -626,7 +627,7 @@ TEST_F(DefenceTest, OfTwoEquallySureCatchesTheCallGoesByWhereAndWhoTheyAre) {
         auto option = std::make_shared<CatchTypeRange>();
         option->CatchType = eCatchType::General;
         option->StartPosition = from;
-        option->AddCatchDetails({.Time = 1.0f, .Risk = risk});
+        option->AddCatchDetails(model, {.Time = 1.0f, .Risk = risk});
         Fielder& fielder = *model.GetFielder(position);
         fielder.SetCatches({option});
         return &fielder;

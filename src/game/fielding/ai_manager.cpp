@@ -39,6 +39,8 @@ ENGINE_TYPE(AIManager, engine::Component) {
 }
 
 void AIManager::Init() {
+    _match = GetComponentInParent<BallGameModel>();
+    _timingCache.SetMatch(_match);
     BaseFielderMap nobody;
     for (const eBaseType base : kAllBases) {
         nobody[base] = nullptr;

@@ -24,6 +24,7 @@ class BehaviourTree;
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 class VozazeziTrajectory;
 
@@ -39,6 +40,10 @@ public:
 
     engine::Event<eBaseType, Fielder*> OnBaseCovered;
     engine::Event<eBaseType, Fielder*> OnBaseCoverAssigned;
+
+    /// The match whose defence it serves: the one on its parent node, taken as it is made. Outside a match what reads
+    /// it throws.
+    BallGameModel& Match() const { return *_match; }
 
     game::TimingCache& TimingCache() { return _timingCache; }
     void ResetTimings() { _timingCache.Reset(); }
@@ -89,6 +94,7 @@ private:
 
     CatchTimes CatchTimesOf(eCatchType type) const;
 
+    engine::Ref<BallGameModel> _match;
     std::vector<std::shared_ptr<AnimationData>> _animationData;
     std::map<eCatchCondition, std::vector<const ThrowCatchTagData*>> _cachedClips;
     game::TimingCache _timingCache;

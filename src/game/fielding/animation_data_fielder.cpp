@@ -20,7 +20,7 @@ const ThrowCatchTagData* AnimationData::GetCatchAnimData(Fielder& fielder,
 
 float AnimationData::GetCatchEventTime(Fielder& fielder, const TransitionConditionsData& catchTransitionData) {
     const ThrowCatchTagData* clip = GetCatchAnimData(fielder, catchTransitionData);
-    return clip != nullptr ? clip->EventTime : Tuning(Match()).ThrowTimeOutfielder();
+    return clip != nullptr ? clip->EventTime : Tuning(fielder.Match()).ThrowTimeOutfielder();
 }
 
 const ThrowCatchTagData* AnimationData::GetThrowAnimData(Fielder& thrower, engine::Vec2 throwTarget,
@@ -41,7 +41,7 @@ const ThrowCatchTagData* AnimationData::GetThrowAnimData(Fielder& thrower, engin
 
 float AnimationData::GetThrowEventTime(Fielder& thrower, engine::Vec2 throwTarget) {
     const ThrowCatchTagData* clip = GetThrowAnimData(thrower, throwTarget);
-    return clip != nullptr ? clip->EventTime : Tuning(Match()).ThrowTimeOutfielder();
+    return clip != nullptr ? clip->EventTime : Tuning(thrower.Match()).ThrowTimeOutfielder();
 }
 
 float AnimationData::GetThrowerMoveDisplacement(Fielder& thrower, engine::Vec2 throwTarget) {

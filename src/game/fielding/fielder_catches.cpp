@@ -65,15 +65,15 @@ struct PassingMoment {
     /// A man still dazed by a failed catch sets off only once he has found the ball again.
     float setOff = 0.0f;
     float grace = 0.0f;
-    CatchSolver::ReachTable reaches{false};
+    CatchSolver::ReachTable reaches;
 };
 
 bool HasPassed(const CatchTypeRange& option, const PassingMoment& now) {
     const float reach = now.reaches.Max(option.CatchType, option.IntentionalMiss);
     engine::Vec2 closest(0.0f);
     const float runTime = MovementUtils::GetMinimumCatchRangeMovementTime(
-        now.position, now.actualSpeed, now.maxSpeed, option.MinDetail.FielderPosition, option.MaxDetail.FielderPosition,
-        reach, closest);
+        now.reaches.Tuning(), now.position, now.actualSpeed, now.maxSpeed, option.MinDetail.FielderPosition,
+        option.MaxDetail.FielderPosition, reach, closest);
     return AtLeast(now.setOff + runTime, option.MaxDetail.AnimTriggerTime + now.grace);
 }
 
@@ -90,10 +90,10 @@ std::shared_ptr<CatchTypeRange> FindOnTheFly(const CatchList& catches, Predicate
     return nullptr;
 }
 
-eCatchHeight HeightClassUnder(float height) {
+eCatchHeight HeightClassUnder(const FielderConstants& tuning, float height) {
     int index = 0;
     while (index < engine::ToInt(eCatchHeight::Jump) &&
-           Tuning(Match()).GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false) <= height) {
+           tuning.GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false) <= height) {
         ++index;
     }
     return static_cast<eCatchHeight>(index);
@@ -143,9 +143,10 @@ void Fielder::CalculateCatchForThrow(float catchTime, eCatchSide catchSide, bool
     const float speedAtCatch = std::min(
         MaxMovingSpeed(), MovementUtils::GetSpeedAtTime(ActualMoveSpeed(), Acceleration(), catchTime - PlayTime()));
     option->Speed = isLeadingThrow ? eCatchRunSpeedExt::MoveSpeedToEnumSpeed(speedAtCatch) : eCatchRunSpeed::Stand;
-    option->CatchHeight = isLeadingThrow ? eCatchHeight::Medium
-                                         : CatchSolver::GetClosestCatchHeight(path.GetPosition(catchTime).y,
-                                                                              eCatchType::General, IsOutfielder());
+    option->CatchHeight = isLeadingThrow
+                              ? eCatchHeight::Medium
+                              : CatchSolver::GetClosestCatchHeight(Tuning(Match()), path.GetPosition(catchTime).y,
+                                                                   eCatchType::General, IsOutfielder());
     if (clip == nullptr) {
         clip = AnimationData::GetCatchAnimData(
             *this, CatchConditions(option->Speed, option->CatchHeight, catchSide, eCatchType::General, false,
@@ -159,8 +160,8 @@ void Fielder::CalculateCatchForThrow(float catchTime, eCatchSide catchSide, bool
     }
     option->SetClip(*clip);
     for (const float time : {catchTime, catchTime + kThrowCatchWindowFrames * FrameTime()}) {
-        option->AddCatchDetails(CatchSolver::GetCatchDetail(*this, eCatchType::General, isLeadingThrow, catchSide,
-                                                            *clip, time, false, !isLeadingThrow));
+        option->AddCatchDetails(Match(), CatchSolver::GetCatchDetail(*this, eCatchType::General, isLeadingThrow,
+                                                                     catchSide, *clip, time, false, !isLeadingThrow));
     }
     _catches = {option};
 }
@@ -222,7 +223,7 @@ bool Fielder::CatchIsPassed(const CatchTypeRange& myCatch) const {
                                .maxSpeed = MaxMovingSpeed(),
                                .setOff = std::max(PlayTime(), ErrorEndTime()),
                                .grace = kCatchFailedFrameBuffer * FrameTime(),
-                               .reaches = CatchSolver::ReachTable(IsOutfielder())});
+                               .reaches = CatchSolver::ReachTable(Tuning(Match()), IsOutfielder())});
 }
 
 void Fielder::FilterPassedCatches() {
@@ -231,7 +232,7 @@ void Fielder::FilterPassedCatches() {
                             .maxSpeed = MaxMovingSpeed(),
                             .setOff = std::max(PlayTime(), ErrorEndTime()),
                             .grace = kCatchFailedFrameBuffer * FrameTime(),
-                            .reaches = CatchSolver::ReachTable(IsOutfielder())};
+                            .reaches = CatchSolver::ReachTable(Tuning(Match()), IsOutfielder())};
     std::erase_if(_catches, [&now](const auto& option) { return HasPassed(*option, now); });
 }
 
@@ -241,7 +242,8 @@ void Fielder::AdjustCatchesRiskHeightBased(float forHeightAtTime, bool isAI) {
         return;
     }
     const eCatchHeight wanted =
-        isAI ? HeightClassUnder(BallPath(Match())->GetPosition(forHeightAtTime).y) : eCatchHeight::Reaching;
+        isAI ? HeightClassUnder(Tuning(Match()), BallPath(Match())->GetPosition(forHeightAtTime).y)
+             : eCatchHeight::Reaching;
     for (const auto& option : _catches) {
         const auto difference =
             static_cast<std::size_t>(std::abs(engine::ToInt(option->CatchHeight) - engine::ToInt(wanted)));

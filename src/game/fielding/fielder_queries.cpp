@@ -234,8 +234,8 @@ eThrowDistance Fielder::GetDistanceAnimType(float distance) const {
 
 float Fielder::GetThrowDistance(engine::Vec2 throwPosition, engine::Vec2 throwLocation,
                                 eThrowDistance& distanceType) const {
-    const float distance =
-        engine::Distance(throwPosition, throwLocation) - CatchTypeExt::GetSubdivisionRadius(eCatchType::General, 0);
+    const float distance = engine::Distance(throwPosition, throwLocation) -
+                           CatchTypeExt::GetSubdivisionRadius(Tuning(Match()), eCatchType::General, 0);
     if (AtMost(distance, Tuning(Match()).GetThrowReleaseDistance(eThrowDistance::Underhand))) {
         distanceType = eThrowDistance::Underhand;
         return engine::kInfinity;

@@ -113,8 +113,8 @@ eCatchRunSpeed CanCatchBall::SpeedClass() const {
 }
 
 engine::Vec2 CanCatchBall::NextFramePosition() const {
-    const float step =
-        MovementUtils::DistanceCoveredInTime(_fielder->MovingSpeed(), FrameTime(), _fielder->ActualMoveSpeed());
+    const float step = MovementUtils::DistanceCoveredInTime(Tuning(Match()), _fielder->MovingSpeed(), FrameTime(),
+                                                            _fielder->ActualMoveSpeed());
     return _fielder->GetXZPosition() + engine::Normalized(Ground(_fielder->MoveDirection())) * step;
 }
 
@@ -127,7 +127,7 @@ void CanCatchBall::GetCatchInRanges() {
                      .playTime = PlayTime(),
                      .actualSpeed = actualSpeed,
                      .topSpeed = _fielder->IsAIControlled() ? _fielder->MaxMovingSpeed() : actualSpeed,
-                     .reaches = CatchSolver::ReachTable(_fielder->IsOutfielder())};
+                     .reaches = CatchSolver::ReachTable(Tuning(match), _fielder->IsOutfielder())};
     for (const std::shared_ptr<CatchTypeRange>& option : _fielder->Catches()) {
         if (!IsConsidered(*option, match)) {
             continue;
@@ -174,7 +174,7 @@ bool CanCatchBall::FielderWillBeInRangeOfCatch(const CatchTypeRange& option, con
     if (gap <= kReachMargin) {
         return true;
     }
-    return AtMost(now.playTime + MovementUtils::RunningTime(now.actualSpeed, now.topSpeed, gap),
+    return AtMost(now.playTime + MovementUtils::RunningTime(Tuning(Match()), now.actualSpeed, now.topSpeed, gap),
                   option.MaxDetail.AnimTriggerTime);
 }
 
@@ -189,8 +189,8 @@ bool CanCatchBall::IsBallInReach(const CatchTypeRange& option) const {
     engine::Vec3 current = Ball(Match()).GetPosition();
     engine::Vec3 ahead = path.GetPosition(aheadTime);
 
-    const auto reach =
-        CatchSolver::GetCatchReachRange(option.CatchType, option.IntentionalMiss, _fielder->IsOutfielder());
+    const auto reach = CatchSolver::GetCatchReachRange(Tuning(Match()), option.CatchType, option.IntentionalMiss,
+                                                       _fielder->IsOutfielder());
     engine::Vec2 closest(0.0f);
     float distance = 0.0f;
     if (!TrajectoryUtil::IsWithinRangeReach(NextFramePosition(), Ground(current), Ground(ahead),
@@ -206,8 +206,8 @@ bool CanCatchBall::IsBallInReach(const CatchTypeRange& option) const {
         current.y = std::max(current.y, ahead.y);
         ahead.y = 0.0f;
     }
-    const auto heights =
-        CatchSolver::GetCatchHeightRange(option.CatchType, option.IntentionalMiss, _fielder->IsOutfielder());
+    const auto heights = CatchSolver::GetCatchHeightRange(Tuning(Match()), option.CatchType, option.IntentionalMiss,
+                                                          _fielder->IsOutfielder());
     return TrajectoryUtil::IsWithinHeightReach(current, ahead, heights.min, heights.max, kHeightMargin);
 }
 
@@ -218,7 +218,7 @@ int CanCatchBall::AdjustForWall(CatchTypeRange& option) const {
         framework::Vector2Ext::Cross(Ground(fence.Normal - fence.BallPosition),
                                      _fielder->GetXZPosition() - Ground(fence.BallPosition)) < 0.0f;
     option.WallCatchSide = isOnTheRight == _fielder->ThrowsRightHanded() ? 1 : -1;
-    if (CatchSolver::IsHighWall(fence.WallHeight)) {
+    if (CatchSolver::IsHighWall(Tuning(Match()), fence.WallHeight)) {
         return 1;
     }
     option.WallDistance = _fielder->ActualMoveSpeed() > 0.0f ? kOverLowWallMovingDistance : 0;

@@ -57,7 +57,7 @@ private:
         float actualSpeed = 0.0f;
         /// The computer's fielders run flat out to a catch, a person's at the pace he goes now.
         float topSpeed = 0.0f;
-        CatchSolver::ReachTable reaches{false};
+        CatchSolver::ReachTable reaches;
     };
 
     void GetCatchInRanges();

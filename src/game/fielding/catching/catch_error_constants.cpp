@@ -26,7 +26,7 @@ float CatchErrorConstants::GetCatchTypeErrorChance(const Fielder& fielder, eCatc
                                                    bool runningCatch, bool bareHanded) const {
     float rate = GetRate(catchType, isWall, runningCatch, bareHanded);
     if (fielder.HasDefensePositionPenalty()) {
-        rate += rate * Tuning(Match()).ErrorRatePenalty();
+        rate += rate * Tuning(fielder.Match()).ErrorRatePenalty();
     }
     return 1.0f - rate / 100.0f;
 }

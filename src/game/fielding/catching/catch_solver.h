@@ -19,6 +19,7 @@ namespace game {
 
 class AnimationData;
 class Fielder;
+class FielderConstants;
 class VozazeziSubTrajectory;
 class VozazeziTrajectory;
 
@@ -75,8 +76,8 @@ public:
 
     /// One type of catch to try on a segment.
     struct CatchRangeSolvingParams {
-        CatchRangeSolvingParams(eCatchType catchType, bool isOutfielder, bool stationnary, SolvingTable catchesToCheck,
-                                SolvingTable missCatchesToCheck);
+        CatchRangeSolvingParams(const FielderConstants& tuning, eCatchType catchType, bool isOutfielder,
+                                bool stationnary, SolvingTable catchesToCheck, SolvingTable missCatchesToCheck);
         /// No list when the ball never comes within reach.
         std::optional<CatchList> GetCatches(const Search& search, bool& solutionFound) const;
         std::string ToString() const;
@@ -107,10 +108,13 @@ public:
     /// his ranges asks for the same few again and again while the tuning stands still.
     class ReachTable {
     public:
-        explicit ReachTable(bool isOutfielder) : _isOutfielder(isOutfielder) {}
+        ReachTable(const FielderConstants& tuning, bool isOutfielder) : _tuning(tuning), _isOutfielder(isOutfielder) {}
         float Max(eCatchType catchType, bool missCatch) const;
+        const FielderConstants& Tuning() const { return _tuning; }
 
     private:
+        /// The tuning of the match that the search serves; a table lives no longer than one search.
+        const FielderConstants& _tuning;
         bool _isOutfielder;
         mutable std::array<std::optional<float>, 2 * static_cast<std::size_t>(eCatchType::Count)> _max;
     };
@@ -169,21 +173,26 @@ public:
     static CatchDetails CalculateNewCatchDetails(const ThrowCatchTagData& clip, const VozazeziTrajectory& trajectory);
     /// In frames.
     static float GetWallCatchMaxTimeBuffer(int wallDistance);
-    static bool IsHighWall(float wallHeight);
+    static bool IsHighWall(const FielderConstants& tuning, float wallHeight);
 
     // What each type of catch can reach.
     static int GetCatchRiskValue(eCatchType type, eCatchSide side, int trajIndex, bool missCatch, bool runningCatch);
-    static Limits<float> GetCatchReachRange(eCatchType catchType, bool missCatch, bool isOutfielder);
+    static Limits<float> GetCatchReachRange(const FielderConstants& tuning, eCatchType catchType, bool missCatch,
+                                            bool isOutfielder);
     static Limits<eCatchHeight> GetCatchCatchHeights(eCatchType catchType);
-    static Limits<float> GetCatchHeightRange(eCatchType catchType, bool missCatch, bool isOutfielder);
-    static eCatchHeight GetClosestCatchHeight(float height);
-    static eCatchHeight GetClosestCatchHeight(float height, eCatchType catchType, bool isOutfielder);
+    static Limits<float> GetCatchHeightRange(const FielderConstants& tuning, eCatchType catchType, bool missCatch,
+                                             bool isOutfielder);
+    static eCatchHeight GetClosestCatchHeight(const FielderConstants& tuning, float height);
+    static eCatchHeight GetClosestCatchHeight(const FielderConstants& tuning, float height, eCatchType catchType,
+                                              bool isOutfielder);
     static bool IsCatchHeightWithinRange(eCatchType catchType, eCatchHeight catchHeight, bool missCatch);
-    static bool IsHeightWithinRange(float height, eCatchType catchType, bool missCatch, bool isOutfielder);
-    static bool IsDistanceWithinCatchRadius(engine::Vec2 fielderPos, engine::Vec2 ballPos, eCatchType catchType,
-                                            bool missCatch, bool isOutfielder);
-    static std::vector<eCatchHeight> GetHeightList(eCatchType catchType, engine::Vec3 posMin, engine::Vec3 posMax,
-                                                   bool missCatch);
+    static bool IsHeightWithinRange(const FielderConstants& tuning, float height, eCatchType catchType, bool missCatch,
+                                    bool isOutfielder);
+    static bool IsDistanceWithinCatchRadius(const FielderConstants& tuning, engine::Vec2 fielderPos,
+                                            engine::Vec2 ballPos, eCatchType catchType, bool missCatch,
+                                            bool isOutfielder);
+    static std::vector<eCatchHeight> GetHeightList(const FielderConstants& tuning, eCatchType catchType,
+                                                   engine::Vec3 posMin, engine::Vec3 posMax, bool missCatch);
 
     // Local time ranges.
     static std::optional<utils::TimeRange> GetOutOfReachMaximumHeight(float heightLimit,

@@ -34,12 +34,13 @@ public:
           _range(range),
           _ballAtStart(BallAt(range.MinTime())),
           _ballAtEnd(BallAt(range.MaxTime())),
-          _reach(
-              CatchSolver::GetCatchReachRange(params.CatchType, params.MissCatch, search.fielder.IsOutfielder()).max) {}
+          _reach(CatchSolver::GetCatchReachRange(Tuning(search.fielder.Match()), params.CatchType, params.MissCatch,
+                                                 search.fielder.IsOutfielder())
+                     .max) {}
 
     void AppendCatches(CatchList& catches) {
-        for (const eCatchHeight height :
-             CatchSolver::GetHeightList(_params.CatchType, _ballAtStart, _ballAtEnd, _params.MissCatch)) {
+        for (const eCatchHeight height : CatchSolver::GetHeightList(Tuning(_search.fielder.Match()), _params.CatchType,
+                                                                    _ballAtStart, _ballAtEnd, _params.MissCatch)) {
             for (const ThrowCatchTagData* clip : Candidates(height)) {
                 const std::optional<float> lateness = clip != nullptr ? Lateness(*clip) : std::nullopt;
                 if (lateness && _range.MinTime() + *lateness < _range.MaxTime()) {
@@ -85,7 +86,9 @@ private:
         const float topSpeed = eCatchRunSpeedExt::Moving(_params.Speed)
                                    ? fielder.AnimRunSpeedToMaxMoveSpeed(_params.Speed)
                                    : fielder.MaxMovingSpeed();
-        return gap > kReachMargin ? MovementUtils::RunningTime(fielder.ActualMoveSpeed(), topSpeed, gap) : 0.0f;
+        return gap > kReachMargin
+                   ? MovementUtils::RunningTime(Tuning(fielder.Match()), fielder.ActualMoveSpeed(), topSpeed, gap)
+                   : 0.0f;
     }
 
     /// By how much the range must start later; none when the clip is of no use.
@@ -127,9 +130,10 @@ private:
         for (const float localTime : {_range.MinTime(), _range.MaxTime()}) {
             // Rounding must not carry the end of a flight over into the next segment.
             const float time = std::min(_search.segment.StartTime() + localTime, _search.segment.EndTime());
-            option->AddCatchDetails(CatchSolver::GetCatchDetail(_search.fielder, _params.CatchType,
-                                                                _params.MovingCatch(), _params.Side, clip, time,
-                                                                _params.MissCatch, _params.FixedPosition));
+            option->AddCatchDetails(
+                _search.fielder.Match(),
+                CatchSolver::GetCatchDetail(_search.fielder, _params.CatchType, _params.MovingCatch(), _params.Side,
+                                            clip, time, _params.MissCatch, _params.FixedPosition));
         }
         return option;
     }

@@ -136,7 +136,7 @@ std::shared_ptr<CatchTypeRange> CatchSolver::GetFirstBestCatch(Fielder& fielder,
 
 CatchList CatchSolver::GetCatchesForThrow(Fielder& fielder, const VozazeziTrajectory& trajectory) {
     const CatchRangeSolvingParams params[] = {
-        {eCatchType::General, fielder.IsOutfielder(), true, ThrowCatchList(), {}}};
+        {Tuning(fielder.Match()), eCatchType::General, fielder.IsOutfielder(), true, ThrowCatchList(), {}}};
     const Clips anyClip;
     for (int index = 0; index <= trajectory.LastTrajectoryIndex(); ++index) {
         const VozazeziSubTrajectory& segment = trajectory.SubTrajectory()[index];
@@ -162,7 +162,8 @@ std::vector<int> CatchSolver::FilterUnreachableTrajectories(Fielder& fielder, co
         AnimationData::GetAnimationData(animData.DataList(), probe.GetConditionsList(), eAnimationGroups::Catch);
     const float animTime =
         clip != nullptr ? clip->EventTime : AIManager::Instance()->GetAverageAnimTime(eCatchType::Diving);
-    const float radius = GetCatchReachRange(eCatchType::Diving, true, fielder.IsOutfielder()).max;
+    const float radius =
+        GetCatchReachRange(Tuning(fielder.Match()), eCatchType::Diving, true, fielder.IsOutfielder()).max;
     const float delay = ReactionDelayOf(fielder);
     const int last = trajectory.LastTrajectoryIndex();
 
@@ -198,8 +199,8 @@ void CatchSolver::AddReachableTrajectoryIndexes(const Fielder& fielder, int star
         const float span = segments[endIndex].StartTime() - segments[first].StartTime();
         const float runTime =
             CatchTiming(PlayTime(), trajectory.StartTime(), segment.StartTime(), span, delay).MovementTime - animTime;
-        const float reach = MovementUtils::DistanceCoveredInTime(fielder.MaxMovingSpeed(), std::max(0.0f, runTime),
-                                                                 fielder.ActualMoveSpeed());
+        const float reach = MovementUtils::DistanceCoveredInTime(Tuning(fielder.Match()), fielder.MaxMovingSpeed(),
+                                                                 std::max(0.0f, runTime), fielder.ActualMoveSpeed());
         const bool isReachable =
             runTime > 0.0f || segment.IsPoint() ||
             TrajectoryUtil::IsTrajectoryReachable(Ground(segment.StartPosition()), Ground(segment.EndPosition()),
@@ -218,7 +219,7 @@ CatchList CatchSolver::GetPossibleCatches(std::span<const CatchRangeSolvingParam
     const VozazeziSubTrajectory& segment = search.segment;
     CatchList catches;
     if (segment.IsPoint()) {
-        const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
+        const VozazeziTrajectory& path = *Ball(search.fielder.Match()).Trajectory();
         if (path.TerminateOutside()) {
             return {CreateFakeCatch(search.fielder, eCatchRunSpeed::Run, search.trajectoryIndex, path.FirstFenceTime(),
                                     segment)};
@@ -227,7 +228,7 @@ CatchList CatchSolver::GetPossibleCatches(std::span<const CatchRangeSolvingParam
         return catches;
     }
 
-    const ComebackerTunables& comebackers = Tuning(Match()).Comebackers();
+    const ComebackerTunables& comebackers = Tuning(search.fielder.Match()).Comebackers();
     const bool isHardAndLow =
         engine::Length(segment.Trajectory().HorizontalVelocity()) >= comebackers.VelocityLowerLimit &&
         segment.GetMaxHeight() <= comebackers.HeightUpperLimit;
@@ -295,8 +296,9 @@ std::optional<CatchList> CatchSolver::GetCatchesFromRange(const Search& search, 
         return std::nullopt;
     }
 
-    Ranges windows = GetTimeRangesLimitedWithHeight(GetCatchHeightRange(catchType, missCatch, fielder.IsOutfielder()),
-                                                    search.segment, *inReach);
+    Ranges windows = GetTimeRangesLimitedWithHeight(
+        GetCatchHeightRange(Tuning(fielder.Match()), catchType, missCatch, fielder.IsOutfielder()), search.segment,
+        *inReach);
     foundSolutions = !windows.empty();
     CatchList catches;
     for (const CatchSolvingParams& params : catchParamsList) {
@@ -334,19 +336,19 @@ std::shared_ptr<CatchTypeRange> CatchSolver::SolveCatchForChase(Fielder& fielder
     chase->BareHanded = true;
 
     const float distance = engine::Distance(fielder.GetXZPosition(), Ground(segment.StartPosition()));
-    const float runTime =
-        speed == eCatchRunSpeed::Stand
-            ? MovementUtils::StandingTime(fielder.ActualMoveSpeed(), fielder.MaxMovingSpeed(), distance)
-            : MovementUtils::RunningTime(fielder.ActualMoveSpeed(), fielder.AnimRunSpeedToMaxMoveSpeed(speed),
-                                         distance);
+    const float runTime = speed == eCatchRunSpeed::Stand
+                              ? MovementUtils::StandingTime(Tuning(fielder.Match()), fielder.ActualMoveSpeed(),
+                                                            fielder.MaxMovingSpeed(), distance)
+                              : MovementUtils::RunningTime(Tuning(fielder.Match()), fielder.ActualMoveSpeed(),
+                                                           fielder.AnimRunSpeedToMaxMoveSpeed(speed), distance);
     const float catchTime = std::max(segment.StartTime(), PlayTime() + runTime);
     if (catchTime < segment.EndTime() &&
         !std::exchange(engine::Global<ChaseWarnings>().didFirstCatchChaseWarning, true)) {
         framework::Log::Warning("@@ Chase take less time then for the ball to reach the end of its trajectory");
     }
     for (const float time : {catchTime, engine::kInfinity}) {
-        chase->AddCatchDetails(
-            GetCatchDetail(fielder, eCatchType::Chasing, true, eCatchSide::Middle, *clip, time, false, false));
+        chase->AddCatchDetails(fielder.Match(), GetCatchDetail(fielder, eCatchType::Chasing, true, eCatchSide::Middle,
+                                                               *clip, time, false, false));
     }
     return chase;
 }
@@ -366,15 +368,15 @@ std::shared_ptr<CatchTypeRange> CatchSolver::CreateFakeCatch(const Fielder& fiel
     fake->BareHanded = true;
 
     const engine::Vec3 ball = segment.GetPosition(std::max(fenceEventTime, segment.StartTime()));
-    const FenceEvent* fence = Ball(Match()).Trajectory()->FirstFenceEvent();
+    const FenceEvent* fence = Ball(fielder.Match()).Trajectory()->FirstFenceEvent();
     const engine::Vec2 spot =
         Ground(ball) +
         (fence != nullptr ? engine::Normalized(Ground(fence->Normal)) * kCapsuleRadius : engine::Vec2(0.0f));
-    const float runTime =
-        MovementUtils::RunningTime(fielder.ActualMoveSpeed(), fielder.AnimRunSpeedToMaxMoveSpeed(speed),
-                                   engine::Distance(fielder.GetXZPosition(), Ground(ball)) - kCapsuleRadius);
+    const float runTime = MovementUtils::RunningTime(
+        Tuning(fielder.Match()), fielder.ActualMoveSpeed(), fielder.AnimRunSpeedToMaxMoveSpeed(speed),
+        engine::Distance(fielder.GetXZPosition(), Ground(ball)) - kCapsuleRadius);
     for (const float time : {std::max(segment.StartTime(), PlayTime() + runTime), engine::kInfinity}) {
-        fake->AddCatchDetails({spot, ball, time, time, time, 0.0f});
+        fake->AddCatchDetails(fielder.Match(), {spot, ball, time, time, time, 0.0f});
     }
     return fake;
 }

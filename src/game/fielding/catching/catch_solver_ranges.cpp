@@ -125,13 +125,14 @@ std::string CatchSolver::CatchTiming::ToString() const {
         TotalElapseTime, CumulativeDuration, AvailableTimeAtCurrentTrajStart, FielderReactionDelay, MovementTime);
 }
 
-CatchSolver::CatchRangeSolvingParams::CatchRangeSolvingParams(eCatchType catchType, bool isOutfielder, bool stationnary,
+CatchSolver::CatchRangeSolvingParams::CatchRangeSolvingParams(const FielderConstants& tuning, eCatchType catchType,
+                                                              bool isOutfielder, bool stationnary,
                                                               SolvingTable catchesToCheck,
                                                               SolvingTable missCatchesToCheck)
     : CatchType(catchType),
-      RangeDistance(Tuning(Match()).GetCatchRadius(catchType, false, false)),
+      RangeDistance(tuning.GetCatchRadius(catchType, false, false)),
       Stationnary(stationnary),
-      MissRangeDistance(Tuning(Match()).GetCatchRadius(catchType, true, isOutfielder)),
+      MissRangeDistance(tuning.GetCatchRadius(catchType, true, isOutfielder)),
       CatchesToCheck(catchesToCheck),
       MissCatchesToCheck(missCatchesToCheck) {}
 
@@ -146,15 +147,16 @@ int CatchSolver::GetCatchRiskValue(eCatchType type, eCatchSide side, int trajInd
     return missCatch ? risk : risk * kRealCatchFactor;
 }
 
-CatchSolver::Limits<float> CatchSolver::GetCatchReachRange(eCatchType catchType, bool missCatch, bool isOutfielder) {
-    const float reach = Tuning(Match()).GetCatchRadius(catchType, missCatch, isOutfielder);
+CatchSolver::Limits<float> CatchSolver::GetCatchReachRange(const FielderConstants& tuning, eCatchType catchType,
+                                                           bool missCatch, bool isOutfielder) {
+    const float reach = tuning.GetCatchRadius(catchType, missCatch, isOutfielder);
     switch (catchType) {
         case eCatchType::Reaching:
-            return {CatchTypeExt::GetRadius(eCatchType::General), reach};
+            return {CatchTypeExt::GetRadius(tuning, eCatchType::General), reach};
         case eCatchType::Diving:
-            return {CatchTypeExt::GetRadius(eCatchType::Reaching), reach};
+            return {CatchTypeExt::GetRadius(tuning, eCatchType::Reaching), reach};
         case eCatchType::Fake:
-            return {0.0f, CatchTypeExt::GetRadius(eCatchType::Diving)};
+            return {0.0f, CatchTypeExt::GetRadius(tuning, eCatchType::Diving)};
         case eCatchType::All:
         case eCatchType::None:
         case eCatchType::Count:
@@ -169,11 +171,11 @@ float CatchSolver::ReachTable::Max(eCatchType catchType, bool missCatch) const {
     const int type = engine::ToInt(catchType);
     // The kinds that are no catch are asked in full, so that each asking still says what is wrong.
     if (type < 0 || type >= engine::ToInt(eCatchType::Count)) {
-        return GetCatchReachRange(catchType, missCatch, _isOutfielder).max;
+        return GetCatchReachRange(_tuning, catchType, missCatch, _isOutfielder).max;
     }
     std::optional<float>& reach = _max[static_cast<std::size_t>(2 * type + (missCatch ? 1 : 0))];
     if (!reach) {
-        reach = GetCatchReachRange(catchType, missCatch, _isOutfielder).max;
+        reach = GetCatchReachRange(_tuning, catchType, missCatch, _isOutfielder).max;
     }
     return *reach;
 }
@@ -199,10 +201,9 @@ CatchSolver::Limits<eCatchHeight> CatchSolver::GetCatchCatchHeights(eCatchType c
     }
 }
 
-CatchSolver::Limits<float> CatchSolver::GetCatchHeightRange(eCatchType catchType, bool missCatch, bool isOutfielder) {
-    const auto top = [&](eCatchHeight height) {
-        return Tuning(Match()).GetMaxCatchHeight(height, missCatch, isOutfielder);
-    };
+CatchSolver::Limits<float> CatchSolver::GetCatchHeightRange(const FielderConstants& tuning, eCatchType catchType,
+                                                            bool missCatch, bool isOutfielder) {
+    const auto top = [&](eCatchHeight height) { return tuning.GetMaxCatchHeight(height, missCatch, isOutfielder); };
     switch (catchType) {
         case eCatchType::General:
         case eCatchType::Chasing:
@@ -224,10 +225,10 @@ CatchSolver::Limits<float> CatchSolver::GetCatchHeightRange(eCatchType catchType
     }
 }
 
-eCatchHeight CatchSolver::GetClosestCatchHeight(float height) {
+eCatchHeight CatchSolver::GetClosestCatchHeight(const FielderConstants& tuning, float height) {
     float below = 0.0f;
     for (int index = 0; index < engine::ToInt(eCatchHeight::Count); ++index) {
-        const float top = Tuning(Match()).GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false);
+        const float top = tuning.GetMaxCatchHeight(static_cast<eCatchHeight>(index), false, false);
         if (height < (below + top) / 2.0f) {
             return static_cast<eCatchHeight>(std::max(0, index - 1));
         }
@@ -240,12 +241,13 @@ eCatchHeight CatchSolver::GetClosestCatchHeight(float height) {
     return eCatchHeight::Reaching;
 }
 
-eCatchHeight CatchSolver::GetClosestCatchHeight(float height, eCatchType catchType, bool isOutfielder) {
-    const Limits<float> heights = GetCatchHeightRange(catchType, false, isOutfielder);
+eCatchHeight CatchSolver::GetClosestCatchHeight(const FielderConstants& tuning, float height, eCatchType catchType,
+                                                bool isOutfielder) {
+    const Limits<float> heights = GetCatchHeightRange(tuning, catchType, false, isOutfielder);
     if (height > heights.max) {
         return GetCatchCatchHeights(catchType).max;
     }
-    return height < heights.min ? GetCatchCatchHeights(catchType).min : GetClosestCatchHeight(height);
+    return height < heights.min ? GetCatchCatchHeights(catchType).min : GetClosestCatchHeight(tuning, height);
 }
 
 bool CatchSolver::IsCatchHeightWithinRange(eCatchType catchType, eCatchHeight catchHeight, bool missCatch) {
@@ -267,19 +269,20 @@ bool CatchSolver::IsCatchHeightWithinRange(eCatchType catchType, eCatchHeight ca
     }
 }
 
-bool CatchSolver::IsHeightWithinRange(float height, eCatchType catchType, bool missCatch, bool isOutfielder) {
-    const Limits<float> heights = GetCatchHeightRange(catchType, missCatch, isOutfielder);
+bool CatchSolver::IsHeightWithinRange(const FielderConstants& tuning, float height, eCatchType catchType,
+                                      bool missCatch, bool isOutfielder) {
+    const Limits<float> heights = GetCatchHeightRange(tuning, catchType, missCatch, isOutfielder);
     return AtLeast(height, heights.min) && AtMost(height, heights.max);
 }
 
-bool CatchSolver::IsDistanceWithinCatchRadius(engine::Vec2 fielderPos, engine::Vec2 ballPos, eCatchType catchType,
-                                              bool missCatch, bool isOutfielder) {
-    return AtMost(engine::Distance(fielderPos, ballPos),
-                  Tuning(Match()).GetCatchRadius(catchType, missCatch, isOutfielder));
+bool CatchSolver::IsDistanceWithinCatchRadius(const FielderConstants& tuning, engine::Vec2 fielderPos,
+                                              engine::Vec2 ballPos, eCatchType catchType, bool missCatch,
+                                              bool isOutfielder) {
+    return AtMost(engine::Distance(fielderPos, ballPos), tuning.GetCatchRadius(catchType, missCatch, isOutfielder));
 }
 
-std::vector<eCatchHeight> CatchSolver::GetHeightList(eCatchType catchType, engine::Vec3 posMin, engine::Vec3 posMax,
-                                                     bool missCatch) {
+std::vector<eCatchHeight> CatchSolver::GetHeightList(const FielderConstants& tuning, eCatchType catchType,
+                                                     engine::Vec3 posMin, engine::Vec3 posMax, bool missCatch) {
     if (catchType == eCatchType::FlyballGlide) {
         return {eCatchHeight::High};
     }
@@ -287,8 +290,8 @@ std::vector<eCatchHeight> CatchSolver::GetHeightList(eCatchType catchType, engin
         return {eCatchHeight::Jump};
     }
     const Limits<eCatchHeight> allowed = GetCatchCatchHeights(catchType);
-    const eCatchHeight lowest = std::max(allowed.min, GetClosestCatchHeight(std::min(posMin.y, posMax.y)));
-    const eCatchHeight highest = std::min(allowed.max, GetClosestCatchHeight(std::max(posMin.y, posMax.y)));
+    const eCatchHeight lowest = std::max(allowed.min, GetClosestCatchHeight(tuning, std::min(posMin.y, posMax.y)));
+    const eCatchHeight highest = std::min(allowed.max, GetClosestCatchHeight(tuning, std::max(posMin.y, posMax.y)));
     std::vector<eCatchHeight> heights;
     for (int height = engine::ToInt(lowest); height <= engine::ToInt(highest); ++height) {
         heights.push_back(static_cast<eCatchHeight>(height));
@@ -366,23 +369,25 @@ CatchSolver::Ranges CatchSolver::ExcludeGreaterThan(const Ranges& solutions, flo
 std::vector<CatchSolver::CatchRangeSolvingParams> CatchSolver::GetRangeParams(const Fielder& fielder,
                                                                               const VozazeziSubTrajectory& segment,
                                                                               int trajIndex, bool onHit) {
+    const FielderConstants& tuning = Tuning(fielder.Match());
     const bool isOutfielder = fielder.IsOutfielder();
     std::vector<CatchRangeSolvingParams> params;
     if (fielder.IsPitcher() && onHit) {
-        params.emplace_back(eCatchType::Comebacker, false, true, kPitcherComebackerCatchList, kEmptyCatchList);
+        params.emplace_back(tuning, eCatchType::Comebacker, false, true, kPitcherComebackerCatchList, kEmptyCatchList);
     }
-    if (engine::Length(segment.Trajectory().HorizontalVelocity()) > Tuning(Match()).DiveCatchMinimalBallSpeed()) {
+    if (engine::Length(segment.Trajectory().HorizontalVelocity()) > tuning.DiveCatchMinimalBallSpeed()) {
         // An outfielder does not dive in vain for a ball that has already bounced.
         const SolvingTable misses = isOutfielder && trajIndex > 0 ? kEmptyCatchList : SolvingTable(kMissDiveCatchList);
-        params.emplace_back(eCatchType::Diving, isOutfielder, false, kDiveCatchList, misses);
+        params.emplace_back(tuning, eCatchType::Diving, isOutfielder, false, kDiveCatchList, misses);
     }
-    params.emplace_back(eCatchType::Reaching, isOutfielder, false, kReachCatchList, kMissReachCatchList);
-    params.emplace_back(eCatchType::General, isOutfielder, false, kGeneralCatchList, kEmptyCatchList);
-    params.emplace_back(eCatchType::Jumping, isOutfielder, false, kJumpCatchList, kMissJumpCatchList);
+    params.emplace_back(tuning, eCatchType::Reaching, isOutfielder, false, kReachCatchList, kMissReachCatchList);
+    params.emplace_back(tuning, eCatchType::General, isOutfielder, false, kGeneralCatchList, kEmptyCatchList);
+    params.emplace_back(tuning, eCatchType::Jumping, isOutfielder, false, kJumpCatchList, kMissJumpCatchList);
     if (!onHit) {
-        params.emplace_back(eCatchType::ForceOut, isOutfielder, false, kForceOutCatchList, kEmptyCatchList);
-    } else if (segment.GetMaxHeight() >= Tuning(Match()).ShuffleStep().TrajectoryMinHeight) {
-        params.emplace_back(eCatchType::FlyballGlide, isOutfielder, false, kFlyballGlideCatchList, kEmptyCatchList);
+        params.emplace_back(tuning, eCatchType::ForceOut, isOutfielder, false, kForceOutCatchList, kEmptyCatchList);
+    } else if (segment.GetMaxHeight() >= tuning.ShuffleStep().TrajectoryMinHeight) {
+        params.emplace_back(tuning, eCatchType::FlyballGlide, isOutfielder, false, kFlyballGlideCatchList,
+                            kEmptyCatchList);
     }
     return params;
 }
@@ -438,7 +443,7 @@ engine::Vec2 CatchSolver::GetFielderCatchPositionFromJoint(const ThrowCatchTagDa
 CatchDetails CatchSolver::GetCatchDetail(const Fielder& fielder, eCatchType catchType, bool runningCatch,
                                          eCatchSide side, const ThrowCatchTagData& clip, float time, bool missCatch,
                                          bool stationaryCatch) {
-    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
+    const VozazeziTrajectory& path = *Ball(fielder.Match()).Trajectory();
     const engine::Vec3 ball = path.GetPosition(std::min(time, path.EndTime()));
     const engine::Vec2 position = fielder.GetXZPosition();
     const float triggerTime = time - clip.EventTime;

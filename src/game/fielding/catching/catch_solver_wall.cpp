@@ -35,14 +35,14 @@ bool ReachesFenceOnTheFly(const VozazeziTrajectory& path) {
     return path.GetSubTrajectoryIndex(path.FirstFenceTime()) == 0;
 }
 
-bool IsPlayedAtTheWall(const VozazeziTrajectory& path) {
+bool IsPlayedAtTheWall(const FielderConstants& tuning, const VozazeziTrajectory& path) {
     const FenceEvent* fence = path.FirstFenceEvent();
     if (fence == nullptr) {
         return false;
     }
     const float gapSquared =
         engine::SqrLength(Ground(path.GetPosition(path.FirstBounceTime()) - path.GetPosition(fence->Time)));
-    if (gapSquared > 0.0f && gapSquared < Tuning(Match()).RunningWallCatchDistance()) {
+    if (gapSquared > 0.0f && gapSquared < tuning.RunningWallCatchDistance()) {
         return true;
     }
     return (fence->Collide || path.TerminateOutside()) && ReachesFenceOnTheFly(path);
@@ -75,8 +75,8 @@ std::shared_ptr<CatchTypeRange> MakeWallCatch(const CatchSolver::WallCatch& kind
 }
 }  // namespace
 
-bool CatchSolver::IsHighWall(float wallHeight) {
-    return static_cast<float>(std::round(wallHeight * 10.0) / 10.0) > Tuning(Match()).WallCatches().LowWallMaxHeight;
+bool CatchSolver::IsHighWall(const FielderConstants& tuning, float wallHeight) {
+    return static_cast<float>(std::round(wallHeight * 10.0) / 10.0) > tuning.WallCatches().LowWallMaxHeight;
 }
 
 float CatchSolver::GetWallCatchMaxTimeBuffer(int wallDistance) {
@@ -137,12 +137,13 @@ CatchDetails CatchSolver::CalculateNewCatchDetails(const ThrowCatchTagData& clip
 }
 
 void CatchSolver::ModifyForWallCatches(Fielder& fielder, CatchList& foundCatches) {
-    const VozazeziTrajectory& path = *Ball(Match()).Trajectory();
-    if (!IsPlayedAtTheWall(path)) {
+    const BallGameModel& match = fielder.Match();
+    const VozazeziTrajectory& path = *Ball(match).Trajectory();
+    if (!IsPlayedAtTheWall(Tuning(match), path)) {
         return;
     }
     const FenceEvent& fence = *path.FirstFenceEvent();
-    const bool isHighWall = IsHighWall(fence.WallHeight);
+    const bool isHighWall = IsHighWall(Tuning(match), fence.WallHeight);
     for (std::shared_ptr<CatchTypeRange>& option : foundCatches) {
         if (option->TrajectoryIndex != 0) {
             return;

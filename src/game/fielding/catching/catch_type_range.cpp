@@ -22,8 +22,8 @@ void CatchTypeRange::SetClip(const ThrowCatchTagData& clip) {
     flyballCatchAngles = IsFlyballGlideCatch ? clip.GetTransitionFlyballCatchAngles() : std::nullopt;
 }
 
-void CatchTypeRange::AddCatchDetails(const CatchDetails& detail) {
-    if (const VozazeziTrajectory* path = BallPath(Match())) {
+void CatchTypeRange::AddCatchDetails(const BallGameModel& match, const CatchDetails& detail) {
+    if (const VozazeziTrajectory* path = BallPath(match)) {
         TrajectoryIndex = std::max(TrajectoryIndex, path->GetSubTrajectoryIndex(detail.Time));
     }
     if (!_hasDetails || detail.Time < MinDetail.Time) {
@@ -55,13 +55,13 @@ std::string CatchTypeRange::ToString() const {
         MaxTime(), MinDetail.AnimTriggerTime, MaxDetail.AnimTriggerTime, CatchHeight);
 }
 
-float CatchTypeExt::GetRadius(eCatchType catchType) {
-    return Tuning(Match()).GetCatchRadius(catchType, false, false);
+float CatchTypeExt::GetRadius(const FielderConstants& tuning, eCatchType catchType) {
+    return tuning.GetCatchRadius(catchType, false, false);
 }
 
-float CatchTypeExt::GetSubdivisionRadius(eCatchType catchType, int subdivisionIndex) {
-    return catchType == eCatchType::Jumping ? Tuning(Match()).GetDivingCatchSubdivisionMaxDistance(subdivisionIndex)
-                                            : GetRadius(catchType);
+float CatchTypeExt::GetSubdivisionRadius(const FielderConstants& tuning, eCatchType catchType, int subdivisionIndex) {
+    return catchType == eCatchType::Jumping ? tuning.GetDivingCatchSubdivisionMaxDistance(subdivisionIndex)
+                                            : GetRadius(tuning, catchType);
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@
 
 namespace game {
 
+class BallGameModel;
+class FielderConstants;
+
 /// One end of the window in which a catch can be made. Times are on the play clock.
 struct CatchDetails {
     /// Where the fielder's root must be for the glove to meet the ball.
@@ -31,7 +34,8 @@ class CatchTypeRange {
 public:
     /// Takes the name, times, radius and conditions of the clip.
     void SetClip(const ThrowCatchTagData& clip);
-    void AddCatchDetails(const CatchDetails& detail);
+    /// Also notes the segment of the match's ball path at the detail's time.
+    void AddCatchDetails(const BallGameModel& match, const CatchDetails& detail);
     void OverrideMinDetail(const CatchDetails& detail) { MinDetail = detail; }
     void OverrideMaxDetail(const CatchDetails& detail) { MaxDetail = detail; }
 
@@ -85,8 +89,8 @@ private:
 using CatchList = std::vector<std::shared_ptr<CatchTypeRange>>;
 
 struct CatchTypeExt {
-    static float GetRadius(eCatchType catchType);
-    static float GetSubdivisionRadius(eCatchType catchType, int subdivisionIndex);
+    static float GetRadius(const FielderConstants& tuning, eCatchType catchType);
+    static float GetSubdivisionRadius(const FielderConstants& tuning, eCatchType catchType, int subdivisionIndex);
 };
 
 }  // namespace game

@@ -103,11 +103,12 @@ void WedgeEditorContext::OnLoaded() {
     }
 }
 
-std::vector<Fielder*> CatchFielderSelector::GetFielderWithCatches() {
-    return Match().FielderCollection()->FindAll([](const Fielder& fielder) { return fielder.HasCatches(); });
+std::vector<Fielder*> CatchFielderSelector::GetFielderWithCatches(const BallGameModel& match) {
+    return match.FielderCollection()->FindAll([](const Fielder& fielder) { return fielder.HasCatches(); });
 }
 
-std::vector<Fielder*> CatchFielderSelector::GetFielderListForCatches(const std::vector<Fielder*>& fielders,
+std::vector<Fielder*> CatchFielderSelector::GetFielderListForCatches(const BallGameModel& match,
+                                                                     const std::vector<Fielder*>& fielders,
                                                                      const VozazeziSubTrajectory& trajectory,
                                                                      float catchableHeight) {
     const std::vector<CatchWedge>& wedges = AIManager::Instance()->CatchWedges();
@@ -121,7 +122,7 @@ std::vector<Fielder*> CatchFielderSelector::GetFielderListForCatches(const std::
         Ground(trajectory.GetPosition(trajectory.StartTime() + (tooHigh ? tooHigh->MaxTime() : 0.0f)));
     const engine::Vec2 lands = Ground(trajectory.EndPosition());
     std::vector<Fielder*> chosen;
-    engine::Vec2 edge = framework::Vector2Ext::Rotate(Ground(Match().StrikeZoneCollider()->GetNode().Forward()),
+    engine::Vec2 edge = framework::Vector2Ext::Rotate(Ground(match.StrikeZoneCollider()->GetNode().Forward()),
                                                       AIManager::kWedgesStartAngle);
     for (const CatchWedge& wedge : wedges) {
         const engine::Vec2 previous = std::exchange(edge, framework::Vector2Ext::Rotate(edge, wedge._angle));
@@ -132,7 +133,7 @@ std::vector<Fielder*> CatchFielderSelector::GetFielderListForCatches(const std::
             continue;
         }
         for (const eDefensePosition position : wedge._catchFieldersPosition) {
-            Fielder* fielder = Match().GetFielder(position);
+            Fielder* fielder = match.GetFielder(position);
             if (std::ranges::find(chosen, fielder) == chosen.end()) {
                 chosen.push_back(fielder);
             }

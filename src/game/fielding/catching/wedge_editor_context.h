@@ -9,6 +9,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 class VozazeziSubTrajectory;
 
@@ -84,8 +85,9 @@ struct CatchFielderSelector {
         std::vector<eDefensePosition> _catchFieldersPosition;
     };
 
-    static std::vector<Fielder*> GetFielderWithCatches();
-    static std::vector<Fielder*> GetFielderListForCatches(const std::vector<Fielder*>& fielders,
+    static std::vector<Fielder*> GetFielderWithCatches(const BallGameModel& match);
+    static std::vector<Fielder*> GetFielderListForCatches(const BallGameModel& match,
+                                                          const std::vector<Fielder*>& fielders,
                                                           const VozazeziSubTrajectory& trajectory,
                                                           float catchableHeight);
 };

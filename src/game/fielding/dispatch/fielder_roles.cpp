@@ -169,7 +169,7 @@ bool FielderRoleBase::PlanShuffleStep() {
     const engine::Vec2 spot = glide->MinDetail.FielderPosition;
     const float runSpeed = fielder.GetBestCatchMovementSpeed(glide.get());
     const float stepSpeed = Match().AttributeContext()->ShuffleStepMaxMoveSpeed();
-    const float runTime = MovementUtils::StandingTime(fielder.ActualMoveSpeed(), runSpeed,
+    const float runTime = MovementUtils::StandingTime(Tuning(fielder.Match()), fielder.ActualMoveSpeed(), runSpeed,
                                                       engine::Distance(fielder.GetXZPosition(), spot));
     const float startAndStopTime =
         stepSpeed / tuning.FielderRunDeceleration() + stepSpeed / tuning.FielderRunAcceleration();

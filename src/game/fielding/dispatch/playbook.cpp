@@ -93,7 +93,7 @@ void PlaybookActionCollection::Remove(int id) {
     }
 }
 
-void PlayBookFielder::CreateDefaultActionForFielder() {
+void PlayBookFielder::CreateDefaultActionForFielder(const BallGameModel& match) {
     constexpr std::array kKeepers = {PlayLocation::FirstBase, PlayLocation::SecondBase, PlayLocation::ThirdBase,
                                      PlayLocation::Catcher};
     const auto keeper = std::ranges::find(kKeepers, FielderPosition);
@@ -102,15 +102,16 @@ void PlayBookFielder::CreateDefaultActionForFielder() {
     }
     const auto base = static_cast<eBaseType>(keeper - kKeepers.begin());
     FielderActions.Add({.ActionId = FielderActions.Count() + 1,
-                        .MoveTarget = OnGround(Match().GetBasePosition(base)),
+                        .MoveTarget = OnGround(match.GetBasePosition(base)),
                         .BaseToMove = LocationOf(base)});
 }
 
-PlaybookPlay::PlaybookPlay(game::PlayLocation location, game::RunnersOnBase runnersOnBase, game::FieldSide side)
+PlaybookPlay::PlaybookPlay(const BallGameModel& match, game::PlayLocation location, game::RunnersOnBase runnersOnBase,
+                           game::FieldSide side)
     : PlayLocation(location), RunnersOnBase(runnersOnBase), FieldSide(side) {
     for (const game::PlayLocation position : engine::EnumValues<game::PlayLocation>()) {
         Fielders.push_back({.FielderPosition = position});
-        Fielders.back().CreateDefaultActionForFielder();
+        Fielders.back().CreateDefaultActionForFielder(match);
     }
 }
 
@@ -133,7 +134,8 @@ const PlaybookPlay* PlaybookCollection::Get(PlayLocation location, RunnersOnBase
     return found != Plays.end() ? &*found : nullptr;
 }
 
-void PlaybookCollection::CreatePlaysForLocation(PlayLocation location, RunnersOnBase runners) {
+void PlaybookCollection::CreatePlaysForLocation(const BallGameModel& match, PlayLocation location,
+                                                RunnersOnBase runners) {
     const FieldSide side = DefensivePlaybookContext::GetFieldSideForLocation(location);
     const bool isTwoSided = side == FieldSide::Both;
     for (PlaybookPlay& play : Plays) {
@@ -144,7 +146,7 @@ void PlaybookCollection::CreatePlaysForLocation(PlayLocation location, RunnersOn
     }
     for (const FieldSide wanted : {FieldSide::Left, FieldSide::Right}) {
         if (isTwoSided || wanted == side) {
-            Add({location, runners, wanted});
+            Add({match, location, runners, wanted});
         }
     }
 }

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class BallGameModel;
+
 /// The playbook's name for a fielder, and for the place where he plays the ball.
 ENGINE_ENUM(PlayLocation, LeftField, CenterField, RightField, ThirdBase, ShortStop, SecondBase, FirstBase, Pitcher,
             Catcher);
@@ -59,7 +61,8 @@ struct PlayBookFielder {
 
 public:
     /// Sends a baseman or the catcher to his own base.
-    void CreateDefaultActionForFielder();
+    /// A keeper of a base starts at that base of the match the play is made for.
+    void CreateDefaultActionForFielder(const BallGameModel& match);
 
     PlayLocation FielderPosition = PlayLocation::LeftField;
     PlaybookActionCollection FielderActions;
@@ -72,7 +75,8 @@ struct PlaybookPlay {
 public:
     PlaybookPlay() = default;
     /// With nine fielders and their default actions.
-    PlaybookPlay(game::PlayLocation location, game::RunnersOnBase runnersOnBase, game::FieldSide side);
+    PlaybookPlay(const BallGameModel& match, game::PlayLocation location, game::RunnersOnBase runnersOnBase,
+                 game::FieldSide side);
 
     const PlayBookFielder* GetFielder(game::PlayLocation fielderPosition) const;
 
@@ -90,7 +94,7 @@ public:
     void Add(PlaybookPlay play);
     /// Only an exact match; null otherwise.
     const PlaybookPlay* Get(PlayLocation location, RunnersOnBase runnersOnBase, FieldSide fieldSide) const;
-    void CreatePlaysForLocation(PlayLocation location, RunnersOnBase runners);
+    void CreatePlaysForLocation(const BallGameModel& match, PlayLocation location, RunnersOnBase runners);
     int Count() const { return static_cast<int>(Plays.size()); }
 
     std::vector<PlaybookPlay> Plays;

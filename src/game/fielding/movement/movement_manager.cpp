@@ -48,7 +48,7 @@ void MovementManager::UpdateAnimations() {
     _agent->SetRunningAnimationSpeed(_actualMoveSpeed);
 }
 
-void MovementManager::UpdateMovement(float deltaTime, bool animationOff) {
+void MovementManager::UpdateMovement(const FielderConstants& tuning, float deltaTime, bool animationOff) {
     if (_turnManager->UpdateTurns(
             *_agent, engine::SignedAngle(_agent->GetTransform_Forward(), _moveDirection, engine::kUp), deltaTime)) {
         if (_moveDirection != engine::kZero) {
@@ -59,13 +59,13 @@ void MovementManager::UpdateMovement(float deltaTime, bool animationOff) {
     if (!_agent->IsRunAnimPlaying()) {
         return;
     }
-    UpdateForwardMovement(deltaTime);
+    UpdateForwardMovement(tuning, deltaTime);
     if (!animationOff) {
         UpdateAnimations();
     }
 }
 
-void MovementManager::UpdateForwardMovement(float deltaTime) {
+void MovementManager::UpdateForwardMovement(const FielderConstants& tuning, float deltaTime) {
     if (_moveDirection != engine::kZero) {
         _lastMoveDirection = _moveDirection;
     }
@@ -73,10 +73,9 @@ void MovementManager::UpdateForwardMovement(float deltaTime) {
         return;
     }
 
-    const float brakingDistance =
-        MovementUtils::AccelerateDistance(-Tuning(Match()).FielderRunDeceleration(), _moveSpeed, 0.0f);
+    const float brakingDistance = MovementUtils::AccelerateDistance(-tuning.FielderRunDeceleration(), _moveSpeed, 0.0f);
     const float distanceToGo = _target ? engine::Distance(_agent->GetXZPosition(), *_target) : brakingDistance;
-    const engine::Vec3 direction = UpdateSpeed(deltaTime, distanceToGo, brakingDistance);
+    const engine::Vec3 direction = UpdateSpeed(tuning, deltaTime, distanceToGo, brakingDistance);
     const engine::Vec3 step = direction * _actualMoveSpeed * deltaTime;
     _agent->MoveToward(_agent->GetPosition() + step, engine::Length(step));
 
@@ -88,14 +87,14 @@ void MovementManager::UpdateForwardMovement(float deltaTime) {
     }
 }
 
-engine::Vec3 MovementManager::UpdateSpeed(float deltaTime, float distanceToGo, float brakingDistance) {
+engine::Vec3 MovementManager::UpdateSpeed(const FielderConstants& tuning, float deltaTime, float distanceToGo,
+                                          float brakingDistance) {
     if (_actualMoveSpeed == _moveSpeed) {
         return _moveDirection;
     }
     const bool hasRoom = distanceToGo > brakingDistance || !_target || _actualMoveSpeed == 0.0f || _disableDecel;
     if (_actualMoveSpeed < _moveSpeed && hasRoom) {
-        _actualMoveSpeed =
-            std::min(_actualMoveSpeed + Tuning(Match()).FielderRunAcceleration() * deltaTime, _moveSpeed);
+        _actualMoveSpeed = std::min(_actualMoveSpeed + tuning.FielderRunAcceleration() * deltaTime, _moveSpeed);
         return _moveDirection;
     }
 
@@ -104,7 +103,7 @@ engine::Vec3 MovementManager::UpdateSpeed(float deltaTime, float distanceToGo, f
         _actualMoveSpeed = 0.0f;
         return _moveDirection;
     }
-    _actualMoveSpeed -= Tuning(Match()).FielderRunDeceleration() * deltaTime;
+    _actualMoveSpeed -= tuning.FielderRunDeceleration() * deltaTime;
     if (_actualMoveSpeed <= kTolerance) {
         _actualMoveSpeed = 0.0f;
     }
@@ -114,7 +113,7 @@ engine::Vec3 MovementManager::UpdateSpeed(float deltaTime, float distanceToGo, f
 void MovementManager::FaceMovement(Fielder& fielder, engine::Vec3 direction) const {
     engine::Vec3 facing = direction;
     if (fielder.IsInFlyballMotion()) {
-        facing = Flat(Ball(Match()).GetPosition() - fielder.GetPosition());
+        facing = Flat(Ball(fielder.Match()).GetPosition() - fielder.GetPosition());
         const float pace = _moveSpeed > 0.0f ? _actualMoveSpeed / _moveSpeed : 0.0f;
         fielder.UpdateShuffleStepAnimation(Ground(fielder.GetNode().InverseTransformDirection(direction)) * pace);
     }

@@ -9,6 +9,7 @@
 namespace game {
 
 class Fielder;
+class FielderConstants;
 class TurnManager;
 class ZarvoAgent;
 
@@ -43,12 +44,14 @@ public:
     void Stop();
     void StopAndUpdateAnimations();
     void UpdateAnimations();
-    void UpdateMovement(float deltaTime, bool animationOff);
-    void UpdateForwardMovement(float deltaTime);
+    /// Only a fielder is moved by these, at the rates of his match's tuning.
+    void UpdateMovement(const FielderConstants& tuning, float deltaTime, bool animationOff);
+    void UpdateForwardMovement(const FielderConstants& tuning, float deltaTime);
 
 private:
     /// Returns the direction in which to move during this step.
-    engine::Vec3 UpdateSpeed(float deltaTime, float distanceToGo, float brakingDistance);
+    engine::Vec3 UpdateSpeed(const FielderConstants& tuning, float deltaTime, float distanceToGo,
+                             float brakingDistance);
     void FaceMovement(Fielder& fielder, engine::Vec3 direction) const;
 
     std::unique_ptr<game::TurnManager> _turnManager;

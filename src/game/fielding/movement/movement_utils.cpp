@@ -60,12 +60,14 @@ float MovementUtils::GetAccelerationTimeForFullDeceleration(float acceleration, 
 void MovementUtils::GetMovementAccelerationTime(const Fielder& fielder, float& accelerationTime,
                                                 float& decelerationTime) {
     const float speed = fielder.GetFieldingSpeed();
-    accelerationTime = GetTimeUntilSpeed(fielder.ActualMoveSpeed(), speed, Tuning(Match()).FielderRunAcceleration());
-    decelerationTime = GetTimeUntilSpeed(speed, 0.0f, Tuning(Match()).FielderRunDeceleration());
+    const FielderConstants& tuning = Tuning(fielder.Match());
+    accelerationTime = GetTimeUntilSpeed(fielder.ActualMoveSpeed(), speed, tuning.FielderRunAcceleration());
+    decelerationTime = GetTimeUntilSpeed(speed, 0.0f, tuning.FielderRunDeceleration());
 }
 
-float MovementUtils::DistanceCoveredInTime(float maxSpeed, float deltaTime, float actualSpeed) {
-    return DistanceCoveredInTime(Tuning(Match()).FielderRunAcceleration(), maxSpeed, deltaTime, actualSpeed);
+float MovementUtils::DistanceCoveredInTime(const FielderConstants& tuning, float maxSpeed, float deltaTime,
+                                           float actualSpeed) {
+    return DistanceCoveredInTime(tuning.FielderRunAcceleration(), maxSpeed, deltaTime, actualSpeed);
 }
 
 float MovementUtils::DistanceCoveredInTime(float acceleration, float maxSpeed, float deltaTime, float actualSpeed) {
@@ -104,11 +106,11 @@ void MovementUtils::DistanceCoveredInTime(float acceleration, float deceleration
         GetDistance(GetSpeedAtTime(currentSpeed, speedUp, speedUpTime), slowDown, deltaTime - turn);
 }
 
-void MovementUtils::DistanceCoveredInTime(float actualSpeed, float maxMovementSpeed, float deltaTime,
-                                          float& distanceWithoutDeceleration, float& distanceWithDeceleration) {
-    DistanceCoveredInTime(Tuning(Match()).FielderRunAcceleration(), Tuning(Match()).FielderRunDeceleration(),
-                          actualSpeed, maxMovementSpeed, deltaTime, distanceWithoutDeceleration,
-                          distanceWithDeceleration);
+void MovementUtils::DistanceCoveredInTime(const FielderConstants& tuning, float actualSpeed, float maxMovementSpeed,
+                                          float deltaTime, float& distanceWithoutDeceleration,
+                                          float& distanceWithDeceleration) {
+    DistanceCoveredInTime(tuning.FielderRunAcceleration(), tuning.FielderRunDeceleration(), actualSpeed,
+                          maxMovementSpeed, deltaTime, distanceWithoutDeceleration, distanceWithDeceleration);
 }
 
 void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, float actualSpeed, float maxSpeed,
@@ -147,41 +149,42 @@ void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, 
     standingCatchTime = timeToChange(peakSpeed - actualSpeed, speedUp) + timeToChange(peakSpeed, slowDown);
 }
 
-void MovementUtils::TimeToCoverDistance(float actualSpeed, float maxSpeed, float distance, float& runningCatchTime,
-                                        float& standingCatchTime) {
-    TimeToCoverDistance(Tuning(Match()).FielderRunAcceleration(), Tuning(Match()).FielderRunDeceleration(), actualSpeed,
-                        maxSpeed, distance, runningCatchTime, standingCatchTime);
+void MovementUtils::TimeToCoverDistance(const FielderConstants& tuning, float actualSpeed, float maxSpeed,
+                                        float distance, float& runningCatchTime, float& standingCatchTime) {
+    TimeToCoverDistance(tuning.FielderRunAcceleration(), tuning.FielderRunDeceleration(), actualSpeed, maxSpeed,
+                        distance, runningCatchTime, standingCatchTime);
 }
 
-float MovementUtils::RunningTime(float actualSpeed, float maxSpeed, float distance) {
+float MovementUtils::RunningTime(const FielderConstants& tuning, float actualSpeed, float maxSpeed, float distance) {
     float running = 0.0f;
     float standing = 0.0f;
-    TimeToCoverDistance(actualSpeed, maxSpeed, distance, running, standing);
+    TimeToCoverDistance(tuning, actualSpeed, maxSpeed, distance, running, standing);
     return running;
 }
 
-float MovementUtils::StandingTime(float actualSpeed, float maxSpeed, float distance) {
+float MovementUtils::StandingTime(const FielderConstants& tuning, float actualSpeed, float maxSpeed, float distance) {
     float running = 0.0f;
     float standing = 0.0f;
-    TimeToCoverDistance(actualSpeed, maxSpeed, distance, running, standing);
+    TimeToCoverDistance(tuning, actualSpeed, maxSpeed, distance, running, standing);
     return standing;
 }
 
 float MovementUtils::GetMinimumCatchRangeMovementTime(const Fielder& fielder, engine::Vec2 catchPositionMin,
                                                       engine::Vec2 catchPositionMax, float catchRange,
                                                       engine::Vec2& closestCatchPosition) {
-    return GetMinimumCatchRangeMovementTime(fielder.GetXZPosition(), fielder.ActualMoveSpeed(),
+    return GetMinimumCatchRangeMovementTime(Tuning(fielder.Match()), fielder.GetXZPosition(), fielder.ActualMoveSpeed(),
                                             fielder.MaxMovingSpeed(), catchPositionMin, catchPositionMax, catchRange,
                                             closestCatchPosition);
 }
 
-float MovementUtils::GetMinimumCatchRangeMovementTime(engine::Vec2 position, float actualSpeed, float maxSpeed,
-                                                      engine::Vec2 catchPositionMin, engine::Vec2 catchPositionMax,
-                                                      float catchRange, engine::Vec2& closestCatchPosition) {
+float MovementUtils::GetMinimumCatchRangeMovementTime(const FielderConstants& tuning, engine::Vec2 position,
+                                                      float actualSpeed, float maxSpeed, engine::Vec2 catchPositionMin,
+                                                      engine::Vec2 catchPositionMax, float catchRange,
+                                                      engine::Vec2& closestCatchPosition) {
     closestCatchPosition =
         utils::VectorTools::ClosestPointOnLineSegmentToPoint(catchPositionMin, catchPositionMax, position);
     const float gap = engine::Distance(position, closestCatchPosition) - catchRange;
-    return gap <= kReachMargin ? 0.0f : RunningTime(actualSpeed, maxSpeed, gap);
+    return gap <= kReachMargin ? 0.0f : RunningTime(tuning, actualSpeed, maxSpeed, gap);
 }
 
 }  // namespace game

@@ -57,7 +57,9 @@ float BallArrival::ComputeTimeToCatchBall(Fielder& fielder) {
         return engine::kInfinity;
     }
     const float distance = engine::Distance(fielder.GetXZPosition(), best->MinDetail.FielderPosition);
-    return PlayTime() + MovementUtils::RunningTime(fielder.ActualMoveSpeed(), fielder.MaxMovingSpeed(), distance) +
+    return PlayTime() +
+           MovementUtils::RunningTime(Tuning(fielder.Match()), fielder.ActualMoveSpeed(), fielder.MaxMovingSpeed(),
+                                      distance) +
            best->AnimationTime;
 }
 

@@ -40,14 +40,17 @@ OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder)
       _outTime(engine::kInfinity),
       _outLeadTime(engine::kInfinity) {
     if (_forceOut) {
-        _targetBase = &BaseAt(Match(), runner.ForcedBaseType());
+        _targetBase = &BaseAt(fielder.Match(), runner.ForcedBaseType());
     } else {
         _targetBase = runner.TargetBase() ? runner.TargetBase() : runner.CurrentBase();
     }
 }
 
 OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder, eBaseType targetBase, eOutType outType)
-    : _fielder(&fielder), _targetRunner(&runner), _targetBase(&BaseAt(Match(), targetBase)), _outType(outType) {}
+    : _fielder(&fielder),
+      _targetRunner(&runner),
+      _targetBase(&BaseAt(fielder.Match(), targetBase)),
+      _outType(outType) {}
 
 void OutOpportunity::ComputeOutNow() {
     if (!_targetBase) {
@@ -65,8 +68,8 @@ void OutOpportunity::TimeThrow() {
     game::Fielder& fielder = *_fielder;
     engine::Vec3 arrival = engine::kZero;
     _timeFielderThrowToBase = GetThrowTimeWithThrowAnimTime(fielder, *_targetBase, arrival);
-    const eCatchHeight height =
-        CatchSolver::GetClosestCatchHeight(arrival.y, eCatchType::General, fielder.IsOutfielder());
+    const eCatchHeight height = CatchSolver::GetClosestCatchHeight(Tuning(fielder.Match()), arrival.y,
+                                                                   eCatchType::General, fielder.IsOutfielder());
     _catchAnimTime = AnimationData::GetCatchEventTime(
         fielder, fielder.CatchConditions(eCatchRunSpeed::Stand, height, eCatchSide::Middle, eCatchType::General, false,
                                          fielder.isForceCatching(), fielder.IsFlyballGlide()));
@@ -121,7 +124,7 @@ void OutOpportunity::ChooseWay() {
 }
 
 bool OutOpportunity::CanCreateTagOut(engine::Vec2 tagPosition) const {
-    return _fielder->IsInCircle(tagPosition, Tuning(Match()).AiTagDetectionRadius());
+    return _fielder->IsInCircle(tagPosition, Tuning(_fielder->Match()).AiTagDetectionRadius());
 }
 
 engine::Vec2 OutOpportunity::GetRunnerPositionAtTime(float elapsedTime) const {
@@ -204,7 +207,7 @@ float OutOpportunity::CalculateLeadingThrowTimeToBase(game::Fielder& catcher, ga
     const float speed =
         std::min(receiver.MaxMovingSpeed(),
                  MovementUtils::GetSpeedAtTime(receiver.ActualMoveSpeed(), receiver.Acceleration(), time));
-    return time + MovementUtils::RunningTime(speed, receiver.MaxMovingSpeed(),
+    return time + MovementUtils::RunningTime(Tuning(receiver.Match()), speed, receiver.MaxMovingSpeed(),
                                              engine::Distance(plan.target, targetBase.GetXZPosition()));
 }
 
@@ -228,14 +231,15 @@ RunDownOutOpportunity::RunDownOutOpportunity(Baserunner& runner, game::Fielder& 
 
 engine::Vec2 RunDownOutOpportunity::GetRunnerTargetByPercent(eBaseType startBase, eBaseType nextBase,
                                                              float percentage) {
-    const engine::Vec2 start = BaseAt(Match(), startBase).GetXZPosition();
-    const engine::Vec2 path = BaseAt(Match(), nextBase).GetXZPosition() - start;
+    const engine::Vec2 start = BaseAt(Fielder()->Match(), startBase).GetXZPosition();
+    const engine::Vec2 path = BaseAt(Fielder()->Match(), nextBase).GetXZPosition() - start;
     _distToTarget = (1.0f - percentage) * engine::Length(path);
     return start + engine::Normalized(path) * _distToTarget;
 }
 
 float RunDownOutOpportunity::GetRunnerToBaseTime(engine::Vec2 runnerPosition) const {
-    const float toGo = _distToTarget - engine::Distance(runnerPosition, BaseAt(Match(), _previousBase).GetXZPosition());
+    const float toGo =
+        _distToTarget - engine::Distance(runnerPosition, BaseAt(Fielder()->Match(), _previousBase).GetXZPosition());
     return toGo > 0.0f ? toGo / TargetRunner()->BaserunningSpeed() : -1.0f;
 }
 

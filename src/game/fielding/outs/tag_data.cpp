@@ -107,9 +107,10 @@ TagInfo TagCalculator::ComputeTagWithFielderAndRunnerMoving(const Fielder& field
 
 float TagCalculator::GetTagRadius(const Fielder& fielder, const Baserunner& runner, eTagType tagType) {
     if (runner.IsSliding() && (fielder.CurrentTouchingBase() != eBaseType::ke_None || !fielder.IsMoving())) {
-        return Tuning(Match()).SlideTagRadius();
+        return Tuning(fielder.Match()).SlideTagRadius();
     }
-    return tagType == eTagType::Absorb ? Tuning(Match()).AbsorbTagRadius() : Tuning(Match()).TagRadius();
+    return tagType == eTagType::Absorb ? Tuning(fielder.Match()).AbsorbTagRadius()
+                                       : Tuning(fielder.Match()).TagRadius();
 }
 
 bool TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(const Fielder& fielder, const Baserunner& runner) {
@@ -120,8 +121,9 @@ bool TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(const Fielder& fiel
     const engine::Vec2 base = Ground(runner.TargetBase()->GetCenterOfBase());
     const engine::Vec2 slidePoint =
         base + engine::Normalized(runner.GetXZPosition() - base) * (slide.SlideDistance() + slide.SlideDistanceDelta());
-    const float chaserTime = (engine::Distance(slidePoint, fielder.GetXZPosition()) - Tuning(Match()).TagRadius()) /
-                             fielder.MovementManager().ActualMoveSpeed();
+    const float chaserTime =
+        (engine::Distance(slidePoint, fielder.GetXZPosition()) - Tuning(fielder.Match()).TagRadius()) /
+        fielder.MovementManager().ActualMoveSpeed();
     return chaserTime <= engine::Distance(slidePoint, runner.GetXZPosition()) / runner.MovingSpeed();
 }
 

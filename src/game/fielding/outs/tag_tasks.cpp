@@ -64,14 +64,14 @@ bool IsBaseClip(const ThrowCatchTagData& clip) {
     return clip.Id.starts_with(kBaseTag);
 }
 
-float ReachOf(const ThrowCatchTagData& clip) {
+float ReachOf(const FielderConstants& tuning, const ThrowCatchTagData& clip) {
     if (IsLowClip(clip)) {
-        return Tuning(Match()).SlideTagRadius();
+        return tuning.SlideTagRadius();
     }
     if (IsBaseClip(clip)) {
-        return Tuning(Match()).BaseTagRadius();
+        return tuning.BaseTagRadius();
     }
-    return IsAbsorbClip(&clip) ? Tuning(Match()).AbsorbTagRadius() : clip.AnimationRadiusXZ;
+    return IsAbsorbClip(&clip) ? tuning.AbsorbTagRadius() : clip.AnimationRadiusXZ;
 }
 }  // namespace
 
@@ -177,7 +177,7 @@ std::shared_ptr<TagData> CanFielderTagRunner::TryClip(const ThrowCatchTagData& c
         runner.GetiRunningSpeed() != 0 ? runner.GetFuturePosition(clip.EventTime) : runner.GetXZPosition();
     const bool isLow = IsLowClip(clip);
     const bool absorbs = GetIsAbsorbTag(runner);
-    if (!_fielder->IsInCircle(atTheTag, ReachOf(clip)) || (isLow && !runner.IsSliding()) ||
+    if (!_fielder->IsInCircle(atTheTag, ReachOf(Tuning(Match()), clip)) || (isLow && !runner.IsSliding()) ||
         (IsAbsorbClip(&clip) && !absorbs)) {
         return nullptr;
     }

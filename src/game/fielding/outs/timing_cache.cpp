@@ -64,6 +64,10 @@ void TimingCache::Update() {
     _frameCounter = (_frameCounter + 1) % kMaxFramePerUpdates;
 }
 
+void TimingCache::SetMatch(const engine::Ref<BallGameModel>& match) {
+    _match = match;
+}
+
 void TimingCache::Reset() {
     _runnerToBaseTime.clear();
     _runnerPositionAtTime.clear();
@@ -77,7 +81,7 @@ float TimingCache::GetRunnerToBaseTime(Baserunner& runner, Base& targetBase) {
 
 float TimingCache::GetRunnerToBaseTime(Baserunner& runner, engine::Vec2 runnerPosition, Base& targetBase) {
     const auto compute = [&](engine::Vec3&) {
-        return UpdateRunnerToBaseTime(runner, targetBase.RunnerPosition(), runnerPosition);
+        return UpdateRunnerToBaseTime(Match(), runner, targetBase.RunnerPosition(), runnerPosition);
     };
     return Lookup(_runnerToBaseTime, kRunnerEntries, {&runner, runnerPosition, &targetBase}, compute).Time;
 }
@@ -114,8 +118,8 @@ float TimingCache::GetThrowTimeAtLocation(Fielder& thrower, engine::Vec2 thrower
     const auto compute = [&](engine::Vec3& arrival) {
         arrival = baseLocation.GetPosition();
         bool isSolvable = true;
-        const bool isThere =
-            Fielder::IsInCircle(throwerPosition, Ground(arrival), CatchTypeExt::GetRadius(eCatchType::General));
+        const bool isThere = Fielder::IsInCircle(throwerPosition, Ground(arrival),
+                                                 CatchTypeExt::GetRadius(Tuning(thrower.Match()), eCatchType::General));
         return isThere ? 0.0f
                        : ComputeThrowTime(thrower, throwerPosition, baseLocation.GetXZPosition(), arrival, isSolvable);
     };
@@ -135,15 +139,15 @@ float TimingCache::GetThrowTimeWithThrowAnimTime(Fielder& thrower, engine::Vec2 
            AnimationData::GetThrowEventTime(thrower, targetBase.GetXZPosition());
 }
 
-float TimingCache::UpdateRunnerToBaseTime(const Baserunner& runner, engine::Vec3 basePosition,
-                                          engine::Vec2 runnerPosition) {
+float TimingCache::UpdateRunnerToBaseTime(const BallGameModel& match, const Baserunner& runner,
+                                          engine::Vec3 basePosition, engine::Vec2 runnerPosition) {
     const float distance =
-        engine::Distance(runnerPosition, Ground(basePosition)) - Match().RunningConstants()->TouchBaseActualDistance();
+        engine::Distance(runnerPosition, Ground(basePosition)) - match.RunningConstants()->TouchBaseActualDistance();
     if (runner.TargetBaseLocation() == eThrowLocation::ke_FirstBase &&
         runner.RunningMode() != Baserunner::eRunningMode::ReturningToPreviousBase) {
         return distance / runner.BaserunningSpeed();
     }
-    const AnimationConstants& slide = *Match().AnimationConstants();
+    const AnimationConstants& slide = *match.AnimationConstants();
     return (distance - slide.SlideDistance() - slide.SlideDistanceDelta()) / runner.BaserunningSpeed() +
            slide.SlideToBaseEventTime();
 }
@@ -152,17 +156,17 @@ float TimingCache::ComputeThrowTime(Fielder& thrower, engine::Vec2 throwerPositi
                                     engine::Vec3& catchPosition, bool& solvableThrowTraj) {
     const ThrowCatchTagData* clip = nullptr;
     const engine::Vec3 release = AnimationData::GetBallPosAtThrow(thrower, throwTarget, clip, throwerPosition);
-    const engine::Vec3 target = OnGround(throwTarget) + engine::kUp * Tuning(Match()).ThrowReceptionHeight();
+    const engine::Vec3 target = OnGround(throwTarget) + engine::kUp * Tuning(thrower.Match()).ThrowReceptionHeight();
     const TrajectoryLaunch launch{
         .position = release,
         .velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
             release, target, thrower.GetAttributeContextThrowSpeed(), engine::physics::Gravity().y,
-            Tuning(Match()).MaxThrowingAngle()),
+            Tuning(thrower.Match()).MaxThrowingAngle()),
         .useThrowBallPhysic = true,
-        .wasHit = Ball(Match()).WasHit(),
+        .wasHit = Ball(thrower.Match()).WasHit(),
         .travelLimit = throwTarget,
     };
-    const VozazeziTrajectory path(launch, *Ball(Match()).Constants(), thrower.Match().fenceCollisionSystem);
+    const VozazeziTrajectory path(launch, *Ball(thrower.Match()).Constants(), thrower.Match().fenceCollisionSystem);
 
     const float distance = engine::Distance(Ground(release), throwTarget);
     float time = 0.0f;

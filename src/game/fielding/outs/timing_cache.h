@@ -9,12 +9,18 @@
 
 namespace game {
 
+class BallGameModel;
 class Base;
 class Baserunner;
 
 /// Remembers for two frames how long runs and throws take, since the search for an out asks the same many times.
 class TimingCache {
 public:
+    /// The match whose runs and throws it times, handed in by the manager that owns the cache as it takes that match.
+    /// Until then, and when there is none, what reads it throws.
+    void SetMatch(const engine::Ref<BallGameModel>& match);
+    BallGameModel& Match() const { return *_match; }
+
     void Update();
     void Reset();
 
@@ -31,7 +37,7 @@ public:
     float GetThrowTimeWithThrowAnimTime(Fielder& thrower, engine::Vec2 throwerPosition, Base& targetBase,
                                         engine::Vec3& catchPosition);
 
-    static float UpdateRunnerToBaseTime(const Baserunner& runner, engine::Vec3 basePosition,
+    static float UpdateRunnerToBaseTime(const BallGameModel& match, const Baserunner& runner, engine::Vec3 basePosition,
                                         engine::Vec2 runnerPosition);
     static float ComputeThrowTime(Fielder& thrower, engine::Vec2 throwerPosition, engine::Vec2 throwTarget,
                                   engine::Vec3& catchPosition, bool& solvableThrowTraj);
@@ -57,6 +63,7 @@ private:
                                  Compute compute);
 
     int _frameCounter = 0;
+    engine::Ref<BallGameModel> _match;
     std::vector<Timing<Baserunner>> _runnerToBaseTime;
     std::vector<Positionning> _runnerPositionAtTime;
     std::vector<Timing<Fielder>> _fielderRunToBase;

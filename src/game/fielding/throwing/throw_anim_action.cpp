@@ -184,7 +184,7 @@ void ThrowAnimAction::ThrowBall(const ThrowData& data) {
     eCatchSide catchSide = eCatchSide::Middle;
     if (!data.IsLeadingThrow) {
         const eThrowArea area = GetThrowVariability(data, engine::Distance(Ground(start), data.ThrowTarget));
-        target = ThrowAreaExtension::UpdateTargetPosition(area, data.ThrowTarget, Ground(start));
+        target = ThrowAreaExtension::UpdateTargetPosition(Tuning(match), area, data.ThrowTarget, Ground(start));
         catchSide = ThrowAreaExtension::GetThrowTargetSide(area);
     }
     const engine::Vec3 velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
@@ -216,7 +216,7 @@ eThrowArea ThrowAnimAction::GetThrowVariability(const ThrowData& data, float thr
     const bool isTagPlay = data.OutcomeIsClose && !data.ForcedOut && data.ThrowLocation != eThrowLocation::ke_FirstBase;
     const eThrowVariability usual = byDistance ? eThrowVariability::DistanceFactor : eThrowVariability::AccuracyFactor;
     const ThrowAreaChances& chances =
-        ThrowAreaExtension::GetChances(isTagPlay ? eThrowVariability::CloseOutFactor : usual);
+        ThrowAreaExtension::GetChances(Tuning(Match()), isTagPlay ? eThrowVariability::CloseOutFactor : usual);
 
     if (byDistance) {
         const ThrowVariabilityInfo& limits = Tuning(Match()).ThrowVariability();

@@ -27,8 +27,8 @@ eCatchSide ThrowAreaExtension::GetThrowTargetSide(eThrowArea area) {
     return IsArea(area) ? kSides[engine::ToInt(area) % kAreaColumns] : eCatchSide::Middle;
 }
 
-const ThrowAreaChances& ThrowAreaExtension::GetChances(eThrowVariability variability) {
-    const ThrowVariabilityInfo& tables = Tuning(Match()).ThrowVariability();
+const ThrowAreaChances& ThrowAreaExtension::GetChances(const FielderConstants& tuning, eThrowVariability variability) {
+    const ThrowVariabilityInfo& tables = tuning.ThrowVariability();
     if (variability == eThrowVariability::CloseOutFactor) {
         return tables.closeOutFactor;
     }
@@ -51,16 +51,16 @@ eThrowArea ThrowAreaExtension::GetAccurateThrowArea(const ThrowAreaChances& chan
     return found != chances.end() ? static_cast<eThrowArea>(found - chances.begin()) : eThrowArea::ChestCenter;
 }
 
-engine::Vec3 ThrowAreaExtension::UpdateTargetPosition(eThrowArea area, engine::Vec2 targetPosition,
-                                                      engine::Vec2 currentPosition) {
+engine::Vec3 ThrowAreaExtension::UpdateTargetPosition(const FielderConstants& tuning, eThrowArea area,
+                                                      engine::Vec2 targetPosition, engine::Vec2 currentPosition) {
     constexpr std::array kHeights = {eCatchHeight::High, eCatchHeight::Medium, eCatchHeight::Low, eCatchHeight::Ground};
     // The receiver's right is the thrower's left.
     const engine::Vec2 toHisRight =
         framework::Vector2Ext::Left(engine::Normalized(targetPosition - currentPosition)) * kWideThrowOffset;
     const engine::Vec2 point = targetPosition + toHisRight * static_cast<float>(AnimValue(GetThrowTargetSide(area)));
     return OnGround(point) +
-           engine::kUp * Tuning(Match()).GetAverageCatchHeight(
-                             IsArea(area) ? kHeights[engine::ToInt(area) / kAreaColumns] : eCatchHeight::Medium);
+           engine::kUp * tuning.GetAverageCatchHeight(IsArea(area) ? kHeights[engine::ToInt(area) / kAreaColumns]
+                                                                   : eCatchHeight::Medium);
 }
 
 }  // namespace game

@@ -16,13 +16,13 @@ ENGINE_ENUM(eThrowVariability, None = -1, DistanceFactor, AccuracyFactor, CloseO
 
 struct ThrowAreaExtension {
     static eCatchSide GetThrowTargetSide(eThrowArea area);
-    static const ThrowAreaChances& GetChances(eThrowVariability variability);
+    static const ThrowAreaChances& GetChances(const FielderConstants& tuning, eThrowVariability variability);
     /// The area that a roll from 0 to 1 falls in.
     static eThrowArea GetThrowArea(float rollValue, const ThrowAreaChances& chances);
     static eThrowArea GetAccurateThrowArea(const ThrowAreaChances& chances);
     /// Where a throw at `targetPosition` arrives when it goes to this area.
-    static engine::Vec3 UpdateTargetPosition(eThrowArea area, engine::Vec2 targetPosition,
-                                             engine::Vec2 currentPosition);
+    static engine::Vec3 UpdateTargetPosition(const FielderConstants& tuning, eThrowArea area,
+                                             engine::Vec2 targetPosition, engine::Vec2 currentPosition);
 };
 
 }  // namespace game

@@ -167,19 +167,20 @@ void ThrowManager::PlayAtDistance(AnimType animation, eThrowDistance distance) {
 }
 
 ThrowManager::ThrowUrgency ThrowManager::CheckSlowThrow() const {
-    const Baserunner* runner = ActiveRunners(Match()).Find(
-        [&](const Baserunner* candidate) { return candidate->TargetBaseLocation() == _throwData->ThrowLocation; });
+    const Baserunner* runner = ActiveRunners(_fielder->Match()).Find([&](const Baserunner* candidate) {
+        return candidate->TargetBaseLocation() == _throwData->ThrowLocation;
+    });
     if (runner == nullptr || !_throwData->ForcedOut ||
-        (runner != LeadRunner(Match()) && _fielder->Match().OutsRemainingInHalfInning() > 1)) {
+        (runner != LeadRunner(_fielder->Match()) && _fielder->Match().OutsRemainingInHalfInning() > 1)) {
         return ThrowUrgency::Urgent;
     }
-    const float slack =
-        TimingCache::UpdateRunnerToBaseTime(*runner, OnGround(_throwData->ThrowTarget), runner->GetXZPosition()) -
-        BallArrival::GetTimeForBallToArriveAtBase(_fielder->Match(), runner->TargetBaseType());
-    if (slack > Tuning(Match()).SuperCasualThrowTime) {
+    const float slack = TimingCache::UpdateRunnerToBaseTime(
+                            _fielder->Match(), *runner, OnGround(_throwData->ThrowTarget), runner->GetXZPosition()) -
+                        BallArrival::GetTimeForBallToArriveAtBase(_fielder->Match(), runner->TargetBaseType());
+    if (slack > Tuning(_fielder->Match()).SuperCasualThrowTime) {
         return ThrowUrgency::SuperCasual;
     }
-    return slack > Tuning(Match()).CasualThrowTime ? ThrowUrgency::Casual : ThrowUrgency::Urgent;
+    return slack > Tuning(_fielder->Match()).CasualThrowTime ? ThrowUrgency::Casual : ThrowUrgency::Urgent;
 }
 
 }  // namespace game

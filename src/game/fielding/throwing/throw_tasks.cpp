@@ -235,7 +235,8 @@ void ComputeThrowDataAction::LeadReceiver(Fielder& thrower, ThrowPlan& plan) {
     const engine::Vec2 heading =
         toGo > kSameSpot ? (plan.target - start) / toGo : engine::Normalized(Ground(receiver.GetTransform_Forward()));
     const auto runIn = [&](float time) {
-        return MovementUtils::DistanceCoveredInTime(topSpeed, time, receiver.ActualMoveSpeed());
+        return MovementUtils::DistanceCoveredInTime(Tuning(receiver.Match()), topSpeed, time,
+                                                    receiver.ActualMoveSpeed());
     };
     // The roles are swapped: the ball runs down the receiver.
     bool isRunning = true;
@@ -243,14 +244,16 @@ void ComputeThrowDataAction::LeadReceiver(Fielder& thrower, ThrowPlan& plan) {
     const auto meetings = TrajectoryUtil::Get2DCollisionAcceleratedVozazeziAcceleratedFielder(
         plan.catchAnimData->EventTime, engine::kInfinity, engine::Vec2(0.0f), heading * topSpeed,
         start + heading * runIn(throwClip->EventTime), 0.0f, thrower.ThrowSpeed(), release, 0.0f,
-        CatchSolver::GetCatchReachRange(eCatchType::General, false, receiver.IsOutfielder()).max, isRunning,
-        hasEarlier);
+        CatchSolver::GetCatchReachRange(Tuning(receiver.Match()), eCatchType::General, false, receiver.IsOutfielder())
+            .max,
+        isRunning, hasEarlier);
     if (!meetings || meetings->empty()) {
         return;
     }
 
     const float setTime =
-        plan.catchAnimData->EventTime + MovementUtils::StandingTime(receiver.ActualMoveSpeed(), topSpeed, toGo);
+        plan.catchAnimData->EventTime +
+        MovementUtils::StandingTime(Tuning(receiver.Match()), receiver.ActualMoveSpeed(), topSpeed, toGo);
     const float latest = throwClip->EventTime + meetings->front().MaxTime();
     const float catchTime = latest <= setTime ? latest : throwClip->EventTime + meetings->front().MinTime();
     if (catchTime >= setTime) {

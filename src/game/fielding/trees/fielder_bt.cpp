@@ -6,6 +6,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/player_bt.h"
+#include "game/fielding/fielder.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_data.h"
@@ -22,7 +23,7 @@ ENGINE_TYPE(FielderBT, PlayerBT) {}
 void FielderBT::Reset() {
     SetIsReadyToMove(true);
     SetIsThrowTransitionReady(true);
-    SetAcceleration(Tuning(Match()).FielderRunAcceleration());
+    SetAcceleration(Tuning(GetComponent<Fielder>()->Match()).FielderRunAcceleration());
     SetAngularSpeed(kTurnDegreesPerSecond);
     SetAimForShuffleStepDestination(engine::kZero);
     SetCatchData(nullptr);

@@ -19,7 +19,7 @@ constexpr float kFullTurnThreshold = 135.0f;
 constexpr float kTurnStep = 45.0f;
 
 engine::Vec3 DirectionToBall(const Fielder& fielder) {
-    return Flat(Ball(Match()).GetPosition() - fielder.GetPosition());
+    return Flat(Ball(fielder.Match()).GetPosition() - fielder.GetPosition());
 }
 
 /// The clips are a right-hander's, and mirrored for the others.

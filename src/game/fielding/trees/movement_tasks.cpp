@@ -218,7 +218,7 @@ void SeekAction::RefreshTarget() {
 }
 
 bool SeekAction::IsAboutToBeThrownTo() const {
-    const Fielder* owner = Ball(Match()).Owner();
+    const Fielder* owner = Ball(_fielder->Match()).Owner();
     return owner != nullptr && owner->IsThrowing() &&
            owner->FielderBT()->GetThrowData()->Receiver.Get() == _fielder.Get();
 }
@@ -251,7 +251,7 @@ engine::TaskStatus MoveAction::OnUpdate() {
     MovementManager& movement = fielder.MovementManager();
     movement.SetMoveSpeed(speed);
     movement.SetMoveDirection(direction);
-    movement.UpdateMovement(SimulationManager::Instance()->DeltaTime(), false);
+    movement.UpdateMovement(Tuning(fielder.Match()), SimulationManager::Instance()->DeltaTime(), false);
     fielder.SetPosition(Flat(fielder.GetPosition()));
     fielder.SendMovementValuesToBehaviorTree();
 
