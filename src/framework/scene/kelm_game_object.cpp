@@ -4,7 +4,6 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "framework/core/game_hooks.h"
 #include "utils/math/vector_tools.h"
 #include "utils/misc/constants.h"
 
@@ -71,12 +70,6 @@ void Kelm_GameObject::GameObjectDebug(std::string_view text) const {
 
 void Kelm_GameObject::OutputString(std::string_view text) {
     engine::LogInfo("{0}\n", text);
-}
-
-void Kelm_GameObject::OnLateUpdate() {
-    if (!IsGameFlowPaused()) {
-        transformForwardLastFrame = GetTransform_Forward();
-    }
 }
 
 }  // namespace framework

@@ -27,8 +27,6 @@ public:
     engine::Quat GetTransform_Rotation() const { return GetNode().Rotation(); }
     engine::Quat GetRotation() const { return GetNode().Rotation(); }
     engine::Vec3 GetTransform_Scale() const { return GetNode().LocalScale(); }
-    /// The facing at the end of the last frame that was not paused.
-    engine::Vec3 GetTransform_ForwardLastFrame() const { return transformForwardLastFrame; }
     /// The y component of the rotation's quaternion; not an angle.
     float GetOrientation() const { return GetRotation().y; }
 
@@ -63,8 +61,6 @@ public:
     /// Logs only when the actor's debug switch is on.
     void GameObjectDebug(std::string_view text) const;
 
-    /// An override calls this one too.
-    void OnLateUpdate() override;
     void OnApplicationQuit() override { mb_IsQuitting = true; }
     void OnCollisionEnter(const engine::Collision& collision) override { HandleOnCollisionEnter(collision); }
     void OnCollisionExit(const engine::Collision& collision) override { HandleOnCollisionExit(collision); }
@@ -81,8 +77,6 @@ protected:
 
 private:
     ENGINE_DESCRIBED(Kelm_GameObject);
-
-    engine::Vec3 transformForwardLastFrame = engine::kZero;
 };
 
 }  // namespace framework

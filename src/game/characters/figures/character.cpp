@@ -13,6 +13,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
+#include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
@@ -119,6 +120,12 @@ void Character::OnDestroy() {
     }
     if (PlayerFactory::IsValid()) {
         PlayerFactory::Instance()->OnInstanceDestroyed(*this);
+    }
+}
+
+void Character::OnLateUpdate() {
+    if (!framework::IsGameFlowPaused()) {
+        _forwardLastFrame = GetTransform_Forward();
     }
 }
 

@@ -141,8 +141,13 @@ public:
     }
     void SendRPC(std::string_view name, engine::RemoteCallMode mode, const engine::RemoteArguments& arguments);
 
+    /// The facing at the end of the last frame that was not paused.
+    engine::Vec3 GetTransform_ForwardLastFrame() const { return _forwardLastFrame; }
+
     void OnCreate() override;
     void OnStart() override;
+    /// An override calls this one too.
+    void OnLateUpdate() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
@@ -185,6 +190,8 @@ private:
     engine::Vec3 prevLATPosition{0.0f};
     float previousVeerAngle = 0.0f;
     float veerBlendPercentPerSecond = 4.0f;
+    /// What a veer is measured from.
+    engine::Vec3 _forwardLastFrame = engine::kZero;
     engine::Vec3 _initialScale{1.0f};
     /// The animator's handler, from SubscribeAnimationEvents to UnsubscribeAnimationEvents.
     engine::Subscriptions _animationEvents;
