@@ -505,9 +505,6 @@ END {
                 continue
             }
             found[key] = 1
-            if (report) {
-                print key " " useLine[use] " " useHow[use] " " useWhat[use]
-            }
             if (key in allowed) {
                 delete allowed[key]
                 continue
