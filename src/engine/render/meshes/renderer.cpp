@@ -53,7 +53,9 @@ void Renderer::SetOwnMaterial(const std::shared_ptr<Material>& material, int slo
 }
 
 bool Renderer::IsVisible() const {
-    return _shownInPicture >= Global<Graphics>().PictureNumber();
+    // The count of pictures never falls below 0, so one never shown is not visible, whatever was drawn: figures ask
+    // this of each of their parts every frame, and in a match that is not drawn none has ever been shown.
+    return _shownInPicture >= 0 && _shownInPicture >= Global<Graphics>().PictureNumber();
 }
 
 void Renderer::OnEnable() {
