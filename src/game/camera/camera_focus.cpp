@@ -7,8 +7,7 @@
 
 namespace game {
 
-Player* PitcherOrRunnerOfFocus(eFocus focus) {
-    const BallGameModel& match = *BallGameModel::Instance();
+Player* PitcherOrRunnerOfFocus(const BallGameModel& match, eFocus focus) {
     if (!match.FielderCollection() || !match.RunnerCollection()) {
         return nullptr;
     }

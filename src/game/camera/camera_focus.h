@@ -5,6 +5,7 @@
 
 namespace game {
 
+class BallGameModel;
 class Player;
 class Vozazezi;
 
@@ -12,9 +13,9 @@ class Vozazezi;
 ENGINE_ENUM(eFocus, None, Vozazezi, Batter, Pitcher, FirstBaseRunner, SecondBaseRunner, ThirdBaseRunner, CurrentFielder,
             VozazeziIndicator, VozazeziShadow, FieldingCamTargetGroup, Homeplate);
 
-/// The pitcher, or the runner on the base, that a focus names in the running match; null for an empty base and for any
-/// other focus.
-Player* PitcherOrRunnerOfFocus(eFocus focus);
+/// The pitcher, or the runner on the base, that a focus names in the match; null for an empty base and for any other
+/// focus.
+Player* PitcherOrRunnerOfFocus(const BallGameModel& match, eFocus focus);
 
 /// Null for null.
 inline engine::Node* NodeOf(const engine::Component* component) {

@@ -60,10 +60,10 @@ ENGINE_TYPE(MobileCameraModeOptimizer, engine::Component) {
 }
 
 void MobileCameraModeOptimizer::OnCreate() {
-    _subscriptions.Add(CameraManager::Instance()->OnCameraModeChanged, this,
-                       &MobileCameraModeOptimizer::OnCameraModeChanged);
-    _subscriptions.Add(BallGameModel::Instance()->OnUnsetupCompleted, this,
-                       &MobileCameraModeOptimizer::OnUnsetupCompleted);
+    // It is made with the rig, by the camera manager, whose match it hears.
+    CameraManager& manager = *CameraManager::Instance();
+    _subscriptions.Add(manager.OnCameraModeChanged, this, &MobileCameraModeOptimizer::OnCameraModeChanged);
+    _subscriptions.Add(manager.Match().OnUnsetupCompleted, this, &MobileCameraModeOptimizer::OnUnsetupCompleted);
 }
 
 void MobileCameraModeOptimizer::OnCameraModeChanged(CameraMode cameraMode) {

@@ -12,6 +12,8 @@
 #include "framework/async/task.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/global_data.h"
+#include "game/camera/cutscene/intro_cutscene_camera.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/main_camera.h"
 #include "game/camera/scenery.h"
 #include "game/camera/spline/camera_spline_manager.h"
@@ -50,15 +52,20 @@ ENGINE_TYPE(CameraManager, engine::Component) {
 }
 
 void CameraManager::OnCreate() {
+    // The level of the cameras is added to a park once its match is there, and goes with it.
+    _match = BallGameModel::Instance();
     ManagerSingleton::OnCreate();
     JoinNetwork();
 }
 
 void CameraManager::Init() {
     _inputEvents.Add(InputController::OnMadeWithoutCamera(), this, &CameraManager::LendMainCamera);
-    _matchEvents.Add(BallGameModel::Instance()->OnSetupCompleted, this, &CameraManager::OnSetupCompleted);
-    for (engine::Camera* camera :
-         engine::Instantiate(*_cameraContainerTemplate)->GetComponentsInChildren<engine::Camera>()) {
+    _matchEvents.Add(Match().OnSetupCompleted, this, &CameraManager::OnSetupCompleted);
+    const engine::Node& rig = *engine::Instantiate(*_cameraContainerTemplate);
+    for (TimelineCutsceneManager* cutscenes : rig.GetComponentsInChildren<TimelineCutsceneManager>(true)) {
+        cutscenes->SetMatch(Match());
+    }
+    for (engine::Camera* camera : rig.GetComponentsInChildren<engine::Camera>()) {
         cameraList.push_back(camera);
         AdoptCamera(cameraList.size() - 1);
     }
@@ -81,6 +88,12 @@ void CameraManager::AdoptCamera(std::size_t index) {
     } else if (name == "MainCamera") {
         mainCameraIndex = index;
         mainCamera = camera.GetComponent<MainCamera>();
+        if (mainCamera) {
+            mainCamera->SetMatch(Match());
+        }
+        if (auto* intro = camera.GetComponent<IntroCutsceneCamera>()) {
+            intro->SetMatch(Match());
+        }
         virtualCameraBrain = camera.GetComponent<engine::CameraBrain>();
         if (virtualCameraBrain) {
             _matchEvents.Add(virtualCameraBrain->OnCameraCut, this, &CameraManager::VirtualCameraCut);
@@ -90,7 +103,7 @@ void CameraManager::AdoptCamera(std::size_t index) {
 }
 
 void CameraManager::OnSetupCompleted() {
-    BallGameModel& match = *BallGameModel::Instance();
+    BallGameModel& match = Match();
     _matchEvents.Add(SimulationManager::Instance()->OnCamera, this, &CameraManager::Execute);
     _matchEvents.Add(match.OnFieldingModeEnabled, this, &CameraManager::OnFieldingModeEnabled);
     _matchEvents.Add(match.OnOutroStarted, this, &CameraManager::OnOutroStarted);
@@ -174,7 +187,7 @@ void CameraManager::ChangeMode(CameraMode mode, float forceDelay, bool sendRPC) 
     if (sendRPC) {
         SendModeRequest(mode, forceDelay);
     }
-    if ((sendRPC && BallGameModel::Instance()->IsDummy()) || CurrentMode() == mode) {
+    if ((sendRPC && Match().IsDummy()) || CurrentMode() == mode) {
         return;
     }
     const std::optional<float> configured = ConfiguredDelay(mode);
@@ -211,7 +224,7 @@ void CameraManager::DoChangeMode(CameraMode mode) {
         mainCamera->ChangeMode(mode);
         OnCameraModeChanged.Raise(mode);
         // The ball sizes itself once the figures have taken their sizes for the shot, since it may be in a hand.
-        if (const BallGameModel* match = BallGameModel::Instance(); match && match->Vozazezi()) {
+        if (const BallGameModel* match = _match.Get(); match && match->Vozazezi()) {
             match->Vozazezi()->OnShotChanged(mode == CameraMode::Fielding, CameraIsFielding());
         }
     }
@@ -231,7 +244,7 @@ void CameraManager::Execute(float deltaTime) {
 }
 
 void CameraManager::SetSideCameraActive(eThrowLocation aBase, bool isActive) {
-    if (!BallGameModel::Instance()->IsDummy()) {
+    if (!Match().IsDummy()) {
         SwitchSideCamera(aBase, isActive);
         SendServerToClientRPC("RPC_CameraManager_SetSideCameraActive", aBase, isActive);
     }
@@ -257,7 +270,7 @@ bool CameraManager::IsSideCameraActive(eThrowLocation aBase) const {
 }
 
 void CameraManager::OnFieldingModeEnabled(bool enabled, float delay, bool /*lowBall*/, bool stealing, bool pickoff) {
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     if (!pickoff && !match.IsDummy()) {
         CameraMode mode = enabled ? CameraMode::Fielding : CameraMode::Bat;
         if (enabled && stealing && match.WasBallPitched() && !match.WasBallHit()) {

@@ -29,6 +29,7 @@ class Task;
 
 namespace game {
 
+class BallGameModel;
 class InputController;
 class MainCamera;
 class VirtualCameraSelector;
@@ -50,6 +51,8 @@ public:
     engine::Event<engine::CameraBrain&> OnVirtualCameraCut;
     engine::Event<engine::VirtualCamera&> OnVirtualCameraActivatedEvent;
 
+    /// The match of the park that the camera is made in, after the match and gone with it; throws if there was none.
+    BallGameModel& Match() const { return *_match; }
     const std::shared_ptr<game::CameraConstants>& CameraConstants() const { return _cameraConstants; }
     engine::Ref<engine::Camera> GetCamera(CameraInstance instance) const;
     const engine::Ref<MainCamera>& GetMainCamera() const { return mainCamera; }
@@ -123,6 +126,7 @@ protected:
     void DoDestroy() override;
 
 private:
+    engine::Ref<BallGameModel> _match;
     /// The handlers of the match, the simulation and the camera brain, which LeaveMatchEvents ends.
     engine::Subscriptions _matchEvents;
     /// The handler of overthrows, which LeaveOverthrows ends.

@@ -38,7 +38,7 @@ int IdOfFielderWithBall(const BallGameModel& match) {
 }  // namespace
 
 bool CameraManager::IsNetworkObserver() const {
-    return BallGameModel::Instance()->IsNetworkObserver();
+    return Match().IsNetworkObserver();
 }
 
 void CameraManager::JoinNetwork() {
@@ -61,7 +61,7 @@ void CameraManager::SendModeRequest(CameraMode mode, float forceDelay) {
     if (!MultiplayerManager::IsConnected()) {
         return;
     }
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = Match();
     if (mode == CameraMode::CurrentFielder || mode == CameraMode::OnGoingStealAttempt) {
         SendServerToClientRPC("RPC_ChangeMode_With_CurrentFielder", mode, forceDelay, IdOfFielderWithBall(match));
     } else if (mode == CameraMode::Fielding) {
@@ -87,7 +87,7 @@ void CameraManager::RPC_ChangeMode_With_CurrentFielder(int mode, float delay, in
 }
 
 void CameraManager::RPC_ChangeMode_With_Vozazezi_Velocity(int mode, float delay, engine::Vec3 vozazeziVelocity) {
-    BallGameModel::Instance()->Vozazezi()->SetNetworkVelocity(vozazeziVelocity);
+    Match().Vozazezi()->SetNetworkVelocity(vozazeziVelocity);
     RPC_ChangeMode(mode, delay);
 }
 

@@ -81,7 +81,7 @@ void CameraManager::PlaceCameraOnPlayer() {
     if (!_isShowingBack && _currentPlayer == eDefensePosition::ke_Pitcher) {
         view.height = kFrontViewHeightOfPitcher;
     }
-    const engine::Node& fielder = BallGameModel::Instance()->GetFielder(_currentPlayer)->GetNode();
+    const engine::Node& fielder = Match().GetFielder(_currentPlayer)->GetNode();
     const engine::Vec3 facing = engine::ProjectOnPlane(fielder.Forward(), engine::kUp);
     engine::Node& camera = mainCamera->GetNode();
     camera.SetPosition(fielder.Position() + facing * view.ahead + engine::kUp * view.height);

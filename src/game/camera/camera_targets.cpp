@@ -21,8 +21,7 @@ bool BallCameraTarget::Valid() const {
     return _ball && !_ball->Outside();
 }
 
-ActivePlayerCameraTarget::ActivePlayerCameraTarget() {
-    BallGameModel& match = *BallGameModel::Instance();
+ActivePlayerCameraTarget::ActivePlayerCameraTarget(BallGameModel& match) {
     _subscriptions.Add(match.OnBallThrownAttempt, this, &ActivePlayerCameraTarget::BallThrownAttempt);
     _subscriptions.Add(match.OnBallCaught, this, &ActivePlayerCameraTarget::OnBallCaught);
 }
@@ -102,7 +101,7 @@ void VirtualCameraTargetAssigner::SetTargets() {
         virtualCam->lookAt = ball;
     } else if (name == "IntroCam" && match.CurrentBatter()) {
         virtualCam->follow = &match.CurrentBatter()->GetNode();
-        virtualCam->lookAt = NodeOf(PitcherOrRunnerOfFocus(eFocus::Pitcher));
+        virtualCam->lookAt = NodeOf(PitcherOrRunnerOfFocus(match, eFocus::Pitcher));
     }
 }
 

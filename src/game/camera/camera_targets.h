@@ -13,6 +13,7 @@ class VirtualCamera;
 
 namespace game {
 
+class BallGameModel;
 class Fielder;
 class Player;
 class Vozazezi;
@@ -56,7 +57,7 @@ private:
 /// The receiver of the last throw, or whoever has caught the ball since.
 class ActivePlayerCameraTarget : public ICameraTarget, public engine::Trackable {
 public:
-    ActivePlayerCameraTarget();
+    explicit ActivePlayerCameraTarget(BallGameModel& match);
 
     engine::Vec3 Position() const override;
     bool Valid() const override { return _targetPlayer != nullptr; }

@@ -45,10 +45,14 @@ void MainCamera::OnCreate() {
     }
 }
 
+void MainCamera::SetMatch(BallGameModel& match) {
+    _match = &match;
+}
+
 void MainCamera::OnStart() {
     mainCamera = GetComponent<engine::Camera>();
     mainCamera->nearClip = _defaultNearClipPlane;
-    BallGameModel& match = *BallGameModel::Instance();
+    BallGameModel& match = *_match;
     _subscriptions.Add(match.OnCameraTransitionReset, this, &MainCamera::OnCameraTransitionReset);
     _subscriptions.Add(match.OnPlayReset, this, &MainCamera::OnPlayReset);
     if (CameraManager* manager = CameraManager::Instance()) {
@@ -69,8 +73,7 @@ void MainCamera::FindSun() {
 }
 
 void MainCamera::OnDisable() {
-    BallGameModel* match = BallGameModel::Instance();
-    if (match == nullptr) {
+    if (!_match) {
         framework::Log::Warning("MainCamera.OnDisable: the match model is invalid.");
         return;
     }
@@ -80,7 +83,7 @@ void MainCamera::OnDisable() {
 void MainCamera::ChangeMode(CameraMode mode) {
     _selector->Initialize(mode, _currentMode, false);
     if (mode == CameraMode::Bat && _currentMode == CameraMode::NoDoubter) {
-        BallGameModel::Instance()->SetIsPauseButtonPressAllowed(true);
+        _match->SetIsPauseButtonPressAllowed(true);
     }
     _currentMode = mode;
 }

@@ -17,6 +17,7 @@ class VirtualCamera;
 
 namespace game {
 
+class BallGameModel;
 class VirtualCameraSelector;
 
 /// Holds the match camera's mode, hands each change to the selector, and chooses the picture effects of each shot.
@@ -28,6 +29,8 @@ public:
     void SetCurrentMode(CameraMode mode) { _currentMode = mode; }
     const engine::Ref<VirtualCameraSelector>& Selector() const { return _selector; }
 
+    /// The camera manager that makes the rig hands it the match of the park as it takes the camera, before it starts.
+    void SetMatch(BallGameModel& match);
     /// For the camera manager alone.
     void ChangeMode(CameraMode mode);
     bool IsCurrentModeCinematic() const;
@@ -58,6 +61,7 @@ public:
 private:
     /// The handlers from OnStart to OnDisable.
     engine::Subscriptions _subscriptions;
+    engine::Ref<BallGameModel> _match;
     void FindSun();
     void OnVirtualCameraCut(engine::CameraBrain&) {}
     void OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera);

@@ -101,8 +101,8 @@ ENGINE_TYPE(VirtualCameraSelector, engine::Component) {
 }
 
 void VirtualCameraSelector::OnCreate() {
-    // The rig is made with the match's scene, and serves that match until it goes.
-    _match = BallGameModel::Instance();
+    // The rig is made by the camera manager, and serves the manager's match until it goes.
+    _match = &CameraManager::Instance()->Match();
     BallGameModel& match = Match();
     _model.SetMatch(match);
     _matchEvents.Add(match.OnBallThrownAttempt, this, &VirtualCameraSelector::OnBallThrownAttempt);
@@ -251,7 +251,7 @@ engine::Node* VirtualCameraSelector::TargetOf(eFocus focus) const {
         case eFocus::Homeplate:
             return NodeOf(match.GetBase(eBaseType::ke_HomePlate).Get());
         default:
-            return NodeOf(PitcherOrRunnerOfFocus(focus));
+            return NodeOf(PitcherOrRunnerOfFocus(match, focus));
     }
 }
 

@@ -22,6 +22,10 @@ bool IntroCutsceneCamera::IsMultiplayer() const {
     return GameSetup::Current().IsMultiplayer();
 }
 
+void IntroCutsceneCamera::SetMatch(BallGameModel& match) {
+    _match = &match;
+}
+
 void IntroCutsceneCamera::Begin() {
     StartRoutine(DelayStartIntro());
 }
@@ -29,17 +33,17 @@ void IntroCutsceneCamera::Begin() {
 engine::Routine IntroCutsceneCamera::DelayStartIntro() {
     co_await engine::EndOfFrame();
 
-    BallGameModel* match = BallGameModel::Instance();
+    BallGameModel& match = *_match;
     // On the device that follows an online match the ball may come a little after the intro starts.
-    if (match->Vozazezi()) {
-        match->Vozazezi()->Mesh()->SetActive(false);
+    if (match.Vozazezi()) {
+        match.Vozazezi()->Mesh()->SetActive(false);
     }
-    if (match->IsDummy()) {
+    if (match.IsDummy()) {
         co_return;
     }
     TimelineCutsceneManager& cutscenes = *TimelineCutsceneManager::Instance();
     const int variant = cutscenes.GetRandomTrackByType(CutsceneType::Intro);
-    cutscenes.Play(CutsceneType::Intro, true, engine::Bind(match, &BallGameModel::OnIntroSplineEnded), variant);
+    cutscenes.Play(CutsceneType::Intro, true, engine::Bind(&match, &BallGameModel::OnIntroSplineEnded), variant);
     MultiplayerManager::SendRPC("RPC_PlayIntroCutscene", CutsceneType::Intro, variant);
 }
 
@@ -48,14 +52,14 @@ void IntroCutsceneCamera::SkipIntroCutscene() {
         introSpline->Stop();
     }
     CameraSplineManager::StopAllSplines();
-    BallGameModel::Instance()->OnIntroSplineEnded();
+    _match->OnIntroSplineEnded();
 }
 
 void IntroCutsceneCamera::OnSplineEnded(CameraSpline* nextSpline) {
     if (introSpline) {
         _splineEnd.End(introSpline->OnSplineEnd);
     }
-    BallGameModel& match = *BallGameModel::Instance();
+    BallGameModel& match = *_match;
     if (nextSpline != nullptr) {
         Watch(nextSpline);
     } else if (playedThirdSpline) {
@@ -75,7 +79,7 @@ void IntroCutsceneCamera::Watch(CameraSpline* spline) {
 
 void IntroCutsceneCamera::PlaySideSpline() {
     using Kind = CameraSplineManager::eCameraSplineType;
-    const BallGameModel& match = *BallGameModel::Instance();
+    const BallGameModel& match = *_match;
     Watch(CameraSplineManager::Get(match.CurrentAtBat()->BattingRightHanded() ? Kind::IntroRightSide
                                                                               : Kind::IntroLeftSide));
     introSpline->m_Camera = GetComponent<engine::Camera>();

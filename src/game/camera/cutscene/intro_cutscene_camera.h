@@ -6,6 +6,7 @@
 
 namespace game {
 
+class BallGameModel;
 class CameraSpline;
 
 /// Starts the intro of a match, the same variant on both devices, and gives the match back when it is over.
@@ -15,6 +16,8 @@ class IntroCutsceneCamera : public engine::Component {
 public:
     CameraMode Mode() const { return CameraMode::IntroCutScene; }
     bool IsMultiplayer() const;
+    /// The camera manager that makes the rig hands it the match of the park as it takes the main camera.
+    void SetMatch(BallGameModel& match);
 
     void Begin();
     void SkipIntroCutscene();
@@ -27,6 +30,7 @@ private:
     void Watch(CameraSpline* spline);
     void PlaySideSpline();
 
+    engine::Ref<BallGameModel> _match;
     engine::Ref<CameraSpline> introSpline;
     bool playedThirdSpline = false;
     /// The end of each spline that is followed, until it ends.

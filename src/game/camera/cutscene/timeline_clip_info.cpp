@@ -34,8 +34,7 @@ constexpr std::pair<TimelineBindings, eFocus> kRunnerBindings[] = {
     {TimelineBindings::ThirdBaseRunner, eFocus::ThirdBaseRunner}};
 
 /// After a home run there is no current batter: he is the last man to have scored.
-Player* CutsceneBatter() {
-    const BallGameModel& match = *BallGameModel::Instance();
+Player* CutsceneBatter(const BallGameModel& match) {
     if (Runner* batter = match.CurrentBatter()) {
         return batter;
     }
@@ -43,24 +42,24 @@ Player* CutsceneBatter() {
     return scored != nullptr ? scored : engine::FindComponent<Runner>();
 }
 
-Player* CutscenePlayerOf(eFocus focus) {
-    return focus == eFocus::Batter ? CutsceneBatter() : PitcherOrRunnerOfFocus(focus);
+Player* CutscenePlayerOf(const BallGameModel& match, eFocus focus) {
+    return focus == eFocus::Batter ? CutsceneBatter(match) : PitcherOrRunnerOfFocus(match, focus);
 }
 
 /// Null for a binding that is neither a player nor the ball.
-engine::Node* ActorNodeOf(TimelineBindings binding) {
+engine::Node* ActorNodeOf(const BallGameModel& match, TimelineBindings binding) {
     if (binding == TimelineBindings::Vozazezi) {
         return TimelineCutsceneManager::Instance()->VozazeziSpawn();
     }
-    const Player* player = binding == TimelineBindings::Batter ? CutsceneBatter() : nullptr;
+    const Player* player = binding == TimelineBindings::Batter ? CutsceneBatter(match) : nullptr;
     for (const auto& [fielderBinding, position] : kFielderBindings) {
         if (fielderBinding == binding) {
-            player = BallGameModel::Instance()->GetFielder(position).Get();
+            player = match.GetFielder(position).Get();
         }
     }
     for (const auto& [runnerBinding, focus] : kRunnerBindings) {
         if (runnerBinding == binding) {
-            player = PitcherOrRunnerOfFocus(focus);
+            player = PitcherOrRunnerOfFocus(match, focus);
         }
     }
     return AnimatedNodeOf(NodeOf(player));
@@ -86,7 +85,7 @@ ENGINE_TYPE(TimelineTracks) {
     ENGINE_FIELD(m_TimelineClipInfos);
 }
 
-engine::Node* TimelineClipInfo::GetObject(const engine::TimelineTrack& track) const {
+engine::Node* TimelineClipInfo::GetObject(const BallGameModel& match, const engine::TimelineTrack& track) const {
     switch (m_Binding) {
         case TimelineBindings::MainCamera:
             return NodeOf(CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main).Get());
@@ -96,22 +95,22 @@ engine::Node* TimelineClipInfo::GetObject(const engine::TimelineTrack& track) co
             return dynamic_cast<const engine::AnimationTrack*>(&track) != nullptr ? AnimatedNodeOf(m_VirtualCamera)
                                                                                   : m_VirtualCamera.Get();
         default:
-            return ActorNodeOf(m_Binding);
+            return ActorNodeOf(match, m_Binding);
     }
 }
 
-engine::Node* TimelineClipInfo::GetFollowObject() const {
+engine::Node* TimelineClipInfo::GetFollowObject(const BallGameModel& match) const {
     if (m_Follow == eFocus::Vozazezi) {
-        return NodeOf(BallGameModel::Instance()->Vozazezi().Get());
+        return NodeOf(match.Vozazezi().Get());
     }
-    return AnimatedNodeOf(NodeOf(CutscenePlayerOf(m_Follow)));
+    return AnimatedNodeOf(NodeOf(CutscenePlayerOf(match, m_Follow)));
 }
 
-engine::Node* TimelineClipInfo::GetLookAtObject() const {
+engine::Node* TimelineClipInfo::GetLookAtObject(const BallGameModel& match) const {
     if (m_LookAt == eFocus::Vozazezi) {
-        return NodeOf(BallGameModel::Instance()->Vozazezi().Get());
+        return NodeOf(match.Vozazezi().Get());
     }
-    Player* player = CutscenePlayerOf(m_LookAt);
+    Player* player = CutscenePlayerOf(match, m_LookAt);
     return player != nullptr ? player->GetFocusPoint() : nullptr;
 }
 
@@ -122,34 +121,34 @@ AnimationOffsetClip::AnimationOffsetClip(TimelineBindings binding, const engine:
     }
 }
 
-engine::Node* AnimationOffsetClip::GetAnimObject() const {
-    return ActorNodeOf(m_Binding);
+engine::Node* AnimationOffsetClip::GetAnimObject(const BallGameModel& match) const {
+    return ActorNodeOf(match, m_Binding);
 }
 
 const engine::TimelineClip* AnimationOffsetClip::GetCurrentClip() const {
     return m_ClipIndex < m_Clips.size() ? m_Clips[m_ClipIndex] : nullptr;
 }
 
-void AnimationOffsetClip::OffsetRootObject() const {
+void AnimationOffsetClip::OffsetRootObject(const BallGameModel& match) const {
     const auto* span = dynamic_cast<const engine::AnimationSpan*>(GetCurrentClip());
-    const engine::Node* animated = GetAnimObject();
+    const engine::Node* animated = GetAnimObject(match);
     if (span != nullptr && animated != nullptr && animated->Parent() != nullptr) {
         animated->Parent()->SetPosition(span->position);
         animated->Parent()->SetRotation(span->rotation);
     }
 }
 
-void AnimationOffsetClip::Follow(float time) {
+void AnimationOffsetClip::Follow(const BallGameModel& match, float time) {
     if (m_IsClipPlaying && time >= GetCurrentClip()->End()) {
         m_IsClipPlaying = false;
         GoToNextClip();
-        OffsetRootObject();
+        OffsetRootObject(match);
     }
     // In the same step, so that a cut never shows the actor with the last clip's travel added to his new place.
     if (!m_IsClipPlaying && GetCurrentClip() != nullptr && time >= GetCurrentClip()->start) {
         m_IsClipPlaying = true;
-        OffsetRootObject();
-        if (engine::Node* animated = GetAnimObject()) {
+        OffsetRootObject(match);
+        if (engine::Node* animated = GetAnimObject(match)) {
             animated->SetLocalPosition(engine::kZero);
             animated->SetLocalRotation(engine::kNoRotation);
         }

@@ -16,6 +16,8 @@ class TimelineTrack;
 
 namespace game {
 
+class BallGameModel;
+
 ENGINE_ENUM(CutsceneType, Intro, HRSequence, GSSequence);
 
 /// What a track of a cutscene acts on. For a player that is the node of his animator.
@@ -33,10 +35,10 @@ struct TimelineClipInfo {
     eFocus m_Follow = eFocus::None;
     eFocus m_LookAt = eFocus::None;
 
-    /// Null for an actor who is not there.
-    engine::Node* GetObject(const engine::TimelineTrack& track) const;
-    engine::Node* GetFollowObject() const;
-    engine::Node* GetLookAtObject() const;
+    /// Null for an actor who is not there. The actors are those of the match that the cutscene is played in.
+    engine::Node* GetObject(const BallGameModel& match, const engine::TimelineTrack& track) const;
+    engine::Node* GetFollowObject(const BallGameModel& match) const;
+    engine::Node* GetLookAtObject(const BallGameModel& match) const;
 };
 
 /// One variant of a cutscene.
@@ -48,18 +50,19 @@ struct TimelineTracks {
     std::vector<TimelineClipInfo> m_TimelineClipInfos;  ///< In the order of the timeline's tracks.
 };
 
-/// Walks through one actor's clips, and puts him where each of them starts.
+/// Walks through one actor's clips, and puts him where each of them starts. The actor is the one of the match that the
+/// cutscene is played in.
 class AnimationOffsetClip {
 public:
     AnimationOffsetClip(TimelineBindings binding, const engine::TimelineTrack& track);
 
-    engine::Node* GetAnimObject() const;
-    void OffsetRootObject() const;
+    engine::Node* GetAnimObject(const BallGameModel& match) const;
+    void OffsetRootObject(const BallGameModel& match) const;
     const engine::TimelineClip* GetCurrentClip() const;
     void GoToNextClip() { ++m_ClipIndex; }
 
     /// Catches up with the timeline's time.
-    void Follow(float time);
+    void Follow(const BallGameModel& match, float time);
 
 private:
     TimelineBindings m_Binding;

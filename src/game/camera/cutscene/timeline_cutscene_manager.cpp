@@ -56,8 +56,12 @@ ENGINE_TYPE(TimelineCutsceneManager, engine::Component) {
     ENGINE_FIELD(m_Brain);
 }
 
-engine::TimelinePlayer& TimelineCutsceneManager::Director() {
-    return *BallGameModel::Instance()->PlayableDirector();
+void TimelineCutsceneManager::SetMatch(BallGameModel& match) {
+    _match = &match;
+}
+
+engine::TimelinePlayer& TimelineCutsceneManager::Director() const {
+    return *_match->PlayableDirector();
 }
 
 bool TimelineCutsceneManager::shouldHaveRootMotion(TimelineBindings binding) {
@@ -111,7 +115,7 @@ void TimelineCutsceneManager::BindTracks(const TimelineTracks& variant) {
         if (entry.m_Binding == TimelineBindings::Vozazezi) {
             PrepareBall(track);
         }
-        Director().SetBinding(track, entry.GetObject(track));
+        Director().SetBinding(track, entry.GetObject(*_match, track));
         if (entry.m_Binding == TimelineBindings::VirtualCamera) {
             BindVirtualCamera(entry, track, cameras);
         } else if (shouldHaveRootMotion(entry.m_Binding)) {
@@ -127,7 +131,7 @@ void TimelineCutsceneManager::BindTracks(const TimelineTracks& variant) {
 }
 
 void TimelineCutsceneManager::PrepareBall(const engine::TimelineTrack& track) {
-    const Player* pitcher = PitcherOrRunnerOfFocus(eFocus::Pitcher);
+    const Player* pitcher = PitcherOrRunnerOfFocus(*_match, eFocus::Pitcher);
     if (pitcher == nullptr) {
         return;
     }
@@ -148,13 +152,13 @@ void TimelineCutsceneManager::BindVirtualCamera(const TimelineClipInfo& entry, c
         std::ranges::find_if(m_VirtualCameraObjects, [&](const auto& node) { return node->Name() == name; });
     engine::Node* instance = made != m_VirtualCameraObjects.end() ? made->Get() : nullptr;
     if (instance == nullptr) {
-        instance = engine::Instantiate(*entry.m_VirtualCamera, &BallGameModel::Instance()->GetNode());
+        instance = engine::Instantiate(*entry.m_VirtualCamera, &_match->GetNode());
         instance->SetName(name);
         auto* camera = instance->GetComponent<engine::VirtualCamera>();
         if (camera != nullptr && IsTrackOfKind<engine::ActivationTrack>(track)) {
             m_VirtualCameraObjects.push_back(instance);
-            camera->follow = entry.GetFollowObject();
-            camera->lookAt = entry.GetLookAtObject();
+            camera->follow = entry.GetFollowObject(*_match);
+            camera->lookAt = entry.GetLookAtObject(*_match);
             cameras.push_back(camera);
         }
     }
@@ -182,7 +186,7 @@ engine::Routine TimelineCutsceneManager::WaitForTimeline() {
     while (Director().HasRun() && Director().PlayTime() < endTime) {
         if (!SimulationManager::Instance()->IsPausedFromUser()) {
             for (AnimationOffsetClip& actor : m_AnimationOffsetClips) {
-                actor.Follow(Director().PlayTime());
+                actor.Follow(*_match, Director().PlayTime());
             }
             if (Director().clock == engine::TimelineClock::Manual) {
                 Director().Evaluate();
@@ -209,7 +213,7 @@ void TimelineCutsceneManager::Stop() {
         Director().Evaluate();
     }
     CleanUp();
-    const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi();
+    const engine::Ref<Vozazezi>& ball = _match->Vozazezi();
     if (ball && !ball->Mesh()->IsActive()) {
         ball->Mesh()->SetActive(true);
     }
@@ -282,10 +286,10 @@ bool TimelineCutsceneManager::IsSkipRequested() {
 }
 
 void TimelineCutsceneManager::OnUpdate() {
-    if (!_hasCutscene || !BallGameModel::IsValid()) {
+    if (!_hasCutscene || !_match) {
         return;
     }
-    if (BallGameModel::Instance()->IsGameOver()) {
+    if (_match->IsGameOver()) {
         CleanUp();
         return;
     }

@@ -15,6 +15,8 @@ class VirtualCamera;
 
 namespace game {
 
+class BallGameModel;
+
 /// Plays the intro, home-run and grand-slam cutscenes with the players of the running match. A touch or the select
 /// button skips one. The completion callback runs once: at the marker, the end or the skip, whichever comes first.
 class TimelineCutsceneManager : public framework::ManagerSingleton<TimelineCutsceneManager> {
@@ -33,6 +35,9 @@ public:
     void SkipCutscene();
     void ForceOnTimelineComplete();
 
+    /// The camera manager that makes the rig hands it the match of the park, before anything is played.
+    void SetMatch(BallGameModel& match);
+
     bool IsPlaying() const { return m_IsPlaying; }
     const engine::Ref<engine::Node>& VozazeziSpawn() const { return m_VozazeziSpawn; }
     static bool shouldHaveRootMotion(TimelineBindings binding);
@@ -45,7 +50,8 @@ protected:
 private:
     using CameraList = std::vector<engine::VirtualCamera*>;
 
-    static engine::TimelinePlayer& Director();
+    /// The match's director, which plays the cutscene's timeline.
+    engine::TimelinePlayer& Director() const;
     std::vector<const TimelineTracks*> VariantsOf(CutsceneType type) const;
     void BindTracks(const TimelineTracks& variant);
     void PrepareBall(const engine::TimelineTrack& track);
@@ -58,6 +64,7 @@ private:
     void DestroyVirtualCameras();
     void CleanUp();
 
+    engine::Ref<BallGameModel> _match;
     std::vector<TimelineTracks> m_Tracks;
     engine::Ref<engine::Node> m_VozazeziOBJ;
     engine::Ref<engine::CameraBrain> m_Brain;
