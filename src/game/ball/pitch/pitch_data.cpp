@@ -36,8 +36,8 @@ bool RollDropBall(const BallGameModel& match, const AttributeEditorContext& mapp
     return static_cast<float>(engine::PlayRandom().Range(0, kDropRollCount)) <= (penalty + 1.0f) * chance;
 }
 
-float GetRandomPitchSpeed(const AttributeEditorContext& mapping, const PitchingAttributes& pitcher, PitchSpeedType type,
-                          float penalty) {
+float GetRandomPitchSpeed(const BallGameModel& match, const AttributeEditorContext& mapping,
+                          const PitchingAttributes& pitcher, PitchSpeedType type, float penalty) {
     float rating = pitcher.GetPitchAverageSpeed(type);
     if (mapping.PitchSpeedOverride()) {
         if (!mapping.PitchSpeedUseAttribute()) {
@@ -47,7 +47,7 @@ float GetRandomPitchSpeed(const AttributeEditorContext& mapping, const PitchingA
     }
     const int variance =
         engine::PlayRandom().Range(mapping.GetSpeedLowerBound(type), mapping.GetSpeedUpperBound(type) + 1);
-    return mapping.ConvertFromSpeedAttribute(rating + static_cast<float>(variance), penalty);
+    return mapping.ConvertFromSpeedAttribute(match, rating + static_cast<float>(variance), penalty);
 }
 
 float GetRealPitchSpeed(float average, float deviation) {
@@ -59,15 +59,16 @@ float GetRealPitchSpeed(float average, float deviation) {
     return std::max(utils::MathUtils::BoxMuller(first, second, mean, deviation), kSlowestRealPitch);
 }
 
-float GetCurve(const AttributeEditorContext& mapping, const PitchingAttributes& pitcher, float penalty) {
+float GetCurve(const BallGameModel& match, const AttributeEditorContext& mapping, const PitchingAttributes& pitcher,
+               float penalty) {
     if (!mapping.PitchCurveOverride()) {
-        return mapping.ConvertFromCurveAttribute(pitcher.Curve(), penalty);
+        return mapping.ConvertFromCurveAttribute(match, pitcher.Curve(), penalty);
     }
     if (!mapping.PitchCurveUseAttribute()) {
         return mapping.PitchCurveValue();
     }
-    return mapping.ConvertFromCurveAttribute(static_cast<float>(mapping.PitchCurveAttribute()) * (1.0f + penalty),
-                                             penalty);
+    return mapping.ConvertFromCurveAttribute(
+        match, static_cast<float>(mapping.PitchCurveAttribute()) * (1.0f + penalty), penalty);
 }
 
 }  // namespace
@@ -98,12 +99,12 @@ PitchData::PitchData(const BallGameModel& match, PitchSpeedType speedType, bool 
     DropBall = speedType == PitchSpeedType::Slow &&
                RollDropBall(match, mapping, pitchingAttributes, penalty(PenaltyList::SINK));
 
-    const float average =
-        GetRandomPitchSpeed(mapping, pitchingAttributes, speedType, penalty(static_cast<PenaltyList>(speedType)));
+    const float average = GetRandomPitchSpeed(match, mapping, pitchingAttributes, speedType,
+                                              penalty(static_cast<PenaltyList>(speedType)));
     const float realSpeed = GetRealPitchSpeed(average, pitchConstants.GetPitchSpeedStandardDeviation(speedType));
-    HUDSpeed = mapping.ConvertFromHudSpeedAttribute(realSpeed);
+    HUDSpeed = mapping.ConvertFromHudSpeedAttribute(match, realSpeed);
     Speed = realSpeed * pitchConstants.GetPitchSpeedFactor(speedType);
-    LateralAcceleration = GetCurve(mapping, pitchingAttributes, penalty(PenaltyList::CURVE));
+    LateralAcceleration = GetCurve(match, mapping, pitchingAttributes, penalty(PenaltyList::CURVE));
 
     if (const PitchWobble* wobble = pitchingAttributes.GetPitchWobble(speedType)) {
         WobbleAmplitude = wobble->Amplitude();

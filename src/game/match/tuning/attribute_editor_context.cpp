@@ -17,8 +17,8 @@ namespace {
 
 constexpr float kPercentScale = 100.0f;
 
-float ForDifficulty(float value, eDifficultyConstantType factor) {
-    return value * BallGameModel::Instance()->GetAiDifficultyValue(factor);
+float ForDifficulty(const BallGameModel& match, float value, eDifficultyConstantType factor) {
+    return value * match.GetAiDifficultyValue(factor);
 }
 
 }  // namespace
@@ -180,9 +180,10 @@ int AttributeEditorContext::GetSpeedUpperBound(PitchSpeedType speedType) const {
     }
 }
 
-float AttributeEditorContext::ConvertFromSpeedAttribute(float pitchSpeedAttr, float attrPenalty) const {
-    const float lowest = ForDifficulty(_pitchSpeedLowestGameValue, eDifficultyConstantType::ePitchingSpeedMin);
-    const float highest = ForDifficulty(_pitchSpeedHighestGameValue, eDifficultyConstantType::ePitchingSpeedMax);
+float AttributeEditorContext::ConvertFromSpeedAttribute(const BallGameModel& match, float pitchSpeedAttr,
+                                                        float attrPenalty) const {
+    const float lowest = ForDifficulty(match, _pitchSpeedLowestGameValue, eDifficultyConstantType::ePitchingSpeedMin);
+    const float highest = ForDifficulty(match, _pitchSpeedHighestGameValue, eDifficultyConstantType::ePitchingSpeedMax);
     if (pitchSpeedAttr <= _pitchSpeedLowestAttribute) {
         return lowest;
     }
@@ -191,9 +192,10 @@ float AttributeEditorContext::ConvertFromSpeedAttribute(float pitchSpeedAttr, fl
     return std::max(lowest, (1.0f + attrPenalty) * speed);
 }
 
-float AttributeEditorContext::ConvertFromCurveAttribute(float pitchCurveAttr, float attrPenalty) const {
-    const float lowest = ForDifficulty(_pitchCurveLowestGameValue, eDifficultyConstantType::ePitchingCurveMin);
-    const float highest = ForDifficulty(_pitchCurveHighestGameValue, eDifficultyConstantType::ePitchingCurveMax);
+float AttributeEditorContext::ConvertFromCurveAttribute(const BallGameModel& match, float pitchCurveAttr,
+                                                        float attrPenalty) const {
+    const float lowest = ForDifficulty(match, _pitchCurveLowestGameValue, eDifficultyConstantType::ePitchingCurveMin);
+    const float highest = ForDifficulty(match, _pitchCurveHighestGameValue, eDifficultyConstantType::ePitchingCurveMax);
     // The weakest pitch takes no penalty, whichever way the scale runs.
     if (pitchCurveAttr <= _pitchCurveLowestAttribute) {
         return lowest;
@@ -203,9 +205,9 @@ float AttributeEditorContext::ConvertFromCurveAttribute(float pitchCurveAttr, fl
     return std::max(lowest, (1.0f + attrPenalty) * curve);
 }
 
-float AttributeEditorContext::ConvertFromHudSpeedAttribute(float pitchSpeed) const {
-    const float lowest = ForDifficulty(_pitchSpeedLowestGameValue, eDifficultyConstantType::ePitchingSpeedMin);
-    const float highest = ForDifficulty(_pitchSpeedHighestGameValue, eDifficultyConstantType::ePitchingSpeedMax);
+float AttributeEditorContext::ConvertFromHudSpeedAttribute(const BallGameModel& match, float pitchSpeed) const {
+    const float lowest = ForDifficulty(match, _pitchSpeedLowestGameValue, eDifficultyConstantType::ePitchingSpeedMin);
+    const float highest = ForDifficulty(match, _pitchSpeedHighestGameValue, eDifficultyConstantType::ePitchingSpeedMax);
     return ComputeLinearConversion(_pitchHudSpeedLowestGameValue, _pitchHudSpeedHighestGameValue, lowest, highest,
                                    pitchSpeed);
 }

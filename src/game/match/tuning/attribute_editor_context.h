@@ -58,9 +58,11 @@ public:
     int GetSpeedLowerBound(PitchSpeedType speedType) const;
     int GetSpeedUpperBound(PitchSpeedType speedType) const;
 
-    float ConvertFromSpeedAttribute(float pitchSpeedAttr, float attrPenalty) const;
-    float ConvertFromCurveAttribute(float pitchCurveAttr, float attrPenalty) const;
-    float ConvertFromHudSpeedAttribute(float pitchSpeed) const;
+    /// A pitch's speed and curve, and the speed that the screen shows, within the bounds that the difficulty of the
+    /// match that it is thrown in scales.
+    float ConvertFromSpeedAttribute(const BallGameModel& match, float pitchSpeedAttr, float attrPenalty) const;
+    float ConvertFromCurveAttribute(const BallGameModel& match, float pitchCurveAttr, float attrPenalty) const;
+    float ConvertFromHudSpeedAttribute(const BallGameModel& match, float pitchSpeed) const;
     float ConvertFromThrowPowerAttribute(float throwAttribute) const;
     /// The best fielder reacts after `reactionDelayCap`.
     float ConvertFromReactionTimeAttribute(float reactionDelayCap, float abilityAttribute) const;
