@@ -11,6 +11,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/data/injuries/injury_enums.h"
 #include "game/data/teams/localize_division_and_league.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/language_check.h"
@@ -273,6 +274,37 @@ TEST_F(Languages, ContentCanShowAButtonsIconAndTextApart) {
     EXPECT_EQ(engine::CallByName(node, "SetContentActive", arguments), 1);
     EXPECT_FALSE(button.label->IsEnabled());
     EXPECT_TRUE(button.buttonCallout->IsEnabled());
+}
+
+// An injury's notice is put together from the names of its kind, its part of the body and its side: every one of them
+// has a text in every language, or the notice shows the bare key.
+TEST_F(Languages, EveryKindPartAndSideOfAnInjuryHasItsNameInEveryLanguage) {
+    const auto keys = [] {
+        std::vector<std::string> all;
+        for (const eInjuryType type : engine::EnumValues<eInjuryType>()) {
+            if (InjuryTypeExt::IsValid(type)) {
+                all.push_back("InjuryType_" + engine::EnumName(type));
+            }
+        }
+        for (const eBodyPart part : engine::EnumValues<eBodyPart>()) {
+            if (part > eBodyPart::None && part < eBodyPart::Count) {
+                all.push_back("Anatomy_" + engine::EnumName(part));
+            }
+        }
+        for (const eBodySide side : engine::EnumValues<eBodySide>()) {
+            if (side > eBodySide::None && side < eBodySide::Count) {
+                all.push_back("AnatomySide_" + engine::EnumName(side));
+            }
+        }
+        return all;
+    }();
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Spanish,
+                                          SystemLanguage::German, SystemLanguage::Japanese}) {
+        engine::TextTable::Get().Load(engine::EnumName(language), FileOf(language));
+        for (const std::string& key : keys) {
+            EXPECT_TRUE(engine::TextTable::Get().Exists(key)) << key << " in " << engine::EnumName(language);
+        }
+    }
 }
 
 }  // namespace
