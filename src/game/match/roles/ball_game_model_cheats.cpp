@@ -8,14 +8,13 @@ namespace game {
 
 namespace {
 
-void Flip(bool (BallGameModel::*get)() const, void (BallGameModel::*set)(bool)) {
-    BallGameModel& model = *BallGameModel::Instance();
+void Flip(BallGameModel& model, bool (BallGameModel::*get)() const, void (BallGameModel::*set)(bool)) {
     (model.*set)(!(model.*get)());
 }
 
 /// The switches of the ball wait for a ball.
-void FlipBall(bool (Vozazezi::*get)() const, void (Vozazezi::*set)(bool)) {
-    if (const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi()) {
+void FlipBall(const BallGameModel& model, bool (Vozazezi::*get)() const, void (Vozazezi::*set)(bool)) {
+    if (const engine::Ref<Vozazezi>& ball = model.Vozazezi()) {
         (ball.Get()->*set)(!(ball.Get()->*get)());
     }
 }
@@ -23,63 +22,63 @@ void FlipBall(bool (Vozazezi::*get)() const, void (Vozazezi::*set)(bool)) {
 }  // namespace
 
 void BallGameModel::ToggleAlwaysThrowStrikes() {
-    Flip(&BallGameModel::AlwaysThrowStrikes, &BallGameModel::SetAlwaysThrowStrikes);
+    Flip(*this, &BallGameModel::AlwaysThrowStrikes, &BallGameModel::SetAlwaysThrowStrikes);
 }
 
 void BallGameModel::ToggleAlwaysThrowBalls() {
-    Flip(&BallGameModel::AlwaysThrowBalls, &BallGameModel::SetAlwaysThrowBalls);
+    Flip(*this, &BallGameModel::AlwaysThrowBalls, &BallGameModel::SetAlwaysThrowBalls);
 }
 
 void BallGameModel::ToggleAlwaysHitHomeRun() {
-    FlipBall(&Vozazezi::AlwaysHitHomeRun, &Vozazezi::SetAlwaysHitHomeRun);
+    FlipBall(*this, &Vozazezi::AlwaysHitHomeRun, &Vozazezi::SetAlwaysHitHomeRun);
 }
 
 void BallGameModel::ToggleAlwaysHit() {
-    FlipBall(&Vozazezi::AlwaysHit, &Vozazezi::SetAlwaysHit);
+    FlipBall(*this, &Vozazezi::AlwaysHit, &Vozazezi::SetAlwaysHit);
 }
 
 void BallGameModel::ToggleAlwaysHitPitcherLineDrive() {
-    FlipBall(&Vozazezi::AlwaysHitPitcherLineDrive, &Vozazezi::SetAlwaysHitPitcherLineDrive);
+    FlipBall(*this, &Vozazezi::AlwaysHitPitcherLineDrive, &Vozazezi::SetAlwaysHitPitcherLineDrive);
 }
 
 void BallGameModel::ToggleInfiniteFielding() {
-    Flip(&BallGameModel::InfiniteFieldingCheat, &BallGameModel::SetInfiniteFieldingCheat);
+    Flip(*this, &BallGameModel::InfiniteFieldingCheat, &BallGameModel::SetInfiniteFieldingCheat);
 }
 
 void BallGameModel::ToggleNoEndHalfInning() {
-    Flip(&BallGameModel::NoEndHalfInning, &BallGameModel::SetNoEndHalfInning);
+    Flip(*this, &BallGameModel::NoEndHalfInning, &BallGameModel::SetNoEndHalfInning);
 }
 
 void BallGameModel::ToggleAlwaysSteal() {
-    Flip(&BallGameModel::AlwaysStealCheat, &BallGameModel::SetAlwaysStealCheat);
+    Flip(*this, &BallGameModel::AlwaysStealCheat, &BallGameModel::SetAlwaysStealCheat);
 }
 
 void BallGameModel::ToggleAlwaysError() {
-    Flip(&BallGameModel::AlwaysErrorCheat, &BallGameModel::SetAlwaysErrorCheat);
+    Flip(*this, &BallGameModel::AlwaysErrorCheat, &BallGameModel::SetAlwaysErrorCheat);
 }
 
 void BallGameModel::ToggleShowDebugMenuStatChanges() {
-    Flip(&BallGameModel::ShowHRStatChangesDebug, &BallGameModel::SetShowHRStatChangesDebug);
+    Flip(*this, &BallGameModel::ShowHRStatChangesDebug, &BallGameModel::SetShowHRStatChangesDebug);
 }
 
 void BallGameModel::ToggleBatterNoSwing() {
-    Flip(&BallGameModel::BatterNoSwing, &BallGameModel::SetBatterNoSwing);
+    Flip(*this, &BallGameModel::BatterNoSwing, &BallGameModel::SetBatterNoSwing);
 }
 
 void BallGameModel::ToggleBatterDontMove() {
-    Flip(&BallGameModel::BatterDontMove, &BallGameModel::SetBatterDontMove);
+    Flip(*this, &BallGameModel::BatterDontMove, &BallGameModel::SetBatterDontMove);
 }
 
 void BallGameModel::ToggleAlwaysPitchStraight() {
-    Flip(&BallGameModel::AlwaysPitchStraight, &BallGameModel::SetAlwaysPitchStraight);
+    Flip(*this, &BallGameModel::AlwaysPitchStraight, &BallGameModel::SetAlwaysPitchStraight);
 }
 
 void BallGameModel::ToggleNoAIFielderReaction() {
-    Flip(&BallGameModel::NoAIFielderReactionCheat, &BallGameModel::SetNoAIFielderReactionCheat);
+    Flip(*this, &BallGameModel::NoAIFielderReactionCheat, &BallGameModel::SetNoAIFielderReactionCheat);
 }
 
 void BallGameModel::ToggleFieldersAlwaysDiveCatch() {
-    Flip(&BallGameModel::AlwaysFielderDiveCatch, &BallGameModel::SetAlwaysFielderDiveCatch);
+    Flip(*this, &BallGameModel::AlwaysFielderDiveCatch, &BallGameModel::SetAlwaysFielderDiveCatch);
 }
 
 // The one-shot entries of the debug menu hand over to the match cheats.
