@@ -44,6 +44,14 @@ const PlayerData* PlayerDataManager::FindPlayerData(int id) const {
                            : Database().GetPlayerList(_rosterType)->FindPlayer(id);
 }
 
+std::uint64_t PlayerDataManager::PlayersIdentity() const {
+    return UsesFranchise() ? Modes().FranchisePlayers().Identity() : Database().GetPlayerList(_rosterType)->Identity();
+}
+
+std::uint64_t PlayerDataManager::RatingsIdentity() const {
+    return Attributes().Identity();
+}
+
 std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStats(int id) const {
     if (_dataSource == eDataSource::StandalonePostseason) {
         return Modes().PostseasonStats(id);

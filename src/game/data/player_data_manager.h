@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     /// The records as the look-ups above find them, for a reader that keeps no hold on them past its own pass.
     const PlayerData* FindPlayerData(int id) const;
     const PitchingAttributes* FindPitchingAttributes(int id) const;
+    /// The identities (`ListIdentity`) of the lists that the look-ups of players and of ratings read as things stand.
+    std::uint64_t PlayersIdentity() const;
+    std::uint64_t RatingsIdentity() const;
     std::shared_ptr<PlayerInjury> GetPlayerInjury(int id) const;
     /// Where `GetPlayerInjury` reads injuries as things stand, for a pass over many players in which nothing changes.
     struct InjurySource {

@@ -239,6 +239,16 @@ TEST_F(ShippedLeague, AGamesRecordsStartFromTheStaminaAsItStandsWhenTheGameIsSet
     ratings.AddPitchingAttributes(shipped);
     EXPECT_EQ(startingStamina(starter), stamina);
     EXPECT_EQ(startingStamina(*minorPitcher), minorStamina);
+
+    // The list given the whole contents of another, which no addition to it announces, and then its own again.
+    const ZarvoPlayerAttributesList asShipped = ratings;
+    ZarvoPlayerAttributesList swapped = ratings;
+    swapped.AddPitchingAttributes(other);
+    EXPECT_EQ(startingStamina(starter), stamina);
+    ratings = swapped;
+    EXPECT_EQ(startingStamina(starter), minorStamina);
+    ratings = asShipped;
+    EXPECT_EQ(startingStamina(starter), stamina);
 }
 
 TEST_F(ShippedLeague, PortraitsAreShownByKindOfPlayerAndUnloadedWhenOffScreen) {

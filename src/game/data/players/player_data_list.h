@@ -32,10 +32,12 @@ public:
     std::shared_ptr<PlayerData> GetPlayer(int id) const;
     std::shared_ptr<PlayerData> TryGetPlayer(int id) const { return FindRecord(_playerDict, id); }
     const PlayerData* FindPlayer(int id) const { return RecordOrNull(_playerDict, id); }
+    std::uint64_t Identity() const { return _identity.Value(); }
     std::vector<int> GetPlayerIdCollection() const { return RecordIds(_playerDict); }
 
 private:
     RecordMap<PlayerData> _playerDict;
+    ListIdentity _identity;
 };
 
 }  // namespace game

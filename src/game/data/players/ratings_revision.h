@@ -18,4 +18,27 @@ private:
     static inline std::atomic<std::uint64_t> _count{1};
 };
 
+/// Tells a list of players or of ratings from every other list, before or after it, its copies included. A reader that
+/// keeps what it found in a list knows by the identity and by `RatingsRevision` that the same list answers, and with
+/// the same records: a list's address may be taken by another once it is gone, and a copy or an assignment changes what
+/// a list holds without adding to it.
+class ListIdentity {
+public:
+    ListIdentity() : _value(Next()) {}
+    ListIdentity(const ListIdentity&) : _value(Next()) {}
+    ListIdentity& operator=(const ListIdentity&) {
+        _value = Next();
+        return *this;
+    }
+    ~ListIdentity() = default;
+
+    std::uint64_t Value() const { return _value; }
+
+private:
+    static std::uint64_t Next() { return _made.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+    static inline std::atomic<std::uint64_t> _made{0};
+    std::uint64_t _value;
+};
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/positions.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/data/record_map.h"
 
 namespace game {
@@ -31,6 +32,7 @@ public:
     std::shared_ptr<PitchingAttributes> GetPitchingAttributes(int id) const { return FindRecord(_pitching, id); }
     std::shared_ptr<FieldingAttributes> GetFieldingAttributes(int id) const { return FindRecord(_fielding, id); }
     const PitchingAttributes* FindPitchingAttributes(int id) const { return RecordOrNull(_pitching, id); }
+    std::uint64_t Identity() const { return _identity.Value(); }
     bool HasValidAttributes(int id, eZarvoTeamPosition position) const;
 
     void Clear();
@@ -43,6 +45,7 @@ private:
     RecordMap<BattingAttributes> _batting;
     RecordMap<PitchingAttributes> _pitching;
     RecordMap<FieldingAttributes> _fielding;
+    ListIdentity _identity;
 };
 
 }  // namespace game

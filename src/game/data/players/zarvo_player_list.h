@@ -31,6 +31,7 @@ public:
     std::shared_ptr<PlayerData> GetPlayer(int id) const { return _playerDict.at(id); }
     std::shared_ptr<PlayerData> TryGetPlayer(int id) const { return FindRecord(_playerDict, id); }
     const PlayerData* FindPlayer(int id) const { return RecordOrNull(_playerDict, id); }
+    std::uint64_t Identity() const { return _identity.Value(); }
     std::vector<int> GetPlayerIdCollections() const { return RecordIds(_playerDict); }
     Players GetRawList() const;
     Players GetPlayersByTeam(eTeam team) const;
@@ -45,6 +46,7 @@ public:
 private:
     std::string _version;
     RecordMap<PlayerData> _playerDict;
+    ListIdentity _identity;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/data/stats/team_player_stats.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -30,21 +31,39 @@ float StaminaOfNaturalPitcher(int playerId, const PlayerData* player) {
     return player && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()) ? StaminaRating(playerId) : 0.0f;
 }
 
-/// The stamina from which each player's records of a game start, kept from one game to the next with the records that
-/// it was worked out from. A club's records of a game hold its whole roster, minor leaguers and the injured included,
-/// and working the ratings out again for each game read a handful of scattered blocks per player. What a player's
-/// entry holds stands while the same records answer for him and nothing that ratings are read from has changed.
+/// The stamina from which each player's records of a game start, kept from one game to the next. A club's records of a
+/// game hold its whole roster, minor leaguers and the injured included, and working the ratings out again for each game
+/// read a handful of scattered blocks per player; even the look-ups that told whether an entry still held read the
+/// tables of two lists of thousands of records. The entries hold while the same lists answer and nothing that ratings
+/// are read from has changed: then the look-ups would find the same records again.
 class StaminaRatings {
 public:
+    /// Forgets every entry unless the lists and the ratings stand as they did at the last game. Asked before each
+    /// club's records are set up; nothing between that and the questions below changes them.
+    void TakeStock() {
+        const PlayerDataManager& players = *PlayerDataManager::Instance();
+        const Sources now{.revision = RatingsRevision::Current(),
+                          .players = players.PlayersIdentity(),
+                          .ratings = players.RatingsIdentity()};
+        if (now == _sources) {
+            return;
+        }
+        _sources = now;
+        // Entries untouched for four billion generations would otherwise pass for new ones.
+        if (++_generation == 0) {
+            _entries.clear();
+            _generation = 1;
+        }
+    }
+
     /// His pitching stamina; 0 where he has no pitching ratings.
     float OfStaff(int playerId) { return RatingOf(EntryOf(playerId)); }
 
     /// The same for a pitcher by nature; 0 for anybody else.
     float OfNaturalPitcher(int playerId) {
-        const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(playerId);
         Entry& entry = EntryOf(playerId);
-        if (!entry.playerKnown || entry.player != player) {
-            entry.player = player;
+        if (!entry.playerKnown) {
+            const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(playerId);
             entry.naturalPitcher = player != nullptr && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition());
             entry.playerKnown = true;
         }
@@ -55,33 +74,40 @@ private:
     // Past this reach (only a damaged file could hold such an id) a player is worked out every time.
     static constexpr std::size_t kReach = std::size_t{1} << 17;
 
+    /// What the look-ups read: while all three stand, each finds what it found before.
+    struct Sources {
+        std::uint64_t revision = 0;
+        std::uint64_t players = 0;
+        std::uint64_t ratings = 0;
+
+        bool operator==(const Sources&) const = default;
+    };
+
     struct Entry {
-        // Only compared with what the look-ups find now, never read through unless they are the same.
+        // Read only while its generation is the current one, and then the ratings list still holds it.
         const PitchingAttributes* pitching = nullptr;
-        const PlayerData* player = nullptr;
-        std::uint64_t revision = 0;  // None yet.
+        std::uint32_t generation = 0;  // None yet.
         float rating = 0.0f;
         bool ratingKnown = false;
         bool playerKnown = false;
         bool naturalPitcher = false;
     };
 
-    /// His entry as his pitching ratings stand. Only a question about the man himself looks him up too: the staff's
-    /// stamina needs his ratings alone.
+    /// His entry as the lists stand; made again at his first question in a generation. Only a question about the man
+    /// himself looks him up too: the staff's stamina needs his ratings alone.
     Entry& EntryOf(int playerId) {
-        const PitchingAttributes* pitching = PlayerDataManager::Instance()->FindPitchingAttributes(playerId);
-        const std::uint64_t revision = RatingsRevision::Current();
         Entry* entry = &_farEntry;
         if (const std::size_t slot = PlayerIdSlot(playerId); slot < kReach) {
             if (slot >= _entries.size()) {
                 _entries.resize(slot + 1);
             }
             entry = &_entries[slot];
-            if (entry->revision == revision && entry->pitching == pitching) {
+            if (entry->generation == _generation) {
                 return *entry;
             }
         }
-        *entry = {.pitching = pitching, .revision = revision};
+        *entry = {.pitching = PlayerDataManager::Instance()->FindPitchingAttributes(playerId),
+                  .generation = _generation};
         return *entry;
     }
 
@@ -96,6 +122,8 @@ private:
 
     std::vector<Entry> _entries;  // By `PlayerIdSlot`.
     Entry _farEntry;
+    Sources _sources;
+    std::uint32_t _generation = 1;
 };
 
 StaminaRatings& KeptStaminaRatings() {
@@ -202,6 +230,7 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
     }
 
     StaminaRatings& ratings = KeptStaminaRatings();
+    ratings.TakeStock();
     auto slot = _playerStatsRecords.begin();
     for (const int id : batters) {
         (*slot++)->InitRecord(id, 0.0f);
