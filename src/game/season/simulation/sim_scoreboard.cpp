@@ -1,13 +1,17 @@
 #include "game/season/simulation/sim_scoreboard.h"
 
+#include <cstdint>
 #include <limits>
 #include <utility>
 
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_id_table.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
@@ -40,8 +44,64 @@ std::string SimPlayerInfo::ToString() const {
     return playerData != nullptr ? playerData->ToString() : std::string();
 }
 
+/// The ratings that the simulated games have read, kept from one game to the next. A game's first look at each of a
+/// player's ratings read his rating records and his career, scattered through the heap, and took shares of the
+/// records. What earlier games read stands while the same ratings list answers and nothing that ratings are read from
+/// has changed.
+struct SimScoreboard::KeptRatings {
+    struct Values {
+        std::uint32_t generation = 0;  // None yet.
+        std::bitset<kRatingCount> battingRead;
+        std::bitset<kRatingCount> pitchingRead;
+        std::array<float, kRatingCount> batting{};
+        std::array<float, kRatingCount> pitching{};
+    };
+
+    /// Forgets every player's values unless the ratings stand as they did when the last game began.
+    void TakeStock() {
+        const std::uint64_t revision = RatingsRevision::Current();
+        const std::uint64_t list = PlayerDataManager::Instance()->RatingsIdentity();
+        if (revision == _revision && list == _list) {
+            return;
+        }
+        _revision = revision;
+        _list = list;
+        // Values untouched for four billion generations would otherwise pass for new ones.
+        if (++_generation == 0) {
+            _values.clear();
+            _generation = 1;
+        }
+    }
+
+    /// His values; null past the table's reach, and once anything that ratings are read from has changed since the
+    /// game began.
+    Values* Of(int playerId) {
+        const std::size_t slot = PlayerIdSlot(playerId);
+        if (slot >= kReach || RatingsRevision::Current() != _revision) {
+            return nullptr;
+        }
+        if (slot >= _values.size()) {
+            _values.resize(slot + 1);
+        }
+        Values& values = _values[slot];
+        if (values.generation != _generation) {
+            values = {.generation = _generation};
+        }
+        return &values;
+    }
+
+    // Past this reach (only a damaged file could hold such an id) a player's ratings are read from his records.
+    static constexpr std::size_t kReach = std::size_t{1} << 17;
+
+    std::vector<Values> _values;  // By `PlayerIdSlot`.
+    std::uint64_t _revision = 0;
+    std::uint64_t _list = 0;
+    std::uint32_t _generation = 1;
+};
+
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Reset();
+    engine::Global<KeptRatings>().TakeStock();
     for (const int id : _playerIds) {
         if (const std::size_t slot = PlayerIdSlot(id); slot < _placeById.size()) {
             _placeById[slot] = 0;
@@ -158,29 +218,48 @@ const PitchingAttributes& SimScoreboard::PitchingOf(int playerId) const {
 }
 
 float SimScoreboard::BattingRating(int playerId, eAttributes attribute) const {
-    GamePlayer& player = RatingsOf(playerId);
     const auto slot = static_cast<std::size_t>(attribute);
     if (slot >= kRatingCount) {
-        return player.batting->GetAttribute(attribute);
+        return RatingsOf(playerId).batting->GetAttribute(attribute);
     }
+    GamePlayer& player = PlayerOf(playerId);
     if (!player.battingRead.test(slot)) {
-        player.battingRatings[slot] = player.batting->GetAttribute(attribute);
+        player.battingRatings[slot] = FirstRead(player, attribute, true);
         player.battingRead.set(slot);
     }
     return player.battingRatings[slot];
 }
 
 float SimScoreboard::PitchingRating(int playerId, eAttributes attribute) const {
-    GamePlayer& player = RatingsOf(playerId);
     const auto slot = static_cast<std::size_t>(attribute);
     if (slot >= kRatingCount) {
-        return player.pitching->GetAttribute(attribute);
+        return RatingsOf(playerId).pitching->GetAttribute(attribute);
     }
+    GamePlayer& player = PlayerOf(playerId);
     if (!player.pitchingRead.test(slot)) {
-        player.pitchingRatings[slot] = player.pitching->GetAttribute(attribute);
+        player.pitchingRatings[slot] = FirstRead(player, attribute, false);
         player.pitchingRead.set(slot);
     }
     return player.pitchingRatings[slot];
+}
+
+float SimScoreboard::FirstRead(GamePlayer& player, eAttributes attribute, bool batting) const {
+    const auto slot = static_cast<std::size_t>(attribute);
+    KeptRatings::Values* kept = engine::Global<KeptRatings>().Of(player.playerId);
+    if (kept != nullptr && (batting ? kept->battingRead : kept->pitchingRead).test(slot)) {
+        return (batting ? kept->batting : kept->pitching)[slot];
+    }
+    if (!player.ratingsKnown) {
+        LookUpRatings(player);
+    }
+    const BaseAttributes* record =
+        batting ? static_cast<const BaseAttributes*>(player.batting.get()) : player.pitching.get();
+    const float value = record->GetAttribute(attribute);
+    if (kept != nullptr) {
+        (batting ? kept->batting : kept->pitching)[slot] = value;
+        (batting ? kept->battingRead : kept->pitchingRead).set(slot);
+    }
+    return value;
 }
 
 const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const {

@@ -198,6 +198,10 @@ private:
     /// Looks for a player whom the table does not hold, and adds him to the game where he is new.
     GamePlayer& FirstLookAt(int playerId) const;
     GamePlayer& RatingsOf(int playerId) const;
+    struct KeptRatings;
+    /// A game's first read of one of a player's ratings: as an earlier game read it while the ratings stand, else
+    /// from his record of that kind.
+    float FirstRead(GamePlayer& player, eAttributes attribute, bool batting) const;
     /// The first looks of the game at a player's ratings, his injury and his record: kept apart from the looks that
     /// follow, which are only a test of what is known.
     void LookUpRatings(GamePlayer& player) const;

@@ -1,6 +1,11 @@
 #include "game/season/simulation/sim_scoreboard.h"
 #include "game/boot/records/sim_data_context.h"
+#include "game/data/franchise/player_progress.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "support/game/database_test.h"
@@ -95,6 +100,55 @@ TEST_F(SimulatedGameEnd, TheMercyRuleEndsAHalfInningAfterWhichEitherSideLeadsByT
     PlayLevelTo(4, eInningSide::Bottom);
     _scoreboard.SetScore(TeamSide::Home, 10);
     EXPECT_TRUE(_scoreboard.IsInningOver()) << "a home lead of ten ends the bottom half at once";
+}
+
+TEST_F(SimulatedGameEnd, EachGameReadsARatingAsItStandsAtTheGamesFirstLookAtIt) {
+    Start(false);
+    const auto fielders = Database()
+                              .GetZarvoTeam(eTeam{3}, eRosterType::Original)
+                              ->GetRosterData(true, eHandedness::Right, GlobalData::kFullRosterSize)
+                              ->Fielders();
+    ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
+    const int batter = fielders.front().PlayerId;
+    const auto shipped = ratings.GetBattingAttributes(batter);
+    const float contact = shipped->GetAttribute(eAttributes::Contact);
+    const float power = shipped->GetAttribute(eAttributes::Pwr_Pull);
+    const auto otherBatter = std::ranges::find_if(fielders, [&](const ZarvoTeam::LineupEntry& entry) {
+        const auto other = ratings.GetBattingAttributes(entry.PlayerId);
+        return other != nullptr && other->GetAttribute(eAttributes::Contact) != contact;
+    });
+    ASSERT_NE(otherBatter, fielders.end());
+    const auto nextGame = [&](eAttributes attribute) {
+        _scoreboard.PrepareForGame(eTeam{3}, eTeam{17});
+        return _scoreboard.BattingRating(batter, attribute);
+    };
+    EXPECT_EQ(nextGame(eAttributes::Contact), contact);
+    EXPECT_EQ(nextGame(eAttributes::Pwr_Pull), power);
+
+    // A career put on his ratings during a game, then changed between games, then taken off.
+    EXPECT_EQ(nextGame(eAttributes::Contact), contact);
+    const auto career = std::make_shared<PlayerProgress>(batter);
+    career->SetAttributeModifier(eAttributes::Contact, 0.5f);
+    career->SetAttributeModifier(eAttributes::Pwr_Pull, 0.5f);
+    shipped->SetProgress(career);
+    EXPECT_EQ(_scoreboard.BattingRating(batter, eAttributes::Pwr_Pull), power * 0.5f);
+    EXPECT_EQ(nextGame(eAttributes::Contact), contact * 0.5f);
+    career->SetAttributeModifier(eAttributes::Contact, 0.25f);
+    EXPECT_EQ(nextGame(eAttributes::Contact), contact * 0.25f);
+    shipped->SetProgress(nullptr);
+    EXPECT_EQ(nextGame(eAttributes::Contact), contact);
+
+    // The list given the whole contents of another, in which other ratings stand in his place, and then its own again.
+    const auto other = std::make_shared<BattingAttributes>(*ratings.GetBattingAttributes(otherBatter->PlayerId));
+    other->SetId(batter);
+    const ZarvoPlayerAttributesList asShipped = ratings;
+    ZarvoPlayerAttributesList swapped = ratings;
+    swapped.AddBattingAttributes(other);
+    EXPECT_EQ(nextGame(eAttributes::Contact), contact);
+    ratings = swapped;
+    EXPECT_EQ(nextGame(eAttributes::Contact), other->GetAttribute(eAttributes::Contact));
+    ratings = asShipped;
+    EXPECT_EQ(nextGame(eAttributes::Contact), contact);
 }
 
 TEST_F(SimulatedGameEnd, TheNextGameFillsInTheLastGamesStatisticsOnlyWhereNothingElseHoldsThem) {
