@@ -1,5 +1,3 @@
-#include "game/debug/records/fielder_infotip.h"
-
 #include <typeinfo>
 
 #include "engine/core/data/enum.h"
@@ -8,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/text/label.h"
 #include "game/data/players/player_data.h"
+#include "game/debug/fielder_animation_text.h"
+#include "game/debug/records/fielder_infotip.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/trees/fielder_bt.h"
@@ -20,7 +20,17 @@ namespace {
 class FielderTipLines final : public FielderInfotip::Lines {
 public:
     std::array<std::string, FielderInfotip::kLabelCount> Of(const Fielder& fielder) const override {
-        return FielderInfotip::Texts(fielder);
+        const PlayerData* player = fielder.PlayerData().get();
+        const FielderRoleBase* role = fielder.FielderRole();
+        return {
+            player ? player->FirstName() : std::string(),
+            player ? player->LastName() : std::string(),
+            player ? std::to_string(player->Number()) : std::string(),
+            fielder.HasBall() ? "True" : "False",
+            role ? engine::ClassName(typeid(*role)) : std::string(),
+            role ? std::string(role->GetCurrentAction()) : std::string(),
+            fielder.FielderBT() ? std::string(engine::EnumName(fielder.FielderBT()->CurrentBranch())) : std::string(),
+            std::string(engine::EnumName(fielder.CurrentTouchingBase()))};
     }
 };
 
@@ -42,19 +52,6 @@ ENGINE_TYPE(FielderInfotip, engine::Component) {
 
 ENGINE_TYPE(FielderAnimationText, engine::Component) {
     ENGINE_FIELD(_label);
-}
-
-std::array<std::string, FielderInfotip::kLabelCount> FielderInfotip::Texts(const Fielder& fielder) {
-    const PlayerData* player = fielder.PlayerData().get();
-    const FielderRoleBase* role = fielder.FielderRole();
-    return {player ? player->FirstName() : std::string(),
-            player ? player->LastName() : std::string(),
-            player ? std::to_string(player->Number()) : std::string(),
-            fielder.HasBall() ? "True" : "False",
-            role ? engine::ClassName(typeid(*role)) : std::string(),
-            role ? std::string(role->GetCurrentAction()) : std::string(),
-            fielder.FielderBT() ? std::string(engine::EnumName(fielder.FielderBT()->CurrentBranch())) : std::string(),
-            std::string(engine::EnumName(fielder.CurrentTouchingBase()))};
 }
 
 void FielderAnimationText::OnUpdate() {

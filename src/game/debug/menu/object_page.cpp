@@ -33,13 +33,6 @@ std::string NameOrOwn(const std::string& displayName, const std::string& own) {
 
 }  // namespace
 
-engine::Reflected ShownObject::Reflect() const {
-    if (object == nullptr || type == nullptr) {
-        return {};
-    }
-    return {engine::FindType(*type), object};
-}
-
 void ScalarCtrl::SetValue(const engine::FieldInfo& field, const void* owner) {
     if (!DebugFlagOn()) {
         return;

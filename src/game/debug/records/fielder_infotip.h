@@ -40,7 +40,6 @@ public:
 
     /// Fills the labels with the installed lines and turns the tip to the camera; without lines it stays as it is.
     void UpdateInfoTip(const Fielder& fielder);
-    static std::array<std::string, kLabelCount> Texts(const Fielder& fielder);
     /// Turns a node as the main camera looks, so that its text reads from the camera.
     static void FaceCamera(engine::Node& node);
 
@@ -53,17 +52,6 @@ private:
     engine::Ref<engine::Label> _fielderInfoAction;
     engine::Ref<engine::Label> _fielderInfoState;
     engine::Ref<engine::Label> _fielderInfoLTC;
-};
-
-/// The name of the clip that a fielder's animator plays, shown over him while the match's switch is on.
-class FielderAnimationText : public engine::Component {
-    ENGINE_DESCRIBED(FielderAnimationText);
-
-public:
-    void OnUpdate() override;
-
-private:
-    engine::Ref<engine::Label> _label;
 };
 
 }  // namespace game
