@@ -2,6 +2,8 @@
 
 #include "engine/core/global.h"
 #include "game/data/teams/team_extension.h"
+#include "game/match/records/game_mode_ext.h"
+#include "game/match/records/mode_being_played.h"
 #include "game/save/format/record_fields.h"
 
 namespace game {
@@ -78,6 +80,10 @@ int Options::ResolutionSelection() const {
 
 void Options::SetResolutionSelection(int selection, eWindowMode mode) {
     (mode == eWindowMode::Fullscreen ? _fullScreenResolutionSelection : _windowedResolutionSelection) = selection;
+}
+
+bool Options::IsMultiplayer() const {
+    return GameModeExt::IsOnline(ModeBeingPlayed::Current());
 }
 
 }  // namespace game

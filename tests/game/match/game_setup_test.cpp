@@ -115,6 +115,18 @@ TEST_F(MatchSetup, ANewUserForAPlayerStartsWithoutAutomaticPitchesAndSidesAreTol
     EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player1), TeamSide::Home);
 }
 
+// The options ask the match's configuration, so a user's options say the same as the configured mode at every moment.
+TEST_F(MatchSetup, TheOptionsTellAMatchBetweenTwoMachinesByTheConfiguredMode) {
+    SignIn();
+    GameSetup& setup = GameSetup::Current();
+    for (const eGameMode mode : {eGameMode::None, eGameMode::Exhibition, eGameMode::Franchise, eGameMode::Postseason,
+                                 eGameMode::Ranked, eGameMode::Friendly, eGameMode::Demo, eGameMode::Derby}) {
+        setup.SetGameMode(mode);
+        EXPECT_EQ(MainUser().Options()->IsMultiplayer(), mode == eGameMode::Ranked || mode == eGameMode::Friendly)
+            << engine::EnumName(mode);
+    }
+}
+
 // The last man of a five-man rotation (the second of a classic three) never starts an exhibition for the computer,
 // and a person's side always offers its ace first.
 TEST_F(MatchSetup, TheComputersExhibitionStarterIsDrawnFromAllButTheLastManOfTheRotation) {
