@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/routine.h"
+#include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
 
 namespace game {
@@ -12,11 +13,13 @@ class AnalyticsEvents;
 class BallGameModel;
 class GameProgress;
 class GameScore;
+class SimEngine;
 
 /// What a match asks of the modes that it is played in: the platform's followers of each match object, the franchise's
-/// ratings as a season's match is set up, the books of the franchise and the stand-alone postseason, and the
+/// ratings as a season's match is set up, the games that a club has played in the season for its rotation, the engine
+/// that simulates the games nobody plays, the books of the franchise and the stand-alone postseason, and the
 /// leaderboards. The season installs them once as the program starts; until then, and in a program without them, a
-/// match has no followers and books nothing.
+/// match has no followers, a club has played no game and nothing is booked.
 class MatchModes {
 public:
     virtual ~MatchModes() = default;
@@ -32,6 +35,11 @@ public:
 
     /// Attaches each player's career progress to his ratings in the user's franchise.
     virtual void InitFranchisePlayerLists(const GameProgress& progress) = 0;
+    /// The games that a club has played in the user's franchise, with its postseason once the regular season is
+    /// over, or in his stand-alone postseason (`mode` Postseason).
+    virtual int GamesPlayedThisSeason(const GameProgress& progress, eGameMode mode, eTeam team) = 0;
+    /// A new engine for the simulated games, which the match's configuration keeps.
+    virtual std::shared_ptr<SimEngine> MakeSimEngine() = 0;
     /// Writes a finished franchise or stand-alone postseason game into the user's progress.
     virtual void BookSeasonGame(const BallGameModel& model) = 0;
     /// Whether a game with this score, about to be booked, ends the user's postseason.

@@ -1,5 +1,6 @@
 // What a match asks of the modes: the analytics and the achievements that follow it, the franchise's ratings as it is
-// set up, and the books that a finished game is written into. They stand with the season, the highest of the modes, so
+// set up, a club's games of the season for its rotation, the engine of the simulated games, and the books that a
+// finished game is written into. They stand with the season, the highest of the modes, so
 // that the match itself stays on the rules floor.
 
 #include <memory>
@@ -27,6 +28,9 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/season.h"
+#include "game/season/simulation/sim_engine.h"
 
 namespace game {
 namespace {
@@ -73,6 +77,17 @@ public:
     }
 
     void InitFranchisePlayerLists(const GameProgress& progress) override { progress.Franchise()->InitPlayerLists(); }
+
+    int GamesPlayedThisSeason(const GameProgress& progress, eGameMode mode, eTeam team) override {
+        if (mode == eGameMode::Postseason) {
+            return progress.StandalonePostseason()->GetTotalGamesPlayed(team);
+        }
+        const auto season = progress.Franchise()->CurrentSeason();
+        return season->GetWinLossRecord(team).GamesPlayed() +
+               (season->Completed() ? season->Postseason()->GetTotalGamesPlayed(team) : 0);
+    }
+
+    std::shared_ptr<SimEngine> MakeSimEngine() override { return std::make_shared<SimEngine>(); }
 
     void BookSeasonGame(const BallGameModel& model) override {
         const GameProgress& progress = *Session::Current().MainUser()->GameProgress();

@@ -1,5 +1,5 @@
-// Which starter of a club's rotation takes the mound. The match's configuration counts a season's games for it, and
-// only the season and the screens ask, so it is defined with the season.
+// Which starter of a club's rotation takes the mound. In a season the configuration counts the club's games of the
+// season being played, which the modes tell it.
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"
@@ -7,14 +7,11 @@
 #include "game/data/roster_type.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/match_modes.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
-#include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise/franchise.h"
-#include "game/season/postseason/postseason.h"
-#include "game/season/season.h"
 
 namespace game {
 
@@ -25,13 +22,9 @@ int RotationSize(int rosterSize) {
 }
 
 int GamesPlayedThisSeason(eGameMode mode, eTeam team) {
-    const GameProgress& progress = *Session::Current().MainUser()->GameProgress();
-    if (mode == eGameMode::Postseason) {
-        return progress.StandalonePostseason()->GetTotalGamesPlayed(team);
-    }
-    const auto season = progress.Franchise()->CurrentSeason();
-    return season->GetWinLossRecord(team).GamesPlayed() +
-           (season->Completed() ? season->Postseason()->GetTotalGamesPlayed(team) : 0);
+    MatchModes* modes = MatchModes::Installed();
+    return modes != nullptr ? modes->GamesPlayedThisSeason(*Session::Current().MainUser()->GameProgress(), mode, team)
+                            : 0;
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// The match configuration's simulation engine, made by the modes that drive it the first time it is asked for.
+
+#include "game/match/match_modes.h"
+#include "game/match/setup/game_setup.h"
+
+namespace game {
+
+SimEngine& GameSetup::SimGameEngine() {
+    if (!_simEngine) {
+        _simEngine = MatchModes::Installed()->MakeSimEngine();
+    }
+    return *_simEngine;
+}
+
+}  // namespace game
