@@ -568,7 +568,7 @@ TEST_F(DefenceTest, AFumbledBallIsRecovered) {
 TEST_F(DefenceTest, TheSurerAFielderIsTheFewerCatchesAreAtRisk) {
     RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
     CatchErrorConstants& rates = *_match.Model().CatchErrorConstants();
-    const float keptRates[] = {rates.CatchTypeStandingErrorRate(), rates.CatchTypeDivingErrorRate(),
+    const float keptRates[] = {rates.CatchTypeStandingErrorRate(), rates._catchTypeDivingErrorRate,
                                rates.CatchTypeDivingMissRate()};
     rates.SetCatchTypeStandingErrorRate(100.0f);
     rates.SetCatchTypeDivingErrorRate(10.0f);

@@ -158,7 +158,7 @@ TEST_F(RunDowns, TheChaserLeavesTheTrappedRunnerForALeadRunnerWhoHasBrokenTooFar
     Fielder& chaser = *Ball()->Owner();
     ASSERT_TRUE(chaser.IsChasingInRundown());
     const std::vector<FindOutOpportunities*> searches = chaser.FielderBT()->FindTasks<FindOutOpportunities>();
-    const auto watch = std::ranges::find_if(searches, &FindOutOpportunities::WatchesLeadRunnerOfRunDown);
+    const auto watch = std::ranges::find_if(searches, &FindOutOpportunities::_leadRunnerOfRunDown);
     ASSERT_NE(watch, searches.end()) << "nothing in the run-down weighs the lead runner";
 
     // While the runner from third holds his base, the chaser stays on the trapped man.

@@ -39,7 +39,6 @@ public:
     float HRestitution() const { return _hRestitution; }
     float VRestitution() const { return _vRestitution; }
     float FenceRestitution() const { return _fenceRestitution; }
-    int RollingMaxBounceCount() const { return _rollingMaxBounceCount; }
     int BounceCount() const { return _bounceCount; }
     float RollDeceleration() const { return _rollDeceleration; }
     float MinRollSpeed() const { return _minRollSpeed; }
@@ -47,15 +46,10 @@ public:
     float MaxHeightScaleFactor() const { return _maxHeightScaleFactor; }
     float ScalePerMeter() const { return _scalePerMeter; }
     float HeightStartScale() const { return _heightStartScale; }
-    float HitSpeedFactor() const { return _hitSpeedFactor; }
     float NormalSpinFactor() const { return _normalSpinFactor; }
     float SlowSpinFactor() const { return _slowSpinFactor; }
     float Circumference() const { return _circumference; }
-    float FastGrounder() const { return _fastGrounder; }
-    float FlyBallHeight() const { return _flyBallHeight; }
     float LowBallHeight() const { return _lowBallHeight; }
-    float DistanceActivateFlyBallFocus() const { return _distanceActivateFlyBallFocus; }
-
     /// The catch heights of a zone, from the fielders' tuning of the match that the ball is in play in.
     float GetMaxCatchHeight(const BallGameModel& match, eCatchZoneType catchZoneType) const;
     float GetMinCatchHeight(const BallGameModel& match, eCatchZoneType catchZoneType) const;
@@ -65,9 +59,8 @@ public:
     /// The velocity after a bounce, from the one already mirrored in the surface. A grazing ball keeps more height.
     engine::Vec3 Rebound(engine::Vec3 reflected, float hRestitution, float vRestitution) const;
 
-private:
-    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
-    // leaves out.
+    // Read through the property of its name where it has one, directly otherwise; the asset's data sets them, these
+    // defaults stand for what it leaves out.
 
     /// From the spin's horizontal part to the flight's constant sideways acceleration.
     float _sideSpin = 1.0f;

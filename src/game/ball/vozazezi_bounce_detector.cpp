@@ -160,7 +160,7 @@ void VozazeziBounceDetector::OnFoulPoleBounce(float currentTime) {
         glm::reflect(path->SubTrajectory().front().GetVelocityAtTime(strike.Time), strike.Normal);
     const TrajectoryLaunch launch{
         .position = ball.GetPosition(),
-        .velocity = constants.Rebound(reflected, physics.FoulPoleHRestitution(), physics.FoulPoleVRestitution()),
+        .velocity = constants.Rebound(reflected, physics._foulPoleHRestitution, physics._foulPoleVRestitution),
         .startTime = strike.Time,
         .offsetVelocity = constants.DampSpin(strike.OffsetVelocity)};
     ball.SetTrajectory(std::make_shared<VozazeziTrajectory>(launch, constants, _model->fenceCollisionSystem.Get()));

@@ -269,9 +269,6 @@ public:
     const std::shared_ptr<engine::AnimatorGraph>& AnimationController() const {
         return _defaultOffenseAnimationController;
     }
-    const std::shared_ptr<engine::AnimatorGraph>& HomeRunController() const { return _homeRunController; }
-    const engine::Ref<engine::Node>& HRCameraRunnerPosition() const { return _HRCameraRunnerPosition; }
-    const engine::Ref<engine::Node>& HRCameraRunnerLookAt() const { return _HRCameraRunnerLookAt; }
     void SetIdleBlendValue(float value);
     static float GetIdleAnimBlendValue(IdleType type) { return type == IdleType::Stand ? 1.0f : 0.0f; }
     static float GetRandomNormalIdleBlend() { return GetIdleAnimBlendValue(IdleType::Stand); }
@@ -283,7 +280,6 @@ public:
 
     const engine::Ref<engine::Node>& VozazeziBat() const { return _vozazeziBat; }
     const engine::Ref<engine::Node>& VozazeziBatStart() const { return _vozazeziBatStart; }
-    const engine::Ref<engine::Node>& VozazeziBatHitSpot() const { return _vozazeziBatHitSpot; }
     engine::Node* BatJoint() const;
     engine::Node* HandJoint() const;
     /// While this is false EnableBat does nothing.

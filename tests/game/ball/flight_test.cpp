@@ -108,9 +108,9 @@ TEST(Surfaces, EachSurfaceAnswersWithItsOwnRestitution) {
         {SurfaceType::Grass, physics.GrassVRestitution(), physics.GrassHRestitution()},
         {SurfaceType::Dirt, physics.DirtVRestitution(), physics.DirtHRestitution()},
         {SurfaceType::Redslag, physics.DirtVRestitution(), physics.DirtHRestitution()},
-        {SurfaceType::FoulPole, physics.FoulPoleVRestitution(), physics.FoulPoleHRestitution()},
-        {SurfaceType::FoulPoleNet, physics.FoulPoleVRestitution(), physics.FoulPoleHRestitution()},
-        {SurfaceType::Tarp, physics.TarpVRestitution(), physics.TarpHRestitution()},
+        {SurfaceType::FoulPole, physics._foulPoleVRestitution, physics._foulPoleHRestitution},
+        {SurfaceType::FoulPoleNet, physics._foulPoleVRestitution, physics._foulPoleHRestitution},
+        {SurfaceType::Tarp, physics._tarpVRestitution, physics._tarpHRestitution},
         {SurfaceType::None, 0.8f, 0.8f},
     };
     for (const Case& c : cases) {

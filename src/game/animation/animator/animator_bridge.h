@@ -28,8 +28,6 @@ public:
     void SetController(std::shared_ptr<engine::AnimatorGraph> controller);
     /// The animator's node.
     engine::Node* transform() const;
-
-    bool NetworkEnabled() const { return networkEnabled; }
     void SetNetworkEnabled(bool enabled) { networkEnabled = enabled; }
 
     int GetInt(int id) const;

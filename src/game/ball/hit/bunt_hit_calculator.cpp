@@ -40,16 +40,16 @@ BuntHitCalculator::BuntHitCalculator(const BuntConstants& constants, engine::Vec
 
 BuntHitCalculator::BatPart BuntHitCalculator::GetHitBatPart(engine::Vec2 contactPoint, BatSegment bat) const {
     const float ratio = engine::Distance(contactPoint, bat.begin) / engine::Length(bat.Vector());
-    if (ratio >= _constants.TipBeginRatio()) {
+    if (ratio >= _constants._tipBeginRatio) {
         return BatPart::Tip;
     }
-    if (ratio >= _constants.BarrelOuterEdgeBeginRatio()) {
+    if (ratio >= _constants._barrelOuterEdgeBeginRatio) {
         return BatPart::BarrelOuterEdge;
     }
-    if (ratio >= _constants.BarrelBeginRatio()) {
+    if (ratio >= _constants._barrelBeginRatio) {
         return BatPart::Barrel;
     }
-    return ratio >= _constants.BarrelInnerEdgeBeginRatio() ? BatPart::BarrelInnerEdge : BatPart::Handle;
+    return ratio >= _constants._barrelInnerEdgeBeginRatio ? BatPart::BarrelInnerEdge : BatPart::Handle;
 }
 
 HitQuality BuntHitCalculator::GetHitQuality(engine::Vec2 contactPoint, BatSegment bat) const {
@@ -71,21 +71,21 @@ float BuntHitCalculator::Draw(float mean, float spread) const {
 }
 
 float BuntHitCalculator::GetSpeedOfTheBat(HitQuality quality) const {
-    return Draw(_constants.SpeedOfTheBat().OptimalValue(), SpreadOf(_constants.SpeedOfTheBat(), quality));
+    return Draw(_constants._speedOfTheBat.OptimalValue(), SpreadOf(_constants._speedOfTheBat, quality));
 }
 
 float BuntHitCalculator::GetHitVerticalAngle(HitQuality quality) const {
-    const float mean = _constants.VerticalAngle().OptimalValue() * engine::kDegToRad;
-    const float spread = SpreadOf(_constants.VerticalAngle(), quality) * engine::kDegToRad;
+    const float mean = _constants._verticalAngle.OptimalValue() * engine::kDegToRad;
+    const float spread = SpreadOf(_constants._verticalAngle, quality) * engine::kDegToRad;
     return WithinTwoDeviations(BattingSimulation::AvoidCompletelyVerticalAngle(Draw(mean, spread)), mean, spread);
 }
 
 float BuntHitCalculator::GetHitHorizontalAngle(HitQuality quality, HitDirection direction) const {
-    const BuntHitProperty* aim = &_constants.HorizontalAngleAimedMiddle();
+    const BuntHitProperty* aim = &_constants._horizontalAngleAimedMiddle;
     if (direction == HitDirection::Left) {
-        aim = &_constants.HorizontalAngleAimedLeft();
+        aim = &_constants._horizontalAngleAimedLeft;
     } else if (direction == HitDirection::Right) {
-        aim = &_constants.HorizontalAngleAimedRight();
+        aim = &_constants._horizontalAngleAimedRight;
     }
     // The tuning counts towards first base; angles on the ground turn towards third.
     return Draw(-aim->OptimalValue() * engine::kDegToRad, SpreadOf(*aim, quality) * engine::kDegToRad);

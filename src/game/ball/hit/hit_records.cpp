@@ -51,9 +51,9 @@ MagnusEffectMultipliers MagnusEffectHitTypeMultipliers::Get(eHitType hitType) co
 PerformHitConstants::PerformHitConstants(const HitConstants& hitConstants)
     : hitReflectionVsPerpendicularSlider(hitConstants.DerbyBattingHitReflectionVsPerpendicularSlider()),
       battingHitProbabilities(hitConstants.BattingHitProbabilities),
-      okayHitBoostModifier(hitConstants.DerbyBattingOkHitBoostModifier()),
-      maxHitSpeedMPH(hitConstants.DerbyBattingMaxHitSpeedMPH()),
-      goodHitBoostModifier(hitConstants.DerbyBattingGoodHitBoostModifier()),
+      okayHitBoostModifier(hitConstants._derbyBattingOkHitBoostModifier),
+      maxHitSpeedMPH(hitConstants._derbyBattingMaxHitSpeedMPH),
+      goodHitBoostModifier(hitConstants._derbyBattingGoodHitBoostModifier),
       magnusEffectMultipliers(hitConstants),
       aiDifficulty(hitConstants.DerbyBattingAIDifficulty()) {}
 

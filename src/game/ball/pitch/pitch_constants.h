@@ -56,25 +56,14 @@ public:
     float StaminaCostFastFull() const { return _staminaCostFastFull; }
     float StaminaCostMediumFull() const { return _staminaCostMediumFull; }
     float StaminaCostSlowFull() const { return _staminaCostSlowFull; }
-    float StaminaStandardDeviation() const { return _staminaStandardDeviation; }
     float StaminaRegenPercent() const { return _staminaRegenPercent; }
     float StaminaRegenMin() const { return _staminaRegenMin; }
-
-    float LateralMoveStaminaPenaltyFactor() const { return _lateralMoveStaminaPenaltyFactor; }
     float PitchSideMaxLateralAccelerationPenaltyPercent() const {
         return _pitchSideMaxLateralAccelerationPenaltyPercent;
     }
-    float ReturnToCenterLateralAccelerationFactor() const { return _returnToCenterLateralAccelerationFactor; }
-    float SlowPitchingSpeedFactor() const { return _slowPitchingSpeedFactor; }
-    float MediumPitchingSpeedFactor() const { return _mediumPitchingSpeedFactor; }
-    float FastPitchingSpeedFactor() const { return _fastPitchingSpeedFactor; }
-
-    float DropPitchDownwardAcceleration() const { return _dropPitchDownwardAcceleration; }
     float DropPitchTargetRangeMin() const;
     float DropPitchTargetRangeMax() const;
     float DropPitchRestitutionCoeficient() const { return _dropPitchRestitutionCoefficient; }
-    float DropPitchForwardSlowdownCoefficient() const { return _dropPitchForwardSlowdownCoefficient; }
-
     const PitchWobble& SlowPitchWobble() const { return _slowPitchWobble; }
     const PitchWobble& SlowKnuckleballWobble() const { return _slowKnuckleballWobble; }
     const PitchWobble& MediumKnuckleballWobble() const { return _mediumKnuckleballWobble; }
@@ -87,9 +76,8 @@ public:
     float GetStaminaSpeedPenalty(PitchSpeedType type) const;
     float GetStaminaCost(PitchSpeedType type) const;
 
-private:
-    // Each value is read through the property of its name or one of the operations above; the asset's data sets them,
-    // these defaults stand for what it leaves out.
+    // Read through the property of its name or one of the operations above where it has one, directly otherwise; the
+    // asset's data sets them, these defaults stand for what it leaves out.
 
     /// Miles an hour: the spread of a slow pitch's real speed.
     float _standardDeviationSlow = 10.0f;

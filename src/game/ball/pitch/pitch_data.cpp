@@ -146,7 +146,7 @@ float PitchData::GetLateralAcceleration(bool curveTowardGloveSide, bool curveTow
         acceleration *= 1.0f - pitchConstants.PitchSideMaxLateralAccelerationPenaltyPercent();
     }
     if (curveTowardOriginalPitchAxis) {
-        acceleration *= pitchConstants.ReturnToCenterLateralAccelerationFactor();
+        acceleration *= pitchConstants._returnToCenterLateralAccelerationFactor;
     }
     return acceleration;
 }

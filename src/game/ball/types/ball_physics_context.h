@@ -18,8 +18,6 @@ public:
     float FrontSpinVelocity() const { return _frontSpinVelocity; }
     float FullEffectiveCurveAngle() const { return _fullEffectiveCurveAngle; }
     float BallSpinSpeed() const { return _ballSpinSpeed; }
-    float SpinChanceTweak() const { return _spinChanceTweak; }
-
     float GrassVRestitution() const { return _grassVRestitution; }
     float DirtVRestitution() const { return _dirtVRestitution; }
     float GrassHRestitution() const { return _grassHRestitution; }
@@ -27,20 +25,9 @@ public:
     float GrassRollDeceleration() const { return _grassRollDeceleration; }
     float DirtRollDeceleration() const { return _dirtRollDeceleration; }
     float SurfaceDetectionDistance() const { return _surfaceDetectionDistance; }
-    float SurfaceDetectionResolution() const { return _surfaceDetectionResolution; }
     float MinRollVelocity() const { return _minRollVelocity; }
     float FenceRestitution() const { return _fenceRestitution; }
-    int MaximumTrajectoryCount() const { return _maximumTrajectoryCount; }
-    float RollingBounceVerticalVelocity() const { return _rollingBounceVerticalVelocity; }
     float BallJumpScaleStartSpeed() const { return _ballJumpScaleStartSpeed; }
-    float BallJumpMinSpeed() const { return _ballJumpMinSpeed; }
-    float BallJumpRate() const { return _ballJumpRate; }
-    float BallJumpVelocity() const { return _ballJumpVelocity; }
-    float FoulPoleVRestitution() const { return _foulPoleVRestitution; }
-    float FoulPoleHRestitution() const { return _foulPoleHRestitution; }
-    float TarpVRestitution() const { return _tarpVRestitution; }
-    float TarpHRestitution() const { return _tarpHRestitution; }
-
     float GetVRestitutionBySurfaceType(SurfaceType surfaceType) const;
     float GetHRestitutionBySurfaceType(SurfaceType surfaceType) const;
 
@@ -48,9 +35,8 @@ public:
     engine::Vec3 GetSpinOffset(engine::Vec3 hitVelocity, float horizontalAngle, float ballLateralSpeed,
                                bool backspin) const;
 
-private:
-    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
-    // leaves out.
+    // Read through the property of its name where it has one, directly otherwise; the asset's data sets them, these
+    // defaults stand for what it leaves out.
 
     /// Per second: a flight's constant horizontal deceleration, as a share of its horizontal launch velocity.
     float _drag = 0.05f;

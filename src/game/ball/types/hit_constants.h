@@ -71,8 +71,6 @@ public:
     float ContactQualityFactorBad() const { return _contactQualityFactorBad; }
     float ContactQualityFactorOkay() const { return _contactQualityFactorOkay; }
     float ContactQualityFactorGood() const { return _contactQualityFactorGood; }
-    float BadContactPowerRangeMaxFactor() const { return _badContactPowerRangeMaxFactor; }
-    float OkayContactPowerRangeMinFactorOfMax() const { return _okayContactPowerRangeMinFactorOfMax; }
     float GoodContactPowerRangeMinFactorOfMax() const { return _goodContactPowerRangeMinFactorOfMax; }
     /// From the slow ground ball to the pop-up.
     const std::vector<game::HitTypeConstants>& HitTypeConstants() const { return _hitTypeConstants; }
@@ -81,18 +79,11 @@ public:
     bool UseDerbyBattingMechanics() const { return _useDerbyBattingMechanics; }
 
     float GoodContactControllerPulseLength() const { return _goodContactControllerPulseLength; }
-    float MediumContactControllerPulseLength() const { return _mediumContactControllerPulseLength; }
-    float BadContactControllerPulseLength() const { return _badContactControllerPulseLength; }
-    float ControllerPulseIntensity() const { return _controllerPulseIntensity; }
-
     float DerbyBattingInterpolatedFPS() const { return _derbyBattingInterpolatedFPS; }
     bool DerbyBattingDrawDebug() const { return _derbyBattingDrawDebug; }
     float DerbyBattingHitReflectionVsPerpendicularSlider() const {
         return _derbyBattingHitReflectionVsPerpendicularSlider;
     }
-    float DerbyBattingOkHitBoostModifier() const { return _derbyBattingOkHitBoostModifier; }
-    float DerbyBattingMaxHitSpeedMPH() const { return _derbyBattingMaxHitSpeedMPH; }
-    float DerbyBattingGoodHitBoostModifier() const { return _derbyBattingGoodHitBoostModifier; }
     eAiDifficulty DerbyBattingAIDifficulty() const { return _derbyBattingAIDifficulty; }
 
     /// A bunt answers with the slow ground ball's; anything that is not a hit type with null.
@@ -112,9 +103,8 @@ public:
     DerbyMagnusEffectMultipliers BattingPopUpMagnus;
     DerbyMagnusEffectMultipliers BattingBuntMagnus;
 
-private:
-    // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
-    // leaves out.
+    // Read through the property of its name where it has one, directly otherwise; the asset's data sets them, these
+    // defaults stand for what it leaves out.
 
     /// A factor on every launch speed.
     float _speedTweakFactor = 1.0f;

@@ -52,7 +52,6 @@ public:
     float DistanceQualityMiddlePositionRatio() const { return _distanceQualityMiddlePositionRatio; }
     float DistanceQualityToleranceRatio() const { return _distanceQualityToleranceRatio; }
     float PinchHitterFirstAtBatPowerBonus() const { return _pinchHitterFirstAtBatPowerBonus; }
-    float DeltaCorrectionAngle() const { return _deltaCorrectionAngle; }
     const game::SwingDifficultySettings& SwingDifficultySettings() const { return _swingDifficultySettings; }
     float SwingWaitMinDistance() const { return _swingWaitMinDistance; }
     float InnerBoundsDistanceFromBatter() const { return _innerBoundsDistanceFromBatter; }
@@ -104,17 +103,6 @@ class BuntConstants {
     ENGINE_DESCRIBED(BuntConstants);
 
 public:
-    const BuntHitProperty& SpeedOfTheBat() const { return _speedOfTheBat; }
-    const BuntHitProperty& VerticalAngle() const { return _verticalAngle; }
-    const BuntHitProperty& HorizontalAngleAimedLeft() const { return _horizontalAngleAimedLeft; }
-    const BuntHitProperty& HorizontalAngleAimedMiddle() const { return _horizontalAngleAimedMiddle; }
-    const BuntHitProperty& HorizontalAngleAimedRight() const { return _horizontalAngleAimedRight; }
-    float BarrelInnerEdgeBeginRatio() const { return _barrelInnerEdgeBeginRatio; }
-    float BarrelBeginRatio() const { return _barrelBeginRatio; }
-    float BarrelOuterEdgeBeginRatio() const { return _barrelOuterEdgeBeginRatio; }
-    float TipBeginRatio() const { return _tipBeginRatio; }
-
-private:
     /// The launch speed.
     BuntHitProperty _speedOfTheBat;
     /// The vertical launch angle.

@@ -15,18 +15,9 @@ public:
     float SwingCoverageAngle() const { return _swingConverageAngle; }
     int MinimumDiceRoll() const { return _minimumDiceRoll; }
     int MaximumDiceRoll() const { return _maximumDiceRoll; }
-    float MinEarlyBandValue() const { return _minEarlyBandValue; }
-    float MaxEarlyBandValue() const { return _maxEarlyBandValue; }
-    float MinMiddleBandValue() const { return _minMiddleBandValue; }
-    float MaxMiddleBandValue() const { return _maxMiddleBandValue; }
-    float MinLateBandValue() const { return _minLateBandValue; }
-    float MaxLateBandValue() const { return _maxLateBandValue; }
-    int TargetRandomValue() const { return _targetRandomValue; }
     float SwingMovementDelay() const { return _swingMovementDelay; }
     float LaunchCorrectionAngle() const { return _launchCorrectionAngle; }
     bool DisableAiModifications() const { return _disableAiModifications; }
-    float CenterPowerPercentage() const { return _centerPowerPercentage; }
-    float OppositePowerPercentage() const { return _oppositePowerPercentage; }
     float CenterHitAngleThreshold() const { return _centerHitAngleThreshold; }
 
     float GetTimingFromBandSize(int randRoll, float contactAttribute) const;

@@ -18,8 +18,6 @@ public:
     void SetSlowPitch(float value) { _slowPitch = value > 0.0f ? value : _slowPitch; }
     /// From the release until the bat meets the ball.
     float PitchTimeScale() const { return _slowPitch > 0.0f && _slowPitch < 1.0f ? _slowPitch : _timeScale; }
-
-    const std::vector<std::string>& Difficulties() const { return difficulties; }
     int Difficulty() const { return _difficulty; }
     float TimeScale() const { return _timeScale; }
     float SlowPitch() const { return _slowPitch; }

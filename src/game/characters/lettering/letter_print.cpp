@@ -61,7 +61,7 @@ bool IsPrinted(eUniformLetteringType type, const UniformInfo& uniform) {
 void ApplyUniformValues(LetterPrint& element, const UniformInfo& uniform) {
     using enum eUniformLetteringType;
     using Defaults = TeamUniformAsset;
-    const eUniformLetteringType type = element.LetteringType();
+    const eUniformLetteringType type = element.uniformLetteringType;
     if (type == Name) {
         element.SetDefaultValues({Defaults::DefaultFontNameSize,
                                   Defaults::DefaultFontNameSpacing,
@@ -175,7 +175,7 @@ void LetterPrintArc::AdjustLetters(LetterRow& row) const {
 
 void LetterPrintPanel::SetupPanel(const PlayerData& playerData, const UniformInfo& uniformInfo) {
     for (LetterPrint* element : letterPrintElements) {
-        const eUniformLetteringType type = element->LetteringType();
+        const eUniformLetteringType type = element->uniformLetteringType;
         ApplyUniformValues(*element, uniformInfo);
         if (type == eUniformLetteringType::Unknown) {
             continue;
@@ -193,13 +193,13 @@ void LetterPrintPanel::SetupPanel(const PlayerData& playerData, const UniformInf
 
 LetterPrint* LetterPrintPanel::GetLetterPrintType(eUniformLetteringType type) const {
     const auto found = std::ranges::find_if(
-        letterPrintElements, [&](const LetterPrint* element) { return element->LetteringType() == type; });
+        letterPrintElements, [&](const LetterPrint* element) { return element->uniformLetteringType == type; });
     return found != letterPrintElements.end() ? found->Get() : nullptr;
 }
 
 void LetterPrintPanel::CopyPanelMeshes(std::span<LetterPrint* const> elements) const {
     for (const LetterPrint* other : elements) {
-        if (const LetterPrint* own = GetLetterPrintType(other->LetteringType())) {
+        if (const LetterPrint* own = GetLetterPrintType(other->uniformLetteringType)) {
             own->GetNode().SetActive(other->GetNode().IsActive());
             if (other->GetMesh()) {
                 own->SetMesh(other->GetMesh());

@@ -37,7 +37,9 @@ class LetterPrint : public engine::Component {
 public:
     static constexpr float SpaceWidth = 0.15f;
 
-    eUniformLetteringType LetteringType() const { return uniformLetteringType; }
+    /// Which of the uniform's letterings this is: the name, a number, the club's name...
+    eUniformLetteringType uniformLetteringType = eUniformLetteringType::Unknown;
+
     void SetFont(std::shared_ptr<LetteringFont> newFont) { font = std::move(newFont); }
     void SetFontTexture(std::shared_ptr<engine::Texture> texture) const;
     std::shared_ptr<engine::Mesh> GetMesh() const;
@@ -61,7 +63,6 @@ protected:
 private:
     ENGINE_DESCRIBED(LetterPrint);
 
-    eUniformLetteringType uniformLetteringType = eUniformLetteringType::Unknown;
     std::shared_ptr<LetteringFont> font;
     std::string text = "ABCD";
     float spacing = 0.05f;

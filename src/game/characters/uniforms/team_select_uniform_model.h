@@ -14,10 +14,11 @@ public:
 
     TeamSelectUniformModel() { characterSetupState = eCharacterSetupState::Instantiated; }
 
+    /// Which person's club this figure shows.
+    eTeamSelectModelType teamSelectModelType = eTeamSelectModelType::Unknown;
+
     /// Raised when an update is done, just before the figure is shown again.
     engine::Event<> OnUniformModelLoaded;
-
-    eTeamSelectModelType ModelType() const { return teamSelectModelType; }
     void SetModelType(eTeamSelectModelType modelType) { teamSelectModelType = modelType; }
     /// It is kept at the height of the player's head.
     void SetPlayerCamera(engine::Node* camera) { playerCamera = camera; }
@@ -53,7 +54,6 @@ private:
     ePlayPosition ShownPosition() const;
     void UpdateModelComplete();
 
-    eTeamSelectModelType teamSelectModelType = eTeamSelectModelType::Unknown;
     engine::Ref<engine::Node> playerCamera;
     engine::Vec3 _playerCameraOffset{0.0f, -1.2f, -6.0f};
     int playerIdLoaded = -1;

@@ -27,7 +27,9 @@ public:
     static bool IsHeadingForBase(const Baserunner& runner);
     /// Whether to leave a run-down's victim for the lead runner.
     engine::TaskStatus TagRundownThrowDecision();
-    bool WatchesLeadRunnerOfRunDown() const { return _leadRunnerOfRunDown; }
+
+    /// Only the run-down's throw at the lead runner is weighed.
+    bool _leadRunnerOfRunDown = false;
 
 private:
     using Choice = std::shared_ptr<OutOpportunity>;
@@ -44,8 +46,6 @@ private:
 
     /// From the lead runner back.
     OutOpportunities ListOutOpportunities;
-    /// Only the run-down's throw at the lead runner is weighed.
-    bool _leadRunnerOfRunDown = false;
 };
 
 }  // namespace game

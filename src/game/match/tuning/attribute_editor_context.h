@@ -97,12 +97,9 @@ public:
     float PitchHudSpeedLowestGameValue() const { return _pitchHudSpeedLowestGameValue; }
     float PitchHudSpeedHighestGameValue() const { return _pitchHudSpeedHighestGameValue; }
     int FastPitchSpeedLowVariance() const { return _fastPitchSpeedLowVariance; }
-    int FastPitchSpeedHighVariance() const { return _fastPitchSpeedHighVariance; }
     int MediumPitchSpeedLowVariance() const { return _mediumPitchSpeedLowVariance; }
     int MediumPitchSpeedHighVarience() const { return _mediumPitchSpeedHighVariance; }
     int SlowPitchSpeedLowVariance() const { return _slowPitchSpeedLowVariance; }
-    int SlowPitchSpeedHighVariance() const { return _slowPitchSpeedHighVariance; }
-
     const std::vector<StaminaListWrapper>& StaminaThresholds() const { return _staminaThresholds; }
     bool PitchOverrideHitProbabilities() const { return _pitchOverrideHitProbabilities; }
     const std::vector<float>& PitchHitProbabilities() const { return _pitchHitProbabilities; }
@@ -123,19 +120,9 @@ public:
     float FielderThrowPowerHighestAttribute() const { return _fielderThrowPowerHighestAttribute; }
     float FielderThrowPowerLowestGameValue() const { return _fielderThrowPowerLowestGameValue; }
     float FielderThrowPowerHighestGameValue() const { return _fielderThrowPowerHighestGameValue; }
-
-    bool FielderAbilityOverride() const { return _fielderAbilityOverride; }
-    bool FielderAbilityUseAttribute() const { return _fielderAbilityUseAttribute; }
-    float FielderAbilityValue() const { return _fielderAbilityValue; }
-    int FielderAbilityAttribute() const { return _fielderAbilityAttribute; }
     float FielderAbilityLowestAttribute() const { return _fielderAbilityLowestAttribute; }
     float FielderAbilityHighestAttribute() const { return _fielderAbilityHighestAttribute; }
     float FielderReactionTimeLowestGameValue() const { return _fielderReactionTimeLowestGameValue; }
-
-    bool FielderRunSpeedOverride() const { return _fielderRunSpeedOverride; }
-    bool FielderRunSpeedUseAttribute() const { return _fielderRunSpeedUseAttribute; }
-    float FielderRunSpeedValue() const { return _fielderRunSpeedValue; }
-    int FielderRunSpeedAttribute() const { return _fielderRunSpeedAttribute; }
     float FielderRunSpeedLowestAttribute() const { return _fielderRunSpeedLowestAttribute; }
     float FielderRunSpeedHighestAttribute() const { return _fielderRunSpeedHighestAttribute; }
     float FielderRunSpeedLowestGameValue() const { return _fielderRunSpeedLowestGameValue; }
@@ -152,36 +139,20 @@ public:
     float RunnerHomePlateStealRoll() const { return _runnerHomePlateStealRoll; }
     int RunnerStealWindowVarianceLow() const { return _runnerStealWindowVarianceLow; }
     int RunnerStealWindowVarianceHigh() const { return _runnerStealWindowVarianceHigh; }
-
-    bool RunnerRunSpeedOverride() const { return _runnerRunSpeedOverride; }
-    bool RunnerRunSpeedUseAttribute() const { return _runnerRunSpeedUseAttribute; }
-    float RunnerRunSpeedValue() const { return _runnerRunSpeedValue; }
-    int RunnerRunSpeedAttribute() const { return _runnerRunSpeedAttribute; }
     float RunnerRunSpeedLowestAttribute() const { return _runnerRunSpeedLowestAttribute; }
     float RunnerRunSpeedHighestAttribute() const { return _runnerRunSpeedHighestAttribute; }
     float RunnerRunSpeedLowestGameValue() const { return _runnerRunSpeedLowestGameValue; }
     float RunnerRunSpeedHighestGameValue() const { return _runnerRunSpeedHighestGameValue; }
-
-    bool BattingPowerOverride() const { return _battingPowerOverride; }
-    bool BattingPowerUseAttribute() const { return _battingPowerUseAttribute; }
-    int BattingPowerAttributeValue() const { return _battingPowerAttributeValue; }
-    float BattingPowerGameValue() const { return _battingPowerGameValue; }
     float BattingPowerLowestAttribute() const { return _battingPowerLowestAttribute; }
     float BattingPowerHighestAttribute() const { return _battingPowerHighestAttribute; }
     float BattingPowerLowestGameValue() const { return _battingPowerLowestGameValue; }
     float BattingPowerHighestGameValue() const { return _battingPowerHighestGameValue; }
-
-    bool BattingContactOverride() const { return _battingContactOverride; }
-    bool BattingContactUseAttribute() const { return _battingContactUseAttribute; }
-    int BattingContactAttributeValue() const { return _battingContactAttributeValue; }
-    float BattingContactGameValue() const { return _battingContactGameValue; }
     float BattingContactLowestAttribute() const { return _battingContactLowestAttribute; }
     float BattingContactHighestAttribute() const { return _battingContactHighestAttribute; }
     float BattingContactLowestGameValue() const { return _battingContactLowestGameValue; }
     float BattingContactHighestGameValue() const { return _battingContactHighestGameValue; }
     float BattingContactPenaltyModification() const { return _battingContactPenaltyModification; }
     float BattingContactBonusModification() const { return _battingContactBonusModification; }
-    float PinchHittingContactBonusModification() const { return _pinchHittingContactBonusModification; }
 
 private:
     // The asset's data sets them; what it leaves out is 0 or false. A range runs linearly from its lowest game value

@@ -147,7 +147,8 @@ void UniformUIButtonStepperController::HandleTeamValueChanged(TeamSide side, eTe
         framework::Log::Warning(
             "HandleTeamValueChanged called for teamSelectModelType: {0} but _side: {1} does not match side: {2} for "
             "team: {3}",
-            teamSelectUniformModel ? teamSelectUniformModel->ModelType() : FigureKind::Unknown, _side, side, team);
+            teamSelectUniformModel ? teamSelectUniformModel->teamSelectModelType : FigureKind::Unknown, _side, side,
+            team);
         return;
     }
     if (!_stepper) {
@@ -177,7 +178,7 @@ void UniformUIButtonStepperController::SetUniformTexture(eTeam team, eUniformTyp
         DressSeasonFigure(uniform);
         return;
     }
-    const bool isPlayerOne = teamSelectUniformModel->ModelType() == FigureKind::PlayerOne;
+    const bool isPlayerOne = teamSelectUniformModel->teamSelectModelType == FigureKind::PlayerOne;
     const TeamSide side = view->SideOf(isPlayerOne ? game::PlayingUser::Player1 : game::PlayingUser::Player2);
     teamSelectUniformModel->UpdateModel(team, uniform, side);
     if (isPlayerOne) {
@@ -188,7 +189,7 @@ void UniformUIButtonStepperController::SetUniformTexture(eTeam team, eUniformTyp
 void UniformUIButtonStepperController::DressSeasonFigure(eUniform uniform) const {
     const bool isSettingUpGame = UIScreenFactory::Get(UIScreenID::eFranchiseGameSetup) != nullptr ||
                                  UIScreenFactory::Get(UIScreenID::ePostSeasonGameSetup) != nullptr;
-    const FigureKind kind = teamSelectUniformModel->ModelType();
+    const FigureKind kind = teamSelectUniformModel->teamSelectModelType;
     if (!isSettingUpGame || kind == FigureKind::Unknown) {
         return;
     }
