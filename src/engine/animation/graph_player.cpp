@@ -129,8 +129,56 @@ void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
     _spentTriggers.clear();
 }
 
+// Both are inlined into the steps that call them: the step of one settled state is short enough for the calls to show.
+[[gnu::always_inline]] inline void GraphPlayer::FinishStep(int layer) {
+    std::vector<PlayingState>& stack = _layers[layer].stack;
+    for (PlayingState& playing : stack) {
+        if (!playing.left && !playing.enteredThisStep && TakesUpdates(*playing.state)) {
+            Notify(Notice::Kind::Update, layer, playing);
+        }
+        playing.enteredThisStep = false;
+    }
+    if (const PlayingState::WeightedClip* main = stack.back().MainClip(); main && !main->clip->parameters.empty()) {
+        DriveParameters(stack.back());
+    }
+}
+
+[[gnu::always_inline]] inline void GraphPlayer::PlayOne(int layer, PlayingState& playing, float seconds,
+                                                        bool wantsRootMotion, bool isOldest, RootMotion& blended) {
+    const float from = playing.time;
+    const float fadeBefore = playing.Fade();
+    playing.time += seconds * playing.Rate();
+    playing.fadeElapsed += seconds;
+    if (playing.time > from && _layers[layer].weight > 0.0f) {
+        if (const PlayingState::WeightedClip* main = playing.MainClip(); main && !main->clip->events.empty()) {
+            QueueEvents(layer, playing, from);
+        }
+        playing.justStarted = false;
+    }
+    if (wantsRootMotion) {
+        const RootMotion own = playing.RootMotionBetween(from, playing.time);
+        const float share = isOldest ? 1.0f : 0.5f * (fadeBefore + playing.Fade());
+        blended = {glm::mix(blended.translation, own.translation, share), std::lerp(blended.yaw, own.yaw, share)};
+    }
+}
+
 void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     std::vector<PlayingState>& stack = _layers[layer].stack;
+    // Most layers of most steps play one state that nothing has changed for and that waits for no exit time: only its
+    // time moves on. The general steps below would do just this for it, in the same order.
+    if (PlayingState& only = stack.front(); stack.size() == 1 && only.refreshedAt == _parameterVersion &&
+                                            _layers[layer].settled == Layer::Settled{_parameterVersion, only.id, 1} &&
+                                            only.state->timedTransitions.empty()) {
+        if (seconds > 0.0f) {
+            RootMotion blended;
+            PlayOne(layer, only, seconds, wantsRootMotion, true, blended);
+            if (wantsRootMotion) {
+                _rootMotion = _rootMotion.Then(blended);
+            }
+        }
+        FinishStep(layer);
+        return;
+    }
     for (PlayingState& playing : stack) {
         Refresh(playing);
     }
@@ -157,16 +205,7 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     if (_layers[layer].InTransition()) {
         FinishFades(layer);
     }
-
-    for (PlayingState& playing : stack) {
-        if (!playing.left && !playing.enteredThisStep && TakesUpdates(*playing.state)) {
-            Notify(Notice::Kind::Update, layer, playing);
-        }
-        playing.enteredThisStep = false;
-    }
-    if (const PlayingState::WeightedClip* main = stack.back().MainClip(); main && !main->clip->parameters.empty()) {
-        DriveParameters(stack.back());
-    }
+    FinishStep(layer);
 }
 
 void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
@@ -176,21 +215,7 @@ void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
     RootMotion blended;
     std::vector<PlayingState>& stack = _layers[layer].stack;
     for (PlayingState& playing : stack) {
-        const float from = playing.time;
-        const float fadeBefore = playing.Fade();
-        playing.time += seconds * playing.Rate();
-        playing.fadeElapsed += seconds;
-        if (playing.time > from && _layers[layer].weight > 0.0f) {
-            if (const PlayingState::WeightedClip* main = playing.MainClip(); main && !main->clip->events.empty()) {
-                QueueEvents(layer, playing, from);
-            }
-            playing.justStarted = false;
-        }
-        if (wantsRootMotion) {
-            const RootMotion own = playing.RootMotionBetween(from, playing.time);
-            const float share = &playing == &stack.front() ? 1.0f : 0.5f * (fadeBefore + playing.Fade());
-            blended = {glm::mix(blended.translation, own.translation, share), std::lerp(blended.yaw, own.yaw, share)};
-        }
+        PlayOne(layer, playing, seconds, wantsRootMotion, &playing == &stack.front(), blended);
     }
     if (wantsRootMotion) {
         _rootMotion = _rootMotion.Then(blended);

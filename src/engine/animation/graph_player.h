@@ -94,6 +94,11 @@ private:
 
     void AdvanceLayer(int layer, float seconds, bool wantsRootMotion);
     void PlayFor(int layer, float seconds, bool wantsRootMotion);
+    /// Plays one state of the layer's stack on, and blends in its root motion; the oldest takes all of it.
+    void PlayOne(int layer, PlayingState& playing, float seconds, bool wantsRootMotion, bool isOldest,
+                 RootMotion& blended);
+    /// Tells the states' behaviours of the step, and lets the newest state's clip drive its parameters.
+    void FinishStep(int layer);
     /// For a state whose main clip has events.
     void QueueEvents(int layer, const PlayingState& playing, float from);
     void FinishFades(int layer);
