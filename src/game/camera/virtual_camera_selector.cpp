@@ -1,6 +1,8 @@
 #include "game/camera/virtual_camera_selector.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
@@ -66,6 +68,12 @@ Vec3 InsideThePark(Vec3 followed, Vec3 offset) {
     }
     const float kept = std::max(wall->distance - kRoomBeforeTheWall, 0.0f) / reach;
     return {offset.x * kept, offset.y, offset.z * kept};
+}
+
+/// The same place to the bit (a zero of the other sign counts as a move), so that a kept answer is only reused for
+/// exactly the input that it was worked out from.
+bool IsSamePlace(const std::optional<Vec3>& kept, Vec3 place) {
+    return kept && std::memcmp(&*kept, &place, sizeof(Vec3)) == 0;
 }
 
 Vec3 OffsetBehind(const GenericCameraConstants& constants, Vec3 orientation) {
@@ -350,20 +358,29 @@ FieldingCameraConstants& VirtualCameraSelector::GetInfieldCameraConstants() cons
 }
 
 void VirtualCameraSelector::KeepInsideThePark(engine::VirtualCamera& shot) {
-    for (auto& [kept, offset] : _shotsKeptInsideThePark) {
-        if (kept.Get() == &shot) {
-            offset = shot.followOffset;
+    for (ShotKeptInsideThePark& kept : _shotsKeptInsideThePark) {
+        if (kept.shot.Get() == &shot) {
+            kept.offset = shot.followOffset;
+            kept.measuredFrom.reset();
             return;
         }
     }
-    _shotsKeptInsideThePark.emplace_back(&shot, shot.followOffset);
+    _shotsKeptInsideThePark.push_back({.shot = &shot, .offset = shot.followOffset});
 }
 
 void VirtualCameraSelector::OnLateUpdate() {
-    for (const auto& [shot, offset] : _shotsKeptInsideThePark) {
-        if (shot && shot->follow) {
-            shot->followOffset = InsideThePark(shot->follow->Position(), offset);
+    for (ShotKeptInsideThePark& kept : _shotsKeptInsideThePark) {
+        if (!kept.shot || !kept.shot->follow) {
+            continue;
         }
+        // Between plays the ball and the fielders often stand still: the ray at the wall is cast again only once the
+        // followed node has moved.
+        const Vec3 followed = kept.shot->follow->Position();
+        if (!IsSamePlace(kept.measuredFrom, followed)) {
+            kept.keptOffset = InsideThePark(followed, kept.offset);
+            kept.measuredFrom = followed;
+        }
+        kept.shot->followOffset = kept.keptOffset;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,9 +117,18 @@ private:
     /// The foul shot framed a pop-up, so the next shot that follows the ball works its offset out anew.
     bool orientationResetNeeded = false;
 
-    /// The shots of a throw and of the fielders who take it, each with the offset last written to it: every frame they
-    /// are drawn in front of the wall from wherever the ball or the fielder has got to.
-    std::vector<std::pair<engine::Ref<engine::VirtualCamera>, engine::Vec3>> _shotsKeptInsideThePark;
+    /// A shot of a throw or of a fielder who takes it, with the offset last written to it, and the offset that the
+    /// wall left it from the place it last followed.
+    struct ShotKeptInsideThePark {
+        engine::Ref<engine::VirtualCamera> shot;
+        engine::Vec3 offset{0.0f};
+        /// Where the followed node stood when `keptOffset` was worked out; the wall never moves, so the same place
+        /// and offset give the same answer. Empty until the first frame, and again whenever the offset is rewritten.
+        std::optional<engine::Vec3> measuredFrom;
+        engine::Vec3 keptOffset{0.0f};
+    };
+    /// Every frame these shots are drawn in front of the wall from wherever the ball or the fielder has got to.
+    std::vector<ShotKeptInsideThePark> _shotsKeptInsideThePark;
     /// Keeps `shot` in front of the wall from now on, from the offset just written to it.
     void KeepInsideThePark(engine::VirtualCamera& shot);
     /// For as long as it lives.
