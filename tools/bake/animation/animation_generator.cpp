@@ -38,7 +38,7 @@ void WriteSignaturePitchers(Context& context, ClipStudio& studio, const engine::
     game::AnimationData table;
     table.SignatureControllerType = game::eSignatureAnimationControllers::PlayerController_Signature_Pitching;
     std::size_t dealt = 0;
-    for (const char* list : {"windupPitchers", "stretchPitchers"}) {
+    for (const char* list : {"_windupPitchers", "_stretchPitchers"}) {
         for (const Json& id : players.At(list).Items()) {
             const char* drive = kDrives[dealt % kDrives.size()];
             const std::string windup =
@@ -50,7 +50,7 @@ void WriteSignaturePitchers(Context& context, ClipStudio& studio, const engine::
                          Json::Object({{"Signature_Windup", windup}, {"Signature_Stretch", stretch}}));
 
             // One row serves both deliveries: they share the drive, and so the release point.
-            const bool windsUp = std::string_view(list) == "windupPitchers";
+            const bool windsUp = std::string_view(list) == "_windupPitchers";
             engine::AnimatorState state = *base.FindState(windsUp ? "Base Layer.Pitcher.Signature_Windup_Pitch"
                                                                   : "Base Layer.Pitcher.Signature_Stretch_Pitch");
             state.motion.clip = windsUp ? windup : stretch;
@@ -69,7 +69,7 @@ void WriteSignatureBatters(Context& context, ClipStudio& studio, const engine::A
                            const Json& players) {
     constexpr std::array kStances = {"StanceHandsHigh", "StanceFlatBat", "StanceUprightBat"};
     std::size_t dealt = 0;
-    for (const Json& id : players.At("batters").Items()) {
+    for (const Json& id : players.At("_batters").Items()) {
         WriteVariant(context, SignatureControllers::offenseSignatureControllerBundleName,
                      fmt::format("{}{}", SignatureControllers::kOffenseSigControllerNamePrefix, id.AsInt()), base,
                      Json::Object({{"Signature_Stance", studio.Record(kStances[dealt++ % kStances.size()])}}));

@@ -290,8 +290,7 @@ Json WriteUniforms(Context& context, const Json& team) {
 
         const std::string swatch = "characters/swatches/" + name + ".png";
         context.WriteResource(swatch, PaintSwatch(design, jersey).EncodePng());
-        swatches["Types"].Add(
-            Json::Object({{"uniformType", engine::EnumName(type)}, {"texture", swatch}, {"index", name}}));
+        swatches["Types"].Add(Json::Object({{"type", engine::EnumName(type)}, {"texture", swatch}, {"index", name}}));
         timesWorn["UniformTimesWorn"].Add(
             Json::Object({{"UniformType", engine::EnumName(type)},
                           {"TimesWorn", design.isClassic ? 4 : (design.isPullover ? 18 : 68)}}));

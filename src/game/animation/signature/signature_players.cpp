@@ -1,6 +1,7 @@
 #include "game/animation/signature/signature_players.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "game/animation/helpers/off_anim_helper.h"
@@ -8,9 +9,9 @@
 namespace game {
 
 ENGINE_TYPE(SignaturePlayers, engine::Asset) {
-    type.Field("windupPitchers", &SignaturePlayers::_windupPitchers);
-    type.Field("stretchPitchers", &SignaturePlayers::_stretchPitchers);
-    type.Field("batters", &SignaturePlayers::_batters);
+    ENGINE_FIELD(_windupPitchers);
+    ENGINE_FIELD(_stretchPitchers);
+    ENGINE_FIELD(_batters);
 }
 
 const SignaturePlayers& SignaturePlayers::Shipped() {

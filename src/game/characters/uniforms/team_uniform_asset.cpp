@@ -25,7 +25,7 @@ ENGINE_TYPE(TeamUniformAsset, engine::Asset) {
 }
 
 ENGINE_TYPE(UniformSwatch) {
-    type.Field("uniformType", &UniformSwatch::type);
+    ENGINE_FIELD(type);
     ENGINE_FIELD(texture);
     ENGINE_FIELD(index);
 }

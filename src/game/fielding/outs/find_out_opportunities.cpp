@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -66,7 +67,7 @@ std::shared_ptr<OutOpportunity> ComputedThrow(Baserunner& runner, Fielder& throw
 }  // namespace
 
 ENGINE_TYPE(FindOutOpportunities, engine::ActionTask) {
-    type.Field("leadRunnerOfRunDown", &FindOutOpportunities::_leadRunnerOfRunDown);
+    ENGINE_FIELD(_leadRunnerOfRunDown);
 }
 
 engine::TaskStatus FindOutOpportunities::OnUpdate() {

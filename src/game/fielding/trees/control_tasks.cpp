@@ -22,7 +22,7 @@ ENGINE_TYPE(SwitchActiveBT, engine::ActionTask) {
 }
 
 ENGINE_TYPE(SetBranch, engine::Sequence) {
-    type.Field("branch", &SetBranch::_branch);
+    ENGINE_FIELD(_branch);
 }
 
 ENGINE_TYPE(WaitForDelay, engine::ConditionalTask) {}
