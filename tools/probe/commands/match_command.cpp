@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -63,6 +65,26 @@ int CountNodes(const std::vector<engine::Node*>& nodes) {
     return count;
 }
 
+/// Runs one frame outside of every other function, so that a profiler told to count only inside this one counts the
+/// frames listed for `--profile-frames` and nothing else.
+[[gnu::noinline]] void RunProfiledFrame(Harness& harness) {
+    harness.RunFrame();
+}
+
+/// The frame numbers listed in a text file, one to a line.
+std::set<int> ReadFrameList(const std::string& file) {
+    std::set<int> frames;
+    std::istringstream lines(engine::ReadTextFile(file));
+    for (std::string word; lines >> word;) {
+        try {
+            frames.insert(std::stoi(word));
+        } catch (const std::logic_error&) {
+            throw BadArgument(fmt::format("{} lists \"{}\", which is not a frame", file, word));
+        }
+    }
+    return frames;
+}
+
 /// What the process holds at the end of an inning: its memory, the scene's nodes and the device's objects.
 engine::Json MemorySample(int inning) {
     constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
@@ -100,6 +122,10 @@ public:
         arguments.Add("--shots-from", _firstShotFrame, "The frame of the first picture").Between(0, kLastMatchFrame);
         arguments.Add("--shots-to", _lastShotFrame, "The last frame to picture").Between(0, kLastMatchFrame);
         arguments.Add("--wav", _soundFile, "Where to write the sound").InExistingFolder();
+        arguments.Add("--frames", _framesFile, "Where to write each frame's processor time and the match's phase")
+            .InExistingFolder();
+        arguments.Add("--profile-frames", _profiledFramesFile,
+                      "A list of frames to run inside the one function that a profiler is told to count");
     }
 
     void Run(const RunOptions& options) override {
@@ -118,6 +144,9 @@ public:
         });
         harness.OnFrameRun.Add(&record, [this, &harness](double seconds) {
             _frameMs.push_back(seconds * 1000.0);
+            if (!_framesFile.empty()) {
+                _frameLines += fmt::format("{} {:.0f} {}\n", engine::Time::Frame(), seconds * 1e6, _phaseOfFrame);
+            }
             _frameAllocations.push_back(harness.LastFrameAllocations());
         });
         if (!_soundFile.empty()) {
@@ -159,8 +188,15 @@ private:
 
     void Play(Harness& harness, const game::BallGameModel& match) {
         Progress progress;
+        const std::set<int> profiledFrames =
+            _profiledFramesFile.empty() ? std::set<int>() : ReadFrameList(_profiledFramesFile);
         while (!match.IsGameOver()) {
-            harness.RunFrame();
+            _phaseOfFrame = engine::EnumName(match.State());
+            if (profiledFrames.contains(engine::Time::Frame() + 1)) {
+                RunProfiledFrame(harness);
+            } else {
+                harness.RunFrame();
+            }
             // Pictures are numbered by the frames that the log gives.
             const int frame = engine::Time::Frame();
             if (++_framesSincePitch > kMatchStallFrames) {
@@ -193,6 +229,9 @@ private:
     void WriteLog(const MatchRecord& record) const {
         if (!_logFile.empty()) {
             engine::WriteTextFile(_logFile, record.Text());
+        }
+        if (!_framesFile.empty()) {
+            engine::WriteTextFile(_framesFile, _frameLines);
         }
         if (!_shotsFolder.empty()) {
             engine::WriteTextFile(engine::Path(_shotsFolder) / "cameras.txt", _cameraLog);
@@ -275,8 +314,14 @@ private:
     int _firstShotFrame = 0;
     int _lastShotFrame = kLastMatchFrame;
     std::string _soundFile;
+    std::string _framesFile;
+    std::string _profiledFramesFile;
 
     std::string _cameraLog;
+    /// A line per frame of the match for `--frames`: its number, its processor time in microseconds and the match's
+    /// phase as it began.
+    std::string _frameLines;
+    std::string _phaseOfFrame;
     std::vector<double> _frameMs;
     std::vector<std::uint64_t> _frameAllocations;
     engine::DrawStats _mostDrawn;
