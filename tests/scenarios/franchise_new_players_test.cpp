@@ -126,7 +126,7 @@ TEST_F(FranchiseNewPlayers, TheNewPlayersAreLookedAtThenJoinTheirClubsReservesAn
         entries, [newcomer](const PlayerStatData& entry) { return entry.PlayerDataObj->Id() == newcomer; });
     ASSERT_NE(listed, entries.end());
     EXPECT_EQ(listed->PlayerTeam, _club);
-    EXPECT_EQ(list->Side()._rowList.size(), entries.size());
+    EXPECT_EQ(list->_sideVariables._rowList.size(), entries.size());
     Press(Key::Down);
     EXPECT_EQ(list->HighlightedRowIndex(), entries.size() > 1 ? 1 : 0);
 

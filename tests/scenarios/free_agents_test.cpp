@@ -192,13 +192,13 @@ TEST_F(FreeAgentsScreen, EachListHasTheTitlesOfTheManShownAboveIt) {
     ASSERT_TRUE(View().IsReservesHighlighted());
     ASSERT_FALSE(View().ReserveRecords().empty());
     ASSERT_FALSE(View().FreeAgentRecords().empty());
-    expectTitlesOf(Script().ReservesHeader(), *View().ReserveRecords().front());
-    expectTitlesOf(Script().FreeAgentsHeader(), *View().FreeAgentRecords().front());
+    expectTitlesOf(Script()._reservesHeader, *View().ReserveRecords().front());
+    expectTitlesOf(Script()._freeAgentsHeader, *View().FreeAgentRecords().front());
     Press(Key::Right);
     RunSeconds(0.3f);
     ASSERT_TRUE(View().IsFreeAgentsHighlighted());
-    expectTitlesOf(Script().ReservesHeader(), *View().ReserveRecords().front());
-    expectTitlesOf(Script().FreeAgentsHeader(), *View().FreeAgentRecords().front());
+    expectTitlesOf(Script()._reservesHeader, *View().ReserveRecords().front());
+    expectTitlesOf(Script()._freeAgentsHeader, *View().FreeAgentRecords().front());
 
     // Opened again, the screen starts in the list that was left last.
     Press(Key::Escape);
@@ -208,8 +208,8 @@ TEST_F(FreeAgentsScreen, EachListHasTheTitlesOfTheManShownAboveIt) {
     probe::WaitForScreen(*this, eManageGlobalRostersHubFreeAgentsContext);
     RunUntil([] { return View().IsDataLoaded() && View().IsIntroAnimFinished(); }, "the free agents");
     RunSeconds(1.0f);
-    expectTitlesOf(Script().ReservesHeader(), *View().ReserveRecords().front());
-    expectTitlesOf(Script().FreeAgentsHeader(), *View().FreeAgentRecords().front());
+    expectTitlesOf(Script()._reservesHeader, *View().ReserveRecords().front());
+    expectTitlesOf(Script()._freeAgentsHeader, *View().FreeAgentRecords().front());
 }
 
 TEST_F(FreeAgentsScreen, AControllerSignsALegendAndThePoolChosenOutlastsTheVisit) {

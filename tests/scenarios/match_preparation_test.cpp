@@ -111,7 +111,7 @@ TEST_F(MatchPreparation, EveryChoiceReachesTheMatch) {
     Tap(Key::Escape);
     Follow(Key::Enter, eExhibitionChoosePitcherContext);
 
-    const int reliever = Pitchers().LeftVariables().Parts().second.rows[1]->data->PlayerId;
+    const int reliever = Pitchers().LeftVariables()._parts.second.rows[1]->data->PlayerId;
     probe::ClickNode(*this, "LeftSide/Lists/List/Rows/Second/CP_Bullpen_1");
     probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
     const int leadoff = OwnLineup().first.rows[0]->data->PlayerId;
@@ -248,7 +248,7 @@ TEST_F(MatchPreparation, AStarterWhoBatsEndsHisSidesDesignatedHitter) {
 TEST_F(MatchPreparation, AFielderFromTheBenchWhoStartsOnTheMoundPitchesWithFiguresOfHisOwn) {
     OpenTeams();
     Follow(Key::Enter, eExhibitionChoosePitcherContext);
-    const SidePanelParts& ownPitchers = Pitchers().LeftVariables().Parts();
+    const SidePanelParts& ownPitchers = Pitchers().LeftVariables()._parts;
     const RosterRowInfo& fielder = *ownPitchers.second.rows.back();
     ASSERT_FALSE(ZarvoTeamPositionExt::IsPitcher(fielder.data->NaturalPosition));
     const int starter = fielder.data->PlayerId;

@@ -517,7 +517,7 @@ TEST_P(DerbyByDevice, ADerbyOfOneRoundIsPlayedToItsChampionAndLeftForTheMainMenu
     const std::vector<NavbarVariables*> prompts =
         engine::FindNode("HRD_ReplayMenu")->GetComponentsInChildren<NavbarVariables>();
     EXPECT_TRUE(std::ranges::any_of(prompts, [](const NavbarVariables* prompt) {
-        return prompt->GetNode().IsActiveInHierarchy() && prompt->InputToFake() == InputUtils::eInput::UI_Select;
+        return prompt->GetNode().IsActiveInHierarchy() && prompt->_input == InputUtils::eInput::UI_Select;
     })) << "the menu after the derby shows no prompt to choose";
     Choose("MainMenu");
     probe::WaitForScreen(*this, eTileMainMenuContext);

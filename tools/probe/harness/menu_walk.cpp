@@ -132,7 +132,7 @@ void ClickPrompt(Harness& harness, InputUtils::eInput input) {
     // What a person can click: a prompt that no screen laid over it hides.
     std::vector<const engine::Widget*> found;
     for (const NavbarVariables* prompt : engine::FindComponents<NavbarVariables>()) {
-        if (prompt->GetNode().IsActiveInHierarchy() && prompt->InputToFake() == input) {
+        if (prompt->GetNode().IsActiveInHierarchy() && prompt->_input == input) {
             found.push_back(prompt->GetNode().GetComponent<engine::Widget>());
         }
     }

@@ -147,7 +147,7 @@ void StartMenuComponent::WatchForIdleness() {
         return;
     }
     _quietSeconds += engine::Time::RealDelta();
-    if (_quietSeconds >= title->DemoAfterIdleSeconds()) {
+    if (_quietSeconds >= title->_demoAfterIdleSeconds) {
         _quietSeconds = 0.0f;
         StartDemo();
     }

@@ -143,7 +143,7 @@ void GenericPopupView::Reset() {
     if (_menuVariables) {
         _menuVariables->PopupTitle().SetText({});
         _menuVariables->PopupDescription().SetText({});
-        if (const engine::Node* prompts = _menuVariables->Prompts()) {
+        if (const engine::Node* prompts = _menuVariables->_prompts) {
             if (const NavbarManager* bar = prompts->GetComponent<NavbarManager>()) {
                 bar->RemoveNavbar(InputUtils::eInput::UI_Back);
             }
@@ -171,8 +171,8 @@ void GenericPopupView::SetPopupWindow(const PopupData& data, Device device) {
     _menuVariables->buttons = manager.AllButtons();
     _navGroup = manager.ShowButtons(data.Data);
     if (data.Data.empty()) {
-        MenuUtils::SetActive(_menuVariables->Prompts(), false);
-    } else if (const engine::Node* prompts = _menuVariables->Prompts()) {
+        MenuUtils::SetActive(_menuVariables->_prompts, false);
+    } else if (const engine::Node* prompts = _menuVariables->_prompts) {
         // Back is offered only where it has an answer to give.
         if (const NavbarManager* bar = prompts->GetComponent<NavbarManager>()) {
             if (BackButtonIndex() >= 0) {

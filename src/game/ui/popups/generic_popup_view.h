@@ -22,7 +22,6 @@ public:
     engine::Label& PopupDescription() const { return *_popupManager->text; }
     /// The one that plays the intro and the outro, or null.
     engine::Animator* FrontPanelAnimator() const;
-    engine::Node* Prompts() const { return _prompts; }
 
     void OnButtonPressed(eElementID id) override;
     void OnPressButton1() { PressButton(0); }
@@ -37,6 +36,8 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    engine::Ref<engine::Node> _prompts;
+
 private:
     ENGINE_DESCRIBED(GenericPopupVariables);
 
@@ -46,7 +47,6 @@ private:
 
     engine::Ref<game::PopupManager> _popupManager;
     std::vector<engine::Ref<engine::Animator>> _animationController;
-    engine::Ref<engine::Node> _prompts;
 };
 
 /// The screen that shows every context popup of the catalogue.

@@ -164,7 +164,7 @@ std::string NavbarManager::ProcessLocalization(std::string_view key) const {
 
 engine::Node* NavbarManager::GetNavbar(eInput returnThis, int returnChild) const {
     for (const NavbarVariables* item : _items) {
-        if (item != nullptr && item->InputToFake() == returnThis) {
+        if (item != nullptr && item->_input == returnThis) {
             return &item->GetNode();
         }
     }

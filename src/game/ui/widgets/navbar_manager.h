@@ -12,7 +12,6 @@ namespace game {
 class NavbarVariables : public SegmentUIView {
 public:
     void Show(InputUtils::eInput input, std::string caption);
-    InputUtils::eInput InputToFake() const { return _input; }
     void OnClick();
 
     void OnEnable() override;
@@ -21,10 +20,10 @@ public:
     engine::Ref<engine::Label> symbol;
     engine::Ref<engine::Sprite> BG;
 
+    InputUtils::eInput _input = InputUtils::eInput::UI_Select;
+
 private:
     ENGINE_DESCRIBED(NavbarVariables);
-
-    InputUtils::eInput _input = InputUtils::eInput::UI_Select;
 };
 
 /// The bar of prompts at the foot of a screen. It builds its items whenever it is enabled, a row of equal steps centred

@@ -76,7 +76,7 @@ TEST_F(PopupPrompts, APopupOverTheMainMenuHidesTheMenusHintsAndShowsItsOwn) {
     ASSERT_NE(popup, nullptr);
     // The popup's own row is centred too, and may reach over part of where the menu's hint was.
     engine::UiRect uncovered = quitHint.WorldRect();
-    for (const engine::Node* own : popup->Prompts()->Children()) {
+    for (const engine::Node* own : popup->_prompts->Children()) {
         const engine::Widget* item = own->IsActive() ? own->GetComponent<engine::Widget>() : nullptr;
         if (item != nullptr && item->WorldRect().max.x > uncovered.min.x) {
             uncovered.min.x = std::min(item->WorldRect().max.x, uncovered.max.x);
@@ -88,7 +88,7 @@ TEST_F(PopupPrompts, APopupOverTheMainMenuHidesTheMenusHintsAndShowsItsOwn) {
     }
     // Where the popup's own hint lies over the menu's, what is drawn there is no longer the menu's.
     EXPECT_GT(Changed(before, after, quitHint.WorldRect()), 0.05f) << "the menu's hint shows under the popup";
-    const NavbarManager& hints = *popup->Prompts()->GetComponent<NavbarManager>();
+    const NavbarManager& hints = *popup->_prompts->GetComponent<NavbarManager>();
     EXPECT_TRUE(hints.IsShowing(InputUtils::eInput::UI_Select));
     EXPECT_TRUE(hints.IsShowing(InputUtils::eInput::UI_Back)) << "back answers no";
 }

@@ -84,7 +84,7 @@ void DerbyLeaderboardVariables::OnCreate() {
     title(WinsTitle, "HomeRunDerbyWins");
     title(HomeRunsTitle, "HomeRunDerbyHRs");
     title(TotalDistanceTitle, "HomeRunDerbyDistance");
-    MenuUtils::SetActive(OfflineIndicator(), false);
+    MenuUtils::SetActive(_offlineIndicator, false);
     if (LoadingIndicatorAnchor() != nullptr) {
         App::V().Segment().Instantiate(eElementID::SegmentLoadingWheel, LoadingIndicatorAnchor(), true);
     }
@@ -243,7 +243,7 @@ bool DerbyLeaderboardVariables::HandleBumperRightInput(UIElement* element, Devic
         return false;
     }
     SetOnlineStatus(true);
-    MenuUtils::SetActive(OfflineIndicator(), false);
+    MenuUtils::SetActive(_offlineIndicator, false);
     loading = true;
     if (App::V().IndependentMV() != nullptr) {
         App::V().IndependentMV()->ShowLoadingIcon(DERBY_LOADING_ICON_TASK_ID,
@@ -337,7 +337,7 @@ void DerbyLeaderboardVariables::LeaderboardTimeoutOrEmptyOrNull() {
         promptBars[bar]->LockPrompt(PromptManager::ButtonHint::b_R1, true);
     }
     SetOnlineStatus(false);
-    MenuUtils::SetActive(OfflineIndicator(), true);
+    MenuUtils::SetActive(_offlineIndicator, true);
     SetFocused(true);
     MenuUtils::SetActive(LoadingIndicatorAnchor(), false);
     if (isStartTournamentScreen) {
@@ -379,8 +379,8 @@ bool DerbyLeaderboardMenuUIController::Settled() const {
 
 bool DerbyLeaderboardMenuUIController::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
     if (state != UIInputState::DOWN || DisconnectAlertOpen() || !Settled() || _view == nullptr ||
-        _view->StartTournamentButton() == nullptr || OwningComponent() == nullptr ||
-        UIKitExtensions::GetSelectedObject(device) != _view->StartTournamentButton()) {
+        _view->startTournamentButton == nullptr || OwningComponent() == nullptr ||
+        UIKitExtensions::GetSelectedObject(device) != _view->startTournamentButton) {
         return false;
     }
     App::M().Settings().launchSettingsWithDefault = true;

@@ -24,7 +24,6 @@ public:
     eLeaderboardColumn SortingColumn() const { return _sortingColumn; }
     void SetSortingColumn(eLeaderboardColumn column);
     engine::Node* CurrentLeaderboardRow();
-    engine::Node* StartTournamentButton() const { return startTournamentButton; }
     bool IsStartTournamentHovered() const { return _startTournamentHovered; }
     bool IsLoading() const { return loading; }
 
@@ -47,6 +46,8 @@ public:
 
     bool isStartTournamentScreen = true;
 
+    engine::Ref<engine::Node> startTournamentButton;
+
 private:
     ENGINE_DESCRIBED(DerbyLeaderboardVariables);
 
@@ -64,7 +65,6 @@ private:
     engine::Ref<engine::Label> HomeRunsTitle;
     engine::Ref<engine::Label> TotalDistanceTitle;
     std::vector<engine::Ref<engine::Label>> stringsToClearOnAwake;
-    engine::Ref<engine::Node> startTournamentButton;
     std::vector<std::string> animations{"DERBY_WINS", "AVG_DIS", "TOTAL_HR"};
 
     bool firstDerbyRetrievalPostGame = true;

@@ -54,7 +54,6 @@ public:
     const std::vector<engine::Ref<engine::Animator>>& AnimationController() const { return _animationController; }
     LeaderboardRenderer* CurrentPlayerRenderer() const { return _currentPlayerRenderer; }
     engine::Node* LoadingIndicatorAnchor() const { return _loadingIndicatorAnchor; }
-    engine::Node* OfflineIndicator() const { return _offlineIndicator; }
     /// The template's own row comes first.
     const std::vector<engine::Ref<LeaderboardRenderer>>& Rows() const { return leaderboardRows; }
 
@@ -66,6 +65,8 @@ public:
     void EnableLeaderboardRows(bool enabled) const;
 
     void OnStart() override;
+
+    engine::Ref<engine::Node> _offlineIndicator;
 
 protected:
     std::vector<engine::Ref<PromptManager>> promptBars;
@@ -79,7 +80,6 @@ private:
     engine::Ref<LeaderboardRenderer> _rowTemplate;
     std::vector<engine::Ref<engine::Animator>> _animationController;
     engine::Ref<LeaderboardRenderer> _currentPlayerRenderer;
-    engine::Ref<engine::Node> _offlineIndicator;
     engine::Ref<engine::Node> _loadingIndicatorAnchor;
     std::vector<engine::Ref<engine::Node>> _disableWhenOffline;
     std::vector<engine::Ref<LeaderboardRenderer>> leaderboardRows;

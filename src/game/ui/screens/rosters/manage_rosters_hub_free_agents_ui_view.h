@@ -34,19 +34,20 @@ public:
     void FocusTypeStepper(bool focused) const;
     void ShowCounts(int reserves, int freeAgents) const;
 
-    engine::Label* TeamTitle() const { return _teamTitle; }
-    ManageRosterStats* ReservesHeader() const { return _reservesHeader; }
-    ManageRosterStats* FreeAgentsHeader() const { return _freeAgentsHeader; }
     const Rows& ReservesRows() const { return _reservesRows; }
     const Rows& FreeAgentsRows() const { return _freeAgentsRows; }
-    UIButtonStepper* PositionStepper() const { return _positionStepper; }
-    UIButtonStepper* FreeAgentStepper() const { return _freeAgentStepper; }
     ManageRostersHubFreeAgentsView* View() const { return _view; }
     void SetView(ManageRostersHubFreeAgentsView* view) { _view = view; }
     bool ButtonCollidersEnabled() const { return _buttonCollidersEnabled; }
 
     void OnStart() override;
     void OnDestroy() override;
+
+    engine::Ref<engine::Label> _teamTitle;
+    engine::Ref<ManageRosterStats> _reservesHeader;
+    engine::Ref<ManageRosterStats> _freeAgentsHeader;
+    engine::Ref<UIButtonStepper> _positionStepper;
+    engine::Ref<UIButtonStepper> _freeAgentStepper;
 
 private:
     ENGINE_DESCRIBED(ManageRostersHubFreeAgentsUIView);
@@ -59,15 +60,10 @@ private:
     bool StepsAllowed();
     engine::Routine SyncSteppers();
 
-    engine::Ref<engine::Label> _teamTitle;
     engine::Ref<engine::Label> _reservesListTitle;
     engine::Ref<engine::Label> _freeAgentsListTitle;
-    engine::Ref<ManageRosterStats> _reservesHeader;
-    engine::Ref<ManageRosterStats> _freeAgentsHeader;
     engine::Ref<RosterRowInfo> _reservesRowTemplate;
     engine::Ref<RosterRowInfo> _freeAgentsRowTemplate;
-    engine::Ref<UIButtonStepper> _positionStepper;
-    engine::Ref<UIButtonStepper> _freeAgentStepper;
     Rows _reservesRows;
     Rows _freeAgentsRows;
     bool _reservesInitialized = false;

@@ -117,7 +117,7 @@ void ManageRostersHubFreeAgentsView::UpdateTeamColorAndTitle() const {
     const eTeam team = FreeAgentsComponent()->CurrentTeam();
     // The pools belong to no club: they wear the colours of the league.
     _uiView->SetToTeamColor(team, eTeam::Zarvo);
-    SetLabel(_uiView->TeamTitle(), engine::ToUpper(Clubs().NameOf(team)));
+    SetLabel(_uiView->_teamTitle, engine::ToUpper(Clubs().NameOf(team)));
 }
 
 bool ManageRostersHubFreeAgentsView::ValidateCurrTeamRoster() const {
@@ -228,7 +228,7 @@ void ManageRostersHubFreeAgentsView::DisplayPlayerDataInPanel(const RostersPlaye
     // Each list's titles stand over the figures of the man shown above it, batter's or pitcher's, also while the
     // cursor is in the other list.
     if (_uiView) {
-        if (ManageRosterStats* header = isLeft ? _uiView->ReservesHeader() : _uiView->FreeAgentsHeader()) {
+        if (ManageRosterStats* header = isLeft ? _uiView->_reservesHeader : _uiView->_freeAgentsHeader) {
             header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(data.Position));
         }
     }
@@ -257,7 +257,7 @@ void ManageRostersHubFreeAgentsView::SetCurrentListHeader() const {
     const bool onReserves = IsReservesHighlighted();
     const bool onFreeAgents = IsFreeAgentsHighlighted();
     if (row != nullptr && row->data && (onReserves || onFreeAgents)) {
-        ManageRosterStats* header = onReserves ? _uiView->ReservesHeader() : _uiView->FreeAgentsHeader();
+        ManageRosterStats* header = onReserves ? _uiView->_reservesHeader : _uiView->_freeAgentsHeader;
         if (header != nullptr) {
             header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(row->data->Position));
         }

@@ -42,11 +42,6 @@ public:
     /// The left bumper's prompt, which imports a newer roster into a franchise, shows only while there is one.
     void ShowImportHint(bool isShown) const;
 
-    engine::Label* TeamTitle() const { return _teamTitle; }
-    engine::Label* LineupListTitle() const { return _lineupListTitle; }
-    engine::Label* BenchListTitle() const { return _benchListTitle; }
-    ManageRosterStats* LineupHeader() const { return _lineupHeader; }
-    ManageRosterStats* BenchHeader() const { return _benchHeader; }
     const Rows& LineupRows() const { return _lineupRows; }
     const Rows& BenchRows() const { return _benchRows; }
     ManageRostersHubLineupsView* View() const { return _view; }
@@ -59,6 +54,12 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    engine::Ref<engine::Label> _teamTitle;
+    engine::Ref<engine::Label> _lineupListTitle;
+    engine::Ref<engine::Label> _benchListTitle;
+    engine::Ref<ManageRosterStats> _lineupHeader;
+    engine::Ref<ManageRosterStats> _benchHeader;
+
 private:
     ENGINE_DESCRIBED(ManageRostersHubLineupsUIView);
 
@@ -67,12 +68,7 @@ private:
     RosterRowInfo* FindRow(const engine::Node* node) const;
     void OnPageStep(StepperEvent event);
 
-    engine::Ref<engine::Label> _teamTitle;
-    engine::Ref<engine::Label> _lineupListTitle;
-    engine::Ref<engine::Label> _benchListTitle;
     engine::Ref<engine::Label> _pageTitle;
-    engine::Ref<ManageRosterStats> _lineupHeader;
-    engine::Ref<ManageRosterStats> _benchHeader;
     engine::Ref<RosterRowInfo> _lineupRowTemplate;
     engine::Ref<RosterRowInfo> _benchRowTemplate;
     engine::Ref<UIButtonStepper> _rightStickStepper;

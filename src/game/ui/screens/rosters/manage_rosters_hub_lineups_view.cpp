@@ -141,7 +141,7 @@ void ManageRostersHubLineupsView::UpdateTeamColorAndTitle() const {
     }
     const eTeam team = LineupsComponent()->CurrentTeam();
     _uiView->SetToTeamColor(team, eTeam::None);
-    SetLabel(_uiView->TeamTitle(), Clubs().IsCached() ? engine::ToUpper(Clubs().NameOf(team)) : std::string());
+    SetLabel(_uiView->_teamTitle, Clubs().IsCached() ? engine::ToUpper(Clubs().NameOf(team)) : std::string());
 }
 
 bool ManageRostersHubLineupsView::ValidateCurrTeamRoster() const {
@@ -168,8 +168,8 @@ void ManageRostersHubLineupsView::SetLineupFilterTypeInternal(eLineupType type) 
     if (_uiView) {
         const bool isRotation = IsRotationPage();
         _uiView->ShowPage(engine::Localize(fmt::format("LineupFilterType{}", engine::ToInt(type) + 1)), isRotation);
-        SetLabel(_uiView->BenchListTitle(), isRotation ? UILocalization::kManageRostersBullpenListTitle()
-                                                       : UILocalization::kManageRostersBenchListTitle());
+        SetLabel(_uiView->_benchListTitle, isRotation ? UILocalization::kManageRostersBullpenListTitle()
+                                                      : UILocalization::kManageRostersBenchListTitle());
     }
     UpdateScreen();
 }
@@ -401,17 +401,16 @@ void ManageRostersHubLineupsView::SetCurrentListHeader() const {
     const RosterRowInfo* row = _uiView->CurrentHighlightedRow;
     const bool isRotation = IsRotationPage();
     if (row == nullptr || !row->data) {
-        for (ManageRosterStats* header : {_uiView->LineupHeader(), _uiView->BenchHeader()}) {
+        for (ManageRosterStats* header : {_uiView->_lineupHeader, _uiView->_benchHeader}) {
             if (header != nullptr) {
                 header->SetPitcherOrBatterMode(isRotation);
             }
         }
         return;
     }
-    ManageRosterStats* header =
-        SubstitutionBaseVariables::HoldsRow(_uiView->LineupRows(), row)  ? _uiView->LineupHeader()
-        : SubstitutionBaseVariables::HoldsRow(_uiView->BenchRows(), row) ? _uiView->BenchHeader()
-                                                                         : nullptr;
+    ManageRosterStats* header = SubstitutionBaseVariables::HoldsRow(_uiView->LineupRows(), row) ? _uiView->_lineupHeader
+                                : SubstitutionBaseVariables::HoldsRow(_uiView->BenchRows(), row) ? _uiView->_benchHeader
+                                                                                                 : nullptr;
     if (header != nullptr) {
         header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(row->data->Position) || isRotation);
     }

@@ -58,11 +58,10 @@ void ManageRostersHubView::ResolveAssets() {
     }
     _uiView->SetView(this);
     SegmentUIViewManager& segments = App::V().Segment();
-    if (auto* titleBar =
-            segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _uiView->TitleBarAnchorNode())) {
+    if (auto* titleBar = segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _uiView->TitleBarAnchor)) {
         titleBar->Init("TitlebarManageRosters", false);
     }
-    segments.Instantiate(eElementID::SegmentStandee, _uiView->StandeeAnchorNode(), true);
+    segments.Instantiate(eElementID::SegmentStandee, _uiView->StandeeAnchor, true);
 }
 
 void ManageRostersHubView::Show() {

@@ -52,17 +52,16 @@ public:
     void ShowLocks() const;
     ManageRostersHubView* View() const { return _view; }
     void SetView(ManageRostersHubView* view) { _view = view; }
-    engine::Node* TitleBarAnchorNode() const { return TitleBarAnchor; }
-    engine::Node* StandeeAnchorNode() const { return StandeeAnchor; }
 
     void OnCreate() override;
     void OnStart() override;
 
+    engine::Ref<engine::Node> TitleBarAnchor;
+    engine::Ref<engine::Node> StandeeAnchor;
+
 private:
     ENGINE_DESCRIBED(ManageRostersHubUIView);
 
-    engine::Ref<engine::Node> TitleBarAnchor;
-    engine::Ref<engine::Node> StandeeAnchor;
     engine::Ref<ManageRostersHubView> _view;
 };
 

@@ -96,13 +96,14 @@ public:
     void DestroyThisObject();
 
     const std::vector<PlayerStatData>& Entries() const { return _entries; }
-    const SideVariables& Side() const { return _sideVariables; }
     int HighlightedRowIndex() const { return _highlightedRowIndex; }
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+
+    SideVariables _sideVariables;
 
 private:
     ENGINE_DESCRIBED(FranchiseImportNewPlayerListPrefabVariables);
@@ -125,7 +126,6 @@ private:
     engine::Ref<engine::Node> _messageNoPlayers;
     std::shared_ptr<engine::Texture> _tempTexture;
     bool _loadedImage = false;
-    SideVariables _sideVariables;
     engine::Ref<MenuManager> MenuMgr;
     Device _primaryDevice = Device::Invalid;
     int _highlightedRowIndex = 0;

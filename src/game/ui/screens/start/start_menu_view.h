@@ -30,8 +30,9 @@ public:
 
     /// The button is offered and nothing stands in front of it.
     bool IsWaitingForStart();
+
     /// How long the title stands without any input before it plays a demo match, in seconds of real time.
-    float DemoAfterIdleSeconds() const { return _demoAfterIdleSeconds; }
+    float _demoAfterIdleSeconds = 45.0f;
 
 private:
     ENGINE_DESCRIBED(StartMenuVariables);
@@ -44,7 +45,6 @@ private:
     engine::Ref<engine::Node> _startButton_Mobile;
     engine::Ref<engine::Label> _streamingInstallLabel;
     engine::Ref<engine::Label> _versionLabel;
-    float _demoAfterIdleSeconds = 45.0f;
     bool _startMenuComplete = false;
     bool _loadDataComplete = false;
 };

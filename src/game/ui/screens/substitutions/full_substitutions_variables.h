@@ -55,11 +55,8 @@ public:
     Rows& BenchRows() { return _benchRows; }
     Rows& BullpenRows() { return _bullpenRows; }
     Rows& OnTheMoundRows() { return _onTheMoundRows; }
-    engine::Label* LineupListTitle() const { return _lineupListTitle; }
-    engine::Label* BenchListTitle() const { return _benchListTitle; }
     engine::Label* BullpenListTitle() const { return _benchListTitle; }
     engine::Label* OnTheMoundListTitle() const { return _lineupListTitle; }
-    NavbarManager* NavBar() const { return navBar; }
     bool IsInitialized() const { return _initialized; }
     static bool IsRowOf(const Rows& rows, const RosterRowInfo* row);
     /// Its player may be picked now: he is still in the game and his list is open to the pick under way.
@@ -83,6 +80,10 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    engine::Ref<engine::Label> _lineupListTitle;
+    engine::Ref<engine::Label> _benchListTitle;
+    engine::Ref<NavbarManager> navBar;
+
 private:
     ENGINE_DESCRIBED(FullSubstitutionsVariables);
 
@@ -104,13 +105,10 @@ private:
     engine::Ref<RosterRowInfo> _benchRowTemplate;
     engine::Ref<RosterRowInfo> _bullpenRowTemplate;
     engine::Ref<RosterRowInfo> _onTheMoundRowTemplate;
-    engine::Ref<engine::Label> _lineupListTitle;
-    engine::Ref<engine::Label> _benchListTitle;
     engine::Ref<engine::Node> _lineupRootMobile;
     engine::Ref<engine::Node> _moundRootMobile;
     engine::Ref<engine::Node> _benchRootMobile;
     engine::Ref<engine::Node> _bullpenRootMobile;
-    engine::Ref<NavbarManager> navBar;
     engine::Ref<engine::Node> _animationController;
 
     Rows _lineupRows;

@@ -458,7 +458,7 @@ void FullSubstitutionsView::ChangeActiveTeam() {
         PopulateScreen(true);
     }
     _menuVariables->ActiveTeamChanged(_activeTeamSide);
-    if (NavbarManager* navBar = _menuVariables->NavBar()) {
+    if (NavbarManager* navBar = _menuVariables->navBar) {
         for (const InputUtils::eInput input : {InputUtils::eInput::UI_Select, InputUtils::eInput::UI_Action2}) {
             if (ViewingOwnTeam()) {
                 navBar->UnlockNavbar(input);

@@ -13,7 +13,6 @@ public:
 
     void BuildLists();
     Device SideDevice() const { return _parts.SideDevice(); }
-    const SidePanelParts& Parts() const { return _parts; }
     bool IsSideReady() const { return _teamReadyToAdvance; }
     bool IsRosterInited() const { return _rosterInited; }
     void SetRosterInited() { _rosterInited = true; }
@@ -39,6 +38,8 @@ public:
 
     void OnUpdate() override;
 
+    SidePanelParts _parts;
+
 private:
     ENGINE_DESCRIBED(ChoosePitcherSideVariables);
 
@@ -47,7 +48,6 @@ private:
     void ChooseAndTellPeer(RosterRowInfo& row);
     void Choose(RosterRowInfo& row);
 
-    SidePanelParts _parts;
     engine::Ref<RosterRowInfo> _highlightedRow;
     bool _teamReadyToAdvance = false;
     bool _rosterInited = false;
