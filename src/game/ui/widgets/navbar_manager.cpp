@@ -43,7 +43,7 @@ ENGINE_TYPE(NavbarVariables, SegmentUIView) {
     ENGINE_FIELD(label);
     ENGINE_FIELD(symbol);
     ENGINE_FIELD(BG);
-    type.Field("input", &NavbarVariables::_input);
+    ENGINE_FIELD(_input);
     type.Method("OnClick", &NavbarVariables::OnClick);
 }
 

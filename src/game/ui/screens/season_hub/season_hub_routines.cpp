@@ -219,7 +219,7 @@ engine::Routine SeasonHubComponent::ResolveRemainderOfPlayoffs() {
     }
     co_await FinishSimulation();
     if (_view && _view->MenuVariables() != nullptr) {
-        engine::Node* button = _view->MenuVariables()->PostSeasonNextGameButton();
+        engine::Node* button = _view->MenuVariables()->PostSeasonNextGameButton.Get();
         if (button != nullptr && button->IsActiveInHierarchy()) {
             if (engine::Animator* animator = button->GetComponent<engine::Animator>()) {
                 animator->Play("Normal");

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
@@ -112,41 +113,41 @@ void MarkHubButtonEnded(engine::Node* button) {
 }  // namespace
 
 ENGINE_TYPE(SeasonHubVariables, MenuUIView) {
-    type.Field("FranchiseScrollView", &SeasonHubVariables::_franchiseScrollView);
-    type.Field("PostSeasonScrollView", &SeasonHubVariables::_postSeasonScrollView);
-    type.Field("NextGameTileObject", &SeasonHubVariables::_nextGameTileObject);
-    type.Field("NextGameButton", &SeasonHubVariables::_nextGameButton);
-    type.Field("NextTileTwoLogo", &SeasonHubVariables::_nextTileTwoLogo);
-    type.Field("FranchiseStandings", &SeasonHubVariables::_franchiseStandings);
-    type.Field("FranchiseTransitionStates", &SeasonHubVariables::_franchiseTransitionStates);
-    type.Field("CalendarTileTitle", &SeasonHubVariables::_calendarTileTitle);
-    type.Field("FreeAgentsButton", &SeasonHubVariables::_freeAgentsButton);
-    type.Field("ReservesButton", &SeasonHubVariables::_reservesButton);
-    type.Field("TradePlayersButton", &SeasonHubVariables::_tradePlayersButton);
-    type.Field("MyRosterButton", &SeasonHubVariables::_myRosterButton);
-    type.Field("SettingsButton", &SeasonHubVariables::_settingsButton);
-    type.Field("CalendarButton", &SeasonHubVariables::_calendarButton);
-    type.Field("INJIndicator", &SeasonHubVariables::_injIndicator);
-    type.Field("INJIndicatorLabel", &SeasonHubVariables::_injIndicatorLabel);
-    type.Field("InjuredCountLabel", &SeasonHubVariables::_injuredCountLabel);
-    type.Field("ReadyToReturnLabel", &SeasonHubVariables::_readyToReturnLabel);
-    type.Field("ReadyToReturnOthers", &SeasonHubVariables::_readyToReturnOthers);
-    type.Field("PostSeasonNextTileTwoLogo", &SeasonHubVariables::_postSeasonNextTileTwoLogo);
-    type.Field("PostSeasonNextGameButton", &SeasonHubVariables::_postSeasonNextGameButton);
-    type.Field("PostSeasonLineupsButton", &SeasonHubVariables::_postSeasonLineupsButton);
-    type.Field("PostSeasonTransitionStates", &SeasonHubVariables::_postSeasonTransitionStates);
-    type.Field("NextTileTitle", &SeasonHubVariables::_nextTileTitle);
-    type.Field("PostSeasonNextTileTitle", &SeasonHubVariables::_postSeasonNextTileTitle);
-    type.Field("PostSeasonNextTileSubTitle", &SeasonHubVariables::_postSeasonNextTileSubTitle);
-    type.Field("CalendarTileMonthYearLabel", &SeasonHubVariables::_calendarTileMonthYearLabel);
-    type.Field("CalendarTileTeamLabel", &SeasonHubVariables::_calendarTileTeamLabel);
-    type.Field("CalendarTileTeamLabelPostSeason", &SeasonHubVariables::_calendarTileTeamLabelPostSeason);
-    type.Field("CalendarStrip", &SeasonHubVariables::_calendarStrip);
-    type.Field("TitleBarAnchor", &SeasonHubVariables::_titleBarAnchor);
-    type.Field("SongBarAnchor", &SeasonHubVariables::_songBarAnchor);
-    type.Field("StandeeAnchor", &SeasonHubVariables::_standeeAnchor);
-    type.Field("ProgressPanel", &SeasonHubVariables::_progressPanel);
-    type.Field("ProgressBar", &SeasonHubVariables::_progressBar);
+    ENGINE_FIELD(FranchiseScrollView);
+    ENGINE_FIELD(PostSeasonScrollView);
+    ENGINE_FIELD(NextGameTileObject);
+    ENGINE_FIELD(NextGameButton);
+    ENGINE_FIELD(NextTileTwoLogo);
+    ENGINE_FIELD(FranchiseStandings);
+    ENGINE_FIELD(FranchiseTransitionStates);
+    ENGINE_FIELD(CalendarTileTitle);
+    ENGINE_FIELD(FreeAgentsButton);
+    ENGINE_FIELD(ReservesButton);
+    ENGINE_FIELD(TradePlayersButton);
+    ENGINE_FIELD(MyRosterButton);
+    ENGINE_FIELD(SettingsButton);
+    ENGINE_FIELD(CalendarButton);
+    ENGINE_FIELD(INJIndicator);
+    ENGINE_FIELD(INJIndicatorLabel);
+    ENGINE_FIELD(InjuredCountLabel);
+    ENGINE_FIELD(ReadyToReturnLabel);
+    ENGINE_FIELD(ReadyToReturnOthers);
+    ENGINE_FIELD(PostSeasonNextTileTwoLogo);
+    ENGINE_FIELD(PostSeasonNextGameButton);
+    ENGINE_FIELD(PostSeasonLineupsButton);
+    ENGINE_FIELD(PostSeasonTransitionStates);
+    ENGINE_FIELD(NextTileTitle);
+    ENGINE_FIELD(PostSeasonNextTileTitle);
+    ENGINE_FIELD(PostSeasonNextTileSubTitle);
+    ENGINE_FIELD(CalendarTileMonthYearLabel);
+    ENGINE_FIELD(CalendarTileTeamLabel);
+    ENGINE_FIELD(CalendarTileTeamLabelPostSeason);
+    ENGINE_FIELD(_calendarStrip);
+    ENGINE_FIELD(TitleBarAnchor);
+    ENGINE_FIELD(SongBarAnchor);
+    ENGINE_FIELD(StandeeAnchor);
+    ENGINE_FIELD(_progressPanel);
+    ENGINE_FIELD(_progressBar);
     type.Method("OnPressedButton", &SeasonHubVariables::OnPressedButton);
     type.Method("HubOpened", &SeasonHubVariables::HubOpened);
     type.Method("OnSimulateClicked", &SeasonHubVariables::OnSimulateClicked);
@@ -165,9 +166,9 @@ engine::Animator* SeasonHubVariables::AnimationController() const {
 void SeasonHubVariables::OnCreate() {
     const bool franchise = IsHubInFranchise();
     if (franchise || GameSetup::Current().GameMode() == eGameMode::Postseason) {
-        SetShown(_franchiseScrollView.Get(), franchise);
-        SetShown(_postSeasonScrollView.Get(), !franchise);
-        _menuContainer = franchise ? _franchiseScrollView : _postSeasonScrollView;
+        SetShown(FranchiseScrollView.Get(), franchise);
+        SetShown(PostSeasonScrollView.Get(), !franchise);
+        _menuContainer = franchise ? FranchiseScrollView : PostSeasonScrollView;
     }
     Input().FullManualSuspension = true;
 }
@@ -209,7 +210,7 @@ void SeasonHubVariables::OnLocalize() {
         return;
     }
     UpdateRosterTile();
-    SetLabel(_calendarTileTitle.Get(), engine::Localize("CalendarTitle"));
+    SetLabel(CalendarTileTitle.Get(), engine::Localize("CalendarTitle"));
 }
 
 void SeasonHubVariables::UpdateRosterTile() {
@@ -220,39 +221,39 @@ void SeasonHubVariables::UpdateRosterTile() {
     const auto season = user->GameProgress()->ActiveSeason();
     const int injured = static_cast<int>(season->GetNewlyInjuredList().size());
     const auto& healed = season->GetNewlyHealedList();
-    SetShown(_injIndicator.Get(), injured > 0);
-    SetShown(_injuredCountLabel.Get(), injured > 0);
-    SetLabel(_injIndicatorLabel.Get(), engine::Localize("InjuryIndicator"));
-    SetLabel(_injuredCountLabel.Get(), engine::FormatText(engine::Localize("InjuryCount"), injured));
+    SetShown(INJIndicator.Get(), injured > 0);
+    SetShown(InjuredCountLabel.Get(), injured > 0);
+    SetLabel(INJIndicatorLabel.Get(), engine::Localize("InjuryIndicator"));
+    SetLabel(InjuredCountLabel.Get(), engine::FormatText(engine::Localize("InjuryCount"), injured));
 
     std::shared_ptr<PlayerData> first;
     if (!healed.empty() && healed.front()) {
         first = PlayerDataManager::Instance()->GetPlayerData(healed.front()->Id());
     }
-    SetShown(_readyToReturnLabel.Get(), first != nullptr);
-    SetShown(_readyToReturnOthers.Get(), first != nullptr && healed.size() > 1);
+    SetShown(ReadyToReturnLabel.Get(), first != nullptr);
+    SetShown(ReadyToReturnOthers.Get(), first != nullptr && healed.size() > 1);
     if (first) {
-        SetLabel(_readyToReturnLabel.Get(),
+        SetLabel(ReadyToReturnLabel.Get(),
                  engine::FormatText(engine::Localize("InjuryReadyToPlay"), InitialAndLastName(*first)));
-        SetLabel(_readyToReturnOthers.Get(), healed.size() == 2
-                                                 ? engine::Localize("InjuryReadyToPlayOneOther")
-                                                 : engine::FormatText(engine::Localize("InjuryReadyToPlayOthers"),
-                                                                      static_cast<int>(healed.size()) - 1));
+        SetLabel(ReadyToReturnOthers.Get(), healed.size() == 2
+                                                ? engine::Localize("InjuryReadyToPlayOneOther")
+                                                : engine::FormatText(engine::Localize("InjuryReadyToPlayOthers"),
+                                                                     static_cast<int>(healed.size()) - 1));
     }
 }
 
 void SeasonHubVariables::UpdateChildren(eSeasonState screenState) {
     const bool postseason = SeasonStateExt::IsPostSeason(screenState);
-    SetLabel(_calendarTileTitle.Get(), engine::Localize(postseason ? "SeasonHubPostSeasonBracket" : "CalendarTitle"));
+    SetLabel(CalendarTileTitle.Get(), engine::Localize(postseason ? "SeasonHubPostSeasonBracket" : "CalendarTitle"));
     // The tile that leads to the bracket shows the bracket's mark in place of the calendar's.
-    if (const engine::Node* tile = _calendarTileTitle ? _calendarTileTitle->GetNode().Parent() : nullptr) {
+    if (const engine::Node* tile = CalendarTileTitle ? CalendarTileTitle->GetNode().Parent() : nullptr) {
         SetShown(tile->Find("Art/Icon"), !postseason);
         SetShown(tile->Find("Art/Bracket"), postseason);
     }
-    if (!_calendarTileTeamLabel) {
+    if (!CalendarTileTeamLabel) {
         return;
     }
-    SetShown(_calendarTileTeamLabel.Get(), postseason);
+    SetShown(CalendarTileTeamLabel.Get(), postseason);
     const User* user = HubMainUser();
     if (user == nullptr) {
         return;
@@ -260,10 +261,10 @@ void SeasonHubVariables::UpdateChildren(eSeasonState screenState) {
     const SimulationDataManager& database = *SimulationDataManager::Instance();
     if (IsHubInFranchise()) {
         const eTeam team = user->GameProgress()->Franchise()->UserTeam();
-        SetLabel(_calendarTileTeamLabel.Get(), engine::ToUpper(database.GetVexaTeamInfo(team)->Name()));
-    } else if (_calendarTileTeamLabelPostSeason) {
+        SetLabel(CalendarTileTeamLabel.Get(), engine::ToUpper(database.GetVexaTeamInfo(team)->Name()));
+    } else if (CalendarTileTeamLabelPostSeason) {
         const eTeam team = user->GameProgress()->StandalonePostseason()->ChosenUserTeam();
-        SetLabel(_calendarTileTeamLabelPostSeason.Get(), engine::ToUpper(database.GetVexaTeamInfo(team)->Name()));
+        SetLabel(CalendarTileTeamLabelPostSeason.Get(), engine::ToUpper(database.GetVexaTeamInfo(team)->Name()));
     }
 }
 
@@ -422,14 +423,14 @@ void SeasonHubView::LoadScreen() {
     SetCommonBackgroundVisibility(true);
     SegmentUIViewManager& segments = App::V().Segment();
     if (TitleBarView* title =
-            segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _menuVariables->_titleBarAnchor)) {
+            segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _menuVariables->TitleBarAnchor)) {
         title->Init(IsHubInFranchise() ? "FranchiseLabel" : "FullPostSeasonLabel", false);
     }
-    if (_menuVariables->_songBarAnchor) {
-        segments.Instantiate(eElementID::SegmentSongBar, _menuVariables->_songBarAnchor, true);
+    if (_menuVariables->SongBarAnchor) {
+        segments.Instantiate(eElementID::SegmentSongBar, _menuVariables->SongBarAnchor, true);
     }
-    if (_menuVariables->_standeeAnchor && _menuVariables->_standeeAnchor->Children().empty()) {
-        segments.Instantiate(eElementID::SegmentStandee, _menuVariables->_standeeAnchor, true);
+    if (_menuVariables->StandeeAnchor && _menuVariables->StandeeAnchor->Children().empty()) {
+        segments.Instantiate(eElementID::SegmentStandee, _menuVariables->StandeeAnchor, true);
     }
     RedrawView();
     _menuVariables->HubOpened();
@@ -444,29 +445,29 @@ void SeasonHubView::RedrawView() {
         return;
     }
     if (IsHubInFranchise()) {
-        if (hub->_nextTileTwoLogo) {
-            hub->_nextTileTwoLogo->SetState(eGameMode::Franchise, ScreenState, true);
+        if (hub->NextTileTwoLogo) {
+            hub->NextTileTwoLogo->SetState(eGameMode::Franchise, ScreenState, true);
         }
-        if (hub->_franchiseStandings) {
-            hub->_franchiseStandings->SetState(eGameMode::Franchise, ScreenState, true, false);
+        if (hub->FranchiseStandings) {
+            hub->FranchiseStandings->SetState(eGameMode::Franchise, ScreenState, true, false);
         }
-        if (hub->_franchiseTransitionStates) {
-            hub->_franchiseTransitionStates->SetState(eGameMode::Franchise, ScreenState);
+        if (hub->FranchiseTransitionStates) {
+            hub->FranchiseTransitionStates->SetState(eGameMode::Franchise, ScreenState);
         }
     } else {
-        if (hub->_postSeasonNextTileTwoLogo) {
-            hub->_postSeasonNextTileTwoLogo->SetState(eGameMode::Postseason, ScreenState, true);
+        if (hub->PostSeasonNextTileTwoLogo) {
+            hub->PostSeasonNextTileTwoLogo->SetState(eGameMode::Postseason, ScreenState, true);
         }
-        if (hub->_postSeasonTransitionStates) {
-            hub->_postSeasonTransitionStates->SetState(ScreenState);
+        if (hub->PostSeasonTransitionStates) {
+            hub->PostSeasonTransitionStates->SetState(ScreenState);
         }
     }
     _maxSeasonsReached = ScreenState == eSeasonState::AllSeasonsCompleted;
     const bool beforeFinish = static_cast<int>(ScreenState) < static_cast<int>(eSeasonState::PostSeasonEliminated) &&
                               ScreenState != eSeasonState::SeasonFinished;
-    SetShown(hub->_nextTileTitle.Get(), !_maxSeasonsReached && beforeFinish);
-    SetShown(hub->_postSeasonNextTileTitle.Get(), beforeFinish);
-    SetShown(hub->_postSeasonNextTileSubTitle.Get(), beforeFinish);
+    SetShown(hub->NextTileTitle.Get(), !_maxSeasonsReached && beforeFinish);
+    SetShown(hub->PostSeasonNextTileTitle.Get(), beforeFinish);
+    SetShown(hub->PostSeasonNextTileSubTitle.Get(), beforeFinish);
     UpdatePostSeasonNextTileTitle();
     SetupCalendarObjects();
     hub->UpdateChildren(ScreenState);
@@ -493,7 +494,7 @@ void SeasonHubView::UpdatePostSeasonNextTileTitle() {
             }
         }
     }
-    SetLabel(_menuVariables->_postSeasonNextTileTitle.Get(), text);
+    SetLabel(_menuVariables->PostSeasonNextTileTitle.Get(), text);
 }
 
 void SeasonHubView::SetupCalendarObjects() {
@@ -528,11 +529,11 @@ void SeasonHubView::SetupCalendarObjects() {
         case eSeasonState::None:
             break;
         default:
-            SetLabel(hub._calendarTileMonthYearLabel.Get(), "");
+            SetLabel(hub.CalendarTileMonthYearLabel.Get(), "");
             break;
     }
     if (shown && gameDate) {
-        SetLabel(hub._calendarTileMonthYearLabel.Get(),
+        SetLabel(hub.CalendarTileMonthYearLabel.Get(),
                  engine::FormatText(HubMonthText(*shown, daysShown), gameDate->Year()));
     }
     if (hub._calendarStrip) {
@@ -591,7 +592,7 @@ engine::Routine SeasonHubView::HoverNextGameTile() {
         co_return;
     }
     engine::Node* tile =
-        IsHubInFranchise() ? _menuVariables->NextGameTileObject() : _menuVariables->PostSeasonNextGameButton();
+        IsHubInFranchise() ? _menuVariables->NextGameTileObject.Get() : _menuVariables->PostSeasonNextGameButton.Get();
     if (tile != nullptr && UIKitExtensions::GetSelectedObject(0) == nullptr) {
         _menuVariables->SelectButton(UIElementID::Of(tile), PrimaryDevice());
     }
@@ -611,7 +612,7 @@ void SeasonHubView::ComponentUpdate() {
 
 bool SeasonHubView::IsNextGameHovered() const {
     const engine::Node* next =
-        IsHubInFranchise() ? _menuVariables->_nextGameButton.Get() : _menuVariables->PostSeasonNextGameButton();
+        IsHubInFranchise() ? _menuVariables->NextGameButton.Get() : _menuVariables->PostSeasonNextGameButton.Get();
     const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
     return next != nullptr && selected != nullptr && IsHubNodeWithin(*selected, *next);
 }
@@ -629,7 +630,7 @@ void SeasonHubView::UpdateNextGameHint() {
         bar->RemoveNavbar(InputUtils::eInput::UI_Action1);
     }
     // The tile's chip is the same action for the pointer: between two seasons there is no game for it to simulate.
-    for (engine::Node* next : {_menuVariables->_nextGameButton.Get(), _menuVariables->PostSeasonNextGameButton()}) {
+    for (engine::Node* next : {_menuVariables->NextGameButton.Get(), _menuVariables->PostSeasonNextGameButton.Get()}) {
         if (engine::Node* chip = next != nullptr ? next->Find("Simulate") : nullptr) {
             chip->SetActive(hasGame);
         }
@@ -638,9 +639,9 @@ void SeasonHubView::UpdateNextGameHint() {
 
 void SeasonHubView::UpdateButtons() {
     SeasonHubVariables& hub = *_menuVariables;
-    engine::Node* buttons[] = {hub._myRosterButton.Get(),   hub._postSeasonLineupsButton.Get(),
-                               hub._freeAgentsButton.Get(), hub._tradePlayersButton.Get(),
-                               hub._reservesButton.Get(),   hub._settingsButton.Get()};
+    engine::Node* buttons[] = {hub.MyRosterButton.Get(),   hub.PostSeasonLineupsButton.Get(),
+                               hub.FreeAgentsButton.Get(), hub.TradePlayersButton.Get(),
+                               hub.ReservesButton.Get(),   hub.SettingsButton.Get()};
     if (!_maxSeasonsReached && SeasonStateExt::HasValidGame(ScreenState)) {
         const bool locked = SeasonStateExt::IsMidGame(ScreenState);
         for (engine::Node* button : buttons) {
@@ -652,7 +653,7 @@ void SeasonHubView::UpdateButtons() {
         MarkHubButtonEnded(button);
     }
     if (_maxSeasonsReached) {
-        MarkHubButtonEnded(hub._calendarButton.Get());
+        MarkHubButtonEnded(hub.CalendarButton.Get());
     }
 }
 

@@ -58,12 +58,13 @@ public:
     SeasonHubView* View() const { return _view.Get(); }
     void SetView(SeasonHubView* view);
     engine::Animator* AnimationController() const;
-    engine::Node* NextGameTileObject() const { return _nextGameTileObject.Get(); }
-    engine::Node* PostSeasonNextGameButton() const { return _postSeasonNextGameButton.Get(); }
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+    engine::Ref<engine::Node> NextGameTileObject;
+    engine::Ref<engine::Node> PostSeasonNextGameButton;
 
 private:
     ENGINE_DESCRIBED(SeasonHubVariables);
@@ -72,40 +73,38 @@ private:
     void OnLocalize();
     void ShowProgress();
 
-    engine::Ref<engine::Node> _franchiseScrollView;
-    engine::Ref<engine::Node> _postSeasonScrollView;
+    engine::Ref<engine::Node> FranchiseScrollView;
+    engine::Ref<engine::Node> PostSeasonScrollView;
     engine::Ref<engine::Node> _menuContainer;
-    engine::Ref<engine::Node> _nextGameTileObject;
-    engine::Ref<engine::Node> _nextGameButton;
-    engine::Ref<SeasonTile_TwoLogo> _nextTileTwoLogo;
-    engine::Ref<SeasonTile_Standings> _franchiseStandings;
-    engine::Ref<FranchiseTile_TransitionStates> _franchiseTransitionStates;
-    engine::Ref<engine::Label> _calendarTileTitle;
-    engine::Ref<engine::Node> _freeAgentsButton;
-    engine::Ref<engine::Node> _reservesButton;
-    engine::Ref<engine::Node> _tradePlayersButton;
-    engine::Ref<engine::Node> _myRosterButton;
-    engine::Ref<engine::Node> _settingsButton;
-    engine::Ref<engine::Node> _calendarButton;
-    engine::Ref<engine::Node> _injIndicator;
-    engine::Ref<engine::Label> _injIndicatorLabel;
-    engine::Ref<engine::Label> _injuredCountLabel;
-    engine::Ref<engine::Label> _readyToReturnLabel;
-    engine::Ref<engine::Label> _readyToReturnOthers;
-    engine::Ref<SeasonTile_TwoLogo> _postSeasonNextTileTwoLogo;
-    engine::Ref<engine::Node> _postSeasonNextGameButton;
-    engine::Ref<engine::Node> _postSeasonLineupsButton;
-    engine::Ref<PostSeasonTile_TransitionStates> _postSeasonTransitionStates;
-    engine::Ref<engine::Label> _nextTileTitle;
-    engine::Ref<engine::Label> _postSeasonNextTileTitle;
-    engine::Ref<engine::Label> _postSeasonNextTileSubTitle;
-    engine::Ref<engine::Label> _calendarTileMonthYearLabel;
-    engine::Ref<engine::Label> _calendarTileTeamLabel;
-    engine::Ref<engine::Label> _calendarTileTeamLabelPostSeason;
+    engine::Ref<engine::Node> NextGameButton;
+    engine::Ref<SeasonTile_TwoLogo> NextTileTwoLogo;
+    engine::Ref<SeasonTile_Standings> FranchiseStandings;
+    engine::Ref<FranchiseTile_TransitionStates> FranchiseTransitionStates;
+    engine::Ref<engine::Label> CalendarTileTitle;
+    engine::Ref<engine::Node> FreeAgentsButton;
+    engine::Ref<engine::Node> ReservesButton;
+    engine::Ref<engine::Node> TradePlayersButton;
+    engine::Ref<engine::Node> MyRosterButton;
+    engine::Ref<engine::Node> SettingsButton;
+    engine::Ref<engine::Node> CalendarButton;
+    engine::Ref<engine::Node> INJIndicator;
+    engine::Ref<engine::Label> INJIndicatorLabel;
+    engine::Ref<engine::Label> InjuredCountLabel;
+    engine::Ref<engine::Label> ReadyToReturnLabel;
+    engine::Ref<engine::Label> ReadyToReturnOthers;
+    engine::Ref<SeasonTile_TwoLogo> PostSeasonNextTileTwoLogo;
+    engine::Ref<engine::Node> PostSeasonLineupsButton;
+    engine::Ref<PostSeasonTile_TransitionStates> PostSeasonTransitionStates;
+    engine::Ref<engine::Label> NextTileTitle;
+    engine::Ref<engine::Label> PostSeasonNextTileTitle;
+    engine::Ref<engine::Label> PostSeasonNextTileSubTitle;
+    engine::Ref<engine::Label> CalendarTileMonthYearLabel;
+    engine::Ref<engine::Label> CalendarTileTeamLabel;
+    engine::Ref<engine::Label> CalendarTileTeamLabelPostSeason;
     engine::Ref<CalendarTileDayGroupVariables> _calendarStrip;
-    engine::Ref<engine::Node> _titleBarAnchor;
-    engine::Ref<engine::Node> _songBarAnchor;
-    engine::Ref<engine::Node> _standeeAnchor;
+    engine::Ref<engine::Node> TitleBarAnchor;
+    engine::Ref<engine::Node> SongBarAnchor;
+    engine::Ref<engine::Node> StandeeAnchor;
     engine::Ref<engine::Node> _progressPanel;
     engine::Ref<engine::ProgressBar> _progressBar;
     engine::Ref<engine::Node> _rolloverScreen;

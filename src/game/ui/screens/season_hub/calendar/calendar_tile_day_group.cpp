@@ -34,16 +34,16 @@ ENGINE_TYPE(SeasonHubCalendarColor) {
 
 ENGINE_TYPE(SeasonHubCalendarObject, engine::Component) {
     ENGINE_FIELD(boundsWidget);
-    type.Field("dayLabel", &SeasonHubCalendarObject::_dayLabel);
-    type.Field("dateLabel", &SeasonHubCalendarObject::_dateLabel);
-    type.Field("timeLabel", &SeasonHubCalendarObject::_timeLabel);
-    type.Field("versusLabel", &SeasonHubCalendarObject::_versusLabel);
-    type.Field("resultLabel", &SeasonHubCalendarObject::_resultLabel);
-    type.Field("outline", &SeasonHubCalendarObject::_outline);
-    type.Field("leftBacking", &SeasonHubCalendarObject::_leftBacking);
-    type.Field("rightBacking", &SeasonHubCalendarObject::_rightBacking);
-    type.Field("formatColors", &SeasonHubCalendarObject::_formatColors);
-    type.Field("versusTeamTex", &SeasonHubCalendarObject::_versusTeamTex);
+    ENGINE_FIELD(dayLabel);
+    ENGINE_FIELD(dateLabel);
+    ENGINE_FIELD(timeLabel);
+    ENGINE_FIELD(versusLabel);
+    ENGINE_FIELD(resultLabel);
+    ENGINE_FIELD(outline);
+    ENGINE_FIELD(leftBacking);
+    ENGINE_FIELD(rightBacking);
+    ENGINE_FIELD(formatColors);
+    ENGINE_FIELD(versusTeamTex);
 }
 
 void CalendarTileDayGroupVariables::OnCreate() {
@@ -159,32 +159,32 @@ void SeasonHubCalendarObject::SetObjectData(SeasonHubCalendarData objectData) {
         framework::Log::Error("Season Data, or Season Hub Calendar Object is null.");
         return;
     }
-    SetLabel(_dayLabel.Get(), _data.DayLabel);
-    SetLabel(_dateLabel.Get(), _data.DateLabel);
-    SetLabel(_timeLabel.Get(), _data.TimeLabel);
-    SetLabel(_resultLabel.Get(), _data.ResultLabel);
+    SetLabel(dayLabel.Get(), _data.DayLabel);
+    SetLabel(dateLabel.Get(), _data.DateLabel);
+    SetLabel(timeLabel.Get(), _data.TimeLabel);
+    SetLabel(resultLabel.Get(), _data.ResultLabel);
     if (_data.VersusTeam != eTeam::None) {
-        SetPicture(_versusTeamTex.Get(), ClubLogo(_data.VersusTeam));
+        SetPicture(versusTeamTex.Get(), ClubLogo(_data.VersusTeam));
     }
-    SetShown(_dayLabel.Get(), true);
-    SetShown(_dateLabel.Get(), true);
+    SetShown(dayLabel.Get(), true);
+    SetShown(dateLabel.Get(), true);
 
     const bool played = _calendarObjectFormat == GamePlayed;
     const bool toPlay = _calendarObjectFormat == GameToPlay || _calendarObjectFormat == CurrentGame;
-    SetShown(_timeLabel.Get(), toPlay);
-    SetShown(_resultLabel.Get(), played);
-    SetShown(_versusTeamTex.Get(), played || toPlay);
-    SetShown(_versusLabel.Get(), played || toPlay);
-    SetShown(_outline.Get(), _calendarObjectFormat == CurrentGame);
+    SetShown(timeLabel.Get(), toPlay);
+    SetShown(resultLabel.Get(), played);
+    SetShown(versusTeamTex.Get(), played || toPlay);
+    SetShown(versusLabel.Get(), played || toPlay);
+    SetShown(outline.Get(), _calendarObjectFormat == CurrentGame);
     if ((played || toPlay) && _data.Game) {
-        SetLabel(_versusLabel.Get(),
+        SetLabel(versusLabel.Get(),
                  engine::Localize(_data.Game->HomeTeam() == _data.VersusTeam ? "SeasonHubCalendarObjectAtVs"
                                                                              : "SeasonHubCalendarObjectVS"));
     }
     if (played && _data.Score) {
         const TeamSide winner = _data.Score->WinningSide();
         const TeamSide other = winner == TeamSide::Home ? TeamSide::Away : TeamSide::Home;
-        SetLabel(_resultLabel.Get(),
+        SetLabel(resultLabel.Get(),
                  engine::FormatText(engine::Localize(winner == _data.Side ? "SeasonHubCalendarObjectScoreFormatW"
                                                                           : "SeasonHubCalendarObjectScoreFormatL"),
                                     _data.Score->GetTeamRuns(winner), _data.Score->GetTeamRuns(other)));
@@ -193,24 +193,24 @@ void SeasonHubCalendarObject::SetObjectData(SeasonHubCalendarData objectData) {
 }
 
 void SeasonHubCalendarObject::ApplyColors() {
-    for (const SeasonHubCalendarColor& colors : _formatColors) {
+    for (const SeasonHubCalendarColor& colors : formatColors) {
         if (colors.Format != _calendarObjectFormat) {
             continue;
         }
         for (engine::Label* label :
-             {_dayLabel.Get(), _dateLabel.Get(), _timeLabel.Get(), _versusLabel.Get(), _resultLabel.Get()}) {
+             {dayLabel.Get(), dateLabel.Get(), timeLabel.Get(), versusLabel.Get(), resultLabel.Get()}) {
             if (label != nullptr) {
                 label->SetColor(colors.FontColor);
             }
         }
-        if (_leftBacking) {
-            _leftBacking->SetColor(colors.LeftSectionColor);
+        if (leftBacking) {
+            leftBacking->SetColor(colors.LeftSectionColor);
         }
-        if (_rightBacking) {
-            _rightBacking->SetColor(colors.RightSectionColor);
+        if (rightBacking) {
+            rightBacking->SetColor(colors.RightSectionColor);
         }
-        if (_outline) {
-            _outline->SetColor(colors.SelectedOutlineColor);
+        if (outline) {
+            outline->SetColor(colors.SelectedOutlineColor);
         }
         return;
     }

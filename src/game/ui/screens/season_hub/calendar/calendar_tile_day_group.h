@@ -99,16 +99,16 @@ private:
     SeasonHubCalendarData::eCalendarObjectFormat _calendarObjectFormat =
         SeasonHubCalendarData::eCalendarObjectFormat::EmptyPast;
     SeasonHubCalendarData _data;
-    engine::Ref<engine::Label> _dayLabel;
-    engine::Ref<engine::Label> _dateLabel;
-    engine::Ref<engine::Label> _timeLabel;
-    engine::Ref<engine::Label> _versusLabel;
-    engine::Ref<engine::Label> _resultLabel;
-    engine::Ref<engine::Widget> _outline;
-    engine::Ref<engine::Widget> _leftBacking;
-    engine::Ref<engine::Widget> _rightBacking;
-    std::vector<SeasonHubCalendarColor> _formatColors;
-    engine::Ref<engine::Picture> _versusTeamTex;
+    engine::Ref<engine::Label> dayLabel;
+    engine::Ref<engine::Label> dateLabel;
+    engine::Ref<engine::Label> timeLabel;
+    engine::Ref<engine::Label> versusLabel;
+    engine::Ref<engine::Label> resultLabel;
+    engine::Ref<engine::Widget> outline;
+    engine::Ref<engine::Widget> leftBacking;
+    engine::Ref<engine::Widget> rightBacking;
+    std::vector<SeasonHubCalendarColor> formatColors;
+    engine::Ref<engine::Picture> versusTeamTex;
 };
 
 }  // namespace game
