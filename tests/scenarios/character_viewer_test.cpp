@@ -166,8 +166,8 @@ TEST_F(CharacterViewerByTheDebugMenu, DressesAPlayerOfEachClubAtHomeAndAwayAndPl
         Highlight("PlayButton");
         Harness::Press(Key::Enter);
         RunSeconds(0.25f);
-        EXPECT_TRUE(figure.ActiveAnimator()->CurrentState().IsName(animations[entry]) ||
-                    figure.ActiveAnimator()->NextState().IsName(animations[entry]))
+        EXPECT_TRUE(figure.animator->CurrentState().IsName(animations[entry]) ||
+                    figure.animator->NextState().IsName(animations[entry]))
             << animations[entry];
         Shot(fmt::format("clip_{:02}", entry));
     }

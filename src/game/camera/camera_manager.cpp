@@ -164,7 +164,7 @@ engine::Ref<engine::Camera> CameraManager::GetCamera(CameraInstance instance) co
 }
 
 VirtualCameraSelector& CameraManager::Selector() const {
-    return *mainCamera->Selector();
+    return *mainCamera->_selector;
 }
 
 CameraMode CameraManager::CurrentMode() const {

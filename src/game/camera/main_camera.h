@@ -27,7 +27,8 @@ class MainCamera : public engine::Component {
 public:
     CameraMode CurrentMode() const { return _currentMode; }
     void SetCurrentMode(CameraMode mode) { _currentMode = mode; }
-    const engine::Ref<VirtualCameraSelector>& Selector() const { return _selector; }
+    /// Carries out the modes.
+    engine::Ref<VirtualCameraSelector> _selector;
 
     /// The camera manager that makes the rig hands it the match of the park as it takes the camera, before it starts.
     void SetMatch(BallGameModel& match);
@@ -68,8 +69,8 @@ private:
     void OnCameraTransitionReset(bool isBatCutoff);
     void OnPlayReset(bool newHalfInning, bool newBatter);
 
+    /// The near clipping distance that the match camera starts with.
     float _defaultNearClipPlane = 0.1f;
-    engine::Ref<VirtualCameraSelector> _selector;
     engine::Ref<engine::ContactShadowsEffect> contactShadows;
     engine::Ref<engine::AmbientOcclusionEffect> ambientOcclusionEffect;
     CameraMode _currentMode = CameraMode::Bat;

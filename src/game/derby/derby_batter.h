@@ -86,9 +86,10 @@ public:
     /// Ignores every animation event.
     void Dispatch(const engine::AnimationEvent& animEvent) {}
 
-    engine::Node* Bat() const { return bat; }
     const std::optional<engine::Vec3>& UpdateToPosition() const { return updateToPosition; }
 
+    /// His bat, which the spawner hides between turns and the controller shows again.
+    engine::Ref<engine::Node> bat;
     std::shared_ptr<DerbyTeamData> derbyTeamData;
     std::function<void(std::shared_ptr<DerbyTeamData>, int)> onPause;
     std::function<void()> showEarly;
@@ -123,10 +124,11 @@ private:
 
     // Set on the template.
     std::shared_ptr<DerbyConstants> derbyConstants;
-    engine::Ref<engine::Node> bat;
     engine::Ref<engine::Node> vozazeziBatStart;
     engine::Ref<engine::Node> vozazeziBatEnd;
+    /// How fast the batter moves forward and back in the box, in metres a second.
     float BatterVerticalMovementSpeed = 1.0f;
+    /// How fast he moves sideways in it, in metres a second.
     float BatterLateralMovementSpeed = 1.3f;
     std::shared_ptr<engine::AnimatorGraph> defaultAnimationController;
 

@@ -28,8 +28,8 @@ void DerbyExitHandler::Reset(DerbyGame& derbyGame) {
     if (derbyGame.lScreen) {
         engine::Destroy(derbyGame.lScreen.Get());
     }
-    if (derbyGame.lScreenTemplate()) {
-        derbyGame.lScreen = derbyGame.lScreenTemplate()->Instantiate(&derbyGame.GetNode());
+    if (derbyGame.lScreenTemplate) {
+        derbyGame.lScreen = derbyGame.lScreenTemplate->Instantiate(&derbyGame.GetNode());
         derbyGame.lScreen->SetActive(true);
         derbyGame.lScreen->SetPosition(kProtectiveScreenPosition);
     }

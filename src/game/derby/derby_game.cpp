@@ -30,15 +30,15 @@
 namespace game {
 
 ENGINE_TYPE(DerbyGame, engine::Component) {
-    type.Field("cameraSplineTemplate", &DerbyGame::_cameraSplineTemplate);
+    ENGINE_FIELD(cameraSplineTemplate);
     type.Field("derbySwingDisplay", &DerbyGame::_derbySwingDisplay);
     type.Field("pauseMenuManager", &DerbyGame::_pauseMenuManager);
-    type.Field("lScreenTemplate", &DerbyGame::_lScreenTemplate);
+    ENGINE_FIELD(lScreenTemplate);
     type.Field("battingBox", &DerbyGame::_battingBox);
     type.Field("Constants", &DerbyGame::_constants);
     type.Field("derbyConstants", &DerbyGame::_derbyConstants);
     type.Field("derbyHitConstants", &DerbyGame::_derbyHitConstants);
-    type.Field("HRDPlayerListAsset", &DerbyGame::_HRDPlayerListAsset);
+    ENGINE_FIELD(HRDPlayerListAsset);
 }
 
 DerbyGame::DerbyGame() = default;

@@ -111,11 +111,20 @@ public:
     FenceSimpleCollisionDetection* fenceCollisionSystem() const { return _fenceCollisionSystem; }
     void SetFenceCollisionSystem(FenceSimpleCollisionDetection* fence);
 
+    /// The derby's constants, or their defaults where the manager has none.
     const DerbyConstants& derbyConstants() const;
-    const std::shared_ptr<DerbyConstants>& DerbyConstantsAsset() const { return _derbyConstants; }
     const HitConstants& derbyHitConstants() const;
     const BallConstants& Constants() const;
-    const std::shared_ptr<ZarvoHomeRunDerbyPlayerList>& HRDPlayerListAsset() const { return _HRDPlayerListAsset; }
+
+    // Set on the manager's template.
+    /// The constants asset itself, which may be missing; `derbyConstants()` answers the defaults then.
+    std::shared_ptr<DerbyConstants> _derbyConstants;
+    /// The pool of batters that a derby draws from.
+    std::shared_ptr<ZarvoHomeRunDerbyPlayerList> HRDPlayerListAsset;
+    /// The camera path rig, made into `cameraSplineManager` at the start of a game.
+    std::shared_ptr<engine::Template> cameraSplineTemplate;
+    /// The pitcher's protective screen, made into `lScreen`.
+    std::shared_ptr<engine::Template> lScreenTemplate;
 
     // The derby's parts.
     IDerbyScreens* derbyUI() const;
@@ -136,8 +145,6 @@ public:
     DerbyBattersBoxBounds* battingBox() const;
     DerbySwingDisplay* derbySwingDisplay() const;
 
-    const std::shared_ptr<engine::Template>& cameraSplineTemplate() const { return _cameraSplineTemplate; }
-    const std::shared_ptr<engine::Template>& lScreenTemplate() const { return _lScreenTemplate; }
     engine::Ref<engine::Node> lScreen;
     engine::Ref<engine::Node> cameraSplineManager;
 
@@ -183,16 +190,12 @@ private:
     void OnUpdate() override;
     engine::Routine WaitASecondRoutine(float seconds, std::function<void()> callback);
 
-    // Set on the manager's template.
-    std::shared_ptr<engine::Template> _cameraSplineTemplate;
+    // Set on the manager's template, under the names of their accessors.
     engine::Ref<DerbySwingDisplay> _derbySwingDisplay;
     engine::Ref<DerbyPauseMenuManager> _pauseMenuManager;
-    std::shared_ptr<engine::Template> _lScreenTemplate;
     engine::Ref<DerbyBattersBoxBounds> _battingBox;
     std::shared_ptr<BallConstants> _constants;
-    std::shared_ptr<DerbyConstants> _derbyConstants;
     std::shared_ptr<HitConstants> _derbyHitConstants;
-    std::shared_ptr<ZarvoHomeRunDerbyPlayerList> _HRDPlayerListAsset;
 
     engine::Ref<engine::Component> _derbyUI;
     engine::Ref<engine::Component> _cameraManager;

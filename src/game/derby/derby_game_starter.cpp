@@ -111,8 +111,8 @@ void DerbyGameStarter::OnGameStart() {
     if (_derbyGame.cameraSplineManager) {
         engine::DestroyNow(_derbyGame.cameraSplineManager.Get());
     }
-    if (_derbyGame.cameraSplineTemplate()) {
-        _derbyGame.cameraSplineManager = _derbyGame.cameraSplineTemplate()->Instantiate(&_derbyGame.GetNode());
+    if (_derbyGame.cameraSplineTemplate) {
+        _derbyGame.cameraSplineManager = _derbyGame.cameraSplineTemplate->Instantiate(&_derbyGame.GetNode());
     }
     DerbyExitHandler::Reset(_derbyGame);
     if (_derbyGame.derbyConstants().UnitTestLeaderboards) {

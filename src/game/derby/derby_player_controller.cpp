@@ -87,8 +87,8 @@ engine::Routine DerbyPlayerController::PlayTurn(engine::Ref<DerbyBatter> batter,
     }
     ShowRenderers(pitcher ? &pitcher->GetNode() : nullptr);
     ShowRenderers(batter ? &batter->GetNode() : nullptr);
-    if (batter && batter->Bat() != nullptr) {
-        batter->Bat()->SetActive(true);
+    if (batter && batter->bat != nullptr) {
+        batter->bat->SetActive(true);
     }
     while (_derbyGame.cameraSplineInProgress) {
         co_await engine::NextFrame();

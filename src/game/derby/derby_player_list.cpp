@@ -80,8 +80,8 @@ std::string PoolFullName(const DerbyTeamData& contestant) {
 
 /// The derby manager's pool; in the menus, before there is a manager, the shipped one.
 PlayerList DefaultPool() {
-    if (DerbyGame::IsValid() && DerbyGame::Instance()->HRDPlayerListAsset() != nullptr) {
-        return DerbyGame::Instance()->HRDPlayerListAsset()->HRDPlayerList;
+    if (DerbyGame::IsValid() && DerbyGame::Instance()->HRDPlayerListAsset != nullptr) {
+        return DerbyGame::Instance()->HRDPlayerListAsset->HRDPlayerList;
     }
     const std::string path = std::string(ZarvoHomeRunDerbyPlayerList::pathToAsset) +
                              std::string(ZarvoHomeRunDerbyPlayerList::filename) + ".json";

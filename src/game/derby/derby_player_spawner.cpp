@@ -100,8 +100,8 @@ void DerbyPlayerSpawner::SpawnPlayers(std::function<void(std::shared_ptr<DerbyTe
             batter->TogglePlayerVisibility(false);
             catcher->TogglePlayerVisibility(false);
             pitcher->TogglePlayerVisibility(false);
-            if (batter->Bat() != nullptr) {
-                batter->Bat()->SetActive(false);
+            if (batter->bat != nullptr) {
+                batter->bat->SetActive(false);
             }
             engine::StartRoutine(*self, self->SpawnPlayersRoutine(batterData, batter, pitcher, catcher, callback));
         });

@@ -51,10 +51,10 @@ engine::RandomStream& DerbyRandom() {
 }  // namespace
 
 ENGINE_TYPE(DerbyVozazezi, engine::Component) {
-    type.Field("derbyConstants", &DerbyVozazezi::_derbyConstants);
+    ENGINE_FIELD(_derbyConstants);
     type.Field("particles", &DerbyVozazezi::_particles);
     type.Field("Constants", &DerbyVozazezi::_constants);
-    type.Field("trail", &DerbyVozazezi::_trail);
+    ENGINE_FIELD(_trail);
 }
 
 const DerbyConstants& DerbyVozazezi::Constants() const {

@@ -641,13 +641,13 @@ void CharacterViewerPlayer::SetCameraDistanceBasedOnLOD() {
 void CharacterViewerPlayer::UpdateCameraDistanceBasedOnLOD() {
     engine::LodGroup* group = playerReferences ? playerReferences->GetLODGroup() : nullptr;
     if (!setCameraDistanceBasedOnLOD || currentLODType < 0 || group == nullptr || !viewerNavigation ||
-        viewerNavigation->ViewCamera() == nullptr) {
+        viewerNavigation->viewCamera == nullptr) {
         return;
     }
     group->ForceLevel(engine::LodGroup::kNoLevel);
     const engine::Vec3 target = GetNode().Position() + engine::Vec3{0.0f, 1.0f, 0.0f};
     viewerNavigation->LookAt(target);
-    const int drawn = group->LevelFor(*viewerNavigation->ViewCamera());
+    const int drawn = group->LevelFor(*viewerNavigation->viewCamera);
     if (drawn == engine::LodGroup::kNoLevel) {
         return;
     }

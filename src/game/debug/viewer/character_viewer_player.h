@@ -63,7 +63,9 @@ public:
     const std::string& AnimName() const { return animName; }
     int CurrentLod() const { return currentLODType; }
     int BodySize() const { return bodySize; }
-    engine::Animator* ActiveAnimator() const { return animator; }
+
+    /// The animator of the figure on show.
+    engine::Ref<engine::Animator> animator;
 
     // Handlers of the controls: each reads the control whose event is being delivered.
     void ChangePlayerState();
@@ -157,11 +159,11 @@ private:
     void HideGroup(Group group);
     bool IsTearingDown() const { return isDestroying; }
 
-    engine::Ref<engine::Animator> animator;
     std::shared_ptr<engine::AnimatorGraph> animatorController;
     std::shared_ptr<engine::AnimatorGraph> defaultRunnerAnimatorController;
     std::shared_ptr<engine::AnimatorGraph> defaultFielderAnimatorController;
     engine::Ref<ViewerNavigation> viewerNavigation;
+    /// Degrees that the turntable turns the figure each frame.
     float turnTableSpeed = 0.5f;
     eTeam team = static_cast<eTeam>(0);
     int currentPlayerId = -1;

@@ -42,7 +42,8 @@ public:
     /// Turns the rig to look at a point, and goes on orbiting from there.
     void LookAt(engine::Vec3 point);
 
-    engine::Camera* ViewCamera() const { return viewCamera; }
+    /// The camera that the viewer looks through.
+    engine::Ref<engine::Camera> viewCamera;
     float Yaw() const { return xRot; }
     float Pitch() const { return yRot; }
 
@@ -72,7 +73,6 @@ private:
     engine::Ref<engine::Node> backJointTransform;
     engine::Ref<engine::Node> chestJointTransform;
     engine::Ref<engine::Node> feetJointTransform;
-    engine::Ref<engine::Camera> viewCamera;
     engine::Ref<engine::VirtualCamera> virtualCamera;
     float xRot = 0.0f;
     float yRot = 0.0f;

@@ -110,7 +110,7 @@ std::string ViewerPopupList::WithoutLineBreaks(std::string entry) {
 bool ViewerPopupList::IsAnyOpen() {
     std::erase_if(OpenLists(), [](const engine::Ref<ViewerPopupList>& list) { return !list || !list->IsOpen(); });
     return std::ranges::any_of(OpenLists(),
-                               [](const engine::Ref<ViewerPopupList>& list) { return !list->IsScrollable(); });
+                               [](const engine::Ref<ViewerPopupList>& list) { return !list->_scrollable; });
 }
 
 void ViewerPopupList::Clear() {

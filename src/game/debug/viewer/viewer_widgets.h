@@ -23,7 +23,6 @@ public:
     /// Only a text input submits.
     engine::Event<> OnSubmit;
 
-    const std::string& Caption() const { return _caption; }
     /// What the row shows after its caption.
     virtual std::string ValueText() const { return {}; }
     /// Shows the caption and the value on the row's label.
@@ -55,6 +54,7 @@ public:
     std::string ValueText() const override { return _value ? "On" : "Off"; }
 
 private:
+    /// Whether the switch is on.
     bool _value = false;
 };
 
@@ -74,7 +74,6 @@ public:
     /// An entry as the handlers compare it: without the line breaks that entries written as lines of text keep.
     static std::string WithoutLineBreaks(std::string entry);
 
-    bool IsScrollable() const { return _scrollable; }
     const std::vector<std::string>& Items() const { return _items; }
     void Clear();
     void AddItem(std::string item) { _items.push_back(std::move(item)); }
@@ -96,7 +95,9 @@ public:
 
 private:
     std::vector<std::string> _items;
+    /// The entry chosen.
     std::string _value;
+    /// The scrollable kind, which has handlers of its own.
     bool _scrollable = false;
     bool _isOpen = false;
     int _scroll = 0;
@@ -115,6 +116,7 @@ public:
     std::string ValueText() const override;
 
 private:
+    /// Where the slider stands, from 0 to 1.
     float _value = 0.5f;
 };
 
@@ -137,6 +139,7 @@ public:
     std::string ValueText() const override { return _isSelected ? _value + "_" : _value; }
 
 private:
+    /// The text.
     std::string _value;
     bool _isSelected = false;
 };

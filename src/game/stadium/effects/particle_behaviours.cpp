@@ -18,7 +18,7 @@ ENGINE_TYPE(ParticleAtNight, ConditionalParticles) {}
 
 ENGINE_TYPE(ParticleAtWeather, ConditionalParticles) {
     // In content, "type" already names the component.
-    type.Field("weather", &ParticleAtWeather::_type);
+    ENGINE_FIELD(_type);
 }
 
 ENGINE_TYPE(ParticleAtTime, engine::Component) {

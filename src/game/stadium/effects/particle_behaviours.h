@@ -47,6 +47,7 @@ class ParticleAtWeather : public ConditionalParticles {
 
     bool Holds(const engine::SkyClock& sky) const override { return sky.weather == _type; }
 
+    /// The sky's weather in which the particles play.
     engine::Weather _type = engine::Weather::Custom;
 };
 

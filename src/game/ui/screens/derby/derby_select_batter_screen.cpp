@@ -535,8 +535,8 @@ void HRDBracketSetupMenuUIController::StartDerby(Device device) {
     GameSetup::Current().SetStadiumOverrideTeam(settings.Stadium().GetValue());
     GameSetup::Current().SetGameMode(eGameMode::Derby);
     std::shared_ptr<const DerbyConstants> constants;
-    if (DerbyGame::IsValid() && DerbyGame::Instance()->DerbyConstantsAsset() != nullptr) {
-        constants = DerbyGame::Instance()->DerbyConstantsAsset();
+    if (DerbyGame::IsValid() && DerbyGame::Instance()->_derbyConstants != nullptr) {
+        constants = DerbyGame::Instance()->_derbyConstants;
     } else {
         constants = engine::LoadAsset<DerbyConstants>("HomeRunDerby/DerbyConstants.json");
     }
