@@ -81,6 +81,7 @@ private:
     bool DebugCrowdAudio = false;
     bool _duringInning = true;
     float _rallyFadeTime = 1.0f;
+    /// The crowd's loudness now, up to `CROWD_INTENSITY_MAX`; each frame it moves towards the target.
     float crowdIntensity = 0.0f;
     float crowdIntensityTarget = 0.0f;
     std::vector<CrowdSpike> activeCrowdSpikes;

@@ -180,13 +180,19 @@ private:
     ENGINE_DESCRIBED(FlyBallSound);
 
     std::string audioID;
+    /// The pitch at height 0.
     float minPitch = 1.0f;
+    /// The lowest top of a flight that gets the sound.
     float minHeight = 0.0f;
+    /// The height above which the pitch and the height volume stop changing.
     float maxHeight = 0.0f;
+    /// Pitch added per metre of height.
     float pitchSlope = 0.05f;
     engine::Curve distanceVolCurve;
     engine::Curve heightVolCurve;
+    /// The distance from home plate that maps to 1 on the distance curve.
     float distanceScale = 0.0f;
+    /// The height that maps to 1 on the height curve.
     float heightScale = 0.0f;
     /// The voice of the last play; it reads as none once the mixer has given the voice to another sound.
     engine::Ref<engine::Voice> flyballReference;
@@ -209,6 +215,7 @@ protected:
 private:
     ENGINE_DESCRIBED(MusicPiece);
 
+    /// How long the music takes to fade when stopped.
     float _fadeOut = 0.0f;
 };
 
@@ -261,6 +268,7 @@ private:
     ENGINE_DESCRIBED(PlaylistMusic);
 
     bool playing = false;
+    /// Kept with the scene data; the playlist stops with its own fade.
     float fadeOut = 0.0f;
 };
 
@@ -271,6 +279,7 @@ public:
 private:
     ENGINE_DESCRIBED(RallyMusic);
 
+    /// How long the rally music takes to fade when stopped.
     float _fadeOut = 0.0f;
 };
 

@@ -35,8 +35,11 @@ public:
 
         engine::Ref<engine::VirtualCamera> m_VirtualCam;
         std::string m_BoolCondition;  ///< The trigger to fire, if any.
+        /// Whom the camera follows.
         eFocus m_Follow = eFocus::None;
+        /// Whom it looks at.
         eFocus m_LookAt = eFocus::None;
+        /// The mode in which this camera is chosen.
         CameraMode cameraMode = CameraMode::Fielding;
     };
 

@@ -39,14 +39,23 @@ public:
     /// The shipped asset; a fresh one with the defaults when it cannot be read.
     static std::shared_ptr<DerbyCommentatorConstants> Shipped();
 
+    /// Scales the volume of every commentator line.
     float globalVolume = 1.0f;
+    /// The volume of the lines that react to a hit.
     float hitReactionVolume = 1.0f;
+    /// The pause before the line on a no-doubter.
     float NoDoubterCommentaryDelay = 0.2f;
+    /// The pause before the line that leads up to a home run.
     float HomeRunLeadUpCommentaryDelay = 0.2f;
+    /// The pause before the home-run call.
     float HomeRunCommentaryDelay = 0.2f;
+    /// The pause before the semi-finals are introduced.
     float semiFinalsIntroDelay = 0.2f;
+    /// The pause before the final is introduced.
     float finalsIntroDelay = 0.2f;
+    /// Where along the bat, from handle 0 to tip 1, contact beyond which is called off the tip.
     float offTheTipRatioThreshold = 0.9f;
+    /// Contact nearer the handle than this is called off the handle.
     float offTheHandleRatioThreshold = 0.1f;
     std::vector<HitCommentaryProperty> hitCommentaryTags;
     std::vector<CommentaryProperty> otherCommentaryTags;

@@ -19,6 +19,7 @@ ENGINE_ENUM(CommentaryType, Intro, SemiFinalsIntro, FinalsIntro, Winner, HalfTim
 struct HitCommentaryProperty {
     ENGINE_DESCRIBED(HitCommentaryProperty);
 
+    /// The kind of hit that these lines are for.
     HitCommentaryType commentaryType = HitCommentaryType::None;
     std::vector<std::string> audioClips;
 };
@@ -27,6 +28,7 @@ struct HitCommentaryProperty {
 struct CommentaryProperty {
     ENGINE_DESCRIBED(CommentaryProperty);
 
+    /// The moment that these lines are for.
     CommentaryType commentaryType = CommentaryType::None;
     std::vector<std::string> audioStrings;
 };

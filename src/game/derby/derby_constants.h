@@ -44,52 +44,99 @@ public:
     static engine::Quat BatterRotationLefty();
     static engine::Quat CatcherRotation();
 
+    /// Turns of each batter in a match of the bracket; at least 1 is played.
     int defaultTurnsPerMatch = 2;
+    /// Not read: the swing model takes its own from the hit constants.
     float DerbyHitReflectionVsPerpendicularSlider = 0.0f;
+    /// Not read, likewise.
     float OkayHitBoostModifier = 1.1f;
+    /// Not read, likewise.
     float GoodHitBoostModifier = 1.6f;
+    /// Miles an hour. Not read, likewise.
     float DerbyMaxHitSpeedMPH = 110.0f;
+    /// Degrees. Not read: the range of launch angles that the hit overlay would map from...
     float launchAngleUIOverrideFromMin = 0.0f;
+    /// ...its upper end...
     float launchAngleUIOverrideFromMax = 60.0f;
+    /// ...and the range that it would map to.
     float launchAngleUIOverrideToMin = 0.0f;
+    /// Its upper end.
     float launchAngleUIOverrideToMax = 45.0f;
+    /// Not read: the range of exit speeds that the hit overlay would map from...
     float exitVelocityUIOverrideFromMin = 0.1f;
+    /// ...its upper end...
     float exitVelocityUIOverrideFromMax = 100.0f;
+    /// ...and the range that it would map to.
     float exitVelocityUIOverrideToMin = 0.1f;
+    /// Its upper end.
     float exitVelocityUIOverrideToMax = 150.0f;
+    /// The share of the swing clip that is skipped when the swing starts, to make up for the key's delay.
     float swingTimingNudgeForward = 0.04f;
+    /// Degrees: the widest launch angle of a no-doubter for the camera and the commentary.
     float NoDoubterAngleMax = 43.0f;
+    /// Feet: the shortest home run of the weakest batter of a simulated round.
     float lowHRDistMin = 0.0f;
+    /// Feet: the shortest home run of the strongest.
     float highHRDistMin = 0.0f;
+    /// Feet: the longest home run of the weakest.
     float lowHRDistMax = 0.0f;
+    /// Feet: the longest home run of the strongest.
     float highHRDistMax = 0.0f;
+    /// The weakest batter's quicker pace, in seconds a home run, of a simulated round.
     float lowSecondsPerHRMin = 0.0f;
+    /// The strongest batter's quicker pace.
     float highSecondsPerHRMin = 0.0f;
+    /// The weakest batter's slower pace.
     float lowSecondsPerHRMax = 0.0f;
+    /// The strongest batter's slower pace.
     float highSecondsPerHRMax = 0.0f;
+    /// Feet. Not read.
     float longestHighHRDist = 0.0f;
+    /// Feet. Not read.
     float longestLowHRDist = 0.0f;
+    /// The pull power of the weakest batter of the simulation; weaker ones count as him.
     float minPowerRating = 0.0f;
+    /// The pull power of the strongest; stronger ones count as him.
     float maxPowerRating = 0.0f;
+    /// Seconds added to a turn by its long home runs.
     float BonusTimeHRTimeAdded = 30.0f;
+    /// Feet beyond which a home run counts towards the bonus time.
     float BonusTimeHRDistance = 440.0f;
+    /// How long after the ball lands the camera goes back to the batter.
     float CameraResetTime = 0.0f;
+    /// Degrees off the centre line beyond which a ball counts as foul: its flight ends at once, no shot follows it.
     float noCutFoulAngle = 60.0f;
+    /// Degrees. Not read.
     float noFollowAngle = 30.0f;
+    /// Degrees off the centre line beyond which the commentary and the hit overlay call a ball maybe foul.
     float maybeFoulAngle = 50.0f;
+    /// The share per second by which the derby camera closes on the ball.
     float CameraSpeed = 0.0f;
+    /// Feet. Not read.
     float HomeRunNoDoubterDistanceFlyBall = 420.0f;
+    /// Feet. Not read.
     float HomeRunNoDoubterDistanceLineDrive = 440.0f;
+    /// Feet: a ball that bounces nearer than this ends its camera shot and its flight at once.
     float noCutBounceDistance = 150.0f;
+    /// Feet from the wall within which the announcer calls a possible home run.
     float AnnouncerPossibleHomeRunDistance = 70.0f;
+    /// Feet from the wall within which the crowd cheers the flight.
     float HomeRunCrowdCheerDistance = 150.0f;
+    /// Metres above home plate that the pitch aims at, scaled by the batter's height.
     float pitchHeight = 1.0f;
+    /// The pause before each pitch.
     float delayBeforePitch = 2.0f;
+    /// How long after the ball lands the hit's result stays on screen.
     float AddedUITime = 2.0f;
+    /// How long after the pitch a batter who has not hit it takes a strike.
     float timeLimitBeforePitchIsStrike = 1.0f;
+    /// The force that launches the pitch.
     float pitchSpeed = 2000.0f;
+    /// The most that a pitch's force differs from it either way.
     float pitchSpeedVariance = 100.0f;
+    /// The most that a pitch's aim is off sideways.
     float pitchXVariance = 0.2f;
+    /// The pause before the pitcher slides back to his mark.
     float pitcherSlideBackDelay = 2.5f;
     std::string crowdAudioLoop = "sfx_crowd_default_low";
     std::vector<std::string> derbyStartSounds;

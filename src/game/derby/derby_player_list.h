@@ -50,6 +50,7 @@ public:
         ENGINE_DESCRIBED(HRDPlayerElement);
 
     public:
+        /// The player in the pool.
         int playerID = 0;
     };
 

@@ -17,6 +17,7 @@ ENGINE_ENUM(eInputScope, Always, Menus, Play);
 /// Keys and controller parts that drive some logical inputs.
 struct InputBinding {
     std::vector<InputUtils::eInput> inputs;
+    /// Where the binding applies: always, in the menus only or in play only.
     eInputScope when = eInputScope::Always;
     /// These give 1, and the negative ones -1.
     std::vector<engine::Key> keys;

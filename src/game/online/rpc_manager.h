@@ -26,6 +26,7 @@ public:
     void PrintRPCTotals() const;
     void Reset() { _totalRPCSentPerName.clear(); }
 
+    /// Remote calls go out only while this is on.
     bool Enabled = false;
 
 private:

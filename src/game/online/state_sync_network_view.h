@@ -59,6 +59,7 @@ private:
     /// This node, if none is set.
     engine::Ref<engine::Node> targetObject;
     engine::Ref<engine::Component> observed;
+    /// How the observed component's state is streamed to the peer.
     engine::StreamMode stateSynchronization = engine::StreamMode::Off;
 };
 

@@ -31,6 +31,7 @@ public:
     struct Achievement : Leaderboard {
         ENGINE_DESCRIBED(Achievement);
 
+        /// What the achievement is worth on the platform. Not read.
         int Points = 0;
         /// The steps that complete it.
         int ProgressCounters = 0;

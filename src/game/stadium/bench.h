@@ -11,6 +11,7 @@ public:
     void OnUpdate() override;
     void OnDisable() override;
 
+    /// The side whose dugout this is.
     TeamSide Type = TeamSide::Home;
 
 private:

@@ -22,9 +22,13 @@ namespace game {
 struct QualityLevel {
     ENGINE_DESCRIBED(QualityLevel);
 
+    /// Samples a pixel of the picture's smoothing.
     int samples = 1;
+    /// Pixels along a side of the shadow map.
     int shadowResolution = 1024;
+    /// How many slices the sun's shadows are split into by distance.
     int shadowCascades = 1;
+    /// Scales how large level-of-detail groups seem: a higher bias keeps more detail.
     float lodBias = 1.0f;
 };
 

@@ -41,6 +41,7 @@ ENGINE_ENUM(VideoClipName, Homerun, Grandslam, Intro);
 struct VideoClip {
     ENGINE_DESCRIBED(VideoClip);
 
+    /// Which of the clips this is.
     VideoClipName clipName = VideoClipName::Homerun;
     /// A file of the resources' video folder.
     std::string streamingClipName;
@@ -48,6 +49,7 @@ struct VideoClip {
     engine::Ref<engine::Node> UIOverlay;
     /// The id of its sound, if it has one.
     std::string audioClip;
+    /// The clip's length: when it ends.
     float endTime = 0.0f;
 };
 

@@ -55,6 +55,7 @@ private:
     void CreateInstance(const engine::Node& original);
     void OnInstanceInitialized(IAsyncInitialization* caller);
 
+    /// The object and the instances that it makes outlive a change of scene.
     bool _dontDestroyOnLoad = false;
     std::vector<engine::Ref<engine::Node>> _templates;
     std::vector<engine::Ref<engine::Node>> _createdObjects;

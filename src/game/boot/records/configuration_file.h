@@ -78,6 +78,7 @@ struct ConfigurationFile {
 
     // Carried, but not applied to the log.
     bool warningChannel = false;
+    /// The switch of the error channel; the others follow, one a channel.
     bool errorChannel = false;
     bool infoLogChannel = false;
     bool achievementsChannel = false;
@@ -160,8 +161,10 @@ public:
     int Changelist() const { return _changelist; }
 
 private:
+    /// The build's revision number.
     int _revision = 0;
     std::string _version = "1.00";
+    /// The change from which the build was made, shown after the version on the start screen.
     int _changelist = 0;
 };
 

@@ -224,7 +224,9 @@ private:
 
     engine::Ref<ConfigurationFileContainer> _configuration;
     std::shared_ptr<GameRevision> _gameRevision = std::make_shared<GameRevision>();
+    /// The version written into every save container and autosave slot.
     int _saveVersion = 0;
+    /// The version that the multiplayer manager hands to the matching and to the host.
     int _gameVersion = 0;
     std::shared_ptr<game::BootVideos> _bootVideos;
     std::shared_ptr<UIConstants> _uiConstants;

@@ -17,6 +17,7 @@ struct FranchiseGradeThreshold {
 
 public:
     std::string GradeText;
+    /// The share of the points, from 0 to 1, from which this grade is given.
     float ThresholdPct = 0.0f;
 };
 
@@ -26,7 +27,9 @@ struct FranchiseGradeFinalPlayoffAward {
 
 public:
     eFranchiseGradeFinalPlayoffResult GradeText = {};
+    /// Points for a season that ended this way.
     int Points = 0;
+    /// Points added when the club won its division rather than a wild card.
     int DivisionChampBonusPoints = 0;
 };
 
@@ -37,6 +40,7 @@ struct FranchiseGradingTunables {
 public:
     std::vector<FranchiseGradeThreshold> GradeThresholds;
     std::vector<FranchiseGradeFinalPlayoffAward> PlayoffPointAwards;
+    /// Points for a season without the postseason, scaled by the share of games won.
     int DidNotAdvanceMaxPoints = 0;
 };
 
@@ -67,27 +71,41 @@ public:
 
     // Errors and base running. A chance passes when it is at least a draw from 0 to 99.
     float ErrorChancePercent = 5.0f;
+    /// Stealing rating from which a runner tries with the first attempt percentage.
     int StealAttributeThreshold1 = 95;
+    /// Stealing rating from which he tries with the second.
     int StealAttributeThreshold2 = 75;
+    /// Stealing rating from which he tries with the third; below it he never tries.
     int StealAttributeThreshold3 = 60;
+    /// Percent of the rating that the attempt check needs, for the best stealers.
     float StealAttemptPercent1 = 55.0f;
+    /// The same for the second tier.
     float StealAttemptPercent2 = 30.0f;
+    /// The same for the third tier.
     float StealAttemptPercent3 = 10.0f;
+    /// Percent of the rating that a steal attempt needs to succeed.
     float StealSuccessPercent = 25.0f;
     float AdvanceAttemptPercent = 5.0f;  // Times the speed, not divided by 100.
+    /// Times the speed: the check that a runner's extra base needs to succeed.
     float AdvanceSuccessPercent = 25.0f;
+    /// Whether the batter himself may take an extra base.
     bool CanBatterAdvance = true;
 
     // Long innings and tired pitchers.
     int MaxPitcherSubsPerGame = 3;
+    /// Plate appearances of an inning after which the pitcher's poor and okay weights drop.
     int AtBatsBeforeWeightChange = 3;
+    /// How much those weights drop.
     int PitcherWeightChange = 5;
+    /// The fewest pitches of a plate appearance, drawn for the stamina it costs.
     int MinAvgPitchCount = 3;
     int MaxAvgPitchCount = 5;  // Never drawn.
     int MaxHitsPerInning = 9;
     int AvgPitchesPerInning = 17;
     std::vector<float> StaminaFilterThresholds;
+    /// Inning before which the finish-the-game filter applies to relievers.
     float PitcherSubInningsRemainingCheck = 0.0f;
+    /// Runs behind per inning left from which a game counts as lost and goes to the weakest arm.
     float PitcherSubLosingRunsMultiplier = 0.0f;
     std::vector<StaminaSubThreshold> StaminaSubThresholds;
     std::vector<RunsAllowedThreshold> RunsAllowedThresholds;
@@ -103,22 +121,38 @@ public:
 
     // What power and speed add to the weights of extra-base hits.
     float BatterPowerThreshold1 = 95.0f;
+    /// Power rating of the second tier.
     float BatterPowerThreshold2 = 85.0f;
     float BatterPowerThreshold3 = 75.0f;
+    /// Weight added to doubles at the first power tier.
     int BatterPowerDoubleBoost1 = 15;
+    /// At the second.
     int BatterPowerDoubleBoost2 = 10;
+    /// At the third.
     int BatterPowerDoubleBoost3 = 5;
+    /// Weight added to home runs at the first power tier.
     int BatterPowerHRBoost1 = 15;
+    /// At the second.
     int BatterPowerHRBoost2 = 10;
+    /// At the third.
     int BatterPowerHRBoost3 = 5;
+    /// Speed rating of the first, best, tier.
     float BatterSpeedThreshold1 = 95.0f;
+    /// Speed rating of the second tier.
     float BatterSpeedThreshold2 = 85.0f;
+    /// Speed rating of the third tier.
     float BatterSpeedThreshold3 = 75.0f;
+    /// Weight added to doubles at the first speed tier.
     int BatterSpeedDoubleBoost1 = 15;
+    /// At the second.
     int BatterSpeedDoubleBoost2 = 10;
+    /// At the third.
     int BatterSpeedDoubleBoost3 = 5;
+    /// Weight added to triples at the first speed tier.
     int BatterSpeedTripleBoost1 = 15;
+    /// At the second.
     int BatterSpeedTripleBoost2 = 10;
+    /// At the third.
     int BatterSpeedTripleBoost3 = 5;
 
     // The hit table, by who won the check and whether anyone is on base.
@@ -141,12 +175,19 @@ public:
 
     // How ratings add up to the two numbers of the check.
     float BatterPullAggregatePercent = 0.11f;
+    /// Share of the centre power rating in the batter's number.
     float BatterCenterAggregatePercent = 0.11f;
+    /// Share of the opposite-field power rating.
     float BatterOppositeAggregatePercent = 0.11f;
+    /// Share of the contact rating.
     float BatterContactAggregatePercent = 0.67f;
+    /// Share of the change-of-speed rating in the pitcher's number.
     float PitcherSpeedDiffAggregatePercent = 0.25f;
+    /// Share of the curve rating.
     float PitcherCurveAggregatePercent = 0.25f;
+    /// Share of the sink rating.
     float PitcherSinkAggregatePercent = 0.25f;
+    /// Share of the fastball rating.
     float PitcherFastAggregatePercent = 0.25f;
 
     game::InjuryTunables InjuryTunables;

@@ -9,7 +9,9 @@ struct StaminaSubThreshold {
     ENGINE_DESCRIBED(StaminaSubThreshold);
 
 public:
+    /// Percent of his maximum stamina at or below which the row applies.
     float StaminaPercentOfMax = 0.0f;
+    /// Percent chance that he comes out then.
     float SubPercentChance = 0.0f;
 };
 
@@ -18,8 +20,11 @@ struct RunsAllowedThreshold {
     ENGINE_DESCRIBED(RunsAllowedThreshold);
 
 public:
+    /// Runs allowed from which the row applies.
     int RunsAllowed = 0;
+    /// Multiplies the stamina limits of the rows above.
     float StaminaMultiplier = 1.0f;
+    /// Multiplies their chances.
     float ProbabilityMultiplier = 1.0f;
 };
 

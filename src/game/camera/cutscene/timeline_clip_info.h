@@ -29,10 +29,13 @@ ENGINE_ENUM(TimelineBindings, Batter, Pitcher, FirstBaseRunner, SecondBaseRunner
 struct TimelineClipInfo {
     ENGINE_DESCRIBED(TimelineClipInfo);
 
+    /// Whom the track is bound to.
     TimelineBindings m_Binding = TimelineBindings::Batter;
     engine::Ref<engine::Node> m_ActivateGO;
     engine::Ref<engine::Node> m_VirtualCamera;  ///< A template.
+    /// Whom the track's virtual camera follows.
     eFocus m_Follow = eFocus::None;
+    /// Whom it looks at.
     eFocus m_LookAt = eFocus::None;
 
     /// Null for an actor who is not there. The actors are those of the match that the cutscene is played in.
@@ -45,6 +48,7 @@ struct TimelineClipInfo {
 struct TimelineTracks {
     ENGINE_DESCRIBED(TimelineTracks);
 
+    /// The cutscene that this variant plays.
     CutsceneType m_Type = CutsceneType::Intro;
     std::shared_ptr<engine::Timeline> m_TimelineAsset;
     std::vector<TimelineClipInfo> m_TimelineClipInfos;  ///< In the order of the timeline's tracks.

@@ -19,6 +19,7 @@ struct CameraSplineEvent {
 
     float m_Percentage = 0.0f;  ///< From 0 to 1.
     bool m_ChangeDuration = false;
+    /// The flight's new length, with `m_ChangeDuration`.
     float m_Duration = 0.0f;
     bool m_ChangeFOV = false;
     bool m_InterpolateFOV = false;
@@ -29,6 +30,7 @@ struct CameraSplineEvent {
     utils::Interp m_RotInterp;
     engine::Vec3 m_Rotation{0.0f};
     bool m_ChangeEaseType = false;
+    /// The flight's new easing, with `m_ChangeEaseType`.
     engine::eEase m_EaseType = engine::eEase::Linear;
     bool m_ChangeFocus = false;
     engine::Ref<engine::Node> m_FocusTransform;
@@ -48,7 +50,9 @@ public:
     /// When a flight ends by itself; with the successor that has just started, or null.
     engine::Event<CameraSpline*> OnSplineEnd;
 
+    /// How the flight eases along the path.
     engine::eEase m_EaseType = engine::eEase::Linear;
+    /// How long the flight takes.
     float m_Duration = 1.0f;
     bool m_Loop = false;
     std::vector<engine::Ref<engine::Node>> m_Points;

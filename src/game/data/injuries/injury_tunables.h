@@ -105,7 +105,9 @@ struct InjurySettings {
 
 public:
     std::string Level;
+    /// The most injuries of a match, both clubs together.
     int MaxAllowedPerGame = 0;
+    /// The most injuries of one club in a match.
     int MaxAllowedPerGamePerTeam = 0;
     float SimEventOccuranceRateModifier = 0.0f;  // Played matches.
     float AISimOccuranceRateModifier = 0.0f;     // Simulated games.
@@ -126,10 +128,15 @@ public:
     }
 
     float PitcherIsInjuredChancePct = 0.0f;  // 0 to 1.
+    /// Days out below which an injury is day to day, with no stay on the injured list.
     float ThresholdDayToDay = 0.0f;
+    /// Days out from which the stay is the 60-day list rather than the 10-day one.
     float Threshold60DayDL = 0.0f;
+    /// With 16-man rosters the user's injury setting goes no higher than minor.
     bool For16ManRosterLimitAllowedToMinor = false;
+    /// With 16-man rosters every injury is minor and lasts less than a day.
     bool For16ManRosterLimitSeverityToMinor = false;
+    /// With 16-man rosters a game's injuries are healed at once.
     bool InstaHeal16ManRosterInjuries = false;
     std::vector<game::InjurySettings> InjurySettings;
     std::shared_ptr<game::InjuryConstants> InjuryConstants;

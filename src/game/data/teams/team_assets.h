@@ -27,6 +27,7 @@ public:
     const std::shared_ptr<engine::Texture>& BigLogo2d() const { return _bigLogo2d; }
 
 private:
+    /// The club whose assets these are.
     eTeam _team = eTeam::None;
     std::shared_ptr<engine::Template> _logo3D;
     std::shared_ptr<engine::Texture> _bigLogo2d;

@@ -18,6 +18,7 @@ public:
     const std::vector<int>& RetiredNumbers() const { return _retiredNumbers; }
 
 private:
+    /// The club whose numbers these are; none for the league-wide list.
     eTeam _teamId{};
     std::vector<int> _retiredNumbers;
 };

@@ -83,6 +83,7 @@ public:
 
 private:
     engine::Key Key = engine::Key::F;
+    /// Whether the children are shown; the key flips it.
     bool active = true;
     std::vector<engine::Ref<engine::Node>> Children;
 };

@@ -38,11 +38,14 @@ public:
                            PlayerViewer);
 
         engine::Ref<engine::Node> m_Button;
+        /// The kind of control on the row.
         eUIType m_UIType = eUIType::Button;
+        /// The object whose method handles the control's event.
         eUIEventTargetType m_UiEventTargetType = eUIEventTargetType::None;
         std::string m_MethodName;
-        /// Indexes of the controls reached by left and right; outside the panel for none.
+        /// Index of the control that left reaches; outside the panel for none.
         int m_LeftNavButton = -1;
+        /// Index of the control that right reaches; outside the panel for none.
         int m_RightNavButton = -1;
 
         /// Finds the widget of its kind on its row, and binds its event to the handler.

@@ -33,9 +33,13 @@ private:
     // A player's worth is a polynomial of his overall rating, these its coefficients from the constant term
     // up: worth nothing near 40, about one at 70.
     float _curveCoefficient0 = -5.247762f;
+    /// The coefficient of the rating.
     float _curveCoefficient1 = 0.22334732f;
+    /// Of its square.
     float _curveCoefficient2 = -0.00279021f;
+    /// Of its cube.
     float _curveCoefficient3 = 1.24009e-5f;
+    /// Of its fourth power.
     float _curveCoefficient4 = 1.44857e-20f;
 };
 

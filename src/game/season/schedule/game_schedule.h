@@ -46,10 +46,13 @@ public:
 private:
     static constexpr int kNightGameHourThreshold = 18;
 
+    /// The club at home.
     eTeam _homeTeam = eTeam::None;
+    /// The visitors.
     eTeam _awayTeam = eTeam::None;
     std::string _dateString;
     std::string _timeString;
+    /// The season's year, which the date takes.
     int _currentYear = 0;
     engine::DateTime _date;
 };
@@ -71,9 +74,12 @@ public:
     engine::DateTime GetLocalDate() const;
 
 private:
+    /// The slot at home.
     eTeamTemplate _homeTeam = eTeamTemplate::None;
+    /// The visiting slot.
     eTeamTemplate _awayTeam = eTeamTemplate::None;
     std::string _localDateTimeString;
+    /// The all-star game, which no club of the league plays.
     bool _isAllStarGame = false;
 };
 

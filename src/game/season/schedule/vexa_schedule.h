@@ -23,6 +23,7 @@ private:
     ScheduledGames _fullShedule;
     ScheduledGames _halfSchedule;
     ScheduledGames _shortSchedule;
+    /// The year of the season that the schedules are for.
     int _currentYear = 2017;
 };
 
@@ -43,6 +44,7 @@ private:
     Games _fullSchedule;
     Games _halfSchedule;
     Games _shortSchedule;
+    /// The weekday of 1 April, Sunday being 0, of the years that these schedules serve.
     int _april1DOW = 0;
 };
 

@@ -41,18 +41,28 @@ private:
     void Slide(Slot& slot, engine::Material& material);
     void PauseOrResume(Slot& slot) const;
 
+    /// Texture widths a second that the adverts slide; set from the default when enabled.
     float scrollSpeed = 0.15f;
     /// Which materials slide.
     std::vector<bool> checkboxes = {false};
+    /// How long an advert rests before it slides on; set from the default when enabled.
     float pauseIntervalBase = 3.0f;
+    /// The most added at random to each rest.
     float randomFactor = 1.0f;
+    /// Texture widths between two adverts; taken from the limit of the direction.
     float adLength = 1.0f;
     std::string textureParameter = "_MainTex";
+    /// The texture offset at which the strip starts again.
     float uvLimit = 1.0f;
+    /// Texture widths of one advert when they slide along x.
     float horizontalLimit = 1.0f;
+    /// Texture heights of one advert when they slide along y.
     float verticalLimit = 0.25f;
+    /// The slide speed that each enabling restores.
     float defaultScrollSpeed = 0.15f;
+    /// The rest that each enabling restores.
     float defaultPauseInterval = 3.0f;
+    /// The texture axis along which the adverts slide.
     ScrollDirection direction = ScrollDirection::x;
     engine::Ref<engine::Renderer> _renderer;
     std::vector<Slot> _slots;

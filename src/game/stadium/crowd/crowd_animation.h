@@ -14,6 +14,7 @@ public:
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
     int CurrentAnimation = 0;
+    /// How many idle animations a fan picks among at random.
     int TotalAnimations = 0;
 
 private:

@@ -69,8 +69,11 @@ private:
     engine::Routine ReactAtRandom();
 
     std::map<int, float> crowdAnimatorsMoodValues;
+    /// The lowest mood, from 0 to `maxMood`, that a fan starts from; drawn at random up to the next.
     float defaultMinBaselineMood = 0.0f;
+    /// The highest mood that a fan starts from.
     float defaultMaxBaselineMode = 3.0f;
+    /// The top of the mood scale.
     float maxMood = 10.0f;
     bool OnPlayResetNextFrame = false;
     float baselineMood = 0.0f;

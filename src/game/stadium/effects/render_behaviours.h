@@ -89,6 +89,7 @@ public:
 private:
     ENGINE_DESCRIBED(UVTextureAnimation);
 
+    /// Texture widths a second that the texture slides along x.
     float scrollSpeed = 0.5f;
 };
 

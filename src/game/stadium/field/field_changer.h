@@ -50,14 +50,23 @@ private:
 
     void ShowWear() override;
 
+    /// The chalk's wear at the first pitch.
     float m_ChalkStartValue = 0.0f;
+    /// Its wear after the last step.
     float m_ChalkEndValue = 0.0f;
+    /// How the chalk wears between the two.
     engine::eEase m_ChalkEase = engine::eEase::Linear;
+    /// The clay's wetness at the first pitch.
     float m_WetStartValue = 0.0f;
+    /// Its wetness after the last step.
     float m_WetEndValue = 0.0f;
+    /// How it dries between the two.
     engine::eEase m_WetEase = engine::eEase::Linear;
+    /// The push of the third layer mask, the scuffing, at the first pitch.
     float m_LayerCPushStartValue = 0.0f;
+    /// Its push after the last step.
     float m_LayerCPushEndValue = 0.0f;
+    /// How it grows between the two.
     engine::eEase m_LayerCPushEase = engine::eEase::Linear;
 };
 
@@ -74,8 +83,11 @@ private:
     void ShowWear() override { SetChalk(Worn(m_ChalkStartValue, m_ChalkEndValue, m_ChalkEase)); }
 
     std::vector<std::shared_ptr<engine::Material>> m_Materials;
+    /// The chalk's wear at the first pitch.
     float m_ChalkStartValue = 0.0f;
+    /// Its wear after the last step.
     float m_ChalkEndValue = 1.0f;
+    /// How the chalk wears between the two.
     engine::eEase m_ChalkEase = engine::eEase::EaseOutQuad;
 };
 

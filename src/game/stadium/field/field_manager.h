@@ -18,6 +18,7 @@ struct PebbleRadialLocation {
     ENGINE_DESCRIBED(PebbleRadialLocation);
 
     engine::Ref<engine::Node> trans;
+    /// How far from the marker the pebbles fall.
     float radius = 0.0f;
     /// Drops each pebble onto the dirt.
     bool pebbleShaping = false;

@@ -78,8 +78,11 @@ private:
     engine::Ref<engine::Node> cloudsTop;
     engine::Ref<engine::Node> cloudsMiddle;
     engine::Ref<engine::Node> cloudsBottom;
+    /// How fast the clouds drift, handed to their shader.
     float speed = 1.0f;
+    /// How thick the middle layer of clouds is.
     float density = 0.2f;
+    /// How much thinner the top and bottom layers are.
     float densityOffset = 0.1f;
     float scatterMap1Tiling = 1.0f;
     float scatterMap2Tiling = 1.0f;
