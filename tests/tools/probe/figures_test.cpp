@@ -88,6 +88,45 @@ TEST(ProbeFigures, AMatchReportsEachPitchByWhatItCameToAsTheLogShowsIt) {
     EXPECT_GT(logged.at("away").fouls + logged.at("home").fouls, 0) << log;
 }
 
+TEST(ProbeFigures, AMatchListsEveryFrameWithItsPhaseAndPlaysTheSameWhileSomeOfItsFramesAreProfiled) {
+    const engine::TemporaryFolder folder;
+    ASSERT_EQ(RunProbe({"match", "--seed", "20", "--innings", "1", "--report", folder / "match.json", "--log",
+                        folder / "match.log", "--frames", folder / "frames.txt"}),
+              0);
+    const engine::Json report = engine::Json::Parse(engine::ReadTextFile(folder / "match.json"));
+    std::istringstream lines(engine::ReadTextFile(folder / "frames.txt"));
+    std::map<std::string, int> framesByPhase;
+    std::string resetFrames;
+    int count = 0;
+    std::optional<int> previous;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int frame = 0;
+        double microseconds = -1.0;
+        std::string phase;
+        ASSERT_TRUE(words >> frame >> microseconds >> phase) << line;
+        if (previous) {
+            EXPECT_EQ(frame, *previous + 1) << line;
+        }
+        EXPECT_GE(microseconds, 0.0) << line;
+        previous = frame;
+        ++count;
+        ++framesByPhase[phase];
+        if (phase == "Reset") {
+            resetFrames += fmt::format("{}\n", frame);
+        }
+    }
+    EXPECT_EQ(count, report["frames"].AsInt());
+    EXPECT_GT(framesByPhase["Play"], 0);
+    ASSERT_GT(framesByPhase["Reset"], 0);
+
+    engine::WriteTextFile(folder / "profiled.txt", resetFrames);
+    ASSERT_EQ(RunProbe({"match", "--seed", "20", "--innings", "1", "--log", folder / "profiled.log", "--profile-frames",
+                        folder / "profiled.txt"}),
+              0);
+    EXPECT_EQ(engine::ReadTextFile(folder / "profiled.log"), engine::ReadTextFile(folder / "match.log"));
+}
+
 TEST(ProbeFigures, WinsCorrelateOverEveryClubAndEveryPairOfFollowingYears) {
     struct Case {
         const char* league;
