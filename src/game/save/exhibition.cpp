@@ -2,6 +2,7 @@
 
 #include "game/data/teams/zarvo_roster.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -33,5 +34,7 @@ void Exhibition::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
     ListExhibitionFields(_settings, ActiveRoster, fields);
 }
+
+const bool kExhibitionSaved = SavedRecordKinds::Add<Exhibition>();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/save/autosave_game_type.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/save/season_record_containers.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -97,5 +98,7 @@ void GameProgress::UpdateAutosaveTime(eGameMode mode) {
         UpdateAutosaveTimeForGameType(*record, true);
     }
 }
+
+const bool kGameProgressSaved = SavedRecordKinds::Add<GameProgress>();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/match/records/game_mode_ext.h"
 #include "game/match/records/mode_being_played.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -85,5 +86,7 @@ void Options::SetResolutionSelection(int selection, eWindowMode mode) {
 bool Options::IsMultiplayer() const {
     return GameModeExt::IsOnline(ModeBeingPlayed::Current());
 }
+
+const bool kOptionsSaved = SavedRecordKinds::Add<Options>();
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/data/teams/team_extension.h"
 #include "game/platform/analytics/analytics_events.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/saved_season_ranges.h"
@@ -218,5 +219,7 @@ void Season::UpdateInjuriesFromSimGame(eTeam team, InjuryRecords& gameInjuries, 
         SeasonBase::UpdateInjuriesFromSimGame(team, gameInjuries, gameTime);
     }
 }
+
+const bool kSeasonSaved = SavedRecordKinds::Add<Season>();
 
 }  // namespace game

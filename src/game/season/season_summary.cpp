@@ -1,6 +1,7 @@
 #include "game/season/season_summary.h"
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/season/franchise/franchise.h"
 
 namespace game {
@@ -77,5 +78,7 @@ void SeasonSummary::SetData(int seasonIdx, eTeam userTeam, const WinLossRecord& 
                             eTeam vexaSeriesWinner, const SeasonSummaryItem::Totals& totals) {
     _summaries.at(seasonIdx).SetData(userTeam, userRecord, allUserSeries, finalUserSeries, vexaSeriesWinner, totals);
 }
+
+const bool kSeasonSummarySaved = SavedRecordKinds::Add<SeasonSummary, SeasonSummaryItem>();
 
 }  // namespace game

@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
+#include "engine/core/file.h"
+
 #include "game/boot/records/global_data.h"
+#include "game/data/database_paths.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/player_data_list.h"
@@ -22,7 +30,9 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/exhibition.h"
+#include "game/save/format/little_endian.h"
 #include "game/save/format/record_file.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
@@ -33,8 +43,25 @@
 namespace game {
 namespace {
 
-/// Notes the type of every record that a writing reaches, nested ones too.
-class RecordTypes : public IBufferSerializer {
+using Bytes = std::vector<std::uint8_t>;
+
+/// Where a file's one record field begins: after the version and the format's own version.
+constexpr std::size_t kRootScopeOffset = Version::kSizeofVersion + sizeof(std::int32_t);
+
+/// A file that holds `record` alone, whatever its type.
+Bytes FileOf(const IBufferSerializable& record, ObjectType type) {
+    SizeSerializer sizePass;
+    sizePass.WriteObject(kSaveObjectFieldId, &record, type);
+    Bytes bytes(sizePass.SerializedSize());
+    BufferSerializer writer(bytes, Version());
+    writer.WriteObject(kSaveObjectFieldId, &record, type);
+    writer.CloseBuffer();
+    return bytes;
+}
+
+/// Goes over a writing and keeps, of every kind of record that it reaches, nested ones too, the first one met as a file
+/// of its own.
+class FirstOfEachKind : public IBufferSerializer {
 public:
     int SerializedSize() const override { return 0; }
     void SetSerializedSize(int) override {}
@@ -46,46 +73,77 @@ public:
     void WriteDateTime(FieldId, engine::DateTime) override {}
     void WriteString(FieldId, std::string_view) override {}
     void WriteObject(FieldId, const IBufferSerializable* object, ObjectType type) override {
-        if (object != nullptr) {
-            seen.emplace(type.name);
-            object->SerializeToBuffer(*this);
+        if (object == nullptr) {
+            return;
+        }
+        if (!files.contains(type.name)) {
+            files.emplace(type.name, FileOf(*object, type));
+        }
+        object->SerializeToBuffer(*this);
+    }
+
+    std::map<std::string, Bytes, std::less<>> files;
+};
+
+/// The answers that a read got to its comparisons with the length of its buffer.
+class LengthAnswers : public IBufferLengthWitness {
+public:
+    void Compared(std::size_t length, bool holds) override {
+        if (!holds && (!shortestMissing || length < *shortestMissing)) {
+            shortestMissing = length;
         }
     }
 
-    std::set<std::string> seen;
+    /// The shortest length that the buffer was found not to hold.
+    std::optional<std::size_t> shortestMissing;
 };
 
-/// The largest file whose every shorter copy is read; of a larger one, this many lengths spread over it.
-constexpr std::size_t kCutsOfEachFile = 3000;
+/// Files up to this many bytes are read at every shorter length.
+constexpr std::size_t kFileReadAtEveryLength = 8192;
 
-/// A record as a game fills it, and the bytes that it must have again once it has been read.
-struct Sample {
-    std::string name;
-    std::function<std::vector<std::uint8_t>()> encode;
-    std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t>)> decodeAndEncode;
-    std::function<void(IBufferSerializer&)> noteTypes;
-};
+/// Reads shorter copies of a file, each a buffer of its own, and expects each refused. The reader takes the length of
+/// its buffer only into comparisons that it lets a witness hear, so a read stands for every longer copy, up to the
+/// shortest length that it found missing, that would get the same answers: of a long file, only those are read.
+void ExpectEveryShorterCopyRefused(const Bytes& bytes, SavedRecordKinds::ReadAndWrite readAndWrite) {
+    for (std::size_t length = 0; length < bytes.size();) {
+        const Bytes copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+        LengthAnswers answers;
+        try {
+            readAndWrite(copy, &answers);
+            ADD_FAILURE() << "a copy of " << length << " bytes is read";
+            return;
+        } catch (const std::runtime_error&) {
+        }
+        if (!answers.shortestMissing) {
+            ADD_FAILURE() << "a copy of " << length << " bytes reads as the whole file does";
+            return;
+        }
+        length = bytes.size() <= kFileReadAtEveryLength ? length + 1 : *answers.shortestMissing;
+    }
+}
 
-template <SavedRecord T>
-Sample SampleOf(std::string name, std::shared_ptr<const T> record) {
-    return {std::move(name), [record] { return EncodeRecord(*record); },
-            [](std::span<const std::uint8_t> bytes) { return EncodeRecord(*DecodeRecord<T>(bytes)); },
-            [record](IBufferSerializer& types) { types.WriteObject(kSaveObjectFieldId, record.get()); }};
+/// The names of the kinds, in order.
+std::vector<std::string> NamesOf(const std::vector<SavedRecordKinds::Kind>& kinds) {
+    std::vector<std::string> names;
+    for (const SavedRecordKinds::Kind& kind : kinds) {
+        names.emplace_back(kind.name);
+    }
+    return names;
+}
+
+/// What `all` holds that `some` lacks, both in order.
+std::string Missing(const std::vector<std::string>& all, const std::vector<std::string>& some) {
+    std::vector<std::string> missing;
+    std::ranges::set_difference(all, some, std::back_inserter(missing));
+    return fmt::format("{}", fmt::join(missing, ", "));
 }
 
 /// The files of a franchise in the middle of its second season, and every other file that the game writes.
 class EveryRecord : public FranchiseTest {
 protected:
-    std::vector<Sample> Samples() {
-        SignIn();
-        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{12}},
-                                    FranchiseYear::eSaving::Never),
-            "the start");
-        Run(FranchiseYear::PlayOutSeason(FranchiseYear::eSaving::Never), "the first season");
-        Run(FranchiseYear::Rollover(FranchiseYear::eSaving::Never), "the winter");
-        for (int game = 0; game < 10; ++game) {
-            Run(FranchiseYear::Advance(FranchiseYear::eSaving::Never), "a game");
-        }
+    /// Of every kind of record that the files reach, the first one met, as a file of its own.
+    std::map<std::string, Bytes, std::less<>> FirstRecordOfEachKind() {
+        PlayIntoTheSecondSeason(FranchiseYear::eSaving::Never);
 
         auto options = std::make_shared<Options>();
         options->SetFavoriteTeam(eTeam::OKH);
@@ -107,17 +165,30 @@ protected:
         rosters->UserRosters().push_back(Database().CreateRosterFromCurrentTeamList("Mine"));
         rosters->RosterNames().emplace_back("Mine");
 
-        return {SampleOf<Options>("options", options),
-                SampleOf<GameProgress>("progress", progress),
-                SampleOf<Exhibition>("exhibition", exhibition),
-                SampleOf<RosterCollection>("rosters", rosters),
-                SampleOf<GameInProgress>("unfinished match", UnfinishedMatch()),
-                SampleOf<Franchise>("franchise", MainUser().FranchiseCoreData()),
-                SampleOf<FranchiseSeasonalData>("franchise seasons", MainUser().FranchiseSeasonalData()),
-                SampleOf<ZarvoPlayerList>("players", Database().PlayerList()),
-                SampleOf<ZarvoTeamList>("clubs", Database().ZarvoTeamList()),
-                SampleOf<ZarvoPlayerAttributesList>("ratings", Database().ZarvoPlayerAttributesList()),
-                SampleOf<PlayerStatsList>("statistics", Database().PlayerStatsList())};
+        FirstOfEachKind kinds;
+        IBufferSerializer& writer = kinds;
+        writer.WriteObject(kSaveObjectFieldId, options.get());
+        writer.WriteObject(kSaveObjectFieldId, progress.get());
+        writer.WriteObject(kSaveObjectFieldId, exhibition.get());
+        writer.WriteObject(kSaveObjectFieldId, rosters.get());
+        writer.WriteObject(kSaveObjectFieldId, UnfinishedMatch().get());
+        writer.WriteObject(kSaveObjectFieldId, MainUser().FranchiseCoreData().get());
+        writer.WriteObject(kSaveObjectFieldId, MainUser().FranchiseSeasonalData().get());
+        writer.WriteObject(kSaveObjectFieldId, Database().PlayerList().get());
+        writer.WriteObject(kSaveObjectFieldId, Database().ZarvoTeamList().get());
+        writer.WriteObject(kSaveObjectFieldId, Database().ZarvoPlayerAttributesList().get());
+        writer.WriteObject(kSaveObjectFieldId, Database().PlayerStatsList().get());
+        return std::move(kinds.files);
+    }
+
+    void PlayIntoTheSecondSeason(FranchiseYear::eSaving saving) {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{12}}, saving), "the start");
+        Run(FranchiseYear::PlayOutSeason(saving), "the first season");
+        Run(FranchiseYear::Rollover(saving), "the winter");
+        for (int game = 0; game < 10; ++game) {
+            Run(FranchiseYear::Advance(saving), "a game");
+        }
     }
 
     /// A match in the third inning, with both line-ups, a pitcher changed and a runner on second.
@@ -159,81 +230,76 @@ protected:
 };
 
 TEST_F(EveryRecord, ReadsBackToItsOwnBytesAndRefusesEveryShorterFile) {
-    const std::vector<Sample> samples = Samples();
-    RecordTypes types;
-    for (const Sample& sample : samples) {
-        SCOPED_TRACE(sample.name);
-        sample.noteTypes(types);
-        const std::vector<std::uint8_t> bytes = sample.encode();
-        ASSERT_EQ(sample.decodeAndEncode(bytes), bytes);
-
-        const std::size_t step = std::max<std::size_t>(1, bytes.size() / kCutsOfEachFile);
-        for (std::size_t length = 0; length < bytes.size(); length += step) {
-            EXPECT_THROW(sample.decodeAndEncode(std::span(bytes).first(length)), std::runtime_error) << length;
+    const std::map<std::string, Bytes, std::less<>> files = FirstRecordOfEachKind();
+    const std::vector<SavedRecordKinds::Kind> kinds = SavedRecordKinds::All();
+    for (const SavedRecordKinds::Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto file = files.find(kind.name);
+        if (file == files.end()) {
+            continue;
         }
-        EXPECT_THROW(sample.decodeAndEncode(std::span(bytes).first(bytes.size() - 1)), std::runtime_error);
+        const Bytes& bytes = file->second;
+        ASSERT_TRUE(kind.readAndWrite(bytes, nullptr) == bytes);
+        ExpectEveryShorterCopyRefused(bytes, kind.readAndWrite);
     }
 
-    // Every kind of record that the game saves is among them, nested in the files or on its own.
-    const std::set<std::string> everyKind = {
-        "Game.AttributePair",
-        "Game.BattingAttributes",
-        "Game.BattingResults",
-        "Game.Exhibition",
-        "Game.FieldingAttributes",
-        "Game.FieldingResults",
-        "Game.Franchise",
-        "Game.GameInProgress",
-        "Game.GameInProgress+AtBatData",
-        "Game.GameInProgress+InningData",
-        "Game.GameInProgress+PitcherResultData",
-        "Game.GameInProgress+RunnerOnBase",
-        "Game.GameInProgress+ScoreData",
-        "Game.GameInProgress+TeamData",
-        "Game.GameInProgress+UsedBatterInfo",
-        "Game.GameInProgress+UsedPitcherInfo",
-        "Game.GameResult",
-        "Game.GameSchedule",
-        "Game.LWGameScore",
-        "Game.PitchingAttributes",
-        "Game.PitchingResults",
-        "Game.PlayerData",
-        "Game.PlayerDataList",
-        "Game.PlayerInjury",
-        "Game.PlayerProgress",
-        "Game.PlayerProgressList",
-        "Game.PlayerStats",
-        "Game.PlayerStatsList",
-        "Game.PlayerTradeInfo",
-        "Game.PositionHistoryData",
-        "Game.Postseason",
-        "Game.PostseasonSeries",
-        "Game.RosterAreas",
-        "Game.SaveGame.FranchiseSeasonalData",
-        "Game.SaveGame.GameProgress",
-        "Game.SaveGame.Options",
-        "Game.SaveGame.RosterCollection",
-        "Game.SaveGame.ZarvoRoster",
-        "Game.Season",
-        "Game.SeasonSchedule",
-        "Game.SeasonSummary",
-        "Game.SeasonSummaryItem",
-        "Game.TeamPlayerInjuries",
-        "Game.TeamPlayerStats",
-        "Game.WinLossRecord",
-        "Game.ZarvoPlayerAttributesList",
-        "Game.ZarvoPlayerInjuryList",
-        "Game.ZarvoPlayerList",
-        "Game.ZarvoPlayerTrades",
-        "Game.ZarvoTeam",
-        "Game.ZarvoTeam+LineupEntry",
-        "Game.ZarvoTeam+LineupObj",
-        "Game.ZarvoTeam+PitcherInfo",
-        "Game.ZarvoTeamList",
+    std::vector<std::string> met;
+    for (const auto& [name, bytes] : files) {
+        met.push_back(name);
+    }
+    EXPECT_EQ(Missing(NamesOf(kinds), met), "") << "kinds that no file holds";
+    EXPECT_EQ(Missing(met, NamesOf(kinds)), "") << "kinds that are not registered";
+}
+
+/// Notes the name of every record stored in the scope at `offset` of a file, nested ones too.
+void NoteStoredKinds(std::span<const std::uint8_t> bytes, std::size_t offset, std::set<std::string>& names) {
+    const auto count = LoadLittleEndian<std::int32_t>(bytes, offset);
+    std::size_t position = offset + SerializerScope::kSerializedSize;
+    for (int index = 0; index < count; ++index) {
+        FieldHeader field;
+        field.DeserializeFromBuffer(bytes, static_cast<int>(position));
+        const auto payload = static_cast<std::size_t>(field.offset);
+        if ((field.type == eFieldType::Object || field.type == eFieldType::LargeObject) && field.size > 0) {
+            const std::size_t nameLength = bytes[payload];
+            names.emplace(reinterpret_cast<const char*>(&bytes[payload + 1]), nameLength);
+            NoteStoredKinds(bytes, payload + 1 + nameLength, names);
+        }
+        position = payload + static_cast<std::size_t>(field.size);
+    }
+}
+
+TEST_F(EveryRecord, OfEveryKindThatTheGameStoresIsRegistered) {
+    PlayIntoTheSecondSeason(FranchiseYear::eSaving::Milestones);
+    // A match broken off, and a roster of the player's own.
+    TheFranchise().EnableAutosave();
+    AutosaveGameType::OnAutosaveTriggered().Raise(*UnfinishedMatch(), nullptr, true);
+    MainUser().SaveCurrentTeamListAsRoster("Mine", eRosterType::Original, nullptr);
+    FinishSaving();
+    // A file is written under a hidden name, then renamed.
+    const auto isWritten = [](const std::filesystem::directory_entry& entry) {
+        return !entry.path().filename().string().starts_with('.');
     };
-    std::vector<std::string> missing;
-    std::ranges::set_difference(everyKind, types.seen, std::back_inserter(missing));
-    EXPECT_TRUE(missing.empty()) << fmt::format("{}", fmt::join(missing, ", "));
+    RunUntil([&] { return std::ranges::all_of(std::filesystem::directory_iterator(engine::UserFolder()), isWritten); },
+             "the files on the disk");
+
+    // What the franchise left in the player's folder, and the league's tables that the game ships.
+    std::set<std::string> stored;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::UserFolder())) {
+        if (entry.path().extension() != ".json") {
+            NoteStoredKinds(engine::ReadFile(entry.path()), kRootScopeOffset, stored);
+        }
+    }
+    for (const std::string_view table :
+         {DatabasePaths::kZarvoPlayerListPath, DatabasePaths::kZarvoTeamListPath,
+          DatabasePaths::kZarvoPlayerAttributesListPath, DatabasePaths::kZarvoPlayerStatsListPath}) {
+        const auto text =
+            engine::LoadAsset<engine::TextAsset>(std::string(table) + std::string(DatabasePaths::kTableExtension));
+        NoteStoredKinds(engine::AsBytes(text->Text()), kRootScopeOffset, stored);
+    }
+    const std::vector<std::string> storedKinds(stored.begin(), stored.end());
+    const std::vector<std::string> registered = NamesOf(SavedRecordKinds::All());
+    EXPECT_EQ(Missing(storedKinds, registered), "") << "kinds stored that are not registered";
+    EXPECT_EQ(Missing(registered, storedKinds), "") << "kinds registered that nothing stores";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/data/players/ratings_revision.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -161,5 +162,7 @@ std::vector<int> PlayerProgressList::GetKeys() const {
     }
     return keys;
 }
+
+const bool kPlayerProgressSaved = SavedRecordKinds::Add<PlayerProgress, PlayerProgressList>();
 
 }  // namespace game

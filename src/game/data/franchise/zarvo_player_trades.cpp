@@ -1,6 +1,7 @@
 #include "game/data/franchise/zarvo_player_trades.h"
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -33,5 +34,7 @@ void ZarvoPlayerTrades::SerializeToBuffer(IBufferSerializer& writer) const {
 void ZarvoPlayerTrades::AddTradeInfo(int playerId, eTeam newTeam) {
     _tradesDict[playerId] = std::make_shared<PlayerTradeInfo>(playerId, newTeam);
 }
+
+const bool kPlayerTradesSaved = SavedRecordKinds::Add<PlayerTradeInfo, ZarvoPlayerTrades>();
 
 }  // namespace game

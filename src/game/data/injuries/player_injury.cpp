@@ -7,6 +7,7 @@
 #include "game/data/injuries/injury_tunables.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -120,5 +121,7 @@ void PlayerInjury::SetPitcherSubRotation(int rotation) {
     _subRotation = rotation;
     _subPosition = ZarvoTeamPositionExt::GetPitcherPosition(rotation);
 }
+
+const bool kPlayerInjurySaved = SavedRecordKinds::Add<PlayerInjury>();
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -98,5 +99,7 @@ void TeamPlayerInjuries::Dump() const {
         }
     }
 }
+
+const bool kTeamPlayerInjuriesSaved = SavedRecordKinds::Add<TeamPlayerInjuries>();
 
 }  // namespace game

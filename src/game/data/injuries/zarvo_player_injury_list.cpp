@@ -6,6 +6,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -83,5 +84,7 @@ void ZarvoPlayerInjuryList::Dump() const {
         }
     }
 }
+
+const bool kPlayerInjuryListSaved = SavedRecordKinds::Add<ZarvoPlayerInjuryList>();
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/data/players/player_attributes.h"
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -168,5 +169,8 @@ FieldingAttributes::FieldingAttributes(int id, float speed, float ability, float
                           {eAttributes::ArmStrength, throwPower},
                           {eAttributes::ArmAccuracy, throwAccuracy},
                           {eAttributes::ArmDisplay, throwDisplay}}) {}
+
+const bool kPlayerAttributesSaved =
+    SavedRecordKinds::Add<AttributePair, BattingAttributes, PitchingAttributes, FieldingAttributes>();
 
 }  // namespace game

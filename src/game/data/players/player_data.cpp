@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -96,5 +97,7 @@ std::string PlayerData::ToString() const {
     return fmt::format("{} {:<13} [nat: {:<15}] {}", Id(), DisplayName(), engine::EnumName(NaturalPosition()),
                        _values.positionHistory ? _values.positionHistory->ToString() : "");
 }
+
+const bool kPlayerDataSaved = SavedRecordKinds::Add<PlayerData>();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -24,5 +25,7 @@ std::shared_ptr<PlayerData> PlayerDataList::GetPlayer(int id) const {
     }
     return player;
 }
+
+const bool kPlayerDataListSaved = SavedRecordKinds::Add<PlayerDataList>();
 
 }  // namespace game

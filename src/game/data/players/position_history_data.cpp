@@ -1,6 +1,7 @@
 #include "game/data/players/position_history_data.h"
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -61,5 +62,7 @@ std::string PositionHistoryData::ToString() const {
     }
     return "[" + labels + "]";
 }
+
+const bool kPositionHistorySaved = SavedRecordKinds::Add<PositionHistoryData>();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text/text_format.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -83,5 +84,7 @@ void ZarvoPlayerAttributesList::Dump(int id) const {
     engine::LogInfo("{}", engine::FormatText(" dict batting: {0} fielding: {1} pitching: {2}", _batting.contains(id),
                                              _fielding.contains(id), _pitching.contains(id)));
 }
+
+const bool kRatingsListSaved = SavedRecordKinds::Add<ZarvoPlayerAttributesList>();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text/unicode.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -60,5 +61,7 @@ void ZarvoPlayerList::Dump(int id) const {
         engine::LogInfo(" {} not found in _playerDict", id);
     }
 }
+
+const bool kZarvoPlayerListSaved = SavedRecordKinds::Add<ZarvoPlayerList>();
 
 }  // namespace game

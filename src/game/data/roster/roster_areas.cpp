@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "game/data/players/player_data.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -73,5 +74,7 @@ bool RosterAreas::ForgetIfMatch(const PlayerData& player, eRosterArea goal) {
     eRosterArea area = eRosterArea::None;
     return TryGet(player, area) && area == goal && Forget(player);
 }
+
+const bool kRosterAreasSaved = SavedRecordKinds::Add<RosterAreas>();
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/text/text_format.h"
 #include "game/save/format/encoded_records.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -276,5 +277,7 @@ std::string PlayerStats::GetInningsPitchedAsString(int outsRecorded) {
     return std::to_string(outsRecorded / kOutsInAnInning) + engine::kDecimalSeparator +
            std::to_string(outsRecorded % kOutsInAnInning);
 }
+
+const bool kPlayerStatsSaved = SavedRecordKinds::Add<PlayerStats>();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/data/stats/team_player_stats.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -46,5 +47,7 @@ void PlayerStatsList::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatU
         }
     }
 }
+
+const bool kPlayerStatsListSaved = SavedRecordKinds::Add<PlayerStatsList>();
 
 }  // namespace game

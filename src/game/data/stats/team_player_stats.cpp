@@ -13,6 +13,7 @@
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/teams/team_roster.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -326,5 +327,7 @@ void TeamPlayerStats::Dump(eRosterType) const {
 std::string TeamPlayerStats::ToString() const {
     return engine::EnumName(_teamId);
 }
+
+const bool kTeamPlayerStatsSaved = SavedRecordKinds::Add<TeamPlayerStats>();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/text/unicode.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -61,5 +62,7 @@ void RosterCollection::LoadRosterNames() {
     }
     std::ranges::stable_sort(_rosterNames, engine::TextLess());
 }
+
+const bool kRostersSaved = SavedRecordKinds::Add<ZarvoRoster, RosterCollection>();
 
 }  // namespace game

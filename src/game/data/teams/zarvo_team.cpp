@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
@@ -208,5 +209,8 @@ std::shared_ptr<ZarvoTeamArray> CloneTeams(const ZarvoTeamArray& teams) {
     }
     return clones;
 }
+
+const bool kZarvoTeamSaved =
+    SavedRecordKinds::Add<ZarvoTeam, ZarvoTeam::LineupEntry, ZarvoTeam::LineupObj, ZarvoTeam::PitcherInfo>();
 
 }  // namespace game

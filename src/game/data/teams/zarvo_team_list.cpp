@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -33,5 +34,7 @@ void ZarvoTeamList::SerializeToBuffer(IBufferSerializer& writer) const {
 void ZarvoTeamList::SetTeam(eTeam team, std::shared_ptr<ZarvoTeam> roster) {
     _teams->at(engine::ToInt(team)) = std::move(roster);
 }
+
+const bool kZarvoTeamListSaved = SavedRecordKinds::Add<ZarvoTeamList>();
 
 }  // namespace game

@@ -13,12 +13,14 @@ constexpr std::size_t kLargestBuffer = 1 << 30;
 
 }  // namespace
 
-BufferDeserializer::BufferDeserializer(std::span<const std::uint8_t> buffer) : _buffer(buffer) {
-    if (buffer.size() > kLargestBuffer) {
+BufferDeserializer::BufferDeserializer(std::span<const std::uint8_t> buffer, IBufferLengthWitness* witness)
+    : _buffer(buffer), _witness(witness) {
+    if (Fits(kLargestBuffer + 1, buffer.size())) {
         throw BufferCorruptedException("The buffer is too large");
     }
-    _version.SetFrom(buffer);
-    _serializerVersion = LoadLittleEndian<std::int32_t>(buffer, game::Version::kSizeofVersion);
+    // A buffer too short for a version has an invalid one.
+    _version.SetFrom(Fits(game::Version::kSizeofVersion, buffer.size()) ? buffer : std::span<const std::uint8_t>());
+    _serializerVersion = Load<std::int32_t>(buffer, game::Version::kSizeofVersion);
     PushSerializerScope(kRootScopeOffset, static_cast<int>(buffer.size()));
 }
 
@@ -27,19 +29,19 @@ bool BufferDeserializer::HasField(FieldId id) const {
 }
 
 std::int32_t BufferDeserializer::ReadInt32(FieldId id) {
-    return LoadLittleEndian<std::int32_t>(_buffer, Field(id, eFieldType::Int32).offset);
+    return Load<std::int32_t>(_buffer, Field(id, eFieldType::Int32).offset);
 }
 
 std::int64_t BufferDeserializer::ReadInt64(FieldId id) {
-    return LoadLittleEndian<std::int64_t>(_buffer, Field(id, eFieldType::Int64).offset);
+    return Load<std::int64_t>(_buffer, Field(id, eFieldType::Int64).offset);
 }
 
 float BufferDeserializer::ReadSingle(FieldId id) {
-    return LoadLittleEndian<float>(_buffer, Field(id, eFieldType::Single).offset);
+    return Load<float>(_buffer, Field(id, eFieldType::Single).offset);
 }
 
 double BufferDeserializer::ReadDouble(FieldId id) {
-    return LoadLittleEndian<double>(_buffer, Field(id, eFieldType::Double).offset);
+    return Load<double>(_buffer, Field(id, eFieldType::Double).offset);
 }
 
 bool BufferDeserializer::ReadBool(FieldId id) {
@@ -47,7 +49,7 @@ bool BufferDeserializer::ReadBool(FieldId id) {
 }
 
 engine::DateTime BufferDeserializer::ReadDateTime(FieldId id) {
-    const auto ticks = LoadLittleEndian<std::int64_t>(_buffer, Field(id, eFieldType::DateTime).offset);
+    const auto ticks = Load<std::int64_t>(_buffer, Field(id, eFieldType::DateTime).offset);
     if (!engine::DateTime::IsValidTicks(ticks)) {
         ThrowCorrupt("Impossible date", id);
     }
@@ -72,7 +74,7 @@ std::span<const std::uint8_t> BufferDeserializer::ObjectTypeName(const FieldHead
         return {};
     }
     const int nameLength = _buffer[field.offset];
-    if (1 + nameLength > field.size) {
+    if (!Fits(field.offset + 1 + nameLength, field.offset + field.size)) {
         ThrowCorrupt("Unexpected end of record", field.id);
     }
     return _buffer.subspan(field.offset + 1, nameLength);
@@ -100,9 +102,26 @@ void BufferDeserializer::CloseObject() {
     _openScopes.pop_back();
 }
 
+bool BufferDeserializer::Fits(std::size_t end, std::size_t limit) const {
+    const bool fits = end <= limit;
+    if (_witness != nullptr && limit == _buffer.size()) {
+        _witness->Compared(end, fits);
+    }
+    return fits;
+}
+
+template <typename T>
+T BufferDeserializer::Load(std::span<const std::uint8_t> bytes, std::size_t index) const {
+    if (!Fits(index + sizeof(T), bytes.size())) {
+        throw BufferCorruptedException("Unexpected end of buffer");
+    }
+    return LoadLittleEndian<T>(bytes, index);
+}
+
 void BufferDeserializer::PushSerializerScope(int offset, int end) {
     const auto bytes = _buffer.first(end);
     SerializerScope& scope = _openScopes.emplace_back();
+    Load<std::int32_t>(bytes, offset);
     scope.DeserializeFromBuffer(bytes, offset);
     if (scope.numFields < 0) {
         throw BufferCorruptedException("Unexpected field");
@@ -111,9 +130,14 @@ void BufferDeserializer::PushSerializerScope(int offset, int end) {
     int position = offset + SerializerScope::kSerializedSize;
     std::vector<FieldHeader> headers;
     for (int index = 0; index < scope.numFields; ++index) {
+        // The first word of a header gives its type, and so the header's length.
+        const eFieldType type = FieldHeader::TypeOf(Load<std::uint32_t>(bytes, position));
+        if (!Fits(position + FieldHeader::SerializedSize(type), end)) {
+            throw BufferCorruptedException("Unexpected end of buffer");
+        }
         FieldHeader& header = headers.emplace_back();
         header.DeserializeFromBuffer(bytes, position);
-        if (header.size < 0 || header.size > end - header.offset) {
+        if (header.size < 0 || !Fits(header.offset + header.size, end)) {
             ThrowCorrupt("Unexpected end of buffer", header.id);
         }
         position = header.offset + header.size;

@@ -6,10 +6,22 @@
 
 namespace game {
 
-/// Reads the tagged format. It trusts nothing in the buffer, which must outlive it.
+/// Hears each comparison that a read makes between a length and that of the whole buffer, and the answer. Two reads of
+/// buffers that agree on their bytes and get the same answers take the same path, so one read of a file cut short
+/// shows which other cuts of it read the same way.
+class IBufferLengthWitness {
+public:
+    virtual ~IBufferLengthWitness() = default;
+
+    /// Whether the buffer holds at least `length` bytes.
+    virtual void Compared(std::size_t length, bool holds) = 0;
+};
+
+/// Reads the tagged format. It trusts nothing in the buffer, which must outlive it. The length of the buffer steers a
+/// read only through `Fits`, where a witness hears it: it is compared there, and taken into nothing else.
 class BufferDeserializer : public IBufferDeserializer {
 public:
-    explicit BufferDeserializer(std::span<const std::uint8_t> buffer);
+    explicit BufferDeserializer(std::span<const std::uint8_t> buffer, IBufferLengthWitness* witness = nullptr);
 
     const game::Version& Version() const override { return _version; }
     void SetVersion(const game::Version& version) override { _version = version; }
@@ -30,12 +42,18 @@ private:
     bool HoldsObjectOfType(FieldId id, std::string_view typeName) const override;
     void CloseObject() override;
 
+    /// Whether `end` lies within `limit`, an end in the buffer.
+    bool Fits(std::size_t end, std::size_t limit) const;
+    /// A number at `index` of `bytes`, which start where the buffer does.
+    template <typename T>
+    T Load(std::span<const std::uint8_t> bytes, std::size_t index) const;
     void PushSerializerScope(int offset, int end);
     /// The stored type name of a record field; empty for an empty field.
     std::span<const std::uint8_t> ObjectTypeName(const FieldHeader& field) const;
     FieldHeader Field(FieldId id, eFieldType type, eFieldType widerType = eFieldType::None) const;
 
     std::span<const std::uint8_t> _buffer;
+    IBufferLengthWitness* _witness;
     std::vector<SerializerScope> _openScopes;
     game::Version _version;
     int _serializerVersion = 0;

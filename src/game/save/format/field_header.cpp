@@ -8,8 +8,6 @@ namespace game {
 namespace {
 
 constexpr int kHeaderWordSize = FieldHeader::kIdAndTypeSize;
-constexpr int kTypeCodeShift = 24;
-constexpr std::uint32_t kFieldIdMask = 0xFFFFFF;
 
 [[noreturn]] void ThrowUnhandledType(const FieldHeader& header) {
     throw BufferSerializationException("Unhandled field type: " + std::string(engine::EnumName(header.type)) +
@@ -58,7 +56,7 @@ void FieldHeader::SerializeToBuffer(std::span<std::uint8_t> buffer, int writeInd
 void FieldHeader::DeserializeFromBuffer(std::span<const std::uint8_t> buffer, int readIndex) {
     const auto word = LoadLittleEndian<std::uint32_t>(buffer, readIndex);
     id = static_cast<FieldId>(word & kFieldIdMask);
-    type = static_cast<eFieldType>(word >> kTypeCodeShift);
+    type = TypeOf(word);
     offset = readIndex + SerializedSize(type);
 
     const int sizeIndex = readIndex + kHeaderWordSize;

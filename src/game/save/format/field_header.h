@@ -20,13 +20,17 @@ struct FieldHeader {
     static constexpr int kMaxLengthForObject = 65535;
 
     static constexpr int kIdAndTypeSize = 4;
+    static constexpr int kTypeCodeShift = 24;
+    static constexpr std::uint32_t kFieldIdMask = 0xFFFFFF;
 
     static int SerializedSize(eFieldType type);
     /// The first word of a header: the id in its low 24 bits, the type above them.
     static constexpr std::uint32_t IdAndType(FieldId id, eFieldType type) {
-        constexpr int kTypeCodeShift = 24;
-        constexpr std::uint32_t kFieldIdMask = 0xFFFFFF;
         return (static_cast<std::uint32_t>(id) & kFieldIdMask) | (static_cast<std::uint32_t>(type) << kTypeCodeShift);
+    }
+    /// The type that the first word of a header gives, which may be none that exists.
+    static constexpr eFieldType TypeOf(std::uint32_t idAndType) {
+        return static_cast<eFieldType>(idAndType >> kTypeCodeShift);
     }
 
     void SerializeToBuffer(std::span<std::uint8_t> buffer, int writeIndex) const;

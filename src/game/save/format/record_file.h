@@ -33,8 +33,8 @@ std::vector<std::uint8_t> EncodeRecord(const T& record) {
 
 /// The record of a file. Throws one of the format's exceptions when the bytes do not hold one.
 template <SavedRecord T>
-std::unique_ptr<T> DecodeRecord(std::span<const std::uint8_t> bytes) {
-    return BufferDeserializer(bytes).ReadRequiredObject<T>(kSaveObjectFieldId);
+std::unique_ptr<T> DecodeRecord(std::span<const std::uint8_t> bytes, IBufferLengthWitness* witness = nullptr) {
+    return BufferDeserializer(bytes, witness).ReadRequiredObject<T>(kSaveObjectFieldId);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/platform/achievements/gameplay_achievements.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -261,5 +262,7 @@ bool Franchise::ReplaceOverwrittenPlayers() {
     }
     return replacedAny;
 }
+
+const bool kFranchiseSaved = SavedRecordKinds::Add<Franchise>();
 
 }  // namespace game

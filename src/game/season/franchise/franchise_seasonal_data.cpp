@@ -7,6 +7,7 @@
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/season/schedule/season_schedule.h"
 #include "game/season/season_summary.h"
 
@@ -63,5 +64,7 @@ std::shared_ptr<PlayerData> FranchiseSeasonalData::AddDatabasePlayer(const Playe
     _ratings->AddCopiesFrom(ratings, player.Id());
     return copy;
 }
+
+const bool kFranchiseSeasonalDataSaved = SavedRecordKinds::Add<FranchiseSeasonalData>();
 
 }  // namespace game

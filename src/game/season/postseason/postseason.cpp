@@ -8,6 +8,7 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/save/user.h"
 #include "game/season/competition_setup.h"
 #include "game/season/franchise/franchise.h"
@@ -216,5 +217,7 @@ std::vector<eTeam> Postseason::GetPlayoffTeams() const {
     }
     return teams;
 }
+
+const bool kPostseasonSaved = SavedRecordKinds::Add<Postseason>();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/season/postseason/postseason.h"
 
 namespace game {
@@ -281,5 +282,7 @@ void PostseasonSeries::StaminaRollover(int numDays, Postseason& postseason) cons
         }
     }
 }
+
+const bool kPostseasonSeriesSaved = SavedRecordKinds::Add<PostseasonSeries>();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "game/data/teams/team_extension.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -89,5 +90,7 @@ engine::DateTime GameScheduleTemplate::GetLocalDate() const {
     text[kSeparator] = ' ';
     return engine::DateTime::Parse(text).value_or(engine::DateTime());
 }
+
+const bool kGameScheduleSaved = SavedRecordKinds::Add<GameSchedule>();
 
 }  // namespace game

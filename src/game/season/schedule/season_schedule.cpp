@@ -1,6 +1,7 @@
 #include "game/season/schedule/season_schedule.h"
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 #include "game/season/franchise/franchise.h"
 
 namespace game {
@@ -24,5 +25,7 @@ void SeasonSchedule::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
     ListFields(*this, fields);
 }
+
+const bool kSeasonScheduleSaved = SavedRecordKinds::Add<SeasonSchedule>();
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/season/standings/game_result.h"
 
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -49,5 +50,7 @@ void GameResult::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
     ListFields(*this, fields);
 }
+
+const bool kGameResultSaved = SavedRecordKinds::Add<GameResult, LWGameScore>();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/data/season_enums.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -63,5 +64,7 @@ int WinLossRecord::Compare(const TeamRecordPair& club, const TeamRecordPair& oth
     const auto tieBreak = [&](eTeam team) { return std::pair(team == userTeam, -engine::ToInt(team)); };
     return OrderOf(tieBreak(club.first), tieBreak(other.first));
 }
+
+const bool kWinLossRecordSaved = SavedRecordKinds::Add<WinLossRecord>();
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/match/scoring/records/team_side.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -350,5 +351,11 @@ std::string GameInProgress::GetInningSuffix(int inning) {
             return UILocalization::kDefaultInningAbbrv();
     }
 }
+
+const bool kGameInProgressSaved =
+    SavedRecordKinds::Add<GameInProgress, GameInProgress::AtBatData, GameInProgress::InningData,
+                          GameInProgress::RunnerOnBase, GameInProgressPitcherResultData, GameInProgressTeamData,
+                          GameInProgressTeamData::ScoreData, GameInProgressTeamData::UsedBatterInfo,
+                          GameInProgressTeamData::UsedPitcherInfo>();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/record_fields.h"
+#include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 
@@ -45,5 +46,7 @@ float PitchingResults::EarnedRunAverage() const {
     }
     return static_cast<float>(EarnedRuns()) / InningsPitched() * kEarnedRunAverageInningCount;
 }
+
+const bool kSimulationResultsSaved = SavedRecordKinds::Add<BattingResults, PitchingResults, FieldingResults>();
 
 }  // namespace game
