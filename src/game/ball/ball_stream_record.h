@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "game/online/float_compression.h"
@@ -9,6 +10,7 @@ namespace game {
 
 /// What the simulating device streams of the ball each tick: where it is, how it is drawn and who holds it.
 struct BallStreamRecord {
+    static constexpr std::string_view kStreamName = "ball";
     static constexpr int kMaxDistance = 256;
     static constexpr int kMaxVelocity = 256;
     static constexpr int kMaxScale = 8;

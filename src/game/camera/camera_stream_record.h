@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 /// What the simulating device streams of its cameras, in one byte: the shot and which side cameras are on. The observer
 /// learns both from remote calls, so it reads the byte and keeps nothing.
 struct CameraStreamRecord {
+    static constexpr std::string_view kStreamName = "camera";
     /// The shot's number in six bits.
     static constexpr int kModeMask = 63;
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
 /// What the simulating device streams of a fielder after his moves: his idle pose, and the catcher's glove side.
 struct FielderStreamRecord {
+    static constexpr std::string_view kStreamName = "fielder";
     template <class Self, class Fields>
     static void List(Self& self, Fields& fields) {
         fields.Byte(self.idleBlend, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/types/match_enums.h"
 
@@ -8,6 +10,7 @@ namespace game {
 /// What the simulating device streams of the match itself, in one word: both sides' batters in the order, the dead
 /// ball of the play, the match's phase and whether it waits for the observer's reply.
 struct MatchStreamRecord {
+    static constexpr std::string_view kStreamName = "match";
     static constexpr int kLastBatter = LineupCard::kBatterCount - 1;
 
     template <class Self, class Fields>

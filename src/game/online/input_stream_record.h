@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "framework/core/device.h"
 #include "game/save/options.h"
@@ -12,6 +13,7 @@ namespace game {
 /// What the observing device streams of its user's controller: his device, the pushed axes and the held buttons, and
 /// how he fields.
 struct InputStreamRecord {
+    static constexpr std::string_view kStreamName = "input";
     static constexpr std::size_t kAxisCount = 4;
     static constexpr std::size_t kButtonCount = 14;
 

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "game/online/binary_stream.h"
 #include "game/online/float_compression.h"
+#include "game/online/stream_record_kinds.h"
 
 namespace game {
 
@@ -185,6 +186,7 @@ private:
 /// The record's fields at the end of the packet.
 template <class Record>
 void WriteStreamRecord(BinaryWriter& writer, const Record& record) {
+    static_cast<void>(kStreamRecordRegistered<Record>);
     StreamWriter fields(writer);
     Record::List(record, fields);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/match/scoring/records/base_type.h"
 #include "game/running/runner.h"
 
@@ -8,6 +10,7 @@ namespace game {
 /// What the simulating device streams of a runner after his moves, in one byte: his gloves, whether he is the batter,
 /// the base he stands on and his state in the match.
 struct RunnerStreamRecord {
+    static constexpr std::string_view kStreamName = "runner";
     template <class Self, class Fields>
     static void List(Self& self, Fields& fields) {
         using State = Runner::eActiveState;

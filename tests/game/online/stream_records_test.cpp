@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,6 +22,7 @@
 #include "game/online/network_input.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/online/stream_fields.h"
+#include "game/online/stream_record_kinds.h"
 #include "game/running/runner_stream_record.h"
 #include "support/engine_test.h"
 
@@ -37,6 +40,7 @@ Bytes Written(const Record& record) {
 
 /// A record of one kind that the devices stream, as a match fills it.
 struct Sample {
+    std::string_view kind;
     std::string name;
     std::function<Bytes()> write;
     std::function<Bytes(std::span<const std::uint8_t>)> readAndWrite;
@@ -45,7 +49,7 @@ struct Sample {
 /// `received` is what the receiver knows before it reads, such as whether a fielder is the catcher.
 template <class Record>
 Sample SampleOf(std::string name, Record record, Record received = {}) {
-    return {std::move(name), [record] { return Written(record); },
+    return {Record::kStreamName, std::move(name), [record] { return Written(record); },
             [received](std::span<const std::uint8_t> bytes) {
                 BinaryReader reader(bytes);
                 return Written(ReadStreamRecord(reader, received));
@@ -89,13 +93,25 @@ std::vector<Sample> Samples() {
 }
 
 TEST(StreamRecords, ReadBackToTheirOwnBytesAndRefuseEveryShorterPacket) {
-    for (const Sample& sample : Samples()) {
-        SCOPED_TRACE(sample.name);
-        const Bytes bytes = sample.write();
-        ASSERT_EQ(sample.readAndWrite(bytes), bytes);
-        for (std::size_t length = 0; length < bytes.size(); ++length) {
-            EXPECT_THROW(sample.readAndWrite(std::span(bytes).first(length)), std::out_of_range) << length;
+    const std::vector<Sample> samples = Samples();
+    for (const std::string_view kind : StreamRecordKinds::Names()) {
+        SCOPED_TRACE(kind);
+        const auto ofKind = [&](const Sample& sample) { return sample.kind == kind; };
+        EXPECT_TRUE(std::ranges::any_of(samples, ofKind)) << "no sample of the kind";
+        for (const Sample& sample : samples | std::views::filter(ofKind)) {
+            SCOPED_TRACE(sample.name);
+            const Bytes bytes = sample.write();
+            ASSERT_EQ(sample.readAndWrite(bytes), bytes);
+            for (std::size_t length = 0; length < bytes.size(); ++length) {
+                // Each shorter packet a buffer of its own.
+                const Bytes cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+                EXPECT_THROW(sample.readAndWrite(cut), std::out_of_range) << length;
+            }
         }
+    }
+    const std::vector<std::string_view> kinds = StreamRecordKinds::Names();
+    for (const Sample& sample : samples) {
+        EXPECT_NE(std::ranges::find(kinds, sample.kind), kinds.end()) << sample.kind << " is not registered";
     }
 }
 

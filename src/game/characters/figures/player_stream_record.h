@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 #include "game/characters/figures/character.h"
 #include "game/online/float_compression.h"
@@ -9,6 +11,7 @@ namespace game {
 /// What the simulating device streams of every figure on the field each tick: where he stands, which way he faces and
 /// how fast his legs go.
 struct PlayerStreamRecord {
+    static constexpr std::string_view kStreamName = "player";
     template <class Self, class Fields>
     static void List(Self& self, Fields& fields) {
         fields.Vector(self.position, Character::_kMaxCharacterPosition);

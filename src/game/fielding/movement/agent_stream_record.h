@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 
 namespace game {
 
 /// What the simulating device streams of a moving figure after his place and pose: where he is heading and how fast.
 struct AgentStreamRecord {
+    static constexpr std::string_view kStreamName = "agent";
     static constexpr int kMaxMoveDirection = 256;
     static constexpr int kMaxMoveSpeed = 256;
 
