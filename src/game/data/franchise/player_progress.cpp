@@ -10,6 +10,15 @@
 #include "game/save/format/saved_record_kinds.h"
 
 namespace game {
+namespace {
+
+/// The records by id, in the order of the file, for writing (const) and reading alike.
+template <typename Progress, typename Fields>
+void ListProgressListFields(Progress& progress, Fields& fields) {
+    fields.Map("a"_id, "b"_id, progress);
+}
+
+}  // namespace
 
 namespace {
 
@@ -136,12 +145,12 @@ bool PlayerProgress::Advance() {
 
 PlayerProgressList::PlayerProgressList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.Map("a"_id, "b"_id, _progressDict);
+    ListProgressListFields(_progressDict, fields);
 }
 
 void PlayerProgressList::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.Map("a"_id, "b"_id, _progressDict);
+    ListProgressListFields(_progressDict, fields);
 }
 
 void PlayerProgressList::AddPlayerProgress(std::shared_ptr<PlayerProgress> progress) {

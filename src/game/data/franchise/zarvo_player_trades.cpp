@@ -4,6 +4,15 @@
 #include "game/save/format/saved_record_kinds.h"
 
 namespace game {
+namespace {
+
+/// The records by id, in the order of the file, for writing (const) and reading alike.
+template <typename Trades, typename Fields>
+void ListTradesFields(Trades& trades, Fields& fields) {
+    fields.MapKeepingLast("a"_id, "b"_id, trades, &PlayerTradeInfo::PlayerId);
+}
+
+}  // namespace
 
 template <typename Self, typename Fields>
 void PlayerTradeInfo::ListFields(Self& self, Fields& fields) {
@@ -23,12 +32,12 @@ void PlayerTradeInfo::SerializeToBuffer(IBufferSerializer& writer) const {
 
 ZarvoPlayerTrades::ZarvoPlayerTrades(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.MapKeepingLast("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
+    ListTradesFields(_tradesDict, fields);
 }
 
 void ZarvoPlayerTrades::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.MapKeepingLast("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
+    ListTradesFields(_tradesDict, fields);
 }
 
 void ZarvoPlayerTrades::AddTradeInfo(int playerId, eTeam newTeam) {

@@ -9,15 +9,24 @@
 #include "game/save/format/saved_record_kinds.h"
 
 namespace game {
+namespace {
+
+/// The records by id, in the order of the file, for writing (const) and reading alike.
+template <typename Injuries, typename Fields>
+void ListInjuryListFields(Injuries& injuries, Fields& fields) {
+    fields.Map("a"_id, "b"_id, injuries);
+}
+
+}  // namespace
 
 ZarvoPlayerInjuryList::ZarvoPlayerInjuryList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.Map("a"_id, "b"_id, _injuries);
+    ListInjuryListFields(_injuries, fields);
 }
 
 void ZarvoPlayerInjuryList::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.Map("a"_id, "b"_id, _injuries);
+    ListInjuryListFields(_injuries, fields);
 }
 
 void ZarvoPlayerInjuryList::Clear() {

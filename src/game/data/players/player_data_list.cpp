@@ -6,16 +6,25 @@
 #include "game/save/format/saved_record_kinds.h"
 
 namespace game {
+namespace {
+
+/// The records by id, in the order of the file, for writing (const) and reading alike.
+template <typename Players, typename Fields>
+void ListPlayerDataListFields(Players& players, Fields& fields) {
+    fields.Map("a"_id, "b"_id, players);
+}
+
+}  // namespace
 
 PlayerDataList::PlayerDataList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.Map("a"_id, "b"_id, _playerDict);
+    ListPlayerDataListFields(_playerDict, fields);
     RatingsRevision::Changed();
 }
 
 void PlayerDataList::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.Map("a"_id, "b"_id, _playerDict);
+    ListPlayerDataListFields(_playerDict, fields);
 }
 
 std::shared_ptr<PlayerData> PlayerDataList::GetPlayer(int id) const {

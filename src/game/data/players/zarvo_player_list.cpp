@@ -8,16 +8,25 @@
 #include "game/save/format/saved_record_kinds.h"
 
 namespace game {
+namespace {
+
+/// The records by id, in the order of the file, for writing (const) and reading alike.
+template <typename Players, typename Fields>
+void ListPlayerListFields(Players& players, Fields& fields) {
+    fields.MapKeepingLast("a"_id, "b"_id, players);
+}
+
+}  // namespace
 
 ZarvoPlayerList::ZarvoPlayerList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.MapKeepingLast("a"_id, "b"_id, _playerDict);
+    ListPlayerListFields(_playerDict, fields);
     RatingsRevision::Changed();
 }
 
 void ZarvoPlayerList::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.MapKeepingLast("a"_id, "b"_id, _playerDict);
+    ListPlayerListFields(_playerDict, fields);
 }
 
 ZarvoPlayerList::Players ZarvoPlayerList::GetRawList() const {

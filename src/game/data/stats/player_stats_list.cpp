@@ -7,15 +7,24 @@
 #include "game/save/format/saved_record_kinds.h"
 
 namespace game {
+namespace {
+
+/// The records by id, in the order of the file, for writing (const) and reading alike.
+template <typename Stats, typename Fields>
+void ListStatsListFields(Stats& statistics, Fields& fields) {
+    fields.Map("a"_id, "b"_id, statistics);
+}
+
+}  // namespace
 
 void PlayerStatsList::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.Map("a"_id, "b"_id, _playerStatsDict);
+    ListStatsListFields(_playerStatsDict, fields);
 }
 
 void PlayerStatsList::DeserializeFromBuffer(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.Map("a"_id, "b"_id, _playerStatsDict);
+    ListStatsListFields(_playerStatsDict, fields);
 }
 
 void PlayerStatsList::AddRange(std::span<const std::shared_ptr<PlayerStats>> statsList) {
