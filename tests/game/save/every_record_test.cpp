@@ -35,10 +35,12 @@
 #include "game/save/format/saved_record_kinds.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/save/storage/filenames.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
 #include "support/game/franchise_test.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -270,21 +272,30 @@ void NoteStoredKinds(std::span<const std::uint8_t> bytes, std::size_t offset, st
 
 TEST_F(EveryRecord, OfEveryKindThatTheGameStoresIsRegistered) {
     PlayIntoTheSecondSeason(FranchiseYear::eSaving::Milestones);
-    // A match broken off, and a roster of the player's own.
+    // A match broken off, and a roster of the player's own, each saved once the rosters have been read.
+    bool matchSaved = false;
+    bool rosterSaved = false;
     TheFranchise().EnableAutosave();
-    AutosaveGameType::OnAutosaveTriggered().Raise(*UnfinishedMatch(), nullptr, true);
-    MainUser().SaveCurrentTeamListAsRoster("Mine", eRosterType::Original, nullptr);
-    FinishSaving();
-    // A file is written under a hidden name, then renamed.
+    AutosaveGameType::OnAutosaveTriggered().Raise(*UnfinishedMatch(), [&] { matchSaved = true; }, true);
+    MainUser().SaveCurrentTeamListAsRoster("Mine", eRosterType::Original, [&] { rosterSaved = true; });
+    // The writer flushes the files beside the frames, each under a hidden name that it renames once the file is whole.
+    const std::filesystem::path folder = engine::UserFolder();
     const auto isWritten = [](const std::filesystem::directory_entry& entry) {
         return !entry.path().filename().string().starts_with('.');
     };
-    RunUntil([&] { return std::ranges::all_of(std::filesystem::directory_iterator(engine::UserFolder()), isWritten); },
-             "the files on the disk");
+    support::RunUntilInRealTime(
+        *this,
+        [&] {
+            return matchSaved && rosterSaved && !MainUser().IsWritingToDisk() &&
+                   std::filesystem::exists(folder / Filenames::GetFilename<RosterCollection>()) &&
+                   std::filesystem::exists(folder / TheFranchise().AutosaveFileName()) &&
+                   std::ranges::all_of(std::filesystem::directory_iterator(folder), isWritten);
+        },
+        "the files on the disk");
 
     // What the franchise left in the player's folder, and the league's tables that the game ships.
     std::set<std::string> stored;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::UserFolder())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") {
             NoteStoredKinds(engine::ReadFile(entry.path()), kRootScopeOffset, stored);
         }
