@@ -64,6 +64,10 @@ void AnimationEventDispatcher::Dispatch(const engine::AnimationEvent& animEvent)
 }
 
 void AnimationEventDispatcher::OnLateUpdate() {
+    // Most frames of a figure bring no clip event.
+    if (currentAnimationEvents.empty()) {
+        return;
+    }
     const std::vector<engine::AnimationEvent> events = std::exchange(currentAnimationEvents, {});
     const engine::Ref<AnimationEventDispatcher> self(this);
     for (auto event = events.begin(); self && event != events.end(); ++event) {
