@@ -421,6 +421,12 @@ void Animator::SetLookAtWeight(float weight, float body, float head, float eyes,
                       GetNode());
 }
 
+void Animator::SetLookAt(Vec3 position, float weight, float body, float head, float eyes, float clamp) {
+    _lookAtPosition = position;
+    _poser->SetLookAt({position, Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)},
+                      GetNode());
+}
+
 void Animator::SetLimbGoal(BodyPart part, Vec3 position, float weight) {
     _poser->SetLimbGoal(part, {ToFigure(position), Clamp01(weight)});
 }

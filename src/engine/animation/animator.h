@@ -126,6 +126,8 @@ public:
 
     /// A `clamp` of 0 lets the figure look right round, 0.5 a quarter turn each way and 1 not at all.
     void SetLookAtWeight(float weight, float body = 0.0f, float head = 1.0f, float eyes = 0.0f, float clamp = 0.5f);
+    /// Both at once: the same as the position and then the weights, for a figure that gives them in every frame.
+    void SetLookAt(Vec3 position, float weight, float body, float head, float eyes, float clamp);
 
     /// Pulls a hand or foot towards a point of the world by bending its limb.
     void SetLimbGoal(BodyPart part, Vec3 position, float weight);

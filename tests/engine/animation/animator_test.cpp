@@ -407,6 +407,41 @@ TEST_F(AnimatorTest, APoseIsTheSameWhetherOrNotEveryFrameWasLookedAt) {
     EXPECT_EQ(handOf(watched), handOf(unseen));
 }
 
+TEST_F(AnimatorTest, ALookAtGivenAtOnceGivesThePoseOfItsPointAndThenItsWeights) {
+    Animator* atOnce = TestFigure::Spawn();
+    Animator* inTurn = TestFigure::Spawn();
+    int frame = 0;
+    // The point moves, the weights change, and now and then only the weights are given.
+    const auto sight = [&frame] { return Vec3(5.0f + frame, 1.7f, 20.0f - 0.5f * frame); };
+    const auto weight = [&frame] { return 0.25f + 0.05f * static_cast<float>(frame % 7); };
+    atOnce->OnIkPass.Add(atOnce, [=, &frame](int) {
+        if (frame % 4 == 3) {
+            atOnce->SetLookAtWeight(weight(), 0.3f, 1.0f, 0.0f, 0.4f);
+        } else {
+            atOnce->SetLookAt(sight(), weight(), 0.3f, 1.0f, 0.0f, 0.4f);
+        }
+    });
+    inTurn->OnIkPass.Add(inTurn, [=, &frame](int) {
+        if (frame % 4 != 3) {
+            inTurn->SetLookAtPosition(sight());
+        }
+        inTurn->SetLookAtWeight(weight(), 0.3f, 1.0f, 0.0f, 0.4f);
+    });
+    atOnce->Play("Lunge");
+    inTurn->Play("Lunge");
+    for (; frame < 12; ++frame) {
+        for (Animator* animator : {atOnce, inTurn}) {
+            animator->GetNode().SetRotation(AngleAxis(10.0f * frame, kUp));
+        }
+        RunFrames(1);
+        for (const char* joint : {"Head", "Chest"}) {
+            ASSERT_EQ(atOnce->GetNode().FindDescendant(joint)->LocalRotation(),
+                      inTurn->GetNode().FindDescendant(joint)->LocalRotation())
+                << joint << " in frame " << frame;
+        }
+    }
+}
+
 TEST(Easing, EveryKindRunsFromNothingToAllThroughItsKnownPoints) {
     for (const eEase kind : EnumValues<eEase>()) {
         EXPECT_NEAR(Ease(kind, 0.0f), 0.0f, 1e-6f) << EnumName(kind);

@@ -309,6 +309,13 @@ void AnimatorBridge::SetLookAtWeight(float weight, float bodyWeight, float headW
     }
 }
 
+void AnimatorBridge::SetLookAt(engine::Vec3 position, float weight, float bodyWeight, float headWeight,
+                               float eyesWeight, float clampWeight) {
+    if (_animator) {
+        _animator->SetLookAt(position, weight, bodyWeight, headWeight, eyesWeight, clampWeight);
+    }
+}
+
 void AnimatorBridge::RPC_SetInt(int id, int value) {
     if (AcceptsRemoteWrite()) {
         _animator->SetInt(id, value);

@@ -61,6 +61,9 @@ public:
     void SetLookAtPosition(engine::Vec3 position);
     void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
                          float clampWeight = 0.5f);
+    /// The position and then the weights.
+    void SetLookAt(engine::Vec3 position, float weight, float bodyWeight, float headWeight, float eyesWeight,
+                   float clampWeight);
 
 private:
     struct AnimControllerData {

@@ -446,11 +446,14 @@ void Character::SmoothedLookAtTarget(engine::Vec3 target) {
     weights.SetLookAtGlobalWeight(
         engine::MoveTowards(weights.LookAtGlobalWeight(), isLooking ? 1.0f : 0.0f, delta * _playerCommon->LookSpeed()));
     game::AnimatorBridge* bridge = AnimatorBridge();
+    // A figure that looks away keeps the point that it last looked at.
     if (isLooking) {
-        bridge->SetLookAtPosition(_smoothLookatTarget);
+        bridge->SetLookAt(_smoothLookatTarget, weights.LookAtGlobalWeight(), weights.LookAtBodyWeight(),
+                          weights.LookAtHeadWeight(), weights.LookAtEyeWeight(), weights.LookAtRestraint());
+    } else {
+        bridge->SetLookAtWeight(weights.LookAtGlobalWeight(), weights.LookAtBodyWeight(), weights.LookAtHeadWeight(),
+                                weights.LookAtEyeWeight(), weights.LookAtRestraint());
     }
-    bridge->SetLookAtWeight(weights.LookAtGlobalWeight(), weights.LookAtBodyWeight(), weights.LookAtHeadWeight(),
-                            weights.LookAtEyeWeight(), weights.LookAtRestraint());
 }
 
 bool Character::IsMultiplayer() const {
