@@ -19,6 +19,16 @@ namespace {
 /// Before layout, which reads what animators write.
 constexpr int kNewcomerOrder = -1000;
 
+/// Set whenever an animator begins or restarts, and kept while one has yet to step: the pass for newcomers looks for
+/// them only then, and not in every frame.
+struct Newcomers {
+    bool mayBeWaiting = true;
+};
+
+void ExpectNewcomer() {
+    Global<Newcomers>().mayBeWaiting = true;
+}
+
 }  // namespace
 
 ENGINE_TYPE(Animator, Component) {
@@ -44,8 +54,13 @@ void Animator::AdvanceAll() {
 
 /// A panel that appears after the animation step must not be drawn once as its template has it.
 void Animator::ShowNewcomers() {
-    EnabledSet<Animator>::ForEach([](Animator& animator) {
+    bool& mayBeWaiting = Global<Newcomers>().mayBeWaiting;
+    if (!std::exchange(mayBeWaiting, false)) {
+        return;
+    }
+    EnabledSet<Animator>::ForEach([&mayBeWaiting](Animator& animator) {
         if (!animator._hasStepped) {
+            mayBeWaiting = true;
             animator.WriteOrOweFields();
         }
     });
@@ -66,6 +81,7 @@ Animator::~Animator() = default;
 void Animator::OnEnable() {
     EnabledSet<Animator>::Join(this);
     _hasStepped = false;
+    ExpectNewcomer();
     BindNodes();
 }
 
@@ -95,6 +111,7 @@ void Animator::Restart() {
     _match.reset();
     _fields->Forget();
     _hasStepped = false;
+    ExpectNewcomer();
 }
 
 void Animator::SetGraph(std::shared_ptr<AnimatorGraph> graph) {
@@ -257,6 +274,7 @@ void Animator::StartState(AnimatorKey state, int layer, float normalizedTime, fl
     _player->Start(layer, _player->Graph().layers[layer].stateByHash.at(state.hash), normalizedTime, fadeSeconds);
     _poser->Invalidate();
     _hasStepped = false;
+    ExpectNewcomer();
 }
 
 void Animator::Advance(float seconds) {

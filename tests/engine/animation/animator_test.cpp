@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/animation/state_behaviour.h"
 #include "engine/assets/assets.h"
@@ -53,6 +54,22 @@ ENGINE_TYPE(AnimatedPanel, Component) {
     type.Field("color", &AnimatedPanel::color);
     type.Method("OnClosed", &AnimatedPanel::OnClosed);
 }
+
+/// Switches a node on in its late update, after the frame's animation step.
+class LateSwitch : public Component {
+    ENGINE_DESCRIBED(LateSwitch);
+
+public:
+    void OnLateUpdate() override {
+        if (target != nullptr) {
+            std::exchange(target, nullptr)->SetActive(true);
+        }
+    }
+
+    Node* target = nullptr;
+};
+
+ENGINE_TYPE(LateSwitch, Component) {}
 
 namespace {
 
@@ -186,6 +203,25 @@ TEST_F(AnimatorTest, TracksWriteFieldsAndEventsCallMethods) {
     EXPECT_FALSE(glow->IsActive());
     EXPECT_EQ(panel->closedWith, 7);
     EXPECT_NEAR(animator.CurrentState().normalizedTime, 1.5f, 0.001f);
+}
+
+TEST_F(AnimatorTest, AnAnimatorSwitchedOnAfterTheAnimationStepShowsItsClipInThatFrame) {
+    constexpr const char* kRaised = R"({"type": "AnimatorGraph", "layers": [{"states": [{"path": "up", "clip": {
+        "tracks": [{"field": "position.y", "keys": [[0, 5], [1, 5]]}]}}]}]})";
+    // The second comes some frames after the first, with none in between.
+    Node& first = Spawn(kRaised).GetNode();
+    Node& second = Spawn(kRaised).GetNode();
+    for (Node* node : {&first, &second}) {
+        node->SetActive(false);
+    }
+    LateSwitch* late = CreateNode("Switch")->AddComponent<LateSwitch>();
+    RunFrames(2);
+    for (Node* node : {&first, &second}) {
+        late->target = node;
+        RunFrames(1);
+        EXPECT_EQ(node->LocalPosition().y, 5.0f) << (node == &first ? "the first" : "the second");
+        RunFrames(3);
+    }
 }
 
 TEST_F(AnimatorTest, FieldsWrittenOnlyWhenDrawnWaitForAPictureWhileStatesAndEventsGoOn) {
