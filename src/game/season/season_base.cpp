@@ -160,13 +160,31 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
         return true;
     }
     // The injuries of players on no club's roster (free agents, retired men) are never healed, so they stay due and
-    // grow in number from season to season: past a few players, the roster is looked through once for all of them.
-    constexpr std::size_t kFewDue = 4;
+    // grow in number from season to season: each is asked of the club's players as a set, which stands until the
+    // club's places change.
     const std::span<const int> due = _playerInjuries.PlayersDueBy(gameTime);
-    if (due.size() > kFewDue) {
-        return club.HoldsAnyOnRoster(_playerInjuries.PlayerSetDueBy(gameTime), _rosterSize);
+    if (due.empty()) {
+        return false;
     }
-    return std::ranges::any_of(due, [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
+    const int team = engine::ToInt(club.Team());
+    if (team < 0 || team >= engine::ToInt(eTeam::Count)) {
+        return std::ranges::any_of(due, [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
+    }
+    const PlayerIdSet& players = PlayersOnRoster(club, static_cast<std::size_t>(team));
+    return std::ranges::any_of(due, [&players](int playerId) { return players.Contains(playerId); });
+}
+
+const PlayerIdSet& SeasonBase::PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const {
+    if (slot >= _rosterPlayers.size()) {
+        _rosterPlayers.resize(slot + 1);
+    }
+    RosterPlayers& known = _rosterPlayers[slot];
+    if (known.placesMark != club.PlacesMark() || known.rosterSize != _rosterSize) {
+        known.players.Assign(club.PlayersOnRoster(_rosterSize));
+        known.placesMark = club.PlacesMark();
+        known.rosterSize = _rosterSize;
+    }
+    return known.players;
 }
 
 void SeasonBase::HealNonDLInjuries(eTeam teamId, engine::DateTime gameTime) {

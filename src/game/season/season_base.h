@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "game/data/i_season.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/stats/player_stats_list.h"
@@ -98,8 +103,19 @@ private:
     void EnterInjuries(std::string_view caller, eTeam team, InjuryRecords& gameInjuries);
     void NoteHealed(const RecordMap<PlayerInjury>& before);
 
+    /// The players in the places of a club's roster where the roster rules look for those who are fit again, as a set,
+    /// known while the club's places stand.
+    struct RosterPlayers {
+        std::uint64_t placesMark = 0;  // None yet.
+        int rosterSize = 0;
+        PlayerIdSet players;
+    };
+    const PlayerIdSet& PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const;
+
     std::map<int, bool> _newlyInjuredList;
     InjuryRecords _newlyHealedList;
+    // By club. Asked before and after each game of a club, while its places change only with its own roster moves.
+    mutable std::vector<RosterPlayers> _rosterPlayers;
 };
 
 }  // namespace game

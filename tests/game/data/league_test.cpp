@@ -1,5 +1,11 @@
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/render/materials/texture.h"
@@ -154,6 +160,14 @@ TEST_F(ShippedLeague, AClubHoldsAPlayerWhereverItsRosterRulesLookForHimAndASetOf
             EXPECT_EQ(club->HoldsAnyOnRoster(set, size), club->HoldsOnRoster(id, size)) << id << " of " << size;
             held += club->HoldsOnRoster(id, size) ? 1 : 0;
         }
+        std::set<int> listed;
+        for (const int id : club->PlayersOnRoster(size)) {
+            listed.insert(id);
+        }
+        for (const int id : ids) {
+            EXPECT_EQ(listed.contains(id), club->HoldsOnRoster(id, size)) << id << " listed of " << size;
+        }
+        EXPECT_TRUE(listed.contains(reserve) && listed.contains(starter) && listed.contains(minorLeaguer));
         EXPECT_GT(held, size) << "the minors count as well";
         for (const int id : {starter, minorLeaguer, reserve}) {
             EXPECT_TRUE(club->HoldsOnRoster(id, size)) << id;
@@ -166,6 +180,58 @@ TEST_F(ShippedLeague, AClubHoldsAPlayerWhereverItsRosterRulesLookForHimAndASetOf
         strangers.Assign(withOne);
         EXPECT_TRUE(club->HoldsAnyOnRoster(strangers, size));
     }
+}
+
+TEST_F(ShippedLeague, EveryMemberThatMayChangeAClubsPlacesGivesItANewMarkAndReadingOrCopyingKeepsIt) {
+    const auto shipped = Database().GetZarvoTeam(eTeam{5}, eRosterType::Original);
+    const int starter = shipped->GetCompleteRosterData(kFullRosterSize)->Pitchers().front().PlayerId;
+    const auto roster = shipped->GetCompleteRosterData(kFullRosterSize);
+    const std::array<ZarvoTeam::LineupData, 4> anywhere{};
+    const std::vector<std::pair<const char*, std::function<void(ZarvoTeam&)>>> changes = {
+        {"roster data", [&](ZarvoTeam& club) { club.UpdateRosterData(kFullRosterSize, *roster); }},
+        {"classic roster data", [&](ZarvoTeam& club) { club.UpdateRosterData(kClassicRosterSize, *roster); }},
+        {"a replaced player", [&](ZarvoTeam& club) { club.ReplacePlayer(starter, -100); }},
+        {"a pitcher", [](ZarvoTeam& club) { club.AddPitcher(-100, 1); }},
+        {"a fielder", [&](ZarvoTeam& club) { club.AddActiveFielder(-100, anywhere); }},
+        {"a minor leaguer", [](ZarvoTeam& club) { club.AddMinorLeaguePlayer(-100); }},
+        {"a reserve", [](ZarvoTeam& club) { club.AddReservePlayer(-100); }},
+        {"lineups prepared", [](ZarvoTeam& club) { club.PrepareLineups(); }},
+        {"the peer's staff", [&](ZarvoTeam& club) { club.UpdatePitchersFromOnlineData(std::to_string(starter)); }},
+        {"the minors handed out", [](ZarvoTeam& club) { club.MinorLeaguePlayers().push_back(-100); }},
+        {"the reserves handed out", [](ZarvoTeam& club) { club.ReservePlayers().push_back(-100); }},
+        {"the classic staff handed out", [](ZarvoTeam& club) { club.ClassicPitcherList().emplace_back(-100, 1); }},
+        {"the full staff handed out", [](ZarvoTeam& club) { club.FullPitcherList().emplace_back(-100, 1); }},
+    };
+    const std::uint64_t shippedMark = shipped->PlacesMark();
+    std::set<std::uint64_t> marks = {shippedMark};
+    for (const auto& [name, change] : changes) {
+        ZarvoTeam club = *shipped;
+        EXPECT_EQ(club.PlacesMark(), shipped->PlacesMark()) << "a copy holds the same places";
+        change(club);
+        EXPECT_TRUE(marks.insert(club.PlacesMark()).second) << name;
+        EXPECT_EQ(shipped->PlacesMark(), shippedMark) << name;
+    }
+
+    ZarvoTeam club = *shipped;
+    const std::uint64_t before = club.PlacesMark();
+    const ZarvoTeam& reader = club;
+    EXPECT_FALSE(reader.ReservePlayers().empty());
+    EXPECT_FALSE(reader.FullPitcherList().empty());
+    EXPECT_FALSE(reader.ClassicPitcherList().empty());
+    EXPECT_FALSE(reader.MinorLeaguePlayers().empty());
+    EXPECT_TRUE(reader.HoldsOnRoster(starter, kFullRosterSize));
+    EXPECT_FALSE(reader.PlayersOnRoster(kFullRosterSize).empty());
+    EXPECT_EQ(reader.GetCompleteRosterData(kFullRosterSize)->Pitchers().size(), roster->Pitchers().size());
+    EXPECT_EQ(club.PlacesMark(), before) << "reading";
+    EXPECT_EQ(club.Clone()->PlacesMark(), before) << "a clone holds the same places";
+
+    // The places go with a move; the club left behind, emptied, is marked anew.
+    ZarvoTeam moved = std::move(club);
+    EXPECT_EQ(moved.PlacesMark(), before);
+    EXPECT_NE(club.PlacesMark(), before);
+    club = std::move(moved);
+    EXPECT_EQ(club.PlacesMark(), before);
+    EXPECT_NE(moved.PlacesMark(), before);
 }
 
 TEST_F(ShippedLeague, ALineupFromThePeerIsTakenWholeOrNotAtAll) {

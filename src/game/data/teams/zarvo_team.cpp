@@ -186,6 +186,7 @@ bool ZarvoTeam::ContainsPlayer(int playerId) const {
 }
 
 void ZarvoTeam::ReplacePlayer(int searchForPlayerId, int replaceWithPlayer) {
+    _places.Changed();
     for (std::vector<int>* ids : {&_reservePlayers, &_minorLeaguePlayers, &_DL_7Day, &_DL_10Day, &_DL_60Day}) {
         ReplaceFirst(*ids, searchForPlayerId, replaceWithPlayer);
     }

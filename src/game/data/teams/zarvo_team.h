@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -106,18 +108,41 @@ public:
 
     eTeam Team() const { return _team; }
     void FixupTeamId(eTeam team) { _team = team; }
-    std::vector<int>& MinorLeaguePlayers() { return _minorLeaguePlayers; }
-    std::vector<int>& ReservePlayers() { return _reservePlayers; }
-    std::vector<PitcherInfo>& ClassicPitcherList() { return _classic.pitchers; }
-    std::vector<PitcherInfo>& FullPitcherList() { return _full.pitchers; }
+    // Whoever is handed a list may change it: each hand-out counts as a change of the places.
+    std::vector<int>& MinorLeaguePlayers() {
+        _places.Changed();
+        return _minorLeaguePlayers;
+    }
+    std::vector<int>& ReservePlayers() {
+        _places.Changed();
+        return _reservePlayers;
+    }
+    std::vector<PitcherInfo>& ClassicPitcherList() {
+        _places.Changed();
+        return _classic.pitchers;
+    }
+    std::vector<PitcherInfo>& FullPitcherList() {
+        _places.Changed();
+        return _full.pitchers;
+    }
+    const std::vector<int>& MinorLeaguePlayers() const { return _minorLeaguePlayers; }
+    const std::vector<int>& ReservePlayers() const { return _reservePlayers; }
+    const std::vector<PitcherInfo>& ClassicPitcherList() const { return _classic.pitchers; }
+    const std::vector<PitcherInfo>& FullPitcherList() const { return _full.pitchers; }
 
     // Building a club for the database.
     void AddPitcher(int playerId, int rotationPosition);
     /// The four rows are in `eDatabaseLineupOrder`.
     void AddActiveFielder(int playerId, std::span<const LineupData, 4> lineupInfo);
     static bool AddFielderToLineup(int playerId, LineupData data, LineupObj& lineup, bool isClassic, bool useDH);
-    void AddMinorLeaguePlayer(int playerId) { _minorLeaguePlayers.push_back(playerId); }
-    void AddReservePlayer(int playerId) { _reservePlayers.push_back(playerId); }
+    void AddMinorLeaguePlayer(int playerId) {
+        _places.Changed();
+        _minorLeaguePlayers.push_back(playerId);
+    }
+    void AddReservePlayer(int playerId) {
+        _places.Changed();
+        _reservePlayers.push_back(playerId);
+    }
     void PrepareLineups();
     static void SortLineupByPosition(std::vector<LineupEntry>& lineup);
     static void SortPitchersByRotation(std::vector<PitcherInfo>& pitchers);
@@ -133,6 +158,11 @@ public:
     bool HoldsOnRoster(int playerId, int rosterSize) const;
     /// Whether one of the players is held there, asked of each place once.
     bool HoldsAnyOnRoster(const PlayerIdSet& players, int rosterSize) const;
+    /// The players held in those places, some of them more than once.
+    std::vector<int> PlayersOnRoster(int rosterSize) const;
+    /// Names what the places hold: two clubs of the same mark hold the same players in the same places. Every member
+    /// that may change a place, or hands one out to be changed, gives the club a mark that no club has had before.
+    std::uint64_t PlacesMark() const { return _places.Value(); }
     void UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData);
 
     std::string ConvertPitchersToOnlineData() const;
@@ -166,7 +196,35 @@ private:
 
     static constexpr int kLineupsPerSet = 4;
 
-    RosterSet& SetFor(int rosterSize) { return rosterSize == kClassicRosterSize ? _classic : _full; }
+    /// A mark that a copy takes over with the places it copies; a club whose places are moved away takes a new one.
+    class PlacesMarkValue {
+    public:
+        PlacesMarkValue() = default;
+        PlacesMarkValue(const PlacesMarkValue&) = default;
+        PlacesMarkValue& operator=(const PlacesMarkValue&) = default;
+        PlacesMarkValue(PlacesMarkValue&& other) noexcept : _value(other._value) { other.Changed(); }
+        PlacesMarkValue& operator=(PlacesMarkValue&& other) noexcept {
+            _value = other._value;
+            other.Changed();
+            return *this;
+        }
+        ~PlacesMarkValue() = default;
+
+        std::uint64_t Value() const { return _value; }
+        void Changed() { _value = Next(); }
+
+    private:
+        static std::uint64_t Next() { return _made.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+        // Clubs may be read and built on the baker's threads too.
+        static inline std::atomic<std::uint64_t> _made{0};
+        std::uint64_t _value = Next();
+    };
+
+    RosterSet& SetFor(int rosterSize) {
+        _places.Changed();
+        return rosterSize == kClassicRosterSize ? _classic : _full;
+    }
     const RosterSet& SetFor(int rosterSize) const { return rosterSize == kClassicRosterSize ? _classic : _full; }
     bool ValidateStaff() const;
     /// Whether `held` answers yes for a player of any place where the roster rules look for one who is fit again.
@@ -182,6 +240,7 @@ private:
     std::vector<int> _DL_60Day;
     RosterAreas _OriginalRosterArea;
     eTeam _team = eTeam::None;
+    PlacesMarkValue _places;
 };
 
 /// Every team's roster, indexed by team. Stored rosters and the database share such lists.

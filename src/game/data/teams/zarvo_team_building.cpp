@@ -7,6 +7,7 @@
 namespace game {
 
 void ZarvoTeam::AddPitcher(int playerId, int rotationPosition) {
+    _places.Changed();
     const bool isCloser = rotationPosition == kCloserPitcherRotationPosition;
     const bool isStarter = rotationPosition >= 1 && rotationPosition <= kPitchersInRotation;
     if (isCloser || (isStarter && rotationPosition <= kPitchersInRotationClassic)) {
@@ -25,6 +26,7 @@ bool ZarvoTeam::AddFielderToLineup(int playerId, LineupData data, LineupObj& lin
 }
 
 void ZarvoTeam::AddActiveFielder(int playerId, std::span<const LineupData, 4> lineupInfo) {
+    _places.Changed();
     for (RosterSet* set : {&_classic, &_full}) {
         int placed = 0;
         for (int order = 0; order < kLineupsPerSet; ++order) {
@@ -41,6 +43,7 @@ void ZarvoTeam::AddActiveFielder(int playerId, std::span<const LineupData, 4> li
 }
 
 void ZarvoTeam::PrepareLineups() {
+    _places.Changed();
     for (RosterSet* set : {&_classic, &_full}) {
         for (LineupObj& lineup : set->withoutDH) {
             lineup.Lineup.emplace_back(kPitcherBatterEntryId, kPitcherDefaultLineupPosition,

@@ -53,6 +53,17 @@ bool ZarvoTeam::HoldsAnyOnRoster(const PlayerIdSet& players, int rosterSize) con
     return AnyPlaceHolds([&players](int playerId) { return players.Contains(playerId); }, rosterSize);
 }
 
+std::vector<int> ZarvoTeam::PlayersOnRoster(int rosterSize) const {
+    std::vector<int> players;
+    AnyPlaceHolds(
+        [&players](int playerId) {
+            players.push_back(playerId);
+            return false;
+        },
+        rosterSize);
+    return players;
+}
+
 void ZarvoTeam::UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData) {
     RosterSet& set = SetFor(rosterSize);
     for (int order = 0; order < kLineupsPerSet; ++order) {

@@ -1,6 +1,7 @@
 #include "game/season/simulation/sim_game_injury_utilities.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/data/registry.h"
 #include "game/data/injuries/player_injury.h"
@@ -95,7 +96,7 @@ void SimGameInjuryUtilities::InjureStartingRotation() {
     if (!club) {
         return;
     }
-    for (const ZarvoTeam::PitcherInfo& pitcher : club->FullPitcherList()) {
+    for (const ZarvoTeam::PitcherInfo& pitcher : std::as_const(*club).FullPitcherList()) {
         const bool isHurt =
             roster::IsInjured(pitcher.PlayerId) || season->PlayerInjuries()->GetInjury(pitcher.PlayerId);
         if (pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition || isHurt) {

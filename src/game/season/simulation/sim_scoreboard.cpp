@@ -141,8 +141,9 @@ void SimScoreboard::ResetInningVars() {
 }
 
 void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
-    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(Team(side), rosterType);
-    for (const auto& entry : _rosterSize == kClassicRosterSize ? club->ClassicPitcherList() : club->FullPitcherList()) {
+    // Read through a constant club, which keeps the mark of its places.
+    const ZarvoTeam& club = *SimulationDataManager::Instance()->GetZarvoTeam(Team(side), rosterType);
+    for (const auto& entry : _rosterSize == kClassicRosterSize ? club.ClassicPitcherList() : club.FullPitcherList()) {
         Side(side).pitcherIds.push_back(entry.PlayerId);
     }
 }

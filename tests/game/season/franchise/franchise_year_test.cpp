@@ -3,12 +3,16 @@
 
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/franchise/player_progress.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
+#include "game/season/season.h"
 #include "game/season/season_summary.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "support/game/franchise_test.h"
@@ -68,6 +72,37 @@ protected:
         EXPECT_GE(TheFranchise().FreeAgentPlayers().size(), leastFreeAgents) << year;
     }
 };
+
+TEST_F(FranchiseYears, APlayerWhoseInjuryIsOverIsBackAtTheNextLookOnceAClubHasTakenHimOnItsDisabledList) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    ASSERT_EQ(PlayerDataManager::Instance()->CurrentInjurySource().list, season.GetInjuries());
+    const eTeam team{7};
+    const int size = season.RosterSize();
+    const auto club = Database().GetZarvoTeam(team, season.RosterType());
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto onDisabledList = [&](int id) {
+        return std::ranges::count(club->GetCompleteRosterData(size)->DL_7Day(), id);
+    };
+
+    // A reserve let go, whose injury was over a week ago, is due back, but no club holds him.
+    const int reserve = club->GetCompleteRosterData(size)->Reserves().value().front();
+    std::erase(club->ReservePlayers(), reserve);
+    ASSERT_FALSE(club->HoldsOnRoster(reserve, size));
+    season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(reserve, eInjury::HamstringStrain, eBodySide::Left,
+                                                                   eInjurySeverity::Moderate, 3.0f, day.AddDays(-10)));
+    season.UpdateInjuries(team, day, true);
+    ASSERT_TRUE(season.GetInjuries()->GetInjury(reserve));
+
+    // Taken back on the club's disabled list, he is found at the club's next look, by another list of its places.
+    auto roster = club->GetCompleteRosterData(size);
+    roster->DL_7Day().push_back(reserve);
+    club->UpdateRosterData(size, *roster);
+    ASSERT_EQ(onDisabledList(reserve), 1);
+    season.UpdateInjuries(team, day, true);
+    EXPECT_EQ(onDisabledList(reserve), 0) << "back from the disabled list";
+    EXPECT_TRUE(club->HoldsOnRoster(reserve, size));
+}
 
 class FranchiseLengths : public FranchiseYears, public ::testing::WithParamInterface<eSeasonType> {};
 
