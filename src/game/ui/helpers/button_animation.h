@@ -35,8 +35,11 @@ private:
     void Animate(bool isSelected);
     bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state);
 
+    /// The online peer hears the button's highlight too.
     bool _syncSound = true;
+    /// How long the button stays silent after it is enabled, and its click after a click.
     float _SoundDelay = 0.4f;
+    /// A locked button goes straight to its locked rest the first time it is left unhighlighted.
     bool startLocked = true;
     /// The game times from which each sound may play.
     float _hoverSoundFrom = engine::kFloatMax;
@@ -59,7 +62,9 @@ private:
     void PlayIfSafe(UISound::SoundType type) const;
 
     UISound::SoundEvent _highlightSound = UISound::SoundEvent::eGeneric;
+    /// The online peer hears the button's highlight too.
     bool _syncSound = true;
+    /// After the button is enabled, how long its highlight stays silent.
     float _hoverSoundDelay = 0.4f;
     std::string _statePressed = "Hover";
     float _soundFrom = engine::kFloatMax;
@@ -82,10 +87,13 @@ private:
     engine::Ref<engine::Light> _light;
     engine::Ref<engine::Renderer> _mesh;
     engine::Ref<engine::Label> _label;
+    /// The light's intensity while the button is not highlighted.
     float _normalLightIntensity = 0.0f;
+    /// The light's intensity while the button is highlighted.
     float _overLightIntensity = 0.0f;
     engine::Color _normalStateColor;
     engine::Color _selectedStateColor;
+    /// The share of the way to its target intensity that the light moves each second.
     float _intensitySmooth = 3.0f;
     bool _increasingIntensity = false;
 };

@@ -67,6 +67,7 @@ class TakeWidgetRGBFor3D : public WidgetColorFollower {
 class BlendWidgetRGB : public WidgetColorFollower {
 public:
     engine::Color color = engine::kWhite;
+    /// How much of the followed colour the widget takes, from 0 to 1.
     float blend = 0.0f;
 
 private:

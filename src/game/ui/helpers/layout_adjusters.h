@@ -20,7 +20,9 @@ public:
 private:
     ENGINE_DESCRIBED(ResponsiveUIAdjuster);
 
+    /// A screen wider than this ratio of width to height counts as wide.
     float minimumRatio = 1.6f;
+    /// Multiplies the node's scale on a wide screen.
     float scaleModifier = 1.7f;
     engine::Vec3 _originalScale = engine::kOne;
 };
@@ -34,10 +36,15 @@ public:
 private:
     ENGINE_DESCRIBED(HiRezPhonePosAdjust);
 
+    /// The sideways move on the widest screens, in interface units; narrower ones get a share of it.
     float AdjustPositionX = 0.0f;
+    /// The upward move on every screen, in interface units.
     float AdjustPositionY = 0.0f;
+    /// At or below this ratio of width to height the node does not move sideways.
     float ratioMin = 1.78f;
+    /// At this ratio of width to height the node moves the whole of `AdjustPositionX`.
     float ratioCap = 2.165f;
+    /// The sideways move worked out for this screen, in interface units.
     float xNudge = 0.0f;
     engine::Vec3 _position = engine::kZero;
 };
@@ -45,6 +52,7 @@ private:
 /// Notes where its node started, and moves nothing.
 class NotchAdjuster : public engine::Component {
 public:
+    /// How far a screen with a notch would move the node, in interface units; it moves nothing here.
     float AdjustPosition = 0.0f;
     engine::Vec2 ElementPosition{0.0f};
 
@@ -64,7 +72,9 @@ private:
     ENGINE_DESCRIBED(NudgePosition);
 
     engine::Ref<engine::Node> BreadCrumbHolder;
+    /// How far the crumb holder moves to the right of where it started, in interface units.
     float NudgePositionX = 0.0f;
+    /// How far the crumb holder moves up from where it started, in interface units.
     float NudgePositionY = 0.0f;
     engine::Vec2 _originalPosition{0.0f};
 };
@@ -75,6 +85,7 @@ public:
     ENGINE_NESTED_ENUM(Side, BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center);
 
     Side side = Side::Center;
+    /// Anchors the node once, at its start, rather than every frame.
     bool runOnlyOnce = true;
     /// In shares of the screen.
     engine::Vec2 relativeOffset{0.0f};
@@ -102,6 +113,7 @@ public:
 private:
     ENGINE_DESCRIBED(TransformLerper);
 
+    /// Where the node stands between the start and the end transform, from 0 to 1.
     float _percent = 0.0f;
     engine::Ref<engine::Node> _startTransform;
     engine::Ref<engine::Node> _endTransform;

@@ -12,7 +12,9 @@ public:
     engine::Ref<engine::Node> defaultSelection;
     /// A template, like those of `nextMenu`.
     engine::Ref<engine::Node> previousMenu;
+    /// The main device's back press goes back a menu.
     bool button2PopsMenu = true;
+    /// Back goes to the home menu rather than the one before.
     bool returnToHome = false;
     std::vector<engine::Ref<engine::Node>> nextMenu;
     engine::Ref<engine::Node> UIParent;
@@ -47,6 +49,7 @@ private:
 class SubmenuManager : public engine::Component {
 public:
     engine::Ref<engine::Node> submenu;
+    /// The submenu is hidden when it starts.
     bool startDisabled = true;
 
     void OpenSubmenu();

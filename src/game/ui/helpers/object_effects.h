@@ -19,6 +19,7 @@ public:
 private:
     ENGINE_DESCRIBED(UIObjectAlpha);
 
+    /// The opacity last given to the node's widgets, from 0 to 1.
     float _alpha = 1.0f;
 };
 
@@ -32,6 +33,7 @@ public:
 private:
     ENGINE_DESCRIBED(UIObjectDepth);
 
+    /// The drawing depth last given to the node's hindmost widget.
     int _depth = 0;
 };
 
@@ -56,9 +58,13 @@ private:
     engine::Ref<engine::Node> _object;
     /// Degrees a second.
     float _rotationSpeed = 0.0f;
+    /// The turn the object starts from, in degrees.
     float _initialRotationAngle = 0.0f;
+    /// The object keeps turning rather than stopping after one turn.
     bool _loopAnim = true;
+    /// The object turns clockwise.
     bool _clockWise = true;
+    /// The object starts turning as soon as it starts.
     bool _isRotatingOnStart = false;
     engine::Quat _initialLocalRotation = engine::kNoRotation;
     bool _isRotating = false;

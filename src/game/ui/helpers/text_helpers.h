@@ -62,7 +62,9 @@ private:
 
     engine::Ref<engine::Label> _label;
     engine::Ref<engine::Sprite> _background;
+    /// The background's margin to the left of the text, in interface units.
     int _backgroundMarginLeft = 0;
+    /// The background's margin to the right of the text, in interface units.
     int _backgroundMarginRight = 0;
 };
 
@@ -83,6 +85,7 @@ public:
         engine::Vec3 p1{0.0f};
         engine::Vec3 p2{0.0f};
         engine::Vec3 p3{0.0f};
+        /// How far the label's text is bent, in interface units.
         float offset = 0.0f;
     };
 
@@ -140,6 +143,7 @@ public:
 
         std::shared_ptr<engine::Material> material;
         std::shared_ptr<engine::Shader> shader;
+        /// The widget takes the colour below as well as the material.
         bool overrideColor = false;
         engine::Color color = engine::kWhite;
 

@@ -33,10 +33,13 @@ private:
     float HeightOfSlot(int slot) const;
 
     engine::Ref<engine::Node> scrollContainer;
+    /// The share of the way to its slot that an item moves each frame.
     float scrollSpeed = 0.3f;
+    /// The height between neighbouring slots of the wheel, in interface units.
     float distanceBetweenItems = 525.0f;
     int scrollOffset = 0;
     int selection = 0;
+    /// The slot selected when the wheel starts, at most the last item.
     int defaultSelection = 2;
     std::vector<engine::Ref<engine::Node>> listItems;
     engine::Ref<engine::Node> _selection;
@@ -48,10 +51,14 @@ public:
     struct MobileScrollData {
         ENGINE_DESCRIBED(MobileScrollData);
 
+        /// How far the content slides at most, in interface units; a swipe across the screen's height slides it this
+        /// far.
         float MaxmimumScrollValue = 0.0f;
         engine::Ref<engine::Node> ScrollCursor;
         engine::Ref<engine::Node> ScrollingObject;
+        /// The cursor's height with the content slid all the way, in interface units.
         float MinimumCursorPosition = 0.0f;
+        /// The cursor's height with the content at its start, in interface units.
         float MaximumCursorPosition = 0.0f;
     };
 
@@ -59,6 +66,7 @@ public:
     engine::Ref<FakeScroll> Input;
     /// The most units a frame.
     float ScrollingSpeed = 15.0f;
+    /// Multiplies the slide that a swipe gives.
     float Sensibility = 1.0f;
 
     void ScrollCallback(engine::Vec2 vector);
@@ -83,6 +91,7 @@ private:
     ENGINE_DESCRIBED(CenterChildren);
 
     engine::Vec2 padding{0.0f};
+    /// Lays the children out again every frame.
     bool autoUpdate = true;
     /// 0 is one row.
     int columns = 0;
@@ -103,6 +112,7 @@ private:
 
     float ShareOfSelection() const;
 
+    /// The share of the way to the selection that the view scrolls each frame.
     float scrollSpeed = 0.3f;
     /// In a template, 0 is the primary device and 1 the secondary one.
     int controllerIndex = 0;
@@ -122,8 +132,10 @@ private:
     engine::Ref<engine::Node> TeamSelectionManager;
     engine::Ref<engine::ScrollBar> scrollBar;
     std::vector<engine::Ref<engine::Node>> buttons;
+    /// Whose choice the highlighted club becomes: 1 the first player's, any other the second's.
     int Player = 1;
     int currentPosition = 0;
+    /// How much of the glide to the highlighted club each frame adds, as a share of the whole glide.
     float scrollSpeed = 0.2f;
     float lerpFrom = 0.0f;
     float lerpInterval = 1.0f;
@@ -146,7 +158,9 @@ private:
     engine::Ref<engine::ScrollBar> scrollBar;
     engine::Ref<engine::Node> panelAnchorL;
     engine::Ref<engine::Node> panelAnchorR;
+    /// The share of the way to the selected button that the bar moves each frame.
     float scrollSpeed = 0.4f;
+    /// Nearer its target than this, as a share of its range, the bar stays where it is.
     float lerpThreshhold = 0.01f;
     float lastHoveredXPosition = 0.0f;
     int _controllerIndex = -1;

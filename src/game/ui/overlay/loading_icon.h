@@ -35,6 +35,7 @@ private:
 
     engine::Ref<engine::Label> displayLabel;
     std::vector<LoadingStatusEntry> loadingEntryQueue;
+    /// How long the icon stays up at least once it is shown.
     float minimalDisplayTime = 0.5f;
     float curDisplayTimeElapsed = 0.0f;
 };

@@ -17,6 +17,7 @@ class PopupUIView : public ButtonView {
 public:
     /// Raised when the popup is destroyed, at the end of its closing.
     engine::Event<> OnPopupClose;
+    /// The drawing depth of the popup's panel, above the screens beneath it.
     int UIKitDepthOverride = 4001;
 
     PopupUIView();
@@ -84,6 +85,7 @@ public:
 
     void OnDestroy() override;
 
+    /// Back does not close the popup.
     bool suppressBackInput = true;
 
 protected:

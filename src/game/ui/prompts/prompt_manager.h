@@ -23,6 +23,7 @@ public:
 
         std::string key;
         ButtonHint buttonHint = ButtonHint::button_1;
+        /// The prompt is made but not shown.
         bool startDisabled = false;
         float promptWidth = 0.0f;
     };
@@ -77,6 +78,7 @@ private:
 class PromptToggle : public engine::Component {
 public:
     PromptManager::ButtonHint ButtonHint = PromptManager::ButtonHint::button_1;
+    /// Whether the prompt is shown while the node is enabled.
     bool showButton = true;
 
     void OnHover();

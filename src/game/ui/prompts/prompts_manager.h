@@ -24,7 +24,9 @@ public:
     static constexpr engine::Vec3 kPromptsBarShownPosition{0.0f, -494.0f, 0.0f};
 
     PromptsBarStatus Status = PromptsBarStatus::Inactive;
+    /// The gap between neighbouring prompts of a menu's row, in interface units.
     float DeltaBetweenButtonPrompts = 0.0f;
+    /// The gap between neighbouring prompts of the touch row, in interface units.
     float MobileDeltaBetweenButtonPrompts = 0.0f;
 
     const std::shared_ptr<engine::Atlas>& PromptAtlas() const { return _promptAtlas; }
@@ -71,6 +73,7 @@ class UIButtonPrompts : public engine::Component {
 public:
     using PromptType = game::PromptType;
 
+    /// The gap between neighbouring prompts, in interface units.
     float DeltaBetweenButtonPrompts = 0.0f;
     engine::Vec3 LeftPromptsInitialPosition2{0.0f};
     engine::Vec3 RightPromptsInitialPosition2{0.0f};

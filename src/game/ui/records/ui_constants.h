@@ -49,7 +49,9 @@ public:
     const game::HudConstants& HudConstants() const { return _hudConstants; }
     const game::OptionsConstants& OptionsConstants() const { return _optionsConstants; }
 
+    /// Multiplies the volume of the menu music, from 0 to 1.
     float musicVolumeMultiplier = 0.0f;
+    /// Multiplies the volume of the short musical stings, from 0 to 1.
     float musicStingerVolumeMultiplier = 1.0f;
 
 private:

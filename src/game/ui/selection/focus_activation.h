@@ -19,12 +19,15 @@ class SetInFocusAndActivate : public engine::Component {
 public:
     /// Its own node when unset.
     engine::Ref<engine::Node> TargetToSetInFocus;
+    /// Activating leaves the focus where it is.
     bool SkipFocus = false;
+    /// The pointer passing over the widget does not focus it.
     bool SkipHover = false;
     std::vector<UIFocusController::GenericInputs> InputsToFake{UIFocusController::GenericInputs::Select};
     std::vector<float> PowerForEnumInputs{1.0f};
     std::vector<InputUtils::eInput> InputsNameToFake;
     std::vector<float> PowerForNamedInputs;
+    /// The widget acts when it is pressed rather than when the click is over.
     bool IsOnPressInput = false;
     engine::Ref<engine::Node> DragInputFoward;
     engine::Ref<engine::Sprite> SpriteToUpdate;
@@ -84,6 +87,7 @@ private:
 
     void SwitchBothOff();
 
+    /// A sound plays when the indicator lights.
     bool _playSoundOnActivation = false;
     engine::Ref<engine::Sprite> _prevIndicator;
     std::string _prevNormalState;

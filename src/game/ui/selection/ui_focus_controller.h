@@ -28,7 +28,9 @@ public:
     engine::Event<engine::Node*, Device> OnUnfocusEvent;
     engine::Event<engine::Node*, Device> OnFocusEvent;
 
+    /// A held direction moves the focus again and again.
     bool RepeatMode = true;
+    /// While a direction is held, the wait between two moves of the focus.
     float RepeatDelay = 0.5f;
 
     /// While it is locked, these two only decide what unlocking brings back.

@@ -45,6 +45,7 @@ private:
 
     engine::Ref<engine::Node> breadcrumbTemplate;
     engine::Ref<engine::Node> breadcrumbContainer;
+    /// The opacity of the crumbs of the steps not chosen, from 0 to 1.
     float breadcrumbDeselectedAlpha = 0.7f;
     bool stepSnap = true;
     int currentStep = 0;

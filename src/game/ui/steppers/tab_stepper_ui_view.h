@@ -38,6 +38,7 @@ private:
 
     engine::Ref<engine::Node> breadcrumbContainer;
     engine::Ref<engine::Node> breadcrumbTemplate;
+    /// The opacity of the crumbs of the tabs not shown, from 0 to 1.
     float breadcrumbDeselectedAlpha = 0.7f;
     engine::Ref<engine::Node> stepperDataTemplate;
     StepperDots breadcrumbs;
@@ -45,8 +46,10 @@ private:
     bool _initialized = false;
     /// -1 takes the template's steps, and selects none.
     int initialStepCount = -1;
+    /// The tab shown when the stepper starts; -1 keeps the current one.
     int initialStepIndex = -1;
     UISound::SoundEvent _highlightSound = UISound::SoundEvent::eGeneric;
+    /// The online peer hears a change of tab too.
     bool _syncSound = true;
 };
 

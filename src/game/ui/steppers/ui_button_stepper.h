@@ -63,6 +63,7 @@ public:
     std::vector<Steps> steps;
     engine::Ref<engine::Node> breadcrumbTemplate;
     engine::Ref<engine::Node> breadcrumbContainer;
+    /// The opacity of the crumbs of the steps not chosen, from 0 to 1.
     float breadcrumbDeselectedAlpha = 0.7f;
     engine::Ref<engine::Sprite> PrevIndicator;
     engine::Ref<engine::Sprite> NextIndicator;
@@ -70,6 +71,7 @@ public:
     UISound::SoundEvent NextSound = UISound::SoundEvent::eIncrease;
     engine::Ref<engine::Node> LeftTriggerIcon;
     engine::Ref<engine::Node> RightTriggerIcon;
+    /// The stepper shows its step again once it is set up.
     bool updateAfterInit = false;
     /// Every index that is set goes through it.
     std::function<int(int)> OnSetValue;
@@ -85,7 +87,9 @@ private:
 
     std::vector<CommonButtonData> _data;
     engine::Ref<engine::Label> _descriptionField;
+    /// A step past either end goes round to the other end.
     bool _isLooping = true;
+    /// Left and right step it, rather than up and down.
     bool _isHorizontal = true;
     bool _initialized = false;
     int _lastStep = -1;

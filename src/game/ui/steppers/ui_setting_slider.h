@@ -45,10 +45,15 @@ private:
     engine::Ref<engine::Label> _descriptionField;
     engine::Ref<engine::Label> _valueField;
     engine::Ref<engine::Slider> _slider;
+    /// The setting's value with the slider at its start.
     float _minValue = 0.0f;
+    /// The setting's value with the slider at its end.
     float _maxValue = 1.0f;
+    /// How much one press changes the value.
     float _incValue = 0.01f;
+    /// Left and right move the slider, rather than up and down.
     bool _isHorizontal = true;
+    /// While a direction is held, the wait between two steps.
     float _repeatKeySpeed = 0.1f;
     bool _isInitializing = true;
     bool _isWritingSlider = false;

@@ -90,6 +90,7 @@ private:
 
     void ShowFocus(bool hasFocus);
 
+    /// The text changes colour with the focus.
     bool _useFocusColors = true;
     engine::Ref<engine::Label> _dataField;
 };

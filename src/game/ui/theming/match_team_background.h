@@ -103,7 +103,9 @@ public:
     static engine::Event<BGSkin, bool, float>& NewMenuLoaded();
 
     BGSkin background = BGSkin::Favorite;
+    /// The wait before the background changes to this screen's skin.
     float animationDelay = 0.25f;
+    /// The background plays its change even when the skin stays the same.
     bool forceAnimation = false;
 
     void UpdateBGSkin(bool force) const { SetBGSkin(background, force); }

@@ -12,7 +12,9 @@ public:
                        franchise, postSeason, activeSeason, homeTeam, awayTeam, manageRosters, playingUserTeam,
                        currentMode, winningTeam, losingTeam, waitForCode, generic, derbySelect);
 
+    /// Which club of the match gives the colour.
     UIColorSource colorSource = UIColorSource::favoriteTeam;
+    /// Takes the club's highlight colour rather than its main one.
     bool useAsHighlightColor = false;
     /// Ignores teams, and applies the hover colour once.
     bool hoverOverride = false;
@@ -39,6 +41,7 @@ private:
     engine::Color StandInColor() const;
 
     engine::Color _hoverColor = engine::kBlack;
+    /// How much lighter the gradient's top corner is than the rest, added to each colour channel (0 to 1).
     float _highlightOffset = 0.1f;
     /// The handlers from OnEnable to OnDisable.
     engine::Subscriptions _subscriptions;
@@ -51,6 +54,7 @@ public:
                        menuDarkBGAlt, menuBar, menuTextLocked, injuryField = 100, staminabarBG, dropShadow = 200,
                        rosterStrip, highlight, HUDBackground = 300, HUDForeground);
 
+    /// The menu colour that the node's widgets take.
     eMenuPalette menuPalette = eMenuPalette::menuTitle;
 
     static engine::Color ColorOf(eMenuPalette entry);
@@ -61,6 +65,7 @@ public:
 private:
     ENGINE_DESCRIBED(MenuBasePalette);
 
+    /// How much lighter the gradient's top corner and darker its bottom one are, per colour channel (0 to 1).
     float _gradientOffset = 0.1f;
 };
 

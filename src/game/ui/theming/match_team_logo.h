@@ -16,6 +16,7 @@ public:
     std::string teamName;
     std::string pathToAssets = "TeamSpecific/HighResTeamLogos/";
     logoType type = logoType::Favorite;
+    /// Shows the club's faint watermark rather than its logo.
     bool useTeamWatermark = false;
 
     void UpdateLogo();
@@ -34,7 +35,9 @@ class MatchTeamName : public TeamFollower {
 public:
     ENGINE_NESTED_ENUM(nameType, Favorite, Player1, Player2, Franchise, NextGameHome, NextGameAway, PostSeason);
 
+    /// The name is written in capitals.
     bool forceCaps = false;
+    /// The club's short code is written rather than its name.
     bool shortCode = false;
     nameType type = nameType::Favorite;
 

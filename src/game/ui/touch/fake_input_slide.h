@@ -20,6 +20,7 @@ public:
     InputUtils::eInput InputXToFake = InputUtils::eInput::UI_Select;
     InputUtils::eInput InputYToFake = InputUtils::eInput::UI_Select;
     InputUtils::eInput InputToFakeOnRelease = InputUtils::eInput::UI_Select;
+    /// Only the sideways slide is written.
     bool XAxisOnly = true;
     /// Three points within this many degrees count as a line.
     float AlignementThreshold = 1.0f;

@@ -14,7 +14,9 @@ public:
     InputUtils::eInput InputPositive = InputUtils::eInput::UI_RightBumper;
     InputUtils::eInput InputIfLineIsTooShort = InputUtils::eInput::UI_RightBumper;
     InputUtils::eInput InputNegative = InputUtils::eInput::UI_LeftBumper;
+    /// Reads the stroke up and down rather than sideways.
     bool IsInYAxis = false;
+    /// A stroke shorter than this, in interface units, is not a scroll.
     float MinimumLineLenght = 15.0f;
     /// One press at the end of the stroke; otherwise `ScrollCallback` hears of every step.
     bool InstantScroll = true;

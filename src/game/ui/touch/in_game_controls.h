@@ -16,7 +16,9 @@ public:
     static constexpr int kDefaultOrder = kTouchWidgetOrder - 1;
 
     InputUtils::eInput InputToFake = InputUtils::eInput::UI_Select;
+    /// The value written to the input while the control is held, from 0 to 1.
     float PowerToFake = 0.0f;
+    /// The control of its group that is shown when the group is enabled.
     bool IsDefault = false;
     engine::Ref<engine::Sprite> ActiveSprite;
 
@@ -43,7 +45,9 @@ public:
     /// The base and the knob.
     engine::Ref<engine::Node> AnalogStartPoint;
     engine::Ref<engine::Node> AnalogImage;
+    /// The finger's distance from the base that gives a full deflection, in interface units.
     float MaximumAnalogRange = 100.0f;
+    /// Nearer the base than this, in interface units, the finger writes nothing.
     float MinimumAnalogRange = 10.0f;
     /// The stick is let go when the finger leaves it.
     engine::Ref<engine::Node> ToleranceArea;
@@ -71,10 +75,13 @@ class InGameFakeInputDrag : public MobileInputListener {
 public:
     InputUtils::eInput InputXToFake = InputUtils::eInput::UI_Select;
     InputUtils::eInput InputYToFake = InputUtils::eInput::UI_Select;
+    /// The value written to the sideways input while a drag is under way.
     float InputPowerX = 0.0f;
+    /// The value written to the upward input while a drag is under way.
     float InputPowerY = 0.0f;
     InputUtils::eInput InputFowardActionToFake = InputUtils::eInput::UI_Select;
     InputUtils::eInput InputBackwardActionToFake = InputUtils::eInput::UI_Select;
+    /// The base that this control stands for; a drag to a later base presses the forward action.
     eBaseType Base{};
 
     void OnDrop(engine::Node* dragged);
@@ -90,10 +97,15 @@ public:
 
     InputUtils::eInput InputXToFake = InputUtils::eInput::UI_Select;
     InputUtils::eInput InputYToFake = InputUtils::eInput::UI_Select;
+    /// Only the sideways tilt is read.
     bool XAxisOnly = true;
+    /// Multiplies the sideways tilt before it is written.
     float XAxisSensibilityFactor = 2.0f;
+    /// Multiplies the forward tilt before it is scaled to the range below.
     float YAxisSensibilityFactor = 2.0f;
+    /// The top of the range of forward tilt that maps onto the input.
     float YAxisMaxValue = -0.6f;
+    /// The bottom of the range of forward tilt that maps onto the input.
     float YAxisMinValue = 0.0f;
 
     void OnUpdate() override;

@@ -20,6 +20,7 @@ public:
     std::vector<InputUtils::eInput> InputsToFake{InputUtils::eInput::UI_Select};
     /// Inputs beyond its end have the power 1.
     std::vector<float> PowerForEachInput{1.0f};
+    /// The input is written when the control is pressed rather than when it is released.
     bool IsOnPressInput = false;
     /// These send in its place while the finger is on them too.
     std::vector<engine::Ref<InGameFakeInput>> HigherPriorityInput;

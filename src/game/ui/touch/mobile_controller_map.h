@@ -30,6 +30,7 @@ private:
 
     void PlayState(std::string_view state);
 
+    /// How far a pressed direction deflects its axis, from 0 to 1.
     float _axisAmount = 1.0f;
 };
 

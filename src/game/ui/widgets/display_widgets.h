@@ -43,7 +43,9 @@ public:
 private:
     ENGINE_DESCRIBED(ZarvoStatBar);
 
+    /// The bar's width as the template designs it, in interface units.
     int _baseWidth = 0;
+    /// The bar's height as the template designs it, in interface units.
     int _baseHeight = 0;
     engine::Ref<engine::Sprite> _statBG;
     engine::Ref<engine::Sprite> _statFill;
@@ -60,7 +62,9 @@ public:
         /// A widget with its pivot on the left, which is laid from this corner to the next.
         engine::Ref<engine::Node> line;
         float value = 100.0f;
+        /// The value that puts the corner at the rim of the graph.
         float maxValue = 100.0f;
+        /// The value that puts the corner at the graph's centre.
         float minValue = 10.0f;
         engine::Vec2 maxLocation{0.0f};
     };
@@ -81,6 +85,7 @@ private:
 
     engine::Ref<engine::Node> graphCenter;
     std::vector<point> graphPoints;
+    /// The share of the way to its value that a corner moves each frame.
     float changeSpeed = 0.6f;
 };
 
@@ -111,9 +116,13 @@ private:
 
     engine::Routine FadeUp();
 
+    /// The wait between two steps of the fade.
     float TransitionSpeed = 0.05f;
+    /// The dots' opacity before the fade, from 0 to 1.
     float AlphaLevelStart = 0.0f;
+    /// The first dot's opacity once the fade is over, from 0 to 1.
     float AlphaLevelSelectEnd = 1.0f;
+    /// The opacity at which the fade of the dots stops, from 0 to 1.
     float AlphaLevelNonSelecEnd = 0.7f;
 };
 
@@ -132,8 +141,11 @@ private:
     std::shared_ptr<engine::Atlas> _atlas;
     engine::Color _inactiveColor = engine::kWhite;
     engine::Color _activeColor = engine::kWhite;
+    /// The distance between the centres of neighbouring crumbs, in interface units.
     float _crumbSpacing = 0.0f;
+    /// A crumb's width, in interface units.
     int _crumbSpriteWidth = 0;
+    /// A crumb's height, in interface units.
     int _crumbSpriteHeight = 0;
     std::vector<engine::Ref<engine::Sprite>> _crumbSprites;
     int _activeCrumbIndex = 0;

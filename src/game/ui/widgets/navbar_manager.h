@@ -36,6 +36,7 @@ public:
 
         std::string key;
         InputUtils::eInput inputToFake = InputUtils::eInput::UI_Select;
+        /// The item is made but not shown.
         bool startDisabled = false;
     };
 
@@ -65,8 +66,11 @@ public:
 private:
     ENGINE_DESCRIBED(NavbarManager);
 
+    /// The bar moves to the position below when it is enabled.
     bool useStandardPosition = true;
+    /// Where the bar stands across the screen, in interface units.
     int standardPositionX = 0;
+    /// Where the bar stands up the screen, in interface units.
     int standardPositionY = -540;
     std::string suffixPhone = "_Phone";
     /// Between two items.

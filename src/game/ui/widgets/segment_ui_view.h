@@ -70,6 +70,7 @@ private:
     engine::Vec2 screenPosition{-960.0f, 540.0f};
     /// For a screen that names its title in its template and not in its code.
     std::string titleKey;
+    /// The bar names the game mode beside the title.
     bool showsMode = false;
 };
 

@@ -27,6 +27,7 @@ class MenuButtonID : public engine::Component {
 public:
     /// A section of the main menu, by number.
     int Section = 0;
+    /// The button's own number within its section.
     int ID = 0;
 
 private:

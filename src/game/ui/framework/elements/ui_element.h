@@ -83,6 +83,7 @@ public:
     /// `Unknown` for null and for a node without one.
     static eElementID Of(const engine::Node* node);
 
+    /// Which element of the screens this node is.
     eElementID id = eElementID::Unknown;
 
 private:

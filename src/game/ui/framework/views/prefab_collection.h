@@ -25,6 +25,7 @@ public:
     struct UIElementViewPrefab {
         ENGINE_DESCRIBED(UIElementViewPrefab);
 
+        /// The element that the template below makes.
         eElementID elementID{};
         engine::Ref<engine::Node> prefab;
     };

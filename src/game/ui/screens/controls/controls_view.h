@@ -107,6 +107,7 @@ public:
 private:
     ENGINE_DESCRIBED(ControlInformation);
 
+    /// Which page of controls this is.
     int index = 0;
 };
 

@@ -18,6 +18,7 @@ struct CreditsLineStyle {
     ENGINE_DESCRIBED(CreditsLineStyle);
 
     std::string font = "Body";
+    /// The size of the line's text, in interface units.
     float fontSize = 32.0f;
     engine::Color topGradient = engine::kWhite;
     engine::Color bottomGradient = engine::kWhite;
@@ -60,6 +61,7 @@ private:
     std::array<CreditsLineStyle, 4> _styles;
     /// Seconds between the steps of a held direction, and the share of the list that a step moves.
     float _creditsScrollSpeed = 0.025f;
+    /// How far one press scrolls the credits, as a share of the whole roll.
     float _creditsScrollInc = 0.005f;
     engine::RoutineHandle _repeat;
 };

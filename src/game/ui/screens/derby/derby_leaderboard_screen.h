@@ -44,6 +44,7 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    /// The board is shown before the derby, to start it, rather than after it.
     bool isStartTournamentScreen = true;
 
     engine::Ref<engine::Node> startTournamentButton;

@@ -153,6 +153,7 @@ private:
     void OnDisable() override;
     engine::Routine Watchdog();
 
+    /// The screen is destroyed at once rather than closed with its animation.
     bool forceDestroyInsteadOfClose = false;
     engine::Ref<DerbyInputManager> derbyInputManager;
     engine::RoutineHandle disableRoutine;

@@ -65,6 +65,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
+    /// How long the brackets wait before they show the results of the rounds that nobody plays.
     float timeToWaitForSimulatedResults = 1.0f;
 
 private:

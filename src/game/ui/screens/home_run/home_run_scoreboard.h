@@ -74,6 +74,7 @@ private:
     void CloseVideoIfGameEnding(TeamSide winningSide, eForfeitType forfeitType);
     engine::Routine PlaySoundLater();
 
+    /// The wait between the scoreboard's showing and its sound.
     float delayBeforePlaySound = 1.0f;
     bool hasPlayedSound = false;
     /// The handlers that its showing and closing add, for as long as it lives.

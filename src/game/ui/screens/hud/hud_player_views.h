@@ -47,7 +47,9 @@ public:
     engine::Ref<engine::Sprite> calloutFirstBaseRunnerSpeed;
     engine::Ref<engine::Sprite> calloutSecondBaseRunnerSpeed;
     engine::Ref<engine::Sprite> calloutThirdBaseRunnerSpeed;
+    /// How far to the right of the pitcher the stamina warning stands, in interface units.
     int staminaWarningXOffset = 0;
+    /// How far above the pitcher the stamina warning stands, in interface units.
     int staminaWarningYOffset = 0;
     engine::Ref<engine::Animator> pitcherStaminaWarningAnimator;
     engine::Ref<engine::Node> firstBaseCamera;

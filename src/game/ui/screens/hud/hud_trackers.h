@@ -73,6 +73,7 @@ public:
     void OnUpdate() override;
 
     bool ShouldDisplay = true;
+    /// Turns the marker's picture so that it points at the object, in degrees.
     float AngleOffset = 90.0f;
 
 private:

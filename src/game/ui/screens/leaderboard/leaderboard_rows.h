@@ -38,6 +38,7 @@ private:
     engine::Ref<engine::Sprite> icon;
     engine::Ref<engine::Label> gamerTag;
     std::vector<engine::Ref<engine::Label>> stat;
+    /// The row shows a derby's figures rather than a season's.
     bool isHomeRunDerby = false;
     engine::Ref<engine::Sprite> goldStrip;
     engine::Color goldColor;
@@ -75,6 +76,7 @@ private:
     ENGINE_DESCRIBED(LeaderboardBaseVariables);
 
     engine::Ref<engine::Label> _screenTitle;
+    /// The distance between neighbouring rows, in interface units.
     float rowOffset = 80.0f;
     engine::Ref<engine::Animator> _columnAnimator;
     engine::Ref<LeaderboardRenderer> _rowTemplate;

@@ -39,6 +39,7 @@ public:
 private:
     engine::Ref<engine::Label> TipsTextTitle;
     engine::Ref<engine::Label> TipsText;
+    /// How long each tip stays up, in seconds of real time.
     float TipsRotationTime = 0.0f;
     float _nextActionTime = 0.0f;
     bool _showTips = false;

@@ -66,6 +66,7 @@ private:
 class MainMenuBaseVariables : public MenuUIView {
 public:
     std::vector<engine::Ref<engine::Label>> _mainMenuButtonLabels;
+    /// The wait between the appearance of one main-menu button and the next.
     float _mainMenuButtonDelay = 0.1f;
 
 private:

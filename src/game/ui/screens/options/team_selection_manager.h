@@ -44,6 +44,7 @@ private:
 
     engine::Ref<TeamSelectionManager> manager;
     std::string team;
+    /// The club becomes the first player's choice rather than the second's.
     bool isPlayerOne = true;
 };
 

@@ -51,6 +51,7 @@ private:
     /// The stick has come back to the middle since the last step.
     bool stepSnap = true;
     int currentStep = 0;
+    /// The step shown when the stepper is enabled.
     int defaultStep = 0;
 };
 
@@ -58,6 +59,7 @@ struct StepperOption {
     ENGINE_DESCRIBED(StepperOption);
 
     engine::Ref<engine::Button> option;
+    /// The number that the setting takes when this option is chosen.
     int value = 0;
 };
 

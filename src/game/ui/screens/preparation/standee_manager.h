@@ -55,6 +55,7 @@ private:
     engine::Ref<engine::Picture> standee;
     engine::Ref<engine::Panel> standeeSilhouette;
     engine::Ref<engine::Picture> standeeDropShadow;
+    /// Shows the favourite club's player whatever the mode.
     bool _forceFavorite = false;
     /// The handlers that OnDisable ends.
     engine::Subscriptions _subscriptions;

@@ -75,6 +75,7 @@ private:
 
     engine::Ref<engine::Node> _titleBarAnchor;
     engine::Ref<TitleBarView> ScreenTitle;
+    /// The distance between neighbouring rows, in interface units.
     float rowOffset = 55.0f;
     engine::Ref<RosterDataRenderer> _dataLine;
     std::vector<engine::Ref<RosterDataRenderer>> _rosterDataRows;

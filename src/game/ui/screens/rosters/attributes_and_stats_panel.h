@@ -26,7 +26,9 @@ public:
     struct Range {
         ENGINE_DESCRIBED(Range);
 
+        /// The rating that puts a corner of the graph at its centre.
         float min = 10.0f;
+        /// The rating that puts a corner of the graph at its rim.
         float max = 100.0f;
     };
 

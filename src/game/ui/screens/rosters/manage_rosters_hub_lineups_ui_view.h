@@ -76,6 +76,7 @@ private:
     Rows _benchRows;
     bool _initialized = false;
     bool _buildingRows = false;
+    /// The template is hidden when the screen closes.
     bool DeactivateOnClose = false;
     engine::Ref<ManageRostersHubLineupsView> _view;
     bool _buttonCollidersEnabled = false;

@@ -83,6 +83,7 @@ public:
 
     void OnCreate() override { SetLabels(showPitching); }
 
+    /// The headers name the pitching figures rather than the batting ones.
     bool showPitching = false;
 
 private:

@@ -187,6 +187,7 @@ private:
 
     engine::Ref<SubstitutionBaseVariables> _menu;
     UISound::SoundEvent _highlightSound = UISound::SoundEvent::eGeneric;
+    /// The online peer hears the screen's sounds too.
     bool _syncSound = true;
     int _subscribedIndex = -1;
 };

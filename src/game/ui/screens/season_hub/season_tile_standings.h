@@ -51,6 +51,7 @@ private:
     engine::Ref<engine::Label> StandingsTitle;
     engine::Ref<LeagueStandingsRowInfo> RowTemplate;
     std::vector<engine::Ref<LeagueStandingsRowInfo>> RowList;
+    /// The distance between neighbouring rows, in interface units.
     float RowOffset = 36.0f;
     bool AlwaysEnabled = false;
     bool PrePlayoffsEnabled = false;

@@ -85,6 +85,7 @@ private:
     engine::Ref<engine::Label> Team;
     engine::Ref<engine::Picture> TeamImage;
     engine::Ref<engine::Node> SeasonItem;
+    /// The distance between neighbouring seasons of the summary, in interface units.
     int SeasonItemHorzOffset = 0;
     engine::Ref<engine::Label> GradeText;
     engine::Ref<engine::Label> GradeLabel;

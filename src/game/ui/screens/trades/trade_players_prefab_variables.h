@@ -120,6 +120,7 @@ private:
     engine::Ref<ManageRosterStats> _rightHeader;
     /// Units between two rows of a roster list and of a pending list.
     float _rowSpacing = 40.0f;
+    /// The distance between neighbouring rows of a side's offered players, in interface units.
     float _pendingRowSpacing = 40.0f;
 
     SideVariables _left;

@@ -57,6 +57,7 @@ struct GameplayOnboardingItem {
     std::string MobileDescription;
     UILocalization::LocalizedMessage CongratulatoryMessage = UILocalization::LocalizedMessage::CongratulatoryMessage1;
     eControlSchemes Category = eControlSchemes::Pitching;
+    /// The parts of the controller picture that light up while the item is shown.
     eControllerDiagram controllerDiagram = eControllerDiagram::NoHighlights;
     eMappingCondition mapCondition = eMappingCondition::Normal;
 };
@@ -77,9 +78,13 @@ struct PitchingFieldingItem : GameplayOnboardingItem {
     ENGINE_DESCRIBED(PitchingFieldingItem);
 
     ePitchingInstruction instruction{};
+    /// The computer batter's hits leave at the two angles below.
     bool forceBatterHitAngles = false;
+    /// The launch angle forced on the computer batter's hits, in degrees.
     float batterVerticalAngle = 0.0f;
+    /// The spray angle forced on the computer batter's hits, in degrees.
     float batterHorizontalAngle = 0.0f;
+    /// Where the computer batter's swing timing is forced between its earliest and latest roll, from 0 to 1.
     float batterHitTimingRatio = 0.0f;
     eAiCondition forceBatterHitTiming = eAiCondition::Never;
 };
@@ -87,9 +92,11 @@ struct PitchingFieldingItem : GameplayOnboardingItem {
 struct PracticeMode {
     ENGINE_DESCRIBED(PracticeMode);
 
+    /// The tutorial offers a practice that counts successes.
     bool HasPracticeMode = false;
     /// What counts as one success.
     eTutorialCondition Condition{};
+    /// How many times the practice's condition must happen before the practice ends.
     int RequiredSuccesses = 0;
 };
 
@@ -98,11 +105,13 @@ struct CompactTutorial : GameplayOnboardingItem {
     ENGINE_DESCRIBED(CompactTutorial);
 
     eFielderControlScheme ControlScheme = eFielderControlScheme::Both;
+    /// The moment of play that opens the tutorial.
     eTutorialCondition ShowOn{};
     std::vector<eTutorialCondition> CompleteOn;
     /// Takes it down without completing it.
     eTutorialCondition ResetOn{};
     game::PracticeMode PracticeMode;
+    /// Only a tutorial with this set is ever chosen.
     bool MobileSupport = true;
     /// One of these tutorials must have been completed.
     std::vector<int> PreReqIndexs;
@@ -145,6 +154,7 @@ public:
     /// Completes every compact tutorial that has been shown, and saves.
     void CompleteShowTutorials() const;
 
+    /// The wait before the match shows an instruction's congratulation.
     float delayBeforeGoodJobText = 0.0f;
     std::string CongratulatoryMessage1;
     std::string CongratulatoryMessage2;

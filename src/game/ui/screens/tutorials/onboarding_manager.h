@@ -115,8 +115,11 @@ public:
     std::shared_ptr<OnboardingData> OnboardingDataObj;
     /// What the main menu asked for when it prepared a tutorial match.
     eOnboardingType settingsMenuOnboardingType = eOnboardingType::None;
+    /// Offers the batting tutorial once even when it was completed or turned down.
     bool DebugIntoBattingTutorial = false;
+    /// Offers the running tutorial once even when it was completed or turned down.
     bool DebugIntoBaserunningTutorial = false;
+    /// Offers the pitching tutorial once even when it was completed or turned down.
     bool DebugIntoPitchingTutorial = false;
     bool completedCurrentInstruction = false;
 

@@ -146,7 +146,9 @@ public:
 private:
     ENGINE_DESCRIBED(OnboardingEntry);
 
+    /// The entry's place in the list that scrolls.
     int scrollIndex = 0;
+    /// Which entry of its category's list the button opens.
     int entryIndex = 0;
     eControlSchemes Scheme = eControlSchemes::Pitching;
 };

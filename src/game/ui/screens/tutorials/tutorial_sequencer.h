@@ -24,6 +24,7 @@ struct TutorialSequence {
 
     std::vector<engine::Ref<engine::Node>> Targets;
     SequenceActionType ActionType = SequenceActionType::Wait;
+    /// How long the step is shown.
     float Duration = 0.0f;
 };
 
@@ -41,7 +42,9 @@ public:
 
     std::vector<TutorialSequence> Sequences;
     std::vector<engine::Ref<MobileInputListener>> InputsToListen;
+    /// How long the sequence runs at least before it may stop after its first showing.
     float MinimumTimeOfTutorial = 2.0f;
+    /// The sequence runs once and then stops.
     bool ShouldStopAfterFirstDisplay = true;
 
 private:
@@ -65,6 +68,7 @@ class RotateTutorialSequence : public engine::Component {
 public:
     void OnUpdate() override;
 
+    /// How far the picture swings each way, in degrees.
     float AngleToRotate = 10.0f;
     /// Degrees a second.
     float Speed = 10.0f;

@@ -34,6 +34,7 @@ private:
     ENGINE_DESCRIBED(UpdateRadialGraph);
 
     float _currentValue = 0.0f;
+    /// The value that fills the circle.
     float maxValue = 1.0f;
     /// For each frame.
     float rateOfChange = 0.3f;
@@ -51,6 +52,7 @@ public:
         ENGINE_DESCRIBED(Stat);
 
         eTeamStat id = eTeamStat::Contact;
+        /// The rating that the best club of the league is drawn at.
         float displayMax = kTopRating;
         engine::Ref<engine::Label> label;
         engine::Ref<UpdateRadialGraph> graph;

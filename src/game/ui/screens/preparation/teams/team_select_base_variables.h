@@ -97,13 +97,18 @@ private:
 
     void PaintWatermark(engine::Picture& watermark, eTeam team, const engine::Color& color) const;
 
+    /// The height between neighbouring logos of a club reel, in interface units.
     float distanceBetweenItems = 550.0f;
     /// The share of its way that a logo goes in a frame.
     float scrollSpeed = 0.3f;
+    /// Nearer its slot than this, in interface units, a reel snaps to it.
     float scrollThreshold = 150.0f;
+    /// The scale of the logos while a reel moves.
     float logoScrollScale = 0.6f;
     std::string pathToLogos = "TeamSpecific/HighResTeamLogos/";
+    /// How many pages of statistics a club panel turns through.
     int _statsPageCount = 2;
+    /// The online peer hears a reel's highlight too.
     bool _syncSound = true;
 };
 

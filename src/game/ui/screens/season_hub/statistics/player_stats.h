@@ -96,6 +96,7 @@ ENGINE_ENUM(PlayerStatsButtons, NextTeam, PreviousTeam, NextYear, PreviousYear, 
 
 class PlayerStatsButton : public engine::Component {
 public:
+    /// The column that the button sorts by, or the action it takes.
     PlayerStatsButtons buttonId = PlayerStatsButtons::NextTeam;
 
     void OnClick() const;
