@@ -101,7 +101,6 @@ ENGINE_TYPE(FranchiseRolloverPlayerListVariables, MenuUIView) {
     ENGINE_FIELD(YearToggleGroup);
     ENGINE_FIELD(MessageNoRetirees);
     ENGINE_FIELD(_injuryPanel);
-    ENGINE_FIELD(_table);
     ENGINE_FIELD(_pageAnimator);
     ENGINE_FIELD(StatColumnHdrVariables);
     type.Method("HandleStatsColumnClick", &V::HandleStatsColumnClick);

@@ -139,7 +139,6 @@ protected:
     engine::Ref<UISwipeMonitor> YearSwipeMonitor;
     engine::Ref<engine::Node> MessageNoRetirees;
     engine::Ref<InjuryPanelVariables> _injuryPanel;
-    engine::Ref<engine::Node> _table;
     engine::Ref<engine::Node> _pageAnimator;
 
     engine::Ref<SeasonHubView> View;
