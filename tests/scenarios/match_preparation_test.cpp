@@ -52,7 +52,7 @@ protected:
     }
     static ChoosePitcherMenuUIView& Pitchers() { return UIScreenFactory::ChoosePitcherViewInstance()->MenuVariables(); }
     static const SidePanelParts& OwnLineup() {
-        return UIScreenFactory::ModifyLineupViewInstance()->MenuVariables().LeftVariables().Parts();
+        return UIScreenFactory::ModifyLineupViewInstance()->MenuVariables().LeftVariables()._parts;
     }
 
     void OpenTeams() {

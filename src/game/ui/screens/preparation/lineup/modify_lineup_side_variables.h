@@ -15,7 +15,6 @@ public:
     void BuildLists();
     Device SideDevice() const { return _parts.SideDevice(); }
     game::TeamSide TeamSide() const { return _parts.TeamSide(); }
-    const SidePanelParts& Parts() const { return _parts; }
     bool IsSideReady() const { return _teamReadyToAdvance; }
 
     /// A press of the side's own device.
@@ -48,6 +47,8 @@ public:
     void OnStart() override { ListenForLostControllers(); }
     void OnUpdate() override;
 
+    SidePanelParts _parts;
+
 private:
     ENGINE_DESCRIBED(ModifyLineupSideVariables);
 
@@ -63,7 +64,6 @@ private:
     template <class... Args>
     void TellPeer(std::string_view call, const Args&... args) const;
 
-    SidePanelParts _parts;
     bool _teamReadyToAdvance = false;
 };
 
