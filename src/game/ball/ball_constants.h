@@ -46,9 +46,11 @@ public:
     float MaxHeightScaleFactor() const { return _maxHeightScaleFactor; }
     float ScalePerMeter() const { return _scalePerMeter; }
     float HeightStartScale() const { return _heightStartScale; }
+    float HitSpeedFactor() const { return _hitSpeedFactor; }
     float NormalSpinFactor() const { return _normalSpinFactor; }
     float SlowSpinFactor() const { return _slowSpinFactor; }
     float Circumference() const { return _circumference; }
+    float FastGrounder() const { return _fastGrounder; }
     float LowBallHeight() const { return _lowBallHeight; }
     /// The catch heights of a zone, from the fielders' tuning of the match that the ball is in play in.
     float GetMaxCatchHeight(const BallGameModel& match, eCatchZoneType catchZoneType) const;

@@ -51,7 +51,7 @@ engine::RandomStream& DerbyRandom() {
 }  // namespace
 
 ENGINE_TYPE(DerbyVozazezi, engine::Component) {
-    ENGINE_FIELD(_derbyConstants);
+    type.Field("derbyConstants", &DerbyVozazezi::_derbyConstants);
     type.Field("particles", &DerbyVozazezi::_particles);
     type.Field("Constants", &DerbyVozazezi::_constants);
     ENGINE_FIELD(_trail);

@@ -362,7 +362,7 @@ void Fielder::SetCatch(eCatchHeight height, int side, eCatchType catchType) {
         WarnOfInvalidCatch(height, side);
     }
     if (height == eCatchHeight::Ground && AssignedBase == eBaseType::ke_None &&
-        engine::Length(Ball(Match()).Velocity()) > Ball(Match()).Constants()->_fastGrounder) {
+        engine::Length(Ball(Match()).Velocity()) > Ball(Match()).Constants()->FastGrounder()) {
         AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, 1);
     }
     if (catchType == eCatchType::Diving && eCatchRunSpeedExt::Moving(MoveSpeedToAnimRunSpeed())) {

@@ -82,7 +82,7 @@ TrajectorySolver::TrajectorySolver(VozazeziTrajectory& path, const TrajectoryLau
       _fence(fence),
       _context{.ballPhysicContext = launch.useThrowBallPhysic ? tuning.thrown : tuning.batted,
                .StartPosition = launch.position,
-               .StartVelocity = launch.velocity * (launch.useSlowdownFactor ? tuning.ball._hitSpeedFactor : 1.0f),
+               .StartVelocity = launch.velocity * (launch.useSlowdownFactor ? tuning.ball.HitSpeedFactor() : 1.0f),
                .OffsetVelocity = launch.offsetVelocity,
                .StartTime = launch.startTime,
                .HRestitution = launch.slowDownBeforeFence ? tuning.ball.HRestitution() : 1.0f,
