@@ -571,7 +571,7 @@ TEST_F(DefenceTest, TheSurerAFielderIsTheFewerCatchesAreAtRisk) {
     const float keptRates[] = {rates.CatchTypeStandingErrorRate(), rates._catchTypeDivingErrorRate,
                                rates.CatchTypeDivingMissRate()};
     rates.SetCatchTypeStandingErrorRate(100.0f);
-    rates.SetCatchTypeDivingErrorRate(10.0f);
+    rates._catchTypeDivingErrorRate = 10.0f;
     rates.SetCatchTypeDivingMissRate(30.0f);
     constexpr int kRolls = 4000;
     constexpr float kSampling = 0.04f;
@@ -600,7 +600,7 @@ TEST_F(DefenceTest, TheSurerAFielderIsTheFewerCatchesAreAtRisk) {
         EXPECT_NEAR(share(misses), atRisk * 0.2f, kSampling) << fielder.FieldingAbility();
     }
     rates.SetCatchTypeStandingErrorRate(keptRates[0]);
-    rates.SetCatchTypeDivingErrorRate(keptRates[1]);
+    rates._catchTypeDivingErrorRate = keptRates[1];
     rates.SetCatchTypeDivingMissRate(keptRates[2]);
 }
 

@@ -342,6 +342,7 @@ private:
     float _lateralSpeed = 0.0f;
     bool _enteredStrikeZone = false;
     float _battingViewRadius = 0.0f;
+    /// The height at which a pitch to a batter of standard height is aimed.
     float _targetBallHeight = 1.0f;
     engine::Vec3 _lastBatVelocity{0.0f};
     engine::Vec3 _projectedEndPoint{0.0f};
@@ -367,15 +368,23 @@ private:
     engine::Ref<engine::ParticleSystem> _bounceParticleGrass;
     engine::Ref<engine::TrailRenderer> _trail;
     engine::Vec3 _batVelocityCheat{0.0f};
+    /// Metres a second: the horizontal speed of a pitch that came off the batter.
     float _hitByPitchBounceSpeed = 5.0f;
+    /// Metres a second: the slowest that a dropped catch rolls away.
     float _catchDroppedSpeedMin = 0.3f;
+    /// Metres a second: the fastest.
     float _catchDroppedSpeedMax = 0.5f;
+    /// The factor on the ball's size under the fielding camera.
     float _fieldingScale = 2.0f;
+    /// The same for its shadow.
     float _shadowFieldingScale = 2.0f;
     float _fieldingViewScale = 1.0f;
     bool _followsShots = false;
+    /// The smallest that the landing mark is drawn, as a scale.
     float _indicatorMinimalScale = 6.0f;
+    /// The scale added to the landing mark for each metre of the ball's height.
     float _indicatorScaleByHeight = 2.0f;
+    /// The longest from the contact to the catcher's catch for a foul tip.
     float _foulTipThresholdTimeInSec = 0.6f;
     float _syncThreshold = 10.0f;  // a streamed position farther away than this is jumped to
 

@@ -14,7 +14,9 @@ class VozazeziCollisionDetector : public engine::Component, public engine::Conta
 public:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
+    /// The share of its horizontal speed that a ball keeps off this object, where the park's physics gives none.
     float restitutionH = 0.5f;
+    /// The same for its vertical speed.
     float restitutionV = 0.5f;
     SurfaceType surfaceType = SurfaceType::None;
 };

@@ -52,6 +52,7 @@ public:
 private:
     void InitOffsetThrowFielderPosition();
 
+    /// The ball's arrival here that a runner's lead on a sacrifice fly is reckoned from; set by the scene alone.
     float _ballArrivalTime = 0.0f;
     engine::Vec3 offsetFielderPosition{0.0f};
     engine::Vec3 _throwFielderPosition{0.0f};

@@ -86,7 +86,7 @@ void Fielder::OnFielderSubstitutionBarrier() {
         return;
     }
     if (IsMultiplayer()) {
-        AnimatorBridge()->SetNetworkEnabled(true);
+        AnimatorBridge()->networkEnabled = true;
     }
     Reset();
     _setPlayerTextureAfterSubstitution = true;

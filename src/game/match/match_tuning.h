@@ -58,13 +58,21 @@ struct MatchTuning {
     std::shared_ptr<game::PositionStatsList> _positionStatsList;
     std::shared_ptr<UmpireConstants> _umpireconstants;
     std::shared_ptr<DifficultyConstants> _difficultyConstants;
+    /// How long a play that ended in the field with the bases empty is held before the next pitch.
     float _noRunnersOnResetDelay = 2.0f;
+    /// The same with runners on.
     float _runnersOnResetDelay = 2.0f;
+    /// How long a play that ended without fielding is held, where no other of these delays applies.
     float _battingModeResetDelay = 0.5f;
+    /// The same after a no-doubter home run.
     float _battingModeResetDelayNoDoubter = 1.8f;
+    /// The same after a home run.
     float _battingModeResetDelayHomeRun = 0.0f;
+    /// The same after a walk.
     float _battingModeResetDelayWalk = 2.0f;
+    /// The same after a strike-out.
     float _battingModeResetDelayOut = 2.0f;
+    /// Real seconds from the end of a home run's play to the start of its sequence.
     float _playHomeRunSequenceDelay = 1.5f;
 };
 

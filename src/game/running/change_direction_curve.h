@@ -21,6 +21,7 @@ public:
 private:
     /// The share of the greatest drift, over the turn's normalised time.
     engine::Curve _changeDirDisplacementCurve;
+    /// The greatest sideways drift of a runner who turns back.
     float _maxDisplacementUnits = 0.6f;
     engine::Ref<Runner> _runner;
     float _maxCurveTime = 0.0f;

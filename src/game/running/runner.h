@@ -398,7 +398,9 @@ private:
     bool _swung = false;
     bool _holdBack = false;
     bool _realBatSupported = false;
+    /// Metres a second that the batter moves sideways in the box.
     float _batterLateralMovementSpeed = 1.0f;
+    /// The same up and down.
     float _batterVerticalMovementSpeed = 1.0f;
     engine::Ref<engine::Node> _vozazeziBat;
     engine::Ref<engine::Node> _vozazeziBatStart;
@@ -440,10 +442,15 @@ private:
     RunnerDecision _currentDecision = RunnerDecision::Think;
     StateInfo _stateApproachBaseStatus;
     std::array<engine::Ref<engine::Node>, 2> _approachBaseTransforms;
+    /// Forces how the runner approaches a base; `None` leaves it to the play.
     eApproachType _forceApproachType = eApproachType::None;
+    /// Makes every out attempt on this runner fail, for testing.
     bool _runnerAlwaysSafe = false;
+    /// Lets a person send a runner who is safe back to the base he came from.
     bool _allowReturnBaseWhenSafe = false;
+    /// Not read.
     bool _debugBaseApproach = false;
+    /// Not read.
     bool _debugRunnerDecisions = false;
 
     bool _returnToDugout = false;

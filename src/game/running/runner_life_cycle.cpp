@@ -307,7 +307,7 @@ void Runner::OnRunnerSubstitution(eBaseType baseType, int batterPos, int playerI
 
 void Runner::OnRunnerSubstitutionBarrier() {
     if (IsMultiplayer()) {
-        AnimatorBridge()->SetNetworkEnabled(true);
+        AnimatorBridge()->networkEnabled = true;
     }
     Reset();
     _setRunnerTextureAfterSubstitution = true;

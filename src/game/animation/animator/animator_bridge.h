@@ -17,6 +17,9 @@ class AnimatorBridge : public engine::Component {
     ENGINE_DESCRIBED(AnimatorBridge);
 
 public:
+    /// Whether the figure's animator parameters are sent to the peer.
+    bool networkEnabled = false;
+
     static int StringToHash(std::string_view name);
     /// Empty unless the configuration's debug flag is set.
     static std::string HashToString(int hash);
@@ -28,7 +31,6 @@ public:
     void SetController(std::shared_ptr<engine::AnimatorGraph> controller);
     /// The animator's node.
     engine::Node* transform() const;
-    void SetNetworkEnabled(bool enabled) { networkEnabled = enabled; }
 
     int GetInt(int id) const;
     float GetFloat(int id) const;
@@ -91,7 +93,6 @@ private:
     void SendRPC(std::string_view name, engine::RemoteArguments arguments);
     void WriteParameter(const engine::AnimatorParameter& parameter, float value);
 
-    bool networkEnabled = false;
     std::vector<AnimControllerData> animControllerData;
     int SavedCurrentHash = 0;
     engine::Ref<engine::Animator> _animator;

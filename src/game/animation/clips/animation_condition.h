@@ -35,14 +35,19 @@ public:
     int GetHashCode() const;
     std::string ToString() const;
 
+    /// How the parameter is compared with the threshold.
     eConditionMode Mode = eConditionMode::None;
+    /// Whether the parameter is a whole number.
     bool IsInt = false;
+    /// Whether it is a fraction.
     bool IsFloat = false;
 
 private:
     std::string _parameter;
     int _parameterHash = 0;
+    /// The threshold of a whole-number parameter.
     int _intThreshold = 0;
+    /// The threshold of a fractional one.
     float _floatThreshold = 0.0f;
 };
 

@@ -20,9 +20,12 @@ struct SwingToRunConstants {
     ENGINE_DESCRIBED(SwingToRunConstants);
 
 public:
+    /// Where in the clip, as normalised time, the steering begins.
     float normalizedStartTime = 0.0f;
+    /// Where it ends.
     float normalizedEndTime = 0.0f;
     engine::Vec3 endPosition{0.0f};
+    /// How far the clip's own motion carries the batter.
     float swingToRunRootMotionDistance = 4.65f;
 };
 
@@ -30,7 +33,9 @@ struct TrotDistanceValue {
     ENGINE_DESCRIBED(TrotDistanceValue);
 
 public:
+    /// The kind of trot.
     int trotValue = 0;
+    /// How far from the plate its celebration starts.
     float distance = 0.0f;
 };
 
@@ -40,6 +45,7 @@ struct DistanceCase {
 
 public:
     std::vector<TrotDistanceValue> trotDistanceValues;
+    /// The same for a kind of trot not listed.
     float genericDistance = 0.0f;
 };
 
@@ -48,9 +54,12 @@ struct BaseApproachMatchTargetData {
     ENGINE_DESCRIBED(BaseApproachMatchTargetData);
 
 public:
+    /// The approach that these targets are for.
     eApproachType ApproachType = eApproachType::SlowUp;
+    /// When, as the clip's normalised time, it touches the base going on to it.
     float TargetNormalizedTimeAdvance = 1.0f;
     engine::Vec3 TargetPositionAdvance{0.0f};
+    /// The same coming back.
     float TargetNormalizedTimeReturn = 1.0f;
     engine::Vec3 TargetPositionReturn{0.0f};
 };
@@ -59,7 +68,9 @@ struct BaseApproachPickoffMatchTargetData {
     ENGINE_DESCRIBED(BaseApproachPickoffMatchTargetData);
 
 public:
+    /// The way back that these targets are for.
     ePickoffApproachType PickoffApproachType = ePickoffApproachType::Walk;
+    /// When, as the clip's normalised time, it touches the base.
     float TargetNormalizedTime = 1.0f;
     engine::Vec3 TargetPosition{0.0f};
 };
@@ -68,6 +79,7 @@ struct BaseApproachTypeData {
     ENGINE_DESCRIBED(BaseApproachTypeData);
 
 public:
+    /// The base that these approaches are for.
     eBaseType BaseType{};
     std::vector<BaseApproachMatchTargetData> MatchTargetData;
     std::vector<BaseApproachPickoffMatchTargetData> PickoffMatchTargetData;

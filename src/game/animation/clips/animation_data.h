@@ -27,6 +27,7 @@ public:
     std::string ToString() const;
 
     std::string Id;
+    /// How long the blend into the run takes.
     float blendTime = 0.0f;
 };
 
@@ -87,7 +88,9 @@ public:
     void AddRunBlendDataList(const std::vector<BlendToRunData>& list);
     void Clear();
 
+    /// The fielders' animator that these clips belong to.
     eDefensiveAnimationControllers ControllerType = eDefensiveAnimationControllers::Unknown;
+    /// The signature animator that they belong to, for a player's own clips.
     eSignatureAnimationControllers SignatureControllerType = eSignatureAnimationControllers::Unknown;
 
 private:

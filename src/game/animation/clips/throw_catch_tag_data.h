@@ -31,6 +31,7 @@ public:
     std::string ToString() const;
 
     std::string StateName;
+    /// The factor on the state's playing speed.
     float Speed = 1.0f;
     /// The clip's name.
     std::string Motion;
@@ -45,8 +46,11 @@ public:
     std::string ToString() const;
 
     std::string DestStateName;
+    /// The blend's length.
     float Duration = 0.0f;
+    /// When the state that is left may end, as its clip's normalised time.
     float ExitTime = 0.0f;
+    /// Where in its clip the new state starts, as normalised time.
     float Offset = 0.0f;
 };
 
@@ -74,21 +78,32 @@ public:
     int PlayerId = 0;
     std::vector<AnimationTransition> transitionList;
     std::vector<AnimationStateData> stateList;
+    /// The kind of pitch that the clip throws.
     int pitchType = 0;
+    /// The family that the clip belongs to.
     eAnimationGroups Group = eAnimationGroups::None;
+    /// The factor on the state's playing speed; the pitcher's throw takes it as its time scale.
     float StateSpeed = 1.0f;
+    /// Shown in the clip's text and compared by its equality; not otherwise read.
     float OffsetDuration = 0.0f;
+    /// When the clip's state is left.
     float ExitTime = 0.0f;
     /// When the ball is caught or released, or the tag made.
     float EventTime = 0.0f;
+    /// The clip's length; compared by its equality, not otherwise read.
     float ClipDuration = 0.0f;
+    /// Carried with the clip; not read.
     float Duration = 0.0f;
     /// A unit vector along the ground, from the root to the ball at the event.
     engine::Vec3 FielderToBallDirection{0.0f};
+    /// The distance along the ground from the root to the ball at the event.
     float AnimationRadiusXZ = 0.0f;
+    /// The same distance in space.
     float AnimationRadius3D = 0.0f;
+    /// The height of the hand above the ground at the event.
     float JointHeight = 0.0f;
     engine::Quat ForwardRotation = engine::kNoRotation;
+    /// Shown in the clip's text; not otherwise read.
     float RootMotionDisplacement = 0.0f;
     /// The earliest time at which the fielder may leave the clip.
     float AllowedTransitionTime = 0.0f;

@@ -18,12 +18,17 @@ public:
 
     engine::Ref<engine::Node> lookAtTarget;
     float lookAtWeight = 0.0f;
+    /// The change of the look's weight in a second.
     float lookSpeed = 1.65f;
     /// How far ahead the target must be.
     float lookThreshhold = 0.0f;
+    /// The body's share of the look.
     float bodyWeight = 0.06f;
+    /// The head's share.
     float headWeight = 0.75f;
+    /// The eyes' share.
     float eyesWeight = 1.0f;
+    /// How long the followed point takes to catch up with the target.
     float smoothTime = 0.15f;
     /// Set for good once the target has left the cone; the head then keeps to where it last saw it.
     bool isMaxHeightExceeded = false;

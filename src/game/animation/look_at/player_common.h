@@ -18,10 +18,15 @@ public:
     float LookAtRestraint() const { return _lookAtRestraint; }
 
 private:
+    /// The weight of the whole look, 0 to 1; the only one that changes as the game runs.
     float _lookAtGlobalWeight = 1.0f;
+    /// The body's share of the look.
     float _lookAtBodyWeight = 0.2f;
+    /// The head's share.
     float _lookAtHeadWeight = 0.8f;
+    /// The eyes' share.
     float _lookAtEyeWeight = 1.0f;
+    /// How far the look may turn, as a share of half a turn.
     float _lookAtRestraint = 0.5f;
 };
 
@@ -50,10 +55,15 @@ public:
     LookAtParameters RunnerRunning;
 
 private:
+    /// Square metres: a target at most this square of a distance away along the ground is not tracked.
     float _minHeadTrackDistSqr = 0.1f;
+    /// Degrees: the head tracks only targets within this angle of the chest's forward.
     float _maxHeadTrackAngle = 85.0f;
+    /// How far in front of the character a target must be to be tracked.
     float _lookThreshold = 0.0f;
+    /// The change of a set's global weight in a second.
     float _lookSpeed = 1.0f;
+    /// How long the followed point takes to catch up with the target.
     float _smoothTime = 1.0f;
     eLookAtParameters _current = eLookAtParameters::Default;
 };

@@ -25,6 +25,7 @@ private:
     engine::Vec3 offset{0.0f};
     engine::Vec3 targetPos{0.0f};
     engine::Ref<engine::Node> followTargetObject;
+    /// How long the followed point takes to catch up with the target.
     float smoothTime = 0.15f;
     engine::Vec3 velocity{0.0f};
 };

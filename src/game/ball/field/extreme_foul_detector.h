@@ -32,10 +32,14 @@ private:
 
     bool _playIsExtremeFoul = false;
     engine::Vec3 _centerOfField{0.0f};
+    /// A foul whose first bounce lands farther than this from the point where its path crosses the wall is extreme.
     float _extremeDistanceThreshold = 13.0f;
     float _exclusionAngle = 0.0f;  // degrees around centre field in which no foul is extreme
+    /// Draws the path's crossing of the wall, for debugging.
     bool _drawHitDebugging = false;
+    /// Draws the edges of the excluded angle around centre field, for debugging.
     bool _drawExclusionAngle = false;
+    /// Draws the probes around the park for each degree, for debugging.
     bool _drawRegionPreview = false;
     engine::Vec3 _firstBouncePoint{0.0f};
     engine::Vec3 _wallIntersectionPoint{0.0f};

@@ -49,7 +49,7 @@ MagnusEffectMultipliers MagnusEffectHitTypeMultipliers::Get(eHitType hitType) co
 }
 
 PerformHitConstants::PerformHitConstants(const HitConstants& hitConstants)
-    : hitReflectionVsPerpendicularSlider(hitConstants.DerbyBattingHitReflectionVsPerpendicularSlider()),
+    : hitReflectionVsPerpendicularSlider(hitConstants._derbyBattingHitReflectionVsPerpendicularSlider),
       battingHitProbabilities(hitConstants.BattingHitProbabilities),
       okayHitBoostModifier(hitConstants._derbyBattingOkHitBoostModifier),
       maxHitSpeedMPH(hitConstants._derbyBattingMaxHitSpeedMPH),

@@ -21,7 +21,9 @@ public:
     float Wavelength() const { return _wavelength; }
 
 private:
+    /// Metres: how far the pitch wobbles off its line.
     float _amplitude = 0.0f;
+    /// Metres of flight for each wobble.
     float _wavelength = 0.0f;
 };
 
@@ -36,9 +38,13 @@ public:
     int CurveSegments() const { return _curveSegments; }
 
 private:
+    /// The curve rating, 0 to 100, from which a pitch may bend twice.
     float _minCurveRating = 0.0f;
+    /// The chance, 0 to 1, that such a pitch does.
     float _doubleCurveChance = 0.0f;
+    /// The factor on the second bend.
     float _curveMultiplier = 0.0f;
+    /// How many pieces the path of a pitch that bends twice is drawn in.
     int _curveSegments = 0;
 };
 
@@ -58,9 +64,6 @@ public:
     float StaminaCostSlowFull() const { return _staminaCostSlowFull; }
     float StaminaRegenPercent() const { return _staminaRegenPercent; }
     float StaminaRegenMin() const { return _staminaRegenMin; }
-    float PitchSideMaxLateralAccelerationPenaltyPercent() const {
-        return _pitchSideMaxLateralAccelerationPenaltyPercent;
-    }
     float DropPitchTargetRangeMin() const;
     float DropPitchTargetRangeMax() const;
     float DropPitchRestitutionCoeficient() const { return _dropPitchRestitutionCoefficient; }

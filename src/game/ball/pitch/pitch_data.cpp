@@ -143,7 +143,7 @@ float PitchData::GetLateralAcceleration(bool curveTowardGloveSide, bool curveTow
                                         const PitchConstants& pitchConstants) const {
     float acceleration = LateralAcceleration;
     if (!curveTowardGloveSide) {
-        acceleration *= 1.0f - pitchConstants.PitchSideMaxLateralAccelerationPenaltyPercent();
+        acceleration *= 1.0f - pitchConstants._pitchSideMaxLateralAccelerationPenaltyPercent;
     }
     if (curveTowardOriginalPitchAxis) {
         acceleration *= pitchConstants._returnToCenterLateralAccelerationFactor;

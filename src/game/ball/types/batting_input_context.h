@@ -17,7 +17,9 @@ public:
     float HitTypeProbability() const { return _hitTypeProbability; }
 
 private:
+    /// The kind of batted ball that the bonus favours.
     eHitType _hitType = eHitType::SlowGroundBall;
+    /// The chance added to that kind.
     float _hitTypeProbability = 0.0f;
 };
 

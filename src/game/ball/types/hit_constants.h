@@ -27,12 +27,19 @@ public:
     float Probability() const { return _probability; }
 
 private:
+    /// Miles an hour: the slowest launch of this range.
     float _speedLowerBound = 0.0f;
+    /// Miles an hour: the fastest.
     float _speedUpperBound = 0.0f;
+    /// Degrees: the lowest launch angle.
     float _verticalAngleLowerBound = 0.0f;
+    /// Degrees: the highest.
     float _verticalAngleUpperBound = 0.0f;
+    /// Whether a ball of this range carries backspin rather than topspin.
     bool _backspin = false;
+    /// Whether, after good contact, the batter's power rating scales the launch speed.
     bool _useBatterPower = false;
+    /// The range's weight when one is drawn.
     float _probability = 0.0f;
 };
 
@@ -48,8 +55,11 @@ public:
 
 private:
     std::vector<HitRange> _hitRanges;
+    /// The sum of the ranges' weights.
     float _totalWeight = 0.0f;
+    /// Added to this kind's chance after good contact.
     float _hitGoodContactProbabilityModifier = 0.0f;
+    /// Added to it after bad contact.
     float _hitBadContactProbabilityModifier = 0.0f;
 };
 
@@ -57,7 +67,9 @@ struct DerbyMagnusEffectMultipliers {
     ENGINE_DESCRIBED(DerbyMagnusEffectMultipliers);
 
 public:
+    /// The factor on the spin's sideways push for this kind of derby hit.
     float HorizontalMultiplier = 0.0f;
+    /// The factor on its lift.
     float VerticalMultiplier = 0.0f;
 };
 
@@ -81,9 +93,6 @@ public:
     float GoodContactControllerPulseLength() const { return _goodContactControllerPulseLength; }
     float DerbyBattingInterpolatedFPS() const { return _derbyBattingInterpolatedFPS; }
     bool DerbyBattingDrawDebug() const { return _derbyBattingDrawDebug; }
-    float DerbyBattingHitReflectionVsPerpendicularSlider() const {
-        return _derbyBattingHitReflectionVsPerpendicularSlider;
-    }
     eAiDifficulty DerbyBattingAIDifficulty() const { return _derbyBattingAIDifficulty; }
 
     /// A bunt answers with the slow ground ball's; anything that is not a hit type with null.

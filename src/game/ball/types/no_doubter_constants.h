@@ -76,7 +76,9 @@ struct StationaryCameraConstants {
     ENGINE_DESCRIBED(StationaryCameraConstants);
 
     engine::Vec3 Position{0.0f};
+    /// Whether the shot may be used.
     bool Enabled = true;
+    /// Degrees, vertical.
     float FieldOfView = 23.0f;
 };
 
@@ -97,9 +99,12 @@ public:
     }
 
     std::vector<StationaryCameraConstants> StationaryFieldCameras;
+    /// Not read.
     float Elasticity = 1.3f;
+    /// Not read.
     float BallTargetVerticalViewportOffset = 0.5f;
     float FramingOffset = 2.0f;  ///< The largest sideways shift of the shot.
+    /// Metres: the shot's extra shift back for a left-handed batter's hit to left field.
     float LHBatterCamDistOnHitsToLF = 1.0f;
 
 private:

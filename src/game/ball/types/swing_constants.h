@@ -22,11 +22,17 @@ public:
     float GetValue(BattingDifficulty difficulty) const;
 
 private:
+    /// The value for a person batting on the easy level.
     float _easy = 0.0f;
+    /// On the medium level.
     float _medium = 0.0f;
+    /// On the hard level.
     float _hard = 0.0f;
+    /// For the computer batting on the easy level.
     float _aiEasy = 0.0f;
+    /// On the medium level.
     float _aiMedium = 0.0f;
+    /// On the hard level.
     float _aiHard = 0.0f;
 };
 
@@ -94,6 +100,7 @@ public:
     const std::array<float, 3>& ContactQualityFactors() const { return _contactQualityFactors; }
 
 private:
+    /// The mean of the drawn value.
     float _optimalValue = 1.0f;
     std::array<float, 3> _contactQualityFactors = {};
 };

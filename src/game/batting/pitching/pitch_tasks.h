@@ -38,7 +38,9 @@ public:
 private:
     /// `Count` leaves the choice to the pitcher.
     ePitchingArmSlot _forceArmSlot = ePitchingArmSlot::Count;
+    /// `Count` leaves the windup to the pitcher.
     ePitchingWindup _forceWindup = ePitchingWindup::Count;
+    /// `Count` leaves the choice between windup and stretch to the pitcher.
     Fielder::ePitchingMotionType _motionType = Fielder::ePitchingMotionType::Count;
     engine::TaskStatus lastResult = engine::TaskStatus::Inactive;
 };

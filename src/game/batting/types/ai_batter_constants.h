@@ -30,11 +30,15 @@ private:
     float _timingStandardDeviation = 0.0f;
     /// Seconds of lead that a bunt's swing needs.
     float _buntAnimationTimeDelay = 0.0f;
-    // Not read.
+    /// Not read.
     float _verticalMovementTimeDelay = 0.2f;
+    /// Not read.
     float _verticalMovementNoVertMinPercent = 20.0f;
+    /// Not read.
     float _verticalMovementNoVertBaseMaxPercent = 60.0f;
+    /// Not read.
     float _verticalMovementDownwardDefaultMinPercent = 20.0f;
+    /// Not read.
     float _verticalMovementDownwardMaxPercent = 60.0f;
     /// Degrees: the average vertical launch angle that a computer batter aims for.
     float _verticalMovementAverageAngle = 13.0f;
@@ -48,9 +52,11 @@ private:
     float _outOfRangeSwingDistance = 36.0f;
     /// Metres: a computer batter who strays farther than this from his box's centre goes back to a spot within it.
     float _recenteringCircleRadius = 0.4f;
-    // Not read.
+    /// Not read.
     float _batterSubstitutionFactor = 1.5f;
+    /// Not read.
     float _batterSubstitutionStaminaLimit = 20.0f;
+    /// Not read.
     float _batterSubstitutionAlumniChance = 0.5f;
 };
 

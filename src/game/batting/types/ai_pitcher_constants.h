@@ -11,10 +11,15 @@ struct PitchAttributeThresholds {
     ENGINE_DESCRIBED(PitchAttributeThresholds);
 
 public:
+    /// The fastball rating, 0 to 100, from which that group's weight takes its bonus.
     float fastAttThreshold = 75.0f;
+    /// The same for the medium-speed rating.
     float mediumAttThreshold = 75.0f;
+    /// The same for the sinker rating.
     float dropAttThreshold = 75.0f;
+    /// The same for the curve rating.
     float curveAttThreshold = 75.0f;
+    /// The change-of-speed rating from which a pitch of the other speed than the last one is favoured.
     float speedDiffAttThreshold = 75.0f;
 };
 
@@ -22,9 +27,13 @@ struct PitchThresholdBonuses {
     ENGINE_DESCRIBED(PitchThresholdBonuses);
 
 public:
+    /// The factor on the fastball group's weight of a pitcher rated over its threshold.
     float fastAttBonus = 1.25f;
+    /// The same for the medium-speed group.
     float mediumAttBonus = 1.25f;
+    /// The same for the sinker group.
     float dropAttBonus = 1.25f;
+    /// The same for the curve group.
     float curveAttBonus = 1.25f;
 };
 
@@ -32,7 +41,9 @@ struct PitchSpeedDiffBonuses {
     ENGINE_DESCRIBED(PitchSpeedDiffBonuses);
 
 public:
+    /// The factor on the fastball group's weight after a slow pitch, for a pitcher who changes speed well.
     float fastSpeedDiffBonus = 1.25f;
+    /// The factor on the slow group's weight after a fast pitch, for the same pitcher.
     float dropSpeedDiffBonus = 1.25f;
 };
 
@@ -41,9 +52,13 @@ struct ZeroOrOneStrikePitchLogic {
     ENGINE_DESCRIBED(ZeroOrOneStrikePitchLogic);
 
 public:
+    /// The factor on the curve group's weight.
     float curvePitchLikeliness = 0.75f;
+    /// The factor on the medium-speed group's weight.
     float mediumPitchLikeliness = 1.25f;
+    /// The factor on the fastball group's weight.
     float fastPitchLikeliness = 1.25f;
+    /// The factor on the chance that the pitch is aimed inside the zone.
     float insideZonePitchLikeliness = 1.25f;
 };
 
@@ -52,9 +67,13 @@ struct TwoStrikePitchLogic {
     ENGINE_DESCRIBED(TwoStrikePitchLogic);
 
 public:
+    /// The factor on the fastball group's weight.
     float fastPitchLikeliness = 1.25f;
+    /// The factor on the slow group's weight.
     float slowPitchLikeliness = 1.25f;
+    /// The factor on the curve group's weight.
     float curvePitchLikeliness = 1.25f;
+    /// The factor on the chance that the pitch is aimed inside the zone.
     float insideZonePitchLikeliness = 1.25f;
 };
 

@@ -21,6 +21,7 @@ struct RendererBlendShape {
     engine::Ref<engine::SkinnedMeshRenderer> renderer;
     /// -1 for none.
     int positiveBlendShape = -1;
+    /// The shape for a turn the other way; -1 for none.
     int negativeBlendShape = -1;
 };
 
@@ -34,7 +35,9 @@ struct JointRelation {
     RotationDirection direction = RotationDirection::XRotation;
     /// The angle of full weight.
     float maxRotationValue = 90.0f;
+    /// Degrees added to the joint's angle before it is weighed.
     float offset = 0.0f;
+    /// Swaps the two sides' shapes.
     bool invert = false;
     std::vector<RendererBlendShape> blendShapes;
     std::optional<float> lastPercent;
@@ -54,6 +57,7 @@ struct BlendShapeSum {
     void Apply() const;
 
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> primaryRenderers;
+    /// The shape that takes the sum.
     int blendIndex = 0;
     std::vector<BlendSumValues> blendValues;
 };
@@ -64,6 +68,7 @@ struct RollJointRelation {
 
     engine::Ref<engine::Node> sourceJoint;
     engine::Ref<engine::Node> effectedJoint;
+    /// The share, 0 to 1, of the source's twist that the other joint takes.
     float percentage = 0.0f;
 };
 
@@ -72,8 +77,11 @@ struct JointFix {
     ENGINE_DESCRIBED(JointFix);
 
     engine::Ref<engine::Node> joint;
+    /// The share of the turn about the x axis.
     float xWeight = 0.0f;
+    /// About the y axis.
     float yWeight = 0.0f;
+    /// About the z axis.
     float zWeight = 0.0f;
 };
 

@@ -52,7 +52,9 @@ public:
     void UpdateBoneWeights();
     void OnCreate() override { UpdateBoneWeights(); }
 
+    /// Asks once for the list of the bones that weigh most.
     bool listPrimaryBoneIndexes = false;
+    /// Asks once for the weights to be read again.
     bool refreshBoneWeights = false;
     engine::Ref<engine::SkinnedMeshRenderer> skinnedRenderer;
     std::vector<int> primaryBoneIndexes;

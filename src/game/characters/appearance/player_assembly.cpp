@@ -139,7 +139,7 @@ void Player::OnModelChange(engine::Node& model) {
     UnsubscribeAnimationEvents();
     SetAnimatorBridge(GetComponent<game::AnimatorBridge>());
     if (game::AnimatorBridge* bridge = AnimatorBridge()) {
-        bridge->SetNetworkEnabled(false);
+        bridge->networkEnabled = false;
         bridge->SetAnimator(playerReferences->GetAnimator());
         bridge->SetController(GetRuntimeAnimationController());
         bridge->SetBool(engine::AnimatorHash("Mirror"), !RightHanded(), true);

@@ -31,22 +31,29 @@ struct PlayerCorrective {
     int GetBlendShapeValue() const;
 
     engine::Ref<engine::Node> axisJoint;
+    /// The joint that the axis is found on.
     eJointType axisJointType = eJointType::joint_Unknown;
     engine::Ref<engine::Node> correctiveJoint;
+    /// The joint whose turn drives the shape.
     eJointType correctiveJointType = eJointType::joint_Unknown;
     std::vector<ePlayerRendererType> playerRendererTypes;
+    /// The shape driven, which is also its index.
     eCorrectiveBlendType correctiveBlendType = eCorrectiveBlendType::Unknown;
     std::vector<eLODType> lodTypes;
     engine::Vec3 axis = engine::kUp;
     engine::Vec3 correctiveAxis = engine::kUp;
+    /// Degrees between the two axes at rest.
     float defaultAngleFromAxis = 0.0f;
     /// 0 at rest, 1 when the axes align.
     float currentAngleToAxisPercentage = 0.0f;
+    /// The share of the turn at which the shape's weight starts to rise.
     float thresholdStartPercentage = 0.0f;
+    /// The share at which it is full.
     float thresholdEndPercentage = 1.0f;
     engine::Curve curve = engine::Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     engine::Quat defaultCorrectiveJointRotation = engine::kNoRotation;
     engine::Quat defaultCorrectiveJointLocalRotation = engine::kNoRotation;
+    /// Whether the rest rotations have been taken.
     bool defaultRotationSet = false;
 };
 
@@ -77,7 +84,9 @@ private:
 
     engine::Ref<PlayerReferences> playerReferences;
     std::vector<PlayerCorrective> playerCorrectives;
+    /// Whether the corrective shapes are driven.
     bool correctivesEnabled = false;
+    /// Whether the neck joints' turns are gathered into the head's.
     bool headCorrectionEnabled = false;
     std::vector<eLODType> headCorrectionLodTypes;
     engine::Vec3 headCorrectionAxisWeights{1.0f};

@@ -44,6 +44,7 @@ public:
     static std::string GetAssetPath(int headId);
     static bool IsListed(std::string_view headList, int headId);
 
+    /// The head's id.
     int playerID = 0;
     engine::Ref<engine::Node> head;
     engine::Ref<PlayerHeadReferences> playerHeadReferences;

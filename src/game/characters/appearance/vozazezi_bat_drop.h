@@ -19,8 +19,10 @@ struct BatDropData {
     ENGINE_DESCRIBED(BatDropData);
 
     engine::Vec3 ForceDir{0.0f};
+    /// The factor on the push given to the dropped bat.
     float ForceSpeed = 0.0f;
     engine::Vec3 TorqueDir{0.0f};
+    /// The factor on the spin given to it.
     float TorqueSpeed = 0.0f;
 };
 

@@ -156,6 +156,7 @@ protected:
     virtual float LeastRunningSpeedParameter() const { return 0.0f; }
 
     eCharacterSetupState characterSetupState = eCharacterSetupState::Unknown;
+    /// Keeps the animator's "random" parameter from being changed.
     bool _disableRandomAnimParam = false;
     int _currentAnimHash = 0;
     /// While set, the head stays on its last target.

@@ -22,10 +22,14 @@ ENGINE_ENUM(eUniformLetteringType, Unknown, Name, NumberBack, NumberFrontLeft, N
             NumberSleeveRight, NumberPants);
 
 struct LetteringValues {
+    /// The letters' scale.
     float size = 0.0f;
+    /// The gap after every letter but the last.
     float spacing = 0.0f;
     engine::Vec2 offset{0.0f};
+    /// The arc's radius; -1 straightens the name.
     float radius = 0.0f;
+    /// How strongly a long name is fitted.
     float autoAdjustLongNames = 1.0f;
 };
 
@@ -58,6 +62,7 @@ protected:
 
     /// Keeps its own text and settings, for authoring.
     bool overrideValues = false;
+    /// The letters' scale.
     float size = 3.0f;
 
 private:
@@ -65,6 +70,7 @@ private:
 
     std::shared_ptr<LetteringFont> font;
     std::string text = "ABCD";
+    /// The gap added after every letter but the last.
     float spacing = 0.05f;
     engine::Vec2 positionOffset{0.0f};
     engine::Vec2 originalPosition{0.0f};
@@ -86,9 +92,13 @@ protected:
 private:
     ENGINE_DESCRIBED(LetterPrintArc);
 
+    /// The arc's radius.
     float radius = 1.5f;
+    /// How strongly a long name is fitted: 0 leaves it as it is.
     float autoAdjustLongNames = 1.0f;
+    /// The share of the radius that a long name may lose.
     float autoAdjustRadiusPercentage = 0.5f;
+    /// The share of the spacing that a long name keeps.
     float autoAdjustSpacingPercentage = 0.9f;
 };
 

@@ -23,13 +23,16 @@ protected:
     virtual engine::Vec2 Shape() const = 0;
 
     std::string label = "ABCD";
+    /// The letters' scale.
     float sizing = 3.0f;
 
 private:
     ENGINE_DESCRIBED(LetterPrintLabel);
 
     std::shared_ptr<LetteringFont> font;
+    /// The gap after every letter but the last.
     float tracking = 0.2f;
+    /// The width of a space.
     float spaceWidth = 0.15f;
     std::optional<std::tuple<std::string, float, float, float, engine::Vec2>> _shownSettings;
 };
@@ -46,7 +49,9 @@ protected:
 private:
     ENGINE_DESCRIBED(LetterPrintArch);
 
+    /// The arch's radius.
     float radius = 2.5f;
+    /// The width that the arch must fit in.
     float containerWidth = 4.0f;
 };
 

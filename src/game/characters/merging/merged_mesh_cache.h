@@ -20,6 +20,7 @@ struct PlayerMeshMerged {
 
     /// The head's id, or 0 for a mesh without a head.
     int characterId = 0;
+    /// The level of detail that the mesh was merged at.
     eLODType lodType = eLODType::Unknown;
     std::vector<ePlayerMeshType> playerMeshTypes;
     /// The joint of each bone.
@@ -28,6 +29,7 @@ struct PlayerMeshMerged {
     std::shared_ptr<engine::Mesh> combinedMesh;
     /// A statistic, which decides nothing.
     int useCount = 0;
+    /// Whether the mesh came ready-made rather than merged as the game ran.
     bool premadeMesh = false;
 };
 

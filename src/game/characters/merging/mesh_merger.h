@@ -45,6 +45,7 @@ private:
 
     std::vector<SkinnedMeshGroup> skinnedMeshGroups;
     engine::Ref<engine::LodGroup> lodGroup;
+    /// Whether the levels of the LOD group are merged rather than the authored groups.
     bool mergeLodGroup = false;
     engine::Ref<engine::Animator> animator;
 };

@@ -39,6 +39,7 @@ struct TransformData {
 struct PlayerJointData {
     ENGINE_DESCRIBED(PlayerJointData);
 
+    /// The joint that this placement is for.
     eJointType jointType = eJointType::joint_Unknown;
     TransformData transformData;
 };
@@ -48,8 +49,11 @@ struct PlayerTexture {
 
     std::string ToString() const;
 
+    /// The material slot that the texture belongs to.
     ePlayerTextureGroupType playerTextureGroupType = ePlayerTextureGroupType::Unknown;
+    /// Which texture of the slot this is.
     ePlayerTextureType playerTextureType = ePlayerTextureType::Unknown;
+    /// The material's property that it goes into: a colour map, a normal map...
     eMaterialPropertyType materialPropertyType = eMaterialPropertyType::Unknown;
     std::shared_ptr<engine::Texture> texture;
 };
@@ -64,7 +68,9 @@ struct PlayerTextureGroup {
     void RemovePlayerTexture(eMaterialPropertyType property);
     bool HasPlayerTexture(ePlayerTextureType type, eMaterialPropertyType property) const;
 
+    /// The material slot.
     ePlayerTextureGroupType playerTextureGroupType = ePlayerTextureGroupType::Unknown;
+    /// The material that wears these textures.
     ePlayerMaterialType playerMaterialType = ePlayerMaterialType::Unknown;
     std::vector<PlayerTexture> playerTextures;
 };
@@ -73,7 +79,9 @@ struct PlayerTextureGroup {
 struct PlayerTextureSwap {
     ENGINE_DESCRIBED(PlayerTextureSwap);
 
+    /// The texture put in.
     ePlayerTextureType playerTextureType = ePlayerTextureType::Unknown;
+    /// The material's property that it goes into.
     eMaterialPropertyType materialPropertyType = eMaterialPropertyType::Unknown;
 };
 
@@ -83,10 +91,12 @@ struct PlayerMeshLOD {
 
     std::string ToString() const;
 
+    /// The level of detail.
     eLODType LODType = eLODType::Unknown;
     std::shared_ptr<engine::Mesh> mesh;
     /// In the order of the mesh's bind poses; empty for a plain mesh.
     std::vector<eJointType> boneJointTypes;
+    /// The joint at the root of the mesh's skin.
     eJointType rootBoneJointType = eJointType::joint_Unknown;
 };
 
@@ -103,8 +113,11 @@ struct PlayerMesh {
 
     /// The model that the meshes were authored on, if there is one.
     engine::Ref<engine::Node> modelTemplate;
+    /// The part of the figure that the variant dresses.
     ePlayerRendererGroupType playerRendererGroupType = ePlayerRendererGroupType::Unknown;
+    /// The material that it wears.
     ePlayerMaterialType playerMaterialType = ePlayerMaterialType::Unknown;
+    /// Which variant this is.
     ePlayerMeshType playerMeshType = ePlayerMeshType::Unknown;
     std::vector<PlayerMeshLOD> playerMeshLODs;
     std::vector<PlayerTextureSwap> playerTextureSwaps;
@@ -115,6 +128,7 @@ struct PlayerMesh {
 struct PlayerMaterialLOD {
     ENGINE_DESCRIBED(PlayerMaterialLOD);
 
+    /// The level of detail.
     eLODType LODType = eLODType::Unknown;
     std::shared_ptr<engine::Material> material;
 };
@@ -124,6 +138,7 @@ struct PlayerMaterial {
 
     std::shared_ptr<engine::Material> GetMaterialForLodType(eLODType lod) const;
 
+    /// Which material this is.
     ePlayerMaterialType playerMaterialType = ePlayerMaterialType::Unknown;
     std::vector<PlayerMaterialLOD> playerMaterialLODs;
 };
@@ -131,6 +146,7 @@ struct PlayerMaterial {
 struct PlayerHairColor {
     ENGINE_DESCRIBED(PlayerHairColor);
 
+    /// The hair colour that this shade is for.
     eHairColor hairColorType = eHairColor::Blonde;
     engine::Color color;
 };
@@ -138,6 +154,7 @@ struct PlayerHairColor {
 struct PlayerBatColor {
     ENGINE_DESCRIBED(PlayerBatColor);
 
+    /// The bat's finish that this colour is for.
     eBatColor batColorType = eBatColor::LightWood;
     engine::Color color;
 };
@@ -145,6 +162,7 @@ struct PlayerBatColor {
 struct PlayerMittColor {
     ENGINE_DESCRIBED(PlayerMittColor);
 
+    /// The glove's leather that this colour is for.
     eMittColor mittColorType = eMittColor::LightBrown;
     engine::Color color;
 };
@@ -152,8 +170,11 @@ struct PlayerMittColor {
 struct BatTexture {
     ENGINE_DESCRIBED(BatTexture);
 
+    /// Whether this is a tape or a logo.
     eBatTextureGroupType batTextureGroupType = eBatTextureGroupType::Tape;
+    /// Which tape or logo.
     eBatTextureType batTextureType = eBatTextureType::Tape_RubberSpiral;
+    /// The material's property that it goes into.
     eMaterialPropertyType materialPropertyType = eMaterialPropertyType::Unknown;
     std::shared_ptr<engine::Texture> texture;
 };

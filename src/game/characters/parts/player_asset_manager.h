@@ -67,6 +67,7 @@ private:
     void PopulateDicts();
     void SortMeshes();
 
+    /// Sorts the lists before their look-ups are built.
     bool autoSortLists = false;
     std::vector<std::shared_ptr<PlayerMesh>> playerMeshList;
     std::vector<PlayerMeshMerged> playerMeshMergedList;
@@ -78,6 +79,7 @@ private:
     std::vector<PlayerBatColor> batColorList;
     std::vector<PlayerMittColor> mittColorList;
     engine::Ref<engine::Node> playerModel;
+    /// Keeps the shareable merged meshes when the figures' meshes are let go.
     bool mergedMeshAssetGenerationMode = false;
 
     std::map<ePlayerMeshType, std::shared_ptr<PlayerMesh>> playerMeshDict;

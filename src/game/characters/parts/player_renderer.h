@@ -20,6 +20,7 @@ namespace game {
 struct PlayerJoint {
     ENGINE_DESCRIBED(PlayerJoint);
 
+    /// Which joint this node is.
     eJointType jointType = eJointType::joint_Unknown;
     engine::Ref<engine::Node> transform;
 };
@@ -56,10 +57,15 @@ struct PlayerRenderer {
     std::vector<ePlayerMaterialType> MaterialSlots() const;
     std::string ToString() const;
 
+    /// The part of the figure that the renderer draws.
     ePlayerRendererGroupType playerRendererGroupType = ePlayerRendererGroupType::Unknown;
+    /// Which renderer of that part it is.
     ePlayerRendererType playerRendererType = ePlayerRendererType::Unknown;
+    /// The variant that it shows.
     ePlayerMeshType playerMeshType = ePlayerMeshType::Unknown;
+    /// The material that it wears.
     ePlayerMaterialType playerMaterialType = ePlayerMaterialType::Unknown;
+    /// Its level of detail.
     eLODType LODType = eLODType::Unknown;
     engine::Ref<engine::MeshRenderer> renderer;
     std::vector<ePlayerMeshType> mergedPlayerMeshTypes;

@@ -16,12 +16,11 @@ public:
 
     /// Which person's club this figure shows.
     eTeamSelectModelType teamSelectModelType = eTeamSelectModelType::Unknown;
+    /// It is kept at the height of the player's head.
+    engine::Ref<engine::Node> playerCamera;
 
     /// Raised when an update is done, just before the figure is shown again.
     engine::Event<> OnUniformModelLoaded;
-    void SetModelType(eTeamSelectModelType modelType) { teamSelectModelType = modelType; }
-    /// It is kept at the height of the player's head.
-    void SetPlayerCamera(engine::Node* camera) { playerCamera = camera; }
 
     void UpdateModel(eTeam team, eUniform uniform, game::TeamSide teamSide);
     void UpdateHead(game::TeamSide side, eTeam team);
@@ -54,7 +53,6 @@ private:
     ePlayPosition ShownPosition() const;
     void UpdateModelComplete();
 
-    engine::Ref<engine::Node> playerCamera;
     engine::Vec3 _playerCameraOffset{0.0f, -1.2f, -6.0f};
     int playerIdLoaded = -1;
 };

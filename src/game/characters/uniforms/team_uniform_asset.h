@@ -38,8 +38,11 @@ public:
     static void UnloadAllTeamUniformAssetBundlesExceptHomeAndAway(eTeam homeTeam, eTeam awayTeam);
     static void UnloadAllTeamUniformAssetBundles(bool unloadAllObjects);
 
+    /// Which uniform this is.
     eUniform Uniform = eUniform::None;
+    /// The club that wears it.
     eTeam Team = eTeam::None;
+    /// Whether it is worn at home, on the road, as an alternate...
     eUniformType UniformType = eUniformType::None;
     UniformLook Look;
 
@@ -59,14 +62,17 @@ private:
 struct UniformSwatch {
     ENGINE_DESCRIBED(UniformSwatch);
 
+    /// The kind of uniform shown.
     eUniformType type = eUniformType::None;
     std::shared_ptr<engine::Texture> texture;
+    /// The uniform that the swatch shows.
     eUniform index = eUniform::None;
 };
 
 struct TeamUniformSwatches {
     ENGINE_DESCRIBED(TeamUniformSwatches);
 
+    /// The club whose uniforms these are.
     eTeam team = eTeam::None;
     std::vector<UniformSwatch> Types;
 };

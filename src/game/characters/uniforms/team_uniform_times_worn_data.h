@@ -15,7 +15,9 @@ namespace game {
 struct UniformTimesWornData {
     ENGINE_DESCRIBED(UniformTimesWornData);
 
+    /// The kind of uniform.
     eUniformType UniformType = eUniformType::None;
+    /// How many times the club has worn it; the computer picks it in proportion.
     int TimesWorn = 0;
 };
 
@@ -33,6 +35,7 @@ public:
     static void UnloadBundle(eTeam team);
     static void UnloadAllBundles();
 
+    /// The club whose counts these are.
     eTeam Team = eTeam::None;
     std::vector<UniformTimesWornData> UniformTimesWorn;
 

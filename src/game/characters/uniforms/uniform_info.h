@@ -35,18 +35,28 @@ struct UniformLook {
     engine::Color Color0 = engine::kClear;
     engine::Color Color1 = engine::kClear;
     engine::Color Color2 = engine::kClear;
+    /// The jersey's cut: 2 is a pullover.
     int JerseyCut = 0;
+    /// Whether a number is printed on the chest, on the left.
     bool NumTopLeft = false;
+    /// On the right.
     bool NumTopRight = false;
+    /// On the left sleeve.
     bool NumSleeveLeft = false;
+    /// On the right sleeve.
     bool NumSleeveRight = false;
+    /// On the left leg.
     bool NumLegLeft = false;
+    /// On the right leg.
     bool NumLegRight = false;
+    /// Whether the gear is glossy rather than matte.
     bool IsGlossy = false;
     engine::Color HelmetBaseColor = engine::kClear;
     engine::Color HelmetFrontColor = engine::kClear;
     engine::Color HelmetBillColor = engine::kClear;
+    /// Socks shown on every player whatever his own choice: 0 adds none, 2 is stirrups.
     int ForceSocks = 0;
+    /// Whether a belt is worn.
     bool Belt = false;
     std::shared_ptr<engine::Texture> FontDiffuseMap;
     std::shared_ptr<LetteringFont> Font;
@@ -54,13 +64,19 @@ struct UniformLook {
     std::shared_ptr<engine::Texture> AltFontDiffuseMap;
     std::shared_ptr<LetteringFont> AltFont;
     std::shared_ptr<engine::Texture> CapTexture;
+    /// Whether the jersey carries no name or number.
     bool NoLettering = false;
     /// For these, 0 keeps the default; a radius of -1 straightens the name.
     float FontNameRadius = 0.0f;
+    /// How strongly a long name is squeezed to fit.
     float FontAutoAdjustLongNames = 0.0f;
+    /// The size of the name's letters.
     float FontNameSize = 0.0f;
+    /// The size of the number's figures.
     float FontNumberSize = 0.0f;
+    /// The gap after each letter of the name.
     float FontNameSpacing = 0.0f;
+    /// The gap after each figure of the number.
     float FontNumberSpacing = 0.0f;
     engine::Vec2 FontNameOffset{0.0f};
     engine::Vec2 FontNumberOffset{0.0f};

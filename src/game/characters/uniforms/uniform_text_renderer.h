@@ -74,7 +74,9 @@ private:
 
     engine::Ref<engine::Camera> renderTextureCamera;
     engine::Ref<LetterPrintPanel> letterPrintPanelAlbedo;
+    /// Pixels on a side of the lettering pictures of the positions drawn in high quality.
     int renderTextureResolutionHighQuality = 0;
+    /// The same for the others.
     int renderTextureResolutionLowQuality = 0;
     std::shared_ptr<engine::TextureArray> renderTextureArrayDefault;
     std::vector<ePlayPosition> highQualityUniformTextPositions;

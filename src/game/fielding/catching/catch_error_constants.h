@@ -15,20 +15,8 @@ class CatchErrorConstants : public engine::Asset {
 public:
     float CatchTypeStandingErrorRate() const { return _catchTypeStandingErrorRate; }
     void SetCatchTypeStandingErrorRate(float value) { _catchTypeStandingErrorRate = value; }
-    void SetCatchTypeReachingErrorRate(float value) { _catchTypeReachingErrorRate = value; }
-    void SetCatchTypeJumpingErrorRate(float value) { _catchTypeJumpingErrorRate = value; }
-    void SetCatchTypeDivingErrorRate(float value) { _catchTypeDivingErrorRate = value; }
     float CatchTypeDivingMissRate() const { return _catchTypeDivingMissRate; }
     void SetCatchTypeDivingMissRate(float value) { _catchTypeDivingMissRate = value; }
-    void SetCatchTypeStandingWallErrorRate(float value) { _catchTypeStandingWallErrorRate = value; }
-    void SetCatchTypeGeneralStandingBarehandedErrorRate(float value) {
-        _catchTypeGeneralStandingBarehandedErrorRate = value;
-    }
-    void SetCatchTypeGeneralRunningBarehandedErrorRate(float value) {
-        _catchTypeGeneralRunningBarehandedErrorRate = value;
-    }
-    void SetCatchTypeReachingWallErrorRate(float value) { _catchTypeReachingWallErrorRate = value; }
-    void SetCatchTypeJumpingWallErrorRate(float value) { _catchTypeJumpingWallErrorRate = value; }
 
     /// The probability of a clean catch.
     float GetCatchTypeErrorChance(const Fielder& fielder, eCatchType catchType, bool isWall, bool runningCatch,

@@ -31,16 +31,25 @@ public:
     ActionTypes ActionType = ActionTypes::MoveTo;
     /// Counts from 1.
     int ActionId = 1;
+    /// Whether a move goes to `BaseToMove` rather than to `MoveTarget`.
     bool IsUsingBaseToMove = true;
+    /// Where a move by point goes.
     engine::Vec3 MoveTarget = engine::kZero;
+    /// Where a move by base goes.
     eThrowLocation BaseToMove = eThrowLocation::ke_FirstBase;
+    /// The base that a cover step covers.
     eBaseType CoverLocation = eBaseType::ke_FirstBase;
+    /// How far from that base the cover step stands.
     float CoverDistance = 0.0f;
+    /// Where a cut-off man stands, as the share of the way from the base to the catch; above 1, a percentage.
     float CutoffDistance = 0.0f;
+    /// The base that a cut-off man relays to.
     eBaseType CutoffBase = eBaseType::ke_FirstBase;
-    // Kept with the play by its author; the game does not read them.
+    /// Kept with the play by its author; the game does not read it.
     eDefensePosition ThrowLocation = eDefensePosition::ke_Pitcher;
+    /// Not read.
     eDefensePosition FielderToSupport = eDefensePosition::ke_Pitcher;
+    /// Not read.
     float DistanceFromSupport = 0.0f;
 };
 
@@ -112,12 +121,20 @@ public:
     void SetPlaybookCollection(game::PlaybookCollection plays) { _playbookCollection = std::move(plays); }
 
     // Where the author was in the book; the game does not read them.
+
+    /// The fielder whose plays were open.
     PlayLocation SelectedLocation = PlayLocation::Catcher;
+    /// The outfield depth that was open.
     OutfieldDepth PlayDepth = OutfieldDepth::None;
+    /// The fielder picked in that play.
     PlayLocation SelectedFielder = PlayLocation::Catcher;
+    /// Whether the open situation had a runner on first.
     bool IsRunnerAtFirst = false;
+    /// On second.
     bool IsRunnerAtSecond = false;
+    /// On third.
     bool IsRunnerAtThird = false;
+    /// Whether the left side of the field was open.
     bool IsLeftFieldSideSelected = false;
 
 private:
@@ -156,10 +173,16 @@ public:
     const std::vector<PlaybookShift>& RightBatterDefensiveShifts() const { return _rightBatterDefensiveShifts; }
 
     // Where the author was in the table; the game does not read them.
+
+    /// Whether the open shift was for a left-handed batter.
     bool IsBatterLeftHanded = false;
+    /// Whether the open situation had a runner on first.
     bool IsRunnerAtFirst = false;
+    /// On second.
     bool IsRunnerAtSecond = false;
+    /// On third.
     bool IsRunnerAtThird = false;
+    /// The fielder picked.
     PlayLocation SelectedFielder = PlayLocation::Catcher;
 
 private:

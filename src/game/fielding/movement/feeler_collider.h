@@ -41,7 +41,9 @@ private:
     engine::Ref<engine::Node> _parent;
     engine::Ref<engine::BoxCollider> _feeler;
     engine::Color _debugColor = engine::kWhite;
+    /// Draws the steering push while the feeler touches something, for debugging.
     bool _debugDraw = false;
+    /// Frames between two measures while the feeler is inside a trigger.
     int _checkEveryXFrame = 1;
     int _frameIndex = 0;
     float _feelerLength = 0.0f;

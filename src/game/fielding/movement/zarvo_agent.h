@@ -40,6 +40,7 @@ public:
 
 protected:
     std::unique_ptr<game::MovementManager> _movementManager;
+    /// The weight of the steering; only its property reads it.
     float _steeringFactor = 1.0f;
 
 private:

@@ -19,7 +19,9 @@ public:
     /// Where a fielder stands to receive here.
     virtual engine::Vec3 FieldingPosition() const { return GetPosition(); }
 
+    /// Which base or place this is.
     eThrowLocation Type = eThrowLocation::ke_FirstBase;
+    /// Not read.
     float CoverageStartTime = 0.0f;
 };
 

@@ -27,6 +27,7 @@ private:
     float GetIdleBlendFactor();
     float GetTargetIdleBlendFactor();
 
+    /// How long the idle blend is written towards its target once blending starts.
     float _timeToBlend = 2.0f;
     float _timeToUpdateIdleAnim = 0.0f;
     float _currentTimeToUpdateIdleAnim = 0.0f;

@@ -19,6 +19,7 @@ public:
     void OnStart() override;
 
 private:
+    /// The tree that the figure switches to.
     eBTType _targetBT = eBTType::None;
 };
 
@@ -32,6 +33,7 @@ public:
     bool IsCondition() const override { return false; }
 
 private:
+    /// The branch that the tree is in while this sequence runs.
     eBTBranchType _branch = eBTBranchType::Undefined;
 };
 

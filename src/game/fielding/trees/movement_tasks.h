@@ -104,6 +104,7 @@ public:
     engine::TaskStatus OnUpdate() override;
 
 private:
+    /// The readiness to blend into a run that the task sets; a true one only at a standstill.
     bool setValue = false;
 };
 

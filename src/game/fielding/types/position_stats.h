@@ -18,8 +18,11 @@ public:
     float MaxThrowDistance() const { return _maxThrowDistance; }
 
 private:
+    /// Not read.
     float _maxThrowSpeed = 0.0f;
+    /// Not read.
     float _maxFastThrowSpeed = 0.0f;
+    /// The farthest that a fielder of this position throws.
     float _maxThrowDistance = 0.0f;
 };
 

@@ -266,7 +266,7 @@ void BallGameModel::OnCharactersSetupCompleted(Request request) {
         CreateDispatchers();
     }
     for (Character* figure : Created<Character>(*request)) {
-        figure->AnimatorBridge()->SetNetworkEnabled(IsMultiplayer());
+        figure->AnimatorBridge()->networkEnabled = IsMultiplayer();
     }
     for (VozazeziBatDrop* bat : Created<VozazeziBatDrop>(*request)) {
         bat->Reset();

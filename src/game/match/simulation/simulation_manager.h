@@ -60,8 +60,11 @@ private:
 
     float _currentPlayTime = 0.0f;
     float _deltaTime = 0.0f;
+    /// The seed of the match's streams where it is not drawn; the one drawn otherwise.
     int _seed = 0;
+    /// Whether the seed is drawn fresh when the match starts.
     bool _randomSeed = true;
+    /// Logs the play clock every frame, for debugging.
     bool _showPlayTime = false;
     bool _isPaused = true;
     bool _isPausedFromMenu = false;

@@ -92,7 +92,9 @@ private:
     void OnScoreboardCameraTransition();
     void ShowScoreboard();
 
+    /// How long the line score stays up between half innings.
     float _halfInningDurationDelay = 4.0f;
+    /// From the end of the half inning to the wipe towards the line score.
     float _scoreboardCameraTransitionDelay = 1.0f;
     std::unique_ptr<DelayedCallbackMockup> _pending;
 };

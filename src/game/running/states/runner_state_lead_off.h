@@ -17,6 +17,7 @@ public:
 private:
     void UpdateCountdown();
 
+    /// How far off the base, towards the next one, the runner takes his lead.
     float _leadOffDist = 3.48f;
     std::optional<float> _leadoffAnimCountdown;
     bool _forceRootMotionOffUntilInLeadoffIdle = false;

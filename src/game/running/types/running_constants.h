@@ -18,6 +18,7 @@ struct BattingCountStealFactor {
 
 public:
     BattingCount Count = BattingCount::Zero_Zero;
+    /// The factor on the chance of a steal at this count.
     float Factor = 0.0f;
 };
 
@@ -26,6 +27,7 @@ struct BaseOutsStealFactor {
     ENGINE_DESCRIBED(BaseOutsStealFactor);
 
 public:
+    /// The base to be stolen.
     eBaseType Base = eBaseType::ke_FirstBase;
     std::vector<float> Factors;
 };
@@ -103,11 +105,15 @@ private:
     float _touchBaseCalcDistance = 0.0f;
     /// Metres: a foot or hand this close to a base's centre touches it.
     float _touchBaseActualDistance = 0.0f;
-    // Not read by the match.
+    /// Not read.
     float _minRunningSpeed = 0.0f;
+    /// Not read.
     float _maxRunningSpeed = 0.0f;
+    /// Not read.
     float _maxFactorAtMaxSpeed = 0.0f;
+    /// Not read.
     float _maxRangeWeight = 0.0f;
+    /// Not read.
     float _minFactorAtMaxSpeed = 0.0f;
     /// A stealing runner runs at his baserunning speed times this.
     float _stealingSpeedFactor = 1.0f;

@@ -19,8 +19,8 @@ void TeamSelectionUniformModelSegment::Init(TeamSelectUniformModel::eTeamSelectM
                                             UniformUIButtonStepperController& stepperController) {
     GetNode().SetLocalPosition(engine::kZero);
     GetNode().SetLocalRotation(engine::kNoRotation);
-    teamSelectUniformModel->SetModelType(modelType);
-    teamSelectUniformModel->SetPlayerCamera(&camera);
+    teamSelectUniformModel->teamSelectModelType = modelType;
+    teamSelectUniformModel->playerCamera = &camera;
     playerModel = teamSelectUniformModel;
     stepperController.teamSelectUniformModel = teamSelectUniformModel;
 }
