@@ -24,7 +24,9 @@ private:
     void PlayOn(Trigger trigger) const;
 
     std::string SoundEvent;
+    /// What plays the sound: a click, a press or release, or the pointer coming or going.
     Trigger TriggerType = Trigger::OnClick;
+    /// The sound's volume, from 0 to 1.
     float Volume = 1.0f;
 };
 

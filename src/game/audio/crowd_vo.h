@@ -78,8 +78,10 @@ private:
     engine::Ref<BallGameModel> _match;
     /// The category of the rally music.
     std::string _categoryID;
+    /// Logs what the crowd's sound does.
     bool DebugCrowdAudio = false;
     bool _duringInning = true;
+    /// How fast the rally music's category fades, in volume a second.
     float _rallyFadeTime = 1.0f;
     /// The crowd's loudness now, up to `CROWD_INTENSITY_MAX`; each frame it moves towards the target.
     float crowdIntensity = 0.0f;

@@ -143,6 +143,7 @@ public:
 protected:
     float VolumeFor(float strength) const { return std::min(1.0f, _bounceVolumeIntensityFactor * strength); }
 
+    /// The volume of a bounce for each unit of its strength, up to 1.
     float _bounceVolumeIntensityFactor = 0.1f;
 
 private:
@@ -243,6 +244,7 @@ private:
     engine::Routine WaitAndPlay();
 
     bool playing = false;
+    /// How long the home-run music takes to fade when stopped.
     float homeRunStringerFadeout = 2.0f;
 };
 

@@ -21,7 +21,9 @@ private:
     engine::Routine Boot();
     engine::Routine WaitForDebugger();
 
+    /// How long the first scene waits for a debugger when the command line asks for one.
     float WaitSeconds = 10.0f;
+    /// How often it looks for one meanwhile.
     float WaitFreqSeconds = 0.5f;
 };
 

@@ -29,6 +29,7 @@ private:
     void SideCameraChange(bool firstBaseCameraActive, bool thirdBaseCameraActive);
     bool IsHidden(bool firstBaseCameraActive, bool thirdBaseCameraActive) const;
 
+    /// Which base camera's picture hides the node.
     eHideCondition _hideCondition = eHideCondition::FirstBaseCameraVisible;
 };
 
@@ -94,6 +95,7 @@ class SnapCamera : public framework::Kelm_GameObject {
 
 public:
     engine::Vec3 TargetPosition{0.0f};
+    /// How long the camera takes to reach its target.
     float SnapTime = 1.0f;
 
     void OnEnable() override;
@@ -109,6 +111,7 @@ class CameraInfieldClamper : public engine::Component {
     ENGINE_DESCRIBED(CameraInfieldClamper);
 
 public:
+    /// How far beyond each foul line the camera may go.
     float OffsetFromBaseline = -6.0f;
 
     void OnLateUpdate() override;

@@ -189,6 +189,7 @@ private:
     bool thirdBaseCameraEnabled = false;
     std::shared_ptr<framework::Task> task;
     engine::Ref<MainCamera> mainCamera;
+    /// With both base cameras on, they draw on alternate frames.
     bool _PiPrenderToggle = true;
     engine::Ref<engine::Node> _cameraContainerTemplate;
     std::shared_ptr<game::CameraConstants> _cameraConstants = std::make_shared<game::CameraConstants>();

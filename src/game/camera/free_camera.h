@@ -21,6 +21,7 @@ private:
 
     float flySpeed = 0.4f;  ///< Metres a frame.
     int rotateSpeed = 2;    ///< Degrees a frame.
+    /// The device whose sticks fly the camera.
     int _deviceNumber = 0;
     engine::Vec3 pos{-9.0f, 5.0f, -5.0f};
     bool _onFreeCam = false;

@@ -76,6 +76,7 @@ public:
     void LoadAndSetActiveRoster();
     void SetLoadedRosterAsTeamList();
 
+    /// Keeps the warning about mended club ids out of the log.
     bool SuppressTeamIdFixupLog = false;
 
 protected:

@@ -150,10 +150,15 @@ public:
     std::vector<std::string> homeRunSounds;
     std::vector<std::string> ohhhSounds;
     std::vector<std::string> preRoundStartCrowdSounds;
+    /// Not read: the hit type that the spin's debug mode would force.
     eHitType DerbyMagnusDebugForceHitType{};
+    /// Not read: the spin's debug mode.
     bool DerbyMagnusDebugMode = false;
+    /// Runs the leaderboards' test at the start of a game.
     bool UnitTestLeaderboards = false;
+    /// Draws the derby ball's and batter's debug lines.
     bool derbyShowDebugDrawBattingMechanics = false;
+    /// With the debug flag, a simulated turn ends in one home run.
     bool TenSecondAutoWin = false;
 };
 

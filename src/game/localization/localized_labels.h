@@ -16,6 +16,7 @@ class LocalizedPlatformButtonLabel : public engine::Component {
 public:
     engine::Ref<engine::Sprite> buttonCallout;
     engine::Ref<engine::Label> label;
+    /// The label shows the localised text of `localizationString`.
     bool localizeText = false;
     std::string localizationString;
 

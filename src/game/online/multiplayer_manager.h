@@ -278,8 +278,11 @@ private:
     engine::Ref<game::NetworkInput> _networkInput;
     engine::Ref<engine::NetworkView> _view;
     engine::Ref<engine::Node> _multiplayerManagerNVInstance;
+    /// The guest's port. Not read.
     int _clientPort = 25200;
+    /// The host's port; a configured address may give another.
     int _enginePort = 25000;
+    /// The port of the relay between the two peers.
     int _proxyPort = 27000;
 
     /// In the order of opening.

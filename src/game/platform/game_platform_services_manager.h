@@ -35,6 +35,7 @@ public:
         int Points = 0;
         /// The steps that complete it.
         int ProgressCounters = 0;
+        /// The bought currency that it gives. Not read.
         int HardCurrencyReward = 0;
         std::string Description;
     };

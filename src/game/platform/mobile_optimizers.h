@@ -23,6 +23,7 @@ public:
     void OnCreate() override { GetNode().SetActive(ActivateOnMobile); }
 
 private:
+    /// Whether the node stays on: the game runs as on a phone.
     bool ActivateOnMobile = false;
 };
 
@@ -33,6 +34,7 @@ public:
     void OnCreate() override;
 
 private:
+    /// The pivot that the label takes when it is made.
     engine::Pivot WantedPivot = engine::Pivot::Center;
 };
 

@@ -62,6 +62,7 @@ struct VideoPlayerFactory {
 struct PlatformVideoCollection {
     ENGINE_DESCRIBED(PlatformVideoCollection);
 
+    /// The platform whose boot videos these are.
     BuildPlatform _platform = BuildPlatform::Linux;
     std::vector<std::string> _bootVideos;
 };

@@ -39,9 +39,13 @@ public:
     /// Lets go of every asset that is not listed for the running platform.
     void ClearUnusedPlatformListings();
 
+    /// The bake gathers each asset's dependencies into its bundle. Not read by the game.
     bool gatherDependencies = true;
+    /// The bundles are compressed. Not read by the game.
     bool compressed = true;
+    /// The bundles are checked when they load. Not read by the game.
     bool runtimeValidityCheck = false;
+    /// The bake rebuilds the bundles every time. Not read by the game.
     bool alwaysRebuild = false;
     std::vector<AssetBundleEntry> assets;
 };

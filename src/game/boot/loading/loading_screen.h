@@ -38,7 +38,9 @@ protected:
     virtual bool CanTransitionOut() { return true; }
 
 private:
+    /// How long the transition in takes.
     float mf_fadeInTime = 1.0f;
+    /// How long the transition out takes.
     float mf_fadeOutTime = 1.0f;
     eTransitionPhase me_transitionPhase = eTransitionPhase::eTransitionIn;
     utils::SystemChrono mo_TransitionChrono;

@@ -60,13 +60,21 @@ public:
 
     // The log.
     bool ShowDebugSimInfo = false;
+    /// Logs each simulated game's result.
     bool DisplaySimGameResults = false;
+    /// Logs the pitchers' stamina and their substitutions.
     bool DisplaySimPitcherSubInfo = false;
+    /// Logs the choice of a relief pitcher.
     bool DisplaySimPitcherSubSelectInfo = false;
+    /// Logs the game's state and what happens in each plate appearance.
     bool DisplayGameState = false;
+    /// Logs each plate appearance's result in one line.
     bool DisplaySimHitResultMinimal = false;
+    /// Logs how each result was drawn.
     bool DisplaySimHitResultInfo = false;
+    /// Logs the steal checks.
     bool DisplaySimStealInfo = false;
+    /// Logs the checks of runners taking an extra base.
     bool DisplaySimAdvanceRunnerInfo = false;
 
     // Errors and base running. A chance passes when it is at least a draw from 0 to 99.
@@ -100,7 +108,9 @@ public:
     /// The fewest pitches of a plate appearance, drawn for the stamina it costs.
     int MinAvgPitchCount = 3;
     int MaxAvgPitchCount = 5;  // Never drawn.
+    /// Hits of an inning after which every plate appearance is an out.
     int MaxHitsPerInning = 9;
+    /// Pitches an inning, for whether a pitcher has the stamina to finish the game.
     int AvgPitchesPerInning = 17;
     std::vector<float> StaminaFilterThresholds;
     /// Inning before which the finish-the-game filter applies to relievers.
@@ -112,17 +122,24 @@ public:
 
     // The ratings that everyone has while `UseDebugStats` is on.
     bool UseDebugStats = true;
+    /// Every pitcher's stamina.
     int PitcherStaminaStat = 60;
+    /// Every pitcher's number in the check.
     int PitcherHitCheckStat = 86;
+    /// Every batter's number in the check.
     int BatterHitCheckStat = 75;
+    /// Every runner's stealing rating.
     int BatterStealStat = 75;
+    /// Every batter's power.
     int BatterPowerStat = 75;
+    /// Every batter's speed.
     int BatterSpeedStat = 75;
 
     // What power and speed add to the weights of extra-base hits.
     float BatterPowerThreshold1 = 95.0f;
     /// Power rating of the second tier.
     float BatterPowerThreshold2 = 85.0f;
+    /// Power rating of the third tier; below it nothing is added.
     float BatterPowerThreshold3 = 75.0f;
     /// Weight added to doubles at the first power tier.
     int BatterPowerDoubleBoost1 = 15;

@@ -29,6 +29,7 @@ class ForceOnTimelineCompleteAsset : public engine::TimelineClip {
     ENGINE_DESCRIBED(ForceOnTimelineCompleteAsset);
 
 public:
+    /// The clip ends the cutscene on its first frame.
     bool startForce = true;
 
     std::unique_ptr<engine::ClipBehaviour> CreatePlayable() const override;

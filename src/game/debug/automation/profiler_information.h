@@ -43,7 +43,9 @@ private:
     void OnSwingBegan() { StartBatTimer(); }
     void OnSwingEnded() { EndBatTimer(); }
 
+    /// How many samples of the frame rate its average takes.
     int num_Samples = 10;
+    /// How long each sample lasts.
     float FPSSampleInterval = 0.5f;
     Report profilerInfo;
     bool startFPSCounter = false;

@@ -139,6 +139,7 @@ class PrintMemory : public engine::Component {
 
 public:
     float time = 0.0f;
+    /// How often the memory is printed.
     float delta = 0.5f;
 
     void Print() {}

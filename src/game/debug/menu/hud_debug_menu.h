@@ -21,6 +21,7 @@ public:
     void OnUpdate() override;
     void Init();
 
+    /// Shows the debug menu's label without the configuration's debug flag.
     bool debug = false;
 
 private:

@@ -13,15 +13,25 @@ class ExplorationCamera : public engine::Component {
     ENGINE_DESCRIBED(ExplorationCamera);
 
 public:
+    /// How far the view turns for a move of the pointer.
     float sensitivity = 30.0f;
+    /// How many frames the speed takes to follow the keys; 1 follows at once.
     float smoothing = 5.0f;
+    /// The speed of flight, in metres a frame; the shift key multiplies or divides it.
     float Speed = 0.1f;
+    /// The factor by which the shift key changes the speed.
     float MaxAcceleration = 4.0f;
+    /// How many frames the tilt takes to settle back.
     float tiltSmoothing = 50.0f;
+    /// The share by which the field of view returns to its start each frame.
     float FOVTransitionSpeed = 0.1f;
+    /// The share of gravity that pulls the camera down while gravity is on.
     float gravityAccelerationScale = 0.1f;
+    /// Hides the pointer while the camera flies.
     bool HideCursor = false;
+    /// Flies forward without the key.
     bool ConstantMove = false;
+    /// Gravity pulls the camera down.
     bool ApplyGravity = false;
 
     engine::Vec2 Look{0.0f};

@@ -70,6 +70,7 @@ public:
 
 private:
     std::vector<float> pointValues;
+    /// Fills the graph with random points when enabled.
     bool useRandom = false;
 };
 
@@ -82,6 +83,7 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The key that shows and hides the children.
     engine::Key Key = engine::Key::F;
     /// Whether the children are shown; the key flips it.
     bool active = true;
@@ -96,6 +98,7 @@ class TEMP : public engine::Component {
 class EmptyGameLogic : public engine::Component {
     ENGINE_DESCRIBED(EmptyGameLogic);
 
+    /// Not read.
     int numLoops = 10;
 };
 

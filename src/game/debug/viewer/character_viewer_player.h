@@ -195,6 +195,7 @@ private:
     engine::Ref<engine::Node> rulerMetric;
     engine::Ref<engine::Node> rulerImperial;
     engine::Ref<engine::Node> rulerHeightMarker;
+    /// How far above the hat the height marker of the ruler stands.
     float rulerMarkerJointHatOffsetY = 0.098f;
     bool _listensToControls = false;
     /// The umpires made by being shown, until they are disposed of.

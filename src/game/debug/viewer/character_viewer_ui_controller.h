@@ -116,7 +116,9 @@ private:
     engine::Ref<engine::Node> m_ModelViewer;
     engine::Ref<engine::Node> m_PlayerViewer;
     engine::Ref<engine::Node> currentViewer;
+    /// The step by which up and down change a number typed in.
     float inputIncrement = kInputIncrement;
+    /// The step by which up and down move a slider.
     float sliderIncrement = kSliderIncrement;
     int currentButton = 0;
     bool dpadDownVertical = false;

@@ -59,11 +59,17 @@ private:
     void Move(engine::Vec3 local);
 
     engine::Ref<engine::Node> modelTransform;
+    /// How fast the right stick turns the view about the vertical: degrees per 50 frames at full stick.
     float xRotSpeed = 20.0f;
+    /// How fast it tilts the view, likewise.
     float yRotSpeed = 20.0f;
+    /// How fast the pad moves the view sideways: metres per 50 frames.
     float xMoveSpeed = 20.0f;
+    /// How fast it moves the view up and down, likewise.
     float yMoveSpeed = 20.0f;
+    /// How fast the view moves in and out: metres per 50 frames.
     float zMoveSpeed = 5.0f;
+    /// How fast the figure turns: degrees per 50 frames.
     float charRotationSpeed = 10.0f;
     engine::Ref<engine::Node> faceTransform;
     engine::Ref<engine::Node> backTransform;

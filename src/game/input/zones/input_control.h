@@ -34,7 +34,9 @@ public:
 
     /// Otherwise the controller gets the zone's touches as well.
     bool mb_TakeTouch = false;
+    /// The axis that the zone drives, if any.
     eAxis me_MappedAxis = eAxis::ke_None;
+    /// The button that the zone presses, if any.
     Buttons::eButtonID me_MappedButton = Buttons::eButtonID::ke_None;
     std::vector<eControlMode> mte_ActiveControlModes;
 
@@ -72,6 +74,7 @@ class TouchPad : public InputControl {
 class TouchTargetSetter : public InputControl {
 public:
     engine::Ref<engine::Node> mo_TouchTarget;
+    /// The touch target that this node becomes.
     TouchTargets::eTouchTargetID me_TouchTargetID = TouchTargets::eTouchTargetID::ke_Default;
 
     void OnUpdate() override;

@@ -92,6 +92,7 @@ private:
     void CleanInvalidTouches();
     void AddTouch(const std::shared_ptr<TouchInfo>& touch);
 
+    /// The zones take touches only while this is on.
     bool mb_Enabled = true;
     std::array<std::optional<engine::Vec2>, static_cast<std::size_t>(eAxis::ke_Count)> mv2_Axis;
     std::vector<std::shared_ptr<TouchInfo>> mto_Touches;

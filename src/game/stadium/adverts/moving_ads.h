@@ -76,8 +76,11 @@ public:
 private:
     ENGINE_DESCRIBED(ScrollingAd);
 
+    /// Texture widths a second that the texture scrolls.
     float _scrollSpeed = 0.5f;
+    /// It scrolls across.
     bool _scrollU = false;
+    /// It scrolls up.
     bool _scrollV = false;
     std::shared_ptr<engine::Material> _matToScroll;
     bool _isOddFrame = false;

@@ -26,6 +26,7 @@ class crowdRandomRoll : public engine::StateBehaviour {
 public:
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
+    /// How many animations the roll picks among.
     int randomCount = 0;
 
 private:

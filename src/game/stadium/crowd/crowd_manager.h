@@ -79,10 +79,13 @@ private:
     float baselineMood = 0.0f;
     engine::Ref<BallGameModel> ballGameModel;
     int totalOuts = 0;
+    /// What the fans' mood changes by when the match goes quiet.
     float decrementMoodValue = -0.5f;
+    /// How long a quiet spell lasts before the mood changes.
     float decrementMoodInterval = 10.0f;
     float decrementMoodTimestamp = 0.0f;
     float avgMoodValue = 0.0f;
+    /// The fans play a reaction when their moods are set, as they do in the derby.
     bool debugReactEnabled = false;
     std::map<int, CrowdReactionEvent> crowdReactionEvents;
     bool checkForReact = false;

@@ -25,8 +25,10 @@ public:
     void GenerateCrowdQuads();
     void ToggleCrowdQuadsVisibility();
 
+    /// Shows the planes that mark where the crowd sits.
     bool showGuidePlane = true;
     std::vector<engine::Ref<CrowdQuad>> crowdQuadInstances;
+    /// The crowd's quads are shown; the toggle flips it.
     bool crowdQuadsDisplayed = true;
 
 private:

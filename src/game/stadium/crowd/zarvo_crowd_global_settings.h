@@ -77,6 +77,7 @@ public:
 
     /// May be written directly; the next frame applies it.
     eCrowdMode crowdMode = eCrowdMode::HighVariety;
+    /// The share of seats, from 0 to 1, that the crowd picture fills.
     float crowdDensity = 1.0f;
     /// The share of the crowd picture's full size at which it is drawn.
     float renderTextureWidthScale = 1.0f;
@@ -111,6 +112,7 @@ private:
     float resolutionScaleFielding = 0.75f;
     float resolutionScaleCloseUp = 1.0f;
     engine::Ref<CrowdManager> crowdManager;
+    /// How many fans the varied crowd draws; the others draw a quarter.
     int fanCountHighQuality = 64;
     engine::Ref<engine::Node> crowdSourceObject;
     engine::Ref<engine::Node> crowdSourceLowerLeftObject;
@@ -126,6 +128,7 @@ private:
     engine::Color teamColorDefault = engine::kRed;
     engine::Color teamColorAlternateDefault = engine::kBlue;
     float crowdColorRatioDefault = 0.5f;
+    /// The fans turn their heads towards `headLookFollowObject`.
     bool headLookEnabled = false;
     engine::Ref<engine::Node> headLookTarget;
     engine::Ref<engine::Node> headLookFollowObject;

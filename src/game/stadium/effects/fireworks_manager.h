@@ -21,6 +21,7 @@ private:
 
     engine::Routine ShowFireworks(float delay);
 
+    /// How long a burst of fireworks stays before it is removed.
     float lifespan = 10.0f;
     engine::Ref<engine::Node> fireworksTemplate;
     std::vector<engine::Ref<engine::Node>> locators;

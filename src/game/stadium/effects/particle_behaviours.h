@@ -24,6 +24,7 @@ protected:
 private:
     ENGINE_DESCRIBED(ConditionalParticles);
 
+    /// How long the particles take to fade in or out when the condition changes.
     float fadeTime = 1.0f;
     float lerpTime = 0.0f;
     float particleEmission = 0.0f;

@@ -29,6 +29,7 @@ private:
     engine::Ref<engine::PostProcess> _effects;
     engine::Curve bloomIntensity;
     engine::Curve bloomThreshhold;
+    /// The share of the bloom's curves that each frame moves along.
     float bloomStep = 0.05f;
     float postProcessTime = 0.0f;
     bool doBloomActivate = false;
@@ -46,7 +47,9 @@ private:
 
     engine::Routine SwitchAfter(float seconds, bool enabled);
 
+    /// How long after the start the effects are switched on.
     float Delay = 0.001f;
+    /// How long after that they go off, and after as long again on for good.
     float ExtraDelay = 0.005f;
 };
 

@@ -24,6 +24,7 @@ public:
 private:
     ENGINE_DESCRIBED(OutOfFieldComponentDisable);
 
+    /// How far beyond a foul line the node counts as out of the field, where the component is switched off.
     float BaselineOffset = -6.0f;
     engine::Ref<engine::Component> _component;
     bool activated = false;
@@ -40,7 +41,9 @@ private:
     ENGINE_DESCRIBED(FlareFlicker);
 
     engine::Ref<engine::Sprite> _flareSprite;
+    /// The flare's brightest alpha, from 0 to 1.
     float _highAlpha = 0.25f;
+    /// Its faintest.
     float _lowAlpha = 0.01f;
 };
 
@@ -76,6 +79,7 @@ private:
 
     void ShowFrame(size_t index);
 
+    /// How long each frame of the animation shows.
     float TimePerFrame = 1.0f;
     std::vector<FrameInfo> Frames;
     float _lastChange = 0.0f;
@@ -101,7 +105,9 @@ public:
 private:
     ENGINE_DESCRIBED(RenderPriority);
 
+    /// The renderer's place in the drawing order.
     int DrawOrder = 0;
+    /// Sets the order again every frame.
     bool UpdateRealTime = false;
 };
 

@@ -92,27 +92,47 @@ private:
     /// For the materials with "Outer" in their name.
     engine::Color OuterSandColor = engine::kWhite;
     engine::Color ChalkColor = engine::kWhite;
+    /// The shader's clock, "_GameTime".
     float _GameTime = 0.0f;
+    /// How far the chalk keeps the ground's normal, "_ChalkBaseNormal".
     float ChalkBaseNormal = 0.5f;
+    /// How wet the clay looks, "_Wetness".
     float Wetness = 0.0f;
+    /// How sharp the edges of the wet patches are, "_WetnessSharpenEdges".
     float WetnessSharpenEdges = 0.0f;
+    /// The contrast of wet clay, "_wetContrast".
     float _wetContrast = 0.7f;
+    /// The saturation of wet clay, "_wetSaturation".
     float _wetSaturation = 0.85f;
+    /// The push of the first layer mask, "_LayerMask_A_Push".
     float _LayerMask_A_Push = 0.0f;
+    /// The push of the second, "_LayerMask_B_Push".
     float _LayerMask_B_Push = 0.0f;
+    /// The push of the third, the scuffing, "_LayerMask_C_Push".
     float _LayerMask_C_Push = 0.0f;
+    /// The contrast of the blend between the layers, "_BlendContrast".
     float _BlendContrast = 0.0f;
+    /// How much sand the blend shows, "_BlendSand".
     float _BlendSand = 0.0f;
+    /// The tiling of the textures, "_Tile".
     float Scale = 1.0f;
+    /// The distance of the detail fade, "_QualityDistance".
     float _QualityDistance = 10.0f;
+    /// The power of that fade, "_QualityFadePow".
     float _QualityFadePow = 10.0f;
+    /// The offset of that fade, "_QualityFadeOffset".
     float _QualityFadeOffset = 0.0f;
     engine::Ref<engine::Node> Direction;
+    /// The shader samples the albedo and the masks: keyword "SAMPLE_ALBEDO".
     bool UseAlbedoAndMasks = true;
+    /// Which of the shader's debug views is on.
     DebugMode _debugMode = DebugMode::None;
     engine::Ref<engine::Node> dirtField;
+    /// The share, from 0 to 1, of the pebble slots that are filled.
     float density = 0.0f;
+    /// The smallest scale of a pebble.
     float pebbleMinScale = 1.0f;
+    /// The largest scale of a pebble.
     float pebbleMaxScale = 2.0f;
     engine::Color pebbleColor;
     std::vector<engine::Ref<engine::Node>> pebbles;

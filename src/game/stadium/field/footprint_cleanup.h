@@ -20,6 +20,7 @@ private:
 
     void OnHalfInningChanged();
 
+    /// The most footprints on the field; the oldest goes first.
     int _maxPrints = 200;
     std::deque<engine::Ref<engine::Node>> decalPool;
     /// The handlers from OnEnable to OnDisable.

@@ -60,7 +60,9 @@ private:
 
     engine::Ref<LevelLightingData> dayLevelLightingData;
     engine::Ref<LevelLightingData> nightLevelLightingData;
+    /// Where the ambient light comes from by day: the sky or the three colours.
     EnvironmentLightSources daySource = EnvironmentLightSources::Gradient;
+    /// The same by night.
     EnvironmentLightSources nightSource = EnvironmentLightSources::Gradient;
     engine::Color daySkyColor{0.5f, 0.65f, 0.88f, 1.0f};
     engine::Color dayEquatorColor{0.35f, 0.5f, 0.72f, 1.0f};
@@ -68,7 +70,9 @@ private:
     engine::Color nightSkyColor{0.2117f, 0.2274f, 0.32f, 1.0f};
     engine::Color nightEquatorColor{0.117f, 0.137f, 0.234f, 1.0f};
     engine::Color nightGroundColor{0.05f, 0.0625f, 0.043f, 1.0f};
+    /// The strength of the sky's ambient light by day.
     float dayIntensityMultiplier = 0.0f;
+    /// The same by night.
     float nightIntensityMultiplier = 0.0f;
     engine::Ref<engine::Node> flareGroupObject;
     std::shared_ptr<engine::Material> daySkyboxMaterial;

@@ -19,6 +19,7 @@ struct RendererInfo {
 
     std::string name;
     engine::Ref<engine::Renderer> renderer;
+    /// The lightmap that the renderer takes.
     int lightmapIndex = 0;
     engine::Vec4 lightmapOffsetScale{0.0f};
 };
@@ -53,7 +54,9 @@ public:
     }
 
     std::vector<LightingScenarioData> lightingScenariosData;
+    /// How many of the scenarios are used.
     int lightingScenariosCount = 0;
+    /// Logs each renderer that is given a lightmap or misses one.
     bool logDebug = false;
 
 private:

@@ -28,6 +28,7 @@ private:
     ENGINE_DESCRIBED(LightDirectionFeeder);
 
     std::shared_ptr<engine::Material> _Material;
+    /// Writes the light's direction every frame rather than once.
     bool RealtimeUpdate = false;
 };
 
@@ -84,9 +85,13 @@ private:
     float density = 0.2f;
     /// How much thinner the top and bottom layers are.
     float densityOffset = 0.1f;
+    /// The tiling of the clouds' first scatter map.
     float scatterMap1Tiling = 1.0f;
+    /// The tiling of the second.
     float scatterMap2Tiling = 1.0f;
+    /// The tiling of the density map.
     float DensityMapTiling = 1.0f;
+    /// The tiling of the clouds' texture.
     float TextureMapTiling = 1.0f;
 };
 
@@ -99,8 +104,11 @@ public:
 private:
     ENGINE_DESCRIBED(SkyboxConstants);
 
+    /// How many day skies there are to choose from. Not read.
     int _numDaySkyboxes = 5;
+    /// How many night skies there are. Not read.
     int _numNightSkyboxes = 5;
+    /// The size of the sky's box. Not read.
     float _skyboxScale = 550.0f;
 };
 
