@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/key.h"
+#include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
@@ -199,7 +200,8 @@ using DebugPagesOfTheMenus = DebugPagesOfAMatch;
 
 TEST_F(DebugPagesOfTheMenus, ThePeerAndTheTutorialsPutUpTheirPagesAndTheControlsTheirOwnWhileTheScreenIsOpen) {
     probe::BootToMainMenu(*this);
-    for (const std::string_view title : {"Network", "Gameplay Onboarding", "UI Onboarding"}) {
+    for (const std::string_view title : {"Network", "Gameplay Onboarding", "UI Onboarding", "Network Disconnection",
+                                         "Log Manager", "Character Viewer", "Console Overlay"}) {
         EXPECT_EQ(TimesListed(title), 1) << title;
     }
     EXPECT_EQ(TimesListed("Controls"), 0);
@@ -210,6 +212,14 @@ TEST_F(DebugPagesOfTheMenus, ThePeerAndTheTutorialsPutUpTheirPagesAndTheControls
     Press(engine::Key::Escape);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_EQ(TimesListed("Controls"), 0);
+}
+
+// The page over the global data opens the character viewer, and the frame rate shows beside the menu.
+TEST_F(DebugPagesOfTheMenus, TheGlobalDatasPageOpensTheCharacterViewer) {
+    probe::BootToMainMenu(*this);
+    EXPECT_NE(engine::FindNode("HUDFPS"), nullptr);
+    GlobalData::Instance()->OpenCharacterViewer();
+    probe::WaitForScreen(*this, eGameFlowContext::eCharacterViewerContext);
 }
 
 }  // namespace

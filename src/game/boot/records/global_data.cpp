@@ -71,4 +71,50 @@ void GlobalData::CreateUIOnboardingDebugMenu() {
     }
 }
 
+void GlobalData::StartDebugTools(bool showFPS) {
+    if (g_debugPages == nullptr) {
+        return;
+    }
+    g_debugPages->StartConsole(_useDebug);
+    AddDebugPages();
+    if (showFPS || _useDebug) {
+        g_debugPages->ShowFrameRate();
+    }
+}
+
+void GlobalData::AddDebugPages() {
+    if (!_useDebug || g_debugPages == nullptr || !g_debugPages->HasMenu() || _debugPagesAdded) {
+        return;
+    }
+    _debugPagesAdded = true;
+    g_debugPages->OverGlobalData(*this);
+    CreateConsoleToGUIDebugMenu();
+    g_debugPages->ContentAccessibility();
+    CreateNetworkDebugMenu();
+}
+
+void GlobalData::CreateConsoleToGUIDebugMenu() {
+    if (_useDebug && g_debugPages != nullptr) {
+        g_debugPages->ConsoleOverlay();
+    }
+}
+
+void GlobalData::DebugMenuFriendly() {
+    if (g_debugPages != nullptr) {
+        g_debugPages->DisconnectFriendly();
+    }
+}
+
+void GlobalData::DebugMenuRanked() {
+    if (g_debugPages != nullptr) {
+        g_debugPages->StopRanked();
+    }
+}
+
+void GlobalData::OpenCharacterViewer() {
+    if (g_debugPages != nullptr) {
+        g_debugPages->OpenCharacterViewer();
+    }
+}
+
 }  // namespace game

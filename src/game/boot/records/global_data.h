@@ -30,11 +30,11 @@ ENGINE_ENUM(eGamePhase, BOOT_FLOW, IN_MENUS, LOADING_SCREEN, IN_GAME);
 
 /// Holds what outlives every scene: the session of local users, the match configuration, the switches of the
 /// configuration file, and what one screen notes for another. The members that ask a higher floor are defined on the
-/// floor they ask: the description and the steps of its life with the boot flow (boot/global_data_start.cpp), the debug
-/// pages with the tools (debug/pages/global_data_pages.cpp), the invitations with the peer
-/// (online/global_data_invites.cpp), the match configuration and the switches that follow its mode with the match
-/// (match/setup/global_data_match.cpp), the settings that follow the mode on the records floor
-/// (season/records/global_data_mode_settings.cpp).
+/// floor they ask: the description and the steps of its life with the boot flow (boot/global_data_start.cpp), the
+/// invitations with the peer (online/global_data_invites.cpp), the match configuration and the switches that follow
+/// its mode with the match (match/setup/global_data_match.cpp), the settings that follow the mode on the records floor
+/// (season/records/global_data_mode_settings.cpp). The debug tools work for it through the `DebugPages` that they
+/// install.
 class GlobalData : public framework::ManagerSingleton<GlobalData> {
     ENGINE_DESCRIBED(GlobalData);
 
@@ -166,8 +166,10 @@ public:
     void ResetConsoleBBootInviteInformation() {}
 
     // For the debug pages.
-    /// The pages that the peer and the tutorials ask for as they start, which the debug tools put up: they install
-    /// their `DebugPages` at start (debug/pages/global_data_pages.cpp).
+    /// What the debug tools do for the global data: the console and the frame-rate display that it starts, the pages
+    /// that it puts up over itself and that the peer and the tutorials ask for as they start, and the actions of its
+    /// pages. The tools install their `DebugPages` at start (debug/pages/global_data_pages.cpp); without them the
+    /// global data starts no tool and puts up no page.
     class DebugPages {
     public:
         virtual ~DebugPages() = default;
@@ -177,6 +179,26 @@ public:
         virtual void Onboarding() const = 0;
         /// The page "UI Onboarding" over the menus' tutorials, if there are any.
         virtual void UIOnboarding() const = 0;
+
+        /// The console, kept across loads, unless there is one; with `withScreenLog` its screen log too.
+        virtual void StartConsole(bool withScreenLog) const = 0;
+        /// A frame-rate display, kept across loads.
+        virtual void ShowFrameRate() const = 0;
+        /// Whether the debug menu exists.
+        virtual bool HasMenu() const = 0;
+        /// The pages "Network Disconnection", "Log Manager" (with the log manager, made unless there is one) and
+        /// "Character Viewer", in that order, the first and the last over `data`.
+        virtual void OverGlobalData(GlobalData& data) const = 0;
+        /// The page "Console Overlay" over the console, if both the menu and the console exist.
+        virtual void ConsoleOverlay() const = 0;
+        /// The page of the content's accessibility.
+        virtual void ContentAccessibility() const = 0;
+        /// Ends the connection to the peer, if there is one.
+        virtual void DisconnectFriendly() const = 0;
+        /// Stops the ranked match, if there is a connection.
+        virtual void StopRanked() const = 0;
+        /// Asks the game's flow for the character viewer.
+        virtual void OpenCharacterViewer() const = 0;
     };
 
     static void InstallDebugPages(const DebugPages* pages);

@@ -1,7 +1,5 @@
-// The members of the global data that serve the developers' tools: the console, the frame-rate display, the debug
-// pages over the global data, and the pages' actions; and the pages over the tutorials and the network, which the
-// tools install at start for the global data to put up. They stand with the tools, so that the record itself stays on
-// the records floor.
+// What the developers' tools do for the global data, installed at start: the console, the frame-rate display, the
+// debug pages over the global data and their actions, and the pages over the tutorials and the network.
 
 #include <memory>
 
@@ -24,8 +22,9 @@ namespace game {
 
 namespace {
 
-/// Puts up the pages over the peer and the tutorials, each while its object lives.
-class PeerAndTutorialPages final : public GlobalData::DebugPages {
+/// Starts the tools and puts up the pages over the global data, the peer and the tutorials, each of the last while its
+/// object lives.
+class ToolsOfTheGlobalData final : public GlobalData::DebugPages {
 public:
     std::shared_ptr<debug::Page> Network() const override {
         if (!MultiplayerManager::IsValid()) {
@@ -45,71 +44,69 @@ public:
             debug::AddPageWhileAlive("UI Onboarding", *UIOnboardingManager::Instance());
         }
     }
-};
 
-constinit PeerAndTutorialPages g_peerAndTutorialPages;
-[[maybe_unused]] const bool kPeerAndTutorialPagesInstalled =
-    (GlobalData::InstallDebugPages(&g_peerAndTutorialPages), true);
-
-}  // namespace
-
-void GlobalData::StartDebugTools(bool showFPS) {
-    if (!debug::ConsoleToGUI::IsValid()) {
+    void StartConsole(bool withScreenLog) const override {
+        if (debug::ConsoleToGUI::IsValid()) {
+            return;
+        }
         engine::Node* console = engine::CreateNode("ConsoleToGUI");
         console->AddComponent<debug::ConsoleToGUI>();
-        if (_useDebug) {
+        if (withScreenLog) {
             console->AddComponent<debug::ScreenLog>();
         }
         engine::KeepAcrossLoads(*console);
     }
-    AddDebugPages();
-    if (showFPS || _useDebug) {
+
+    void ShowFrameRate() const override {
         engine::Node* display = engine::CreateNode("HUDFPS");
         display->AddComponent<debug::HUDFPS>();
         engine::KeepAcrossLoads(*display);
     }
-}
 
-void GlobalData::AddDebugPages() {
-    if (!_useDebug || !debug::DebugMenu::IsValid() || _debugPagesAdded) {
-        return;
-    }
-    _debugPagesAdded = true;
-    debug::DebugMenu& menu = *debug::DebugMenu::Instance();
-    menu.Add(std::make_shared<debug::ObjectPage>("Network Disconnection", *this));
-    if (!debug::LogManager::IsValid()) {
-        engine::Node* logs = engine::CreateNode("LogManager");
-        logs->AddComponent<debug::LogManager>();
-        engine::KeepAcrossLoads(*logs);
-    }
-    menu.Add(std::make_shared<debug::ObjectPage>("Log Manager", *debug::LogManager::Instance()));
-    menu.Add(std::make_shared<debug::ObjectPage>("Character Viewer", *this));
-    CreateConsoleToGUIDebugMenu();
-    GameContentAcessibilityManager::Instance().AddDebugPage();
-    CreateNetworkDebugMenu();
-}
+    bool HasMenu() const override { return debug::DebugMenu::IsValid(); }
 
-void GlobalData::CreateConsoleToGUIDebugMenu() {
-    if (_useDebug && debug::DebugMenu::IsValid() && debug::ConsoleToGUI::IsValid()) {
-        debug::DebugMenu::Instance()->Add(
-            std::make_shared<debug::ObjectPage>("Console Overlay", *debug::ConsoleToGUI::Instance()));
+    void OverGlobalData(GlobalData& data) const override {
+        debug::DebugMenu& menu = *debug::DebugMenu::Instance();
+        menu.Add(std::make_shared<debug::ObjectPage>("Network Disconnection", data));
+        if (!debug::LogManager::IsValid()) {
+            engine::Node* logs = engine::CreateNode("LogManager");
+            logs->AddComponent<debug::LogManager>();
+            engine::KeepAcrossLoads(*logs);
+        }
+        menu.Add(std::make_shared<debug::ObjectPage>("Log Manager", *debug::LogManager::Instance()));
+        menu.Add(std::make_shared<debug::ObjectPage>("Character Viewer", data));
     }
-}
 
-void GlobalData::DebugMenuFriendly() {
-    if (MultiplayerManager::IsConnected()) {
-        MultiplayerManager::Get().StartDestroyConnection();
+    void ConsoleOverlay() const override {
+        if (debug::DebugMenu::IsValid() && debug::ConsoleToGUI::IsValid()) {
+            debug::DebugMenu::Instance()->Add(
+                std::make_shared<debug::ObjectPage>("Console Overlay", *debug::ConsoleToGUI::Instance()));
+        }
     }
-}
 
-void GlobalData::DebugMenuRanked() {
-    if (MultiplayerManager::IsConnected()) {
-        MultiplayerManager::Get().StopRankedMatch();
+    void ContentAccessibility() const override { GameContentAcessibilityManager::Instance().AddDebugPage(); }
+
+    void DisconnectFriendly() const override {
+        if (MultiplayerManager::IsConnected()) {
+            MultiplayerManager::Get().StartDestroyConnection();
+        }
     }
-}
 
-void GlobalData::OpenCharacterViewer() {
-    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eCharacterViewerContext);
-}
+    void StopRanked() const override {
+        if (MultiplayerManager::IsConnected()) {
+            MultiplayerManager::Get().StopRankedMatch();
+        }
+    }
+
+    void OpenCharacterViewer() const override {
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eCharacterViewerContext);
+    }
+};
+
+constinit ToolsOfTheGlobalData g_toolsOfTheGlobalData;
+[[maybe_unused]] const bool kToolsOfTheGlobalDataInstalled =
+    (GlobalData::InstallDebugPages(&g_toolsOfTheGlobalData), true);
+
+}  // namespace
 
 }  // namespace game
