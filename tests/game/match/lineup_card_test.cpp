@@ -10,13 +10,13 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/bench.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/save/format/record_file.h"
-#include "game/stadium/bench.h"
 #include "support/game/database_test.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 namespace game {
 
 /// On a figure: kicks up grass or dust where a runner's foot lands or his body hits the ground. The figure's references
-/// hold it; its body, which reads the runner and the stadium's container of footprints, is the stadium's
+/// hold it; its start, which reads the runner and the stadium's container of footprints, is the stadium's
 /// (stadium/field/footprint_spawn_manager.cpp).
 class FootprintSpawnManager : public engine::Component {
 public:

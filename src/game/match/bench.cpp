@@ -1,4 +1,4 @@
-#include "game/stadium/bench.h"
+#include "game/match/bench.h"
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/named_field.h"
@@ -25,8 +25,7 @@ void Bench::OnDisable() {
     }
 }
 
-// The match keeps where each dugout stands, and only a bench tells it, so its two members that read the bench are
-// defined with it.
+// The match keeps where each dugout stands, and only a bench tells it.
 
 void BallGameModel::RegisterDugout(const Bench& dugout) {
     _dugouts.at(engine::ToInt(dugout.Type)) = dugout.GetNode().Position();
