@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,14 @@
 #include "engine/ui/text/label.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/boot/records/configuration_file.h"
+#include "game/boot/records/global_data.h"
+#include "game/data/id_list_text.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/roster_type.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/debug/hit_debug_popup.h"
 #include "game/debug/records/fielder_infotip.h"
@@ -28,6 +36,7 @@
 #include "game/running/runner_collection.h"
 #include "probe/harness/debug_menu_walk.h"
 #include "probe/harness/full_match.h"
+#include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -39,12 +48,15 @@ using Action = PlayReplay::PlayerActionType;
 class DevelopersConfiguration {
 protected:
     /// The hit window and the HUD's hit panel lie over the debug menu's lower rows while they are on.
-    explicit DevelopersConfiguration(bool hitWindows = true) : _home(std::filesystem::current_path()) {
+    explicit DevelopersConfiguration(bool hitWindows = true, eHandedness forcedSides = eHandedness::None)
+        : _home(std::filesystem::current_path()) {
         std::filesystem::current_path(_folder.Location());
         ConfigurationFile config;
         config.useDebug = true;
         config.showTrajectories = hitWindows;
         config.showHUDHitInfo = hitWindows;
+        config.ForceBatterHandedness = forcedSides;
+        config.ForceFielderHandedness = forcedSides;
         config.Save();
     }
 
@@ -70,6 +82,37 @@ TEST_F(ConfiguredBoot, TheScreensSayThatTheFileIsInUseWithItsSoundAndDebugMenu) 
     };
     RunUntil([&] { return !notice().empty(); }, "the notice of the configuration file");
     EXPECT_TRUE(notice().ends_with("\nAudio:Enabled\nDebug Menu:Available")) << notice();
+}
+
+/// The same file, forcing every batter and thrower to the left.
+class ForcedSidesBoot : public DevelopersConfiguration, public ScenarioTest {
+protected:
+    ForcedSidesBoot() : DevelopersConfiguration(true, eHandedness::Left) {}
+};
+
+// The league's records read the configuration's switches, and the mode's roster size, through the global data.
+TEST_F(ForcedSidesBoot, EveryPlayerTakesTheForcedSideAndAClubSendsTheStaffOfTheModesRosterSize) {
+    probe::BootToMainMenu(*this);
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(eTeam::SOL, eRosterType::Original);
+    ASSERT_FALSE(club->FullPitcherList().empty());
+    for (const auto& pitcher : club->FullPitcherList()) {
+        const auto player = PlayerDataManager::Instance()->GetPlayerData(pitcher.PlayerId);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->BatSide(), eHandedness::Left) << pitcher.PlayerId;
+        EXPECT_EQ(player->ThrowSide(), eHandedness::Left) << pitcher.PlayerId;
+    }
+
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    for (const int rosterSize : {GlobalData::kFullRosterSize, GlobalData::kClassicRosterSize}) {
+        GlobalData::Instance()->SetRosterSize(rosterSize);
+        auto& staff = rosterSize == GlobalData::kFullRosterSize ? club->FullPitcherList() : club->ClassicPitcherList();
+        std::vector<int> ids;
+        std::ranges::transform(staff, std::back_inserter(ids), &ZarvoTeam::PitcherInfo::PlayerId);
+        EXPECT_EQ(club->ConvertPitchersToOnlineData(), JoinIntegers(ids)) << rosterSize;
+        std::ranges::reverse(ids);
+        club->UpdatePitchersFromOnlineData(JoinIntegers(ids));
+        EXPECT_EQ(staff.front().PlayerId, ids.front()) << rosterSize;
+    }
 }
 
 /// The computer against itself in the whole game, with the developers' logs switched on.

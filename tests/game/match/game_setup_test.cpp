@@ -12,6 +12,8 @@
 #include "game/match/records/game_mode.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/exhibition.h"
+#include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -125,6 +127,21 @@ TEST_F(MatchSetup, TheOptionsTellAMatchBetweenTwoMachinesByTheConfiguredMode) {
         EXPECT_EQ(MainUser().Options()->IsMultiplayer(), mode == eGameMode::Ranked || mode == eGameMode::Friendly)
             << engine::EnumName(mode);
     }
+}
+
+// The saved records ask the configuration: an exhibition takes its innings, and the main user's sign-out has the next
+// start check the rosters again.
+TEST_F(MatchSetup, AnExhibitionTakesTheConfiguredInningsAndASignOutAsksForTheRosterCheck) {
+    SignIn();
+    GameSetup& setup = GameSetup::Current();
+    setup.SetNbInnings(3);
+    Exhibition& exhibition = *MainUser().GameProgress()->Exhibition();
+    exhibition.Setup(eTeam::SOL, eRosterType::Original, kFullRosterSize);
+    EXPECT_EQ(exhibition.NumberOfInnings(), 3);
+
+    setup.SetDoStartupDownloadRosterCheck(false);
+    MainUser().SignOut();
+    EXPECT_TRUE(setup.DoStartupDownloadRosterCheck());
 }
 
 // The last man of a five-man rotation (the second of a classic three) never starts an exhibition for the computer,

@@ -2,10 +2,14 @@
 
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "game/data/global_settings.h"
+#include "game/match/records/mode_being_played.h"
 
 namespace game {
 
 namespace {
+
+constexpr float kAutoFranchisePause = 2.0f;
 
 struct GlobalDataStatics {
     BuildPlatform platform = BuildPlatform::Linux;
@@ -13,6 +17,26 @@ struct GlobalDataStatics {
 };
 
 constinit const GlobalData::DebugPages* g_debugPages = nullptr;
+
+/// The league's records read the configuration's forced sides and the mode's roster size through this.
+class SettingsOfTheGlobalData final : public GlobalSettings {
+public:
+    eHandedness ForcedBatterSide() const override {
+        const auto globalData = GlobalData::Instance();
+        return globalData ? globalData->BatterForcedHandedness() : eHandedness::None;
+    }
+
+    eHandedness ForcedThrowerSide() const override {
+        const auto globalData = GlobalData::Instance();
+        return globalData ? globalData->FielderForcedHandedness() : eHandedness::None;
+    }
+
+    int RosterSize() const override { return GlobalData::Instance()->RosterSize(); }
+};
+
+constinit const SettingsOfTheGlobalData g_settingsOfTheGlobalData;
+[[maybe_unused]] const bool kSettingsOfTheGlobalDataInstalled =
+    (GlobalSettings::Install(&g_settingsOfTheGlobalData), true);
 
 }  // namespace
 
@@ -39,6 +63,19 @@ float GlobalData::GetConfigAutoPlayTimeScaleValue() const {
 
 float GlobalData::AdjustTimeScaleForAutoPlay(float baseTimeScale) const {
     return baseTimeScale * GetConfigAutoPlayTimeScaleValue();
+}
+
+bool GlobalData::ShouldHandleResourceAvailabilityChanged() const {
+    return _gameSetup && ModeBeingPlayed::Current() != eGameMode::Derby;
+}
+
+bool GlobalData::CheckConfigAutoFranchise(bool timer) const {
+    return RosterUpdateSettings().autoFranchise && ModeBeingPlayed::Current() == eGameMode::Franchise &&
+           (!timer || engine::Time::Now() - _autoFranchiseTimer >= kAutoFranchisePause);
+}
+
+void GlobalData::OnSuspended() {
+    _suspended = _suspended || ModeBeingPlayed::Current() == eGameMode::Ranked;
 }
 
 void GlobalData::ClearAutoFranchiseTimer() {

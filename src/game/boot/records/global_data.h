@@ -31,8 +31,8 @@ ENGINE_ENUM(eGamePhase, BOOT_FLOW, IN_MENUS, LOADING_SCREEN, IN_GAME);
 /// Holds what outlives every scene: the session of local users, the match configuration, the switches of the
 /// configuration file, and what one screen notes for another. The members that ask a higher floor are defined on the
 /// floor they ask: the description and the steps of its life with the boot flow (boot/global_data_start.cpp), the
-/// invitations with the peer (online/global_data_invites.cpp), the match configuration and the switches that follow
-/// its mode with the match (match/setup/global_data_match.cpp), the settings that follow the mode on the records floor
+/// invitations with the peer (online/global_data_invites.cpp), the match configuration and the fielders' animation
+/// switch with the match (match/setup/global_data_match.cpp), the settings that follow the mode on the records floor
 /// (season/records/global_data_mode_settings.cpp). The debug tools work for it through the `DebugPages` that they
 /// install.
 class GlobalData : public framework::ManagerSingleton<GlobalData> {

@@ -164,8 +164,10 @@ void BallGameModel::CreateSnapshot() {
     const bool usesDH = SimulationDataManager::Instance()->GetVexaTeamInfo(setup.GetTeam(TeamSide::Home))->UsesDH();
     _gameInProgress = std::make_shared<game::GameInProgress>();
     for (const TeamSide side : kBothSides) {
-        _gameInProgress->GetTeamInfo(side).Initialize(side, setup, GlobalData::Instance()->RosterSize(),
-                                                      setup.GetPitcherHandedness(TeamSideExt::OtherSide(side)), usesDH);
+        _gameInProgress->GetTeamInfo(side).Initialize(
+            setup.GetTeam(side), setup.GetRosterType(side),
+            static_cast<int>(setup.GetTeamPlayerStats(side)->PlayerStatRecords().size()),
+            GlobalData::Instance()->RosterSize(), setup.GetPitcherHandedness(TeamSideExt::OtherSide(side)), usesDH);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/save/autosave_game_type.h"
+#include "game/save/configured_match.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -58,6 +59,20 @@ public:
 
 const ConfiguredMode g_configuredMode;
 [[maybe_unused]] const bool kConfiguredModeInstalled = (ModeBeingPlayed::Install(&g_configuredMode), true);
+
+/// The saved records reach the configuration's innings, its preparation of a match and its roster check through this.
+class ConfigurationForRecords final : public ConfiguredMatch {
+public:
+    int NbInnings() const override { return GameSetup::Current().NbInnings(); }
+    void PrepareGame(eTeam homeTeam, eTeam awayTeam, bool isUserHome, int nbrInnings, bool continueGame) override {
+        GameSetup::Current().PrepareGame(homeTeam, awayTeam, isUserHome, nbrInnings, continueGame);
+    }
+    void CheckRostersAtNextStart() override { GameSetup::Current().SetDoStartupDownloadRosterCheck(true); }
+};
+
+constinit ConfigurationForRecords g_configurationForRecords;
+[[maybe_unused]] const bool kConfigurationForRecordsInstalled =
+    (ConfiguredMatch::Install(&g_configurationForRecords), true);
 
 }  // namespace
 
@@ -283,25 +298,6 @@ void GameSetup::RestoreInjuriesFromInprogress(std::shared_ptr<TeamPlayerInjuries
                                               std::shared_ptr<TeamPlayerInjuries> away) {
     Side(TeamSide::Home).injuries = std::move(home);
     Side(TeamSide::Away).injuries = std::move(away);
-}
-
-// A side of the saved match starts from the clubs and rosters of this setup; the match makes it as it is set up.
-void GameInProgressTeamData::Initialize(TeamSide side, const GameSetup& gameSetup, int rosterSize,
-                                        eHandedness opposingPitcherHandedness, bool usingDH) {
-    *this = {};
-    Team = gameSetup.GetTeam(side);
-    UseDesignatedHitter = usingDH;
-    TeamScoreData = std::make_shared<ScoreData>();
-    TeamInjuries = std::make_shared<TeamPlayerInjuries>(Team);
-    const eRosterType rosterType = gameSetup.GetRosterType(side);
-    const auto roster = SimulationDataManager::Instance()
-                            ->GetZarvoTeam(Team, rosterType)
-                            ->GetRosterData(true, opposingPitcherHandedness, rosterSize);
-    roster->FixFieldersInBullpen();
-    roster->FixPitchersOnBench();
-    PlayerStats = std::make_shared<TeamPlayerStats>(
-        static_cast<int>(gameSetup.GetTeamPlayerStats(side)->PlayerStatRecords().size()));
-    PlayerStats->InitLineupStats(Team, *roster, rosterType, true);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_data.h"
+#include "game/data/teams/team_roster.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"
@@ -171,6 +172,22 @@ GameInProgressTeamData::GameInProgressTeamData(IBufferDeserializer& reader) {
 void GameInProgressTeamData::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
     ListTeamDataFields(*this, fields);
+}
+
+void GameInProgressTeamData::Initialize(eTeam team, eRosterType rosterType, int statisticsRecords, int rosterSize,
+                                        eHandedness opposingPitcherHandedness, bool usingDH) {
+    *this = {};
+    Team = team;
+    UseDesignatedHitter = usingDH;
+    TeamScoreData = std::make_shared<ScoreData>();
+    TeamInjuries = std::make_shared<TeamPlayerInjuries>(Team);
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(Team, rosterType)
+                            ->GetRosterData(true, opposingPitcherHandedness, rosterSize);
+    roster->FixFieldersInBullpen();
+    roster->FixPitchersOnBench();
+    PlayerStats = std::make_shared<TeamPlayerStats>(statisticsRecords);
+    PlayerStats->InitLineupStats(Team, *roster, rosterType, true);
 }
 
 void GameInProgressTeamData::Clear() {

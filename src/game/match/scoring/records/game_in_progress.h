@@ -8,6 +8,7 @@
 
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"
+#include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/zarvo_team.h"
@@ -18,7 +19,6 @@
 
 namespace game {
 
-class GameSetup;
 class PlayerStats;
 class TeamPlayerInjuries;
 class TeamPlayerStats;
@@ -86,10 +86,10 @@ struct GameInProgressTeamData : public IBufferSerializable {
     explicit GameInProgressTeamData(IBufferDeserializer& deserializer);
     void SerializeToBuffer(IBufferSerializer& serializer) const override;
 
-    /// Made from the setup as the match is set up; defined with the setup (match/setup/game_setup.cpp), and nothing
-    /// on the records floor calls it.
-    void Initialize(TeamSide side, const GameSetup& gameSetup, int rosterSize, eHandedness opposingPitcherHandedness,
-                    bool usingDH);
+    /// Made as the match is set up, from the club and the kind of roster that the match's configuration gives the
+    /// side and the count of the statistics records that it keeps for the side.
+    void Initialize(eTeam team, eRosterType rosterType, int statisticsRecords, int rosterSize,
+                    eHandedness opposingPitcherHandedness, bool usingDH);
     /// Keeps the statistics and the injuries, which are updated in place.
     void Clear();
     /// A deep copy. What the other lacks becomes an empty record.

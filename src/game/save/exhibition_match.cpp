@@ -1,5 +1,5 @@
 // The exhibition's members that take the innings and the mode from the match's configuration, or hand it the
-// exhibition's match, which only the screens and the start ask, are defined with that configuration.
+// exhibition's match.
 
 #include <string>
 
@@ -7,7 +7,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
-#include "game/match/setup/game_setup.h"
+#include "game/match/records/mode_being_played.h"
+#include "game/save/configured_match.h"
 #include "game/save/exhibition.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -19,7 +20,7 @@ void Exhibition::Setup(eTeam userTeam, eRosterType rosterType, int rosterSize) {
     _settings.userTeam = userTeam;
     _settings.rosterType = rosterType;
     _settings.rosterSize = rosterSize;
-    _settings.numberOfInnings = GameSetup::Current().NbInnings();
+    _settings.numberOfInnings = ConfiguredMatch::Installed().NbInnings();
 }
 
 void Exhibition::LoadSavedRoster(bool createNew) {
@@ -29,7 +30,7 @@ void Exhibition::LoadSavedRoster(bool createNew) {
         options->SetRosterType(RosterType());
         database->SetZarvoTeamList(ActiveRoster->TeamList(), RosterType());
     } else {
-        const std::string name = engine::EnumName(GameSetup::Current().GameMode());
+        const std::string name = engine::EnumName(ModeBeingPlayed::Current());
         ActiveRoster = database->CreateRosterFromCurrentTeamList(name, options->RosterType());
     }
     PlayerDataManager::Instance()->SetRosterType(options->RosterType());
@@ -37,7 +38,7 @@ void Exhibition::LoadSavedRoster(bool createNew) {
 
 void Exhibition::PrepareGame(bool continueGame) {
     LoadSavedRoster(false);
-    GameSetup::Current().PrepareGame(HomeTeam(), AwayTeam(), IsUserHometeam(), NumberOfInnings(), continueGame);
+    ConfiguredMatch::Installed().PrepareGame(HomeTeam(), AwayTeam(), IsUserHometeam(), NumberOfInnings(), continueGame);
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // The saved user's sign-out clears his files and, for the main user, has the next start check the rosters again: a
-// choice that the match's configuration keeps, so it is defined with that configuration.
+// choice that the match's configuration keeps.
 
 #include <algorithm>
 
 #include "framework/io/profile_collection.h"
-#include "game/match/setup/game_setup.h"
+#include "game/save/configured_match.h"
 #include "game/save/storage/save_container.h"
 #include "game/save/user.h"
 
@@ -16,7 +16,7 @@ void User::SignOut() {
     }
     std::ranges::for_each(AllSaveContainers(), &ISaveContainer::Clear);
     if (_isMainUser) {
-        GameSetup::Current().SetDoStartupDownloadRosterCheck(true);
+        ConfiguredMatch::Installed().CheckRostersAtNextStart();
     }
 }
 

@@ -1,6 +1,6 @@
 // The pitching staff of a club as the peers exchange it: its players' ids in order, for the roster size of the mode.
 
-#include "game/boot/records/global_data.h"
+#include "game/data/global_settings.h"
 #include "game/data/id_list_text.h"
 #include "game/data/teams/zarvo_team.h"
 
@@ -8,7 +8,7 @@ namespace game {
 
 std::string ZarvoTeam::ConvertPitchersToOnlineData() const {
     std::vector<int> ids;
-    for (const PitcherInfo& pitcher : SetFor(GlobalData::Instance()->RosterSize()).pitchers) {
+    for (const PitcherInfo& pitcher : SetFor(GlobalSettings::Installed()->RosterSize()).pitchers) {
         ids.push_back(pitcher.PlayerId);
     }
     return JoinIntegers(ids);
@@ -19,7 +19,7 @@ void ZarvoTeam::UpdatePitchersFromOnlineData(std::string_view pitcherList) {
     for (const int id : SplitIntegers(pitcherList)) {
         staff.emplace_back(id, static_cast<int>(staff.size()));
     }
-    SetFor(GlobalData::Instance()->RosterSize()).pitchers = std::move(staff);
+    SetFor(GlobalSettings::Installed()->RosterSize()).pitchers = std::move(staff);
 }
 
 }  // namespace game
