@@ -25,7 +25,10 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/platform/core.h"
 #include "game/platform/leaderboards/leaderboard.h"
+#include "game/save/autosave_game_type.h"
+#include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"
+#include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
@@ -543,6 +546,24 @@ TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForLongPromptsTheLoading
     RunUntil([] { return BallGameModel::IsValid(); }, "the match");
     RunSeconds(2.0f);
     EXPECT_FLOAT_EQ(shown(), 0.0f) << "over the match";
+}
+
+// The start screen's offer to continue a match resets its file under the loading icon, until the file is written.
+TEST_F(Menus, TheLoadingIconShowsWhileASavedMatchIsReset) {
+    probe::BootToMainMenu(*this);
+    GameProgress& progress = *Session::Current().MainUser()->GameProgress();
+    progress.Exhibition()->EnableAutosave();
+    const auto iconShown = [] { return App::M().Alerts().LoadingIcon().Visible(); };
+    ASSERT_FALSE(iconShown());
+    bool done = false;
+    const engine::RoutineHandle work = engine::StartRoutine(
+        progress, progress.ResetAutosaveGameAsync(eGameMode::Exhibition, [&done](AutosaveGameType&) { done = true; }));
+    RunFrames(1);
+    ASSERT_FALSE(done);
+    EXPECT_TRUE(iconShown());
+    support::RunUntilInRealTime(*this, [&work] { return !work.IsRunning(); }, "the saved match's file");
+    EXPECT_TRUE(done);
+    RunUntil([&iconShown] { return !iconShown(); }, "the loading icon taken down");
 }
 
 // The screens that wait for the session may show their own icon when they hear of it. The way back to the start

@@ -1,6 +1,12 @@
 #include "game/save/game_progress.h"
 
+#include <string>
+
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/records/mode_being_played.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_fields.h"
@@ -11,6 +17,13 @@
 
 namespace game {
 namespace {
+
+constinit const GameProgress::LoadingIcon* g_loadingIcon = nullptr;
+
+/// The overlay's icon of the saved match while the scope lives; null without an overlay.
+std::shared_ptr<void> ShowSavedMatchIcon(bool saving) {
+    return g_loadingIcon != nullptr ? g_loadingIcon->ShowForSavedMatch(saving) : nullptr;
+}
 
 /// The fields of the progress in the order of the file, for writing (`Self` const) and reading alike. The roster's
 /// name and versions are private and come apart.
@@ -69,6 +82,14 @@ std::shared_ptr<Exhibition> GameProgress::Exhibition() const {
     return Session::Current().MainUser()->Exhibition();
 }
 
+std::shared_ptr<Franchise> GameProgress::Franchise() const {
+    return Session::Current().MainUser()->FranchiseCoreData();
+}
+
+std::shared_ptr<Postseason> GameProgress::StandalonePostseason() const {
+    return Session::Current().MainUser()->PostseasonData();
+}
+
 std::shared_ptr<AutosaveGameType> GameProgress::RecordFor(eGameMode mode) const {
     if (mode == eGameMode::Exhibition) {
         return Exhibition();
@@ -96,6 +117,59 @@ std::shared_ptr<ISeason> GameProgress::GetActiveSeason(bool forPreviousGame) con
 void GameProgress::UpdateAutosaveTime(eGameMode mode) {
     if (const auto record = RecordFor(mode)) {
         UpdateAutosaveTimeForGameType(*record, true);
+    }
+}
+
+void GameProgress::InstallLoadingIcon(const LoadingIcon* icon) {
+    g_loadingIcon = icon;
+}
+
+std::string GameProgress::GetGameInfoString(eGameMode mode) const {
+    const auto record = RecordFor(mode);
+    if (!record) {
+        return "";
+    }
+    std::string label = UILocalization::kExhibitionLabel();
+    if (mode != eGameMode::Exhibition) {
+        label =
+            mode == eGameMode::Franchise ? UILocalization::kFranchiseLabel() : UILocalization::kFullPostSeasonLabel();
+    }
+    const auto snapshot = record->GameInProgress();
+    return snapshot ? label + "\n" + snapshot->GetGameInfoString() : label;
+}
+
+engine::Routine GameProgress::LoadInProgressGameAsync(eGameMode gameType, AutosaveCallback onComplete) {
+    const auto record = Session::Current().IsReady() && !_loadInProgress ? RecordFor(gameType) : nullptr;
+    if (!record) {
+        co_return;
+    }
+    const auto icon = ShowSavedMatchIcon(false);
+    if (!record->HasGameInProgress()) {
+        _loadInProgress = true;
+        record->LoadGameProgress(engine::Bind(this, [this] { _loadInProgress = false; }));
+    }
+    while (_loadInProgress) {
+        co_await engine::NextFrame();
+    }
+    if (onComplete) {
+        onComplete(*record);
+    }
+}
+
+engine::Routine GameProgress::ResetAutosaveGameAsync(eGameMode gameType, AutosaveCallback onComplete) {
+    const auto record = Session::Current().IsReady() && !_loadInProgress ? RecordFor(gameType) : nullptr;
+    if (!record) {
+        co_return;
+    }
+    const auto icon = ShowSavedMatchIcon(true);
+    _saveInProgress = true;
+    record->SaveGameProgress(GameInProgress(), engine::Bind(this, [this] { _saveInProgress = false; }), false);
+    // The icon says "saving" until the file is on the disk.
+    while (_saveInProgress || record->IsWritingMatchToDisk()) {
+        co_await engine::NextFrame();
+    }
+    if (onComplete) {
+        onComplete(*record);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/trackable.h"
@@ -60,6 +61,17 @@ public:
     // Both show the loading icon while they work, and complete even when the file cannot be reached.
     engine::Routine LoadInProgressGameAsync(eGameMode gameType, AutosaveCallback onComplete);
     engine::Routine ResetAutosaveGameAsync(eGameMode gameType, AutosaveCallback onComplete);
+
+    /// The loading icon of those two, which the overlay installs at start (ui/overlay/game_progress_loading_icon.cpp);
+    /// without it they show none.
+    class LoadingIcon {
+    public:
+        virtual ~LoadingIcon() = default;
+        /// Shows the icon of a saved match that is read, or with `saving` written, until the scope returned ends.
+        virtual std::shared_ptr<void> ShowForSavedMatch(bool saving) const = 0;
+    };
+
+    static void InstallLoadingIcon(const LoadingIcon* icon);
 
     std::int64_t OnboardingCompletion = 0;
     std::int64_t OnboardingModernCompletion = 0;

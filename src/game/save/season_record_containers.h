@@ -13,6 +13,8 @@
 namespace game {
 
 class AutosaveGameType;
+class Franchise;
+class FranchiseSeasonalData;
 class GameProgress;
 class ISeason;
 class Postseason;
@@ -46,6 +48,11 @@ public:
     virtual bool IsWritingMatchToDisk(const User& user) const = 0;
     /// The server's roster has replaced the shipped one: the user's franchise, if he has one, notes it.
     virtual void NoteDownloadedRoster(const User& user) const = 0;
+    /// The records that the containers hold: the franchise, its seasonal data and the stand-alone postseason; null
+    /// where a container holds none.
+    virtual std::shared_ptr<Franchise> FranchiseRecord(const UserContainers& containers) const = 0;
+    virtual std::shared_ptr<FranchiseSeasonalData> SeasonalRecord(const UserContainers& containers) const = 0;
+    virtual std::shared_ptr<Postseason> PostseasonRecord(const UserContainers& containers) const = 0;
 
     // The records of a mode, as the game progress reaches them (`GameProgress::RecordFor`, `GetActivePostseason`,
     // `GetActiveSeason`): those of the main user.

@@ -144,6 +144,18 @@ void User::SaveExhibitionData() {
     SaveContainerData(*_containers.exhibition);
 }
 
+std::shared_ptr<Franchise> User::FranchiseCoreData() const {
+    return SeasonRecordContainers::Installed().FranchiseRecord(_containers);
+}
+
+std::shared_ptr<FranchiseSeasonalData> User::FranchiseSeasonalData() const {
+    return SeasonRecordContainers::Installed().SeasonalRecord(_containers);
+}
+
+std::shared_ptr<Postseason> User::PostseasonData() const {
+    return SeasonRecordContainers::Installed().PostseasonRecord(_containers);
+}
+
 void User::SaveFranchiseCoreData() {
     SaveContainerData(*_containers.franchiseCore);
 }

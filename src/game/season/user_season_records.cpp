@@ -1,7 +1,6 @@
 // The main user's records that are the season's own (the franchise, its seasonal data and the stand-alone
-// postseason): the containers that the season installs for the user and the session, with the records of the mode
-// being played that the game progress finds among them, and the user's and the game progress's look-ups of those
-// records, which the screens, the match's modes and the season call.
+// postseason): the containers that the season installs for the user and the session, the records that they hold, and
+// the records of the mode being played that the game progress finds among them.
 
 #include "game/data/i_season.h"
 #include "game/data/teams/zarvo_roster.h"
@@ -46,6 +45,18 @@ public:
         }
     }
 
+    std::shared_ptr<Franchise> FranchiseRecord(const UserContainers& containers) const override {
+        return containers.franchiseCore->SaveData();
+    }
+
+    std::shared_ptr<FranchiseSeasonalData> SeasonalRecord(const UserContainers& containers) const override {
+        return containers.franchiseSeasonal->SaveData();
+    }
+
+    std::shared_ptr<Postseason> PostseasonRecord(const UserContainers& containers) const override {
+        return containers.postseason->SaveData();
+    }
+
     std::shared_ptr<AutosaveGameType> SeasonModeRecord(const GameProgress& progress, eGameMode mode) const override {
         switch (mode) {
             case eGameMode::Franchise:
@@ -85,25 +96,5 @@ const ModeSeasonRecordContainers g_modeSeasonRecordContainers;
     (SeasonRecordContainers::Install(&g_modeSeasonRecordContainers), true);
 
 }  // namespace
-
-std::shared_ptr<Franchise> User::FranchiseCoreData() const {
-    return _containers.franchiseCore->SaveData();
-}
-
-std::shared_ptr<FranchiseSeasonalData> User::FranchiseSeasonalData() const {
-    return _containers.franchiseSeasonal->SaveData();
-}
-
-std::shared_ptr<Postseason> User::PostseasonData() const {
-    return _containers.postseason->SaveData();
-}
-
-std::shared_ptr<Franchise> GameProgress::Franchise() const {
-    return Session::Current().MainUser()->FranchiseCoreData();
-}
-
-std::shared_ptr<Postseason> GameProgress::StandalonePostseason() const {
-    return Session::Current().MainUser()->PostseasonData();
-}
 
 }  // namespace game
