@@ -137,4 +137,14 @@ void BackPrompt::OnCreate() {
     }
 }
 
+ENGINE_TYPE(SplitControllerToggle, engine::Component) {
+    ENGINE_FIELD(controllerIcons);
+    ENGINE_FIELD(callouts);
+}
+
+ENGINE_TYPE(SplitControllerToggle_2Player, engine::Component) {
+    ENGINE_FIELD(leftBumperIcon);
+    ENGINE_FIELD(rightBumperIcon);
+}
+
 }  // namespace game

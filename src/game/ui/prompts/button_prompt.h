@@ -105,4 +105,29 @@ private:
     ENGINE_DESCRIBED(BackPrompt);
 };
 
+/// Marks the labels that would change for one half of a split controller. No supported device has one.
+class SplitControllerToggle : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Label>> controllerIcons;
+    std::vector<engine::Ref<engine::Label>> callouts;
+
+private:
+    ENGINE_DESCRIBED(SplitControllerToggle);
+};
+
+/// The same for the bumpers of a screen that two players share.
+class SplitControllerToggle_2Player : public engine::Component {
+public:
+    engine::Ref<engine::Label> leftBumperIcon;
+    engine::Ref<engine::Label> rightBumperIcon;
+
+    void ChangeBumpers(int controllerIndex) { _rememberController = controllerIndex; }
+    void ChangeBumpersAfterEnable() { ChangeBumpers(_rememberController); }
+
+private:
+    ENGINE_DESCRIBED(SplitControllerToggle_2Player);
+
+    int _rememberController = 0;
+};
+
 }  // namespace game
