@@ -36,44 +36,82 @@ struct ConfigurationFile {
     static ConfigurationFile FromXml(std::string_view document);
     std::string ToXml() const;
 
+    /// The format version expected of the downloaded standard roster.
     int RosterFormatVersion = 0;
+    /// The format version expected of the downloaded derby roster.
     int DerbyRosterFormatVersion = 0;
+    /// The server environment of roster and content downloads.
     eRosterServerType RosterServerType = eRosterServerType::Live;
+    /// Which host serves the downloads.
     eServer RosterServer = eServer::AWSExternal;
     std::string InternalRosterServerAddress = "localhost";
+    /// The game starts with the volume at 0.
     bool disableAudio = false;
+    /// The debug flag: the debug menu, its context and the debug pages.
     bool useDebug = false;
+    /// The console on screen.
     bool consoleOverlay = false;
+    /// The log is written to disk.
     bool diskLog = false;
+    /// The console opens by itself on an error.
     bool consoleOverlayAutoActiveOnError = false;
+    /// Logging stops at the first exception.
     bool stopLoggingOnException = false;
+    /// No crowd.
     bool disableCrowd = false;
+    /// No scanned player heads.
     bool disableScannedHeads = false;
+    /// The frame rate is shown.
     bool showFPS = false;
+    /// The computer plays both sides.
     bool autoPlay = false;
+    /// Automatic play runs at a changed time scale.
     bool autoPlayTimeScaleEnabled = false;
+    /// That time scale, a factor.
     float autoPlayTimeScaleValue = 2.0f;
+    /// The franchise screens advance by themselves.
     bool autoFranchise = false;
+    /// The match and the derby do not end.
     bool infiniteGame = false;
+    /// A shortened match.
     bool minimalGame = false;
+    /// The start goes straight to the choice of clubs.
     bool skipToTeamSelect = false;
+    /// The start goes straight to the home-run derby.
     bool skipToHomeRunDerby = false;
+    /// Carried; nothing consults it.
     bool skipToMainMenu = false;
+    /// Carried; nothing consults it.
     bool skipIntroVideo = false;
+    /// No roster or content update.
     bool skipRosterAndCmsUpdate = false;
+    /// No gameplay tutorials.
     bool disableOnboarding = false;
+    /// The ball's paths are drawn.
     bool showTrajectories = false;
+    /// The details of a hit are shown on the HUD.
     bool showHUDHitInfo = false;
+    /// The automated smoke test runs and reports.
     bool postToSmokeTestServer = false;
+    /// Carried; nothing consults it.
     bool disableManageRosterTutorial = false;
+    /// No picture effects.
     bool disablePostProcessing = false;
+    /// No stack traces with log and warning messages.
     bool disableStackTrace = false;
+    /// No analytics events.
     bool disableAnalytics = false;
+    /// The game uses `languageOverride` instead of the system's language.
     bool overrideLanguage = false;
+    /// The language to use then.
     SystemLanguage languageOverride = SystemLanguage::English;
+    /// The fielders' animation states are shown.
     bool DebugFielderAnimation = false;
+    /// Every fielder throws with this hand; none leaves them as they are.
     eHandedness ForceFielderHandedness = eHandedness::None;
+    /// Every batter bats from this side; none leaves them as they are.
     eHandedness ForceBatterHandedness = eHandedness::None;
+    /// Carried; nothing consults it.
     bool drawBestCatchersCatches = false;
 
     // Carried, but not applied to the log.
