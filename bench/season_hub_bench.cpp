@@ -8,7 +8,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "probe/harness/harness.h"

@@ -37,8 +37,9 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # which read the texts and so stand above match/records; debug/records declares the debug pages that any module may put up over an object of its own,
 # which the debug menu defines. ui/records holds the interface's plain names that lower floors ask by (the catalogue of
 # popups, the tags of the interface's layers and the identities of its elements) and the interface's tuning, whose music
-# levels the sound reads. season/records holds the rounds of the postseason, which the achievements read, and the
-# global data's settings that follow the mode, which read the session's user and so stand above the save. save/format is
+# levels the sound reads. season/records holds the rounds of the postseason, which the achievements read, the
+# global data's settings that follow the mode, which read the session's user and so stand above the save, and the
+# league's schedules, which the league's database loads. save/format is
 # the file format that every saved record uses. A folder named types/ holds a rules module's plain types (the bases, the
 # match's, the ball's and the defence's enumerations, the measures of the field, the bat and the batter's boxes, the
 # tuning records of the ball, the swing, the run-down and the computer's batter and pitcher, the cache of the figures'

@@ -35,7 +35,7 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/season/season_summary.h"

@@ -23,7 +23,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/ui/framework/controllers/app.h"

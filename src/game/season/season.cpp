@@ -11,9 +11,9 @@
 #include "game/save/format/saved_record_kinds.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
+#include "game/season/records/schedule/schedule_utils.h"
+#include "game/season/records/schedule/vexa_schedule.h"
 #include "game/season/saved_season_ranges.h"
-#include "game/season/schedule/schedule_utils.h"
-#include "game/season/schedule/vexa_schedule.h"
 
 namespace game {
 

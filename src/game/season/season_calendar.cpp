@@ -3,7 +3,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
-#include "game/season/schedule/schedule_utils.h"
+#include "game/season/records/schedule/schedule_utils.h"
 #include "game/season/season.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/data/teams/team_extension.h"
-#include "game/season/schedule/schedule_utils.h"
+#include "game/season/records/schedule/schedule_utils.h"
 #include "game/season/season.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "bake/schedules/season_planner.h"
 #include "engine/core/data/json.h"
 #include "game/data/database_paths.h"
-#include "game/season/schedule/team_template.h"
+#include "game/season/records/schedule/team_template.h"
 
 namespace bake {
 

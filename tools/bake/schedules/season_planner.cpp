@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/season/schedule/team_template.h"
+#include "game/season/records/schedule/team_template.h"
 
 namespace bake {
 

@@ -9,8 +9,8 @@
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
-#include "game/season/schedule/schedule_utils.h"
-#include "game/season/schedule/vexa_schedule.h"
+#include "game/season/records/schedule/schedule_utils.h"
+#include "game/season/records/schedule/vexa_schedule.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/season_enums.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 
 namespace game {
 

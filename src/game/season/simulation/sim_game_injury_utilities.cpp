@@ -15,7 +15,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"

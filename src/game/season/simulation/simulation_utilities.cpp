@@ -16,7 +16,7 @@
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/postseason/postseason_series.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine.h"
 #include "game/season/standings/game_result.h"

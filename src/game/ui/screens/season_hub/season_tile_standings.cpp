@@ -16,7 +16,7 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/season_hub/league_standings_row_info.h"

@@ -24,7 +24,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_series.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/screen_helpers.h"

@@ -13,7 +13,7 @@
 #include "framework/core/log.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
 

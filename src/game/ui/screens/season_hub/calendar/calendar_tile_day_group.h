@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "game/data/teams/team.h"
 #include "game/match/scoring/records/team_side.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season_state.h"
 #include "game/season/standings/game_result.h"
 

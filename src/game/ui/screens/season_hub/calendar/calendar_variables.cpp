@@ -33,7 +33,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/simulation/simulation_utilities.h"
 #include "game/ui/framework/controllers/app.h"

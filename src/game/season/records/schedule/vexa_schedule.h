@@ -3,7 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
 #include "game/data/season_enums.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/season/schedule/schedule_utils.h"
+#include "game/season/records/schedule/schedule_utils.h"
 
 #include <algorithm>
 
 #include "engine/core/random.h"
 #include "game/data/teams/team_extension.h"
-#include "game/season/schedule/vexa_schedule.h"
+#include "game/season/records/schedule/vexa_schedule.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
-#include "game/season/schedule/schedule_utils.h"
-#include "game/season/schedule/vexa_schedule.h"
+#include "game/season/records/schedule/schedule_utils.h"
+#include "game/season/records/schedule/vexa_schedule.h"
 #include "support/game/franchise_test.h"
 
 namespace game {

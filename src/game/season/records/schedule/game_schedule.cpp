@@ -1,4 +1,4 @@
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

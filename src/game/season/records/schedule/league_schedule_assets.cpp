@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/season/schedule/vexa_schedule.h"
+#include "game/season/records/schedule/vexa_schedule.h"
 
 namespace game {
 

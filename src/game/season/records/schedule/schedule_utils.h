@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/data/season_enums.h"
-#include "game/season/schedule/game_schedule.h"
+#include "game/season/records/schedule/game_schedule.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/core/time/date_time.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/save/format/buffer_serializable.h"
-#include "game/season/schedule/team_template.h"
+#include "game/season/records/schedule/team_template.h"
 
 namespace game {
 

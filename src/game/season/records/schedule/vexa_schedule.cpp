@@ -1,8 +1,8 @@
-#include "game/season/schedule/vexa_schedule.h"
+#include "game/season/records/schedule/vexa_schedule.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/season/schedule/schedule_utils.h"
+#include "game/season/records/schedule/schedule_utils.h"
 
 namespace game {
 
