@@ -13,6 +13,7 @@
 #include "game/boot/game_utils.h"
 #include "game/boot/opening/opening_tasks.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/analytics/analytics.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/roster_info.h"
 #include "game/platform/downloads/storage_tasks.h"
@@ -98,6 +99,17 @@ TEST_F(Booting, ReachingTheStartScreenUndrawnTakesLittleProcessorTime) {
     EXPECT_LT(seconds, 1.5);
 #endif
     RecordProperty("boot_cpu_seconds", std::to_string(seconds));
+}
+
+// The global data, enabled as the game boots, tells the analytics when the program pauses and comes back.
+TEST_F(Booting, TheAnalyticsCollectTheLifecycleWhileTheProgramRuns) {
+    Boot();
+    WaitFor("context", "3");
+    EXPECT_TRUE(Analytics::IsCollectingLifecycleData());
+    engine::NotifyApplicationPause(true);
+    EXPECT_FALSE(Analytics::IsCollectingLifecycleData());
+    engine::NotifyApplicationPause(false);
+    EXPECT_TRUE(Analytics::IsCollectingLifecycleData());
 }
 
 TEST_F(Booting, GoingBackToTheStartScreenSignsOutAndTheWayInStillWorks) {

@@ -48,7 +48,8 @@ using Action = PlayReplay::PlayerActionType;
 class DevelopersConfiguration {
 protected:
     /// The hit window and the HUD's hit panel lie over the debug menu's lower rows while they are on.
-    explicit DevelopersConfiguration(bool hitWindows = true, eHandedness forcedSides = eHandedness::None)
+    explicit DevelopersConfiguration(bool hitWindows = true, eHandedness forcedSides = eHandedness::None,
+                                     bool fielderAnimation = false)
         : _home(std::filesystem::current_path()) {
         std::filesystem::current_path(_folder.Location());
         ConfigurationFile config;
@@ -57,6 +58,7 @@ protected:
         config.showHUDHitInfo = hitWindows;
         config.ForceBatterHandedness = forcedSides;
         config.ForceFielderHandedness = forcedSides;
+        config.DebugFielderAnimation = fielderAnimation;
         config.Save();
     }
 
@@ -113,6 +115,25 @@ TEST_F(ForcedSidesBoot, EveryPlayerTakesTheForcedSideAndAClubSendsTheStaffOfTheM
         club->UpdatePitchersFromOnlineData(JoinIntegers(ids));
         EXPECT_EQ(staff.front().PlayerId, ids.front()) << rosterSize;
     }
+}
+
+/// The same file, showing the fielders' animation states.
+class FielderAnimationBoot : public DevelopersConfiguration, public ScenarioTest {
+protected:
+    FielderAnimationBoot() : DevelopersConfiguration(true, eHandedness::None, true) {}
+};
+
+// Each fielder, as he is made, reads the switch through the global data, which passes it on to the match.
+TEST_F(FielderAnimationBoot, EveryFielderShowsHisAnimationStateAndTheMatchKnowsTheSwitch) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
+    ASSERT_FALSE(match.AllFielders().empty());
+    for (Fielder* fielder : match.AllFielders()) {
+        const engine::Node* canvas = fielder->GetNode().Find("AnimationText");
+        ASSERT_NE(canvas, nullptr) << fielder->GetNode().Name();
+        EXPECT_TRUE(canvas->IsActive()) << fielder->GetNode().Name();
+    }
+    EXPECT_TRUE(match.ShowFielderAnimationStates());
 }
 
 /// The computer against itself in the whole game, with the developers' logs switched on.

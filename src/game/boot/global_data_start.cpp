@@ -1,6 +1,5 @@
-// The members of the global data that drive the run: the description that names the assets of the higher floors, the
-// creation, start, frame and end steps, and the analytics' lifecycle. They stand with the start-up, so that the record
-// itself stays on the records floor.
+// The members of the global data that start the run: the description that names the assets of the higher floors, and
+// the creation and start steps. They stand with the start-up, so that the record itself stays on the records floor.
 
 #include <algorithm>
 
@@ -16,7 +15,6 @@
 #include "game/localization/localization_manager.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/platform/analytics/analytics.h"
 #include "game/platform/rich_presence_zarvo.h"
 #include "game/save/session.h"
 #include "game/save/session_users.h"
@@ -86,32 +84,6 @@ void GlobalData::OnStart() {
     StartDebugTools(config.showFPS);
     if (QualityManager::IsValid()) {
         QualityManager::Setup(config.showFPS);
-    }
-}
-
-void GlobalData::OnUpdate() {
-    if (_session) {
-        _session->Execute();
-    }
-}
-
-void GlobalData::DoDestroy() {
-    _session->Dispose();
-}
-
-void GlobalData::OnEnable() {
-    Analytics::IsCollectingLifecycleData() = true;
-}
-
-void GlobalData::OnDisable() {
-    Analytics::IsCollectingLifecycleData() = false;
-}
-
-void GlobalData::OnApplicationPause(bool paused) {
-    if (paused) {
-        OnDisable();
-    } else {
-        OnEnable();
     }
 }
 

@@ -159,6 +159,7 @@ Fielder::~Fielder() = default;
 
 void Fielder::OnCreate() {
     ZarvoAgent::OnCreate();
+    ToggleAnimationDebugText(GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFielderAnimation());
     _characterController = GetComponent<engine::CharacterBody>();
     _navMeshAgent = GetComponent<engine::NavigationAgent>();
     _rigidBody = GetComponent<engine::RigidBody>();

@@ -1,7 +1,11 @@
 #include "game/boot/records/global_data.h"
 
+#include <stdexcept>
+
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "game/boot/records/global_data_activity.h"
+#include "game/boot/records/global_data_match.h"
 #include "game/data/global_settings.h"
 #include "game/match/records/mode_being_played.h"
 
@@ -17,6 +21,8 @@ struct GlobalDataStatics {
 };
 
 constinit const GlobalData::DebugPages* g_debugPages = nullptr;
+// Installed from a static initialiser in another file, so it must be set before any of them runs.
+constinit const GlobalDataMatch* g_globalDataMatch = nullptr;
 
 /// The league's records read the configuration's forced sides and the mode's roster size through this.
 class SettingsOfTheGlobalData final : public GlobalSettings {
@@ -40,12 +46,51 @@ constinit const SettingsOfTheGlobalData g_settingsOfTheGlobalData;
 
 }  // namespace
 
+void GlobalDataMatch::Install(const GlobalDataMatch* match) {
+    g_globalDataMatch = match;
+}
+
+const GlobalDataMatch& GlobalDataMatch::Installed() {
+    if (g_globalDataMatch == nullptr) [[unlikely]] {
+        throw std::logic_error("The match has not installed itself for the global data.");
+    }
+    return *g_globalDataMatch;
+}
+
+engine::Event<bool>& OnGlobalDataActive() {
+    static engine::Event<bool> active;
+    return active;
+}
+
 BuildPlatform& GlobalData::Platform() {
     return engine::Global<GlobalDataStatics>().platform;
 }
 
 engine::Event<bool>& GlobalData::OnConstrainedModeChanged() {
     return engine::Global<GlobalDataStatics>().onConstrainedModeChanged;
+}
+
+GameSetup& GlobalData::GameSetup() {
+    if (!_gameSetup) {
+        _gameSetup = GlobalDataMatch::Installed().MakeGameSetup();
+    }
+    return *_gameSetup;
+}
+
+void GlobalData::OnEnable() {
+    OnGlobalDataActive().Raise(true);
+}
+
+void GlobalData::OnDisable() {
+    OnGlobalDataActive().Raise(false);
+}
+
+void GlobalData::OnApplicationPause(bool paused) {
+    if (paused) {
+        OnDisable();
+    } else {
+        OnEnable();
+    }
 }
 
 const ConfigurationFile& GlobalData::RosterUpdateSettings() const {
@@ -80,6 +125,12 @@ void GlobalData::OnSuspended() {
 
 void GlobalData::ClearAutoFranchiseTimer() {
     _autoFranchiseTimer = engine::Time::Now();
+}
+
+bool GlobalData::CheckConfigDebugFielderAnimation() const {
+    const bool isOn = RosterUpdateSettings().DebugFielderAnimation;
+    GlobalDataMatch::Installed().ShowFielderAnimationStates(isOn);
+    return isOn;
 }
 
 bool GlobalData::CheckConfigShouldSkipIntro() const {

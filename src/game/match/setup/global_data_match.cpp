@@ -1,26 +1,28 @@
-// The members of the global data that ask the match: its configuration, which the global data holds from one screen
-// to the next, and the fielders' animation switch that it passes on. They stand with the match, so that the record
-// itself stays on the records floor.
+// What the match does for the global data beneath it: it makes the configuration that the global data holds from one
+// screen to the next, and sets its own switch of the fielders' animation states as the global data reads it from the
+// configuration file.
 
-#include "game/boot/records/global_data.h"
+#include "game/boot/records/global_data_match.h"
+
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 
 namespace game {
+namespace {
 
-GameSetup& GlobalData::GameSetup() {
-    if (!_gameSetup) {
-        _gameSetup = std::make_shared<game::GameSetup>();
+class MatchOfTheGlobalData final : public GlobalDataMatch {
+public:
+    std::shared_ptr<GameSetup> MakeGameSetup() const override { return std::make_shared<GameSetup>(); }
+
+    void ShowFielderAnimationStates(bool on) const override {
+        if (BallGameModel::IsValid()) {
+            BallGameModel::Instance()->SetShowFielderAnimationStates(on);
+        }
     }
-    return *_gameSetup;
-}
+};
 
-bool GlobalData::CheckConfigDebugFielderAnimation() const {
-    const bool isOn = RosterUpdateSettings().DebugFielderAnimation;
-    if (BallGameModel::IsValid()) {
-        BallGameModel::Instance()->SetShowFielderAnimationStates(isOn);
-    }
-    return isOn;
-}
+constinit const MatchOfTheGlobalData g_matchOfTheGlobalData;
+[[maybe_unused]] const bool kMatchOfTheGlobalDataInstalled = (GlobalDataMatch::Install(&g_matchOfTheGlobalData), true);
 
+}  // namespace
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/net/http_request.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/global_data_activity.h"
 #include "game/match/presentation.h"
 #include "game/platform/main_user.h"
 
@@ -20,6 +21,13 @@ struct AnalyticsState {
 bool IsAnalyticsOn() {
     return GlobalData::IsValid() && !GlobalData::Instance()->CheckConfigDisableAnalytics();
 }
+
+/// The lifecycle data is collected while the global data is active.
+void FollowTheGlobalData(bool active) {
+    Analytics::IsCollectingLifecycleData() = active;
+}
+
+[[maybe_unused]] const bool kFollowsTheGlobalData = (OnGlobalDataActive().Add(&FollowTheGlobalData), true);
 
 }  // namespace
 
