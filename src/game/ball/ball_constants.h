@@ -38,10 +38,8 @@ public:
     float BounceIncidenceHRestitution() const { return _bounceIncidenceHRestitution; }
     float HRestitution() const { return _hRestitution; }
     float VRestitution() const { return _vRestitution; }
-    float FenceRestitution() const { return _fenceRestitution; }
     int BounceCount() const { return _bounceCount; }
     float RollDeceleration() const { return _rollDeceleration; }
-    float MinRollSpeed() const { return _minRollSpeed; }
 
     float MaxHeightScaleFactor() const { return _maxHeightScaleFactor; }
     float ScalePerMeter() const { return _scalePerMeter; }
