@@ -39,7 +39,8 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # popups, the tags of the interface's layers and the identities of its elements) and the interface's tuning, whose music
 # levels the sound reads. season/records holds the rounds of the postseason, which the achievements read, the
 # global data's settings that follow the mode, which read the session's user and so stand above the save, and the
-# league's schedules, which the league's database loads. save/format is
+# league's schedules, which the league's database loads. characters/records holds what a uniform looks like, the clubs'
+# uniform assets, how often each is worn and the lettering's fonts, which a player's equipment colours read. save/format is
 # the file format that every saved record uses. A folder named types/ holds a rules module's plain types (the bases, the
 # match's, the ball's and the defence's enumerations, the measures of the field, the bat and the batter's boxes, the
 # tuning records of the ball, the swing, the run-down and the computer's batter and pitcher, the cache of the figures'
@@ -56,6 +57,7 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 floors=(
     records:data records:save records:save/format records:localization records:boot/records records:match/records
     records:match/scoring/records records:debug/records records:ui/records records:season/records
+    records:characters/records
     devices:input devices:online
     rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types rules:animation/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/camera/camera_manager.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/stadium/coaches/base_coach.h"

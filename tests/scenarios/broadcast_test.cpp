@@ -45,7 +45,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/characters/parts/footprint_spawn_manager.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"

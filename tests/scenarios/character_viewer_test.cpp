@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/text/text_layout.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/lettering/curved_ui_label.h"
-#include "game/characters/lettering/letter_layout.h"
+#include "game/characters/records/letter_layout.h"
 #include "game/characters/umpires/umpire_state_machine.h"
 #include "support/engine_test.h"
 

@@ -8,7 +8,7 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/parts/player_asset_manager.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/characters/uniforms/uniform_text_renderer.h"
 #include "game/data/player_data_manager.h"
 #include "game/match/setup/player_factory.h"

@@ -1,8 +1,8 @@
 #include "game/characters/uniforms/team_select_uniform_model.h"
 
 #include "engine/assets/template.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/team_uniform_asset.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
 #include "game/data/teams/team_extension.h"
 #include "support/game/database_test.h"

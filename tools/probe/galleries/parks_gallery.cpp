@@ -7,7 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"

@@ -10,7 +10,7 @@
 #include "game/ball/field/foul_detector.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "game/animation/animator/animator_bridge.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"

@@ -17,7 +17,7 @@
 #include "game/boot/loading/loading_flow_context_mgr.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/derby/derby_game.h"

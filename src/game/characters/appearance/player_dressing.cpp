@@ -7,7 +7,7 @@
 #include "game/boot/records/graphics_quality.h"
 #include "game/characters/figures/player.h"
 #include "game/characters/parts/player_asset_manager.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/uniforms/uniform_text_renderer.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"

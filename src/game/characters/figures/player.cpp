@@ -10,7 +10,7 @@
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/characters/figures/player_stream_record.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"

@@ -7,7 +7,7 @@
 #include "engine/core/text/unicode.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/players/player_data.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
-#include "game/characters/lettering/letter_layout.h"
+#include "game/characters/records/letter_layout.h"
 
 namespace engine {
 class MeshRenderer;

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/scene/component.h"
-#include "game/characters/lettering/letter_layout.h"
+#include "game/characters/records/letter_layout.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"

@@ -10,7 +10,7 @@
 #include "framework/core/log.h"
 #include "game/boot/records/graphics_quality.h"
 #include "game/characters/lettering/letter_print.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
 
 namespace game {

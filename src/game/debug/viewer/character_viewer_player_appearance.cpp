@@ -4,7 +4,7 @@
 
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/debug/viewer/character_viewer_player.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 #include "game/debug/viewer/populate_head_to_dropdown.h"

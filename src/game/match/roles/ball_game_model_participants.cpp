@@ -18,7 +18,7 @@
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/players/hit_type.h"
 #include "game/fielding/base.h"
 #include "game/fielding/fielder.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/data/registry.h"
 #include "game/characters/parts/player_references.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"

@@ -17,7 +17,7 @@
 #include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/derby/derby_game.h"

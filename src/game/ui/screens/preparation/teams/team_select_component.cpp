@@ -3,7 +3,7 @@
 #include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
 #include "game/boot/records/loading_flow_notes.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/i_season.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/roster/roster_utils.h"

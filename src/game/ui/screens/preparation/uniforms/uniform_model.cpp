@@ -1,7 +1,7 @@
 #include "game/ui/screens/preparation/uniforms/uniform_model.h"
 
 #include "engine/ui/text/text_table.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/assets/ui_variables.h"

@@ -1,10 +1,10 @@
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
-#include "game/characters/lettering/letter_layout.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/letter_layout.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/teams/team_extension.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/characters/uniforms/team_uniform_times_worn_data.h"
+#include "game/characters/records/team_uniform_times_worn_data.h"
 
 #include <algorithm>
 #include <map>
@@ -8,7 +8,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/data/bundle_files.h"
 #include "game/data/teams/team_extension.h"
 

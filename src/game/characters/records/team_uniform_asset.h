@@ -8,7 +8,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The colours of a player's equipment, which name a colour of his team's uniform or give their own.
 
 #include "framework/core/log.h"
-#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/characters/lettering/letter_layout.h"
+#include "game/characters/records/letter_layout.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_asset.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
-#include "game/characters/uniforms/team_uniform_times_worn_data.h"
+#include "game/characters/records/team_uniform_times_worn_data.h"
 #include "game/data/bundle_files.h"
 #include "game/data/simulation_data_events.h"
 #include "game/data/simulation_data_manager.h"
