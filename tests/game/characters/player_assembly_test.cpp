@@ -126,6 +126,51 @@ TEST_F(PlayerAssembly, AMergedFigureThatLetGoOfItsVerticesIsMadeAgainFromItsPart
     }
 }
 
+TEST_F(PlayerAssembly, AMergedFigureKnowsTheBoxesOfItsBonesWithoutReadingItsVertices) {
+    // Within the rounding of a box's centre and half size, in metres.
+    constexpr float kRounding = 1e-5f;
+    const int listed = PlayerDataManager::Instance()->GetAllPlayerIds().front();
+    for (const MergeMode mode : {MergeMode::MergeSharedMaterials, MergeMode::MergeToSingleMesh}) {
+        QualityManager::SetMergeSkinnedMeshesMode(mode);
+        DressedFigure* figure = DressedFigure::Create(PlayerDataManager::Instance()->GetPlayerData(listed),
+                                                      eUniform::HRB_home, ePlayPosition::Catcher);
+        Settle();
+        ASSERT_TRUE(figure->IsComplete());
+        std::vector<std::shared_ptr<engine::Mesh>> merged;
+        for (const auto& part : figure->PlayerReferences()->GetPlayerRenderers()) {
+            if (part->renderer->IsActiveAndEnabled() && part->GetMesh() &&
+                part->GetMesh()->Data().name.find('-') != std::string::npos) {
+                merged.push_back(part->GetMesh());
+            }
+        }
+        ASSERT_FALSE(merged.empty());
+        engine::Mesh::LetGoOfListsUnreadSince(engine::Time::Frame() + 1);
+        for (const std::shared_ptr<engine::Mesh>& mesh : merged) {
+            SCOPED_TRACE(mesh->Name());
+            ASSERT_TRUE(mesh->ListsLetGo());
+            const std::vector<std::optional<engine::Bounds>> known = mesh->BoneBounds();
+            EXPECT_TRUE(mesh->ListsLetGo()) << "the boxes needed the vertices";
+
+            const engine::Mesh measured(mesh->Data());
+            ASSERT_EQ(known.size(), measured.BoneBounds().size());
+            for (std::size_t bone = 0; bone < known.size(); ++bone) {
+                SCOPED_TRACE(bone);
+                const std::optional<engine::Bounds>& found = measured.BoneBounds()[bone];
+                ASSERT_EQ(known[bone].has_value(), found.has_value());
+                if (!found) {
+                    continue;
+                }
+                for (int axis = 0; axis < 3; ++axis) {
+                    EXPECT_NEAR(known[bone]->Min()[axis], found->Min()[axis], kRounding);
+                    EXPECT_NEAR(known[bone]->Max()[axis], found->Max()[axis], kRounding);
+                }
+            }
+        }
+        figure->Remove();
+        Settle();
+    }
+}
+
 TEST_F(PlayerAssembly, TheNewestPlayerWinsAndAMergedFigureCanBeDressedAgain) {
     DressedFigure* figure =
         DressedFigure::Create(Somebody(500001, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);

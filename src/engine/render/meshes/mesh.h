@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/assets/asset.h"
 #include "engine/render/meshes/mesh_data.h"
@@ -48,6 +49,8 @@ public:
     void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
     /// For each bone, a box in the mesh's space around the vertices that it moves; nothing for a bone that moves none.
     const std::vector<std::optional<Bounds>>& BoneBounds() const;
+    /// For a mesh whose maker knows its bones' boxes without reading every vertex; as long as `BindPoses()`.
+    void SetBoneBounds(std::vector<std::optional<Bounds>> bounds) { _boneBounds = std::move(bounds); }
 
     /// Lets go of the vertex lists of each mesh that can be made again and that nothing has read since `frame`.
     static void LetGoOfListsUnreadSince(int frame);

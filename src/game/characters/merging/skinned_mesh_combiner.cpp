@@ -220,6 +220,26 @@ engine::MeshData Merge(const MergedParts& merged) {
     return combined;
 }
 
+/// Each bone's box in the merged mesh, as the union of its boxes in the parts. The parts are shared, and each keeps
+/// its boxes once measured, so a fresh figure's bounds cost no reading of its vertices: measured on the merged mesh,
+/// they cost a pass over every vertex and shape of the figure the first time anybody asks, at a catch or a first
+/// picture. Merging moves no vertex and no shape's offset, so the union holds every place that a measure of the merged
+/// mesh holds; the two differ only in the rounding of the boxes' centres and sizes.
+std::vector<std::optional<engine::Bounds>> MergeBoneBounds(const MergedParts& merged) {
+    std::vector<std::optional<engine::Bounds>> bounds(merged.bindPoses.size());
+    for (const MergedParts::Part& part : merged.parts) {
+        const std::vector<std::optional<engine::Bounds>>& own = part.mesh->BoneBounds();
+        for (std::size_t bone = 0; bone < own.size(); ++bone) {
+            if (own[bone]) {
+                std::optional<engine::Bounds>& into = bounds.at(part.places.at(bone));
+                into = into.value_or(*own[bone]);
+                into->Include(*own[bone]);
+            }
+        }
+    }
+    return bounds;
+}
+
 }  // namespace
 
 engine::MeshData RebindMesh(const Skinned& renderer, std::vector<engine::Ref<engine::Node>>& bones,
@@ -239,6 +259,7 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
         bounds.Include(renderer->LocalBounds());
     }
     engine::MeshData combined = Merge(*merged);
+    std::vector<std::optional<engine::Bounds>> boneBounds = MergeBoneBounds(*merged);
 
     const ShapeWeights weights = CollectShapeWeights(renderers, true);
     if (!mergeSubMeshes) {
@@ -249,9 +270,11 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
     Skinned& target = *renderers.front();
     target.SetLocalBounds(bounds);
     target.SetBones(std::move(bones));
-    target.SetSharedMesh(std::make_shared<engine::Mesh>(
+    auto mesh = std::make_shared<engine::Mesh>(
         std::move(combined),
-        [merged = std::shared_ptr<const MergedParts>(std::move(merged))] { return Merge(*merged); }));
+        [merged = std::shared_ptr<const MergedParts>(std::move(merged))] { return Merge(*merged); });
+    mesh->SetBoneBounds(std::move(boneBounds));
+    target.SetSharedMesh(std::move(mesh));
     ApplyShapeWeights(target, weights);
 }
 
