@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
@@ -13,13 +14,15 @@ class AnalyticsEvents;
 class BallGameModel;
 class GameProgress;
 class GameScore;
+class GameStatistic;
 class SimEngine;
 
 /// What a match asks of the modes that it is played in: the platform's followers of each match object, the franchise's
 /// ratings as a season's match is set up, the games that a club has played in the season for its rotation, the engine
 /// that simulates the games nobody plays, the books of the franchise and the stand-alone postseason, and the
-/// leaderboards. The season installs them once as the program starts; until then, and in a program without them, a
-/// match has no followers, a club has played no game and nothing is booked.
+/// leaderboards, and the records that the box of a finished game shows beside its clubs and its pitchers. The season
+/// installs them once as the program starts; until then, and in a program without them, a match has no followers, a
+/// club has played no game, nothing is booked and a finished game shows no records.
 class MatchModes {
 public:
     virtual ~MatchModes() = default;
@@ -47,6 +50,14 @@ public:
     /// Posts the game of each side that a local user plays to the leaderboards, home first; each posting ends before
     /// the next begins.
     virtual engine::Routine PostEachSide(eGameMode mode) = 0;
+
+    // The records of the user's last game of his franchise or stand-alone postseason: in his postseason series while it
+    // was a game of one, otherwise in his franchise's current season.
+    /// Each club's wins and losses, the home club's first.
+    virtual void LastGameTeamRecords(const GameStatistic& game, std::string& homeRecord, std::string& awayRecord) = 0;
+    /// The winner's and the loser's wins and losses and the saver's saves; empty for a game without one.
+    virtual void LastGamePitcherRecords(const GameStatistic& game, std::string& winRecord, std::string& lossRecord,
+                                        std::string& saveCount) = 0;
 };
 
 }  // namespace game

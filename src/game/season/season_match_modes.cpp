@@ -1,9 +1,12 @@
 // What a match asks of the modes: the analytics and the achievements that follow it, the franchise's ratings as it is
-// set up, a club's games of the season for its rotation, the engine of the simulated games, and the books that a
-// finished game is written into. They stand with the season, the highest of the modes, so
-// that the match itself stays on the rules floor.
+// set up, a club's games of the season for its rotation, the engine of the simulated games, the books that a
+// finished game is written into, and the records in them that its box shows. They stand with the season, the highest of
+// the modes, so that the match itself stays on the rules floor.
 
 #include <memory>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "framework/core/device.h"
 #include "framework/core/log.h"
@@ -11,6 +14,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
+#include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
@@ -18,6 +22,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_modes.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/game_statistic.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
@@ -29,6 +34,7 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
+#include "game/season/postseason/postseason_series.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine.h"
 
@@ -66,6 +72,23 @@ void BookStatisticsAndInjuries(ISeason& injuryKeeper, ISeason& activeSeason) {
             injuryKeeper.UpdateInjuriesFromGame(*club, gameTime);
         }
     }
+}
+
+std::string WinLossText(int wins, int losses) {
+    return fmt::format("{}-{}", wins, losses);
+}
+
+std::shared_ptr<PlayerStats> SeasonStatsOf(int pitcherId) {
+    return pitcherId == -1 ? nullptr : PlayerDataManager::Instance()->GetPlayerStats(pitcherId);
+}
+
+std::string SeasonRecordOf(int pitcherId) {
+    const auto stats = SeasonStatsOf(pitcherId);
+    return stats ? WinLossText(stats->GetTotalStat(eStats::Wins), stats->GetTotalStat(eStats::Losses)) : std::string();
+}
+
+std::shared_ptr<Postseason> PostseasonOfLastGame() {
+    return Session::Current().MainUser()->GameProgress()->GetActivePostseason(true);
 }
 
 class SeasonMatchModes final : public MatchModes {
@@ -135,6 +158,38 @@ public:
                                               "BALLGAMEMODEL: RecordStandardGameplayStats: FAILED");
                     });
             }
+        }
+    }
+
+    void LastGameTeamRecords(const GameStatistic& game, std::string& homeRecord, std::string& awayRecord) override {
+        if (const auto postseason = PostseasonOfLastGame()) {
+            const auto series = postseason->GetUserSeries();
+            homeRecord = WinLossText(series->GetWins(game.HomeTeam), series->GetWins(game.AwayTeam));
+            awayRecord = WinLossText(series->GetWins(game.AwayTeam), series->GetWins(game.HomeTeam));
+            return;
+        }
+        const auto season = Session::Current().MainUser()->GameProgress()->Franchise()->CurrentSeason();
+        const auto recordOf = [&season](eTeam team) {
+            const auto& record = season->GetWinLossRecord(team);
+            return WinLossText(record.Wins(), record.Losses());
+        };
+        homeRecord = recordOf(game.HomeTeam);
+        awayRecord = recordOf(game.AwayTeam);
+    }
+
+    void LastGamePitcherRecords(const GameStatistic& game, std::string& winRecord, std::string& lossRecord,
+                                std::string& saveCount) override {
+        if (const auto postseason = PostseasonOfLastGame()) {
+            const auto series = postseason->GetUserSeries();
+            winRecord = GameStatistic::GetPitcherBracketRecord(*series, game.WinPitcherId);
+            lossRecord = GameStatistic::GetPitcherBracketRecord(*series, game.LosePitcherId);
+            saveCount = GameStatistic::GetPitcherBracketSaves(*series, game.SavePitcherId);
+            return;
+        }
+        winRecord = SeasonRecordOf(game.WinPitcherId);
+        lossRecord = SeasonRecordOf(game.LosePitcherId);
+        if (const auto saver = SeasonStatsOf(game.SavePitcherId)) {
+            saveCount = std::to_string(saver->GetTotalStat(eStats::Saves));
         }
     }
 };

@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "framework/core/device.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/season_enums.h"
+#include "game/data/stats/player_stats.h"
 #include "game/data/teams/team.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/postseason/postseason_series.h"
+#include "game/season/season.h"
 #include "game/season/standings/game_result.h"
+#include "game/season/standings/win_loss_record.h"
 #include "support/game/database_test.h"
+#include "support/game/franchise_test.h"
 
 namespace game {
 namespace {
@@ -60,6 +69,51 @@ TEST_F(LastGame, AnExhibitionShowsNoRecordsAndASideThatIsNeitherReadsAsTheVisito
     game.SetWinningTeamSide(TeamSide::None, framework::Device::Invalid);
     EXPECT_EQ(game.GetLosingTeamSide(), TeamSide::Away) << "the loser is the other side of any winner but the visitors";
     EXPECT_EQ(game.GetWinningTeam(), eTeam::HRB) << "a side that is not home reads as the visitors";
+}
+
+using LastFranchiseGame = FranchiseTest;
+
+// The box of a franchise game shows each club's record in the season and each pitcher of record's wins and losses,
+// and the saver's saves, from the franchise that the season keeps; a side with no pitcher of that kind shows nothing.
+TEST_F(LastFranchiseGame, ShowsTheClubsSeasonRecordsAndThePitchersDecisions) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{3}}, FranchiseYear::eSaving::Never),
+        "the first day");
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    Season& season = *TheFranchise().CurrentSeason();
+    GameStatistic game;
+    game.HomeTeam = TheFranchise().UserTeam();
+    game.AwayTeam = game.HomeTeam == eTeam{5} ? eTeam{6} : eTeam{5};
+    for (const auto& [club, wins, losses] : {std::tuple{game.HomeTeam, 7, 2}, std::tuple{game.AwayTeam, 3, 6}}) {
+        WinLossRecord& record = season.GetWinLossRecord(club);
+        record.SetWins(wins);
+        record.SetLosses(losses);
+    }
+    const auto& staff = Database().GetZarvoTeam(game.HomeTeam, season.RosterType())->FullPitcherList();
+    ASSERT_GE(staff.size(), 2u);
+    game.WinPitcherId = staff[0].PlayerId;
+    game.SavePitcherId = staff[1].PlayerId;
+    game.LosePitcherId = PostseasonSeries::kNoPitcher;
+    PlayerStats& winner = *PlayerDataManager::Instance()->GetPlayerStats(game.WinPitcherId);
+    winner.SetPlayerStat(eStats::Wins, eStatUpdateMode::eNormal, 4);
+    winner.SetPlayerStat(eStats::Losses, eStatUpdateMode::eSimulated, 1);
+    PlayerDataManager::Instance()
+        ->GetPlayerStats(game.SavePitcherId)
+        ->SetPlayerStat(eStats::Saves, eStatUpdateMode::eNormal, 5);
+
+    ASSERT_TRUE(game.ShowWinLossRecords());
+    std::string home;
+    std::string away;
+    game.GetTeamRecords(home, away);
+    EXPECT_EQ(home, "7-2");
+    EXPECT_EQ(away, "3-6");
+    std::string win;
+    std::string loss = "old";
+    std::string saves;
+    game.GetPitcherRecords(win, loss, saves);
+    EXPECT_EQ(win, "4-1") << "played and simulated games count alike";
+    EXPECT_EQ(loss, "");
+    EXPECT_EQ(saves, "5");
 }
 
 }  // namespace

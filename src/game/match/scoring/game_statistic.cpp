@@ -11,6 +11,7 @@
 #include "game/data/teams/team_extension.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_link.h"
+#include "game/match/match_modes.h"
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
@@ -53,6 +54,29 @@ std::optional<PitchingResults> GameStatistic::GetPitchingResult(TeamSide side) c
 
 bool GameStatistic::ShowWinLossRecords() const {
     return GameSetup::Current().IsSeasonMode() && !eTeamExtension::IsAllStar(HomeTeam);
+}
+
+void GameStatistic::GetTeamRecords(std::string& homeRecord, std::string& awayRecord) const {
+    homeRecord.clear();
+    awayRecord.clear();
+    if (!ShowWinLossRecords()) {
+        return;
+    }
+    if (MatchModes* modes = MatchModes::Installed()) {
+        modes->LastGameTeamRecords(*this, homeRecord, awayRecord);
+    }
+}
+
+void GameStatistic::GetPitcherRecords(std::string& winRecord, std::string& lossRecord, std::string& saveCount) const {
+    winRecord.clear();
+    lossRecord.clear();
+    saveCount.clear();
+    if (!ShowWinLossRecords()) {
+        return;
+    }
+    if (MatchModes* modes = MatchModes::Installed()) {
+        modes->LastGamePitcherRecords(*this, winRecord, lossRecord, saveCount);
+    }
 }
 
 }  // namespace game
