@@ -28,6 +28,7 @@ class GateShut : public utils::State {
 
 class GateOpen : public utils::State {
     ENGINE_DESCRIBED(GateOpen);
+    bool Execute() override { return SM()->ExecuteTransitions(); }
 };
 
 /// Passes straight on to the open state.
@@ -41,8 +42,18 @@ class GateMachine : public utils::StateMachine {
 
     void CreateTransitions() override { SetTransitions<GateShut>({0}); }
     bool CheckAndExecuteTransition(int id) override {
-        return GetComponent<Kelm_EventReceiver>()->CheckEvent(eGateEvent::Push) && Transition<GateSwinging>(id);
+        auto* receiver = GetComponent<Kelm_EventReceiver>();
+        if (id == 0) {
+            return receiver->CheckEvent(eGateEvent::Push) && Transition<GateSwinging>(id);
+        }
+        return receiver->CheckEvent(eGateEvent::Pull) && Transition<GateShut>(id);
     }
+
+public:
+    /// The open gate has no transitions until this.
+    void AllowClosing() { SetTransitions<GateOpen>({1}); }
+
+private:
     void Execute(float deltaTime) override {
         GetComponent<Kelm_EventReceiver>()->ReceiveEvents();
         StateMachine::Execute(deltaTime);
@@ -96,6 +107,24 @@ TEST_F(SceneActors, EventChangesTheStateInTheNextStep) {
     EXPECT_EQ(machine->GetLastState(), engine::FindComponent<GateSwinging>());
     RunFrame();
     EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Push));
+}
+
+TEST_F(SceneActors, TransitionsGivenToAStateAlreadyRunningAreTriedFromTheNextStep) {
+    auto* machine = engine::FindComponent<GateMachine>();
+    auto* receiver = engine::FindComponent<Kelm_EventReceiver>();
+    RunFrames(2);
+    receiver->SendEvent(eGateEvent::Push);
+    RunFrames(2);
+    ASSERT_EQ(machine->GetCurrentState(), engine::FindComponent<GateOpen>());
+
+    receiver->SendEvent(eGateEvent::Pull);
+    RunFrames(2);
+    EXPECT_EQ(machine->GetCurrentState(), engine::FindComponent<GateOpen>());
+
+    machine->AllowClosing();
+    receiver->SendEvent(eGateEvent::Pull);
+    RunFrames(2);
+    EXPECT_EQ(machine->GetCurrentState(), engine::FindComponent<GateShut>());
 }
 
 TEST_F(SceneActors, FirstManagerIsTheInstanceUntilItsSceneIsReplaced) {

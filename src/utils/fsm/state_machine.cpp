@@ -128,9 +128,18 @@ bool StateMachine::ExecuteTransitions() {
     if (state == nullptr) {
         return false;
     }
-    const auto list = transitions.find(typeid(*state));
-    return list != transitions.end() &&
-           std::ranges::any_of(list->second, [this](int id) { return CheckAndExecuteTransition(id); });
+    const std::vector<int>* list = ListOf(*state);
+    return list != nullptr && std::ranges::any_of(*list, [this](int id) { return CheckAndExecuteTransition(id); });
+}
+
+const std::vector<int>* StateMachine::ListOf(const State& state) {
+    const std::type_info& type = typeid(state);
+    if (&type != _listType) {
+        const auto found = transitions.find(type);
+        _list = found != transitions.end() ? &found->second : nullptr;
+        _listType = &type;
+    }
+    return _list;
 }
 
 bool StateMachine::ExecuteTransitions(std::uint32_t transitionsToCheck) {

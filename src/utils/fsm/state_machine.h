@@ -77,6 +77,7 @@ protected:
     void SetTransitions(std::initializer_list<Id> transitionEnums) {
         std::vector<int>& list = transitions[typeid(T)];
         list.clear();
+        _listType = nullptr;
         for (const Id id : transitionEnums) {
             list.push_back(static_cast<int>(id));
         }
@@ -98,8 +99,15 @@ private:
     bool ChangeToFoundState(State* state);
     /// Returns what the new state's In returned.
     bool EnterNextState();
+    /// The list of the current state's class, or null when it has none.
+    const std::vector<int>* ListOf(const State& state);
 
     std::map<std::type_index, std::vector<int>> transitions;
+    // The class of the state whose list was found last, and that list (null if it has none). Comparing the class's
+    // type_info by address spares the name comparisons of the map for the step after step in one state; a different
+    // address looks in the map again. Filling a list forgets the pair.
+    const std::type_info* _listType = nullptr;
+    const std::vector<int>* _list = nullptr;
     engine::Ref<State> _currentState;
     engine::Ref<State> _nextState;
     engine::Ref<State> _lastState;
