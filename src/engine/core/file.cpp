@@ -145,9 +145,10 @@ bool RemoveIfAbandoned(const Path& file) {
     return isSameFile && ::unlink(file.c_str()) == 0;
 }
 
-}  // namespace
-
-Bytes ReadFile(const Path& path, std::size_t maxBytes) {
+/// The whole of a regular file, read straight into a buffer of bytes or into a text, so that a text is not read as
+/// bytes first and then copied.
+template <class Buffer>
+Buffer ReadWhole(const Path& path, std::size_t maxBytes) {
     // Without O_NONBLOCK a pipe with no writer would hold the open for ever.
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status{};
@@ -166,7 +167,7 @@ Bytes ReadFile(const Path& path, std::size_t maxBytes) {
     }
 
     // One byte spare, so that the read which finds the end needs no more room.
-    Bytes bytes(static_cast<std::size_t>(status.st_size) + 1);
+    Buffer bytes(static_cast<std::size_t>(status.st_size) + 1, 0);
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size()) {
@@ -188,8 +189,14 @@ Bytes ReadFile(const Path& path, std::size_t maxBytes) {
     }
 }
 
+}  // namespace
+
+Bytes ReadFile(const Path& path, std::size_t maxBytes) {
+    return ReadWhole<Bytes>(path, maxBytes);
+}
+
 std::string ReadTextFile(const Path& path) {
-    return std::string(AsText(ReadFile(path)));
+    return ReadWhole<std::string>(path, SIZE_MAX);
 }
 
 std::optional<Bytes> TryReadFile(const Path& path) {
@@ -201,8 +208,11 @@ std::optional<Bytes> TryReadFile(const Path& path) {
 }
 
 std::optional<std::string> TryReadTextFile(const Path& path) {
-    const std::optional<Bytes> bytes = TryReadFile(path);
-    return bytes ? std::optional<std::string>(AsText(*bytes)) : std::nullopt;
+    try {
+        return ReadTextFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 void WriteFile(const Path& path, std::span<const std::uint8_t> bytes) {

@@ -49,6 +49,26 @@ TEST(File, AReadTakesOnlyARegularFileWithinItsLimit) {
     }
 }
 
+TEST(File, ATextReadGivesTheSameBytesAsAByteRead) {
+    const TemporaryFolder folder;
+    const std::string binary("nul\0inside\377\200end\0", 16);
+    const std::string large(200'000, 'x');
+    WriteTextFile(folder / "empty", "");
+    WriteTextFile(folder / "binary", binary);
+    WriteTextFile(folder / "large", large);
+    // The system gives this one's size as nothing, so that the read grows its buffer as it goes.
+    const Path untold = "/proc/self/cmdline";
+    for (const Path& path : {folder / "empty", folder / "binary", folder / "large", untold}) {
+        const std::string text = ReadTextFile(path);
+        EXPECT_EQ(text, AsText(ReadFile(path))) << path;
+        EXPECT_EQ(TryReadTextFile(path), text) << path;
+    }
+    EXPECT_EQ(ReadTextFile(folder / "binary"), binary);
+    EXPECT_EQ(ReadTextFile(folder / "large"), large);
+    EXPECT_FALSE(ReadTextFile(untold).empty());
+    EXPECT_FALSE(TryReadTextFile(folder / "missing"));
+}
+
 TEST(File, ACleanUpRemovesTheCopiesOfDeadWritersAndSparesThoseAtWork) {
     const TemporaryFolder folder;
     WriteTextFile(folder / "options", "kept");
