@@ -23,6 +23,10 @@ struct RandomStreams {
     // The streams drawn from most, found once: a stream keeps its place in the map for good.
     RandomStream* play = nullptr;
     RandomStream* cosmetic = nullptr;
+    // The stream found last, by name, and its entry's name: a run of look-ups of one name (a particle system's, at
+    // each emission) finds it without a walk of the map.
+    const std::string* lastName = nullptr;
+    RandomStream* last = nullptr;
 };
 
 }  // namespace
@@ -88,10 +92,15 @@ Vec3 RandomStream::OnUnitSphere() {
 
 RandomStream& NamedRandom(std::string_view name) {
     RandomStreams& streams = Global<RandomStreams>();
+    if (streams.lastName != nullptr && *streams.lastName == name) {
+        return *streams.last;
+    }
     auto found = streams.byName.find(name);
     if (found == streams.byName.end()) {
         found = streams.byName.emplace(name, RandomStream(streams.SeedOf(name))).first;
     }
+    streams.lastName = &found->first;
+    streams.last = &found->second;
     return found->second;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/angle_limit.h"
 #include "engine/core/data/enum.h"
@@ -126,6 +129,24 @@ TEST(Random, PlayDoesNotDependOnCosmetics) {
     };
     EXPECT_EQ(draw(7, 0), draw(7, 5));
     EXPECT_NE(draw(7, 0), draw(8, 0));
+}
+
+TEST(Random, ANamedStreamGivesTheSameNumbersWhateverIsAskedOfOthersBetween) {
+    const auto draws = [](const std::vector<std::string_view>& names) {
+        const Runtime runtime({}, 7);
+        std::map<std::string_view, std::vector<std::uint64_t>> byName;
+        for (const std::string_view name : names) {
+            byName[name].push_back(NamedRandom(name).Next());
+        }
+        return byName;
+    };
+    const std::vector<std::string_view> oneAfterAnother = {"ball", "ball", "ball", "bell", "bell", "bal", "bal"};
+    const auto alone = draws(oneAfterAnother);
+    EXPECT_EQ(draws({"ball", "bell", "ball", "bal", "bell", "bal", "ball"}), alone);
+    EXPECT_NE(alone.at("ball").front(), alone.at("bell").front());
+    EXPECT_NE(alone.at("ball").front(), alone.at("bal").front());
+    // A later run starts the streams anew.
+    EXPECT_EQ(draws(oneAfterAnother), alone);
 }
 
 TEST(Random, IntegerRangesExcludeTheirEndAndMayBeEmpty) {
