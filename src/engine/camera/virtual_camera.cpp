@@ -166,9 +166,17 @@ ENGINE_TYPE(StateDrivenCamera, VirtualCamera) {
 
 VirtualCamera* StateDrivenCamera::Resolve() {
     const AnimatorStateInfo state = _animator->IsInTransition() ? _animator->NextState() : _animator->CurrentState();
-    for (const Instruction& instruction : _instructions) {
-        if (state.IsName(instruction.state)) {
-            _chosen = instruction.camera;
+    if (_stateHashes.size() != _instructions.size()) {
+        _stateHashes.clear();
+        for (const Instruction& instruction : _instructions) {
+            _stateHashes.push_back(AnimatorHash(instruction.state));
+        }
+    }
+    // What AnimatorStateInfo::IsName tells, from the hashes: by full path or by short name. The last one wins.
+    for (std::size_t index = 0; index < _instructions.size(); ++index) {
+        const int hash = _stateHashes[index];
+        if (state.fullPathHash != 0 && (hash == state.fullPathHash || hash == state.shortNameHash)) {
+            _chosen = _instructions[index].camera;
         }
     }
     return _chosen ? _chosen->Resolve() : nullptr;

@@ -106,6 +106,9 @@ public:
 private:
     Ref<Animator> _animator;
     std::vector<Instruction> _instructions;
+    /// The hash of each instruction's state, in their order, worked out at the first choice rather than at every one:
+    /// the instructions are content, read once with the camera.
+    std::vector<int> _stateHashes;
     Ref<VirtualCamera> _chosen;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/camera/virtual_camera.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline.h"
 #include "engine/camera/timeline_player.h"
@@ -45,6 +47,36 @@ TEST_F(VirtualCameraTest, AGroupStaysInThePictureHoweverFastItSpreads) {
         }
     }
     EXPECT_LT(_camera->fieldOfView, 60.0f);
+}
+
+TEST_F(VirtualCameraTest, AStateDrivenCameraShowsTheLastShotNamedForItsStateAndKeepsItForAStateWithNone) {
+    WriteResource("shots.json", R"({"type": "AnimatorGraph",
+        "parameters": [{"name": "close", "kind": "Trigger"}, {"name": "idle", "kind": "Trigger"},
+                       {"name": "wide", "kind": "Trigger"}],
+        "layers": [{"default": "Wide",
+            "anyState": [{"to": "Close", "when": ["close"]}, {"to": "Idle", "when": ["idle"]},
+                         {"to": "Wide", "when": ["wide"]}],
+            "states": [{"path": "Wide"}, {"path": "Close"}, {"path": "Idle"}]}]})");
+    WriteResource("director.json", R"({"type": "Scene", "nodes": [{"name": "Director", "components": [
+            {"type": "Animator", "_graph": "shots.json"},
+            {"type": "StateDrivenCamera", "_animator": ".", "_instructions": [
+                {"state": "Wide", "camera": "#Wide"}, {"state": "Close", "camera": "#Early"},
+                {"state": "Close", "camera": "#Close"}]}],
+        "children": [{"name": "Wide", "components": [{"type": "VirtualCamera"}]},
+                     {"name": "Early", "components": [{"type": "VirtualCamera"}]},
+                     {"name": "Close", "components": [{"type": "VirtualCamera"}]}]}]})");
+    LoadSceneNow("director");
+    auto* director = FindComponent<StateDrivenCamera>();
+    auto* animator = FindComponent<Animator>();
+    const auto shown = [&] { return director->Resolve()->GetNode().Name(); };
+    RunFrames(2);
+    EXPECT_EQ(shown(), "Wide");
+
+    for (const auto& [trigger, shot] : {std::pair{"close", "Close"}, {"idle", "Close"}, {"wide", "Wide"}}) {
+        animator->SetTrigger(trigger);
+        RunFrames(30);
+        EXPECT_EQ(shown(), shot) << trigger;
+    }
 }
 
 TEST_F(VirtualCameraTest, ATimelineCutsBlendsMovesItsActorAndHoldsAtItsEnd) {
