@@ -36,7 +36,7 @@ const ThrowCatchTagData* AnimationData::GetThrowAnimData(Fielder& thrower, engin
     const ConditionsList values = GetTransitionConditionsValues(
         thrower.GetiRunningSpeed(), engine::ToInt(distance), ThrowManager::GetThrowAngle(thrower, direction, *band),
         thrower.IsPitcher(), thrower.AnimatorBridge()->GetBool(DefAnimHelper::StoppingHash));
-    return GetAnimationData(thrower.ClipTable().DataList(), values, eAnimationGroups::Throw);
+    return thrower.ClipTable().FirstClipFor(values, eAnimationGroups::Throw);
 }
 
 float AnimationData::GetThrowEventTime(Fielder& thrower, engine::Vec2 throwTarget) {

@@ -1,6 +1,7 @@
 #include "game/animation/clips/animation_data.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -48,6 +49,23 @@ const ThrowCatchTagData* AnimationData::GetAnimationData(std::string_view id) co
     return found == _dataList.end() ? nullptr : &*found;
 }
 
+const ThrowCatchTagData* AnimationData::FirstClipFor(const ConditionsList& values, eAnimationGroups groupFilter) const {
+    // Every field of every entry, in order, so that two requests share a key only if no condition can tell them apart.
+    std::vector<std::int32_t> request;
+    request.reserve(1 + values.size() * 4);
+    request.push_back(static_cast<std::int32_t>(groupFilter));
+    for (const ConditionsInfo& value : values) {
+        const std::int32_t kinds = (value.IsInt ? 1 : 0) | (value.IsFloat ? 2 : 0) | (value.Ignore ? 4 : 0);
+        request.insert(request.end(),
+                       {value.NameHashCode, kinds, value.IntValue, std::bit_cast<std::int32_t>(value.FloatValue)});
+    }
+    const auto [answer, isNew] = _answers.byRequest.try_emplace(std::move(request), nullptr);
+    if (isNew) {
+        answer->second = GetAnimationData(_dataList, values, groupFilter);
+    }
+    return answer->second;
+}
+
 ConditionsList AnimationData::GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle,
                                                             bool isPitcher, bool isStopping) {
     using Index = eThrowConditionsNameIndex;
@@ -82,10 +100,12 @@ engine::Vec3 AnimationData::ReleasePoint(const ThrowCatchTagData& clip, engine::
 }
 
 void AnimationData::AddThrowCatchTagData(ThrowCatchTagData data) {
+    _answers.byRequest.clear();
     _dataList.push_back(std::move(data));
 }
 
 void AnimationData::AddThrowCatchTagDataList(const std::vector<ThrowCatchTagData>& list) {
+    _answers.byRequest.clear();
     _dataList.insert(_dataList.end(), list.begin(), list.end());
 }
 
@@ -94,6 +114,7 @@ void AnimationData::AddRunBlendDataList(const std::vector<BlendToRunData>& list)
 }
 
 void AnimationData::Clear() {
+    _answers.byRequest.clear();
     _dataList.clear();
     _runBlendDataList.clear();
 }

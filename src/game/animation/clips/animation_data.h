@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +55,9 @@ public:
     static const ThrowCatchTagData* GetAnimationData(std::span<const ThrowCatchTagData* const> dataList,
                                                      const ConditionsList& values, eAnimationGroups groupFilter);
     const ThrowCatchTagData* GetAnimationData(std::string_view id) const;
+    /// The same answer as `GetAnimationData` over `DataList()`, remembered by request: while a play is planned the
+    /// throws are asked the same few requests again and again.
+    const ThrowCatchTagData* FirstClipFor(const ConditionsList& values, eAnimationGroups groupFilter) const;
 
     static ConditionsList GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle, bool isPitcher,
                                                         bool isStopping);
@@ -94,8 +99,24 @@ public:
     eSignatureAnimationControllers SignatureControllerType = eSignatureAnimationControllers::Unknown;
 
 private:
+    /// The answers of `FirstClipFor`, by the whole request and the group. They point into `_dataList`, so whatever
+    /// changes the list forgets them, and a copy of the table starts without them. A request is made of enumerations
+    /// and small whole numbers, so there are only so many.
+    class Answers {
+    public:
+        Answers() = default;
+        Answers(const Answers& /*other*/) {}
+        Answers& operator=(const Answers& /*other*/) {
+            byRequest.clear();
+            return *this;
+        }
+
+        std::map<std::vector<std::int32_t>, const ThrowCatchTagData*> byRequest;
+    };
+
     std::vector<ThrowCatchTagData> _dataList;
     std::vector<BlendToRunData> _runBlendDataList;
+    mutable Answers _answers;
 };
 
 }  // namespace game

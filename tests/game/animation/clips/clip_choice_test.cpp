@@ -57,6 +57,71 @@ TEST_F(ClipChoice, TheFirstValidClipOfTheGroupWins) {
     EXPECT_EQ(AnimationData::GetAnimationData(clips, {}, eAnimationGroups::Tag), nullptr);
 }
 
+ThrowCatchTagData ThrowClip(std::string id, int distance, std::vector<AnimationCondition> conditions) {
+    ThrowCatchTagData clip;
+    clip.Id = std::move(id);
+    clip.Group = eAnimationGroups::Throw;
+    clip.conditionsList = {{Mode::If, "isThrow", 0}, {Mode::Equals, "throwDistance", distance}};
+    clip.conditionsList.insert(clip.conditionsList.end(), conditions.begin(), conditions.end());
+    return clip;
+}
+
+// The table remembers its answers by request; each must stay the answer of a walk down the whole list, also once the
+// list has grown, and a copy of the table must answer from its own clips.
+TEST_F(ClipChoice, ARememberedThrowIsTheFirstThatAWalkOfTheListFinds) {
+    AnimationData table;
+    table.AddThrowCatchTagDataList({
+        ThrowClip("pitch", 0, {{Mode::If, "isPitch", 0}}),
+        ThrowClip("short_running", 0, {{Mode::Greater, "iRunningSpeed", 1}}),
+        ThrowClip("short", 0, {}),
+        ThrowClip("long_stopping", 2, {{Mode::If, "isStopping", 0}}),
+        ThrowClip("long_left", 2, {{Mode::Equals, "throwAngle", -1}}),
+        ThrowClip("long_pitcher", 2, {{Mode::If, "isPitcher", 0}, {Mode::Equals, "throwAngle", 1}}),
+    });
+    const auto walk = [](const AnimationData& data, const ConditionsList& request) {
+        return AnimationData::GetAnimationData(data.DataList(), request, eAnimationGroups::Throw);
+    };
+    const auto everyRequest = [](auto&& check) {
+        for (int distance = -1; distance <= 3; ++distance) {
+            for (int angle = -1; angle <= 1; ++angle) {
+                for (int speed = 0; speed <= 2; ++speed) {
+                    for (const bool isPitcher : {false, true}) {
+                        for (const bool isStopping : {false, true}) {
+                            check(AnimationData::GetTransitionConditionsValues(speed, distance, angle, isPitcher,
+                                                                               isStopping));
+                        }
+                    }
+                }
+            }
+        }
+    };
+    int found = 0;
+    everyRequest([&](const ConditionsList& request) {
+        const ThrowCatchTagData* expected = walk(table, request);
+        found += expected != nullptr ? 1 : 0;
+        EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Throw), expected);
+        EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Throw), expected);
+        EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Catch), nullptr);
+    });
+    EXPECT_GT(found, 0);
+
+    // A far throw had no clip; once one is added it is found, and every address still points into the grown list.
+    const ConditionsList far = AnimationData::GetTransitionConditionsValues(0, 3, 0, false, false);
+    ASSERT_EQ(table.FirstClipFor(far, eAnimationGroups::Throw), nullptr);
+    table.AddThrowCatchTagData(ThrowClip("far", 3, {}));
+    ASSERT_NE(table.FirstClipFor(far, eAnimationGroups::Throw), nullptr);
+    EXPECT_EQ(table.FirstClipFor(far, eAnimationGroups::Throw)->Id, "far");
+
+    const AnimationData copy = table;
+    everyRequest([&](const ConditionsList& request) {
+        EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Throw), walk(table, request));
+        EXPECT_EQ(copy.FirstClipFor(request, eAnimationGroups::Throw), walk(copy, request));
+    });
+
+    table.Clear();
+    EXPECT_EQ(table.FirstClipFor(far, eAnimationGroups::Throw), nullptr);
+}
+
 TEST_F(ClipChoice, TheReleasePointTurnsWithTheThrower) {
     ThrowCatchTagData clip;
     clip.FielderToBallDirection = {0.6f, 0.0f, 0.8f};
