@@ -58,7 +58,8 @@ bool PendingInjury::IsOnlyRepeating(const BallGameModel& match, const PlayerData
 }
 
 bool PendingInjury::IsWaitingFor(const BallGameModel& match, const PlayerData& player) const {
-    return !CurrentInjury && IsInjuredInFranchise(player) && match.PlayActive() && !match.WasBallPitched();
+    // Every fielder asks in every frame: the match's own state is read before the franchise's injuries are looked up.
+    return !CurrentInjury && match.PlayActive() && !match.WasBallPitched() && IsInjuredInFranchise(player);
 }
 
 void PendingInjury::QueueRunner(Runner& runner, eBaseType base) {

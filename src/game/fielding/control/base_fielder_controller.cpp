@@ -67,12 +67,14 @@ void BaseFielderController::Execute(float deltaTime) {
 void BaseFielderController::UpdateBase() {
     game::Fielder& fielder = *_fielder;
     const engine::Vec2 position = fielder.GetXZPosition();
-    // Asked of every fielder in every frame: the match and the reach of a cover are looked up once for all four bags.
+    // Asked of every fielder in every frame: the match and the reach of a cover are looked up once for all four bags,
+    // and the reach is squared once, as `Fielder::IsInCircle` would square it for each.
     auto& match = Match();
-    const float coverRadius = Tuning(Match()).CoverEnterRadius();
+    const float coverRadius = Tuning(match).CoverEnterRadius();
+    const float squaredCoverRadius = coverRadius * coverRadius;
     for (const eBaseType baseType : kAllBases) {
         Base& base = *match.GetBase(baseType);
-        const bool isOnIt = game::Fielder::IsInCircle(position, base.GetXZPosition(), coverRadius);
+        const bool isOnIt = engine::SqrLength(position - base.GetXZPosition()) <= squaredCoverRadius;
         if (isOnIt && fielder.CurrentTouchingBase() != baseType) {
             TakeBase(base, baseType);
         } else if (!isOnIt && fielder.CurrentTouchingBase() == baseType) {
