@@ -34,6 +34,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner_collection.h"
+#include "game/stadium/quality_manager.h"
 #include "probe/harness/debug_menu_walk.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
@@ -44,21 +45,28 @@ namespace {
 
 using Action = PlayReplay::PlayerActionType;
 
+/// The switches of the developers' configuration file that these tests vary.
+struct DeveloperSwitches {
+    /// The hit window and the HUD's hit panel lie over the debug menu's lower rows while they are on.
+    bool hitWindows = true;
+    eHandedness forcedSides = eHandedness::None;
+    bool fielderAnimation = false;
+    bool showFPS = false;
+};
+
 /// The developers' configuration file, read from the working folder when the game boots.
 class DevelopersConfiguration {
 protected:
-    /// The hit window and the HUD's hit panel lie over the debug menu's lower rows while they are on.
-    explicit DevelopersConfiguration(bool hitWindows = true, eHandedness forcedSides = eHandedness::None,
-                                     bool fielderAnimation = false)
-        : _home(std::filesystem::current_path()) {
+    explicit DevelopersConfiguration(DeveloperSwitches switches = {}) : _home(std::filesystem::current_path()) {
         std::filesystem::current_path(_folder.Location());
         ConfigurationFile config;
         config.useDebug = true;
-        config.showTrajectories = hitWindows;
-        config.showHUDHitInfo = hitWindows;
-        config.ForceBatterHandedness = forcedSides;
-        config.ForceFielderHandedness = forcedSides;
-        config.DebugFielderAnimation = fielderAnimation;
+        config.showTrajectories = switches.hitWindows;
+        config.showHUDHitInfo = switches.hitWindows;
+        config.ForceBatterHandedness = switches.forcedSides;
+        config.ForceFielderHandedness = switches.forcedSides;
+        config.DebugFielderAnimation = switches.fielderAnimation;
+        config.showFPS = switches.showFPS;
         config.Save();
     }
 
@@ -89,7 +97,7 @@ TEST_F(ConfiguredBoot, TheScreensSayThatTheFileIsInUseWithItsSoundAndDebugMenu) 
 /// The same file, forcing every batter and thrower to the left.
 class ForcedSidesBoot : public DevelopersConfiguration, public ScenarioTest {
 protected:
-    ForcedSidesBoot() : DevelopersConfiguration(true, eHandedness::Left) {}
+    ForcedSidesBoot() : DevelopersConfiguration({.forcedSides = eHandedness::Left}) {}
 };
 
 // The league's records read the configuration's switches, and the mode's roster size, through the global data.
@@ -117,14 +125,22 @@ TEST_F(ForcedSidesBoot, EveryPlayerTakesTheForcedSideAndAClubSendsTheStaffOfTheM
     }
 }
 
-/// The same file, showing the fielders' animation states.
-class FielderAnimationBoot : public DevelopersConfiguration, public ScenarioTest {
+/// The same file, showing the fielders' animation states and the frame rate.
+class DevelopersAidsBoot : public DevelopersConfiguration, public ScenarioTest {
 protected:
-    FielderAnimationBoot() : DevelopersConfiguration(true, eHandedness::None, true) {}
+    DevelopersAidsBoot() : DevelopersConfiguration({.fielderAnimation = true, .showFPS = true}) {}
 };
 
+// The global data sets the graphics quality up as it starts, once it has read the file.
+TEST_F(DevelopersAidsBoot, TheQualityManagerWatchesTheFrameRate) {
+    Boot();
+    RunUntil([] { return QualityManager::IsValid() && GlobalData::IsValid(); }, "the quality manager");
+    RunFrames(2);
+    EXPECT_TRUE(QualityManager::Shared().monitorFrameRate);
+}
+
 // Each fielder, as he is made, reads the switch through the global data, which passes it on to the match.
-TEST_F(FielderAnimationBoot, EveryFielderShowsHisAnimationStateAndTheMatchKnowsTheSwitch) {
+TEST_F(DevelopersAidsBoot, EveryFielderShowsHisAnimationStateAndTheMatchKnowsTheSwitch) {
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
     RunUntil([] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
     ASSERT_FALSE(match.AllFielders().empty());
@@ -139,7 +155,7 @@ TEST_F(FielderAnimationBoot, EveryFielderShowsHisAnimationStateAndTheMatchKnowsT
 /// The computer against itself in the whole game, with the developers' logs switched on.
 class DebugLogsOfAMatch : public DevelopersConfiguration, public ScenarioTest {
 protected:
-    explicit DebugLogsOfAMatch(bool hitWindows = true) : DevelopersConfiguration(hitWindows) {}
+    explicit DebugLogsOfAMatch(bool hitWindows = true) : DevelopersConfiguration({.hitWindows = hitWindows}) {}
 
     static bool Has(const PlayReplay* play, Action action) {
         return play != nullptr &&

@@ -25,6 +25,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/connection_error.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
@@ -147,6 +148,51 @@ TEST_F(HudOfAMatch, OfTwoSessionReportsInOneFrameOnlyTheFirstIsAnsweredAndBothAr
     EXPECT_FALSE(data.ConnectionFailedWhileInGame());
     EXPECT_FALSE(data.InviteWasAcceptedWhileInGame());
     EXPECT_EQ(data.DisconnectionStatus, GlobalData::eDisconnectionStatus::None);
+}
+
+// Leaving the menus, the global data hears the peer for the HUD and keeps the peer from joining on its own; the
+// menus take that back. The invitation heard as the game booted is no longer heard once the start screen has read it.
+TEST_F(HudOfAMatch, WhileAMatchRunsTheGlobalDataHearsThePeerAndTheMenusStopItHearing) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    GlobalData& data = *GlobalData::Instance();
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
+    EXPECT_FALSE(shared.AutoJoin);
+    ASSERT_FALSE(manager.SkipBarrier());
+
+    // Each report is looked at before the HUD answers it at its next frame.
+    manager.ConnectedToServer();
+    EXPECT_TRUE(data.ConnectedToServerWhileInGame());
+    EXPECT_TRUE(manager.SkipBarrier()) << "a server connected while listening skips the barrier";
+    manager.PlayerConnected();
+    EXPECT_TRUE(data.PlayerConnectedWhileInGame());
+    shared.onInviteAccepted.Raise();
+    EXPECT_TRUE(data.InviteWasAcceptedWhileInGame());
+    EXPECT_FALSE(data.HasReceivedOutgameInvite()) << "the invitation of the boot is no longer heard";
+    manager.onFailedToJoin.Raise(ConnectionError::ConnectionFailed);
+    EXPECT_TRUE(data.ConnectionFailedWhileInGame());
+
+    data.DisconnectionStatus = GlobalData::eDisconnectionStatus::InviteAccepted;
+    data.StopIngameMultiplayerListening();
+    data.ResetIngameMultiplayerFlags();
+    EXPECT_TRUE(shared.AutoJoin);
+    EXPECT_FALSE(manager.SkipBarrier());
+    EXPECT_EQ(data.DisconnectionStatus, GlobalData::eDisconnectionStatus::None);
+    manager.ConnectedToServer();
+    shared.onFailedToConnect.Raise(ConnectionError::ConnectionFailed);
+    EXPECT_FALSE(data.ConnectedToServerWhileInGame()) << "nothing is heard once the listening stops";
+    EXPECT_FALSE(data.ConnectionFailedWhileInGame());
+    EXPECT_FALSE(manager.SkipBarrier());
+
+    const int handlersStopped = manager.onPlayerConnected.Count();
+    data.StartIngameMultiplayerListening();
+    const int handlersStarted = manager.onPlayerConnected.Count();
+    EXPECT_EQ(handlersStarted, handlersStopped + 1);
+    data.StartIngameMultiplayerListening();
+    EXPECT_EQ(manager.onPlayerConnected.Count(), handlersStarted) << "a second start adds no second handler";
+    EXPECT_FALSE(shared.AutoJoin);
+    RunFrames(3);
 }
 
 TEST_F(HudOfAMatch, TheCallOfTheLastOutOfAHalfGivesWayToTheLineScore) {

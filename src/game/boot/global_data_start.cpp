@@ -1,20 +1,15 @@
-// The members of the global data that start the run: the description that names the assets of the higher floors, and
-// the creation and start steps. They stand with the start-up, so that the record itself stays on the records floor.
+// The global data's description, which names the assets of the higher floors, and what the start-up does as the global
+// data makes its session and starts: the overlay and the rich presence follow the session, and the graphics quality is
+// set up.
 
-#include <algorithm>
-
-#include "engine/audio/audio.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "engine/core/environment.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 #include "game/audio/video/kelm_movie_player.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/global_data_events.h"
 #include "game/boot/records/sim_data_context.h"
-#include "game/localization/localization_manager.h"
-#include "game/match/scoring/game_statistic.h"
-#include "game/online/multiplayer_manager.h"
 #include "game/platform/rich_presence_zarvo.h"
 #include "game/save/session.h"
 #include "game/save/session_users.h"
@@ -47,6 +42,15 @@ void FollowSession(GlobalData& owner, Session& session) {
     });
 }
 
+void SetUpQuality(const ConfigurationFile& config) {
+    if (QualityManager::IsValid()) {
+        QualityManager::Setup(config.showFPS);
+    }
+}
+
+[[maybe_unused]] const bool kFollowsTheGlobalData =
+    (OnGlobalDataSessionMade().Add(&FollowSession), OnGlobalDataStarted().Add(&SetUpQuality), true);
+
 }  // namespace
 
 ENGINE_TYPE(GlobalData, engine::Component) {
@@ -61,30 +65,6 @@ ENGINE_TYPE(GlobalData, engine::Component) {
     type.Method("DebugMenuFriendly", &GlobalData::DebugMenuFriendly).Invoke("Disconnect Friendly Match");
     type.Method("DebugMenuRanked", &GlobalData::DebugMenuRanked).Invoke("Stop Ranked Match");
     type.Method("OpenCharacterViewer", &GlobalData::OpenCharacterViewer).Invoke("Character Viewer");
-}
-
-void GlobalData::Init() {
-    _lastGameStatistics = std::make_shared<GameStatistic>();
-    MultiplayerManager::Shared().onInviteAccepted.Add(this, &GlobalData::OnInviteAcceptedOnBoot);
-    _session = std::make_shared<game::Session>(_saveVersion);
-    FollowSession(*this, *_session);
-    engine::KeepAcrossLoads(GetNode());
-}
-
-void GlobalData::OnStart() {
-    if (_configuration) {
-        _configuration->Initialize();
-    }
-    const ConfigurationFile& config = RosterUpdateSettings();
-    if (config.overrideLanguage) {
-        LocalizationManager::Instance()->SetOverrideLanguage(config.languageOverride);
-    }
-    engine::Global<engine::Audio>().SetMuted(config.disableAudio);
-    _useDebug = config.useDebug || std::ranges::count(engine::GetEnvironment().arguments, kDebugArgument) > 0;
-    StartDebugTools(config.showFPS);
-    if (QualityManager::IsValid()) {
-        QualityManager::Setup(config.showFPS);
-    }
 }
 
 }  // namespace game

@@ -1,51 +1,44 @@
-// The members of the global data that follow the multiplayer manager: the invitations and connections that happen while
-// no menu listens. They stand with the peer they hear, so that the record itself stays on the records floor.
+// What the peer does for the global data beneath it: the global data hears the invitations and connections that happen
+// while no menu listens through the multiplayer manager, and sets the manager's automatic joining and barrier skipping.
 
-#include <utility>
-
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/global_data_peer.h"
 #include "game/online/connection_error.h"
 #include "game/online/multiplayer_manager.h"
 
 namespace game {
+namespace {
 
-bool GlobalData::HasReceivedOutgameInvite() {
-    MultiplayerManager::Shared().onInviteAccepted.Remove(this, &GlobalData::OnInviteAcceptedOnBoot);
-    return _hasOutgameInvite;
-}
-
-void GlobalData::StartIngameMultiplayerListening() {
-    if (std::exchange(_isListening, true)) {
-        return;
+class PeerOfTheGlobalData final : public GlobalDataPeer {
+public:
+    void HearBootInvite(GlobalData& data, bool hear) const override {
+        engine::Event<>& accepted = MultiplayerManager::Shared().onInviteAccepted;
+        if (hear) {
+            accepted.Add(&data, &GlobalData::OnInviteAcceptedOnBoot);
+        } else {
+            accepted.Remove(&data, &GlobalData::OnInviteAcceptedOnBoot);
+        }
     }
-    ResetIngameMultiplayerFlags();
-    MultiplayerManager& manager = MultiplayerManager::Get();
-    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
-    _inGameInviteEvents.Add(shared.onInviteAccepted, this, &GlobalData::OnInGameInviteAccepted);
-    _inGameInviteEvents.Add(manager.onConnectedToServer, this, &GlobalData::OnInGameConnectedToServer);
-    _inGameInviteEvents.Add(manager.onPlayerConnected, this, &GlobalData::OnInGamePlayerConnected);
-    const auto connectionFailed = [this](ConnectionError /*error*/) { _inGameNews.connectionFailed = true; };
-    _inGameInviteEvents.Add(manager.onFailedToJoin, this, connectionFailed);
-    _inGameInviteEvents.Add(shared.onFailedToConnect, this, connectionFailed);
-    shared.AutoJoin = false;
-    ResetDisconnectionType();
-}
 
-void GlobalData::StopIngameMultiplayerListening() {
-    _isListening = false;
-    MultiplayerManager& manager = MultiplayerManager::Get();
-    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
-    manager.SetSkipBarrier(false);
-    _inGameInviteEvents.Clear();
-    shared.AutoJoin = true;
-    ResetDisconnectionType();
-}
-
-void GlobalData::OnInGameConnectedToServer() {
-    _inGameNews.connectedToServer = true;
-    if (_isListening) {
-        MultiplayerManager::Get().SetSkipBarrier(true);
+    void HearMatchNews(GlobalData& data, engine::Subscriptions& events) const override {
+        MultiplayerManager& manager = MultiplayerManager::Get();
+        MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
+        events.Add(shared.onInviteAccepted, &data, &GlobalData::OnInGameInviteAccepted);
+        events.Add(manager.onConnectedToServer, &data, &GlobalData::OnInGameConnectedToServer);
+        events.Add(manager.onPlayerConnected, &data, &GlobalData::OnInGamePlayerConnected);
+        const auto connectionFailed = [&data](ConnectionError /*error*/) { data.OnInGameConnectionFailed(); };
+        events.Add(manager.onFailedToJoin, &data, connectionFailed);
+        events.Add(shared.onFailedToConnect, &data, connectionFailed);
     }
-}
 
+    void SetAutoJoin(bool on) const override { MultiplayerManager::Shared().AutoJoin = on; }
+
+    void SetSkipBarrier(bool skip) const override { MultiplayerManager::Get().SetSkipBarrier(skip); }
+};
+
+constinit const PeerOfTheGlobalData g_peerOfTheGlobalData;
+[[maybe_unused]] const bool kPeerOfTheGlobalDataInstalled = (GlobalDataPeer::Install(&g_peerOfTheGlobalData), true);
+
+}  // namespace
 }  // namespace game

@@ -1,12 +1,18 @@
 #include "game/boot/records/global_data.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/audio/audio.h"
+#include "engine/core/environment.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
-#include "game/boot/records/global_data_activity.h"
+#include "game/boot/records/global_data_events.h"
 #include "game/boot/records/global_data_match.h"
+#include "game/boot/records/global_data_peer.h"
 #include "game/data/global_settings.h"
+#include "game/localization/localization_manager.h"
 #include "game/match/records/mode_being_played.h"
 
 namespace game {
@@ -23,6 +29,7 @@ struct GlobalDataStatics {
 constinit const GlobalData::DebugPages* g_debugPages = nullptr;
 // Installed from a static initialiser in another file, so it must be set before any of them runs.
 constinit const GlobalDataMatch* g_globalDataMatch = nullptr;
+constinit const GlobalDataPeer* g_globalDataPeer = nullptr;
 
 /// The league's records read the configuration's forced sides and the mode's roster size through this.
 class SettingsOfTheGlobalData final : public GlobalSettings {
@@ -57,9 +64,30 @@ const GlobalDataMatch& GlobalDataMatch::Installed() {
     return *g_globalDataMatch;
 }
 
+void GlobalDataPeer::Install(const GlobalDataPeer* peer) {
+    g_globalDataPeer = peer;
+}
+
+const GlobalDataPeer& GlobalDataPeer::Installed() {
+    if (g_globalDataPeer == nullptr) [[unlikely]] {
+        throw std::logic_error("The peer has not installed itself for the global data.");
+    }
+    return *g_globalDataPeer;
+}
+
 engine::Event<bool>& OnGlobalDataActive() {
     static engine::Event<bool> active;
     return active;
+}
+
+engine::Event<GlobalData&, Session&>& OnGlobalDataSessionMade() {
+    static engine::Event<GlobalData&, Session&> made;
+    return made;
+}
+
+engine::Event<const ConfigurationFile&>& OnGlobalDataStarted() {
+    static engine::Event<const ConfigurationFile&> started;
+    return started;
 }
 
 BuildPlatform& GlobalData::Platform() {
@@ -75,6 +103,20 @@ GameSetup& GlobalData::GameSetup() {
         _gameSetup = GlobalDataMatch::Installed().MakeGameSetup();
     }
     return *_gameSetup;
+}
+
+void GlobalData::OnStart() {
+    if (_configuration) {
+        _configuration->Initialize();
+    }
+    const ConfigurationFile& config = RosterUpdateSettings();
+    if (config.overrideLanguage) {
+        LocalizationManager::Instance()->SetOverrideLanguage(config.languageOverride);
+    }
+    engine::Global<engine::Audio>().SetMuted(config.disableAudio);
+    _useDebug = config.useDebug || std::ranges::count(engine::GetEnvironment().arguments, kDebugArgument) > 0;
+    StartDebugTools(config.showFPS);
+    OnGlobalDataStarted().Raise(config);
 }
 
 void GlobalData::OnEnable() {
@@ -131,6 +173,38 @@ bool GlobalData::CheckConfigDebugFielderAnimation() const {
     const bool isOn = RosterUpdateSettings().DebugFielderAnimation;
     GlobalDataMatch::Installed().ShowFielderAnimationStates(isOn);
     return isOn;
+}
+
+bool GlobalData::HasReceivedOutgameInvite() {
+    GlobalDataPeer::Installed().HearBootInvite(*this, false);
+    return _hasOutgameInvite;
+}
+
+void GlobalData::StartIngameMultiplayerListening() {
+    if (std::exchange(_isListening, true)) {
+        return;
+    }
+    ResetIngameMultiplayerFlags();
+    const GlobalDataPeer& peer = GlobalDataPeer::Installed();
+    peer.HearMatchNews(*this, _inGameInviteEvents);
+    peer.SetAutoJoin(false);
+    ResetDisconnectionType();
+}
+
+void GlobalData::StopIngameMultiplayerListening() {
+    _isListening = false;
+    const GlobalDataPeer& peer = GlobalDataPeer::Installed();
+    peer.SetSkipBarrier(false);
+    _inGameInviteEvents.Clear();
+    peer.SetAutoJoin(true);
+    ResetDisconnectionType();
+}
+
+void GlobalData::OnInGameConnectedToServer() {
+    _inGameNews.connectedToServer = true;
+    if (_isListening) {
+        GlobalDataPeer::Installed().SetSkipBarrier(true);
+    }
 }
 
 bool GlobalData::CheckConfigShouldSkipIntro() const {

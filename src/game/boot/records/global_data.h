@@ -29,12 +29,12 @@ class UIConstants;
 ENGINE_ENUM(eGamePhase, BOOT_FLOW, IN_MENUS, LOADING_SCREEN, IN_GAME);
 
 /// Holds what outlives every scene: the session of local users, the match configuration, the switches of the
-/// configuration file, and what one screen notes for another. The members that ask a higher floor are defined on the
-/// floor they ask: the description and the steps of its life with the boot flow (boot/global_data_start.cpp), the
-/// invitations with the peer (online/global_data_invites.cpp), the match configuration and the fielders' animation
-/// switch with the match (match/setup/global_data_match.cpp), the settings that follow the mode on the records floor
-/// (season/records/global_data_mode_settings.cpp). The debug tools work for it through the `DebugPages` that they
-/// install.
+/// configuration file, and what one screen notes for another. What it asks of a higher floor goes through what that
+/// floor installs as the program starts (`GlobalDataMatch`, `GlobalDataPeer`, the `DebugPages` below) or raises events
+/// that the higher floors hear (boot/records/global_data_events.h). The steps of its life that make and drive the
+/// session are defined with the session (save/global_data_session.cpp), its description with the start-up
+/// (boot/global_data_start.cpp), and the settings that follow the mode on the records floor
+/// (season/records/global_data_mode_settings.cpp).
 class GlobalData : public framework::ManagerSingleton<GlobalData> {
     ENGINE_DESCRIBED(GlobalData);
 
@@ -155,6 +155,11 @@ public:
     void OnInviteAcceptedOnBoot() { _hasOutgameInvite = true; }
     void StartIngameMultiplayerListening();
     void StopIngameMultiplayerListening();
+    /// What the peer tells while a match runs, heard from StartIngameMultiplayerListening on.
+    void OnInGameInviteAccepted() { _inGameNews.inviteAccepted = true; }
+    void OnInGameConnectedToServer();
+    void OnInGamePlayerConnected() { _inGameNews.playerConnected = true; }
+    void OnInGameConnectionFailed() { _inGameNews.connectionFailed = true; }
     bool InviteWasAcceptedWhileInGame() const { return _inGameNews.inviteAccepted; }
     bool ConnectedToServerWhileInGame() const { return _inGameNews.connectedToServer; }
     bool PlayerConnectedWhileInGame() const { return _inGameNews.playerConnected; }
@@ -240,9 +245,6 @@ private:
     /// The console, with the debug flag its screen log, the debug pages and, with the flag or `showFPS`, the frame
     /// rate display.
     void StartDebugTools(bool showFPS);
-    void OnInGameInviteAccepted() { _inGameNews.inviteAccepted = true; }
-    void OnInGameConnectedToServer();
-    void OnInGamePlayerConnected() { _inGameNews.playerConnected = true; }
 
     engine::Ref<ConfigurationFileContainer> _configuration;
     std::shared_ptr<GameRevision> _gameRevision = std::make_shared<GameRevision>();

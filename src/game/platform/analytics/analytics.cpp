@@ -5,7 +5,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/net/http_request.h"
 #include "game/boot/records/global_data.h"
-#include "game/boot/records/global_data_activity.h"
+#include "game/boot/records/global_data_events.h"
 #include "game/match/presentation.h"
 #include "game/platform/main_user.h"
 
