@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/line_renderer.h"
@@ -33,6 +34,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
+#include "game/data/players/player_attributes.h"
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
@@ -41,6 +43,7 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/binary_stream.h"
 #include "game/running/runner.h"
@@ -183,6 +186,55 @@ TEST_F(PersonPitching, ATiredPitcherIsEasierToHitByTheShareOfHisStaminaThatIsLef
     ASSERT_LT(stamina.MaxStamina(), 100.0f);
     EXPECT_GT(bonusAt((veryTired + veryTired * 100.0f / stamina.MaxStamina()) / 2.0f), nearlySpent);
     EXPECT_GT(bonusAt(1.0f), 1.0f);
+}
+
+// The ratings read the running match's own tuning: a batter swings by the hit tuning that the ball's calculator holds,
+// a pitcher's slow pitch wobbles as the pitch tuning says for his kind, a knuckleballer's medium one too, and a fast
+// one not at all; a pitcher's chances of each kind of hit are his own unless the match's attribute editor puts its own
+// in place of every pitcher's.
+TEST_F(PersonPitching, TheRatingsReadTheTuningOfTheMatchBeingPlayed) {
+    const PitchConstants& pitches = *PitchCalculator::Instance()->PitchConstants();
+    const std::vector<float> chances = {0.3f, 0.25f, 0.2f, 0.15f, 0.05f, 0.05f};
+    const BattingAttributes batter(1, 50, 50, 50, 50, 50, 10, 0.6f, 0.3f, 50, chances);
+    EXPECT_EQ(&batter.HitConstants(), HitQualityCalculator::Instance()->HitConstants().get());
+
+    struct Case {
+        bool knuckleballer;
+        PitchSpeedType speed;
+        /// Null for no wobble.
+        const PitchWobble* wobble;
+    };
+    const Case cases[] = {
+        {false, PitchSpeedType::Slow, &pitches.SlowPitchWobble()},
+        {true, PitchSpeedType::Slow, &pitches.SlowKnuckleballWobble()},
+        {true, PitchSpeedType::Medium, &pitches.MediumKnuckleballWobble()},
+        {false, PitchSpeedType::Medium, nullptr},
+        {true, PitchSpeedType::Fast, nullptr},
+        {false, PitchSpeedType::Fast, nullptr},
+    };
+    for (const Case& test : cases) {
+        const PitchingAttributes pitcher(2, false, test.knuckleballer, 50, 50, 50, 50, 50, 50, 50, chances, {}, 0.5f);
+        const PitchWobble* wobble = pitcher.GetPitchWobble(test.speed);
+        ASSERT_NE(wobble, nullptr) << engine::EnumName(test.speed) << test.knuckleballer;
+        if (test.wobble != nullptr) {
+            EXPECT_EQ(wobble, test.wobble) << engine::EnumName(test.speed) << test.knuckleballer;
+        } else {
+            EXPECT_EQ(wobble->Amplitude(), 0.0f) << engine::EnumName(test.speed) << test.knuckleballer;
+        }
+        EXPECT_EQ(pitcher.GetPitchWobble(PitchSpeedType::None), nullptr) << test.knuckleballer;
+    }
+
+    const PitchingAttributes pitcher(2, false, false, 50, 50, 50, 50, 50, 50, 50, chances, {}, 0.5f);
+    AttributeEditorContext& editor = *Model().AttributeContext();
+    ASSERT_FALSE(editor.PitchOverrideHitProbabilities());
+    EXPECT_EQ(pitcher.GetHitTypeProbability(eHitType::LineDrive), chances[2]);
+    const engine::BoundField override = engine::Reflected::Of(editor).FindField("_pitchOverrideHitProbabilities");
+    ASSERT_TRUE(override);
+    override.Set(true);
+    const float overridden = pitcher.GetHitTypeProbability(eHitType::LineDrive);
+    override.Set(false);
+    EXPECT_EQ(overridden, editor.PitchHitProbabilities().at(engine::ToInt(eHitType::LineDrive)));
+    EXPECT_NE(overridden, chances[2]);
 }
 
 // The computer's bend takes each pitch from the line it was launched on to the spot it was aimed at, whatever its
