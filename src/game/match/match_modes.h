@@ -15,14 +15,16 @@ class BallGameModel;
 class GameProgress;
 class GameScore;
 class GameStatistic;
+class PostseasonSeries;
 class SimEngine;
 
 /// What a match asks of the modes that it is played in: the platform's followers of each match object, the franchise's
 /// ratings as a season's match is set up, the games that a club has played in the season for its rotation, the engine
 /// that simulates the games nobody plays, the books of the franchise and the stand-alone postseason, and the
-/// leaderboards, and the records that the box of a finished game shows beside its clubs and its pitchers. The season
-/// installs them once as the program starts; until then, and in a program without them, a match has no followers, a
-/// club has played no game, nothing is booked and a finished game shows no records.
+/// leaderboards, and the records that the box of a finished game shows beside its clubs and its pitchers, in the
+/// season or in a series of the postseason. The season installs them once as the program starts; until then, and in a
+/// program without them, a match has no followers, a club has played no game, nothing is booked and a finished game
+/// shows no records.
 class MatchModes {
 public:
     virtual ~MatchModes() = default;
@@ -58,6 +60,10 @@ public:
     /// The winner's and the loser's wins and losses and the saver's saves; empty for a game without one.
     virtual void LastGamePitcherRecords(const GameStatistic& game, std::string& winRecord, std::string& lossRecord,
                                         std::string& saveCount) = 0;
+    /// A pitcher's wins and losses in the series, as "wins-losses"; empty for no pitcher (-1).
+    virtual std::string PitcherBracketRecord(const PostseasonSeries& series, int pitcherId) = 0;
+    /// A pitcher's saves in the series; empty for no pitcher (-1).
+    virtual std::string PitcherBracketSaves(const PostseasonSeries& series, int pitcherId) = 0;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 // What a match asks of the modes: the analytics and the achievements that follow it, the franchise's ratings as it is
 // set up, a club's games of the season for its rotation, the engine of the simulated games, the books that a
-// finished game is written into, and the records in them that its box shows. They stand with the season, the highest of
-// the modes, so that the match itself stays on the rules floor.
+// finished game is written into, and the records in them that its box shows, a pitcher's decisions in a series of the
+// postseason among them. They stand with the season, the highest of the modes, so that the match itself stays on the
+// rules floor.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -181,9 +183,9 @@ public:
                                 std::string& saveCount) override {
         if (const auto postseason = PostseasonOfLastGame()) {
             const auto series = postseason->GetUserSeries();
-            winRecord = GameStatistic::GetPitcherBracketRecord(*series, game.WinPitcherId);
-            lossRecord = GameStatistic::GetPitcherBracketRecord(*series, game.LosePitcherId);
-            saveCount = GameStatistic::GetPitcherBracketSaves(*series, game.SavePitcherId);
+            winRecord = PitcherBracketRecord(*series, game.WinPitcherId);
+            lossRecord = PitcherBracketRecord(*series, game.LosePitcherId);
+            saveCount = PitcherBracketSaves(*series, game.SavePitcherId);
             return;
         }
         winRecord = SeasonRecordOf(game.WinPitcherId);
@@ -191,6 +193,21 @@ public:
         if (const auto saver = SeasonStatsOf(game.SavePitcherId)) {
             saveCount = std::to_string(saver->GetTotalStat(eStats::Saves));
         }
+    }
+
+    std::string PitcherBracketRecord(const PostseasonSeries& series, int pitcherId) override {
+        if (pitcherId == PostseasonSeries::kNoPitcher) {
+            return {};
+        }
+        return WinLossText(static_cast<int>(std::ranges::count(series.WinPitcherIds(), pitcherId)),
+                           static_cast<int>(std::ranges::count(series.LossPitcherIds(), pitcherId)));
+    }
+
+    std::string PitcherBracketSaves(const PostseasonSeries& series, int pitcherId) override {
+        if (pitcherId == PostseasonSeries::kNoPitcher) {
+            return {};
+        }
+        return std::to_string(std::ranges::count(series.SavePitcherIds(), pitcherId));
     }
 };
 

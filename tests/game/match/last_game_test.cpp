@@ -13,7 +13,10 @@
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
 #include "game/season/franchise/franchise_year.h"
+#include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/postseason/postseason_series.h"
 #include "game/season/season.h"
@@ -114,6 +117,44 @@ TEST_F(LastFranchiseGame, ShowsTheClubsSeasonRecordsAndThePitchersDecisions) {
     EXPECT_EQ(win, "4-1") << "played and simulated games count alike";
     EXPECT_EQ(loss, "");
     EXPECT_EQ(saves, "5");
+}
+
+// The box of a game of the stand-alone postseason shows the user's series instead: each club's wins against the other
+// in it, and each pitcher of record's decisions in it alone.
+using LastPostseasonGame = FranchiseTest;
+
+TEST_F(LastPostseasonGame, ShowsTheSeriesWinsAndThePitchersDecisionsInTheSeries) {
+    constexpr int kAce = 101;
+    constexpr int kCloser = 102;
+    constexpr int kRival = 201;
+    SignIn();
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    const std::shared_ptr<Postseason> postseason = MainUser().GameProgress()->StandalonePostseason();
+    postseason->Clear();
+    Run(postseason->SetupRandom(eTeam{9}, kFullRosterSize, eRosterType::Original), "the draw of the bracket");
+    PostseasonSeries& series = *postseason->GetUserSeries();
+    ASSERT_TRUE(series.Initialized());
+    series.ApplyGameResult(GameResult(true, 3, 2, false), kAce, kRival, kCloser);
+    GameStatistic game;
+    game.HomeTeam = series.GetTeam(TeamSide::Home, 0);
+    game.AwayTeam = series.GetTeam(TeamSide::Away, 0);
+    game.WinPitcherId = kAce;
+    game.LosePitcherId = kRival;
+    game.SavePitcherId = kCloser;
+
+    ASSERT_TRUE(game.ShowWinLossRecords());
+    std::string home;
+    std::string away;
+    game.GetTeamRecords(home, away);
+    EXPECT_EQ(home, "1-0");
+    EXPECT_EQ(away, "0-1");
+    std::string win;
+    std::string loss;
+    std::string saves;
+    game.GetPitcherRecords(win, loss, saves);
+    EXPECT_EQ(win, "1-0");
+    EXPECT_EQ(loss, "0-1");
+    EXPECT_EQ(saves, "1");
 }
 
 }  // namespace

@@ -79,4 +79,14 @@ void GameStatistic::GetPitcherRecords(std::string& winRecord, std::string& lossR
     }
 }
 
+std::string GameStatistic::GetPitcherBracketRecord(const PostseasonSeries& series, int pitcherId) {
+    MatchModes* modes = MatchModes::Installed();
+    return modes != nullptr ? modes->PitcherBracketRecord(series, pitcherId) : std::string();
+}
+
+std::string GameStatistic::GetPitcherBracketSaves(const PostseasonSeries& series, int pitcherId) {
+    MatchModes* modes = MatchModes::Installed();
+    return modes != nullptr ? modes->PitcherBracketSaves(series, pitcherId) : std::string();
+}
+
 }  // namespace game
