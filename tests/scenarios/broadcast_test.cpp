@@ -242,6 +242,17 @@ TEST_F(Broadcast, ARunnersFeetKickUpTheGroundAsHeRunsToFirst) {
         },
         "the next pitch", 60 * probe::kFramesPerSecond);
     EXPECT_GE(most, 20) << "the batter ran to first without raising the ground";
+
+    // Only a runner's spawner makes emitters; the fielders' kick up nothing.
+    int others = 0;
+    for (const FootprintSpawnManager* footprints : engine::FindComponents<FootprintSpawnManager>()) {
+        const engine::Node* parent = footprints->GetNode().Parent();
+        if (parent == nullptr || parent->GetComponent<Runner>() == nullptr) {
+            ++others;
+            EXPECT_TRUE(footprints->GetNode().GetComponentsInChildren<engine::ParticleSystem>().empty());
+        }
+    }
+    EXPECT_GT(others, 0);
 }
 
 TEST_F(Broadcast, TheBattingViewAndTheFieldingViewsEachCastShadowsAsFarAsTheirTierAllows) {

@@ -1,15 +1,19 @@
 #include "game/characters/parts/footprint_spawn_manager.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/characters/parts/footprint_cleanup.h"
+#include "game/match/ball_game_model.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -19,6 +23,24 @@ constexpr int kLeftFootEvent = 1;
 constexpr int kRightFootEvent = 2;
 constexpr int kSlideEvent = 4;
 constexpr float kGroundProbeLength = 2.0f;
+constexpr std::string_view kContainerTag = "StadiumFootprintContainer";
+
+// Installed from a static initialiser in another file, so it must be set before any of them runs.
+constinit const FootprintSpawnManager::Runners* g_runners = nullptr;
+
+/// The container that the figures share. It is made only when none is found, so there is one at a time, and a figure
+/// that comes on asks for it again without searching the whole scene.
+struct SharedContainer {
+    engine::Ref<engine::Node> node;
+};
+
+engine::Node* FindContainer() {
+    engine::Ref<engine::Node>& known = engine::Global<SharedContainer>().node;
+    if (!known || !known->IsActiveInHierarchy() || known->Tag() != kContainerTag) {
+        known = engine::FindWithTag(kContainerTag);
+    }
+    return known;
+}
 
 void Burst(const engine::Node& emitter) {
     constexpr int kParticles = 10;
@@ -40,6 +62,30 @@ ENGINE_TYPE(FootprintSpawnManager, engine::Component) {
     ENGINE_FIELD(footprintPebblesEmitterTemplate);
     ENGINE_FIELD(footprintGrassEmitterTemplate);
     type.Method("placeFootprint", &FootprintSpawnManager::placeFootprint);
+}
+
+void FootprintSpawnManager::Install(const Runners* runners) {
+    g_runners = runners;
+}
+
+void FootprintSpawnManager::OnStart() {
+    footprintContainer = FindContainer();
+    if (!footprintContainer && footprintContainerTemplate) {
+        footprintContainer = engine::Instantiate(*footprintContainerTemplate);
+        engine::Global<SharedContainer>().node = footprintContainer;
+    }
+    if (auto* cleanup = footprintContainer ? footprintContainer->GetComponent<FootprintCleanup>() : nullptr) {
+        cleanup->SetEnabled(true);
+    }
+    const engine::Node* parent = GetNode().Parent();
+    _isRunner = parent != nullptr && g_runners != nullptr && g_runners->IsRunner(*parent);
+    // A runner sunk out of sight under a scoreboard kicks up nothing more.
+    if (BallGameModel* match = BallGameModel::Instance(); match != nullptr && _isRunner) {
+        _matchEvents.Add(match->OnFiguresLowered, this, [this] { SetEnabled(false); });
+    }
+    footprintDustEmitter = MakeEmitter(footprintDustEmitterTemplate);
+    footprintPebblesEmitter = MakeEmitter(footprintPebblesEmitterTemplate);
+    footprintGrassEmitter = MakeEmitter(footprintGrassEmitterTemplate);
 }
 
 engine::Node* FootprintSpawnManager::MakeEmitter(const engine::Node* original) {

@@ -7,10 +7,20 @@
 namespace game {
 
 /// On a figure: kicks up grass or dust where a runner's foot lands or his body hits the ground. The figure's references
-/// hold it; its start, which reads the runner and the stadium's container of footprints, is the stadium's
-/// (stadium/field/footprint_spawn_manager.cpp).
+/// hold it; as it starts it finds or makes the container of footprints that the figures share, and asks whether it sits
+/// under a base runner.
 class FootprintSpawnManager : public engine::Component {
 public:
+    /// Tells a base runner's object, for the running, which includes the figures. The running installs it as the
+    /// program starts (running/runner_footprints.cpp); without it nobody is a runner and nobody kicks up the ground.
+    class Runners {
+    public:
+        virtual ~Runners() = default;
+        virtual bool IsRunner(const engine::Node& node) const = 0;
+    };
+
+    static void Install(const Runners* runners);
+
     /// The clips' event. Its integer is 1 or 2 for the left or right foot, 3 for a dive and 4 for a slide.
     void placeFootprint(const engine::AnimationEvent& animEvent);
     static bool ValidForEventTime(const engine::AnimationEvent& animEvent) {

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// On the stadium's container of footprints: clears it every third inning.
+/// On the stadium's container of footprints, which the figures' footprint spawners find or make: clears it every third
+/// inning.
 class FootprintCleanup : public engine::Component {
 public:
     void AddFootprint(engine::Node* footprint);
@@ -25,15 +26,6 @@ private:
     std::deque<engine::Ref<engine::Node>> decalPool;
     /// The handlers from OnEnable to OnDisable.
     engine::Subscriptions _subscriptions;
-};
-
-/// Caps the particles of the effects on and below its node.
-class FixParticles : public engine::Component {
-public:
-    void OnStart() override;
-
-private:
-    ENGINE_DESCRIBED(FixParticles);
 };
 
 }  // namespace game
