@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/save/format/record_file.h"
 #include "game/save/options.h"
@@ -91,6 +94,45 @@ TEST(SaveFormat, MisuseIsRefused) {
     EXPECT_THROW(reader.ReadInt32("b"_id), BufferSerializationException);
     EXPECT_THROW(reader.ReadCount("a"_id), BufferCorruptedException) << "more elements than the scope has fields";
     EXPECT_THROW(DecodeRecord<Options>(EncodeRecord(Note("a"))), BufferSerializationException);
+}
+
+TEST(SaveFormat, AnIdRepeatedInOneOfManyRecordsInTheSameOrderIsRefused) {
+    using Order = std::vector<std::string_view>;
+    // Records whose fields come out of order, one after the other at one depth, as the records of a list do.
+    const auto recordsIn = [](const std::vector<Order>& orders) {
+        std::vector<Scratch> records;
+        for (const Order& order : orders) {
+            records.emplace_back([order](IBufferSerializer& writer) {
+                for (const std::string_view id : order) {
+                    writer.Write(FourCC::Generate(id), 1);
+                }
+            });
+        }
+        return Scratch([records](IBufferSerializer& writer) {
+            for (std::size_t index = 0; index < records.size(); ++index) {
+                writer.WriteObject(FourCC::Generate(std::string(1, static_cast<char>('a' + index))), &records[index]);
+            }
+        });
+    };
+    struct Case {
+        std::vector<Order> orders;
+        bool refused;
+    };
+    for (const Case& c : {
+             Case{{{"b", "a"}, {"b", "a"}, {"b", "a"}}, false},
+             Case{{{"b", "a"}, {"b", "a"}, {"b", "a", "b"}}, true},
+             Case{{{"b", "a"}, {"b", "a", "b"}, {"b", "a"}}, true},
+             Case{{{"b", "a", "b"}, {"b", "a", "b"}}, true},
+             Case{{{"c", "a"}, {"b", "a"}, {"c", "a", "c"}, {"c", "a"}}, true},
+             Case{{{"c", "a"}, {"b", "a", "b"}}, true},
+         }) {
+        const Scratch file = recordsIn(c.orders);
+        if (c.refused) {
+            EXPECT_THROW(EncodeRecord(file), BufferSerializationException) << c.orders.size();
+        } else {
+            EXPECT_NO_THROW(EncodeRecord(file));
+        }
+    }
 }
 
 TEST(SaveFormat, CutOrImpossibleFilesAreRefused) {

@@ -163,12 +163,14 @@ int BufferSerializer::PushSerializerScope() {
 
 void BufferSerializer::PopSerializerScope() {
     OpenRecord& record = InnermostScope();
-    if (!record.ascending) {
+    // The records of a list mostly write their fields in one and the same order.
+    if (!record.ascending && record.ids != record.checkedOrder) {
         _sortedIds.assign(record.ids.begin(), record.ids.end());
         std::ranges::sort(_sortedIds);
         if (const auto twice = std::ranges::adjacent_find(_sortedIds); twice != _sortedIds.end()) {
             throw BufferSerializationException("FieldId already present in buffer: " + FourCC::FromInt(*twice));
         }
+        record.checkedOrder.assign(record.ids.begin(), record.ids.end());
     }
     StoreLittleEndian(_buffer, record.countOffset, static_cast<std::int32_t>(record.ids.size()));
     --_openScopeCount;

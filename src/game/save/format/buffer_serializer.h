@@ -34,7 +34,8 @@ public:
 
 private:
     /// The fields of one record being written. An id written twice is found when the record closes: a record whose
-    /// ids come in rising order has none twice, and one that comes out of order has its ids sorted once.
+    /// ids come in rising order has none twice, and one that comes out of order has its ids sorted once, unless they
+    /// come in the very order of the last record at its depth that was sorted and found to have none twice.
     struct OpenRecord {
         void Clear() {
             ids.clear();
@@ -51,6 +52,8 @@ private:
         FieldId lastId = -1;
         bool ascending = true;
         std::vector<FieldId> ids;
+        /// Kept from record to record: the ids, in their order, of the last record here whose sort found none twice.
+        std::vector<FieldId> checkedOrder;
     };
 
     template <typename T>
