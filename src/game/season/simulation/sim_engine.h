@@ -78,8 +78,10 @@ private:
     void EnterPitcher(const SimPlayerInfo& pitcher) const;
 
     void PlayPlateAppearance();
-    bool ChangePitcherIfDue();
-    void ReplaceInjuredBatter();
+    /// Brings in a new pitcher when one is due, and says whether it did; `pitcher` is then the man on the mound.
+    bool ChangePitcherIfDue(SimPlayerInfo& pitcher);
+    /// The batter at the plate, once a hurt one has been replaced.
+    SimPlayerInfo ReplaceInjuredBatter();
     HitResultType CheckHit(const SimPlayerInfo& batter, const SimPlayerInfo& pitcher);
     void DetermineBatterPowerModifiers(const SimPlayerInfo& batter);
     void DetermineBatterSpeedModifiers(const SimPlayerInfo& batter);

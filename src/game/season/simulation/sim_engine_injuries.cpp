@@ -163,8 +163,7 @@ void SimEngineInjuries::CheckNewFieldersInjurySubs() {
     }
 }
 
-bool SimEngineInjuries::BatterInjurySubCheck() {
-    const SimPlayerInfo batter = _scoreboard.GetCurrentBatter();
+bool SimEngineInjuries::BatterInjurySubCheck(const SimPlayerInfo& batter) {
     return _scoreboard.IsInjured(batter.Id()) && DoOffenseSub(batter, false);
 }
 

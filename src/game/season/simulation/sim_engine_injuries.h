@@ -27,7 +27,8 @@ public:
                                             eOffensePosition& injuredFielderPosition);
 
     void CheckNewFieldersInjurySubs();
-    bool BatterInjurySubCheck();
+    /// Whether the batter due at the plate was hurt and has been replaced.
+    bool BatterInjurySubCheck(const SimPlayerInfo& batter);
     void DoMidInningInjurySub(const PlayerInjury& injury, TeamSide side, eOffensePosition injuredFielderPosition);
     bool DoFielderSub(LineupCard& cardDefense, int fielderId, eOffensePosition injuredFielderPosition);
     bool DoOffenseSub(const SimPlayerInfo& playerToReplace, bool isReplacingRunner);

@@ -60,9 +60,9 @@ void SimEngine::PlayPlateAppearance() {
         _logging.Print("=== BEGIN AT BAT of {0} facing {1}", _scoreboard.GetCurrentBatter(),
                        _scoreboard.GetCurrentPitcher());
     }
-    const bool isNewPitcher = ChangePitcherIfDue();
-    const SimPlayerInfo pitcher = _scoreboard.GetCurrentPitcher();
-    if (isNewPitcher) {
+    // The batter and the pitcher are looked up once a plate appearance, and again only when one is replaced.
+    SimPlayerInfo pitcher = _scoreboard.GetCurrentPitcher();
+    if (ChangePitcherIfDue(pitcher)) {
         EnterPitcher(pitcher);
         const bool isFirstChange = _scoreboard.LineupCardDefense().UsedPitchers().size() == 2;
         _logging.PrintIf(_simData.DisplaySimPitcherSubInfo || _simData.DisplayGameState,
@@ -70,8 +70,7 @@ void SimEngine::PlayPlateAppearance() {
                          isFirstChange ? "Starter" : "Reliever", _scoreboard.InningSide(), _scoreboard.Inning(),
                          FullName{*pitcher.playerData}, pitcher.stats->SavedStamina());
     }
-    ReplaceInjuredBatter();
-    const SimPlayerInfo batter = _scoreboard.GetCurrentBatter();
+    const SimPlayerInfo batter = ReplaceInjuredBatter();
 
     PlayerList runners;
     for (const auto& runner : _scoreboard.RunnerListCopy()) {
@@ -107,14 +106,17 @@ void SimEngine::PlayPlateAppearance() {
     EndPlateAppearance(turn);
 }
 
-bool SimEngine::ChangePitcherIfDue() {
+bool SimEngine::ChangePitcherIfDue(SimPlayerInfo& pitcher) {
     constexpr float kPercent = 100.0f;
     const bool show = _simData.DisplaySimPitcherSubInfo;
-    const SimPlayerInfo pitcher = _scoreboard.GetCurrentPitcher();
+    const auto replaced = [&pitcher, this] {
+        pitcher = _scoreboard.GetCurrentPitcher();
+        return true;
+    };
     if (_scoreboard.ShouldSubForCloser()) {
         _logging.PrintIf(show || _simData.DisplayGameState, "Subbing in the closer for {0}", pitcher);
         _scoreboard.SubInCloser();
-        return true;
+        return replaced();
     }
 
     const auto& thresholds = _simData.StaminaSubThresholds;
@@ -123,13 +125,13 @@ bool SimEngine::ChangePitcherIfDue() {
     _logging.PrintIf(show, "Pitcher stamina check: checkVal: {0} pitcherStamina: {1}", gate,
                      pitcher.stats->SavedStamina());
     if (pitcher.stats->SavedStamina() <= gate) {
-        const bool changed = _scoreboard.PitcherStaminaSubCheck();
+        const bool changed = _scoreboard.PitcherStaminaSubCheck(pitcher);
         _logging.PrintIf(show || (changed && _simData.DisplayGameState), "Pitcher stamina sub result: {0}", changed);
         if (changed) {
-            return true;
+            return replaced();
         }
     }
-    return _scoreboard.PitcherInjurySubCheck();
+    return _scoreboard.PitcherInjurySubCheck(pitcher) && replaced();
 }
 
 void SimEngine::EnterPitcher(const SimPlayerInfo& pitcher) const {
@@ -142,14 +144,16 @@ void SimEngine::EnterPitcher(const SimPlayerInfo& pitcher) const {
     }
 }
 
-void SimEngine::ReplaceInjuredBatter() {
+SimPlayerInfo SimEngine::ReplaceInjuredBatter() {
     const SimPlayerInfo due = _scoreboard.GetCurrentBatter();
-    if (_injuries.BatterInjurySubCheck()) {
-        const SimPlayerInfo batter = _scoreboard.GetCurrentBatter();
-        batter.Mark(eStats::BatterGames);
-        _logging.PrintIf(_simData.DisplayGameState, "Batter subbed at {0} of {1} - {2} for injured {3}",
-                         _scoreboard.InningSide(), _scoreboard.Inning(), batter, due);
+    if (!_injuries.BatterInjurySubCheck(due)) {
+        return due;
     }
+    const SimPlayerInfo batter = _scoreboard.GetCurrentBatter();
+    batter.Mark(eStats::BatterGames);
+    _logging.PrintIf(_simData.DisplayGameState, "Batter subbed at {0} of {1} - {2} for injured {3}",
+                     _scoreboard.InningSide(), _scoreboard.Inning(), batter, due);
+    return batter;
 }
 
 HitResultType SimEngine::CheckHit(const SimPlayerInfo& batter, const SimPlayerInfo& pitcher) {

@@ -136,8 +136,9 @@ public:
     bool ShouldSubForCloser() const;
     void SubInCloser();
     bool CanPitcherCompleteGame(const PlayerData& pitcherToCheck) const;
-    bool PitcherStaminaSubCheck();
-    bool PitcherInjurySubCheck();
+    /// Each takes the man on the mound as the plate appearance found him, and says whether he has been replaced.
+    bool PitcherStaminaSubCheck(const SimPlayerInfo& pitcher);
+    bool PitcherInjurySubCheck(const SimPlayerInfo& pitcher);
     bool SubstitutePitcher(TeamSide side);
     PlayerPtr FindSubstitutePitcher(TeamSide teamSide) const;
     void UpdatePitcherEntryData();

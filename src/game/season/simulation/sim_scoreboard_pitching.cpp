@@ -88,15 +88,14 @@ bool SimScoreboard::CanPitcherCompleteGame(const PlayerData& pitcherToCheck) con
     return stamina >= needed;
 }
 
-bool SimScoreboard::PitcherStaminaSubCheck() {
-    const SimPlayerInfo pitcher = GetCurrentPitcher();
+bool SimScoreboard::PitcherStaminaSubCheck(const SimPlayerInfo& pitcher) {
     return PitcherSubstitutionUtility::ShouldPitcherSubstituteBasedOnRAT(
                pitcher.stats->SavedStamina(), MaxStaminaOf(pitcher), pitcher.stats->GetTotalStat(eStats::EarnedRuns)) &&
            SubstitutePitcher(GetDefenseSide());
 }
 
-bool SimScoreboard::PitcherInjurySubCheck() {
-    return IsInjured(GetCurrentPitcher().Id()) && SubstitutePitcher(GetDefenseSide());
+bool SimScoreboard::PitcherInjurySubCheck(const SimPlayerInfo& pitcher) {
+    return IsInjured(pitcher.Id()) && SubstitutePitcher(GetDefenseSide());
 }
 
 bool SimScoreboard::SubstitutePitcher(TeamSide side) {
