@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/debug_lines.h"
@@ -31,6 +32,8 @@ constexpr float kSoftwareSceneHeight = 720.0f;
 constexpr int kDebugLineLayer = 0;
 /// A block at least this large is mapped on its own, and given back to the system as soon as it is freed.
 constexpr int kLargeBlockBytes = 128 * 1024;
+/// Logic frames (a second) between two returns of the heap's free room to the system.
+constexpr int kFramesBetweenReturns = 60;
 
 /// A game that cannot draw must not go on unseen.
 void DrawOrQuit(void (Graphics::*draw)()) {
@@ -50,6 +53,16 @@ void KeepFreedRoomFew() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+/// The smaller blocks freed between pictures (the triangles that the software renderer sorted into tiles, the pictures
+/// and meshes that the device let go, a frame's lists) leave gaps inside the heap, which the C library keeps mapped and
+/// fills only when a block of the right size comes: a drawn match held about 20 MB more of them after fifteen minutes
+/// than as it began. Their whole pages are handed back, and mapped again, empty, when they are next used.
+void ReturnFreeRoom() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -152,6 +165,10 @@ void Graphics::DrawFrame() {
         return pooled.lastUsedInPicture + kPooledPictures < _pictureNumber;
     });
     _device->LetUnusedCopiesGo();
+    if (Time::Frame() - _frameOfLastReturn >= kFramesBetweenReturns) {
+        _frameOfLastReturn = Time::Frame();
+        ReturnFreeRoom();
+    }
 
     if (_mode == GraphicsMode::Window) {
         _device->CopyToWindow(screen);

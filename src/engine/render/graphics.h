@@ -99,6 +99,8 @@ private:
     std::vector<PooledTexture> _pool;
     DrawStats _stats;
     std::int64_t _pictureNumber = 0;
+    /// The logic frame in which the heap's free room was last handed back to the system.
+    int _frameOfLastReturn = 0;
 };
 
 }  // namespace engine
