@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -141,7 +142,10 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
         _gameInProgress->CopyDataFrom(progress);
     }
     _gameInProgress->SetIsDataValid(isValid);
-    _saveGameInProgress->Save(_gameInProgress.get());
+    // The writer encodes a copy of its own, which nothing changes while it does.
+    auto snapshot = std::make_shared<game::GameInProgress>();
+    snapshot->CopyDataFrom(*_gameInProgress);
+    _saveGameInProgress->SaveCopy(std::move(snapshot));
     // The mode's record holds whether there is a match to continue and when its saving began: it is written when a
     // match starts being saved and when that changes, not again at every pitch for a new time alone. The order of the
     // modes' matches, which is all that their times decide, stays the same.

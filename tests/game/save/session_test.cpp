@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "framework/io/global_storage.h"
@@ -19,6 +23,7 @@
 #include "game/save/options.h"
 #include "game/save/storage/operation.h"
 #include "game/save/storage/save_container.h"
+#include "game/save/storage/save_object.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "support/game/database_test.h"
@@ -367,6 +372,73 @@ TEST_F(SavedGames, AMatchSavedAtEveryPitchRewritesItsModesRecordOnlyWhenWhatThat
     EXPECT_NE(fileNumber("exhibition"), record);
     RestartAndSignIn();
     EXPECT_FALSE(MainUser().Exhibition()->HasAutoSave());
+}
+
+TEST_F(SavedGames, AMatchIsSavedAsItStoodWhenAskedThoughItChangesBeforeTheWriterEncodesIt) {
+    SignIn();
+    const auto exhibition = MainUser().Exhibition();
+    exhibition->EnableAutosave();
+    GameInProgress match;
+    match.HomeTeamInfo.Team = eTeam::FRP;
+    match.AtBatInfo.AtBatPitchCount = 3;
+    AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, true);
+    // In the same frame, so mostly before the writer has had its turn: the match goes on, and the record's own copy,
+    // which the menus read, is changed too.
+    match.AtBatInfo.AtBatPitchCount = 4;
+    exhibition->GameInProgress()->AtBatInfo.AtBatPitchCount = 5;
+    exhibition->GameInProgress()->HomeTeamInfo.PlayerStats = nullptr;
+    RunFrames(kFramesForFileWork);
+    RunUntilOnDisk();
+
+    const auto saved = DecodeRecord<GameInProgress>(engine::ReadFile(File("exhibitiongip")));
+    EXPECT_EQ(saved->AtBatInfo.AtBatPitchCount, 3);
+    EXPECT_EQ(saved->HomeTeamInfo.Team, eTeam::FRP);
+}
+
+/// A record of one text, which cannot be written once the text is longer than a field may hold.
+struct Note : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "Game.Note";
+
+    explicit Note(std::string words) : text(std::move(words)) {}
+    explicit Note(IBufferDeserializer& reader) : text(reader.ReadString("a"_id)) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override { writer.WriteString("a"_id, text); }
+
+    std::string text;
+};
+
+TEST_F(SavedGames, ACopyThatCannotBeEncodedEndsForTheGameThenIsToldLostAndLeavesTheFileAsItWas) {
+    SignIn();
+    const auto notes = std::make_shared<SaveObject<Note>>(Version(1), SaveFileInfo{.filename = "notes"});
+    std::vector<eOperationResult> ended;
+    std::vector<eOperationResult> lost;
+    const auto owner = &engine::Global<engine::Trackable>();
+    notes->OnSaveDone.Add(
+        owner, [&](eOperationResult result, ISaveContainer*, const std::string&) { ended.push_back(result); });
+    notes->OnSaveLost.Add(
+        owner, [&](eOperationResult result, ISaveContainer*, const std::string&) { lost.push_back(result); });
+    const auto saveAndWait = [&](std::string text) {
+        notes->SaveCopy(std::make_shared<Note>(std::move(text)));
+        for (int frame = 0; frame < kFramesForFileWork; ++frame) {
+            notes->Execute();
+            RunFrame();
+        }
+        support::RunUntilInRealTime(
+            *this,
+            [&] {
+                notes->Execute();
+                return !notes->IsWritingToDisk();
+            },
+            "the note on the disk");
+    };
+
+    saveAndWait("first");
+    EXPECT_EQ(ended, std::vector{eOperationResult::Success});
+    EXPECT_TRUE(lost.empty());
+
+    saveAndWait(std::string(70000, 'x'));
+    EXPECT_EQ(ended, (std::vector{eOperationResult::Success, eOperationResult::Success}));
+    EXPECT_EQ(lost, std::vector{eOperationResult::Other});
+    EXPECT_EQ(DecodeRecord<Note>(engine::ReadFile(File("notes")))->text, "first");
 }
 
 TEST_F(SavedGames, AFilesSavesReachItInTheirOrderEvenFromARecordDisabledWhileTheyAreWritten) {

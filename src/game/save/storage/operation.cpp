@@ -177,19 +177,21 @@ SaveOperation::Mark MarkOf(const SaveBuffer& bytes) {
                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
 }
 
-/// Hands a save's bytes to the writers, and returns the end of its write. When `onDisk` is the mark of the bytes, the
-/// file is compared with them first and left as it is if it holds them.
-WriteEnd HandToWriters(const engine::Path& path, SharedSaveBuffer held, std::optional<SaveOperation::Mark> onDisk) {
+/// Hands a save's bytes, or what makes them, to the writers, and returns the end of its write. When `onDisk` is the
+/// mark of the bytes, the file is compared with them first and left as it is if it holds them.
+WriteEnd HandToWriters(const engine::Path& path, SaveBytesMaker maker, std::optional<SaveOperation::Mark> onDisk) {
     auto written = std::make_shared<std::promise<SaveOperation::Written>>();
     WriteEnd end = written->get_future().share();
     TheWriters().NoteLast(path, end);
     const std::uint64_t save = ++TheWriters().saves;
-    TheWriters().copies.Hand([path, held = std::move(held), onDisk, written, save] {
+    TheWriters().copies.Hand([path, maker = std::move(maker), onDisk, written, save] {
         static const SaveBuffer kNothing;
-        const SaveBuffer& bytes = held ? *held : kNothing;
-        const SaveOperation::Mark mark = MarkOf(bytes);
+        SaveOperation::Mark mark;
         std::shared_ptr<engine::FileReplacement> replacement;
         try {
+            const SharedSaveBuffer held = maker ? maker() : nullptr;
+            const SaveBuffer& bytes = held ? *held : kNothing;
+            mark = MarkOf(bytes);
             // A file that still holds these very bytes is left as it is; one changed or removed since is written.
             const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
                                   std::filesystem::file_size(path) == bytes.size() &&
@@ -311,7 +313,7 @@ Operation::eResult LoadOperation::Read() {
     }
 }
 
-void SaveOperation::WriteBehind(const std::string& path, SharedSaveBuffer bytes) {
+void SaveOperation::WriteBehind(const std::string& path, SaveBytesMaker bytes) {
     HandToWriters(path, std::move(bytes), std::nullopt);
 }
 

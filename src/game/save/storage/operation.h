@@ -25,6 +25,9 @@ class SaveOperation;
 using SaveBuffer = std::vector<std::uint8_t>;
 /// A save's bytes, which the writer and the next save of the file (that copies what has not changed) both read.
 using SharedSaveBuffer = std::shared_ptr<const SaveBuffer>;
+/// Gives a save's bytes to the writer that is about to put them in their file. It may make them there and then, so
+/// that the frame does not encode a large record; what it throws fails the write, and the file stays as it was.
+using SaveBytesMaker = std::function<SharedSaveBuffer()>;
 using OnOperationCompleted = std::function<void(Operation&)>;
 
 /// What the save writers have done since the game started, for the developers' figures.
@@ -140,9 +143,9 @@ public:
     SaveOperation(SaveFileInfo info, std::function<void()> onSaved) : Operation(std::move(info), std::move(onSaved)) {}
 
     /// Hands bytes to the writers for `path` without an operation, after the writes of the file handed in before.
-    static void WriteBehind(const std::string& path, SharedSaveBuffer bytes);
+    static void WriteBehind(const std::string& path, SaveBytesMaker bytes);
 
-    /// Takes the bytes of `InBuffer`, which may then be filled for the next write.
+    /// Takes the bytes of `InBuffer`, which may then be given for the next write.
     void Launch(OnOperationCompleted onCompleted) override;
     void Execute() override;
     /// Whether a write launched is not yet on the disk.
@@ -151,7 +154,7 @@ public:
     /// words for a failure, empty for a file saved.
     std::vector<std::string> TakeSynced();
 
-    SharedSaveBuffer InBuffer;
+    SaveBytesMaker InBuffer;
 
 private:
     void CollectSynced();

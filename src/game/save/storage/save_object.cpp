@@ -1,6 +1,7 @@
 #include "game/save/storage/save_object.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/file.h"
@@ -8,11 +9,18 @@
 
 namespace game {
 
+/// The frame's saves and the writer's encodings of copies take turns at it.
+struct SaveObjectBase::Encoding {
+    std::mutex mutex;
+    EncodedRecords earlier;
+};
+
 SaveObjectBase::SaveObjectBase(Version version, const SaveFileInfo& info, ISaveContainer* userData)
     : _version(version),
       _userData(userData),
       _saveOperation(info, [this] { OnSaveCompleted(); }),
-      _loadOperation(info, [this] { OnLoadCompleted(); }) {}
+      _loadOperation(info, [this] { OnLoadCompleted(); }),
+      _encoding(std::make_shared<Encoding>()) {}
 
 SaveObjectBase::~SaveObjectBase() {
     // The writers keep the order of a file's saves, so that these bytes come after the write under way.
@@ -28,15 +36,36 @@ void SaveObjectBase::Save(const IBufferSerializable* record) {
     try {
         // Into a buffer of its own, so that a failure spoils neither the file nor a write that is still waiting.
         auto bytes = std::make_shared<SaveBuffer>();
-        Encode(record, _version, *bytes, _earlierBytes);
-        _earlierBytes.Adopt(bytes);
-        _saveOperation.InBuffer = std::move(bytes);
+        {
+            const std::scoped_lock lock(_encoding->mutex);
+            RecordEncoder()(record, _version, *bytes, _encoding->earlier);
+            _encoding->earlier.Adopt(bytes);
+        }
+        _saveOperation.InBuffer = [bytes = SharedSaveBuffer(std::move(bytes))] { return bytes; };
     } catch (const std::exception& error) {
         engine::LogError("Serialization failed with error \"{}\" the maximum file size might have been reached!",
                          error.what());
         OnSaveDone.Raise(eOperationResult::Other, _userData, SaveId());
         return;
     }
+    QueueSave();
+}
+
+void SaveObjectBase::SaveCopy(std::shared_ptr<const IBufferSerializable> record) {
+    const auto keepAlive = shared_from_this();
+    OnSaveStart.Raise(SaveId());
+    _saveOperation.InBuffer = [record = std::move(record), encode = RecordEncoder(), version = _version,
+                               encoding = _encoding] {
+        auto bytes = std::make_shared<SaveBuffer>();
+        const std::scoped_lock lock(encoding->mutex);
+        encode(record.get(), version, *bytes, encoding->earlier);
+        encoding->earlier.Adopt(bytes);
+        return SharedSaveBuffer(std::move(bytes));
+    };
+    QueueSave();
+}
+
+void SaveObjectBase::QueueSave() {
     // A write that is queued already will take the new bytes.
     _isSaveWaiting = std::ranges::count(_file.PendingOperations(), &_saveOperation) == 0;
     QueueWaitingOperations();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/lifetime/event.h"
@@ -20,6 +21,9 @@ public:
     virtual ~SaveObjectBase();
 
     void Save(const IBufferSerializable* record);
+    /// Saves a record that nothing changes any more. The writer encodes it just before it writes it, so that the frame
+    /// pays only for the copy handed in; a failure to encode it is told as a write that could not reach the disk.
+    void SaveCopy(std::shared_ptr<const IBufferSerializable> record);
     void Load();
     void Execute();
     bool HasPendingOperations() const { return _file.HasPendingOperations() || _isSaveWaiting || _isLoadWaiting; }
@@ -53,13 +57,17 @@ public:
 protected:
     SaveObjectBase(Version version, const SaveFileInfo& info, ISaveContainer* userData);
 
-    virtual void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer,
-                        EncodedRecords& earlier) const = 0;
+    /// Fills the buffer with the bytes of a file that holds the record. A plain function, since the writer may call it
+    /// after this object has gone.
+    using Encoder = void (*)(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer,
+                             EncodedRecords& earlier);
+    virtual Encoder RecordEncoder() const = 0;
     virtual Record Decode(IBufferDeserializer& reader) const = 0;
 
 private:
     std::string SaveId() const { return "Save_" + _saveOperation.Filename(); }
     std::string LoadId() const { return "Load_" + _loadOperation.Filename(); }
+    void QueueSave();
     void QueueWaitingOperations();
     void OnSaveCompleted();
     void OnLoadCompleted();
@@ -71,8 +79,10 @@ private:
     SaveOperation _saveOperation;
     LoadOperation _loadOperation;
     SaveFile _file;
-    // What the last save wrote, for the next one to copy the records that have not changed since.
-    EncodedRecords _earlierBytes;
+    /// What the last save wrote, for the next one to copy the records that have not changed since; shared with the
+    /// writer that encodes a copy.
+    struct Encoding;
+    std::shared_ptr<Encoding> _encoding;
     bool _isSaveWaiting = false;
     bool _isLoadWaiting = false;
     bool _isReading = false;
@@ -86,10 +96,12 @@ public:
         : SaveObjectBase(version, info, userData) {}
 
 private:
-    void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer,
-                EncodedRecords& earlier) const override {
+    static void EncodeAs(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer,
+                         EncodedRecords& earlier) {
         EncodeRecord(static_cast<const T*>(record), version, buffer, &earlier);
     }
+
+    Encoder RecordEncoder() const override { return &EncodeAs; }
 
     Record Decode(IBufferDeserializer& reader) const override {
         return reader.ReadRequiredObject<T>(kSaveObjectFieldId);
