@@ -112,6 +112,7 @@ void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Side(TeamSide::Home).team = homeTeam;
     Side(TeamSide::Away).team = awayTeam;
     _useMercyRule = GameSetup::Current().GetMercyRule();
+    _injurySource = PlayerDataManager::Instance()->CurrentInjurySource();
     _rosterSize = GlobalData::Instance()->RosterSize();
     _avgPitchStaminaCost = PitcherSubstitutionUtility::GetAvergePitchCost(_rosterSize);
 }
@@ -272,7 +273,7 @@ const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const
 }
 
 void SimScoreboard::LookUpInjury(GamePlayer& player) const {
-    player.injury = roster::Injury(player.playerId);
+    player.injury = PlayerDataManager::Instance()->GetPlayerInjury(player.playerId, _injurySource);
     player.injuryKnown = true;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/data/player_data_manager.h"
 #include "game/data/roster/player_areas.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
@@ -237,6 +238,8 @@ private:
     int _losingPitcherId = -1;
     int _rosterSize = kFullRosterSize;
     bool _useMercyRule = false;
+    /// Where the injuries that the game finds its players with are read, as it began: they stand still until it ends.
+    PlayerDataManager::InjurySource _injurySource;
     // The few dozen players of this game, in the order they were first looked at, and their ids in the same order.
     mutable std::vector<GamePlayer> _players;
     mutable std::vector<int> _playerIds;
