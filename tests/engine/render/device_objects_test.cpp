@@ -171,8 +171,9 @@ TEST_F(DeviceObjects, APictureAndAMeshThatNothingDrawsForTenSecondsLeaveTheDevic
     EXPECT_EQ(CountGlObjects().live, drawn.live);
 }
 
-TEST_F(DeviceObjects, AMeshThatCanBeMadeAgainLetsGoOfItsVerticesWhenNothingReadsThemForTenSecondsAndDrawsAlike) {
-    constexpr int kFramesUnread = 10 * 60 + 1;
+TEST_F(DeviceObjects, AMeshThatCanBeMadeAgainLetsGoOfItsVerticesWhenNothingReadsThemForAFewFramesAndDrawsAlike) {
+    constexpr int kFramesUnread = 3;
+    constexpr int kFramesUnused = 10 * 60 + 1;
     const auto shaped = [] {
         MeshData data = Square();
         data.name = "Shaped";
@@ -213,9 +214,17 @@ TEST_F(DeviceObjects, AMeshThatCanBeMadeAgainLetsGoOfItsVerticesWhenNothingReads
     EXPECT_EQ(mesh->BlendShapeName(0), "Raised");
     EXPECT_EQ(made, 0) << "what the renderers read is kept";
 
-    // Gone from the device too, it is made again to be sent again.
+    // Not drawn for a while, it keeps its copy on the device and is not made again.
     square->SetEnabled(false);
     RunFrames(kFramesUnread);
+    Global<Graphics>().DrawFrame();
+    square->SetEnabled(true);
+    EXPECT_TRUE(drawsAsKept());
+    EXPECT_EQ(made, 0);
+
+    // Gone from the device too, it is made again to be sent again.
+    square->SetEnabled(false);
+    RunFrames(kFramesUnused);
     Global<Graphics>().DrawFrame();
     square->SetEnabled(true);
     EXPECT_TRUE(drawsAsKept());

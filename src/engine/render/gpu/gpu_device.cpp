@@ -22,6 +22,11 @@ constexpr GLenum kUploadUnit = GL_TEXTURE0 + 31;
 /// A picture or a mesh that nothing has drawn for so many logic frames (ten seconds) leaves the device: players on
 /// the bench, a batter's card after his turn, the loading screen's pictures.
 constexpr int kUnusedFrames = 600;
+/// The vertex lists of a mesh that can be made again go once nothing has read them for so many logic frames: the device
+/// keeps its own copy of what is drawn, and the levels of detail of a figure that no picture shows wait without them,
+/// made again when one does. Kept for the ten seconds above, the lists of both clubs' figures were all held through the
+/// first pictures of a match, when the drawn game takes the most memory.
+constexpr int kUnreadListFrames = 2;
 
 void SetEnabled(GLenum feature, bool enabled) {
     if (enabled) {
@@ -120,7 +125,7 @@ void GpuDevice::LetUnusedCopiesGo() {
     const int usedSince = Time::Frame() - kUnusedFrames;
     GpuTexture::LetGoUnusedSince(_life, usedSince);
     GpuMesh::LetGoUnusedSince(_life, usedSince);
-    Mesh::LetGoOfListsUnreadSince(usedSince);
+    Mesh::LetGoOfListsUnreadSince(Time::Frame() - kUnreadListFrames);
 }
 
 void GpuDevice::BeginScene(RenderTexture& target, const Rect& pixels, int samples) {

@@ -20,7 +20,7 @@ using MeshMaker = std::function<MeshData()>;
 /// A mesh that renderers and colliders share: the asset "file.glb#MeshName", or one made by the program.
 ///
 /// A mesh that the program can make again (one merged from others) lets go of its vertex lists once nothing has read
-/// them for ten seconds of a drawn game: the graphics device keeps its own copy of what is drawn. `Data()` makes them
+/// them for a few frames of a drawn game: the graphics device keeps its own copy of what is drawn. `Data()` makes them
 /// again when it is next called; the other readers below never need them.
 class Mesh : public Asset {
 public:
