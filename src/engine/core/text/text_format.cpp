@@ -172,8 +172,8 @@ std::string WriteReal(double value, std::string_view format, int significantDigi
     return WriteNumber(DecimalOf(value, significantDigits), format, significantDigits);
 }
 
-/// `hole` is what stands between the braces.
-std::string FillHole(std::string_view hole, std::span<const FormatArgument> arguments) {
+/// Appends the filled hole to `text`; `hole` is what stands between the braces.
+void AppendHole(std::string& text, std::string_view hole, std::span<const FormatArgument> arguments) {
     const std::string_view head = hole.substr(0, hole.find(':'));
     const std::string_view format = hole.substr(std::min(head.size() + 1, hole.size()));
     const std::size_t comma = head.find(',');
@@ -185,8 +185,12 @@ std::string FillHole(std::string_view hole, std::span<const FormatArgument> argu
     if (*index < 0 || *index >= std::ssize(arguments)) {
         throw FormatError(fmt::format("There is no value for \"{{{}}}\".", hole));
     }
-    const std::string text = arguments[*index].ToString(format);
-    return *width < 0 ? PadRight(text, -*width) : PadLeft(text, *width);
+    const std::string filled = arguments[*index].ToString(format);
+    if (*width == 0) {
+        text += filled;
+    } else {
+        text += *width < 0 ? PadRight(filled, -*width) : PadLeft(filled, *width);
+    }
 }
 
 }  // namespace
@@ -230,20 +234,27 @@ std::string FormatArgument::ToString(std::string_view format) const {
 
 std::string FormatTextWith(std::string_view pattern, std::span<const FormatArgument> arguments) {
     std::string text;
-    for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const char letter = pattern[at];
-        if (letter != '{' && letter != '}') {
-            text += letter;
-        } else if (pattern.substr(at + 1).starts_with(letter)) {
-            text += pattern[++at];
-        } else {
-            const std::size_t close = pattern.find('}', at);
-            if (letter == '}' || close == pattern.npos) {
-                throw FormatError(fmt::format("\"{}\" has an unmatched brace.", pattern));
-            }
-            text += FillHole(pattern.substr(at + 1, close - at - 1), arguments);
-            at = close;
+    text.reserve(pattern.size());
+    for (std::size_t at = 0; at < pattern.size();) {
+        // What stands before the next brace goes in whole.
+        const std::size_t brace = std::min(pattern.find_first_of("{}", at), pattern.size());
+        text.append(pattern.substr(at, brace - at));
+        at = brace;
+        if (at == pattern.size()) {
+            break;
         }
+        const char letter = pattern[at];
+        if (pattern.substr(at + 1).starts_with(letter)) {
+            text += letter;
+            at += 2;
+            continue;
+        }
+        const std::size_t close = pattern.find('}', at);
+        if (letter == '}' || close == pattern.npos) {
+            throw FormatError(fmt::format("\"{}\" has an unmatched brace.", pattern));
+        }
+        AppendHole(text, pattern.substr(at + 1, close - at - 1), arguments);
+        at = close + 1;
     }
     return text;
 }

@@ -56,6 +56,9 @@ TEST(TextFormat, NumbersRoundHalvesAwayFromZero) {
 TEST(TextFormat, HolesAreFilledPaddedAndChecked) {
     EXPECT_EQ(FormatText("{1,-7}|{0,6:#.000}|{{{2:00}}}{3}", 0.3f, "Núñez", 4, '!'), "Núñez  |  .300|{04}!");
     EXPECT_EQ(FormatText("{0:H:mm} {1}", DateTime(2030, 5, 1, 9, 5), true), "9:05 True");
+    EXPECT_EQ(FormatText("Inning {0} of {1}, {2} out.", 7, 9, 2), "Inning 7 of 9, 2 out.");
+    EXPECT_EQ(FormatText("}}{0}{{", 1), "}1{");
+    EXPECT_EQ(FormatText("No holes at all", 1), "No holes at all");
     for (const char* pattern : {"{1}", "{0", "0}", "{}", "{x}", "{0,}", "{-1}", "{0,99999999}", "{0:Q}"}) {
         EXPECT_THROW(FormatText(pattern, 1), FormatError) << pattern;
     }
