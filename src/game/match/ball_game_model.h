@@ -871,6 +871,7 @@ private:
     std::vector<engine::Ref<engine::Node>> _defaultUmpireTransforms;
     std::vector<engine::Ref<engine::Node>> _fielderBasePositions;
     std::vector<engine::Ref<engine::Node>> _runnerBasePositions;
+    /// How far from his base a fielder covering it in a run-down stands: the near spot, then the far one.
     std::array<float, 2> _coverDistanceFromBase = {3.0f, 6.0f};
     engine::Ref<engine::Node> _leftHandedBatterPosition;
     engine::Ref<engine::Node> _rightHandedBatterPosition;

@@ -112,6 +112,7 @@ private:
     float ScoreboardDelay() const;
     void LeaveGame();
 
+    /// From the end of an ordinary match to the wipe towards the final line score.
     float _scoreboardCameraTransitionDelay = 2.5f;
     std::unique_ptr<DelayedCallbackMockup> _pending;
     /// The handler from In to Out.
