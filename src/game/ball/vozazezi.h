@@ -367,6 +367,7 @@ private:
     engine::Ref<engine::ParticleSystem> _bounceParticle;
     engine::Ref<engine::ParticleSystem> _bounceParticleGrass;
     engine::Ref<engine::TrailRenderer> _trail;
+    /// For debugging: when not zero, the launch velocity of every hit, in metres a second.
     engine::Vec3 _batVelocityCheat{0.0f};
     /// Metres a second: the horizontal speed of a pitch that came off the batter.
     float _hitByPitchBounceSpeed = 5.0f;

@@ -31,6 +31,7 @@ private:
     void DrawDebugging() const;
 
     bool _playIsExtremeFoul = false;
+    /// Where the probes towards the wall start; its height is set to the ground's when the detector is made.
     engine::Vec3 _centerOfField{0.0f};
     /// A foul whose first bounce lands farther than this from the point where its path crosses the wall is extreme.
     float _extremeDistanceThreshold = 13.0f;

@@ -102,8 +102,11 @@ public:
     /// Refuses tuning with which a swing could find no hit type or no range to launch from.
     void OnLoaded() override;
 
+    /// The base chance of each hit type, by `eHitType`.
     std::array<float, 6> BattingHitProbabilities = {0.1f, 0.6f, 0.1f, 0.1f, 0.1f, 0.0f};
+    /// One end of the line, from the mound past the plate, that a swing's error is measured along.
     engine::Vec3 PointBetweenMoundAndPlate{0.0f};
+    /// Its other end, behind the plate.
     engine::Vec3 PointBetweenPlateAndBackstop{0.0f};
     DerbyMagnusEffectMultipliers BattingSlowGroundBallMagnus;
     DerbyMagnusEffectMultipliers BattingFastGroundBallMagnus;

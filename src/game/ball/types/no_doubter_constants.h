@@ -75,6 +75,7 @@ private:
 struct StationaryCameraConstants {
     ENGINE_DESCRIBED(StationaryCameraConstants);
 
+    /// Where the camera stands in the park.
     engine::Vec3 Position{0.0f};
     /// Whether the shot may be used.
     bool Enabled = true;
