@@ -54,6 +54,7 @@ private:
 
     /// The ball's arrival here that a runner's lead on a sacrifice fly is reckoned from; set by the scene alone.
     float _ballArrivalTime = 0.0f;
+    /// How far the spot that a throw here is aimed at lies from the fielder's place; set by the scene.
     engine::Vec3 offsetFielderPosition{0.0f};
     engine::Vec3 _throwFielderPosition{0.0f};
     engine::Vec3 _runnerPosition{0.0f};

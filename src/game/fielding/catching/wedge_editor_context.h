@@ -38,7 +38,9 @@ public:
     bool Equals(const Wedge& other) const { return _leftEdge == other._leftEdge && _rightEdge == other._rightEdge; }
 
 private:
+    /// The wedge's left edge as the editor draws it; the field's own comes from it.
     engine::Vec2 _leftEdge = engine::Vec2(0.0f);
+    /// Its right edge.
     engine::Vec2 _rightEdge = engine::Vec2(0.0f);
     engine::Vec2 _gameLeftEdge = engine::Vec2(0.0f);
     bool _wasEdited = false;

@@ -148,6 +148,7 @@ public:
     bool operator==(const ShiftInfo& other) const { return PlayLocation == other.PlayLocation; }
 
     game::PlayLocation PlayLocation = game::PlayLocation::LeftField;
+    /// Where the fielder stands for the shift.
     engine::Vec3 Destination = engine::kZero;
 };
 

@@ -40,6 +40,7 @@ private:
 
     engine::Ref<engine::Node> _parent;
     engine::Ref<engine::BoxCollider> _feeler;
+    /// The colour of the steering push that `_debugDraw` shows.
     engine::Color _debugColor = engine::kWhite;
     /// Draws the steering push while the feeler touches something, for debugging.
     bool _debugDraw = false;

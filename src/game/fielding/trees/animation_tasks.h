@@ -51,7 +51,9 @@ class SetCharacterLayerWeightAction : public AbstractCharacterAction {
 public:
     engine::TaskStatus OnUpdate() override;
 
+    /// The animator layer whose weight is set.
     engine::TaskValue<int> LayerIndex;
+    /// Its weight, 0 to 1.
     engine::TaskValue<float> Weight;
 };
 

@@ -39,6 +39,7 @@ private:
     void EnableAgent(bool enable);
 
     engine::TaskValue<eControllerType> controllerType = eControllerType::None;
+    /// Whether the fielder's steering agent is switched on or off.
     engine::TaskValue<bool> isEnable = false;
     engine::Ref<engine::CharacterBody> characterController;
 };
@@ -71,6 +72,7 @@ private:
     bool IsAboutToBeThrownTo() const;
     void EndMovement();
 
+    /// How far from the destination the stopping clip is cued.
     engine::TaskValue<float> distanceToStop = 0.5f;
     engine::Vec3 prevPosition = engine::kZero;
     float targetDistance = 0.0f;
