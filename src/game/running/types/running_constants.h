@@ -29,6 +29,7 @@ struct BaseOutsStealFactor {
 public:
     /// The base to be stolen.
     eBaseType Base = eBaseType::ke_FirstBase;
+    /// The factor on the steal chance with no one out, one out and two out.
     std::vector<float> Factors;
 };
 
