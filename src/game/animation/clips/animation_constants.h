@@ -24,6 +24,7 @@ public:
     float normalizedStartTime = 0.0f;
     /// Where it ends.
     float normalizedEndTime = 0.0f;
+    /// The point that the steering brings the batter to.
     engine::Vec3 endPosition{0.0f};
     /// How far the clip's own motion carries the batter.
     float swingToRunRootMotionDistance = 4.65f;
@@ -58,9 +59,11 @@ public:
     eApproachType ApproachType = eApproachType::SlowUp;
     /// When, as the clip's normalised time, it touches the base going on to it.
     float TargetNormalizedTimeAdvance = 1.0f;
+    /// Where the runner's body must be then, from the base.
     engine::Vec3 TargetPositionAdvance{0.0f};
     /// The same coming back.
     float TargetNormalizedTimeReturn = 1.0f;
+    /// Where the runner's body must be then, coming back.
     engine::Vec3 TargetPositionReturn{0.0f};
 };
 
@@ -72,6 +75,7 @@ public:
     ePickoffApproachType PickoffApproachType = ePickoffApproachType::Walk;
     /// When, as the clip's normalised time, it touches the base.
     float TargetNormalizedTime = 1.0f;
+    /// Where the runner's body must be then.
     engine::Vec3 TargetPosition{0.0f};
 };
 
@@ -123,8 +127,11 @@ public:
     int GetHRApproachBaseValue(float value) const { return PickVariant(HomerunApproachBasePercentages, value); }
     float GetHRApproachBaseDistance(int index, int trotValue) const;
 
+    /// The weights of the home-run trot's veers.
     std::vector<float> HomerunVeerPercentages;
+    /// The weights of its trots.
     std::vector<float> HomerunTrotPercentages;
+    /// The weights of its approaches to a base.
     std::vector<float> HomerunApproachBasePercentages;
     std::vector<DistanceCase> HomerunApproachBaseDistances;
     SwingToRunConstants swingToRunLeft;

@@ -38,6 +38,7 @@ public:
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
 private:
+    /// How far along x the object moves each time the state is entered.
     float offset = 0.25f;
     float xValue = 0.0f;
 };

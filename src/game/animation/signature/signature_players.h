@@ -22,9 +22,11 @@ public:
     void OnLoaded() override;
 
 private:
+    /// These have a windup and a stretch of their own.
     std::vector<int> _windupPitchers;
     /// These pitch from the stretch even with the bases empty.
     std::vector<int> _stretchPitchers;
+    /// These have a batting stance of their own.
     std::vector<int> _batters;
 
     std::map<int, std::array<DefAnimHelper::AnimType, 2>> _pitchingIdles;
