@@ -47,6 +47,7 @@ struct BlendSumValues {
     ENGINE_DESCRIBED(BlendSumValues);
 
     engine::Ref<engine::SkinnedMeshRenderer> renderer;
+    /// The indices of the renderer's shapes that are summed.
     std::vector<int> blendShapes;
 };
 

@@ -57,6 +57,7 @@ public:
     /// Asks once for the weights to be read again.
     bool refreshBoneWeights = false;
     engine::Ref<engine::SkinnedMeshRenderer> skinnedRenderer;
+    /// The first bone of every vertex, in vertex order, as last listed.
     std::vector<int> primaryBoneIndexes;
     std::vector<engine::BoneWeights> serializedBoneWeights;
 

@@ -40,7 +40,9 @@ struct PlayerCorrective {
     /// The shape driven, which is also its index.
     eCorrectiveBlendType correctiveBlendType = eCorrectiveBlendType::Unknown;
     std::vector<eLODType> lodTypes;
+    /// The axis in the driving joint's frame.
     engine::Vec3 axis = engine::kUp;
+    /// The axis in the corrected joint's frame.
     engine::Vec3 correctiveAxis = engine::kUp;
     /// Degrees between the two axes at rest.
     float defaultAngleFromAxis = 0.0f;
@@ -89,6 +91,7 @@ private:
     /// Whether the neck joints' turns are gathered into the head's.
     bool headCorrectionEnabled = false;
     std::vector<eLODType> headCorrectionLodTypes;
+    /// The factor on the gathered turn about each axis.
     engine::Vec3 headCorrectionAxisWeights{1.0f};
 };
 

@@ -18,9 +18,11 @@ class BallGameModel;
 struct BatDropData {
     ENGINE_DESCRIBED(BatDropData);
 
+    /// The direction in which the dropped bat is pushed, in the world.
     engine::Vec3 ForceDir{0.0f};
     /// The factor on the push given to the dropped bat.
     float ForceSpeed = 0.0f;
+    /// The axis about which it is spun, in the world.
     engine::Vec3 TorqueDir{0.0f};
     /// The factor on the spin given to it.
     float TorqueSpeed = 0.0f;

@@ -263,6 +263,7 @@ private:
     std::shared_ptr<game::UniformInfo> _uniformInfo;
     /// Where the ball sits in each hand: for a right-hander, then for a left-hander.
     std::array<engine::Vec3, 2> _ballPositionThrowHand{};
+    /// The same for the glove hand.
     std::array<engine::Vec3, 2> _ballPositionGloveHand{};
     game::MechanicsHandler _mechanicsHandler;
     std::shared_ptr<VexaPlayerHeads> playerHeadScan;

@@ -72,6 +72,7 @@ private:
     std::string text = "ABCD";
     /// The gap added after every letter but the last.
     float spacing = 0.05f;
+    /// Added to `originalPosition` when the row is made.
     engine::Vec2 positionOffset{0.0f};
     engine::Vec2 originalPosition{0.0f};
     engine::Ref<engine::MeshRenderer> plainRenderer;

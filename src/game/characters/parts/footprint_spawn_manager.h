@@ -44,6 +44,7 @@ private:
     void MoveToGroundUnderTarget(engine::Node& emitter) const;
 
     engine::Ref<engine::Node> decalTarget;
+    /// The height at which a footprint is made, in the spawner's own space.
     float YOffset = 0.0f;
     engine::Ref<engine::Node> footprintContainerTemplate;
     engine::Ref<engine::Node> footprintContainer;

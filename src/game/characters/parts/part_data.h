@@ -30,9 +30,11 @@ struct TransformData {
     static TransformData Of(const engine::Node& node);
     void ApplyTo(engine::Node& node) const;
 
+    /// The position, from the parent.
     engine::Vec3 position{0.0f};
     /// Euler angles.
     engine::Vec3 rotation{0.0f};
+    /// A factor on each axis.
     engine::Vec3 scale{1.0f};
 };
 
@@ -148,6 +150,7 @@ struct PlayerHairColor {
 
     /// The hair colour that this shade is for.
     eHairColor hairColorType = eHairColor::Blonde;
+    /// The colour that the hair is drawn in.
     engine::Color color;
 };
 
@@ -156,6 +159,7 @@ struct PlayerBatColor {
 
     /// The bat's finish that this colour is for.
     eBatColor batColorType = eBatColor::LightWood;
+    /// The colour that the bat is drawn in.
     engine::Color color;
 };
 
@@ -164,6 +168,7 @@ struct PlayerMittColor {
 
     /// The glove's leather that this colour is for.
     eMittColor mittColorType = eMittColor::LightBrown;
+    /// The colour that the glove is drawn in.
     engine::Color color;
 };
 

@@ -26,6 +26,7 @@ public:
     void SetTexture(std::shared_ptr<engine::Texture> texture) const;
 
     std::shared_ptr<engine::Material> material;
+    /// The size of the font's picture in pixels, which the glyphs' rectangles divide by.
     engine::Vec2 atlasSize{1.0f};
     /// By code point; in pixels from the top left.
     std::map<int, engine::Rect> glyphs;

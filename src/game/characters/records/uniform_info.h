@@ -32,8 +32,11 @@ struct UniformLook {
     std::shared_ptr<engine::Texture> PantRoadTexture;
     std::shared_ptr<engine::Texture> PantBumpMap;
     std::shared_ptr<engine::Texture> PantPacked;
+    /// The uniform's first colour.
     engine::Color Color0 = engine::kClear;
+    /// Its second.
     engine::Color Color1 = engine::kClear;
+    /// Its third.
     engine::Color Color2 = engine::kClear;
     /// The jersey's cut: 2 is a pullover.
     int JerseyCut = 0;
@@ -51,8 +54,11 @@ struct UniformLook {
     bool NumLegRight = false;
     /// Whether the gear is glossy rather than matte.
     bool IsGlossy = false;
+    /// The helmet's shell.
     engine::Color HelmetBaseColor = engine::kClear;
+    /// The helmet's front.
     engine::Color HelmetFrontColor = engine::kClear;
+    /// The helmet's bill.
     engine::Color HelmetBillColor = engine::kClear;
     /// Socks shown on every player whatever his own choice: 0 adds none, 2 is stirrups.
     int ForceSocks = 0;
@@ -78,9 +84,13 @@ struct UniformLook {
     float FontNameSpacing = 0.0f;
     /// The gap after each figure of the number.
     float FontNumberSpacing = 0.0f;
+    /// How far the name on the back is moved from its place.
     engine::Vec2 FontNameOffset{0.0f};
+    /// How far the number on the back is moved.
     engine::Vec2 FontNumberOffset{0.0f};
+    /// How far the number on the chest is moved, on the left.
     engine::Vec2 FontNumberFrontLeftOffset{0.0f};
+    /// On the right.
     engine::Vec2 FontNumberFrontRightOffset{0.0f};
 };
 

@@ -53,6 +53,7 @@ private:
     ePlayPosition ShownPosition() const;
     void UpdateModelComplete();
 
+    /// Where the camera stands, from the figure's head joint.
     engine::Vec3 _playerCameraOffset{0.0f, -1.2f, -6.0f};
     int playerIdLoaded = -1;
 };
