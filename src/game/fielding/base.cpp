@@ -8,7 +8,7 @@
 namespace game {
 
 ENGINE_TYPE(Base, ThrowLocation) {
-    type.Field("BallArrivalTime", &Base::_ballArrivalTime);
+    ENGINE_FIELD(BallArrivalTime);
     ENGINE_FIELD(offsetFielderPosition);
 }
 

@@ -38,7 +38,6 @@ public:
     /// For home plate, its point.
     engine::Vec3 GetCenterOfBase() const;
     engine::Vec3 GetOuterCornerOfBase() const;
-    float BallArrivalTime() const { return _ballArrivalTime; }
 
     const engine::Ref<Fielder>& DefendingFielder() const { return _defendingFielder; }
     void SetDefendingFielder(engine::Ref<Fielder> fielder) { _defendingFielder = std::move(fielder); }
@@ -49,11 +48,12 @@ public:
 
     void OnDestroy() override;
 
+    /// The ball's arrival here that a runner's lead on a sacrifice fly is reckoned from; set by the scene alone.
+    float BallArrivalTime = 0.0f;
+
 private:
     void InitOffsetThrowFielderPosition();
 
-    /// The ball's arrival here that a runner's lead on a sacrifice fly is reckoned from; set by the scene alone.
-    float _ballArrivalTime = 0.0f;
     /// How far the spot that a throw here is aimed at lies from the fielder's place; set by the scene.
     engine::Vec3 offsetFielderPosition{0.0f};
     engine::Vec3 _throwFielderPosition{0.0f};

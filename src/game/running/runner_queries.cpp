@@ -181,7 +181,7 @@ float Runner::GetRunnerLeadAtBase(Base& base, bool forced) {
 float Runner::GetRunnerLeadOnSacrificeFly(float catchTime) const {
     const float runTime =
         engine::Distance(_currentBase->GetXZPosition(), _nextBase->GetXZPosition()) / BaserunningSpeed();
-    return _nextBase->BallArrivalTime() - (runTime + catchTime) + kSacrificeFlyTagTime;
+    return _nextBase->BallArrivalTime - (runTime + catchTime) + kSacrificeFlyTagTime;
 }
 
 float Runner::GetRunnerLeadOnTag(const TagInfo& tagInfo) const {
