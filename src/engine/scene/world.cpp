@@ -1,7 +1,10 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
@@ -26,19 +29,33 @@ void SortByOrder(std::vector<Ref<Component>>& components) {
     std::ranges::stable_sort(components, {}, [](const Ref<Component>& component) { return component->Order(); });
 }
 
+using ClonePair = std::pair<const Trackable*, Trackable*>;
+
 class CloneContext final : public CopyContext {
 public:
-    explicit CloneContext(const std::vector<std::pair<const Trackable*, Trackable*>>& pairs)
-        : _clones(pairs.begin(), pairs.end()) {}
+    /// Keeps the pairs of each original and its clone in the order of the originals' addresses, which serves the
+    /// look-ups alone.
+    explicit CloneContext(const std::vector<ClonePair>& pairs) : _clones(pairs) {
+        std::ranges::sort(_clones, std::less{}, &ClonePair::first);
+    }
 
     Trackable* Remap(Trackable* original) override {
-        const auto found = _clones.find(original);
-        return found == _clones.end() ? original : found->second;
+        const auto found = std::ranges::lower_bound(_clones, original, std::less{}, &ClonePair::first);
+        return found != _clones.end() && found->first == original ? found->second : original;
     }
 
 private:
-    std::unordered_map<const Trackable*, Trackable*> _clones;
+    std::vector<ClonePair> _clones;
 };
+
+/// How many nodes and components a tree holds.
+std::size_t CountParts(const Node& node) {
+    std::size_t count = 1 + node.Components().size();
+    for (const Node* child : node.Children()) {
+        count += CountParts(*child);
+    }
+    return count;
+}
 
 const Node& OutermostOf(const Node& node) {
     const Node* outermost = &node;
@@ -108,7 +125,8 @@ Node* World::Clone(const Node& original, Node* parent) {
         throw NullReferenceError("a destroyed node cannot be cloned");
     }
     // The clone joins its parent last, since that may lie inside the original.
-    std::vector<std::pair<const Trackable*, Trackable*>> pairs;
+    std::vector<ClonePair> pairs;
+    pairs.reserve(CountParts(original));
     Node* clone = CloneTree(original, nullptr, pairs);
     CloneContext context(pairs);
     for (const auto& [from, to] : pairs) {
