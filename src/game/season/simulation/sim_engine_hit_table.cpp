@@ -27,24 +27,6 @@ void SimEngineHitTable::PrepareForGame(const SimDataContext& data) {
     _batterWonLastCheck = false;
 }
 
-void SimEngineHitTable::AddQualityWeightModifier(bool modifyBatter, HitQualityTypes qualityType, int modifierVal) {
-    Winner(modifyBatter).modifiers.qualities.at(engine::ToInt(qualityType)) += modifierVal;
-}
-
-void SimEngineHitTable::AddResultWeightModifier(bool modifyBatter, HitQualityTypes qualityType, HitResultType hitType,
-                                                int modifierVal) {
-    Winner(modifyBatter).modifiers.results.at(engine::ToInt(qualityType)).at(engine::ToInt(hitType)) += modifierVal;
-}
-
-void SimEngineHitTable::ClearWeightModifiers(bool clearBatterModifiers, bool clearPitcherModifiers) {
-    if (clearBatterModifiers) {
-        _batterWinner.modifiers = {};
-    }
-    if (clearPitcherModifiers) {
-        _pitcherWinner.modifiers = {};
-    }
-}
-
 template <class Member, class Weights>
 Member SimEngineHitTable::Draw(std::string_view what, const Weights& weights, const Weights& modifiers) {
     const int weightsTotal = std::reduce(weights.begin(), weights.end());

@@ -15,7 +15,8 @@ public:
     HitResultType GetHitResult(int batterStat, int pitcherStat, bool runnersOnBase);
     bool BatterWonLastCheck() const { return _batterWonLastCheck; }
 
-    // Modifiers add up until they are cleared, and apply with and without runners.
+    // Modifiers add up until they are cleared, and apply with and without runners. A plate appearance sets and
+    // clears a dozen of them: they are written here, where each call site can fold them into its own code.
     void AddQualityWeightModifier(bool modifyBatter, HitQualityTypes qualityType, int modifierVal);
     void AddResultWeightModifier(bool modifyBatter, HitQualityTypes qualityType, HitResultType hitType,
                                  int modifierVal);
@@ -48,5 +49,24 @@ private:
     bool _logHitResultMinimal = false;
     bool _logHitResultData = false;
 };
+
+inline void SimEngineHitTable::AddQualityWeightModifier(bool modifyBatter, HitQualityTypes qualityType,
+                                                        int modifierVal) {
+    Winner(modifyBatter).modifiers.qualities.at(engine::ToInt(qualityType)) += modifierVal;
+}
+
+inline void SimEngineHitTable::AddResultWeightModifier(bool modifyBatter, HitQualityTypes qualityType,
+                                                       HitResultType hitType, int modifierVal) {
+    Winner(modifyBatter).modifiers.results.at(engine::ToInt(qualityType)).at(engine::ToInt(hitType)) += modifierVal;
+}
+
+inline void SimEngineHitTable::ClearWeightModifiers(bool clearBatterModifiers, bool clearPitcherModifiers) {
+    if (clearBatterModifiers) {
+        _batterWinner.modifiers = {};
+    }
+    if (clearPitcherModifiers) {
+        _pitcherWinner.modifiers = {};
+    }
+}
 
 }  // namespace game
