@@ -5,6 +5,7 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/post_effects.h"
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
@@ -46,9 +47,9 @@ ENGINE_TYPE(CameraManager, engine::Component) {
     type.Method("switchPlayerSide", &CameraManager::switchPlayerSide).Invoke("Switch view side of players");
     type.Method("FreeCamera", &CameraManager::FreeCamera).Invoke("FreeCam Mode");
     type.Method("PauseGameForCamera", &CameraManager::PauseGameForCamera).Invoke("Pause/Resume");
-    type.DebugField("_isFreeCam", &CameraManager::_isFreeCam).Inspect("Free cam");
-    type.DebugField("_isShowingBack", &CameraManager::_isShowingBack).Inspect("Showing back");
-    type.DebugField("_currentPlayer", &CameraManager::_currentPlayer).Inspect("Current player");
+    ENGINE_DEBUG_FIELD(_isFreeCam).Inspect("Free cam");
+    ENGINE_DEBUG_FIELD(_isShowingBack).Inspect("Showing back");
+    ENGINE_DEBUG_FIELD(_currentPlayer).Inspect("Current player");
 }
 
 void CameraManager::OnCreate() {

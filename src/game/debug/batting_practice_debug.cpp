@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
@@ -73,11 +74,11 @@ ENGINE_TYPE(BattingPracticeDebug, engine::Component) {
     type.Method("Apply", &Page::ApplyFromPage).Invoke("Apply");
     type.Method("UpdateTrajectory", &Page::UpdateTrajectoryFromPage).Invoke("Update Debug Trajectory");
     type.Method("EndBattingPractice", &Page::EndBattingPracticeFromPage).Invoke("End Batting Practice");
-    type.DebugField("pitchType", &Page::pitchType).EnumField("Pitch Type");
-    type.DebugField("pitchLateralSpeed", &Page::pitchLateralSpeed).FloatField("Pitch Lateral Speed");
-    type.DebugField("pitchStamina", &Page::pitchStamina).FloatField("Pitcher Stamina");
-    type.DebugField("hitQuality", &Page::hitQuality).EnumField("Hit Quality");
-    type.DebugField("hitType", &Page::hitType).EnumField("Hit Type");
+    ENGINE_DEBUG_FIELD(pitchType).EnumField("Pitch Type");
+    ENGINE_DEBUG_FIELD(pitchLateralSpeed).FloatField("Pitch Lateral Speed");
+    ENGINE_DEBUG_FIELD(pitchStamina).FloatField("Pitcher Stamina");
+    ENGINE_DEBUG_FIELD(hitQuality).EnumField("Hit Quality");
+    ENGINE_DEBUG_FIELD(hitType).EnumField("Hit Type");
     type.DebugProperty("hitVelocityX", &Page::HitVelocityX, &Page::SetHitVelocityX).FloatField("Hit Velocity X");
     type.DebugProperty("hitVelocityY", &Page::HitVelocityY, &Page::SetHitVelocityY).FloatField("Hit Velocity Y");
     type.DebugProperty("hitVelocityZ", &Page::HitVelocityZ, &Page::SetHitVelocityZ).FloatField("Hit Velocity Z");

@@ -4,6 +4,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "game/ball/pitch/pitch_constants.h"
@@ -75,17 +76,17 @@ float GetCurve(const BallGameModel& match, const AttributeEditorContext& mapping
 
 // Seen on the ball's debug page only; a pitch is stored by GetObjectData.
 ENGINE_TYPE(PitchData) {
-    type.DebugField("DropBall", &PitchData::DropBall).Inspect("DropBall");
-    type.DebugField("StartDropTime", &PitchData::StartDropTime).Inspect("StartDropTime");
-    type.DebugField("PitcherRightHanded", &PitchData::PitcherRightHanded).Inspect("PitcherRightHanded");
-    type.DebugField("Type", &PitchData::Type).Inspect("Type");
-    type.DebugField("BaseAvgSpeed", &PitchData::BaseAvgSpeed).Inspect("BaseAvgSpeed");
-    type.DebugField("PenalizedAvgSpeed", &PitchData::PenalizedAvgSpeed).Inspect("PenalizedAvgSpeed");
-    type.DebugField("HUDSpeed", &PitchData::HUDSpeed).Inspect("HUDSpeed");
-    type.DebugField("Speed", &PitchData::Speed).Inspect("Speed");
-    type.DebugField("LateralAcceleration", &PitchData::LateralAcceleration).Inspect("LateralAcceleration");
-    type.DebugField("WobbleAmplitude", &PitchData::WobbleAmplitude).Inspect("WobbleAmplitude");
-    type.DebugField("WobbleFrequency", &PitchData::WobbleFrequency).Inspect("WobbleFrequency");
+    ENGINE_DEBUG_FIELD(DropBall).Inspect("DropBall");
+    ENGINE_DEBUG_FIELD(StartDropTime).Inspect("StartDropTime");
+    ENGINE_DEBUG_FIELD(PitcherRightHanded).Inspect("PitcherRightHanded");
+    ENGINE_DEBUG_FIELD(Type).Inspect("Type");
+    ENGINE_DEBUG_FIELD(BaseAvgSpeed).Inspect("BaseAvgSpeed");
+    ENGINE_DEBUG_FIELD(PenalizedAvgSpeed).Inspect("PenalizedAvgSpeed");
+    ENGINE_DEBUG_FIELD(HUDSpeed).Inspect("HUDSpeed");
+    ENGINE_DEBUG_FIELD(Speed).Inspect("Speed");
+    ENGINE_DEBUG_FIELD(LateralAcceleration).Inspect("LateralAcceleration");
+    ENGINE_DEBUG_FIELD(WobbleAmplitude).Inspect("WobbleAmplitude");
+    ENGINE_DEBUG_FIELD(WobbleFrequency).Inspect("WobbleFrequency");
 }
 
 PitchData::PitchData(const BallGameModel& match, PitchSpeedType speedType, bool pitcherRightHanded, float stamina,

@@ -4,8 +4,8 @@
 // members that it shows in its ENGINE_TYPE description, and the page lists them from the one registry of types:
 //
 //     type.Method("ToggleGUI", &ConsoleToGUI::ToggleGUI).Invoke("Toggle Console Overlay GUI");
-//     type.DebugField("avgFps", &MetricsManager::avgFps).Inspect("Average FPS");
-//     type.Field("lodBias", &MetricsManager::lodBias).FloatField("LOD Bias");
+//     ENGINE_DEBUG_FIELD(avgFps).Inspect("Average FPS");
+//     ENGINE_FIELD(lodBias).FloatField("LOD Bias");
 //
 // Methods come first, then fields, then properties, each in the order described, the object's own class first and
 // then its bases. Values are read again in every pass.

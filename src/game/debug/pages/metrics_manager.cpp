@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/strings.h"
@@ -38,13 +39,13 @@ ENGINE_TYPE(MetricsManager, engine::Component) {
     type.Method("TogglePlayerAnimators", &M::TogglePlayerAnimators).Invoke(M::kTogglePlayerAnimators);
     type.Method("TogglePlayerLayer", &M::TogglePlayerLayer).Invoke(M::kTogglePlayerLayer);
     type.Method("ToggleShadows", &M::ToggleShadows).Invoke(M::kToggleShadows);
-    type.DebugField("qualitySettingsTypeDisplayName", &M::qualitySettingsTypeDisplayName).Inspect("QualitySetting: ");
-    type.DebugField("lodBias", &M::lodBias).Inspect("LOD Bias");
-    type.DebugField("frameTimingsEnabled", &M::frameTimingsEnabled).Inspect("Frame Timings Enabled");
-    type.DebugField("cpuFrameTiming", &M::cpuFrameTiming).Inspect("CPU Frame Timing");
-    type.DebugField("gpuFrameTiming", &M::gpuFrameTiming).Inspect("GPU Frame Timing");
-    type.DebugField("crowdMode", &M::crowdMode).Inspect("Crowd Mode");
-    type.DebugField("avgFps", &M::avgFps).Inspect("Average FPS");
+    ENGINE_DEBUG_FIELD(qualitySettingsTypeDisplayName).Inspect("QualitySetting: ");
+    ENGINE_DEBUG_FIELD(lodBias).Inspect("LOD Bias");
+    ENGINE_DEBUG_FIELD(frameTimingsEnabled).Inspect("Frame Timings Enabled");
+    ENGINE_DEBUG_FIELD(cpuFrameTiming).Inspect("CPU Frame Timing");
+    ENGINE_DEBUG_FIELD(gpuFrameTiming).Inspect("GPU Frame Timing");
+    ENGINE_DEBUG_FIELD(crowdMode).Inspect("Crowd Mode");
+    ENGINE_DEBUG_FIELD(avgFps).Inspect("Average FPS");
 }
 
 std::vector<MaterialDetails>& MetricsManager::ActiveMaterials() {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "framework/core/log.h"
@@ -51,19 +52,18 @@ ENGINE_TYPE(InjuryTracker) {
     type.DebugProperty("_noMoreInjuriesTotal", &Tracker::NoMoreInjuriesTotal)
         .Inspect("No More Injuries (due to total)");
     type.DebugProperty("_noMoreInjuriesTeam", &Tracker::NoMoreInjuriesTeam).Inspect("No More Injuries (due to team)");
-    type.DebugField("Cheat_InjurePitcher", &Tracker::Cheat_InjurePitcher).Inspect("Pitcher");
-    type.DebugField("Cheat_InjureCatcher", &Tracker::Cheat_InjureCatcher).Inspect("Catcher");
-    type.DebugField("Cheat_InjureFielder", &Tracker::Cheat_InjureFielder).Inspect("Fielder");
-    type.DebugField("Cheat_InjureBatter", &Tracker::Cheat_InjureBatter).Inspect("Batter");
-    type.DebugField("Cheat_InjureRunner", &Tracker::Cheat_InjureRunner).Inspect("Runner");
-    type.DebugField("Cheat_InjureSlidIntoBase", &Tracker::Cheat_InjureSlidIntoBase).Inspect("Runner slid into base");
-    type.DebugField("Cheat_InjureRanIntoBase", &Tracker::Cheat_InjureRanIntoBase).Inspect("Runner ran into base");
-    type.DebugField("Cheat_InjureRunnerTagged", &Tracker::Cheat_InjureRunnerTagged).Inspect("Runner tagged");
-    type.DebugField("Cheat_InjureStunned", &Tracker::Cheat_InjureStunned).Inspect("Stunned");
-    type.DebugField("Cheat_InjureCatchFailed", &Tracker::Cheat_InjureCatchFailed).Inspect("Catch Failed");
-    type.DebugField("Cheat_InjureFielderAlways", &Tracker::Cheat_InjureFielderAlways).Inspect("Fielder Always");
-    type.DebugField("InjureFielderAlways_NextPos", &Tracker::InjureFielderAlways_NextPos)
-        .Inspect("Fielder Always next pos");
+    ENGINE_DEBUG_FIELD(Cheat_InjurePitcher).Inspect("Pitcher");
+    ENGINE_DEBUG_FIELD(Cheat_InjureCatcher).Inspect("Catcher");
+    ENGINE_DEBUG_FIELD(Cheat_InjureFielder).Inspect("Fielder");
+    ENGINE_DEBUG_FIELD(Cheat_InjureBatter).Inspect("Batter");
+    ENGINE_DEBUG_FIELD(Cheat_InjureRunner).Inspect("Runner");
+    ENGINE_DEBUG_FIELD(Cheat_InjureSlidIntoBase).Inspect("Runner slid into base");
+    ENGINE_DEBUG_FIELD(Cheat_InjureRanIntoBase).Inspect("Runner ran into base");
+    ENGINE_DEBUG_FIELD(Cheat_InjureRunnerTagged).Inspect("Runner tagged");
+    ENGINE_DEBUG_FIELD(Cheat_InjureStunned).Inspect("Stunned");
+    ENGINE_DEBUG_FIELD(Cheat_InjureCatchFailed).Inspect("Catch Failed");
+    ENGINE_DEBUG_FIELD(Cheat_InjureFielderAlways).Inspect("Fielder Always");
+    ENGINE_DEBUG_FIELD(InjureFielderAlways_NextPos).Inspect("Fielder Always next pos");
 }
 
 void InjuryTracker::Arm(bool& flag) {

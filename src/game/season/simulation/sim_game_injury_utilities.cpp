@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/registry.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
@@ -46,8 +47,7 @@ ENGINE_TYPE(SimGameInjuryUtilities) {
     type.Method("HealAllUserPlayers", &Page::HealAllUserPlayers).Invoke("Heal All User Players");
     type.Method("ClearReportStats", &Page::ClearReportStats).Invoke("Reset Report Stats");
     type.Method("DoStatsReport", &Page::DoStatsReport).Invoke("Do Stats Report");
-    type.DebugField("ForceUserTeamInjuryCountDisplay", &Page::ForceUserTeamInjuryCountDisplay)
-        .Inspect("Force User Team Injury Count");
+    ENGINE_DEBUG_FIELD(ForceUserTeamInjuryCountDisplay).Inspect("Force User Team Injury Count");
 }
 
 SimGameInjuryUtilities::SimGameInjuryUtilities() : ForceUserTeamInjuryCountDisplay(ForceUserTeamInjuryCount()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/render/screen.h"
@@ -65,12 +66,12 @@ public:
 
 ENGINE_TYPE(ShownBase) {
     type.Method("Refresh", &ShownBase::Refresh).Invoke("Refresh from the base");
-    type.DebugField("baseCount", &ShownBase::baseCount).Inspect("Base count");
-    type.DebugField("hiddenInBase", &ShownBase::hiddenInBase).Inspect("Hidden").OwnClassOnly();
+    ENGINE_DEBUG_FIELD(baseCount).Inspect("Base count");
+    ENGINE_DEBUG_FIELD(hiddenInBase).Inspect("Hidden").OwnClassOnly();
 }
 
 ENGINE_TYPE(Inner) {
-    type.DebugField("speed", &Inner::speed).Inspect("Speed");
+    ENGINE_DEBUG_FIELD(speed).Inspect("Speed");
 }
 
 ENGINE_TYPE(Unmarked) {}
@@ -78,14 +79,14 @@ ENGINE_TYPE(Unmarked) {}
 ENGINE_TYPE(Shown, ShownBase) {
     type.Method("Flip", &Shown::Flip).Invoke("Flip", true);
     type.Method("Refresh", &Shown::Refresh);
-    type.DebugField("count", &Shown::count).Inspect("Count");
-    type.DebugField("scale", &Shown::scale).FloatField("Scale");
-    type.DebugField("shade", &Shown::shade).EnumField();
-    type.DebugField("where", &Shown::where).Inspect("Where");
-    type.DebugField("inner", &Shown::inner).Inspect("Inner");
-    type.DebugField("nobody", &Shown::nobody).Inspect("Nobody");
-    type.DebugField("plain", &Shown::plain).Inspect("Plain");
-    type.DebugField("unnamed", &Shown::unnamed).Inspect();
+    ENGINE_DEBUG_FIELD(count).Inspect("Count");
+    ENGINE_DEBUG_FIELD(scale).FloatField("Scale");
+    ENGINE_DEBUG_FIELD(shade).EnumField();
+    ENGINE_DEBUG_FIELD(where).Inspect("Where");
+    ENGINE_DEBUG_FIELD(inner).Inspect("Inner");
+    ENGINE_DEBUG_FIELD(nobody).Inspect("Nobody");
+    ENGINE_DEBUG_FIELD(plain).Inspect("Plain");
+    ENGINE_DEBUG_FIELD(unnamed).Inspect();
     type.DebugProperty("shadeProperty", &Shown::Shade, &Shown::SetShade).EnumField("Shade property");
 }
 
