@@ -48,8 +48,7 @@ const PitchWobble* PitchingAttributes::GetPitchWobble(PitchSpeedType speedType) 
 }
 
 float PitchingAttributes::GetHitTypeProbability(eHitType hitType) const {
-    const RatingsTuning* tuning = RatingsTuning::Installed();
-    if (const std::vector<float>* overridden = tuning ? tuning->OverriddenHitTypeProbabilities() : nullptr) {
+    if (const std::vector<float>* overridden = TuningOfTheMatch().OverriddenHitTypeProbabilities()) {
         return overridden->at(engine::ToInt(hitType));
     }
     return _hitTypeProbabilities.at(engine::ToInt(hitType));

@@ -10,8 +10,7 @@ class PitchWobble;
 /// What the ratings read of the tuning of the match being played, which stands above them: the hit tuning that its
 /// batters swing by, the pitch tuning's wobbles, and the chances of each kind of hit that the match's attribute editor
 /// may put in place of every pitcher's own. The ball installs it once as the program starts
-/// (ball/ratings_tuning_of_the_match.cpp); while none is installed a pitcher's own chances hold, and a rating that
-/// needs the tuning throws.
+/// (ball/ratings_tuning_of_the_match.cpp); while none is installed every rating that reads the tuning throws.
 class RatingsTuning {
 public:
     virtual ~RatingsTuning() = default;
