@@ -1,6 +1,7 @@
 #include "game/characters/parts/footprint_spawn_manager.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -68,7 +69,14 @@ void FootprintSpawnManager::Install(const Runners* runners) {
     g_runners = runners;
 }
 
+const FootprintSpawnManager::Runners* FootprintSpawnManager::Installed() {
+    return g_runners;
+}
+
 void FootprintSpawnManager::OnStart() {
+    if (g_runners == nullptr) [[unlikely]] {
+        throw std::logic_error("A footprint spawner starts, and the running has not installed who is a runner.");
+    }
     footprintContainer = FindContainer();
     if (!footprintContainer && footprintContainerTemplate) {
         footprintContainer = engine::Instantiate(*footprintContainerTemplate);
@@ -78,7 +86,7 @@ void FootprintSpawnManager::OnStart() {
         cleanup->SetEnabled(true);
     }
     const engine::Node* parent = GetNode().Parent();
-    _isRunner = parent != nullptr && g_runners != nullptr && g_runners->IsRunner(*parent);
+    _isRunner = parent != nullptr && g_runners->IsRunner(*parent);
     // A runner sunk out of sight under a scoreboard kicks up nothing more.
     if (BallGameModel* match = BallGameModel::Instance(); match != nullptr && _isRunner) {
         _matchEvents.Add(match->OnFiguresLowered, this, [this] { SetEnabled(false); });

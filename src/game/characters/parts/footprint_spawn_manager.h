@@ -12,7 +12,7 @@ namespace game {
 class FootprintSpawnManager : public engine::Component {
 public:
     /// Tells a base runner's object, for the running, which includes the figures. The running installs it as the
-    /// program starts (running/runner_footprints.cpp); without it nobody is a runner and nobody kicks up the ground.
+    /// program starts (running/runner_footprints.cpp); a spawner that starts while none is installed throws.
     class Runners {
     public:
         virtual ~Runners() = default;
@@ -20,6 +20,8 @@ public:
     };
 
     static void Install(const Runners* runners);
+    /// Null while none is installed.
+    static const Runners* Installed();
 
     /// The clips' event. Its integer is 1 or 2 for the left or right foot, 3 for a dive and 4 for a slide.
     void placeFootprint(const engine::AnimationEvent& animEvent);

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "game/characters/parts/footprint_spawn_manager.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using FootprintSpawner = EngineTest;
+
+/// A figure with a spawner, under an object of its own.
+void AddFigure(const char* holder) {
+    engine::Node* figure = engine::CreateNode("Figure");
+    figure->SetParent(engine::CreateNode(holder));
+    figure->AddComponent<FootprintSpawnManager>();
+}
+
+// A spawner asks the running whether its figure is a base runner's. One that starts while the running has not said
+// who is fails loudly, rather than leave every figure, the runners' too, standing still without a word.
+TEST_F(FootprintSpawner, StartingFailsLoudlyWhileTheRunningHasNotSaidWhoIsARunner) {
+    ASSERT_NE(FootprintSpawnManager::Installed(), nullptr) << "the running installs its answer as the program starts";
+    AddFigure("Fielder");
+    RunFrames(2);
+
+    struct Uninstalled {
+        const FootprintSpawnManager::Runners* installed = FootprintSpawnManager::Installed();
+        Uninstalled() { FootprintSpawnManager::Install(nullptr); }
+        ~Uninstalled() { FootprintSpawnManager::Install(installed); }
+    };
+    const Uninstalled uninstalled;
+    ExpectError("the running has not installed who is a runner");
+    AddFigure("Runner");
+    RunFrames(2);
+}
+
+}  // namespace
+}  // namespace game
