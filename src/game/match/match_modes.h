@@ -23,8 +23,8 @@ class SimEngine;
 /// that simulates the games nobody plays, the books of the franchise and the stand-alone postseason, and the
 /// leaderboards, and the records that the box of a finished game shows beside its clubs and its pitchers, in the
 /// season or in a series of the postseason. The season installs them once as the program starts; until then, and in a
-/// program without them, a match has no followers, a club has played no game, nothing is booked and a finished game
-/// shows no records.
+/// program without them, a match has no followers, a club has played no game and nothing is booked, and reading the
+/// records of a finished game of the season throws.
 class MatchModes {
 public:
     virtual ~MatchModes() = default;

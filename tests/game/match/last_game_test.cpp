@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/match_modes.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/scoring/records/team_side.h"
@@ -72,6 +74,38 @@ TEST_F(LastGame, AnExhibitionShowsNoRecordsAndASideThatIsNeitherReadsAsTheVisito
     game.SetWinningTeamSide(TeamSide::None, framework::Device::Invalid);
     EXPECT_EQ(game.GetLosingTeamSide(), TeamSide::Away) << "the loser is the other side of any winner but the visitors";
     EXPECT_EQ(game.GetWinningTeam(), eTeam::HRB) << "a side that is not home reads as the visitors";
+}
+
+// The records of a game of the season come from the season through the modes that it installs; read while none are
+// installed they fail loudly rather than leave the box blank, while an exhibition, which shows none, asks nobody.
+TEST_F(LastGame, ASeasonGamesRecordsReadWithoutTheModesThrow) {
+    struct Uninstalled {
+        MatchModes* installed = MatchModes::Installed();
+        Uninstalled() { MatchModes::Install(nullptr); }
+        ~Uninstalled() { MatchModes::Install(installed); }
+    };
+    ASSERT_NE(MatchModes::Installed(), nullptr) << "the season installs the modes as the program starts";
+    const Uninstalled uninstalled;
+    GameStatistic game;
+    game.HomeTeam = eTeam::SOL;
+    game.AwayTeam = eTeam::HRB;
+    std::string home;
+    std::string away;
+    std::string win;
+    std::string loss;
+    std::string saves;
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    game.GetTeamRecords(home, away);
+    game.GetPitcherRecords(win, loss, saves);
+    EXPECT_EQ(home + away + win + loss + saves, "");
+
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    ASSERT_TRUE(game.ShowWinLossRecords());
+    EXPECT_THROW(game.GetTeamRecords(home, away), std::logic_error);
+    EXPECT_THROW(game.GetPitcherRecords(win, loss, saves), std::logic_error);
+    const PostseasonSeries series(eLeague::American, ePostseasonLevel::ChampionshipSeries, 0);
+    EXPECT_THROW(GameStatistic::GetPitcherBracketRecord(series, 101), std::logic_error);
+    EXPECT_THROW(GameStatistic::GetPitcherBracketSaves(series, 101), std::logic_error);
 }
 
 using LastFranchiseGame = FranchiseTest;

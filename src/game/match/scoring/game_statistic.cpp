@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/data/enum.h"
@@ -52,6 +53,19 @@ std::optional<PitchingResults> GameStatistic::GetPitchingResult(TeamSide side) c
     return Card(side) ? std::optional(Card(side)->GetTotalPitchingResults()) : std::nullopt;
 }
 
+namespace {
+
+/// The season keeps the records that a finished game's box shows.
+MatchModes& ModesOfTheRecords() {
+    MatchModes* modes = MatchModes::Installed();
+    if (modes == nullptr) [[unlikely]] {
+        throw std::logic_error("The last game's records are read, and the season has not installed the modes.");
+    }
+    return *modes;
+}
+
+}  // namespace
+
 bool GameStatistic::ShowWinLossRecords() const {
     return GameSetup::Current().IsSeasonMode() && !eTeamExtension::IsAllStar(HomeTeam);
 }
@@ -62,9 +76,7 @@ void GameStatistic::GetTeamRecords(std::string& homeRecord, std::string& awayRec
     if (!ShowWinLossRecords()) {
         return;
     }
-    if (MatchModes* modes = MatchModes::Installed()) {
-        modes->LastGameTeamRecords(*this, homeRecord, awayRecord);
-    }
+    ModesOfTheRecords().LastGameTeamRecords(*this, homeRecord, awayRecord);
 }
 
 void GameStatistic::GetPitcherRecords(std::string& winRecord, std::string& lossRecord, std::string& saveCount) const {
@@ -74,19 +86,15 @@ void GameStatistic::GetPitcherRecords(std::string& winRecord, std::string& lossR
     if (!ShowWinLossRecords()) {
         return;
     }
-    if (MatchModes* modes = MatchModes::Installed()) {
-        modes->LastGamePitcherRecords(*this, winRecord, lossRecord, saveCount);
-    }
+    ModesOfTheRecords().LastGamePitcherRecords(*this, winRecord, lossRecord, saveCount);
 }
 
 std::string GameStatistic::GetPitcherBracketRecord(const PostseasonSeries& series, int pitcherId) {
-    MatchModes* modes = MatchModes::Installed();
-    return modes != nullptr ? modes->PitcherBracketRecord(series, pitcherId) : std::string();
+    return ModesOfTheRecords().PitcherBracketRecord(series, pitcherId);
 }
 
 std::string GameStatistic::GetPitcherBracketSaves(const PostseasonSeries& series, int pitcherId) {
-    MatchModes* modes = MatchModes::Installed();
-    return modes != nullptr ? modes->PitcherBracketSaves(series, pitcherId) : std::string();
+    return ModesOfTheRecords().PitcherBracketSaves(series, pitcherId);
 }
 
 }  // namespace game
