@@ -175,6 +175,12 @@ std::span<const AnimatorParameter> Animator::Parameters() const {
     return Player() ? std::span(_player->Graph().parameters) : std::span<const AnimatorParameter>();
 }
 
+void Animator::SetParameterAt(int index, float value) {
+    if (Player()) {
+        _player->SetParameterAt(index, value);
+    }
+}
+
 int Animator::LayerCount() const {
     return Player() ? static_cast<int>(_player->Layers().size()) : 0;
 }

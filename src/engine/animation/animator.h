@@ -84,6 +84,8 @@ public:
     void ResetTrigger(AnimatorKey parameter);
     bool HasParameter(AnimatorKey parameter) const;
     std::span<const AnimatorParameter> Parameters() const;
+    /// Sets the parameter at this place of `Parameters()` to a value as it is stored: a whole number, or 0 and 1.
+    void SetParameterAt(int index, float value);
 
     int LayerCount() const;
     int LayerIndex(std::string_view name) const;  ///< -1 for none.

@@ -69,7 +69,13 @@ float GraphPlayer::Parameter(int hash) const {
 
 void GraphPlayer::SetParameter(int hash, float value) {
     const int index = _graph->FindParameter(hash);
-    if (index != CompiledGraph::kNone && !std::isnan(value) && !IsSameValue(_parameters[index], value)) {
+    if (index != CompiledGraph::kNone) {
+        SetParameterAt(index, value);
+    }
+}
+
+void GraphPlayer::SetParameterAt(int index, float value) {
+    if (!std::isnan(value) && !IsSameValue(_parameters[index], value)) {
         _parameters[index] = value;
         ++_parameterVersion;
     }

@@ -57,6 +57,8 @@ public:
 
     float Parameter(int hash) const;
     void SetParameter(int hash, float value);
+    /// Sets the parameter at this place of the graph's list, as SetParameter does by its hash.
+    void SetParameterAt(int index, float value);
 
     /// Starts a state at once (`seconds` 0) or fades to it.
     void Start(int layer, int state, float normalizedTime, float seconds, bool interruptible = true);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <span>
 
 #include "engine/animation/animator_graph.h"
 #include "engine/core/data/named_field.h"
@@ -43,6 +45,21 @@ float ReadParameter(const engine::Animator& animator, const engine::AnimatorPara
         default:
             return animator.GetBool(parameter.nameHash) ? 1.0f : 0.0f;
     }
+}
+
+/// What the animator keeps for a parameter of this kind given `value`: a whole number, 0 or 1, and a trigger reset.
+float StoredValue(const engine::AnimatorParameter& parameter, float value) {
+    switch (parameter.kind) {
+        case engine::ParameterKind::Float:
+            return value;
+        case engine::ParameterKind::Int:
+            return static_cast<float>(static_cast<int>(value));
+        case engine::ParameterKind::Bool:
+            return value != 0.0f ? 1.0f : 0.0f;
+        case engine::ParameterKind::Trigger:
+            return 0.0f;
+    }
+    return value;
 }
 
 }  // namespace
@@ -194,28 +211,18 @@ void AnimatorBridge::ResetTrigger(int id) {
     }
 }
 
-void AnimatorBridge::WriteParameter(const engine::AnimatorParameter& parameter, float value) {
-    switch (parameter.kind) {
-        case engine::ParameterKind::Float:
-            _animator->SetFloat(parameter.nameHash, value);
-            break;
-        case engine::ParameterKind::Int:
-            _animator->SetInt(parameter.nameHash, static_cast<int>(value));
-            break;
-        case engine::ParameterKind::Bool:
-            _animator->SetBool(parameter.nameHash, value != 0.0f);
-            break;
-        case engine::ParameterKind::Trigger:
-            _animator->ResetTrigger(parameter.nameHash);
-            break;
-    }
+// By its place in the list: a figure's reset writes every parameter, and finding each by its name cost more.
+void AnimatorBridge::WriteParameter(std::size_t index, const engine::AnimatorParameter& parameter, float value) {
+    _animator->SetParameterAt(static_cast<int>(index), StoredValue(parameter, value));
 }
 
 void AnimatorBridge::ResetParameters() {
     if (_animator) {
-        for (const engine::AnimatorParameter& parameter : _animator->Parameters()) {
+        const std::span<const engine::AnimatorParameter> parameters = _animator->Parameters();
+        for (std::size_t index = 0; index < parameters.size(); ++index) {
+            const engine::AnimatorParameter& parameter = parameters[index];
             if (parameter.nameHash != CommonAnimHelper::MirrorHash && !parameter.drivenByCurve) {
-                WriteParameter(parameter, parameter.defaultValue);
+                WriteParameter(index, parameter, parameter.defaultValue);
             }
         }
     }
@@ -236,7 +243,7 @@ void AnimatorBridge::LoadParameters() {
     for (const AnimControllerData& saved : std::exchange(animControllerData, {})) {
         const auto parameter = std::ranges::find(parameters, saved.nameHash, &engine::AnimatorParameter::nameHash);
         if (parameter != parameters.end()) {
-            WriteParameter(*parameter, saved.value);
+            WriteParameter(static_cast<std::size_t>(parameter - parameters.begin()), *parameter, saved.value);
         }
     }
     _animator->Play(SavedCurrentHash);

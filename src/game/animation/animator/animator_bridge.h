@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,7 +92,7 @@ private:
     template <class... Arguments>
     void Replicate(std::string_view name, Arguments... arguments);
     void SendRPC(std::string_view name, engine::RemoteArguments arguments);
-    void WriteParameter(const engine::AnimatorParameter& parameter, float value);
+    void WriteParameter(std::size_t index, const engine::AnimatorParameter& parameter, float value);
 
     std::vector<AnimControllerData> animControllerData;
     int SavedCurrentHash = 0;

@@ -62,10 +62,12 @@ TEST_F(Bridge, FloatsAreTruncatedToHundredths) {
 
 TEST_F(Bridge, ResetSparesOnlyTheMirror) {
     bridge->SetBool(CommonAnimHelper::MirrorHash, true, true);
+    bridge->SetFloat(CommonAnimHelper::LeanHash, 0.5f);
     bridge->SetInt(CommonAnimHelper::RandomHash, 5);
     bridge->SetTrigger(DefAnimHelper::IsThrowHash);
     bridge->ResetParameters();
     EXPECT_TRUE(bridge->GetBool(CommonAnimHelper::MirrorHash));
+    EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), 0.0f);
     EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
     EXPECT_FALSE(bridge->GetBool(DefAnimHelper::IsThrowHash));
 }
