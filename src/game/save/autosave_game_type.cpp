@@ -138,14 +138,22 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
     _hasAutoSave = isValid;
     _saveTime = engine::DateTime::Now();
     _saveCallbacks.push_back(std::move(callback));
-    if (&progress != _gameInProgress.get()) {
+    const bool isOwnRecord = &progress == _gameInProgress.get();
+    if (!isOwnRecord) {
         _gameInProgress->CopyDataFrom(progress);
     }
     _gameInProgress->SetIsDataValid(isValid);
-    // The writer encodes a copy of its own, which nothing changes while it does.
-    auto snapshot = std::make_shared<game::GameInProgress>();
-    snapshot->CopyDataFrom(*_gameInProgress);
-    _saveGameInProgress->SaveCopy(std::move(snapshot));
+    if (isOwnRecord) {
+        // The record as it stands, as read from the file or still empty: a copy would differ from it, since a copy
+        // fills in what is missing and leaves the statistics' stamina and kind of roster behind.
+        _saveGameInProgress->Save(_gameInProgress.get());
+    } else {
+        // The writer encodes a copy of its own, which nothing changes while it does. A copy of a copy has the same
+        // bytes as the copy.
+        auto snapshot = std::make_shared<game::GameInProgress>();
+        snapshot->CopyDataFrom(*_gameInProgress);
+        _saveGameInProgress->SaveCopy(std::move(snapshot));
+    }
     // The mode's record holds whether there is a match to continue and when its saving began: it is written when a
     // match starts being saved and when that changes, not again at every pitch for a new time alone. The order of the
     // modes' matches, which is all that their times decide, stays the same.

@@ -395,6 +395,22 @@ TEST_F(SavedGames, AMatchIsSavedAsItStoodWhenAskedThoughItChangesBeforeTheWriter
     EXPECT_EQ(saved->HomeTeamInfo.Team, eTeam::FRP);
 }
 
+TEST_F(SavedGames, AMatchDiscardedAsTheRecordHoldsItIsWrittenAsItStandsNotAsACopy) {
+    SignIn();
+    const auto franchise = MainUser().FranchiseCoreData();
+    franchise->EnableAutosave();
+    franchise->DiscardUnfinishedMatch();
+    RunFrames(kFramesForFileWork);
+    RunUntilOnDisk();
+
+    // An empty record's sides hold no score, statistics or injuries; a copy of it would make each of them.
+    GameInProgress empty;
+    empty.SetIsDataValid(false);
+    std::vector<std::uint8_t> expected;
+    EncodeRecord(&empty, Version(Session::Current().SaveVersion()), expected);
+    EXPECT_EQ(engine::ReadFile(File("franchisegip")), expected);
+}
+
 /// A record of one text, which cannot be written once the text is longer than a field may hold.
 struct Note : IBufferSerializable {
     static constexpr std::string_view kTypeName = "Game.Note";
