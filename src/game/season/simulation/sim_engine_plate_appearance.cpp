@@ -146,13 +146,18 @@ void SimEngine::EnterPitcher(const SimPlayerInfo& pitcher) const {
 
 SimPlayerInfo SimEngine::ReplaceInjuredBatter() {
     const SimPlayerInfo due = _scoreboard.GetCurrentBatter();
-    if (!_injuries.BatterInjurySubCheck(due)) {
+    const bool isReplaced = _injuries.BatterInjurySubCheck(due);
+    // A batting pitcher replaced at the plate is told as not replaced, since he stood on no base: whenever the man due
+    // was hurt, the one at the plate is looked up again.
+    if (!isReplaced && !_scoreboard.IsInjured(due.Id())) {
         return due;
     }
     const SimPlayerInfo batter = _scoreboard.GetCurrentBatter();
-    batter.Mark(eStats::BatterGames);
-    _logging.PrintIf(_simData.DisplayGameState, "Batter subbed at {0} of {1} - {2} for injured {3}",
-                     _scoreboard.InningSide(), _scoreboard.Inning(), batter, due);
+    if (isReplaced) {
+        batter.Mark(eStats::BatterGames);
+        _logging.PrintIf(_simData.DisplayGameState, "Batter subbed at {0} of {1} - {2} for injured {3}",
+                         _scoreboard.InningSide(), _scoreboard.Inning(), batter, due);
+    }
     return batter;
 }
 
