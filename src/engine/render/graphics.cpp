@@ -222,6 +222,12 @@ void Graphics::FillBlankTargets() {
     }
 }
 
+void Graphics::LetUnusedCopiesGo(int unusedFrames) {
+    if (IsOpen()) {
+        _device->LetUnusedCopiesGo(unusedFrames);
+    }
+}
+
 void Graphics::RenderCamera(Camera& camera) {
     if (!IsOpen()) {
         return;

@@ -58,6 +58,9 @@ public:
     std::vector<std::uint8_t> ScreenshotPng();
     /// In a frame that is not drawn, gives cameras that have never filled their target texture the chance to.
     void FillBlankTargets();
+    /// Lets the device's copies of the pictures and meshes that nothing has drawn for `unusedFrames` logic frames go
+    /// now, where they can be sent again alike, rather than after the ten seconds that every picture allows them.
+    void LetUnusedCopiesGo(int unusedFrames);
     /// Of the last picture, shadow maps included.
     DrawStats Stats() const { return _stats; }
     /// Lives as long as the drawing device; OpenGL objects made by others belong to it.

@@ -171,6 +171,39 @@ TEST_F(DeviceObjects, APictureAndAMeshThatNothingDrawsForTenSecondsLeaveTheDevic
     EXPECT_EQ(CountGlObjects().live, drawn.live);
 }
 
+TEST_F(DeviceObjects, AskedSoonerTheDeviceLetsGoOnlyOfWhatNothingHasDrawnForAsLongAndItComesBackAlike) {
+    constexpr int kFramesUndrawn = 30;
+    const auto addSquare = [](const char* name, Color color, float x) {
+        auto* square = CreateNode(name)->AddComponent<MeshRenderer>();
+        square->SetSharedMesh(std::make_shared<Mesh>(Square()));
+        square->SetSharedMaterial(Material::Create("unlit"));
+        square->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(Image(4, 4, color)));
+        square->GetNode().SetPosition({x, 0, 0});
+        return square;
+    };
+    addSquare("Shown", kRed, -1.0f);
+    auto* hidden = addSquare("Hidden", kBlue, 1.0f);
+    CreateNode("Camera")->AddComponent<Camera>()->GetNode().SetPosition({0, 0, -10});
+    Global<Graphics>().DrawFrame();
+    const GlCensus drawn = CountGlObjects();
+
+    hidden->SetEnabled(false);
+    RunFrames(kFramesUndrawn + 1);
+    Global<Graphics>().DrawFrame();
+    Global<Graphics>().LetUnusedCopiesGo(kFramesUndrawn);
+    const GlCensus hurried = CountGlObjects();
+    EXPECT_EQ(hurried.Live(Kind::Texture), drawn.Live(Kind::Texture) - 1) << "the hidden square's picture";
+    EXPECT_EQ(hurried.Live(Kind::VertexArray), drawn.Live(Kind::VertexArray) - 1) << "the hidden square's mesh";
+
+    // Sent again, it draws as a picture and a mesh that are sent for the first time.
+    hidden->SetEnabled(true);
+    const Image returned = Global<Graphics>().Screenshot();
+    EXPECT_EQ(CountGlObjects().live, drawn.live);
+    hidden->SetSharedMesh(std::make_shared<Mesh>(Square()));
+    hidden->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(Image(4, 4, kBlue)));
+    EXPECT_EQ(returned.pixels, Global<Graphics>().Screenshot().pixels);
+}
+
 TEST_F(DeviceObjects, AMeshThatCanBeMadeAgainLetsGoOfItsVerticesWhenNothingReadsThemForAFewFramesAndDrawsAlike) {
     constexpr int kFramesUnread = 3;
     constexpr int kFramesUnused = 10 * 60 + 1;

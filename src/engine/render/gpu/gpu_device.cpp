@@ -19,13 +19,10 @@ constexpr float kWantedAnisotropy = 8.0f;
 constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe"};
 /// Textures are sent on a unit that no shader samples, so that sending one never unbinds another.
 constexpr GLenum kUploadUnit = GL_TEXTURE0 + 31;
-/// A picture or a mesh that nothing has drawn for so many logic frames (ten seconds) leaves the device: players on
-/// the bench, a batter's card after his turn, the loading screen's pictures.
-constexpr int kUnusedFrames = 600;
 /// The vertex lists of a mesh that can be made again go once nothing has read them for so many logic frames: the device
 /// keeps its own copy of what is drawn, and the levels of detail of a figure that no picture shows wait without them,
-/// made again when one does. Kept for the ten seconds above, the lists of both clubs' figures were all held through the
-/// first pictures of a match, when the drawn game takes the most memory.
+/// made again when one does. Kept for the ten seconds of an unused copy, the lists of both clubs' figures were all held
+/// through the first pictures of a match, when the drawn game takes the most memory.
 constexpr int kUnreadListFrames = 2;
 
 void SetEnabled(GLenum feature, bool enabled) {
@@ -121,8 +118,8 @@ DrawStats GpuDevice::TakeStats() {
     return std::exchange(_stats, {});
 }
 
-void GpuDevice::LetUnusedCopiesGo() {
-    const int usedSince = Time::Frame() - kUnusedFrames;
+void GpuDevice::LetUnusedCopiesGo(int unusedFrames) {
+    const int usedSince = Time::Frame() - unusedFrames;
     GpuTexture::LetGoUnusedSince(_life, usedSince);
     GpuMesh::LetGoUnusedSince(_life, usedSince);
     Mesh::LetGoOfListsUnreadSince(Time::Frame() - kUnreadListFrames);

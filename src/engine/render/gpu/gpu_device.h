@@ -54,9 +54,14 @@ public:
     bool IsSoftware() const { return _isSoftware; }
     /// What was drawn since the last call.
     DrawStats TakeStats();
-    /// Lets go of the copies of pictures and meshes that nothing has drawn for a while, where they can be sent again,
-    /// and of the vertex lists of meshes that nothing has read for as long, where they can be made again.
-    void LetUnusedCopiesGo();
+    /// Lets go of the copies of pictures and meshes that nothing has drawn for `unusedFrames` logic frames (by default
+    /// a while), where they can be sent again, and of the vertex lists of meshes that nothing has read for a few
+    /// frames, where they can be made again.
+    void LetUnusedCopiesGo(int unusedFrames = kUnusedFrames);
+
+    /// A picture or a mesh that nothing has drawn for so many logic frames (ten seconds) leaves the device: players on
+    /// the bench, a batter's card after his turn, the loading screen's pictures.
+    static constexpr int kUnusedFrames = 600;
 
     /// Directs drawing to a rectangle of a texture, with a depth buffer.
     void BeginScene(RenderTexture& target, const Rect& pixels, int samples);

@@ -8,6 +8,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/core/text/strings.h"
 #include "engine/core/text/unicode.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "framework/io/resource_streamer.h"
 #include "game/boot/boot_manager.h"
@@ -19,6 +20,9 @@
 namespace game {
 
 namespace {
+
+/// Logic frames (half a second) for which a menu's picture has gone undrawn when it leaves the device as a park loads.
+constexpr int kMenuFramesUndrawn = 30;
 
 bool IsStadiumLevel(std::string_view name) {
     return engine::Contains(name, "Stadium_");
@@ -34,6 +38,9 @@ void PrepareBackEnd() {
     TeamAssets::DeleteTeamAssets();
     TeamAssets::CreateTeamAssets(TeamAssets::kBackEndTeamAssetFile);
     engine::ReleaseUnusedAssets();
+    // The menus' pictures that the loading screen no longer shows leave the device before the park's are sent, rather
+    // than ten seconds into the match, when they were held beside all of the park's.
+    engine::Global<engine::Graphics>().LetUnusedCopiesGo(kMenuFramesUndrawn);
 }
 
 void PrepareFrontEnd() {
