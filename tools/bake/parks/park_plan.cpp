@@ -4,56 +4,57 @@
 #include <map>
 
 #include "bake/generator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace bake {
 
 ENGINE_TYPE(LandmarkPiece) {
-    type.Field("shape", &LandmarkPiece::shape);
-    type.Field("at", &LandmarkPiece::at);
-    type.Field("size", &LandmarkPiece::size);
-    type.Field("turn", &LandmarkPiece::turn);
-    type.Field("color", &LandmarkPiece::color);
-    type.Field("glows", &LandmarkPiece::glows);
-    type.Field("copies", &LandmarkPiece::copies);
-    type.Field("step", &LandmarkPiece::step);
-    type.Field("spin", &LandmarkPiece::spin);
-    type.Field("pivot", &LandmarkPiece::pivot);
+    ENGINE_FIELD(shape);
+    ENGINE_FIELD(at);
+    ENGINE_FIELD(size);
+    ENGINE_FIELD(turn);
+    ENGINE_FIELD(color);
+    ENGINE_FIELD(glows);
+    ENGINE_FIELD(copies);
+    ENGINE_FIELD(step);
+    ENGINE_FIELD(spin);
+    ENGINE_FIELD(pivot);
 }
 
 ENGINE_TYPE(ParkPlan) {
-    type.Field("code", &ParkPlan::code);
-    type.Field("fence", &ParkPlan::fence);
-    type.Field("angled", &ParkPlan::angled);
-    type.Field("heights", &ParkPlan::heights);
-    type.Field("bleachers", &ParkPlan::bleachers);
-    type.Field("upperBleachers", &ParkPlan::upperBleachers);
-    type.Field("upperDeckReach", &ParkPlan::upperDeckReach);
-    type.Field("upperRows", &ParkPlan::upperRows);
-    type.Field("thirdDeck", &ParkPlan::thirdDeck);
-    type.Field("roof", &ParkPlan::roof);
-    type.Field("roofShape", &ParkPlan::roofShape);
-    type.Field("roofColor", &ParkPlan::roofColor);
-    type.Field("bleacherRoofs", &ParkPlan::bleacherRoofs);
-    type.Field("mowing", &ParkPlan::mowing);
-    type.Field("mowingWidth", &ParkPlan::mowingWidth);
-    type.Field("mowingStrength", &ParkPlan::mowingStrength);
-    type.Field("moundPath", &ParkPlan::moundPath);
-    type.Field("grass", &ParkPlan::grass);
-    type.Field("clay", &ParkPlan::clay);
-    type.Field("wall", &ParkPlan::wall);
-    type.Field("seats", &ParkPlan::seats);
-    type.Field("masonry", &ParkPlan::masonry);
-    type.Field("facade", &ParkPlan::facade);
-    type.Field("battersEye", &ParkPlan::battersEye);
-    type.Field("battersEyeColor", &ParkPlan::battersEyeColor);
-    type.Field("lightTowers", &ParkPlan::lightTowers);
-    type.Field("seatStyle", &ParkPlan::seatStyle);
-    type.Field("suiteStyle", &ParkPlan::suiteStyle);
-    type.Field("wallFacing", &ParkPlan::wallFacing);
-    type.Field("setting", &ParkPlan::setting);
-    type.Field("landmark", &ParkPlan::landmark);
-    type.Field("landmarkBearing", &ParkPlan::landmarkBearing);
+    ENGINE_FIELD(code);
+    ENGINE_FIELD(fence);
+    ENGINE_FIELD(angled);
+    ENGINE_FIELD(heights);
+    ENGINE_FIELD(bleachers);
+    ENGINE_FIELD(upperBleachers);
+    ENGINE_FIELD(upperDeckReach);
+    ENGINE_FIELD(upperRows);
+    ENGINE_FIELD(thirdDeck);
+    ENGINE_FIELD(roof);
+    ENGINE_FIELD(roofShape);
+    ENGINE_FIELD(roofColor);
+    ENGINE_FIELD(bleacherRoofs);
+    ENGINE_FIELD(mowing);
+    ENGINE_FIELD(mowingWidth);
+    ENGINE_FIELD(mowingStrength);
+    ENGINE_FIELD(moundPath);
+    ENGINE_FIELD(grass);
+    ENGINE_FIELD(clay);
+    ENGINE_FIELD(wall);
+    ENGINE_FIELD(seats);
+    ENGINE_FIELD(masonry);
+    ENGINE_FIELD(facade);
+    ENGINE_FIELD(battersEye);
+    ENGINE_FIELD(battersEyeColor);
+    ENGINE_FIELD(lightTowers);
+    ENGINE_FIELD(seatStyle);
+    ENGINE_FIELD(suiteStyle);
+    ENGINE_FIELD(wallFacing);
+    ENGINE_FIELD(setting);
+    ENGINE_FIELD(landmark);
+    ENGINE_FIELD(landmarkBearing);
 }
 
 std::vector<ParkPlan> ReadParkPlans(Context& context) {

@@ -3,47 +3,48 @@
 #include "bake/generator.h"
 #include "bake/sounds/sound_recipe.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace bake {
 
 ENGINE_TYPE(SoundLayer) {
-    type.Field("source", &SoundLayer::source);
-    type.Field("at", &SoundLayer::at);
-    type.Field("attack", &SoundLayer::attack);
-    type.Field("hold", &SoundLayer::hold);
-    type.Field("decay", &SoundLayer::decay);
-    type.Field("gain", &SoundLayer::gain);
-    type.Field("pitch", &SoundLayer::pitch);
-    type.Field("q", &SoundLayer::q);
-    type.Field("vowel", &SoundLayer::vowel);
-    type.Field("people", &SoundLayer::people);
-    type.Field("repeats", &SoundLayer::repeats);
-    type.Field("every", &SoundLayer::every);
+    ENGINE_FIELD(source);
+    ENGINE_FIELD(at);
+    ENGINE_FIELD(attack);
+    ENGINE_FIELD(hold);
+    ENGINE_FIELD(decay);
+    ENGINE_FIELD(gain);
+    ENGINE_FIELD(pitch);
+    ENGINE_FIELD(q);
+    ENGINE_FIELD(vowel);
+    ENGINE_FIELD(people);
+    ENGINE_FIELD(repeats);
+    ENGINE_FIELD(every);
 }
 
 ENGINE_TYPE(TunePart) {
-    type.Field("program", &TunePart::program);
-    type.Field("velocity", &TunePart::velocity);
-    type.Field("octave", &TunePart::octave);
-    type.Field("bars", &TunePart::bars);
-    type.Field("notes", &TunePart::notes);
+    ENGINE_FIELD(program);
+    ENGINE_FIELD(velocity);
+    ENGINE_FIELD(octave);
+    ENGINE_FIELD(bars);
+    ENGINE_FIELD(notes);
 }
 
 ENGINE_TYPE(Tune) {
-    type.Field("tempo", &Tune::tempo);
-    type.Field("bars", &Tune::bars);
-    type.Field("chords", &Tune::chords);
-    type.Field("parts", &Tune::parts);
+    ENGINE_FIELD(tempo);
+    ENGINE_FIELD(bars);
+    ENGINE_FIELD(chords);
+    ENGINE_FIELD(parts);
 }
 
 ENGINE_TYPE(SoundRecipe, engine::SoundItem) {
-    type.Field("layers", &SoundRecipe::layers);
-    type.Field("variations", &SoundRecipe::variations);
-    type.Field("lines", &SoundRecipe::lines);
-    type.Field("speaker", &SoundRecipe::speaker);
-    type.Field("tunes", &SoundRecipe::tunes);
-    type.Field("echo", &SoundRecipe::echo);
+    ENGINE_FIELD(layers);
+    ENGINE_FIELD(variations);
+    ENGINE_FIELD(lines);
+    ENGINE_FIELD(speaker);
+    ENGINE_FIELD(tunes);
+    ENGINE_FIELD(echo);
 }
 
 namespace {
