@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 
@@ -37,23 +38,31 @@ template <class T, class From>
 
 template <class T, class From>
 T* ClassCast(From* object) {
-    // One table per target class and thread: the game has one thread of logic, but loaders may search too.
-    constexpr int kEntryBits = 5;
-    constexpr std::size_t kEntries = std::size_t{1} << kEntryBits;
+    // One table per target class and thread: the game has one thread of logic, but loaders may search too. Each set
+    // holds two classes, the latest met in front: a walk over a figure's parts meets a few dozen classes in turn, and
+    // with one class a set two of them that share it would push each other out at every step.
+    constexpr int kSetBits = 5;
+    constexpr std::size_t kSets = std::size_t{1} << kSetBits;
     // Fibonacci hashing: the classes' `type_info`s lie close together, and their addresses differ in a few bits.
     constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    thread_local std::array<detail::ClassCastEntry, kEntries> known{};
+    thread_local std::array<std::array<detail::ClassCastEntry, 2>, kSets> known{};
 
     const std::type_info* type = &typeid(*object);
     const std::uint64_t address = reinterpret_cast<std::uintptr_t>(type);
-    detail::ClassCastEntry& entry = known[(address * kGoldenRatio) >> (64 - kEntryBits)];
-    if (entry.type != type) [[unlikely]] {
-        detail::LearnClassCast<T>(object, entry);
+    std::array<detail::ClassCastEntry, 2>& set = known[(address * kGoldenRatio) >> (64 - kSetBits)];
+    detail::ClassCastEntry* entry = &set[0];
+    if (entry->type != type) [[unlikely]] {
+        if (set[1].type == type) {
+            std::swap(set[0], set[1]);
+        } else {
+            set[1] = set[0];
+            detail::LearnClassCast<T>(object, set[0]);
+        }
     }
-    if (entry.offset == detail::kNoClassMatch) {
+    if (entry->offset == detail::kNoClassMatch) {
         return nullptr;
     }
-    return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(object) + entry.offset);
+    return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(object) + entry->offset);
 }
 
 }  // namespace engine
