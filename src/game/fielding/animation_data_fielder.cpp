@@ -14,8 +14,7 @@ namespace game {
 
 const ThrowCatchTagData* AnimationData::GetCatchAnimData(Fielder& fielder,
                                                          const TransitionConditionsData& catchTransitionsData) {
-    return GetAnimationData(fielder.ClipTable().DataList(), catchTransitionsData.GetConditionsList(),
-                            eAnimationGroups::Catch);
+    return fielder.ClipTable().FirstClipFor(catchTransitionsData.GetConditionsList(), eAnimationGroups::Catch);
 }
 
 float AnimationData::GetCatchEventTime(Fielder& fielder, const TransitionConditionsData& catchTransitionData) {

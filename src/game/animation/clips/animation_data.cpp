@@ -1,7 +1,6 @@
 #include "game/animation/clips/animation_data.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -50,14 +49,17 @@ const ThrowCatchTagData* AnimationData::GetAnimationData(std::string_view id) co
 }
 
 const ThrowCatchTagData* AnimationData::FirstClipFor(const ConditionsList& values, eAnimationGroups groupFilter) const {
-    // Every field of every entry, in order, so that two requests share a key only if no condition can tell them apart.
+    if (std::ranges::any_of(values, &ConditionsInfo::IsFloat)) {
+        return GetAnimationData(_dataList, values, groupFilter);
+    }
+    // Every field that a condition reads, of every entry, in order, so that two requests share a key only if no
+    // condition can tell them apart.
     std::vector<std::int32_t> request;
-    request.reserve(1 + values.size() * 4);
+    request.reserve(1 + values.size() * 3);
     request.push_back(static_cast<std::int32_t>(groupFilter));
     for (const ConditionsInfo& value : values) {
-        const std::int32_t kinds = (value.IsInt ? 1 : 0) | (value.IsFloat ? 2 : 0) | (value.Ignore ? 4 : 0);
-        request.insert(request.end(),
-                       {value.NameHashCode, kinds, value.IntValue, std::bit_cast<std::int32_t>(value.FloatValue)});
+        const std::int32_t kinds = (value.IsInt ? 1 : 0) | (value.Ignore ? 2 : 0);
+        request.insert(request.end(), {value.NameHashCode, kinds, value.IntValue});
     }
     const auto [answer, isNew] = _answers.byRequest.try_emplace(std::move(request), nullptr);
     if (isNew) {

@@ -56,7 +56,8 @@ public:
                                                      const ConditionsList& values, eAnimationGroups groupFilter);
     const ThrowCatchTagData* GetAnimationData(std::string_view id) const;
     /// The same answer as `GetAnimationData` over `DataList()`, remembered by request: while a play is planned the
-    /// throws are asked the same few requests again and again.
+    /// throws and catches are asked the same few requests again and again. A request that holds a measured angle is
+    /// walked each time, as no two of those are alike.
     const ThrowCatchTagData* FirstClipFor(const ConditionsList& values, eAnimationGroups groupFilter) const;
 
     static ConditionsList GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle, bool isPitcher,
@@ -100,8 +101,8 @@ public:
 
 private:
     /// The answers of `FirstClipFor`, by the whole request and the group. They point into `_dataList`, so whatever
-    /// changes the list forgets them, and a copy of the table starts without them. A request is made of enumerations
-    /// and small whole numbers, so there are only so many.
+    /// changes the list forgets them, and a copy of the table starts without them. A request remembered is made of
+    /// enumerations and small whole numbers, so there are only so many.
     class Answers {
     public:
         Answers() = default;

@@ -70,8 +70,7 @@ private:
         _fitting = !_search.onlyCheckTheseCatches.empty()
                        ? AnimationData::GetAnimationData(_search.onlyCheckTheseCatches, request.GetConditionsList(),
                                                          eAnimationGroups::Catch)
-                       : AnimationData::GetAnimationData(_search.animData.DataList(), request.GetConditionsList(),
-                                                         eAnimationGroups::Catch);
+                       : _search.animData.FirstClipFor(request.GetConditionsList(), eAnimationGroups::Catch);
         return {&_fitting, 1};
     }
 

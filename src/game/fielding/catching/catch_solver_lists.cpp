@@ -158,8 +158,7 @@ std::vector<int> CatchSolver::FilterUnreachableTrajectories(Fielder& fielder, co
                                       false, true, fielder.IsFlyballGlide())
             : fielder.CatchConditions(eCatchRunSpeed::Run, eCatchHeight::Ground, eCatchSide::Middle, eCatchType::Diving,
                                       false, false, fielder.IsFlyballGlide());
-    const ThrowCatchTagData* clip =
-        AnimationData::GetAnimationData(animData.DataList(), probe.GetConditionsList(), eAnimationGroups::Catch);
+    const ThrowCatchTagData* clip = animData.FirstClipFor(probe.GetConditionsList(), eAnimationGroups::Catch);
     const float animTime =
         clip != nullptr ? clip->EventTime : AIManager::Instance()->GetAverageAnimTime(eCatchType::Diving);
     const float radius =
@@ -316,7 +315,7 @@ std::shared_ptr<CatchTypeRange> CatchSolver::SolveCatchForChase(Fielder& fielder
     const ConditionsList& conditions = request.GetConditionsList();
     const ThrowCatchTagData* clip =
         onlyCheckTheseCatches.empty()
-            ? AnimationData::GetAnimationData(animData.DataList(), conditions, eAnimationGroups::Catch)
+            ? animData.FirstClipFor(conditions, eAnimationGroups::Catch)
             : AnimationData::GetAnimationData(onlyCheckTheseCatches, conditions, eAnimationGroups::Catch);
     if (clip == nullptr) {
         if (animData.IsEmpty()) {

@@ -122,6 +122,62 @@ TEST_F(ClipChoice, ARememberedThrowIsTheFirstThatAWalkOfTheListFinds) {
     EXPECT_EQ(table.FirstClipFor(far, eAnimationGroups::Throw), nullptr);
 }
 
+/// Catch requests of every speed, height and side, diving or not, forced or not, and gliding at a few angles.
+std::vector<ConditionsList> CatchRequests() {
+    std::vector<ConditionsList> requests;
+    for (const eCatchRunSpeed speed : {eCatchRunSpeed::Stand, eCatchRunSpeed::Jog, eCatchRunSpeed::Run}) {
+        for (const eCatchHeight height : {eCatchHeight::Ground, eCatchHeight::Medium, eCatchHeight::Reaching}) {
+            for (const eCatchSide side : {eCatchSide::Left, eCatchSide::Middle, eCatchSide::Right}) {
+                for (const eCatchType type : {eCatchType::General, eCatchType::Diving}) {
+                    for (const bool isForced : {false, true}) {
+                        requests.push_back(
+                            TransitionConditionsData(speed, height, side, type, false, isForced, false, false, 0.0f)
+                                .GetConditionsList());
+                        for (const float glideAngle : {-20.0f, 0.0f, 20.0f, -15.0f}) {
+                            requests.push_back(TransitionConditionsData(speed, height, side, type, false, isForced,
+                                                                        false, true, glideAngle)
+                                                   .GetConditionsList());
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return requests;
+}
+
+// Catch requests are remembered too, but for those that carry the glide's angle, which may be any number: a glide
+// asked at one angle and then at another gets the clip of each angle.
+TEST_F(ClipChoice, ARememberedCatchIsTheFirstThatAWalkOfTheListFinds) {
+    AnimationData table;
+    table.AddThrowCatchTagDataList({
+        CatchClip("glide_left", {{Mode::If, "isFlyballGlideCatch", 0}, {Mode::Less, "flyballCatchAngle", -10.0f}}),
+        CatchClip("glide_right", {{Mode::If, "isFlyballGlideCatch", 0}, {Mode::Greater, "flyballCatchAngle", 10.0f}}),
+        CatchClip("dive", {{Mode::Equals, "catchType", engine::ToInt(eCatchType::Diving)}}),
+        CatchClip("high_running", {{Mode::Greater, "catchHeight", 1}, {Mode::Greater, "iRunningSpeed", 1}}),
+        CatchClip("left", {{Mode::Equals, "catchSide", -1}, {Mode::IfNot, "isForceCatch", 0}}),
+        CatchClip("any", {{Mode::If, "isCatch", 0}}),
+    });
+    int found = 0;
+    for (const ConditionsList& request : CatchRequests()) {
+        const ThrowCatchTagData* expected =
+            AnimationData::GetAnimationData(table.DataList(), request, eAnimationGroups::Catch);
+        found += expected != nullptr ? 1 : 0;
+        EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Catch), expected);
+        EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Catch), expected);
+    }
+    EXPECT_GT(found, 0);
+
+    const auto glide = [](float angle) {
+        return TransitionConditionsData(eCatchRunSpeed::Run, eCatchHeight::Medium, eCatchSide::Middle,
+                                        eCatchType::General, false, false, false, true, angle)
+            .GetConditionsList();
+    };
+    EXPECT_EQ(table.FirstClipFor(glide(-30.0f), eAnimationGroups::Catch)->Id, "glide_left");
+    EXPECT_EQ(table.FirstClipFor(glide(30.0f), eAnimationGroups::Catch)->Id, "glide_right");
+    EXPECT_EQ(table.FirstClipFor(glide(-30.0f), eAnimationGroups::Catch)->Id, "glide_left");
+}
+
 TEST_F(ClipChoice, TheReleasePointTurnsWithTheThrower) {
     ThrowCatchTagData clip;
     clip.FielderToBallDirection = {0.6f, 0.0f, 0.8f};
