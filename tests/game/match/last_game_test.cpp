@@ -43,12 +43,13 @@ TEST_F(LastGame, APitchersRecordInASeriesCountsOnlyHisOwnDecisions) {
     series.ApplyGameResult(GameResult(false, 1, 4, false), kRival, kAce, PostseasonSeries::kNoPitcher);
     series.ApplyGameResult(GameResult(true, 5, 0, false), kAce, kRival, PostseasonSeries::kNoPitcher);
 
-    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kAce), "2-1");
-    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kRival), "1-2");
-    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kCloser), "0-0");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kAce, true), "2-1");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kAce, false), "2-1");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kRival, false), "1-2");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kCloser, false), "0-0");
     EXPECT_EQ(GameStatistic::GetPitcherBracketSaves(series, kCloser), "1");
     EXPECT_EQ(GameStatistic::GetPitcherBracketSaves(series, kAce), "0");
-    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, PostseasonSeries::kNoPitcher), "");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, PostseasonSeries::kNoPitcher, true), "");
     EXPECT_EQ(GameStatistic::GetPitcherBracketSaves(series, PostseasonSeries::kNoPitcher), "");
 }
 
@@ -104,7 +105,7 @@ TEST_F(LastGame, ASeasonGamesRecordsReadWithoutTheModesThrow) {
     EXPECT_THROW(game.GetTeamRecords(home, away), std::logic_error);
     EXPECT_THROW(game.GetPitcherRecords(win, loss, saves), std::logic_error);
     const PostseasonSeries series(eLeague::American, ePostseasonLevel::ChampionshipSeries, 0);
-    EXPECT_THROW(GameStatistic::GetPitcherBracketRecord(series, 101), std::logic_error);
+    EXPECT_THROW(GameStatistic::GetPitcherBracketRecord(series, 101, true), std::logic_error);
     EXPECT_THROW(GameStatistic::GetPitcherBracketSaves(series, 101), std::logic_error);
 }
 

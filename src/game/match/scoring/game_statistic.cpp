@@ -89,7 +89,8 @@ void GameStatistic::GetPitcherRecords(std::string& winRecord, std::string& lossR
     ModesOfTheRecords().LastGamePitcherRecords(*this, winRecord, lossRecord, saveCount);
 }
 
-std::string GameStatistic::GetPitcherBracketRecord(const PostseasonSeries& series, int pitcherId) {
+std::string GameStatistic::GetPitcherBracketRecord(const PostseasonSeries& series, int pitcherId,
+                                                   bool /*isWinningPitcher*/) {
     return ModesOfTheRecords().PitcherBracketRecord(series, pitcherId);
 }
 

@@ -41,7 +41,9 @@ public:
     bool ShowWinLossRecords() const;
     void GetTeamRecords(std::string& homeRecord, std::string& awayRecord) const;
     void GetPitcherRecords(std::string& winRecord, std::string& lossRecord, std::string& saveCount) const;
-    static std::string GetPitcherBracketRecord(const PostseasonSeries& series, int pitcherId);
+    /// The pitcher's wins and losses in the series, "W-L"; empty for no pitcher. Whether he is the game's winner does
+    /// not change it.
+    static std::string GetPitcherBracketRecord(const PostseasonSeries& series, int pitcherId, bool isWinningPitcher);
     static std::string GetPitcherBracketSaves(const PostseasonSeries& series, int pitcherId);
 
     eTeam mainUserTeam = eTeam::None;
