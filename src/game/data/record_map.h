@@ -190,24 +190,4 @@ std::vector<int> RecordIds(const RecordMap<T>& records) {
     return ids;
 }
 
-template <typename T>
-void WriteRecordMap(IBufferSerializer& writer, FieldId countId, FieldId firstId, const RecordMap<T>& records) {
-    writer.WriteInt32(countId, static_cast<int>(records.size()));
-    for (const auto& [id, record] : records) {
-        writer.WriteObject(firstId++, record.get());
-    }
-}
-
-/// A missing record or a repeated id marks the file as corrupt.
-template <typename T>
-RecordMap<T> ReadRecordMap(IBufferDeserializer& reader, FieldId countId, FieldId firstId) {
-    RecordMap<T> records;
-    for (const std::shared_ptr<T>& record : reader.ReadList<std::shared_ptr<T>>(countId, firstId)) {
-        if (!records.emplace(record->Id(), record).second) {
-            IBufferDeserializer::ThrowCorrupt("Repeated player id", firstId);
-        }
-    }
-    return records;
-}
-
 }  // namespace game
