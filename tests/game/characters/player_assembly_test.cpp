@@ -126,6 +126,47 @@ TEST_F(PlayerAssembly, AMergedFigureThatLetGoOfItsVerticesIsMadeAgainFromItsPart
     }
 }
 
+TEST_F(PlayerAssembly, AMergedFigureIsPutTogetherWhenItsVerticesAreFirstReadAndWasKnownAsItIsMade) {
+    for (const MergeMode mode : {MergeMode::MergeSharedMaterials, MergeMode::MergeToSingleMesh}) {
+        QualityManager::SetMergeSkinnedMeshesMode(mode);
+        DressedFigure* figure =
+            DressedFigure::Create(Somebody(500012, eSkinTone::Caucasian), eUniform::HRB_home, ePlayPosition::Batter);
+        Settle();
+        ASSERT_TRUE(figure->IsComplete());
+        std::vector<std::shared_ptr<engine::Mesh>> merged;
+        for (const auto& part : figure->PlayerReferences()->GetPlayerRenderers()) {
+            if (part->renderer->IsActiveAndEnabled() && part->GetMesh() &&
+                part->GetMesh()->Outline().name.find('-') != std::string::npos) {
+                merged.push_back(part->GetMesh());
+            }
+        }
+        ASSERT_FALSE(merged.empty());
+        for (const std::shared_ptr<engine::Mesh>& mesh : merged) {
+            SCOPED_TRACE(mesh->Name());
+            EXPECT_TRUE(mesh->ListsLetGo()) << "merged before anything read its vertices";
+            const engine::MeshData outline = mesh->Outline();
+            const engine::Bounds bounds = mesh->LocalBounds();
+            EXPECT_TRUE(mesh->ListsLetGo()) << "the box needed the vertices";
+
+            const engine::MeshData& made = mesh->Data();
+            EXPECT_FALSE(mesh->ListsLetGo());
+            EXPECT_EQ(made.name, outline.name);
+            EXPECT_EQ(made.bindPoses, outline.bindPoses);
+            EXPECT_EQ(made.boneNames, outline.boneNames);
+            EXPECT_EQ(made.submeshes.size(), outline.submeshes.size());
+            ASSERT_EQ(made.blendShapes.size(), outline.blendShapes.size());
+            for (std::size_t shape = 0; shape < made.blendShapes.size(); ++shape) {
+                EXPECT_EQ(made.blendShapes[shape].name, outline.blendShapes[shape].name) << shape;
+            }
+            const engine::Bounds measured = made.ComputeBounds();
+            EXPECT_EQ(bounds.center, measured.center);
+            EXPECT_EQ(bounds.extents, measured.extents);
+        }
+        figure->Remove();
+        Settle();
+    }
+}
+
 TEST_F(PlayerAssembly, AMergedFigureKnowsTheBoxesOfItsBonesWithoutReadingItsVertices) {
     // Within the rounding of a box's centre and half size, in metres.
     constexpr float kRounding = 1e-5f;

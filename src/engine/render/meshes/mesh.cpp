@@ -72,6 +72,13 @@ Mesh::Mesh(MeshData data, MeshMaker maker) : Mesh(std::move(data)) {
     RemakeableMeshes().push_back(this);
 }
 
+std::shared_ptr<Mesh> Mesh::MadeWhenRead(MeshData outline, const PositionRange& range, MeshMaker maker) {
+    auto mesh = std::make_shared<Mesh>(std::move(outline), std::move(maker));
+    mesh->_range = range;
+    mesh->_listsLetGo = true;
+    return mesh;
+}
+
 Mesh::~Mesh() {
     if (_maker) {
         std::erase(RemakeableMeshes(), this);
@@ -118,6 +125,7 @@ MeshData& Mesh::Edit() {
         std::erase(RemakeableMeshes(), this);
     }
     _bounds.reset();
+    _range.reset();
     _boneBounds.clear();
     _gpu.reset();
     return _data;
@@ -125,9 +133,16 @@ MeshData& Mesh::Edit() {
 
 const Bounds& Mesh::LocalBounds() const {
     if (!_bounds) {
-        _bounds = Data().ComputeBounds();
+        _bounds = Range().ToBounds();
     }
     return *_bounds;
+}
+
+const PositionRange& Mesh::Range() const {
+    if (!_range) {
+        _range = Data().ComputeRange();
+    }
+    return *_range;
 }
 
 const std::vector<std::optional<Bounds>>& Mesh::BoneBounds() const {

@@ -29,6 +29,10 @@ public:
     Mesh(MeshData data, MeshMaker maker);
     ~Mesh() override;
 
+    /// A mesh whose vertex lists are first made when `Data()` is first called. `outline` holds what a mesh keeps while
+    /// its lists are let go, exactly as `maker` makes it, and `range` the range of the positions that `maker` makes.
+    static std::shared_ptr<Mesh> MadeWhenRead(MeshData outline, const PositionRange& range, MeshMaker maker);
+
     /// Do not keep the reference beyond the frame.
     const MeshData& Data() const;
     /// For changing the mesh. Do not keep the reference beyond the frame: the change is sent on when it is next drawn.
@@ -44,8 +48,12 @@ public:
     /// -1 when there is no such shape.
     int BlendShapeIndex(std::string_view shapeName) const { return _data.BlendShapeIndex(shapeName); }
 
+    /// What the mesh keeps while its lists are let go (see `LetGoOfLists`), without making them again.
+    const MeshData& Outline() const { return _data; }
+
     /// Around the vertices, unless set.
     const Bounds& LocalBounds() const;
+    const PositionRange& Range() const;
     void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
     /// For each bone, a box in the mesh's space around the vertices that it moves; nothing for a bone that moves none.
     const std::vector<std::optional<Bounds>>& BoneBounds() const;
@@ -70,6 +78,7 @@ private:
     /// The logic frame in which `Data()` was last called.
     mutable int _lastRead = 0;
     mutable std::optional<Bounds> _bounds;
+    mutable std::optional<PositionRange> _range;
     mutable std::vector<std::optional<Bounds>> _boneBounds;
     mutable std::unique_ptr<GpuMesh> _gpu;
 };

@@ -89,14 +89,37 @@ std::vector<std::uint32_t> MeshData::Triangles() const {
     return all;
 }
 
-Bounds MeshData::ComputeBounds() const {
-    Vec3 low = positions.empty() ? Vec3(0.0f) : positions.front();
-    Vec3 high = low;
-    for (const Vec3& position : positions) {
-        low = glm::min(low, position);
-        high = glm::max(high, position);
+void PositionRange::Include(const PositionRange& other) {
+    if (other.empty) {
+        return;
     }
+    if (empty) {
+        *this = other;
+        return;
+    }
+    low = glm::min(low, other.low);
+    high = glm::max(high, other.high);
+}
+
+Bounds PositionRange::ToBounds() const {
     return Bounds::FromMinMax(low, high);
+}
+
+Bounds MeshData::ComputeBounds() const {
+    return ComputeRange().ToBounds();
+}
+
+PositionRange MeshData::ComputeRange() const {
+    PositionRange range;
+    if (positions.empty()) {
+        return range;
+    }
+    range = {.low = positions.front(), .high = positions.front(), .empty = false};
+    for (const Vec3& position : positions) {
+        range.low = glm::min(range.low, position);
+        range.high = glm::max(range.high, position);
+    }
+    return range;
 }
 
 int MeshData::BlendShapeIndex(std::string_view shapeName) const {

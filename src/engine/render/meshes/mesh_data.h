@@ -30,6 +30,18 @@ struct BlendShape {
     BlendShape Spread(std::size_t vertexCount) const;
 };
 
+/// The lowest and the highest value of each coordinate over a list of positions, as `MeshData::ComputeBounds` finds
+/// them. Those of a list that is joined from others are those of the others joined in the same order.
+struct PositionRange {
+    Vec3 low{0.0f};
+    Vec3 high{0.0f};
+    bool empty = true;
+
+    /// As though the positions of `other` followed those already taken in.
+    void Include(const PositionRange& other);
+    Bounds ToBounds() const;
+};
+
 /// The vertices and triangles of a mesh. Each per-vertex list is either empty or as long as `positions`; a blend
 /// shape may cover only a stretch of them.
 ///
@@ -57,6 +69,7 @@ struct MeshData {
     /// The indices of all submeshes in one list.
     std::vector<std::uint32_t> Triangles() const;
     Bounds ComputeBounds() const;
+    PositionRange ComputeRange() const;
     /// -1 when there is no such shape.
     int BlendShapeIndex(std::string_view shapeName) const;
 

@@ -53,7 +53,10 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
 }
 
 Bounds SkinnedMeshRenderer::LocalBounds() const {
-    return _localBounds.value_or(SharedMesh() ? SharedMesh()->LocalBounds() : Bounds{});
+    if (_localBounds) {
+        return *_localBounds;
+    }
+    return SharedMesh() ? SharedMesh()->LocalBounds() : Bounds{};
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

@@ -220,6 +220,43 @@ engine::MeshData Merge(const MergedParts& merged) {
     return combined;
 }
 
+/// What `Merge` makes of the parts, but for the vertex lists: the name, the bind poses, the blend shapes' names in
+/// their order and the number of submeshes, read from the parts' outlines, so that no part's lists are made.
+engine::MeshData MergeOutline(const MergedParts& merged) {
+    const std::string suffix = "_" + engine::EnumName(merged.lodType);
+    engine::MeshData outline;
+    std::size_t submeshes = 0;
+    std::vector<std::string> names;
+    for (const MergedParts::Part& each : merged.parts) {
+        const engine::MeshData& part = each.mesh->Outline();
+        for (const engine::BlendShape& shape : part.blendShapes) {
+            std::string name = engine::EnumName(PartRules::DeterminePlayerBlendShapeType(shape.name));
+            if (outline.BlendShapeIndex(name) < 0) {
+                outline.blendShapes.push_back({std::move(name), {}, {}});
+            }
+        }
+        // Merged submeshes make one of each part, all of them the first.
+        submeshes = merged.mergeSubMeshes ? std::max<std::size_t>(submeshes, 1) : submeshes + part.submeshes.size();
+        names.push_back(engine::Replace(part.name, suffix, ""));
+    }
+    outline.name = engine::Join(names, "-") + suffix;
+    outline.submeshes.resize(submeshes);
+    outline.bindPoses = merged.bindPoses;
+    std::ranges::stable_sort(outline.blendShapes, {}, [](const engine::BlendShape& shape) {
+        return PartRules::DeterminePlayerBlendShapeType(shape.name);
+    });
+    return outline;
+}
+
+/// The parts' positions follow one another in the merged mesh.
+engine::PositionRange MergeRange(const MergedParts& merged) {
+    engine::PositionRange range;
+    for (const MergedParts::Part& part : merged.parts) {
+        range.Include(part.mesh->Range());
+    }
+    return range;
+}
+
 /// Each bone's box in the merged mesh, as the union of its boxes in the parts. The parts are shared, and each keeps
 /// its boxes once measured, so a fresh figure's bounds cost no reading of its vertices: measured on the merged mesh,
 /// they cost a pass over every vertex and shape of the figure the first time anybody asks, at a catch or a first
@@ -258,7 +295,6 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
         merged->parts.push_back({renderer->SharedMesh(), PlaceBones(*renderer, bones, merged->bindPoses)});
         bounds.Include(renderer->LocalBounds());
     }
-    engine::MeshData combined = Merge(*merged);
     std::vector<std::optional<engine::Bounds>> boneBounds = MergeBoneBounds(*merged);
 
     const ShapeWeights weights = CollectShapeWeights(renderers, true);
@@ -270,9 +306,10 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
     Skinned& target = *renderers.front();
     target.SetLocalBounds(bounds);
     target.SetBones(std::move(bones));
-    auto mesh = std::make_shared<engine::Mesh>(
-        std::move(combined),
-        [merged = std::shared_ptr<const MergedParts>(std::move(merged))] { return Merge(*merged); });
+    // Nothing in the rules reads a figure's vertices: they are merged when the figure is first drawn.
+    std::shared_ptr<engine::Mesh> mesh =
+        engine::Mesh::MadeWhenRead(MergeOutline(*merged), MergeRange(*merged),
+                                   [merged = std::shared_ptr<const MergedParts>(merged)] { return Merge(*merged); });
     mesh->SetBoneBounds(std::move(boneBounds));
     target.SetSharedMesh(std::move(mesh));
     ApplyShapeWeights(target, weights);
