@@ -50,11 +50,14 @@ float NextExitTime(const PlayingState& playing, float exitTime) {
 }  // namespace
 
 GraphPlayer::GraphPlayer(std::shared_ptr<const CompiledGraph> graph) : _graph(std::move(graph)) {
+    // A figure's graph has some eighty parameters: one block for them, not a growth at every power of two.
+    _parameters.reserve(_graph->parameters.size());
     for (const AnimatorParameter& parameter : _graph->parameters) {
         _parameters.push_back(parameter.defaultValue);
     }
     _layers.resize(_graph->layers.size());
     for (int layer = 0; layer < std::ssize(_layers); ++layer) {
+        _layers[layer].stack.reserve(kMaxOverlappingStates);
         _layers[layer].weight = layer == 0 ? 1.0f : _graph->layers[layer].weight;
         Start(layer, _graph->layers[layer].defaultState, 0.0f, 0.0f);
     }
