@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/render/meshes/renderer.h"
 #include "utils/misc/utilities.h"
 
@@ -25,8 +27,11 @@ engine::Bounds GetRenderBounds(const engine::Node& root) {
     if (renderers.empty()) {
         return {root.Position(), engine::Vec3(kEmptyExtent)};
     }
-    engine::Bounds bounds = renderers.front()->WorldBounds();
-    for (const engine::Renderer* renderer : renderers) {
+    // The first box starts the sum and is added to it as well, as every other is: worked out once for both.
+    const engine::Bounds first = renderers.front()->WorldBounds();
+    engine::Bounds bounds = first;
+    bounds.Include(first);
+    for (const engine::Renderer* renderer : std::span(renderers).subspan(1)) {
         bounds.Include(renderer->WorldBounds());
     }
     return bounds;

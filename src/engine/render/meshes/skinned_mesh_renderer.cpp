@@ -61,11 +61,14 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     std::optional<Bounds> all;
-    if (SharedMesh()) {
-        const std::vector<std::optional<Bounds>>& boneBounds = SharedMesh()->BoneBounds();
+    if (const std::shared_ptr<Mesh>& mesh = SharedMesh()) {
+        // The bones are found and the bind poses read once for the whole box, not once for each bone.
+        const std::vector<std::optional<Bounds>>& boneBounds = mesh->BoneBounds();
+        const std::vector<Ref<Node>>& bones = Bones();
+        const std::vector<Mat4>& bindPoses = mesh->BindPoses();
         for (int bone = 0; bone < std::ssize(boneBounds); ++bone) {
             if (boneBounds[bone]) {
-                const Bounds posed = boneBounds[bone]->Transformed(BoneToWorld(bone));
+                const Bounds posed = boneBounds[bone]->Transformed(BoneToWorld(bones, bindPoses, bone));
                 all = all.value_or(posed);
                 all->Include(posed);
             }
@@ -80,6 +83,14 @@ Mat4 SkinnedMeshRenderer::BoneToWorld(int bone) const {
         return GetNode().WorldMatrix();
     }
     return bones[bone]->WorldMatrix() * SharedMesh()->BindPoses().at(bone);
+}
+
+Mat4 SkinnedMeshRenderer::BoneToWorld(const std::vector<Ref<Node>>& bones, const std::vector<Mat4>& bindPoses,
+                                      int bone) const {
+    if (bone >= std::ssize(bones) || !bones[bone]) {
+        return GetNode().WorldMatrix();
+    }
+    return bones[bone]->WorldMatrix() * bindPoses.at(bone);
 }
 
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
     Mat4 BoneToWorld(int bone) const;
 
 private:
+    /// As `BoneToWorld(bone)`, with the bones and the bind poses already in hand.
+    Mat4 BoneToWorld(const std::vector<Ref<Node>>& bones, const std::vector<Mat4>& bindPoses, int bone) const;
+
     mutable std::vector<Ref<Node>> _bones;
     /// Set while the bones are those that were looked up by name, which another mesh must do again.
     mutable const Mesh* _bonesFoundFor = nullptr;
