@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
@@ -23,8 +24,8 @@ class SimEngine;
 /// that simulates the games nobody plays, the books of the franchise and the stand-alone postseason, and the
 /// leaderboards, and the records that the box of a finished game shows beside its clubs and its pitchers, in the
 /// season or in a series of the postseason. The season installs them once as the program starts; until then, and in a
-/// program without them, a match has no followers, a club has played no game and nothing is booked, and reading the
-/// records of a finished game of the season throws.
+/// program without them, a match has no followers, a club has played no game and nothing is booked or posted, and
+/// reading the records of a finished game of the season or asking for the engine of the simulated games throws.
 class MatchModes {
 public:
     virtual ~MatchModes() = default;
@@ -32,6 +33,9 @@ public:
     static void Install(MatchModes* modes);
     /// Null while none are installed.
     static MatchModes* Installed();
+    /// The installed modes, for what cannot go on without them: while none are installed it throws std::logic_error
+    /// with `asking`, such as "The engine of the simulated games is asked for", and the words that none are installed.
+    static MatchModes& Required(std::string_view asking);
 
     // Made as the match object wakes up: they follow the match object that is the instance, and live as long as the
     // match object keeps them.

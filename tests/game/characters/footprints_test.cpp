@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/characters/parts/footprint_spawn_manager.h"
 #include "support/engine_test.h"
+#include "support/uninstalled.h"
 
 namespace game {
 namespace {
@@ -23,12 +24,7 @@ TEST_F(FootprintSpawner, StartingFailsLoudlyWhileTheRunningHasNotSaidWhoIsARunne
     AddFigure("Fielder");
     RunFrames(2);
 
-    struct Uninstalled {
-        const FootprintSpawnManager::Runners* installed = FootprintSpawnManager::Installed();
-        Uninstalled() { FootprintSpawnManager::Install(nullptr); }
-        ~Uninstalled() { FootprintSpawnManager::Install(installed); }
-    };
-    const Uninstalled uninstalled;
+    const support::Uninstalled<FootprintSpawnManager> uninstalled;
     ExpectError("the running has not installed who is a runner");
     AddFigure("Runner");
     RunFrames(2);

@@ -7,6 +7,7 @@
 #include "game/data/players/ratings_tuning.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/teams/zarvo_team.h"
+#include "support/uninstalled.h"
 
 namespace game {
 namespace {
@@ -75,13 +76,8 @@ TEST(Ratings, APitchCountsInItsSpeedClassAndAmongTheCurves) {
 // The ratings that read the running match's tuning say so when nothing has installed it, rather than answer with
 // the pitcher's own chances in place of the ones that the match's attribute editor may set.
 TEST(Ratings, WithoutTheMatchsTuningEveryRatingThatReadsItThrows) {
-    struct Uninstalled {
-        const RatingsTuning* installed = RatingsTuning::Installed();
-        Uninstalled() { RatingsTuning::Install(nullptr); }
-        ~Uninstalled() { RatingsTuning::Install(installed); }
-    };
     ASSERT_NE(RatingsTuning::Installed(), nullptr) << "the ball installs the tuning as the program starts";
-    const Uninstalled uninstalled;
+    const support::Uninstalled<RatingsTuning> uninstalled;
     const std::vector<float> chances = {0.3f, 0.25f, 0.2f, 0.15f, 0.05f, 0.05f};
     const BattingAttributes batter(1, 50, 50, 50, 50, 50, 10, 0.6f, 0.3f, 50, chances);
     const PitchingAttributes pitcher(2, false, true, 50, 50, 50, 50, 50, 50, 50, chances, {}, 0.5f);

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/data/enum.h"
@@ -9,6 +11,7 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/match/match_modes.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
@@ -17,7 +20,9 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/simulation/sim_engine.h"
 #include "support/game/database_test.h"
+#include "support/uninstalled.h"
 
 namespace game {
 namespace {
@@ -66,6 +71,25 @@ TEST_F(MatchSetup, EachModeKeepsItsOwnMercyRuleAndFlyBallIndicator) {
             EXPECT_EQ(setup.IsFlyBallIndicatorOn(), test.showsFlyBallIndicator);
         }
     }
+}
+
+// The season installs the engine that plays the games nobody plays; a configuration asked for it while nothing is
+// installed fails with words that say so, and the first engine that it makes is the one that it keeps.
+TEST_F(MatchSetup, TheSimulatedGamesEngineIsMadeByTheInstalledModesAndKept) {
+    ASSERT_NE(MatchModes::Installed(), nullptr) << "the season installs the modes as the program starts";
+    GameSetup setup;
+    {
+        const support::Uninstalled<MatchModes> uninstalled;
+        try {
+            setup.SimGameEngine();
+            ADD_FAILURE() << "an engine was made with no modes installed";
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("has not installed the modes"));
+        }
+    }
+    SimEngine& made = setup.SimGameEngine();
+    const support::Uninstalled<MatchModes> uninstalled;
+    EXPECT_EQ(&setup.SimGameEngine(), &made) << "the engine once made needs the modes no more";
 }
 
 TEST_F(MatchSetup, WithoutAPlayerSignedInEveryMatchIsPlayedByDay) {

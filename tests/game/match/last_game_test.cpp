@@ -26,6 +26,7 @@
 #include "game/season/standings/win_loss_record.h"
 #include "support/game/database_test.h"
 #include "support/game/franchise_test.h"
+#include "support/uninstalled.h"
 
 namespace game {
 namespace {
@@ -80,13 +81,8 @@ TEST_F(LastGame, AnExhibitionShowsNoRecordsAndASideThatIsNeitherReadsAsTheVisito
 // The records of a game of the season come from the season through the modes that it installs; read while none are
 // installed they fail loudly rather than leave the box blank, while an exhibition, which shows none, asks nobody.
 TEST_F(LastGame, ASeasonGamesRecordsReadWithoutTheModesThrow) {
-    struct Uninstalled {
-        MatchModes* installed = MatchModes::Installed();
-        Uninstalled() { MatchModes::Install(nullptr); }
-        ~Uninstalled() { MatchModes::Install(installed); }
-    };
     ASSERT_NE(MatchModes::Installed(), nullptr) << "the season installs the modes as the program starts";
-    const Uninstalled uninstalled;
+    const support::Uninstalled<MatchModes> uninstalled;
     GameStatistic game;
     game.HomeTeam = eTeam::SOL;
     game.AwayTeam = eTeam::HRB;

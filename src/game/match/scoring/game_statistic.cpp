@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/data/enum.h"
@@ -57,11 +56,7 @@ namespace {
 
 /// The season keeps the records that a finished game's box shows.
 MatchModes& ModesOfTheRecords() {
-    MatchModes* modes = MatchModes::Installed();
-    if (modes == nullptr) [[unlikely]] {
-        throw std::logic_error("The last game's records are read, and the season has not installed the modes.");
-    }
-    return *modes;
+    return MatchModes::Required("The last game's records are read");
 }
 
 }  // namespace

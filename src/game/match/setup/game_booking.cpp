@@ -42,7 +42,7 @@ void GameBooking::PostToLeaderboards(BallGameModel& model, const std::shared_ptr
 }
 
 engine::Routine GameBooking::PostEachSide(eGameMode mode) {
-    return MatchModes::Installed()->PostEachSide(mode);
+    return MatchModes::Required("A game's sides are posted to the leaderboards").PostEachSide(mode);
 }
 
 }  // namespace game

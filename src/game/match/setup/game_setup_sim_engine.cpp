@@ -7,7 +7,7 @@ namespace game {
 
 SimEngine& GameSetup::SimGameEngine() {
     if (!_simEngine) {
-        _simEngine = MatchModes::Installed()->MakeSimEngine();
+        _simEngine = MatchModes::Required("The engine of the simulated games is asked for").MakeSimEngine();
     }
     return *_simEngine;
 }
