@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
@@ -24,6 +27,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/debug/batting_practice_debug.h"
@@ -293,6 +297,37 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     const std::vector<eBallGameState> expected = {eBallGameState::Intro, eBallGameState::RestoreInProgressGame,
                                                   eBallGameState::Play};
     EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
+}
+
+// Each player's figures of the match come back with it, his stamina with them: the computer picks its relievers by
+// what is left of each arm, and the substitutions screen shows it, for the bullpen as for the man on the mound.
+TEST_F(ContinuedMatch, EveryPlayersStaminaComesBackWithTheMatch) {
+    StartExhibition();
+    Walk();
+    // Side, player, stamina left and full.
+    const auto staminas = [] {
+        std::map<std::pair<int, int>, std::string> each;
+        for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+            for (const auto& record : GameSetup::Current().GetTeamPlayerStats(side)->PlayerStatRecords()) {
+                if (record->Id() != PlayerStats::kEmptyId) {
+                    each[{engine::ToInt(side), record->Id()}] =
+                        fmt::format("{} of {}", record->SavedStamina(), record->MaxStamina());
+                }
+            }
+        }
+        return each;
+    };
+    const int tired = Match().GetDefenseLineup()->Bullpen().front().PlayerId;
+    const auto record = GameSetup::Current().GetPlayerStatRecord(Match().GetDefenseSide(), tired);
+    ASSERT_GT(record->MaxStamina(), 0.0f) << "a pitcher of the bullpen has a stamina of his own";
+    record->SetSavedStamina(record->MaxStamina() * 0.37f);
+    const auto left = staminas();
+    SaveAndQuit();
+
+    RestartToTheOffer();
+    Press(Key::Enter);
+    AwaitNextPlay();
+    EXPECT_EQ(staminas(), left);
 }
 
 TEST_F(ContinuedMatch, SaveAndQuitFromAPauseMenuOpenedAsAPlayEndsReachesTheMainMenuAndTheMatchIsOfferedAgain) {

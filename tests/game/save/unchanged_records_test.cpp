@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -226,12 +229,13 @@ TEST(UnchangedRecords, PlayersAndRatingsAreWrittenAgainOnceChangedOrMovedFrom) {
     }
 }
 
-TEST(UnchangedRecords, CopiesOfTheCountersTakenBeforeEachSaveHaveTheBytesOfAFreshOne) {
+// The counters alone, as a screen sums them, and all that a record saves, as an unfinished match's save copies it.
+TEST(UnchangedRecords, CopiesOfTheRecordsTakenBeforeEachSaveHaveTheBytesOfAFreshOne) {
     const std::vector<std::pair<const char*, std::function<void(League&)>>> changes = {
         {"nothing", [](League&) {}},
         {"a counter added to",
          [](League& l) { l.club.records[3]->UpdatePlayerStat(eStats::Runs, eStatUpdateMode::eNormal, 2); }},
-        {"stamina spent, which no copy holds", [](League& l) { l.club.records[5]->SetSavedStamina(1.5f); }},
+        {"stamina spent", [](League& l) { l.club.records[5]->SetSavedStamina(1.5f); }},
         {"a record started again", [](League& l) { l.club.records[7]->InitRecord(7, 3.0f); }},
         {"a game's figures set",
          [](League& l) {
@@ -240,24 +244,29 @@ TEST(UnchangedRecords, CopiesOfTheCountersTakenBeforeEachSaveHaveTheBytesOfAFres
              l.club.records[9]->SetPlayerStats(*game);
          }},
     };
-    const auto copyCounters = [](const League& source) {
-        League copy;
-        for (const auto& record : source.club.records) {
-            copy.club.records.push_back(record->CopyCounters());
+    using Copy = std::shared_ptr<PlayerStats> (PlayerStats::*)() const;
+    for (const auto& [kind, copyRecord] : {std::pair<const char*, Copy>{"counters", &PlayerStats::CopyCounters},
+                                           std::pair<const char*, Copy>{"saved", &PlayerStats::CopySaved}}) {
+        const auto copyOf = [copyRecord](const League& source) {
+            League copy;
+            for (const auto& record : source.club.records) {
+                copy.club.records.push_back(((*record).*copyRecord)());
+            }
+            return copy;
+        };
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(fmt::format("{} copied, {}", kind, what));
+            League source = LeagueOfPlayers(300);
+            EncodedRecords earlier;
+            const League before = copyOf(source);
+            ASSERT_EQ(SaveAgain(before, earlier), SaveAfresh(before));
+            change(source);
+            const League after = copyOf(source);
+            EXPECT_EQ(SaveAgain(after, earlier), SaveAfresh(after));
+            // Copies of an unchanged record share the stamp under which the save before kept its bytes.
+            EXPECT_EQ(after.club.records[1]->SavedMark()->Stamp(), before.club.records[1]->SavedMark()->Stamp());
+            EXPECT_NE(after.club.records[1]->SavedMark()->Stamp(), 0u);
         }
-        return copy;
-    };
-    for (const auto& [what, change] : changes) {
-        League source = LeagueOfPlayers(300);
-        EncodedRecords earlier;
-        const League before = copyCounters(source);
-        ASSERT_EQ(SaveAgain(before, earlier), SaveAfresh(before)) << what;
-        change(source);
-        const League after = copyCounters(source);
-        EXPECT_EQ(SaveAgain(after, earlier), SaveAfresh(after)) << what;
-        // Copies of an unchanged record share the stamp under which the save before kept its bytes.
-        EXPECT_EQ(after.club.records[1]->SavedMark()->Stamp(), before.club.records[1]->SavedMark()->Stamp()) << what;
-        EXPECT_NE(after.club.records[1]->SavedMark()->Stamp(), 0u) << what;
     }
 }
 

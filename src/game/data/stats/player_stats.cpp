@@ -77,6 +77,16 @@ std::shared_ptr<PlayerStats> PlayerStats::CopyCounters() const {
     return copy;
 }
 
+std::shared_ptr<PlayerStats> PlayerStats::CopySaved() const {
+    // The copy has this record's bytes, so it bears this record's stamp, which follows the record's changes.
+    if (_saved.Stamp() == 0) {
+        _saved.SetStamp(EncodedRecords::NewStamp());
+    }
+    auto copy = std::make_shared<PlayerStats>(*this);
+    copy->_years = 0;
+    return copy;
+}
+
 void PlayerStats::SetSavedStamina(float stamina) {
     // A rested player is rested again every day: his saved bytes stay the same.
     if (std::bit_cast<std::uint32_t>(stamina) != std::bit_cast<std::uint32_t>(_savedStamina)) {

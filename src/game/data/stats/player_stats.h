@@ -31,6 +31,8 @@ public:
 
     /// A record with this one's id and counters, but no stamina and no years.
     std::shared_ptr<PlayerStats> CopyCounters() const;
+    /// A record with all that this one saves, its id, counters and staminas, but no years.
+    std::shared_ptr<PlayerStats> CopySaved() const;
 
     int Id() const { return _id; }
     float SavedStamina() const { return _savedStamina; }

@@ -147,10 +147,12 @@ void PlayerStatsList::InitPlayerStatsRecord(int playerId, const PlayerData& play
 
 TeamPlayerStats::TeamPlayerStats(int teamSize) : _slotsToMake(std::max(teamSize, 0)) {}
 
-TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other) : _teamId(other._teamId) {
+TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other)
+    : _rosterType(other._rosterType), _teamId(other._teamId) {
     other.MakeSlots();
+    _playerStatsRecords.reserve(other._playerStatsRecords.size());
     for (const auto& record : other._playerStatsRecords) {
-        _playerStatsRecords.push_back(record->CopyCounters());
+        _playerStatsRecords.push_back(record->CopySaved());
     }
 }
 

@@ -20,7 +20,8 @@ public:
     using Records = std::vector<std::shared_ptr<PlayerStats>>;
 
     explicit TeamPlayerStats(int teamSize = kDefaultMaxPlayersPerTeam);
-    /// Takes the team and the counters, but neither the staminas nor the roster type.
+    /// Takes the team, the roster type and a copy of each record with its staminas: a match continued from a copy
+    /// goes on with the staminas that it was left with.
     TeamPlayerStats(const TeamPlayerStats& other);
     TeamPlayerStats(TeamPlayerStats&&) = default;
     TeamPlayerStats& operator=(TeamPlayerStats&&) = default;
