@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -20,6 +21,12 @@ constexpr sf_count_t kEncodedFramesAtOnce = 4096;
 constexpr sf_count_t kDecodedFramesAtOnce = 4096;
 constexpr double kOggQuality = 0.5;
 constexpr float kFullScaleSample = 32767.0f;
+constexpr std::size_t kOggPageHeaderSize = 27;
+constexpr std::size_t kOggSerialAt = 14;
+constexpr std::size_t kOggChecksumAt = 22;
+constexpr std::size_t kOggSegmentCountAt = 26;
+/// The number of the one stream of every Ogg that is written; a file holds no other that it must differ from.
+constexpr std::uint32_t kOggStreamSerial = 1;
 
 /// A sound file in memory, opened with libsndfile.
 class MemorySound {
@@ -103,8 +110,8 @@ std::uint64_t LittleEndianAt(std::string_view bytes, std::size_t at, int size) {
 /// packet names the channels and the rate, and the last page's position counts the frames. Nothing for a file that
 /// is anything else, or whose pages do not follow each other to its end.
 std::optional<SF_INFO> OggVorbisLength(std::string_view bytes) {
-    constexpr std::size_t kPageHeaderSize = 27;
-    constexpr std::size_t kSegmentCountAt = 26;
+    constexpr std::size_t kPageHeaderSize = kOggPageHeaderSize;
+    constexpr std::size_t kSegmentCountAt = kOggSegmentCountAt;
     constexpr std::size_t kIdentificationSize = 30;
     constexpr int kFirstPage = 0x02;
     constexpr int kLastPage = 0x04;
@@ -130,7 +137,7 @@ std::optional<SF_INFO> OggVorbisLength(std::string_view bytes) {
         if (bytes.size() - body < bodySize) {
             return std::nullopt;
         }
-        const std::uint64_t pageSerial = LittleEndianAt(bytes, page + 14, 4);
+        const std::uint64_t pageSerial = LittleEndianAt(bytes, page + kOggSerialAt, 4);
         if (!info) {
             // The identification header: its type, "vorbis", a version of 0, the channels and the rate.
             const std::string_view packet = bytes.substr(body, bodySize);
@@ -156,6 +163,55 @@ std::optional<SF_INFO> OggVorbisLength(std::string_view bytes) {
     }
     info->frames = static_cast<sf_count_t>(position);
     return info;
+}
+
+/// The checksum of an Ogg page, taken with its own checksum field as zeros.
+std::uint32_t OggPageChecksum(std::string_view page) {
+    constexpr std::uint32_t kPolynomial = 0x04C11DB7;
+    static const std::array<std::uint32_t, 256> kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+            std::uint32_t remainder = byte << 24;
+            for (int bit = 0; bit < 8; ++bit) {
+                remainder = (remainder & 0x80000000u) != 0 ? (remainder << 1) ^ kPolynomial : remainder << 1;
+            }
+            table[byte] = remainder;
+        }
+        return table;
+    }();
+    std::uint32_t checksum = 0;
+    for (const char byte : page) {
+        checksum = (checksum << 8) ^ kTable[((checksum >> 24) ^ static_cast<unsigned char>(byte)) & 0xFF];
+    }
+    return checksum;
+}
+
+void WriteLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t index = 0; index < 4; ++index) {
+        bytes[at + index] = static_cast<char>((value >> (8 * index)) & 0xFF);
+    }
+}
+
+/// Numbers the stream of an Ogg file as every other one, and signs its pages again. The library numbers each stream
+/// at random, so that the same samples would otherwise never give the same bytes twice.
+void NumberOggStream(std::string& bytes) {
+    for (std::size_t page = 0; bytes.size() - page >= kOggPageHeaderSize && bytes.compare(page, 4, "OggS") == 0;) {
+        const std::size_t segments = static_cast<unsigned char>(bytes[page + kOggSegmentCountAt]);
+        if (bytes.size() - page < kOggPageHeaderSize + segments) {
+            break;
+        }
+        std::size_t size = kOggPageHeaderSize + segments;
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            size += static_cast<unsigned char>(bytes[page + kOggPageHeaderSize + segment]);
+        }
+        if (bytes.size() - page < size) {
+            break;
+        }
+        WriteLittleEndian(bytes, page + kOggSerialAt, kOggStreamSerial);
+        WriteLittleEndian(bytes, page + kOggChecksumAt, 0);
+        WriteLittleEndian(bytes, page + kOggChecksumAt, OggPageChecksum(std::string_view(bytes).substr(page, size)));
+        page += size;
+    }
 }
 
 /// Reads the frames that follow into `samples`, as many as fit, and returns how many were read. A loud Ogg decodes to
@@ -214,7 +270,11 @@ std::string EncodeSound(const SoundSamples& samples, SoundFormat format) {
         sf_writef_short(sound.File(), &samples.values[done * samples.channels],
                         std::min(kEncodedFramesAtOnce, frames - done));
     }
-    return sound.TakeWritten();
+    std::string bytes = sound.TakeWritten();
+    if (ogg) {
+        NumberOggStream(bytes);
+    }
+    return bytes;
 }
 
 SoundClip::SoundClip(std::string encoded) : _encoded(std::move(encoded)), _seconds(MeasureSeconds(_encoded)) {}

@@ -22,7 +22,7 @@ struct SoundSamples {
 
 enum class SoundFormat { Wav, Ogg };
 
-/// The bytes of a sound file. Throws std::runtime_error.
+/// The bytes of a sound file, the same for the same samples. Throws std::runtime_error.
 std::string EncodeSound(const SoundSamples& samples, SoundFormat format);
 
 /// Decodes a sound a stretch at a time, as `SoundClip::Decode` would decode it whole.

@@ -43,6 +43,17 @@ TEST(SoundClipLength, AnOggIsAsLongAsTheSamplesItDecodesTo) {
     }
 }
 
+// What is baked from the same sources is the same file, byte for byte, however often it is baked.
+TEST(SoundEncoding, TheSameSamplesGiveTheSameBytesThatDecodeWhole) {
+    const SoundSamples tone = Tone(32000, 2, 40000);
+    for (const SoundFormat format : {SoundFormat::Ogg, SoundFormat::Wav}) {
+        SCOPED_TRACE(format == SoundFormat::Ogg ? "ogg" : "wav");
+        const std::string first = EncodeSound(tone, format);
+        EXPECT_EQ(EncodeSound(tone, format), first);
+        EXPECT_EQ(SoundClip::Decode(first).values.size(), tone.values.size()) << "every page is read";
+    }
+}
+
 TEST(SoundStreams, ReadAStretchAtATimeFromAnyFrameTheySoundAsTheSoundDecodedWhole) {
     struct Case {
         SoundFormat format;

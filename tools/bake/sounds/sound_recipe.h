@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ struct SoundRecipe : engine::SoundItem {
     /// How much of the ballpark is heard in it, from 0 to 1.
     float echo = 0.0f;
 };
+
+/// Held around every call into a library that draws from the C library's one random sequence. The speech seeds that
+/// sequence for each line, so that a line draws the same numbers from it however the bake's jobs fall together.
+std::mutex& LibraryRandomLock();
 
 Wave Synthesise(const std::vector<SoundLayer>& layers, uint32_t seed);
 Wave Speak(const std::string& line, engine::Vec2 speaker);

@@ -9,10 +9,14 @@ extern "C" cst_voice* register_cmu_us_rms(const char* folder);
 
 namespace bake {
 
+std::mutex& LibraryRandomLock() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 Wave Speak(const std::string& line, engine::Vec2 speaker) {
     // The synthesiser has one voice for the whole process, and takes its noise from the C library.
-    static std::mutex mutex;
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(LibraryRandomLock());
     flite_init();
     cst_voice* voice = register_cmu_us_rms(nullptr);
     std::srand(1);

@@ -78,7 +78,11 @@ public:
         fluid_settings_setnum(_settings.get(), "synth.sample-rate", kSoundRate);
         fluid_settings_setint(_settings.get(), "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(_settings.get(), "synth.lock-memory", 0);
-        _synth.reset(new_fluid_synth(_settings.get()));
+        {
+            // A new synthesiser draws from the C library's random numbers.
+            const std::scoped_lock drawing(LibraryRandomLock());
+            _synth.reset(new_fluid_synth(_settings.get()));
+        }
         if (fluid_synth_sfload(_synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
             throw std::runtime_error(soundFont + " cannot be loaded");
         }
