@@ -1,10 +1,15 @@
+#include <arpa/inet.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/data/json.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
 #include "game/match/ball_game_model.h"
+#include "game/online/peer_address.h"
 #include "probe/command.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/script.h"
@@ -122,15 +127,39 @@ TEST(Probe, RefusesASeedItCannotHoldAndFilesInFoldersThatAreNotThere) {
     EXPECT_EQ(RunProbe({"monkey", "--seed", "18446744073709551615", "--frames", "1"}), 0);
 }
 
+/// Holds the game's own online port, as another game or another monkey of this machine may; when something holds it
+/// already, it stays held all the same.
+class GamesPortHeld {
+public:
+    GamesPortHeld() : _socket(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(game::PeerAddress::kDefaultPort);
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        ::bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    GamesPortHeld(const GamesPortHeld&) = delete;
+    GamesPortHeld& operator=(const GamesPortHeld&) = delete;
+    ~GamesPortHeld() { ::close(_socket); }
+
+private:
+    int _socket;
+};
+
+// Seed 13 hosts a friendly match, on a port of its own: monkeys run side by side, and beside other games.
 TEST(ProbeMonkey, RandomPressesOfAFewSeedsReachAMatchWithoutACrashAnErrorOrADeadEnd) {
     const engine::TemporaryFolder folder;
+    const GamesPortHeld held;
     bool reachedAMatch = false;
+    bool hostedAMatch = false;
     for (const int seed : {12, 13, 16}) {
         const std::string log = (folder / fmt::format("monkey-{}.log", seed)).string();
         EXPECT_EQ(RunProbe({"monkey", "--seed", std::to_string(seed), "--frames", "4000", "--log", log}), 0) << seed;
         reachedAMatch |= engine::ReadTextFile(log).find("eInGameContext") != std::string::npos;
+        hostedAMatch |= engine::ReadTextFile(log).find("eFriendlyModeContext") != std::string::npos;
     }
     EXPECT_TRUE(reachedAMatch);
+    EXPECT_TRUE(hostedAMatch);
 }
 
 TEST(ProbeSeasonLongTest, ReportsAWholeSeasonAndHowItsRatesStandAgainstRealBaseball) {

@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/data/registry.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_context_system.h"
 #include "game/match/ball_game_model.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "probe/command.h"
 #include "probe/harness/harness.h"
@@ -18,6 +20,17 @@ namespace {
 /// Random presses leave every screen and move every match on well within this time; past it the game has left the
 /// player stuck.
 constexpr int kDeadEndFrames = 10 * 60 * kFramesPerSecond;
+
+/// Once the online manager is there, has it host a match on a port that the system picks rather than the game's own:
+/// monkeys run side by side, or beside a game of this machine, and would otherwise find that port taken. Says whether
+/// it is done.
+bool HostOnAnyPort() {
+    if (!game::MultiplayerManager::IsValid()) {
+        return false;
+    }
+    engine::Reflected::Of(*game::MultiplayerManager::Instance()).FindField("_enginePort").Set(0);
+    return true;
+}
 
 /// The name of the main flow's screen or mode, with the pause menu's over it, or of the popup in front of both.
 std::string WhereTheGameIs(Harness& harness) {
@@ -79,6 +92,7 @@ public:
         std::string lastPlace;
         std::string lastMove;
         int lastMoveFrame = 0;
+        bool hostsOnAnyPort = false;
         for (int frame = 0; frame < _frames; ++frame) {
             try {
                 monkey.RunFrame();
@@ -86,6 +100,7 @@ public:
                 // The game's own frame count starts again with each boot; the run's does not.
                 throw RunFailure(fmt::format("At frame {} of the run, in {}: {}", frame, lastPlace, failure.what()));
             }
+            hostsOnAnyPort = hostsOnAnyPort || HostOnAnyPort();
             const std::string place = WhereTheGameIs(harness);
             ++framesByPlace[place];
             if (log != nullptr && place != lastPlace) {
@@ -107,6 +122,7 @@ public:
                 harness.Restart();
                 OpenRendererIfPictured(harness);
                 harness.Boot();
+                hostsOnAnyPort = false;
             }
             if (!_shotsFolder.empty() && frame >= _firstShotFrame &&
                 (frame - _firstShotFrame) % _framesBetweenShots == 0) {
