@@ -54,18 +54,32 @@ const ThrowCatchTagData* AnimationData::FirstClipFor(const ConditionsList& value
     }
     // Every field that a condition reads, of every entry, in order, so that two requests share a key only if no
     // condition can tell them apart.
-    std::vector<std::int32_t> request;
-    request.reserve(1 + values.size() * 3);
+    std::vector<std::int32_t>& request = _answers.asked;
+    request.clear();
     request.push_back(static_cast<std::int32_t>(groupFilter));
     for (const ConditionsInfo& value : values) {
         const std::int32_t kinds = (value.IsInt ? 1 : 0) | (value.Ignore ? 2 : 0);
-        request.insert(request.end(), {value.NameHashCode, kinds, value.IntValue});
+        request.push_back(value.NameHashCode);
+        request.push_back(kinds);
+        request.push_back(value.IntValue);
     }
-    const auto [answer, isNew] = _answers.byRequest.try_emplace(std::move(request), nullptr);
-    if (isNew) {
-        answer->second = GetAnimationData(_dataList, values, groupFilter);
+    if (const auto known = _answers.byRequest.find(request); known != _answers.byRequest.end()) {
+        return known->second;
     }
-    return answer->second;
+    const ThrowCatchTagData* answer = GetAnimationData(_dataList, values, groupFilter);
+    _answers.byRequest.emplace(request, answer);
+    return answer;
+}
+
+std::size_t AnimationData::Answers::RequestHash::operator()(const std::vector<std::int32_t>& request) const {
+    // FNV-1a over the words: the names' hash codes are spread already, the rest are small numbers.
+    constexpr std::uint64_t kOffset = 14695981039346656037ull;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t hash = kOffset;
+    for (const std::int32_t word : request) {
+        hash = (hash ^ static_cast<std::uint32_t>(word)) * kPrime;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 ConditionsList AnimationData::GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle,

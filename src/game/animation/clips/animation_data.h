@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -112,7 +112,13 @@ private:
             return *this;
         }
 
-        std::map<std::vector<std::int32_t>, const ThrowCatchTagData*> byRequest;
+        struct RequestHash {
+            std::size_t operator()(const std::vector<std::int32_t>& request) const;
+        };
+
+        std::unordered_map<std::vector<std::int32_t>, const ThrowCatchTagData*, RequestHash> byRequest;
+        /// The request being looked up, kept so that a request already answered allocates nothing.
+        std::vector<std::int32_t> asked;
     };
 
     std::vector<ThrowCatchTagData> _dataList;
