@@ -4,6 +4,8 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "engine/core/global.h"
 #include "engine/render/meshes/mesh.h"
@@ -28,6 +30,18 @@ constexpr float kTriangleSearchRoomPerMetre = 1e-4f;
 constexpr float kMostStretchPieces = 16.0f;
 /// More than the steps between any two columns.
 constexpr std::uint8_t kFarthestClearance = 2 * kTriangleColumns + 2;
+/// A ray's stretch is foreseen without the library only when its box, widened, lies within this many columns of a
+/// mesh along x and along z.
+constexpr int kMostForeseenColumns = 2;
+/// How far inside a triangle a ray's stretch must cross it, and how far beyond its edge's tolerance it must pass it,
+/// to be sure of what the library finds: far more than its roundings of coordinates of a few hundred metres.
+constexpr double kSureCrossingRoom = 0.05;
+/// How far from a triangle's plane both ends of a stretch must lie to be sure of whether it crosses the plane: the
+/// library's roundings of that are below a ten-thousandth of a metre in a park.
+constexpr double kSurePlaneRoom = 1e-3;
+/// The library takes a point as inside an edge of a triangle if it lies no farther outside than this share of
+/// twice the triangle's area over the edge's length; twice what was measured.
+constexpr double kEdgeToleranceShare = 2e-4;
 /// The library takes a ray as crossing a triangle a little outside it: its tolerance at the edges widens the triangle
 /// about its middle by three ten-thousandths, less than 6e-4 of the mesh's size for its longest triangle. Before it is
 /// asked, a ray's stretch is looked at this much wider for each metre of that size, as well as `kTriangleSearchRoom`.
@@ -73,6 +87,7 @@ class TriangleColumns {
 public:
     void Build(const std::vector<Vec3>& vertices, const std::vector<std::uint32_t>& indices) {
         _boxes.clear();
+        _corners.clear();
         Vec3 lowest(kInfinity);
         Vec3 highest(-kInfinity);
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -81,6 +96,7 @@ public:
             const Vec3& c = vertices[indices[first + 2]];
             const Box box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
             _boxes.push_back(box);
+            _corners.push_back({a, b, c});
             lowest = glm::min(lowest, box.min);
             highest = glm::max(highest, box.max);
         }
@@ -179,11 +195,99 @@ public:
         return false;
     }
 
+    /// Whether the stretch from `from` to `to` crosses the mesh, and how far along it the nearest crossing lies,
+    /// where that is certain: every triangle whose box meets the stretch's, widened by `room` as for
+    /// `AnyMeetsStretch`, is crossed well inside or passed well clear of. Only a short stretch is looked at.
+    CollisionShape::Foresight Foresee(Vec3 from, Vec3 to, float room) const {
+        using Kind = CollisionShape::Foresight::Kind;
+        if (_boxes.empty()) {
+            return {Kind::Misses};
+        }
+        const Vec3 min = glm::min(from, to) - Vec3(room);
+        const Vec3 max = glm::max(from, to) + Vec3(room);
+        if (!IsFinite(min) || !IsFinite(max)) {
+            return {Kind::Unsure};
+        }
+        const int firstX = ColumnX(min.x);
+        const int lastX = ColumnX(max.x);
+        const int firstZ = ColumnZ(min.z);
+        const int lastZ = ColumnZ(max.z);
+        if (lastX - firstX >= kMostForeseenColumns || lastZ - firstZ >= kMostForeseenColumns) {
+            return {Kind::Unsure};
+        }
+        const glm::dvec3 start(from);
+        const glm::dvec3 along = glm::dvec3(to) - start;
+        const double length = glm::length(along);
+        std::optional<double> nearest;
+        for (int z = firstZ; z <= lastZ; ++z) {
+            for (int x = firstX; x <= lastX; ++x) {
+                const auto column = static_cast<std::size_t>(z * _columnsX + x);
+                for (std::uint32_t at = _starts[column]; at < _starts[column + 1]; ++at) {
+                    const Box& box = _boxes[_members[at]];
+                    if (!glm::all(glm::lessThanEqual(box.min, max)) || !glm::all(glm::greaterThanEqual(box.max, min))) {
+                        continue;
+                    }
+                    const std::optional<double> share = CrossingShare(_corners[_members[at]], start, along);
+                    if (!share) {
+                        return {Kind::Unsure};
+                    }
+                    if (*share >= 0.0 && (!nearest || *share < *nearest)) {
+                        nearest = *share;
+                    }
+                }
+            }
+        }
+        return nearest ? CollisionShape::Foresight{Kind::Crosses, *nearest * length}
+                       : CollisionShape::Foresight{Kind::Misses};
+    }
+
 private:
     struct Box {
         Vec3 min;
         Vec3 max;
     };
+    using Corners = std::array<Vec3, 3>;
+
+    /// How far along the stretch it crosses the triangle, as a share of its length; negative where it surely passes
+    /// clear of it, none where only the library can tell. Worked in double, about the first corner.
+    static std::optional<double> CrossingShare(const Corners& corners, const glm::dvec3& start,
+                                               const glm::dvec3& along) {
+        constexpr double kClear = -1.0;
+        const glm::dvec3 first(corners[0]);
+        const glm::dvec3 toSecond = glm::dvec3(corners[1]) - first;
+        const glm::dvec3 toThird = glm::dvec3(corners[2]) - first;
+        const glm::dvec3 normal = glm::cross(toSecond, toThird);
+        const double twiceArea = glm::length(normal);
+        if (!(twiceArea > kSureCrossingRoom * kSureCrossingRoom)) {
+            return std::nullopt;
+        }
+        const glm::dvec3 from = start - first;
+        const double above = glm::dot(from, normal) / twiceArea;
+        const double aboveAtEnd = glm::dot(from + along, normal) / twiceArea;
+        if ((above > kSurePlaneRoom && aboveAtEnd > kSurePlaneRoom) ||
+            (above < -kSurePlaneRoom && aboveAtEnd < -kSurePlaneRoom)) {
+            return kClear;
+        }
+        if (!(std::abs(above) > kSurePlaneRoom && std::abs(aboveAtEnd) > kSurePlaneRoom)) {
+            return std::nullopt;
+        }
+        const double share = above / (above - aboveAtEnd);
+        const glm::dvec3 crossing = from + along * share;
+        // How far inside each edge the crossing lies, in the triangle's plane.
+        const glm::dvec3 corner[3] = {glm::dvec3(0.0), toSecond, toThird};
+        bool isWellInside = true;
+        for (int edge = 0; edge < 3; ++edge) {
+            const glm::dvec3& tail = corner[edge];
+            const glm::dvec3 side = corner[(edge + 1) % 3] - tail;
+            const double sideLength = glm::length(side);
+            const double inside = glm::dot(glm::cross(side, crossing - tail), normal) / (twiceArea * sideLength);
+            if (inside < -(kSureCrossingRoom + kEdgeToleranceShare * twiceArea / sideLength)) {
+                return kClear;
+            }
+            isWellInside = isWellInside && inside > kSureCrossingRoom;
+        }
+        return isWellInside ? std::optional(share) : std::nullopt;
+    }
 
     // Each rises with its coordinate, so that two boxes that overlap along it share a column.
     int ColumnX(float x) const { return Column(x - _origin.x, _columnsX); }
@@ -253,6 +357,7 @@ private:
     }
 
     std::vector<Box> _boxes;             ///< By triangle.
+    std::vector<Corners> _corners;       ///< By triangle.
     std::vector<std::uint32_t> _starts;  ///< Where each column's triangles begin in `_members`, and the end.
     std::vector<std::uint32_t> _members;
     std::vector<std::uint8_t> _clearances;  ///< By column.
@@ -470,6 +575,29 @@ std::optional<Crossing> CollisionShape::Raycast(const Ray& ray, float maxDistanc
         return std::nullopt;
     }
     return Crossing{crossing->distance, _rotation * crossing->normal};
+}
+
+CollisionShape::Foresight CollisionShape::ForeseeRaycast(const Ray& ray, float maxDistance) const {
+    using enum Foresight::Kind;
+    if (_kind != Kind::Mesh) {
+        const std::optional<Crossing> crossing = Raycast(ray, maxDistance);
+        return crossing ? Foresight{Crosses, crossing->distance} : Foresight{Misses};
+    }
+    // As `Raycast` looks at a mesh, up to asking the library.
+    const std::optional<BoxPassage> near =
+        PassThroughBox(ray.origin - _bounds.center, ray.direction, _bounds.extents + Vec3(kBoundsPadding));
+    if (!near || near->entry > maxDistance) {
+        return {Misses};
+    }
+    const Quat toLocal = glm::conjugate(_rotation);
+    const Ray local(toLocal * (ray.origin - _position), toLocal * ray.direction);
+    const TriangleColumns& triangles = GetSolid().columns;
+    const float room = kTriangleSearchRoom + kRaySearchRoomPerMetre * triangles.Size();
+    const Vec3 end = local.PointAt(std::clamp(maxDistance, 0.0f, near->exit));
+    if (!triangles.AnyMeetsStretch(local.origin, end, room)) {
+        return {Misses};
+    }
+    return triangles.Foresee(local.origin, end, room);
 }
 
 std::optional<Crossing> CollisionShape::RaycastMesh(const Ray& local, float maxDistance) const {

@@ -42,6 +42,16 @@ public:
 
     std::optional<Crossing> Raycast(const Ray& ray, float maxDistance) const;
 
+    /// What `Raycast` answers, told without asking the library where that is certain: that the ray misses, or that
+    /// it crosses, within `kForeseenDistanceError` of `distance`; otherwise unsure.
+    struct Foresight {
+        enum class Kind { Misses, Crosses, Unsure };
+        Kind kind = Kind::Unsure;
+        double distance = 0.0;
+    };
+    static constexpr double kForeseenDistanceError = 1e-4;
+    Foresight ForeseeRaycast(const Ray& ray, float maxDistance) const;
+
     /// Where the two overlap or come closer than `gap`. Two meshes never touch.
     std::vector<Contact> Contacts(const CollisionShape& other, float gap = 0.0f) const;
     /// The deepest of those, the first found of equal ones.

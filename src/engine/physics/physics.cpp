@@ -37,6 +37,41 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, La
     return nearest;
 }
 
+Collider* RaycastCollider(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    const Ray ray(origin, direction);
+    if (ray.direction == kZero || !IsFinite(ray.origin) || !IsFinite(ray.direction)) {
+        return nullptr;
+    }
+    // Where every collider is surely crossed or surely missed, and the nearest crossing lies clear of the others, it
+    // is the one that the library would find nearest.
+    using enum CollisionShape::Foresight::Kind;
+    constexpr double kClearOfOthers = 4.0 * CollisionShape::kForeseenDistanceError;
+    Collider* first = nullptr;
+    double firstDistance = 0.0;
+    double secondDistance = kUnlimited;
+    bool isSure = true;
+    Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
+        if (!isSure) {
+            return;
+        }
+        const CollisionShape::Foresight foresight = collider.Shape().ForeseeRaycast(ray, maxDistance);
+        if (foresight.kind == Unsure) {
+            isSure = false;
+        } else if (foresight.kind == Crosses && (first == nullptr || foresight.distance < firstDistance)) {
+            secondDistance = first == nullptr ? secondDistance : firstDistance;
+            first = &collider;
+            firstDistance = foresight.distance;
+        } else if (foresight.kind == Crosses) {
+            secondDistance = std::min(secondDistance, foresight.distance);
+        }
+    });
+    if (isSure && (first == nullptr || secondDistance - firstDistance > kClearOfOthers)) {
+        return first;
+    }
+    const std::optional<RayHit> hit = Raycast(origin, direction, maxDistance, layers, triggers);
+    return hit ? hit->collider.Get() : nullptr;
+}
+
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
     return Raycast(from, to - from, Distance(from, to), layers, triggers);
 }

@@ -26,6 +26,11 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
                               LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
 
+/// The collider of the hit that `Raycast` finds, for those who need nothing more of it. Where each collider is surely
+/// crossed or surely missed, and the nearest crossing stands clear of the next, it is told without the library.
+Collider* RaycastCollider(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited, LayerMask layers = kAllLayers,
+                          Triggers triggers = Triggers::Hit);
+
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
 
 /// A ray against one collider only.

@@ -89,6 +89,85 @@ TEST_F(PhysicsTest, RaysFindTheNearestShapeOnTheirLayers) {
     EXPECT_TRUE(physics::Raycast({3, 50, 4}, kDown));
 }
 
+/// A field of two great triangles, with a patch of dirt laid two millimetres above it and a bag on the dirt.
+void PlaceField() {
+    const auto flat = [](std::vector<Vec3> positions, std::vector<std::uint32_t> triangles) {
+        MeshData data;
+        data.positions = std::move(positions);
+        data.submeshes = {std::move(triangles)};
+        return std::make_shared<Mesh>(std::move(data));
+    };
+    Node* grass = CreateNode("Grass");
+    grass->AddComponent<MeshCollider>()->SetMesh(flat(
+        {{-400, -0.003f, -400}, {-400, -0.003f, 400}, {400, -0.003f, 400}, {400, -0.003f, -400}}, {0, 1, 2, 0, 2, 3}));
+    Node* dirt = CreateNode("Dirt");
+    dirt->AddComponent<MeshCollider>()->SetMesh(
+        flat({{10, -0.001f, 10}, {10, -0.001f, 30}, {30, -0.001f, 30}, {30, -0.001f, 10}}, {0, 1, 2, 0, 2, 3}));
+    Node* bag = CreateNode("Bag");
+    bag->SetPosition({20, 0.05f, 20});
+    bag->SetLocalScale({0.4f, 0.1f, 0.4f});
+    bag->AddComponent<BoxCollider>();
+}
+
+TEST_F(PhysicsTest, TheColliderThatARayMeetsFirstIsTheOneOfTheNearestHit) {
+    PlaceField();
+    struct Case {
+        const char* name;
+        Vec3 origin;
+        Vec3 direction;
+        float maxDistance;
+        const char* collider;  ///< None for a ray that meets nothing.
+    };
+    // The grass's diagonal runs from (-400, -400) to (400, 400), and so through the dirt's.
+    const Case cases[] = {
+        {"down onto the grass", {-50, 1, 60}, kDown, 2.0f, "Grass"},
+        {"down onto the dirt, over the grass", {15, 1, 25}, kDown, 2.0f, "Dirt"},
+        {"down onto the bag", {20, 1, 20}, kDown, 2.0f, "Bag"},
+        {"down onto the dirt beside the bag", {20.3f, 1, 20}, kDown, 2.0f, "Dirt"},
+        {"down onto the grass's diagonal", {-50, 1, -50}, kDown, 2.0f, "Grass"},
+        {"down onto the dirt's diagonal", {12, 1, 12}, kDown, 2.0f, "Dirt"},
+        {"down onto the dirt's edge", {10, 1, 20}, kDown, 2.0f, "Dirt"},
+        // The library takes a point this near a triangle's edge as on it.
+        {"down a hair outside the dirt", {9.9999f, 1, 20}, kDown, 2.0f, "Dirt"},
+        {"down just outside the dirt", {9.9f, 1, 20}, kDown, 2.0f, "Grass"},
+        {"down, stopping short of the grass", {-50, 1, 60}, kDown, 1.0f, nullptr},
+        {"down, stopping a millimetre into the grass", {-50, 1, 60}, kDown, 1.004f, "Grass"},
+        {"down, stopping between the dirt and the grass", {15, 1, 25}, kDown, 1.002f, "Dirt"},
+        {"up from the grass", {-50, 1, 60}, kUp, 2.0f, nullptr},
+        {"down beyond the grass", {500, 1, 0}, kDown, 2.0f, nullptr},
+        {"aslant onto the dirt", {0, 1, 20}, {10, -0.8f, 0}, 20.0f, "Dirt"},
+        {"aslant onto the bag", {15, 0.5f, 20}, {1, -0.08f, 0}, 20.0f, "Bag"},
+        {"nowhere", {-50, 1, 60}, kZero, 2.0f, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::optional<RayHit> hit = physics::Raycast(test.origin, test.direction, test.maxDistance);
+        const Collider* collider = physics::RaycastCollider(test.origin, test.direction, test.maxDistance);
+        EXPECT_EQ(collider, hit ? hit->collider.Get() : nullptr);
+        ASSERT_EQ(collider != nullptr, test.collider != nullptr);
+        if (collider) {
+            EXPECT_EQ(collider->GetNode().Name(), test.collider);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, EveryRayOfASweepOverTheEdgesMeetsFirstTheColliderOfItsNearestHit) {
+    PlaceField();
+    // Down and aslant over the dirt's edges, its diagonal and the bag, in steps that fall on and beside them.
+    int differences = 0;
+    for (float x = 9.0f; x <= 31.0f; x += 0.0371f) {
+        for (const float z : {9.97f, 10.0f, 10.02f, 19.8f, 20.0f, 20.2f, 29.99f, 30.0f, 30.04f, x, x + 0.001f}) {
+            for (const Vec3& direction : {kDown, Vec3(0.3f, -1, -0.2f), Vec3(-1, -0.05f, 0)}) {
+                const Vec3 origin(x, 1, z);
+                const std::optional<RayHit> hit = physics::Raycast(origin, direction, 3.0f);
+                differences +=
+                    physics::RaycastCollider(origin, direction, 3.0f) != (hit ? hit->collider.Get() : nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 TEST_F(PhysicsTest, ACapsuleFindsAThinBoxThatItOnlyGrazes) {
     Place<BoxCollider>("Zone", {0, 1, 0}, 10)->SetSize({0.5f, 0.6f, 0.02f});
     EXPECT_EQ(physics::OverlapCapsule({0.28f, 1, -1}, {0.28f, 1, 1}, 0.04f, LayerBit(10)).size(), 1u);

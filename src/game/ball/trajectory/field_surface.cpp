@@ -12,11 +12,12 @@
 namespace game {
 
 std::optional<SurfaceType> FieldSurface::Cast(engine::Vec3 from, float length) {
-    const auto hit = engine::physics::Raycast(from, engine::kDown, length, engine::LayerBit(utils::Layers::Field));
-    if (!hit) {
+    const engine::Collider* ground =
+        engine::physics::RaycastCollider(from, engine::kDown, length, engine::LayerBit(utils::Layers::Field));
+    if (ground == nullptr) {
         return std::nullopt;
     }
-    return GetContactSurfaceByTag(hit->collider->GetNode().Tag());
+    return GetContactSurfaceByTag(ground->GetNode().Tag());
 }
 
 SurfaceType FieldSurface::GetContactSurfaceByTag(std::string_view surfaceTag) {
