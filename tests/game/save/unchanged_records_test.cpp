@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
@@ -267,6 +268,38 @@ TEST(UnchangedRecords, CopiesOfTheRecordsTakenBeforeEachSaveHaveTheBytesOfAFresh
             EXPECT_EQ(after.club.records[1]->SavedMark()->Stamp(), before.club.records[1]->SavedMark()->Stamp());
             EXPECT_NE(after.club.records[1]->SavedMark()->Stamp(), 0u);
         }
+    }
+}
+
+TEST(UnchangedRecords, TheLatestMovesHaveTheBytesOfAFreshSaveOnceAPlayerHasMovedAgain) {
+    const std::vector<std::pair<const char*, std::function<void(ZarvoPlayerTrades&)>>> changes = {
+        {"nothing", [](ZarvoPlayerTrades&) {}},
+        {"a player moved again", [](ZarvoPlayerTrades& t) { t.AddTradeInfo(105, eTeam{9}); }},
+        {"a player released", [](ZarvoPlayerTrades& t) { t.AddTradeInfo(106, eTeam::None); }},
+        {"a first move", [](ZarvoPlayerTrades& t) { t.AddTradeInfo(50, eTeam{2}); }},
+        {"every move forgotten", [](ZarvoPlayerTrades& t) { t.Clear(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        ZarvoPlayerTrades trades;
+        for (int id = 100; id < 400; ++id) {
+            trades.AddTradeInfo(id, eTeam{id % 30});
+        }
+        EncodedRecords earlier;
+        const auto save = [&] {
+            auto bytes = std::make_shared<Bytes>();
+            EncodeRecord(&trades, Version(), *bytes, &earlier);
+            earlier.Adopt(bytes);
+            return *bytes;
+        };
+        save();
+        const std::shared_ptr<PlayerTradeInfo> kept = trades.TryGetTradeInfo(101);
+        change(trades);
+        Bytes fresh;
+        EncodeRecord(&trades, Version(), fresh);
+        EXPECT_EQ(save(), fresh) << what;
+        // A move that stands is copied from the save before, under the stamp it was kept by.
+        ASSERT_NE(kept->SavedMark(), nullptr) << what;
+        EXPECT_NE(kept->SavedMark()->Stamp(), 0u) << what;
     }
 }
 

@@ -13,6 +13,7 @@ public:
     PlayerTradeInfo(int playerId, eTeam team) : _playerId(playerId), _team(team) {}
     explicit PlayerTradeInfo(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
+    const ChangeMark* SavedMark() const override { return &_saved; }
 
     int PlayerId() const { return _playerId; }
     eTeam Team() const { return _team; }
@@ -24,6 +25,8 @@ private:
 
     int _playerId;
     eTeam _team;
+    // A move is never changed, only replaced by the next one: the file's last bytes of it hold while it lasts.
+    ChangeMark _saved;
 };
 
 /// The latest move of every player of a franchise who has changed clubs.
