@@ -87,7 +87,7 @@ class TriangleColumns {
 public:
     void Build(const std::vector<Vec3>& vertices, const std::vector<std::uint32_t>& indices) {
         _boxes.clear();
-        _corners.clear();
+        _faces.clear();
         Vec3 lowest(kInfinity);
         Vec3 highest(-kInfinity);
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -96,7 +96,7 @@ public:
             const Vec3& c = vertices[indices[first + 2]];
             const Box box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
             _boxes.push_back(box);
-            _corners.push_back({a, b, c});
+            _faces.push_back(Face::Of(a, b, c));
             lowest = glm::min(lowest, box.min);
             highest = glm::max(highest, box.max);
         }
@@ -197,27 +197,27 @@ public:
 
     /// Whether the stretch from `from` to `to` crosses the mesh, and how far along it the nearest crossing lies,
     /// where that is certain: every triangle whose box meets the stretch's, widened by `room` as for
-    /// `AnyMeetsStretch`, is crossed well inside or passed well clear of. Only a short stretch is looked at.
-    CollisionShape::Foresight Foresee(Vec3 from, Vec3 to, float room) const {
-        using Kind = CollisionShape::Foresight::Kind;
+    /// `AnyMeetsStretch`, is crossed well inside or passed well clear of. None for a stretch whose box spans more
+    /// columns than are looked at.
+    std::optional<CollisionShape::Foresight> Foresee(Vec3 from, Vec3 to, float room) const {
+        using enum CollisionShape::Foresight::Kind;
         if (_boxes.empty()) {
-            return {Kind::Misses};
+            return CollisionShape::Foresight{Misses};
         }
         const Vec3 min = glm::min(from, to) - Vec3(room);
         const Vec3 max = glm::max(from, to) + Vec3(room);
         if (!IsFinite(min) || !IsFinite(max)) {
-            return {Kind::Unsure};
+            return std::nullopt;
         }
         const int firstX = ColumnX(min.x);
         const int lastX = ColumnX(max.x);
         const int firstZ = ColumnZ(min.z);
         const int lastZ = ColumnZ(max.z);
         if (lastX - firstX >= kMostForeseenColumns || lastZ - firstZ >= kMostForeseenColumns) {
-            return {Kind::Unsure};
+            return std::nullopt;
         }
         const glm::dvec3 start(from);
-        const glm::dvec3 along = glm::dvec3(to) - start;
-        const double length = glm::length(along);
+        const glm::dvec3 end(to);
         std::optional<double> nearest;
         for (int z = firstZ; z <= lastZ; ++z) {
             for (int x = firstX; x <= lastX; ++x) {
@@ -227,9 +227,9 @@ public:
                     if (!glm::all(glm::lessThanEqual(box.min, max)) || !glm::all(glm::greaterThanEqual(box.max, min))) {
                         continue;
                     }
-                    const std::optional<double> share = CrossingShare(_corners[_members[at]], start, along);
+                    const std::optional<double> share = _faces[_members[at]].CrossingShare(start, end);
                     if (!share) {
-                        return {Kind::Unsure};
+                        return CollisionShape::Foresight{Unsure};
                     }
                     if (*share >= 0.0 && (!nearest || *share < *nearest)) {
                         nearest = *share;
@@ -237,8 +237,10 @@ public:
                 }
             }
         }
-        return nearest ? CollisionShape::Foresight{Kind::Crosses, *nearest * length}
-                       : CollisionShape::Foresight{Kind::Misses};
+        if (!nearest) {
+            return CollisionShape::Foresight{Misses};
+        }
+        return CollisionShape::Foresight{Crosses, *nearest * glm::distance(start, end)};
     }
 
 private:
@@ -246,48 +248,67 @@ private:
         Vec3 min;
         Vec3 max;
     };
-    using Corners = std::array<Vec3, 3>;
 
-    /// How far along the stretch it crosses the triangle, as a share of its length; negative where it surely passes
-    /// clear of it, none where only the library can tell. Worked in double, about the first corner.
-    static std::optional<double> CrossingShare(const Corners& corners, const glm::dvec3& start,
-                                               const glm::dvec3& along) {
-        constexpr double kClear = -1.0;
-        const glm::dvec3 first(corners[0]);
-        const glm::dvec3 toSecond = glm::dvec3(corners[1]) - first;
-        const glm::dvec3 toThird = glm::dvec3(corners[2]) - first;
-        const glm::dvec3 normal = glm::cross(toSecond, toThird);
-        const double twiceArea = glm::length(normal);
-        if (!(twiceArea > kSureCrossingRoom * kSureCrossingRoom)) {
-            return std::nullopt;
+    /// A triangle's plane and the lines of its edges in it, in double, each with its unit normal and its offset.
+    struct Face {
+        /// The edges' normals point inwards. A triangle too small to be sure of has no normal.
+        glm::dvec3 normal{0.0};
+        double offset = 0.0;
+        std::array<glm::dvec3, 3> inwards{};
+        std::array<double, 3> edgeOffsets{};
+        /// How far outside each edge a point must lie for the library surely to take it as outside the triangle.
+        std::array<double, 3> clear{};
+
+        static Face Of(Vec3 a, Vec3 b, Vec3 c) {
+            Face face;
+            const std::array<glm::dvec3, 3> corners = {glm::dvec3(a), glm::dvec3(b), glm::dvec3(c)};
+            const glm::dvec3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+            const double twiceArea = glm::length(across);
+            if (!(twiceArea > kSureCrossingRoom * kSureCrossingRoom)) {
+                return face;
+            }
+            face.normal = across / twiceArea;
+            face.offset = glm::dot(face.normal, corners[0]);
+            for (std::size_t edge = 0; edge < 3; ++edge) {
+                const glm::dvec3& tail = corners[edge];
+                const glm::dvec3 side = corners[(edge + 1) % 3] - tail;
+                const double sideLength = glm::length(side);
+                face.inwards[edge] = glm::cross(face.normal, side) / sideLength;
+                face.edgeOffsets[edge] = glm::dot(face.inwards[edge], tail);
+                face.clear[edge] = kSureCrossingRoom + kEdgeToleranceShare * twiceArea / sideLength;
+            }
+            return face;
         }
-        const glm::dvec3 from = start - first;
-        const double above = glm::dot(from, normal) / twiceArea;
-        const double aboveAtEnd = glm::dot(from + along, normal) / twiceArea;
-        if ((above > kSurePlaneRoom && aboveAtEnd > kSurePlaneRoom) ||
-            (above < -kSurePlaneRoom && aboveAtEnd < -kSurePlaneRoom)) {
-            return kClear;
-        }
-        if (!(std::abs(above) > kSurePlaneRoom && std::abs(aboveAtEnd) > kSurePlaneRoom)) {
-            return std::nullopt;
-        }
-        const double share = above / (above - aboveAtEnd);
-        const glm::dvec3 crossing = from + along * share;
-        // How far inside each edge the crossing lies, in the triangle's plane.
-        const glm::dvec3 corner[3] = {glm::dvec3(0.0), toSecond, toThird};
-        bool isWellInside = true;
-        for (int edge = 0; edge < 3; ++edge) {
-            const glm::dvec3& tail = corner[edge];
-            const glm::dvec3 side = corner[(edge + 1) % 3] - tail;
-            const double sideLength = glm::length(side);
-            const double inside = glm::dot(glm::cross(side, crossing - tail), normal) / (twiceArea * sideLength);
-            if (inside < -(kSureCrossingRoom + kEdgeToleranceShare * twiceArea / sideLength)) {
+
+        /// How far along the stretch it crosses the triangle, as a share of its length; negative where it surely
+        /// passes clear of it, none where only the library can tell.
+        std::optional<double> CrossingShare(const glm::dvec3& start, const glm::dvec3& end) const {
+            constexpr double kClear = -1.0;
+            if (normal == glm::dvec3(0.0)) {
+                return std::nullopt;
+            }
+            const double above = glm::dot(normal, start) - offset;
+            const double aboveAtEnd = glm::dot(normal, end) - offset;
+            if ((above > kSurePlaneRoom && aboveAtEnd > kSurePlaneRoom) ||
+                (above < -kSurePlaneRoom && aboveAtEnd < -kSurePlaneRoom)) {
                 return kClear;
             }
-            isWellInside = isWellInside && inside > kSureCrossingRoom;
+            if (!(std::abs(above) > kSurePlaneRoom && std::abs(aboveAtEnd) > kSurePlaneRoom)) {
+                return std::nullopt;
+            }
+            const double share = above / (above - aboveAtEnd);
+            const glm::dvec3 crossing = start + (end - start) * share;
+            bool isWellInside = true;
+            for (std::size_t edge = 0; edge < 3; ++edge) {
+                const double inside = glm::dot(inwards[edge], crossing) - edgeOffsets[edge];
+                if (inside < -clear[edge]) {
+                    return kClear;
+                }
+                isWellInside = isWellInside && inside > kSureCrossingRoom;
+            }
+            return isWellInside ? std::optional(share) : std::nullopt;
         }
-        return isWellInside ? std::optional(share) : std::nullopt;
-    }
+    };
 
     // Each rises with its coordinate, so that two boxes that overlap along it share a column.
     int ColumnX(float x) const { return Column(x - _origin.x, _columnsX); }
@@ -357,7 +378,7 @@ private:
     }
 
     std::vector<Box> _boxes;             ///< By triangle.
-    std::vector<Corners> _corners;       ///< By triangle.
+    std::vector<Face> _faces;            ///< By triangle.
     std::vector<std::uint32_t> _starts;  ///< Where each column's triangles begin in `_members`, and the end.
     std::vector<std::uint32_t> _members;
     std::vector<std::uint8_t> _clearances;  ///< By column.
@@ -594,10 +615,10 @@ CollisionShape::Foresight CollisionShape::ForeseeRaycast(const Ray& ray, float m
     const TriangleColumns& triangles = GetSolid().columns;
     const float room = kTriangleSearchRoom + kRaySearchRoomPerMetre * triangles.Size();
     const Vec3 end = local.PointAt(std::clamp(maxDistance, 0.0f, near->exit));
-    if (!triangles.AnyMeetsStretch(local.origin, end, room)) {
-        return {Misses};
+    if (const std::optional<Foresight> foresight = triangles.Foresee(local.origin, end, room)) {
+        return *foresight;
     }
-    return triangles.Foresee(local.origin, end, room);
+    return triangles.AnyMeetsStretch(local.origin, end, room) ? Foresight{Unsure} : Foresight{Misses};
 }
 
 std::optional<Crossing> CollisionShape::RaycastMesh(const Ray& local, float maxDistance) const {
