@@ -8,10 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
@@ -45,6 +50,18 @@ std::map<std::string, std::size_t> FilesUnder(const std::filesystem::path& folde
         }
     }
     return files;
+}
+
+/// How many of the fielders wear a figure with its materials.
+int DressedFielders() {
+    int dressed = 0;
+    for (const Fielder* fielder : BallGameModel::Instance()->AllFielders()) {
+        const auto parts = fielder->GetNode().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+        dressed += std::ranges::any_of(parts, [](const engine::SkinnedMeshRenderer* part) {
+            return part->SharedMesh() != nullptr && part->MaterialCount() > 0 && part->SharedMaterials()[0] != nullptr;
+        });
+    }
+    return dressed;
 }
 
 class DemoFromTitle : public ScenarioTest {
@@ -124,6 +141,27 @@ INSTANTIATE_TEST_SUITE_P(EachDevice, DemoLeftByInput,
                                          Leaving{"Button", [](probe::Harness& h) { h.Press(PadButton::East); }},
                                          Leaving{"Click", [](probe::Harness& h) { h.Click({0.3f, 0.7f}); }}),
                          [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
+
+// What only a match uses goes once the title is back, and the next match makes it again from its files.
+TEST_F(DemoFromTitle, LeftForTheTitleLetsGoOfWhatOnlyTheMatchUsedAndTheNextDemoHasItAgain) {
+    IdleIntoDemo();
+    const auto prototypeOf = [](const char* path) {
+        return engine::Ref<engine::Node>(&engine::LoadAsset<engine::Template>(path)->Root());
+    };
+    const engine::Ref<engine::Node> figure = prototypeOf("characters/player_model.json");
+    const engine::Ref<engine::Node> fielder = prototypeOf("fielding/fielder.json");
+    EXPECT_EQ(DressedFielders(), ZarvoTeam::kRequiredFielders);
+    Press(Key::Space);
+    RunUntil([this] { return IsIn(eStartMenuContext); }, "the title after the press", 10 * probe::kFramesPerSecond);
+    probe::WaitForScreen(*this, eStartMenuContext);
+    EXPECT_EQ(figure, nullptr) << "the figures' template outlived the match";
+    EXPECT_EQ(fielder, nullptr) << "the fielders' template outlived the match";
+
+    RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the next demo", kIdleFrames * 2);
+    RunUntil(IsPitched, "the next demo's first pitch", 120 * probe::kFramesPerSecond);
+    RunSeconds(20.0f);
+    EXPECT_EQ(DressedFielders(), ZarvoTeam::kRequiredFielders);
+}
 
 // A press while the demo's match still loads is kept until the match can be ended: the demo never gets to its first
 // pitch.

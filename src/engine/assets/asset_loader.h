@@ -43,6 +43,10 @@ public:
     /// "x.json" is a template's root and "x.json#Path" a node inside it.
     Trackable* ResolveReference(std::string_view text, const ClassFilter& filter) override;
 
+protected:
+    /// Keeps a template of another file that the content read refers into loaded while that content lives.
+    virtual void KeepReferred(std::shared_ptr<const Asset> referred);
+
 private:
     AssetFile _assetFile;
 };

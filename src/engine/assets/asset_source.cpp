@@ -236,6 +236,7 @@ std::shared_ptr<Asset> AssetSource::LoadFile(const std::string& path) {
         return asset;
     } catch (const std::exception& error) {
         _assets.erase(path);
+        _keptWithFile.erase(path);
         const std::string name = file.FullName();
         const bool namesFile = std::string_view(error.what()).starts_with(name);
         throw ContentError(namesFile ? error.what() : fmt::format("{}: {}", name, error.what()));
@@ -261,16 +262,33 @@ std::shared_ptr<Asset> AssetSource::LoadLoosely(std::string_view name, const Cla
     return nullptr;
 }
 
+void AssetSource::KeepWithFile(const std::string& path, std::shared_ptr<const Asset> kept) {
+    _keptWithFile[path].push_back(std::move(kept));
+}
+
 bool AssetSource::ReleaseUnused() {
     _sharedJson.clear();
-    // A template may be in use through nothing but a Ref to one of its nodes.
-    return std::erase_if(_assets, [](const auto& entry) {
-               return entry.second.use_count() == 1 && dynamic_cast<Template*>(entry.second.get()) == nullptr;
-           }) > 0;
+    // A Ref into a template's nodes is held by a copy of it, or by content that keeps the template loaded.
+    const auto isUnused = [](const std::shared_ptr<Asset>& asset) {
+        const auto* prototype = dynamic_cast<const Template*>(asset.get());
+        return asset.use_count() == 1 && (prototype == nullptr || !prototype->HasCopies());
+    };
+    bool releasedAny = false;
+    for (auto entry = _assets.begin(); entry != _assets.end();) {
+        if (isUnused(entry->second)) {
+            _keptWithFile.erase(entry->first);
+            entry = _assets.erase(entry);
+            releasedAny = true;
+        } else {
+            ++entry;
+        }
+    }
+    return releasedAny;
 }
 
 void AssetSource::ReleaseAll() {
     _sharedJson.clear();
+    _keptWithFile.clear();
     _assets.clear();
 }
 

@@ -36,7 +36,11 @@ public:
     std::shared_ptr<Asset> Load(const std::string& path, std::string_view part, const ClassFilter& filter);
     std::shared_ptr<Asset> LoadLoosely(std::string_view name, const ClassFilter& filter);
 
-    /// Returns whether it forgot anything.
+    /// Keeps an asset loaded for as long as the one of this file is.
+    void KeepWithFile(const std::string& path, std::shared_ptr<const Asset> kept);
+
+    /// Forgets the assets that nothing else holds; a template stays while a copy of it lives. Returns whether it
+    /// forgot anything.
     bool ReleaseUnused();
     void ReleaseAll();
     bool HoldsAssets() const { return !_assets.empty(); }
@@ -59,6 +63,8 @@ private:
     std::unordered_map<std::string, std::vector<size_t>> _byStem;
     std::map<std::string, std::shared_ptr<Asset>> _assets;
     std::map<std::string, Json> _sharedJson;
+    /// By the path of the asset that they go with.
+    std::map<std::string, std::vector<std::shared_ptr<const Asset>>> _keptWithFile;
 };
 
 /// All sources of a run.

@@ -80,6 +80,9 @@ Trackable* AssetReadContext::ResolveReference(std::string_view text, const Class
     const auto target = std::static_pointer_cast<Template>(ResolveAsset(path, ClassFilter::Of<Template>()));
     if (const AssetFile file = LocateFile(path, _assetFile.Source()); file.Source() != _assetFile.Source()) {
         file.Source()->isPinned = true;
+        KeepReferred(target);
+    } else if (file.Path() != _assetFile.Path()) {
+        KeepReferred(target);
     }
     // "x.json#A/B" is a path from the root, or else begins with a name at any depth.
     std::string_view inside = text.substr(end);
@@ -87,6 +90,12 @@ Trackable* AssetReadContext::ResolveReference(std::string_view text, const Class
         inside.remove_prefix(1);
     }
     return ResolveFromNode(target->Root(), inside, filter, *this);
+}
+
+void AssetReadContext::KeepReferred(std::shared_ptr<const Asset> referred) {
+    if (const std::shared_ptr<AssetSource>& source = _assetFile.Source()) {
+        source->KeepWithFile(_assetFile.Path(), std::move(referred));
+    }
 }
 
 std::shared_ptr<Asset> LoadAsset(std::string_view path, const ClassFilter& filter) {

@@ -33,6 +33,9 @@ public:
         const std::vector<Node*> roots = holder->Children();
         for (Node* root : roots) {
             world.Move(*root, nullptr, sceneId);
+            if (root->Kept() == nullptr) {
+                root->SetKept(holder->Kept());
+            }
         }
         DestroyNow(holder);
         return roots;

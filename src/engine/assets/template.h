@@ -18,6 +18,8 @@ public:
     /// The prototype: its fields can be read, but none of its hooks ever runs.
     Node& Root() const { return *_root; }
     Node* Instantiate(Node* parent = nullptr) const { return engine::Instantiate(*_root, parent); }
+    /// Whether a copy of it, or of one of its nodes, still lives.
+    bool HasCopies() const { return _root && _root->Kept().use_count() > 1; }
 
     template <class T>
     T* GetComponent() const {

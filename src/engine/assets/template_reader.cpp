@@ -78,6 +78,11 @@ public:
         return ResolveFromNode(_node, text, filter, *this);
     }
 
+protected:
+    void KeepReferred(std::shared_ptr<const Asset> referred) override {
+        _node.Root().Kept()->items.push_back(std::move(referred));
+    }
+
     std::vector<Trackable*> ResolveChildren(std::string_view text, const ClassFilter& filter) override {
         if (text != "*" && !text.ends_with("/*")) {
             Fail(fmt::format("expected a list or \"Parent/*\" but found \"{}\"", text));
@@ -180,6 +185,7 @@ void ReadPrototype(const Json& json, const std::string& defaultName, ReadContext
     const AssetFile file = assetContext != nullptr ? assetContext->GetFile() : AssetFile(nullptr, context.File());
     const Json expanded = ExpandTemplate(json, file);
     root = World::Get().NewNode(defaultName, nullptr, World::kPrototypeScene);
+    root->SetKept(std::make_shared<KeptContent>());
     PrototypeBuilder builder(file);
     builder.Build(*root, expanded);
     builder.ReadFields();

@@ -14,6 +14,13 @@
 namespace engine {
 
 class Component;
+
+/// What a tree of nodes read from a file needs loaded while it, or any copy of it, lives: the templates that its
+/// fields refer into. The prototype's root and the roots of its copies share one, so that more than one holder tells
+/// that a copy lives.
+struct KeptContent {
+    std::vector<std::shared_ptr<const void>> items;
+};
 class Node;
 
 /// Poses nodes only when somebody asks for their transform. It must clear itself from its nodes before it dies.
@@ -59,6 +66,10 @@ public:
     void SetActive(bool active);
     /// Whether the node belongs to a template, where no hook ever runs, and not to a scene.
     bool IsPrototype() const;
+    /// Null but on the root of a prototype and of a copy; a clone shares the one of its original or of the nearest
+    /// node above it that has one.
+    const std::shared_ptr<KeptContent>& Kept() const { return _kept; }
+    void SetKept(std::shared_ptr<KeptContent> kept) { _kept = std::move(kept); }
 
     // Hierarchy
 
@@ -280,6 +291,7 @@ private:
     std::vector<Component*> _components;
     std::string _name;
     std::string _tag;
+    std::shared_ptr<KeptContent> _kept;
 };
 
 }  // namespace engine

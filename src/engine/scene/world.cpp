@@ -105,6 +105,7 @@ Node* World::CloneTree(const Node& original, Node* parent,
     clone->_layer = original._layer;
     clone->_active = original._active;
     clone->SetLocalPose(original.LocalPosition(), original.LocalRotation(), original.LocalScale());
+    clone->_kept = original._kept;
     for (const Component* component : original._components) {
         const TypeInfo* type = FindType(typeid(*component));
         if (type == nullptr) {
@@ -128,6 +129,10 @@ Node* World::Clone(const Node& original, Node* parent) {
     std::vector<ClonePair> pairs;
     pairs.reserve(CountParts(original));
     Node* clone = CloneTree(original, nullptr, pairs);
+    // A clone of a part may still refer to the rest of the tree, and to what the tree's file refers into.
+    for (const Node* above = &original; clone->_kept == nullptr && above != nullptr; above = above->_parent) {
+        clone->_kept = above->_kept;
+    }
     CloneContext context(pairs);
     for (const auto& [from, to] : pairs) {
         if (typeid(*from) != typeid(Node)) {
@@ -412,6 +417,8 @@ void World::Bury(Node& node) {
     }
     node.Expire();
     _buriedNodes.emplace_back(&node);
+    // No Ref reads through a buried node, so what its tree kept loaded may go now, and not at the end of the frame.
+    node._kept = nullptr;
 }
 
 void World::FreeBuried() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/core/data/enum.h"
@@ -165,6 +166,51 @@ TEST_F(Templates, BadContentNamesItsFileAndField) {
             << cases[index].first;
     }
     EXPECT_EQ(CountObjects(), ObjectCounts{});
+}
+
+// A template goes once nothing can hold a Ref into it: not the content that refers into it, nor a copy of any of its
+// nodes, nor a loaded scene; a Ref held meanwhile always finds its node.
+TEST_F(Templates, StayLoadedWhileAnythingMayReferIntoThemAndGoOnceNothingDoes) {
+    WriteResource("plate.json", R"({"type": "Template", "name": "Plate",
+        "children": [{"name": "Mark", "components": [{"type": "TestSign", "text": "home"}]}]})");
+    WriteResource("board.json", R"({"type": "Template", "name": "Board",
+        "components": [{"type": "TestSign", "partner": "plate.json#Mark"}]})");
+    WriteResource("Yard.json", R"({"type": "Scene", "nodes": [
+        {"name": "Pole", "components": [{"type": "TestSign", "partner": "plate.json#Mark"}]}]})");
+    const auto release = [] { AssetStore::Get().ReleaseUnused(); };
+    const auto rootOf = [](const char* path) { return Ref<Node>(&LoadAsset<Template>(path)->Root()); };
+
+    // Held by a copy of the template that refers into it.
+    Node* board = InstantiateTemplate("board.json");
+    const Ref<Node> plate = rootOf("plate.json");
+    const Ref<Node> boardPrototype = rootOf("board.json");
+    release();
+    ASSERT_NE(SignAt(*board, ".").partner, nullptr);
+    EXPECT_EQ(SignAt(*board, ".").partner->text, "home");
+    DestroyNow(board);
+    release();
+    EXPECT_EQ(boardPrototype, nullptr);
+    EXPECT_EQ(plate, nullptr);
+
+    // Held by a copy of one of its own nodes.
+    Node* mark = Instantiate(*rootOf("plate.json")->Find("Mark"));
+    const Ref<Node> reloaded = rootOf("plate.json");
+    release();
+    EXPECT_NE(reloaded, nullptr);
+    DestroyNow(mark);
+    release();
+    EXPECT_EQ(reloaded, nullptr);
+
+    // Held by a scene's roots, after the scene's own file has gone.
+    LoadSceneNow("Yard", SceneMode::Additive);
+    release();
+    ASSERT_NE(SignAt(*FindNode("Pole"), ".").partner, nullptr);
+    EXPECT_EQ(SignAt(*FindNode("Pole"), ".").partner->text, "home");
+    UnloadScene("Yard");
+    RunFrame();
+    const Ref<TestSign> held = &SignAt(*rootOf("plate.json")->Find("Mark"), ".");
+    release();
+    EXPECT_EQ(held, nullptr);
 }
 
 class Scenes : public ContentTest {
