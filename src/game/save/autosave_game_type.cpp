@@ -145,7 +145,7 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
     _gameInProgress->SetIsDataValid(isValid);
     if (isOwnRecord) {
         // The record as it stands, as read from the file or still empty: a copy would differ from it, since a copy
-        // fills in what is missing and leaves the statistics' stamina and kind of roster behind.
+        // fills in what is missing.
         _saveGameInProgress->Save(_gameInProgress.get());
     } else {
         // The writer encodes a copy of its own, which nothing changes while it does. A copy of a copy has the same
