@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/render/meshes/mesh.h"
@@ -33,6 +36,8 @@ constexpr std::uint8_t kFarthestClearance = 2 * kTriangleColumns + 2;
 /// A ray's stretch is foreseen without the library only when its box, widened, lies within this many columns of a
 /// mesh along x and along z.
 constexpr int kMostForeseenColumns = 2;
+/// And a row of rays only when its box covers no more columns than this.
+constexpr int kMostForeseenRowColumns = 1024;
 /// How far inside a triangle a ray's stretch must cross it, and how far beyond its edge's tolerance it must pass it,
 /// to be sure of what the library finds: far more than its roundings of coordinates of a few hundred metres.
 constexpr double kSureCrossingRoom = 0.05;
@@ -243,6 +248,60 @@ public:
         return CollisionShape::Foresight{Crosses, *nearest * glm::distance(start, end)};
     }
 
+    /// The same for a row of parallel stretches, as long as the one from `from` to `to`, that start at each point
+    /// between `from` and `lastFrom`: sure only where each triangle near the row is crossed well inside by all of
+    /// them, or passed clear of by all, and at most one is crossed.
+    CollisionShape::Foresight ForeseeRow(Vec3 from, Vec3 to, Vec3 lastFrom, float room) const {
+        using enum CollisionShape::Foresight::Kind;
+        const Vec3 lastTo = lastFrom + (to - from);
+        const float reach = room + static_cast<float>(CollisionShape::kRowSlack);
+        const Vec3 min = glm::min(glm::min(from, to), glm::min(lastFrom, lastTo)) - Vec3(reach);
+        const Vec3 max = glm::max(glm::max(from, to), glm::max(lastFrom, lastTo)) + Vec3(reach);
+        if (_boxes.empty()) {
+            return {Misses};
+        }
+        if (!IsFinite(min) || !IsFinite(max)) {
+            return {Unsure};
+        }
+        const int firstX = ColumnX(min.x);
+        const int lastX = ColumnX(max.x);
+        const int firstZ = ColumnZ(min.z);
+        const int lastZ = ColumnZ(max.z);
+        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) > kMostForeseenRowColumns) {
+            return {Unsure};
+        }
+        const std::array<glm::dvec3, 4> ends = {glm::dvec3(from), glm::dvec3(to), glm::dvec3(lastFrom),
+                                                glm::dvec3(lastTo)};
+        std::optional<std::uint32_t> crossed;
+        std::pair<double, double> shares;
+        for (int z = firstZ; z <= lastZ; ++z) {
+            for (int x = firstX; x <= lastX; ++x) {
+                const auto column = static_cast<std::size_t>(z * _columnsX + x);
+                for (std::uint32_t at = _starts[column]; at < _starts[column + 1]; ++at) {
+                    const std::uint32_t triangle = _members[at];
+                    const Box& box = _boxes[triangle];
+                    if (!glm::all(glm::lessThanEqual(box.min, max)) || !glm::all(glm::greaterThanEqual(box.max, min)) ||
+                        triangle == crossed) {
+                        continue;
+                    }
+                    const auto crossing = _faces[triangle].RowCrossingShares(ends);
+                    if (!crossing || (crossing->first >= 0.0 && crossed)) {
+                        return {Unsure};
+                    }
+                    if (crossing->first >= 0.0) {
+                        crossed = triangle;
+                        shares = *crossing;
+                    }
+                }
+            }
+        }
+        if (!crossed) {
+            return {Misses};
+        }
+        const double length = glm::distance(ends[0], ends[1]);
+        return {Crosses, shares.first * length, shares.second * length};
+    }
+
 private:
     struct Box {
         Vec3 min;
@@ -307,6 +366,48 @@ private:
                 isWellInside = isWellInside && inside > kSureCrossingRoom;
             }
             return isWellInside ? std::optional(share) : std::nullopt;
+        }
+
+        /// For the row of parallel stretches from the first to the second of `ends` and from the third to the
+        /// fourth, and from each point between: the shares of their lengths at which the first and the last cross
+        /// the triangle, where every one of them surely does; negative where all surely pass clear of it; none where
+        /// that is not certain. Both the crossings and their distances lie on a line along the row, so the two ends
+        /// tell of all between, with `kRowSlack` more room.
+        std::optional<std::pair<double, double>> RowCrossingShares(const std::array<glm::dvec3, 4>& ends) const {
+            constexpr std::pair kClear(-1.0, -1.0);
+            if (normal == glm::dvec3(0.0)) {
+                return std::nullopt;
+            }
+            const double plane = kSurePlaneRoom + CollisionShape::kRowSlack;
+            std::array<double, 4> above{};
+            for (std::size_t end = 0; end < ends.size(); ++end) {
+                above[end] = glm::dot(normal, ends[end]) - offset;
+            }
+            if (std::ranges::all_of(above, [&](double height) { return height > plane; }) ||
+                std::ranges::all_of(above, [&](double height) { return height < -plane; })) {
+                return kClear;
+            }
+            const bool isDown = above[0] > plane && above[2] > plane && above[1] < -plane && above[3] < -plane;
+            const bool isUp = above[0] < -plane && above[2] < -plane && above[1] > plane && above[3] > plane;
+            if (!isDown && !isUp) {
+                return std::nullopt;
+            }
+            const double first = above[0] / (above[0] - above[1]);
+            const double last = above[2] / (above[2] - above[3]);
+            const std::array<glm::dvec3, 2> crossings = {ends[0] + (ends[1] - ends[0]) * first,
+                                                         ends[2] + (ends[3] - ends[2]) * last};
+            bool isWellInside = true;
+            for (std::size_t edge = 0; edge < 3; ++edge) {
+                const double insideFirst = glm::dot(inwards[edge], crossings[0]) - edgeOffsets[edge];
+                const double insideLast = glm::dot(inwards[edge], crossings[1]) - edgeOffsets[edge];
+                const double outside = -(clear[edge] + CollisionShape::kRowSlack);
+                if (insideFirst < outside && insideLast < outside) {
+                    return kClear;
+                }
+                isWellInside =
+                    isWellInside && std::min(insideFirst, insideLast) > kSureCrossingRoom + CollisionShape::kRowSlack;
+            }
+            return isWellInside ? std::optional(std::pair(first, last)) : std::nullopt;
         }
     };
 
@@ -619,6 +720,29 @@ CollisionShape::Foresight CollisionShape::ForeseeRaycast(const Ray& ray, float m
         return *foresight;
     }
     return triangles.AnyMeetsStretch(local.origin, end, room) ? Foresight{Unsure} : Foresight{Misses};
+}
+
+CollisionShape::Foresight CollisionShape::ForeseeRaycastRow(const Ray& ray, Vec3 lastOrigin, float maxDistance) const {
+    using enum Foresight::Kind;
+    if (!std::isfinite(maxDistance) || !IsFinite(lastOrigin)) {
+        return {Unsure};
+    }
+    // A ray is turned away unless its stretch meets the padded bounds, within which every crossing lies.
+    const Vec3 reach = ray.direction * maxDistance;
+    const Vec3 lowest = glm::min(glm::min(ray.origin, ray.origin + reach), glm::min(lastOrigin, lastOrigin + reach));
+    const Vec3 highest = glm::max(glm::max(ray.origin, ray.origin + reach), glm::max(lastOrigin, lastOrigin + reach));
+    const Bounds row{(lowest + highest) / 2.0f, (highest - lowest) / 2.0f + Vec3(static_cast<float>(kRowSlack))};
+    if (_kind == Kind::Nothing || !row.Intersects({_bounds.center, _bounds.extents + Vec3(kBoundsPadding)})) {
+        return {Misses};
+    }
+    if (_kind != Kind::Mesh) {
+        return {Unsure};
+    }
+    const Quat toLocal = glm::conjugate(_rotation);
+    const Vec3 from = toLocal * (ray.origin - _position);
+    const TriangleColumns& triangles = GetSolid().columns;
+    const float room = kTriangleSearchRoom + kRaySearchRoomPerMetre * triangles.Size();
+    return triangles.ForeseeRow(from, from + toLocal * reach, toLocal * (lastOrigin - _position), room);
 }
 
 std::optional<Crossing> CollisionShape::RaycastMesh(const Ray& local, float maxDistance) const {

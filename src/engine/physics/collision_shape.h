@@ -48,9 +48,16 @@ public:
         enum class Kind { Misses, Crosses, Unsure };
         Kind kind = Kind::Unsure;
         double distance = 0.0;
+        /// For a row of rays, the last one's; the distance of each between lies on the line between the two.
+        double lastDistance = 0.0;
     };
     static constexpr double kForeseenDistanceError = 1e-4;
+    /// How far from the line between the first and the last ray of a row the origin of each may lie.
+    static constexpr double kRowSlack = 1e-4;
     Foresight ForeseeRaycast(const Ray& ray, float maxDistance) const;
+    /// The same for every ray as `ray` from each point between its origin and `lastOrigin`: misses or crosses for
+    /// all of them, or unsure.
+    Foresight ForeseeRaycastRow(const Ray& ray, Vec3 lastOrigin, float maxDistance) const;
 
     /// Where the two overlap or come closer than `gap`. Two meshes never touch.
     std::vector<Contact> Contacts(const CollisionShape& other, float gap = 0.0f) const;

@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/core/global.h"
 #include "engine/physics/physics_world.h"
@@ -70,6 +72,53 @@ Collider* RaycastCollider(Vec3 origin, Vec3 direction, float maxDistance, LayerM
     }
     const std::optional<RayHit> hit = Raycast(origin, direction, maxDistance, layers, triggers);
     return hit ? hit->collider.Get() : nullptr;
+}
+
+std::optional<Collider*> RaycastColliderAlong(Vec3 from, Vec3 to, Vec3 direction, float maxDistance, LayerMask layers,
+                                              Triggers triggers) {
+    const Ray ray(from, direction);
+    if (ray.direction == kZero || !IsFinite(ray.origin) || !IsFinite(ray.direction) || !IsFinite(to)) {
+        return std::nullopt;
+    }
+    // Each collider's crossing distance runs along a line from the first ray of the row to the last, so the nearest
+    // at both ends, clear of every other there, is the nearest for every ray between.
+    using enum CollisionShape::Foresight::Kind;
+    constexpr double kClearOfOthers = 4.0 * CollisionShape::kForeseenDistanceError + 2.0 * CollisionShape::kRowSlack;
+    constexpr std::size_t kMostCrossed = 4;
+    struct Crossed {
+        Collider* collider = nullptr;
+        double first = 0.0;
+        double last = 0.0;
+    };
+    std::array<Crossed, kMostCrossed> crossed;
+    std::size_t crossedCount = 0;
+    bool isSure = true;
+    Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
+        if (!isSure) {
+            return;
+        }
+        const CollisionShape::Foresight foresight = collider.Shape().ForeseeRaycastRow(ray, to, maxDistance);
+        if (foresight.kind == Unsure || (foresight.kind == Crosses && crossedCount == kMostCrossed)) {
+            isSure = false;
+        } else if (foresight.kind == Crosses) {
+            crossed[crossedCount++] = {&collider, foresight.distance, foresight.lastDistance};
+        }
+    });
+    if (!isSure) {
+        return std::nullopt;
+    }
+    if (crossedCount == 0) {
+        return nullptr;
+    }
+    const std::span<const Crossed> all(crossed.data(), crossedCount);
+    const Crossed& nearest = *std::ranges::min_element(all, {}, &Crossed::first);
+    for (const Crossed& other : all) {
+        if (&other != &nearest &&
+            !(other.first - nearest.first > kClearOfOthers && other.last - nearest.last > kClearOfOthers)) {
+            return std::nullopt;
+        }
+    }
+    return nearest.collider;
 }
 
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {

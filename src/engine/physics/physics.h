@@ -31,6 +31,12 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = k
 Collider* RaycastCollider(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited, LayerMask layers = kAllLayers,
                           Triggers triggers = Triggers::Hit);
 
+/// The collider that `RaycastCollider` finds for each ray in `direction` from any point of the row between `from`
+/// and `to` (or within `CollisionShape::kRowSlack` of it), where that is certain and the same for all of them: null
+/// where none meets anything. None where it may differ from one ray of the row to another, or is not certain.
+std::optional<Collider*> RaycastColliderAlong(Vec3 from, Vec3 to, Vec3 direction, float maxDistance,
+                                              LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
+
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
 
 /// A ray against one collider only.

@@ -168,6 +168,68 @@ TEST_F(PhysicsTest, EveryRayOfASweepOverTheEdgesMeetsFirstTheColliderOfItsNeares
     EXPECT_EQ(differences, 0);
 }
 
+TEST_F(PhysicsTest, ARowOfRaysMeetsFirstOneColliderOnlyWhereEachOfThemDoes) {
+    PlaceField();
+    struct Case {
+        const char* name;
+        Vec3 from;
+        Vec3 to;
+        float maxDistance;
+        std::optional<const char*> collider;  ///< Null for a row that surely meets nothing; none for an unsure one.
+    };
+    const Case cases[] = {
+        {"along the grass", {-50, 1, 60}, {-20, 1, 80}, 2.0f, "Grass"},
+        {"along the dirt", {12, 1, 25}, {16, 1, 29}, 2.0f, "Dirt"},
+        {"from the grass onto the dirt", {0, 1, 20}, {15, 1, 20}, 2.0f, std::nullopt},
+        {"across the grass's diagonal", {-50, 1, -40}, {-40, 1, -50}, 2.0f, std::nullopt},
+        {"over the bag", {18, 1, 20}, {22, 1, 20}, 2.0f, std::nullopt},
+        {"beyond the grass", {500, 1, 0}, {520, 1, 10}, 2.0f, nullptr},
+        {"stopping short of the grass", {-50, 1, 60}, {-20, 1, 80}, 0.99f, nullptr},
+        {"a row of one ray", {-50, 1, 60}, {-50, 1, 60}, 2.0f, "Grass"},
+        {"unlimited", {-50, 1, 60}, {-20, 1, 80}, physics::kUnlimited, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::optional<Collider*> first =
+            physics::RaycastColliderAlong(test.from, test.to, kDown, test.maxDistance);
+        ASSERT_EQ(first.has_value(), test.collider.has_value());
+        if (first) {
+            ASSERT_EQ(*first != nullptr, *test.collider != nullptr);
+            if (*first) {
+                EXPECT_EQ((*first)->GetNode().Name(), *test.collider);
+            }
+        }
+    }
+}
+
+TEST_F(PhysicsTest, EachRayOfARowThatIsAnsweredMeetsFirstTheColliderOfTheRow) {
+    PlaceField();
+    // Rows of every length and heading from points on and about the dirt, some of them down to just past one layer.
+    int answered = 0;
+    int differences = 0;
+    for (float x = 5.0f; x <= 35.0f; x += 1.37f) {
+        for (float z = 5.0f; z <= 35.0f; z += 1.73f) {
+            for (const Vec3& along : {Vec3(0.5f, 0, 0.2f), Vec3(-3, 0, 1), Vec3(7, 0, -6), Vec3(0.01f, 0, 0.01f)}) {
+                for (const float maxDistance : {2.0f, 1.0025f}) {
+                    const Vec3 from(x, 1, z);
+                    const std::optional<Collider*> row =
+                        physics::RaycastColliderAlong(from, from + along, kDown, maxDistance);
+                    if (!row) {
+                        continue;
+                    }
+                    ++answered;
+                    for (int step = 0; step <= 20; ++step) {
+                        const Vec3 origin = from + along * (static_cast<float>(step) / 20.0f);
+                        differences += physics::RaycastCollider(origin, kDown, maxDistance) != *row;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(answered, 500);
+    EXPECT_EQ(differences, 0);
+}
+
 TEST_F(PhysicsTest, ACapsuleFindsAThinBoxThatItOnlyGrazes) {
     Place<BoxCollider>("Zone", {0, 1, 0}, 10)->SetSize({0.5f, 0.6f, 0.02f});
     EXPECT_EQ(physics::OverlapCapsule({0.28f, 1, -1}, {0.28f, 1, 1}, 0.04f, LayerBit(10)).size(), 1u);

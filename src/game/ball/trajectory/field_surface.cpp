@@ -20,6 +20,18 @@ std::optional<SurfaceType> FieldSurface::Cast(engine::Vec3 from, float length) {
     return GetContactSurfaceByTag(ground->GetNode().Tag());
 }
 
+std::optional<std::optional<SurfaceType>> FieldSurface::CastAlong(engine::Vec3 from, engine::Vec3 to, float length) {
+    const std::optional<engine::Collider*> ground =
+        engine::physics::RaycastColliderAlong(from, to, engine::kDown, length, engine::LayerBit(utils::Layers::Field));
+    if (!ground) {
+        return std::nullopt;
+    }
+    if (*ground == nullptr) {
+        return std::optional<SurfaceType>();
+    }
+    return std::optional(GetContactSurfaceByTag((*ground)->GetNode().Tag()));
+}
+
 SurfaceType FieldSurface::GetContactSurfaceByTag(std::string_view surfaceTag) {
     if (surfaceTag == "FieldGrass" || surfaceTag == "FieldBullpen") {
         return SurfaceType::Grass;

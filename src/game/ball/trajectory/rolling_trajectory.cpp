@@ -81,14 +81,20 @@ bool RollingTrajectory::GetTimeToNewSurfaceOrEnd(float bareHandedSpeed) {
         return true;
     }
 
-    // The ground under the ball is looked at on every step of the roll.
+    // The ground under the ball is looked at on every step of the roll. The steps stand in a row between its ends,
+    // at one height while no hop has been drawn yet; where the ground under the whole row is certain, it is asked once.
+    const engine::Vec3 lift = engine::kUp * kSurfaceProbeHeight;
+    const engine::Vec3 rowStart = GetPositionAtTime(0.0f, true) + lift;
+    const std::optional<std::optional<SurfaceType>> underRow = FieldSurface::CastAlong(
+        rowStart, GetPositionAtTime(_timeAtVelocityZero, true) + lift, 2.0f * kSurfaceProbeHeight);
     std::optional<SurfaceType> seen;
     float previousSpeed = 0.0f;
     for (int step = 1;; ++step) {
         const float time = static_cast<float>(step) * kRollSampleSeconds;
         const float speed = GetSpeedAtTime(time);
-        const std::optional<SurfaceType> below = FieldSurface::Cast(
-            GetPositionAtTime(time, true) + engine::kUp * kSurfaceProbeHeight, 2.0f * kSurfaceProbeHeight);
+        const engine::Vec3 probe = GetPositionAtTime(time, true) + lift;
+        const std::optional<SurfaceType> below =
+            underRow && probe.y == rowStart.y ? *underRow : FieldSurface::Cast(probe, 2.0f * kSurfaceProbeHeight);
         if (below) {
             const bool becomesBareHanded = previousSpeed > bareHandedSpeed && speed <= bareHandedSpeed;
             if ((seen && seen != below) || becomesBareHanded) {
