@@ -34,6 +34,8 @@ public:
           _range(range),
           _ballAtStart(BallAt(range.MinTime())),
           _ballAtEnd(BallAt(range.MaxTime())),
+          _fielderAt(search.fielder.GetXZPosition()),
+          _isRightHanded(search.fielder.RightHanded()),
           _reach(CatchSolver::GetCatchReachRange(Tuning(search.fielder.Match()), params.CatchType, params.MissCatch,
                                                  search.fielder.IsOutfielder())
                      .max) {}
@@ -75,13 +77,12 @@ private:
     }
 
     engine::Vec2 SpotFor(const ThrowCatchTagData& clip, engine::Vec3 ball) const {
-        return CatchSolver::GetFielderCatchPositionFromJoint(clip, ball, _search.fielder.GetXZPosition(),
-                                                             _search.fielder.RightHanded());
+        return CatchSolver::GetFielderCatchPositionFromJoint(clip, ball, _fielderAt, _isRightHanded);
     }
 
     float TimeToComeInReachOf(engine::Vec2 spot) const {
         const Fielder& fielder = _search.fielder;
-        const float gap = engine::Distance(fielder.GetXZPosition(), spot) - _reach;
+        const float gap = engine::Distance(_fielderAt, spot) - _reach;
         const float topSpeed = eCatchRunSpeedExt::Moving(_params.Speed)
                                    ? fielder.AnimRunSpeedToMaxMoveSpeed(_params.Speed)
                                    : fielder.MaxMovingSpeed();
@@ -94,12 +95,11 @@ private:
     std::optional<float> Lateness(const ThrowCatchTagData& clip) const {
         const Fielder& fielder = _search.fielder;
         if (_params.FixedPosition) {
-            return engine::Distance(fielder.GetXZPosition(), Ground(_ballAtStart)) - _reach > kReachMargin
-                       ? std::nullopt
-                       : std::optional(0.0f);
+            return engine::Distance(_fielderAt, Ground(_ballAtStart)) - _reach > kReachMargin ? std::nullopt
+                                                                                              : std::optional(0.0f);
         }
         const engine::Vec2 nearest = utils::VectorTools::ClosestPointOnLineSegmentToPoint(
-            SpotFor(clip, _ballAtStart), SpotFor(clip, _ballAtEnd), fielder.GetXZPosition());
+            SpotFor(clip, _ballAtStart), SpotFor(clip, _ballAtEnd), _fielderAt);
         const float runTime = TimeToComeInReachOf(nearest);
         const float delay =
             _params.CatchType == eCatchType::Comebacker ? 0.0f : std::max(0.0f, fielder.FielderReactionDelay());
@@ -143,6 +143,9 @@ private:
     utils::TimeRange& _range;
     engine::Vec3 _ballAtStart;
     engine::Vec3 _ballAtEnd;
+    /// The fielder stands still while his catches are solved.
+    engine::Vec2 _fielderAt;
+    bool _isRightHanded;
     float _reach;
     const ThrowCatchTagData* _fitting = nullptr;
 };
