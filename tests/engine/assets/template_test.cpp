@@ -28,6 +28,16 @@ ENGINE_TYPE(SignStyle, Asset) {
     type.Field("weight", &SignStyle::weight);
 }
 
+/// A plain asset that refers into a template.
+struct SignPlan : Asset {
+    ENGINE_DESCRIBED(SignPlan);
+    Ref<Node> mark;
+};
+
+ENGINE_TYPE(SignPlan, Asset) {
+    type.Field("mark", &SignPlan::mark);
+}
+
 struct TestSign : Component {
     ENGINE_DESCRIBED(TestSign);
 
@@ -168,8 +178,8 @@ TEST_F(Templates, BadContentNamesItsFileAndField) {
     EXPECT_EQ(CountObjects(), ObjectCounts{});
 }
 
-// A template goes once nothing can hold a Ref into it: not the content that refers into it, nor a copy of any of its
-// nodes, nor a loaded scene; a Ref held meanwhile always finds its node.
+// A template goes once nothing can hold a Ref into it: not the content that refers into it (a template, a scene's
+// roots, a plain asset), nor a copy of any of its nodes; a Ref held meanwhile always finds its node.
 TEST_F(Templates, StayLoadedWhileAnythingMayReferIntoThemAndGoOnceNothingDoes) {
     WriteResource("plate.json", R"({"type": "Template", "name": "Plate",
         "children": [{"name": "Mark", "components": [{"type": "TestSign", "text": "home"}]}]})");
@@ -177,6 +187,7 @@ TEST_F(Templates, StayLoadedWhileAnythingMayReferIntoThemAndGoOnceNothingDoes) {
         "components": [{"type": "TestSign", "partner": "plate.json#Mark"}]})");
     WriteResource("Yard.json", R"({"type": "Scene", "nodes": [
         {"name": "Pole", "components": [{"type": "TestSign", "partner": "plate.json#Mark"}]}]})");
+    WriteResource("plan.json", R"({"type": "SignPlan", "mark": "plate.json#Mark"})");
     const auto release = [] { AssetStore::Get().ReleaseUnused(); };
     const auto rootOf = [](const char* path) { return Ref<Node>(&LoadAsset<Template>(path)->Root()); };
 
@@ -211,6 +222,16 @@ TEST_F(Templates, StayLoadedWhileAnythingMayReferIntoThemAndGoOnceNothingDoes) {
     const Ref<TestSign> held = &SignAt(*rootOf("plate.json")->Find("Mark"), ".");
     release();
     EXPECT_EQ(held, nullptr);
+
+    // Held by a plain asset while it is loaded.
+    std::shared_ptr<SignPlan> plan = LoadAsset<SignPlan>("plan.json");
+    release();
+    ASSERT_NE(plan->mark, nullptr);
+    EXPECT_EQ(plan->mark->Name(), "Mark");
+    const Ref<Node> planned = plan->mark;
+    plan = nullptr;
+    release();
+    EXPECT_EQ(planned, nullptr);
 }
 
 class Scenes : public ContentTest {
