@@ -238,9 +238,19 @@ TEST_F(Languages, TheTouchAndControllerVariantsOfAKeyWinUnderTheirScheme) {
         EXPECT_EQ(table.Text("PromptBack"), back);
         EXPECT_EQ(table.Text("OnlyTouch"), onlyTouch);
         EXPECT_TRUE(table.Exists("OnlyTouch"));
+        // A variant asked by its whole key is a text of its own.
+        EXPECT_EQ(table.Text("PromptBack Mobile"), "Tap to go back");
     }
     EXPECT_EQ(table.Text(""), "");
     EXPECT_FALSE(table.Exists("Missing"));
+
+    // Another file leaves nothing of the first.
+    table.Load("English", "Other = Thing\n");
+    engine::UiInput::Get().SetScheme(engine::ControlScheme::Touch);
+    EXPECT_EQ(table.Text("PromptBack"), "PromptBack");
+    EXPECT_FALSE(table.Exists("OnlyTouch"));
+    EXPECT_EQ(table.Text("Other"), "Thing");
+    engine::UiInput::Get().SetScheme(engine::ControlScheme::Mouse);
 }
 
 TEST_F(Languages, AScreenTitleColoursOnlyItsLastPieceAndNamesTheLongModes) {

@@ -45,14 +45,28 @@ TextTable::Texts TextTable::Parse(std::string_view file) {
 void TextTable::Load(std::string_view languageName, std::string_view file) {
     _languageName = languageName;
     _texts = Parse(file);
+    FileTexts();
     Global<Settings>().SetString("Language", _languageName);
     OnLoaded.Raise();
     UiRoot::Broadcast("OnLocalize");
 }
 
-const std::string* TextTable::Find(std::string_view key, std::string_view suffix) const {
-    const auto found = _texts.find(std::string(key).append(suffix));
-    return found == _texts.end() ? nullptr : &found->second;
+void TextTable::FileTexts() {
+    _entries.clear();
+    for (const auto& [key, text] : _texts) {
+        _entries[key].text = &text;
+        const std::string_view name = key;
+        if (name.ends_with(kTouchVariant)) {
+            _entries[std::string(name.substr(0, name.size() - kTouchVariant.size()))].touchText = &text;
+        } else if (name.ends_with(kControllerVariant)) {
+            _entries[std::string(name.substr(0, name.size() - kControllerVariant.size()))].controllerText = &text;
+        }
+    }
+}
+
+const TextTable::Entry* TextTable::Find(std::string_view key) const {
+    const auto found = _entries.find(key);
+    return found == _entries.end() ? nullptr : &found->second;
 }
 
 std::string TextTable::Text(std::string_view key) const {
@@ -60,16 +74,21 @@ std::string TextTable::Text(std::string_view key) const {
         return {};
     }
     const ControlScheme scheme = UiInput::Get().Scheme();
+    const Entry* entry = Find(key);
+    if (entry == nullptr) {
+        return std::string(key);
+    }
     const std::string* text = nullptr;
     if (scheme != ControlScheme::Mouse) {
-        text = Find(key, scheme == ControlScheme::Touch ? kTouchVariant : kControllerVariant);
+        text = scheme == ControlScheme::Touch ? entry->touchText : entry->controllerText;
     }
-    text = text != nullptr ? text : Find(key, {});
+    text = text != nullptr ? text : entry->text;
     return text != nullptr ? *text : std::string(key);
 }
 
 bool TextTable::Exists(std::string_view key) const {
-    return Find(key, {}) != nullptr || Find(key, kTouchVariant) != nullptr;
+    const Entry* entry = Find(key);
+    return entry != nullptr && (entry->text != nullptr || entry->touchText != nullptr);
 }
 
 std::string Localize(std::string_view key) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/lifetime/event.h"
 
@@ -30,10 +31,25 @@ public:
     bool Exists(std::string_view key) const;
 
 private:
-    const std::string* Find(std::string_view key, std::string_view suffix) const;
+    /// A key's own text and its variants, where the file has them; they point into `_texts`.
+    struct Entry {
+        const std::string* text = nullptr;
+        const std::string* touchText = nullptr;
+        const std::string* controllerText = nullptr;
+    };
+    /// Hashes a key held as a string and a key asked as a view alike.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
+    /// Files every text under its key, and every variant under the key that it varies as well.
+    void FileTexts();
+    const Entry* Find(std::string_view key) const;
 
     std::string _languageName;
     Texts _texts;
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> _entries;
 };
 
 /// Short for `TextTable::Get().Text(key)`.
