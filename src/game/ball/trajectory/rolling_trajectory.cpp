@@ -31,6 +31,8 @@ namespace {
 
 constexpr float kRollSampleSeconds = 0.02f;
 constexpr float kSurfaceProbeHeight = 1.0f;
+/// The stretches of a roll's row of ground probes that are asked at once where the whole row cannot be.
+constexpr float kRowStretchLength = 4.0f;
 constexpr float kMaxBobbleHeight = 2.0f;
 constexpr float kBobbleIllusionSeconds = 0.1f;
 
@@ -82,19 +84,34 @@ bool RollingTrajectory::GetTimeToNewSurfaceOrEnd(float bareHandedSpeed) {
     }
 
     // The ground under the ball is looked at on every step of the roll. The steps stand in a row between its ends,
-    // at one height while no hop has been drawn yet; where the ground under the whole row is certain, it is asked once.
+    // at one height while no hop has been drawn yet; where the ground under the whole row is certain, it is asked
+    // once, and otherwise once for each stretch of the row where that is certain.
     const engine::Vec3 lift = engine::kUp * kSurfaceProbeHeight;
     const engine::Vec3 rowStart = GetPositionAtTime(0.0f, true) + lift;
     const std::optional<std::optional<SurfaceType>> underRow = FieldSurface::CastAlong(
         rowStart, GetPositionAtTime(_timeAtVelocityZero, true) + lift, 2.0f * kSurfaceProbeHeight);
+    const float rowLength = GetDistance(_timeAtVelocityZero);
+    const auto rowPointAt = [&](float distance) {
+        return WithY(ToVector3XZ(ToVector2XZ(_startPosition + _startDirection * distance)), rowStart.y);
+    };
+    int stretch = -1;
+    std::optional<std::optional<SurfaceType>> underStretch = underRow;
     std::optional<SurfaceType> seen;
     float previousSpeed = 0.0f;
     for (int step = 1;; ++step) {
         const float time = static_cast<float>(step) * kRollSampleSeconds;
         const float speed = GetSpeedAtTime(time);
         const engine::Vec3 probe = GetPositionAtTime(time, true) + lift;
-        const std::optional<SurfaceType> below =
-            underRow && probe.y == rowStart.y ? *underRow : FieldSurface::Cast(probe, 2.0f * kSurfaceProbeHeight);
+        if (!underRow && stretch != static_cast<int>(GetDistance(time) / kRowStretchLength)) {
+            stretch = static_cast<int>(GetDistance(time) / kRowStretchLength);
+            const float from = static_cast<float>(stretch) * kRowStretchLength;
+            underStretch =
+                FieldSurface::CastAlong(rowPointAt(from), rowPointAt(std::min(from + kRowStretchLength, rowLength)),
+                                        2.0f * kSurfaceProbeHeight);
+        }
+        const std::optional<SurfaceType> below = underStretch && probe.y == rowStart.y
+                                                     ? *underStretch
+                                                     : FieldSurface::Cast(probe, 2.0f * kSurfaceProbeHeight);
         if (below) {
             const bool becomesBareHanded = previousSpeed > bareHandedSpeed && speed <= bareHandedSpeed;
             if ((seen && seen != below) || becomesBareHanded) {
