@@ -135,12 +135,8 @@ std::shared_ptr<PlayerProgress> PlayerDataManager::GetPlayerProgress(int id) con
     return Modes().FranchiseProgress().GetPlayerProgress(id);
 }
 
-std::shared_ptr<PlayerTradeInfo> PlayerDataManager::GetPlayerTradeInfo(int id) const {
-    if (_dataSource != eDataSource::Franchise) {
-        return nullptr;
-    }
-    const ZarvoPlayerTrades* trades = Modes().FranchiseTrades();
-    return trades ? trades->TryGetTradeInfo(id) : nullptr;
+const ZarvoPlayerTrades* PlayerDataManager::FranchiseMoves() const {
+    return _dataSource == eDataSource::Franchise ? Modes().FranchiseTrades() : nullptr;
 }
 
 std::vector<int> PlayerDataManager::GetAllPlayerIds() const {
@@ -163,9 +159,11 @@ std::vector<int> PlayerDataManager::GetInjuredPlayerIdsByTeam(eTeam team) const 
 
 std::vector<int> PlayerDataManager::KeepTeam(std::vector<int> ids, eTeam team) const {
     if (eTeamExtension::IsRegular(team)) {
+        // The moves are found once for the whole pass, and not again for each player.
+        const ZarvoPlayerTrades* const moves = FranchiseMoves();
         std::erase_if(ids, [&](int id) {
-            const auto player = GetPlayerData(id);
-            return !player || player->Team() != team || player->PlayerType() == ePlayerDataType::Deleted;
+            const PlayerData* const player = FindPlayerData(id);
+            return !player || player->TeamAfterMoves(moves) != team || player->PlayerType() == ePlayerDataType::Deleted;
         });
     } else if (!ids.empty()) {
         const auto roster = Database().GetZarvoTeam(team, _rosterType);

@@ -18,7 +18,7 @@ class PlayerData;
 class PlayerInjury;
 class PlayerProgress;
 class PlayerStats;
-class PlayerTradeInfo;
+class ZarvoPlayerTrades;
 class ZarvoPlayerAttributesList;
 class ZarvoPlayerInjuryList;
 
@@ -65,7 +65,8 @@ public:
     std::shared_ptr<PlayerInjury> GetPlayerInjury(int id, const InjurySource& source) const;
     std::shared_ptr<PlayerInjury> ClearPlayerInjury(int id);
     std::shared_ptr<PlayerProgress> GetPlayerProgress(int id) const;
-    std::shared_ptr<PlayerTradeInfo> GetPlayerTradeInfo(int id) const;
+    /// The franchise's latest move of each player who has changed clubs; null outside a franchise.
+    const ZarvoPlayerTrades* FranchiseMoves() const;
 
     std::vector<int> GetAllPlayerIds() const;
     std::vector<int> GetAllInjuredPlayerIds() const;

@@ -40,6 +40,7 @@ public:
 
     void AddTradeInfo(int playerId, eTeam newTeam);
     std::shared_ptr<PlayerTradeInfo> TryGetTradeInfo(int playerId) const { return FindRecord(_tradesDict, playerId); }
+    const PlayerTradeInfo* FindTradeInfo(int playerId) const { return RecordOrNull(_tradesDict, playerId); }
     void Clear() { _tradesDict.clear(); }
 
 private:

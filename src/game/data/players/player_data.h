@@ -12,6 +12,7 @@
 namespace game {
 
 class UniformInfo;
+class ZarvoPlayerTrades;
 
 /// One player of the database: who he is, what he looks like and wears, and how he bats and throws.
 class PlayerData : public IBufferSerializable {
@@ -103,6 +104,8 @@ public:
     eHandedness ThrowSide() const;
     /// In a franchise game this follows trades.
     eTeam Team() const;
+    /// `Team()` by the franchise's moves given, null where there are none to follow: for a pass over many players.
+    eTeam TeamAfterMoves(const ZarvoPlayerTrades* moves) const;
 
     int Id() const { return _values.id; }
     const std::string& FirstName() const { return _values.firstName; }

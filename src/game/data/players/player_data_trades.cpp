@@ -13,7 +13,11 @@ namespace game {
 
 eTeam PlayerData::Team() const {
     const auto players = PlayerDataManager::Instance();
-    const auto trade = players ? players->GetPlayerTradeInfo(Id()) : nullptr;
+    return TeamAfterMoves(players ? players->FranchiseMoves() : nullptr);
+}
+
+eTeam PlayerData::TeamAfterMoves(const ZarvoPlayerTrades* moves) const {
+    const PlayerTradeInfo* const trade = moves ? moves->FindTradeInfo(Id()) : nullptr;
     return trade && ModeBeingPlayed::Current() == eGameMode::Franchise ? trade->Team() : _values.team;
 }
 

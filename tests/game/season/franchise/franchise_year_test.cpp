@@ -3,6 +3,7 @@
 
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/franchise/player_progress.h"
+#include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
@@ -102,6 +103,25 @@ TEST_F(FranchiseYears, APlayerWhoseInjuryIsOverIsBackAtTheNextLookOnceAClubHasTa
     season.UpdateInjuries(team, day, true);
     EXPECT_EQ(onDisabledList(reserve), 0) << "back from the disabled list";
     EXPECT_TRUE(club->HoldsOnRoster(reserve, size));
+}
+
+TEST_F(FranchiseYears, APlayersClubAndTheListOfHisClubsPlayersFollowHisLatestMove) {
+    Start(eSeasonType::Short);
+    const eTeam from{6};
+    const eTeam to{7};
+    const int id = Players().GetPlayerIdsByTeam(from).front();
+    const auto listed = [id](eTeam club) { return std::ranges::count(Players().GetPlayerIdsByTeam(club), id) == 1; };
+    ZarvoPlayerTrades& moves = *TheFranchise().PlayerTrades();
+
+    moves.AddTradeInfo(id, to);
+    EXPECT_EQ(Players().GetPlayerData(id)->Team(), to);
+    EXPECT_FALSE(listed(from));
+    EXPECT_TRUE(listed(to));
+
+    moves.AddTradeInfo(id, eTeam::None);
+    EXPECT_EQ(Players().GetPlayerData(id)->Team(), eTeam::None);
+    EXPECT_FALSE(listed(from));
+    EXPECT_FALSE(listed(to));
 }
 
 class FranchiseLengths : public FranchiseYears, public ::testing::WithParamInterface<eSeasonType> {};
