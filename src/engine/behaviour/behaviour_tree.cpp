@@ -23,13 +23,26 @@ public:
         : ReadContext(std::move(file)), _variables(variables), _owner(owner) {}
 
     std::unique_ptr<BehaviourTask> Build(const BehaviourTreeAsset& asset) {
-        for (const Json::Member& member : asset.Variables().Members()) {
+        const std::span<const Json::Member> members = asset.Variables().Members();
+        const bool typesFound = asset._variableTypes.size() == members.size();
+        std::vector<const TypeInfo*> types;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const Json::Member& member = members[index];
             const Scope scope(*this, member.key);
             std::unique_ptr<SharedVariable> variable;
-            ReadValue(variable, member.value, *this);
+            const TypeInfo* type = nullptr;
+            if (!member.value.IsNull()) {
+                type = typesFound ? asset._variableTypes[index]
+                                  : &detail::RecordType(typeid(SharedVariable), member.value, *this);
+                variable.reset(static_cast<SharedVariable*>(
+                    detail::CreateRecordOf(*type, typeid(SharedVariable), member.value, *this)));
+            }
+            types.push_back(type);
             _variables.Install(member.key, std::move(variable));
         }
-        return asset._source ? BuildTask(*asset._source) : nullptr;
+        std::unique_ptr<BehaviourTask> root = asset._source ? BuildTask(*asset._source) : nullptr;
+        asset._variableTypes = std::move(types);
+        return root;
     }
 
     SharedVariable& Variable(std::string_view name) const {
@@ -45,17 +58,23 @@ public:
 private:
     std::unique_ptr<BehaviourTask> BuildTask(const BehaviourTreeAsset::TaskSource& source) {
         const Scope scope(*this, source.label);
-        std::unique_ptr<BehaviourTask> task;
-        ReadValue(task, source.fields, *this);
+        if (source.type == nullptr) {
+            source.type = &detail::RecordType(typeid(BehaviourTask), source.fields, *this);
+        }
+        std::unique_ptr<BehaviourTask> task(static_cast<BehaviourTask*>(
+            detail::CreateRecordOf(*source.type, typeid(BehaviourTask), source.fields, *this)));
         task->_owner = _owner;
         _tasks.push_back(task.get());
         for (const BehaviourTreeAsset::TaskSource& child : source.children) {
             task->_children.push_back(BuildTask(child));
             task->_children.back()->_parent = task.get();
         }
-        const bool isLeaf = dynamic_cast<ActionTask*>(task.get()) || dynamic_cast<ConditionalTask*>(task.get());
-        if (isLeaf != task->_children.empty()) {
-            Fail(isLeaf ? "this task takes no children" : "this task needs children");
+        if (!source.isChecked) {
+            const bool isLeaf = dynamic_cast<ActionTask*>(task.get()) || dynamic_cast<ConditionalTask*>(task.get());
+            if (isLeaf != task->_children.empty()) {
+                Fail(isLeaf ? "this task takes no children" : "this task needs children");
+            }
+            source.isChecked = true;
         }
         return task;
     }
@@ -88,6 +107,7 @@ void BehaviourTreeAsset::Read(const Json& json, ReadContext& context) {
         Expand(_root, context);
     }
     _source.reset();
+    _variableTypes.clear();
     if (!_root.IsNull()) {
         _source = Prepare(_root, context);
     }

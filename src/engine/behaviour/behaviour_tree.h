@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct TypeInfo;
+
 /// The file of a behaviour tree:
 ///
 ///     { "type": "BehaviourTreeAsset",
@@ -41,6 +43,9 @@ private:
         std::string label;
         Json fields;
         std::vector<TaskSource> children;
+        /// Found by the first build, which checks the file, and kept for the builds after it.
+        mutable const TypeInfo* type = nullptr;
+        mutable bool isChecked = false;
     };
 
     void Expand(Json& task, ReadContext& context);
@@ -50,6 +55,8 @@ private:
     Json _variables = Json::Object();
     Json _root;
     std::optional<TaskSource> _source;
+    /// The class of each of `_variables`, in their order, once the first build has found them.
+    mutable std::vector<const TypeInfo*> _variableTypes;
 };
 
 /// Runs a behaviour tree for its node. Tasks that finish at once chain within a tick, and a finished root starts again

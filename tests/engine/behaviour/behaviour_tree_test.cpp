@@ -241,6 +241,31 @@ TEST_F(BehaviourTreeTest, AComparisonWithAnotherVariableReadsItsValueInEveryTick
     EXPECT_EQ(Tick(), "(apart)");
 }
 
+TEST_F(BehaviourTreeTest, TreesBuiltAgainFromOneFileAreMadeAsTheFileSaysAndKeepTheirOwnState) {
+    Start(R"({"type": "Sequence", "children": [{"type": "JournalTask", "name": "a", "restartsTree": "$Flag"},
+        {"type": "JournalTask", "name": "b", "answer": "Running"}]})");
+    std::vector<Ref<BehaviourTree>> trees{_tree};
+    for (int copy = 0; copy < 2; ++copy) {
+        trees.push_back(CreateNode("Agent")->AddComponent<BehaviourTree>());
+        trees.back()->SetAsset(LoadAsset<BehaviourTreeAsset>("tree.json"));
+        trees.back()->EnableTree();
+    }
+    trees[1]->Variables().Set("Flag", true);
+    BehaviourTree::TickAll();
+    for (std::size_t index = 0; index < trees.size(); ++index) {
+        SCOPED_TRACE(index);
+        const std::vector<JournalTask*> tasks = trees[index]->FindTasks<JournalTask>();
+        ASSERT_EQ(tasks.size(), 2u);
+        EXPECT_EQ(tasks[0]->Name(), "a");
+        EXPECT_EQ(tasks[1]->Name(), "b");
+        EXPECT_THROW(trees[index]->Variables().Get<float>("Flag"), VariableError) << "the file's kind of variable";
+        // Only the second tree's first task was bound to a raised flag, and it restarted that tree alone.
+        EXPECT_EQ(tasks[1]->IsRunning(), index != 1);
+        EXPECT_EQ(trees[index]->Variables().Get<std::string>("Journal"), index == 1 ? "(a)" : "(a)(b");
+        EXPECT_EQ(trees[index]->Variables().Get<bool>("Flag"), false);
+    }
+}
+
 TEST_F(BehaviourTreeTest, MistakesShowWhenTheFileIsLoaded) {
     for (const char* root :
          {R"({"type": "Sequence"})", R"({"type": "NoSuchTask"})", R"({"type": "WaitTask", "seconds": "$Flag"})",

@@ -243,11 +243,9 @@ Trackable* ReferenceArgument(const Argument& argument, const ClassFilter& filter
     return *reference;
 }
 
-void ReadRecord(const std::type_info& type, void* object, const Json& json, ReadContext& context) {
-    const Reflected record{FindType(type), object};
-    if (!record) {
-        context.Fail(fmt::format("{} needs an ENGINE_TYPE description", ClassName(type)));
-    }
+namespace {
+
+void ReadFields(const Reflected& record, const Json& json, ReadContext& context) {
     for (const Json::Member& member : ReadMembers(json, context)) {
         // A plain record may have a field of its own named "type".
         if (member.key == kTypeKey && member.value == record.type->name) {
@@ -266,6 +264,16 @@ void ReadRecord(const std::type_info& type, void* object, const Json& json, Read
     }
 }
 
+}  // namespace
+
+void ReadRecord(const std::type_info& type, void* object, const Json& json, ReadContext& context) {
+    const Reflected record{FindType(type), object};
+    if (!record) {
+        context.Fail(fmt::format("{} needs an ENGINE_TYPE description", ClassName(type)));
+    }
+    ReadFields(record, json, context);
+}
+
 void CopyRecord(const std::type_info& type, void* to, const void* from, CopyContext& context) {
     const TypeInfo& info = RequireType(type);
     CopyFields({&info, to}, {&info, const_cast<void*>(from)}, context);
@@ -282,6 +290,10 @@ Json WriteRecord(const std::type_info& type, const void* object, bool withType) 
 }
 
 void* CreateRecord(const std::type_info& base, const Json& json, ReadContext& context) {
+    return CreateRecordOf(RecordType(base, json, context), base, json, context);
+}
+
+const TypeInfo& RecordType(const std::type_info& base, const Json& json, ReadContext& context) {
     const TypeInfo* type = &RequireType(base);
     const bool ownsKey = std::ranges::find(type->fields, kTypeKey, &FieldInfo::name) != type->fields.end();
     if (std::string name; !ownsKey && ReadMember(name, json, kTypeKey, context)) {
@@ -293,9 +305,13 @@ void* CreateRecord(const std::type_info& base, const Json& json, ReadContext& co
     if (type->create == nullptr) {
         context.Fail(fmt::format("a {} cannot be made", type->name));
     }
-    std::unique_ptr<void, void (*)(void*)> object(type->create(), type->destroy);
-    ReadRecord(*type->type, object.get(), json, context);
-    return type->CastTo(base, object.release());
+    return *type;
+}
+
+void* CreateRecordOf(const TypeInfo& type, const std::type_info& base, const Json& json, ReadContext& context) {
+    std::unique_ptr<void, void (*)(void*)> object(type.create(), type.destroy);
+    ReadFields({&type, object.get()}, json, context);
+    return type.CastTo(base, object.release());
 }
 
 void* CloneRecord(const std::type_info& base, const std::type_info& type, const void* from, CopyContext& context) {

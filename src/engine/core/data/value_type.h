@@ -24,6 +24,7 @@
 namespace engine {
 
 class Asset;
+struct TypeInfo;
 
 /// Thrown for content that is missing or wrong. The message names the file and the field.
 class ContentError : public std::runtime_error {
@@ -127,6 +128,10 @@ void CopyRecord(const std::type_info& type, void* to, const void* from, CopyCont
 Json WriteRecord(const std::type_info& type, const void* object, bool withType);
 /// A new object, as a pointer to `base`, of the class that the JSON's "type" names or else of `base` itself.
 void* CreateRecord(const std::type_info& base, const Json& json, ReadContext& context);
+/// The class that `CreateRecord` makes of the JSON, found once for making many objects of one JSON.
+const TypeInfo& RecordType(const std::type_info& base, const Json& json, ReadContext& context);
+/// `CreateRecord`, with the class that `RecordType` found for the same base and JSON.
+void* CreateRecordOf(const TypeInfo& type, const std::type_info& base, const Json& json, ReadContext& context);
 void* CloneRecord(const std::type_info& base, const std::type_info& type, const void* from, CopyContext& context);
 
 template <class T, template <class...> class Template>
