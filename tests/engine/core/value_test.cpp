@@ -91,6 +91,17 @@ TEST(Enum, NamesFollowTheDeclaration) {
     EXPECT_EQ(ParseEnum<Gear>(EnumName(Gear::Cap | Gear::Mask)), Gear::Cap | Gear::Mask);
 }
 
+TEST(Enum, EveryMemberIsFoundByItsWholeNameAndNothingElseIs) {
+    for (const EnumInfo::Member& member : EnumInfoOf<Weather>().Members()) {
+        EXPECT_EQ(EnumInfoOf<Weather>().Parse(member.name), member.value) << member.name;
+        EXPECT_EQ(EnumInfoOf<Weather>().Parse(" " + member.name + " "), member.value) << member.name;
+    }
+    for (const char* text : {"", "Clea", "Clearer", "clear", "Snow ,", "A", "Z"}) {
+        EXPECT_FALSE(ParseEnum<Weather>(text)) << text;
+    }
+    EXPECT_EQ(ParseEnum<Weather>("sNoW", true), Weather::Snow);
+}
+
 TEST(Json, KeepsOrderAndValuesAndRefusesDamage) {
     const Json json = Json::Parse(R"({"z": [1, 2.5, "é\n\""], /* why */ "a": {"n": null, "big": 621355968000000001}})");
     EXPECT_EQ(json.Members().front().key, "z");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <stdexcept>
 
 namespace engine {
@@ -124,6 +125,10 @@ EnumInfo::EnumInfo(std::string_view name, std::string_view declaration, bool isF
     }
     std::ranges::sort(_values);
     _values.erase(std::unique(_values.begin(), _values.end()), _values.end());
+    _byName.resize(_members.size());
+    std::iota(_byName.begin(), _byName.end(), std::size_t{0});
+    std::ranges::stable_sort(_byName, {},
+                             [this](std::size_t place) -> const std::string& { return _members[place].name; });
 }
 
 bool EnumInfo::IsDefined(int64_t value) const {
@@ -159,6 +164,13 @@ std::optional<int64_t> EnumInfo::Parse(std::string_view text, bool ignoreCase) c
     }
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     text = text.substr(0, text.find_last_not_of(' ') + 1);
+    if (!ignoreCase) {
+        // The first declared of the members with that name.
+        const auto found = std::ranges::lower_bound(
+            _byName, text, {}, [this](std::size_t place) { return std::string_view(_members[place].name); });
+        return found != _byName.end() && _members[*found].name == text ? std::optional(_members[*found].value)
+                                                                       : std::nullopt;
+    }
     for (const Member& member : _members) {
         if (SameMemberName(member.name, text, ignoreCase)) {
             return member.value;

@@ -41,6 +41,8 @@ private:
     bool _isFlags;
     std::vector<Member> _members;
     std::vector<int64_t> _values;
+    /// The places of the members in `_members`, in the order of their names, and of their places among equal names.
+    std::vector<std::size_t> _byName;
 };
 
 template <class E>
