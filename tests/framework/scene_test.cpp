@@ -188,6 +188,36 @@ TEST_F(Helpers, MessagesReachTheSinksWithTheirChannel) {
     EXPECT_EQ(lines, (std::vector<std::string>{"Gameplay: Pull 2.3", "Warning: a {brace}"}));
 }
 
+TEST_F(Helpers, AMessageIsFormattedOnlyWhenASinkTakesItsLevel) {
+    // The fixture's own sink takes errors alone.
+    int described = 0;
+    const auto describe = [&] {
+        ++described;
+        return std::string("runner 3");
+    };
+    Log::ReleaseLog("{0} leads off", describe);
+    engine::LogInfo("{} leads off", "nobody");
+    Log::Warning("{0} slips", describe);
+    EXPECT_EQ(described, 0);
+
+    std::vector<std::string> warnings;
+    {
+        const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                                   engine::LogLevel::Warning);
+        Log::ReleaseLog("{0} leads off", describe);
+        Log::Warning("{0} slips at {1}", describe, eGateEvent::Pull);
+        EXPECT_EQ(described, 1);
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"runner 3 slips at Pull"});
+
+    std::vector<std::string> lines;
+    const engine::LogSink everything([&](const engine::LogEntry& entry) { lines.emplace_back(entry.text); });
+    Log::ReleaseLog("{0} leads off", describe);
+    engine::LogInfo("{} leads off", "somebody");
+    EXPECT_EQ(described, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"runner 3 leads off", "somebody leads off"}));
+}
+
 TEST_F(Helpers, FilterSeesChangesMadeDuringAWalk) {
     std::vector<int> list = {1, 2, 3, 4};
     const auto isEven = [](int value) { return value % 2 == 0; };

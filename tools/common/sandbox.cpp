@@ -10,7 +10,8 @@
 namespace probe {
 
 Sandbox::Sandbox(RunOptions options)
-    : _options(std::move(options)), _sink([this](const engine::LogEntry& entry) { Record(entry); }) {
+    : _options(std::move(options)),
+      _sink([this](const engine::LogEntry& entry) { Record(entry); }, engine::LogLevel::Error) {
     if (_options.userFolder.empty()) {
         _options.userFolder = _temporaryFolder.emplace().Location();
     }
@@ -25,9 +26,7 @@ Sandbox::~Sandbox() {
 }
 
 void Sandbox::Record(const engine::LogEntry& entry) {
-    if (entry.level == engine::LogLevel::Error) {
-        _errors.emplace_back(entry.text);
-    }
+    _errors.emplace_back(entry.text);
 }
 
 void Sandbox::Start() {

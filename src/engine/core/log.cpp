@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -26,7 +27,8 @@ const char* LevelPrefix(LogLevel level) {
 
 }  // namespace
 
-LogSink::LogSink(std::function<void(const LogEntry&)> receive) : _receive(std::move(receive)) {
+LogSink::LogSink(std::function<void(const LogEntry&)> receive, LogLevel lowest)
+    : _receive(std::move(receive)), _lowest(lowest) {
     logSinks.push_back(this);
 }
 
@@ -34,12 +36,18 @@ LogSink::~LogSink() {
     std::erase(logSinks, this);
 }
 
+bool IsLogHeard(LogLevel level) {
+    return std::ranges::any_of(logSinks, [level](const LogSink* sink) { return sink->Takes(level); });
+}
+
 void WriteLog(LogLevel level, std::string_view channel, std::string_view text, bool print) {
     if (print) {
         std::fputs(fmt::format("{}{}\n", LevelPrefix(level), text).c_str(), stderr);
     }
     for (size_t i = 0; i < logSinks.size(); ++i) {
-        logSinks[i]->Receive({level, channel, text});
+        if (logSinks[i]->Takes(level)) {
+            logSinks[i]->Receive({level, channel, text});
+        }
     }
 }
 

@@ -21,21 +21,27 @@ inline constexpr std::string_view kEngineChannel = "engine";
 /// The channel of exceptions that left a hook, routine or handler.
 inline constexpr std::string_view kExceptionChannel = "exception";
 
-/// Hears every message written on its thread for as long as it lives, printed or not.
+/// Hears every message of `lowest` level or above written on its thread for as long as it lives, printed or not.
 class LogSink {
 public:
-    explicit LogSink(std::function<void(const LogEntry&)> receive);
+    explicit LogSink(std::function<void(const LogEntry&)> receive, LogLevel lowest = LogLevel::Trace);
     LogSink(const LogSink&) = delete;
     LogSink& operator=(const LogSink&) = delete;
     ~LogSink();
 
+    bool Takes(LogLevel level) const { return level >= _lowest; }
     void Receive(const LogEntry& entry) const { _receive(entry); }
 
 private:
     std::function<void(const LogEntry&)> _receive;
+    LogLevel _lowest;
 };
 
-/// Hands a message to the sinks and, if `print`, to standard error.
+/// Whether a sink on this thread takes a message of this level. A message that nobody takes and that is not printed
+/// need not be written at all.
+bool IsLogHeard(LogLevel level);
+
+/// Hands a message to the sinks that take its level and, if `print`, to standard error.
 void WriteLog(LogLevel level, std::string_view channel, std::string_view text, bool print);
 
 /// Logs the exception being handled. Call it from a catch block.
@@ -55,10 +61,12 @@ void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Warning, kEngineChannel, fmt::format(format, std::forward<Args>(args)...), true);
 }
 
-/// Reaches the sinks only.
+/// Reaches the sinks only; it is not even formatted while none of them takes it.
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
-    WriteLog(LogLevel::Info, kEngineChannel, fmt::format(format, std::forward<Args>(args)...), false);
+    if (IsLogHeard(LogLevel::Info)) {
+        WriteLog(LogLevel::Info, kEngineChannel, fmt::format(format, std::forward<Args>(args)...), false);
+    }
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ bool IsChannelActive(Channel channel) {
     return engine::Global<Logger>().activeChannels.contains(channel);
 }
 
+bool IsHeard(Channel channel, bool mayPrint) {
+    return engine::IsLogHeard(LevelOf(channel)) || (mayPrint && IsChannelActive(channel));
+}
+
 void detail::Write(Channel channel, bool mayPrint, std::string_view message,
                    std::span<const engine::FormatArgument> args) {
     try {

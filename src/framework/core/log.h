@@ -9,9 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/text/text_format.h"
 
-/// The game's logger. Every message reaches the engine's log sinks under the name of its channel; it is printed only
-/// by Print, and only on a channel that has been made active. Holes are written "{0}"; a message without arguments is
-/// taken as it stands.
+/// The game's logger. Every message reaches the engine's log sinks that take its level under the name of its channel;
+/// it is printed only by Print, and only on a channel that has been made active. Holes are written "{0}"; a message
+/// without arguments is taken as it stands. A message that nobody would see is not formatted, and an argument given as
+/// a function without parameters (a figure's description) is called only for a message that is.
 namespace framework::Log {
 
 ENGINE_ENUM(Channel, Warning, Error, Info, Trace, Bundles, UnitTest, Network, Leaderboards, Achievements, VoiceChat,
@@ -21,6 +22,8 @@ ENGINE_ENUM(Channel, Warning, Error, Info, Trace, Bundles, UnitTest, Network, Le
 
 void SetChannelActive(Channel channel, bool enabled);
 bool IsChannelActive(Channel channel);
+/// Whether a message on the channel reaches a sink or, when it `mayPrint`, standard error.
+bool IsHeard(Channel channel, bool mayPrint = false);
 
 namespace detail {
 
@@ -28,7 +31,15 @@ void Write(Channel channel, bool mayPrint, std::string_view message, std::span<c
 
 template <class T>
 decltype(auto) Loggable(const T& value) {
-    if constexpr (engine::NamedEnum<T>) {
+    if constexpr (std::is_invocable_v<const T&>) {
+        using Result = std::decay_t<std::invoke_result_t<const T&>>;
+        if constexpr (std::is_enum_v<Result>) {
+            return Loggable(value());
+        } else {
+            // Held by value: the message is formatted before it goes.
+            return Result(value());
+        }
+    } else if constexpr (engine::NamedEnum<T>) {
         return engine::EnumName(value);
     } else if constexpr (std::is_enum_v<T>) {
         return engine::ToInt(value);
@@ -39,6 +50,9 @@ decltype(auto) Loggable(const T& value) {
 
 template <class... Args>
 void Format(Channel channel, bool mayPrint, std::string_view message, const Args&... args) {
+    if (!IsHeard(channel, mayPrint)) {
+        return;
+    }
     Write(channel, mayPrint, message,
           std::array<engine::FormatArgument, sizeof...(Args)>{engine::FormatArgument(Loggable(args))...});
 }

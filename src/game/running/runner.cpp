@@ -180,22 +180,25 @@ void Runner::SetCurrentBase(Base* base) {
 void Runner::SetTargetBase(const Base* base) {
     const eThrowLocation location = LocationOf(TypeOfBase(base));
     if (location != _targetBaseLocation) {
-        framework::Log::ReleaseLog("{0} has changed TargetBaseLocation to {1}", ToString(), location);
+        framework::Log::ReleaseLog(
+            "{0} has changed TargetBaseLocation to {1}", [this] { return ToString(); }, location);
     }
     _targetBaseLocation = location;
 }
 
 void Runner::SetVeerTargetBase(Base* base) {
     if (base != _veerTargetBase) {
-        framework::Log::ReleaseLog("{0} has changed VeerTargetBase to {1}", ToString(), TypeOfBase(base));
+        framework::Log::ReleaseLog(
+            "{0} has changed VeerTargetBase to {1}", [this] { return ToString(); }, TypeOfBase(base));
     }
     _veerTargetBase = base;
 }
 
 void Runner::SetIsTouchingCurrentBase(bool touching) {
     if (touching != _isTouchingCurrentBase) {
-        framework::Log::ReleaseLog(touching ? "{0} is now touching base {1}" : "{0} is no longer touching base {1}",
-                                   ToString(), CurrentBaseType());
+        framework::Log::ReleaseLog(
+            touching ? "{0} is now touching base {1}" : "{0} is no longer touching base {1}",
+            [this] { return ToString(); }, CurrentBaseType());
     }
     _isTouchingCurrentBase = touching;
     _currentBaseReachedTime = touching ? PlayTime() : -engine::kFloatMax;
@@ -214,9 +217,10 @@ ePlayPosition Runner::UpdatePlayPosition() {
 }
 
 void Runner::SetCurrentAction(std::shared_ptr<RunnerAction> action) {
-    framework::Log::ReleaseLog("{0} is stopping action {1} and starting action {2} at location {3}", ToString(),
-                               CurrentActionName(), action ? action->Name() : "null",
-                               action ? PointText(action->ActionTarget()) : "null");
+    framework::Log::ReleaseLog(
+        "{0} is stopping action {1} and starting action {2} at location {3}", [this] { return ToString(); },
+        [this] { return CurrentActionName(); }, [&action] { return action ? action->Name() : std::string("null"); },
+        [&action] { return action ? PointText(action->ActionTarget()) : std::string("null"); });
     // The copy outlives the callbacks, which come back here.
     if (const auto old = _currentAction; old && !action) {
         old->Stop();

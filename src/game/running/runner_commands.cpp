@@ -265,18 +265,21 @@ void Runner::OnPitchWillBrushBatter(Player* batter, float avoidTime, bool passes
 }
 
 void Runner::CurrentAction_OnFinished() {
-    framework::Log::ReleaseLog("{0} is finished with action {1}", ToString(), CurrentActionName());
+    framework::Log::ReleaseLog(
+        "{0} is finished with action {1}", [this] { return ToString(); }, [this] { return CurrentActionName(); });
     CurrentActionCompleted();
 }
 
 void Runner::CurrentAction_OnFinishedWalking() {
-    framework::Log::ReleaseLog("{0} is finished with action {1}", ToString(), CurrentActionName());
+    framework::Log::ReleaseLog(
+        "{0} is finished with action {1}", [this] { return ToString(); }, [this] { return CurrentActionName(); });
     CurrentActionCompleted();
     _isWalkCompleted = true;
 }
 
 void Runner::CurrentAction_OnFinshedDugout() {
-    framework::Log::ReleaseLog("{0} is finished with action {1}", ToString(), CurrentActionName());
+    framework::Log::ReleaseLog(
+        "{0} is finished with action {1}", [this] { return ToString(); }, [this] { return CurrentActionName(); });
     Match().RunnerDispatcher()->RemoveRunner(*this, eActiveState::Inactive);
     CurrentActionCompleted();
     Match().EndPlay(nullptr);

@@ -164,7 +164,8 @@ void Runner::ClearPlayState() {
     _returnToDugoutReason = eReturnToDugoutReason::None;
     _returnToDugout = false;
     runDownCoverInfo.reset();
-    framework::Log::ReleaseLog("Reset Runner {0} clearing RunningMode. Was: {1}", ToString(), _runningMode);
+    framework::Log::ReleaseLog(
+        "Reset Runner {0} clearing RunningMode. Was: {1}", [this] { return ToString(); }, _runningMode);
     _runningMode = eRunningMode::None;
     _overrunContinueState = eOverrunContinueState::Left;
     _startBase = _currentBase;
@@ -314,8 +315,9 @@ void Runner::OnRunnerSubstitutionBarrier() {
 }
 
 void Runner::GoBackToDugout(eReturnToDugoutReason reason) {
-    framework::Log::ReleaseLog("Runner.GoBackToDugout {0} replacing CurrentAction {1} with RunToTarget", ToString(),
-                               CurrentActionName());
+    framework::Log::ReleaseLog(
+        "Runner.GoBackToDugout {0} replacing CurrentAction {1} with RunToTarget", [this] { return ToString(); },
+        [this] { return CurrentActionName(); });
     _returnToDugoutReason = reason;
     _returnToDugout = true;
     runDownCoverInfo.reset();
