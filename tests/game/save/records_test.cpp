@@ -139,6 +139,32 @@ TEST_F(SavedRecords, AClubsFreeSlotsReadChangeAndSaveAlikeWhetherNothingOrSometh
     }
 }
 
+TEST_F(SavedRecords, AGamesFiguresOverwriteEachPlayersFirstRecordAndANewcomerTakesTheFirstFreeSlot) {
+    const auto record = [](int id, int hits) {
+        auto stats = std::make_shared<PlayerStats>();
+        stats->InitRecord(id, 0.0f);
+        stats->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, hits);
+        return stats;
+    };
+    TeamPlayerStats club(0);
+    for (const int id : {7, 3, 7, 5}) {
+        club.AddPlayer(record(id, 0));
+    }
+    club.AddPlayer(std::make_shared<PlayerStats>());
+    // The newcomer comes twice: his second figures go to the record that his first made.
+    TeamPlayerStats game(0);
+    for (const auto& [id, hits] : std::vector<std::pair<int, int>>{{5, 2}, {9, 1}, {7, 4}, {9, 3}}) {
+        game.AddPlayer(record(id, hits));
+    }
+
+    club.UpdatePlayerStats(game, eStatUpdateMode::eOverwrite);
+    std::vector<std::pair<int, int>> slots;
+    for (const auto& stats : club.PlayerStatRecords()) {
+        slots.emplace_back(stats->Id(), stats->GetStat(eStats::Hits, eStatUpdateMode::eNormal));
+    }
+    EXPECT_EQ(slots, (std::vector<std::pair<int, int>>{{7, 4}, {3, 0}, {7, 0}, {5, 2}, {9, 3}}));
+}
+
 /// A saved match as it was written before the park was kept, or with any park number in it.
 struct EarlierGameInProgress : IBufferSerializable {
     static constexpr std::string_view kTypeName = GameInProgress::kTypeName;

@@ -67,7 +67,8 @@ void PlayerStats::SerializeToBuffer(IBufferSerializer& writer) const {
 std::shared_ptr<PlayerStats> PlayerStats::CopyCounters() const {
     auto copy = std::make_shared<PlayerStats>();
     copy->_id = _id;
-    copy->AppendCareer(*this);
+    copy->_regularStats = _regularStats;
+    copy->_simmedStats = _simmedStats;
     // Every copy of the same counters has the same bytes, so it bears a stamp that follows this record's: a save of a
     // fresh copy, as each autosave makes, then finds what the save of the copy before wrote, while this record stands.
     if (_saved.Stamp() == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -131,6 +132,38 @@ StaminaRatings& KeptStaminaRatings() {
     return engine::Global<StaminaRatings>();
 }
 
+/// The first slot that holds each player, as a search of the records from the front finds it, looked up by his id.
+class FirstSlots {
+public:
+    explicit FirstSlots(const TeamPlayerStats::Records& records) {
+        _slots.reserve(records.size());
+        for (std::size_t slot = 0; slot < records.size(); ++slot) {
+            _slots.push_back({records[slot]->Id(), slot});
+        }
+        std::ranges::sort(_slots);
+    }
+
+    std::optional<std::size_t> Of(int id) const {
+        const auto found = std::ranges::lower_bound(_slots, id, {}, &Entry::id);
+        return found != _slots.end() && found->id == id ? std::optional(found->slot) : std::nullopt;
+    }
+
+    /// For a player who had no slot.
+    void Add(int id, std::size_t slot) {
+        _slots.insert(std::ranges::upper_bound(_slots, id, {}, &Entry::id), {id, slot});
+    }
+
+private:
+    struct Entry {
+        int id = PlayerStats::kEmptyId;
+        std::size_t slot = 0;
+
+        auto operator<=>(const Entry&) const = default;
+    };
+
+    std::vector<Entry> _slots;
+};
+
 std::vector<int> InactivePlayers(const TeamRoster& roster) {
     std::vector<int> ids = roster.Reserves().value_or(std::vector<int>());
     for (const auto* group : {&roster.Dl_7Day(), &roster.Dl_10Day(), &roster.Dl_60Day(), &roster.Minors()}) {
@@ -185,6 +218,11 @@ const TeamPlayerStats::Records& TeamPlayerStats::PlayerStatRecords() const {
 }
 
 void TeamPlayerStats::MakeSlots() const {
+    // Read alone once the slots are made: the autosave's writer encodes a copy on its own thread while the frame reads
+    // the same copy.
+    if (_slotsToMake == 0) {
+        return;
+    }
     const int count = std::exchange(_slotsToMake, 0);
     _playerStatsRecords.reserve(_playerStatsRecords.size() + count);
     for (int slot = 0; slot < count; ++slot) {
@@ -266,20 +304,26 @@ std::shared_ptr<PlayerStats> TeamPlayerStats::GetPlayerStatsRecord(int playerId)
 
 void TeamPlayerStats::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode) {
     MakeSlots();
+    FirstSlots slots(_playerStatsRecords);
     for (const auto& fromGame : gameStats.PlayerStatRecords()) {
-        if (fromGame->Id() == PlayerStats::kEmptyId) {
+        const int id = fromGame->Id();
+        if (id == PlayerStats::kEmptyId) {
             continue;
         }
-        if (mode == eStatUpdateMode::eOverwrite && !Holds(fromGame->Id())) {
+        const std::optional<std::size_t> slot = slots.Of(id);
+        if (mode == eStatUpdateMode::eOverwrite && !slot) {
             // A copy of the game's figures holds every player of the game, also one who came to the club after
             // the copy was first made (a match continued after the rosters were edited).
             auto added = std::make_shared<PlayerStats>();
-            added->InitRecord(fromGame->Id(), fromGame->MaxStamina());
+            added->InitRecord(id, fromGame->MaxStamina());
             added->SetPlayerStats(*fromGame);
             AddPlayer(added);
+            slots.Add(id, static_cast<std::size_t>(std::ranges::find(_playerStatsRecords, added) -
+                                                   _playerStatsRecords.begin()));
             continue;
         }
-        const auto stats = GetPlayerStatsRecord(fromGame->Id());
+        // One missing from the club is told, and his figures go to a record of no team.
+        const auto stats = slot ? _playerStatsRecords[*slot] : GetPlayerStatsRecord(id);
         if (mode == eStatUpdateMode::eOverwrite) {
             stats->SetPlayerStats(*fromGame);
         } else {
