@@ -148,11 +148,10 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
         // fills in what is missing.
         _saveGameInProgress->Save(_gameInProgress.get());
     } else {
-        // The writer encodes a copy of its own, which nothing changes while it does. A copy of a copy has the same
-        // bytes as the copy.
-        auto snapshot = std::make_shared<game::GameInProgress>();
-        snapshot->CopyDataFrom(*_gameInProgress);
-        _saveGameInProgress->SaveCopy(std::move(snapshot));
+        // The writer encodes a snapshot of its own, which nothing changes while it does: the record's own fields by
+        // value, and the clubs' scores, statistics and injuries that the copy above has just made. Those are never
+        // changed in place; the record's next copy replaces them.
+        _saveGameInProgress->SaveCopy(std::make_shared<const game::GameInProgress>(*_gameInProgress));
     }
     // The mode's record holds whether there is a match to continue and when its saving began: it is written when a
     // match starts being saved and when that changes, not again at every pitch for a new time alone. The order of the

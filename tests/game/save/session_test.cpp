@@ -13,6 +13,8 @@
 
 #include "engine/core/global.h"
 #include "framework/io/global_storage.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/scoring/records/game_in_progress.h"
@@ -381,10 +383,17 @@ TEST_F(SavedGames, AMatchIsSavedAsItStoodWhenAskedThoughItChangesBeforeTheWriter
     GameInProgress match;
     match.HomeTeamInfo.Team = eTeam::FRP;
     match.AtBatInfo.AtBatPitchCount = 3;
+    constexpr int kBatter = 4401;
+    match.HomeTeamInfo.PlayerStats = std::make_shared<TeamPlayerStats>(0);
+    auto batter = std::make_shared<PlayerStats>();
+    batter->InitRecord(kBatter, 0.0f);
+    batter->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 1);
+    match.HomeTeamInfo.PlayerStats->AddPlayer(batter);
     AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, true);
-    // In the same frame, so mostly before the writer has had its turn: the match goes on, and the record's own copy,
-    // which the menus read, is changed too.
+    // In the same frame, so mostly before the writer has had its turn: the match goes on, its figures changing in
+    // place, and the record's own copy, which the menus read, is changed too.
     match.AtBatInfo.AtBatPitchCount = 4;
+    batter->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 2);
     exhibition->GameInProgress()->AtBatInfo.AtBatPitchCount = 5;
     exhibition->GameInProgress()->HomeTeamInfo.PlayerStats = nullptr;
     RunFrames(kFramesForFileWork);
@@ -393,6 +402,10 @@ TEST_F(SavedGames, AMatchIsSavedAsItStoodWhenAskedThoughItChangesBeforeTheWriter
     const auto saved = DecodeRecord<GameInProgress>(engine::ReadFile(File("exhibitiongip")));
     EXPECT_EQ(saved->AtBatInfo.AtBatPitchCount, 3);
     EXPECT_EQ(saved->HomeTeamInfo.Team, eTeam::FRP);
+    ASSERT_TRUE(saved->HomeTeamInfo.PlayerStats->Holds(kBatter));
+    EXPECT_EQ(
+        saved->HomeTeamInfo.PlayerStats->GetPlayerStatsRecord(kBatter)->GetStat(eStats::Hits, eStatUpdateMode::eNormal),
+        1);
 }
 
 TEST_F(SavedGames, AMatchDiscardedAsTheRecordHoldsItIsWrittenAsItStandsNotAsACopy) {

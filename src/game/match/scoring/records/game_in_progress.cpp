@@ -209,7 +209,10 @@ void GameInProgressTeamData::Clear() {
 void GameInProgressTeamData::CopyDataFrom(const GameInProgressTeamData& other) {
     *this = other;
     TeamScoreData = TeamScoreData ? std::make_shared<ScoreData>(*TeamScoreData) : std::make_shared<ScoreData>();
-    PlayerStats = PlayerStats ? std::make_shared<TeamPlayerStats>(*PlayerStats) : std::make_shared<TeamPlayerStats>();
+    // What the other lacks is copied from an empty record, so that it too has its slots made and stamped here: the
+    // writer's thread then only reads the copy.
+    const TeamPlayerStats none;
+    PlayerStats = std::make_shared<TeamPlayerStats>(PlayerStats ? *PlayerStats : none);
     framework::Log::Info("GameInProgress.TeamData.CopyDataFrom() cloning team injuries for {0}", Team);
     TeamInjuries =
         TeamInjuries ? std::make_shared<TeamPlayerInjuries>(*TeamInjuries) : std::make_shared<TeamPlayerInjuries>(Team);

@@ -92,7 +92,8 @@ struct GameInProgressTeamData : public IBufferSerializable {
                     eHandedness opposingPitcherHandedness, bool usingDH);
     /// Keeps the statistics and the injuries, which are updated in place.
     void Clear();
-    /// A deep copy. What the other lacks becomes an empty record.
+    /// A deep copy. What the other lacks becomes an empty record. The records that it makes are not changed in place
+    /// afterwards (a later copy replaces them), so that a snapshot of the copy may share them.
     void CopyDataFrom(const GameInProgressTeamData& other);
 
     eTeam Team{};
