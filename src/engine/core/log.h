@@ -29,12 +29,15 @@ public:
     LogSink& operator=(const LogSink&) = delete;
     ~LogSink();
 
-    bool Takes(LogLevel level) const { return level >= _lowest; }
+    bool Takes(LogLevel level) const { return _taking && level >= _lowest; }
+    /// A sink that has nothing to do with messages for a while takes none, so that nobody formats them for it.
+    void SetTaking(bool taking) { _taking = taking; }
     void Receive(const LogEntry& entry) const { _receive(entry); }
 
 private:
     std::function<void(const LogEntry&)> _receive;
     LogLevel _lowest;
+    bool _taking = true;
 };
 
 /// Whether a sink on this thread takes a message of this level. A message that nobody takes and that is not printed

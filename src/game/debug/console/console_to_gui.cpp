@@ -186,7 +186,16 @@ void ConsoleToGUI::Initialise() {
         diskLogPath = GetLogOutputFolderPath();
         statics.diskLogFile = diskLogPath + "/" + FormatTime("%Y%m%d-%H%M%S") + ".log";
         _diskSubscribed = true;
+    }
+    ListenWhileSubscribed();
+    if (_diskSubscribed) {
         engine::LogInfo("diskLogFile created: {}", statics.diskLogFile);
+    }
+}
+
+void ConsoleToGUI::ListenWhileSubscribed() {
+    if (_sink) {
+        _sink->SetTaking(_consoleSubscribed || _diskSubscribed);
     }
 }
 
@@ -196,6 +205,7 @@ void ConsoleToGUI::OnDisable() {
     if (GlobalData::IsValid() && GlobalData::Instance()->CheckDiskLog()) {
         _diskSubscribed = false;
     }
+    ListenWhileSubscribed();
 }
 
 void ConsoleToGUI::Receive(const engine::LogEntry& entry) {
@@ -271,6 +281,7 @@ void ConsoleToGUI::diskLog(std::string_view logString, std::string_view stackTra
         // A disk that refuses the log must not break the message that was being logged: the disk log stops, and says
         // so at the top of the console.
         _diskSubscribed = false;
+        ListenWhileSubscribed();
         statics.myLog = fmt::format("ERROR ConsoleToGUI: disk log write failed for:\n {}\n {}\n", statics.diskLogFile,
                                     Escape(error.what())) +
                         statics.myLog;

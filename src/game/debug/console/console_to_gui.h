@@ -73,6 +73,8 @@ private:
     void Initialise();
     void OnGui();
     void Receive(const engine::LogEntry& entry);
+    /// The sink takes messages while the console or the disk log shows them.
+    void ListenWhileSubscribed();
     bool ExceptionRecorded() const { return aneLogged || nreLogged || ioeLogged || recursiveLogged; }
 
     bool initialized = false;

@@ -88,6 +88,23 @@ TEST_F(ConsoleTest, ADiskThatRefusesTheLogStopsItWithoutBreakingTheMessage) {
         << ConsoleToGUI::Text();
 }
 
+TEST_F(ConsoleTest, TheLogIsTakenOnlyWhileTheConsoleShowsIt) {
+    // Hidden, as the configuration asks for no console: nobody but the run's own sink of errors takes a message.
+    RunFrame();
+    EXPECT_FALSE(engine::IsLogHeard(engine::LogLevel::Info));
+    EXPECT_TRUE(engine::IsLogHeard(engine::LogLevel::Error));
+
+    ConsoleToGUI::ForceOn(nullptr);
+    RunFrame();
+    EXPECT_TRUE(engine::IsLogHeard(engine::LogLevel::Info));
+    ConsoleToGUI::ClearText();
+    engine::LogInfo("{} leads off", "the runner");
+    EXPECT_EQ(ConsoleToGUI::Text(), "Log: the runner leads off\n");
+
+    ConsoleToGUI::Instance()->SetEnabled(false);
+    EXPECT_FALSE(engine::IsLogHeard(engine::LogLevel::Info));
+}
+
 TEST(ScreenLog, KeepsTheFortyNewestLinesWithTheirNumbers) {
     probe::Sandbox sandbox;
     for (int i = 1; i <= 41; ++i) {
