@@ -67,7 +67,7 @@ public:
     /// Whether the node belongs to a template, where no hook ever runs, and not to a scene.
     bool IsPrototype() const;
     /// Null but on the root of a prototype and of a copy; a clone shares the one of its original or of the nearest
-    /// node above it that has one.
+    /// node above it that has one, and a node taken out of a tree the one of the tree.
     const std::shared_ptr<KeptContent>& Kept() const { return _kept; }
     void SetKept(std::shared_ptr<KeptContent> kept) { _kept = std::move(kept); }
 

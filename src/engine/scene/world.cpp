@@ -231,6 +231,10 @@ void World::Move(Node& node, Node* parent, int sceneId) {
     if (node._parent != nullptr) {
         NoteRearrangement(node);
     }
+    // A node taken out of a tree read from a file still refers where the tree did.
+    for (const Node* above = node._parent; node._kept == nullptr && above != nullptr; above = above->_parent) {
+        node._kept = above->_kept;
+    }
     node._parent = parent;
     node._sceneId = sceneId;
     node.JoinLine();

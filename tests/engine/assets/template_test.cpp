@@ -234,6 +234,35 @@ TEST_F(Templates, StayLoadedWhileAnythingMayReferIntoThemAndGoOnceNothingDoes) {
     EXPECT_EQ(planned, nullptr);
 }
 
+// A node taken out of a copy, as a hook that rescues a child from a dying tree takes it, still refers where the copy
+// did: what the copy's file refers into stays while the node lives, and goes with it.
+TEST_F(Templates, ANodeTakenOutOfACopyKeepsWhatTheCopyReferredInto) {
+    WriteResource("plate.json", R"({"type": "Template", "name": "Plate",
+        "children": [{"name": "Mark", "components": [{"type": "TestSign", "text": "home"}]}]})");
+    WriteResource("frame.json", R"({"type": "Template", "name": "Frame",
+        "children": [{"name": "Post", "children": [
+            {"name": "Arm", "components": [{"type": "TestSign", "partner": "plate.json#Mark"}]}]}]})");
+    const auto release = [] { AssetStore::Get().ReleaseUnused(); };
+    const auto rootOf = [](const char* path) { return Ref<Node>(&LoadAsset<Template>(path)->Root()); };
+
+    for (const char* taken : {"Post", "Post/Arm"}) {
+        SCOPED_TRACE(taken);
+        Node* frame = InstantiateTemplate("frame.json");
+        const Ref<Node> plate = rootOf("plate.json");
+        Node* node = frame->Find(taken);
+        node->SetParent(nullptr);
+        DestroyNow(frame);
+        release();
+        ASSERT_NE(plate, nullptr) << "let go while a node of the copy still refers into it";
+        Node& arm = node->Name() == "Arm" ? *node : *node->Find("Arm");
+        ASSERT_NE(SignAt(arm, ".").partner, nullptr);
+        EXPECT_EQ(SignAt(arm, ".").partner->text, "home");
+        DestroyNow(node);
+        release();
+        EXPECT_EQ(plate, nullptr);
+    }
+}
+
 class Scenes : public ContentTest {
 protected:
     Scenes() {
