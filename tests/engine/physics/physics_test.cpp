@@ -168,6 +168,43 @@ TEST_F(PhysicsTest, EveryRayOfASweepOverTheEdgesMeetsFirstTheColliderOfItsNeares
     EXPECT_EQ(differences, 0);
 }
 
+// The dirt's triangles are filed by the first ray; it is then moved, turned, scaled and raised, and each ray and row
+// finds it where it stands.
+TEST_F(PhysicsTest, RaysFindAMeshWhereItStandsAfterItIsMovedTurnedOrScaled) {
+    PlaceField();
+    Node& dirt = *FindNode("Dirt");
+    ASSERT_EQ(physics::RaycastCollider({15, 1, 25}, kDown, 2.0f)->GetNode().Name(), "Dirt");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vec3 onDirt;
+        Vec3 offDirt;
+    };
+    const Case cases[] = {
+        {"moved along x", [&] { dirt.SetPosition({100, 0, 0}); }, {115, 1, 25}, {15, 1, 25}},
+        {"turned a quarter about its place",
+         [&] { dirt.SetRotation(AngleAxis(90.0f, kUp)); },
+         {125, 1, -15},
+         {115, 1, 25}},
+        {"halved across", [&] { dirt.SetLocalScale({0.5f, 1, 0.5f}); }, {112, 1, -7}, {125, 1, -15}},
+        {"raised half a metre", [&] { dirt.SetPosition({100, 0.5f, 0}); }, {112, 1, -7}, {118, 1, -7}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.change();
+        for (const auto& [origin, collider] : {std::pair{test.onDirt, "Dirt"}, std::pair{test.offDirt, "Grass"}}) {
+            const std::optional<RayHit> hit = physics::Raycast(origin, kDown, 2.0f);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider->GetNode().Name(), collider);
+            EXPECT_EQ(physics::RaycastCollider(origin, kDown, 2.0f), hit->collider.Get());
+            const std::optional<Collider*> row =
+                physics::RaycastColliderAlong(origin, origin + Vec3(0.5f, 0, 0.5f), kDown, 2.0f);
+            ASSERT_TRUE(row) << "a row well inside one patch is certain";
+            EXPECT_EQ(*row, hit->collider.Get());
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ARowOfRaysMeetsFirstOneColliderOnlyWhereEachOfThemDoes) {
     PlaceField();
     struct Case {
