@@ -1,6 +1,10 @@
 #include "game/animation/clips/throw_catch_tag_data.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -35,6 +39,30 @@ bool ConditionHolds(const AnimationCondition& condition, const ConditionsList& v
         return condition.EvaluateInt(entry->IntValue);
     }
     return !entry->IsFloat || condition.EvaluateFloat(entry->FloatValue);
+}
+
+struct NamedCondition {
+    std::string name;
+    int hash = 0;
+};
+
+/// The name of each catch condition and its hash, by the condition's value: the solver asks each clip that it finds
+/// for two of them.
+const std::vector<NamedCondition>& CatchConditionNames() {
+    static const std::vector<NamedCondition> names = [] {
+        int count = 0;
+        for (const eCatchCondition condition : engine::EnumValues<eCatchCondition>()) {
+            count = std::max(count, engine::ToInt(condition) + 1);
+        }
+        std::vector<NamedCondition> all;
+        for (int index = 0; index < count; ++index) {
+            std::string name = engine::EnumName(static_cast<eCatchCondition>(index));
+            const int hash = engine::NameHash(name);
+            all.push_back({std::move(name), hash});
+        }
+        return all;
+    }();
+    return names;
 }
 
 }  // namespace
@@ -96,7 +124,14 @@ const AnimationCondition* ThrowCatchTagData::FindCondition(std::string_view para
 }
 
 bool ThrowCatchTagData::ContainsCatchCondition(eCatchCondition condition) const {
-    return FindCondition(engine::EnumName(condition)) != nullptr;
+    const int index = engine::ToInt(condition);
+    if (index < 0 || index >= std::ssize(CatchConditionNames())) {
+        return FindCondition(engine::EnumName(condition)) != nullptr;
+    }
+    const NamedCondition& wanted = CatchConditionNames()[static_cast<std::size_t>(index)];
+    return std::ranges::any_of(conditionsList, [&](const AnimationCondition& held) {
+        return held.ParameterHash() == wanted.hash && held.Parameter() == wanted.name;
+    });
 }
 
 std::optional<FlyballCatchAngles> ThrowCatchTagData::GetTransitionFlyballCatchAngles() const {
