@@ -33,6 +33,8 @@ constexpr float kRollSampleSeconds = 0.02f;
 constexpr float kSurfaceProbeHeight = 1.0f;
 /// The stretches of a roll's row of ground probes that are asked at once where the whole row cannot be.
 constexpr float kRowStretchLength = 4.0f;
+/// The pieces of a stretch that are asked at once where the whole stretch cannot be.
+constexpr float kRowPieceLength = 0.5f;
 constexpr float kMaxBobbleHeight = 2.0f;
 constexpr float kBobbleIllusionSeconds = 0.1f;
 
@@ -45,6 +47,14 @@ struct BobbleKind {
         const float base = engine::Lerp(1.0f - randomization, 1.0f, random.Value()) * max;
         return base + engine::Lerp(1.0f - randomization, 1.0f, random.Value()) * speed * speedMax;
     }
+};
+
+/// A part of a roll's row of ground probes, by its place along the row, and the ground under all of it where that is
+/// certain.
+struct RowPart {
+    float length;
+    int index = -1;
+    std::optional<std::optional<SurfaceType>> under;
 };
 
 engine::Color DebugColorOf(SurfaceType surface) {
@@ -85,7 +95,8 @@ bool RollingTrajectory::GetTimeToNewSurfaceOrEnd(float bareHandedSpeed) {
 
     // The ground under the ball is looked at on every step of the roll. The steps stand in a row between its ends,
     // at one height while no hop has been drawn yet; where the ground under the whole row is certain, it is asked
-    // once, and otherwise once for each stretch of the row where that is certain.
+    // once, and otherwise once for each stretch of the row where that is certain, then once for each piece of a
+    // stretch that is not, and step by step only where neither is.
     const engine::Vec3 lift = engine::kUp * kSurfaceProbeHeight;
     const engine::Vec3 rowStart = GetPositionAtTime(0.0f, true) + lift;
     const std::optional<std::optional<SurfaceType>> underRow = FieldSurface::CastAlong(
@@ -94,24 +105,35 @@ bool RollingTrajectory::GetTimeToNewSurfaceOrEnd(float bareHandedSpeed) {
     const auto rowPointAt = [&](float distance) {
         return WithY(ToVector3XZ(ToVector2XZ(_startPosition + _startDirection * distance)), rowStart.y);
     };
-    int stretch = -1;
-    std::optional<std::optional<SurfaceType>> underStretch = underRow;
+    RowPart stretch{kRowStretchLength};
+    RowPart piece{kRowPieceLength};
+    const auto underPart = [&](RowPart& part, float distance) {
+        const int index = static_cast<int>(distance / part.length);
+        if (part.index != index) {
+            part.index = index;
+            const float from = static_cast<float>(index) * part.length;
+            part.under = FieldSurface::CastAlong(rowPointAt(from), rowPointAt(std::min(from + part.length, rowLength)),
+                                                 2.0f * kSurfaceProbeHeight);
+        }
+        return part.under;
+    };
     std::optional<SurfaceType> seen;
     float previousSpeed = 0.0f;
     for (int step = 1;; ++step) {
         const float time = static_cast<float>(step) * kRollSampleSeconds;
         const float speed = GetSpeedAtTime(time);
         const engine::Vec3 probe = GetPositionAtTime(time, true) + lift;
-        if (!underRow && stretch != static_cast<int>(GetDistance(time) / kRowStretchLength)) {
-            stretch = static_cast<int>(GetDistance(time) / kRowStretchLength);
-            const float from = static_cast<float>(stretch) * kRowStretchLength;
-            underStretch =
-                FieldSurface::CastAlong(rowPointAt(from), rowPointAt(std::min(from + kRowStretchLength, rowLength)),
-                                        2.0f * kSurfaceProbeHeight);
+        std::optional<std::optional<SurfaceType>> known;
+        if (probe.y == rowStart.y) {
+            known = underRow;
+            if (!known) {
+                known = underPart(stretch, GetDistance(time));
+            }
+            if (!known) {
+                known = underPart(piece, GetDistance(time));
+            }
         }
-        const std::optional<SurfaceType> below = underStretch && probe.y == rowStart.y
-                                                     ? *underStretch
-                                                     : FieldSurface::Cast(probe, 2.0f * kSurfaceProbeHeight);
+        const std::optional<SurfaceType> below = known ? *known : FieldSurface::Cast(probe, 2.0f * kSurfaceProbeHeight);
         if (below) {
             const bool becomesBareHanded = previousSpeed > bareHandedSpeed && speed <= bareHandedSpeed;
             if ((seen && seen != below) || becomesBareHanded) {
