@@ -71,6 +71,33 @@ const ThrowCatchTagData* AnimationData::FirstClipFor(const ConditionsList& value
     return answer;
 }
 
+const ThrowCatchTagData* AnimationData::FirstCatchClipFor(eCatchRunSpeed speed, eCatchHeight height, eCatchSide side,
+                                                          eCatchType catchType, bool isBarehanded,
+                                                          bool isForceCatching) const {
+    const auto ask = [&] {
+        const TransitionConditionsData request(speed, height, side, catchType, isBarehanded, isForceCatching, false,
+                                               false, 0.0f);
+        return FirstClipFor(request.GetConditionsList(), eAnimationGroups::Catch);
+    };
+    // Each kind takes a byte; one out of a byte's reach is asked in full every time.
+    constexpr int kLowest = -2;
+    constexpr int kHighest = 253;
+    std::uint64_t key = (isBarehanded ? 1u : 0u) | (isForceCatching ? 2u : 0u);
+    for (const int kind :
+         {engine::ToInt(speed), engine::ToInt(height), engine::ToInt(side), engine::ToInt(catchType)}) {
+        if (kind < kLowest || kind > kHighest) {
+            return ask();
+        }
+        key = key << 8 | static_cast<std::uint64_t>(kind - kLowest);
+    }
+    if (const auto known = _answers.byCatch.find(key); known != _answers.byCatch.end()) {
+        return known->second;
+    }
+    const ThrowCatchTagData* answer = ask();
+    _answers.byCatch.emplace(key, answer);
+    return answer;
+}
+
 std::size_t AnimationData::Answers::RequestHash::operator()(const std::vector<std::int32_t>& request) const {
     // FNV-1a over the words: the names' hash codes are spread already, the rest are small numbers.
     constexpr std::uint64_t kOffset = 14695981039346656037ull;
@@ -116,12 +143,12 @@ engine::Vec3 AnimationData::ReleasePoint(const ThrowCatchTagData& clip, engine::
 }
 
 void AnimationData::AddThrowCatchTagData(ThrowCatchTagData data) {
-    _answers.byRequest.clear();
+    _answers.Forget();
     _dataList.push_back(std::move(data));
 }
 
 void AnimationData::AddThrowCatchTagDataList(const std::vector<ThrowCatchTagData>& list) {
-    _answers.byRequest.clear();
+    _answers.Forget();
     _dataList.insert(_dataList.end(), list.begin(), list.end());
 }
 
@@ -130,7 +157,7 @@ void AnimationData::AddRunBlendDataList(const std::vector<BlendToRunData>& list)
 }
 
 void AnimationData::Clear() {
-    _answers.byRequest.clear();
+    _answers.Forget();
     _dataList.clear();
     _runBlendDataList.clear();
 }

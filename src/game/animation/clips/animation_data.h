@@ -59,6 +59,10 @@ public:
     /// throws and catches are asked the same few requests again and again. A request that holds a measured angle is
     /// walked each time, as no two of those are alike.
     const ThrowCatchTagData* FirstClipFor(const ConditionsList& values, eAnimationGroups groupFilter) const;
+    /// The same answer as `FirstClipFor` for the catch request of these kinds, made by no comebacker and with no
+    /// glide, remembered by the kinds themselves: the catch solver asks for one on every range of time that it tries.
+    const ThrowCatchTagData* FirstCatchClipFor(eCatchRunSpeed speed, eCatchHeight height, eCatchSide side,
+                                               eCatchType catchType, bool isBarehanded, bool isForceCatching) const;
 
     static ConditionsList GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle, bool isPitcher,
                                                         bool isStopping);
@@ -108,8 +112,13 @@ private:
         Answers() = default;
         Answers(const Answers& /*other*/) {}
         Answers& operator=(const Answers& /*other*/) {
-            byRequest.clear();
+            Forget();
             return *this;
+        }
+
+        void Forget() {
+            byRequest.clear();
+            byCatch.clear();
         }
 
         struct RequestHash {
@@ -119,6 +128,8 @@ private:
         std::unordered_map<std::vector<std::int32_t>, const ThrowCatchTagData*, RequestHash> byRequest;
         /// The request being looked up, kept so that a request already answered allocates nothing.
         std::vector<std::int32_t> asked;
+        /// The answers of `FirstCatchClipFor`, by its kinds packed into one number.
+        std::unordered_map<std::uint64_t, const ThrowCatchTagData*> byCatch;
     };
 
     std::vector<ThrowCatchTagData> _dataList;

@@ -67,6 +67,12 @@ private:
             return CatchSolver::CachedClips(eCatchCondition::isForceCatch, _search.animData);
         }
         const Fielder& fielder = _search.fielder;
+        // The fielder's request holds nothing but these kinds, bar a chase's, which asks as a plain catch.
+        if (_search.onlyCheckTheseCatches.empty() && _params.CatchType != eCatchType::Chasing) {
+            _fitting = _search.animData.FirstCatchClipFor(_params.Speed, height, _params.Side, _params.CatchType,
+                                                          _isBareHanded, fielder.isForceCatching());
+            return {&_fitting, 1};
+        }
         const TransitionConditionsData request = fielder.CatchConditions(
             _params.Speed, height, _params.Side, _params.CatchType, _isBareHanded, fielder.isForceCatching(), false);
         _fitting = !_search.onlyCheckTheseCatches.empty()

@@ -178,6 +178,63 @@ TEST_F(ClipChoice, ARememberedCatchIsTheFirstThatAWalkOfTheListFinds) {
     EXPECT_EQ(table.FirstClipFor(glide(-30.0f), eAnimationGroups::Catch)->Id, "glide_left");
 }
 
+// The solver asks for catches by their kinds alone; the answer must be that of the whole request, also for a clip
+// added later, and a copy of the table must answer from its own clips.
+TEST_F(ClipChoice, ACatchAskedByItsKindsIsTheClipOfItsWholeRequest) {
+    AnimationData table;
+    table.AddThrowCatchTagDataList({
+        CatchClip("dive", {{Mode::Equals, "catchType", engine::ToInt(eCatchType::Diving)}}),
+        CatchClip("high_running", {{Mode::Greater, "catchHeight", 1}, {Mode::Greater, "iRunningSpeed", 1}}),
+        CatchClip("left", {{Mode::Equals, "catchSide", -1}, {Mode::IfNot, "isForceCatch", 0}}),
+        CatchClip("any", {{Mode::If, "isCatch", 0}}),
+    });
+    const auto everyCatch = [](auto&& check) {
+        for (const eCatchRunSpeed speed : {eCatchRunSpeed::Stand, eCatchRunSpeed::Jog, eCatchRunSpeed::Run}) {
+            for (const eCatchHeight height : {eCatchHeight::Ground, eCatchHeight::Medium, eCatchHeight::Reaching}) {
+                for (const eCatchSide side : {eCatchSide::Left, eCatchSide::Middle, eCatchSide::Right}) {
+                    for (const eCatchType type : {eCatchType::General, eCatchType::Reaching, eCatchType::Diving}) {
+                        for (const bool isBarehanded : {false, true}) {
+                            for (const bool isForced : {false, true}) {
+                                check(speed, height, side, type, isBarehanded, isForced);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    };
+    const auto walk = [](const AnimationData& data, eCatchRunSpeed speed, eCatchHeight height, eCatchSide side,
+                         eCatchType type, bool isBarehanded, bool isForced) {
+        const TransitionConditionsData request(speed, height, side, type, isBarehanded, isForced, false, false, 0.0f);
+        return AnimationData::GetAnimationData(data.DataList(), request.GetConditionsList(), eAnimationGroups::Catch);
+    };
+    int found = 0;
+    int bareFound = 0;
+    everyCatch([&](auto... kinds) {
+        const ThrowCatchTagData* expected = walk(table, kinds...);
+        found += expected != nullptr ? 1 : 0;
+        EXPECT_EQ(table.FirstCatchClipFor(kinds...), expected);
+        EXPECT_EQ(table.FirstCatchClipFor(kinds...), expected);
+    });
+    EXPECT_GT(found, 0);
+
+    // A bare hand asks for no plain catch, and had no clip until one is added.
+    table.AddThrowCatchTagData(CatchClip("bare", {{Mode::If, "isBarehand", 0}}));
+    const AnimationData copy = table;
+    everyCatch([&](auto... kinds) {
+        const ThrowCatchTagData* expected = walk(table, kinds...);
+        bareFound += expected != nullptr && expected->Id == "bare" ? 1 : 0;
+        EXPECT_EQ(table.FirstCatchClipFor(kinds...), expected);
+        EXPECT_EQ(copy.FirstCatchClipFor(kinds...), walk(copy, kinds...));
+    });
+    EXPECT_GT(bareFound, 0);
+
+    table.Clear();
+    EXPECT_EQ(table.FirstCatchClipFor(eCatchRunSpeed::Run, eCatchHeight::Ground, eCatchSide::Middle,
+                                      eCatchType::General, false, false),
+              nullptr);
+}
+
 TEST_F(ClipChoice, TheReleasePointTurnsWithTheThrower) {
     ThrowCatchTagData clip;
     clip.FielderToBallDirection = {0.6f, 0.0f, 0.8f};
