@@ -93,6 +93,18 @@ std::optional<TimeNormalCollision> FenceSimpleCollisionDetection::CrossTheFence(
     const utils::LineSegment*& closestSegment) const {
     constexpr float kPrecision = 1e-5f;
 
+    // Only an edge whose line parts the ends of the track is crossed. Most tracks, a hop on the field, have no such
+    // edge among those that they may meet, and need no list of them.
+    const engine::Vec2 far = MeshEdgesUtils::LookAhead(startPos, trajectory.HorizontalVelocity());
+    const bool mayCross = std::ranges::any_of(_borderEdges, [&](const utils::LineSegment& edge) {
+        return !utils::VectorTools::PointsSameSide(startPos, endPos, edge.Vertices2D[0], edge.Vertices2D[1]) &&
+               MeshEdgesUtils::MayMeetEdge(startPos, endPos, far, edge);
+    });
+    if (!mayCross) {
+        closestSegment = nullptr;
+        return std::nullopt;
+    }
+
     auto candidates =
         MeshEdgesUtils::GetAllPossibleCrossingEdges(startPos, endPos, trajectory.HorizontalVelocity(), _borderEdges);
     std::ranges::stable_sort(candidates, {}, [endPos](const utils::LineSegment* edge) {

@@ -32,7 +32,8 @@ public:
 
     const std::vector<utils::LineSegment>& BorderEdges() const { return _borderEdges; }
 
-    /// The first crossing of the outline by a ground track. A throw ignores walls that it meets from behind.
+    /// The first crossing of the outline by a ground track. A throw ignores walls that it meets from behind. Where
+    /// the track may cross, `closestSegment` is the edge that it may meet nearest its end; otherwise null.
     std::optional<TimeNormalCollision> CrossTheFence(engine::Vec2 startPos, engine::Vec2 endPos,
                                                      const ITrajectory& trajectory, bool isThrow,
                                                      const utils::LineSegment*& closestSegment) const;

@@ -62,19 +62,27 @@ bool MeshEdgesUtils::IsBetweenTwoVectors(engine::Vec2 p0, engine::Vec2 p1, engin
     return sideOfFirst == 0.0f || sideOfSecond == 0.0f || (sideOfFirst < 0.0f) != (sideOfSecond < 0.0f);
 }
 
+engine::Vec2 MeshEdgesUtils::LookAhead(engine::Vec2 startPos, engine::Vec2 startVelocity) {
+    constexpr float kLookAhead = 1000.0f;
+    return startPos + engine::Normalized(startVelocity) * kLookAhead;
+}
+
+bool MeshEdgesUtils::MayMeetEdge(engine::Vec2 startPos, engine::Vec2 endPos, engine::Vec2 far,
+                                 const utils::LineSegment& edge) {
+    // A track that curves stays between its chord and its first direction.
+    const auto [a, b] = edge.Vertices2D;
+    engine::Vec2 crossing(0.0f);
+    return IsBetweenTwoVectors(startPos, endPos, far, a) || IsBetweenTwoVectors(startPos, endPos, far, b) ||
+           utils::VectorTools::LineSegmentsIntersect(startPos, endPos, a, b, crossing) ||
+           utils::VectorTools::LineSegmentsIntersect(startPos, far, a, b, crossing);
+}
+
 std::vector<const utils::LineSegment*> MeshEdgesUtils::GetAllPossibleCrossingEdges(
     engine::Vec2 startPos, engine::Vec2 endPos, engine::Vec2 startVelocity, std::span<const utils::LineSegment> edges) {
-    constexpr float kLookAhead = 1000.0f;
-
-    // A track that curves stays between its chord and its first direction.
-    const engine::Vec2 far = startPos + engine::Normalized(startVelocity) * kLookAhead;
+    const engine::Vec2 far = LookAhead(startPos, startVelocity);
     std::vector<const utils::LineSegment*> candidates;
-    engine::Vec2 crossing(0.0f);
     for (const utils::LineSegment& edge : edges) {
-        const auto [a, b] = edge.Vertices2D;
-        if (IsBetweenTwoVectors(startPos, endPos, far, a) || IsBetweenTwoVectors(startPos, endPos, far, b) ||
-            utils::VectorTools::LineSegmentsIntersect(startPos, endPos, a, b, crossing) ||
-            utils::VectorTools::LineSegmentsIntersect(startPos, far, a, b, crossing)) {
+        if (MayMeetEdge(startPos, endPos, far, edge)) {
             candidates.push_back(&edge);
         }
     }

@@ -26,6 +26,11 @@ struct MeshEdgesUtils {
     static float IsLeft(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2);
     /// Whether `p` lies in the wedge at `p0` between `p1` and `p2`, or in the opposite wedge.
     static bool IsBetweenTwoVectors(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p);
+    /// A point far along a track's first direction, which with its chord bounds where a curving track may go.
+    static engine::Vec2 LookAhead(engine::Vec2 startPos, engine::Vec2 startVelocity);
+    /// Whether a track from `startPos` to `endPos` that set off towards `far` may meet the edge.
+    static bool MayMeetEdge(engine::Vec2 startPos, engine::Vec2 endPos, engine::Vec2 far,
+                            const utils::LineSegment& edge);
     static std::vector<const utils::LineSegment*> GetAllPossibleCrossingEdges(
         engine::Vec2 startPos, engine::Vec2 endPos, engine::Vec2 startVelocity,
         std::span<const utils::LineSegment> edges);
