@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/core/data/enum.h"
@@ -107,6 +108,51 @@ TEST_F(FieldingTest, AWallCatchIsTimedOnThePathsOwnClock) {
     EXPECT_NEAR(details.AnimTriggerTime, details.Time - clip.EventTime, 1e-5f);
     EXPECT_NEAR(details.SwitchHandTime, details.AnimTriggerTime + clip.AllowedTransitionTime, 1e-5f);
     EXPECT_EQ(details.FielderPosition, engine::Vec2(details.BallPosition.x, details.BallPosition.z));
+}
+
+// A catch's details may take the clip's spot from those worked out while the clip was tried, but only for the very
+// same place of the ball: a spot for any other place, however near, is worked out anew.
+TEST_F(FieldingTest, ACatchTakesAKnownSpotOnlyForTheVerySamePlaceOfTheBall) {
+    const auto ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");
+    const auto batted = engine::LoadAsset<BallPhysicsContext>("ball/tuning/batted_ball.json");
+    const auto thrown = engine::LoadAsset<BallPhysicsContext>("ball/tuning/thrown_ball.json");
+    TrajectoryLaunch launch;
+    launch.position = {0.0f, 1.0f, 0.0f};
+    launch.velocity = {8.0f, 10.0f, 25.0f};
+    launch.wasHit = true;
+    const VozazeziTrajectory path(launch, TrajectoryTuning{*ball, *batted, *thrown, 3.0f, 2.0f, 1}, nullptr);
+
+    ThrowCatchTagData clip;
+    clip.EventTime = 0.3f;
+    clip.FielderToBallDirection = {0.6f, 0.0f, 0.8f};
+    clip.FielderToJointTranslationAfterAnimation = {0.9f, 1.2f, 1.1f};
+    const engine::Vec2 fielder(20.0f, 40.0f);
+    const float time = 1.5f;
+    const engine::Vec3 place = path.GetPosition(time);
+    const engine::Vec2 spot = CatchSolver::GetFielderCatchPositionFromJoint(clip, place, fielder, false);
+    const engine::Vec2 marked(-1.0f, -2.0f);
+    const engine::Vec3 near = place + engine::Vec3(0.0f, 1e-5f, 0.0f);
+
+    struct Case {
+        std::vector<CatchSolver::KnownSpot> known;
+        bool stationary;
+        engine::Vec2 expected;
+    };
+    const Case cases[] = {
+        {{}, false, spot},
+        {{{place, marked}}, false, marked},
+        {{{near, marked}}, false, spot},
+        {{{near, engine::Vec2(5.0f)}, {place, marked}}, false, marked},
+        {{{place, marked}}, true, fielder},
+    };
+    for (const Case& test : cases) {
+        const CatchDetails details =
+            CatchSolver::GetCatchDetail(path, fielder, false, eCatchType::General, true, eCatchSide::Middle, clip, time,
+                                        false, test.stationary, test.known);
+        EXPECT_EQ(details.FielderPosition, test.expected) << test.known.size() << " known, " << test.stationary;
+        EXPECT_EQ(details.BallPosition, place);
+        EXPECT_NEAR(details.AnimTriggerTime, time - clip.EventTime, 1e-6f);
+    }
 }
 
 TEST_F(FieldingTest, EveryDirectionLiesInOneWedge) {

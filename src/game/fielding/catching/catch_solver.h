@@ -216,6 +216,17 @@ public:
                                                          engine::Vec2 fielderPos, bool rightHanded);
     static CatchDetails GetCatchDetail(const Fielder& fielder, eCatchType catchType, bool runningCatch, eCatchSide side,
                                        const ThrowCatchTagData& clip, float time, bool missCatch, bool stationaryCatch);
+    /// Where the clip puts a fielder's root for one place of the ball, worked out already.
+    struct KnownSpot {
+        engine::Vec3 ball;
+        engine::Vec2 spot;
+    };
+    /// The same for a fielder at `fielderPos` who catches with the hand given, on the ball's path, where `known` may
+    /// hold the clip's spots for some places of the ball: a spot is taken from it only for the very same place.
+    static CatchDetails GetCatchDetail(const VozazeziTrajectory& path, engine::Vec2 fielderPos, bool rightHanded,
+                                       eCatchType catchType, bool runningCatch, eCatchSide side,
+                                       const ThrowCatchTagData& clip, float time, bool missCatch, bool stationaryCatch,
+                                       std::span<const KnownSpot> known);
 };
 
 }  // namespace game

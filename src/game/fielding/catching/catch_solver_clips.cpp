@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -8,6 +10,7 @@
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
@@ -82,8 +85,13 @@ private:
         return {&_fitting, 1};
     }
 
-    engine::Vec2 SpotFor(const ThrowCatchTagData& clip, engine::Vec3 ball) const {
-        return CatchSolver::GetFielderCatchPositionFromJoint(clip, ball, _fielderAt, _isRightHanded);
+    /// Kept for the catch that the clip may give, whose details ask for the same spots again.
+    engine::Vec2 SpotFor(const ThrowCatchTagData& clip, engine::Vec3 ball) {
+        const engine::Vec2 spot = CatchSolver::GetFielderCatchPositionFromJoint(clip, ball, _fielderAt, _isRightHanded);
+        if (_spotCount < _spots.size()) {
+            _spots[_spotCount++] = {ball, spot};
+        }
+        return spot;
     }
 
     float TimeToComeInReachOf(engine::Vec2 spot) const {
@@ -98,8 +106,9 @@ private:
     }
 
     /// By how much the range must start later; none when the clip is of no use.
-    std::optional<float> Lateness(const ThrowCatchTagData& clip) const {
+    std::optional<float> Lateness(const ThrowCatchTagData& clip) {
         const Fielder& fielder = _search.fielder;
+        _spotCount = 0;
         if (_params.FixedPosition) {
             return engine::Distance(_fielderAt, Ground(_ballAtStart)) - _reach > kReachMargin ? std::nullopt
                                                                                               : std::optional(0.0f);
@@ -132,13 +141,15 @@ private:
         option->IntentionalMiss = _params.MissCatch;
         option->BareHanded = _isBareHanded;
         option->Stationnary = _params.FixedPosition;
+        const VozazeziTrajectory& path = *Ball(_search.fielder.Match()).Trajectory();
         for (const float localTime : {_range.MinTime(), _range.MaxTime()}) {
             // Rounding must not carry the end of a flight over into the next segment.
             const float time = std::min(_search.segment.StartTime() + localTime, _search.segment.EndTime());
             option->AddCatchDetails(
                 _search.fielder.Match(),
-                CatchSolver::GetCatchDetail(_search.fielder, _params.CatchType, _params.MovingCatch(), _params.Side,
-                                            clip, time, _params.MissCatch, _params.FixedPosition));
+                CatchSolver::GetCatchDetail(path, _fielderAt, _isRightHanded, _params.CatchType, _params.MovingCatch(),
+                                            _params.Side, clip, time, _params.MissCatch, _params.FixedPosition,
+                                            std::span(_spots.data(), _spotCount)));
         }
         return option;
     }
@@ -154,6 +165,9 @@ private:
     bool _isRightHanded;
     float _reach;
     const ThrowCatchTagData* _fitting = nullptr;
+    /// The spots that the clip last tried puts the fielder at, for the places of the ball that it was tried at.
+    std::array<CatchSolver::KnownSpot, 3> _spots{};
+    std::size_t _spotCount = 0;
 };
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -444,12 +447,29 @@ CatchDetails CatchSolver::GetCatchDetail(const Fielder& fielder, eCatchType catc
                                          eCatchSide side, const ThrowCatchTagData& clip, float time, bool missCatch,
                                          bool stationaryCatch) {
     const VozazeziTrajectory& path = *Ball(fielder.Match()).Trajectory();
-    const engine::Vec3 ball = path.GetPosition(std::min(time, path.EndTime()));
     const engine::Vec2 position = fielder.GetXZPosition();
+    return GetCatchDetail(path, position, !stationaryCatch && fielder.RightHanded(), catchType, runningCatch, side,
+                          clip, time, missCatch, stationaryCatch, {});
+}
+
+CatchDetails CatchSolver::GetCatchDetail(const VozazeziTrajectory& path, engine::Vec2 fielderPos, bool rightHanded,
+                                         eCatchType catchType, bool runningCatch, eCatchSide side,
+                                         const ThrowCatchTagData& clip, float time, bool missCatch,
+                                         bool stationaryCatch, std::span<const KnownSpot> known) {
+    const engine::Vec3 ball = path.GetPosition(std::min(time, path.EndTime()));
+    const auto spotFor = [&] {
+        // Only the very same place, to the bit, gives the very same spot.
+        const auto bits = [](engine::Vec3 place) {
+            return std::array{std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y),
+                              std::bit_cast<std::uint32_t>(place.z)};
+        };
+        const auto same =
+            std::ranges::find_if(known, [&](const KnownSpot& spot) { return bits(spot.ball) == bits(ball); });
+        return same != known.end() ? same->spot : GetFielderCatchPositionFromJoint(clip, ball, fielderPos, rightHanded);
+    };
     const float triggerTime = time - clip.EventTime;
     return {
-        .FielderPosition =
-            stationaryCatch ? position : GetFielderCatchPositionFromJoint(clip, ball, position, fielder.RightHanded()),
+        .FielderPosition = stationaryCatch ? fielderPos : spotFor(),
         .BallPosition = ball,
         .Time = time,
         .AnimTriggerTime = triggerTime,
