@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "engine/core/log.h"
 
@@ -17,7 +19,22 @@ constexpr double kRelativeTolerance = 1e-14;
 /// How far a resolvent root may stray from the real axis or below zero, relative to the largest root.
 constexpr double kResolventTolerance = 1e-7;
 
-std::vector<float> FiniteRoots(const std::vector<double>& roots) {
+/// Up to four roots, held in place.
+struct FewRoots {
+    FewRoots() = default;
+    FewRoots(std::initializer_list<double> roots) {
+        for (const double root : roots) {
+            values.at(count++) = root;
+        }
+    }
+
+    std::span<double> All() { return {values.data(), count}; }
+
+    std::array<double, 4> values{};
+    std::size_t count = 0;
+};
+
+std::vector<float> FiniteRoots(std::span<const double> roots) {
     std::vector<float> finite;
     for (const double root : roots) {
         if (std::isfinite(static_cast<float>(root))) {
@@ -28,7 +45,7 @@ std::vector<float> FiniteRoots(const std::vector<double>& roots) {
 }
 
 /// The roots of x⁴ + f x² + g x + h whose resolvent has three real roots, which are the squares of p, q and r.
-std::vector<double> RootsFromRealResolvent(const std::vector<double>& squares, double g) {
+FewRoots RootsFromRealResolvent(std::span<const double> squares, double g) {
     const double largest = std::max({std::abs(squares[0]), std::abs(squares[1]), std::abs(squares[2])});
     const double greatest = squares[0];
     const double least = squares[1];
@@ -51,7 +68,7 @@ std::vector<double> RootsFromRealResolvent(const std::vector<double>& squares, d
 }
 
 /// The same when the resolvent has a conjugate pair: two of the four roots are real.
-std::vector<double> RootsFromComplexResolvent(std::complex<double> square, double g) {
+FewRoots RootsFromComplexResolvent(std::complex<double> square, double g) {
     const std::complex<double> p = std::sqrt(square);
     const double r = -g / (8.0 * std::norm(p));
     return {2.0 * p.real() + r, -2.0 * p.real() + r};
@@ -87,17 +104,23 @@ std::vector<float> QuadraticEquation::Solve() const {
     float solution1 = 0.0f;
     float solution2 = 0.0f;
     const unsigned count = Solve(0.0f, solution1, solution2);
-    std::vector<double> roots = {solution1, solution2};
-    roots.resize(count);
-    return FiniteRoots(roots);
+    const std::array<double, 2> roots = {solution1, solution2};
+    return FiniteRoots(std::span(roots).first(count));
 }
 
 std::string QuadraticEquation::ToString() const {
     return fmt::format("A = {0} B = {1} C= {2}", _a, _b, _c);
 }
 
+CubicEquation::CubicSolutions::CubicSolutions(std::initializer_list<double> real, std::optional<ComplexPair> complex)
+    : _complexSolutions(complex) {
+    for (const double root : real) {
+        _realSolutions.at(_realCount++) = root;
+    }
+}
+
 std::vector<float> CubicEquation::CubicSolutions::RealSolutionList() const {
-    return FiniteRoots(_realSolutions);
+    return FiniteRoots(RealSolutons());
 }
 
 CubicEquation::CubicSolutions CubicEquation::GetSolutions() const {
@@ -158,16 +181,16 @@ std::vector<float> QuarticEquation::Solve() const {
     const double h = _e - 3.0 * _b * _b * _b * _b / 256.0 + _b * _b * _c / 16.0 - _b * _d / 4.0;
     const auto resolvent = CubicEquation(1.0, f / 2.0, (f * f - 4.0 * h) / 16.0, -g * g / 64.0).GetSolutions();
 
-    std::vector<double> roots;
+    FewRoots roots;
     if (const auto& pair = resolvent.ComplexSolutons()) {
         roots = RootsFromComplexResolvent(pair->front(), g);
     } else if (resolvent.NumRealSolutions() == 3) {
         roots = RootsFromRealResolvent(resolvent.RealSolutons(), g);
     }
-    for (double& root : roots) {
+    for (double& root : roots.All()) {
         root -= _b / 4.0;
     }
-    return FiniteRoots(roots);
+    return FiniteRoots(roots.All());
 }
 
 std::string QuarticEquation::ToString() const {

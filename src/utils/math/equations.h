@@ -2,7 +2,10 @@
 
 #include <array>
 #include <complex>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,18 +46,19 @@ public:
     class CubicSolutions {
     public:
         CubicSolutions() = default;
-        explicit CubicSolutions(std::vector<double> real, std::optional<ComplexPair> complex = std::nullopt)
-            : _realSolutions(std::move(real)), _complexSolutions(complex) {}
+        explicit CubicSolutions(std::initializer_list<double> real, std::optional<ComplexPair> complex = std::nullopt);
 
-        int NumRealSolutions() const { return static_cast<int>(_realSolutions.size()); }
-        const std::vector<double>& RealSolutons() const { return _realSolutions; }
+        int NumRealSolutions() const { return static_cast<int>(_realCount); }
+        std::span<const double> RealSolutons() const { return {_realSolutions.data(), _realCount}; }
         /// Present when there is one real root.
         const std::optional<ComplexPair>& ComplexSolutons() const { return _complexSolutions; }
         /// The finite real roots, duplicates kept.
         std::vector<float> RealSolutionList() const;
 
     private:
-        std::vector<double> _realSolutions;
+        /// A cubic has at most three real roots; they are held in place, as a quartic solves one for each of its own.
+        std::array<double, 3> _realSolutions{};
+        std::size_t _realCount = 0;
         std::optional<ComplexPair> _complexSolutions;
     };
 
