@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -374,7 +375,10 @@ std::vector<CatchSolver::CatchRangeSolvingParams> CatchSolver::GetRangeParams(co
                                                                               int trajIndex, bool onHit) {
     const FielderConstants& tuning = Tuning(fielder.Match());
     const bool isOutfielder = fielder.IsOutfielder();
+    // A comebacker, a dive, a stretch, a plain catch, a jump, and a force or a glide.
+    constexpr std::size_t kMostKinds = 6;
     std::vector<CatchRangeSolvingParams> params;
+    params.reserve(kMostKinds);
     if (fielder.IsPitcher() && onHit) {
         params.emplace_back(tuning, eCatchType::Comebacker, false, true, kPitcherComebackerCatchList, kEmptyCatchList);
     }
