@@ -310,13 +310,20 @@ std::shared_ptr<CatchTypeRange> CatchSolver::SolveCatchForChase(Fielder& fielder
                                                                 const AnimationData& animData, int trajectoryIndex,
                                                                 const VozazeziSubTrajectory& segment,
                                                                 const Clips& onlyCheckTheseCatches) {
-    const TransitionConditionsData request = fielder.CatchConditions(
-        speed, eCatchHeight::Ground, eCatchSide::Middle, eCatchType::General, true, false, fielder.IsFlyballGlide());
-    const ConditionsList& conditions = request.GetConditionsList();
-    const ThrowCatchTagData* clip =
-        onlyCheckTheseCatches.empty()
-            ? animData.FirstClipFor(conditions, eAnimationGroups::Catch)
-            : AnimationData::GetAnimationData(onlyCheckTheseCatches, conditions, eAnimationGroups::Catch);
+    const bool isGlide = fielder.IsFlyballGlide();
+    const ThrowCatchTagData* clip = nullptr;
+    if (onlyCheckTheseCatches.empty() && !isGlide) {
+        // Without a glide the request holds nothing but these kinds.
+        clip = animData.FirstCatchClipFor(speed, eCatchHeight::Ground, eCatchSide::Middle, eCatchType::General, true,
+                                          false);
+    } else {
+        const TransitionConditionsData request = fielder.CatchConditions(
+            speed, eCatchHeight::Ground, eCatchSide::Middle, eCatchType::General, true, false, isGlide);
+        const ConditionsList& conditions = request.GetConditionsList();
+        clip = onlyCheckTheseCatches.empty()
+                   ? animData.FirstClipFor(conditions, eAnimationGroups::Catch)
+                   : AnimationData::GetAnimationData(onlyCheckTheseCatches, conditions, eAnimationGroups::Catch);
+    }
     if (clip == nullptr) {
         if (animData.IsEmpty()) {
             framework::Log::Error("Could not find an animation for the chase catch.");
