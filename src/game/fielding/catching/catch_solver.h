@@ -153,8 +153,9 @@ public:
     static std::shared_ptr<CatchTypeRange> GetBestTimeInList(const CatchList& list);
 
     // The clips for a range. These move the starts of the ranges to when the fielder can be there.
-    static CatchList ResolveCatchForAnimation(const Search& search, const CatchSolvingParams& catchParams,
-                                              Ranges& catchRanges);
+    /// Adds the catches to `catches`.
+    static void ResolveCatchForAnimation(const Search& search, const CatchSolvingParams& catchParams,
+                                         Ranges& catchRanges, CatchList& catches);
     static Clips GetAnimDataListForCondition(eCatchCondition condition, const AnimationData& animData);
     /// The same list, made once in a run.
     static const Clips& CachedClips(eCatchCondition condition, const AnimationData& animData);

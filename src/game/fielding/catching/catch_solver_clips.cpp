@@ -171,14 +171,12 @@ private:
 };
 }  // namespace
 
-CatchList CatchSolver::ResolveCatchForAnimation(const Search& search, const CatchSolvingParams& catchParams,
-                                                Ranges& catchRanges) {
+void CatchSolver::ResolveCatchForAnimation(const Search& search, const CatchSolvingParams& catchParams,
+                                           Ranges& catchRanges, CatchList& catches) {
     const bool isBareHanded = catchParams.IsBareHandedCatch(search.segment, catchRanges);
-    CatchList catches;
     for (utils::TimeRange& range : catchRanges) {
         RangeSolver(search, catchParams, isBareHanded, range).AppendCatches(catches);
     }
-    return catches;
 }
 
 CatchSolver::Clips CatchSolver::GetAnimDataListForCondition(eCatchCondition condition, const AnimationData& animData) {

@@ -301,7 +301,7 @@ std::optional<CatchList> CatchSolver::GetCatchesFromRange(const Search& search, 
     foundSolutions = !windows.empty();
     CatchList catches;
     for (const CatchSolvingParams& params : catchParamsList) {
-        Append(catches, ResolveCatchForAnimation(search, params, windows));
+        ResolveCatchForAnimation(search, params, windows, catches);
     }
     return catches;
 }
