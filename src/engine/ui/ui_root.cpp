@@ -1,12 +1,12 @@
 #include "engine/ui/ui_root.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/render/screen.h"
 #include "engine/scene/call.h"
+#include "engine/scene/class_cast.h"
 #include "engine/ui/drawing/widget_drawer.h"
 
 namespace engine {
@@ -40,9 +40,10 @@ void UiRoot::All(std::vector<UiRoot*>& roots) {
 }
 
 UiRoot* UiRoot::On(const Node& node) {
+    // The class is final: a cast finds only a root itself, without comparing the names of every other class on the way.
     for (Component* component : node.Components()) {
-        if (typeid(*component) == typeid(UiRoot)) {
-            return static_cast<UiRoot*>(component);
+        if (UiRoot* root = ClassCast<UiRoot>(component)) {
+            return root;
         }
     }
     return nullptr;
