@@ -38,26 +38,26 @@ bool IsNumberedSlot(int slot) {
     return slot >= 0 && slot < kNumberedSlots;
 }
 
-/// The player's portrait bundle, loaded now unless it is loaded already. Asking for it restarts its countdown.
-std::shared_ptr<engine::Bundle> PortraitBundle(int playerId) {
-    std::shared_ptr<engine::Bundle> bundle;
+/// The record of the player's portrait bundle, which is loaded now unless it is loaded already, or null where he has
+/// none. Asking for it restarts its countdown.
+TeamAssets::LoadedPicture* PortraitBundle(int playerId) {
+    TeamAssets::LoadedPicture* found = nullptr;
     for (TeamAssets::LoadedPicture& record : Portraits().loadedPictures) {
         if (record.id == playerId) {
             record.countdown = TeamAssets::BundleUnloadDelay;
-            bundle = record.bundle;
+            found = &record;
         }
     }
-    if (bundle) {
-        return bundle;
+    if (found != nullptr) {
+        return found;
     }
     const std::string file =
         engine::Bundle::ShippedPath(fmt::format("{}{}", TeamAssets::kPortraitBundlePath, playerId));
     if (!engine::FileExists(file)) {
         return nullptr;
     }
-    bundle = engine::Bundle::OpenFile(file);
-    Portraits().loadedPictures.push_back({playerId, bundle, TeamAssets::BundleUnloadDelay});
-    return bundle;
+    return &Portraits().loadedPictures.emplace_back(
+        TeamAssets::LoadedPicture{playerId, engine::Bundle::OpenFile(file), TeamAssets::BundleUnloadDelay});
 }
 
 }  // namespace
@@ -156,8 +156,12 @@ TeamAssets::Picture TeamAssets::GetPlayerPictureFromResources(int id, eListSide 
         Portraits().shown[engine::ToInt(side)] = id;
     }
     Picture picture;
-    if (const auto bundle = PortraitBundle(id)) {
-        picture = bundle->Load<engine::Texture>(GetPlayerPicturePath(id, true));
+    if (LoadedPicture* record = PortraitBundle(id)) {
+        // The bundle keeps the picture it has loaded, so the one held here is the one that it would give again.
+        if (!record->picture) {
+            record->picture = record->bundle->Load<engine::Texture>(GetPlayerPicturePath(id, true));
+        }
+        picture = record->picture;
     } else if (const auto player = PlayerDataManager::Instance()->GetPlayerData(id)) {
         picture = engine::FindResource<engine::Texture>(LookAlikePicture(player->StoredValues()));
     }

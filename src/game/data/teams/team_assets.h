@@ -46,6 +46,8 @@ public:
         int id = 0;
         std::shared_ptr<engine::Bundle> bundle;
         int countdown = 0;
+        /// The portrait, once it has been asked for.
+        Picture picture;
     };
 
     static constexpr std::string_view kBackEndTeamAssetFile = "TeamSpecific/Console/BackEnd/TeamAssets";
