@@ -93,7 +93,23 @@ void WidgetLayout::Invalidate(const Widget& widget) {
     }
     // Within a root, what a change can move is the part that holds the widget, where it stands now and where it
     // stands at the layout.
-    if (place.part == nullptr || state.staleParts.size() >= kMostStaleParts) {
+    if (place.part == nullptr) {
+        state.staleRoots.emplace_back(place.root);
+        return;
+    }
+    // A part's layout is that of all below it: a part inside one that is noted already goes with it, and one that
+    // holds parts noted before takes their places, as when a panel comes on with all of its widgets.
+    const Node& partNode = place.part->GetNode();
+    const auto holds = [&place](const StalePart& stale, const Node& inner) {
+        return stale.root == place.root && stale.partThen && inner.IsInside(stale.partThen->GetNode());
+    };
+    if (std::ranges::any_of(state.staleParts, [&](const StalePart& stale) { return holds(stale, partNode); })) {
+        return;
+    }
+    std::erase_if(state.staleParts, [&](const StalePart& stale) {
+        return stale.root == place.root && stale.partThen && stale.partThen->GetNode().IsInside(partNode);
+    });
+    if (state.staleParts.size() >= kMostStaleParts) {
         state.staleRoots.emplace_back(place.root);
     } else {
         state.staleParts.push_back({&widget, place.part, place.root});

@@ -274,6 +274,20 @@ TEST_F(Widgets, WhatAChangeLaysOutAgainIsWhatALayoutOfEverythingGives) {
     otherRow.SetPins({.left = 20.0f, .bottom = 30.0f});
     Sprite& traveller = Add<Sprite>(otherRow.GetNode(), {0, 0}, {25, 25});
     Add<Sprite>(otherRow.GetNode(), {0, 0}, {25, 25});
+    // A panel that comes on with more widgets than there are parts to note one by one.
+    constexpr int kTiles = 20;
+    Sprite& panel = Add<Sprite>(root.GetNode(), {0, 0}, {300, 200});
+    panel.SetPins({.right = 10.0f, .top = 10.0f});
+    std::vector<Sprite*> tiles;
+    for (int i = 0; i < kTiles; ++i) {
+        tiles.push_back(&Add<Sprite>(panel.GetNode(), {0, 0}, {10, 10}));
+        tiles.back()->SetPins({.left = 12.0f * static_cast<float>(i), .bottom = 4.0f});
+    }
+    Widget& strip = addFlow(panel.GetNode(), Flow::Row);
+    strip.SetPins({.left = 6.0f, .top = 6.0f});
+    Sprite& stripItem = Add<Sprite>(strip.GetNode(), {0, 0}, {20, 10});
+    Add<Sprite>(strip.GetNode(), {0, 0}, {20, 10});
+    panel.GetNode().SetActive(false);
     // Trees of their own, outside every root.
     Node& elsewhere = *CreateNode("Elsewhere");
     Node& wanderer = *CreateNode("Wanderer", CreateNode("Yard", &elsewhere));
@@ -304,6 +318,22 @@ TEST_F(Widgets, WhatAChangeLaysOutAgainIsWhatALayoutOfEverythingGives) {
              visitor.SetParent(&otherRow.GetNode(), false);
              low.SetSize({30, 15});
          }},
+        {"a panel of many widgets comes on, and one of them grows",
+         [&] {
+             panel.GetNode().SetActive(true);
+             tiles[5]->SetSize({14, 10});
+         }},
+        {"an item of a flow in the panel grows, and then the panel is pinned anew",
+         [&] {
+             stripItem.SetSize({30, 10});
+             panel.SetPins({.right = 30.0f, .top = 10.0f});
+         }},
+        {"a widget of the panel moves, and another panel's item grows",
+         [&] {
+             tiles[7]->SetPins({.left = 50.0f, .top = 3.0f});
+             first.SetSize({55, 20});
+         }},
+        {"the panel goes off again", [&] { panel.GetNode().SetActive(false); }},
         {"an item goes before another, which then grows",
          [&] {
              second.GetNode().SetSiblingIndex(0);
