@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -15,6 +17,9 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/fielder.h"
 #include "game/localization/ui_localization.h"
@@ -85,6 +90,22 @@ protected:
                 match.Outs()};
     }
 
+    /// Outside the season modes the pitcher's card shows his season's figures, through every change of pitcher.
+    static void ExpectPitchersFiguresOnHisCard(const BallGameModel& match, int checked) {
+        const std::shared_ptr<PlayerStats> figures =
+            PlayerDataManager::Instance()->GetPlayerStats(match.GetCurrentPitcher()->Id());
+        const HUDCurrentPitcherView* card = engine::FindComponent<HUDCurrentPitcherView>();
+        if (!figures || card == nullptr) {
+            return;
+        }
+        EXPECT_EQ(card->stat1->Text(),
+                  fmt::format("{}: {}", UILocalization::kPitcherStatsEra(), figures->GetERAasString()))
+            << "after play reset " << checked;
+        EXPECT_EQ(card->stat3->Text(),
+                  fmt::format("{}: {}", UILocalization::kPitcherStatsWhip(), figures->GetWHIPasString()))
+            << "after play reset " << checked;
+    }
+
     static void StopForcingHits() {
         BattingPracticeDebug::Instance()->forceHitVelocity = false;
         BattingPracticeDebug::Instance()->Apply();
@@ -122,6 +143,7 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
             engine::FindComponent<HUDScorePanelView>() != nullptr) {
             ++checked;
             ASSERT_EQ(OnTheHud(), InTheMatch()) << "after play reset " << checked;
+            ExpectPitchersFiguresOnHisCard(match, checked);
         }
     }
     ASSERT_TRUE(match.IsGameOver());

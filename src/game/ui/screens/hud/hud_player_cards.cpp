@@ -1,6 +1,10 @@
 #include "game/ui/screens/hud/hud_player_cards.h"
 
 #include <fmt/core.h>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "game/data/player_data_manager.h"
@@ -32,6 +36,40 @@ namespace game {
 namespace {
 
 constexpr int kMostItemsInTodaysLine = 2;
+
+/// The text of one kind of figure, kept with the value that it was written for: the cards are built again at every play
+/// reset, and almost always show the same figures. The value is compared bit for bit, so -0 and NaN are written anew.
+class FigureText {
+public:
+    template <class Write>
+    const std::string& Of(float value, Write write) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        if (!_bits || *_bits != bits) {
+            _text = write();
+            _bits = bits;
+        }
+        return _text;
+    }
+
+private:
+    std::optional<std::uint32_t> _bits;
+    std::string _text;
+};
+
+std::string AverageText(const PlayerStats& stats) {
+    static FigureText text;
+    return text.Of(stats.GetAVG(), [&stats] { return stats.GetAVGasString(); });
+}
+
+std::string EarnedRunAverageText(const PlayerStats& stats) {
+    static FigureText text;
+    return text.Of(stats.GetERA(), [&stats] { return stats.GetERAasString(); });
+}
+
+std::string WalksAndHitsText(const PlayerStats& stats) {
+    static FigureText text;
+    return text.Of(stats.GetWHIP(), [&stats] { return stats.GetWHIPasString(); });
+}
 
 struct ChosenStats {
     std::shared_ptr<PlayerStats> stats;
@@ -161,7 +199,7 @@ HUDCurrentBatterInformation HUDPlayerCards::Batter() {
     card.portrait = TeamAssets::GetPlayerPicture(entry->PlayerId());
     card.lastSeasonStats = chosen.seasonTag;
     if (chosen.stats) {
-        card.battingAverage = chosen.stats->GetAVGasString();
+        card.battingAverage = AverageText(*chosen.stats);
         card.HR = chosen.stats->GetTotalStat(eStats::HomeRuns);
         card.SB = chosen.stats->GetTotalStat(eStats::StolenBases);
     }
@@ -180,8 +218,8 @@ HUDCurrentPitcherInformation HUDPlayerCards::Pitcher() {
     card.portrait = TeamAssets::GetPlayerPicture(player.Id());
     if (const std::shared_ptr<PlayerStats> stats =
             ChooseFigures({player, Match().GetDefenseSide(), eStats::PitcherGames}).stats) {
-        card.ERA = stats->GetERAasString();
-        card.WHIP = stats->GetWHIPasString();
+        card.ERA = EarnedRunAverageText(*stats);
+        card.WHIP = WalksAndHitsText(*stats);
         card.strikeOuts = Setup().IsSeasonMode() ? stats->GetTotalStat(eStats::StrikeOutsThrown)
                                                  : stats->GetStat(eStats::StrikeOutsThrown, eStatUpdateMode::eNormal);
     }
