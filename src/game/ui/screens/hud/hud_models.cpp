@@ -269,6 +269,10 @@ void HUDCurrentPitcherModel::UpdateModel(HUDCurrentPitcherInformation pitcher) {
 }
 
 void HUDCurrentPitcherModel::UpdateStamina(float maxStamina, float currentStamina) {
+    // The same figures change nothing, and the copy below would only be found equal.
+    if (Record()->maxStamina == maxStamina && Record()->currentStamina == currentStamina) {
+        return;
+    }
     HUDCurrentPitcherInformation pitcher = *Record();
     pitcher.maxStamina = maxStamina;
     pitcher.currentStamina = currentStamina;
