@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/lifetime/event.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/storage/operation.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
@@ -45,6 +49,42 @@ TEST_F(MatchSaves, EachPlayWritesTheMatchOnceAndTheModesRecordOnlyWhenWhatItHold
     ASSERT_GT(plays, 20);
     EXPECT_GE(matchSaves, plays);
     EXPECT_LE(matchSaves, plays + 1);
+}
+
+// The reset's save waits for the play that follows it to begin, which keeps it out of the reset's own frame: it must
+// still come before the next pitch, and hold the count, the outs and the inning that the reset left.
+TEST_F(MatchSaves, EachResetsSaveComesBeforeTheNextPitchAndHoldsTheMatchAsTheResetLeftIt) {
+    BallGameModel& model = probe::EnterFullMatch(*this, {.innings = 1, .seed = 44});
+    struct Standing {
+        int balls = 0;
+        int strikes = 0;
+        int outs = 0;
+        int inning = 0;
+    };
+    std::optional<Standing> due;
+    int resets = 0;
+    int saved = 0;
+    model.OnPlayReset.Add(this, [&](bool, bool) {
+        ++resets;
+        due = Standing{model.CurrentAtBat()->Balls(), model.CurrentAtBat()->Strikes(), model.Outs(), model.Inning()};
+    });
+    model.OnAutosaveTriggered.Add(this, [&](const GameInProgress& record, const std::function<void()>&, bool) {
+        if (!due) {
+            return;
+        }
+        ++saved;
+        EXPECT_EQ(record.AtBatInfo.AtBatBalls, due->balls) << "reset " << resets;
+        EXPECT_EQ(record.AtBatInfo.AtBatStrikes, due->strikes) << "reset " << resets;
+        EXPECT_EQ(record.InningInfo.Outs, due->outs) << "reset " << resets;
+        EXPECT_EQ(record.InningInfo.CurrentInning, due->inning) << "reset " << resets;
+        due.reset();
+    });
+    model.OnPitchStarted.Add(this,
+                             [&] { EXPECT_FALSE(due.has_value()) << "a pitch before the save of reset " << resets; });
+    RunUntil([&model] { return model.IsGameOver(); }, "the end of the match", 1800 * probe::kFramesPerSecond);
+
+    ASSERT_GT(resets, 10);
+    EXPECT_EQ(saved, resets);
 }
 
 }  // namespace

@@ -496,6 +496,10 @@ public:
     void UpdateDataForGameInProgress();
     void TryUpdateDataForGameInProgress();
     void UpdateAutosave();
+    /// The autosave of a reset, made a few frames into the play that follows it, before its first pitch: the
+    /// reset's own frame is the dearest of all, and what the save holds does not change in between. Its match time
+    /// is the reset's. Any other autosave in between makes this one.
+    void UpdateAutosaveAfterReset();
     void DispatchTriggerAutosave(std::function<void()> callback, bool isValid);
     void CacheGameInProgress();
     engine::Routine RestoreInProgressGame();
@@ -795,6 +799,9 @@ private:
     void ClearPlayFlags();
     void PrepareNextAtBat();
     engine::Routine WaitForClientSync();
+    engine::Routine AutosaveAfterReset(float duration);
+    void UpdateDataForGameInProgress(float duration);
+    void UpdateAutosave(float duration);
     engine::Routine WaitForForcedPitcherSub();
     engine::RoutineHandle TransitionCamera(bool isBatCutoff);
     void OpenResetPlayBarrier(bool wasHomeRun);
@@ -957,6 +964,8 @@ private:
     bool _isPlayBooked = false;
     /// From the start of a reset between pitches until it hands the play back.
     bool _isResetUnderWay = false;
+    /// A reset's autosave that has yet to be made; any other autosave makes it.
+    bool _isResetAutosaveDue = false;
     bool _wasPitchCalled = false;
     bool _isCreatingPracticeRunner = false;
     /// False while a snapshot would catch the match half way: before the first reset, and from the pitch to the next.

@@ -52,6 +52,9 @@ namespace game {
 namespace {
 
 constexpr float kSecondsAfterPitcherChoice = 1.0f;
+/// The three frames after a reset start the next play, its batter and its pitcher, each dear in its turn; the fourth
+/// does little but wait for the pitcher, whose first pitch is far away.
+constexpr int kFramesBeforeResetAutosave = 4;
 
 bool CutsAwayFromBatter(const AtBat* atBat) {
     return atBat &&
@@ -285,9 +288,12 @@ void BallGameModel::OnRestoreGameInProgressBarrier() {
 }
 
 void BallGameModel::UpdateDataForGameInProgress() {
+    UpdateDataForGameInProgress(ElapsedSeconds());
+}
+
+void BallGameModel::UpdateDataForGameInProgress(float duration) {
     framework::Log::Info("BallGameModel.UpdateDataForGameInProgress()");
     const GameSetup& setup = GameSetup::Current();
-    const float duration = ElapsedSeconds();
     const float durationBefore = _gameInProgress->GameDuration;
     _gameInProgress->Clear();
     _gameInProgress->GameDuration = duration;
@@ -362,12 +368,34 @@ void BallGameModel::TryUpdateDataForGameInProgress() {
     }
 }
 
-// In the middle of a play the last autosave stands.
 void BallGameModel::UpdateAutosave() {
+    UpdateAutosave(ElapsedSeconds());
+}
+
+// In the middle of a play the last autosave stands.
+void BallGameModel::UpdateAutosave(float duration) {
+    _isResetAutosaveDue = false;
     if (GameSetup::Current().IsAutosaveMode() && IsBetweenPitches()) {
-        UpdateDataForGameInProgress();
+        UpdateDataForGameInProgress(duration);
         DispatchTriggerAutosave(nullptr, true);
     }
+}
+
+void BallGameModel::UpdateAutosaveAfterReset() {
+    if (GameSetup::Current().IsAutosaveMode()) {
+        _isResetAutosaveDue = true;
+        StartRoutine(AutosaveAfterReset(ElapsedSeconds()));
+    }
+}
+
+engine::Routine BallGameModel::AutosaveAfterReset(float duration) {
+    for (int frame = 0; frame < kFramesBeforeResetAutosave; ++frame) {
+        co_await engine::NextFrame();
+    }
+    if (_isResetAutosaveDue && MayResumePlay()) {
+        UpdateAutosave(duration);
+    }
+    _isResetAutosaveDue = false;
 }
 
 void BallGameModel::DispatchTriggerAutosave(std::function<void()> callback, bool isValid) {

@@ -78,7 +78,7 @@ bool BallGameStateReset::In() {
 }
 
 void BallGameStateReset::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
-    Match().UpdateAutosave();
+    Match().UpdateAutosaveAfterReset();
     SendEvent(eBallGameEvent::ResetCompleted);
 }
 
