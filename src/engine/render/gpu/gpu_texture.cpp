@@ -78,17 +78,19 @@ int ChannelsOf(const Image& image) {
     return isOpaque ? 1 : 2;
 }
 
-/// The first channel of each pixel, and its alpha when two are kept.
-std::vector<std::uint8_t> KeptChannels(const Image& image, int channels) {
-    std::vector<std::uint8_t> kept;
-    kept.reserve(image.pixels.size() / Image::kBytesPerPixel * channels);
-    for (std::size_t i = 0; i < image.pixels.size(); i += Image::kBytesPerPixel) {
-        kept.push_back(image.pixels[i]);
+/// Packs the first channel of each pixel, and its alpha when two are kept, at the front of the picture's own bytes,
+/// so that no second copy of a large picture is made to send it. Returns where they start.
+const std::uint8_t* PackKeptChannels(Image& image, int channels) {
+    std::uint8_t* bytes = image.pixels.data();
+    const std::size_t count = image.pixels.size() / Image::kBytesPerPixel;
+    // Each pixel is written no further than where it is read, and after every earlier pixel was read.
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i * channels] = bytes[i * Image::kBytesPerPixel];
         if (channels == 2) {
-            kept.push_back(image.pixels[i + kAlphaByte]);
+            bytes[i * channels + 1] = bytes[i * Image::kBytesPerPixel + kAlphaByte];
         }
     }
-    return kept;
+    return bytes;
 }
 
 /// Every texture on the device, of every context. Never freed, so that textures that outlive it at exit need not.
@@ -339,16 +341,16 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     _mipmapsAreStale = true;
 }
 
-void GpuTexture::SendLevel(int level, int firstRow, const Image& image) {
+void GpuTexture::SendLevel(int level, int firstRow, Image& image) {
     if (_channels == Image::kBytesPerPixel) {
         glTexSubImage2D(_target, level, 0, firstRow, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
         return;
     }
-    const std::vector<std::uint8_t> kept = KeptChannels(image, _channels);
+    const std::uint8_t* kept = PackKeptChannels(image, _channels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(_target, level, 0, firstRow, image.width, image.height, _channels == 1 ? GL_RED : GL_RG,
-                    GL_UNSIGNED_BYTE, kept.data());
+                    GL_UNSIGNED_BYTE, kept);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -369,13 +371,13 @@ void GpuTexture::UploadMipmaps(const Texture& texture) {
     while (std::ssize(levels) < _levels) {
         levels.push_back(HalvedByAlpha(levels.back()));
     }
-    for (int level = _levels - 1; level >= 0; --level) {
-        Image& image = levels[level];
-        if (level + 1 < _levels) {
-            BleedInto(image, levels[level + 1]);
-        }
-        SendLevel(level, 0, image);
+    // Each level takes colours from the one below it, smallest first; a level goes once the one above has them.
+    for (int level = _levels - 2; level >= 0; --level) {
+        BleedInto(levels[level], levels[level + 1]);
+        SendLevel(level + 1, 0, levels[level + 1]);
+        levels[level + 1] = {};
     }
+    SendLevel(0, 0, levels.front());
 }
 
 void GpuTexture::Bind() {

@@ -63,8 +63,9 @@ private:
     /// The texture's picture, to be sent whole.
     static Image TakePixels(const Texture& texture);
     void UploadMipmaps(const Texture& texture);
-    /// Sends rows of a level, counted from the bottom, in the channels that the device keeps.
-    void SendLevel(int level, int firstRow, const Image& image);
+    /// Sends rows of a level, counted from the bottom, in the channels that the device keeps. Where it keeps fewer than
+    /// four, they are packed in the picture's own bytes, which are of no further use.
+    void SendLevel(int level, int firstRow, Image& image);
 
     const Texture& _owner;
     ContextToken _context;
