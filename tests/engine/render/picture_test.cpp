@@ -410,6 +410,20 @@ TEST_F(Picturing, AGreyPictureIsKeptInOneOrTwoChannelsAndDrawnInItsColoursUntilI
     EXPECT_EQ(At({-4, 1, 0}).ToHex(), grey.ToHex());
 }
 
+TEST_F(Picturing, APictureMadeByTheProgramKeepsItsPixelsWhenTheDeviceKeepsItsMipmapsInTwoChannels) {
+    _camera->backgroundColor = kBlue;
+    // Grey and half clear, with one texel quite clear, so that its levels are made and bled here before they are sent.
+    Image picture(8, 8, Color::FromBytes(102, 102, 102, 128));
+    picture.SetPixel(0, 0, kClear);
+    const auto texture = std::make_shared<Texture>(picture);
+    auto card = Plain(kWhite, "sprite");
+    card->SetMainTexture(texture);
+    AddSquare(kZero, card, 3);
+    Shoot();
+    EXPECT_TRUE(Shows(At(kZero), Color::FromBytes(51, 51, 178)));
+    EXPECT_EQ(texture->Pixels().pixels, picture.pixels);
+}
+
 TEST_F(Picturing, APictureFromAFileIsReadAgainWhenItsPixelsAreAskedForAfterTheDeviceHasIt) {
     const auto leather = LoadAsset<Texture>("ball/leather.png");
     ASSERT_NE(leather, nullptr);
