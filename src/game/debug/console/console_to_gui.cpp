@@ -138,6 +138,12 @@ std::string ConsoleToGUI::GetLogOutputFolderPath() {
 }
 
 void ConsoleToGUI::AppendLogText(const std::string& logFilePath, std::string_view msg) {
+    // On a first run the user folder is not made yet; the log makes it rather than failing for the rest of the run.
+    const std::filesystem::path folder = std::filesystem::path(logFilePath).parent_path();
+    if (!folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+    }
     std::ofstream file(logFilePath, std::ios::app | std::ios::binary);
     if (!file) {
         throw std::runtime_error("cannot open " + logFilePath);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/global.h"
@@ -86,6 +89,19 @@ TEST_F(ConsoleTest, ADiskThatRefusesTheLogStopsItWithoutBreakingTheMessage) {
     EXPECT_NO_THROW(_console->diskLog("a message", {}, ConsoleToGUI::MessageKind::Log));
     EXPECT_TRUE(ConsoleToGUI::Text().starts_with("ERROR ConsoleToGUI: disk log write failed for:"))
         << ConsoleToGUI::Text();
+}
+
+TEST_F(ConsoleTest, ALogInAFolderNotYetMadeMakesItsFolder) {
+    // A first run: the user folder does not exist until something is written there.
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "console-first-run";
+    std::filesystem::remove_all(root);
+    const std::string path = (root / "zarvo" / "20260101-120000.log").string();
+    ASSERT_NO_THROW(ConsoleToGUI::AppendLogText(path, "Log: one\n"));
+    ASSERT_NO_THROW(ConsoleToGUI::AppendLogText(path, "Log: two\n"));
+    std::ifstream file(path);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "Log: one\nLog: two\n");
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(ConsoleTest, TheLogIsTakenOnlyWhileTheConsoleShowsIt) {
