@@ -159,9 +159,6 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
     if (PlayerDataManager::Instance()->CurrentInjurySource().list != &_playerInjuries) {
         return true;
     }
-    // The injuries of players on no club's roster (free agents, retired men) are never healed, so they stay due and
-    // grow in number from season to season: each is asked of the club's players as a set, which stands until the
-    // club's places change.
     const std::span<const int> due = _playerInjuries.PlayersDueBy(gameTime);
     if (due.empty()) {
         return false;
@@ -170,21 +167,29 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
     if (team < 0 || team >= engine::ToInt(eTeam::Count)) {
         return std::ranges::any_of(due, [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
     }
-    const PlayerIdSet& players = PlayersOnRoster(club, static_cast<std::size_t>(team));
-    return std::ranges::any_of(due, [&players](int playerId) { return players.Contains(playerId); });
+    // The injuries of players on no club's roster (free agents, retired men) are never healed, so they stay due and
+    // grow in number from season to season, past the few dozen men of a roster: then the club's players are asked of
+    // the due as a set, which stands until more are due.
+    const RosterPlayers& players = PlayersOnRoster(club, static_cast<std::size_t>(team));
+    if (due.size() > players.ids.size()) {
+        const PlayerIdSet& dueSet = _playerInjuries.PlayerSetDueBy(gameTime);
+        return std::ranges::any_of(players.ids, [&dueSet](int playerId) { return dueSet.Contains(playerId); });
+    }
+    return std::ranges::any_of(due, [&players](int playerId) { return players.players.Contains(playerId); });
 }
 
-const PlayerIdSet& SeasonBase::PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const {
+const SeasonBase::RosterPlayers& SeasonBase::PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const {
     if (slot >= _rosterPlayers.size()) {
         _rosterPlayers.resize(slot + 1);
     }
     RosterPlayers& known = _rosterPlayers[slot];
     if (known.placesMark != club.PlacesMark() || known.rosterSize != _rosterSize) {
-        known.players.Assign(club.PlayersOnRoster(_rosterSize));
+        known.ids = club.PlayersOnRoster(_rosterSize);
+        known.players.Assign(known.ids);
         known.placesMark = club.PlacesMark();
         known.rosterSize = _rosterSize;
     }
-    return known.players;
+    return known;
 }
 
 void SeasonBase::HealNonDLInjuries(eTeam teamId, engine::DateTime gameTime) {

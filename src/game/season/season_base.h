@@ -103,14 +103,15 @@ private:
     void EnterInjuries(std::string_view caller, eTeam team, InjuryRecords& gameInjuries);
     void NoteHealed(const RecordMap<PlayerInjury>& before);
 
-    /// The players in the places of a club's roster where the roster rules look for those who are fit again, as a set,
-    /// known while the club's places stand.
+    /// The players in the places of a club's roster where the roster rules look for those who are fit again, as a list
+    /// and as a set, known while the club's places stand.
     struct RosterPlayers {
         std::uint64_t placesMark = 0;  // None yet.
         int rosterSize = 0;
+        std::vector<int> ids;
         PlayerIdSet players;
     };
-    const PlayerIdSet& PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const;
+    const RosterPlayers& PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const;
 
     std::map<int, bool> _newlyInjuredList;
     InjuryRecords _newlyHealedList;

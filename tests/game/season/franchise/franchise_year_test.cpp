@@ -124,6 +124,44 @@ TEST_F(FranchiseYears, APlayersClubAndTheListOfHisClubsPlayersFollowHisLatestMov
     EXPECT_FALSE(listed(to));
 }
 
+TEST_F(FranchiseYears, APlayerDueBackIsFoundAmongMoreDueThanTheClubHasPlayersWhoPlayForNoClub) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    const eTeam team{7};
+    const int size = season.RosterSize();
+    const auto club = Database().GetZarvoTeam(team, season.RosterType());
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto injuryOver = [&](int id) {
+        season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+            id, eInjury::HamstringStrain, eBodySide::Left, eInjurySeverity::Moderate, 3.0f, day.AddDays(-10)));
+    };
+
+    // Free agents whose injuries were over long ago, more of them than the club has players.
+    const int hurt = season.GetInjuries()->Count();
+    const std::vector<int>& freeAgents = TheFranchise().FreeAgentPlayers();
+    const std::size_t stale = club->PlayersOnRoster(size).size() + 20;
+    ASSERT_GE(freeAgents.size(), stale);
+    for (std::size_t agent = 0; agent < stale; ++agent) {
+        ASSERT_FALSE(club->HoldsOnRoster(freeAgents[agent], size));
+        injuryOver(freeAgents[agent]);
+    }
+    season.UpdateInjuries(team, day, true);
+    EXPECT_EQ(season.GetInjuries()->Count(), hurt + static_cast<int>(stale)) << "nobody of the club is back";
+
+    // A reserve of the club on its disabled list, due back as well, is found among them.
+    auto roster = club->GetCompleteRosterData(size);
+    const int reserve = roster->Reserves().value().front();
+    std::erase(club->ReservePlayers(), reserve);
+    roster = club->GetCompleteRosterData(size);
+    roster->DL_7Day().push_back(reserve);
+    club->UpdateRosterData(size, *roster);
+    injuryOver(reserve);
+    season.UpdateInjuries(team, day, true);
+    EXPECT_EQ(std::ranges::count(club->GetCompleteRosterData(size)->DL_7Day(), reserve), 0) << "back from the list";
+    EXPECT_TRUE(club->HoldsOnRoster(reserve, size));
+    EXPECT_TRUE(season.GetInjuries()->GetInjury(freeAgents.front())) << "a free agent is healed by no club";
+}
+
 class FranchiseLengths : public FranchiseYears, public ::testing::WithParamInterface<eSeasonType> {};
 
 TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
