@@ -1,7 +1,6 @@
 #include "game/season/season_base.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/core/log.h"
 #include "game/ball/pitch/pitch_calculator.h"
@@ -24,13 +23,6 @@
 #include "game/season/simulation/sim_engine.h"
 
 namespace game {
-
-namespace {
-
-// The pitch calculator, which holds this tuning during a match, does not exist in the menus.
-constexpr float kRestedTolerance = 0.0001f;
-
-}  // namespace
 
 void SeasonBase::InitStats() {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
@@ -59,15 +51,12 @@ void SeasonBase::RestPlayers(const std::vector<int>& playerIds, int days) {
 
 void SeasonBase::RestAllPlayers(int days) {
     const PitchConstants& tuning = *PitchCalculator::Instance()->PitchConstants();
-    for (const auto& [id, record] : _playerStats->Records()) {
-        if (record) {
-            Rest(*record, days, tuning);
-        }
-    }
+    // Only a player who has pitched since he was last rested has anything to gain, of the thousands of the league.
+    _playerStats->RestTired([days, &tuning](PlayerStats& record) { Rest(record, days, tuning); });
 }
 
 void SeasonBase::Rest(PlayerStats& record, int days, const PitchConstants& tuning) {
-    if (std::abs(record.SavedStamina() - record.MaxStamina()) <= kRestedTolerance) {
+    if (record.IsRested()) {
         return;
     }
     const float perDay =

@@ -1,12 +1,14 @@
 #include "game/data/stats/player_stats.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <span>
 
+#include "engine/core/global.h"
 #include "engine/core/text/text_format.h"
 #include "game/save/format/encoded_records.h"
 #include "game/save/format/record_fields.h"
@@ -91,8 +93,23 @@ std::shared_ptr<PlayerStats> PlayerStats::CopySaved() const {
 void PlayerStats::SetSavedStamina(float stamina) {
     // A rested player is rested again every day: his saved bytes stay the same.
     if (std::bit_cast<std::uint32_t>(stamina) != std::bit_cast<std::uint32_t>(_savedStamina)) {
+        const bool wasRested = IsRested();
         _savedStamina = stamina;
         _saved.Changed();
+        NoteIfTired(wasRested);
+    }
+}
+
+void PlayerStats::SetMaxStamina(float stamina) {
+    const bool wasRested = IsRested();
+    _maxStamina = stamina;
+    _saved.Changed();
+    NoteIfTired(wasRested);
+}
+
+void PlayerStats::NoteIfTired(bool wasRested) const {
+    if (wasRested && !IsRested()) {
+        TiredPlayers::Current().Note(_id);
     }
 }
 
@@ -160,8 +177,10 @@ void PlayerStats::UpdatePlayerStats(const PlayerStats& statsFromGame, eStatUpdat
         changed = true;
     }
     if (std::bit_cast<std::uint32_t>(statsFromGame._savedStamina) != std::bit_cast<std::uint32_t>(_savedStamina)) {
+        const bool wasRested = IsRested();
         _savedStamina = statsFromGame._savedStamina;
         changed = true;
+        NoteIfTired(wasRested);
     }
     if (changed) {
         _saved.Changed();
@@ -177,10 +196,12 @@ void PlayerStats::SetPlayerStats(const PlayerStats& statsFromGame) {
         _regularStats == statsFromGame._regularStats && _simmedStats == statsFromGame._simmedStats &&
         std::bit_cast<std::uint32_t>(_savedStamina) == std::bit_cast<std::uint32_t>(statsFromGame._savedStamina);
     if (!isSame) {
+        const bool wasRested = IsRested();
         _regularStats = statsFromGame._regularStats;
         _simmedStats = statsFromGame._simmedStats;
         _savedStamina = statsFromGame._savedStamina;
         _saved.Changed();
+        NoteIfTired(wasRested);
     }
 }
 
@@ -290,5 +311,35 @@ std::string PlayerStats::GetInningsPitchedAsString(int outsRecorded) {
 }
 
 const bool kPlayerStatsSaved = SavedRecordKinds::Add<PlayerStats>();
+
+TiredPlayers::TiredPlayers() {
+    // A trillion marks for each run.
+    constexpr int kRunShift = 40;
+    static std::atomic<std::uint64_t> runs{0};
+    _first = (runs.fetch_add(1) + 1) << kRunShift;
+}
+
+TiredPlayers& TiredPlayers::Current() {
+    return engine::Global<TiredPlayers>();
+}
+
+void TiredPlayers::Note(int playerId) {
+    if (_ids.size() >= kReach) {
+        _first += _ids.size();
+        _ids.clear();
+    }
+    _ids.push_back(playerId);
+}
+
+std::optional<std::span<const int>> TiredPlayers::Since(std::uint64_t& mark) const {
+    const std::uint64_t end = _first + _ids.size();
+    if (mark < _first || mark > end) {
+        mark = end;
+        return std::nullopt;
+    }
+    const std::span<const int> noted = std::span<const int>(_ids).subspan(static_cast<std::size_t>(mark - _first));
+    mark = end;
+    return noted;
+}
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/data/enum.h"
 #include "game/save/format/buffer_serializable.h"
@@ -20,6 +25,8 @@ class PlayerStats : public IBufferSerializable {
 public:
     static constexpr std::string_view kTypeName = "Game.PlayerStats";
     static constexpr int kEmptyId = -1;
+    /// How far from his most stamina a player still counts as rested.
+    static constexpr float kRestedTolerance = 0.0001f;
 
     using eStats = game::eStats;
     using eStatUpdateMode = game::eStatUpdateMode;
@@ -38,10 +45,8 @@ public:
     float SavedStamina() const { return _savedStamina; }
     void SetSavedStamina(float stamina);
     float MaxStamina() const { return _maxStamina; }
-    void SetMaxStamina(float stamina) {
-        _maxStamina = stamina;
-        _saved.Changed();
-    }
+    void SetMaxStamina(float stamina);
+    bool IsRested() const { return std::abs(_savedStamina - _maxStamina) <= kRestedTolerance; }
     int Years() const { return _years; }
     void SetYears(int years) { _years = years; }
     std::string ToString() const { return std::to_string(_id); }
@@ -85,6 +90,8 @@ private:
 
     static void AddCounters(Counters& sum, const Counters& added);
     Counters* CountersFor(eStatUpdateMode mode);
+    /// Tells `TiredPlayers` of a record that was rested and is no longer.
+    void NoteIfTired(bool wasRested) const;
 
     int _id = kEmptyId;
     float _savedStamina = 0.0f;  // Carried from game to game.
@@ -94,6 +101,28 @@ private:
     Counters _simmedStats{};
     // Every member that changes a saved field clears it.
     ChangeMark _saved;
+};
+
+/// The players whose records have come short of their most stamina, in the order they did, as the records tell it: a
+/// list that rests its players every day looks at those rather than at every record it holds. One for each run of the
+/// game. Past its reach the oldest are let go, and a list that has not read them looks at all its records again.
+class TiredPlayers {
+public:
+    TiredPlayers();
+
+    static TiredPlayers& Current();
+
+    void Note(int playerId);
+    /// The players noted since `mark`, which moves past them; nothing where some of those have been let go.
+    std::optional<std::span<const int>> Since(std::uint64_t& mark) const;
+
+private:
+    static constexpr std::size_t kReach = std::size_t{1} << 14;
+
+    std::vector<int> _ids;
+    // The mark of the first of `_ids`. Each run's marks start apart from any other's, far above the 0 of a list that
+    // has read nothing, so that a list never reads another run's notes as its own.
+    std::uint64_t _first;
 };
 
 }  // namespace game

@@ -1,13 +1,51 @@
 #include "game/data/stats/player_stats_list.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/core/global.h"
+#include "game/data/players/player_id_table.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/format/saved_record_kinds.h"
 
 namespace game {
 namespace {
+
+/// The players of one pass of the daily rest, as bits by `PlayerIdSlot`, so that each is rested once however often he
+/// was noted. Clear between passes.
+class RestPassPlayers {
+public:
+    /// Whether `playerId` was not among them yet; `others` are those of the pass, for a player beyond the bits' reach.
+    bool Add(int playerId, const std::vector<int>& others) {
+        const std::size_t slot = PlayerIdSlot(playerId);
+        if (slot >= kReach) {
+            return std::ranges::find(others, playerId) == others.end();
+        }
+        if (slot / kBitsPerWord >= _bits.size()) {
+            _bits.resize(slot / kBitsPerWord + 1, 0);
+        }
+        std::uint64_t& word = _bits[slot / kBitsPerWord];
+        const std::uint64_t bit = std::uint64_t{1} << (slot % kBitsPerWord);
+        const bool isNew = (word & bit) == 0;
+        word |= bit;
+        return isNew;
+    }
+
+    void Remove(int playerId) {
+        const std::size_t slot = PlayerIdSlot(playerId);
+        if (slot / kBitsPerWord < _bits.size()) {
+            _bits[slot / kBitsPerWord] &= ~(std::uint64_t{1} << (slot % kBitsPerWord));
+        }
+    }
+
+private:
+    static constexpr std::size_t kBitsPerWord = 64;
+    static constexpr std::size_t kReach = std::size_t{1} << 17;
+
+    std::vector<std::uint64_t> _bits;
+};
 
 /// The records by id, in the order of the file, for writing (const) and reading alike.
 template <typename Stats, typename Fields>
@@ -25,6 +63,7 @@ void PlayerStatsList::SerializeToBuffer(IBufferSerializer& writer) const {
 void PlayerStatsList::DeserializeFromBuffer(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListStatsListFields(_playerStatsDict, fields);
+    _lookAtAll = true;
 }
 
 void PlayerStatsList::AddRange(std::span<const std::shared_ptr<PlayerStats>> statsList) {
@@ -55,6 +94,43 @@ void PlayerStatsList::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatU
             stats->UpdatePlayerStats(*fromGame, mode);
         }
     }
+}
+
+void PlayerStatsList::RestTired(const std::function<void(PlayerStats&)>& rest) {
+    const std::optional<std::span<const int>> noted = TiredPlayers::Current().Since(_tiredMark);
+    if (_lookAtAll || !noted) {
+        _lookAtAll = false;
+        _tired.clear();
+        for (const auto& [id, record] : std::as_const(_playerStatsDict)) {
+            if (record) {
+                rest(*record);
+                if (!record->IsRested()) {
+                    _tired.push_back(id);
+                }
+            }
+        }
+        return;
+    }
+    RestPassPlayers& pass = engine::Global<RestPassPlayers>();
+    for (const int id : _tired) {
+        pass.Add(id, {});
+    }
+    for (const int id : *noted) {
+        if (pass.Add(id, _tired)) {
+            _tired.push_back(id);
+        }
+    }
+    for (const int id : _tired) {
+        pass.Remove(id);
+    }
+    std::erase_if(_tired, [this, &rest](int id) {
+        PlayerStats* record = RecordOrNull(_playerStatsDict, id);
+        if (record == nullptr) {
+            return true;
+        }
+        rest(*record);
+        return record->IsRested();
+    });
 }
 
 const bool kPlayerStatsListSaved = SavedRecordKinds::Add<PlayerStatsList>();
