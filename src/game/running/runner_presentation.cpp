@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
@@ -296,6 +297,10 @@ engine::Vec2 Runner::BodyMiddle(const Player& figure) {
 }
 
 void Runner::KeepFigureClearOfFielders() {
+    // The shift moves only the drawn figure: with nothing to draw on, he stays where his animation puts him.
+    if (!engine::Global<engine::Graphics>().IsOpen()) {
+        return;
+    }
     engine::Vec3 target{0.0f};
     const BallGameModel& match = Match();
     // The batter and the bench never give way, so the bags are measured only for the runners.
