@@ -34,6 +34,7 @@
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_tasks.h"
+#include "game/fielding/trees/catcher_bt.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/trees/pitcher_bt.h"
 #include "game/fielding/types/catch_data.h"
@@ -222,6 +223,25 @@ TEST_F(DefenceTasksTest, AThrowByAManWhoseAnimatorWasBuiltAgainListensToTheNewOn
     throwing.OnStart();
     EXPECT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
     EXPECT_NE(shortstop.AnimationEventDispatcher(), nullptr);
+}
+
+TEST_F(DefenceTasksTest, AMansTreesOfOtherPositionsAreNotMadeAndAResetOwedToOneIsMadeBeforeWhatAsksForIt) {
+    Fielder& shortstop = At(ke_Shortstop);
+    EXPECT_TRUE(shortstop.FielderBT()->IsBuilt());
+    EXPECT_FALSE(shortstop.CatcherBT()->IsBuilt());
+    ASSERT_FALSE(shortstop.PitcherBT()->IsBuilt());
+    EXPECT_TRUE(At(ke_Pitcher).PitcherBT()->IsBuilt());
+    EXPECT_TRUE(At(ke_Catcher).CatcherBT()->IsBuilt());
+
+    // The reset waits for the tree; the first write after it must come after the reset, not be undone by it.
+    PitcherBT& pitching = *shortstop.PitcherBT();
+    pitching.Reset();
+    EXPECT_FALSE(pitching.IsBuilt());
+    pitching.SetTimeBeforeMove(2.5f);
+    EXPECT_TRUE(pitching.IsBuilt());
+    EXPECT_EQ(pitching.Variables().Get<float>("WaitTimeBeforeMove"), 2.5f);
+    pitching.Reset();
+    EXPECT_EQ(pitching.Variables().Get<float>("WaitTimeBeforeMove"), 0.0f);
 }
 
 TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {

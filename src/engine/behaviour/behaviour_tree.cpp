@@ -200,6 +200,7 @@ BehaviourTree::Instance& BehaviourTree::Built() const {
             _instance->root = builder.Build(*_tree);
             _instance->tasks = builder.TakeTasks();
         }
+        const_cast<BehaviourTree*>(this)->OnBuilt();
     }
     return *_instance;
 }

@@ -89,6 +89,9 @@ public:
 
     VariableStore& Variables() const;
 
+    /// Whether the variables and tasks of the file have been made, which they are when first asked for.
+    bool IsBuilt() const { return _instance != nullptr; }
+
     /// In the order of the file.
     template <class T>
     std::vector<T*> FindTasks() {
@@ -107,6 +110,10 @@ public:
     void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+protected:
+    /// Called once the variables and tasks have been made, before whatever asked for them has them.
+    virtual void OnBuilt() {}
 
 private:
     struct Instance;

@@ -3,10 +3,6 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/lifetime/ref.h"
 
-namespace engine {
-class Node;
-}
-
 namespace game {
 
 class BallGameModel;
@@ -17,11 +13,10 @@ class Fielder;
 // calls its base's. The fielder's two find their fielder in fielding/trees/abstract_fielder_tasks.cpp, and read the
 // match that he plays in.
 
-/// An action that hears of its tree's reset and of a new model.
+/// An action that hears of its tree's reset.
 class AbstractAction : public engine::ActionTask {
 public:
     virtual void Reset() {}
-    virtual void OnModelChange(engine::Node* /*newModel*/) {}
 };
 
 class AbstractCharacterAction : public AbstractAction {

@@ -165,11 +165,8 @@ void Character::OnCameraModeChanged(CameraMode mode) {
     _currentScaleFactor = scale;
 }
 
-void Character::OnModelChange(engine::Node& model) {
+void Character::OnModelChange(engine::Node& /*model*/) {
     framework::Log::Info("Character.OnModelChange {0}", GetNode().Name());
-    for (PlayerBT* tree : btArray) {
-        tree->OnModelChange(&model);
-    }
 }
 
 void Character::OnPauseChanged(bool paused, bool comeFromPauseMenu) {

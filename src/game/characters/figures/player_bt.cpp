@@ -1,5 +1,7 @@
 #include "game/characters/figures/player_bt.h"
 
+#include <utility>
+
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/core/data/registry.h"
@@ -12,13 +14,24 @@ namespace game {
 
 ENGINE_TYPE(PlayerBT, engine::BehaviourTree) {}
 
-void PlayerBT::OnModelChange(engine::Node* newModel) {
-    for (AbstractAction* task : Listed(_actions)) {
-        task->OnModelChange(newModel);
+bool PlayerBT::DeferReset() {
+    if (IsBuilt()) {
+        return false;
+    }
+    _resetOwed = true;
+    return true;
+}
+
+void PlayerBT::OnBuilt() {
+    if (std::exchange(_resetOwed, false)) {
+        SettleOwedReset();
     }
 }
 
 void PlayerBT::Reset() {
+    if (DeferReset()) {
+        return;
+    }
     const bool wasRunning = ExecutionStatus() == engine::TaskStatus::Running;
     DisableTree();
     SetCurrentBranch(eBTBranchType::Undefined);

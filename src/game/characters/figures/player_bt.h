@@ -23,8 +23,8 @@ class PlayerBT : public engine::BehaviourTree {
 public:
     virtual eBTType BTType() const = 0;
     virtual void OnAwake() {}
-    virtual void OnModelChange(engine::Node* newModel);
-    /// A running tree starts again from its root; one that is off stays off.
+    /// A running tree starts again from its root; one that is off stays off. A tree not yet made from its file is
+    /// reset as it is made, so that a tree that never runs, such as a fielder's pitching tree, is never made.
     virtual void Reset();
 
     eBTBranchType CurrentBranch() const { return Value(_currentBranch); }
@@ -77,6 +77,13 @@ protected:
         return *slot.value;
     }
 
+    /// True when the tree is not made yet: its reset is then owed, and made with it. A subclass's Reset asks this
+    /// first, after whatever part of it lies outside the tree's variables and tasks.
+    bool DeferReset();
+    /// Makes the reset owed to a tree just made.
+    virtual void SettleOwedReset() { Reset(); }
+    void OnBuilt() override;
+
     void ResetFielderTasks();
 
 private:
@@ -96,8 +103,8 @@ private:
         return list.tasks;
     }
 
-    TaskList<AbstractAction> _actions;
     TaskList<AbstractFielderAction> _fielderActions;
+    bool _resetOwed = false;
     Slot<eBTBranchType> _currentBranch{"CurrentBranch"};
     Slot<eMovementType> _movementType{"MovementType"};
     Slot<engine::Vec3> _moveTargetPos{"MoveTargetPos"};

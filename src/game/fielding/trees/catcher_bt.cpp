@@ -8,6 +8,9 @@ namespace game {
 ENGINE_TYPE(CatcherBT, PlayerBT) {}
 
 void CatcherBT::Reset() {
+    if (DeferReset()) {
+        return;
+    }
     Value(_enableCatcher) = false;
     ResetFielderTasks();
     PlayerBT::Reset();

@@ -21,6 +21,14 @@ constexpr float kTurnDegreesPerSecond = 120.0f;
 ENGINE_TYPE(FielderBT, PlayerBT) {}
 
 void FielderBT::Reset() {
+    // The out opportunities are kept outside the tree, so they go at once even when the rest waits for the tree.
+    DropOutOpportunities();
+    if (!DeferReset()) {
+        ResetTree();
+    }
+}
+
+void FielderBT::ResetTree() {
     SetIsReadyToMove(true);
     SetIsThrowTransitionReady(true);
     SetAcceleration(Tuning(GetComponent<Fielder>()->Match()).FielderRunAcceleration());
@@ -29,8 +37,8 @@ void FielderBT::Reset() {
     SetCatchData(nullptr);
     SetIsThrowComplete(true);
     SetRole(eRole::None);
-    SetTagData(nullptr);
-    SetThrowData(nullptr);
+    Value(_tagData) = nullptr;
+    Value(_throwData) = nullptr;
     SetNeedToUpdateIdleTime(true);
     ResetFielderTasks();
     PlayerBT::Reset();

@@ -25,6 +25,7 @@ class FielderBT : public PlayerBT {
 public:
     eBTType BTType() const override { return eBTType::Fielder; }
     void Reset() override;
+    void SettleOwedReset() override { ResetTree(); }
 
     /// The out that this fielder is making.
     const std::shared_ptr<game::OutOpportunity>& OutOpportunity() const { return _outOpportunity; }
@@ -61,6 +62,7 @@ public:
     void SetNextTurn(bool next) { Value(_nextTurn) = next; }
 
 private:
+    void ResetTree();
     void DropOutOpportunities();
 
     std::shared_ptr<game::OutOpportunity> _outOpportunity;

@@ -28,6 +28,9 @@ void PitcherBT::ResetPitcher() {
 }
 
 void PitcherBT::Reset() {
+    if (DeferReset()) {
+        return;
+    }
     ClearRequests();
     Value(_setIdle) = false;
     Value(_isComebacker) = false;
