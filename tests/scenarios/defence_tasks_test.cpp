@@ -232,6 +232,9 @@ TEST_F(DefenceTasksTest, AMansTreesOfOtherPositionsAreNotMadeAndAResetOwedToOneI
     ASSERT_FALSE(shortstop.PitcherBT()->IsBuilt());
     EXPECT_TRUE(At(ke_Pitcher).PitcherBT()->IsBuilt());
     EXPECT_TRUE(At(ke_Catcher).CatcherBT()->IsBuilt());
+    // Asking whether he pitches does not make his pitching tree.
+    EXPECT_FALSE(shortstop.IsPitching());
+    EXPECT_FALSE(shortstop.PitcherBT()->IsBuilt());
 
     // The reset waits for the tree; the first write after it must come after the reset, not be undone by it.
     PitcherBT& pitching = *shortstop.PitcherBT();

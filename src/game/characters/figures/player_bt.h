@@ -27,7 +27,8 @@ public:
     /// reset as it is made, so that a tree that never runs, such as a fielder's pitching tree, is never made.
     virtual void Reset();
 
-    eBTBranchType CurrentBranch() const { return Value(_currentBranch); }
+    /// A tree whose reset is owed stands on no branch, and is not made to say so.
+    eBTBranchType CurrentBranch() const { return _resetOwed ? eBTBranchType::Undefined : Value(_currentBranch); }
     void SetCurrentBranch(eBTBranchType branch) { Value(_currentBranch) = branch; }
     eMovementType MovementType() const { return Value(_movementType); }
     void SetMovementType(eMovementType type) { Value(_movementType) = type; }
