@@ -59,6 +59,26 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
     return SharedMesh() ? SharedMesh()->LocalBounds() : Bounds{};
 }
 
+namespace {
+
+/// Bounds::Transformed and Bounds::Include, spelt out where they run for every bone of every part of a figure so that
+/// they are compiled in place: the same operations in the same order, and so the same bits.
+Bounds PlaceBox(const Bounds& box, const Mat4& matrix) {
+    Bounds result{Vec3(matrix[0]) * box.center.x + Vec3(matrix[1]) * box.center.y + Vec3(matrix[2]) * box.center.z +
+                      Vec3(matrix[3]),
+                  kZero};
+    for (int axis = 0; axis < 3; ++axis) {
+        result.extents += glm::abs(Vec3(matrix[axis])) * box.extents[axis];
+    }
+    return result;
+}
+
+void TakeInBox(Bounds& box, const Bounds& other) {
+    box = Bounds::FromMinMax(glm::min(box.Min(), other.Min()), glm::max(box.Max(), other.Max()));
+}
+
+}  // namespace
+
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     std::optional<Bounds> all;
     if (const std::shared_ptr<Mesh>& mesh = SharedMesh()) {
@@ -68,9 +88,11 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
         const std::vector<Mat4>& bindPoses = mesh->BindPoses();
         for (int bone = 0; bone < std::ssize(boneBounds); ++bone) {
             if (boneBounds[bone]) {
-                const Bounds posed = boneBounds[bone]->Transformed(BoneToWorld(bones, bindPoses, bone));
-                all = all.value_or(posed);
-                all->Include(posed);
+                const Bounds posed = PlaceBox(*boneBounds[bone], BoneToWorld(bones, bindPoses, bone));
+                if (!all) {
+                    all = posed;
+                }
+                TakeInBox(*all, posed);
             }
         }
     }
