@@ -11,9 +11,7 @@ void EventBase::RemoveAll(const Trackable* owner) {
     if (!_handlers || owner == nullptr) {
         return;
     }
-    auto handlers = std::make_shared<std::vector<Handler>>(*_handlers);
-    std::erase_if(*handlers, [owner](const Handler& handler) { return handler.lifetime == owner->GetLifetime(); });
-    _handlers = std::move(handlers);
+    std::erase_if(OwnHandlers(), [owner](const Handler& handler) { return handler.lifetime == owner->GetLifetime(); });
 }
 
 int EventBase::Count() const {
@@ -26,11 +24,17 @@ EventBase::HandlerId EventBase::Append(Handler handler) {
     static std::atomic<HandlerId> lastId = 0;
     handler.id = ++lastId;
     _lastId = handler.id;
+    const auto isGone = [](const Handler& kept) { return !kept.lifetime.IsAlive(); };
+    if (_handlers && _handlers.use_count() == 1) {
+        std::vector<Handler>& handlers = OwnHandlers();
+        std::erase_if(handlers, isGone);
+        handlers.push_back(std::move(handler));
+        return _lastId;
+    }
     auto handlers = std::make_shared<std::vector<Handler>>();
     if (_handlers) {
         handlers->reserve(_handlers->size() + 1);
-        std::ranges::copy_if(*_handlers, std::back_inserter(*handlers),
-                             [](const Handler& kept) { return kept.lifetime.IsAlive(); });
+        std::ranges::remove_copy_if(*_handlers, std::back_inserter(*handlers), isGone);
     }
     handlers->push_back(std::move(handler));
     _handlers = std::move(handlers);
@@ -45,9 +49,19 @@ void EventBase::RemoveHandler(HandlerId id) {
     if (found == _handlers->end()) {
         return;
     }
-    auto handlers = std::make_shared<std::vector<Handler>>(*_handlers);
-    handlers->erase(handlers->begin() + (found - _handlers->begin()));
-    _handlers = std::move(handlers);
+    const std::ptrdiff_t at = found - _handlers->begin();
+    std::vector<Handler>& handlers = OwnHandlers();
+    handlers.erase(handlers.begin() + at);
+}
+
+std::vector<EventBase::Handler>& EventBase::OwnHandlers() {
+    // A list that nothing else holds, neither a raise in progress nor a copy of this event, is changed where it is:
+    // nobody can see it change. Any other is copied first.
+    if (_handlers.use_count() != 1) {
+        _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
+    }
+    // Every list is made as a changeable vector; only the handle to it is const.
+    return const_cast<std::vector<Handler>&>(*_handlers);
 }
 
 std::weak_ptr<EventBase* const> EventBase::Anchor() {
@@ -60,9 +74,8 @@ std::weak_ptr<EventBase* const> EventBase::Anchor() {
 void EventBase::RemoveLast(const Lifetime& lifetime, const MemberKey& method) {
     for (size_t i = _handlers ? _handlers->size() : 0; i-- > 0;) {
         if ((*_handlers)[i].lifetime == lifetime && (*_handlers)[i].method == method) {
-            auto handlers = std::make_shared<std::vector<Handler>>(*_handlers);
-            handlers->erase(handlers->begin() + static_cast<std::ptrdiff_t>(i));
-            _handlers = std::move(handlers);
+            std::vector<Handler>& handlers = OwnHandlers();
+            handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
     }

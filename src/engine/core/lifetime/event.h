@@ -51,11 +51,13 @@ protected:
     using Snapshot = std::shared_ptr<const std::vector<Handler>>;
 
     HandlerId Append(Handler handler);
+    /// The list, to be changed; there must be one.
+    std::vector<Handler>& OwnHandlers();
     void RemoveLast(const Lifetime& lifetime, const MemberKey& method);
     bool Holds(const Lifetime& lifetime, const MemberKey& method) const;
     static void ReportException(const Handler& handler);
 
-    /// Never changed in place, so a raise in progress keeps its own list.
+    /// Never changed in place while anything else holds it, so a raise in progress keeps its own list.
     Snapshot _handlers;
 
 private:

@@ -44,6 +44,25 @@ TEST_F(Events, ChangesDuringARaiseWaitForTheNext) {
     EXPECT_EQ(heard, "ba");
 }
 
+TEST_F(Events, ACopyAndItsOriginalEachKeepTheirOwnHandlersWhateverTheOtherAddsOrRemoves) {
+    event.Add(&a, &Listener::Hear);
+    event.Add(&b, &Listener::Hear);
+    Event<> copy = event;
+    event.Remove(&a, &Listener::Hear);
+    event.Add(&b, &Listener::Hear);
+    copy.Add(&a, &Listener::Hear);
+    event.Raise();
+    EXPECT_EQ(heard, "bb");
+    copy.Raise();
+    EXPECT_EQ(heard, "bbaba");
+    Event<> assigned;
+    assigned = copy;
+    copy.RemoveAll(&a);
+    assigned.Raise();
+    copy.Raise();
+    EXPECT_EQ(heard, "bbabaabab");
+}
+
 TEST_F(Events, AHandlerMayThrowOrDestroyListenersAndTheEventItself) {
     auto doomedEvent = std::make_unique<Event<>>();
     auto doomedListener = std::make_unique<Listener>(heard, 'x');
