@@ -2,16 +2,36 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+/// Takes the handlers that `picks` chooses out of a list changed in place, and hands back their lambdas, to be let go
+/// of once the list is whole again: a lambda may own what ends other handlers of the same event when it goes.
+template <class Handlers, class Pick>
+std::vector<std::shared_ptr<void>> EraseKeepingLambdas(Handlers& handlers, Pick picks) {
+    std::vector<std::shared_ptr<void>> lambdas;
+    for (auto& handler : handlers) {
+        if (handler.closure && picks(handler)) {
+            lambdas.push_back(std::move(handler.closure));
+        }
+    }
+    std::erase_if(handlers, picks);
+    return lambdas;
+}
+
+}  // namespace
 
 void EventBase::RemoveAll(const Trackable* owner) {
     if (!_handlers || owner == nullptr) {
         return;
     }
-    std::erase_if(OwnHandlers(), [owner](const Handler& handler) { return handler.lifetime == owner->GetLifetime(); });
+    const auto lambdas = EraseKeepingLambdas(
+        OwnHandlers(), [owner](const Handler& handler) { return handler.lifetime == owner->GetLifetime(); });
 }
 
 int EventBase::Count() const {
@@ -27,7 +47,7 @@ EventBase::HandlerId EventBase::Append(Handler handler) {
     const auto isGone = [](const Handler& kept) { return !kept.lifetime.IsAlive(); };
     if (_handlers && _handlers.use_count() == 1) {
         std::vector<Handler>& handlers = OwnHandlers();
-        std::erase_if(handlers, isGone);
+        const auto lambdas = EraseKeepingLambdas(handlers, isGone);
         handlers.push_back(std::move(handler));
         return _lastId;
     }
@@ -51,12 +71,14 @@ void EventBase::RemoveHandler(HandlerId id) {
     }
     const std::ptrdiff_t at = found - _handlers->begin();
     std::vector<Handler>& handlers = OwnHandlers();
+    const std::shared_ptr<void> lambda = std::move(handlers[at].closure);
     handlers.erase(handlers.begin() + at);
 }
 
 std::vector<EventBase::Handler>& EventBase::OwnHandlers() {
     // A list that nothing else holds, neither a raise in progress nor a copy of this event, is changed where it is:
-    // nobody can see it change. Any other is copied first.
+    // nobody can see it change. Any other is copied first. Whatever a removed handler's lambda ends as it goes must
+    // wait until the list is whole.
     if (_handlers.use_count() != 1) {
         _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
     }
@@ -75,6 +97,7 @@ void EventBase::RemoveLast(const Lifetime& lifetime, const MemberKey& method) {
     for (size_t i = _handlers ? _handlers->size() : 0; i-- > 0;) {
         if ((*_handlers)[i].lifetime == lifetime && (*_handlers)[i].method == method) {
             std::vector<Handler>& handlers = OwnHandlers();
+            const std::shared_ptr<void> lambda = std::move(handlers[i].closure);
             handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }

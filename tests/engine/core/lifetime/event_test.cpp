@@ -1,6 +1,10 @@
 #include "engine/core/lifetime/event.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -89,6 +93,37 @@ TEST_F(Events, ReferencesAndCallbacksStayDeadWhenTheMemoryIsReused) {
     EXPECT_EQ(heard, "");
     EXPECT_EQ(reference.Get(), nullptr);
     EXPECT_THROW(reference->Hear(), NullReferenceError);
+}
+
+// A lambda may own what ends other handlers of its own event when it goes, as a listener that keeps its subscriptions
+// in the closure does: whichever way the lambda goes, those end on a whole list and the rest stay.
+TEST_F(Events, AHandlerWhoseLambdaEndsOtherHandlersOfItsEventAsItGoesLeavesTheRestWhole) {
+    enum class Way { ById, ByOwner, OwnerGoneBeforeAnAdd };
+    for (const Way way : {Way::ById, Way::ByOwner, Way::OwnerGoneBeforeAnAdd}) {
+        heard.clear();
+        Event<> shout;
+        auto owner = std::make_unique<Listener>(heard, 'x');
+        auto kept = std::make_shared<Subscriptions>();
+        kept->Add(shout, &a, &Listener::Hear);
+        const EventBase::HandlerId id = shout.Add(owner.get(), [kept] {});
+        kept->Add(shout, &a, &Listener::Hear);
+        kept.reset();
+        shout.Add(&b, &Listener::Hear);
+        switch (way) {
+            case Way::ById:
+                shout.RemoveHandler(id);
+                break;
+            case Way::ByOwner:
+                shout.RemoveAll(owner.get());
+                break;
+            case Way::OwnerGoneBeforeAnAdd:
+                owner.reset();
+                shout.Add(&b, &Listener::Hear);
+                break;
+        }
+        shout.Raise();
+        EXPECT_EQ(heard, way == Way::OwnerGoneBeforeAnAdd ? "bb" : "b") << static_cast<int>(way);
+    }
 }
 
 }  // namespace
