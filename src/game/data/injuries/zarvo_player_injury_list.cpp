@@ -29,14 +29,64 @@ void ZarvoPlayerInjuryList::SerializeToBuffer(IBufferSerializer& writer) const {
     ListInjuryListFields(_injuries, fields);
 }
 
+void ZarvoPlayerInjuryList::SetInjury(const std::shared_ptr<PlayerInjury>& injury) {
+    std::shared_ptr<PlayerInjury>& kept = _injuries[injury->Id()];
+    if (ByReturnStands()) {
+        if (kept != nullptr) {
+            UnplaceByReturn(kept->DateOfReturn(), kept->Id());
+        }
+        PlaceByReturn(injury->DateOfReturn(), injury->Id());
+    }
+    kept = injury;
+}
+
+std::shared_ptr<PlayerInjury> ZarvoPlayerInjuryList::ClearInjury(int playerId) {
+    std::shared_ptr<PlayerInjury> cleared = TakeRecord(_injuries, playerId);
+    if (cleared != nullptr && ByReturnStands()) {
+        UnplaceByReturn(cleared->DateOfReturn(), playerId);
+    }
+    return cleared;
+}
+
 void ZarvoPlayerInjuryList::Clear() {
     framework::Log::Info("Clear - forgetting {0} items", Count());
     _injuries.clear();
     _byReturnKnown = false;
 }
 
+bool ZarvoPlayerInjuryList::ByReturnStands() const {
+    if (_byReturnKnown && _dateChangesSorted != PlayerInjury::ReturnDateChanges()) {
+        _byReturnKnown = false;
+    }
+    return _byReturnKnown;
+}
+
+void ZarvoPlayerInjuryList::PlaceByReturn(engine::DateTime dateOfReturn, int playerId) {
+    const auto [first, last] = std::ranges::equal_range(_returnDates, dateOfReturn);
+    const auto from = _idsByReturn.begin() + (first - _returnDates.begin());
+    const auto place = std::lower_bound(from, from + (last - first), playerId);
+    _returnDates.insert(_returnDates.begin() + (place - _idsByReturn.begin()), dateOfReturn);
+    _idsByReturn.insert(place, playerId);
+    ++_sorts;
+}
+
+void ZarvoPlayerInjuryList::UnplaceByReturn(engine::DateTime dateOfReturn, int playerId) {
+    const auto [first, last] = std::ranges::equal_range(_returnDates, dateOfReturn);
+    const auto from = _idsByReturn.begin() + (first - _returnDates.begin());
+    const auto to = from + (last - first);
+    const auto place = std::lower_bound(from, to, playerId);
+    if (place == to || *place != playerId) {
+        // Not where its date puts it: the order is no longer to be trusted.
+        _byReturnKnown = false;
+        return;
+    }
+    _returnDates.erase(_returnDates.begin() + (place - _idsByReturn.begin()));
+    _idsByReturn.erase(place);
+    ++_sorts;
+}
+
 std::span<const int> ZarvoPlayerInjuryList::PlayersDueBy(engine::DateTime gameTime) const {
-    if (!_byReturnKnown || _dateChangesSorted != PlayerInjury::ReturnDateChanges()) {
+    if (!ByReturnStands()) {
         SortByReturn();
     }
     const auto due = std::ranges::upper_bound(_returnDates, gameTime);

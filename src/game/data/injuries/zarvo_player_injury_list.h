@@ -23,14 +23,8 @@ public:
     const RecordMap<PlayerInjury>& Records() const { return _injuries; }
     std::vector<int> GetPlayerIdCollection() const { return RecordIds(_injuries); }
     std::shared_ptr<PlayerInjury> GetInjury(int playerId) const { return FindRecord(_injuries, playerId); }
-    void SetInjury(const std::shared_ptr<PlayerInjury>& injury) {
-        _injuries[injury->Id()] = injury;
-        _byReturnKnown = false;
-    }
-    std::shared_ptr<PlayerInjury> ClearInjury(int playerId) {
-        _byReturnKnown = false;
-        return TakeRecord(_injuries, playerId);
-    }
+    void SetInjury(const std::shared_ptr<PlayerInjury>& injury);
+    std::shared_ptr<PlayerInjury> ClearInjury(int playerId);
     void Clear();
     /// The players whose injuries let them play again by `gameTime`, earliest first: the search for those who are back
     /// goes by date, and not through every roster of the league.
@@ -46,10 +40,15 @@ public:
 
 private:
     void SortByReturn() const;
+    /// Whether the order by return still stands as it was sorted, so that a change can be put into its place.
+    bool ByReturnStands() const;
+    void PlaceByReturn(engine::DateTime dateOfReturn, int playerId);
+    void UnplaceByReturn(engine::DateTime dateOfReturn, int playerId);
 
     RecordMap<PlayerInjury> _injuries;
-    // The players by the dates of return of their injuries, and those dates, in the same order. Sorted again at the
-    // first look after a change of the list, or after a record of it has taken another injury's date in place.
+    // The players by the dates of return of their injuries, and those dates, in the same order, each date's players by
+    // id. An injury set or cleared is put into its place or taken out of it; the whole is sorted again at the first
+    // look after the list was cleared or read, or after a record has taken another injury's date in place.
     mutable std::vector<int> _idsByReturn;
     mutable std::vector<engine::DateTime> _returnDates;
     mutable bool _byReturnKnown = false;
@@ -57,6 +56,7 @@ private:
     // The first `_dueInSet` of `_idsByReturn` as a set, as they stood after the sort counted by `_sortsForSet`.
     mutable PlayerIdSet _dueSet;
     mutable std::size_t _dueInSet = 0;
+    // Counts every change of the order, whether sorted anew or placed.
     mutable std::uint64_t _sorts = 0;
     mutable std::uint64_t _sortsForSet = 0;
 };
