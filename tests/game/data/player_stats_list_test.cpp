@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/player_stats_list.h"
@@ -80,6 +85,75 @@ TEST(DailyRest, LooksAtEveryRecordAgainWhenMorePlayersCameShortThanAreKeptInTheM
     }
     EXPECT_EQ(RestOnce(list), (std::set<int>{1, 2}));
     EXPECT_EQ(list.GetPlayerStatsRecord(1)->SavedStamina(), 60.0f);
+}
+
+/// Each slot's record and whether it holds no player and no figures.
+std::vector<const PlayerStats*> RenewedRecords(const TeamPlayerStats& team) {
+    std::vector<const PlayerStats*> records;
+    for (const std::shared_ptr<PlayerStats>& record : team.PlayerStatRecords()) {
+        EXPECT_EQ(record->Id(), PlayerStats::kEmptyId);
+        EXPECT_EQ(record->GetTotalStat(eStats::Hits), 0);
+        EXPECT_EQ(record->SavedStamina(), 0.0f);
+        records.push_back(record.get());
+    }
+    return records;
+}
+
+/// A game's figures in every slot, as a game leaves them.
+void PlayAGame(const TeamPlayerStats& team) {
+    int id = 1;
+    for (const std::shared_ptr<PlayerStats>& record : team.PlayerStatRecords()) {
+        record->InitRecord(id++, kMost);
+        record->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 1);
+        record->SetSavedStamina(kMost / 2);
+    }
+}
+
+TEST(RenewedTeamStats, KeepTheirRecordsInPlaceUnlessAnyIsHeldOrTakenOutAndThenLeaveThoseToTheirHolders) {
+    TeamPlayerStats team(2);
+    PlayAGame(team);
+    team.Renew(4);
+    const std::vector<const PlayerStats*> first = RenewedRecords(team);
+    ASSERT_EQ(first.size(), 4u);
+    PlayAGame(team);
+    team.Renew(4);
+    EXPECT_EQ(RenewedRecords(team), first) << "nothing else holds them";
+
+    // One record held elsewhere, one taken out of its slot, one put in from outside: in each case the team takes
+    // new records, and what anyone holds keeps its figures.
+    const std::vector<std::pair<std::string_view, std::function<std::shared_ptr<PlayerStats>(TeamPlayerStats&)>>> uses =
+        {
+            {"held", [](TeamPlayerStats& club) { return club.PlayerStatRecords()[2]; }},
+            {"removed", [](TeamPlayerStats& club) { return club.RemovePlayer(3); }},
+            {"added",
+             [](TeamPlayerStats& club) {
+                 EXPECT_NE(club.RemovePlayer(2), nullptr);
+                 auto added = Pitcher(9, kMost);
+                 club.AddPlayer(added);
+                 return added;
+             }},
+        };
+    for (const auto& [use, take] : uses) {
+        SCOPED_TRACE(use);
+        team.Renew(4);
+        PlayAGame(team);
+        const std::shared_ptr<PlayerStats> kept = take(team);
+        ASSERT_NE(kept, nullptr);
+        const int keptId = kept->Id();
+        team.Renew(4);
+        const std::vector<const PlayerStats*> renewed = RenewedRecords(team);
+        EXPECT_EQ(std::ranges::count(renewed, kept.get()), 0);
+        EXPECT_EQ(kept->Id(), keptId);
+        EXPECT_EQ(kept->SavedStamina(), keptId == 9 ? kMost : kMost / 2);
+        // Once nothing else holds any of them, the new records stay in place.
+        PlayAGame(team);
+        team.Renew(4);
+        EXPECT_EQ(RenewedRecords(team), renewed);
+    }
+    team.Renew(3);
+    EXPECT_EQ(RenewedRecords(team).size(), 3u);
+    team.Renew(0);
+    EXPECT_TRUE(team.PlayerStatRecords().empty());
 }
 
 }  // namespace

@@ -237,17 +237,37 @@ void TeamPlayerStats::ResetSlots(int count) {
 }
 
 void TeamPlayerStats::Renew(int teamSize) {
-    MakeSlots();
     _teamId = eTeam::None;
     _rosterType = eRosterType::Original;
-    _playerStatsRecords.resize(static_cast<std::size_t>(std::max(teamSize, 0)));
-    for (std::shared_ptr<PlayerStats>& record : _playerStatsRecords) {
-        if (record != nullptr && record.use_count() == 1) {
-            *record = PlayerStats();
-        } else {
-            record = std::make_shared<PlayerStats>();
+    // The slots still to be made would be fresh records, and every slot gets one here.
+    _slotsToMake = 0;
+    const auto count = static_cast<std::size_t>(std::max(teamSize, 0));
+    if (HoldsBlockAlone(count)) {
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            _block[slot] = PlayerStats();
+        }
+        return;
+    }
+    _playerStatsRecords.clear();
+    _block = count > 0 ? std::make_shared<PlayerStats[]>(count) : nullptr;
+    _blockSize = count;
+    _playerStatsRecords.reserve(count);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        _playerStatsRecords.emplace_back(_block, &_block[slot]);
+    }
+}
+
+bool TeamPlayerStats::HoldsBlockAlone(std::size_t count) const {
+    if (_block == nullptr || _blockSize != count || _playerStatsRecords.size() != count ||
+        _block.use_count() != static_cast<long>(count) + 1) {
+        return false;
+    }
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (_playerStatsRecords[slot].get() != &_block[slot]) {
+            return false;
         }
     }
+    return true;
 }
 
 void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH) {

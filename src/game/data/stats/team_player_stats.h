@@ -33,7 +33,9 @@ public:
     void SetRosterType(eRosterType rosterType) { _rosterType = rosterType; }
     const Records& PlayerStatRecords() const;
 
-    /// Becomes what a new `TeamPlayerStats(teamSize)` is. The records that nothing else holds are cleared and kept.
+    /// Becomes what a new `TeamPlayerStats(teamSize)` is. The records are cleared and kept where nothing else holds any
+    /// of them; else the team takes new ones and leaves the old to their holders. Renewed from game to game, the
+    /// records lie side by side in one block that stays where it is, rather than scattered over the heap as it grows.
     void Renew(int teamSize);
     void InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH);
     bool Holds(int playerId) const;
@@ -51,12 +53,17 @@ private:
     /// Makes the free slots that the team was given and nothing has needed yet.
     void MakeSlots() const;
     void ResetSlots(int count);
+    /// Whether each of the first `count` slots holds the record of the block at its place, and nothing else holds any.
+    bool HoldsBlockAlone(std::size_t count) const;
 
     eRosterType _rosterType = eRosterType::Original;
     mutable Records _playerStatsRecords;
     /// Free slots still to be made after the records.
     mutable int _slotsToMake = 0;
     eTeam _teamId = eTeam::None;
+    // The records that the last renewal made, one after the other; the slots share it.
+    std::shared_ptr<PlayerStats[]> _block;
+    std::size_t _blockSize = 0;
 };
 
 }  // namespace game
