@@ -109,6 +109,8 @@ private:
     engine::DateTime _gameTime;
     bool _useDH = false;
     eRosterType _rosterType = eRosterType::Original;
+    /// The men on base at the plate appearance under way.
+    PlayerList _runners;
 };
 
 }  // namespace game

@@ -72,7 +72,9 @@ void SimEngine::PlayPlateAppearance() {
     }
     const SimPlayerInfo batter = ReplaceInjuredBatter();
 
-    PlayerList runners;
+    // The list keeps its room from one plate appearance to the next, and holds nobody in between.
+    PlayerList& runners = _runners;
+    runners.clear();
     for (const auto& runner : _scoreboard.RunnerListCopy()) {
         if (runner) {
             runners.push_back(_scoreboard.SharedPlayer(*runner));
@@ -103,6 +105,7 @@ void SimEngine::PlayPlateAppearance() {
                          FullName{*pitcher.playerData}, pitcher.stats->SavedStamina());
         RollInjury(turn, batter, runners);
     }
+    runners.clear();
     EndPlateAppearance(turn);
 }
 
