@@ -46,6 +46,12 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
       _teamRosterData(std::move(teamRoster)),
       _teamSide(teamSide),
       _team(team) {
+    // Room for the whole roster in each list that it is shared out to, made once rather than grown a player at a time.
+    const std::size_t rosterPlayers = _teamRosterData->Fielders().size() + _teamRosterData->Pitchers().size();
+    _lineup.bench.reserve(rosterPlayers);
+    _lineup.bullpen.reserve(rosterPlayers);
+    _allPitchers.reserve(rosterPlayers);
+    _lineup.fieldPositions.reserve(kBatterCount);
     AddRosterFielders();
     AddRosterPitchers();
     _allBenchPlayers = _lineup.bench;
