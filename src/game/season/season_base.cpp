@@ -159,15 +159,25 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
     // The injuries of players on no club's roster (free agents, retired men) are never healed, so they stay due and
     // grow in number from season to season, past the few dozen men of a roster: then the club's players are asked of
     // the due as a set, which stands until more are due.
-    const RosterPlayers& players = PlayersOnRoster(club, static_cast<std::size_t>(team));
+    RosterPlayers& players = PlayersOnRoster(club, static_cast<std::size_t>(team));
+    const std::uint64_t order = _playerInjuries.OrderMark();
+    if (players.dueOrderMark == order && players.dueCount == due.size()) {
+        return players.anyDue;
+    }
+    bool anyDue = false;
     if (due.size() > players.ids.size()) {
         const PlayerIdSet& dueSet = _playerInjuries.PlayerSetDueBy(gameTime);
-        return std::ranges::any_of(players.ids, [&dueSet](int playerId) { return dueSet.Contains(playerId); });
+        anyDue = std::ranges::any_of(players.ids, [&dueSet](int playerId) { return dueSet.Contains(playerId); });
+    } else {
+        anyDue = std::ranges::any_of(due, [&players](int playerId) { return players.players.Contains(playerId); });
     }
-    return std::ranges::any_of(due, [&players](int playerId) { return players.players.Contains(playerId); });
+    players.dueOrderMark = order;
+    players.dueCount = due.size();
+    players.anyDue = anyDue;
+    return anyDue;
 }
 
-const SeasonBase::RosterPlayers& SeasonBase::PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const {
+SeasonBase::RosterPlayers& SeasonBase::PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const {
     if (slot >= _rosterPlayers.size()) {
         _rosterPlayers.resize(slot + 1);
     }
@@ -177,6 +187,7 @@ const SeasonBase::RosterPlayers& SeasonBase::PlayersOnRoster(const ZarvoTeam& cl
         known.players.Assign(known.ids);
         known.placesMark = club.PlacesMark();
         known.rosterSize = _rosterSize;
+        known.dueOrderMark = 0;
     }
     return known;
 }

@@ -110,8 +110,14 @@ private:
         int rosterSize = 0;
         std::vector<int> ids;
         PlayerIdSet players;
+        // The last answer to whether any of them is due back, with the mark of the injuries' order that it was found
+        // for (0 for none yet) and the count of players due then: a club is asked before and after each of its games,
+        // mostly with nothing changed between.
+        std::uint64_t dueOrderMark = 0;
+        std::size_t dueCount = 0;
+        bool anyDue = false;
     };
-    const RosterPlayers& PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const;
+    RosterPlayers& PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const;
 
     std::map<int, bool> _newlyInjuredList;
     InjuryRecords _newlyHealedList;

@@ -1,6 +1,7 @@
 #include "game/data/injuries/zarvo_player_injury_list.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
@@ -15,6 +16,13 @@ namespace {
 template <typename Injuries, typename Fields>
 void ListInjuryListFields(Injuries& injuries, Fields& fields) {
     fields.Map("a"_id, "b"_id, injuries);
+}
+
+/// A mark that no order of any list has had before in this run: a list copied from another shares its order, and
+/// with it the mark.
+std::uint64_t NextOrderMark() {
+    static std::atomic<std::uint64_t> marks = 0;
+    return ++marks;
 }
 
 }  // namespace
@@ -67,7 +75,7 @@ void ZarvoPlayerInjuryList::PlaceByReturn(engine::DateTime dateOfReturn, int pla
     const auto place = std::lower_bound(from, from + (last - first), playerId);
     _returnDates.insert(_returnDates.begin() + (place - _idsByReturn.begin()), dateOfReturn);
     _idsByReturn.insert(place, playerId);
-    ++_sorts;
+    _sorts = NextOrderMark();
 }
 
 void ZarvoPlayerInjuryList::UnplaceByReturn(engine::DateTime dateOfReturn, int playerId) {
@@ -82,7 +90,7 @@ void ZarvoPlayerInjuryList::UnplaceByReturn(engine::DateTime dateOfReturn, int p
     }
     _returnDates.erase(_returnDates.begin() + (place - _idsByReturn.begin()));
     _idsByReturn.erase(place);
-    ++_sorts;
+    _sorts = NextOrderMark();
 }
 
 std::span<const int> ZarvoPlayerInjuryList::PlayersDueBy(engine::DateTime gameTime) const {
@@ -104,7 +112,7 @@ const PlayerIdSet& ZarvoPlayerInjuryList::PlayerSetDueBy(engine::DateTime gameTi
 }
 
 void ZarvoPlayerInjuryList::SortByReturn() const {
-    ++_sorts;
+    _sorts = NextOrderMark();
     std::vector<std::pair<engine::DateTime, int>> byReturn;
     byReturn.reserve(_injuries.size());
     for (const auto& [id, injury] : _injuries) {

@@ -31,6 +31,9 @@ public:
     std::span<const int> PlayersDueBy(engine::DateTime gameTime) const;
     /// The same players as a set, for a whole roster to be asked about at once.
     const PlayerIdSet& PlayerSetDueBy(engine::DateTime gameTime) const;
+    /// Stands for the order by return as the last look found it, and changes with it: the same mark and the same count
+    /// of players due are the same players.
+    std::uint64_t OrderMark() const { return _sorts; }
 
     /// Gives the ids of the players who were healthy before.
     std::vector<int> UpdateFromGame(const InjuryRecords& gameInjuries);
@@ -56,7 +59,7 @@ private:
     // The first `_dueInSet` of `_idsByReturn` as a set, as they stood after the sort counted by `_sortsForSet`.
     mutable PlayerIdSet _dueSet;
     mutable std::size_t _dueInSet = 0;
-    // Counts every change of the order, whether sorted anew or placed.
+    // Marks the order anew at every change, whether sorted anew or placed.
     mutable std::uint64_t _sorts = 0;
     mutable std::uint64_t _sortsForSet = 0;
 };

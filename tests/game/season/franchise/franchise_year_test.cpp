@@ -162,6 +162,51 @@ TEST_F(FranchiseYears, APlayerDueBackIsFoundAmongMoreDueThanTheClubHasPlayersWho
     EXPECT_TRUE(season.GetInjuries()->GetInjury(freeAgents.front())) << "a free agent is healed by no club";
 }
 
+TEST_F(FranchiseYears, AClubAskedAgainWhetherAnyoneIsDueBackSeesANewInjuryAndALaterDay) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    const eTeam team{7};
+    const int size = season.RosterSize();
+    const auto club = Database().GetZarvoTeam(team, season.RosterType());
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto injured = [&](int id, engine::DateTime from) {
+        season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(id, eInjury::HamstringStrain, eBodySide::Left,
+                                                                       eInjurySeverity::Moderate, 3.0f, from));
+    };
+    const auto onList = [&](int id) {
+        return std::ranges::count(club->GetCompleteRosterData(size)->DL_7Day(), id) == 1;
+    };
+    // Two reserves of the club on its disabled list; the club is asked about each day with nobody due.
+    auto roster = club->GetCompleteRosterData(size);
+    const std::vector<int> reserves(roster->Reserves().value().begin(), roster->Reserves().value().begin() + 2);
+    for (const int reserve : reserves) {
+        std::erase(club->ReservePlayers(), reserve);
+        roster = club->GetCompleteRosterData(size);
+        roster->DL_7Day().push_back(reserve);
+        club->UpdateRosterData(size, *roster);
+    }
+    injured(reserves[0], day);
+    injured(reserves[1], day.AddDays(30));
+    season.UpdateInjuries(team, day, true);
+    season.UpdateInjuries(team, day, true);
+    ASSERT_TRUE(onList(reserves[0]) && onList(reserves[1]));
+
+    // Nothing of the club has moved: a later day makes the first due.
+    season.UpdateInjuries(team, day.AddDays(4), true);
+    EXPECT_FALSE(onList(reserves[0])) << "due by the later day";
+    EXPECT_TRUE(onList(reserves[1]));
+    const int agent = TheFranchise().FreeAgentPlayers().front();
+    ASSERT_FALSE(club->HoldsOnRoster(agent, size));
+    injured(agent, day.AddDays(-10));
+    season.UpdateInjuries(team, day.AddDays(4), true);
+    EXPECT_TRUE(onList(reserves[1])) << "a free agent due is none of the club's";
+    // As many due as at the last question, but now one of them is the club's.
+    season.GetInjuries()->ClearInjury(agent);
+    injured(reserves[1], day.AddDays(-10));
+    season.UpdateInjuries(team, day.AddDays(4), true);
+    EXPECT_FALSE(onList(reserves[1])) << "due since his injury was set anew";
+}
+
 class FranchiseLengths : public FranchiseYears, public ::testing::WithParamInterface<eSeasonType> {};
 
 TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
