@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/enum.h"
@@ -25,6 +26,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/camera_mode.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
@@ -106,6 +108,20 @@ protected:
             << "after play reset " << checked;
     }
 
+    /// The card's stamina bar, as the reset leaves it, is the pitcher's stamina after the pitch before: each pitch
+    /// wears him down, and every reset shows it.
+    static void ExpectPitchersStaminaOnHisCard(const BallGameModel& match, int reset) {
+        const std::shared_ptr<PitcherEntry> pitcher = match.GetCurrentPitcherEntry();
+        const HUDCurrentPitcherView* card = engine::FindComponent<HUDCurrentPitcherView>();
+        if (!pitcher || card == nullptr || !card->stamina) {
+            return;
+        }
+        const float most = pitcher->GameData()->MaxStamina();
+        const float left = pitcher->GameData()->Stamina();
+        EXPECT_EQ(card->stamina->FillAmount(), engine::Clamp01(most > 0.0f ? left / most : 0.0f))
+            << "after play reset " << reset;
+    }
+
     static void StopForcingHits() {
         BattingPracticeDebug::Instance()->forceHitVelocity = false;
         BattingPracticeDebug::Instance()->Apply();
@@ -121,11 +137,15 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     int halves = 0;
     int checked = 0;
     int framesSinceReset = -1;
+    int resets = 0;
+    float staminaAtLastReset = -1.0f;
+    int staminaChanges = 0;
     match.OnPlayHomeRunSequence.Add(this, [&] { ++sequences; });
     match.OnPitcherSubstitution.Add(this, [&](bool, bool) { ++pitchingChanges; });
     match.OnPlayReset.Add(this, [&](bool newHalfInning, bool) {
         halves += static_cast<int>(newHalfInning);
         framesSinceReset = 0;
+        ++resets;
     });
     RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
     engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
@@ -137,6 +157,13 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
             StopForcingHits();
             MatchCheats::DepletePitcherStamina(match);
             pitchingChanges = 0;
+        }
+        if (framesSinceReset == 0 && !match.IsGameOver()) {
+            ExpectPitchersStaminaOnHisCard(match, resets);
+            if (const std::shared_ptr<PitcherEntry> pitcher = match.GetCurrentPitcherEntry()) {
+                const float stamina = pitcher->GameData()->Stamina();
+                staminaChanges += static_cast<int>(std::exchange(staminaAtLastReset, stamina) != stamina);
+            }
         }
         // Between some plays the panel makes way for a scene of its own; it is compared whenever it is on screen.
         if (framesSinceReset >= 0 && ++framesSinceReset == kFramesAfterReset && !match.IsGameOver() &&
@@ -153,6 +180,7 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     EXPECT_GE(halvesBegun, 2);
     EXPECT_EQ(halves, halvesBegun) << "every half inning after the first starts with a reset";
     EXPECT_GT(checked, 10);
+    EXPECT_GT(staminaChanges, 10) << "the pitchers' stamina hardly moved from one reset to the next";
 }
 
 // What the session reports during a match reaches the HUD at its next frame, one report a frame: a failed connection

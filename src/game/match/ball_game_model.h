@@ -286,6 +286,8 @@ public:
     /// The play has been scored, and the reset before the next pitch is due.
     bool IsPlayBooked() const { return _isPlayBooked; }
     bool IsUnderWay() const { return _state != eBallGameState::Uninitialized && _state != eBallGameState::Destruction; }
+    /// While the end of a reset's pause is told: the play reset follows at once, in the same call.
+    bool IsPlayResetFollowingPause() const;
     bool DispatchersShouldRun() const;
     int WinPitcherId() const { return _winPitcherId; }
     void SetWinPitcherId(int value) { _winPitcherId = value; }
@@ -964,6 +966,8 @@ private:
     bool _isPlayBooked = false;
     /// From the start of a reset between pitches until it hands the play back.
     bool _isResetUnderWay = false;
+    /// While a reset that hands the play back tells the end of its pause.
+    bool _isEndingResetPause = false;
     /// A reset's autosave that has yet to be made; any other autosave makes it.
     bool _isResetAutosaveDue = false;
     bool _wasPitchCalled = false;

@@ -234,12 +234,18 @@ engine::Routine BallGameModel::ResetAnimationsThenEverythingElse(bool isRestorin
 void BallGameModel::SendPlayReset(bool newBatter) {
     _isResetUnderWay = false;
     SetIsPauseButtonPressAllowed(true);
+    _isEndingResetPause = true;
     SimulationManager::Instance()->SetPause(false);
+    _isEndingResetPause = false;
     if (MayResumePlay()) {
         _isSnapshotConsistent = true;
         OnPlayReset.Raise(_setupNewHalfInning, newBatter);
         Presentation::UpdateScorePanel();
     }
+}
+
+bool BallGameModel::IsPlayResetFollowingPause() const {
+    return _isEndingResetPause && MayResumePlay();
 }
 
 bool BallGameModel::MayResumePlay() const {

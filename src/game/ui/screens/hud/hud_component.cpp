@@ -554,7 +554,10 @@ void HUDComponent::OnPauseChanged(bool pause, bool comeFromPauseMenu) {
         Hud().SetCurrentPitcherInformationsVisibility(true);
     }
     SetCurrentBatterInformations();
-    SetCurrentPitcherInformations();
+    // The play reset that follows builds the pitcher's card in any case, after whatever the reset still changes.
+    if (!Match().IsPlayResetFollowingPause()) {
+        SetCurrentPitcherInformations();
+    }
     Hud().SetCurrentBatterInformationsVisibility(CameraShows(CameraMode::Bat));
 }
 
