@@ -7,6 +7,7 @@
 @float _TextureArrayIndex 0
 @vector _TextureArrayUVOffset 0 0 0 0
 @float _UVSet 0
+@skinned
 #define TWO_TONE
 #include "surface.glsl"
 

@@ -15,6 +15,7 @@
 @color _WristBandColor 0.95 0.95 0.95 1
 @float _GlossOrMatte 1
 @texture _DetailAlbedoMap clear
+@skinned
 #define TWO_TONE
 #include "surface.glsl"
 

@@ -6,6 +6,7 @@
 @texture _DetailNormalMap normal
 @color _DetailColor 0.27 0.2 0.15 1
 @float _GlovedHand 0
+@skinned
 #define TWO_TONE
 #define DISPLACED
 #include "surface.glsl"

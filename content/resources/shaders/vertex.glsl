@@ -25,7 +25,8 @@ layout(location = 6) in vec4 aWeights;
 layout(std140) uniform Skin {
     mat3x4 uBones[MAX_BONES];
 };
-// How many bones move a vertex: 1, 2 or 4. A uniform, so that every count shares one program.
+// How many bones move a vertex: 1, 2 or 4, or 0 for a mesh without bones, which follows its model matrix. A uniform,
+// so that every count shares one program.
 uniform int uSkinWeights;
 #endif
 
@@ -50,6 +51,9 @@ uniform mat3x4 uModel;
 
 mat3x4 ToWorld() {
 #if defined(SKINNED)
+    if (uSkinWeights == 0) {
+        return uModel;
+    }
     if (uSkinWeights == 1) {
         return uBones[aBones.x];
     }

@@ -307,7 +307,7 @@ TEST_F(DeviceObjects, ShadowsOfAllSurfacesShareAProgramUnlessTheyCutHolesAndShap
 
     MeshData shaped = Square();
     shaped.blendShapes = {{"Raised", std::vector(4, Vec3(0, 1, 0)), {}}};
-    EXPECT_EQ(programsFor(lit(), shaped), 2) << "a mesh with shapes";
+    EXPECT_EQ(programsFor(lit(), shaped), 1) << "a mesh with shapes: its bare shadow's program takes shapes already";
     auto* figure = CreateNode("Figure")->AddComponent<SkinnedMeshRenderer>();
     figure->SetSharedMesh(std::make_shared<Mesh>(shaped));
     figure->SetSharedMaterial(lit());

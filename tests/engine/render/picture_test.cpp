@@ -213,6 +213,34 @@ TEST_F(Picturing, FiguresOfEveryCountOfBonesAndMaterialsWithOrWithoutTexturesSha
     EXPECT_TRUE(Shows(At({5, -3, 2}), kGreen));
 }
 
+TEST_F(Picturing, AMeshWithoutBonesOfAFiguresShaderSharesTheProgramOfItsSkinnedMeshesAndDrawsWhereItsNodeIs) {
+    Light* sun = CreateNode("Sun")->AddComponent<Light>();
+    sun->castShadows = true;
+    sun->GetNode().SetForward({0, -1, 1});
+    AddSquare({0, 0, 2}, Plain(kWhite, "lit"), 30);
+    MeshData data = Square();
+    data.bindPoses = {Mat4(1)};
+    data.boneNames = {"Hips"};
+    data.boneWeights.assign(4, {.bones = {0}});
+    auto* figure = AddSquare<SkinnedMeshRenderer>({500, 0, 0}, Plain(kRed, "figure"));
+    figure->SetSharedMesh(std::make_shared<Mesh>(data));
+    figure->SetRootBone(&figure->GetNode());
+    CreateNode("Hips", &figure->GetNode())->SetPosition({-3, 0, 0});
+    Shoot();
+    const std::int64_t programs = CountGlObjects().Made(GlObject::Kind::Program);
+
+    // Its shadow falls two metres lower on the wall, which stands two metres behind it.
+    AddSquare({3, 0, 0}, Plain(kGreen, "figure"));
+    AddSquare({3, 3, 0}, Plain(kBlue, "figure"))->GetNode().SetLocalScale({-1, 1, 1});
+    Shoot();
+    EXPECT_EQ(CountGlObjects().Made(GlObject::Kind::Program), programs);
+    EXPECT_GT(At({-3, 0, 0}).r, 0.5f);
+    EXPECT_GT(At({3, 0, 0}).g, 0.5f);
+    EXPECT_LT(At({3, 0, 0}).r, 0.3f);
+    EXPECT_GT(At({3, 3, 0}).b, 0.5f) << "a mirrored one keeps its front";
+    EXPECT_LT(At({3, -2, 2}).g, At({0, -2, 2}).g - 0.2f);
+}
+
 TEST_F(Picturing, ADrawOffsetMovesOnlyThePictureOfAMeshOrAFigure) {
     auto* plain = AddSquare({-3, 2, 0}, Plain(kGreen));
     plain->SetDrawOffset({0, -4, 0});

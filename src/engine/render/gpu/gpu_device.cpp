@@ -94,6 +94,11 @@ GpuDevice::GpuDevice()
     // What a mesh without normals or colours is drawn with.
     glVertexAttrib3f(kNormalSlot, 0.0f, 1.0f, 0.0f);
     glVertexAttrib4f(kColorSlot, 1.0f, 1.0f, 1.0f, 1.0f);
+    // A mesh without bones may be drawn by a program for bones, which then follows the model matrix: the bones that
+    // it does not read are the first, of a buffer as large as the program's block.
+    glVertexAttribI4ui(kBonesSlot, 0, 0, 0, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, GpuProgram::kSkinBlock, _skinBuffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, GpuMesh::kMostBones * sizeof(PackedMatrix), nullptr, GL_STREAM_DRAW);
     PrepareBatchArray();
     SetFrame({});
 }

@@ -162,6 +162,12 @@ const GpuProgram& GpuShader::ProgramOf(const Shader& shader, const std::vector<s
     ShaderVariant key = variant;
     key.textures = 0;
     key.skinWeights = std::min(variant.skinWeights, 1);
+    // A mesh without bones of such a shader is drawn by the program of those with bones, to which no bone is a
+    // uniform too; that program also takes the inputs of shapes.
+    if (shader.IsAlwaysSkinned() && !variant.instanced) {
+        key.skinWeights = 1;
+        key.morphed = true;
+    }
     key.shadowCascades = 0;
     // Any other shadow is drawn without its surface, so all materials of the shader share one program for it.
     const bool isBareShadow = variant.shadowPass && !shader._gpu->_shadowNeedsSurface &&

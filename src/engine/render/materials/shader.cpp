@@ -107,6 +107,8 @@ void Shader::Declare(const std::string& line) {
         words >> _state.depthOffset;
     } else if (kind == "@queue") {
         words >> _state.queue;
+    } else if (kind == "@skinned") {
+        _isAlwaysSkinned = true;
     } else if (kind == "@switch") {
         std::string keyword;
         words >> keyword;

@@ -44,6 +44,9 @@ public:
     /// The keywords that the source reads as uniform bools rather than as macros: a material with such a keyword and
     /// one without share a program.
     const std::vector<std::string>& Switches() const { return _switches; }
+    /// Whether a mesh without bones is drawn by the program of those with bones, following its model matrix, so that
+    /// the rigid parts of a figure share the program of its skinned ones.
+    bool IsAlwaysSkinned() const { return _isAlwaysSkinned; }
     const ShaderProperty* FindProperty(PropertyId id) const;
     const DrawState& DefaultState() const { return _state; }
     /// Plain GLSL, with includes in place and properties turned into uniforms.
@@ -62,6 +65,7 @@ private:
     std::vector<std::string> _switches;
     /// Whether it includes surface.glsl, whose vertices every such shader places alike.
     bool _drawsSurface = false;
+    bool _isAlwaysSkinned = false;
     DrawState _state;
     mutable std::unique_ptr<GpuShader> _gpu;
 };
