@@ -1,5 +1,6 @@
 // A jersey or, with the keyword PANTS, a pair of pants, printed with the player's name and numbers. The second
-// coordinates are the place on the body in metres, and the vertex's alpha is 1 in front.
+// coordinates are the place on the body in metres, and the vertex's alpha is 1 in front. PANTS is a switch, so that
+// jerseys and pants share one program.
 @texture _MainTex white
 @texture _BumpMap normal
 @texture _Packed white
@@ -7,6 +8,7 @@
 @float _TextureArrayIndex 0
 @vector _TextureArrayUVOffset 0 0 0 0
 @float _UVSet 0
+@switch PANTS
 @skinned
 #define TWO_TONE
 #include "surface.glsl"
@@ -29,18 +31,19 @@ vec3 Printed(vec3 cloth, vec2 offset, vec2 onPanel, float reach) {
 void Shade(inout Surface surface) {
     vec2 uv = vUv;
     bool inFront = vColor.a > 0.5;
-#ifdef PANTS
-    if (_UVSet > 1.5 && uv.x > kSocksFrom && uv.x < kSocksFrom + kSocksWidth) {
-        uv.x += kSocksWidth;
+    vec3 cloth;
+    if (PANTS) {
+        if (_UVSet > 1.5 && uv.x > kSocksFrom && uv.x < kSocksFrom + kSocksWidth) {
+            uv.x += kSocksWidth;
+        }
+        float leg = _TextureArrayUVOffset.x < 0.45 ? -0.11 : 0.11;
+        cloth = Printed(texture(_MainTex, uv).rgb, vec2(leg - vUv2.x, vUv2.y - 0.8), vec2(0.22, -0.1), inFront ? 0.06 : -1.0);
+    } else {
+        bool onLeft = vUv2.x < 0.0;
+        vec2 chest = vec2((onLeft ? -0.095 : 0.095) - vUv2.x, vUv2.y - (onLeft ? 1.175 : 1.27));
+        cloth = Printed(texture(_MainTex, uv).rgb, inFront ? chest : vUv2 - vec2(0.0, 1.21),
+                        inFront ? vec2(0.22, onLeft ? 0.22 : 0.06) : vec2(-0.08, 0.08), inFront ? 0.07 : 0.2);
     }
-    float leg = _TextureArrayUVOffset.x < 0.45 ? -0.11 : 0.11;
-    vec3 cloth = Printed(texture(_MainTex, uv).rgb, vec2(leg - vUv2.x, vUv2.y - 0.8), vec2(0.22, -0.1), inFront ? 0.06 : -1.0);
-#else
-    bool onLeft = vUv2.x < 0.0;
-    vec2 chest = vec2((onLeft ? -0.095 : 0.095) - vUv2.x, vUv2.y - (onLeft ? 1.175 : 1.27));
-    vec3 cloth = Printed(texture(_MainTex, uv).rgb, inFront ? chest : vUv2 - vec2(0.0, 1.21),
-                         inFront ? vec2(0.22, onLeft ? 0.22 : 0.06) : vec2(-0.08, 0.08), inFront ? 0.07 : 0.2);
-#endif
     surface.albedo = cloth * vColor.rgb;
     if (HAS_Packed) {
         surface.albedo *= texture(_Packed, uv).r;
