@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/input/key.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/save/storage/operation.h"
@@ -84,6 +86,48 @@ TEST_F(MatchSaves, EachResetsSaveComesBeforeTheNextPitchAndHoldsTheMatchAsTheRes
     RunUntil([&model] { return model.IsGameOver(); }, "the end of the match", 1800 * probe::kFramesPerSecond);
 
     ASSERT_GT(resets, 10);
+    EXPECT_EQ(saved, resets);
+}
+
+// A pitcher of the keyboard may begin his pitch in the very first frames of the play, before the reset's save would
+// come: the save is then made as he begins it, before the pitch tires him, so that the match continued from it throws
+// that pitch again with the arm that he had.
+TEST_F(MatchSaves, APitchBegunAsThePlayOpensStillFollowsTheSaveOfTheMatchAsTheResetLeftIt) {
+    BallGameModel& model = probe::EnterFullMatch(*this, {.innings = 1, .seed = 7, .userSide = TeamSide::Home});
+    struct Standing {
+        int balls = 0;
+        int strikes = 0;
+        float stamina = 0.0f;
+    };
+    std::optional<Standing> due;
+    int resets = 0;
+    int saved = 0;
+    model.OnPlayReset.Add(this, [&](bool, bool) {
+        ++resets;
+        due = Standing{model.CurrentAtBat()->Balls(), model.CurrentAtBat()->Strikes(),
+                       model.GetCurrentPitcherEntry()->GameData()->Stamina()};
+    });
+    model.OnAutosaveTriggered.Add(this, [&](const GameInProgress& record, const std::function<void()>&, bool) {
+        if (!due) {
+            return;
+        }
+        ++saved;
+        EXPECT_EQ(record.AtBatInfo.AtBatBalls, due->balls) << "reset " << resets;
+        EXPECT_EQ(record.AtBatInfo.AtBatStrikes, due->strikes) << "reset " << resets;
+        const auto& pitchers = record.GetTeamInfo(model.GetDefenseSide()).UsedPitchers;
+        ASSERT_FALSE(pitchers.empty());
+        EXPECT_EQ(pitchers.back().SavedStamina, due->stamina) << "reset " << resets;
+        due.reset();
+    });
+    model.OnPitchStarted.Add(this,
+                             [&] { EXPECT_FALSE(due.has_value()) << "a pitch before the save of reset " << resets; });
+    // The pitch key, tapped without a pause, starts each pitch as soon as the pitcher stands ready.
+    while (resets < 6 && model.InningSide() == eInningSide::Top && !model.IsGameOver()) {
+        Press(engine::Key::Space);
+    }
+    RunSeconds(0.5f);
+
+    ASSERT_GE(resets, 6);
     EXPECT_EQ(saved, resets);
 }
 

@@ -23,6 +23,8 @@ namespace game {
 
 // The fielder as the pitcher.
 void Fielder::StartPitch(std::shared_ptr<PitchData> pitch) {
+    // The match is saved as the play's reset left it, before this pitch counts for anything.
+    Match().MakeResetAutosaveIfDue();
     GameSetup& setup = GameSetup::Current();
     const game::TeamSide side = Match().GetDefenseSide();
     const auto record = setup.GetPlayerStatRecord(side, PlayerData()->Id());

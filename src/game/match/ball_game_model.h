@@ -502,6 +502,8 @@ public:
     /// reset's own frame is the dearest of all, and what the save holds does not change in between. Its match time
     /// is the reset's. Any other autosave in between makes this one.
     void UpdateAutosaveAfterReset();
+    /// Makes the reset's autosave at once if it is still to come, as a pitch begins: the pitch tires the pitcher.
+    void MakeResetAutosaveIfDue();
     void DispatchTriggerAutosave(std::function<void()> callback, bool isValid);
     void CacheGameInProgress();
     engine::Routine RestoreInProgressGame();
@@ -801,7 +803,7 @@ private:
     void ClearPlayFlags();
     void PrepareNextAtBat();
     engine::Routine WaitForClientSync();
-    engine::Routine AutosaveAfterReset(float duration);
+    engine::Routine AutosaveAfterReset();
     void UpdateDataForGameInProgress(float duration);
     void UpdateAutosave(float duration);
     engine::Routine WaitForForcedPitcherSub();
@@ -970,6 +972,8 @@ private:
     bool _isEndingResetPause = false;
     /// A reset's autosave that has yet to be made; any other autosave makes it.
     bool _isResetAutosaveDue = false;
+    /// The match time of the reset whose autosave is due.
+    float _resetAutosaveSeconds = 0.0f;
     bool _wasPitchCalled = false;
     bool _isCreatingPracticeRunner = false;
     /// False while a snapshot would catch the match half way: before the first reset, and from the pitch to the next.

@@ -53,7 +53,7 @@ namespace {
 
 constexpr float kSecondsAfterPitcherChoice = 1.0f;
 /// The three frames after a reset start the next play, its batter and its pitcher, each dear in its turn; the fourth
-/// does little but wait for the pitcher, whose first pitch is far away.
+/// does little but wait for the pitcher. A person may begin his pitch before it, which makes the save then.
 constexpr int kFramesBeforeResetAutosave = 4;
 
 bool CutsAwayFromBatter(const AtBat* atBat) {
@@ -390,18 +390,22 @@ void BallGameModel::UpdateAutosave(float duration) {
 void BallGameModel::UpdateAutosaveAfterReset() {
     if (GameSetup::Current().IsAutosaveMode()) {
         _isResetAutosaveDue = true;
-        StartRoutine(AutosaveAfterReset(ElapsedSeconds()));
+        _resetAutosaveSeconds = ElapsedSeconds();
+        StartRoutine(AutosaveAfterReset());
     }
 }
 
-engine::Routine BallGameModel::AutosaveAfterReset(float duration) {
+engine::Routine BallGameModel::AutosaveAfterReset() {
     for (int frame = 0; frame < kFramesBeforeResetAutosave; ++frame) {
         co_await engine::NextFrame();
     }
-    if (_isResetAutosaveDue && MayResumePlay()) {
-        UpdateAutosave(duration);
+    MakeResetAutosaveIfDue();
+}
+
+void BallGameModel::MakeResetAutosaveIfDue() {
+    if (std::exchange(_isResetAutosaveDue, false) && MayResumePlay()) {
+        UpdateAutosave(_resetAutosaveSeconds);
     }
-    _isResetAutosaveDue = false;
 }
 
 void BallGameModel::DispatchTriggerAutosave(std::function<void()> callback, bool isValid) {
