@@ -126,11 +126,11 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
             roster->FixPitchersOnBench();
         }
         std::shared_ptr<TeamPlayerStats> stats = _scoreboard.TakeLastGameStats(side);
-        if (stats != nullptr) {
-            stats->Renew(ActiveSeason().MaxPlayersPerTeam());
-        } else {
-            stats = std::make_shared<TeamPlayerStats>(ActiveSeason().MaxPlayersPerTeam());
+        if (stats == nullptr) {
+            // Renewed rather than made with its slots, so that its records come in one block, as the next games'.
+            stats = std::make_shared<TeamPlayerStats>(0);
         }
+        stats->Renew(ActiveSeason().MaxPlayersPerTeam());
         stats->InitLineupStats(teamId, *roster, variant, _useDH);
         _scoreboard.SetLineup(side, std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId),
                               std::move(stats));
