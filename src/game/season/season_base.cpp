@@ -26,16 +26,23 @@ namespace game {
 
 void SeasonBase::InitStats() {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
-    for (const int id : players.GetAllPlayerIds()) {
-        InitPlayerStats(*players.GetPlayerData(id));
+    const std::vector<int> ids = players.GetAllPlayerIds();
+    // The season's records lie side by side in one block, in the order of the ids, rather than scattered over a heap
+    // that grows from season to season; each stays as long as anything holds it, and the block with it.
+    const auto block = ids.empty() ? nullptr : std::make_shared<PlayerStats[]>(ids.size());
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        InitPlayerStats(*players.GetPlayerData(ids[place]), std::shared_ptr<PlayerStats>(block, &block[place]));
     }
 }
 
 void SeasonBase::InitPlayerStats(const PlayerData& player) {
+    InitPlayerStats(player, std::make_shared<PlayerStats>());
+}
+
+void SeasonBase::InitPlayerStats(const PlayerData& player, const std::shared_ptr<PlayerStats>& record) {
     const auto pitching = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(player.Id());
     const bool isPitcher = pitching && ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition());
 
-    const auto record = std::make_shared<PlayerStats>();
     record->InitRecord(player.Id(), isPitcher ? pitching->Stamina() : 0.0f);
     _playerStats->AddPlayer(record);
 }

@@ -97,6 +97,8 @@ protected:
     ZarvoPlayerInjuryList _playerInjuries;
 
 private:
+    /// Gives `record` to the player, fresh.
+    void InitPlayerStats(const PlayerData& player, const std::shared_ptr<PlayerStats>& record);
     static void Rest(PlayerStats& record, int days, const PitchConstants& tuning);
     /// Whether a player of the club may be fit again by then.
     bool AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime) const;
