@@ -181,6 +181,16 @@ void Animator::SetParameterAt(int index, float value) {
     }
 }
 
+void Animator::SetParametersAt(std::span<const ParameterWrite> writes) {
+    if (Player()) {
+        _player->SetParametersAt(writes);
+    }
+}
+
+std::shared_ptr<const CompiledGraph> Animator::PlayedGraph() const {
+    return Player() ? _player->SharedGraph() : nullptr;
+}
+
 int Animator::LayerCount() const {
     return Player() ? static_cast<int>(_player->Layers().size()) : 0;
 }

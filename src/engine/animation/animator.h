@@ -20,6 +20,8 @@ class FigurePoser;
 class FieldWriter;
 class PlayingState;
 struct AnimatorParameter;
+struct CompiledGraph;
+struct ParameterWrite;
 struct FrameStep;
 struct BeforeDrawing;
 
@@ -86,6 +88,10 @@ public:
     std::span<const AnimatorParameter> Parameters() const;
     /// Sets the parameter at this place of `Parameters()` to a value as it is stored: a whole number, or 0 and 1.
     void SetParameterAt(int index, float value);
+    /// The same for each place and value of the list, in its order.
+    void SetParametersAt(std::span<const ParameterWrite> writes);
+    /// The compiled graph whose `Parameters()` these are; null without a graph.
+    std::shared_ptr<const CompiledGraph> PlayedGraph() const;
 
     int LayerCount() const;
     int LayerIndex(std::string_view name) const;  ///< -1 for none.

@@ -27,6 +27,12 @@ struct AnimatorParameter {
     bool drivenByCurve = false;
 };
 
+/// A value for the parameter at a place of a graph's list, as it is stored.
+struct ParameterWrite {
+    int index = 0;
+    float value = 0.0f;
+};
+
 enum class Comparison { If, IfNot, Greater, Less, Equals, NotEqual };
 
 /// A test of one parameter. In content: "isCatch", "!bHasBall", "speed > 0.1", "speed < 1", "side == -1", "side != 0".

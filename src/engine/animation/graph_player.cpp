@@ -84,6 +84,12 @@ void GraphPlayer::SetParameterAt(int index, float value) {
     }
 }
 
+void GraphPlayer::SetParametersAt(std::span<const ParameterWrite> writes) {
+    for (const ParameterWrite& write : writes) {
+        SetParameterAt(write.index, write.value);
+    }
+}
+
 void GraphPlayer::Start(int layer, int state, float normalizedTime, float seconds, bool interruptible) {
     std::vector<PlayingState>& stack = _layers[layer].stack;
     const bool fades = seconds > 0.0f && !stack.empty();

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animator_graph.h"
 #include "engine/animation/playing_state.h"
 
 namespace engine {
@@ -52,6 +54,7 @@ public:
     ~GraphPlayer();
 
     const CompiledGraph& Graph() const { return *_graph; }
+    const std::shared_ptr<const CompiledGraph>& SharedGraph() const { return _graph; }
     std::span<Layer> Layers() { return _layers; }
     std::span<const Layer> Layers() const { return _layers; }
 
@@ -59,6 +62,8 @@ public:
     void SetParameter(int hash, float value);
     /// Sets the parameter at this place of the graph's list, as SetParameter does by its hash.
     void SetParameterAt(int index, float value);
+    /// The same for each place and value of the list, in its order.
+    void SetParametersAt(std::span<const ParameterWrite> writes);
 
     /// Starts a state at once (`seconds` 0) or fades to it.
     void Start(int layer, int state, float normalizedTime, float seconds, bool interruptible = true);

@@ -218,13 +218,22 @@ void AnimatorBridge::WriteParameter(std::size_t index, const engine::AnimatorPar
 
 void AnimatorBridge::ResetParameters() {
     if (_animator) {
-        const std::span<const engine::AnimatorParameter> parameters = _animator->Parameters();
-        for (std::size_t index = 0; index < parameters.size(); ++index) {
-            const engine::AnimatorParameter& parameter = parameters[index];
-            if (parameter.nameHash != CommonAnimHelper::MirrorHash && !parameter.drivenByCurve) {
-                WriteParameter(index, parameter, parameter.defaultValue);
+        const std::shared_ptr<const engine::CompiledGraph> graph = _animator->PlayedGraph();
+        // The weak pointer keeps its graph's place taken, so a graph made later cannot pass for it.
+        const bool isSameGraph =
+            !_resetWritesGraph.owner_before(graph) && !graph.owner_before(_resetWritesGraph) && graph != nullptr;
+        if (!isSameGraph) {
+            _resetWrites.clear();
+            _resetWritesGraph = graph;
+            const std::span<const engine::AnimatorParameter> parameters = _animator->Parameters();
+            for (std::size_t index = 0; index < parameters.size(); ++index) {
+                const engine::AnimatorParameter& parameter = parameters[index];
+                if (parameter.nameHash != CommonAnimHelper::MirrorHash && !parameter.drivenByCurve) {
+                    _resetWrites.push_back({static_cast<int>(index), StoredValue(parameter, parameter.defaultValue)});
+                }
             }
         }
+        _animator->SetParametersAt(_resetWrites);
     }
     Replicate("RPC_ResetParameters");
 }

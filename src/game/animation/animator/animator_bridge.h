@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/net/remote_argument.h"
 #include "engine/scene/component.h"
 
@@ -97,6 +98,9 @@ private:
     std::vector<AnimControllerData> animControllerData;
     int SavedCurrentHash = 0;
     engine::Ref<engine::Animator> _animator;
+    /// What a reset writes, worked out once for the graph it was made from: a figure is reset at every play.
+    std::vector<engine::ParameterWrite> _resetWrites;
+    std::weak_ptr<const engine::CompiledGraph> _resetWritesGraph;
 };
 
 }  // namespace game

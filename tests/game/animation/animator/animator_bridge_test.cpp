@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/animation/animator_graph.h"
 #include "engine/net/network_view.h"
@@ -70,6 +71,32 @@ TEST_F(Bridge, ResetSparesOnlyTheMirror) {
     EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), 0.0f);
     EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
     EXPECT_FALSE(bridge->GetBool(DefAnimHelper::IsThrowHash));
+}
+
+TEST_F(Bridge, AResetAfterTheGraphIsReplacedTakesTheNewGraphsDefaultsAndPlaces) {
+    auto other = std::make_shared<engine::AnimatorGraph>();
+    other->parameters = {{"Mirror", ParameterKind::Bool},
+                         {"random", ParameterKind::Int, 7.0f},
+                         {"isThrow", ParameterKind::Trigger},
+                         {"lean", ParameterKind::Float, 0.25f}};
+    other->layers.emplace_back().states.resize(1);
+    other->layers[0].states[0].path = "Idle";
+    other->Compile();
+    const std::shared_ptr<engine::AnimatorGraph> first = bridge->Controller();
+    bridge->ResetParameters();
+
+    for (const auto& [graph, random, lean] : {std::tuple(other, 7, 0.25f), {first, 2, 0.0f}, {other, 7, 0.25f}}) {
+        bridge->SetController(graph);
+        bridge->SetBool(CommonAnimHelper::MirrorHash, true, true);
+        bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+        bridge->SetFloat(CommonAnimHelper::LeanHash, 0.5f);
+        bridge->SetTrigger(DefAnimHelper::IsThrowHash);
+        bridge->ResetParameters();
+        EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), random);
+        EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), lean);
+        EXPECT_TRUE(bridge->GetBool(CommonAnimHelper::MirrorHash));
+        EXPECT_FALSE(bridge->GetBool(DefAnimHelper::IsThrowHash));
+    }
 }
 
 TEST_F(Bridge, ParametersAndStateSurviveARebuild) {
