@@ -1,7 +1,11 @@
 #include "engine/scene/scene.h"
+
+#include <typeinfo>
+
 #include "engine/assets/scenes.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
+#include "framework/core/class_name.h"
 #include "framework/core/culler.h"
 #include "framework/core/filter.h"
 #include "framework/core/log.h"
@@ -121,10 +125,14 @@ TEST_F(SceneActors, TransitionsGivenToAStateAlreadyRunningAreTriedFromTheNextSte
     RunFrames(2);
     EXPECT_EQ(machine->GetCurrentState(), engine::FindComponent<GateOpen>());
 
+    EXPECT_EQ(machine->CurrentStateName(), FullClassName(typeid(GateOpen)));
+
     machine->AllowClosing();
     receiver->SendEvent(eGateEvent::Pull);
     RunFrames(2);
     EXPECT_EQ(machine->GetCurrentState(), engine::FindComponent<GateShut>());
+    // The name follows the state back to one that the machine was in before.
+    EXPECT_EQ(machine->CurrentStateName(), FullClassName(typeid(GateShut)));
 }
 
 TEST_F(SceneActors, FirstManagerIsTheInstanceUntilItsSceneIsReplaced) {

@@ -8,8 +8,11 @@ namespace utils {
 
 ENGINE_TYPE(State, engine::Component) {}
 
-std::string State::GetStateName() const {
-    return framework::FullClassName(typeid(*this));
+const std::string& State::GetStateName() const {
+    if (_stateName.empty()) {
+        _stateName = framework::FullClassName(typeid(*this));
+    }
+    return _stateName;
 }
 
 StateMachine* State::SM() const {

@@ -21,7 +21,7 @@ public:
     virtual void ResetState() { mo_stateFlags.ClearAllFlags(); }
 
     /// The class's name with its namespace.
-    std::string GetStateName() const;
+    const std::string& GetStateName() const;
     StateMachine* SM() const;
     StateMachine* GetSM() const { return SM(); }
 
@@ -32,6 +32,8 @@ private:
     ENGINE_DESCRIBED(State);
 
     mutable engine::Ref<StateMachine> _SM;
+    /// Spelled out from the type's mangled name when first asked for: a machine asks at every change of state.
+    mutable std::string _stateName;
 };
 
 }  // namespace utils
