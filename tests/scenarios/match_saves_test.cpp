@@ -122,7 +122,8 @@ TEST_F(MatchSaves, APitchBegunAsThePlayOpensStillFollowsTheSaveOfTheMatchAsTheRe
     model.OnPitchStarted.Add(this,
                              [&] { EXPECT_FALSE(due.has_value()) << "a pitch before the save of reset " << resets; });
     // The pitch key, tapped without a pause, starts each pitch as soon as the pitcher stands ready.
-    while (resets < 6 && model.InningSide() == eInningSide::Top && !model.IsGameOver()) {
+    constexpr int kMostPresses = 3000;
+    for (int presses = 0; presses < kMostPresses && resets < 6 && model.InningSide() == eInningSide::Top; ++presses) {
         Press(engine::Key::Space);
     }
     RunSeconds(0.5f);
