@@ -140,7 +140,12 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
     _saveCallbacks.push_back(std::move(callback));
     const bool isOwnRecord = &progress == _gameInProgress.get();
     if (!isOwnRecord) {
-        _gameInProgress->CopyDataFrom(progress);
+        if (_isRecordCopied) {
+            _gameInProgress->RecopyDataFrom(progress);
+        } else {
+            _gameInProgress->CopyDataFrom(progress);
+            _isRecordCopied = true;
+        }
     }
     _gameInProgress->SetIsDataValid(isValid);
     if (isOwnRecord) {
@@ -216,6 +221,7 @@ void AutosaveGameType::HandleLoadResult(std::shared_ptr<IBufferSerializable> new
     switch (result) {
         case eOperationResult::Success:
             _gameInProgress = std::static_pointer_cast<game::GameInProgress>(newObject);
+            _isRecordCopied = false;
             return;
         case eOperationResult::NoSpace:
             SystemMessages::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
@@ -252,6 +258,7 @@ void AutosaveGameType::ResetGameInProgress() {
     _hasAutoSave = false;
     _modeRecordHolds.reset();
     _gameInProgress = std::make_shared<game::GameInProgress>();
+    _isRecordCopied = false;
 }
 
 void AutosaveGameType::DiscardUnfinishedMatch() {

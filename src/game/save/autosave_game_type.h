@@ -87,6 +87,9 @@ private:
     engine::DateTime _saveTime;
     bool _hasAutoSave = false;
     std::shared_ptr<game::GameInProgress> _gameInProgress;
+    /// Whether the record was last made by a copy of the match's own, which leaves every record of it that the copy
+    /// made as it was made: the next copy may then share those that have not changed.
+    bool _isRecordCopied = false;
     std::shared_ptr<SaveObjectBase> _saveGameInProgress;
     engine::Ref<User> _user;
     bool _enabled = false;

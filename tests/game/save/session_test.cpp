@@ -408,6 +408,57 @@ TEST_F(SavedGames, AMatchIsSavedAsItStoodWhenAskedThoughItChangesBeforeTheWriter
         1);
 }
 
+TEST_F(SavedGames, EachAutosaveOfAMatchHoldsEveryPlayersFiguresAsTheyStandWhateverChangedSinceTheSaveBefore) {
+    SignIn();
+    const auto exhibition = MainUser().Exhibition();
+    exhibition->EnableAutosave();
+    GameInProgress match;
+    match.HomeTeamInfo.Team = eTeam::FRP;
+    match.HomeTeamInfo.PlayerStats = std::make_shared<TeamPlayerStats>(3);
+    const auto player = [](int id, int hits) {
+        auto record = std::make_shared<PlayerStats>();
+        record->InitRecord(id, 10.0f);
+        record->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, hits);
+        return record;
+    };
+    TeamPlayerStats& stats = *match.HomeTeamInfo.PlayerStats;
+    const auto batter = player(4401, 1);
+    stats.AddPlayer(batter);
+    stats.AddPlayer(player(4402, 5));
+
+    // The match's own figures change in place between its saves, as a match's do.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"the first save", [] {}},
+        {"a hit", [&] { batter->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 2); }},
+        {"a stamina", [&] { batter->SetSavedStamina(4.0f); }},
+        {"nothing", [] {}},
+        {"a player gone and another in his slot",
+         [&] {
+             stats.RemovePlayer(4402);
+             stats.AddPlayer(player(4403, 7));
+         }},
+        {"figures set back to those of an earlier save",
+         [&] {
+             batter->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 1);
+             batter->SetSavedStamina(0.0f);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        match.AtBatInfo.AtBatPitchCount += 1;
+        AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, true);
+        RunFrames(kFramesForFileWork);
+        RunUntilOnDisk();
+
+        GameInProgress copy;
+        copy.CopyDataFrom(match);
+        copy.SetIsDataValid(true);
+        std::vector<std::uint8_t> expected;
+        EncodeRecord(&copy, Version(Session::Current().SaveVersion()), expected);
+        EXPECT_EQ(engine::ReadFile(File("exhibitiongip")), expected) << change;
+    }
+}
+
 TEST_F(SavedGames, AMatchDiscardedAsTheRecordHoldsItIsWrittenAsItStandsNotAsACopy) {
     SignIn();
     const auto franchise = MainUser().FranchiseCoreData();

@@ -189,6 +189,25 @@ TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other)
     }
 }
 
+TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other, const TeamPlayerStats& earlierCopy)
+    : _rosterType(other._rosterType), _teamId(other._teamId) {
+    other.MakeSlots();
+    earlierCopy.MakeSlots();
+    const Records& earlier = earlierCopy._playerStatsRecords;
+    _playerStatsRecords.reserve(other._playerStatsRecords.size());
+    for (std::size_t slot = 0; slot < other._playerStatsRecords.size(); ++slot) {
+        const PlayerStats& record = *other._playerStatsRecords[slot];
+        // A copy bears the stamp of the record that it was made from, and any change to that record takes the stamp
+        // away: the same stamp on both is the same saved fields, and a copy holds no others.
+        const std::uint64_t stamp = record.SavedMark()->Stamp();
+        if (stamp != 0 && slot < earlier.size() && earlier[slot]->SavedMark()->Stamp() == stamp) {
+            _playerStatsRecords.push_back(earlier[slot]);
+        } else {
+            _playerStatsRecords.push_back(record.CopySaved());
+        }
+    }
+}
+
 namespace {
 
 /// The fields of a club's statistics in the order of the file, for writing (const) and reading alike.

@@ -23,6 +23,9 @@ public:
     /// Takes the team, the roster type and a copy of each record with its staminas: a match continued from a copy
     /// goes on with the staminas that it was left with.
     TeamPlayerStats(const TeamPlayerStats& other);
+    /// The same copy, which shares with an earlier copy of `other` each record that has not changed since that copy
+    /// was made, rather than making it again. Only for copies whose records are never changed in place.
+    TeamPlayerStats(const TeamPlayerStats& other, const TeamPlayerStats& earlierCopy);
     TeamPlayerStats(TeamPlayerStats&&) = default;
     TeamPlayerStats& operator=(TeamPlayerStats&&) = default;
     explicit TeamPlayerStats(IBufferDeserializer& reader);

@@ -207,12 +207,24 @@ void GameInProgressTeamData::Clear() {
 }
 
 void GameInProgressTeamData::CopyDataFrom(const GameInProgressTeamData& other) {
+    CopyDataFrom(other, nullptr);
+}
+
+void GameInProgressTeamData::RecopyDataFrom(const GameInProgressTeamData& other) {
+    // Held until the new statistics are made, as they take from it.
+    const std::shared_ptr<const TeamPlayerStats> earlier = PlayerStats;
+    CopyDataFrom(other, earlier.get());
+}
+
+void GameInProgressTeamData::CopyDataFrom(const GameInProgressTeamData& other, const TeamPlayerStats* earlierStats) {
     *this = other;
     TeamScoreData = TeamScoreData ? std::make_shared<ScoreData>(*TeamScoreData) : std::make_shared<ScoreData>();
     // What the other lacks is copied from an empty record, so that it too has its slots made and stamped here: the
     // writer's thread then only reads the copy.
     const TeamPlayerStats none;
-    PlayerStats = std::make_shared<TeamPlayerStats>(PlayerStats ? *PlayerStats : none);
+    const TeamPlayerStats& stats = PlayerStats ? *PlayerStats : none;
+    PlayerStats = earlierStats ? std::make_shared<TeamPlayerStats>(stats, *earlierStats)
+                               : std::make_shared<TeamPlayerStats>(stats);
     framework::Log::Info("GameInProgress.TeamData.CopyDataFrom() cloning team injuries for {0}", Team);
     TeamInjuries =
         TeamInjuries ? std::make_shared<TeamPlayerInjuries>(*TeamInjuries) : std::make_shared<TeamPlayerInjuries>(Team);
@@ -331,6 +343,16 @@ void GameInProgress::Clear() {
 void GameInProgress::CopyDataFrom(const GameInProgress& other) {
     HomeTeamInfo.CopyDataFrom(other.HomeTeamInfo);
     AwayTeamInfo.CopyDataFrom(other.AwayTeamInfo);
+    CopyMatchFrom(other);
+}
+
+void GameInProgress::RecopyDataFrom(const GameInProgress& other) {
+    HomeTeamInfo.RecopyDataFrom(other.HomeTeamInfo);
+    AwayTeamInfo.RecopyDataFrom(other.AwayTeamInfo);
+    CopyMatchFrom(other);
+}
+
+void GameInProgress::CopyMatchFrom(const GameInProgress& other) {
     InningInfo = other.InningInfo;
     AtBatInfo = other.AtBatInfo;
     ResultInfo = other.ResultInfo;

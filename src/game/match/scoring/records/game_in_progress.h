@@ -95,6 +95,9 @@ struct GameInProgressTeamData : public IBufferSerializable {
     /// A deep copy. What the other lacks becomes an empty record. The records that it makes are not changed in place
     /// afterwards (a later copy replaces them), so that a snapshot of the copy may share them.
     void CopyDataFrom(const GameInProgressTeamData& other);
+    /// The same copy, made over a record that was itself made by one: the statistics share with the copy that they
+    /// replace each player's record that has not changed since.
+    void RecopyDataFrom(const GameInProgressTeamData& other);
 
     eTeam Team{};
     bool UseDesignatedHitter = false;
@@ -111,6 +114,9 @@ struct GameInProgressTeamData : public IBufferSerializable {
     std::vector<UsedPitcherInfo> UsedPitchers;
     std::vector<int> Bench;
     std::vector<int> Bullpen;
+
+private:
+    void CopyDataFrom(const GameInProgressTeamData& other, const TeamPlayerStats* earlierStats);
 };
 
 /// The snapshot of an unfinished match, from which it can be continued.
@@ -180,6 +186,8 @@ public:
     /// Leaves the flags as they are.
     void Clear();
     void CopyDataFrom(const GameInProgress& other);
+    /// The same copy, made over a record that was itself last made by one and is changed in no other way.
+    void RecopyDataFrom(const GameInProgress& other);
 
     /// The score and the inning in one line.
     std::string GetGameInfoString() const;
@@ -199,6 +207,9 @@ public:
     bool FeelTheSquezeAchievementViable = false;  // neither saved nor copied
 
 private:
+    /// All but the clubs.
+    void CopyMatchFrom(const GameInProgress& other);
+
     bool _isDataValid = false;
     bool _isGameOver = false;
 };
