@@ -200,7 +200,10 @@ void GameInProgressTeamData::Clear() {
         TeamScoreData->Clear();
     }
     BattingLineup.fill({-1, -1, eZarvoTeamPosition::Count});
-    UsedBatters = {};
+    // The lists keep their room, as the match fills them again at every save.
+    for (std::vector<UsedBatterInfo>& batters : UsedBatters) {
+        batters.clear();
+    }
     UsedPitchers.clear();
     Bench.clear();
     Bullpen.clear();
