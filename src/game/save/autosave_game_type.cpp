@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -109,6 +110,7 @@ void AutosaveGameType::DisableAutosave() {
     _enabled = false;
     _modeRecordHolds.reset();
     _saveGameInProgress = nullptr;
+    _snapshot = nullptr;
 
     // What was under way will never be reported.
     RunCallbacks(std::exchange(_saveCallbacks, {}));
@@ -156,7 +158,7 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
         // The writer encodes a snapshot of its own, which nothing changes while it does: the record's own fields by
         // value, and the clubs' scores, statistics and injuries that the copy above has just made. Those are never
         // changed in place; the record's next copy replaces them.
-        _saveGameInProgress->SaveCopy(std::make_shared<const game::GameInProgress>(*_gameInProgress));
+        _saveGameInProgress->SaveCopy(NextSnapshot());
     }
     // The mode's record holds whether there is a match to continue and when its saving began: it is written when a
     // match starts being saved and when that changes, not again at every pitch for a new time alone. The order of the
@@ -166,6 +168,18 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
         _modeRecordHolds = holds;
     }
     return true;
+}
+
+std::shared_ptr<const game::GameInProgress> AutosaveGameType::NextSnapshot() {
+    // The writer lets go of a snapshot once it has encoded it, or once a later save has taken its turn; all that it
+    // read of it then comes before what is written here.
+    if (_snapshot && _snapshot.use_count() == 1) {
+        std::atomic_thread_fence(std::memory_order_acquire);
+        *_snapshot = *_gameInProgress;
+    } else {
+        _snapshot = std::make_shared<game::GameInProgress>(*_gameInProgress);
+    }
+    return _snapshot;
 }
 
 void AutosaveGameType::SaveModeRecord() {

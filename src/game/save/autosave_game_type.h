@@ -82,6 +82,7 @@ private:
                                 ISaveContainer* userData, const std::string& operationId);
     void HandleLoadResult(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result);
     bool IsSaveEnabled() const;
+    std::shared_ptr<const game::GameInProgress> NextSnapshot();
     void SwitchSavingOff();
 
     engine::DateTime _saveTime;
@@ -90,6 +91,8 @@ private:
     /// Whether the record was last made by a copy of the match's own, which leaves every record of it that the copy
     /// made as it was made: the next copy may then share those that have not changed.
     bool _isRecordCopied = false;
+    /// The last snapshot given to the writer, made again in place when the writer holds it no more.
+    std::shared_ptr<game::GameInProgress> _snapshot;
     std::shared_ptr<SaveObjectBase> _saveGameInProgress;
     engine::Ref<User> _user;
     bool _enabled = false;
