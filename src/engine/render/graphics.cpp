@@ -23,8 +23,10 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kUnseenSurfaceSize{16, 16};
-/// A temporary texture that nobody has asked for in so many pictures is given up.
-constexpr int kPooledPictures = 30;
+/// A temporary texture that nobody has asked for in so many logic frames (two seconds) is given up, and so are the
+/// shadow map and the buffers of several samples once no scene has used them for as long: they hold nothing from one
+/// picture to the next, and a game drawn every few seconds would otherwise keep them, unused, for most of its time.
+constexpr int kIdleBufferFrames = 120;
 /// Read from the device at once while a screenshot is encoded.
 constexpr int kScreenshotStripRows = 16;
 constexpr int kSoftwareShadowResolution = 1024;
@@ -75,6 +77,8 @@ void PollWindowOrQuit() {
 const FrameStep kWindowStep(FramePhase::Devices, "window", &PollWindowOrQuit, -10);
 const FrameStep kDrawStep(FramePhase::Draw, "graphics", [] { DrawOrQuit(&Graphics::DrawFrame); });
 const FrameStep kTargetsStep(FramePhase::EndOfFrame, "blank targets", [] { DrawOrQuit(&Graphics::FillBlankTargets); });
+const FrameStep kIdleBuffersStep(
+    FramePhase::EndOfFrame, "idle buffers", [] { Global<Graphics>().LetIdleBuffersGo(); }, 10);
 
 Rect WholeOf(const Texture& texture) {
     return {0.0f, 0.0f, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
@@ -161,9 +165,6 @@ void Graphics::DrawFrame() {
     _device->BeginScene(screen, WholeOf(screen), 1);
     OnScreenDrawn.Raise();
     _stats = _device->TakeStats();
-    std::erase_if(_pool, [this](const PooledTexture& pooled) {
-        return pooled.lastUsedInPicture + kPooledPictures < _pictureNumber;
-    });
     _device->LetUnusedCopiesGo();
     if (Time::Frame() - _frameOfLastReturn >= kFramesBetweenReturns) {
         _frameOfLastReturn = Time::Frame();
@@ -220,6 +221,23 @@ void Graphics::FillBlankTargets() {
             RenderCamera(*camera);
         }
     }
+}
+
+void Graphics::LetIdleBuffersGo() {
+    if (!IsOpen()) {
+        return;
+    }
+    const int usedSince = Time::Frame() - kIdleBufferFrames;
+    const auto isIdle = [&](const PooledTexture& pooled) { return pooled.lastUsedInFrame < usedSince; };
+    if (std::ranges::none_of(_pool, isIdle) && !_device->HasSceneBuffersUnusedSince(usedSince)) {
+        return;
+    }
+    // The software renderer hands back the memory of a deleted buffer only once it knows that the work which used it is
+    // done, and it may learn that only at a later drawing. With the work waited for first, the buffers that go now are
+    // not kept beside those that a later scene makes anew.
+    _device->Finish();
+    std::erase_if(_pool, isIdle);
+    _device->LetGoOfSceneBuffersUnusedSince(usedSince);
 }
 
 void Graphics::LetUnusedCopiesGo(int unusedFrames) {
@@ -345,11 +363,11 @@ std::shared_ptr<RenderTexture> Graphics::TemporaryTexture(int width, int height,
         const RenderTexture& texture = *pooled.texture;
         if (pooled.texture.use_count() == 1 && WholeOf(texture) == WholeOf(*wanted) &&
             texture.Samples() == wanted->Samples()) {
-            pooled.lastUsedInPicture = _pictureNumber;
+            pooled.lastUsedInFrame = Time::Frame();
             return pooled.texture;
         }
     }
-    _pool.push_back({wanted, _pictureNumber});
+    _pool.push_back({wanted, Time::Frame()});
     return wanted;
 }
 

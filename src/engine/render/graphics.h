@@ -58,6 +58,9 @@ public:
     std::vector<std::uint8_t> ScreenshotPng();
     /// In a frame that is not drawn, gives cameras that have never filled their target texture the chance to.
     void FillBlankTargets();
+    /// Lets go of the temporary textures that nobody has asked for in a while, and of the scene buffers that no scene
+    /// has used for as long. Run at the end of every logic frame, drawn or not.
+    void LetIdleBuffersGo();
     /// Lets the device's copies of the pictures and meshes that nothing has drawn for `unusedFrames` logic frames go
     /// now, where they can be sent again alike, rather than after the ten seconds that every picture allows them.
     void LetUnusedCopiesGo(int unusedFrames);
@@ -82,7 +85,8 @@ public:
 private:
     struct PooledTexture {
         std::shared_ptr<RenderTexture> texture;
-        std::int64_t lastUsedInPicture = 0;
+        /// The logic frame in which it was last handed out.
+        int lastUsedInFrame = 0;
     };
 
     void FollowScreenSettings();

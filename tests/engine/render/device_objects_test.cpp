@@ -20,8 +20,9 @@ namespace {
 using Kind = GlObject::Kind;
 using Census = std::array<int, GlObject::kKinds>;
 
-/// Enough pictures for the pool of temporary textures to give up what nobody asks for any more.
-constexpr int kPicturesToForget = 40;
+/// Enough logic frames for the pool of temporary textures to give up what nobody asks for any more, and the device the
+/// scene buffers that no scene uses (two seconds).
+constexpr int kFramesToForget = 2 * 60 + 1;
 
 std::string Describe(const Census& census) {
     std::string text;
@@ -77,12 +78,10 @@ protected:
         return during;
     }
 
-    /// Lets the destroyed nodes go, then draws empty pictures.
+    /// Lets the destroyed nodes go, then runs undrawn frames and draws an empty picture.
     Census Settle() {
-        RunFrame();
-        for (int picture = 0; picture < kPicturesToForget; ++picture) {
-            Global<Graphics>().DrawFrame();
-        }
+        RunFrames(kFramesToForget);
+        Global<Graphics>().DrawFrame();
         return CountGlObjects().live;
     }
 };
@@ -277,6 +276,54 @@ TEST_F(DeviceObjects, AMeshThatCanBeMadeAgainLetsGoOfItsVerticesWhenNothingReads
     EXPECT_FALSE(mesh->ListsLetGo());
     EXPECT_FLOAT_EQ(mesh->Data().positions[0].x, -0.75f);
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(DeviceObjects, SceneBuffersThatNoSceneUsesForTwoSecondsLeaveTheDeviceAndAreMadeAnewDrawingAlike) {
+    Light* sun = CreateNode("Sun")->AddComponent<Light>();
+    sun->castShadows = true;
+    sun->GetNode().SetForward({0, -1, 1});
+    auto* square = CreateNode("Square")->AddComponent<MeshRenderer>();
+    square->SetSharedMesh(std::make_shared<Mesh>(Square()));
+    square->SetSharedMaterial(Material::Create("lit"));
+    // Cleared to a colour, as the sky moves with the clock.
+    auto* camera = CreateNode("Camera")->AddComponent<Camera>();
+    camera->GetNode().SetPosition({0, 0, -10});
+    camera->clear = CameraClear::Color;
+    // A target of several samples that outlives its camera, as a picture of a menu does.
+    auto* studio = CreateNode("Studio")->AddComponent<Camera>();
+    studio->GetNode().SetPosition({0, 0, -10});
+    studio->clear = CameraClear::Color;
+    studio->targetTexture = std::make_shared<RenderTexture>(32, 32, false, 2);
+    Global<Graphics>().DrawFrame();
+    const Image studioPicture = Global<Graphics>().ReadPixels(*studio->targetTexture);
+    studio->SetEnabled(false);
+    const Image first = Global<Graphics>().Screenshot();
+    const GlCensus drawn = CountGlObjects();
+    ASSERT_EQ(drawn.Live(Kind::Renderbuffer), 2) << "colour and depth of several samples";
+
+    // Drawn every second, the scene keeps them.
+    for (int second = 0; second < 4; ++second) {
+        RunFrames(60);
+        Global<Graphics>().DrawFrame();
+    }
+    EXPECT_EQ(CountGlObjects().Made(Kind::Renderbuffer), drawn.Made(Kind::Renderbuffer));
+    EXPECT_EQ(CountGlObjects().Made(Kind::Texture), drawn.Made(Kind::Texture)) << "the shadow map";
+    EXPECT_EQ(Global<Graphics>().Screenshot().pixels, first.pixels);
+
+    RunFrames(kFramesToForget);
+    const GlCensus idle = CountGlObjects();
+    EXPECT_EQ(idle.Live(Kind::Renderbuffer), 0);
+    EXPECT_EQ(idle.Bytes(Kind::Renderbuffer), 0);
+    EXPECT_LT(idle.Live(Kind::Texture), drawn.Live(Kind::Texture)) << "the shadow map and the scene's picture";
+    EXPECT_LT(idle.Bytes(Kind::Texture), drawn.Bytes(Kind::Texture));
+    EXPECT_EQ(Global<Graphics>().ReadPixels(*studio->targetTexture).pixels, studioPicture.pixels)
+        << "what was drawn into a texture stays";
+
+    EXPECT_EQ(Global<Graphics>().Screenshot().pixels, first.pixels);
+    EXPECT_EQ(CountGlObjects().Live(Kind::Renderbuffer), 2);
+    studio->SetEnabled(true);
+    Global<Graphics>().DrawFrame();
+    EXPECT_EQ(Global<Graphics>().ReadPixels(*studio->targetTexture).pixels, studioPicture.pixels);
 }
 
 TEST_F(DeviceObjects, ShadowsOfAllSurfacesShareAProgramUnlessTheyCutHolesAndShapesAtRestCompileNothingNew) {

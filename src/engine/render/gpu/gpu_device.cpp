@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/time/clocks.h"
 #include "engine/render/gpu/blank_textures.h"
@@ -103,7 +104,10 @@ GpuDevice::GpuDevice()
     SetFrame({});
 }
 
-GpuDevice::~GpuDevice() = default;
+GpuDevice::~GpuDevice() {
+    // While the context still lives to delete them.
+    GpuTexture::LetGoOfSceneBuffersUnusedSince(_life, std::numeric_limits<int>::max());
+}
 
 void GpuDevice::PrepareBatchArray() {
     glBindVertexArray(_batchArray.Name());
@@ -159,6 +163,7 @@ void GpuDevice::Clear(const std::optional<Color>& color) {
 }
 
 void GpuDevice::BeginShadows(glm::ivec2 size) {
+    _shadowsLastDrawn = Time::Frame();
     if (size != _shadowSize) {
         _shadowSize = size;
         _shadowMap = GlObject(GlObject::Kind::Texture, _life);
@@ -180,6 +185,24 @@ void GpuDevice::BeginShadows(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glDisable(GL_SCISSOR_TEST);
     Clear(std::nullopt);
+}
+
+bool GpuDevice::HasSceneBuffersUnusedSince(int frame) const {
+    return (_shadowMap.IsValid() && _shadowsLastDrawn < frame) || GpuTexture::HasSceneBuffersUnusedSince(_life, frame);
+}
+
+void GpuDevice::LetGoOfSceneBuffersUnusedSince(int frame) {
+    if (_shadowMap.IsValid() && _shadowsLastDrawn < frame) {
+        // Deleted, the map is no longer bound to its unit either.
+        _shadowFramebuffer = GlObject();
+        _shadowMap = GlObject();
+        _shadowSize = glm::ivec2(0);
+    }
+    GpuTexture::LetGoOfSceneBuffersUnusedSince(_life, frame);
+}
+
+void GpuDevice::Finish() {
+    glFinish();
 }
 
 void GpuDevice::SetViewport(const Rect& pixels) {

@@ -70,6 +70,13 @@ public:
     void Clear(const std::optional<Color>& color);
     /// Makes the shadow map this large, clears it and directs drawing to it.
     void BeginShadows(glm::ivec2 size);
+    /// Whether the shadow map, or buffers of several samples, have served no scene since the logic frame `frame`.
+    bool HasSceneBuffersUnusedSince(int frame) const;
+    /// Lets go of those buffers. They hold nothing from one picture to the next, and the next scene that needs them
+    /// has them made anew.
+    void LetGoOfSceneBuffersUnusedSince(int frame);
+    /// Waits until the device has done all the work that it was given.
+    void Finish();
     void SetViewport(const Rect& pixels);
     void SetFrame(const FrameUniforms& frame);
 
@@ -110,6 +117,8 @@ private:
     GlObject _shadowMap;
     GlObject _shadowFramebuffer;
     glm::ivec2 _shadowSize{0};
+    /// The logic frame in which shadows were last drawn.
+    int _shadowsLastDrawn = 0;
     std::array<GlObject, 8> _samplers;
     std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
     TextureArray _blankArray;

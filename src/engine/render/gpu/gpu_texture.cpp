@@ -174,35 +174,46 @@ int SamplesKept(const ContextToken& context, int asked) {
 struct SharedMultisampledScene {
     ContextToken context;
     int samples = 0;
-    std::weak_ptr<GpuTexture::MultisampledScene> scene;
+    std::shared_ptr<GpuTexture::MultisampledScene> scene;
+    /// The logic frame of the last scene drawn in it.
+    int lastUsed = 0;
 };
+
+/// The buffers of several samples, one set for each count, kept between scenes until none has used them for a while.
+std::vector<SharedMultisampledScene>& MultisampledScenes() {
+    static auto* const scenes = new std::vector<SharedMultisampledScene>();
+    return *scenes;
+}
 
 /// Every scene clears what it draws on as it begins and is resolved into its own texture as it ends, and no scene is
 /// drawn while another one is, so that one set of buffers of several samples, as large as the largest scene, serves
 /// them all. Each is drawn from the bottom-left corner, where its pixels and samples lie as in buffers of its own size.
 std::shared_ptr<GpuTexture::MultisampledScene> MultisampledSceneFor(const ContextToken& context, int samples, int width,
                                                                     int height) {
-    static std::vector<SharedMultisampledScene> shared;
-    std::erase_if(shared, [](const SharedMultisampledScene& entry) { return entry.scene.expired(); });
-    const auto found = std::ranges::find_if(shared, [&](const SharedMultisampledScene& entry) {
+    std::vector<SharedMultisampledScene>& shared = MultisampledScenes();
+    std::erase_if(shared, [](const SharedMultisampledScene& entry) { return entry.context.expired(); });
+    auto found = std::ranges::find_if(shared, [&](const SharedMultisampledScene& entry) {
         return IsSameContext(entry.context, context) && entry.samples == samples;
     });
-    std::shared_ptr<GpuTexture::MultisampledScene> scene = found != shared.end() ? found->scene.lock() : nullptr;
-    if (scene == nullptr) {
-        scene = std::make_shared<GpuTexture::MultisampledScene>();
-        shared.push_back({.context = context, .samples = samples, .scene = scene});
-    } else if (scene->width >= width && scene->height >= height) {
-        return scene;
+    if (found == shared.end()) {
+        shared.push_back(
+            {.context = context, .samples = samples, .scene = std::make_shared<GpuTexture::MultisampledScene>()});
+        found = std::prev(shared.end());
     }
-    // Grown in place, so that every texture that holds it lets the smaller buffers go at once.
-    scene->width = std::max(width, scene->width);
-    scene->height = std::max(height, scene->height);
-    scene->framebuffer = GlObject(GlObject::Kind::Framebuffer, context);
-    glBindFramebuffer(GL_FRAMEBUFFER, scene->framebuffer.Name());
-    scene->color = AttachRenderbuffer(context, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, scene->width, scene->height);
-    scene->depth =
-        AttachRenderbuffer(context, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, scene->width, scene->height);
-    return scene;
+    found->lastUsed = Time::Frame();
+    GpuTexture::MultisampledScene& scene = *found->scene;
+    if (scene.width >= width && scene.height >= height) {
+        return found->scene;
+    }
+    // Grown in place: the smaller buffers go at once.
+    scene.width = std::max(width, scene.width);
+    scene.height = std::max(height, scene.height);
+    scene.framebuffer = GlObject(GlObject::Kind::Framebuffer, context);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer.Name());
+    scene.color = AttachRenderbuffer(context, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, scene.width, scene.height);
+    scene.depth =
+        AttachRenderbuffer(context, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, scene.width, scene.height);
+    return found->scene;
 }
 
 }  // namespace
@@ -315,6 +326,18 @@ void GpuTexture::LetGoUnusedSince(const ContextToken& context, int frame) {
     for (const Texture* texture : unused) {
         texture->_gpu.reset();
     }
+}
+
+bool GpuTexture::HasSceneBuffersUnusedSince(const ContextToken& context, int frame) {
+    return std::ranges::any_of(MultisampledScenes(), [&](const SharedMultisampledScene& entry) {
+        return IsSameContext(entry.context, context) && entry.lastUsed < frame;
+    });
+}
+
+void GpuTexture::LetGoOfSceneBuffersUnusedSince(const ContextToken& context, int frame) {
+    std::erase_if(MultisampledScenes(), [&](const SharedMultisampledScene& entry) {
+        return entry.context.expired() || (IsSameContext(entry.context, context) && entry.lastUsed < frame);
+    });
 }
 
 void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
@@ -433,6 +456,8 @@ void GpuTexture::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled->framebuffer.Name());
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // They hold nothing of this scene any more, and are kept, or let go, for all scenes together.
+    _multisampled.reset();
 }
 
 void GpuTexture::MarkDrawn() {

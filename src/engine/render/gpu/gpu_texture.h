@@ -26,6 +26,10 @@ public:
     /// texture itself can give the same pixels again: it is sent again, alike, when it is next drawn. What was drawn
     /// into a texture lives only on the device, and stays.
     static void LetGoUnusedSince(const ContextToken& context, int frame);
+    /// Whether the context keeps buffers of several samples in which no scene has been drawn since `frame`.
+    static bool HasSceneBuffersUnusedSince(const ContextToken& context, int frame);
+    /// Lets go of those buffers. A scene that needs them again has them made anew, as they hold nothing between scenes.
+    static void LetGoOfSceneBuffersUnusedSince(const ContextToken& context, int frame);
 
     /// Binds it to the active texture unit, for sampling.
     void Bind();
@@ -72,6 +76,7 @@ private:
     GlObject _texture;
     GlObject _colorFramebuffer;
     SceneBuffers _singleSampled;
+    /// The shared buffers of several samples, from the start of a scene drawn in them to its `Resolve`.
     std::shared_ptr<MultisampledScene> _multisampled;
     unsigned _target = 0;
     int _width = 0;
