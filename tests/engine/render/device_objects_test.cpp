@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effect.h"
@@ -19,6 +20,15 @@ namespace {
 
 using Kind = GlObject::Kind;
 using Census = std::array<int, GlObject::kKinds>;
+
+/// What the process has mapped in blocks of its own: the driver's buffers and textures, of any size that matters here.
+std::int64_t MappedBytes() {
+#ifdef __GLIBC__
+    return static_cast<std::int64_t>(mallinfo2().hblkhd);
+#else
+    return 0;
+#endif
+}
 
 /// Enough logic frames for the pool of temporary textures to give up what nobody asks for any more, and the device the
 /// scene buffers that no scene uses (two seconds).
@@ -310,12 +320,18 @@ TEST_F(DeviceObjects, SceneBuffersThatNoSceneUsesForTwoSecondsLeaveTheDeviceAndA
     EXPECT_EQ(CountGlObjects().Made(Kind::Texture), drawn.Made(Kind::Texture)) << "the shadow map";
     EXPECT_EQ(Global<Graphics>().Screenshot().pixels, first.pixels);
 
+    const std::int64_t mappedWhileDrawn = MappedBytes();
     RunFrames(kFramesToForget);
     const GlCensus idle = CountGlObjects();
     EXPECT_EQ(idle.Live(Kind::Renderbuffer), 0);
     EXPECT_EQ(idle.Bytes(Kind::Renderbuffer), 0);
     EXPECT_LT(idle.Live(Kind::Texture), drawn.Live(Kind::Texture)) << "the shadow map and the scene's picture";
-    EXPECT_LT(idle.Bytes(Kind::Texture), drawn.Bytes(Kind::Texture));
+    const std::int64_t letGo = drawn.Bytes(Kind::Texture) - idle.Bytes(Kind::Texture) + drawn.Bytes(Kind::Renderbuffer);
+    EXPECT_GT(letGo, 0);
+    // Deleted is not enough: the driver must have handed their memory back, not kept it for later drawings.
+    if (MappedBytes() > 0) {
+        EXPECT_GE(mappedWhileDrawn - MappedBytes(), letGo / 2);
+    }
     EXPECT_EQ(Global<Graphics>().ReadPixels(*studio->targetTexture).pixels, studioPicture.pixels)
         << "what was drawn into a texture stays";
 

@@ -25,6 +25,11 @@ constexpr GLenum kUploadUnit = GL_TEXTURE0 + 31;
 /// made again when one does. Kept for the ten seconds of an unused copy, the lists of both clubs' figures were all held
 /// through the first pictures of a match, when the drawn game takes the most memory.
 constexpr int kUnreadListFrames = 2;
+/// The software renderer holds on to the buffers and textures of its last few dozen drawings, even those deleted since,
+/// until it has drawn as many more: what goes between two pictures would otherwise stay, beside the buffers that the
+/// next pictures make anew, until they have drawn that much (a drawn match grew by 50 MB at some pictures). As many
+/// clears of one pixel, each handed over on its own, turn them over; 24 were enough, so this leaves room.
+constexpr int kDrawingsHeldBySoftwareRenderer = 64;
 
 void SetEnabled(GLenum feature, bool enabled) {
     if (enabled) {
@@ -92,6 +97,9 @@ GpuDevice::GpuDevice()
 
     glActiveTexture(kUploadUnit);
     glDepthFunc(GL_LEQUAL);
+    if (_isSoftware) {
+        PreparePixel();
+    }
     // What a mesh without normals or colours is drawn with.
     glVertexAttrib3f(kNormalSlot, 0.0f, 1.0f, 0.0f);
     glVertexAttrib4f(kColorSlot, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -107,6 +115,17 @@ GpuDevice::GpuDevice()
 GpuDevice::~GpuDevice() {
     // While the context still lives to delete them.
     GpuTexture::LetGoOfSceneBuffersUnusedSince(_life, std::numeric_limits<int>::max());
+}
+
+void GpuDevice::PreparePixel() {
+    _pixel = GlObject(GlObject::Kind::Texture, _life);
+    glBindTexture(GL_TEXTURE_2D, _pixel.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+    _pixel.SetBytes(Image::kBytesPerPixel);
+    _pixelFramebuffer = GlObject(GlObject::Kind::Framebuffer, _life);
+    glBindFramebuffer(GL_FRAMEBUFFER, _pixelFramebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pixel.Name(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GpuDevice::PrepareBatchArray() {
@@ -199,10 +218,41 @@ void GpuDevice::LetGoOfSceneBuffersUnusedSince(int frame) {
         _shadowSize = glm::ivec2(0);
     }
     GpuTexture::LetGoOfSceneBuffersUnusedSince(_life, frame);
+    if (_isSoftware) {
+        TurnOverHeldDrawings();
+    }
 }
 
 void GpuDevice::Finish() {
     glFinish();
+}
+
+void GpuDevice::TurnOverHeldDrawings() {
+    GLint drawFramebuffer = 0;
+    GLint readFramebuffer = 0;
+    GLint viewport[4] = {};
+    GLfloat clearColor[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _pixelFramebuffer.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, 1, 1);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    for (int drawing = 0; drawing < kDrawingsHeldBySoftwareRenderer; ++drawing) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    SetEnabled(GL_SCISSOR_TEST, isScissored);
 }
 
 void GpuDevice::SetViewport(const Rect& pixels) {

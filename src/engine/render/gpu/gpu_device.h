@@ -72,8 +72,8 @@ public:
     void BeginShadows(glm::ivec2 size);
     /// Whether the shadow map, or buffers of several samples, have served no scene since the logic frame `frame`.
     bool HasSceneBuffersUnusedSince(int frame) const;
-    /// Lets go of those buffers. They hold nothing from one picture to the next, and the next scene that needs them
-    /// has them made anew.
+    /// Lets go of those buffers, and sees that the driver hands their memory back. They hold nothing from one picture
+    /// to the next, and the next scene that needs them has them made anew.
     void LetGoOfSceneBuffersUnusedSince(int frame);
     /// Waits until the device has done all the work that it was given.
     void Finish();
@@ -102,8 +102,12 @@ private:
     void SendInstances(std::span<const PackedMatrix> matrices);
     void SendBones(std::span<const PackedMatrix> matrices);
     void PrepareBatchArray();
+    void PreparePixel();
     void Count(int triangles);
     void GiveSceneDepth();
+    /// Draws enough that the software renderer lets go of what its earlier drawings used, and waits for it. Leaves the
+    /// bindings, viewport and clear colour as they were.
+    void TurnOverHeldDrawings();
 
     /// First, so that it outlives the objects below.
     std::shared_ptr<const void> _life;
@@ -119,6 +123,9 @@ private:
     glm::ivec2 _shadowSize{0};
     /// The logic frame in which shadows were last drawn.
     int _shadowsLastDrawn = 0;
+    /// One pixel to draw in, for `TurnOverHeldDrawings`: made with the device, on the software renderer only.
+    GlObject _pixel;
+    GlObject _pixelFramebuffer;
     std::array<GlObject, 8> _samplers;
     std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
     TextureArray _blankArray;
