@@ -229,12 +229,16 @@ void Graphics::LetIdleBuffersGo() {
     }
     const int usedSince = Time::Frame() - kIdleBufferFrames;
     const auto isIdle = [&](const PooledTexture& pooled) { return pooled.lastUsedInFrame < usedSince; };
-    if (std::ranges::none_of(_pool, isIdle) && !_device->HasSceneBuffersUnusedSince(usedSince)) {
-        return;
+    if (std::ranges::any_of(_pool, isIdle) || _device->HasSceneBuffersUnusedSince(usedSince)) {
+        LetGoOfIdleBuffers(usedSince);
     }
-    // The software renderer hands back the memory of a deleted buffer only once it knows that the work which used it is
-    // done, and it may learn that only at a later drawing. With the work waited for first, the buffers that go now are
-    // not kept beside those that a later scene makes anew.
+    // Whatever went in this frame: these buffers, pictures that the device let go, a frozen frame.
+    _device->HandBackWhatWasLetGo();
+}
+
+void Graphics::LetGoOfIdleBuffers(int usedSince) {
+    const auto isIdle = [&](const PooledTexture& pooled) { return pooled.lastUsedInFrame < usedSince; };
+    // The work that used them is done before they go, so that the driver need not hold on to them for it.
     _device->Finish();
     std::erase_if(_pool, isIdle);
     _device->LetGoOfSceneBuffersUnusedSince(usedSince);

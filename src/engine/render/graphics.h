@@ -59,7 +59,8 @@ public:
     /// In a frame that is not drawn, gives cameras that have never filled their target texture the chance to.
     void FillBlankTargets();
     /// Lets go of the temporary textures that nobody has asked for in a while, and of the scene buffers that no scene
-    /// has used for as long. Run at the end of every logic frame, drawn or not.
+    /// has used for as long, and sees that the driver hands back the memory of what went. Run at the end of every logic
+    /// frame, drawn or not.
     void LetIdleBuffersGo();
     /// Lets the device's copies of the pictures and meshes that nothing has drawn for `unusedFrames` logic frames go
     /// now, where they can be sent again alike, rather than after the ten seconds that every picture allows them.
@@ -90,6 +91,7 @@ private:
     };
 
     void FollowScreenSettings();
+    void LetGoOfIdleBuffers(int usedSince);
     RenderTexture& ScreenTexture();
     RenderQuality AffordableQuality() const;
     void DrawThroughEffects(Camera& camera, RenderTexture& target, const RenderQuality& quality,

@@ -342,6 +342,28 @@ TEST_F(DeviceObjects, SceneBuffersThatNoSceneUsesForTwoSecondsLeaveTheDeviceAndA
     EXPECT_EQ(Global<Graphics>().ReadPixels(*studio->targetTexture).pixels, studioPicture.pixels);
 }
 
+TEST_F(DeviceObjects, TheMemoryOfADrawnTextureIsHandedBackByTheEndOfTheFrameInWhichItGoes) {
+    constexpr int kSide = 1024;
+    CreateNode("Square")->AddComponent<MeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>(Square()));
+    auto* freeze = CreateNode("Freeze")->AddComponent<Camera>();
+    freeze->GetNode().SetPosition({0, 0, -10});
+    // The first time also lets the driver make what it keeps for its drawings.
+    for (int time = 0; time < 2; ++time) {
+        // Drawn into once and sampled, as a frozen frame is.
+        freeze->targetTexture = std::make_shared<RenderTexture>(kSide, kSide);
+        Global<Graphics>().DrawFrame();
+        RunFrame();
+        const std::int64_t mappedWhileKept = MappedBytes();
+
+        freeze->targetTexture.reset();
+        RunFrame();
+        if (time == 1 && MappedBytes() > 0) {
+            // Other blocks come and go in the same frame.
+            EXPECT_GE(mappedWhileKept - MappedBytes(), std::int64_t{kSide} * kSide * 4 / 2);
+        }
+    }
+}
+
 TEST_F(DeviceObjects, ShadowsOfAllSurfacesShareAProgramUnlessTheyCutHolesAndShapesAtRestCompileNothingNew) {
     Light* sun = CreateNode("Sun")->AddComponent<Light>();
     sun->castShadows = true;

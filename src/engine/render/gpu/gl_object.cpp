@@ -75,6 +75,7 @@ GlObject::~GlObject() {
     if (!IsValid()) {
         return;
     }
+    gCensus.bytesLetGo[static_cast<int>(_kind)] += _bytes;
     switch (_kind) {
         case Kind::Buffer:
             glDeleteBuffers(1, &_name);

@@ -40,10 +40,13 @@ struct GlCensus {
     /// Made since the program started.
     std::array<std::int64_t, GlObject::kKinds> made{};
     std::array<std::int64_t, GlObject::kKinds> bytes{};
+    /// Of the objects deleted since the program started.
+    std::array<std::int64_t, GlObject::kKinds> bytesLetGo{};
 
     int Live(GlObject::Kind kind) const { return live[static_cast<int>(kind)]; }
     std::int64_t Made(GlObject::Kind kind) const { return made[static_cast<int>(kind)]; }
     std::int64_t Bytes(GlObject::Kind kind) const { return bytes[static_cast<int>(kind)]; }
+    std::int64_t BytesLetGo(GlObject::Kind kind) const { return bytesLetGo[static_cast<int>(kind)]; }
 };
 
 GlCensus CountGlObjects();

@@ -30,6 +30,8 @@ constexpr int kUnreadListFrames = 2;
 /// next pictures make anew, until they have drawn that much (a drawn match grew by 50 MB at some pictures). As many
 /// clears of one pixel, each handed over on its own, turn them over; 24 were enough, so this leaves room.
 constexpr int kDrawingsHeldBySoftwareRenderer = 64;
+/// What was let go of since the last turn waits until it comes to this many bytes, as a turn takes a few milliseconds.
+constexpr std::int64_t kLetGoBytesToTurnOver = std::int64_t{1} << 20;
 
 void SetEnabled(GLenum feature, bool enabled) {
     if (enabled) {
@@ -218,8 +220,15 @@ void GpuDevice::LetGoOfSceneBuffersUnusedSince(int frame) {
         _shadowSize = glm::ivec2(0);
     }
     GpuTexture::LetGoOfSceneBuffersUnusedSince(_life, frame);
-    if (_isSoftware) {
+}
+
+void GpuDevice::HandBackWhatWasLetGo() {
+    const GlCensus census = CountGlObjects();
+    const std::int64_t letGo =
+        census.BytesLetGo(GlObject::Kind::Texture) + census.BytesLetGo(GlObject::Kind::Renderbuffer);
+    if (_isSoftware && letGo - _letGoWhenTurnedOver >= kLetGoBytesToTurnOver) {
         TurnOverHeldDrawings();
+        _letGoWhenTurnedOver = letGo;
     }
 }
 
@@ -238,6 +247,7 @@ void GpuDevice::TurnOverHeldDrawings() {
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
     const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
 
+    glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, _pixelFramebuffer.Name());
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, 1, 1);

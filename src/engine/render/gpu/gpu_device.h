@@ -72,9 +72,12 @@ public:
     void BeginShadows(glm::ivec2 size);
     /// Whether the shadow map, or buffers of several samples, have served no scene since the logic frame `frame`.
     bool HasSceneBuffersUnusedSince(int frame) const;
-    /// Lets go of those buffers, and sees that the driver hands their memory back. They hold nothing from one picture
-    /// to the next, and the next scene that needs them has them made anew.
+    /// Lets go of those buffers. They hold nothing from one picture to the next, and the next scene that needs them
+    /// has them made anew.
     void LetGoOfSceneBuffersUnusedSince(int frame);
+    /// Sees that the driver hands back the memory of the textures and buffers deleted since it last did, once they come
+    /// to a megabyte.
+    void HandBackWhatWasLetGo();
     /// Waits until the device has done all the work that it was given.
     void Finish();
     void SetViewport(const Rect& pixels);
@@ -126,6 +129,8 @@ private:
     /// One pixel to draw in, for `TurnOverHeldDrawings`: made with the device, on the software renderer only.
     GlObject _pixel;
     GlObject _pixelFramebuffer;
+    /// The census's bytes let go of when the driver last handed them back.
+    std::int64_t _letGoWhenTurnedOver = 0;
     std::array<GlObject, 8> _samplers;
     std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
     TextureArray _blankArray;
