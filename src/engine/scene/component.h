@@ -35,6 +35,9 @@ public:
     bool IsActiveAndEnabled() const { return _enabled && _node->IsActiveInHierarchy(); }
     int Order() const { return _order; }
     void SetOrder(int order);
+    /// The number of the component's exact class, by which searches remember what the class is; 0 before
+    /// AdoptClass.
+    detail::ClassNumber ClassNumber() const { return _classNumber; }
 
     /// The routine ends when this component is destroyed or its node is deactivated, and does not start on an
     /// inactive node. Disabling the component leaves it running.
@@ -87,6 +90,7 @@ public:
         if (_order == 0) {
             _order = T::kDefaultOrder;
         }
+        _classNumber = detail::ClassNumberOf<T>();
     }
 
 private:
@@ -109,6 +113,7 @@ private:
     bool _isStarted = false;
     bool _isDying = false;
     bool _hasHostedRoutines = false;
+    detail::ClassNumber _classNumber = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstddef>
+#include <thread>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -405,6 +408,16 @@ public:
     int Tag() const override { return 100; }
 };
 
+/// The shared part lies further from the component's address than a search keeps offsets for.
+class TaggedFar : public Component {
+public:
+    std::array<std::byte, 40000> ballast{};
+};
+class TaggedFarAfter : public TaggedFar, public Tagged {
+public:
+    int Tag() const override { return 5; }
+};
+
 template <int... N>
 void AddUntagged(Node& node, std::integer_sequence<int, N...>) {
     (node.AddComponent<Untagged<N>>(), ...);
@@ -412,13 +425,14 @@ void AddUntagged(Node& node, std::integer_sequence<int, N...>) {
 
 TEST_F(Scene, ASearchFindsComponentsByBaseAndInterfaceWhateverClassesItMetBefore) {
     Node* node = CreateNode("node");
-    // More classes than a search keeps answers for, so that some answers are forgotten and found again.
+    // Many classes, met in turn by every search.
     AddUntagged(*node, std::make_integer_sequence<int, 40>());
     node->AddComponent<TaggedAfter<1>>();
     node->AddComponent<TaggedBefore<2>>();
     node->AddComponent<TaggedBelow>();
     AddUntagged(*node, std::make_integer_sequence<int, 24>());
     node->AddComponent<TaggedBefore<3>>();
+    node->AddComponent<TaggedFarAfter>();
     Node* child = CreateNode("child", node);
     child->AddComponent<TaggedAfter<4>>();
 
@@ -429,16 +443,29 @@ TEST_F(Scene, ASearchFindsComponentsByBaseAndInterfaceWhateverClassesItMetBefore
         }
         return seen;
     };
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_THAT(tags(node->GetComponents<Tagged>()), ElementsAre(1, 2, 100, 3));
-        EXPECT_THAT(tags(node->GetComponentsInChildren<Tagged>()), ElementsAre(1, 2, 100, 3, 4));
-        EXPECT_EQ(node->GetComponent<Tagged>()->Tag(), 1);
-        EXPECT_EQ(node->GetComponents<TaggedAfter<1>>().size(), 2u);
-        EXPECT_EQ(node->GetComponent<TaggedBelow>()->Tag(), 100);
-        EXPECT_EQ(child->GetComponent<TaggedBefore<2>>(), nullptr);
-        EXPECT_EQ(child->GetComponentInParent<TaggedBefore<3>>()->Tag(), 3);
-        EXPECT_EQ(node->GetComponent<Untagged<39>>(), node->Components()[39]);
-    }
+    const auto search = [&] {
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_THAT(tags(node->GetComponents<Tagged>()), ElementsAre(1, 2, 100, 3, 5));
+            EXPECT_THAT(tags(node->GetComponentsInChildren<Tagged>()), ElementsAre(1, 2, 100, 3, 5, 4));
+            EXPECT_EQ(node->GetComponent<Tagged>()->Tag(), 1);
+            EXPECT_EQ(node->GetComponents<TaggedAfter<1>>().size(), 2u);
+            EXPECT_EQ(node->GetComponent<TaggedBelow>()->Tag(), 100);
+            EXPECT_EQ(node->GetComponent<TaggedFar>(), node->Components().back());
+            EXPECT_EQ(child->GetComponent<TaggedBefore<2>>(), nullptr);
+            EXPECT_EQ(child->GetComponentInParent<TaggedBefore<3>>()->Tag(), 3);
+            EXPECT_EQ(node->GetComponent<Untagged<39>>(), node->Components()[39]);
+        }
+    };
+    // A loader's thread searching at the same time learns into the same answers, and finds the same components.
+    std::thread loader(search);
+    search();
+    loader.join();
+
+    // A component not yet on a node has no number for its class, and is answered all the same.
+    TaggedBefore<6> loose;
+    Component* looseComponent = &loose;
+    EXPECT_EQ(ClassCast<Tagged>(looseComponent)->Tag(), 6);
+    EXPECT_EQ(ClassCast<Untagged<0>>(looseComponent), nullptr);
 }
 
 /// A scene over content of the test's own, for a template.
