@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,71 +27,29 @@ struct ClipEvent {
     std::string method;
 };
 
-/// Where the samples of a list that is read when first sampled are kept: a file, which the game does not change while
-/// it runs.
-class SampleSource {
-public:
-    virtual ~SampleSource() = default;
-    /// `size` bytes from `offset`. Throws a ContentError when they cannot be read.
-    virtual std::string ReadSamples(std::size_t offset, std::size_t size) const = 0;
-};
-
 /// A list of samples that never changes once made, so that tracks with the same samples may share it: a clip set
-/// keeps each list of its file once, however many clips move a joint alike. A list may know only how many samples it
-/// holds and where they are, and read them when they are first asked for: most clips of a figure's set never play in
-/// one match.
+/// keeps each list of its file once, however many clips move a joint alike.
 template <class T>
 class TrackSamples {
 public:
     TrackSamples() = default;
     TrackSamples(std::vector<T> samples)
-        : _list(samples.empty() ? nullptr : std::make_shared<const List>(samples.size(), std::move(samples))) {}
+        : _samples(samples.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(samples))) {}
     TrackSamples(std::initializer_list<T> samples) : TrackSamples(std::vector<T>(samples)) {}
-    /// `count` samples, at `offset` of `source`, read when first needed.
-    TrackSamples(std::shared_ptr<const SampleSource> source, std::size_t offset, std::size_t count)
-        : _list(count == 0 ? nullptr : std::make_shared<const List>(count, std::move(source), offset)) {}
 
-    bool empty() const { return _list == nullptr; }
-    std::size_t size() const { return _list ? _list->count : 0; }
-    const T& operator[](std::size_t index) const { return Values()[index]; }
-    const T& front() const { return Values().front(); }
-    const T& back() const { return Values().back(); }
-    std::span<const T> Span() const { return _list ? std::span<const T>(Values()) : std::span<const T>(); }
+    bool empty() const { return _samples == nullptr; }
+    std::size_t size() const { return _samples ? _samples->size() : 0; }
+    const T& operator[](std::size_t index) const { return (*_samples)[index]; }
+    const T& front() const { return _samples->front(); }
+    const T& back() const { return _samples->back(); }
+    std::span<const T> Span() const { return _samples ? std::span<const T>(*_samples) : std::span<const T>(); }
     auto begin() const { return Span().begin(); }
     auto end() const { return Span().end(); }
     /// Whether both read the very same list.
-    bool Shares(const TrackSamples& other) const { return _list != nullptr && _list == other._list; }
-    /// Whether the samples are yet to be read from where they are kept.
-    bool Unread() const { return _list != nullptr && _list->source != nullptr; }
+    bool Shares(const TrackSamples& other) const { return _samples != nullptr && _samples == other._samples; }
 
 private:
-    struct List {
-        List(std::size_t count, std::vector<T> values) : count(count), values(std::move(values)) {}
-        List(std::size_t count, std::shared_ptr<const SampleSource> source, std::size_t offset)
-            : count(count), source(std::move(source)), offset(offset) {}
-
-        std::size_t count = 0;
-        mutable std::vector<T> values;
-        /// Null once the samples are read.
-        mutable std::shared_ptr<const SampleSource> source;
-        std::size_t offset = 0;
-    };
-
-    const std::vector<T>& Values() const {
-        if (_list->source != nullptr) {
-            const std::string bytes = _list->source->ReadSamples(_list->offset, _list->count * sizeof(T));
-            if (bytes.size() != _list->count * sizeof(T)) {
-                throw std::runtime_error("a list of samples was read short");
-            }
-            std::vector<T> values(_list->count);
-            std::memcpy(values.data(), bytes.data(), _list->count * sizeof(T));
-            _list->values = std::move(values);
-            _list->source = nullptr;
-        }
-        return _list->values;
-    }
-
-    std::shared_ptr<const List> _list;
+    std::shared_ptr<const std::vector<T>> _samples;
 };
 
 /// One joint's local pose through a clip. Each list holds samples spaced evenly from time 0 to the clip's length, both
@@ -183,11 +139,7 @@ class ClipSet : public Asset {
 public:
     std::vector<std::shared_ptr<AnimationClip>> clips;
 
-    /// Every sample is read now.
     static std::shared_ptr<ClipSet> FromBytes(std::string_view bytes, ReadContext& context);
-    /// The joints' samples of each list are read from `source` when first sampled; `bytes` are what it holds.
-    static std::shared_ptr<ClipSet> FromBytes(std::string_view bytes, ReadContext& context,
-                                              std::shared_ptr<const SampleSource> source);
     std::string ToBytes() const;
 
     std::shared_ptr<AnimationClip> Find(std::string_view clipName) const;

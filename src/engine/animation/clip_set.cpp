@@ -39,7 +39,7 @@ public:
 
 class ClipSetReader {
 public:
-    ClipSetReader(std::string_view bytes, ReadContext& context) : _whole(bytes), _rest(bytes), _context(context) {
+    ClipSetReader(std::string_view bytes, ReadContext& context) : _rest(bytes), _context(context) {
         if (Take(kClipSetSignature.size()) != kClipSetSignature) {
             context.Fail("not a clip set");
         }
@@ -59,17 +59,13 @@ public:
         std::ranges::copy(Take(list.size() * sizeof(list[0])), reinterpret_cast<char*>(list.data()));
     }
 
-    /// A list of samples that the file holds more than once is read once and shared. With a source, only where the
-    /// list lies is kept, and it is read from there when first sampled.
+    /// A list of samples that the file holds more than once is read once and shared.
     template <class T>
-    void Read(TrackSamples<T>& samples, std::unordered_map<std::string_view, TrackSamples<T>>& read,
-              const std::shared_ptr<const SampleSource>& source) {
+    void Read(TrackSamples<T>& samples, std::unordered_map<std::string_view, TrackSamples<T>>& read) {
         const std::size_t count = Count(sizeof(T));
         const std::string_view bytes = Take(count * sizeof(T));
         const auto [found, isNew] = read.try_emplace(bytes);
-        if (isNew && source != nullptr) {
-            found->second = TrackSamples<T>(source, bytes.data() - _whole.data(), count);
-        } else if (isNew) {
+        if (isNew) {
             std::vector<T> values(count);
             std::ranges::copy(bytes, reinterpret_cast<char*>(values.data()));
             found->second = std::move(values);
@@ -91,38 +87,18 @@ private:
         return taken;
     }
 
-    std::string_view _whole;
     std::string_view _rest;
     ReadContext& _context;
 };
 
-/// The file of a clip set, which its joints' samples are read from as they are first sampled.
-class ClipSetFile final : public SampleSource {
-public:
-    explicit ClipSetFile(AssetFile file) : _file(std::move(file)) {}
-
-    std::string ReadSamples(std::size_t offset, std::size_t size) const override {
-        return _file.ReadPart(offset, size);
-    }
-
-private:
-    AssetFile _file;
-};
-
 const AssetLoader kClipSetLoader(".clips", [](const AssetFile& file) -> std::shared_ptr<Asset> {
     AssetReadContext context(file);
-    const std::string bytes = file.ReadBytes();
-    return ClipSet::FromBytes(bytes, context, std::make_shared<ClipSetFile>(file));
+    return ClipSet::FromBytes(file.ReadBytes(), context);
 });
 
 }  // namespace
 
 std::shared_ptr<ClipSet> ClipSet::FromBytes(std::string_view bytes, ReadContext& context) {
-    return FromBytes(bytes, context, nullptr);
-}
-
-std::shared_ptr<ClipSet> ClipSet::FromBytes(std::string_view bytes, ReadContext& context,
-                                            std::shared_ptr<const SampleSource> source) {
     auto set = std::make_shared<ClipSet>();
     ClipSetReader reader(bytes, context);
     std::unordered_map<std::string_view, TrackSamples<Quat>> rotations;
@@ -138,8 +114,8 @@ std::shared_ptr<ClipSet> ClipSet::FromBytes(std::string_view bytes, ReadContext&
         reader.Read(clip->root.yaws);
         clip->joints.resize(reader.Count(sizeof(std::uint32_t)));
         for (JointTrack& track : clip->joints) {
-            reader.Read(track.rotations, rotations, source);
-            reader.Read(track.positions, positions, source);
+            reader.Read(track.rotations, rotations);
+            reader.Read(track.positions, positions);
         }
     }
     return set;

@@ -23,8 +23,6 @@ public:
     const std::shared_ptr<AssetSource>& Source() const { return _source; }
     /// Throws a ContentError.
     std::string ReadBytes() const;
-    /// `size` bytes from `offset`; throws a ContentError where the file is shorter.
-    std::string ReadPart(std::size_t offset, std::size_t size) const;
     Json ReadJson() const;
 
 private:

@@ -66,14 +66,6 @@ public:
         }
     }
 
-    std::string ReadPart(const std::string& path, std::size_t offset, std::size_t size) override {
-        try {
-            return ReadFilePart(_folder / path, offset, size);
-        } catch (const FileError& error) {
-            throw ContentError(error.what());
-        }
-    }
-
 private:
     std::filesystem::path _folder;
 };
@@ -164,15 +156,6 @@ std::shared_ptr<AssetSource> AssetSource::FromZipBytes(std::string name, std::st
     ZipHandle archive =
         ZipSource::OpenArchive(name, zip_source_buffer_create(owned->data(), owned->size(), 0, &error), error);
     return std::make_shared<ZipSource>(name, std::move(owned), std::move(archive));
-}
-
-std::string AssetSource::ReadPart(const std::string& path, std::size_t offset, std::size_t size) {
-    // An entry of a bundle is inflated whole.
-    std::string bytes = ReadBytes(path);
-    if (offset > bytes.size() || size > bytes.size() - offset) {
-        throw ContentError(fmt::format("{}:{}: it ends before byte {}", Name(), path, offset + size));
-    }
-    return bytes.substr(offset, size);
 }
 
 AssetSource::AssetSource(std::string name, std::vector<std::string> paths)

@@ -29,8 +29,6 @@ public:
     std::vector<std::string> Match(std::string_view name) const;
 
     virtual std::string ReadBytes(const std::string& path) = 0;
-    /// `size` bytes from `offset`. Throws a ContentError where the file is shorter.
-    virtual std::string ReadPart(const std::string& path, std::size_t offset, std::size_t size);
     /// For files that many others include.
     const Json& SharedJson(const std::string& path);
 

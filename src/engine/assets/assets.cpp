@@ -42,13 +42,6 @@ std::string AssetFile::ReadBytes() const {
     return _source->ReadBytes(_path);
 }
 
-std::string AssetFile::ReadPart(std::size_t offset, std::size_t size) const {
-    if (!_source) {
-        throw ContentError("a file that is not there cannot be read");
-    }
-    return _source->ReadPart(_path, offset, size);
-}
-
 Json AssetFile::ReadJson() const {
     try {
         return Json::Parse(ReadBytes());

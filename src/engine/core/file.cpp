@@ -199,32 +199,6 @@ std::string ReadTextFile(const Path& path) {
     return ReadWhole<std::string>(path, SIZE_MAX);
 }
 
-std::string ReadFilePart(const Path& path, std::uint64_t offset, std::size_t size) {
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status{};
-    if (!file.IsOpen() || ::fstat(file.Descriptor(), &status) != 0) {
-        ThrowFileError("read", path);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        throw FileError("Cannot read " + path.string() + ": it is not a regular file", std::errc::invalid_argument);
-    }
-    std::string bytes(size, '\0');
-    std::size_t filled = 0;
-    while (filled < size) {
-        const ssize_t count =
-            ::pread(file.Descriptor(), bytes.data() + filled, size - filled, static_cast<off_t>(offset + filled));
-        if (count == 0) {
-            throw FileError("Cannot read " + path.string() + ": it ends before byte " + std::to_string(offset + size),
-                            std::errc::invalid_argument);
-        }
-        if (count < 0 && errno != EINTR) {
-            ThrowFileError("read", path);
-        }
-        filled += std::max<ssize_t>(count, 0);
-    }
-    return bytes;
-}
-
 std::optional<Bytes> TryReadFile(const Path& path) {
     try {
         return ReadFile(path);

@@ -33,8 +33,6 @@ private:
 /// more than `maxBytes`.
 Bytes ReadFile(const Path& path, std::size_t maxBytes = SIZE_MAX);
 std::string ReadTextFile(const Path& path);
-/// `size` bytes of a regular file from `offset`; throws a FileError where the file ends sooner.
-std::string ReadFilePart(const Path& path, std::uint64_t offset, std::size_t size);
 
 /// Nothing when the file is missing or cannot be read.
 std::optional<Bytes> TryReadFile(const Path& path);

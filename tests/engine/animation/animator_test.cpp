@@ -324,52 +324,6 @@ TEST_F(AnimatorTest, AClipSetReadsOnceWhatSeveralClipsHoldAlikeAndEachSamplesAsW
     }
 }
 
-TEST_F(AnimatorTest, AClipSetReadsAJointsSamplesFromItsFileOnlyWhenTheyAreFirstSampled) {
-    using Figure = TestFigure;
-    const auto lunge = Figure::MakeLunge();
-    const auto wider = Figure::MakeLunge();
-    wider->name = "wider";
-    wider->joints[Figure::RightShoulder].rotations = {kNoRotation, AngleAxis(-120.0f, kUp)};
-    wider->joints[Figure::Head].positions = {Vec3(0, 0.1f, 0), Vec3(0, 0.2f, 0), Vec3(0, 0.15f, 0)};
-    ClipSet set;
-    set.clips = {lunge, wider};
-    const std::string bytes = set.ToBytes();
-    WriteResource("later.clips", bytes);
-    const std::shared_ptr<Skeleton> skeleton = Figure::MakeSkeleton();
-
-    const auto loaded = LoadAsset<ClipSet>("later.clips");
-    const AnimationClip& first = *loaded->Find("lunge");
-    const AnimationClip& second = *loaded->Find("wider");
-    for (const AnimationClip* clip : {&first, &second}) {
-        for (const JointTrack& track : clip->joints) {
-            EXPECT_EQ(track.rotations.Unread(), !track.rotations.empty()) << clip->name;
-            EXPECT_EQ(track.positions.Unread(), !track.positions.empty()) << clip->name;
-        }
-    }
-    // What a graph asks of a clip before it plays is known without reading.
-    EXPECT_EQ(second.joints[Figure::Head].positions.size(), 3u);
-    EXPECT_TRUE(second.joints[Figure::Head].positions.Unread());
-
-    for (const float phase : {0.0f, 0.4f, 1.0f}) {
-        EXPECT_EQ(first.SampleJoint(*skeleton, Figure::RightShoulder, phase).rotation,
-                  lunge->SampleJoint(*skeleton, Figure::RightShoulder, phase).rotation);
-        EXPECT_EQ(first.SampleJoint(*skeleton, Figure::RightElbow, phase).rotation,
-                  lunge->SampleJoint(*skeleton, Figure::RightElbow, phase).rotation);
-    }
-    EXPECT_FALSE(first.joints[Figure::RightShoulder].rotations.Unread());
-    EXPECT_FALSE(second.joints[Figure::RightElbow].rotations.Unread()) << "a list that both hold is read once";
-    EXPECT_TRUE(second.joints[Figure::RightShoulder].rotations.Unread()) << "a clip that has not played";
-
-    // A file that no longer holds the samples fails to be read, rather than giving other poses.
-    WriteResource("later.clips", bytes.substr(0, bytes.find("wider")));
-    EXPECT_THROW(second.SampleJoint(*skeleton, Figure::Head, 0.5f), ContentError);
-    EXPECT_TRUE(second.joints[Figure::Head].positions.Unread());
-    WriteResource("later.clips", bytes);
-    EXPECT_EQ(second.SampleJoint(*skeleton, Figure::Head, 0.5f).position, Vec3(0, 0.2f, 0));
-    EXPECT_EQ(second.SampleJoint(*skeleton, Figure::RightShoulder, 1.0f).rotation,
-              wider->SampleJoint(*skeleton, Figure::RightShoulder, 1.0f).rotation);
-}
-
 TEST_F(AnimatorTest, MirroringReflectsPoseAndRootMotion) {
     Animator* right = TestFigure::Spawn();
     Animator* left = TestFigure::Spawn();

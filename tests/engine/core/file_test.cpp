@@ -69,20 +69,6 @@ TEST(File, ATextReadGivesTheSameBytesAsAByteRead) {
     EXPECT_FALSE(TryReadTextFile(folder / "missing"));
 }
 
-TEST(File, APartReadGivesTheBytesAtItsPlaceOrFails) {
-    const TemporaryFolder folder;
-    const std::string binary("nul\0inside\377\200end\0", 16);
-    WriteTextFile(folder / "binary", binary);
-    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-    for (const auto& [offset, size] : {std::pair{0, 16}, {3, 7}, {15, 1}, {16, 0}}) {
-        EXPECT_EQ(ReadFilePart(folder / "binary", offset, size), binary.substr(offset, size)) << offset;
-    }
-    for (const auto& [name, offset, size] :
-         {std::tuple{"binary", 10, 7}, {"binary", 40, 2}, {"pipe", 0, 1}, {"missing", 0, 1}}) {
-        EXPECT_THROW(ReadFilePart(folder / name, offset, size), FileError) << name << " " << offset;
-    }
-}
-
 TEST(File, ACleanUpRemovesTheCopiesOfDeadWritersAndSparesThoseAtWork) {
     const TemporaryFolder folder;
     WriteTextFile(folder / "options", "kept");
