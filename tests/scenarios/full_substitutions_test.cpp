@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/player_data_manager.h"
@@ -14,7 +15,11 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/records/base_type.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
@@ -193,6 +198,20 @@ protected:
 
     static bool IsFielder(const RostersPlayerData& row) {
         return ZarvoTeamPositionExt::IsFielder(row.Position) && row.Enabled;
+    }
+
+    /// The saved match, once the game has gone to the background while the next pitch is in the air: a save asked
+    /// for then keeps the one made before.
+    std::shared_ptr<GameInProgress> SavedDuringTheNextPitch() {
+        if (Game().GetDefenseSide() == _userSide) {
+            RunSeconds(1.5f);
+            Press(Key::Space);
+        }
+        RunUntil([this] { return Game().WasBallPitched(); }, "the next pitch", 60 * probe::kFramesPerSecond);
+        engine::NotifyApplicationPause(true);
+        engine::NotifyApplicationPause(false);
+        Settle();
+        return Session::Current().MainUser()->GameProgress()->ActiveGameInProgress();
     }
 
     /// The bench player is paired with the fielding side's pitcher, picked in the order or on the mound.
@@ -764,6 +783,61 @@ TEST_F(FullSubstitutions, LeavingWhileTheOpponentIsShownGoesBackToTheMatch) {
     EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
     EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+}
+
+// A change of players is saved as it is made: the save of the next reset comes only after the next pitch.
+TEST_F(FullSubstitutions, AReliefPitcherBroughtInFromThePauseMenuIsInTheSaveOfTheMatchDuringHisFirstPitch) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches(true);
+    const int starter = Card().GetCurrentPitcherData()->Id();
+    Press(Key::Escape);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    Reach("Substitution", [this] { Press(Key::Down); });
+    Press(Key::Enter);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    Press(Key::Enter);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    const int reliever = Card().GetCurrentPitcherData()->Id();
+    ASSERT_NE(reliever, starter);
+    Press(Key::Escape);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::ePauseMenu));
+
+    const auto saved = SavedDuringTheNextPitch();
+    ASSERT_NE(saved, nullptr);
+    const auto& pitchers = saved->GetTeamInfo(TeamSide::Home).UsedPitchers;
+    ASSERT_FALSE(pitchers.empty());
+    EXPECT_EQ(pitchers.back().Id, reliever);
+}
+
+TEST_F(FullSubstitutions, APinchHitterSentInFromTheFullScreenIsInTheSaveOfTheMatchDuringTheNextPitch) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    const int batter = Game().GetCurrentBatter()->Id();
+    OpenByKeys();
+    Press(Key::Enter);
+    SeekByKeys(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; });
+    const int pinchHitter = Cursor()->data->PlayerId;
+    Press(Key::Enter);
+    Press(Key::Escape);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    ASSERT_EQ(Game().GetCurrentBatter()->Id(), pinchHitter);
+
+    const auto saved = SavedDuringTheNextPitch();
+    ASSERT_NE(saved, nullptr);
+    // The men who have batted in each place of the order, the one batting there now last.
+    const GameInProgressTeamData& side = saved->GetTeamInfo(TeamSide::Away);
+    const auto place = std::ranges::find_if(side.UsedBatters, [pinchHitter](const auto& batters) {
+        return !batters.empty() && batters.back().Id == pinchHitter;
+    });
+    ASSERT_NE(place, side.UsedBatters.end()) << "the pinch hitter bats nowhere in the saved match";
+    ASSERT_EQ(place->size(), 2U);
+    EXPECT_EQ(place->front().Id, batter);
+    EXPECT_FALSE(Contains(side.Bench, pinchHitter));
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ TEST_F(MatchSaves, EachPlayWritesTheMatchOnceAndTheModesRecordOnlyWhenWhatItHold
     TakeSaveWriterFigures();
     int plays = 0;
     model.OnPlayReset.Add(this, [&plays](bool, bool) { ++plays; });
+    int substitutions = 0;
+    model.OnPitcherSubstitution.Add(this, [&substitutions](bool, bool) { ++substitutions; });
+    model.OnBatterSubstitution.Add(this, [&substitutions](bool) { ++substitutions; });
+    model.OnFielderSubstitution.Add(this, [&substitutions](eDefensePosition, bool) { ++substitutions; });
+    model.OnRunnerSubstitution.Add(this, [&substitutions](eBaseType, int, int) { ++substitutions; });
     RunUntil([&model] { return model.IsGameOver(); }, "the end of the match", 3600 * probe::kFramesPerSecond);
     RunSeconds(5.0f);
     WaitForSaveWriters();
@@ -44,13 +49,14 @@ TEST_F(MatchSaves, EachPlayWritesTheMatchOnceAndTheModesRecordOnlyWhenWhatItHold
     }
     // A copy is flushed and moved into place unless a later one of its file is made before its turn.
     EXPECT_EQ(figures.copies, handled);
-    // Each play ends in a save of the match, and the match's end in one more. A save that changes nothing is compared
-    // with the file and not written, and one overtaken on a lagging disk is not flushed.
+    // Each play ends in a save of the match, each change of players between pitches makes one, and the match's end
+    // one more. A save that changes nothing is compared with the file and not written, and one overtaken on a
+    // lagging disk is not flushed.
     const int matchSaves = count(figures.syncs, "exhibitiongip") + count(figures.superseded, "exhibitiongip") +
                            count(figures.unchanged, "exhibitiongip");
     ASSERT_GT(plays, 20);
     EXPECT_GE(matchSaves, plays);
-    EXPECT_LE(matchSaves, plays + 1);
+    EXPECT_LE(matchSaves, plays + substitutions + 1);
 }
 
 // The reset's save waits for the play that follows it to begin, which keeps it out of the reset's own frame: it must

@@ -498,6 +498,9 @@ public:
     void UpdateDataForGameInProgress();
     void TryUpdateDataForGameInProgress();
     void UpdateAutosave();
+    /// Saves the match as a change of players leaves it, if it stands between pitches: the next save would come
+    /// only at the reset after the next pitch, and a save asked for while that pitch is in the air keeps the last.
+    void UpdateAutosaveAfterSubstitution();
     /// The autosave of a reset, made a few frames into the play that follows it, before its first pitch: the
     /// reset's own frame is the dearest of all, and what the save holds does not change in between. Its match time
     /// is the reset's. Any other autosave in between makes this one.

@@ -387,6 +387,12 @@ void BallGameModel::UpdateAutosave(float duration) {
     }
 }
 
+void BallGameModel::UpdateAutosaveAfterSubstitution() {
+    if (GameSetup::Current().IsAutosaveMode() && IsBetweenPitches()) {
+        UpdateAutosave();
+    }
+}
+
 void BallGameModel::UpdateAutosaveAfterReset() {
     if (GameSetup::Current().IsAutosaveMode()) {
         _isResetAutosaveDue = true;

@@ -69,8 +69,9 @@ void FullSubstitutionsComponent::InitScreen() {
 }
 
 framework::GFAsyncTaskPtr FullSubstitutionsComponent::Leave(std::uint32_t actionTaskUid) {
+    // The players replaced as the screen closes, and the positions changed while it was open.
     if (BallGameModel::IsValid()) {
-        Match().TryUpdateDataForGameInProgress();
+        Match().UpdateAutosaveAfterSubstitution();
     }
     _subscriptions.Clear();
     _sessionEnded = false;

@@ -160,8 +160,9 @@ void SubstitutionScreenComponent::SubstitutePlayer(const std::shared_ptr<PlayerD
             Match().ReplaceRunner(Data.RunnerBase, Data.BatterPosition, player);
             break;
         case PlayerSubtitutionType::Count:
-            break;
+            return;
     }
+    Match().UpdateAutosaveAfterSubstitution();
 }
 
 void SubstitutionScreenComponent::Complete() {
