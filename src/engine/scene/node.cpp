@@ -83,6 +83,7 @@ void Node::SetSiblingIndex(int index) {
     if (std::erase(siblings, this) > 0) {
         siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
         World::Get().NoteRearrangement(*this);
+        World::Get().NoteContentChange(_parent);
     }
 }
 

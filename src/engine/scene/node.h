@@ -88,6 +88,10 @@ public:
     Node* Find(std::string_view path) const;
     /// The first node of this name at any depth below this one.
     Node* FindDescendant(std::string_view name) const;
+    /// Changes whenever a node joins, leaves or moves among the nodes below this one, or a component joins or leaves
+    /// this node or one below it, and never comes back to a value that it has had: what is kept of a search through
+    /// the tree holds while it stands.
+    std::uint64_t ContentStamp() const { return _contentStamp; }
 
     // Transform. What is not called local is in world space.
 
@@ -287,6 +291,7 @@ private:
     /// The inverse of the world matrix of this world version; a world version is never 0 once worked out.
     mutable Mat4 _inverseWorldMatrix{1.0f};
     mutable uint32_t _inverseAtVersion = 0;
+    std::uint64_t _contentStamp = 0;
     std::vector<Node*> _children;
     std::vector<Component*> _components;
     std::string _name;

@@ -84,6 +84,7 @@ Node* World::NewNode(std::string name, Node* parent, int sceneId) {
     node->_sceneId = sceneId;
     node->JoinLine();
     SiblingsOf(*node).push_back(node);
+    NoteContentChange(node);
     return node;
 }
 
@@ -94,6 +95,7 @@ Component* World::NewComponent(Node& node, const TypeInfo& type) {
     auto* component = static_cast<Component*>(type.CastTo(typeid(Component), type.create()));
     component->_node = &node;
     node._components.push_back(component);
+    NoteContentChange(&node);
     return component;
 }
 
@@ -189,6 +191,7 @@ void World::Attach(Node& node, Component* component) {
     }
     component->_node = &node;
     node._components.push_back(component);
+    NoteContentChange(&node);
     Sync(*component);
 }
 
@@ -230,6 +233,7 @@ void World::Move(Node& node, Node* parent, int sceneId) {
     // A node that stood alone takes its tree along.
     if (node._parent != nullptr) {
         NoteRearrangement(node);
+        NoteContentChange(node._parent);
     }
     // A node taken out of a tree read from a file still refers where the tree did.
     for (const Node* above = node._parent; node._kept == nullptr && above != nullptr; above = above->_parent) {
@@ -241,6 +245,7 @@ void World::Move(Node& node, Node* parent, int sceneId) {
     node.MovedLocally();
     SiblingsOf(node).push_back(&node);
     NoteRearrangement(node);
+    NoteContentChange(&node);
 }
 
 std::uint64_t World::RearrangementsOf(const Node& node) const {
@@ -251,6 +256,13 @@ std::uint64_t World::RearrangementsOf(const Node& node) const {
 void World::NoteRearrangement(const Node& node) {
     // A new stamp of all: a tree that another has just joined must not come to a stamp that it has had before.
     _rearrangedAt[&OutermostOf(node)] = ++_rearrangements;
+}
+
+void World::NoteContentChange(Node* node) {
+    const std::uint64_t stamp = ++_contentChanges;
+    for (; node != nullptr; node = node->_parent) {
+        node->_contentStamp = stamp;
+    }
 }
 
 void World::JoinHookLists(Component& component) {
@@ -358,6 +370,7 @@ void World::DestroyNow(Component& component) {
     // A hook may have destroyed the whole node.
     if (component.IsAlive()) {
         std::erase(component._node->_components, &component);
+        NoteContentChange(component._node);
         component.Expire();
         _buriedComponents.emplace_back(&component);
     }
@@ -379,6 +392,7 @@ void World::DestroyNow(Node& node) {
     }
     if (node.IsAlive()) {
         std::erase(SiblingsOf(node), &node);
+        NoteContentChange(node._parent);
         node._parent = nullptr;
         Bury(node);
         // Whatever reads a buried node meanwhile finds it a tree of its own, posed by nobody.

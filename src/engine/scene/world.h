@@ -49,6 +49,8 @@ public:
     std::uint64_t RearrangementsOf(const Node& node) const;
     /// The node has moved among its siblings.
     void NoteRearrangement(const Node& node);
+    /// The children or components of the node have changed: it and all above it take a new content stamp.
+    void NoteContentChange(Node* node);
 
     const std::vector<Node*>& Roots() const { return _roots; }
     /// The living nodes that bear the tag, of scenes and templates alike, in no order. None for the empty tag.
@@ -113,6 +115,8 @@ private:
     /// heap. An entry of a node that has joined another tree is not read until it stands alone again.
     std::uint64_t _rearrangements = 0;
     std::unordered_map<const Node*, std::uint64_t> _rearrangedAt;
+    /// The last content stamp given.
+    std::uint64_t _contentChanges = 0;
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Component>> _buriedComponents;
     std::vector<std::unique_ptr<Node>> _buriedNodes;

@@ -45,6 +45,21 @@ void GetRenderers(const engine::Node& root, std::vector<engine::Renderer*>& outR
 /// Nodes without a renderer keep their layer.
 void SetRenderLayer(engine::Node& root, int layer);
 void EnableRender(engine::Node& root, bool enabled);
+
+/// The renderers on a node and below it, as `GetRenderers` finds them, kept for one node at a time: they are looked for
+/// again only when another node is asked about or its tree has changed since.
+class KeptRenderers {
+public:
+    std::span<engine::Renderer* const> Of(const engine::Node& root);
+
+private:
+    engine::Ref<const engine::Node> _root;
+    std::uint64_t _contentStamp = 0;
+    std::vector<engine::Renderer*> _renderers;
+};
+
+/// As above, with the renderers kept.
+void EnableRender(KeptRenderers& kept, const engine::Node& root, bool enabled);
 engine::Bounds GetRenderBounds(const engine::Node& root);
 
 /// These two leave the root out.

@@ -21,6 +21,23 @@ void EnableRender(engine::Node& root, bool enabled) {
     }
 }
 
+std::span<engine::Renderer* const> KeptRenderers::Of(const engine::Node& root) {
+    // A renderer that leaves the tree, or goes, changes the tree's stamp before the list could hold it dead.
+    if (_root.Get() != &root || _contentStamp != root.ContentStamp()) {
+        _renderers.clear();
+        GetRenderers(root, _renderers);
+        _root = &root;
+        _contentStamp = root.ContentStamp();
+    }
+    return _renderers;
+}
+
+void EnableRender(KeptRenderers& kept, const engine::Node& root, bool enabled) {
+    for (engine::Renderer* renderer : kept.Of(root)) {
+        renderer->SetEnabled(enabled);
+    }
+}
+
 engine::Bounds GetRenderBounds(const engine::Node& root) {
     constexpr float kEmptyExtent = 0.001f;
     const std::vector<engine::Renderer*> renderers = root.GetComponentsInChildren<engine::Renderer>(true);

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -466,6 +468,65 @@ TEST_F(Scene, ASearchFindsComponentsByBaseAndInterfaceWhateverClassesItMetBefore
     Component* looseComponent = &loose;
     EXPECT_EQ(ClassCast<Tagged>(looseComponent)->Tag(), 6);
     EXPECT_EQ(ClassCast<Untagged<0>>(looseComponent), nullptr);
+}
+
+TEST_F(Scene, ATreesContentStampChangesWithEveryNodeOrComponentThatJoinsLeavesOrMovesInItAndWithNothingElse) {
+    Node* root = CreateNode("root");
+    Node* a = CreateNode("a", root);
+    Node* a1 = CreateNode("a1", a);
+    Node* b = CreateNode("b", root);
+    Node* other = CreateNode("other");
+    Component* onB = b->AddComponent<Witness>(calls);
+    const std::array<Ref<Node>, 5> nodes{root, a, a1, b, other};
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        /// The nodes whose stamp changes; every other keeps its own.
+        std::vector<const Node*> changed;
+    };
+    const Change changes[] = {
+        {"a child made", [&] { CreateNode("a2", a1); }, {a1, a, root}},
+        {"a component added", [&] { b->AddComponent<Witness>(calls); }, {b, root}},
+        {"a component destroyed", [&] { DestroyNow(onB); }, {b, root}},
+        {"a node moved to another parent", [&] { a1->SetParent(b); }, {a1, a, b, root}},
+        {"siblings reordered", [&] { b->SetSiblingIndex(0); }, {root}},
+        {"a root moved into a tree", [&] { other->SetParent(a); }, {other, a, root}},
+        {"a node moved out to stand alone", [&] { other->SetParent(nullptr); }, {a, root, other}},
+        {"nothing but flags, names and places",
+         [&] {
+             a->SetActive(false);
+             a->SetActive(true);
+             b->SetName("bee");
+             a1->SetLocalPosition(Vec3(1.0f, 2.0f, 3.0f));
+             b->Components().front()->SetEnabled(false);
+         },
+         {}},
+        {"a node destroyed", [&] { DestroyNow(a); }, {root}},
+    };
+    std::vector<std::uint64_t> rootStamps{root->ContentStamp()};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        std::array<std::uint64_t, nodes.size()> before{};
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            before[i] = nodes[i]->ContentStamp();
+        }
+        change.make();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (!nodes[i]) {
+                continue;
+            }
+            const bool isChanged = std::ranges::find(change.changed, nodes[i].Get()) != change.changed.end();
+            EXPECT_EQ(nodes[i]->ContentStamp() != before[i], isChanged) << nodes[i]->Name();
+        }
+        if (root->ContentStamp() != rootStamps.back()) {
+            rootStamps.push_back(root->ContentStamp());
+        }
+    }
+    // A tree never comes back to a stamp that it had, so that a list kept at one cannot pass for the tree of later.
+    std::ranges::sort(rootStamps);
+    EXPECT_EQ(std::ranges::adjacent_find(rootStamps), rootStamps.end());
+    EXPECT_EQ(rootStamps.size(), 9u);
 }
 
 /// A scene over content of the test's own, for a template.
