@@ -221,9 +221,7 @@ void Fielder::CreateControllers() {
 void Fielder::Dispose() {
     _matchEvents.Clear();
     StopWaitingForLoadSwing();
-    for (PlayerBT* tree : GetComponents<PlayerBT>()) {
-        tree->DisableTree();
-    }
+    DisableAllTrees();
     if (_pitcherController) {
         _pitcherController->Dispose();
     }
@@ -260,9 +258,7 @@ void Fielder::UpdateStats() {
 
 void Fielder::InitBehaviorTree(bool disableAIPitcher) {
     _fielderBT->SetTargetMovingSpeed(GetFieldingSpeed());
-    for (PlayerBT* tree : GetComponents<PlayerBT>()) {
-        tree->DisableTree();
-    }
+    DisableAllTrees();
     _characterController->SetEnabled(IsPitcher());
     _navMeshAgent->SetEnabled(false);
     if (IsPitcher()) {

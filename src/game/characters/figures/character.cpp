@@ -188,6 +188,15 @@ PlayerBT* Character::GetBT(eBTType type) const {
     return found != btArray.end() ? found->Get() : nullptr;
 }
 
+void Character::DisableAllTrees() {
+    // No tree joins a figure after it is made: the list of OnCreate holds them all, in the order of the node's.
+    for (PlayerBT* tree : btArray) {
+        if (tree != nullptr) {
+            tree->DisableTree();
+        }
+    }
+}
+
 void Character::EnableBT(eBTType type, bool isAI, bool skipPauseCheck) {
     if (!_currentBT || _currentBT->BTType() != type) {
         if (_currentBT) {
@@ -464,7 +473,11 @@ bool Character::IsNetworkObserver() const {
 
 void Character::SetClientVisibility(bool visible) {
     _isVisible = visible;
-    utils::Utilities::EnableRender(GetNode(), visible);
+    EnableRenderers(visible);
+}
+
+void Character::EnableRenderers(bool enabled) {
+    utils::Utilities::EnableRender(_renderers, GetNode(), enabled);
 }
 
 void Character::DeserializeNetworkView(BinaryReader& reader, int number) {

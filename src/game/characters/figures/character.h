@@ -18,6 +18,7 @@
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/camera_mode.h"
 #include "game/online/i_state_synced_object.h"
+#include "utils/misc/utilities.h"
 
 namespace game {
 
@@ -64,6 +65,8 @@ public:
     PlayerBT* CurrentBT() const { return _currentBT; }
     void SetCurrentBT(PlayerBT* tree);
     PlayerBT* GetBT(eBTType type) const;
+    /// Stops every tree that the figure was made with.
+    void DisableAllTrees();
     void EnableBT(eBTType type, bool isAI, bool skipPauseCheck = false);
 
     // Animation.
@@ -154,6 +157,8 @@ public:
 protected:
     /// The least "runningSpeed" of a moving figure; runners never shuffle.
     virtual float LeastRunningSpeedParameter() const { return 0.0f; }
+    /// Shows or hides every renderer of the figure, its props' too, inactive ones included.
+    void EnableRenderers(bool enabled);
 
     eCharacterSetupState characterSetupState = eCharacterSetupState::Unknown;
     /// Keeps the animator's "random" parameter from being changed.
@@ -185,6 +190,7 @@ private:
     mutable engine::Ref<game::AnimatorBridge> _animatorBridge;
     engine::Ref<game::AnimationEventDispatcher> _animationEventDispatcher;
     engine::Ref<PlayerBT> _currentBT;
+    utils::Utilities::KeptRenderers _renderers;
     float _currentScaleFactor = 1.0f;
     engine::Vec3 _smoothLookatTarget{0.0f};
     engine::Vec3 smoothLookVelocity{0.0f};

@@ -145,7 +145,7 @@ void Umpire::OnCameraModeChanged(CameraMode mode) {
 
 void Umpire::UpdateVisibility(CameraMode cameraMode) {
     if (UmpirePosition == eUmpirePosition::HomePlate) {
-        utils::Utilities::EnableRender(GetNode(), cameraMode != CameraMode::Bat);
+        EnableRenderers(cameraMode != CameraMode::Bat);
     }
 }
 
