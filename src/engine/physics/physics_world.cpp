@@ -121,14 +121,18 @@ void PhysicsWorld::SeekCandidates() {
         }
     }
     std::ranges::sort(_candidates, {}, &Candidate::key);
-    _placedEach.clear();
+    // The entries of the candidates, each once and in their order, marked rather than sorted.
+    _isPlacedEach.assign(_entries.size(), false);
     for (const Candidate& candidate : _candidates) {
-        _placedEach.push_back(candidate.first);
-        _placedEach.push_back(candidate.second);
+        _isPlacedEach[candidate.first] = true;
+        _isPlacedEach[candidate.second] = true;
     }
-    std::ranges::sort(_placedEach);
-    const auto repeated = std::ranges::unique(_placedEach);
-    _placedEach.erase(repeated.begin(), repeated.end());
+    _placedEach.clear();
+    for (std::uint32_t index = 0; index < _entries.size(); ++index) {
+        if (_isPlacedEach[index]) {
+            _placedEach.push_back(index);
+        }
+    }
 
     // What a pair's last test found still holds if it is the same pair: its colliders' serials tell.
     auto earlier = _earlierCandidates.begin();

@@ -138,6 +138,7 @@ private:
     std::vector<Candidate> _candidates;  ///< By key.
     std::vector<Candidate> _earlierCandidates;
     std::vector<std::uint32_t> _placedEach;                        ///< The entries of the candidates, once each.
+    std::vector<bool> _isPlacedEach;                               ///< By entry, while `_placedEach` is listed.
     std::vector<Scenery> _scenery;                                 ///< By solid, each one's by entry.
     std::array<std::vector<std::uint32_t>, kLayerCount> _byLayer;  ///< Entries, while the candidates are sought.
     std::vector<Touch> _touches;                                   ///< Those of the last step, by key.
