@@ -159,7 +159,15 @@ void PhysicsWorld::SeekCandidates() {
         if (own.traits.body == nullptr || own.isCharacter || own.traits.isTrigger) {
             continue;
         }
-        for (std::uint32_t otherIndex = 0; otherIndex < _entries.size(); ++otherIndex) {
+        // Only the colliders of the layers that the part touches can be its scenery: those alone are looked at, in
+        // their order.
+        _sceneryOthers.clear();
+        for (std::uint32_t layers = own.traits.touchableLayers; layers != 0; layers &= layers - 1) {
+            const std::vector<std::uint32_t>& members = _byLayer[std::countr_zero(layers)];
+            _sceneryOthers.insert(_sceneryOthers.end(), members.begin(), members.end());
+        }
+        std::ranges::sort(_sceneryOthers);
+        for (const std::uint32_t otherIndex : _sceneryOthers) {
             const Entry& other = _entries[otherIndex];
             if (other.traits.moves || other.traits.isTrigger || !CanTouch(own.traits, other.traits)) {
                 continue;

@@ -140,6 +140,7 @@ private:
     std::vector<std::uint32_t> _placedEach;                        ///< The entries of the candidates, once each.
     std::vector<bool> _isPlacedEach;                               ///< By entry, while `_placedEach` is listed.
     std::vector<Scenery> _scenery;                                 ///< By solid, each one's by entry.
+    std::vector<std::uint32_t> _sceneryOthers;                     ///< Entries, while one solid's scenery is sought.
     std::array<std::vector<std::uint32_t>, kLayerCount> _byLayer;  ///< Entries, while the candidates are sought.
     std::vector<Touch> _touches;                                   ///< Those of the last step, by key.
     std::vector<Touch> _earlierTouches;                            ///< Those of the step before it, while a step tells.
