@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <any>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -23,6 +25,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
@@ -635,6 +638,39 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheCho
     Settle();
     EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
     EXPECT_NE(Card().GetCurrentPitcherData()->Id(), injured->Id());
+}
+
+// Online, the other side's next notice may reach a slow machine while the list before it is still going out: the
+// notice then comes up from the match all the same, and answering it ends the pause rather than going back to the
+// list that has gone.
+TEST_F(FullSubstitutions, ANoticeThatComesAsTheListBeforeItGoesOutEndsThePauseOnceAnswered) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    HurtThePitcher();
+    probe::ClickNode(*this, "ButtonsContainer/Reject");
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    std::shared_ptr<PlayerData> suggested;
+    const engine::Trackable listener;
+    UIScreenFactory::PlayerSubstitutionViewInstance()->OnUIScreenViewEvent.Add(
+        &listener, [this, &suggested](UIEventID event, const std::any&) {
+            if (event == UIEventID::eScreenLeft && !suggested) {
+                suggested =
+                    PlayerDataManager::Instance()->GetPlayerData(Card().GetAvailablePitchers().front().PlayerId);
+                Game().DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext),
+                                                    Card().GetCurrentPitcherData(), -1, eBaseType::ke_None, suggested);
+            }
+        });
+    probe::ClickNode(*this, "QuickSub_1");
+    RunUntil([] { return IsShown(UIScreenID::eInGameInjuryNotification); }, "the second notice",
+             10 * probe::kFramesPerSecond);
+    ASSERT_NE(suggested, nullptr);
+    Settle();
+    Press(Key::Enter);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eInGameInjuryNotification));
+    EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
+    EXPECT_EQ(PauseFlow::Manager().CurrentContextUid().Value(), 0U) << "the pause goes on";
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), suggested->Id());
 }
 
 TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPutsAReliefPitcherOnIt) {

@@ -392,8 +392,14 @@ void PauseComponent::OpenInjuryQuickSubMenu(int contextUid, std::shared_ptr<Play
 void PauseComponent::OpenInjuryNotificationMenu(int contextUid, std::shared_ptr<PlayerData> injured, int batterPosition,
                                                 eBaseType runnerBase, std::shared_ptr<PlayerData> suggested) {
     const TeamSide side = Match().GetPlayerSide(injured->Id());
-    OpenSubstitutionScreen(static_cast<ePauseFlowContext>(contextUid),
-                           {DeviceOfSide(side), injured, batterPosition, runnerBase, suggested});
+    // A notice comes from the match, and its answer goes back to the match: online, the other side's notice may reach
+    // this one while the screen before it is still going out, and that screen is no place to go back to.
+    OpenSubstitutionScreen(static_cast<ePauseFlowContext>(contextUid), {.device = DeviceOfSide(side),
+                                                                        .Injured = injured,
+                                                                        .BatterPosition = batterPosition,
+                                                                        .RunnerBase = runnerBase,
+                                                                        .SuggestedSub = suggested,
+                                                                        .ResetPreviousContextUid = true});
     TellObserver("RPC_PauseComponent_OpenInjuryNotificationMenu", contextUid, injured->Id(), batterPosition,
                  engine::ToInt(runnerBase), suggested->Id(), engine::ToInt(Setup().GetRosterType(side)));
     CameraManager::Instance()->ChangeMode(CameraMode::Injury, 0.0f, true);
