@@ -81,6 +81,8 @@ using enum eGameFlowContext;
 constexpr const char* kHostPortVariable = "ZARVO_TEST_ONLINE_HOST_PORT";
 constexpr const char* kBooksVariable = "ZARVO_TEST_ONLINE_BOOKS";
 constexpr const char* kRoleVariable = "ZARVO_TEST_ONLINE_ROLE";
+/// A file where the peer writes what its game says, each line as it comes.
+constexpr const char* kGameLogVariable = "ZARVO_TEST_ONLINE_GAME_LOG";
 /// A file that the peer who hosts writes once he does.
 constexpr const char* kHostingVariable = "ZARVO_TEST_ONLINE_HOSTING";
 /// A file where the peer who hosts writes what his waiting screen tells the friend to type.
@@ -539,8 +541,9 @@ protected:
         GoOnToTheMainMenu(10 * kNetworkFrames);
     }
 
-    /// The watcher's machine stands still as the list comes in, a few frames after it shows, for a while of the wall
-    /// clock: long enough for the other side to choose from his.
+    /// The watcher's machine stands still as the list comes in, a few frames after it shows, and again as it goes
+    /// out, for a while of the wall clock: long enough for the other side to choose from his, and then to bring up his
+    /// next notice.
     static constexpr int kFramesBeforeTheStall = 2;
     static constexpr std::chrono::seconds kStallAtTheList{3};
 
@@ -560,6 +563,14 @@ protected:
             said += fmt::format("{}\n", engine::EnumName(screen));
             if (said.size() < 40) {
                 Shoot("watched_" + std::string(engine::EnumName(screen)));
+            }
+            if (screen == UIScreenID::ePlayerSubstitution) {
+                // As a loaded machine may: the other side's next notice reaches this side while its list is still
+                // going out.
+                const PauseMenuFlowContextMgr& flow = PauseFlow::Manager();
+                RunUntil([&flow, screen] { return !IsShown(screen) || flow.FinalContextUid() == 0; },
+                         "the list to go out", kNetworkFrames);
+                std::this_thread::sleep_for(kStallAtTheList);
             }
             RunUntil([screen] { return !IsShown(screen); }, "the opponent's screen to go", kNetworkFrames);
         }
@@ -726,7 +737,7 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure()) {
+        if (HasFailure() && !_gameLog.is_open()) {
             for (const std::string& line : _said) {
                 std::fprintf(stderr, "%s\n", line.c_str());
             }
@@ -749,8 +760,14 @@ private:
     Felt _pitchFelt;
     /// What the game said, shown only when the test fails.
     std::vector<std::string> _said;
+    /// The peer's lines go out as they come, so that the test that started it shows them up to the moment it
+    /// stopped, however it stopped.
+    std::ofstream _gameLog{std::getenv(kGameLogVariable) != nullptr ? std::getenv(kGameLogVariable) : ""};
     const engine::LogSink _trace{[this](const engine::LogEntry& entry) {
         _said.push_back(fmt::format("[{}] {}: {}", Role(), entry.channel, entry.text));
+        if (_gameLog.is_open()) {
+            _gameLog << _said.back() << std::endl;
+        }
         if (_allowsIdlePlays && engine::Contains(entry.text, kIdlePlay) && !std::exchange(_hasIdlePlays, true)) {
             ExpectError(kIdlePlay);
         }
@@ -768,9 +785,10 @@ protected:
 class Peer {
 public:
     Peer(const std::filesystem::path& folder, const std::string& test, const std::vector<std::string>& variables)
-        : _log(folder / "peer.log") {
+        : _log(folder / "peer.log"), _gameLog(folder / "peer-game.log") {
         std::vector<std::string> command{"sh", "-c", "exec \"$0\" \"$@\" > \"" + _log.string() + "\" 2>&1", "env"};
         command.insert(command.end(), variables.begin(), variables.end());
+        command.push_back(std::string(kGameLogVariable) + "=" + _gameLog.string());
         command.push_back(std::filesystem::read_symlink("/proc/self/exe").string());
         command.push_back("--gtest_filter=" + test);
         _process.emplace(command);
@@ -779,7 +797,8 @@ public:
     ~Peer() {
         // Whatever happened, what the peer said goes with a failure.
         if (::testing::Test::HasFailure() || std::uncaught_exceptions() > 0) {
-            std::fprintf(stderr, "--- the peer said:\n%s\n", Said().c_str());
+            std::fprintf(stderr, "--- the peer said (%s):\n%s\n--- and its game:\n%s\n", HowItStands().c_str(),
+                         Said().c_str(), engine::TryReadTextFile(_gameLog).value_or("").c_str());
         }
     }
 
@@ -790,9 +809,18 @@ public:
     int Wait() { return _process->Wait(); }
     bool HasEnded() { return _process->HasEnded(); }
     void Kill() { _process->Kill(); }
+    /// A peer that a crash ended says nothing of it itself.
+    std::string HowItStands() {
+        if (!HasEnded()) {
+            return "it is still running";
+        }
+        const int code = Wait();
+        return code < 0 ? "a signal ended it" : fmt::format("it ended with {}", code);
+    }
 
 private:
     std::filesystem::path _log;
+    std::filesystem::path _gameLog;
     std::optional<support::ChildProcess> _process;
 };
 
@@ -1585,7 +1613,8 @@ TEST_F(OnlineMatch, AnOpponentWhoLeavesDuringASubstitutionLeavesNobodyWaiting) {
 
 // The batter at the plate of the side that hosts is hurt twice (as the match's substitution controller reports a man
 // hurt today): the notice comes up on both sides; declined here, it leads to the list on both, chosen from here before
-// the other side's has finished coming in; the second, accepted here, brings the proposed man in on both.
+// the other side's has finished coming in; the second, which reaches the other side while his list is still going out,
+// accepted here, brings the proposed man in on both.
 TEST_F(OnlineMatch, AnInjuryNoticeAndTheListItLeadsToAreShownAndLeftOnBothSides) {
     probe::BootToMainMenu(*this);
     HostFromTheMainMenu();
