@@ -190,6 +190,47 @@ TEST_F(Widgets, ACopyOfTheButtonUnderTheCursorTakesTheFocusWhenTheCursorComesToI
     EXPECT_FLOAT_EQ(first.GetComponent<Button>()->FocusAmount(), 0.0f);
 }
 
+// A hub switches its tiles on or off in every frame, as they are locked while a game is under way: the tile under the
+// cursor keeps the cursor's look, dimmed while it is locked, and is in Hover again once it is unlocked.
+TEST_F(Widgets, AButtonSwitchedOnInEveryFrameKeepsTheFocusOfTheCursorOnIt) {
+    Node& row = AddTarget(top, {0, 0}, {200, 40});
+    row.AddComponent<KeyNavigation>();
+    Button& button = *row.AddComponent<Button>();
+    Node& other = AddTarget(top, {0, 100}, {200, 40});
+    other.AddComponent<KeyNavigation>();
+    Button& otherButton = *other.AddComponent<Button>();
+    const auto holdFor = [&](bool interactable, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            button.SetInteractable(interactable);
+            otherButton.SetInteractable(true);
+            RunFrame();
+        }
+    };
+    UiInput::Get().Select(&row, 0);
+    holdFor(true, 30);
+    EXPECT_EQ(button.State(), ButtonLook::Hover);
+    EXPECT_FLOAT_EQ(button.FocusAmount(), 1.0f);
+    EXPECT_EQ(otherButton.State(), ButtonLook::Normal);
+    EXPECT_FLOAT_EQ(otherButton.FocusAmount(), 0.0f);
+
+    holdFor(false, 30);
+    EXPECT_EQ(button.State(), ButtonLook::Disabled);
+    EXPECT_FLOAT_EQ(button.FocusAmount(), 1.0f);
+    EXPECT_FALSE(button.IsInteractable());
+
+    holdFor(true, 30);
+    EXPECT_EQ(button.State(), ButtonLook::Hover);
+    EXPECT_FLOAT_EQ(button.FocusAmount(), 1.0f);
+    EXPECT_TRUE(button.IsInteractable());
+
+    UiInput::Get().Select(&other, 0);
+    holdFor(true, 30);
+    EXPECT_EQ(button.State(), ButtonLook::Normal);
+    EXPECT_FLOAT_EQ(button.FocusAmount(), 0.0f);
+    EXPECT_EQ(otherButton.State(), ButtonLook::Hover);
+    EXPECT_FLOAT_EQ(otherButton.FocusAmount(), 1.0f);
+}
+
 TEST_F(Widgets, AScrollViewBringsTheSelectionIntoItsWindowAndComesBack) {
     ScrollView& view = Add<ScrollView>(top, {0, 0}, {400, 300});
     std::vector<Node*> rows;

@@ -52,6 +52,11 @@ void Button::SetInteractable(bool interactable) {
     if (HitArea* area = GetComponent<HitArea>()) {
         area->SetEnabled(interactable);
     }
+    // A screen may say so in every frame: a button that already is what it is told to be keeps its look, the cursor's
+    // or a press, which would otherwise go until the cursor next moved.
+    if (interactable == (_state != ButtonLook::Disabled)) {
+        return;
+    }
     SetState(interactable ? ButtonLook::Normal : ButtonLook::Disabled);
 }
 

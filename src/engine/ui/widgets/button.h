@@ -22,7 +22,7 @@ public:
     void SetState(ButtonLook state, bool instant = false);
     /// Whether the component and its hit area are enabled.
     bool IsInteractable() const;
-    /// Switches the hit area and the look together.
+    /// Switches the hit area and the look together; a button switched on that was on already keeps its look.
     void SetInteractable(bool interactable);
 
     /// From 0 to 1, eased. A button whose component is switched off shows it only while the keys' cursor is on it.
