@@ -231,6 +231,39 @@ TEST_F(Widgets, AButtonSwitchedOnInEveryFrameKeepsTheFocusOfTheCursorOnIt) {
     EXPECT_FLOAT_EQ(otherButton.FocusAmount(), 1.0f);
 }
 
+// A calendar fills its day cells anew for each month and puts their buttons back to their normal look; when the
+// month's first game falls on the cell that the cursor was already on, that cell must go on showing it.
+TEST_F(Widgets, AButtonUnderTheCursorThatIsPutBackToItsNormalLookStillShowsTheCursor) {
+    Node& cell = AddTarget(top, {0, 0}, {100, 60});
+    cell.AddComponent<KeyNavigation>();
+    Button& button = *cell.AddComponent<Button>();
+    Node& other = AddTarget(top, {0, 100}, {100, 60});
+    other.AddComponent<KeyNavigation>();
+    Button& otherButton = *other.AddComponent<Button>();
+    UiInput::Get().Select(&cell, 0);
+    RunSeconds(0.5f);
+    ASSERT_EQ(button.State(), ButtonLook::Hover);
+
+    for (const bool instant : {true, false}) {
+        button.SetState(ButtonLook::Normal, instant);
+        otherButton.SetState(ButtonLook::Normal, instant);
+        RunSeconds(0.5f);
+        EXPECT_EQ(button.State(), ButtonLook::Hover) << instant;
+        EXPECT_FLOAT_EQ(button.FocusAmount(), 1.0f) << instant;
+        EXPECT_EQ(otherButton.State(), ButtonLook::Normal) << instant;
+        EXPECT_FLOAT_EQ(otherButton.FocusAmount(), 0.0f) << instant;
+    }
+
+    // The cursor moves on after the cell was put back: the look follows it.
+    button.SetState(ButtonLook::Normal, true);
+    UiInput::Get().Select(&other, 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(button.State(), ButtonLook::Normal);
+    EXPECT_FLOAT_EQ(button.FocusAmount(), 0.0f);
+    EXPECT_EQ(otherButton.State(), ButtonLook::Hover);
+    EXPECT_FLOAT_EQ(otherButton.FocusAmount(), 1.0f);
+}
+
 TEST_F(Widgets, AScrollViewBringsTheSelectionIntoItsWindowAndComesBack) {
     ScrollView& view = Add<ScrollView>(top, {0, 0}, {400, 300});
     std::vector<Node*> rows;

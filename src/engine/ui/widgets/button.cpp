@@ -23,8 +23,10 @@ ENGINE_TYPE(Button, Component) {
 }
 
 void Button::SetState(ButtonLook state, bool instant) {
-    const bool wasDisabled = _state == ButtonLook::Disabled;
-    _state = wasDisabled && state == ButtonLook::Normal && _wasPointedAt ? ButtonLook::Hover : state;
+    // Normal is the look of a button that the cursor is not on. One under the cursor that is put back to it, as a list
+    // filled anew puts its rows, or that is switched on again, goes on showing the cursor: the cursor has not moved,
+    // and nothing else would bring its look back.
+    _state = state == ButtonLook::Normal && _wasPointedAt ? ButtonLook::Hover : state;
     ShowFocus(_state == ButtonLook::Disabled ? _wasPointedAt : _state != ButtonLook::Normal, instant);
 }
 

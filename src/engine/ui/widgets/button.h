@@ -19,6 +19,7 @@ public:
 
     ButtonLook State() const { return _state; }
     /// `Disabled` only changes the look: such a button can still be selected and clicked, like a locked tile.
+    /// `Normal` gives `Hover` while the cursor is on the button.
     void SetState(ButtonLook state, bool instant = false);
     /// Whether the component and its hit area are enabled.
     bool IsInteractable() const;
