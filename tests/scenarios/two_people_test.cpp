@@ -31,6 +31,8 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
@@ -441,6 +443,48 @@ TEST_F(TwoPeople, ThePromptsAtTheBasesAreTheMainUsersWhoeverPressedLast) {
     }
     EXPECT_GT(looked, 0) << "the help was up all the while";
     EXPECT_EQ(Session::Current().MainUser()->Device(), kKeyboard);
+}
+
+// On the club selection the second person, once he has joined, steps the clubs of his own side with his controller,
+// and the first person's keys step only the first side: the match is then set up with the club each chose.
+TEST_F(TwoPeople, EachStepsTheClubsOfHisOwnSideOnTheClubSelection) {
+    probe::BootToMainMenu(*this);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    PlugPad(kSecondPadSlot);
+    Press(PadButton::Start, kSecondPadSlot);
+    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+    RunSeconds(1.0f);
+
+    const TeamSelectionPrefabVariables& teams = *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+    const eTeam firstAtStart = teams.GetSelectedTeamP1();
+    const eTeam secondAtStart = teams.GetSelectedTeamP2();
+    Press(PadButton::Down, kSecondPadSlot);
+    RunSeconds(1.0f);
+    const eTeam secondStepped = teams.GetSelectedTeamP2();
+    EXPECT_NE(secondStepped, secondAtStart) << "the second controller did not step its club";
+    EXPECT_EQ(teams.GetSelectedTeamP1(), firstAtStart) << "the second controller stepped the first person's club";
+
+    Press(Key::Down);
+    RunSeconds(1.0f);
+    const eTeam firstStepped = teams.GetSelectedTeamP1();
+    EXPECT_NE(firstStepped, firstAtStart) << "the keyboard did not step its club";
+    EXPECT_EQ(teams.GetSelectedTeamP2(), secondStepped) << "the keyboard stepped the second person's club";
+
+    Press(PadButton::Up, kSecondPadSlot);
+    RunSeconds(1.0f);
+    EXPECT_EQ(teams.GetSelectedTeamP2(), secondAtStart);
+    Press(PadButton::Down, kSecondPadSlot);
+    RunSeconds(1.0f);
+    ASSERT_EQ(teams.GetSelectedTeamP2(), secondStepped);
+
+    Press(Key::Enter);
+    RunSeconds(0.5f);
+    Press(PadButton::South, kSecondPadSlot);
+    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+    const GameSetup& game = GameSetup::Current();
+    EXPECT_EQ(game.GetTeamFromPlayingUser(PlayingUser::Player1), firstStepped);
+    EXPECT_EQ(game.GetTeamFromPlayingUser(PlayingUser::Player2), secondStepped);
 }
 
 /// The keyboard and a controller play their match of one inning on to its box score and go back to the main menu.

@@ -32,10 +32,8 @@ void TeamSelectionPrefabVariables::RegisterInput() {
         onPress(UIInputType::ACTION_TWO, &Script::HandleActionTwo);
     }
     AddRepeatingDirectionalInputEventReceiver(UIInputType::ANALOG_VERTICAL, this, &Script::HandleDirectionalInput);
-    if (!IsOnlineGame()) {
-        return;
-    }
-    // The person's other devices step his clubs too, a press at a time; the screen lives no longer than its input.
+    // The other devices step clubs a press at a time: the second person's controller his own, once he has joined, and
+    // online the person's other devices his; the screen lives no longer than its input.
     Input().AddEventReceiver(UIInputType::ANALOG_VERTICAL,
                              [this](UIElement* element, Device device, UIInputType type, UIInputState state) {
                                  return device != PrimaryDevice() && state != UIInputState::NONE &&
