@@ -8,9 +8,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_extension.h"
@@ -309,6 +311,50 @@ TEST_F(SeasonHub, AStepOfTheCalendarWritesEachFileOfTheFranchiseOnce) {
                                                     {containers.franchiseSeasonal.get(), 1}};
     EXPECT_EQ(saves, once);
     EXPECT_GE(UserGames(), 2);
+}
+
+// The roster tile's lines on injuries, all four at once, stand inside the tile and clear of its title.
+TEST_F(SeasonHub, TheRosterTilesInjuryLinesStandClearOfItsTitle) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+
+    Season& season = TheSeason();
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
+    ASSERT_GE(players.size(), 3u);
+    season.GetNewlyInjuredList()[players[0]] = false;
+    for (const int id : {players[1], players[2]}) {
+        season.GetNewlyHealedList().push_back(std::make_shared<PlayerInjury>(
+            id, eInjury::Illness, eBodySide::None, eInjurySeverity::Minor, 1.0f, season.GameTime()));
+    }
+    engine::FindComponents<SeasonHubVariables>().front()->View()->RedrawView();
+    RunSeconds(0.5f);
+
+    const auto rectOf = [](std::string_view path) {
+        const engine::Node* node = engine::FindNode(path);
+        EXPECT_TRUE(node != nullptr && node->IsActiveInHierarchy()) << path;
+        return node != nullptr ? node->GetComponent<engine::Widget>()->WorldRect() : engine::UiRect{};
+    };
+    const engine::UiRect tile = rectOf("Franchise/Club/Roster");
+    const engine::UiRect title = rectOf("Franchise/Club/Roster/Label");
+    std::vector<const engine::Label*> lines;
+    const auto collect = [&lines](const auto& self, const engine::Node& node) -> void {
+        if (const engine::Label* label = node.GetComponent<engine::Label>(); label != nullptr) {
+            lines.push_back(label);
+        }
+        for (const engine::Node* child : node.Children()) {
+            if (child->IsActive()) {
+                self(self, *child);
+            }
+        }
+    };
+    collect(collect, *engine::FindNode("Franchise/Club/Roster/Injuries"));
+    ASSERT_EQ(lines.size(), 4u) << "the mark, the count, the first man ready and the others";
+    for (const engine::Label* line : lines) {
+        const engine::UiRect rect = line->WorldRect();
+        EXPECT_FALSE(rect.Overlaps(title)) << line->Text() << " runs over the tile's title";
+        EXPECT_TRUE(tile.Contains(rect.min) && tile.Contains(rect.max)) << line->Text() << " leaves the tile";
+    }
 }
 
 TEST_F(SeasonHub, LeadersAtMidSeasonListFiftyQualifiedPitchersByEarnedRunAverage) {
