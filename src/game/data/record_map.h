@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/players/player_id_table.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {
@@ -89,6 +90,10 @@ public:
 private:
     // A table of places by id is made once the records have been looked up this many times without a change.
     static constexpr int kLookUpsBeforeTable = 32;
+    // How far the places by slot may reach: a league's ids leave few slots empty, stray ids make a table by hash.
+    static constexpr std::size_t kSlotsPerRecord = 4;
+    static constexpr std::size_t kSpareSlots = 1024;
+    static constexpr std::size_t kFarthestSlot = std::size_t{1} << 20;
 
     const_iterator LowerBound(int id) const {
         return std::ranges::lower_bound(_entries, id, std::less<>(), &value_type::first);
@@ -108,6 +113,10 @@ private:
         if (!_hasTable) {
             return std::nullopt;
         }
+        if (_bySlot) {
+            const std::size_t slot = PlayerIdSlot(id);
+            return slot < _placeBySlot.size() ? _placeBySlot[slot] : -1;
+        }
         const std::size_t mask = _table.size() - 1;
         for (std::size_t slot = SlotOf(id) & mask;; slot = (slot + 1) & mask) {
             const Slot& entry = _table[slot];
@@ -126,6 +135,13 @@ private:
 
     void MakeTable() const {
         _lookUpsSinceChange = 0;
+        _hasTable = true;
+        _bySlot = MakePlacesBySlot();
+        if (_bySlot) {
+            _table.clear();
+            return;
+        }
+        _placeBySlot.clear();
         // At most half full, so that a search ends at an empty slot soon.
         constexpr std::size_t kFewestSlots = 16;
         std::size_t size = kFewestSlots;
@@ -141,7 +157,27 @@ private:
             }
             _table[slot] = {_entries[place].first, static_cast<std::int32_t>(place)};
         }
-        _hasTable = true;
+    }
+
+    /// Lays the places out by `PlayerIdSlot` where the ids are a league's, whose slots reach not much further than
+    /// there are records, and says whether it did. The slots of the players a franchise makes fall between those of
+    /// the league's own, so the table hardly grows from season to season, where a table by hash doubles as the
+    /// league's history grows; and a club's players, whose ids lie near each other, share its lines.
+    bool MakePlacesBySlot() const {
+        if (_entries.empty()) {
+            return false;
+        }
+        // The slots grow with the size of the id either way from 0: the farthest is that of the first or the last.
+        const std::size_t reach =
+            std::max(PlayerIdSlot(_entries.front().first), PlayerIdSlot(_entries.back().first)) + 1;
+        if (reach > kFarthestSlot || reach > kSlotsPerRecord * _entries.size() + kSpareSlots) {
+            return false;
+        }
+        _placeBySlot.assign(reach, -1);
+        for (std::size_t place = 0; place < _entries.size(); ++place) {
+            _placeBySlot[PlayerIdSlot(_entries[place].first)] = static_cast<std::int32_t>(place);
+        }
+        return true;
     }
 
     struct Slot {
@@ -149,9 +185,12 @@ private:
         std::int32_t place = -1;  // In `_entries`; -1 for an empty slot.
     };
     std::vector<value_type> _entries;
-    // The place of each record in `_entries` by its id, searched for from the slot of its hash on.
+    // The place of each record in `_entries` by its id: by its slot (-1 for none), or else searched for from the slot
+    // of its hash on. Only the one that `_bySlot` names is read.
+    mutable std::vector<std::int32_t> _placeBySlot;
     mutable std::vector<Slot> _table;
     mutable bool _hasTable = false;
+    mutable bool _bySlot = false;
     mutable int _lookUpsSinceChange = 0;
 };
 

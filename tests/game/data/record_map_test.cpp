@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "game/data/record_map.h"
@@ -73,6 +74,31 @@ TEST(RecordsById, AThousandRecordsAreEachFoundThroughTheTable) {
     for (int id = -601; id < 1401; ++id) {
         const bool held = id >= -600 && id < 1400 && id % 2 == 0;
         ASSERT_EQ(view.contains(id), held) << id;
+    }
+}
+
+TEST(RecordsById, IdsFarFromALeaguesAndAtTheEndsOfTheirRangeAreFoundOrNot) {
+    // A league's ids first, then one far away among them, then the far one gone again.
+    RecordMap<Tag> records;
+    for (int id = -100; id > -160; --id) {
+        records.emplace(id, std::make_shared<Tag>(Tag{id}));
+    }
+    for (int id = 1; id < 120; id += 3) {
+        records.emplace(id, std::make_shared<Tag>(Tag{id}));
+    }
+    const RecordMap<Tag>& view = records;
+    const std::initializer_list<int> absent = {
+        std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -160, -99, -1, 0, 2, 121, 1 << 21};
+    LookUpOften(view, {1});
+    ExpectHolds(view, {-100, -159, 1, 4, 118}, absent);
+
+    for (const int far : {1 << 22, std::numeric_limits<int>::min()}) {
+        records.emplace(far, std::make_shared<Tag>(Tag{far}));
+        LookUpOften(view, {1});
+        ExpectHolds(view, {far, -100, -159, 1, 118}, {-160, 0, 2, 121});
+        EXPECT_EQ(TakeRecord(records, far)->id, far);
+        LookUpOften(view, {1});
+        ExpectHolds(view, {-100, -159, 1, 118}, absent);
     }
 }
 
