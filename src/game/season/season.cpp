@@ -190,7 +190,7 @@ void Season::UpdateTeamLastGameResults(eTeam team, bool currentGameResult) {
 }
 
 void Season::UpdateStatsFromGame(eTeam /*team*/, const TeamPlayerStats& gameStats, eStatUpdateMode updateMode) {
-    (Completed() ? _postseason->GetPlayerStatsList() : _playerStats)->UpdatePlayerStats(gameStats, updateMode);
+    StatsOfGames()->UpdatePlayerStats(gameStats, updateMode);
 }
 
 std::vector<bool> Season::GetLastGamesResults(eTeam team) const {

@@ -82,6 +82,10 @@ public:
     void UpdateTeamWinLossRecord(eTeam team, bool won, TeamSide teamSide);
     void UpdateTeamLastGameResults(eTeam team, bool currentGameResult);
     void UpdateStatsFromGame(eTeam team, const TeamPlayerStats& gameStats, eStatUpdateMode updateMode);
+    /// The statistics that games add to: the postseason's once the regular season is over.
+    const std::shared_ptr<PlayerStatsList>& StatsOfGames() const {
+        return Completed() ? _postseason->GetPlayerStatsList() : _playerStats;
+    }
     /// By place in the user's schedule.
     const LWGameScore& GetGameScore(int gameNumber) const { return _gameScores.at(gameNumber); }
     const WinLossRecord& GetWinLossRecord(eTeam team) const { return Club(team).record; }

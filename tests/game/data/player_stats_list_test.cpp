@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -97,6 +98,86 @@ std::vector<const PlayerStats*> RenewedRecords(const TeamPlayerStats& team) {
         records.push_back(record.get());
     }
     return records;
+}
+
+/// A club's game in which each of `ids`, slot by slot, has one hit; a free slot (-1) stands where nobody played.
+TeamPlayerStats GameWithAHitEach(std::initializer_list<int> ids) {
+    TeamPlayerStats game(0);
+    for (const int id : ids) {
+        auto record = std::make_shared<PlayerStats>();
+        if (id != PlayerStats::kEmptyId) {
+            record->InitRecord(id, kMost);
+            record->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 1);
+        }
+        game.AddPlayer(record);
+    }
+    return game;
+}
+
+int HitsOf(const PlayerStats& record) {
+    return record.GetStat(eStats::Hits, eStatUpdateMode::eSimulated);
+}
+
+TEST(ClubRecordsOfGames, GoToTheRecordsTheListHoldsNowWhateverChangedBetweenGames) {
+    const std::vector<std::pair<std::string_view, std::function<void(PlayerStatsList&)>>> changes = {
+        {"nothing", [](PlayerStatsList&) {}},
+        {"his record replaced", [](PlayerStatsList& list) { list.AddPlayer(Pitcher(2, kMost)); }},
+        {"another player added", [](PlayerStatsList& list) { list.AddPlayer(Pitcher(-101, kMost)); }},
+        {"his record taken out and a new one put in",
+         [](PlayerStatsList& list) {
+             list.RemovePlayer(2);
+             list.AddPlayer(Pitcher(2, kMost));
+         }},
+        {"the list cleared and filled anew",
+         [](PlayerStatsList& list) {
+             list.Clear();
+             for (const int id : {1, 2, 3}) {
+                 list.AddPlayer(Pitcher(id, kMost));
+             }
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        PlayerStatsList list;
+        for (const int id : {1, 2, 3}) {
+            list.AddPlayer(Pitcher(id, kMost));
+        }
+        PlayerStatsList::ClubRecords club;
+        list.UpdatePlayerStats(GameWithAHitEach({1, PlayerStats::kEmptyId, 2}), eStatUpdateMode::eSimulated, club);
+        const std::shared_ptr<PlayerStats> before = list.GetPlayerStatsRecord(2);
+        make(list);
+
+        list.UpdatePlayerStats(GameWithAHitEach({1, PlayerStats::kEmptyId, 2}), eStatUpdateMode::eSimulated, club);
+        const std::shared_ptr<PlayerStats> now = list.GetPlayerStatsRecord(2);
+        EXPECT_EQ(HitsOf(*now), now == before ? 2 : 1);
+        EXPECT_EQ(HitsOf(*before), now == before ? 2 : 1) << "a record let go keeps what it had";
+        EXPECT_EQ(list.RecordOf(club, 2, 2), now.get());
+    }
+}
+
+TEST(ClubRecordsOfGames, FindWhoeverIsInASlotNowAndAnotherListsRecordsInThatList) {
+    PlayerStatsList list;
+    PlayerStatsList other;
+    for (const int id : {1, 2, 3}) {
+        list.AddPlayer(Pitcher(id, kMost));
+        other.AddPlayer(Pitcher(id, kMost));
+    }
+    PlayerStatsList::ClubRecords club;
+    list.UpdatePlayerStats(GameWithAHitEach({1, 2}), eStatUpdateMode::eSimulated, club);
+    list.UpdatePlayerStats(GameWithAHitEach({1, 3, 2}), eStatUpdateMode::eSimulated, club);
+    EXPECT_EQ(HitsOf(*list.GetPlayerStatsRecord(1)), 2);
+    EXPECT_EQ(HitsOf(*list.GetPlayerStatsRecord(2)), 2);
+    EXPECT_EQ(HitsOf(*list.GetPlayerStatsRecord(3)), 1);
+
+    other.UpdatePlayerStats(GameWithAHitEach({1, 3, 2}), eStatUpdateMode::eSimulated, club);
+    EXPECT_EQ(HitsOf(*other.GetPlayerStatsRecord(3)), 1);
+    EXPECT_EQ(HitsOf(*list.GetPlayerStatsRecord(3)), 1);
+
+    // A player without a record stops the game's figures at him, as a look-up by id does.
+    EXPECT_THROW(list.UpdatePlayerStats(GameWithAHitEach({1, 4}), eStatUpdateMode::eSimulated, club),
+                 std::out_of_range);
+    EXPECT_EQ(list.RecordOf(club, 1, 4), nullptr);
+    EXPECT_EQ(HitsOf(*list.GetPlayerStatsRecord(1)), 3);
 }
 
 /// A game's figures in every slot, as a game leaves them.

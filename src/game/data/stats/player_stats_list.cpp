@@ -53,6 +53,18 @@ void ListStatsListFields(Stats& statistics, Fields& fields) {
     fields.Map("a"_id, "b"_id, statistics);
 }
 
+void AddGameFigures(PlayerStats& stats, const PlayerStats& fromGame, eStatUpdateMode mode) {
+    if (mode == eStatUpdateMode::eOverwrite) {
+        stats.SetPlayerStats(fromGame);
+    } else {
+        stats.UpdatePlayerStats(fromGame, mode);
+    }
+}
+
+[[noreturn]] void ThrowNoRecord(int playerId) {
+    throw std::out_of_range("Unable to find PlayerStats for id: " + std::to_string(playerId));
+}
+
 }  // namespace
 
 void PlayerStatsList::SerializeToBuffer(IBufferSerializer& writer) const {
@@ -64,6 +76,7 @@ void PlayerStatsList::DeserializeFromBuffer(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListStatsListFields(_playerStatsDict, fields);
     _lookAtAll = true;
+    _contents = ListIdentity();
 }
 
 void PlayerStatsList::AddRange(std::span<const std::shared_ptr<PlayerStats>> statsList) {
@@ -77,7 +90,7 @@ void PlayerStatsList::AddRange(std::span<const std::shared_ptr<PlayerStats>> sta
 std::shared_ptr<PlayerStats> PlayerStatsList::GetPlayerStatsRecord(int playerId) const {
     auto stats = TryGetPlayerStatsRecord(playerId);
     if (!stats) {
-        throw std::out_of_range("Unable to find PlayerStats for id: " + std::to_string(playerId));
+        ThrowNoRecord(playerId);
     }
     return stats;
 }
@@ -87,13 +100,44 @@ void PlayerStatsList::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatU
         if (fromGame->Id() == PlayerStats::kEmptyId) {
             continue;
         }
-        const auto stats = GetPlayerStatsRecord(fromGame->Id());
-        if (mode == eStatUpdateMode::eOverwrite) {
-            stats->SetPlayerStats(*fromGame);
-        } else {
-            stats->UpdatePlayerStats(*fromGame, mode);
-        }
+        AddGameFigures(*GetPlayerStatsRecord(fromGame->Id()), *fromGame, mode);
     }
+}
+
+void PlayerStatsList::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode, ClubRecords& club) {
+    const TeamPlayerStats::Records& records = gameStats.PlayerStatRecords();
+    for (std::size_t slot = 0; slot < records.size(); ++slot) {
+        const PlayerStats& fromGame = *records[slot];
+        if (fromGame.Id() == PlayerStats::kEmptyId) {
+            continue;
+        }
+        PlayerStats* stats = RecordOf(club, slot, fromGame.Id());
+        if (stats == nullptr) {
+            ThrowNoRecord(fromGame.Id());
+        }
+        AddGameFigures(*stats, fromGame, mode);
+    }
+}
+
+PlayerStats* PlayerStatsList::RecordOf(ClubRecords& club, std::size_t slot, int playerId) const {
+    if (playerId == PlayerStats::kEmptyId) {
+        // The mark of a slot not looked up yet.
+        return RecordOrNull(_playerStatsDict, playerId);
+    }
+    if (club._contents != _contents.Value()) {
+        club._contents = _contents.Value();
+        club._ids.clear();
+        club._records.clear();
+    }
+    if (slot >= club._ids.size()) {
+        club._ids.resize(slot + 1, PlayerStats::kEmptyId);
+        club._records.resize(slot + 1, nullptr);
+    }
+    if (club._ids[slot] != playerId) {
+        club._ids[slot] = playerId;
+        club._records[slot] = RecordOrNull(_playerStatsDict, playerId);
+    }
+    return club._records[slot];
 }
 
 void PlayerStatsList::RestTired(const std::function<void(PlayerStats&)>& rest) {

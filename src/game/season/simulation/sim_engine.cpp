@@ -159,14 +159,30 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
 
 void SimEngine::CarryStaminaIn(TeamSide side) {
     // The competition's records are only read: looked at where they are, they need not be shared.
-    const RecordMap<PlayerStats>& kept = ActiveSeason().GetPlayerStatsList()->Records();
-    for (const auto& record : RecordsInUse(_scoreboard.Stats(side))) {
-        if (const auto found = kept.find(record->Id()); found != kept.end() && found->second) {
-            record->SetSavedStamina(found->second->SavedStamina());
+    const PlayerStatsList& kept = *ActiveSeason().GetPlayerStatsList();
+    PlayerStatsList::ClubRecords& club = CompetitionRecordsOf(_scoreboard.Team(side));
+    const TeamPlayerStats::Records& records = _scoreboard.Stats(side).PlayerStatRecords();
+    for (std::size_t slot = 0; slot < records.size(); ++slot) {
+        PlayerStats& record = *records[slot];
+        if (record.Id() == PlayerStats::kEmptyId) {
+            continue;
+        }
+        if (const PlayerStats* found = kept.RecordOf(club, slot, record.Id())) {
+            record.SetSavedStamina(found->SavedStamina());
         } else if (eTeamExtension::IsAllStar(_scoreboard.Team(side))) {
-            framework::Log::Warning("SimEngine.InitLineup no stats found for all star team player: {0}", record->Id());
+            framework::Log::Warning("SimEngine.InitLineup no stats found for all star team player: {0}", record.Id());
         }
     }
+}
+
+PlayerStatsList::ClubRecords& SimEngine::CompetitionRecordsOf(eTeam team) {
+    const int club = engine::ToInt(team);
+    const auto slot =
+        static_cast<std::size_t>(club >= 0 && club < engine::ToInt(eTeam::Count) ? club : engine::ToInt(eTeam::Count));
+    if (slot >= _competitionRecords.size()) {
+        _competitionRecords.resize(slot + 1);
+    }
+    return _competitionRecords[slot];
 }
 
 void SimEngine::FinishGame() {
@@ -195,7 +211,8 @@ void SimEngine::UpdateFranchisePlayerStats(TeamSide teamSide) {
     Season& season = *SimulatingUser().FranchiseCoreData()->CurrentSeason();
     const eTeam team = _scoreboard.Team(teamSide);
     if (!eTeamExtension::IsAllStar(team)) {
-        season.UpdateStatsFromGame(team, _scoreboard.Stats(teamSide), eStatUpdateMode::eSimulated);
+        season.StatsOfGames()->UpdatePlayerStats(_scoreboard.Stats(teamSide), eStatUpdateMode::eSimulated,
+                                                 CompetitionRecordsOf(team));
         return;
     }
     // An all-star game tires the players but counts for nothing.
@@ -210,7 +227,8 @@ void SimEngine::UpdateFranchisePlayerStats(TeamSide teamSide) {
 }
 
 void SimEngine::UpdatePostSeaonPlayerStats(TeamSide teamSide) {
-    ActiveSeason().GetPlayerStatsList()->UpdatePlayerStats(_scoreboard.Stats(teamSide), eStatUpdateMode::eSimulated);
+    ActiveSeason().GetPlayerStatsList()->UpdatePlayerStats(_scoreboard.Stats(teamSide), eStatUpdateMode::eSimulated,
+                                                           CompetitionRecordsOf(_scoreboard.Team(teamSide)));
 }
 
 void SimEngine::ForceResult() {

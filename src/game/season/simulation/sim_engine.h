@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/stats/player_stats_list.h"
 #include "game/season/simulation/sim_engine_hit_table.h"
 #include "game/season/simulation/sim_engine_injuries.h"
 #include "game/season/standings/game_result.h"
@@ -99,6 +100,8 @@ private:
     void UpdateFranchisePlayerStats(TeamSide teamSide);
     void UpdatePostSeaonPlayerStats(TeamSide teamSide);
     void ForceResult();
+    /// The competition's records of the club's players, as its games find them.
+    PlayerStatsList::ClubRecords& CompetitionRecordsOf(eTeam team);
 
     const SimDataContext& _simData;
     SimEngineLogging _logging;
@@ -111,6 +114,8 @@ private:
     eRosterType _rosterType = eRosterType::Original;
     /// The men on base at the plate appearance under way.
     PlayerList _runners;
+    // By club; the last for a club outside the range of clubs.
+    std::vector<PlayerStatsList::ClubRecords> _competitionRecords;
 };
 
 }  // namespace game
