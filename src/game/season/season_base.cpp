@@ -1,6 +1,7 @@
 #include "game/season/season_base.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "framework/core/log.h"
 #include "game/ball/pitch/pitch_calculator.h"
@@ -13,6 +14,7 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team_list.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/game_progress.h"
@@ -24,14 +26,54 @@
 
 namespace game {
 
+namespace {
+
+/// The place of each of `ids` in a block of their records: the men of the clubs' rosters first, club by club and each
+/// club's in the order of its roster, then the others, free agents and retired men, by id. A day's games then read a
+/// stretch of the block that keeps its size as the franchise's history grows, instead of records spread over all of it.
+std::unordered_map<int, std::size_t> PlacesInBlock(const std::vector<int>& ids, eRosterType rosterType,
+                                                   int rosterSize) {
+    std::unordered_map<int, std::size_t> places;
+    places.reserve(ids.size());
+    for (const int id : ids) {
+        places.emplace(id, 0);
+    }
+    std::size_t next = 0;
+    std::unordered_map<int, bool> placed;
+    placed.reserve(ids.size());
+    const auto place = [&](int id) {
+        const auto found = places.find(id);
+        if (found != places.end() && placed.emplace(id, true).second) {
+            found->second = next++;
+        }
+    };
+    const auto clubs = SimulationDataManager::Instance()->GetZarvoTeamList(rosterType);
+    if (clubs != nullptr && clubs->ZarvoTeams() != nullptr) {
+        for (const std::shared_ptr<ZarvoTeam>& club : *clubs->ZarvoTeams()) {
+            if (club != nullptr && eTeamExtension::IsRegular(club->Team())) {
+                for (const int id : club->PlayersOnRoster(rosterSize)) {
+                    place(id);
+                }
+            }
+        }
+    }
+    for (const int id : ids) {
+        place(id);
+    }
+    return places;
+}
+
+}  // namespace
+
 void SeasonBase::InitStats() {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
     const std::vector<int> ids = players.GetAllPlayerIds();
-    // The season's records lie side by side in one block, in the order of the ids, rather than scattered over a heap
-    // that grows from season to season; each stays as long as anything holds it, and the block with it.
+    // The season's records lie side by side in one block rather than scattered over a heap that grows from season to
+    // season; each stays as long as anything holds it, and the block with it. They go into the list by id.
     const auto block = ids.empty() ? nullptr : std::make_shared<PlayerStats[]>(ids.size());
-    for (std::size_t place = 0; place < ids.size(); ++place) {
-        InitPlayerStats(*players.GetPlayerData(ids[place]), std::shared_ptr<PlayerStats>(block, &block[place]));
+    const std::unordered_map<int, std::size_t> places = PlacesInBlock(ids, _rosterType, _rosterSize);
+    for (const int id : ids) {
+        InitPlayerStats(*players.GetPlayerData(id), std::shared_ptr<PlayerStats>(block, &block[places.at(id)]));
     }
 }
 
