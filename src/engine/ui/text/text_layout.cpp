@@ -78,7 +78,9 @@ private:
         PlacedGlyph& glyph = AddGlyph();
         glyph.character = character == U'\t' ? U' ' : character;
         glyph.face = _bold && font.bold ? font.bold.get() : font.regular.get();
-        if (!glyph.face->HasGlyph(glyph.character)) {
+        // A line break is never drawn nor measured: looking for it in the fallbacks would only open them, whole, when
+        // the face lacks it, as most do.
+        if (character != U'\n' && !glyph.face->HasGlyph(glyph.character)) {
             const auto hasIt = [character](const auto& face) { return face->HasGlyph(character); };
             if (const auto fallback = std::ranges::find_if(font.fallbacks, hasIt); fallback != font.fallbacks.end()) {
                 glyph.face = fallback->get();

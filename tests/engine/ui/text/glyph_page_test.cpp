@@ -13,6 +13,7 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/font_face.h"
 #include "engine/ui/text/glyph_page.h"
+#include "engine/ui/text/text_layout.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -130,6 +131,33 @@ TEST_F(FontFaces, AFaceFromAFileIsCheckedWhenLoadedAndReadAgainOnlyWhenAGlyphIsA
 
     WriteTextFile(folder / "broken.ttf", "not a face");
     EXPECT_THROW(FontFace(AssetFile(source, "broken.ttf")), std::runtime_error) << "checked when it is loaded";
+}
+
+TEST_F(FontFaces, AFallbackIsOpenedForACharacterThatTheFaceLacksButNeverForALineBreak) {
+    const std::string regular = ReadTextFile(DataFolder() / "resources/UI/Fonts/ZarvoSans-Regular.ttf");
+    const TemporaryFolder folder;
+    const auto source = AssetSource::FromFolder(folder.Location().string());
+    WriteTextFile(folder / "fallback.otf", ReadTextFile(DataFolder() / "resources/UI/Fonts/Mplus1-Medium.otf"));
+    Font font;
+    font.regular = std::make_shared<FontFace>(regular, "ZarvoSans-Regular.ttf");
+    font.fallbacks.push_back(std::make_shared<FontFace>(AssetFile(source, "fallback.otf")));
+    const TextStyle style{.font = &font, .size = 20.0f};
+    ASSERT_FALSE(font.regular->HasGlyph(U'\n'));
+    ASSERT_FALSE(font.regular->HasGlyph(U'ボ'));
+
+    // With the fallback's file gone, opening it would throw: lines of the face's own characters never open it.
+    std::filesystem::remove(folder / "fallback.otf");
+    const TextLayout lines = LayOutText("AB\nC\r\n\nD", style);
+    ASSERT_EQ(lines.lines.size(), 4u);
+    EXPECT_EQ(lines.lines[0].glyphs.size(), 2u);
+    EXPECT_EQ(lines.lines[2].glyphs.size(), 0u);
+    EXPECT_EQ(lines.lines[1].width, LayOutText("C", style).size.x);
+    EXPECT_THROW(LayOutText("A\nボ", style), ContentError) << "a character that the face lacks is looked for";
+
+    WriteTextFile(folder / "fallback.otf", ReadTextFile(DataFolder() / "resources/UI/Fonts/Mplus1-Medium.otf"));
+    const TextLayout mixed = LayOutText("A\nボ", style);
+    ASSERT_EQ(mixed.lines.size(), 2u);
+    EXPECT_EQ(mixed.lines[1].glyphs.at(0).face, font.fallbacks[0].get());
 }
 
 }  // namespace
