@@ -9,6 +9,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
@@ -354,6 +355,32 @@ TEST_F(SeasonHub, TheRosterTilesInjuryLinesStandClearOfItsTitle) {
         const engine::UiRect rect = line->WorldRect();
         EXPECT_FALSE(rect.Overlaps(title)) << line->Text() << " runs over the tile's title";
         EXPECT_TRUE(tile.Contains(rect.min) && tile.Contains(rect.max)) << line->Text() << " leaves the tile";
+    }
+}
+
+// Once the regular season is over the club's tiles are locked, and each of them, the roster's too, shows its padlock.
+TEST_F(SeasonHub, OnceTheSeasonIsOverEachOfTheClubsTilesShowsItsPadlock) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    while (!franchise.CurrentSeason()->AllGamesPlayed()) {
+        probe::RunRoutine(*this, FranchiseYear::Advance(FranchiseYear::eSaving::Never), "a game", kSimulationFrames);
+    }
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    RunSeconds(1.0f);
+
+    for (const char* path :
+         {"Franchise/Club/Roster", "Franchise/Club/Moves/Reserves", "Franchise/Club/Moves/FreeAgents",
+          "Franchise/Club/More/Trades", "Franchise/Club/More/Settings"}) {
+        const engine::Node* tile = engine::FindNode(path);
+        ASSERT_NE(tile, nullptr) << path;
+        int padlocks = 0;
+        for (const engine::Node* child : tile->Children()) {
+            if (child->Name() == "Lock" && child->IsActive()) {
+                ++padlocks;
+                EXPECT_GT(child->GetComponent<engine::Sprite>()->Alpha(), 0.5f) << path << " hides its padlock";
+            }
+        }
+        EXPECT_EQ(padlocks, 1) << path;
     }
 }
 
