@@ -3,6 +3,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/records/popup_transition.h"
+#include "game/ui/screens/season_hub/season_hub_component.h"
 #include "probe/harness/observation.h"
 
 namespace probe {
@@ -52,6 +53,12 @@ const Observation kOnline("online", []() -> std::string {
         return game::MultiplayerManager::IsHost() ? "host" : "guest";
     }
     return game::MultiplayerManager::HasConnection() ? "hosting" : "";
+});
+
+/// "simulating" while a simulation started from the hub or its calendar runs, saves included; a script waits for
+/// its end with "wait not season-work simulating".
+const Observation kSeasonWork("season-work", []() -> std::string {
+    return game::SeasonHubComponent::IsSeasonRoutineRunning() ? "simulating" : "";
 });
 
 }  // namespace
