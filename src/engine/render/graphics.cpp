@@ -149,6 +149,12 @@ void Graphics::DrawFrame() {
         return;
     }
     ++_pictureNumber;
+    if (_frameOfLastPicture < Time::Frame() - kIdleBufferFrames) {
+        // What went since the last picture may still be held by a device that has only drawn a little since, and this
+        // picture may make its buffers anew.
+        _device->HandBackWhatWasLetGo();
+    }
+    _frameOfLastPicture = Time::Frame();
     _device->TakeStats();
     RenderTexture& screen = ScreenTexture();
     _device->BeginScene(screen, WholeOf(screen), 1);
@@ -232,8 +238,13 @@ void Graphics::LetIdleBuffersGo() {
     if (std::ranges::any_of(_pool, isIdle) || _device->HasSceneBuffersUnusedSince(usedSince)) {
         LetGoOfIdleBuffers(usedSince);
     }
-    // Whatever went in this frame: these buffers, pictures that the device let go, a frozen frame.
-    _device->HandBackWhatWasLetGo();
+    // Whatever went while the device was drawing or since: these buffers, pictures that the device let go, a frozen
+    // frame. A game that goes on drawing hands them back with its own drawings; one that has stopped would make the
+    // next pictures' buffers beside them. Waiting for the device to be idle for as long as the buffers, the turn comes
+    // once for all that a picture leaves behind rather than at each release.
+    if (!_device->HasDrawnSince(usedSince)) {
+        _device->HandBackWhatWasLetGo();
+    }
 }
 
 void Graphics::LetGoOfIdleBuffers(int usedSince) {

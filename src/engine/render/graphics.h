@@ -110,6 +110,8 @@ private:
     std::int64_t _pictureNumber = 0;
     /// The logic frame in which the heap's free room was last handed back to the system.
     int _frameOfLastReturn = 0;
+    /// The logic frame of the last `DrawFrame`.
+    int _frameOfLastPicture = 0;
 };
 
 }  // namespace engine

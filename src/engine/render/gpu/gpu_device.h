@@ -76,8 +76,11 @@ public:
     /// has them made anew.
     void LetGoOfSceneBuffersUnusedSince(int frame);
     /// Sees that the driver hands back the memory of the textures and buffers deleted since it last did, once they come
-    /// to a megabyte.
+    /// to a megabyte. A device that goes on drawing needs none of it: the software renderer hands them back as it
+    /// draws, and keeps them only while it is idle.
     void HandBackWhatWasLetGo();
+    /// Whether anything was drawn, cleared or copied in the logic frame `frame` or since.
+    bool HasDrawnSince(int frame) const { return _lastDrawn >= frame; }
     /// Waits until the device has done all the work that it was given.
     void Finish();
     void SetViewport(const Rect& pixels);
@@ -131,6 +134,8 @@ private:
     GlObject _pixelFramebuffer;
     /// The census's bytes let go of when the driver last handed them back.
     std::int64_t _letGoWhenTurnedOver = 0;
+    /// The logic frame in which the device last drew, cleared or copied anything.
+    int _lastDrawn = 0;
     std::array<GlObject, 8> _samplers;
     std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
     TextureArray _blankArray;
