@@ -91,7 +91,7 @@ private:
     };
 
     void FollowScreenSettings();
-    void LetGoOfIdleBuffers(int usedSince);
+    void LetGoOfIdleBuffers(int usedSince, bool isDeviceIdle);
     RenderTexture& ScreenTexture();
     RenderQuality AffordableQuality() const;
     void DrawThroughEffects(Camera& camera, RenderTexture& target, const RenderQuality& quality,

@@ -242,6 +242,9 @@ void GpuDevice::Finish() {
 }
 
 void GpuDevice::TurnOverHeldDrawings() {
+    if (!_isSoftware) {
+        return;
+    }
     GLint drawFramebuffer = 0;
     GLint readFramebuffer = 0;
     GLint viewport[4] = {};

@@ -81,6 +81,9 @@ public:
     void HandBackWhatWasLetGo();
     /// Whether anything was drawn, cleared or copied in the logic frame `frame` or since.
     bool HasDrawnSince(int frame) const { return _lastDrawn >= frame; }
+    /// On the software renderer, draws enough that it lets go of what its earlier drawings used, and waits for it.
+    /// Leaves the bindings, viewport and clear colour as they were.
+    void TurnOverHeldDrawings();
     /// Waits until the device has done all the work that it was given.
     void Finish();
     void SetViewport(const Rect& pixels);
@@ -111,9 +114,6 @@ private:
     void PreparePixel();
     void Count(int triangles);
     void GiveSceneDepth();
-    /// Draws enough that the software renderer lets go of what its earlier drawings used, and waits for it. Leaves the
-    /// bindings, viewport and clear colour as they were.
-    void TurnOverHeldDrawings();
 
     /// First, so that it outlives the objects below.
     std::shared_ptr<const void> _life;
