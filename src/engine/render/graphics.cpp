@@ -149,12 +149,6 @@ void Graphics::DrawFrame() {
         return;
     }
     ++_pictureNumber;
-    if (_frameOfLastPicture < Time::Frame() - kIdleBufferFrames) {
-        // What went since the last picture may still be held by a device that has only drawn a little since, and this
-        // picture may make its buffers anew.
-        _device->HandBackWhatWasLetGo();
-    }
-    _frameOfLastPicture = Time::Frame();
     _device->TakeStats();
     RenderTexture& screen = ScreenTexture();
     _device->BeginScene(screen, WholeOf(screen), 1);
@@ -234,29 +228,18 @@ void Graphics::LetIdleBuffersGo() {
         return;
     }
     const int usedSince = Time::Frame() - kIdleBufferFrames;
-    const bool isDeviceIdle = !_device->HasDrawnSince(usedSince);
     const auto isIdle = [&](const PooledTexture& pooled) { return pooled.lastUsedInFrame < usedSince; };
     if (std::ranges::any_of(_pool, isIdle) || _device->HasSceneBuffersUnusedSince(usedSince)) {
-        LetGoOfIdleBuffers(usedSince, isDeviceIdle);
+        LetGoOfIdleBuffers(usedSince);
     }
-    // Whatever went while the device was drawing or since: these buffers, pictures that the device let go, a frozen
-    // frame. A game that goes on drawing hands them back with its own drawings; one that has stopped would make the
-    // next pictures' buffers beside them. Waiting for the device to be idle for as long as the buffers, the turns come
-    // once for all that a picture leaves behind rather than at each release.
-    if (isDeviceIdle) {
-        _device->HandBackWhatWasLetGo();
-    }
+    // Whatever went in this frame: these buffers, pictures that the device let go, a frozen frame.
+    _device->HandBackWhatWasLetGo();
 }
 
-void Graphics::LetGoOfIdleBuffers(int usedSince, bool isDeviceIdle) {
+void Graphics::LetGoOfIdleBuffers(int usedSince) {
     const auto isIdle = [&](const PooledTexture& pooled) { return pooled.lastUsedInFrame < usedSince; };
     // The work that used them is done before they go, so that the driver need not hold on to them for it.
     _device->Finish();
-    if (isDeviceIdle) {
-        // The last drawings, which used them, are turned over first: deleted while the software renderer still holds
-        // them, they were at times not handed back by the turn that follows, on a busy machine.
-        _device->TurnOverHeldDrawings();
-    }
     std::erase_if(_pool, isIdle);
     _device->LetGoOfSceneBuffersUnusedSince(usedSince);
 }

@@ -91,7 +91,7 @@ private:
     };
 
     void FollowScreenSettings();
-    void LetGoOfIdleBuffers(int usedSince, bool isDeviceIdle);
+    void LetGoOfIdleBuffers(int usedSince);
     RenderTexture& ScreenTexture();
     RenderQuality AffordableQuality() const;
     void DrawThroughEffects(Camera& camera, RenderTexture& target, const RenderQuality& quality,
@@ -110,8 +110,6 @@ private:
     std::int64_t _pictureNumber = 0;
     /// The logic frame in which the heap's free room was last handed back to the system.
     int _frameOfLastReturn = 0;
-    /// The logic frame of the last `DrawFrame`.
-    int _frameOfLastPicture = 0;
 };
 
 }  // namespace engine

@@ -342,34 +342,24 @@ TEST_F(DeviceObjects, SceneBuffersThatNoSceneUsesForTwoSecondsLeaveTheDeviceAndA
     EXPECT_EQ(Global<Graphics>().ReadPixels(*studio->targetTexture).pixels, studioPicture.pixels);
 }
 
-TEST_F(DeviceObjects, TheMemoryOfADrawnTextureIsHandedBackOnceTheDeviceHasDrawnNothingForTwoSeconds) {
+TEST_F(DeviceObjects, TheMemoryOfADrawnTextureIsHandedBackByTheEndOfTheFrameInWhichItGoes) {
     constexpr int kSide = 1024;
-    constexpr std::int64_t kHalfItsBytes = std::int64_t{kSide} * kSide * 4 / 2;
     CreateNode("Square")->AddComponent<MeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>(Square()));
     auto* freeze = CreateNode("Freeze")->AddComponent<Camera>();
     freeze->GetNode().SetPosition({0, 0, -10});
-    // The first time also lets the driver make what it keeps for its drawings. Then it goes just after its picture,
-    // and last while nothing has been drawn for a while.
-    for (int time = 0; time < 3; ++time) {
-        const bool goesWhileIdle = time == 2;
+    // The first time also lets the driver make what it keeps for its drawings.
+    for (int time = 0; time < 2; ++time) {
         // Drawn into once and sampled, as a frozen frame is.
         freeze->targetTexture = std::make_shared<RenderTexture>(kSide, kSide);
         Global<Graphics>().DrawFrame();
         RunFrame();
-        if (goesWhileIdle) {
-            RunFrames(kFramesToForget);
-        }
         const std::int64_t mappedWhileKept = MappedBytes();
 
         freeze->targetTexture.reset();
         RunFrame();
-        if (!goesWhileIdle) {
-            RunFrames(kFramesToForget);
-        }
-        if (time > 0 && MappedBytes() > 0) {
-            // Other blocks come and go in the same frames.
-            EXPECT_GE(mappedWhileKept - MappedBytes(), kHalfItsBytes)
-                << (goesWhileIdle ? "by the end of its frame" : "two seconds after its picture");
+        if (time == 1 && MappedBytes() > 0) {
+            // Other blocks come and go in the same frame.
+            EXPECT_GE(mappedWhileKept - MappedBytes(), std::int64_t{kSide} * kSide * 4 / 2);
         }
     }
 }

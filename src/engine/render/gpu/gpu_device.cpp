@@ -30,8 +30,7 @@ constexpr int kUnreadListFrames = 2;
 /// next pictures make anew, until they have drawn that much (a drawn match grew by 50 MB at some pictures). As many
 /// clears of one pixel, each handed over on its own, turn them over; 24 were enough, so this leaves room.
 constexpr int kDrawingsHeldBySoftwareRenderer = 64;
-/// What was let go of since the last turn waits until it comes to this many bytes, as a turn takes a few dozen
-/// milliseconds of every core's time on a busy machine.
+/// What was let go of since the last turn waits until it comes to this many bytes, as a turn takes a few milliseconds.
 constexpr std::int64_t kLetGoBytesToTurnOver = std::int64_t{1} << 20;
 
 void SetEnabled(GLenum feature, bool enabled) {
@@ -177,7 +176,6 @@ void GpuDevice::EndScene(RenderTexture& target, int samples) {
 }
 
 void GpuDevice::Clear(const std::optional<Color>& color) {
-    _lastDrawn = Time::Frame();
     if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
     }
@@ -225,13 +223,10 @@ void GpuDevice::LetGoOfSceneBuffersUnusedSince(int frame) {
 }
 
 void GpuDevice::HandBackWhatWasLetGo() {
-    if (!_isSoftware) {
-        return;
-    }
     const GlCensus census = CountGlObjects();
     const std::int64_t letGo =
         census.BytesLetGo(GlObject::Kind::Texture) + census.BytesLetGo(GlObject::Kind::Renderbuffer);
-    if (letGo - _letGoWhenTurnedOver >= kLetGoBytesToTurnOver) {
+    if (_isSoftware && letGo - _letGoWhenTurnedOver >= kLetGoBytesToTurnOver) {
         TurnOverHeldDrawings();
         _letGoWhenTurnedOver = letGo;
     }
@@ -242,9 +237,6 @@ void GpuDevice::Finish() {
 }
 
 void GpuDevice::TurnOverHeldDrawings() {
-    if (!_isSoftware) {
-        return;
-    }
     GLint drawFramebuffer = 0;
     GLint readFramebuffer = 0;
     GLint viewport[4] = {};
@@ -367,7 +359,6 @@ void GpuDevice::DrawInto(const Texture& target, int slice, const Rect& pixels, c
 
 void GpuDevice::Copy(const Texture& source, int sourceSlice, const Rect& sourcePixels, const Texture& target,
                      int slice) {
-    _lastDrawn = Time::Frame();
     const GLuint from = GpuTexture::WithAllChannels(source, _life).ColorFramebuffer(sourceSlice);
     GpuTexture& texture = GpuTexture::WithAllChannels(target, _life);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture.ColorFramebuffer(slice));
@@ -380,7 +371,6 @@ void GpuDevice::Copy(const Texture& source, int sourceSlice, const Rect& sourceP
 }
 
 void GpuDevice::CopyToWindow(const Texture& source) {
-    _lastDrawn = Time::Frame();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::WithAllChannels(source, _life).ColorFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -525,7 +515,6 @@ unsigned GpuDevice::SamplerFor(const TextureOptions& options) {
 }
 
 void GpuDevice::Count(int triangles) {
-    _lastDrawn = Time::Frame();
     ++_stats.calls;
     _stats.triangles += triangles;
     _trianglesSinceFlush += triangles;

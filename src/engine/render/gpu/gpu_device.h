@@ -76,14 +76,8 @@ public:
     /// has them made anew.
     void LetGoOfSceneBuffersUnusedSince(int frame);
     /// Sees that the driver hands back the memory of the textures and buffers deleted since it last did, once they come
-    /// to a megabyte. A device that goes on drawing needs none of it: the software renderer hands them back as it
-    /// draws, and keeps them only while it is idle.
+    /// to a megabyte.
     void HandBackWhatWasLetGo();
-    /// Whether anything was drawn, cleared or copied in the logic frame `frame` or since.
-    bool HasDrawnSince(int frame) const { return _lastDrawn >= frame; }
-    /// On the software renderer, draws enough that it lets go of what its earlier drawings used, and waits for it.
-    /// Leaves the bindings, viewport and clear colour as they were.
-    void TurnOverHeldDrawings();
     /// Waits until the device has done all the work that it was given.
     void Finish();
     void SetViewport(const Rect& pixels);
@@ -114,6 +108,9 @@ private:
     void PreparePixel();
     void Count(int triangles);
     void GiveSceneDepth();
+    /// Draws enough that the software renderer lets go of what its earlier drawings used, and waits for it. Leaves the
+    /// bindings, viewport and clear colour as they were.
+    void TurnOverHeldDrawings();
 
     /// First, so that it outlives the objects below.
     std::shared_ptr<const void> _life;
@@ -134,8 +131,6 @@ private:
     GlObject _pixelFramebuffer;
     /// The census's bytes let go of when the driver last handed them back.
     std::int64_t _letGoWhenTurnedOver = 0;
-    /// The logic frame in which the device last drew, cleared or copied anything.
-    int _lastDrawn = 0;
     std::array<GlObject, 8> _samplers;
     std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
     TextureArray _blankArray;
