@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/ui/text/glyph_page.h"
 
@@ -18,13 +19,15 @@ UiVertex MixVertices(const UiVertex& a, const UiVertex& b, float t) {
     return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)};
 }
 
-/// The shape's edge, moved outwards by `grow`. Every outline of one shape has the same number of points.
-std::vector<UiVertex> TraceOutline(const UiShape& shape, const UiGradient& colors, int steps, float grow, float alpha) {
+/// Puts the shape's edge, moved outwards by `grow`, in place of what `outline` held. Every outline of one shape has the
+/// same number of points.
+void TraceOutline(const UiShape& shape, const UiGradient& colors, int steps, float grow, float alpha,
+                  std::vector<UiVertex>& outline) {
     constexpr std::array<Vec2, 4> kCornerSigns{Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)};
     const Vec2 size = shape.rect.Size();
     const Vec2 half = glm::max(size * 0.5f + grow, Vec2(0.0f));
     const float radius = std::clamp(shape.radius + grow, 0.0f, std::min(half.x, half.y));
-    std::vector<UiVertex> outline;
+    outline.clear();
     for (std::size_t corner = 0; corner < kCornerSigns.size(); ++corner) {
         for (int step = 0; step <= steps; ++step) {
             const float turn = steps == 0 ? 0.0f : static_cast<float>(step) / static_cast<float>(steps);
@@ -36,7 +39,6 @@ std::vector<UiVertex> TraceOutline(const UiShape& shape, const UiGradient& color
             outline.push_back({slanted, GlyphPage::kWhiteUv, colors.At(shape.rect, upright) * Vec4(1, 1, 1, alpha)});
         }
     }
-    return outline;
 }
 
 }  // namespace
@@ -89,22 +91,27 @@ void UiMesh::AddShape(const UiShape& requested, const UiGradient& colors) {
     const float halfEdge = std::max(shape.softness, pixel) * 0.5f;
     const float cornerPixels = (shape.radius + (isSoft ? halfEdge : 0.0f)) * _pixelsPerUnit;
     const int steps = std::min(static_cast<int>(std::ceil(std::sqrt(cornerPixels) * 1.2f)), kMostCornerSteps);
-    const auto trace = [&](float grow, float alpha) { return TraceOutline(shape, colors, steps, grow, alpha); };
+    const auto trace = [&](float grow, float alpha, Outline& outline) {
+        TraceOutline(shape, colors, steps, grow, alpha, outline);
+    };
 
-    Outline edge = trace(halfEdge, 0.0f);
+    auto& [edge, next, inner] = _outlines;
+    trace(halfEdge, 0.0f, edge);
     const int edgeSteps = isSoft ? kSoftEdgeSteps : 1;
     for (int step = 1; step <= edgeSteps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(edgeSteps);
-        Outline next = trace(halfEdge * (1.0f - 2.0f * t), glm::smoothstep(0.0f, 1.0f, t));
+        trace(halfEdge * (1.0f - 2.0f * t), glm::smoothstep(0.0f, 1.0f, t), next);
         AddBand(edge, next);
-        edge = std::move(next);
+        std::swap(edge, next);
     }
 
     if (shape.stroke > 0.0f) {
         const float stroke = std::max(std::round(shape.stroke * _pixelsPerUnit), 1.0f) * pixel;
-        const Outline solid = trace(std::min(halfEdge - stroke, -halfEdge), 1.0f);
+        const Outline& solid = next;
+        trace(std::min(halfEdge - stroke, -halfEdge), 1.0f, next);
         AddBand(edge, solid);
-        AddBand(solid, trace(-stroke - halfEdge, 0.0f));
+        trace(-stroke - halfEdge, 0.0f, inner);
+        AddBand(solid, inner);
         return;
     }
     const UiVertex center{shape.rect.Center(), GlyphPage::kWhiteUv, colors.At(shape.rect, shape.rect.Center())};
@@ -114,8 +121,8 @@ void UiMesh::AddShape(const UiShape& requested, const UiGradient& colors) {
 }
 
 void UiMesh::KeepHalfPlane(Vec2 point, Vec2 normal) {
-    std::vector<UiTriangle> kept;
-    kept.reserve(_triangles.size());
+    std::vector<UiTriangle>& kept = _kept;
+    kept.clear();
     for (const UiTriangle& triangle : _triangles) {
         std::array<UiVertex, 4> polygon;
         std::size_t count = 0;
@@ -135,7 +142,7 @@ void UiMesh::KeepHalfPlane(Vec2 point, Vec2 normal) {
             kept.push_back({triangle.texture, {polygon[0], polygon[i - 1], polygon[i]}});
         }
     }
-    _triangles = std::move(kept);
+    std::swap(_triangles, kept);
 }
 
 void UiMesh::KeepSector(Vec2 center, float turns, bool clockwise) {
@@ -143,7 +150,8 @@ void UiMesh::KeepSector(Vec2 center, float turns, bool clockwise) {
     const float angle = turns * 4.0f * kQuarterTurn;
     const Vec2 beforeEnd(-side * std::cos(angle), std::sin(angle));
 
-    UiMesh secondHalf = *this;
+    UiMesh secondHalf;
+    secondHalf._triangles = _triangles;
     KeepHalfPlane(center, {side, 0.0f});
     if (turns <= 0.5f) {
         KeepHalfPlane(center, beforeEnd);

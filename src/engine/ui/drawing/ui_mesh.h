@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +79,9 @@ private:
     void AddBand(const Outline& outer, const Outline& inner);
 
     std::vector<UiTriangle> _triangles;
+    /// Room for the work of a shape or a cut, kept from one to the next rather than made anew for each.
+    std::array<Outline, 3> _outlines;
+    std::vector<UiTriangle> _kept;
     float _pixelsPerUnit = 1.0f;
     std::optional<Vec2> _pixelPhase;
 };
