@@ -91,10 +91,20 @@ bool WalkedWidget::IsClippedAt(const Vec3& worldPoint) const {
 
 std::vector<WalkedWidget> WalkWidgets(const UiRoot& root) {
     std::vector<WalkedWidget> items;
-    WalkNode(root.GetNode(), {}, items);
-    std::ranges::stable_sort(
-        items, {}, [](const WalkedWidget& item) { return std::tuple(item.sortingOrder, item.panelDepth, item.depth); });
+    WalkWidgets(root, items);
     return items;
+}
+
+void WalkWidgets(const UiRoot& root, std::vector<WalkedWidget>& items) {
+    items.clear();
+    WalkNode(root.GetNode(), {}, items);
+    const auto order = [](const WalkedWidget& item) {
+        return std::tuple(item.sortingOrder, item.panelDepth, item.depth);
+    };
+    // Most roots are walked in their order already, and the sort would take room to find that out.
+    if (!std::ranges::is_sorted(items, {}, order)) {
+        std::ranges::stable_sort(items, {}, order);
+    }
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ struct WalkedWidget {
 
 /// Everything below a root, from back to front.
 std::vector<WalkedWidget> WalkWidgets(const UiRoot& root);
+/// The same, in place of what `items` held, so that a caller that walks every picture keeps the list's room.
+void WalkWidgets(const UiRoot& root, std::vector<WalkedWidget>& items);
 
 /// The next panel above this one that clips, or null.
 const Panel* OuterClip(const Panel& panel);

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/widget_drawer.h"
@@ -117,6 +120,54 @@ TEST_F(Widgets, TwoHundredShapesAndTextsTakeAHandfulOfDrawCalls) {
     camera.overlay = true;
     WidgetDrawer().Collect(camera, batches);
     EXPECT_THAT(batches.size(), testing::AllOf(testing::Gt(0u), testing::Lt(20u)));
+}
+
+TEST_F(Widgets, ADrawerThatCollectedBeforeGivesTheBatchesThatAFreshDrawerGives) {
+    Node& otherTop = *CreateNode("Other root");
+    otherTop.AddComponent<UiRoot>();
+    const std::vector<std::shared_ptr<Texture>> textures{std::make_shared<Texture>(Image(2, 2, kRed)),
+                                                         std::make_shared<Texture>(Image(2, 2, kBlue))};
+    std::vector<Node*> cells;
+    for (int i = 0; i < 24; ++i) {
+        Node& parent = i % 3 == 0 ? otherTop : top;
+        Sprite& cell = Add<Sprite>(parent, Vec2(i % 6 * 150 - 400, i / 6 * 80 - 200), {140, 70});
+        Add<Label>(cell.GetNode(), {0, 0}, {0, 0}).SetText("Cell " + std::to_string(i));
+        Add<Picture>(cell.GetNode(), {30, 0}, {20, 20}).SetTexture(textures[i % 2]);
+        cells.push_back(&cell.GetNode());
+    }
+    Camera& camera = *CreateNode("Camera")->AddComponent<Camera>();
+    camera.overlay = true;
+    const auto collect = [&camera](WidgetDrawer& drawer) {
+        BatchList batches;
+        drawer.Collect(camera, batches);
+        return batches;
+    };
+    WidgetDrawer used;
+    RunFrame();
+    const std::size_t before = collect(used).size();
+    // Fewer batches in the first root than it had, fewer and smaller ones in the other.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->SetActive(i % 4 == 1 || i == 0);
+    }
+    RunFrame();
+    const BatchList again = collect(used);
+    WidgetDrawer fresh;
+    const BatchList wanted = collect(fresh);
+
+    ASSERT_GT(wanted.size(), 2u);
+    EXPECT_LT(wanted.size(), before);
+    ASSERT_EQ(again.size(), wanted.size());
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(again[index].texture, wanted[index].texture);
+        EXPECT_EQ(again[index].mask, wanted[index].mask);
+        EXPECT_EQ(again[index].sortingOrder, wanted[index].sortingOrder);
+        EXPECT_EQ(again[index].indices, wanted[index].indices);
+        EXPECT_TRUE(std::ranges::equal(
+            again[index].vertices, wanted[index].vertices, [](const BatchVertex& a, const BatchVertex& b) {
+                return a.position == b.position && a.uv == b.uv && a.color == b.color && a.maskUv == b.maskUv;
+            }));
+    }
 }
 
 TEST_F(Widgets, ALabelIsMeasuredAtOnceWithoutItsMarkupAndShrinksToFit) {

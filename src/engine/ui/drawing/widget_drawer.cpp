@@ -1,7 +1,10 @@
 #include "engine/ui/drawing/widget_drawer.h"
 
+#include <algorithm>
+#include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
@@ -29,28 +32,68 @@ UiRect TriangleBounds(std::span<const UiTriangle> triangles) {
     return bounds;
 }
 
-/// Makes the batches of one root for one camera.
-class RootBatcher {
-public:
-    RootBatcher(const UiRoot& root, const Camera& camera) : _root(root), _camera(camera) {}
+}  // namespace
 
-    void AppendTo(BatchList& batches) {
-        for (const WalkedWidget& item : WalkWidgets(_root)) {
-            if (item.widget != nullptr) {
-                AddWidget(item);
-            }
-        }
-        for (OpenBatch& open : _batches) {
-            batches.push_back(std::move(open.batch));
-        }
-    }
-
-private:
+struct WidgetDrawer::Scratch {
     struct OpenBatch {
         Batch batch;
         /// What it covers, in the root's units.
         std::vector<UiRect> areas;
     };
+
+    std::vector<WalkedWidget> walked;
+    UiMesh mesh;
+    /// The first `openCount` are the batches of the root being batched; the others keep their room for later roots.
+    std::vector<OpenBatch> open;
+    std::size_t openCount = 0;
+    /// How many vertices each batch of a camera's last collection had, by its place in it, for the cameras that
+    /// live.
+    std::vector<std::pair<const Camera*, std::vector<std::size_t>>> lastSizes;
+    /// Those of the camera being collected for.
+    std::vector<std::size_t>* sizes = nullptr;
+
+    void FindSizesOf(const Camera& camera) {
+        auto known = std::ranges::find(lastSizes, &camera, &std::pair<const Camera*, std::vector<std::size_t>>::first);
+        if (known == lastSizes.end()) {
+            const std::vector<Ref<Camera>> cameras = Camera::All();
+            std::erase_if(lastSizes, [&cameras](const auto& entry) {
+                return std::ranges::none_of(cameras,
+                                            [&entry](const Ref<Camera>& alive) { return alive.Get() == entry.first; });
+            });
+            known = lastSizes.emplace(lastSizes.end(), &camera, std::vector<std::size_t>());
+        }
+        sizes = &known->second;
+    }
+};
+
+namespace {
+
+using Scratch = WidgetDrawer::Scratch;
+
+/// Makes the batches of one root for one camera.
+class RootBatcher {
+public:
+    /// `place` is where the root's first batch comes among those of the collection.
+    RootBatcher(const UiRoot& root, const Camera& camera, Scratch& scratch, std::size_t place)
+        : _root(root), _camera(camera), _scratch(scratch), _mesh(scratch.mesh), _place(place) {}
+
+    void AppendTo(BatchList& batches) {
+        _scratch.openCount = 0;
+        WalkWidgets(_root, _scratch.walked);
+        for (const WalkedWidget& item : _scratch.walked) {
+            if (item.widget != nullptr) {
+                AddWidget(item);
+            }
+        }
+        for (Scratch::OpenBatch& open : Open()) {
+            batches.push_back(std::move(open.batch));
+        }
+    }
+
+    std::size_t BatchCount() const { return _scratch.openCount; }
+
+private:
+    std::span<Scratch::OpenBatch> Open() const { return std::span(_scratch.open).first(_scratch.openCount); }
 
     float PixelsPerUnit(const Node& node) const {
         const Vec2 origin(_camera.WorldToScreenPoint(node.Position()));
@@ -106,8 +149,9 @@ private:
 
     /// The earliest batch of these textures that nothing overlapping has been drawn over since.
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Texture>& mask, const UiRect& area) {
-        OpenBatch* found = nullptr;
-        for (auto open = _batches.rbegin(); open != _batches.rend(); ++open) {
+        Scratch::OpenBatch* found = nullptr;
+        const std::span<Scratch::OpenBatch> opened = Open();
+        for (auto open = opened.rbegin(); open != opened.rend(); ++open) {
             if (open->batch.texture == texture && open->batch.mask == mask) {
                 found = &*open;
             }
@@ -116,7 +160,7 @@ private:
             }
         }
         if (found == nullptr) {
-            found = &_batches.emplace_back();
+            found = &OpenNext();
             found->batch.texture = texture;
             found->batch.mask = mask;
             found->batch.depthTest = _root.Space() == UiSpace::World;
@@ -124,6 +168,23 @@ private:
         }
         found->areas.push_back(area);
         return found->batch;
+    }
+
+    /// A batch made empty, with as much room as the batch in its place had the last time.
+    Scratch::OpenBatch& OpenNext() {
+        if (_scratch.openCount == _scratch.open.size()) {
+            _scratch.open.emplace_back();
+        }
+        Scratch::OpenBatch& open = _scratch.open[_scratch.openCount];
+        const std::size_t place = _place + _scratch.openCount;
+        ++_scratch.openCount;
+        open.batch = Batch();
+        open.areas.clear();
+        if (place < _scratch.sizes->size()) {
+            open.batch.vertices.reserve((*_scratch.sizes)[place]);
+            open.batch.indices.reserve((*_scratch.sizes)[place]);
+        }
+        return open;
     }
 
     void AddRun(const WalkedWidget& item, std::span<const UiTriangle> run) {
@@ -149,13 +210,14 @@ private:
 
     const UiRoot& _root;
     const Camera& _camera;
+    Scratch& _scratch;
+    UiMesh& _mesh;
+    const std::size_t _place;
     const float _rootDensity = std::max(PixelsPerUnit(_root.GetNode()), kLeastPixelsPerUnit);
-    UiMesh _mesh;
-    std::vector<OpenBatch> _batches;
 };
 
-BatchList BatchVisibleRoots(const Camera& camera) {
-    BatchList batches;
+void BatchVisibleRoots(const Camera& camera, Scratch& scratch, BatchList& batches) {
+    std::size_t place = 0;
     for (UiRoot* root : UiRoot::All()) {
         const bool isSeen =
             root->Space() == UiSpace::Screen
@@ -163,10 +225,11 @@ BatchList BatchVisibleRoots(const Camera& camera) {
                 : camera.Sees(Bounds::FromMinMax(Vec3(root->LocalRect().min, 0.0f), Vec3(root->LocalRect().max, 0.0f))
                                   .Transformed(root->GetNode().WorldMatrix()));
         if (isSeen && camera.layerMask.Contains(root->GetNode().Layer())) {
-            RootBatcher(*root, camera).AppendTo(batches);
+            RootBatcher batcher(*root, camera, scratch, place);
+            batcher.AppendTo(batches);
+            place += batcher.BatchCount();
         }
     }
-    return batches;
 }
 
 }  // namespace
@@ -177,14 +240,24 @@ void WidgetDrawer::Attach() {
     }
 }
 
+WidgetDrawer::WidgetDrawer() : _scratch(std::make_unique<Scratch>()) {}
+
+WidgetDrawer::~WidgetDrawer() = default;
+
 void WidgetDrawer::Collect(const Camera& camera, BatchList& batches) {
     WidgetLayout::Update();
-    BatchList own = BatchVisibleRoots(camera);
-    if (!own.empty() && GlyphPage::Get().IsFull()) {
+    const auto first = static_cast<std::ptrdiff_t>(batches.size());
+    _scratch->FindSizesOf(camera);
+    BatchVisibleRoots(camera, *_scratch, batches);
+    if (batches.begin() + first != batches.end() && GlyphPage::Get().IsFull()) {
         GlyphPage::Get().Clear();
-        own = BatchVisibleRoots(camera);
+        batches.erase(batches.begin() + first, batches.end());
+        BatchVisibleRoots(camera, *_scratch, batches);
     }
-    batches.insert(batches.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    _scratch->sizes->clear();
+    for (auto batch = batches.begin() + first; batch != batches.end(); ++batch) {
+        _scratch->sizes->push_back(batch->vertices.size());
+    }
 }
 
 }  // namespace engine
