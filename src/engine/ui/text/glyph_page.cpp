@@ -59,10 +59,12 @@ void GlyphPage::Clear() {
 
 const GlyphPage::Entry& GlyphPage::Find(const FontFace& face, char32_t character, float pixelSize) {
     const int size = StoredGlyphSize(pixelSize);
-    const auto [entry, isNew] = _entries.try_emplace({character, size, face.Name()});
-    if (isNew) {
-        entry->second = Add(face, character, size);
+    if (const auto found = _entries.find(std::tuple(character, size, std::string_view(face.Name())));
+        found != _entries.end()) {
+        return found->second;
     }
+    const auto entry = _entries.try_emplace({character, size, face.Name()}).first;
+    entry->second = Add(face, character, size);
     return entry->second;
 }
 

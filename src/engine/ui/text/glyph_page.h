@@ -41,7 +41,8 @@ private:
     Entry Add(const FontFace& face, char32_t character, int pixelSize);
 
     std::shared_ptr<Texture> _texture;
-    std::map<std::tuple<char32_t, int, std::string>, Entry> _entries;
+    /// By character, size and face; found by the face's name as it is, without a copy of it.
+    std::map<std::tuple<char32_t, int, std::string>, Entry, std::less<>> _entries;
     glm::ivec2 _cursor{0};
     int _rowHeight = 0;
     bool _isFull = false;
