@@ -149,6 +149,7 @@ void Graphics::DrawFrame() {
         return;
     }
     ++_pictureNumber;
+    _device->BeginPicture();
     _device->TakeStats();
     RenderTexture& screen = ScreenTexture();
     _device->BeginScene(screen, WholeOf(screen), 1);

@@ -550,6 +550,51 @@ TEST_F(Picturing, AnOverlayLiesOverAScaledAndProcessedSceneAndFollowsItsTexture)
     EXPECT_LT(_picture.Pixel(0, 0).r, 0.4f);
 }
 
+TEST_F(Picturing, BatchesOfEverySizeFromPictureToPictureDrawWhatTheyHoldNowAndNothingOfWhatTheyHeldBefore) {
+    Camera* overlay = AddCamera();
+    overlay->depth = 1;
+    overlay->overlay = true;
+    overlay->clear = CameraClear::Depth;
+    // Quads of a tenth of a metre in a row from `left`, each batch in its colour.
+    std::vector<std::pair<Color, int>> shown;
+    const auto white = std::make_shared<Texture>(Image(1, 1, kWhite), TextureOptions{.mipmaps = false});
+    Global<Graphics>().OnCollectBatches.Add(overlay, [&](const Camera& camera, BatchList& batches) {
+        if (&camera != overlay) {
+            return;
+        }
+        float left = -4.0f;
+        for (const auto& [color, quads] : shown) {
+            Batch& batch = batches.emplace_back(Batch{.texture = white});
+            for (int quad = 0; quad < quads; ++quad, left += 0.1f) {
+                const auto corner = [&](float x, float y) { return BatchVertex{{left + x, y, 0}, {0, 0}, color}; };
+                batch.AddQuad(corner(0, -1), corner(0, 1), corner(0.1f, 1), corner(0.1f, -1));
+            }
+        }
+    });
+    const auto expectShown = [&](std::string_view picture) {
+        SCOPED_TRACE(picture);
+        Shoot();
+        float left = -4.0f;
+        for (const auto& [color, quads] : shown) {
+            EXPECT_TRUE(Shows(At({left + quads * 0.05f, 0, 0}), color));
+            left += quads * 0.1f;
+        }
+        EXPECT_TRUE(Shows(At({left + 0.3f, 0, 0}), kBlack));
+        EXPECT_TRUE(Shows(At({3.9f, 0, 0}), kBlack));
+    };
+    shown = {{kRed, 70}, {kBlue, 2}};
+    expectShown("first");
+    // Far less than the room that the first picture made, a little less, and more.
+    shown = {{kGreen, 1}, {kRed, 1}};
+    expectShown("smaller");
+    shown = {{kBlue, 2}, {kGreen, 2}, {kRed, 3}};
+    expectShown("a little smaller, and a batch more");
+    shown = {{kRed, 1}};
+    expectShown("fewer batches");
+    shown = {{kGreen, 72}, {kBlue, 3}, {kRed, 1}};
+    expectShown("larger");
+}
+
 TEST_F(Picturing, EveryShippedShaderCompilesWithShadowsAndExtraLights) {
     CreateNode("Sun")->AddComponent<Light>()->castShadows = true;
     CreateNode("Lamp")->AddComponent<Light>()->kind = LightKind::Point;

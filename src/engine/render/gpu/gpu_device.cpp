@@ -86,9 +86,6 @@ GpuDevice::GpuDevice()
       _frameBuffer(GlObject::Kind::Buffer, _life),
       _skinBuffer(GlObject::Kind::Buffer, _life),
       _instanceBuffer(GlObject::Kind::Buffer, _life),
-      _batchArray(GlObject::Kind::VertexArray, _life),
-      _batchVertices(GlObject::Kind::Buffer, _life),
-      _batchIndices(GlObject::Kind::Buffer, _life),
       _emptyArray(GlObject::Kind::VertexArray, _life) {
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _isSoftware = std::ranges::any_of(kSoftwareDrivers, [&](auto name) { return driver.find(name) != driver.npos; });
@@ -110,7 +107,6 @@ GpuDevice::GpuDevice()
     glVertexAttribI4ui(kBonesSlot, 0, 0, 0, 0);
     glBindBufferBase(GL_UNIFORM_BUFFER, GpuProgram::kSkinBlock, _skinBuffer.Name());
     glBufferData(GL_UNIFORM_BUFFER, GpuMesh::kMostBones * sizeof(PackedMatrix), nullptr, GL_STREAM_DRAW);
-    PrepareBatchArray();
     SetFrame({});
 }
 
@@ -130,10 +126,13 @@ void GpuDevice::PreparePixel() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GpuDevice::PrepareBatchArray() {
-    glBindVertexArray(_batchArray.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, _batchVertices.Name());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _batchIndices.Name());
+GpuDevice::BatchBuffers::BatchBuffers(const ContextToken& context)
+    : array(GlObject::Kind::VertexArray, context),
+      vertices(GlObject::Kind::Buffer, context),
+      indices(GlObject::Kind::Buffer, context) {
+    glBindVertexArray(array.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
     const auto add = [](VertexSlot slot, int floats, std::size_t offset) {
         glEnableVertexAttribArray(slot);
         glVertexAttribPointer(slot, floats, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), BufferOffset(offset));
@@ -142,6 +141,12 @@ void GpuDevice::PrepareBatchArray() {
     add(kUvSlot, 2, offsetof(BatchVertex, uv));
     add(kColorSlot, 4, offsetof(BatchVertex, color));
     add(kSecondUvSlot, 2, offsetof(BatchVertex, maskUv));
+}
+
+void GpuDevice::BeginPicture() {
+    // Those that the last picture did not need go, so that a crowded screen left behind holds nothing on the device.
+    _batchBuffers.erase(_batchBuffers.begin() + static_cast<std::ptrdiff_t>(_batchBuffersUsed), _batchBuffers.end());
+    _batchBuffersUsed = 0;
 }
 
 DrawStats GpuDevice::TakeStats() {
@@ -331,14 +336,27 @@ void GpuDevice::DrawBatch(const Batch& batch, Paint paint) {
     const PackedMatrix identity = Packed(Mat4(1.0f));
     glUniformMatrix3x4fv(program.model, 1, GL_FALSE, &identity[0].x);
 
-    const std::span vertices(batch.vertices);
+    if (_batchBuffersUsed == _batchBuffers.size()) {
+        _batchBuffers.emplace_back(_life);
+    }
+    BatchBuffers& buffers = _batchBuffers[_batchBuffersUsed++];
+    glBindVertexArray(buffers.array.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices.Name());
+    Refill(GL_ARRAY_BUFFER, buffers.vertices, buffers.vertexBytes, std::as_bytes(std::span(batch.vertices)));
+    Refill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, buffers.indexBytes, std::as_bytes(std::span(batch.indices)));
     const std::span indices(batch.indices);
-    glBindVertexArray(_batchArray.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, _batchVertices.Name());
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     Count(static_cast<int>(indices.size() / 3));
+}
+
+void GpuDevice::Refill(unsigned target, GlObject& buffer, std::size_t& room, std::span<const std::byte> data) {
+    // A buffer far larger than what it holds now is made again, so that one crowded picture does not hold on to it.
+    if (data.size() > room || data.size() < room / kMostBatchRoomPerUse) {
+        room = data.size() + data.size() / kBatchRoomToSpare;
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+        buffer.SetBytes(static_cast<std::int64_t>(room));
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
 }
 
 void GpuDevice::DrawScreen(const Paint& paint) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <vector>
 
 #include "engine/render/batch.h"
 #include "engine/render/gpu/gpu_shader.h"
@@ -52,6 +53,8 @@ public:
 
     ContextToken Context() const { return _life; }
     bool IsSoftware() const { return _isSoftware; }
+    /// The batches drawn from here on are a new picture's. The buffers of the places that the last one did not fill go.
+    void BeginPicture();
     /// What was drawn since the last call.
     DrawStats TakeStats();
     /// Lets go of the copies of pictures and meshes that nothing has drawn for `unusedFrames` logic frames (by default
@@ -104,7 +107,9 @@ private:
     unsigned SamplerFor(const TextureOptions& options);
     void SendInstances(std::span<const PackedMatrix> matrices);
     void SendBones(std::span<const PackedMatrix> matrices);
-    void PrepareBatchArray();
+    /// Puts `data` at the start of the buffer bound to `target`, making it anew only where `room` is too small, or far
+    /// too large.
+    static void Refill(unsigned target, GlObject& buffer, std::size_t& room, std::span<const std::byte> data);
     void PreparePixel();
     void Count(int triangles);
     void GiveSceneDepth();
@@ -117,9 +122,23 @@ private:
     GlObject _frameBuffer;
     GlObject _skinBuffer;
     GlObject _instanceBuffer;
-    GlObject _batchArray;
-    GlObject _batchVertices;
-    GlObject _batchIndices;
+    /// The buffers of the batches, one set by each batch's place in a picture, so that a buffer is filled again in the
+    /// next picture, when its drawing is done, and keeps its room from picture to picture.
+    struct BatchBuffers {
+        explicit BatchBuffers(const ContextToken& context);
+
+        GlObject array;
+        GlObject vertices;
+        GlObject indices;
+        std::size_t vertexBytes = 0;
+        std::size_t indexBytes = 0;
+    };
+    /// A batch's buffer is made with a quarter more room than it needs, and made again when it needs less than a
+    /// quarter of its room.
+    static constexpr std::size_t kBatchRoomToSpare = 4;
+    static constexpr std::size_t kMostBatchRoomPerUse = 4;
+    std::vector<BatchBuffers> _batchBuffers;
+    std::size_t _batchBuffersUsed = 0;
     GlObject _emptyArray;
     GlObject _shadowMap;
     GlObject _shadowFramebuffer;
