@@ -324,7 +324,9 @@ void GpuDevice::DrawBatch(const Batch& batch, Paint paint) {
     if (batch.indices.empty()) {
         return;
     }
-    MaterialProperties textures = paint.overrides != nullptr ? *paint.overrides : MaterialProperties();
+    static const MaterialProperties kNone;
+    MaterialProperties& textures = _batchProperties;
+    textures = paint.overrides != nullptr ? *paint.overrides : kNone;
     for (const auto& [name, texture] : {std::pair("_MainTex", batch.texture), {"_MaskTex", batch.mask}}) {
         if (texture) {
             textures.SetTexture(name, texture);
@@ -347,6 +349,7 @@ void GpuDevice::DrawBatch(const Batch& batch, Paint paint) {
     const std::span indices(batch.indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     Count(static_cast<int>(indices.size() / 3));
+    textures.Clear();
 }
 
 void GpuDevice::Refill(unsigned target, GlObject& buffer, std::size_t& room, std::span<const std::byte> data) {

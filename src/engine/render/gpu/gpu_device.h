@@ -138,6 +138,8 @@ private:
     static constexpr std::size_t kBatchRoomToSpare = 4;
     static constexpr std::size_t kMostBatchRoomPerUse = 4;
     std::vector<BatchBuffers> _batchBuffers;
+    /// What a batch is drawn with, kept from batch to batch for its room, and emptied once each is drawn.
+    MaterialProperties _batchProperties;
     std::size_t _batchBuffersUsed = 0;
     GlObject _emptyArray;
     GlObject _shadowMap;
