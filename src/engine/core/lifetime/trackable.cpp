@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/lifetime/live_count.h"
 #include "engine/core/lifetime/ref.h"
 
 namespace engine {
@@ -36,6 +37,11 @@ public:
         _free.push_back(slot);
     }
 
+    std::size_t Live() {
+        const std::scoped_lock lock(_mutex);
+        return _slots.size() - _free.size();
+    }
+
 private:
     std::mutex _mutex;
     std::deque<uint64_t> _slots;
@@ -43,6 +49,10 @@ private:
 };
 
 }  // namespace
+
+std::size_t LiveTrackableCount() {
+    return SlotPool::Get().Live();
+}
 
 Trackable::Trackable() {
     const uint64_t* slot = SlotPool::Get().Take();
