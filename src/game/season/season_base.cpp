@@ -206,8 +206,8 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
         return std::ranges::any_of(due, [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
     }
     // The injuries of players on no club's roster (free agents, retired men) are never healed, so they stay due and
-    // grow in number from season to season, past the few dozen men of a roster: then each of the club's players is
-    // looked up in the list instead, as the due are too many to go through or to make a set of at every change.
+    // grow in number from season to season, past the few dozen men of a roster: then the club's players are asked of
+    // the due as a set, which stands until more are due.
     RosterPlayers& players = PlayersOnRoster(club, static_cast<std::size_t>(team));
     const std::uint64_t order = _playerInjuries.OrderMark();
     if (players.dueOrderMark == order && players.dueCount == due.size()) {
@@ -215,11 +215,8 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
     }
     bool anyDue = false;
     if (due.size() > players.ids.size()) {
-        const RecordMap<PlayerInjury>& injuries = _playerInjuries.Records();
-        anyDue = std::ranges::any_of(players.ids, [&injuries, gameTime](int playerId) {
-            const auto found = injuries.find(playerId);
-            return found != injuries.end() && found->second != nullptr && found->second->DateOfReturn() <= gameTime;
-        });
+        const PlayerIdSet& dueSet = _playerInjuries.PlayerSetDueBy(gameTime);
+        anyDue = std::ranges::any_of(players.ids, [&dueSet](int playerId) { return dueSet.Contains(playerId); });
     } else {
         anyDue = std::ranges::any_of(due, [&players](int playerId) { return players.players.Contains(playerId); });
     }
