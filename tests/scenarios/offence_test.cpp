@@ -384,6 +384,30 @@ TEST_F(PersonBats, NoOrdersToTheRunnersStallAPlayLong) {
     EXPECT_GT(Model().GetLineup(TeamSide::Away)->GetTotalBattingResults().Hits(), 10);
 }
 
+TEST_F(PersonBats, AForcedManSentBackToHisBaseOnAFlyThatFallsInGoesOnOnceItIsDown) {
+    Walk(2);
+    const engine::Ref<Runner> lead(&RunnerOn(ke_SecondBase));
+    Hit(28.0f, 40.0f, -25.0f, eHitType::FlyBall);
+    // The person sends him for third, which takes him out of the computer's hands, and then back to second to wait
+    // for the catch.
+    RunSeconds(0.6f);
+    PressWith(Key::Left, Key::X);
+    RunSeconds(0.6f);
+    PressWith(Key::Up, Key::Z);
+    RunUntil([&] { return lead->IsTouchingCurrentBase() && !lead->TargetBase(); }, "the lead runner back on second");
+    ASSERT_FALSE(Model().HasBallTouchedGround) << "the fly came down before he was back";
+    ASSERT_TRUE(lead->IsForcedOut());
+
+    // The man from first comes on for second as the ball lands, and the man on it has to make room: left there, he
+    // would stand on it while the other waited short of it for a base that never came free.
+    RunUntil([&] { return Model().HasBallTouchedGround; }, "the fly to come down");
+    RunFrame();
+    EXPECT_EQ(lead->TargetBaseType(), ke_ThirdBase);
+    AwaitNextPlay();
+    EXPECT_TRUE(outs.empty());
+    EXPECT_EQ(OnBase(), RunnersOnBase::All);
+}
+
 TEST_F(PersonBats, AWalkOrAHitBatterWithTheBasesLoadedForcesInARun) {
     Walk(4);
     EXPECT_EQ(Runs(), 1);

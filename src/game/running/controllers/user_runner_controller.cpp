@@ -257,7 +257,10 @@ void UserRunnerController::OnBallHit(eHitType /*hitType*/) {
 }
 
 void UserRunnerController::OnBallTouchedGround() {
-    if (_runner->IsForcedOut() && _runner->IsWaitingForCatch()) {
+    // Once a hit is down a forced man must go, whether it finds him waiting off his base or already back on it from a
+    // fly that looked like being caught: the man behind him has nowhere else to go.
+    const bool isBackShort = _runner->TargetBaseType() != _runner->NextBaseType() && !Match().BatterCaughtOut();
+    if (_runner->IsForcedOut() && (_runner->IsWaitingForCatch() || isBackShort)) {
         RunToNextBase(false, false, false);
     }
 }
