@@ -1,6 +1,7 @@
 #include "game/season/season_base.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "framework/core/log.h"
@@ -197,48 +198,73 @@ bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime)
     if (PlayerDataManager::Instance()->CurrentInjurySource().list != &_playerInjuries) {
         return true;
     }
-    const std::span<const int> due = _playerInjuries.PlayersDueBy(gameTime);
-    if (due.empty()) {
-        return false;
-    }
     const int team = engine::ToInt(club.Team());
     if (team < 0 || team >= engine::ToInt(eTeam::Count)) {
+        const std::span<const int> due = _playerInjuries.PlayersDueBy(gameTime);
         return std::ranges::any_of(due, [&](int playerId) { return club.HoldsOnRoster(playerId, _rosterSize); });
     }
-    // The injuries of players on no club's roster (free agents, retired men) are never healed, so they stay due and
-    // grow in number from season to season, past the few dozen men of a roster: then the club's players are asked of
-    // the due as a set, which stands until more are due.
-    RosterPlayers& players = PlayersOnRoster(club, static_cast<std::size_t>(team));
-    const std::uint64_t order = _playerInjuries.OrderMark();
-    if (players.dueOrderMark == order && players.dueCount == due.size()) {
-        return players.anyDue;
-    }
-    bool anyDue = false;
-    if (due.size() > players.ids.size()) {
-        const PlayerIdSet& dueSet = _playerInjuries.PlayerSetDueBy(gameTime);
-        anyDue = std::ranges::any_of(players.ids, [&dueSet](int playerId) { return dueSet.Contains(playerId); });
-    } else {
-        anyDue = std::ranges::any_of(due, [&players](int playerId) { return players.players.Contains(playerId); });
-    }
-    players.dueOrderMark = order;
-    players.dueCount = due.size();
-    players.anyDue = anyDue;
-    return anyDue;
+    // The club's own men are asked about rather than the league's due: the injuries of players on no club's roster
+    // (free agents, retired men) are never healed, so that from some season on somebody is always due.
+    const RosterPlayers& players = HurtOnRoster(club, static_cast<std::size_t>(team));
+    return std::ranges::any_of(players.hurt, [gameTime](const auto& hurt) { return !(gameTime < hurt.second); });
 }
 
-SeasonBase::RosterPlayers& SeasonBase::PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const {
+const SeasonBase::RosterPlayers& SeasonBase::HurtOnRoster(const ZarvoTeam& club, std::size_t slot) const {
     if (slot >= _rosterPlayers.size()) {
         _rosterPlayers.resize(slot + 1);
     }
     RosterPlayers& known = _rosterPlayers[slot];
+    const std::optional<std::span<const int>> changed = _playerInjuries.ChangedSince(known.injuriesSeen);
     if (known.placesMark != club.PlacesMark() || known.rosterSize != _rosterSize) {
-        known.ids = club.PlayersOnRoster(_rosterSize);
-        known.players.Assign(known.ids);
+        std::vector<int> ids = club.PlayersOnRoster(_rosterSize);
+        std::ranges::sort(ids);
+        ids.erase(std::ranges::unique(ids).begin(), ids.end());
+        if (changed.has_value()) {
+            // Those who left take their injuries with them; only those who came are looked up.
+            std::erase_if(known.hurt,
+                          [&ids](const auto& hurt) { return !std::ranges::binary_search(ids, hurt.first); });
+            std::vector<int> arrived;
+            std::ranges::set_difference(ids, known.ids, std::back_inserter(arrived));
+            for (const int playerId : arrived) {
+                NoteInjuryOf(playerId, known);
+            }
+        }
+        known.ids = std::move(ids);
         known.placesMark = club.PlacesMark();
         known.rosterSize = _rosterSize;
-        known.dueOrderMark = 0;
     }
+    if (changed.has_value()) {
+        for (const int playerId : *changed) {
+            if (std::ranges::binary_search(known.ids, playerId)) {
+                NoteInjuryOf(playerId, known);
+            }
+        }
+    } else {
+        known.hurt.clear();
+        for (const int playerId : known.ids) {
+            NoteInjuryOf(playerId, known);
+        }
+    }
+    known.injuriesSeen = _playerInjuries.Changes();
     return known;
+}
+
+void SeasonBase::NoteInjuryOf(int playerId, RosterPlayers& players) const {
+    const RecordMap<PlayerInjury>& injuries = _playerInjuries.Records();
+    const auto found = injuries.find(playerId);
+    const auto kept = std::ranges::find(players.hurt, playerId, &std::pair<int, engine::DateTime>::first);
+    if (found == injuries.end() || found->second == nullptr) {
+        if (kept != players.hurt.end()) {
+            players.hurt.erase(kept);
+        }
+        return;
+    }
+    const engine::DateTime back = found->second->DateOfReturn();
+    if (kept != players.hurt.end()) {
+        kept->second = back;
+    } else {
+        players.hurt.emplace_back(playerId, back);
+    }
 }
 
 void SeasonBase::HealNonDLInjuries(eTeam teamId, engine::DateTime gameTime) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "game/data/i_season.h"
@@ -105,21 +106,21 @@ private:
     void EnterInjuries(std::string_view caller, eTeam team, InjuryRecords& gameInjuries);
     void NoteHealed(const RecordMap<PlayerInjury>& before);
 
-    /// The players in the places of a club's roster where the roster rules look for those who are fit again, as a list
-    /// and as a set, known while the club's places stand.
+    /// The players in the places of a club's roster where the roster rules look for those who are fit again, and the
+    /// injuries among them: a club is asked whether any of them is due back before and after each of its games, and
+    /// between two questions its places mostly stand and the injuries that change are mostly other clubs' men's.
     struct RosterPlayers {
         std::uint64_t placesMark = 0;  // None yet.
         int rosterSize = 0;
-        std::vector<int> ids;
-        PlayerIdSet players;
-        // The last answer to whether any of them is due back, with the mark of the injuries' order that it was found
-        // for (0 for none yet) and the count of players due then: a club is asked before and after each of its games,
-        // mostly with nothing changed between.
-        std::uint64_t dueOrderMark = 0;
-        std::size_t dueCount = 0;
-        bool anyDue = false;
+        std::vector<int> ids;  // In order, each once.
+        // Those of them who are hurt and the dates of return of their injuries, as the list stood at `injuriesSeen`.
+        std::vector<std::pair<int, engine::DateTime>> hurt;
+        ZarvoPlayerInjuryList::ChangesMark injuriesSeen;
     };
-    RosterPlayers& PlayersOnRoster(const ZarvoTeam& club, std::size_t slot) const;
+    /// The club's players and the injuries among them, brought up to date with its places and with the list.
+    const RosterPlayers& HurtOnRoster(const ZarvoTeam& club, std::size_t slot) const;
+    /// Puts the player's injury, or that he has none, among the hurt.
+    void NoteInjuryOf(int playerId, RosterPlayers& players) const;
 
     std::map<int, bool> _newlyInjuredList;
     InjuryRecords _newlyHealedList;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/save/format/record_file.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -21,13 +23,8 @@ std::shared_ptr<PlayerInjury> InjuryOf(int playerId, float days, engine::DateTim
                                           eInjurySeverity::Moderate, days, date);
 }
 
-/// The players due back, once the set of them has been checked to hold the same players.
 std::vector<int> DueBy(const ZarvoPlayerInjuryList& list, engine::DateTime day) {
-    const PlayerIdSet& dueSet = list.PlayerSetDueBy(day);
     const std::span<const int> due = list.PlayersDueBy(day);
-    for (const int id : {10, 20, 30, 40}) {
-        EXPECT_EQ(dueSet.Contains(id), std::ranges::count(due, id) == 1) << "player " << id << " on " << day.ToString();
-    }
     return {due.begin(), due.end()};
 }
 
@@ -95,11 +92,66 @@ TEST_F(InjuryList, ThePlayersDueBackStayInOrderThroughManyInjuriesSetAndClearedB
         }
         const std::span<const int> due = list.PlayersDueBy(day);
         ASSERT_EQ(std::vector<int>(due.begin(), due.end()), expectedIds) << "after step " << step;
-        const PlayerIdSet& dueSet = list.PlayerSetDueBy(day);
-        for (int playerId = 1; playerId <= 60; ++playerId) {
-            ASSERT_EQ(dueSet.Contains(playerId), std::ranges::count(expectedIds, playerId) == 1)
-                << "player " << playerId << " after step " << step;
-        }
+    }
+}
+
+TEST_F(InjuryList, TheChangesSinceALookAreThePlayersSetOrHealedAfterItUnlessTheListIsAnotherThanTheOneLookedAt) {
+    ZarvoPlayerInjuryList list;
+    list.SetInjury(InjuryOf(30, 10));
+    const ZarvoPlayerInjuryList::ChangesMark look = list.Changes();
+    list.SetInjury(InjuryOf(10, 3));
+    list.SetInjury(InjuryOf(20, 1));
+    list.ClearInjury(10);
+    list.ClearInjury(40);  // Not hurt: nothing changes.
+    const auto changed = list.ChangedSince(look);
+    ASSERT_TRUE(changed.has_value());
+    EXPECT_EQ(std::vector<int>(changed->begin(), changed->end()), std::vector<int>({10, 20, 10}));
+    EXPECT_TRUE(list.ChangedSince(list.Changes())->empty());
+
+    // After each of these, what changed is not known: a reader must look at all that it keeps again.
+    struct Case {
+        std::string_view change;
+        std::function<const ZarvoPlayerInjuryList&(ZarvoPlayerInjuryList&)> make;
+    };
+    ZarvoPlayerInjuryList other;
+    const std::vector<Case> cases = {
+        {"cleared and filled again",
+         [](ZarvoPlayerInjuryList& made) -> const ZarvoPlayerInjuryList& {
+             made.Clear();
+             for (int id = 1; id <= 20; ++id) {
+                 made.SetInjury(InjuryOf(id, 2));
+             }
+             return made;
+         }},
+        {"a record taking another date in place",
+         [](ZarvoPlayerInjuryList& made) -> const ZarvoPlayerInjuryList& {
+             made.GetInjury(30)->SetPlayerInjury(*InjuryOf(30, 1));
+             return made;
+         }},
+        {"more changes than the list keeps",
+         [](ZarvoPlayerInjuryList& made) -> const ZarvoPlayerInjuryList& {
+             for (int change = 0; change < 3000; ++change) {
+                 made.SetInjury(InjuryOf(50, 2));
+             }
+             return made;
+         }},
+        {"copied",
+         [&other](ZarvoPlayerInjuryList& made) -> const ZarvoPlayerInjuryList& {
+             other = made;
+             return other;
+         }},
+        {"read from its bytes",
+         [&other](ZarvoPlayerInjuryList& made) -> const ZarvoPlayerInjuryList& {
+             other = *DecodeRecord<ZarvoPlayerInjuryList>(EncodeRecord(made));
+             return other;
+         }},
+    };
+    for (const Case& c : cases) {
+        list.SetInjury(InjuryOf(30, 10));
+        const ZarvoPlayerInjuryList::ChangesMark before = list.Changes();
+        const ZarvoPlayerInjuryList& after = c.make(list);
+        EXPECT_FALSE(after.ChangedSince(before).has_value()) << c.change;
+        EXPECT_TRUE(after.ChangedSince(after.Changes()).has_value()) << c.change;
     }
 }
 

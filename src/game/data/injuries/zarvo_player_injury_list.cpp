@@ -1,7 +1,6 @@
 #include "game/data/injuries/zarvo_player_injury_list.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
@@ -18,12 +17,9 @@ void ListInjuryListFields(Injuries& injuries, Fields& fields) {
     fields.Map("a"_id, "b"_id, injuries);
 }
 
-/// A mark that no order of any list has had before in this run: a list copied from another shares its order, and
-/// with it the mark.
-std::uint64_t NextOrderMark() {
-    static std::atomic<std::uint64_t> marks = 0;
-    return ++marks;
-}
+// A season sets and heals some hundreds of injuries, and a reader that keeps what it found looks again within days: the
+// changes it has not seen are a few of the last.
+constexpr std::size_t kMostChangesKept = 1024;
 
 }  // namespace
 
@@ -46,13 +42,18 @@ void ZarvoPlayerInjuryList::SetInjury(const std::shared_ptr<PlayerInjury>& injur
         PlaceByReturn(injury->DateOfReturn(), injury->Id());
     }
     kept = injury;
+    NoteChange(injury->Id());
 }
 
 std::shared_ptr<PlayerInjury> ZarvoPlayerInjuryList::ClearInjury(int playerId) {
     std::shared_ptr<PlayerInjury> cleared = TakeRecord(_injuries, playerId);
-    if (cleared != nullptr && ByReturnStands()) {
+    if (cleared == nullptr) {
+        return nullptr;
+    }
+    if (ByReturnStands()) {
         UnplaceByReturn(cleared->DateOfReturn(), playerId);
     }
+    NoteChange(playerId);
     return cleared;
 }
 
@@ -60,6 +61,24 @@ void ZarvoPlayerInjuryList::Clear() {
     framework::Log::Info("Clear - forgetting {0} items", Count());
     _injuries.clear();
     _byReturnKnown = false;
+    _changed.clear();
+    _changes = ListIdentity();
+}
+
+void ZarvoPlayerInjuryList::NoteChange(int playerId) {
+    if (_changed.size() == kMostChangesKept) {
+        _changed.clear();
+        _changes = ListIdentity();
+    }
+    _changed.push_back(playerId);
+}
+
+std::optional<std::span<const int>> ZarvoPlayerInjuryList::ChangedSince(const ChangesMark& seen) const {
+    if (seen.list != _changes.Value() || seen.count > _changed.size() ||
+        seen.returnDates != PlayerInjury::ReturnDateChanges()) {
+        return std::nullopt;
+    }
+    return std::span<const int>(_changed).subspan(seen.count);
 }
 
 bool ZarvoPlayerInjuryList::ByReturnStands() const {
@@ -75,7 +94,6 @@ void ZarvoPlayerInjuryList::PlaceByReturn(engine::DateTime dateOfReturn, int pla
     const auto place = std::lower_bound(from, from + (last - first), playerId);
     _returnDates.insert(_returnDates.begin() + (place - _idsByReturn.begin()), dateOfReturn);
     _idsByReturn.insert(place, playerId);
-    _sorts = NextOrderMark();
 }
 
 void ZarvoPlayerInjuryList::UnplaceByReturn(engine::DateTime dateOfReturn, int playerId) {
@@ -90,7 +108,6 @@ void ZarvoPlayerInjuryList::UnplaceByReturn(engine::DateTime dateOfReturn, int p
     }
     _returnDates.erase(_returnDates.begin() + (place - _idsByReturn.begin()));
     _idsByReturn.erase(place);
-    _sorts = NextOrderMark();
 }
 
 std::span<const int> ZarvoPlayerInjuryList::PlayersDueBy(engine::DateTime gameTime) const {
@@ -101,18 +118,7 @@ std::span<const int> ZarvoPlayerInjuryList::PlayersDueBy(engine::DateTime gameTi
     return std::span<const int>(_idsByReturn).first(static_cast<std::size_t>(due - _returnDates.begin()));
 }
 
-const PlayerIdSet& ZarvoPlayerInjuryList::PlayerSetDueBy(engine::DateTime gameTime) const {
-    const std::span<const int> due = PlayersDueBy(gameTime);
-    if (_sortsForSet != _sorts || _dueInSet != due.size()) {
-        _dueSet.Assign(due);
-        _dueInSet = due.size();
-        _sortsForSet = _sorts;
-    }
-    return _dueSet;
-}
-
 void ZarvoPlayerInjuryList::SortByReturn() const {
-    _sorts = NextOrderMark();
     std::vector<std::pair<engine::DateTime, int>> byReturn;
     byReturn.reserve(_injuries.size());
     for (const auto& [id, injury] : _injuries) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "game/data/injuries/team_player_injuries.h"
-#include "game/data/players/player_id_table.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/data/record_map.h"
 
 namespace game {
@@ -29,11 +30,18 @@ public:
     /// The players whose injuries let them play again by `gameTime`, earliest first: the search for those who are back
     /// goes by date, and not through every roster of the league.
     std::span<const int> PlayersDueBy(engine::DateTime gameTime) const;
-    /// The same players as a set, for a whole roster to be asked about at once.
-    const PlayerIdSet& PlayerSetDueBy(engine::DateTime gameTime) const;
-    /// Stands for the order by return as the last look found it, and changes with it: the same mark and the same count
-    /// of players due are the same players.
-    std::uint64_t OrderMark() const { return _sorts; }
+
+    /// Where the changes to the list stood at a look, for a reader that keeps what it found then.
+    struct ChangesMark {
+        std::uint64_t list = 0;  // None yet.
+        std::size_t count = 0;
+        std::uint64_t returnDates = 0;
+    };
+    ChangesMark Changes() const { return {_changes.Value(), _changed.size(), PlayerInjury::ReturnDateChanges()}; }
+    /// The players whose injuries have been set or cleared since the mark, in order, some of them more than once; none
+    /// when that is not known, and any injury may have changed: the list has been cleared, read or copied since, or
+    /// has let go of the changes it kept, or a record has taken another date in place.
+    std::optional<std::span<const int>> ChangedSince(const ChangesMark& seen) const;
 
     /// Gives the ids of the players who were healthy before.
     std::vector<int> UpdateFromGame(const InjuryRecords& gameInjuries);
@@ -47,6 +55,7 @@ private:
     bool ByReturnStands() const;
     void PlaceByReturn(engine::DateTime dateOfReturn, int playerId);
     void UnplaceByReturn(engine::DateTime dateOfReturn, int playerId);
+    void NoteChange(int playerId);
 
     RecordMap<PlayerInjury> _injuries;
     // The players by the dates of return of their injuries, and those dates, in the same order, each date's players by
@@ -56,12 +65,10 @@ private:
     mutable std::vector<engine::DateTime> _returnDates;
     mutable bool _byReturnKnown = false;
     mutable std::uint64_t _dateChangesSorted = 0;
-    // The first `_dueInSet` of `_idsByReturn` as a set, as they stood after the sort counted by `_sortsForSet`.
-    mutable PlayerIdSet _dueSet;
-    mutable std::size_t _dueInSet = 0;
-    // Marks the order anew at every change, whether sorted anew or placed.
-    mutable std::uint64_t _sorts = 0;
-    mutable std::uint64_t _sortsForSet = 0;
+    // The players whose injuries were set or cleared, in order, since the list took the identity `_changes`: it takes
+    // another whenever the list is cleared or copied, or these are let go of to keep them few.
+    std::vector<int> _changed;
+    ListIdentity _changes;
 };
 
 }  // namespace game

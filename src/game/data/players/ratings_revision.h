@@ -18,10 +18,10 @@ private:
     static inline std::atomic<std::uint64_t> _count{1};
 };
 
-/// Tells a list of players or of ratings from every other list, before or after it, its copies included. A reader that
-/// keeps what it found in a list knows by the identity and by `RatingsRevision` that the same list answers, and with
-/// the same records: a list's address may be taken by another once it is gone, and a copy or an assignment changes what
-/// a list holds without adding to it.
+/// Tells a list of players, of ratings or of injuries from every other list, before or after it, its copies included. A
+/// reader that keeps what it found in a list of players or of ratings knows by the identity and by `RatingsRevision`
+/// that the same list answers, and with the same records: a list's address may be taken by another once it is gone, and
+/// a copy or an assignment changes what a list holds without adding to it.
 class ListIdentity {
 public:
     ListIdentity() : _value(Next()) {}

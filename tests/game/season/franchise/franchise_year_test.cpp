@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "game/boot/records/sim_data_context.h"
@@ -11,8 +12,10 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/save/format/record_file.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
+#include "game/season/franchise/trade_rule.h"
 #include "game/season/season.h"
 #include "game/season/season_summary.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
@@ -205,6 +208,140 @@ TEST_F(FranchiseYears, AClubAskedAgainWhetherAnyoneIsDueBackSeesANewInjuryAndALa
     injured(reserves[1], day.AddDays(-10));
     season.UpdateInjuries(team, day.AddDays(4), true);
     EXPECT_FALSE(onList(reserves[1])) << "due since his injury was set anew";
+}
+
+TEST_F(FranchiseYears, AManOfTheClubDueBackIsFoundAtTheNextLookAfterEachChangeOfTheInjuriesOrOfTheClubsPlaces) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    ZarvoPlayerInjuryList& injuries = *season.GetInjuries();
+    const eTeam team{7};
+    const eTeam neighbour{6};
+    const int size = season.RosterSize();
+    const auto club = [&] { return Database().GetZarvoTeam(team, season.RosterType()); };
+    const engine::DateTime day = season.NextGame()->Date();
+    constexpr float kAMonth = 30.0f;
+    const auto injury = [&](int id, float days, engine::DateTime from) {
+        return PlayerInjury(id, eInjury::HamstringStrain, eBodySide::Left, eInjurySeverity::Moderate, days, from);
+    };
+    const auto hurt = [&](int id, float days, engine::DateTime from) {
+        injuries.SetInjury(std::make_shared<PlayerInjury>(injury(id, days, from)));
+    };
+    // Three days, ten days ago.
+    const auto over = [&](int id) { hurt(id, 3.0f, day.AddDays(-10)); };
+    const auto reserves = [&] { return club()->GetCompleteRosterData(size)->Reserves().value(); };
+    const std::vector<int> agents = TheFranchise().FreeAgentPlayers();
+    std::size_t nextAgent = 0;
+    // A free agent whose injury is over: due, but held by no club until the change brings him in.
+    const auto dueAgent = [&] {
+        const int agent = agents.at(nextAgent++);
+        over(agent);
+        return agent;
+    };
+
+    struct Case {
+        std::string_view change;
+        // Makes the change and gives the man of the club who is due by it.
+        std::function<int()> make;
+    };
+    // Each change comes after a look at the club with none of its men due and one of them hurt for a month: a club
+    // that went by what it found at that look would leave the man who is due on its lists.
+    const std::vector<Case> cases = {
+        {"a reserve hurt, his injury over already",
+         [&] {
+             const int reserve = reserves().back();
+             over(reserve);
+             return reserve;
+         }},
+        {"the reserve hurt for a month hurt anew, that injury over",
+         [&] {
+             const int reserve = reserves().front();
+             over(reserve);
+             return reserve;
+         }},
+        {"the reserve's record of his month taking an earlier date in place, as from a played game",
+         [&] {
+             const int reserve = reserves().front();
+             injuries.GetInjury(reserve)->SetPlayerInjury(injury(reserve, 3.0f, day.AddDays(-10)));
+             return reserve;
+         }},
+        {"the list cleared and the reserve's over injury entered again",
+         [&] {
+             const int reserve = reserves().front();
+             injuries.Clear();
+             over(reserve);
+             return reserve;
+         }},
+        {"a reserve hurt, then more injuries of others set and healed than the list keeps track of",
+         [&] {
+             const int reserve = reserves().back();
+             over(reserve);
+             const int other = agents.back();
+             for (int change = 0; change < 1500; ++change) {
+                 hurt(other, kAMonth, day);
+                 injuries.ClearInjury(other);
+             }
+             return reserve;
+         }},
+        {"a free agent signed to the reserves",
+         [&] {
+             const int agent = dueAgent();
+             season.UpdateInjuries(team, day, true);
+             club()->ReservePlayers().insert(club()->ReservePlayers().begin(), agent);
+             return agent;
+         }},
+        {"a free agent taken on the disabled list",
+         [&] {
+             const int agent = dueAgent();
+             season.UpdateInjuries(team, day, true);
+             auto roster = club()->GetCompleteRosterData(size);
+             roster->DL_7Day().push_back(agent);
+             club()->UpdateRosterData(size, *roster);
+             return agent;
+         }},
+        {"a free agent in the place of a man who retires",
+         [&] {
+             const int agent = dueAgent();
+             season.UpdateInjuries(team, day, true);
+             club()->ReplacePlayer(reserves().back(), agent);
+             return agent;
+         }},
+        {"a reserve of another club traded to the club",
+         [&] {
+             const int traded = Database()
+                                    .GetZarvoTeam(neighbour, season.RosterType())
+                                    ->GetCompleteRosterData(size)
+                                    ->Reserves()
+                                    ->back();
+             over(traded);
+             season.UpdateInjuries(team, day, true);
+             EXPECT_TRUE(FranchiseTrade(TheFranchise(), season)
+                             .Execute(neighbour, TradeSide::Of(std::vector<int>{traded}), team, TradeSide::Of({})));
+             return traded;
+         }},
+        {"the club's roster read from a file that has a free agent among its reserves",
+         [&] {
+             const int agent = dueAgent();
+             season.UpdateInjuries(team, day, true);
+             const std::shared_ptr<ZarvoTeam> saved = club()->Clone();
+             saved->ReservePlayers().push_back(agent);
+             Database().SetZarvoTeam(team, season.RosterType(),
+                                     std::shared_ptr<ZarvoTeam>(DecodeRecord<ZarvoTeam>(EncodeRecord(*saved))));
+             return agent;
+         }},
+    };
+    for (const Case& c : cases) {
+        const int hurtForAMonth = reserves().front();
+        hurt(hurtForAMonth, kAMonth, day);
+        season.UpdateInjuries(team, day, true);
+        ASSERT_TRUE(injuries.GetInjury(hurtForAMonth)) << c.change;
+
+        const int due = c.make();
+        ASSERT_TRUE(injuries.GetInjury(due)) << c.change;
+        season.UpdateInjuries(team, day, true);
+        EXPECT_FALSE(injuries.GetInjury(due)) << c.change << ": healed";
+        EXPECT_TRUE(club()->HoldsOnRoster(due, size)) << c.change;
+        injuries.ClearInjury(hurtForAMonth);
+    }
 }
 
 class FranchiseLengths : public FranchiseYears, public ::testing::WithParamInterface<eSeasonType> {};
