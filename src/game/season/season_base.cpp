@@ -268,8 +268,12 @@ void SeasonBase::NoteInjuryOf(int playerId, RosterPlayers& players) const {
 }
 
 void SeasonBase::HealNonDLInjuries(eTeam teamId, engine::DateTime gameTime) {
-    const auto roster =
-        SimulationDataManager::Instance()->GetZarvoTeam(teamId, _rosterType)->GetCompleteRosterData(_rosterSize);
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _rosterType);
+    // Asked before each of the user's games, and on most days nobody of his club is back.
+    if (!AnyoneDueBack(*club, gameTime)) {
+        return;
+    }
+    const auto roster = club->GetCompleteRosterData(_rosterSize);
 
     const auto due = roster->GetNonDLHealedInjuries(gameTime);
     framework::Log::Info(due.empty(), "{0} ----------- HealNonDLInjuries found:", teamId);

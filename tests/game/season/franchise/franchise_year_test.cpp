@@ -210,6 +210,23 @@ TEST_F(FranchiseYears, AClubAskedAgainWhetherAnyoneIsDueBackSeesANewInjuryAndALa
     EXPECT_FALSE(onList(reserves[1])) << "due since his injury was set anew";
 }
 
+TEST_F(FranchiseYears, BeforeAGameOfTheUsersAManOfHisClubOffTheDisabledListsIsHealedOnceHisInjuryIsOverAndNotBefore) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    const eTeam team = season.ChosenUserTeam();
+    const auto club = Database().GetZarvoTeam(team, season.RosterType());
+    const int reserve = club->GetCompleteRosterData(season.RosterSize())->Reserves().value().front();
+    const engine::DateTime day = season.NextGame()->Date();
+    season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(reserve, eInjury::HamstringStrain, eBodySide::Left,
+                                                                   eInjurySeverity::Moderate, 3.0f, day));
+
+    season.HealNonDLInjuries(team, day.AddDays(2));
+    EXPECT_TRUE(season.GetInjuries()->GetInjury(reserve)) << "two days into three";
+    season.HealNonDLInjuries(team, day.AddDays(3));
+    EXPECT_FALSE(season.GetInjuries()->GetInjury(reserve)) << "over";
+    EXPECT_EQ(std::ranges::count(season.GetNewlyHealedList(), reserve, &PlayerInjury::Id), 1);
+}
+
 TEST_F(FranchiseYears, AManOfTheClubDueBackIsFoundAtTheNextLookAfterEachChangeOfTheInjuriesOrOfTheClubsPlaces) {
     Start(eSeasonType::Short);
     Season& season = *TheFranchise().CurrentSeason();
