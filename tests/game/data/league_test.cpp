@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -315,6 +317,22 @@ TEST_F(ShippedLeague, AGamesRecordsStartFromTheStaminaAsItStandsWhenTheGameIsSet
     EXPECT_EQ(startingStamina(starter), minorStamina);
     ratings = asShipped;
     EXPECT_EQ(startingStamina(starter), stamina);
+
+    // The staff in another order, then another man in a place: each stamina follows its man, not his place.
+    const auto expectStaffStaminas = [&](std::string_view staff) {
+        TeamPlayerStats stats(0);
+        stats.InitLineupStats(roster->Team(), *roster, eRosterType::Original, true);
+        for (const ZarvoTeam::PitcherInfo& pitcher : roster->Pitchers()) {
+            EXPECT_EQ(stats.GetPlayerStatsRecord(pitcher.PlayerId)->MaxStamina(),
+                      ratings.GetPitchingAttributes(pitcher.PlayerId)->Stamina())
+                << staff << ", pitcher " << pitcher.PlayerId;
+        }
+    };
+    expectStaffStaminas("as shipped");
+    std::ranges::reverse(roster->Pitchers());
+    expectStaffStaminas("in the reverse order");
+    roster->Pitchers().back().PlayerId = *minorPitcher;
+    expectStaffStaminas("with a minor leaguer in the starter's place");
 }
 
 TEST_F(ShippedLeague, PortraitsAreShownByKindOfPlayerAndUnloadedWhenOffScreen) {

@@ -54,8 +54,22 @@ public:
         // Entries untouched for four billion generations would otherwise pass for new ones.
         if (++_generation == 0) {
             _entries.clear();
+            _clubs.clear();
             _generation = 1;
         }
+    }
+
+    /// Asked before the questions about one club's records of a game, which come in the order of its slots. A club's
+    /// games ask about much the same men in the same order, and each club keeps their entries in that order, side by
+    /// side, rather than one to a line among the entries of every player the league has had.
+    void BeginClub(eTeam team) {
+        const int club = engine::ToInt(team);
+        _club = club >= 0 && club < engine::ToInt(eTeam::Count) ? std::optional(static_cast<std::size_t>(club))
+                                                                : std::nullopt;
+        if (_club && *_club >= _clubs.size()) {
+            _clubs.resize(*_club + 1);
+        }
+        _place = 0;
     }
 
     /// His pitching stamina; 0 where he has no pitching ratings.
@@ -95,9 +109,31 @@ private:
         bool naturalPitcher = false;
     };
 
+    struct ClubEntry {
+        int playerId = 0;
+        Entry entry;
+    };
+
+    /// His entry as the lists stand, in the club's next place if a club is asked about.
+    Entry& EntryOf(int playerId) {
+        if (!_club) {
+            return LeagueEntryOf(playerId);
+        }
+        std::vector<ClubEntry>& club = _clubs[*_club];
+        const std::size_t place = _place++;
+        if (place < club.size() && club[place].playerId == playerId && club[place].entry.generation == _generation) {
+            return club[place].entry;
+        }
+        if (place >= club.size()) {
+            club.resize(place + 1);
+        }
+        club[place] = {.playerId = playerId, .entry = LeagueEntryOf(playerId)};
+        return club[place].entry;
+    }
+
     /// His entry as the lists stand; made again at his first question in a generation. Only a question about the man
     /// himself looks him up too: the staff's stamina needs his ratings alone.
-    Entry& EntryOf(int playerId) {
+    Entry& LeagueEntryOf(int playerId) {
         Entry* entry = &_farEntry;
         if (const std::size_t slot = PlayerIdSlot(playerId); slot < kReach) {
             if (slot >= _entries.size()) {
@@ -124,6 +160,11 @@ private:
 
     std::vector<Entry> _entries;  // By `PlayerIdSlot`.
     Entry _farEntry;
+    // By club, place by place of the questions about its records of a game; the club being asked about, if any, and
+    // the place of its next question.
+    std::vector<std::vector<ClubEntry>> _clubs;
+    std::optional<std::size_t> _club;
+    std::size_t _place = 0;
     Sources _sources;
     std::uint32_t _generation = 1;
 };
@@ -311,6 +352,7 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
 
     StaminaRatings& ratings = KeptStaminaRatings();
     ratings.TakeStock();
+    ratings.BeginClub(team);
     auto slot = _playerStatsRecords.begin();
     for (const int id : batters) {
         (*slot++)->InitRecord(id, 0.0f);
