@@ -53,6 +53,7 @@ public:
     const PlayerData* FindPlayerData(int id) const;
     const PitchingAttributes* FindPitchingAttributes(int id) const;
     /// The identities (`ListIdentity`) of the lists that the look-ups of players and of ratings read as things stand.
+    /// That of the players is made anew whenever a player comes, goes or is replaced.
     std::uint64_t PlayersIdentity() const;
     std::uint64_t RatingsIdentity() const;
     std::shared_ptr<PlayerInjury> GetPlayerInjury(int id) const;

@@ -17,14 +17,14 @@ public:
 
     void Clear() {
         _playerDict.clear();
-        RatingsRevision::Changed();
+        Changed();
     }
     void AddPlayer(const std::shared_ptr<PlayerData>& player) {
         _playerDict[player->Id()] = player;
-        RatingsRevision::Changed();
+        Changed();
     }
     std::shared_ptr<PlayerData> RemovePlayer(int id) {
-        RatingsRevision::Changed();
+        Changed();
         return TakeRecord(_playerDict, id);
     }
     bool ContainsPlayerId(int id) const { return _playerDict.contains(id); }
@@ -32,10 +32,16 @@ public:
     std::shared_ptr<PlayerData> GetPlayer(int id) const;
     std::shared_ptr<PlayerData> TryGetPlayer(int id) const { return FindRecord(_playerDict, id); }
     const PlayerData* FindPlayer(int id) const { return RecordOrNull(_playerDict, id); }
+    /// Made anew whenever a player comes, goes or is replaced: the same value is the same records.
     std::uint64_t Identity() const { return _identity.Value(); }
     std::vector<int> GetPlayerIdCollection() const { return RecordIds(_playerDict); }
 
 private:
+    void Changed() {
+        _identity = ListIdentity();
+        RatingsRevision::Changed();
+    }
+
     RecordMap<PlayerData> _playerDict;
     ListIdentity _identity;
 };

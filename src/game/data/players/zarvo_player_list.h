@@ -20,17 +20,18 @@ public:
     void SetVersion(std::string version) { _version = std::move(version); }
     void Clear() {
         _playerDict.clear();
-        RatingsRevision::Changed();
+        Changed();
     }
     void AddPlayer(const std::shared_ptr<PlayerData>& player) {
         _playerDict[player->Id()] = player;
-        RatingsRevision::Changed();
+        Changed();
     }
 
     /// Throws `std::out_of_range` for an absent id.
     std::shared_ptr<PlayerData> GetPlayer(int id) const { return _playerDict.at(id); }
     std::shared_ptr<PlayerData> TryGetPlayer(int id) const { return FindRecord(_playerDict, id); }
     const PlayerData* FindPlayer(int id) const { return RecordOrNull(_playerDict, id); }
+    /// Made anew whenever a player comes or is replaced: the same value is the same records.
     std::uint64_t Identity() const { return _identity.Value(); }
     std::vector<int> GetPlayerIdCollections() const { return RecordIds(_playerDict); }
     Players GetRawList() const;
@@ -44,6 +45,11 @@ public:
     void Dump(int id) const;
 
 private:
+    void Changed() {
+        _identity = ListIdentity();
+        RatingsRevision::Changed();
+    }
+
     std::string _version;
     RecordMap<PlayerData> _playerDict;
     ListIdentity _identity;

@@ -6,6 +6,7 @@
 #include "framework/core/log.h"
 #include "game/data/id_list_text.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/club_players.h"
 #include "game/data/players/player_data.h"
 
 namespace game {
@@ -13,6 +14,17 @@ namespace {
 
 std::shared_ptr<PlayerData> RosterPlayer(int id) {
     return PlayerDataManager::Instance()->GetPlayerData(id);
+}
+
+/// The natural position of the player of `id`, found among the club's kept men where they are given; none where there
+/// is no such player.
+std::optional<eZarvoTeamPosition> NaturalPositionOf(int id, ClubPlayers* players) {
+    if (players != nullptr) {
+        const ClubPlayers::Man& man = players->Find(id);
+        return man.player ? std::optional(man.naturalPosition) : std::nullopt;
+    }
+    const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(id);
+    return player ? std::optional(player->NaturalPosition()) : std::nullopt;
 }
 
 template <typename Entries>
@@ -47,23 +59,43 @@ TeamRoster::TeamRoster(eTeam team, Lineup fielders, const Staff& pitchers, std::
       _dl60Day(std::move(dl60Day)) {}
 
 void TeamRoster::FixFieldersInBullpen() {
+    MoveFieldersOutOfBullpen(nullptr);
+}
+
+void TeamRoster::FixPitchersOnBench() {
+    MovePitchersOffBench(nullptr);
+}
+
+void TeamRoster::FixFieldersInBullpen(ClubPlayers& players) {
+    players.TakeStock();
+    MoveFieldersOutOfBullpen(&players);
+}
+
+void TeamRoster::FixPitchersOnBench(ClubPlayers& players) {
+    players.TakeStock();
+    MovePitchersOffBench(&players);
+}
+
+void TeamRoster::MoveFieldersOutOfBullpen(ClubPlayers* players) {
     for (auto index = std::ssize(_pitchers) - 1; index >= 0; --index) {
         if (_pitchers[index].RotationPosition != ZarvoTeam::kReliefPitcherRotationPosition) {
             continue;
         }
-        const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(_pitchers[index].PlayerId);
-        if (player && !ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())) {
-            _fielders.emplace_back(player->Id(), static_cast<int>(_fielders.size()) + 1, player->NaturalPosition());
+        const int id = _pitchers[index].PlayerId;
+        const std::optional<eZarvoTeamPosition> position = NaturalPositionOf(id, players);
+        if (position && !ZarvoTeamPositionExt::IsPitcher(*position)) {
+            _fielders.emplace_back(id, static_cast<int>(_fielders.size()) + 1, *position);
             _pitchers.erase(_pitchers.begin() + index);
         }
     }
 }
 
-void TeamRoster::FixPitchersOnBench() {
+void TeamRoster::MovePitchersOffBench(ClubPlayers* players) {
     for (auto index = std::ssize(_fielders) - 1; index >= ZarvoTeam::kRequiredFielders; --index) {
-        const PlayerData* player = PlayerDataManager::Instance()->FindPlayerData(_fielders[index].PlayerId);
-        if (player && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())) {
-            _pitchers.emplace_back(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
+        const int id = _fielders[index].PlayerId;
+        if (const std::optional<eZarvoTeamPosition> position = NaturalPositionOf(id, players);
+            position && ZarvoTeamPositionExt::IsPitcher(*position)) {
+            _pitchers.emplace_back(id, ZarvoTeam::kReliefPitcherRotationPosition);
             _fielders.erase(_fielders.begin() + index);
         }
     }

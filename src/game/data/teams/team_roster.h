@@ -6,6 +6,8 @@
 
 namespace game {
 
+class ClubPlayers;
+
 /// One side's roster for one match. It is a copy: changing it leaves the club as it was.
 class TeamRoster {
 public:
@@ -32,6 +34,9 @@ public:
 
     void FixFieldersInBullpen();
     void FixPitchersOnBench();
+    /// The same, with the men found among the club's kept men.
+    void FixFieldersInBullpen(ClubPlayers& players);
+    void FixPitchersOnBench(ClubPlayers& players);
     bool HasPlayer(int playerId) const;
 
     void ConvertLineupToOnlineData(std::string& positions, std::string& playerIds) const;
@@ -42,6 +47,9 @@ public:
     std::string ToString() const;
 
 private:
+    void MoveFieldersOutOfBullpen(ClubPlayers* players);
+    void MovePitchersOffBench(ClubPlayers* players);
+
     eTeam _team;
     Lineup _fielders;
     Staff _pitchers;

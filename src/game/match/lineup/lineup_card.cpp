@@ -12,6 +12,7 @@
 #include "engine/core/data/enum.h"
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/club_players.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
@@ -37,6 +38,32 @@ bool IsPositionOnTheField(eZarvoTeamPosition position) {
     return position >= eZarvoTeamPosition::StartingPitcher && position <= eZarvoTeamPosition::RightField;
 }
 
+/// Finds a roster's men among the club's kept men where there are some, and else looks each of them up.
+class RosterMen {
+public:
+    explicit RosterMen(ClubPlayers* kept) : _kept(kept) {
+        if (_kept != nullptr) {
+            _kept->TakeStock();
+        }
+    }
+
+    /// Holds until the next question.
+    const ClubPlayers::Man& Find(int id) {
+        if (_kept != nullptr) {
+            return _kept->Find(id);
+        }
+        _lookedUp.player = PlayerWithId(id);
+        if (_lookedUp.player) {
+            _lookedUp.naturalPosition = _lookedUp.player->NaturalPosition();
+        }
+        return _lookedUp;
+    }
+
+private:
+    ClubPlayers* _kept;
+    ClubPlayers::Man _lookedUp;
+};
+
 }  // namespace
 
 LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
@@ -46,14 +73,28 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
       _teamRosterData(std::move(teamRoster)),
       _teamSide(teamSide),
       _team(team) {
+    FillFromRoster(nullptr);
+}
+
+LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
+                       game::TeamSide teamSide, eTeam team, ClubPlayers& players)
+    : _useDesignatedHitter(useDesignatedHitter),
+      _rosterType(rosterType),
+      _teamRosterData(std::move(teamRoster)),
+      _teamSide(teamSide),
+      _team(team) {
+    FillFromRoster(&players);
+}
+
+void LineupCard::FillFromRoster(ClubPlayers* players) {
     // Room for the whole roster in each list that it is shared out to, made once rather than grown a player at a time.
     const std::size_t rosterPlayers = _teamRosterData->Fielders().size() + _teamRosterData->Pitchers().size();
     _lineup.bench.reserve(rosterPlayers);
     _lineup.bullpen.reserve(rosterPlayers);
     _allPitchers.reserve(rosterPlayers);
     _lineup.fieldPositions.reserve(kBatterCount);
-    AddRosterFielders();
-    AddRosterPitchers();
+    AddRosterFielders(players);
+    AddRosterPitchers(players);
     _allBenchPlayers = _lineup.bench;
     for (int i = 0; i < kBatterCount; ++i) {
         _lineup.fieldPositions.push_back(_teamRosterData->Fielders().at(i).ZarvoPosition);
@@ -65,11 +106,16 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
     }
 }
 
-void LineupCard::AddRosterFielders() {
+void LineupCard::AddRosterFielders(ClubPlayers* players) {
+    RosterMen men(players);
     int index = 0;
     for (const ZarvoTeam::LineupEntry& entry : _teamRosterData->Fielders()) {
         const bool isInBattingOrder = index++ < kBatterCount;
-        const auto player = entry.PlayerId == ZarvoTeam::kPitcherBatterEntryId ? nullptr : PlayerWithId(entry.PlayerId);
+        if (entry.PlayerId == ZarvoTeam::kPitcherBatterEntryId) {
+            continue;
+        }
+        const ClubPlayers::Man& man = men.Find(entry.PlayerId);
+        const std::shared_ptr<PlayerData>& player = man.player;
         if (!player) {
             continue;
         }
@@ -86,23 +132,24 @@ void LineupCard::AddRosterFielders() {
         }
         if (isInBattingOrder && slot != eOffensePosition::None) {
             History(slot).push_back(std::make_shared<BatterEntry>(player));
-        } else if (IsNaturalPitcher(*player)) {
+        } else if (man.IsNaturalPitcher()) {
             _allPitchers.push_back(player);
-            _lineup.bullpen.emplace_back(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
+            _lineup.bullpen.emplace_back(entry.PlayerId, ZarvoTeam::kReliefPitcherRotationPosition);
         } else {
             _lineup.bench.push_back(player);
         }
     }
 }
 
-void LineupCard::AddRosterPitchers() {
+void LineupCard::AddRosterPitchers(ClubPlayers* players) {
+    RosterMen men(players);
     for (const ZarvoTeam::PitcherInfo& info : _teamRosterData->Pitchers()) {
-        const auto player = PlayerWithId(info.PlayerId);
-        if (player && IsNaturalPitcher(*player)) {
-            _allPitchers.push_back(player);
+        const ClubPlayers::Man& man = men.Find(info.PlayerId);
+        if (man.player && man.IsNaturalPitcher()) {
+            _allPitchers.push_back(man.player);
             _lineup.bullpen.push_back(info);
-        } else if (player) {
-            _lineup.bench.push_back(player);
+        } else if (man.player) {
+            _lineup.bench.push_back(man.player);
         }
     }
 }

@@ -18,6 +18,7 @@
 
 namespace game {
 
+class ClubPlayers;
 struct GameInProgressTeamData;
 class PlayerData;
 class TeamPlayerStats;
@@ -39,6 +40,9 @@ public:
     /// The card starts without a pitcher: the starter comes in through ReplacePitcher.
     LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
                game::TeamSide teamSide, eTeam team);
+    /// The same, with the roster's men found among the club's kept men.
+    LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
+               game::TeamSide teamSide, eTeam team, ClubPlayers& players);
 
     engine::Event<BatterEntry&, BattingResults::CumulativeStats, int> OnBattingStatUpdate;
     engine::Event<PitcherEntry&, PitchingResults::CumulativeStats, int> OnPitchingStatUpdate;
@@ -136,8 +140,10 @@ private:
         std::vector<eZarvoTeamPosition> fieldPositions;
     };
 
-    void AddRosterFielders();
-    void AddRosterPitchers();
+    /// `players` may be null: the men are then looked up.
+    void FillFromRoster(ClubPlayers* players);
+    void AddRosterFielders(ClubPlayers* players);
+    void AddRosterPitchers(ClubPlayers* players);
     eOffensePosition SlotOf(eZarvoTeamPosition position) const;
     eOffensePosition SlotAt(int battingPosition) const { return SlotOf(GetZarvoPosForBattingPos(battingPosition)); }
     BatterHistory& History(eOffensePosition slot) { return _lineup.usedBatters.at(static_cast<std::size_t>(slot)); }

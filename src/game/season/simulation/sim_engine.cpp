@@ -122,8 +122,8 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
         const auto roster =
             club->GetRosterData(_useDH, opposingPitcher.ThrowSide(), GlobalData::Instance()->RosterSize());
         if (withFixUps) {
-            roster->FixFieldersInBullpen();
-            roster->FixPitchersOnBench();
+            roster->FixFieldersInBullpen(PlayersOf(teamId));
+            roster->FixPitchersOnBench(PlayersOf(teamId));
         }
         std::shared_ptr<TeamPlayerStats> stats = _scoreboard.TakeLastGameStats(side);
         if (stats == nullptr) {
@@ -132,7 +132,8 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
         }
         stats->Renew(ActiveSeason().MaxPlayersPerTeam());
         stats->InitLineupStats(teamId, *roster, variant, _useDH);
-        _scoreboard.SetLineup(side, std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId),
+        _scoreboard.SetLineup(side,
+                              std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId, PlayersOf(teamId)),
                               std::move(stats));
     };
 
@@ -175,14 +176,26 @@ void SimEngine::CarryStaminaIn(TeamSide side) {
     }
 }
 
-PlayerStatsList::ClubRecords& SimEngine::CompetitionRecordsOf(eTeam team) {
+std::size_t SimEngine::ClubSlot(eTeam team) {
     const int club = engine::ToInt(team);
-    const auto slot =
-        static_cast<std::size_t>(club >= 0 && club < engine::ToInt(eTeam::Count) ? club : engine::ToInt(eTeam::Count));
+    return static_cast<std::size_t>(club >= 0 && club < engine::ToInt(eTeam::Count) ? club
+                                                                                    : engine::ToInt(eTeam::Count));
+}
+
+PlayerStatsList::ClubRecords& SimEngine::CompetitionRecordsOf(eTeam team) {
+    const std::size_t slot = ClubSlot(team);
     if (slot >= _competitionRecords.size()) {
         _competitionRecords.resize(slot + 1);
     }
     return _competitionRecords[slot];
+}
+
+ClubPlayers& SimEngine::PlayersOf(eTeam team) {
+    const std::size_t slot = ClubSlot(team);
+    if (slot >= _clubPlayers.size()) {
+        _clubPlayers.resize(slot + 1);
+    }
+    return _clubPlayers[slot];
 }
 
 void SimEngine::FinishGame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/players/club_players.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/season/simulation/sim_engine_hit_table.h"
 #include "game/season/simulation/sim_engine_injuries.h"
@@ -102,6 +103,10 @@ private:
     void ForceResult();
     /// The competition's records of the club's players, as its games find them.
     PlayerStatsList::ClubRecords& CompetitionRecordsOf(eTeam team);
+    /// The club's men, as its games find them.
+    ClubPlayers& PlayersOf(eTeam team);
+    /// The place of a club in the lists by club; the last for a club outside the range of clubs.
+    static std::size_t ClubSlot(eTeam team);
 
     const SimDataContext& _simData;
     SimEngineLogging _logging;
@@ -114,8 +119,9 @@ private:
     eRosterType _rosterType = eRosterType::Original;
     /// The men on base at the plate appearance under way.
     PlayerList _runners;
-    // By club; the last for a club outside the range of clubs.
+    // By `ClubSlot`.
     std::vector<PlayerStatsList::ClubRecords> _competitionRecords;
+    std::vector<ClubPlayers> _clubPlayers;
 };
 
 }  // namespace game

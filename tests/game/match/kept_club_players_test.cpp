@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/boot/records/global_data.h"
+#include "game/data/players/club_players.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
+#include "game/data/players/zarvo_player_list.h"
+#include "game/data/roster_type.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/records/team_side.h"
+#include "support/game/database_test.h"
+
+namespace game {
+
+namespace {
+
+constexpr eTeam kClub = eTeam::HRB;
+
+/// Who a card has where, by the records themselves, and the roster it was made from after its fix-ups.
+struct CardMen {
+    std::vector<int> fielders;
+    std::vector<int> staff;
+    std::vector<const PlayerData*> batters;
+    std::vector<const PlayerData*> bench;
+    std::vector<const PlayerData*> pitchers;
+    std::vector<int> bullpen;
+
+    bool operator==(const CardMen&) const = default;
+};
+
+class KeptClubPlayersTest : public DatabaseTest {
+protected:
+    KeptClubPlayersTest() { SignIn(); }
+
+    static ZarvoPlayerList& List() { return *Database().GetPlayerList(eRosterType::Original); }
+
+    static std::shared_ptr<TeamRoster> Roster() {
+        return Database()
+            .GetZarvoTeam(kClub, eRosterType::Original)
+            ->GetRosterData(true, eHandedness::Right, GlobalData::Instance()->RosterSize());
+    }
+
+    /// The card of `roster`, its men found among `kept` where given and else looked up.
+    static CardMen MenOf(const std::shared_ptr<TeamRoster>& roster, ClubPlayers* kept) {
+        if (kept != nullptr) {
+            roster->FixFieldersInBullpen(*kept);
+            roster->FixPitchersOnBench(*kept);
+        } else {
+            roster->FixFieldersInBullpen();
+            roster->FixPitchersOnBench();
+        }
+        const auto card =
+            kept != nullptr
+                ? std::make_shared<LineupCard>(true, eRosterType::Original, roster, TeamSide::Home, kClub, *kept)
+                : std::make_shared<LineupCard>(true, eRosterType::Original, roster, TeamSide::Home, kClub);
+        CardMen men;
+        for (const ZarvoTeam::LineupEntry& entry : roster->Fielders()) {
+            men.fielders.push_back(entry.PlayerId);
+        }
+        for (const ZarvoTeam::PitcherInfo& info : roster->Pitchers()) {
+            men.staff.push_back(info.PlayerId);
+        }
+        for (const auto& player : card->GetStartingBatters()) {
+            men.batters.push_back(player.get());
+        }
+        for (const auto& player : card->AllBenchPlayers()) {
+            men.bench.push_back(player.get());
+        }
+        for (const auto& player : card->AllPitchers()) {
+            men.pitchers.push_back(player.get());
+        }
+        for (const ZarvoTeam::PitcherInfo& info : card->Bullpen()) {
+            men.bullpen.push_back(info.PlayerId);
+        }
+        return men;
+    }
+
+    static std::shared_ptr<PlayerData> WithPosition(const PlayerData& player, eZarvoTeamPosition position) {
+        PlayerData::Values values = player.StoredValues();
+        values.naturalPosition = position;
+        return std::make_shared<PlayerData>(std::move(values));
+    }
+
+    /// A reliever of the club's staff, and a man of its bench.
+    static int Reliever() {
+        for (const ZarvoTeam::PitcherInfo& info : Roster()->Pitchers()) {
+            if (info.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition) {
+                return info.PlayerId;
+            }
+        }
+        return 0;
+    }
+    static int BenchMan() { return Roster()->Fielders().back().PlayerId; }
+
+    /// The list filled anew with every player but `left`, each as himself or, with `copies`, as a copy.
+    static void RefillWithout(int left, bool copies) {
+        const ZarvoPlayerList::Players players = List().GetRawList();
+        List().Clear();
+        for (const auto& player : players) {
+            if (player->Id() != left) {
+                List().AddPlayer(copies ? player->Clone() : player);
+            }
+        }
+    }
+};
+
+// The kept men must be found again only while the list holds the records they were found as: after each change here
+// a card made with them must be the card made by looking everyone up, and each change makes a card that differs
+// from the one before it, so that kept men gone stale would show.
+TEST_F(KeptClubPlayersTest, ACardOfKeptMenIsTheCardOfLookedUpMenWhateverChangedBetweenGames) {
+    struct Change {
+        std::string_view what;
+        std::function<void()> toList;
+        std::function<void(TeamRoster&)> toRoster;
+    };
+    const int reliever = Reliever();
+    const int benchMan = BenchMan();
+    ASSERT_NE(reliever, 0);
+    const auto noRosterChange = [](TeamRoster&) {};
+    // In this order, as each finds the list as the ones before it left it.
+    const std::vector<Change> changes = {
+        {"nothing", [] {}, noRosterChange},
+        {"a reliever's record replaced by one of a shortstop's",
+         [&] { List().AddPlayer(WithPosition(*List().GetPlayer(reliever), eZarvoTeamPosition::Shortstop)); },
+         noRosterChange},
+        {"a bench man's record replaced by a copy", [&] { List().AddPlayer(List().GetPlayer(benchMan)->Clone()); },
+         noRosterChange},
+        {"the list cleared and filled anew with copies", [] { RefillWithout(0, true); }, noRosterChange},
+        {"another list put in its place",
+         [&] {
+             ZarvoPlayerList other = List();
+             other.AddPlayer(WithPosition(*List().GetPlayer(benchMan), eZarvoTeamPosition::StartingPitcher));
+             List() = other;
+         },
+         noRosterChange},
+        {"a man new to the club in a bench place", [] {},
+         [&](TeamRoster& roster) {
+             const int stranger =
+                 Database().GetZarvoTeam(eTeam::KNG, eRosterType::Original)->FullPitcherList().at(0).PlayerId;
+             roster.Fielders().back().PlayerId = stranger;
+         }},
+        {"a bench man gone from the list", [&] { RefillWithout(benchMan, false); }, noRosterChange},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ClubPlayers kept;
+        const CardMen before = MenOf(Roster(), &kept);
+        ASSERT_EQ(before, MenOf(Roster(), nullptr));
+
+        change.toList();
+        const auto lookedUpRoster = Roster();
+        const auto keptRoster = Roster();
+        change.toRoster(*lookedUpRoster);
+        change.toRoster(*keptRoster);
+        const CardMen lookedUp = MenOf(lookedUpRoster, nullptr);
+        EXPECT_EQ(MenOf(keptRoster, &kept), lookedUp);
+        EXPECT_EQ(before == lookedUp, change.what == "nothing");
+    }
+}
+
+}  // namespace
+
+}  // namespace game
