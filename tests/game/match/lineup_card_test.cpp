@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/boot/records/global_data.h"
 #include "game/data/players/handedness.h"
@@ -16,6 +20,7 @@
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/records/team_side.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/format/record_file.h"
 #include "support/game/database_test.h"
 
@@ -225,6 +230,35 @@ struct ThreeCounters : SimulationResults {
 TEST(SavedResultsTest, TooFewCountersFailTheLoad) {
     EXPECT_NO_THROW(DecodeRecord<BattingResults>(EncodeRecord(BattingResults())));
     EXPECT_ANY_THROW(DecodeRecord<BattingResults>(EncodeRecord(ThreeCounters())));
+}
+
+/// A batting line as a file holds it: the number of its counters, then each of them.
+struct StoredCounters : IBufferSerializable {
+    static constexpr std::string_view kTypeName = BattingResults::kTypeName;
+    explicit StoredCounters(std::vector<int> counters) : counters(std::move(counters)) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        FieldWriter fields(writer);
+        fields.List("a"_id, "b"_id, counters);
+    }
+    std::vector<int> counters;
+};
+
+// The counters are kept in the line itself, and a file holds them as a plain list: a line is written as that list,
+// read back with its figures, and a list longer than any line is refused rather than read past the line's end.
+TEST(SavedResultsTest, ALineIsStoredAsTheListOfItsCountersAndTooManyFailTheLoad) {
+    BattingResults line;
+    line.IncreaseStat(BattingResults::CumulativeStats::Hit, 2);
+    line.IncreaseStat(BattingResults::CumulativeStats::StolenBase, 1);
+    std::vector<int> counters(static_cast<std::size_t>(BattingResults::CumulativeStats::Count), 0);
+    counters[static_cast<std::size_t>(BattingResults::CumulativeStats::Hit)] = 2;
+    counters.back() = 1;
+    EXPECT_EQ(EncodeRecord(line), EncodeRecord(StoredCounters(counters)));
+    const auto loaded = DecodeRecord<BattingResults>(EncodeRecord(line));
+    EXPECT_EQ(loaded->Hits(), 2);
+    EXPECT_EQ(loaded->StolenBases(), 1);
+    EXPECT_THROW(line.IncreaseStat(BattingResults::CumulativeStats::Count, 1), std::out_of_range);
+
+    EXPECT_ANY_THROW(DecodeRecord<BattingResults>(EncodeRecord(StoredCounters(std::vector<int>(40, 1)))));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/record_fields.h"
@@ -19,21 +22,40 @@ void ListSimulationResultsFields(Counters& counters, Fields& fields) {
 
 }  // namespace
 
+SimulationResults::SimulationResults(int statsCount) : _count(static_cast<std::size_t>(statsCount)) {
+    if (statsCount < 0 || statsCount > kMostCounters) {
+        throw std::length_error("a set of counters holds at most " + std::to_string(kMostCounters));
+    }
+}
+
 SimulationResults::SimulationResults(int statsCount, IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    ListSimulationResultsFields(_cumulativeStats, fields);
-    if (std::ssize(_cumulativeStats) != statsCount) {
+    std::vector<int> stored;
+    ListSimulationResultsFields(stored, fields);
+    if (std::ssize(stored) != statsCount || std::ssize(stored) > kMostCounters) {
         IBufferDeserializer::ThrowCorrupt("Wrong number of counters", "a"_id);
     }
+    std::ranges::copy(stored, _counters.begin());
+    _count = stored.size();
 }
 
 void SimulationResults::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    ListSimulationResultsFields(_cumulativeStats, fields);
+    const std::span<const int> counters = Counters();
+    ListSimulationResultsFields(counters, fields);
+}
+
+std::size_t SimulationResults::Checked(int statIndex) const {
+    const auto index = static_cast<std::size_t>(statIndex);
+    if (index >= _count) {
+        throw std::out_of_range("no counter " + std::to_string(statIndex));
+    }
+    return index;
 }
 
 void SimulationResults::AddAll(const SimulationResults& other) {
-    std::ranges::transform(_cumulativeStats, other._cumulativeStats, _cumulativeStats.begin(), std::plus<>());
+    const std::span<const int> added = other.Counters();
+    std::ranges::transform(Counters(), added, _counters.begin(), std::plus<>());
 }
 
 float BattingResults::BattingAverage() const {

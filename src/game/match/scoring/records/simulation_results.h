@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "game/data/players/player_attributes.h"
 #include "game/save/format/buffer_serializable.h"
@@ -11,22 +12,33 @@ namespace game {
 
 class AtBat;
 
-/// A set of counters of one player or one side in one game.
+/// A set of counters of one player or one side in one game. The counters lie in the set itself: every line of a
+/// lineup card has two sets, and a card is made for each club in every simulated game.
 class SimulationResults : public IBufferSerializable {
 public:
     void SerializeToBuffer(IBufferSerializer& serializer) const override;
 
 protected:
-    explicit SimulationResults(int statsCount) : _cumulativeStats(static_cast<std::size_t>(statsCount)) {}
+    /// As many as the largest set has.
+    static constexpr int kMostCounters = 14;
+
+    /// Throws `std::length_error` for more than `kMostCounters` counters, or fewer than none.
+    explicit SimulationResults(int statsCount);
     /// Fails unless the stored set has `statsCount` counters.
     SimulationResults(int statsCount, IBufferDeserializer& deserializer);
 
     void AddAll(const SimulationResults& other);
-    void Increase(int statIndex, int qty) { _cumulativeStats.at(static_cast<std::size_t>(statIndex)) += qty; }
-    int Get(int statIndex) const { return _cumulativeStats.at(static_cast<std::size_t>(statIndex)); }
+    void Increase(int statIndex, int qty) { Counter(statIndex) += qty; }
+    int Get(int statIndex) const { return Counters()[Checked(statIndex)]; }
 
 private:
-    std::vector<int> _cumulativeStats;
+    /// Throws `std::out_of_range` for an index past the set's counters.
+    std::size_t Checked(int statIndex) const;
+    int& Counter(int statIndex) { return _counters[Checked(statIndex)]; }
+    std::span<const int> Counters() const { return {_counters.data(), _count}; }
+
+    std::array<int, kMostCounters> _counters{};
+    std::size_t _count = 0;
 };
 
 /// A batting line.
@@ -49,6 +61,8 @@ public:
         StolenBase,
         Count
     };
+
+    static_assert(static_cast<int>(CumulativeStats::Count) <= kMostCounters);
 
     BattingResults() : SimulationResults(static_cast<int>(CumulativeStats::Count)) {}
     explicit BattingResults(IBufferDeserializer& deserializer)
@@ -97,6 +111,8 @@ public:
         Count
     };
 
+    static_assert(static_cast<int>(CumulativeStats::Count) <= kMostCounters);
+
     PitchingResults() : SimulationResults(static_cast<int>(CumulativeStats::Count)) {}
     explicit PitchingResults(IBufferDeserializer& deserializer)
         : SimulationResults(static_cast<int>(CumulativeStats::Count), deserializer) {}
@@ -132,6 +148,8 @@ public:
     static constexpr std::string_view kTypeName = "Game.FieldingResults";
 
     enum class CumulativeStats { None = -1, Error, Count };
+
+    static_assert(static_cast<int>(CumulativeStats::Count) <= kMostCounters);
 
     FieldingResults() : SimulationResults(static_cast<int>(CumulativeStats::Count)) {}
     explicit FieldingResults(IBufferDeserializer& deserializer)
