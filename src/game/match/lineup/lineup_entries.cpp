@@ -36,8 +36,9 @@ GamePlayerData::GamePlayerData(std::shared_ptr<game::PlayerData> playerData, boo
 }
 
 float GamePlayerData::MaxStamina() const {
-    const auto attributes =
-        _playerData ? PlayerDataManager::Instance()->GetPlayerPitchingAttributes(_playerData->Id()) : nullptr;
+    // Read where it lies: nothing is held past this.
+    const PitchingAttributes* attributes =
+        _playerData ? PlayerDataManager::Instance()->FindPitchingAttributes(_playerData->Id()) : nullptr;
     return attributes ? attributes->Stamina() : kDefaultStamina;
 }
 
