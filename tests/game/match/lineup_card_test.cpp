@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/boot/records/global_data.h"
+#include "game/data/players/club_players.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
@@ -219,6 +220,94 @@ TEST_F(LineupCardTest, ALineupBroughtBackAfterALessonHasABatterInEveryPlace) {
     withoutHitter->RestoreBlackboardData();
     EXPECT_FALSE(withoutHitter->LastPitcherRemoved());
     EXPECT_NE(withoutHitter->GetCurrentPitcherEntry(), nullptr);
+}
+
+/// Who a card has where, by id, and how it stands.
+struct CardState {
+    std::vector<std::vector<int>> usedBatters;
+    std::vector<int> usedPitchers;
+    std::vector<int> bench;
+    std::vector<int> bullpen;
+    std::vector<int> allBench;
+    std::vector<int> allPitchers;
+    std::vector<eZarvoTeamPosition> positions;
+    bool designatedHitter = false;
+    bool pitcherRemoved = false;
+    eTeam team = eTeam::None;
+    TeamSide side = TeamSide::None;
+    eRosterType rosterType = eRosterType::Original;
+    int rosterPlayers = 0;
+
+    bool operator==(const CardState&) const = default;
+};
+
+std::vector<int> IdsOf(const LineupCard::Players& players) {
+    std::vector<int> ids;
+    for (const auto& player : players) {
+        ids.push_back(player->Id());
+    }
+    return ids;
+}
+
+CardState StateOf(const LineupCard& card) {
+    CardState state{.positions = card.FieldPositions(),
+                    .designatedHitter = card.UseDesignatedHitter(),
+                    .pitcherRemoved = card.LastPitcherRemoved(),
+                    .team = card.Team(),
+                    .side = card.TeamSide(),
+                    .rosterType = card.RosterType(),
+                    .rosterPlayers = static_cast<int>(card.TeamRosterData()->Fielders().size() +
+                                                      card.TeamRosterData()->Pitchers().size())};
+    for (const LineupCard::BatterHistory& history : card.UsedBatters()) {
+        std::vector<int>& ids = state.usedBatters.emplace_back();
+        for (const auto& entry : history) {
+            ids.push_back(entry->PlayerId());
+        }
+    }
+    for (const auto& entry : card.UsedPitchers()) {
+        state.usedPitchers.push_back(entry->PlayerId());
+    }
+    state.bench = IdsOf(card.Bench());
+    for (const ZarvoTeam::PitcherInfo& info : card.Bullpen()) {
+        state.bullpen.push_back(info.PlayerId);
+    }
+    state.allBench = IdsOf(card.AllBenchPlayers());
+    state.allPitchers = IdsOf(card.AllPitchers());
+    return state;
+}
+
+// A card refilled for the next game is the card made anew for it, whatever the game before did to it: a lineup kept
+// for a lesson, a pinch hitter, two fielders who traded positions, the designated hitter given up, a reliever hit
+// for; and the two go on alike.
+TEST_F(LineupCardTest, ARefilledCardIsTheCardMadeAnewWhateverTheGameBeforeDidToIt) {
+    const auto rosterOf = [] {
+        return Database()
+            .GetZarvoTeam(eTeam::KNG, eRosterType::Original)
+            ->GetRosterData(false, eHandedness::Left, GlobalData::Instance()->RosterSize());
+    };
+    const auto card = NewCard(true);
+    BringInPitcher(*card);
+    card->SaveBlackboardData();
+    card->ReplaceBatterFromBench(0, card->Bench().front());
+    card->SwitchPlayerFieldPositions(eZarvoTeamPosition::Catcher, eZarvoTeamPosition::FirstBase);
+    card->DisableDHPosition();
+    BringInPitcher(*card);
+    card->ReplaceBatterFromBench(PitchersSlot(*card), card->Bench().front());
+    ASSERT_TRUE(card->LastPitcherRemoved());
+
+    ClubPlayers kept;
+    card->Refill(false, eRosterType::Original, rosterOf(), TeamSide::Away, eTeam::KNG, kept);
+    const auto fresh =
+        std::make_shared<LineupCard>(false, eRosterType::Original, rosterOf(), TeamSide::Away, eTeam::KNG);
+    EXPECT_EQ(StateOf(*card), StateOf(*fresh));
+    BringInPitcher(*card);
+    BringInPitcher(*fresh);
+    card->ReplaceBatterFromBench(PitchersSlot(*card), card->Bench().front());
+    fresh->ReplaceBatterFromBench(PitchersSlot(*fresh), fresh->Bench().front());
+    EXPECT_EQ(StateOf(*card), StateOf(*fresh));
+    card->RestoreBlackboardData();
+    fresh->RestoreBlackboardData();
+    EXPECT_EQ(StateOf(*card), StateOf(*fresh)) << "nothing of the game before is brought back";
 }
 
 struct ThreeCounters : SimulationResults {

@@ -86,6 +86,33 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
     FillFromRoster(&players);
 }
 
+void LineupCard::Refill(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
+                        game::TeamSide teamSide, eTeam team, ClubPlayers& players) {
+    for (BatterHistory& history : _lineup.usedBatters) {
+        history.clear();
+    }
+    _lineup.usedPitchers.clear();
+    _lineup.bench.clear();
+    _lineup.bullpen.clear();
+    _lineup.fieldPositions.clear();
+    _lineupToRestore = {};
+    _useDesignatedHitterToRestore = false;
+    _lastPitcherRemovedToRestore = false;
+    _allBenchPlayers.clear();
+    _allPitchers.clear();
+    _useDesignatedHitter = useDesignatedHitter;
+    _rosterType = rosterType;
+    _lastPitcherRemoved = false;
+    _teamRosterData = std::move(teamRoster);
+    _teamSide = teamSide;
+    _team = team;
+    FillFromRoster(&players);
+}
+
+bool LineupCard::HasNoListeners() const {
+    return OnBattingStatUpdate.IsEmpty() && OnPitchingStatUpdate.IsEmpty() && OnFieldingStatUpdate.IsEmpty();
+}
+
 void LineupCard::FillFromRoster(ClubPlayers* players) {
     // Room for the whole roster in each list that it is shared out to, made once rather than grown a player at a time.
     const std::size_t rosterPlayers = _teamRosterData->Fielders().size() + _teamRosterData->Pitchers().size();

@@ -44,6 +44,13 @@ public:
     LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
                game::TeamSide teamSide, eTeam team, ClubPlayers& players);
 
+    /// Becomes the card that the constructor above makes of the same, in the room that its lists have: a simulated
+    /// game makes a card of each side. Whoever still holds one of its entries keeps it as it is.
+    void Refill(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
+                game::TeamSide teamSide, eTeam team, ClubPlayers& players);
+    /// Nobody listens to its events.
+    bool HasNoListeners() const;
+
     engine::Event<BatterEntry&, BattingResults::CumulativeStats, int> OnBattingStatUpdate;
     engine::Event<PitcherEntry&, PitchingResults::CumulativeStats, int> OnPitchingStatUpdate;
     engine::Event<PlayerEntry&, FieldingResults::CumulativeStats, int> OnFieldingStatUpdate;

@@ -132,9 +132,13 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
         }
         stats->Renew(ActiveSeason().MaxPlayersPerTeam());
         stats->InitLineupStats(teamId, *roster, variant, _useDH);
-        _scoreboard.SetLineup(side,
-                              std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId, PlayersOf(teamId)),
-                              std::move(stats));
+        std::shared_ptr<LineupCard> card = _scoreboard.TakeLastGameCard(side);
+        if (card != nullptr) {
+            card->Refill(_useDH, variant, roster, side, teamId, PlayersOf(teamId));
+        } else {
+            card = std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId, PlayersOf(teamId));
+        }
+        _scoreboard.SetLineup(side, std::move(card), std::move(stats));
     };
 
     fillInCard(true);

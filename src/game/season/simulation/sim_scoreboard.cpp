@@ -122,6 +122,7 @@ void SimScoreboard::Reset() {
         SideState& side = _sides[index];
         const eTeam team = side.team;
         _lastGameStats[index] = std::move(side.stats);
+        _lastGameCards[index] = std::move(side.card);
         side = {};
         side.team = team;
     }
@@ -164,6 +165,11 @@ void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, s
 std::shared_ptr<TeamPlayerStats> SimScoreboard::TakeLastGameStats(TeamSide side) {
     std::shared_ptr<TeamPlayerStats> stats = std::exchange(_lastGameStats.at(engine::ToInt(side)), nullptr);
     return stats != nullptr && stats.use_count() == 1 ? stats : nullptr;
+}
+
+std::shared_ptr<LineupCard> SimScoreboard::TakeLastGameCard(TeamSide side) {
+    std::shared_ptr<LineupCard> card = std::exchange(_lastGameCards.at(engine::ToInt(side)), nullptr);
+    return card != nullptr && card.use_count() == 1 && card->HasNoListeners() ? card : nullptr;
 }
 
 SimScoreboard::GamePlayer& SimScoreboard::PlayerOf(int playerId) const {

@@ -55,6 +55,8 @@ public:
     /// The statistics of the side's last game, for the next game to fill in anew; null if anything else still holds
     /// them, or if they were taken already.
     std::shared_ptr<TeamPlayerStats> TakeLastGameStats(TeamSide side);
+    /// The same for the side's card of its last game; null as well if anybody listens to it.
+    std::shared_ptr<LineupCard> TakeLastGameCard(TeamSide side);
     void Reset();
     void ResetInningVars();
     void ClearBases() { _runnersOnBase = {}; }
@@ -226,6 +228,7 @@ private:
     std::array<SideState, 2> _sides;
     /// Each side's statistics of the game before, kept by `Reset` so that the next game need not build them again.
     std::array<std::shared_ptr<TeamPlayerStats>, 2> _lastGameStats;
+    std::array<std::shared_ptr<LineupCard>, 2> _lastGameCards;
     Bases _runnersOnBase;
     int _inning = 1;
     eInningSide _inningSide = eInningSide::Top;
