@@ -58,6 +58,28 @@ TeamRoster::TeamRoster(eTeam team, Lineup fielders, const Staff& pitchers, std::
       _dl10Day(std::move(dl10Day)),
       _dl60Day(std::move(dl60Day)) {}
 
+void TeamRoster::Refill(eTeam team, const Lineup& fielders, std::span<const ZarvoTeam::PitcherInfo> pitchers,
+                        const Ids* reserves, const Ids& minors, const Ids& dl7Day, const Ids& dl10Day,
+                        const Ids& dl60Day) {
+    _team = team;
+    _fielders.assign(fielders.begin(), fielders.end());
+    _pitchers.clear();
+    for (const ZarvoTeam::PitcherInfo& pitcher : pitchers) {
+        _pitchers.push_back(pitcher.Clone());
+    }
+    if (reserves == nullptr) {
+        _reserves.reset();
+    } else if (_reserves) {
+        _reserves->assign(reserves->begin(), reserves->end());
+    } else {
+        _reserves = *reserves;
+    }
+    _minors.assign(minors.begin(), minors.end());
+    _dl7Day.assign(dl7Day.begin(), dl7Day.end());
+    _dl10Day.assign(dl10Day.begin(), dl10Day.end());
+    _dl60Day.assign(dl60Day.begin(), dl60Day.end());
+}
+
 void TeamRoster::FixFieldersInBullpen() {
     MoveFieldersOutOfBullpen(nullptr);
 }

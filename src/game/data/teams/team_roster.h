@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "game/data/teams/zarvo_team.h"
 
@@ -17,6 +18,10 @@ public:
 
     TeamRoster(eTeam team, Lineup fielders, const Staff& pitchers, std::optional<Ids> reserves, Ids minors, Ids dl7Day,
                Ids dl10Day, Ids dl60Day);
+    /// Becomes the roster that the constructor would make of the same, without a reserve where `reserves` is null,
+    /// in the room its lists have: a simulated game makes one of each club's rosters.
+    void Refill(eTeam team, const Lineup& fielders, std::span<const ZarvoTeam::PitcherInfo> pitchers,
+                const Ids* reserves, const Ids& minors, const Ids& dl7Day, const Ids& dl10Day, const Ids& dl60Day);
 
     eTeam Team() const { return _team; }
     /// The first nine bat; the rest are the bench.

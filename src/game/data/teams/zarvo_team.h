@@ -152,6 +152,8 @@ public:
 
     /// `pitcherHand` is the hand of the opposing starter.
     std::shared_ptr<TeamRoster> GetRosterData(bool useDH, eHandedness pitcherHand, int rosterSize) const;
+    /// Makes `roster` what `GetRosterData` gives, in the room it has.
+    void FillRosterData(TeamRoster& roster, bool useDH, eHandedness pitcherHand, int rosterSize) const;
     std::shared_ptr<CompleteRosterData> GetCompleteRosterData(int rosterSize) const;
     /// Whether the player is in a lineup or on the staff of the roster of this size, among its reserves or on a
     /// disabled list: wherever the roster rules look for a player who is fit again. The minors count as well.

@@ -15,6 +15,13 @@ std::shared_ptr<TeamRoster> ZarvoTeam::GetRosterData(bool useDH, eHandedness pit
                                         _DL_10Day, _DL_60Day);
 }
 
+void ZarvoTeam::FillRosterData(TeamRoster& roster, bool useDH, eHandedness pitcherHand, int rosterSize) const {
+    const RosterSet& set = SetFor(rosterSize);
+    const LineupObj& lineup = (useDH ? set.withDH : set.withoutDH).at(engine::ToInt(pitcherHand));
+    roster.Refill(_team, lineup.Lineup, set.pitchers, &set == &_full ? &_reservePlayers : nullptr, _minorLeaguePlayers,
+                  _DL_7Day, _DL_10Day, _DL_60Day);
+}
+
 std::shared_ptr<CompleteRosterData> ZarvoTeam::GetCompleteRosterData(int rosterSize) const {
     const RosterSet& set = SetFor(rosterSize);
     CompleteRosterData::LineupArray lineups;

@@ -117,13 +117,13 @@ PlayerPtr SimEngine::ScheduledStarter(TeamSide side) const {
 
 void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposingPitcher) {
     const eRosterType variant = SimulatingUser().Options()->RosterType();
-    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(teamId, variant);
     const auto fillInCard = [&](bool withFixUps) {
-        const auto roster =
-            club->GetRosterData(_useDH, opposingPitcher.ThrowSide(), GlobalData::Instance()->RosterSize());
+        std::shared_ptr<LineupCard> card = _scoreboard.TakeLastGameCard(side);
+        const std::shared_ptr<TeamRoster> roster = RosterFor(teamId, variant, opposingPitcher.ThrowSide(), card.get());
+        ClubPlayers& players = PlayersOf(teamId);
         if (withFixUps) {
-            roster->FixFieldersInBullpen(PlayersOf(teamId));
-            roster->FixPitchersOnBench(PlayersOf(teamId));
+            roster->FixFieldersInBullpen(players);
+            roster->FixPitchersOnBench(players);
         }
         std::shared_ptr<TeamPlayerStats> stats = _scoreboard.TakeLastGameStats(side);
         if (stats == nullptr) {
@@ -132,11 +132,10 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
         }
         stats->Renew(ActiveSeason().MaxPlayersPerTeam());
         stats->InitLineupStats(teamId, *roster, variant, _useDH);
-        std::shared_ptr<LineupCard> card = _scoreboard.TakeLastGameCard(side);
         if (card != nullptr) {
-            card->Refill(_useDH, variant, roster, side, teamId, PlayersOf(teamId));
+            card->Refill(_useDH, variant, roster, side, teamId, players);
         } else {
-            card = std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId, PlayersOf(teamId));
+            card = std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId, players);
         }
         _scoreboard.SetLineup(side, std::move(card), std::move(stats));
     };
@@ -200,6 +199,20 @@ ClubPlayers& SimEngine::PlayersOf(eTeam team) {
         _clubPlayers.resize(slot + 1);
     }
     return _clubPlayers[slot];
+}
+
+std::shared_ptr<TeamRoster> SimEngine::RosterFor(eTeam team, eRosterType variant, eHandedness opposingHand,
+                                                 const LineupCard* lastCard) {
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(team, variant);
+    const int rosterSize = GlobalData::Instance()->RosterSize();
+    std::shared_ptr<TeamRoster> roster = lastCard != nullptr ? lastCard->TeamRosterData() : nullptr;
+    // Held by the card and here alone.
+    constexpr long kHoldersOfAFreeRoster = 2;
+    if (roster == nullptr || roster.use_count() != kHoldersOfAFreeRoster) {
+        return club->GetRosterData(_useDH, opposingHand, rosterSize);
+    }
+    club->FillRosterData(*roster, _useDH, opposingHand, rosterSize);
+    return roster;
 }
 
 void SimEngine::FinishGame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/players/club_players.h"
+#include "game/data/players/handedness.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/season/simulation/sim_engine_hit_table.h"
 #include "game/season/simulation/sim_engine_injuries.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 class ISeason;
+class TeamRoster;
 
 /// What the debug pages can force on simulated games of the user's club.
 struct SimCheats {
@@ -105,6 +107,10 @@ private:
     PlayerStatsList::ClubRecords& CompetitionRecordsOf(eTeam team);
     /// The club's men, as its games find them.
     ClubPlayers& PlayersOf(eTeam team);
+    /// The club's roster for this game, made in the room of the roster of `lastCard`, the side's card of its last game,
+    /// where nothing else holds that: the lists of the game just played are the likeliest still to be at hand.
+    std::shared_ptr<TeamRoster> RosterFor(eTeam team, eRosterType variant, eHandedness opposingHand,
+                                          const LineupCard* lastCard);
     /// The place of a club in the lists by club; the last for a club outside the range of clubs.
     static std::size_t ClubSlot(eTeam team);
 

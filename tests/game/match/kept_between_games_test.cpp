@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/boot/records/global_data.h"
@@ -165,6 +168,61 @@ TEST_F(KeptClubPlayersTest, ACardOfKeptMenIsTheCardOfLookedUpMenWhateverChangedB
         const CardMen lookedUp = MenOf(lookedUpRoster, nullptr);
         EXPECT_EQ(MenOf(keptRoster, &kept), lookedUp);
         EXPECT_EQ(before == lookedUp, change.what == "nothing");
+    }
+}
+
+/// A roster as a card reads it: every place, in order.
+struct RosterPlaces {
+    eTeam team = eTeam::None;
+    std::vector<std::tuple<int, int, eZarvoTeamPosition>> fielders;
+    std::vector<std::pair<int, int>> staff;
+    std::optional<std::vector<int>> reserves;
+    std::vector<std::vector<int>> lists;
+
+    bool operator==(const RosterPlaces&) const = default;
+};
+
+RosterPlaces PlacesOf(const TeamRoster& roster) {
+    RosterPlaces places{.team = roster.Team(),
+                        .reserves = roster.Reserves(),
+                        .lists = {roster.Minors(), roster.Dl_7Day(), roster.Dl_10Day(), roster.Dl_60Day()}};
+    for (const ZarvoTeam::LineupEntry& entry : roster.Fielders()) {
+        places.fielders.emplace_back(entry.PlayerId, entry.LineupPosition, entry.ZarvoPosition);
+    }
+    for (const ZarvoTeam::PitcherInfo& info : roster.Pitchers()) {
+        places.staff.emplace_back(info.PlayerId, info.RotationPosition);
+    }
+    return places;
+}
+
+// A roster refilled for a club's next game is the roster made anew for it, whatever the last game's fix-ups and
+// changes did to it, from a roster of either size to one of either size, with reserves or without.
+TEST_F(KeptClubPlayersTest, ARefilledRosterIsTheRosterMadeAnew) {
+    struct Refill {
+        std::string_view what;
+        eTeam from;
+        int fromSize;
+        eTeam to;
+        int toSize;
+    };
+    const std::vector<Refill> refills = {
+        {"the same club", kClub, kFullRosterSize, kClub, kFullRosterSize},
+        {"another club", kClub, kFullRosterSize, eTeam::KNG, kFullRosterSize},
+        {"a full roster to a classic one", kClub, kFullRosterSize, eTeam::KNG, kClassicRosterSize},
+        {"a classic roster to a full one", eTeam::KNG, kClassicRosterSize, kClub, kFullRosterSize},
+    };
+    for (const Refill& refill : refills) {
+        SCOPED_TRACE(refill.what);
+        const auto club = [](eTeam team) { return Database().GetZarvoTeam(team, eRosterType::Original); };
+        const auto roster = club(refill.from)->GetRosterData(true, eHandedness::Right, refill.fromSize);
+        roster->FixFieldersInBullpen();
+        roster->FixPitchersOnBench();
+        roster->Fielders().pop_back();
+        roster->Pitchers().emplace_back(7, 3);
+
+        club(refill.to)->FillRosterData(*roster, false, eHandedness::Left, refill.toSize);
+        EXPECT_EQ(PlacesOf(*roster),
+                  PlacesOf(*club(refill.to)->GetRosterData(false, eHandedness::Left, refill.toSize)));
     }
 }
 
