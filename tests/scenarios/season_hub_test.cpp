@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
+#include "engine/core/text/text_format.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -41,6 +43,7 @@
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
+#include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -382,6 +385,73 @@ TEST_F(SeasonHub, OnceTheSeasonIsOverEachOfTheClubsTilesShowsItsPadlock) {
         }
         EXPECT_EQ(padlocks, 1) << path;
     }
+}
+
+TEST_F(SeasonHub, BetweenTwoSeasonsTheNextGamesTileSaysWhatItsPressDoesAndHowTheClubEnded) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+
+    // The regular season is over: the press simulates the postseason or leads to it.
+    const Season& season = TheSeason();
+    bool wildCard = false;
+    const bool advances = season.UserWillAdvanceToPostseason(wildCard);
+    ASSERT_TRUE(IsShown("Franchise/Main/Next/Faces/Transition"));
+    EXPECT_FALSE(IsShown("Franchise/Main/Next/Faces/TwoLogo"));
+    EXPECT_EQ(TextOf("Franchise/Main/Next/Faces/Transition/Head/Title"),
+              engine::Localize(advances ? "AdvanceToPostseason" : "SimPostseason"));
+    if (!advances) {
+        EXPECT_EQ(TextOf("Franchise/Main/Next/Faces/Transition/SubTitle"), engine::Localize("YouDidntQualify"));
+    }
+    const eLeague league = eTeamExtension::GetLeague(eTeam::SOL);
+    const std::vector<StandingsEntry> division =
+        season.GenerateStandings(league)[static_cast<std::size_t>(eTeamExtension::GetDivision(eTeam::SOL))];
+    const auto entry = std::ranges::find(division, eTeam::SOL, &StandingsEntry::Team);
+    ASSERT_NE(entry, division.end());
+    EXPECT_EQ(TextOf("Franchise/Main/Next/Faces/Transition/Standing/Record"),
+              fmt::format("{} - {}", entry->Record().Wins(), entry->Record().Losses()));
+    const std::string place = TextOf("Franchise/Main/Next/Faces/Transition/Standing/Place");
+    EXPECT_EQ(place.rfind(std::to_string(entry - division.begin() + 1), 0), 0u) << place;
+
+    // The postseason is over: the press leads to the next season.
+    probe::SimulatePostseason(*this);
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    ASSERT_TRUE(IsShown("Franchise/Main/Next/Faces/Transition"));
+    EXPECT_EQ(TextOf("Franchise/Main/Next/Faces/Transition/Head/Title"), engine::Localize("AdvanceToSeason"));
+    EXPECT_TRUE(IsShown("Franchise/Main/Next/Faces/Transition/Result/Trophy"));
+    EXPECT_FALSE(TextOf("Franchise/Main/Next/Faces/Transition/Result/FinalScore").empty());
+}
+
+TEST_F(SeasonHub, TheNoticeThatEndsTheTenthSeasonGivesTheFranchisesGrade) {
+    Franchise& franchise = probe::StartFranchise(
+        *this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+    for (int year = 1; year <= Franchise::kMaxNumSeasons; ++year) {
+        if (year > 1) {
+            probe::SimulateWinter(*this);
+        }
+        probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 60, .saves = false});
+        probe::SimulatePostseason(*this);
+    }
+    ASSERT_EQ(franchise.State(), eSeasonState::AllSeasonsCompleted);
+    const std::string grade = FranchiseOverPopupUIView::FranchiseGrade(franchise);
+    ASSERT_FALSE(grade.empty());
+
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitFor("popup", "MaxSeasonsReached", kHubLoadFrames);
+    RunSeconds(0.5f);
+    const std::string told =
+        engine::FormatText(engine::Localize("FranchiseFinished"), Franchise::kMaxNumSeasons, grade);
+    std::vector<std::string> shown;
+    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+        if (label->GetNode().IsActiveInHierarchy() && !label->Text().empty()) {
+            shown.push_back(label->Text());
+        }
+    }
+    EXPECT_TRUE(std::ranges::find(shown, told) != shown.end()) << "the notice does not say \"" << told << "\"";
+    EXPECT_EQ(TextOf("Franchise/Main/Next/Faces/Transition/Head/Title"),
+              engine::Localize("FranchiseFinishedTileTitle"));
 }
 
 TEST_F(SeasonHub, LeadersAtMidSeasonListFiftyQualifiedPitchersByEarnedRunAverage) {

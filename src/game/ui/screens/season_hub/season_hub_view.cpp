@@ -48,9 +48,9 @@
 #include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
 #include "game/ui/screens/season_hub/season_hub_menu_ui_controller.h"
 #include "game/ui/screens/season_hub/season_tile_standings.h"
+#include "game/ui/screens/season_hub/season_tile_transition_states.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
-#include "game/ui/screens/season_transition/franchise_tile_transition_states.h"
 #include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/selection/ui_camera_controller.h"
@@ -452,7 +452,7 @@ void SeasonHubView::RedrawView() {
             hub->FranchiseStandings->SetState(eGameMode::Franchise, ScreenState, true, false);
         }
         if (hub->FranchiseTransitionStates) {
-            hub->FranchiseTransitionStates->SetState(eGameMode::Franchise, ScreenState);
+            hub->FranchiseTransitionStates->SetState(ScreenState);
         }
     } else {
         if (hub->PostSeasonNextTileTwoLogo) {

@@ -21,12 +21,12 @@ class ProgressBar;
 
 namespace game {
 
-class FranchiseTile_TransitionStates;
 class PostSeasonTile_TransitionStates;
 class PromptManager;
 class CalendarTileDayGroupVariables;
 class SeasonHubView;
 class SeasonTile_Standings;
+class SeasonTile_TransitionStates;
 class SeasonTile_TwoLogo;
 
 /// The script of the hub's template: its two layouts (franchise and stand-alone postseason), the tiles' widgets, the
@@ -79,7 +79,7 @@ private:
     engine::Ref<engine::Node> NextGameButton;
     engine::Ref<SeasonTile_TwoLogo> NextTileTwoLogo;
     engine::Ref<SeasonTile_Standings> FranchiseStandings;
-    engine::Ref<FranchiseTile_TransitionStates> FranchiseTransitionStates;
+    engine::Ref<SeasonTile_TransitionStates> FranchiseTransitionStates;
     engine::Ref<engine::Label> CalendarTileTitle;
     engine::Ref<engine::Node> FreeAgentsButton;
     engine::Ref<engine::Node> ReservesButton;
