@@ -34,6 +34,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/screens/hud/hud_player_cards.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
@@ -452,6 +453,44 @@ TEST_F(SeasonHub, TheNoticeThatEndsTheTenthSeasonGivesTheFranchisesGrade) {
     EXPECT_TRUE(std::ranges::find(shown, told) != shown.end()) << "the notice does not say \"" << told << "\"";
     EXPECT_EQ(TextOf("Franchise/Main/Next/Faces/Transition/Head/Title"),
               engine::Localize("FranchiseFinishedTileTitle"));
+}
+
+TEST_F(SeasonHub, BeforeThePostseasonIsUnderWayThePlayersCardsShowTheRegularSeasonsFigures) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    // The next game's tile draws the bracket, and no game of it is played yet.
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+    ASSERT_TRUE(TheSeason().Completed());
+
+    GameSetup& setup = GameSetup::Current();
+    setup.SetGameMode(eGameMode::Franchise);
+    setup.SetTeam(TeamSide::Home, eTeam::SOL, eRosterType::Original, true, false);
+    PlayerDataManager& players = *PlayerDataManager::Instance();
+    int batters = 0;
+    int pitchers = 0;
+    for (const int id : players.GetPlayerIdsByTeam(eTeam::SOL)) {
+        const std::shared_ptr<PlayerStats> season = players.GetPlayerStatsRegularSeason(id);
+        const std::shared_ptr<PlayerData> player = players.GetPlayerData(id);
+        ASSERT_NE(player, nullptr);
+        if (season && season->GetTotalStat(eStats::AtBats) > 0) {
+            ++batters;
+            const auto card = HUDPlayerCards::SeasonFigures(*player, TeamSide::Home, true);
+            ASSERT_NE(card, nullptr) << id;
+            EXPECT_EQ(card->GetAVGasString(), season->GetAVGasString()) << id;
+            EXPECT_EQ(card->GetTotalStat(eStats::HomeRuns), season->GetTotalStat(eStats::HomeRuns)) << id;
+        }
+        if (season && season->GetTotalStat(eStats::PitcherGames) > 0) {
+            ++pitchers;
+            const auto card = HUDPlayerCards::SeasonFigures(*player, TeamSide::Home, false);
+            ASSERT_NE(card, nullptr) << id;
+            EXPECT_EQ(card->GetERAasString(), season->GetERAasString()) << id;
+        }
+    }
+    EXPECT_GE(batters, 9);
+    EXPECT_GE(pitchers, 5);
 }
 
 TEST_F(SeasonHub, LeadersAtMidSeasonListFiftyQualifiedPitchersByEarnedRunAverage) {

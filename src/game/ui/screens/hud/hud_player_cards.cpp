@@ -88,6 +88,11 @@ struct CardSubject {
     bool HasPlayed(const std::shared_ptr<PlayerStats>& stats) const { return stats && stats->GetTotalStat(games) > 0; }
 
     std::shared_ptr<PlayerStats> Season() const { return PlayerDataManager::Instance()->GetPlayerStats(player.Id()); }
+
+    /// The regular season's figures, which `Season` no longer gives once the postseason is on.
+    std::shared_ptr<PlayerStats> RegularSeason() const {
+        return PlayerDataManager::Instance()->GetPlayerStatsRegularSeason(player.Id());
+    }
 };
 
 std::shared_ptr<PlayerStats> WithToday(const CardSubject& subject, const std::shared_ptr<PlayerStats>& stats) {
@@ -100,7 +105,8 @@ std::shared_ptr<PlayerStats> WithToday(const CardSubject& subject, const std::sh
     return sum;
 }
 
-/// The postseason's own figures count from the second game of the division series on.
+/// The postseason's own figures count from the second game of the division series on; before, the regular season's
+/// are shown.
 ChosenStats PostseasonFigures(const CardSubject& subject, Postseason& postseason) {
     const auto series = postseason.GetUserSeries();
     const bool isLateEnough =
@@ -111,7 +117,7 @@ ChosenStats PostseasonFigures(const CardSubject& subject, Postseason& postseason
     if (subject.HasPlayed(stats)) {
         return {WithToday(subject, stats), UILocalization::kPostSeasonTitle()};
     }
-    return {subject.Season(), UILocalization::kSeasonLabel()};
+    return {subject.RegularSeason(), UILocalization::kSeasonLabel()};
 }
 
 std::shared_ptr<PlayerStats> ShippedFigures(const CardSubject& subject) {
