@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -156,10 +158,17 @@ void Graphics::DrawFrame() {
     _device->Clear(kBlack);
 
     const std::vector<Ref<Camera>> cameras = Camera::All();
+    // The screen's cameras draw in the order of the list, so what those before the last that replaces all of it drew
+    // is not seen.
+    const auto lastReplacing = std::ranges::find_if(cameras | std::views::reverse, [&](const Ref<Camera>& camera) {
+        return camera && !camera->targetTexture && ReplacesScreen(*camera, screen);
+    });
+    const std::ptrdiff_t firstSeen = std::distance(lastReplacing, cameras.rend()) - 1;
     for (const bool intoTextures : {true, false}) {
-        for (const Ref<Camera>& camera : cameras) {
+        for (std::ptrdiff_t index = 0; index < std::ssize(cameras); ++index) {
+            const Ref<Camera>& camera = cameras[static_cast<std::size_t>(index)];
             if (camera && (camera->targetTexture != nullptr) == intoTextures) {
-                RenderCamera(*camera);
+                RenderCamera(*camera, !intoTextures && index < firstSeen);
             }
         }
     }
@@ -251,7 +260,7 @@ void Graphics::LetUnusedCopiesGo(int unusedFrames) {
     }
 }
 
-void Graphics::RenderCamera(Camera& camera) {
+void Graphics::RenderCamera(Camera& camera, bool isHidden) {
     if (!IsOpen()) {
         return;
     }
@@ -261,6 +270,12 @@ void Graphics::RenderCamera(Camera& camera) {
     OnCollectBatches.Raise(camera, batches);
     if (!camera.overlay && camera.layerMask.Contains(kDebugLineLayer)) {
         Global<DebugLines>().AddBatches(camera, batches);
+    }
+    // A camera that sees no layer and is given nothing to draw only clears its part of the target, or paints the sky
+    // there: under a camera that replaces all of it, that is work for nothing.
+    if (isHidden && camera.layerMask == LayerMask() && batches.empty() && NeededEffects(camera).empty()) {
+        camera.OnPostRender.Raise();
+        return;
     }
 
     RenderQuality quality = AffordableQuality();
@@ -305,6 +320,17 @@ void Graphics::DrawThroughEffects(Camera& camera, RenderTexture& target, const R
         picture = result;
     }
     DrawPicture(picture, target, 0, pixels, *_copyMaterial, blend);
+}
+
+bool Graphics::ReplacesScreen(const Camera& camera, const RenderTexture& screen) const {
+    if (camera.overlay || camera.clear == CameraClear::Depth || camera.PixelRect() != WholeOf(screen)) {
+        return false;
+    }
+    const RenderQuality quality = AffordableQuality();
+    const bool isPlain = quality.samples <= 1 && quality.renderScale == 1.0f && NeededEffects(camera).empty();
+    // Through its effects, its picture is laid over its part of the screen as it is. Drawn straight onto the screen,
+    // only a clear to its colour covers all of it.
+    return !isPlain || camera.clear == CameraClear::Color;
 }
 
 RenderQuality Graphics::AffordableQuality() const {

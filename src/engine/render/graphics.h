@@ -72,7 +72,8 @@ public:
     /// Counts the pictures drawn.
     std::int64_t PictureNumber() const { return _pictureNumber; }
 
-    void RenderCamera(Camera& camera);
+    /// `isHidden`: a later camera of the picture replaces all of the camera's target.
+    void RenderCamera(Camera& camera, bool isHidden = false);
     /// Draws the source over the whole destination, as the "_MainTex" of a material or as a plain copy.
     void Blit(const std::shared_ptr<Texture>& source, RenderTexture& destination, const Material* material = nullptr);
     /// Copies a part of the screen's last picture, in pixels from the bottom left, over the whole destination.
@@ -94,6 +95,8 @@ private:
     void LetGoOfIdleBuffers(int usedSince);
     RenderTexture& ScreenTexture();
     RenderQuality AffordableQuality() const;
+    /// Whether what the camera draws replaces every pixel of the screen.
+    bool ReplacesScreen(const Camera& camera, const RenderTexture& screen) const;
     void DrawThroughEffects(Camera& camera, RenderTexture& target, const RenderQuality& quality,
                             const BatchList& batches);
     void DrawPicture(const std::shared_ptr<Texture>& source, const Texture& target, int slice, const Rect& pixels,

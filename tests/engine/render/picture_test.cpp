@@ -550,6 +550,37 @@ TEST_F(Picturing, AnOverlayLiesOverAScaledAndProcessedSceneAndFollowsItsTexture)
     EXPECT_LT(_picture.Pixel(0, 0).r, 0.4f);
 }
 
+TEST_F(Picturing, ACameraThatSeesNothingIsLeftOutOnlyUnderACameraThatReplacesTheWholeScreen) {
+    // Like the backdrop that clears the screen while no scene has a camera: the scene's camera hides it, or not.
+    Camera* backdrop = AddCamera();
+    backdrop->depth = -100;
+    backdrop->layerMask = LayerMask();
+    backdrop->backgroundColor = kBlue;
+    _camera->backgroundColor = kRed;
+    struct Case {
+        const char* name;
+        Rect viewport;
+        CameraClear clear;
+        Color right;
+        // The scene's camera copies its picture onto the screen in one call, the backdrop its own in another.
+        int calls;
+    };
+    const Case cases[] = {
+        {"over all of the screen", {0, 0, 1, 1}, CameraClear::Color, kRed, 1},
+        {"over its left half", {0, 0, 0.5f, 1}, CameraClear::Color, kBlue, 2},
+        {"seen through", {0, 0, 1, 1}, CameraClear::Depth, kBlue, 2},
+    };
+    for (const Case& scene : cases) {
+        _camera->viewport = scene.viewport;
+        _camera->clear = scene.clear;
+        Shoot();
+        EXPECT_TRUE(Shows(_picture.Pixel(_picture.width - 10, _picture.height / 2), scene.right)) << scene.name;
+        EXPECT_TRUE(Shows(_picture.Pixel(10, _picture.height / 2), scene.clear == CameraClear::Color ? kRed : kBlue))
+            << scene.name;
+        EXPECT_EQ(Global<Graphics>().Stats().calls, scene.calls) << scene.name;
+    }
+}
+
 TEST_F(Picturing, BatchesOfEverySizeFromPictureToPictureDrawWhatTheyHoldNowAndNothingOfWhatTheyHeldBefore) {
     Camera* overlay = AddCamera();
     overlay->depth = 1;
