@@ -244,7 +244,9 @@ void AnimatorBridge::SaveParameters() {
             animControllerData.push_back({parameter.nameHash, ReadParameter(*_animator, parameter)});
         }
     }
-    SavedCurrentHash = _animator->CurrentState().fullPathHash;
+    // A figure on its way into another state goes on in that one when the parameters come back, rather than
+    // starting again the state it was leaving.
+    SavedCurrentHash = (_animator->IsInTransition() ? _animator->NextState() : _animator->CurrentState()).fullPathHash;
 }
 
 void AnimatorBridge::LoadParameters() {

@@ -112,6 +112,18 @@ TEST_F(Bridge, ParametersAndStateSurviveARebuild) {
     EXPECT_EQ(bridge->GetCurrentAnimatorStateInfo(0).fullPathHash, throwState);
 }
 
+// The catcher whose head is put back as the play resets is already on his way from the home run's reaction
+// into his crouch: he goes on into the crouch, rather than taking up the reaction again for the whole next pitch.
+TEST_F(Bridge, AFigureRebuiltOnItsWayIntoAStateIsInThatStateOnceItsParametersComeBack) {
+    const int idleState = engine::AnimatorHash("Base Layer.Idle");
+    bridge->Play(throwState);
+    bridge->Crossfade(idleState, 0.5f, 0.0f);
+    ASSERT_EQ(bridge->GetNextAnimatorStateInfo(0).fullPathHash, idleState);
+    bridge->SaveParameters();
+    bridge->LoadParameters();
+    EXPECT_EQ(bridge->GetCurrentAnimatorStateInfo(0).fullPathHash, idleState);
+}
+
 TEST_F(Bridge, ClipEventsArriveOnceAFrameInOrderAndNeverFromTimeZero) {
     auto* dispatcher = node->AddComponent<AnimationEventDispatcher>();
     std::vector<std::string> heard;
