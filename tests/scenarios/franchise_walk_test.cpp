@@ -1282,7 +1282,7 @@ TEST_F(TenSeasonWalk, TenShortSeasonsByKeysEndInTenCardsAndTheGradeOfTheSameSeed
     RunSeconds(1.0f);
     Shoot("franchise_over");
     EXPECT_EQ(popup->SeasonCardCount(), Franchise::kMaxNumSeasons);
-    EXPECT_EQ(engine::FindNode("Grade")->GetComponent<engine::Label>()->Text(), headlessGrade);
+    EXPECT_EQ(popup->GetNode().FindDescendant("Grade")->GetComponent<engine::Label>()->Text(), headlessGrade);
 }
 
 }  // namespace

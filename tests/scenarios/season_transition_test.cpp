@@ -480,7 +480,7 @@ TEST_F(FranchiseThroughTheHub, TenShortSeasonsEndInTheGradeOfTheSameFranchiseRun
     RunFor(30);
     Shoot("franchise_over");
     EXPECT_EQ(popup->SeasonCardCount(), kFranchiseSeasons);
-    EXPECT_EQ(engine::FindNode("Grade")->GetComponent<engine::Label>()->Text(), headlessGrade);
+    EXPECT_EQ(popup->GetNode().FindDescendant("Grade")->GetComponent<engine::Label>()->Text(), headlessGrade);
 }
 
 }  // namespace
