@@ -180,6 +180,57 @@ public:
         const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
         return derby && derby->settings() && derby->settings()->winningDerbyTeam != nullptr;
     }
+
+    /// From the main menu by the keyboard into a derby of one round of a minute, with the music on or off.
+    void EnterADerbyOfOneRound(bool withMusic) {
+        using engine::Key;
+        const auto selected = [] { return UIKitExtensions::GetSelectedObject(App::M().Device().Primary())->Name(); };
+        // The main menu comes back from a derby with the derby's tile chosen.
+        if (selected() == "Exhibition") {
+            for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+                Press(step);
+            }
+        }
+        ASSERT_EQ(selected(), "Derby");
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eDerbyLeaderboardContext);
+        RunSeconds(1.0f);
+        if (App::M().Popup().open()) {
+            Press(Key::Enter);
+            RunSeconds(0.6f);
+        }
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eDerbySettingsMenuContext);
+        for (const Key step : {Key::Right, Key::Down, Key::Left, Key::Left, Key::Left, Key::Down}) {
+            Press(step);
+        }
+        if (App::M().Settings().Music().GetValue() != withMusic) {
+            Press(Key::Left);
+        }
+        ASSERT_EQ(App::M().Settings().Music().GetValue(), withMusic);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eDerbySelectBatterContext);
+        RunSeconds(0.5f);
+        Press(Key::Enter);
+        WaitFor("context", std::to_string(engine::ToInt(eGameFlowContext::eHomeRunDerbyModeContext)),
+                60 * kFramesPerSecond);
+        RunUntil([] { return DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr; }, "the derby");
+    }
+
+    /// Swings and confirms until the derby is over, then leaves it for the main menu by its last menu.
+    void PlayOutAndLeave() {
+        using engine::Key;
+        for (int press = 0; press < 600 && engine::FindNode("HRD_ReplayMenu") == nullptr; ++press) {
+            Press(Key::Space);
+            RunSeconds(1.0f);
+        }
+        ASSERT_NE(engine::FindNode("HRD_ReplayMenu"), nullptr) << "the derby never ended";
+        RunSeconds(1.0f);
+        Press(Key::Down);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+        RunSeconds(3.0f);
+    }
 };
 
 /// The way a player goes with the keyboard alone: from the derby's hub through its settings and its bracket, a changed
@@ -346,6 +397,26 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
     }
     ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePostGameStats), nullptr) << "the exhibition reached its box score";
     EXPECT_FALSE(DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr);
+}
+
+// The music option holds for every derby, the first of a sitting too, whose manager did not yet exist when it was read.
+TEST_F(Derby, TheDerbysOwnMusicPlaysAsTheOptionSaysInTheFirstDerbyOfASittingAndInTheNext) {
+    probe::BootToMainMenu(*this);
+    const engine::Audio& mixer = engine::Global<engine::Audio>();
+    for (const bool withMusic : {false, true, false}) {
+        EnterADerbyOfOneRound(withMusic);
+        PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box",
+                  60);
+        RunSeconds(1.0f);
+        const PlaylistMusic* music = DerbyGame::Instance()->GetNode().GetComponentInChildren<PlaylistMusic>(true);
+        ASSERT_NE(music, nullptr);
+        std::vector<std::string> tracks = music->audioIDs;
+        std::ranges::sort(tracks);
+        std::vector<std::string> playing = mixer.Playlist();
+        std::ranges::sort(playing);
+        EXPECT_EQ(mixer.IsPlaylistPlaying() && playing == tracks, withMusic) << "music option " << withMusic;
+        PlayOutAndLeave();
+    }
 }
 
 TEST_F(Derby, AnAllComputerDerbyOfThreeRoundsCrownsOneChampion) {

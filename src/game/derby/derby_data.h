@@ -82,6 +82,8 @@ public:
     std::vector<Contestant> derbyTeamDatas;
     std::vector<DerbyRoundData> rounds;
     bool derbyStarted = false;
+    /// Whether the derby's own music plays through its turns, as the player's option says.
+    bool musicOn = true;
     const DerbyConstants& derbyConstants() const { return *_derbyConstants; }
 
     void SetInitialPlayerOrder(const DerbyConstants& derbyConstants);

@@ -89,6 +89,8 @@ engine::Routine DerbyGameStarter::DerbyLoadIn(std::shared_ptr<DerbyData> setting
         co_return;
     }
     derby->cameraSplineInProgress = true;
+    // The manager may have been made only now, after the option was read: it comes with the derby's settings.
+    derby->musicOn = settings->musicOn;
     derby->SetSettings(std::move(settings));
     if (framework::GFContextMgr* flow = MainFlow::Get()) {
         flow->RequestContextTransition(eGameFlowContext::eHomeRunDerbyModeContext, 0, {}, true);

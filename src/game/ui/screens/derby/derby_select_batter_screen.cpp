@@ -529,9 +529,6 @@ bool HRDBracketSetupMenuUIController::HandleSelectInput(UIElement* element, Devi
 void HRDBracketSetupMenuUIController::StartDerby(Device device) {
     UISound::Play(UISound::SoundType::eSelect);
     SettingsModels& settings = App::M().Settings();
-    if (DerbyGame::IsValid()) {
-        DerbyGame::Instance()->musicOn = settings.Music().GetValue();
-    }
     GameSetup::Current().SetStadiumOverrideTeam(settings.Stadium().GetValue());
     GameSetup::Current().SetGameMode(eGameMode::Derby);
     std::shared_ptr<const DerbyConstants> constants;
@@ -543,6 +540,7 @@ void HRDBracketSetupMenuUIController::StartDerby(Device device) {
     const auto batters = _model->GetBracketPlayerModelData();
     auto data = std::make_shared<DerbyData>(constants, numberOfRounds,
                                             static_cast<float>(settings.RoundTime().GetValue()), batters.get());
+    data->musicOn = settings.Music().GetValue();
     engine::UiInput::Get().SetIgnoresControllerInput(false);
     DerbyGame::Events().DerbyContextStart.Raise(data);
     if (BladeScreenWipe* wipe = BladeScreenWipe::Instance()) {
