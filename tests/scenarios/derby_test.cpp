@@ -15,10 +15,12 @@
 #include "engine/audio/audio.h"
 #include "engine/camera/post_effects.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/live_count.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
@@ -233,6 +235,28 @@ public:
     }
 };
 
+int CountNodes(const engine::Node& node) {
+    int count = 1;
+    for (int child = 0; child < node.ChildCount(); ++child) {
+        count += CountNodes(node.Child(child));
+    }
+    return count;
+}
+
+/// What is alive: every object that can be tracked, and the nodes of every scene.
+struct LiveObjects {
+    std::size_t trackables = 0;
+    int nodes = 0;
+
+    static LiveObjects Now() {
+        LiveObjects live{.trackables = engine::LiveTrackableCount()};
+        for (const engine::Node* root : engine::RootNodes()) {
+            live.nodes += CountNodes(*root);
+        }
+        return live;
+    }
+};
+
 /// The way a player goes with the keyboard alone: from the derby's hub through its settings and its bracket, a changed
 /// batter, his own turn with a home run, the winner, a replay and the way out, and an exhibition after it.
 TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlaysNormally) {
@@ -397,6 +421,27 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
     }
     ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePostGameStats), nullptr) << "the exhibition reached its box score";
     EXPECT_FALSE(DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr);
+}
+
+// The derby's manager, its camera, and the templates, figures' materials and pictures that it holds go when the player
+// leaves: a match played after a derby would otherwise be drawn with all of them still in memory.
+TEST_F(Derby, ADerbyThatHasBeenLeftLeavesNothingOfItselfOnTheMainMenu) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(3.0f);
+    const LiveObjects before = LiveObjects::Now();
+    EnterADerbyOfOneRound(true);
+    PlayOutAndLeave();
+    EXPECT_FALSE(DerbyGame::IsValid());
+    // What nothing holds any more is forgotten at the next change of scene; what the derby still holds is not.
+    engine::ReleaseUnusedAssets();
+    RunFrames(2);
+    const LiveObjects after = LiveObjects::Now();
+    EXPECT_EQ(after.nodes, before.nodes);
+    EXPECT_LE(after.trackables, before.trackables);
+
+    // The next derby makes its manager anew and plays as the first did.
+    EnterADerbyOfOneRound(true);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
 }
 
 // The music option holds for every derby, the first of a sitting too, whose manager did not yet exist when it was read.

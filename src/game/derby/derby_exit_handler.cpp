@@ -19,6 +19,8 @@ namespace game {
 namespace {
 
 const engine::Vec3 kProtectiveScreenPosition{-1.84f, 0.0f, -1.84f};
+/// The derby's camera shows the park until the screen wipe has closed over it, and is switched off then.
+constexpr float kManagerLingerSeconds = 1.0f;
 
 }  // namespace
 
@@ -98,6 +100,14 @@ void DerbyExitHandler::OnExitDerby() {
     _derbyGame.derbyPlayerController().StopTurn();
     engine::Time::SetScale(1.0f);
     VexaPlayerHeads::UnloadBundles();
+    // Nothing of a derby outlives it. Once the park is covered, the manager goes with its camera and everything it
+    // holds (templates, the figures' materials and pictures), and the next derby makes it anew, as the first did.
+    const engine::Ref<engine::Node> manager(&_derbyGame.GetNode());
+    _derbyGame.WaitASecond(kManagerLingerSeconds, [manager] {
+        if (manager) {
+            engine::Destroy(manager.Get());
+        }
+    });
 }
 
 void DerbyExitHandler::ClearCurrentTeam(std::array<engine::Ref<engine::Node>, 3>& currentTeam) {
