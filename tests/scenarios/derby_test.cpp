@@ -15,12 +15,10 @@
 #include "engine/audio/audio.h"
 #include "engine/camera/post_effects.h"
 #include "engine/core/global.h"
-#include "engine/core/lifetime/live_count.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
-#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
@@ -68,6 +66,7 @@
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/monkey.h"
+#include "support/game/live_objects.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -232,28 +231,6 @@ public:
         Press(Key::Enter);
         probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
         RunSeconds(3.0f);
-    }
-};
-
-int CountNodes(const engine::Node& node) {
-    int count = 1;
-    for (int child = 0; child < node.ChildCount(); ++child) {
-        count += CountNodes(node.Child(child));
-    }
-    return count;
-}
-
-/// What is alive: every object that can be tracked, and the nodes of every scene.
-struct LiveObjects {
-    std::size_t trackables = 0;
-    int nodes = 0;
-
-    static LiveObjects Now() {
-        LiveObjects live{.trackables = engine::LiveTrackableCount()};
-        for (const engine::Node* root : engine::RootNodes()) {
-            live.nodes += CountNodes(*root);
-        }
-        return live;
     }
 };
 

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
-
-#include "engine/core/lifetime/live_count.h"
-#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/live_objects.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -15,28 +12,6 @@ namespace {
 
 using engine::Key;
 using enum eGameFlowContext;
-
-int CountNodes(const engine::Node& node) {
-    int count = 1;
-    for (int child = 0; child < node.ChildCount(); ++child) {
-        count += CountNodes(node.Child(child));
-    }
-    return count;
-}
-
-/// What is alive on the main menu: every object that can be tracked, and the nodes of every scene.
-struct LiveObjects {
-    std::size_t trackables = 0;
-    int nodes = 0;
-
-    static LiveObjects Now() {
-        LiveObjects live{.trackables = engine::LiveTrackableCount()};
-        for (const engine::Node* root : engine::RootNodes()) {
-            live.nodes += CountNodes(*root);
-        }
-        return live;
-    }
-};
 
 // A match that has ended leaves nothing of itself behind: the main menu after a second exhibition holds what it held
 // after the first, so that a player who plays on in one sitting does not carry a match more each time.
