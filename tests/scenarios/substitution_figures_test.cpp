@@ -24,6 +24,7 @@
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_series.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/hud/hud_player_cards.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 #include "game/ui/screens/substitutions/full_substitutions_view.h"
@@ -188,6 +189,25 @@ TEST_F(SubstitutionFigures, EarlyInAPostseasonTheQuickListShowsTheSeasonsFigures
     }
     EXPECT_EQ(rows, 9);
     EXPECT_GT(rowsThatTell, 0);
+}
+
+TEST_F(SubstitutionFigures, InTheWildCardGameTheBattersCardsShowTheirRegularSeason) {
+    StartThePostseason(eTeam::SOL);
+    PlayTheNextGame();
+
+    // The postseason's own record is still empty, so a card that read it would give every man .000 and no home runs.
+    int batters = 0;
+    int battersThatTell = 0;
+    for (const auto& batter : GameSetup::Current().GetLineupCard(kUserSide)->GetCurrentBattersInBattingOrder()) {
+        const int id = batter->Id();
+        ++batters;
+        battersThatTell += RegularSeason(id, eStats::HomeRuns) != Stored(id, eStats::HomeRuns) ? 1 : 0;
+        const std::shared_ptr<PlayerStats> card = HUDPlayerCards::SeasonFigures(*batter, kUserSide, true);
+        EXPECT_EQ(Count(card, eStats::HomeRuns), RegularSeason(id, eStats::HomeRuns)) << batter->LastName();
+        EXPECT_EQ(Count(card, eStats::AtBats), RegularSeason(id, eStats::AtBats)) << batter->LastName();
+    }
+    EXPECT_EQ(batters, 9);
+    EXPECT_GT(battersThatTell, 0) << "no man of the lineup has hit a home run";
 }
 
 }  // namespace
