@@ -96,7 +96,8 @@ protected:
 
     /// A reliever of the club's staff, and a man of its bench.
     static int Reliever() {
-        for (const ZarvoTeam::PitcherInfo& info : Roster()->Pitchers()) {
+        const std::shared_ptr<TeamRoster> roster = Roster();
+        for (const ZarvoTeam::PitcherInfo& info : roster->Pitchers()) {
             if (info.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition) {
                 return info.PlayerId;
             }
