@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/widget.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/system_language.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -33,6 +41,35 @@ protected:
     static std::string TextOf(std::string_view path) {
         return engine::FindNode(path)->GetComponent<engine::Label>()->Text();
     }
+
+    /// Where a label's text is drawn, as its alignment places it in its box.
+    static engine::UiRect DrawnText(const engine::Label& label) {
+        const engine::UiRect box = label.WorldRect();
+        const engine::Vec2 printed =
+            label.PrintedSize() * box.Size() / glm::max(label.LocalRect().Size(), engine::Vec2(1.0f));
+        const float alignment = 0.5f * static_cast<float>(label.Alignment());
+        const engine::Vec2 corner(box.min.x + (box.Size().x - printed.x) * alignment,
+                                  box.Center().y - printed.y * 0.5f);
+        return {corner, corner + printed};
+    }
+
+    /// The tile's title stays clear of the tile's picture in every language the game speaks.
+    void ExpectTitleClearOfIcon(std::string_view tile, std::string_view titleKey) {
+        engine::Label& title = *engine::FindNode(fmt::format("{}/Label", tile))->GetComponent<engine::Label>();
+        const engine::Widget& icon =
+            *engine::FindNode(fmt::format("{}/Art/Icon", tile))->GetComponent<engine::Widget>();
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Spanish,
+                                              SystemLanguage::German, SystemLanguage::Japanese}) {
+            LocalizationManager::Instance()->SetOverrideLanguage(language);
+            title.SetText(engine::Localize(titleKey));
+            RunFrames(3);
+            EXPECT_FALSE(DrawnText(title).Overlaps(icon.WorldRect()))
+                << title.Text() << " runs into the picture in " << engine::EnumName(language);
+        }
+        LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+        title.SetText(engine::Localize(titleKey));
+        RunFrames(3);
+    }
 };
 
 TEST_F(SeasonTiles, AFreshProfileShowsNoFace) {
@@ -60,6 +97,7 @@ TEST_F(SeasonTiles, ARegularSeasonShowsTheStandingsOfTheUsersDivision) {
         EXPECT_EQ(line->data.Team(), division[row].Team());
         EXPECT_EQ(rows.Child(row).Find("Highlight")->IsActive(), division[row].Team() == eTeam::SOL);
     }
+    ExpectTitleClearOfIcon("Franchise", "ContinueFranchiseLabel");
 }
 
 TEST_F(SeasonTiles, AFinishedRegularSeasonShowsHowItEnded) {
@@ -80,6 +118,7 @@ TEST_F(SeasonTiles, AFinishedRegularSeasonShowsHowItEnded) {
     } else {
         EXPECT_NE(subtitle.find(std::to_string(year)), std::string::npos) << subtitle;
     }
+    ExpectTitleClearOfIcon("Franchise", "ContinueFranchiseLabel");
 }
 
 TEST_F(SeasonTiles, AStandAlonePostseasonShowsTheUsersSeries) {
@@ -105,6 +144,7 @@ TEST_F(SeasonTiles, AStandAlonePostseasonShowsTheUsersSeries) {
     EXPECT_FALSE(IsShown("Postseason/TwoLogo/Teams/Away/AwayRecord"));
     EXPECT_EQ(TextOf("Postseason/TwoLogo/Details/Top"), engine::Localize("NewsPaperALWC"));
     EXPECT_EQ(TextOf("Postseason/TwoLogo/Details/Bottom"), away + " 0 - 0 " + home);
+    ExpectTitleClearOfIcon("Postseason", "ContinuePostseasonLabel");
 }
 
 }  // namespace
