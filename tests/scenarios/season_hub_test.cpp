@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include "engine/core/global.h"
+#include "engine/render/screen.h"
 
 #include <algorithm>
 #include <map>
@@ -10,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
@@ -19,6 +22,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_extension.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/system_language.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
@@ -28,6 +33,8 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
+#include "game/season/postseason/postseason_series.h"
+#include "game/season/records/postseason_levels.h"
 #include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
@@ -43,6 +50,7 @@
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "probe/harness/menu_walk.h"
@@ -129,6 +137,17 @@ protected:
     }
 
     /// The main menu's Continue Franchise tile, by its key.
+    /// Where a label's text is drawn, as its alignment places it in its box.
+    static engine::UiRect DrawnText(const engine::Label& label) {
+        const engine::UiRect box = label.WorldRect();
+        const engine::Vec2 printed =
+            label.PrintedSize() * box.Size() / glm::max(label.LocalRect().Size(), engine::Vec2(1.0f));
+        const float alignment = 0.5f * static_cast<float>(label.Alignment());
+        const engine::Vec2 corner(box.min.x + (box.Size().x - printed.x) * alignment,
+                                  box.Center().y - printed.y * 0.5f);
+        return {corner, corner + printed};
+    }
+
     void ContinueFranchiseByKeys() {
         probe::BootToMainMenu(*this);
         Press(Key::Right);
@@ -196,6 +215,46 @@ TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart)
                       kHubLoadFrames);
     EXPECT_FALSE(reloaded.StandalonePostseason()->HasGameInProgress())
         << "the old bracket's match would be continued with the clubs of the new one";
+}
+
+// In the postseason the next game's tile names the round and, for a game left unfinished, its number: the longest line
+// of the tile, beside the clubs' logos, which must stay clear of the tile's ball in every round and language.
+TEST_F(SeasonHub, TheLineOfASeriesGameStandsClearOfTheNextGamesBall) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+
+    const std::string face = "Franchise/Main/Next/Faces/TwoLogo/";
+    ASSERT_TRUE(engine::FindNode("Franchise/Main/Next/Faces/TwoLogo")->IsActiveInHierarchy());
+    // The starters' row, below the clubs and their records, stays clear of the tile's title.
+    const engine::UiRect title =
+        DrawnText(*engine::FindNode("Franchise/Main/Next/Label")->GetComponent<engine::Label>());
+    EXPECT_FALSE(engine::FindNode(face + "Starters")->GetComponent<engine::Widget>()->WorldRect().Overlaps(title));
+    // A series shows no records, as the tile does for every postseason game.
+    for (const char* record : {"Teams/Away/Record", "Teams/Home/Record"}) {
+        engine::FindNode(face + record)->SetActive(false);
+    }
+    engine::Label& line = *engine::FindNode(face + "Teams/Details/Top")->GetComponent<engine::Label>();
+    engine::FindNode(face + "Teams/Details/Bottom")->GetComponent<engine::Label>()->SetText("STW 3 - 3 HRB");
+    const engine::UiRect tile =
+        engine::FindNode("Franchise/Main/Next/Faces")->GetComponent<engine::Widget>()->WorldRect();
+    const engine::Widget& ball = *engine::FindNode("Franchise/Main/Next/Art/Icon")->GetComponent<engine::Widget>();
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Spanish,
+                                          SystemLanguage::German, SystemLanguage::Japanese}) {
+        LocalizationManager::Instance()->SetOverrideLanguage(language);
+        for (const ePostseasonLevel round : {ePostseasonLevel::WildCardSeries, ePostseasonLevel::DivisionSeries,
+                                             ePostseasonLevel::ChampionshipSeries, ePostseasonLevel::VexaSeries}) {
+            line.SetText(SeasonTile_TwoLogo::GetSeriesString(eLeague::American, round) + "  " +
+                         fmt::format(fmt::runtime(engine::Localize("PostSeasonGameNumberFormatOf")), 7, 7));
+            RunFrames(3);
+            const engine::UiRect text = DrawnText(line);
+            EXPECT_FALSE(text.Overlaps(ball.WorldRect()))
+                << line.Text() << " runs under the ball in " << engine::EnumName(language);
+            EXPECT_TRUE(tile.Contains(text.min) && tile.Contains(text.max))
+                << line.Text() << " runs off the tile in " << engine::EnumName(language);
+        }
+    }
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
 }
 
 TEST_F(SeasonHub, ANewFranchiseLeavesNoMatchOfTheOldOneToContinueAfterARestart) {
