@@ -19,6 +19,7 @@
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_extension.h"
@@ -39,8 +40,10 @@
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/hud/hud_player_cards.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
@@ -215,6 +218,36 @@ TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart)
                       kHubLoadFrames);
     EXPECT_FALSE(reloaded.StandalonePostseason()->HasGameInProgress())
         << "the old bracket's match would be continued with the clubs of the new one";
+}
+
+// The notice of a man newly hurt shows his portrait, and the club's emblem beside it rather than over his cap.
+TEST_F(SeasonHub, TheNoticeOfAManNewlyHurtShowsTheClubsEmblemClearOfHisPortrait) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
+    ASSERT_FALSE(players.empty());
+    Season& season = TheSeason();
+    season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        players.front(), eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, season.GameTime()));
+    season.GetNewlyInjuredList()[players.front()] = false;
+    NewlyInjuredPopupUIView::ResetDisplayIndex(1, framework::Device::LocalPadDevice1);
+    PopupUIView* shown = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyInjured);
+    ASSERT_NE(shown, nullptr);
+    shown->GetNode().SetActive(true);
+    shown->Init();
+    RunSeconds(1.0f);
+
+    const engine::Node& notice = engine::FindComponents<NewlyInjuredPopupUIView>().front()->GetNode();
+    const engine::Node* portrait = notice.FindDescendant("Portrait");
+    const engine::Node* emblem = notice.FindDescendant("Logo");
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(emblem, nullptr);
+    ASSERT_TRUE(emblem->IsActiveInHierarchy());
+    ASSERT_FALSE(notice.FindDescendant("Name")->GetComponent<engine::Label>()->Text().empty())
+        << "the notice names him";
+    EXPECT_FALSE(emblem->GetComponent<engine::Widget>()->WorldRect().Overlaps(
+        portrait->GetComponent<engine::Widget>()->WorldRect()));
 }
 
 // In the postseason the next game's tile names the round and, for a game left unfinished, its number: the longest line
