@@ -39,6 +39,7 @@
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/season/season_summary.h"
+#include "game/season/simulation/sim_scoreboard.h"
 #include "game/season/standings/game_result.h"
 #include "game/stadium/field/field_logos.h"
 #include "game/ui/framework/controllers/app.h"
@@ -618,6 +619,20 @@ TEST_F(FranchiseWalk, TheSimulatePromptStandsOnlyOnTheNextGameTile) {
     EXPECT_TRUE(simulateShown()) << "back on the next game";
     Tap(Key::Z);
     RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
+}
+
+// The ratings that the simulated games keep from one game to the next reach over every player of the league; the
+// main menu has no use for them once the season is left.
+TEST_F(FranchiseWalk, TheRatingsKeptForSimulatedGamesAreLetGoWhenTheSeasonIsLeftForTheMainMenu) {
+    NewFranchise({});
+    SimulateNextGame();
+    ASSERT_GT(SimScoreboard::KeptRatingsHeld(), 0u) << "the simulated game kept no ratings";
+    for (int press = 0; press < 4 && !IsIn(eTileMainMenuContext); ++press) {
+        Tap(Key::Escape);
+        RunSeconds(1.5f);
+    }
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(SimScoreboard::KeptRatingsHeld(), 0u);
 }
 
 TEST_F(FranchiseWalk, TheMouseAloneGoesFromAFreshProfileToTheHubASimulatedGameAndTheCalendar) {

@@ -99,6 +99,14 @@ struct SimScoreboard::KeptRatings {
     std::uint32_t _generation = 1;
 };
 
+void SimScoreboard::ForgetKeptRatings() {
+    std::vector<KeptRatings::Values>().swap(engine::Global<KeptRatings>()._values);
+}
+
+std::size_t SimScoreboard::KeptRatingsHeld() {
+    return engine::Global<KeptRatings>()._values.size();
+}
+
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Reset();
     engine::Global<KeptRatings>().TakeStock();

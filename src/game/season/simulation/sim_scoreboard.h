@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,11 @@ public:
     SimScoreboard(SimEngineLogging& logging, const SimDataContext& simData) : _log(logging), _simData(simData) {}
 
     void PrepareForGame(eTeam homeTeam, eTeam awayTeam);
+    /// Lets go of the ratings that the simulated games have kept, once the season is left for the main menu: the
+    /// next simulated game reads them from the players' records again.
+    static void ForgetKeptRatings();
+    /// How many players' ratings are kept for the simulated games.
+    static std::size_t KeptRatingsHeld();
     void PreparePitchers(TeamSide side, eRosterType rosterType);
     void SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats);
     /// The statistics of the side's last game, for the next game to fill in anew; null if anything else still holds
