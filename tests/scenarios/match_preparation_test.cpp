@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -161,6 +162,46 @@ TEST_F(MatchPreparation, GoingBackKeepsTheClubsAndUniformsAndShowsTheOptionsThat
     EXPECT_EQ(Game().GetTeamSide(PlayingUser::Player1), TeamSide::Away);
     Press(PadButton::Down);
     EXPECT_EQ(OwnLineup().SelectedRow(), OwnLineup().first.rows[1].Get());
+}
+
+TEST_F(MatchPreparation, AnInningsChoiceThatWrapsAroundIsTheOneTheMatchPlays) {
+    // One step right from nine innings comes round to one, however it is stepped and however the popup is left.
+    struct Way {
+        const char* name;
+        std::function<void()> step;
+        std::function<void()> close;
+    };
+    const auto tapRight = [this] { Tap(Key::Right); };
+    const auto holdRight = [this] {
+        Hold(Key::Right);
+        RunSeconds(0.15f);
+        Hold(Key::Right, false);
+        RunSeconds(0.4f);
+    };
+    const auto clickNext = [this] {
+        probe::ClickNode(*this, "Innings/Next");
+        RunSeconds(0.4f);
+    };
+    const auto escape = [this] { Tap(Key::Escape); };
+    const auto clickOk = [this] {
+        probe::ClickNode(*this, "Done");
+        RunSeconds(0.4f);
+    };
+    const std::vector<Way> ways = {
+        {"tap, escape", tapRight, escape}, {"hold, escape", holdRight, escape}, {"tap, ok", tapRight, clickOk},
+        {"hold, ok", holdRight, clickOk},  {"arrow, ok", clickNext, clickOk},   {"arrow, escape", clickNext, escape},
+    };
+    OpenTeams();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_EQ(Game().NbInnings(), 9);
+        Tap(Key::C);
+        way.step();
+        way.close();
+        Follow(Key::Enter, eExhibitionChoosePitcherContext);
+        EXPECT_EQ(Game().NbInnings(), 1);
+        Follow(Key::Escape, eExhibitionModeContext);
+    }
 }
 
 TEST_F(MatchPreparation, TheMouseAloneStartsAMatch) {
