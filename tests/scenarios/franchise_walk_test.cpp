@@ -633,6 +633,34 @@ TEST_F(FranchiseWalk, TheRatingsKeptForSimulatedGamesAreLetGoWhenTheSeasonIsLeft
     }
     probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_EQ(SimScoreboard::KeptRatingsHeld(), 0u);
+
+    // The franchise taken up again keeps them anew, and a match of it saved and quit from its pause menu goes to the
+    // main menu by another way, which lets them go as well.
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "FranchiseColumn/Franchise");
+    WaitForHub();
+    SimulateNextGame();
+    ASSERT_GT(SimScoreboard::KeptRatingsHeld(), 0u) << "the franchise taken up again kept no ratings";
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    for (int press = 0; press < 10 && !IsIn(eInGameContext); ++press) {
+        Tap(press % 2 == 0 ? Key::Enter : Key::P);
+        RunSeconds(2.0f);
+    }
+    probe::WaitForScreen(*this, eInGameContext);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a moment between pitches", kSimulationFrames);
+    RunSeconds(2.0f);
+    Tap(Key::Escape);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Tap(Key::Left);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_TRUE(TheFranchise().HasAutoSave());
+    EXPECT_EQ(SimScoreboard::KeptRatingsHeld(), 0u);
 }
 
 TEST_F(FranchiseWalk, TheMouseAloneGoesFromAFreshProfileToTheHubASimulatedGameAndTheCalendar) {

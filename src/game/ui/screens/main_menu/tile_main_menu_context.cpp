@@ -18,6 +18,7 @@
 #include "game/platform/game_platform_services_manager.h"
 #include "game/platform/presence.h"
 #include "game/save/options.h"
+#include "game/season/simulation/sim_scoreboard.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_view_mgr.h"
@@ -105,6 +106,9 @@ TileMainMenuUIController& TileMainMenuComponent::Controller() const {
 framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskUid) {
     App::M().InGameAd().UnloadAds();
     TeamAssets::UnloadPortraits();
+    // However the season was left (by its hub, or by the pause menu of one of its matches), the ratings that its
+    // simulated games kept reach over every player the league has had, and nothing on the menus reads them.
+    SimScoreboard::ForgetKeptRatings();
     engine::UiInput::Get().SetAllowsMultiTouch(false);
     View = UIScreenFactory::TileMainMenuViewInstance();
     if (App::M().Menu().ReturningToStart()) {

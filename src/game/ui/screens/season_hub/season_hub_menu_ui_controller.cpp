@@ -18,7 +18,6 @@
 #include "game/season/postseason/postseason.h"
 #include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
-#include "game/season/simulation/sim_scoreboard.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/device_model.h"
@@ -267,7 +266,6 @@ bool SeasonHubMenuUIController::HandleBackInput(UIElement* element, Device devic
     if (_seasonHubScreenView) {
         _seasonHubScreenView->OnBackSelected({}, true);
     }
-    SimScoreboard::ForgetKeptRatings();
     GoTo(eGameFlowContext::eTileMainMenuContext, device);
     return true;
 }
