@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include "engine/core/global.h"
-#include "engine/render/screen.h"
 
 #include <algorithm>
 #include <map>
@@ -139,7 +137,6 @@ protected:
         WaitForHub();
     }
 
-    /// The main menu's Continue Franchise tile, by its key.
     /// Where a label's text is drawn, as its alignment places it in its box.
     static engine::UiRect DrawnText(const engine::Label& label) {
         const engine::UiRect box = label.WorldRect();
@@ -151,6 +148,7 @@ protected:
         return {corner, corner + printed};
     }
 
+    /// The main menu's Continue Franchise tile, by its key.
     void ContinueFranchiseByKeys() {
         probe::BootToMainMenu(*this);
         Press(Key::Right);
