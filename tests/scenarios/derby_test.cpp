@@ -397,7 +397,8 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
         RunSeconds(1.3f);
     }
     ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePostGameStats), nullptr) << "the exhibition reached its box score";
-    EXPECT_FALSE(DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr);
+    // A derby left by its pause menu leaves no manager behind either.
+    EXPECT_FALSE(DerbyGame::IsValid());
 }
 
 // The derby's manager, its camera, and the templates, figures' materials and pictures that it holds go when the player
