@@ -156,6 +156,31 @@ protected:
         Press(Key::Enter);
         WaitForHub();
     }
+
+    /// A franchise on its hub, with the first man of the club hurt by an ankle sprain as of the next game.
+    void HurtAManOfTheClub(int& hurt) {
+        probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+        Restart();
+        ContinueFranchiseByKeys();
+        const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
+        ASSERT_FALSE(players.empty());
+        hurt = players.front();
+        Season& season = TheSeason();
+        season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+            hurt, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, season.GameTime()));
+    }
+
+    /// A popup about a hurt man names him, and shows the club's emblem clear of his portrait.
+    static void ExpectTheEmblemClearOfThePortrait(const engine::Node& popup) {
+        const engine::Node* portrait = popup.FindDescendant("Portrait");
+        const engine::Node* emblem = popup.FindDescendant("Logo");
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_NE(emblem, nullptr);
+        ASSERT_TRUE(emblem->IsActiveInHierarchy());
+        ASSERT_FALSE(popup.FindDescendant("Name")->GetComponent<engine::Label>()->Text().empty()) << "it names him";
+        EXPECT_FALSE(emblem->GetComponent<engine::Widget>()->WorldRect().Overlaps(
+            portrait->GetComponent<engine::Widget>()->WorldRect()));
+    }
 };
 
 TEST_F(SeasonHub, AFreshProfileReachesTheHubByKeysAndASimulatedGameOutlastsARestart) {
@@ -220,32 +245,31 @@ TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart)
 
 // The notice of a man newly hurt shows his portrait, and the club's emblem beside it rather than over his cap.
 TEST_F(SeasonHub, TheNoticeOfAManNewlyHurtShowsTheClubsEmblemClearOfHisPortrait) {
-    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
-    Restart();
-    ContinueFranchiseByKeys();
-    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
-    ASSERT_FALSE(players.empty());
-    Season& season = TheSeason();
-    season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
-        players.front(), eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, season.GameTime()));
-    season.GetNewlyInjuredList()[players.front()] = false;
+    int hurt = -1;
+    ASSERT_NO_FATAL_FAILURE(HurtAManOfTheClub(hurt));
+    TheSeason().GetNewlyInjuredList()[hurt] = false;
     NewlyInjuredPopupUIView::ResetDisplayIndex(1, framework::Device::LocalPadDevice1);
     PopupUIView* shown = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyInjured);
     ASSERT_NE(shown, nullptr);
     shown->GetNode().SetActive(true);
     shown->Init();
     RunSeconds(1.0f);
+    ExpectTheEmblemClearOfThePortrait(engine::FindComponents<NewlyInjuredPopupUIView>().front()->GetNode());
+}
 
-    const engine::Node& notice = engine::FindComponents<NewlyInjuredPopupUIView>().front()->GetNode();
-    const engine::Node* portrait = notice.FindDescendant("Portrait");
-    const engine::Node* emblem = notice.FindDescendant("Logo");
-    ASSERT_NE(portrait, nullptr);
-    ASSERT_NE(emblem, nullptr);
-    ASSERT_TRUE(emblem->IsActiveInHierarchy());
-    ASSERT_FALSE(notice.FindDescendant("Name")->GetComponent<engine::Label>()->Text().empty())
-        << "the notice names him";
-    EXPECT_FALSE(emblem->GetComponent<engine::Widget>()->WorldRect().Overlaps(
-        portrait->GetComponent<engine::Widget>()->WorldRect()));
+// The question asked before the calendar simulates past the day a hurt man is due back shows his portrait, and the
+// club's emblem beside his name rather than over his cap.
+TEST_F(SeasonHub, TheQuestionAboutAManDueBackShowsTheClubsEmblemClearOfHisPortrait) {
+    int hurt = -1;
+    ASSERT_NO_FATAL_FAILURE(HurtAManOfTheClub(hurt));
+    auto* question = dynamic_cast<InjurySimulationPopupUIView*>(
+        App::V().Popup().Instantiate(UIElementID::Popup::eID::InjurySimulation));
+    ASSERT_NE(question, nullptr);
+    question->Init(framework::Device::LocalPadDevice1, *PlayerDataManager::Instance()->GetPlayerData(hurt),
+                   TheSeason().GameTime().AddDays(14));
+    question->GetNode().SetActive(true);
+    RunSeconds(1.0f);
+    ExpectTheEmblemClearOfThePortrait(question->GetNode());
 }
 
 // In the postseason the next game's tile names the round and, for a game left unfinished, its number: the longest line
