@@ -2,6 +2,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -10,7 +11,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -617,6 +620,25 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeAcceptedByKeysBringsInTheSugges
     EXPECT_FALSE(IsShown(UIScreenID::eInGameInjuryNotification));
     EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), suggested->Id());
     EXPECT_TRUE(Contains(Ids(Card().GetSubbedPitchers()), injured->Id()));
+}
+
+// Each of the notice's two men shows his portrait with the club's emblem beside the word over it, not over his cap.
+TEST_F(FullSubstitutions, AnInjuredPitchersNoticeShowsTheClubsEmblemClearOfBothPortraits) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    HurtThePitcher();
+    ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
+    for (const auto& [portraitName, emblemName] :
+         {std::pair{"InjuredPortrait", "InjuredTeamLogo"}, std::pair{"SubPortrait", "SubTeamLogo"}}) {
+        const engine::Node* portrait = engine::FindNode(portraitName);
+        const engine::Node* emblem = engine::FindNode(emblemName);
+        ASSERT_NE(portrait, nullptr) << portraitName;
+        ASSERT_NE(emblem, nullptr) << emblemName;
+        ASSERT_TRUE(emblem->IsActiveInHierarchy()) << emblemName;
+        ASSERT_NE(emblem->GetComponent<engine::Picture>()->GetTexture(), nullptr) << emblemName;
+        EXPECT_FALSE(emblem->GetComponent<engine::Widget>()->WorldRect().Overlaps(
+            portrait->GetComponent<engine::Widget>()->WorldRect()))
+            << emblemName;
+    }
 }
 
 TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheChoiceOfAReliever) {
