@@ -16,6 +16,7 @@
 #include "engine/camera/post_effects.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "engine/input/key.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
@@ -56,6 +57,8 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/prompts/prompt_manager.h"
+#include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
@@ -647,6 +650,73 @@ TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
     RunFrames(kFramesPerSecond);
     EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
     EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), paused - 0.5f);
+}
+
+// The pause menu's bar says which keys choose and resume, and the bracket opened from it goes back to it by the back
+// key as well as by its confirm, with the clock still stopped. The bracket that opens the derby, which play waits on,
+// is not left that way.
+TEST_F(Derby, ThePauseMenuShowsItsKeysAndItsBracketGoesBackToItByTheBackKey) {
+    const auto bracket = [] { return engine::FindNode("HRD_Brackets"); };
+    const auto backHintShown = [&bracket] {
+        const engine::Node* shown = bracket();
+        const auto hints =
+            shown != nullptr ? shown->GetComponentsInChildren<PromptSegmentView>() : std::vector<PromptSegmentView*>{};
+        return std::ranges::any_of(hints, [](const PromptSegmentView* hint) {
+            return hint->buttonHint == PromptManager::ButtonHint::button_2 && hint->isVisible;
+        });
+    };
+    const auto paused = [] { return DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown(); };
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    RunUntil([&bracket] { return bracket() != nullptr; }, "the opening bracket");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(backHintShown());
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    ASSERT_NE(bracket(), nullptr) << "the derby waits on its opening bracket's confirm";
+
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return Batter() && derby->DerbyGameTimeRemaining() > 0.0f && derby->DerbyGameTimeRemaining() < 235.0f;
+        },
+        "the clock running", 60);
+    Press(engine::Key::P);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(paused());
+    const engine::Node* menu = engine::FindNode("HRD_PauseMenu");
+    ASSERT_NE(menu, nullptr);
+    for (const std::string_view hint : {"Navbar_PromptSelect", "Navbar_PauseMenuResumeLabel"}) {
+        const engine::Node* shown = menu->FindDescendant(hint);
+        EXPECT_TRUE(shown != nullptr && shown->IsActiveInHierarchy()) << hint;
+    }
+
+    Press(engine::Key::Down);
+    Press(engine::Key::Enter);
+    RunSeconds(0.5f);
+    ASSERT_NE(bracket(), nullptr);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(backHintShown());
+    const float stopped = DerbyGame::Instance()->DerbyGameTimeRemaining();
+    Press(engine::Key::Escape);
+    RunSeconds(1.0f);
+    EXPECT_EQ(bracket(), nullptr);
+    ASSERT_TRUE(paused()) << "the menu comes back";
+    EXPECT_FLOAT_EQ(DerbyGame::Instance()->DerbyGameTimeRemaining(), stopped);
+    // The controller's B goes back the same way.
+    Press(engine::PadButton::Down);
+    Press(engine::PadButton::South);
+    RunSeconds(0.5f);
+    ASSERT_NE(bracket(), nullptr);
+    Press(engine::PadButton::East);
+    RunSeconds(1.0f);
+    EXPECT_EQ(bracket(), nullptr);
+    ASSERT_TRUE(paused());
+
+    // The bar's hints are buttons for the mouse.
+    probe::ClickNode(*this, "Navbar_PauseMenuResumeLabel");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(paused());
+    EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), stopped - 0.5f);
 }
 
 /// Each turn of a derby plays the derby's own tracks, freshly shuffled, until the turn ends; leaving the derby puts the

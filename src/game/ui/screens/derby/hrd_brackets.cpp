@@ -42,6 +42,18 @@ void PlayBracketSound(std::string_view id) {
     engine::Global<engine::Audio>().Play(id);
 }
 
+/// A bracket that a player opened from the pause menu, which comes back when the bracket closes: the derby stands
+/// paused behind it, where every other bracket is shown between turns with the clock running.
+bool IsOpenedFromThePauseMenu() {
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    return derby && derby->pauseMenuManager() != nullptr && derby->pauseMenuManager()->isPaused;
+}
+
+bool IsPlayersPress(framework::Device device, UIInputState state) {
+    return !App::M().Popup().IsControllerDisconnectPopupOpen() && state == UIInputState::DOWN &&
+           (framework::DeviceExt::IsPrimary(device) || framework::DeviceExt::IsSecondary(device));
+}
+
 }  // namespace
 
 ENGINE_TYPE(HRD_BracketsVariables, UIElement) {
@@ -107,6 +119,8 @@ void HRD_BracketsVariables::OnStart() {
     Init(AnimationPlayType::SnapInto);
     UIElement::Init();
     Input().AddEventReceiver(UIInputType::SELECT, this, &HRD_BracketsVariables::HandleSelectReceived);
+    // Opened from the pause menu, the bracket goes back to it by the back key too, as the game's other pages do.
+    Input().AddEventReceiver(UIInputType::BACK, this, &HRD_BracketsVariables::HandleBackReceived);
     // The new draw that the bracket's hint offers before the first pitch.
     Input().AddEventReceiver(UIInputType::ACTION_TWO, this, &HRD_BracketsVariables::HandleActionTwoReceived);
     startFinished = true;
@@ -143,6 +157,18 @@ void HRD_BracketsVariables::ResetPrompt() {
     if (promptManager != nullptr && settings != nullptr && settings->derbyStarted) {
         promptManager->RemovePrompt(BracketHint::button_4, false);
     }
+    ShowBackPrompt();
+}
+
+void HRD_BracketsVariables::ShowBackPrompt() {
+    if (promptManager == nullptr) {
+        return;
+    }
+    if (IsOpenedFromThePauseMenu()) {
+        promptManager->RevealPrompt(BracketHint::button_2);
+    } else {
+        promptManager->RemovePrompt(BracketHint::button_2, true);
+    }
 }
 
 void HRD_BracketsVariables::Init(AnimationPlayType playType) {
@@ -164,6 +190,7 @@ void HRD_BracketsVariables::Init(AnimationPlayType playType) {
             promptManager->RevealPrompt(BracketHint::button_4);
         }
     }
+    ShowBackPrompt();
     const int rounds = settings->numRoundsTotal;
     if (rounds >= 1 && rounds <= 3) {
         SetResultsForRounds(rounds, playType);
@@ -418,8 +445,7 @@ engine::Routine HRD_BracketsVariables::AnimateResults(std::vector<DerbyTurnResul
 }
 
 bool HRD_BracketsVariables::HandleSelectReceived(UIElement*, Device device, UIInputType, UIInputState state) {
-    if (App::M().Popup().IsControllerDisconnectPopupOpen() || state != UIInputState::DOWN ||
-        (!framework::DeviceExt::IsPrimary(device) && !framework::DeviceExt::IsSecondary(device))) {
+    if (!IsPlayersPress(device, state)) {
         return false;
     }
     if (settings != nullptr && !settings->derbyStarted) {
@@ -431,14 +457,26 @@ bool HRD_BracketsVariables::HandleSelectReceived(UIElement*, Device device, UIIn
             }
         }
     }
+    Close(UISound::SoundType::eSelect);
+    return true;
+}
+
+bool HRD_BracketsVariables::HandleBackReceived(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (!IsPlayersPress(device, state) || !IsOpenedFromThePauseMenu()) {
+        return false;
+    }
+    Close(UISound::SoundType::eBack);
+    return true;
+}
+
+void HRD_BracketsVariables::Close(UISound::SoundType sound) {
     if (auto* animator = GetComponent<engine::Animator>()) {
         animator->Play("close", 0);
     }
     if (GlobalData::IsValid()) {
         engine::StartRoutine(*GlobalData::Instance(), Whoosh());
     }
-    UISound::Play(UISound::SoundType::eSelect);
-    return true;
+    UISound::Play(sound);
 }
 
 bool HRD_BracketsVariables::HandleActionTwoReceived(UIElement*, Device device, UIInputType, UIInputState state) {

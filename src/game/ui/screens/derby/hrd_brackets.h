@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/routine.h"
+#include "game/audio/ui_sound.h"
 #include "game/derby/derby_results.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/screens/derby/derby_ui.h"
@@ -55,6 +56,7 @@ public:
     void Init(AnimationPlayType playType);
     void UpdateTitleBar();
     bool HandleSelectReceived(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleBackReceived(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleActionTwoReceived(UIElement* element, Device device, UIInputType type, UIInputState state);
 
     /// Where a match's winner goes next: the next round's cell, or the winner's place after the final.
@@ -81,6 +83,9 @@ private:
     void UpdateSelf(bracketUnit& cell, AnimationPlayType playType, bool dontShowWinner, bool dontShowNumericalResults);
     void UpdatePreviousWinnerLoser(const bracketUnit& cell, int turnsPerRound);
     void Register(bracketUnit& cell, int round, int match, int turn);
+    /// The back key's hint shows while the bracket has been opened from the pause menu.
+    void ShowBackPrompt();
+    void Close(UISound::SoundType sound);
     bracketUnit* Find(int round, int match, int turn);
     engine::Routine AnimateResults(std::vector<DerbyTurnResult> results);
     static engine::Routine Whoosh();
