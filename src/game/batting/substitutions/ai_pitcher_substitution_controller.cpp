@@ -155,7 +155,7 @@ std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() co
     const Rules::Pitchers relievers = isShortStaff ? rested : Rules::FilterPitchersByPredicate(healthy, IsReliever);
     if (rested.empty()) {
         auto fallBack = Rules::SelectFinalPitcher(relievers, stats, std::max(1, kNinthInning + 1 - inning),
-                                                  -FieldingSideLead(Match()), false);
+                                                  -FieldingSideLead(Match()), nullptr);
         if (Match().ShowPitcherSubDebugInfo() && Presentation::HasHud()) {
             engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
                              fallBack ? fmt::format("[PITCHER DEBUG INFO]: There was no pitcher in our list that met "
@@ -170,7 +170,7 @@ std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() co
     const Rules::Pitchers candidates = isShortStaff ? rested : Rules::FilterPitchersByPredicate(rested, IsReliever);
     return candidates.empty() ? nullptr
                               : Rules::SelectSubstitutePitcher(candidates, relievers, stats, -FieldingSideLead(Match()),
-                                                               inning, false);
+                                                               inning, nullptr);
 }
 
 }  // namespace game

@@ -60,6 +60,13 @@ float FreshnessOf(const Pitcher& pitcher, const TeamPlayerStats& stats) {
     return PitcherSubstitutionUtility::StaminaPercentage(*stats.GetPlayerStatsRecord(pitcher.PlayerId));
 }
 
+/// What the aggregate weighs of a pitcher's ratings.
+float SkillOf(float speedDiff, float curve, float sink, float fast) {
+    const SimDataContext& sim = SimTuning();
+    return speedDiff * sim.PitcherSpeedDiffAggregatePercent + curve * sim.PitcherCurveAggregatePercent +
+           sink * sim.PitcherSinkAggregatePercent + fast * sim.PitcherFastAggregatePercent;
+}
+
 /// A lost game goes to the weakest arm.
 bool IsWorthTheBestArm(int deficit, int inningsRemaining) {
     return static_cast<float>(deficit) <
@@ -158,7 +165,7 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectSubstitutePitcher(
                                                                                 const Pitchers& allRelievers,
                                                                                 const TeamPlayerStats& stats,
                                                                                 int deficit, int inning,
-                                                                                bool simulation) {
+                                                                                const SimulatedRatings* simulation) {
     const int inningsRemaining = kRegulationInnings - inning;
     const bool needsLongRelief =
         inningsRemaining < deficit || static_cast<float>(inning) < SimTuning().PitcherSubInningsRemainingCheck;
@@ -175,34 +182,47 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectSubstitutePitcher(
 std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFinalPitcher(const Pitchers& pitchers,
                                                                            const TeamPlayerStats& stats,
                                                                            int inningsRemaining, int deficit,
-                                                                           bool simulation) {
+                                                                           const SimulatedRatings* simulation) {
     return SelectPitcherByAggregate(SelectPitchersWithHighestStaminaPercentage(pitchers, stats), stats,
                                     IsWorthTheBestArm(deficit, inningsRemaining), simulation);
 }
 
 std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFreshestPitcher(const Pitchers& pitchers,
                                                                               const TeamPlayerStats& stats,
-                                                                              bool simulation) {
+                                                                              const SimulatedRatings* simulation) {
     return SelectPitcherByAggregate(SelectPitchersWithHighestStaminaPercentage(pitchers, stats), stats, true,
                                     simulation);
 }
 
 std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate(const Pitchers& pitchers,
                                                                                  const TeamPlayerStats& stats,
-                                                                                 bool best, bool simulation) {
+                                                                                 bool best,
+                                                                                 const SimulatedRatings* simulation) {
     std::shared_ptr<PlayerData> choice;
+    // A simulated game looks up only the man it chooses.
+    const Pitcher* chosen = nullptr;
     int mark = 0;
     for (const Pitcher& pitcher : pitchers) {
-        auto player = PlayerDataManager::Instance()->GetPlayerData(pitcher.PlayerId);
-        const int aggregate = CalculatePitcherAggregate(*player, simulation);
+        std::shared_ptr<PlayerData> player;
+        int aggregate = 0;
+        if (simulation != nullptr) {
+            aggregate = CalculatePitcherAggregate(pitcher.PlayerId, *simulation);
+        } else {
+            player = PlayerDataManager::Instance()->GetPlayerData(pitcher.PlayerId);
+            aggregate = CalculatePitcherAggregate(*player);
+        }
         if (IsExplaining()) {
             Explain(fmt::format("candidate id: {}, rotation position: {}, stamina: {:.7g}%, aggregate: {}",
                                 pitcher.PlayerId, pitcher.RotationPosition, FreshnessOf(pitcher, stats), aggregate));
         }
-        if (!choice || (best ? aggregate >= mark : aggregate <= mark)) {
+        if (chosen == nullptr || (best ? aggregate >= mark : aggregate <= mark)) {
+            chosen = &pitcher;
             choice = std::move(player);
             mark = aggregate;
         }
+    }
+    if (simulation != nullptr && chosen != nullptr) {
+        choice = PlayerDataManager::Instance()->GetPlayerData(chosen->PlayerId);
     }
     if (IsExplaining()) {
         Explain(choice ? fmt::format("selected pitcher: {} ({} aggregate {})", choice->ToString(),
@@ -214,16 +234,16 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate
     return choice;
 }
 
-int PitcherSubstitutionUtility::CalculatePitcherAggregate(const PlayerData& pitcherData, bool simulation) {
-    const SimDataContext& sim = SimTuning();
+int PitcherSubstitutionUtility::CalculatePitcherAggregate(int playerId, const SimulatedRatings& simulation) {
+    return engine::TruncateToInt(SkillOf(simulation.PitchingRating(playerId, eAttributes::SpeedDiff),
+                                         simulation.PitchingRating(playerId, eAttributes::Curve),
+                                         simulation.PitchingRating(playerId, eAttributes::Sink),
+                                         simulation.PitchingRating(playerId, eAttributes::Pitch_Fast)));
+}
+
+int PitcherSubstitutionUtility::CalculatePitcherAggregate(const PlayerData& pitcherData) {
     const auto ratings = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(pitcherData.Id());
-    const float skill = ratings->SpeedDiff() * sim.PitcherSpeedDiffAggregatePercent +
-                        ratings->Curve() * sim.PitcherCurveAggregatePercent +
-                        ratings->Sink() * sim.PitcherSinkAggregatePercent +
-                        ratings->PitchFast() * sim.PitcherFastAggregatePercent;
-    if (simulation) {
-        return engine::TruncateToInt(skill);
-    }
+    const float skill = SkillOf(ratings->SpeedDiff(), ratings->Curve(), ratings->Sink(), ratings->PitchFast());
 
     const BallGameModel& match = Match();
     const AttributeEditorContext& weights = *match.AttributeContext();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/players/player_attributes.h"
 #include "game/data/teams/zarvo_team.h"
 
 namespace game {
@@ -16,6 +17,16 @@ class TeamPlayerStats;
 /// the pitching side trails, and innings count from 0. A selection that finds nobody gives null.
 struct PitcherSubstitutionUtility {
     using Pitchers = std::vector<ZarvoTeam::PitcherInfo>;
+
+    /// Where a simulated game reads the ratings of the pitchers it chooses among: as the game has read them already,
+    /// rather than from the records of each. The choices of a played match pass none and read the records.
+    class SimulatedRatings {
+    public:
+        virtual float PitchingRating(int playerId, eAttributes attribute) const = 0;
+
+    protected:
+        ~SimulatedRatings() = default;
+    };
 
     /// By the thresholds of runs allowed. Draws a random number.
     static bool ShouldPitcherSubstituteBasedOnRAT(float currentStamina, float maxStamina, int runsAllowed);
@@ -30,16 +41,20 @@ struct PitcherSubstitutionUtility {
 
     static std::shared_ptr<PlayerData> SelectSubstitutePitcher(const Pitchers& candidates, const Pitchers& allRelievers,
                                                                const TeamPlayerStats& stats, int deficit, int inning,
-                                                               bool simulation);
+                                                               const SimulatedRatings* simulation);
     static std::shared_ptr<PlayerData> SelectFinalPitcher(const Pitchers& pitchers, const TeamPlayerStats& stats,
-                                                          int inningsRemaining, int deficit, bool simulation);
+                                                          int inningsRemaining, int deficit,
+                                                          const SimulatedRatings* simulation);
     /// Ties go to the later pitcher.
     static std::shared_ptr<PlayerData> SelectPitcherByAggregate(const Pitchers& pitchers, const TeamPlayerStats& stats,
-                                                                bool best, bool simulation);
+                                                                bool best, const SimulatedRatings* simulation);
     static std::shared_ptr<PlayerData> SelectFreshestPitcher(const Pitchers& pitchers, const TeamPlayerStats& stats,
-                                                             bool simulation);
+                                                             const SimulatedRatings* simulation);
 
-    static int CalculatePitcherAggregate(const PlayerData& pitcherData, bool simulation);
+    /// In a played match, for the match's batter and the pitcher's stamina in it.
+    static int CalculatePitcherAggregate(const PlayerData& pitcherData);
+    /// In a simulated game: his ratings alone.
+    static int CalculatePitcherAggregate(int playerId, const SimulatedRatings& simulation);
     static float GetAvergePitchCost(int rosterSize);
     static float StaminaPercentage(const PlayerStats& record);
 };

@@ -35,6 +35,19 @@ void DropTheInjured(const SimScoreboard& board, Bullpen& candidates, Bullpen& re
     }
 }
 
+/// The choice of a pitcher reads his ratings as the game has them.
+class GameRatings final : public PitcherSubstitutionUtility::SimulatedRatings {
+public:
+    explicit GameRatings(const SimScoreboard& board) : _board(board) {}
+
+    float PitchingRating(int playerId, eAttributes attribute) const override {
+        return _board.PitchingRating(playerId, attribute);
+    }
+
+private:
+    const SimScoreboard& _board;
+};
+
 }  // namespace
 
 float SimScoreboard::MaxStaminaOf(const SimPlayerInfo& pitcher) const {
@@ -130,16 +143,17 @@ PlayerPtr SimScoreboard::FindSubstitutePitcher(TeamSide teamSide) const {
     Bullpen relievers = _rosterSize == kClassicRosterSize ? candidates : RelieversOf(bullpen);
     DropTheInjured(*this, candidates, relievers);
 
+    const GameRatings ratings(*this);
     if (candidates.empty()) {
         return PitcherSubstitutionUtility::SelectFinalPitcher(relievers, stats, std::max(kInnings - _inning, 1),
-                                                              deficit, true);
+                                                              deficit, &ratings);
     }
     if (_rosterSize == kFullRosterSize) {
         candidates = RelieversOf(std::move(candidates));
     }
     return candidates.empty() ? nullptr
                               : PitcherSubstitutionUtility::SelectSubstitutePitcher(candidates, relievers, stats,
-                                                                                    deficit, _inning, true);
+                                                                                    deficit, _inning, &ratings);
 }
 
 bool SimScoreboard::DoOffensePitcherSubstitution(LineupCard& lineupCard, const PlayerData& pitcher,

@@ -2,6 +2,7 @@
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
@@ -191,7 +192,10 @@ TEST_F(SimulatedGameEnd, TheNextGameFillsInTheLastGamesStatisticsOnlyWhereNothin
 /// A simulated game between two stored rosters whose plate appearances are written in by hand.
 class SimulatedBases : public SimulatedGameEnd {
 protected:
-    SimulatedBases() {
+    SimulatedBases() { StartGame(); }
+
+    /// Begins a game, each side with its stored roster and its first starter on the mound.
+    void StartGame() {
         Start(false);
         for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
             const eTeam team = _scoreboard.Team(side);
@@ -251,6 +255,46 @@ TEST_F(SimulatedBases, AWalkMovesOnlyTheRunnersItForces) {
         EXPECT_EQ(_scoreboard.Score(TeamSide::Away), c.runs) << c.what;
         EXPECT_EQ(runsBattedIn, c.runsBattedInByTheLastWalk) << c.what;
     }
+}
+
+// The choice weighs the pitchers' ratings as the game reads them: a career put on a man's ratings, changed or taken off
+// between games moves the choice at the next game.
+TEST_F(SimulatedBases, TheRelieverCalledInIsTheBestByHisRatingsAsTheyStandWhenTheGameBegins) {
+    ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
+    const auto reliever = [&] {
+        const PlayerPtr chosen = _scoreboard.FindSubstitutePitcher(TeamSide::Home);
+        EXPECT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen, PlayerDataManager::Instance()->GetPlayerData(chosen ? chosen->Id() : 0))
+            << "the player's own record";
+        return chosen ? chosen->Id() : 0;
+    };
+    const auto career = [](int id, float modifier) {
+        auto progress = std::make_shared<PlayerProgress>(id);
+        for (const eAttributes attribute :
+             {eAttributes::SpeedDiff, eAttributes::Curve, eAttributes::Sink, eAttributes::Pitch_Fast}) {
+            progress->SetAttributeModifier(attribute, modifier);
+        }
+        return progress;
+    };
+
+    const int best = reliever();
+    ASSERT_NE(best, 0);
+    const auto bestRatings = ratings.GetPitchingAttributes(best);
+    bestRatings->SetProgress(career(best, 0.01f));
+    StartGame();
+    const int next = reliever();
+    ASSERT_NE(next, 0);
+    EXPECT_NE(next, best) << "his ratings fell between games";
+
+    const auto nextRatings = ratings.GetPitchingAttributes(next);
+    nextRatings->SetProgress(career(next, 1.0f));
+    bestRatings->SetProgress(nullptr);
+    StartGame();
+    EXPECT_EQ(reliever(), best) << "his career taken off";
+    nextRatings->SetProgress(career(next, 10.0f));
+    StartGame();
+    EXPECT_EQ(reliever(), next) << "a career changed between games";
+    nextRatings->SetProgress(nullptr);
 }
 
 }  // namespace
