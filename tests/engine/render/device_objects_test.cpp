@@ -343,7 +343,11 @@ TEST_F(DeviceObjects, SceneBuffersThatNoSceneUsesForTwoSecondsLeaveTheDeviceAndA
 }
 
 TEST_F(DeviceObjects, TheMemoryOfADrawnTextureIsHandedBackByTheEndOfTheFrameInWhichItGoes) {
-    constexpr int kSide = 1024;
+    // Half of it is more than all the other blocks that the process maps here together. The software renderer maps
+    // blocks of a quarter megabyte for the drawings handed to it, about 5 MB of them in all, and how many it has made
+    // by a given frame depends on how far its threads have got: on a busy machine some still come in the frame in
+    // which the texture goes.
+    constexpr int kSide = 2048;
     CreateNode("Square")->AddComponent<MeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>(Square()));
     auto* freeze = CreateNode("Freeze")->AddComponent<Camera>();
     freeze->GetNode().SetPosition({0, 0, -10});
@@ -358,9 +362,12 @@ TEST_F(DeviceObjects, TheMemoryOfADrawnTextureIsHandedBackByTheEndOfTheFrameInWh
         freeze->targetTexture.reset();
         RunFrame();
         if (time == 1 && MappedBytes() > 0) {
-            // Other blocks come and go in the same frame.
+            // Other blocks come and go in the same frame, but not so many as to hide it.
             EXPECT_GE(mappedWhileKept - MappedBytes(), std::int64_t{kSide} * kSide * 4 / 2);
         }
+        // Frames in which nothing goes: a hand-back left for later would come in them, before the next texture is
+        // drawn, and so could not let that texture go along with this one.
+        RunFrames(2);
     }
 }
 
