@@ -187,9 +187,18 @@ TEST_F(MatchPreparation, AnInningsChoiceThatWrapsAroundIsTheOneTheMatchPlays) {
         probe::ClickNode(*this, "Done");
         RunSeconds(0.4f);
     };
+    const auto padRight = [this] {
+        Press(PadButton::Right);
+        RunSeconds(0.4f);
+    };
+    const auto padBack = [this] {
+        Press(PadButton::East);
+        RunSeconds(0.4f);
+    };
     const std::vector<Way> ways = {
         {"tap, escape", tapRight, escape}, {"hold, escape", holdRight, escape}, {"tap, ok", tapRight, clickOk},
         {"hold, ok", holdRight, clickOk},  {"arrow, ok", clickNext, clickOk},   {"arrow, escape", clickNext, escape},
+        {"pad, back", padRight, padBack},  {"pad, ok", padRight, clickOk},
     };
     OpenTeams();
     for (const Way& way : ways) {
