@@ -445,6 +445,36 @@ TEST_F(Derby, TheDerbysOwnMusicPlaysAsTheOptionSaysInTheFirstDerbyOfASittingAndI
     }
 }
 
+// The menus' music comes back on the main menu however the derby was left, and whether or not it played its own.
+TEST_F(Derby, TheMainMenuPlaysMusicAgainAfterADerbyLeftByItsLastMenuOrByItsPauseMenu) {
+    using engine::Key;
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    const engine::Audio& mixer = engine::Global<engine::Audio>();
+    ASSERT_TRUE(mixer.IsPlaylistPlaying() && mixer.Music() != nullptr) << "the main menu's music at the start";
+    for (const bool byPause : {false, true}) {
+        EnterADerbyOfOneRound(!byPause);
+        if (byPause) {
+            PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; },
+                      "the batter in the box", 60);
+            RunSeconds(1.0f);
+            Press(Key::P);
+            RunSeconds(0.5f);
+            ASSERT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+            Press(Key::Down);
+            Press(Key::Down);
+            ASSERT_EQ(engine::UiInput::Get().Selected(0)->Name(), "Quit");
+            Press(Key::Enter);
+            probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+            RunSeconds(3.0f);
+        } else {
+            PlayOutAndLeave();
+        }
+        EXPECT_TRUE(mixer.IsPlaylistPlaying() && mixer.Music() != nullptr)
+            << (byPause ? "after a derby quit from its pause menu" : "after a derby played out");
+    }
+}
+
 TEST_F(Derby, AnAllComputerDerbyOfThreeRoundsCrownsOneChampion) {
     const std::shared_ptr<DerbyData> settings = StartDerby(3, 240.0f, {});
     PlayUntil(&Derby::HasChampion, "a champion", 120);

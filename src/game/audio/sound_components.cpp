@@ -330,9 +330,10 @@ void PlaylistMusic::ShuffleAndCreatePlaylist() {
 }
 
 void PlaylistMusic::Play() {
-    if (!std::exchange(playing, true)) {
-        AudioScripts::PlayPlaylist();
-    }
+    // The playlist may have been stopped without this component, as on the way into the derby: the mixer says
+    // whether one still plays.
+    playing = true;
+    AudioScripts::PlayPlaylist();
 }
 
 void PlaylistMusic::Stop() {
