@@ -507,6 +507,18 @@ TEST_F(Picturing, CopiesShareOneCallUnseenThingsCostNoneAndOwnMaterialsStayPriva
     EXPECT_TRUE(Shows(At({4, 0, 0}), kGreen));
 }
 
+TEST_F(Picturing, SolidThingsAroundTheEyeAreDrawnAfterThoseInsideThemTheSmallerFirst) {
+    // Squares that face the camera lie at one depth, where the last one drawn shows. These two are flat, but reach
+    // round the eye, as the land about a park or the stands round its field do.
+    const auto around = std::make_shared<Mesh>(Square());
+    around->SetLocalBounds({{0, 0, -1}, {0.5f, 0.5f, 2}});
+    AddSquare(kZero, Plain(kBlue), 8)->SetSharedMesh(around);
+    AddSquare(kZero, Plain(kGreen), 4)->SetSharedMesh(around);
+    AddSquare(kZero, Plain(kRed));
+    Shoot();
+    EXPECT_TRUE(Shows(At(kZero), kBlue)) << "the larger of the two around the eye, though made first, goes last";
+}
+
 TEST_F(Picturing, ALodGroupDrawsOneLevelByItsHeightOnTheScreen) {
     MeshRenderer* doomed = AddSquare(kZero, Plain(kBlue));
     LodGroup* group = CreateNode("Group")->AddComponent<LodGroup>();

@@ -56,8 +56,16 @@ void SceneRenderer::Draw(const Camera& camera, const SceneTarget& target, const 
         items[index].sequence = index;
     }
     const auto isSolid = [](const Item& item) { return item.state.queue < DrawState::kFirstBlendedQueue; };
+    // Solid things are drawn nearest first, so that what lies behind them fails the depth test before it is lit. A
+    // thing that surrounds the eye, such as the land about the park or the stands round the field, has no near side to
+    // go by: most of what it shows lies beyond the things inside it, so it goes after them, the smaller first.
+    const auto surroundingSize = [](const Item& item) {
+        const bool surrounds = item.drawable != nullptr && item.distance <= 0.0f;
+        return surrounds ? Length(item.drawable->bounds.extents) : 0.0f;
+    };
     std::ranges::sort(items, {}, [&](const Item& item) {
-        return std::tuple(item.state.queue, item.sortingOrder, isSolid(item) ? 0.0f : -item.distance, item.sequence);
+        return std::tuple(item.state.queue, item.sortingOrder, isSolid(item) ? surroundingSize(item) : -item.distance,
+                          item.sequence);
     });
     const auto firstBlended = std::ranges::partition_point(items, isSolid);
 
