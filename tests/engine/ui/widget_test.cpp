@@ -170,6 +170,55 @@ TEST_F(Widgets, ADrawerThatCollectedBeforeGivesTheBatchesThatAFreshDrawerGives) 
     }
 }
 
+TEST_F(Widgets, WhatLiesUnderAnOpaquePictureOverTheWholeScreenIsNotDrawn) {
+    Image seeThrough(2, 2, kWhite);
+    seeThrough.SetPixel(1, 1, kWhite.WithAlpha(0.5f));
+    const auto opaque = std::make_shared<Texture>(Image(2, 2, kWhite));
+    const auto notOpaque = std::make_shared<Texture>(seeThrough);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+        Vec2 size;
+        float alpha;
+        bool hidesTheBacking;
+    };
+    const Case cases[] = {
+        {"opaque, over the whole screen", opaque, {8000, 8000}, 1.0f, true},
+        {"with a see-through pixel", notOpaque, {8000, 8000}, 1.0f, false},
+        {"over a part of the screen", opaque, {400, 400}, 1.0f, false},
+        {"fading in", opaque, {8000, 8000}, 0.99f, false},
+    };
+    // As the interface's own camera looks at its root.
+    Camera& camera = *CreateNode("Camera")->AddComponent<Camera>();
+    camera.overlay = true;
+    camera.orthographic = true;
+    camera.orthographicSize = 1;
+    camera.nearClip = -10;
+    camera.farClip = 10;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node& screen = *CreateNode("Screen", &top);
+        Add<Sprite>(screen, {0, 0}, {8000, 8000}).SetColor(kGreen);
+        Picture& picture = Add<Picture>(screen, {0, 0}, test.size);
+        picture.SetTexture(test.texture);
+        picture.SetAlpha(test.alpha);
+        Add<Sprite>(screen, {0, 0}, {100, 100}).SetColor(kBlue);
+        RunFrame();
+        BatchList batches;
+        WidgetDrawer().Collect(camera, batches);
+        const auto shows = [&batches](Color color) {
+            return std::ranges::any_of(batches, [&color](const Batch& batch) {
+                return std::ranges::any_of(batch.vertices,
+                                           [&color](const BatchVertex& vertex) { return vertex.color == color; });
+            });
+        };
+        EXPECT_EQ(shows(kGreen), !test.hidesTheBacking);
+        EXPECT_TRUE(shows(kBlue)) << "what comes after the picture is drawn over it";
+        Destroy(&screen);
+        RunFrame();
+    }
+}
+
 TEST_F(Widgets, ALabelIsMeasuredAtOnceWithoutItsMarkupAndShrinksToFit) {
     Label& label = Add<Label>(top, {0, 0}, {0, 0});
     label.SetText("Home run");

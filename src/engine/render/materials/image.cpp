@@ -65,6 +65,15 @@ void Image::SavePng(const std::filesystem::path& path) const {
     WriteFile(path, EncodePng());
 }
 
+bool Image::IsOpaque() const {
+    for (std::size_t alpha = kBytesPerPixel - 1; alpha < pixels.size(); alpha += kBytesPerPixel) {
+        if (pixels[alpha] != UINT8_MAX) {
+            return false;
+        }
+    }
+    return !IsEmpty();
+}
+
 Color Image::Pixel(int x, int y) const {
     if (IsEmpty()) {
         return {0.0f, 0.0f, 0.0f, 0.0f};

@@ -29,6 +29,8 @@ struct Image {
     void SavePng(const std::filesystem::path& path) const;
 
     bool IsEmpty() const { return pixels.empty(); }
+    /// Whether it has pixels and every one of them is wholly opaque.
+    bool IsOpaque() const;
     /// `y` counts down from the top. A place outside the picture reads as the nearest edge, and is not written.
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);

@@ -64,8 +64,10 @@ Texture::~Texture() = default;
 const Image& Texture::Pixels() const {
     if (_image.IsEmpty() && !_encoded.empty()) {
         _image = Image::Decode(_encoded);
+        _isOpaque = _image.IsOpaque();
     } else if (_image.IsEmpty() && _file) {
         _image = Image::Decode(ReadEncoded(*_file));
+        _isOpaque = _image.IsOpaque();
     }
     if (_image.IsEmpty() && _options.coverage) {
         _image = Image(_width, _height, kWhite.WithAlpha(0.0f));
@@ -82,6 +84,7 @@ void Texture::SetPixels(Image image) {
     _width = image.width;
     _height = image.height;
     _gpu.reset();
+    _isOpaque = !_options.coverage && image.IsOpaque();
     if (!_options.coverage) {
         _image = std::move(image);
         return;
@@ -117,6 +120,7 @@ void Texture::SetPixels(int x, int y, const Image& part) {
         _encoded.clear();
         _file.reset();
         _image.Paste(part, x, y);
+        _isOpaque = _isOpaque && part.IsOpaque();
     }
     const bool wasFresh = _firstStaleRow >= _endStaleRow;
     _firstStaleRow = std::max(wasFresh ? y : std::min(_firstStaleRow, y), 0);

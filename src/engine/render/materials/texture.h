@@ -43,6 +43,9 @@ public:
     /// Empty for a render texture or an array, which only `Graphics` can read. A coverage texture makes its picture
     /// for the caller, and keeps it only until it is next sent to the device or changed.
     const Image& Pixels() const;
+    /// Whether every pixel of the picture is known to be wholly opaque. It is known once the picture has been set or
+    /// decoded, as it is for its first drawing; until then, and for a render texture, it is not.
+    bool IsOpaque() const { return _isOpaque; }
     /// Replaces the whole picture, which may change its size.
     void SetPixels(Image image);
     /// Replaces a part of it; (x, y) is the part's top-left corner, counted from the top left.
@@ -72,6 +75,7 @@ private:
     /// The rows, counted from the top, that the graphics device has yet to receive.
     mutable int _firstStaleRow = 0;
     mutable int _endStaleRow = 0;
+    mutable bool _isOpaque = false;
     mutable std::unique_ptr<GpuTexture> _gpu;
 };
 

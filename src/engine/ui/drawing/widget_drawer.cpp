@@ -1,6 +1,8 @@
 #include "engine/ui/drawing/widget_drawer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 #include <span>
 #include <utility>
@@ -19,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr float kLeastPixelsPerUnit = 0.02f;
+/// How far, in pixels, the corners of a picture may stray from the rectangle that they make and still be taken for it.
+constexpr float kCornerPixels = 0.01f;
 // Glyphs of a widget that is being scaled or seen in perspective come in this many sizes per doubling.
 constexpr float kDensityStepsPerOctave = 4.0f;
 
@@ -136,6 +140,10 @@ private:
         for (const Panel* panel = item.clip; panel != nullptr; panel = OuterClip(*panel)) {
             Clip(node, *panel);
         }
+        if (HidesTheView(item)) {
+            // Nothing that the root has drawn so far would show, such as a screen's plain backing under its picture.
+            _scratch.openCount = 0;
+        }
         std::span<const UiTriangle> rest = _mesh.Triangles();
         while (!rest.empty()) {
             std::size_t count = 1;
@@ -145,6 +153,64 @@ private:
             AddRun(item, rest.first(count));
             rest = rest.subspan(count);
         }
+    }
+
+    /// Whether the widget's mesh is an opaque picture over the whole of the camera's view: one rectangle, two triangles
+    /// of a picture every pixel of which is opaque, in colours that are too, unmasked, on the screen. Drawn over what
+    /// is there, it leaves nothing of it.
+    bool HidesTheView(const WalkedWidget& item) const {
+        const std::span<const UiTriangle> triangles = _mesh.Triangles();
+        if (_root.Space() != UiSpace::Screen || item.mask != nullptr || triangles.size() != 2) {
+            return false;
+        }
+        const UiTexture texture = triangles.front().texture;
+        if (texture == nullptr || *texture == nullptr || triangles.back().texture != texture ||
+            !(*texture)->IsOpaque()) {
+            return false;
+        }
+        const Mat4& toWorld = item.widget->GetNode().WorldMatrix();
+        std::vector<Vec2> corners;
+        for (const UiTriangle& triangle : triangles) {
+            for (const UiVertex& corner : triangle.corners) {
+                if (corner.color.a < 1.0f) {
+                    return false;
+                }
+                const Vec3 world = Vec3(toWorld * Vec4(corner.position, 0.0f, 1.0f)) + item.entranceOffset;
+                corners.emplace_back(_camera.WorldToScreenPoint(world));
+            }
+        }
+        Vec2 min(kFloatMax);
+        Vec2 max(-kFloatMax);
+        for (const Vec2& corner : corners) {
+            min = glm::min(min, corner);
+            max = glm::max(max, corner);
+        }
+        const Rect view = _camera.PixelRect();
+        if (min.x > view.x + kCornerPixels || min.y > view.y + kCornerPixels ||
+            max.x < view.x + view.width - kCornerPixels || max.y < view.y + view.height - kCornerPixels) {
+            return false;
+        }
+        // Each corner of the triangles must be one of the rectangle's, numbered by the sides that it lies on; the two
+        // halves of the rectangle each leave out one corner, and those two are opposite.
+        std::array<unsigned, 2> leftOut{};
+        for (std::size_t half = 0; half < leftOut.size(); ++half) {
+            unsigned taken = 0;
+            for (std::size_t index = 0; index < 3; ++index) {
+                const Vec2& corner = corners[half * 3 + index];
+                const bool isRight = std::abs(corner.x - max.x) <= kCornerPixels;
+                const bool isTop = std::abs(corner.y - max.y) <= kCornerPixels;
+                if ((!isRight && std::abs(corner.x - min.x) > kCornerPixels) ||
+                    (!isTop && std::abs(corner.y - min.y) > kCornerPixels)) {
+                    return false;
+                }
+                taken |= 1u << (static_cast<unsigned>(isRight) + 2u * static_cast<unsigned>(isTop));
+            }
+            if (std::popcount(taken) != 3) {
+                return false;
+            }
+            leftOut[half] = static_cast<unsigned>(std::countr_zero(~taken));
+        }
+        return (leftOut[0] ^ leftOut[1]) == 3u;
     }
 
     /// The earliest batch of these textures that nothing overlapping has been drawn over since.
