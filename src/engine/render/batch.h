@@ -32,6 +32,8 @@ struct Batch {
     std::shared_ptr<Material> material;
     /// With the test a batch is one of the scene's see-through things; without it, it is drawn over all of them.
     bool depthTest = false;
+    /// Whether its colours are all wholly opaque, so that it is drawn without blending into what lies under it.
+    bool isOpaque = false;
     /// Lower ones are drawn first; batches of the same order are drawn as they were added.
     int sortingOrder = 0;
 

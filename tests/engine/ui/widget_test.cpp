@@ -214,6 +214,10 @@ TEST_F(Widgets, WhatLiesUnderAnOpaquePictureOverTheWholeScreenIsNotDrawn) {
         };
         EXPECT_EQ(shows(kGreen), !test.hidesTheBacking);
         EXPECT_TRUE(shows(kBlue)) << "what comes after the picture is drawn over it";
+        // Drawn over nothing that shows, the picture needs no blending; what comes after it keeps its own.
+        for (const Batch& batch : batches) {
+            EXPECT_EQ(batch.isOpaque, test.hidesTheBacking && batch.texture == test.texture);
+        }
         Destroy(&screen);
         RunFrame();
     }

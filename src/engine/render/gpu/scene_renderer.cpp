@@ -108,6 +108,9 @@ SceneRenderer::Item SceneRenderer::BatchItem(const Batch& batch, const Drawable*
     item.material = batch.material && batch.material->GetShader() ? batch.material.get() : _spriteMaterial.get();
     item.state = item.material->State();
     item.state.cull = CullMode::Off;
+    if (batch.isOpaque) {
+        item.state.blend = BlendMode::Opaque;
+    }
     if (owner != nullptr) {
         item.sortingOrder = owner->renderer->SortingOrder();
         item.distance = owner->distance;

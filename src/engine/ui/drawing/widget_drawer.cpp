@@ -140,7 +140,8 @@ private:
         for (const Panel* panel = item.clip; panel != nullptr; panel = OuterClip(*panel)) {
             Clip(node, *panel);
         }
-        if (HidesTheView(item)) {
+        const bool hidesTheView = HidesTheView(item);
+        if (hidesTheView) {
             // Nothing that the root has drawn so far would show, such as a screen's plain backing under its picture.
             _scratch.openCount = 0;
         }
@@ -150,7 +151,7 @@ private:
             while (count < rest.size() && rest[count].texture == rest.front().texture) {
                 ++count;
             }
-            AddRun(item, rest.first(count));
+            AddRun(item, rest.first(count), hidesTheView);
             rest = rest.subspan(count);
         }
     }
@@ -213,12 +214,13 @@ private:
         return (leftOut[0] ^ leftOut[1]) == 3u;
     }
 
-    /// The earliest batch of these textures that nothing overlapping has been drawn over since.
-    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Texture>& mask, const UiRect& area) {
+    /// The earliest batch of these textures, opaque or not, that nothing overlapping has been drawn over since.
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Texture>& mask, const UiRect& area,
+                    bool isOpaque) {
         Scratch::OpenBatch* found = nullptr;
         const std::span<Scratch::OpenBatch> opened = Open();
         for (auto open = opened.rbegin(); open != opened.rend(); ++open) {
-            if (open->batch.texture == texture && open->batch.mask == mask) {
+            if (open->batch.texture == texture && open->batch.mask == mask && open->batch.isOpaque == isOpaque) {
                 found = &*open;
             }
             if (std::ranges::any_of(open->areas, [&area](const UiRect& other) { return other.Overlaps(area); })) {
@@ -229,6 +231,7 @@ private:
             found = &OpenNext();
             found->batch.texture = texture;
             found->batch.mask = mask;
+            found->batch.isOpaque = isOpaque;
             found->batch.depthTest = _root.Space() == UiSpace::World;
             found->batch.sortingOrder = _root.SortingOrder();
         }
@@ -253,13 +256,13 @@ private:
         return open;
     }
 
-    void AddRun(const WalkedWidget& item, std::span<const UiTriangle> run) {
+    void AddRun(const WalkedWidget& item, std::span<const UiTriangle> run, bool isOpaque) {
         const Node& node = item.widget->GetNode();
         const Vec2 slide(_root.GetNode().InverseTransformVector(item.entranceOffset));
         const UiTexture texture = run.front().texture;
         Batch& batch = BatchFor(texture != nullptr ? *texture : GlyphPage::Get().GetTexture(),
                                 item.mask != nullptr ? item.mask->ClipTexture() : nullptr,
-                                ConvertRect(TriangleBounds(run), node, &_root.GetNode()).Moved(slide));
+                                ConvertRect(TriangleBounds(run), node, &_root.GetNode()).Moved(slide), isOpaque);
         const UiRect maskRect = item.mask != nullptr ? ConvertRect(item.mask->LocalRect(), item.mask->GetNode(), &node)
                                                      : UiRect{Vec2(0.0f), Vec2(1.0f)};
         const Mat4& toWorld = node.WorldMatrix();
