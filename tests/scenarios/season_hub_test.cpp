@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <vector>
 
+#include "engine/core/file.h"
 #include "engine/core/text/text_format.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
@@ -25,11 +28,13 @@
 #include "game/localization/system_language.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/format/record_file.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_container.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_series.h"
@@ -118,14 +123,19 @@ protected:
         RunSeconds(1.0f);
     }
 
-    /// The main menu's New Franchise tile, by its key: the roster file, then the club; then the season's settings,
-    /// each confirmed by the same key, up to the hub.
+    /// The main menu's New Franchise tile, by its key, and the new franchise set up up to its hub.
     void NewFranchiseByKeys() {
         Press(Key::Right);
         RunFrames(5);
         Press(Key::Down);
         RunFrames(5);
         Press(Key::Enter);
+        SetUpNewFranchiseByKeys();
+    }
+
+    /// From the roster files of a new franchise: the first one, then the club and the season's settings, each confirmed
+    /// by the select key, up to the hub.
+    void SetUpNewFranchiseByKeys() {
         probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
         Press(Key::Enter);
         probe::WaitForScreen(*this, eNewFranchiseContext);
@@ -180,6 +190,43 @@ protected:
         ASSERT_FALSE(popup.FindDescendant("Name")->GetComponent<engine::Label>()->Text().empty()) << "it names him";
         EXPECT_FALSE(emblem->GetComponent<engine::Widget>()->WorldRect().Overlaps(
             portrait->GetComponent<engine::Widget>()->WorldRect()));
+    }
+
+    /// The simulate key on the hub's next game, and its question answered.
+    void SimulateNextGameByKeys() {
+        Press(Key::Z);
+        RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kHubLoadFrames);
+        RunSeconds(0.3f);
+        Press(Key::Enter);
+        WaitForHub();
+        WaitForSimulation();
+        DismissPopups();
+    }
+
+    /// The back key from the hub, up to the main menu.
+    void LeaveHubByKeys() {
+        const std::string menu = std::to_string(engine::ToInt(eTileMainMenuContext));
+        for (int press = 0; press < 4 && Observe("context") != menu; ++press) {
+            Press(Key::Escape);
+            RunSeconds(1.5f);
+        }
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
+
+    /// Once every file is on the disk, those of the franchise hold the bytes that its records give when each is
+    /// written field by field.
+    void ExpectFranchiseFilesAsTheirRecordsWriteThem() {
+        const User& user = *Session::Current().MainUser();
+        support::RunUntilInRealTime(
+            *this, [&user] { return !user.IsSavingUserData() && !user.IsWritingToDisk(); }, "the files written");
+        const auto expect = [](const auto& container) {
+            std::vector<std::uint8_t> fresh;
+            EncodeRecord(container.Peek(), Version(Session::Current().SaveVersion()), fresh);
+            const engine::Path file = engine::UserFolder() / container.SaveObject()->Filename();
+            EXPECT_TRUE(engine::ReadFile(file) == fresh) << file;
+        };
+        expect(*user.Containers().franchiseCore);
+        expect(*user.Containers().franchiseSeasonal);
     }
 };
 
@@ -430,6 +477,42 @@ TEST_F(SeasonHub, AStepOfTheCalendarWritesEachFileOfTheFranchiseOnce) {
                                                     {containers.franchiseSeasonal.get(), 1}};
     EXPECT_EQ(saves, once);
     EXPECT_GE(UserGames(), 2);
+}
+
+// What the franchise's files last wrote is kept for its next saves, which copy from it the records unchanged since;
+// the main menu has no use for it. Once it is let go, the saves of the franchise entered again, and of another in its
+// place, write what their records give, as the saves that copy do.
+TEST_F(SeasonHub, WhatTheFranchisesFilesLastWroteIsLetGoOnTheMainMenuAndTheirNextSavesKeepTheirBytes) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const UserContainers& containers = Session::Current().MainUser()->Containers();
+    const auto kept = [](const auto& container) { return container->SaveObject()->EarlierSaveBytes(); };
+    SimulateNextGameByKeys();
+    ASSERT_GT(kept(containers.franchiseSeasonal), 0u) << "the simulated game's save kept nothing to copy from";
+
+    LeaveHubByKeys();
+    for (const ISaveContainer* container : containers.All()) {
+        EXPECT_EQ(container->SaveObject()->EarlierSaveBytes(), 0u) << container->SaveObject()->Filename();
+    }
+
+    // The same franchise, whose records stayed in memory: a save that has nothing to copy, then saves that copy.
+    probe::ClickNode(*this, "FranchiseColumn/Franchise");
+    WaitForHub();
+    SimulateNextGameByKeys();
+    SimulateNextGameByKeys();
+    ExpectFranchiseFilesAsTheirRecordsWriteThem();
+    EXPECT_GT(kept(containers.franchiseSeasonal), 0u);
+    EXPECT_GT(kept(containers.franchiseCore), 0u);
+
+    // Another franchise over it, through the warning that it replaces the one there is.
+    LeaveHubByKeys();
+    probe::ClickNode(*this, "FranchiseColumn/NewFranchise");
+    RunUntil([] { return App::M().Popup().open(); }, "the warning that the franchise is replaced", kHubLoadFrames);
+    probe::ClickText(*this, engine::Localize("PopupAnswerYes"));
+    SetUpNewFranchiseByKeys();
+    SimulateNextGameByKeys();
+    ExpectFranchiseFilesAsTheirRecordsWriteThem();
 }
 
 // The roster tile's lines on injuries, all four at once, stand inside the tile and clear of its title.

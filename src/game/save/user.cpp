@@ -193,6 +193,14 @@ void User::SaveContainerData(ISaveContainer& container) {
     }
 }
 
+void User::ForgetEarlierSaves() const {
+    for (const ISaveContainer* container : AllSaveContainers()) {
+        if (container != nullptr) {
+            container->ForgetEarlierSave();
+        }
+    }
+}
+
 void User::OnLoadDone(std::shared_ptr<IBufferSerializable> record, eOperationResult result, ISaveContainer* container,
                       const std::string&) {
     const bool holdsRosters = container == _containers.rosters.get();

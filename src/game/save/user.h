@@ -95,6 +95,8 @@ public:
     void SaveGameModeData(eGameMode mode);
     void SaveRostersData();
     void SaveContainerData(ISaveContainer& container);
+    /// Lets go of what each file's last save wrote, kept for the next save of the mode being played.
+    void ForgetEarlierSaves() const;
 
     // Custom rosters. Each change is queued, the file is read, the changes are applied, and it is written back.
     const std::shared_ptr<ZarvoRoster>& LoadedRoster() const { return _loadedRoster; }

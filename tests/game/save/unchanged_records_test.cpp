@@ -160,6 +160,24 @@ TEST(UnchangedRecords, ASaveThatFailedLeavesTheNextOneWhole) {
     EXPECT_EQ(SaveAgain(league, earlier), SaveAfresh(league));
 }
 
+// Once the franchise is left, what its last save wrote is let go of; the saves after it must write what a file that
+// kept it would have.
+TEST(UnchangedRecords, AFileWhoseLastSaveWasLetGoIsWrittenAsOneThatKeptIt) {
+    League league = LeagueOfPlayers(300);
+    EncodedRecords kept;
+    EncodedRecords forgotten;
+    SaveAgain(league, kept);
+    SaveAgain(league, forgotten);
+    forgotten.Forget();
+    EXPECT_EQ(forgotten.KeptBytes(), 0u);
+
+    league.club.records[3]->UpdatePlayerStat(eStats::Runs, eStatUpdateMode::eNormal, 2);
+    EXPECT_EQ(SaveAgain(league, forgotten), SaveAgain(league, kept));
+    EXPECT_EQ(forgotten.KeptBytes(), kept.KeptBytes()) << "the save after it copies again";
+    league.club.records[4]->SetSavedStamina(1.5f);
+    EXPECT_EQ(SaveAgain(league, forgotten), SaveAgain(league, kept));
+}
+
 /// Players and their ratings, as the bulky file of a franchise holds them.
 struct Squad : IBufferSerializable {
     static constexpr std::string_view kTypeName = "Squad";

@@ -34,6 +34,11 @@ public:
     void MoveKept(std::size_t count, int shift);
     /// The save has written `bytes` whole: the next one copies from them.
     void Adopt(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
+    /// Lets go of the bytes of the last save, once the file is not being played: the next save writes every record
+    /// field by field, which gives the same bytes as copying them.
+    void Forget() { *this = EncodedRecords(); }
+    /// The size of the last save's bytes, while they are kept.
+    std::size_t KeptBytes() const { return _source ? _source->size() : 0; }
 
 private:
     struct Payload {

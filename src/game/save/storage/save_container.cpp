@@ -48,6 +48,12 @@ void ISaveContainer::Execute() {
     }
 }
 
+void ISaveContainer::ForgetEarlierSave() const {
+    if (_saveObject) {
+        _saveObject->ForgetEarlierSave();
+    }
+}
+
 void ISaveContainer::DispatchLoadReadyToEnd() {
     if (_saveObject) {
         _saveObject->DispatchLoadReadyToEnd();

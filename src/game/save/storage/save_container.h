@@ -32,6 +32,8 @@ public:
     void Clear();
     void ResetData();
     void DisableSave() { SetSaveObject(nullptr); }
+    /// What the last save wrote is let go of, once the record's mode is left; nothing without a save object.
+    void ForgetEarlierSave() const;
     void Dispose();
 
 protected:

@@ -65,6 +65,17 @@ void SaveObjectBase::SaveCopy(std::shared_ptr<const IBufferSerializable> record)
     QueueSave();
 }
 
+void SaveObjectBase::ForgetEarlierSave() {
+    // A copy that the writer encodes after this keeps its own bytes for the save after it.
+    const std::scoped_lock lock(_encoding->mutex);
+    _encoding->earlier.Forget();
+}
+
+std::size_t SaveObjectBase::EarlierSaveBytes() const {
+    const std::scoped_lock lock(_encoding->mutex);
+    return _encoding->earlier.KeptBytes();
+}
+
 void SaveObjectBase::QueueSave() {
     // A write that is queued already will take the new bytes.
     _isSaveWaiting = std::ranges::count(_file.PendingOperations(), &_saveOperation) == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,11 @@ public:
     bool IsSaveWaiting() const { return _isSaveWaiting; }
     /// Whether a save that has ended for the game is not yet on the disk.
     bool IsWritingToDisk() const { return _saveOperation.IsWritingToDisk(); }
+    /// Lets go of what the last save wrote, kept for the next one to copy the records unchanged since: the next save
+    /// writes them all anew, to the same bytes.
+    void ForgetEarlierSave();
+    /// How many bytes of the last save are kept for the next one.
+    std::size_t EarlierSaveBytes() const;
 
     /// Reports a failed save without touching the file.
     void SendSaveOperationCallback(const std::string& operationId);

@@ -18,6 +18,7 @@
 #include "game/platform/game_platform_services_manager.h"
 #include "game/platform/presence.h"
 #include "game/save/options.h"
+#include "game/save/user.h"
 #include "game/season/simulation/sim_scoreboard.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -109,6 +110,11 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskU
     // However the season was left (by its hub, or by the pause menu of one of its matches), the ratings that its
     // simulated games kept reach over every player the league has had, and nothing on the menus reads them.
     SimScoreboard::ForgetKeptRatings();
+    // What the files' last saves wrote is kept for the saves of the mode being played; the first save of the next
+    // mode writes its records anew.
+    for (const std::shared_ptr<User>& user : Session::Current().Users()) {
+        user->ForgetEarlierSaves();
+    }
     engine::UiInput::Get().SetAllowsMultiTouch(false);
     View = UIScreenFactory::TileMainMenuViewInstance();
     if (App::M().Menu().ReturningToStart()) {
