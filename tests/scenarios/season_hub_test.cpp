@@ -26,6 +26,7 @@
 #include "game/data/teams/team_extension.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/system_language.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/format/record_file.h"
@@ -513,6 +514,31 @@ TEST_F(SeasonHub, WhatTheFranchisesFilesLastWroteIsLetGoOnTheMainMenuAndTheirNex
     SetUpNewFranchiseByKeys();
     SimulateNextGameByKeys();
     ExpectFranchiseFilesAsTheirRecordsWriteThem();
+}
+
+// A played game writes the franchise's bulky file once it is over, and the match itself meanwhile in a file of its
+// own: what the bulky file last wrote is not held through the match for that one save.
+TEST_F(SeasonHub, WhatTheFranchisesBulkyFileLastWroteIsNotHeldThroughAPlayedGame) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const SaveObjectBase& seasonal = *Session::Current().MainUser()->Containers().franchiseSeasonal->SaveObject();
+    SimulateNextGameByKeys();
+    ASSERT_GT(seasonal.EarlierSaveBytes(), 0u) << "the simulated game's save kept nothing to copy from";
+
+    probe::ClickNode(*this, "Franchise/Main/Next");
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    // The clubs, then the pitchers, then the lineups, from which the match starts.
+    for (int press = 0; press < 2; ++press) {
+        RunSeconds(1.0f);
+        Press(Key::Enter);
+    }
+    RunSeconds(1.0f);
+    Press(Key::P);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match", kHubLoadFrames);
+    // Its first pitches, each saved in the match's own file.
+    RunSeconds(30.0f);
+    EXPECT_EQ(seasonal.EarlierSaveBytes(), 0u);
 }
 
 // The roster tile's lines on injuries, all four at once, stand inside the tile and clear of its title.

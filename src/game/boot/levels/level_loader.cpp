@@ -15,6 +15,8 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_assets.h"
 #include "game/platform/downloads/bundle_utils.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"
 
 namespace game {
@@ -31,6 +33,14 @@ bool IsStadiumLevel(std::string_view name) {
 bool IsLeavingStadiumFor(std::string_view levelName) {
     const std::string active = engine::ActiveSceneName();
     return levelName == Levels::kEmptyScene && (IsStadiumLevel(active) || engine::Contains(active, "FenceCollider_"));
+}
+
+/// A match writes its mode's bulky files once it is over, and itself in a file of its own meanwhile: what their last
+/// saves wrote would be held through the whole match for the one save at its end, which writes every record anew.
+void ForgetEarlierSaves() {
+    for (const std::shared_ptr<User>& user : Session::Current().Users()) {
+        user->ForgetEarlierSaves();
+    }
 }
 
 void PrepareBackEnd() {
@@ -73,6 +83,7 @@ bool LevelLoader::HasLevel(std::string_view levelName) {
 engine::Routine LevelLoader::LoadLevelFromBuildTargetsCoro(std::string levelName, bool allAdditive) {
     const bool isIntoFrontEnd = IsLeavingStadiumFor(levelName);
     if (IsStadiumLevel(levelName)) {
+        ForgetEarlierSaves();
         PrepareBackEnd();
     }
     co_await engine::NextFrame();
@@ -107,6 +118,9 @@ engine::Routine LevelLoader::LoadLevelFromBuildTargetsCoro(std::string levelName
 }
 
 bool LevelLoader::LoadLevelFromBuildTargets(const std::string& levelName, bool allAdditive) {
+    if (IsStadiumLevel(levelName)) {
+        ForgetEarlierSaves();
+    }
     if (IsStadiumLevel(levelName) || IsLeavingStadiumFor(levelName)) {
         PrepareBackEnd();
     } else if (levelName == Levels::kPersistentAssets) {
