@@ -808,11 +808,9 @@ TEST_F(FranchiseWalk, AShortSeasonByTheMouseGoesThroughTheBracketAndTheWinterToT
     probe::ClickNode(*this, "Franchise/Main/Next");
     for (int page = 0; page < 2; ++page) {
         WaitForWinterPage();
-        SaveScreenshot(fmt::format("/tmp/w2/winter{}.png", page));
         click(eInput::UI_Select);
     }
     RunSeconds(3.0f);
-    SaveScreenshot("/tmp/w2/winter2.png");
     RunUntil([this, year] { return TheSeason().CurrentYear() == year + 1 && IsIn(eSeasonHubContext); },
              "the next season's hub", kSimulationFrames);
     for (int step = 0; step < 20 && !IsIn(eManageGlobalRostersFranchiseReservesContext); ++step) {
