@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/records/sim_data_context.h"
 #include "game/boot/records/substitution_thresholds.h"
+#include "game/data/stats/team_player_stats.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -47,6 +50,62 @@ TEST_F(PitcherSubstitution, RunsAllowedRaiseTheStaminaBelowWhichThePitcherComesO
     }
     tuning.StaminaSubThresholds = staminaRows;
     tuning.RunsAllowedThresholds = runRows;
+}
+
+// The bar is lowered until two have passed, and each bar lists again whom a higher one let through. A man without a
+// record of the game is told, and is never fresh enough; one without stamina to have is never fresh at all.
+TEST_F(PitcherSubstitution, TheFreshestAreFoundBarByBarAsEachMansRecordOfTheGameStandsNow) {
+    auto& tuning = const_cast<SimDataContext&>(SimDataContext::Current());
+    const auto bars = std::exchange(tuning.StaminaFilterThresholds, {85.0f, 65.0f, 45.0f});
+    TeamPlayerStats stats(0);
+    const auto record = [&](int id, float max, float saved) {
+        auto made = std::make_shared<PlayerStats>();
+        made->InitRecord(id, max);
+        made->SetSavedStamina(saved);
+        stats.AddPlayer(made);
+        return made;
+    };
+    const auto ids = [](const PitcherSubstitutionUtility::Pitchers& pitchers) {
+        std::vector<int> listed;
+        for (const auto& pitcher : pitchers) {
+            listed.push_back(pitcher.PlayerId);
+        }
+        return listed;
+    };
+    const auto first = record(11, 100.0f, 90.0f);
+    const auto second = record(12, 50.0f, 35.0f);   // 70%
+    const auto third = record(13, 200.0f, 100.0f);  // 50%
+    record(14, 0.0f, 0.0f);
+    const PitcherSubstitutionUtility::Pitchers bullpen = {{14, -1}, {13, -1}, {12, -1}, {11, -1}};
+    const auto filter = [&](const PitcherSubstitutionUtility::Pitchers& pitchers) {
+        return ids(PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(pitchers, stats));
+    };
+    const auto freshest = [&](const PitcherSubstitutionUtility::Pitchers& pitchers) {
+        return ids(PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(pitchers, stats));
+    };
+
+    EXPECT_EQ(filter(bullpen), (std::vector{11, 12, 11}));
+    EXPECT_EQ(freshest(bullpen), std::vector{11});
+
+    // Between two choices the records change: the game goes on with the staminas they have then.
+    first->SetSavedStamina(40.0f);
+    third->SetSavedStamina(180.0f);
+    EXPECT_EQ(filter(bullpen), (std::vector{13, 13, 12}));
+    EXPECT_EQ(freshest(bullpen), std::vector{13});
+    second->SetSavedStamina(45.0f);
+    EXPECT_EQ(freshest(bullpen), (std::vector{13, 12}));
+
+    // Nobody above the lowest bar: all three bars are tried, and whoever passed the last is left.
+    third->SetSavedStamina(80.0f);
+    second->SetSavedStamina(20.0f);
+    EXPECT_EQ(filter(bullpen), std::vector<int>{});
+    third->SetSavedStamina(92.0f);
+    EXPECT_EQ(filter(bullpen), std::vector{13});
+
+    ExpectError("Failed to find stat record for player id: 15");
+    EXPECT_EQ(filter({{15, -1}, {13, -1}}), std::vector{13});
+    EXPECT_EQ(freshest({{15, -1}, {14, -1}}), (std::vector{15, 14}));
+    tuning.StaminaFilterThresholds = bars;
 }
 
 }  // namespace

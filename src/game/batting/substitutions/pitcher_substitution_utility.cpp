@@ -1,8 +1,10 @@
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -56,8 +58,28 @@ const SimDataContext& SimTuning() {
     return SimDataContext::Current();
 }
 
+/// What `read` gives of the pitcher's record of the game, looked at where it is. One without a record is told, and read
+/// as a record of no team.
+template <typename Read>
+float ReadRecord(const Pitcher& pitcher, const TeamPlayerStats& stats, Read read) {
+    if (const PlayerStats* record = stats.FindPlayerStatsRecord(pitcher.PlayerId)) {
+        return read(*record);
+    }
+    return read(*stats.GetPlayerStatsRecord(pitcher.PlayerId));
+}
+
 float FreshnessOf(const Pitcher& pitcher, const TeamPlayerStats& stats) {
-    return PitcherSubstitutionUtility::StaminaPercentage(*stats.GetPlayerStatsRecord(pitcher.PlayerId));
+    return ReadRecord(pitcher, stats, &PitcherSubstitutionUtility::StaminaPercentage);
+}
+
+/// Each pitcher's freshness in the order of the list, looked up once however often it is weighed.
+std::vector<float> FreshnessOfEach(const Pitchers& pitchers, const TeamPlayerStats& stats) {
+    std::vector<float> freshness;
+    freshness.reserve(pitchers.size());
+    for (const Pitcher& pitcher : pitchers) {
+        freshness.push_back(FreshnessOf(pitcher, stats));
+    }
+    return freshness;
 }
 
 /// What the aggregate weighs of a pitcher's ratings.
@@ -105,10 +127,16 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByPredicate(const Pitchers& p
 
 Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitchers& pitchers,
                                                                       const TeamPlayerStats& stats) {
+    const std::vector<float> freshness = FreshnessOfEach(pitchers, stats);
     Pitchers passed;
+    passed.reserve(pitchers.size());
+    // Each cut-off adds every man above it, also those whom a higher one has added already.
     for (const float cutOff : SimTuning().StaminaFilterThresholds) {
-        std::ranges::copy_if(pitchers, std::back_inserter(passed),
-                             [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) > cutOff; });
+        for (std::size_t place = 0; place < pitchers.size(); ++place) {
+            if (freshness[place] > cutOff) {
+                passed.push_back(pitchers[place]);
+            }
+        }
         const bool isEnough = passed.size() >= 2;
         if (IsExplaining()) {
             Explain(fmt::format("{}{:.7g}%",
@@ -129,7 +157,7 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const P
     const float needed = static_cast<float>((kRegulationInnings + 1 - inning) * SimTuning().AvgPitchesPerInning) *
                          GetAvergePitchCost(GlobalData::Instance()->RosterSize());
     Pitchers passed = FilterPitchersByPredicate(pitchers, [&](const Pitcher& pitcher) {
-        return stats.GetPlayerStatsRecord(pitcher.PlayerId)->SavedStamina() >= needed;
+        return ReadRecord(pitcher, stats, [](const PlayerStats& record) { return record.SavedStamina(); }) >= needed;
     });
     // The words are put together only for the log: a simulated season makes this choice many thousand times.
     if (IsExplaining()) {
@@ -151,12 +179,17 @@ float PitcherSubstitutionUtility::GetAvergePitchCost(int rosterSize) {
 
 Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(const Pitchers& pitchers,
                                                                                 const TeamPlayerStats& stats) {
+    const std::vector<float> freshness = FreshnessOfEach(pitchers, stats);
     float best = 0.0f;
-    for (const Pitcher& pitcher : pitchers) {
-        best = std::max(best, FreshnessOf(pitcher, stats));
+    for (const float each : freshness) {
+        best = std::max(best, each);
     }
-    Pitchers passed = FilterPitchersByPredicate(
-        pitchers, [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) == best; });
+    Pitchers passed;
+    for (std::size_t place = 0; place < pitchers.size(); ++place) {
+        if (freshness[place] == best) {
+            passed.push_back(pitchers[place]);
+        }
+    }
     ExplainStep("SelectPitchersWithHighestStaminaPercentage", passed);
     return passed;
 }

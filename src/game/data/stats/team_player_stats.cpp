@@ -383,6 +383,12 @@ std::shared_ptr<PlayerStats> TeamPlayerStats::GetPlayerStatsRecord(int playerId)
     return std::make_shared<PlayerStats>();
 }
 
+const PlayerStats* TeamPlayerStats::FindPlayerStatsRecord(int playerId) const {
+    MakeSlots();
+    const auto slot = std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id);
+    return slot != _playerStatsRecords.end() ? slot->get() : nullptr;
+}
+
 void TeamPlayerStats::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode) {
     MakeSlots();
     FirstSlots slots(_playerStatsRecords);

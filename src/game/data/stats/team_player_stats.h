@@ -44,6 +44,8 @@ public:
     bool Holds(int playerId) const;
     /// Never null: a player without a slot gets a record that belongs to no team.
     std::shared_ptr<PlayerStats> GetPlayerStatsRecord(int playerId) const;
+    /// The record of the first slot that holds the player, looked at where it is; null without one, and nothing told.
+    const PlayerStats* FindPlayerStatsRecord(int playerId) const;
     void UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode);
     void AddPlayer(const std::shared_ptr<PlayerStats>& stats);
     std::shared_ptr<PlayerStats> RemovePlayer(int playerId);
