@@ -75,6 +75,27 @@ TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitch
     EXPECT_EQ(card->UsedBatters().at(static_cast<std::size_t>(eOffensePosition::PitcherOrDH)).size(), 3u);
 }
 
+// A pitcher who comes in has his stamina on the card (outside a season, his most), shared with his place in the order;
+// one brought in by a game that keeps the staminas in its records has none there.
+TEST_F(LineupCardTest, APitcherComesInWithHisStaminaUnlessTheGameKeepsItInItsRecords) {
+    const auto card = NewCard(false);
+    const auto starter = Players().GetPlayerData(card->Bullpen().front().PlayerId);
+    const auto reliever = Players().GetPlayerData(card->Bullpen().back().PlayerId);
+    card->ReplacePitcher(starter);
+    const auto entry = card->GetCurrentPitcherEntry();
+    ASSERT_EQ(entry->PlayerId(), starter->Id());
+    EXPECT_GT(entry->GameData()->Stamina(), 0.0f);
+    EXPECT_EQ(entry->GameData()->Stamina(), entry->GameData()->MaxStamina());
+    EXPECT_EQ(card->GetCurrentBatterEntry(PitchersSlot(*card))->GameData(), entry->GameData());
+
+    card->ReplacePitcher(reliever, /*takesStamina=*/false);
+    const auto next = card->GetCurrentPitcherEntry();
+    ASSERT_EQ(next->PlayerId(), reliever->Id());
+    EXPECT_EQ(next->GameData()->Stamina(), 0.0f);
+    EXPECT_GT(next->GameData()->MaxStamina(), 0.0f);
+    EXPECT_EQ(entry->GameData()->Stamina(), entry->GameData()->MaxStamina());
+}
+
 // The mound stands empty once the pitcher has been hit for, until a reliever comes in; with nobody left in the
 // bullpen he may not be hit for at all, and the closer is no longer offered once he has pitched.
 TEST_F(LineupCardTest, APitcherHitForLeavesTheMoundEmptyAndOneWithNobodyBehindHimMayNotBe) {

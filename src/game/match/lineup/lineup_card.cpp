@@ -205,8 +205,8 @@ void LineupCard::RestoreBlackboardData() {
     _lastPitcherRemoved = _lastPitcherRemovedToRestore;
 }
 
-void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher) {
-    const auto entry = std::make_shared<PitcherEntry>(replacementPitcher);
+void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher, bool takesStamina) {
+    const auto entry = std::make_shared<PitcherEntry>(replacementPitcher, takesStamina);
     std::erase_if(_lineup.bullpen,
                   [&entry](const ZarvoTeam::PitcherInfo& info) { return info.PlayerId == entry->PlayerId(); });
     // A position player may take the mound; he can then no longer come off the bench as well.

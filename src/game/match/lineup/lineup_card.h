@@ -76,7 +76,9 @@ public:
     std::string ToString() const;
 
     // Changes.
-    void ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher);
+    /// The new pitcher's entry takes the stamina that the season left him, else his most. A simulated game keeps its
+    /// pitchers' staminas in its records and reads none from the card: its pitchers come in without `takesStamina`.
+    void ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher, bool takesStamina = true);
     bool IsPitcherReplacementAllowed() const { return !_lineup.bullpen.empty(); }
     void ReplaceBatterFromBench(int battingPosition, const std::shared_ptr<PlayerData>& replacementBatter);
     /// Gives a player a place in the order and leaves the bench and the bullpen as they are.

@@ -58,7 +58,7 @@ std::string PlayerEntry::ToString() const {
 BatterEntry::BatterEntry(std::shared_ptr<game::PlayerData> player)
     : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), false)) {}
 
-PitcherEntry::PitcherEntry(std::shared_ptr<game::PlayerData> player)
-    : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), true)) {}
+PitcherEntry::PitcherEntry(std::shared_ptr<game::PlayerData> player, bool takesStamina)
+    : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), takesStamina)) {}
 
 }  // namespace game

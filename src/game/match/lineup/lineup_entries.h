@@ -64,7 +64,8 @@ public:
 
 class PitcherEntry : public PlayerEntry {
 public:
-    explicit PitcherEntry(std::shared_ptr<game::PlayerData> player);
+    /// Without `takesStamina` his game data has no stamina: for a game that keeps its pitchers' staminas elsewhere.
+    explicit PitcherEntry(std::shared_ptr<game::PlayerData> player, bool takesStamina = true);
 
     game::PitchingResults PitchingResults;
 };

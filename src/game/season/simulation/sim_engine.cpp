@@ -148,7 +148,8 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
             starter = substitute;
         }
     }
-    _scoreboard[side].ReplacePitcher(starter);
+    // His stamina lies in his record of the game, which is given it just below, and not on the card.
+    _scoreboard[side].ReplacePitcher(starter, /*takesStamina=*/false);
 
     CarryStaminaIn(side);
     for (const PlayerPtr& batter : _scoreboard[side].GetCurrentBatters()) {

@@ -12,6 +12,8 @@ constexpr int kLargestSaveLead = 3;
 constexpr int kTyingRunOnDeck = 2;  // Beyond the runners: the batter and the man on deck.
 constexpr int kOutsForAStartersWin = 15;
 constexpr int kOutsForALongSave = 9;
+/// A pitcher's stamina lies in his record of the game, and a pitcher who comes in takes none on the card.
+constexpr bool kStaminaInRecords = false;
 
 Bullpen RelieversOf(Bullpen pitchers) {
     std::erase_if(pitchers, [](const auto& pitcher) {
@@ -81,7 +83,7 @@ bool SimScoreboard::ShouldSubForCloser() const {
 }
 
 void SimScoreboard::SubInCloser() {
-    LineupCardDefense().ReplacePitcher(LineupCardDefense().GetCloserPitcher());
+    LineupCardDefense().ReplacePitcher(LineupCardDefense().GetCloserPitcher(), kStaminaInRecords);
     UpdatePitcherEntryData();
 }
 
@@ -120,7 +122,7 @@ bool SimScoreboard::SubstitutePitcher(TeamSide side) {
         return false;
     }
     _log.PrintIf(show, "Selected on-mound pitcher sub {0}", *sub);
-    (*this)[side].ReplacePitcher(sub);
+    (*this)[side].ReplacePitcher(sub, kStaminaInRecords);
     UpdatePitcherEntryData();
     return true;
 }
@@ -162,7 +164,7 @@ bool SimScoreboard::DoOffensePitcherSubstitution(LineupCard& lineupCard, const P
         framework::Log::Error("DoOffensePitcherSubstitution() don't call this for defense! {0} pitcher: {1}  sub: {2}",
                               lineupCard.Team(), pitcher.ToString(), sub->ToString());
     }
-    lineupCard.ReplacePitcher(sub);
+    lineupCard.ReplacePitcher(sub, kStaminaInRecords);
     const SimPlayerInfo info = InfoOf(GetOffenseSide(), sub);
     info.Mark(eStats::PitcherGames);
     if (!lineupCard.UseDesignatedHitter()) {
