@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/audio/audio_scripts.h"
 #include "game/audio/sound_components.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/data/player_data_manager.h"
@@ -472,6 +475,26 @@ TEST_F(Derby, TheMainMenuPlaysMusicAgainAfterADerbyLeftByItsLastMenuOrByItsPause
         }
         EXPECT_TRUE(mixer.IsPlaylistPlaying() && mixer.Music() != nullptr)
             << (byPause ? "after a derby quit from its pause menu" : "after a derby played out");
+    }
+}
+
+// The main menu that a derby leads back to plays the menus' own tracks, with the derby's music on or off, and not the
+// derby's, whose names the menus' song bar does not know.
+TEST_F(Derby, TheMainMenuThatADerbyLeadsBackToPlaysTheMenusOwnTracks) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    const engine::Audio& mixer = engine::Global<engine::Audio>();
+    std::vector<std::string> menuTracks = AudioScripts::Instance()->MusicMenus->audioIDs;
+    std::ranges::sort(menuTracks);
+    for (const bool withMusic : {true, false}) {
+        EnterADerbyOfOneRound(withMusic);
+        PlayOutAndLeave();
+        const std::string after = fmt::format("after a derby with its music option {}", withMusic);
+        ASSERT_TRUE(mixer.Music()) << after;
+        std::vector<std::string> playlist = mixer.Playlist();
+        std::ranges::sort(playlist);
+        EXPECT_EQ(playlist, menuTracks) << after;
+        EXPECT_EQ(std::ranges::count(menuTracks, mixer.Music()->Id()), 1) << after << ": " << mixer.Music()->Id();
     }
 }
 

@@ -228,6 +228,14 @@ void AudioScripts::CreatePlaylist(std::vector<std::string> audioItemIds) {
     Mixer().SetPlaylist(std::move(audioItemIds));
 }
 
+const std::vector<std::string>& AudioScripts::Playlist() {
+    return Mixer().Playlist();
+}
+
+bool AudioScripts::IsPlaylistPlaying() {
+    return Mixer().IsPlaylistPlaying();
+}
+
 void AudioScripts::PlayPlaylist() {
     if (!Mixer().IsPlaylistPlaying()) {
         Mixer().PlayPlaylist();

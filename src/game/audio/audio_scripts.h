@@ -60,6 +60,9 @@ public:
     static bool IsAudioFadingOut(const std::string& audioID);
 
     static void CreatePlaylist(std::vector<std::string> audioItemIds);
+    /// The tracks of the game's one playlist, as the player that made it last gave them.
+    static const std::vector<std::string>& Playlist();
+    static bool IsPlaylistPlaying();
     static void PlayPlaylist();
     static void StopPlaylist();
     static void PlayNextSongInPlaylist();

@@ -333,6 +333,11 @@ void PlaylistMusic::Play() {
     // The playlist may have been stopped without this component, as on the way into the derby: the mixer says
     // whether one still plays.
     playing = true;
+    // The game has one playlist, and the derby's player fills it with its own tracks: this one puts its own back
+    // before it starts, or the menus would play the derby's under names that they do not know.
+    if (!AudioScripts::IsPlaylistPlaying() && AudioScripts::Playlist() != shuffledList) {
+        ShuffleAndCreatePlaylist();
+    }
     AudioScripts::PlayPlaylist();
 }
 
