@@ -30,6 +30,7 @@
 #include "engine/ui/text/label.h"
 #include "game/batting/types/batting_state.h"
 #include "game/boot/boot_manager.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/input/input_utils.h"
 #include "game/localization/ui_localization.h"
@@ -47,6 +48,9 @@
 #include "game/online/peer_address.h"
 #include "game/online/skill_rating.h"
 #include "game/running/runner.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -935,6 +939,21 @@ protected:
 
     static bool WasPitched() { return BallGameModel::IsValid() && BallGameModel::Instance()->WasBallPitched(); }
 
+    /// The main user's roster option, as one who has loaded his own edited rosters has it.
+    static void UseOwnRosters() {
+        Session::Current().MainUser()->Options()->SetRosterType(eRosterType::Current);
+        PlayerDataManager::Instance()->SetRosterType(eRosterType::Current);
+    }
+    static eRosterType RosterOption() { return Session::Current().MainUser()->Options()->RosterType(); }
+
+    /// An online match is played on the shipped rosters on both sides, whatever rosters the host has chosen.
+    static void ExpectTheShippedRosters() {
+        EXPECT_EQ(RosterOption(), eRosterType::Original);
+        for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+            EXPECT_EQ(GameSetup::Current().GetRosterType(side), eRosterType::Original);
+        }
+    }
+
     static constexpr int kSilenceFrames = 60 * 60 * probe::kFramesPerSecond;
 };
 
@@ -1003,13 +1022,18 @@ TEST_F(OnlineMatch, AGuestWhoseMachineStandsStillAsTheMatchIsSetUpIsWaitedFor) {
 
 TEST_F(OnlineMatch, TheHostOfAGuestWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
     probe::BootToMainMenu(*this);
+    UseOwnRosters();
     HostFromTheMainMenu();
     const int port = HostingPort();
     Peer guest(UserFolder(), "OnlinePeer.*",
                {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port))});
     WaitForConnection();
     PrepareAndStart();
+    ExpectTheShippedRosters();
     SurviveThePeer(guest);
+    // The menus show and play his own rosters again.
+    EXPECT_EQ(RosterOption(), eRosterType::Current);
+    EXPECT_EQ(PlayerDataManager::Instance()->RosterType(), eRosterType::Current);
 }
 
 TEST_F(OnlineMatch, TheGuestOfAHostWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
@@ -1427,6 +1451,7 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
          true},
     };
     probe::BootToMainMenu(*this);
+    UseOwnRosters();
     for (const End& end : ends) {
         SCOPED_TRACE(end.name);
         HostFromTheMainMenu();
@@ -1443,6 +1468,7 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         WaitForConnection();
         ChooseOneInning();
         PrepareAndStart();
+        ExpectTheShippedRosters();
         // The end that these runs shape is that of a match of one inning, on both sides.
         GameSetup::Current().SetNbInnings(1);
         _givenRuns = end.given;
@@ -1452,6 +1478,7 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
         EXPECT_EQ(_winner, end.winner);
         LeaveTheBoxScore();
+        EXPECT_EQ(RosterOption(), eRosterType::Current);
         ASSERT_EQ(guest.Wait(), 0);
         // Whichever side left last, the link is gone once both have.
         RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kSilenceFrames);

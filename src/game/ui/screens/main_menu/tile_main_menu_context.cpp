@@ -35,6 +35,7 @@
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
+#include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/selection/ui_focus_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
@@ -141,6 +142,7 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskU
 }
 
 void TileMainMenuComponent::ResetForMenus() {
+    TeamSelectComponent::GiveBackOwnRosterChoice(*Session::Current().MainUser());
     PlayerDataManager::Instance()->SetRosterType(Session::Current().MainUser()->Options()->RosterType());
     PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;

@@ -1,5 +1,8 @@
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
 #include "game/boot/records/loading_flow_notes.h"
@@ -70,7 +73,23 @@ void SwitchToDownloadedRoster(User& user) {
     user.Options()->SetRosterType(eRosterType::Current);
 }
 
+/// The main user's roster choice from before the online match that has him on the shipped rosters. A further online
+/// match joined from that one (an invitation taken up) keeps the first choice.
+std::optional<eRosterType>& OwnRosterChoice() {
+    static std::optional<eRosterType> choice;
+    return choice;
+}
+
 }  // namespace
+
+void TeamSelectComponent::GiveBackOwnRosterChoice(User& user) {
+    const std::optional<eRosterType> own = std::exchange(OwnRosterChoice(), std::nullopt);
+    if (own && user.Options()->RosterType() != *own) {
+        user.Options()->SetRosterType(*own);
+        // The options may have been saved while the match played: the file must not keep the shipped rosters.
+        user.SaveOptionsData();
+    }
+}
 
 TeamSelectContext::TeamSelectContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                      UIScreenID uiScreenId, eGameFlowContext prevContext)
@@ -340,9 +359,14 @@ void TeamSelectComponent::RememberChoices() {
 eRosterType TeamSelectComponent::ChooseRoster() const {
     User& user = *Session::Current().MainUser();
     if (IsOnlineMode()) {
+        if (!OwnRosterChoice()) {
+            OwnRosterChoice() = user.Options()->RosterType();
+        }
         user.Options()->SetRosterType(eRosterType::Original);
         if (RosterUtils::HasDownloadableRoster()) {
+            // The downloaded roster becomes his active roster for good, and the option follows it.
             SwitchToDownloadedRoster(user);
+            OwnRosterChoice().reset();
         }
         return user.Options()->RosterType();
     }

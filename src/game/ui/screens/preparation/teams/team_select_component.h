@@ -14,6 +14,7 @@
 namespace game {
 
 class TeamSelectionView;
+class User;
 
 /// The flow of the team selection: it turns both sides' choices into the match's setup, and for an online match it
 /// finds, keeps and lets go of the opponent.
@@ -24,6 +25,9 @@ public:
     explicit TeamSelectComponent(eGameFlowContext prevContext);
 
     static std::shared_ptr<TeamData> CreateTeamDataEntry(int index, eTeam team);
+    /// An online match plays on the shipped rosters and sets the main user's roster option to them for its length;
+    /// once it is over or left, whichever way, the menus give him back the choice that he had made before it.
+    static void GiveBackOwnRosterChoice(User& user);
 
     Device GetDevice() override;
 
