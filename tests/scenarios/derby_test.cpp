@@ -536,6 +536,36 @@ TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
     EXPECT_EQ(lastMinute, 0);
 }
 
+/// The swing key is also the confirm of the screens between turns: held as the turn's clock runs out, it does not pass
+/// the screen that follows the turn; let go and pressed again, it does.
+TEST_F(Derby, ASwingHeldAsTheTurnRunsOutDoesNotPassTheScreenThatFollows) {
+    using engine::Key;
+    StartDerby(2, 20.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return derby && derby->derbyPlayerController().currentVozazezi;
+        },
+        "the first pitch", 60);
+    ASSERT_FALSE(IsShowingAScreen());
+    Hold(Key::Space, true);
+    RunUntil(&Derby::IsShowingAScreen, "the screen after the turn", 60 * kFramesPerSecond);
+    const auto active = [] {
+        const auto* screens = dynamic_cast<const DerbyUI*>(DerbyGame::Instance()->derbyUI());
+        return screens != nullptr ? screens->CurrentActiveUI() : nullptr;
+    };
+    const engine::Ref<engine::Node> screen = active();
+    ASSERT_NE(screen.Get(), nullptr);
+    RunSeconds(3.0f);
+    EXPECT_EQ(active(), screen.Get());
+    Hold(Key::Space, false);
+    RunFrames(2);
+    Press(Key::Space);
+    RunSeconds(2.0f);
+    // Closed, and maybe already followed by the next one.
+    EXPECT_TRUE(screen.Get() == nullptr || active() != screen.Get());
+}
+
 /// A friend's session that turns the derby away says so in a popup; leaving the derby takes the popup on top with it
 /// and closes the blades over the picture.
 TEST_F(Derby, AFullFriendsSessionPutsUpAPopupThatLeavingTheDerbyClosesWithTheScreenWipe) {

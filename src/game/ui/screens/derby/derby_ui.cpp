@@ -419,6 +419,7 @@ void HRD_AToContinueInputHandler::SetInputManager(DerbyInputManager* manager) {
         return;
     }
     derbyInputManager = manager;
+    listeningSince = engine::Time::Now();
     manager->RegisterInputHandler(eDerbyPlayerType::Player1, *this);
     manager->RegisterInputHandler(eDerbyPlayerType::Player2, *this);
 }
@@ -427,8 +428,13 @@ std::function<void(int)> HRD_AToContinueInputHandler::PauseBinding() {
     return [](int) {};
 }
 
-void HRD_AToContinueInputHandler::UiConfirm(float /*time*/) {
+void HRD_AToContinueInputHandler::UiConfirm(float time) {
     if (App::M().Popup().IsControllerDisconnectPopupOpen() || disableRoutine.IsRunning()) {
+        return;
+    }
+    // The confirm is also the swing: one held since before the screen came, as the turn ran out, does not pass it. It
+    // has to be let go and pressed again.
+    if (time > engine::Time::Now() - listeningSince + 0.5f * engine::kFrameSeconds) {
         return;
     }
     if (derbyInputManager) {

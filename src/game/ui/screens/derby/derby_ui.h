@@ -156,6 +156,8 @@ private:
     /// The screen is destroyed at once rather than closed with its animation.
     bool forceDestroyInsteadOfClose = false;
     engine::Ref<DerbyInputManager> derbyInputManager;
+    /// The game time at which the screen began to take the confirm.
+    float listeningSince = 0.0f;
     engine::RoutineHandle disableRoutine;
 };
 
