@@ -326,6 +326,8 @@ protected:
         }
         ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr) << "the pause menu";
         RunSeconds(1.0f);
+        EXPECT_EQ(engine::FindNode("SaveAndQuit")->FindDescendant("Label")->GetComponent<engine::Label>()->Text(),
+                  engine::Localize("PauseMenuSaveAndQuit"));
         Choose("SaveAndQuit");
         RunUntil([] { return App::M().Popup().open(); }, "the question before leaving");
         RunSeconds(0.5f);

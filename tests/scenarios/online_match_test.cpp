@@ -28,6 +28,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "game/batting/types/batting_state.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
@@ -57,6 +58,7 @@
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/pause/pause_flow.h"
@@ -1308,8 +1310,14 @@ TEST_F(OnlineMatch, OnePersonWhoStartedWithHisSecondControllerGoesIntoTheMatchBy
     }
     RunUntil(IsThePauseMenuOpen, "the pause menu", kNetworkFrames);
     EXPECT_EQ(selectPrompt(), "Enter") << "the prompts of the pause menu";
+    // An online match is not kept for later: its way out promises no save, and its question says the game is lost.
+    EXPECT_EQ(engine::FindNode("SaveAndQuit")->FindDescendant("Label")->GetComponent<engine::Label>()->Text(),
+              engine::Localize("PauseMenuQuitGameLabel"));
     Reach("SaveAndQuit", Key::Down);
     Press(Key::Enter);
+    RunUntil([this] { return IsAPopupUp(); }, "the question", kNetworkFrames);
+    EXPECT_EQ(engine::FindComponent<GenericPopupUIView>()->PopupDescription().Text(),
+              engine::Localize("QuitGameDescription"));
     AnswerYes();
     GoOnToTheMainMenu(kNetworkFrames);
     EXPECT_EQ(guest.Wait(), 0);

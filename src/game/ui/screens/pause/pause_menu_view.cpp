@@ -1,6 +1,7 @@
 #include "game/ui/screens/pause/pause_menu_view.h"
 
 #include <fmt/core.h>
+#include <string>
 #include <utility>
 
 #include "engine/core/data/named_field.h"
@@ -153,6 +154,14 @@ void PauseMenuUIView::ShowMatch(Device user) const {
                                 match.HomeLineupCard()->GetTotalBattingResults().Runs()));
     if (!match.IsValidSubstitutionTiming() && !match.IsCreating()) {
         ButtonSubstitutions->GetComponent<engine::Widget>()->SetAlpha(kLockedButtonAlpha);
+    }
+    // An online match is not kept for later: its way out only quits, and says so.
+    if (engine::Node* quit = GetButton(eElementID::PauseMenuButtonSaveAndQuit)) {
+        if (engine::Node* label = quit->FindDescendant("Label")) {
+            label->GetComponent<engine::Label>()->SetKey(std::string(Setup().IsMultiplayer()
+                                                                         ? UILocalization::kPauseMenuQuitGameLabel.key
+                                                                         : UILocalization::kPauseMenuSaveAndQuit.key));
+        }
     }
     SetShown(otherPlayerPaused, !PauseMenuView::IsPauser());
     if (!PauseMenuView::IsPauser()) {
