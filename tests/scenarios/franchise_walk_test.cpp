@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,13 +25,17 @@
 #include "game/boot/records/game_flow_ids.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/positions.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/zarvo_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/save/game_progress.h"
+#include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
@@ -661,6 +666,58 @@ TEST_F(FranchiseWalk, TheRatingsKeptForSimulatedGamesAreLetGoWhenTheSeasonIsLeft
     probe::WaitForScreen(*this, eTileMainMenuContext);
     ASSERT_TRUE(TheFranchise().HasAutoSave());
     EXPECT_EQ(SimScoreboard::KeptRatingsHeld(), 0u);
+}
+
+// A franchise's clubs are its own: a trade in it is no trade of the shipped clubs. A match of it saved and quit from
+// its pause menu leaves for the main menu, and the exhibition picked there fields the shipped clubs again.
+TEST_F(FranchiseWalk, AnExhibitionAfterAFranchiseMatchQuitFromItsPauseMenuFieldsTheShippedClubs) {
+    NewFranchise({});
+    const eTeam first = static_cast<eTeam>(1);
+    const eTeam second = static_cast<eTeam>(2);
+    const ZarvoTeamArray& franchiseClubs = *TheFranchise().ActiveRoster->TeamList();
+    ZarvoTeam& firstClub = *franchiseClubs.at(engine::ToInt(first));
+    ZarvoTeam& secondClub = *franchiseClubs.at(engine::ToInt(second));
+    const int traded = firstClub.FullPitcherList().front().PlayerId;
+    const int received = secondClub.FullPitcherList().front().PlayerId;
+    firstClub.ReplacePlayer(traded, received);
+    secondClub.ReplacePlayer(received, traded);
+    const auto fieldedClub = [](eTeam team) {
+        return SimulationDataManager::Instance()->GetZarvoTeam(team,
+                                                               Session::Current().MainUser()->Options()->RosterType());
+    };
+    ASSERT_TRUE(fieldedClub(first)->ContainsPlayer(received)) << "the franchise does not play with its own clubs";
+
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    for (int press = 0; press < 10 && !IsIn(eInGameContext); ++press) {
+        Tap(press % 2 == 0 ? Key::Enter : Key::P);
+        RunSeconds(2.0f);
+    }
+    probe::WaitForScreen(*this, eInGameContext);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a moment between pitches", kSimulationFrames);
+    RunSeconds(2.0f);
+    Tap(Key::Escape);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Tap(Key::Left);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_TRUE(TheFranchise().HasAutoSave());
+
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "Exhibition");
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    for (const auto& [team, own, other] : {std::tuple{first, traded, received}, std::tuple{second, received, traded}}) {
+        const std::shared_ptr<ZarvoTeam> club = fieldedClub(team);
+        EXPECT_NE(club.get(), franchiseClubs.at(engine::ToInt(team)).get()) << engine::ToInt(team);
+        EXPECT_TRUE(club->ContainsPlayer(own)) << engine::ToInt(team);
+        EXPECT_FALSE(club->ContainsPlayer(other)) << engine::ToInt(team);
+    }
+    // The franchise keeps its trade for when it is taken up again.
+    EXPECT_TRUE(firstClub.ContainsPlayer(received));
 }
 
 TEST_F(FranchiseWalk, TheMouseAloneGoesFromAFreshProfileToTheHubASimulatedGameAndTheCalendar) {

@@ -74,6 +74,9 @@ public:
 
     void LoadActiveRoster(std::function<void()> callback);
     void LoadAndSetActiveRoster();
+    /// Leaving a season's club lists for the menus: the downloaded clubs when the main user plays them, else the
+    /// shipped clubs, as they were before the season adopted its own.
+    void RestoreUserRosterSelection();
     void SetLoadedRosterAsTeamList();
 
     /// Keeps the warning about mended club ids out of the log.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/ui/text/text_table.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
@@ -52,6 +53,20 @@ void SimulationDataManager::LoadActiveRoster(std::function<void()> callback) {
     SetOriginalTeamList();
     if (callback) {
         callback();
+    }
+}
+
+void SimulationDataManager::RestoreUserRosterSelection() {
+    User& user = DatabaseUser();
+    if (user.Options()->RosterType() == eRosterType::Current) {
+        SetUpdatedTeamList();
+        UpdateUpdatedTeamList();
+        user.SetActiveRosterName(engine::Localize("DownloadedRosterName"));
+        user.LoadCurrentRoster();
+    } else {
+        SetOriginalTeamList();
+        user.SetActiveRosterName({});
+        user.LoadDefaultRoster();
     }
 }
 

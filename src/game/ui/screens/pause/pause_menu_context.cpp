@@ -6,6 +6,7 @@
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/boot/records/main_flow.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
@@ -42,6 +43,14 @@ namespace {
 struct PauseMenuPresence {
     bool isListeningToPeer = false;
 };
+
+/// A franchise or postseason plays with its own clubs; the menus it quits to go back to the user's, as the hub's Back
+/// takes them, so that an exhibition after it fields the shipped or downloaded clubs.
+void LeaveSeasonClubLists() {
+    if (Setup().IsSeasonMode()) {
+        SimulationDataManager::Instance()->RestoreUserRosterSelection();
+    }
+}
 
 }  // namespace
 
@@ -172,6 +181,7 @@ void PauseMenuComponent::SaveAndQuitGame(Device device) {
     SaveMatchProgress();
     if (!Setup().IsMultiplayer()) {
         Match().OnQuitFromMenu();
+        LeaveSeasonClubLists();
         PauseFlow::WipeToMainMenu();
     } else if (QuitOnlineMatch(device) && PauseFlow::IsRanked()) {
         PauseFlow::GoToMainMenu(device);
@@ -191,6 +201,7 @@ void PauseMenuComponent::QuitGame(Device device) {
     SaveMatchProgress();
     if (!Setup().IsMultiplayer()) {
         Match().OnQuitFromMenu();
+        LeaveSeasonClubLists();
         PauseFlow::WipeToMainMenu();
     } else if (QuitOnlineMatch(device) && PauseFlow::IsRanked()) {
         Match().ForceForfeit(eForfeitType::Disconnected, true);

@@ -4,14 +4,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
-#include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/panel.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
-#include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
@@ -250,18 +248,7 @@ bool SeasonHubMenuUIController::HandleBackInput(UIElement* element, Device devic
     if (!IsReady() || state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
         return base;
     }
-    game::User& user = *HubMainUser();
-    SimulationDataManager& database = *SimulationDataManager::Instance();
-    if (user.Options()->RosterType() == eRosterType::Current) {
-        database.SetUpdatedTeamList();
-        database.UpdateUpdatedTeamList();
-        user.SetActiveRosterName(engine::Localize("DownloadedRosterName"));
-        user.LoadCurrentRoster();
-    } else {
-        database.SetOriginalTeamList();
-        user.SetActiveRosterName({});
-        user.LoadDefaultRoster();
-    }
+    SimulationDataManager::Instance()->RestoreUserRosterSelection();
     App::M().Menu().SetButtonHit(HubMenuId(), static_cast<eElementID>(static_cast<int>(HubMenuId()) + 1));
     if (_seasonHubScreenView) {
         _seasonHubScreenView->OnBackSelected({}, true);
