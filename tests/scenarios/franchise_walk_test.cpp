@@ -201,6 +201,8 @@ protected:
                  "the hub's tiles", kScreenFrames);
     }
 
+    void SaveAndQuitTheNextMatch();
+
     void CloseNotices() {
         for (int notice = 0; notice < 40 && App::M().Popup().open(); ++notice) {
             Tap(Key::Enter);
@@ -626,6 +628,28 @@ TEST_F(FranchiseWalk, TheSimulatePromptStandsOnlyOnTheNextGameTile) {
     RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
 }
 
+/// The hub's next game begun, and its match saved and quit from the pause menu, its question answered.
+void FranchiseWalk::SaveAndQuitTheNextMatch() {
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    for (int press = 0; press < 10 && !IsIn(eInGameContext); ++press) {
+        Tap(press % 2 == 0 ? Key::Enter : Key::P);
+        RunSeconds(2.0f);
+    }
+    probe::WaitForScreen(*this, eInGameContext);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a moment between pitches", kSimulationFrames);
+    RunSeconds(2.0f);
+    Tap(Key::Escape);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Tap(Key::Left);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
 // The ratings that the simulated games keep from one game to the next reach over every player of the league; the
 // main menu has no use for them once the season is left.
 TEST_F(FranchiseWalk, TheRatingsKeptForSimulatedGamesAreLetGoWhenTheSeasonIsLeftForTheMainMenu) {
@@ -646,24 +670,7 @@ TEST_F(FranchiseWalk, TheRatingsKeptForSimulatedGamesAreLetGoWhenTheSeasonIsLeft
     WaitForHub();
     SimulateNextGame();
     ASSERT_GT(SimScoreboard::KeptRatingsHeld(), 0u) << "the franchise taken up again kept no ratings";
-    NextStep();
-    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
-    RunSeconds(1.0f);
-    for (int press = 0; press < 10 && !IsIn(eInGameContext); ++press) {
-        Tap(press % 2 == 0 ? Key::Enter : Key::P);
-        RunSeconds(2.0f);
-    }
-    probe::WaitForScreen(*this, eInGameContext);
-    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
-             "a moment between pitches", kSimulationFrames);
-    RunSeconds(2.0f);
-    Tap(Key::Escape);
-    RunSeconds(1.0f);
-    probe::ClickNode(*this, "SaveAndQuit");
-    RunSeconds(1.0f);
-    Tap(Key::Left);
-    Tap(Key::Enter);
-    probe::WaitForScreen(*this, eTileMainMenuContext);
+    SaveAndQuitTheNextMatch();
     ASSERT_TRUE(TheFranchise().HasAutoSave());
     EXPECT_EQ(SimScoreboard::KeptRatingsHeld(), 0u);
 }
@@ -687,24 +694,7 @@ TEST_F(FranchiseWalk, AnExhibitionAfterAFranchiseMatchQuitFromItsPauseMenuFields
     };
     ASSERT_TRUE(fieldedClub(first)->ContainsPlayer(received)) << "the franchise does not play with its own clubs";
 
-    NextStep();
-    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
-    RunSeconds(1.0f);
-    for (int press = 0; press < 10 && !IsIn(eInGameContext); ++press) {
-        Tap(press % 2 == 0 ? Key::Enter : Key::P);
-        RunSeconds(2.0f);
-    }
-    probe::WaitForScreen(*this, eInGameContext);
-    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
-             "a moment between pitches", kSimulationFrames);
-    RunSeconds(2.0f);
-    Tap(Key::Escape);
-    RunSeconds(1.0f);
-    probe::ClickNode(*this, "SaveAndQuit");
-    RunSeconds(1.0f);
-    Tap(Key::Left);
-    Tap(Key::Enter);
-    probe::WaitForScreen(*this, eTileMainMenuContext);
+    SaveAndQuitTheNextMatch();
     ASSERT_TRUE(TheFranchise().HasAutoSave());
 
     RunSeconds(1.0f);
