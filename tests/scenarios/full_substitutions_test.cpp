@@ -641,6 +641,47 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeShowsTheClubsEmblemClearOfBothP
     }
 }
 
+// The notice says in a bar which key answers it, as every popup of a match does, and the bar's prompt is a button for
+// the mouse that answers as the key does.
+TEST_F(FullSubstitutions, AnInjuredPitchersNoticeSaysItsKeyInABarWhosePromptAnswersIt) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    const auto [injured, suggested] = HurtThePitcher();
+    ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
+    const engine::Node* bar = engine::FindNode("InjuryNotice/PromptBar");
+    ASSERT_NE(bar, nullptr);
+    const engine::Node* prompt = bar->FindDescendant("Navbar_PromptSelect");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->IsActiveInHierarchy());
+    probe::ClickNode(*this, "Navbar_PromptSelect");
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eInGameInjuryNotification));
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), suggested->Id());
+}
+
+// Nobody answers the notice of the computer's side: it shows neither the buttons nor the bar of keys, and accepts by
+// itself.
+TEST_F(FullSubstitutions, TheComputersInjuryNoticeShowsNoKeysAndAnswersItself) {
+    Play(TeamSide::None, eTeam::QHB, eTeam::FTT);
+    RunUntil([this] { return Game().IsValidSubstitutionTiming() && Game().CurrentPitcherHasFacedOneBatter(); },
+             "a moment between pitches", 300 * probe::kFramesPerSecond);
+    const LineupCard& card = *Game().GetDefenseLineup();
+    const auto suggested = PlayerDataManager::Instance()->GetPlayerData(card.GetAvailablePitchers().front().PlayerId);
+    Game().DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext),
+                                        card.GetCurrentPitcherData(), -1, eBaseType::ke_None, suggested);
+    RunUntil([] { return IsShown(UIScreenID::eInGameInjuryNotification); }, "the notice", 5 * probe::kFramesPerSecond);
+    RunFrames(2);
+    const engine::Node* notice = engine::FindNode("InjuryNotice");
+    ASSERT_NE(notice, nullptr);
+    for (const std::string_view part : {"ButtonsContainer", "PromptBar"}) {
+        const engine::Node* node = notice->FindDescendant(part);
+        ASSERT_NE(node, nullptr) << part;
+        EXPECT_FALSE(node->IsActiveInHierarchy()) << part;
+    }
+    RunUntil([] { return !IsShown(UIScreenID::eInGameInjuryNotification); }, "the notice accepted",
+             5 * probe::kFramesPerSecond);
+    EXPECT_EQ(card.GetCurrentPitcherData()->Id(), suggested->Id());
+}
+
 TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheChoiceOfAReliever) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
     const auto [injured, suggested] = HurtThePitcher();

@@ -37,6 +37,7 @@ ENGINE_TYPE(INGAME_InjuryInfoVariables, MenuUIView) {
     ENGINE_FIELD(subPortrait);
     ENGINE_FIELD(subTeamLogo);
     ENGINE_FIELD(buttonsContainer);
+    ENGINE_FIELD(promptBar);
     type.Method("OnAcceptButtonPress", &INGAME_InjuryInfoVariables::OnAcceptButtonPress);
     type.Method("OnRejectButtonPress", &INGAME_InjuryInfoVariables::OnRejectButtonPress);
 }
@@ -91,6 +92,7 @@ void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequ
     SetPicture(Variables->injuredTeamLogo, ClubLogo(team));
     SetPicture(Variables->subTeamLogo, ClubLogo(team));
     SetShown(Variables->buttonsContainer, framework::DeviceExt::IsLocalUser(DrivingDevice));
+    SetShown(Variables->promptBar, framework::DeviceExt::IsLocalUser(DrivingDevice));
     if (framework::DeviceExt::IsLocalUser(DrivingDevice)) {
         Variables->Controller()->SetUserDevice(DrivingDevice);
         Variables->Controller()->Init(Variables, nullptr, this);

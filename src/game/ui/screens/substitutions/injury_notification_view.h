@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::Picture> subPortrait;
     engine::Ref<engine::Picture> subTeamLogo;
     engine::Ref<engine::Node> buttonsContainer;
+    /// Says the key that answers, to the user who answers; shown with the buttons.
+    engine::Ref<engine::Node> promptBar;
 
 private:
     ENGINE_DESCRIBED(INGAME_InjuryInfoVariables);
