@@ -22,6 +22,8 @@ public:
     static constexpr float regulationModeTimeLimit = 240.0f;
     static constexpr std::string_view DerbyVozazeziResourcePath = "HomeRunDerby/DerbyVozazezi";
     static constexpr std::string_view TimerUITemplateResourcePath = "HomeRunDerby/DerbyTimerUI";
+    /// The shipped asset, which the derby's manager is given too.
+    static constexpr std::string_view kShippedPath = "HomeRunDerby/DerbyConstants.json";
     static constexpr engine::Vec3 BatterPositionRighty{-0.75f, 0.0f, 1.05f};
     static constexpr engine::Vec3 BatterPositionLefty{1.05f, 0.0f, -0.75f};
     static constexpr engine::Vec3 PitcherPosition{10.6f, 0.0f, 10.7f};

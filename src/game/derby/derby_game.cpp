@@ -1,6 +1,7 @@
 #include "game/derby/derby_game.h"
 #include "game/match/setup/game_setup.h"
 
+#include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
@@ -68,6 +69,13 @@ bool DerbyGame::InfiniteGame() {
 
 void DerbyGame::SetFenceCollisionSystem(FenceSimpleCollisionDetection* fence) {
     _fenceCollisionSystem = fence;
+}
+
+std::shared_ptr<const DerbyConstants> DerbyGame::ConstantsForANewDerby() {
+    if (IsValid() && Instance()->_derbyConstants != nullptr) {
+        return Instance()->_derbyConstants;
+    }
+    return engine::LoadAsset<DerbyConstants>(DerbyConstants::kShippedPath);
 }
 
 const DerbyConstants& DerbyGame::derbyConstants() const {

@@ -111,6 +111,10 @@ public:
     FenceSimpleCollisionDetection* fenceCollisionSystem() const { return _fenceCollisionSystem; }
     void SetFenceCollisionSystem(FenceSimpleCollisionDetection* fence);
 
+    /// The constants that a new derby is made with: those of the manager while there is one, else the shipped ones,
+    /// which the manager takes as well.
+    static std::shared_ptr<const DerbyConstants> ConstantsForANewDerby();
+
     /// The derby's constants, or their defaults where the manager has none.
     const DerbyConstants& derbyConstants() const;
     const HitConstants& derbyHitConstants() const;

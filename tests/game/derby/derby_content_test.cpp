@@ -3,6 +3,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "game/derby/derby_constants.h"
+#include "game/derby/derby_game.h"
 #include "game/derby/derby_player_list.h"
 #include "support/game/database_test.h"
 
@@ -11,8 +12,10 @@ namespace {
 
 class ShippedDerby : public DatabaseTest {};
 
+// Read as a derby is made before its manager exists: by the bracket's setup, or by the main menu's quick launch.
 TEST_F(ShippedDerby, TheConstantsMakeAPlayableDerby) {
-    const auto constants = engine::LoadAsset<DerbyConstants>("HomeRunDerby/DerbyConstants.json");
+    const auto constants = DerbyGame::ConstantsForANewDerby();
+    ASSERT_NE(constants, nullptr);
     EXPECT_LT(constants->minPowerRating, constants->maxPowerRating);
     // A weak hitter needs 22 to 40 s a home run, a strong one 9 to 15 s.
     EXPECT_GE(constants->lowSecondsPerHRMin, 20.0f);

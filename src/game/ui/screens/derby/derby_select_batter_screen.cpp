@@ -4,7 +4,6 @@
 #include "framework/context/gf_context_mgr.h"
 
 #include "engine/animation/animator.h"
-#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -531,14 +530,8 @@ void HRDBracketSetupMenuUIController::StartDerby(Device device) {
     SettingsModels& settings = App::M().Settings();
     GameSetup::Current().SetStadiumOverrideTeam(settings.Stadium().GetValue());
     GameSetup::Current().SetGameMode(eGameMode::Derby);
-    std::shared_ptr<const DerbyConstants> constants;
-    if (DerbyGame::IsValid() && DerbyGame::Instance()->_derbyConstants != nullptr) {
-        constants = DerbyGame::Instance()->_derbyConstants;
-    } else {
-        constants = engine::LoadAsset<DerbyConstants>("HomeRunDerby/DerbyConstants.json");
-    }
     const auto batters = _model->GetBracketPlayerModelData();
-    auto data = std::make_shared<DerbyData>(constants, numberOfRounds,
+    auto data = std::make_shared<DerbyData>(DerbyGame::ConstantsForANewDerby(), numberOfRounds,
                                             static_cast<float>(settings.RoundTime().GetValue()), batters.get());
     data->musicOn = settings.Music().GetValue();
     engine::UiInput::Get().SetIgnoresControllerInput(false);

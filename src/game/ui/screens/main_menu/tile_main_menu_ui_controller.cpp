@@ -1,6 +1,5 @@
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 
-#include "engine/assets/assets.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/host.h"
 #include "engine/core/settings.h"
@@ -214,9 +213,9 @@ void TileMainMenuUIController::ChooseTile(eElementID tile, Device device) {
 void TileMainMenuUIController::QuickLaunchDerby() {
     // A short derby of drawn batters, straight to its park.
     Component_Legacy->StopListening();
-    const auto constants = engine::LoadAsset<DerbyConstants>("HomeRunDerby/derby_constants.json");
-    DerbyGame::Events().DerbyContextStart.Raise(std::make_shared<DerbyData>(
-        constants, DerbyConstants::DebugNumberOfRounds, DerbyConstants::DebugRoundLength, nullptr));
+    DerbyGame::Events().DerbyContextStart.Raise(std::make_shared<DerbyData>(DerbyGame::ConstantsForANewDerby(),
+                                                                            DerbyConstants::DebugNumberOfRounds,
+                                                                            DerbyConstants::DebugRoundLength, nullptr));
     BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed);
 }
 
