@@ -77,6 +77,16 @@ public:
     /// Leaving a season's club lists for the menus: the downloaded clubs when the main user plays them, else the
     /// shipped clubs, as they were before the season adopted its own.
     void RestoreUserRosterSelection();
+    /// A franchise or postseason has set its own clubs as the live list of this kind of roster; a list that was turned
+    /// down is not noted.
+    void NoteSeasonTeamList(const std::shared_ptr<ZarvoTeamArray>& teamList, eRosterType rosterType);
+    /// However a season's screens or matches were left, the menus and the modes begun from them play with the user's
+    /// clubs: when a season's clubs are still live, the main user's roster selection is restored as the hub's Back
+    /// restores it.
+    void LeaveSeasonTeamList();
+    /// For a session begun anew: a list that still holds a season's clubs goes back to its untouched clubs, and the
+    /// profile read next brings its own roster selection.
+    void DropSeasonTeamList();
     void SetLoadedRosterAsTeamList();
 
     /// Keeps the warning about mended club ids out of the log.
@@ -98,6 +108,8 @@ private:
     template <typename T>
     static std::shared_ptr<T> Updated(Table<T>& table, std::string_view path, std::string_view shippedPath);
     std::shared_ptr<game::ZarvoTeamList> LiveTeamList(eRosterType rosterType);
+    /// Whether a list that a season made live is still live: no way out of it has given the user's clubs back yet.
+    bool IsSeasonTeamListLive();
 
     Table<ZarvoPlayerList> _players;
     Table<ZarvoPlayerList> _playersUpdated;
@@ -113,6 +125,8 @@ private:
     std::shared_ptr<game::VexaScheduleTemplates> _scheduleTemplates;
     std::shared_ptr<const ZarvoTeamArray> _originalZarvoTeamList;
     std::shared_ptr<const ZarvoTeamArray> _updatedZarvoTeamList;
+    /// The clubs of the season that were made live last; they belong to the season, which keeps them.
+    std::weak_ptr<ZarvoTeamArray> _seasonTeams;
 };
 
 }  // namespace game

@@ -70,6 +70,40 @@ void SimulationDataManager::RestoreUserRosterSelection() {
     }
 }
 
+void SimulationDataManager::NoteSeasonTeamList(const std::shared_ptr<ZarvoTeamArray>& teamList,
+                                               eRosterType rosterType) {
+    if (teamList != nullptr && LiveTeamList(rosterType)->ZarvoTeams() == teamList) {
+        _seasonTeams = teamList;
+    }
+}
+
+bool SimulationDataManager::IsSeasonTeamListLive() {
+    const std::shared_ptr<ZarvoTeamArray> season = _seasonTeams.lock();
+    return season != nullptr &&
+           (ZarvoTeamList()->ZarvoTeams() == season || ZarvoTeamListUpdated()->ZarvoTeams() == season);
+}
+
+void SimulationDataManager::LeaveSeasonTeamList() {
+    if (IsSeasonTeamListLive() && Session::Current().MainUser() != nullptr) {
+        RestoreUserRosterSelection();
+    }
+    // The list of the other kind of roster, which the user's selection does not follow.
+    DropSeasonTeamList();
+}
+
+void SimulationDataManager::DropSeasonTeamList() {
+    const std::shared_ptr<ZarvoTeamArray> season = std::exchange(_seasonTeams, {}).lock();
+    if (season == nullptr) {
+        return;
+    }
+    if (ZarvoTeamList()->ZarvoTeams() == season) {
+        ZarvoTeamList()->SetZarvoTeams(OriginalZarvoTeamList());
+    }
+    if (ZarvoTeamListUpdated()->ZarvoTeams() == season) {
+        ZarvoTeamListUpdated()->SetZarvoTeams(UpdatedZarvoTeamList());
+    }
+}
+
 void SimulationDataManager::LoadAndSetActiveRoster() {
     LoadActiveRoster(engine::Bind(this, &SimulationDataManager::SetLoadedRosterAsTeamList));
 }

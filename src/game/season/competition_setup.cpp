@@ -16,7 +16,9 @@ namespace game {
 void CompetitionSetup::InstallRoster(const ZarvoRoster& roster, eRosterType rosterType) {
     PlayerDataManager::Instance()->SetRosterType(rosterType);
     Session::Current().MainUser()->Options()->SetRosterType(rosterType);
-    SimulationDataManager::Instance()->SetZarvoTeamList(roster.TeamList(), rosterType);
+    SimulationDataManager& database = *SimulationDataManager::Instance();
+    database.SetZarvoTeamList(roster.TeamList(), rosterType);
+    database.NoteSeasonTeamList(roster.TeamList(), rosterType);
 }
 
 std::shared_ptr<ZarvoRoster> CompetitionSetup::AdoptCurrentRoster() {

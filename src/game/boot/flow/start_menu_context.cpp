@@ -9,6 +9,7 @@
 #include "game/boot/flow/session_context.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/match/setup/game_setup.h"
@@ -95,6 +96,8 @@ framework::GFAsyncTaskPtr StartMenuComponent::Enter(std::uint32_t actionTaskUid)
     }
     _isStartupDataLoaded = false;
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
+    // A season left for the start screen leaves no clubs of its own to the demo or the profile read next.
+    SimulationDataManager::Instance()->DropSeasonTeamList();
     StartSession();
     engine::StartRoutine(
         *this,

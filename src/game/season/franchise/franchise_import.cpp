@@ -160,6 +160,7 @@ void Franchise::ImportNewPlayers(bool toReserves) {
         }
     }
     database.SetZarvoTeamList(ActiveRoster->TeamList(), _currentSeason->RosterType());
+    database.NoteSeasonTeamList(ActiveRoster->TeamList(), _currentSeason->RosterType());
 }
 
 void Franchise::ImportNewPlayerToReserves(std::pair<int, eTeam> pair, const PlayerData& playerData) {
@@ -178,6 +179,7 @@ void Franchise::ImportOverwriteRosters() {
     ActiveRoster = std::make_shared<ZarvoRoster>(std::string(engine::EnumName(GameSetup::Current().GameMode())),
                                                  database.UpdatedZarvoTeamList());
     database.SetZarvoTeamList(ActiveRoster->TeamList(), _currentSeason->RosterType());
+    database.NoteSeasonTeamList(ActiveRoster->TeamList(), _currentSeason->RosterType());
 
     const PlayerDataManager& lookups = *PlayerDataManager::Instance();
     const auto keepsGenerated = [&](int id) {

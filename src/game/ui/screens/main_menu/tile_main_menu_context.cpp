@@ -7,6 +7,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_assets.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
@@ -143,6 +144,9 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskU
 
 void TileMainMenuComponent::ResetForMenus() {
     TeamSelectComponent::GiveBackOwnRosterChoice(*Session::Current().MainUser());
+    // Every way out of a franchise or postseason leads here, not only the hub's Back: whatever the menus begin next
+    // fields the user's clubs, and the hub puts the season's back when it is entered again.
+    SimulationDataManager::Instance()->LeaveSeasonTeamList();
     PlayerDataManager::Instance()->SetRosterType(Session::Current().MainUser()->Options()->RosterType());
     PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;

@@ -147,6 +147,10 @@ void TeamSelectComponent::EnterMode() {
             NetworkRankedPage() = debug::AddPageWhileAlive("Network Ranked", MultiplayerManager::Get());
             break;
         case eGameFlowContext::eFriendlyModeContext:
+            // An invitation taken up on a season's screen comes here without the main menu: a friend's match is
+            // played with the user's clubs and the league's own players, as one begun from the menus.
+            SimulationDataManager::Instance()->LeaveSeasonTeamList();
+            PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
             _teamSelectMode = TeamSelectMode::OnlineFriendly;
             setup.SetGameMode(eGameMode::Friendly);
             BackgroundEvent::NewMenuLoaded().Raise(MatchTeamBackground::BGSkin::Generic, false, 0.0f);
