@@ -43,6 +43,7 @@
 #include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
+#include "game/season/simulation/sim_scoreboard.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/models/popup_model.h"
@@ -517,14 +518,16 @@ TEST_F(SeasonHub, WhatTheFranchisesFilesLastWroteIsLetGoOnTheMainMenuAndTheirNex
 }
 
 // A played game writes the franchise's bulky file once it is over, and the match itself meanwhile in a file of its
-// own: what the bulky file last wrote is not held through the match for that one save.
-TEST_F(SeasonHub, WhatTheFranchisesBulkyFileLastWroteIsNotHeldThroughAPlayedGame) {
+// own: what the bulky file last wrote is not held through the match for that one save. Nor are the ratings that the
+// simulated games keep from one to the next, which no match reads.
+TEST_F(SeasonHub, WhatTheFranchiseKeptForItsSavesAndItsSimulatedGamesIsNotHeldThroughAPlayedGame) {
     probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
     Restart();
     ContinueFranchiseByKeys();
     const SaveObjectBase& seasonal = *Session::Current().MainUser()->Containers().franchiseSeasonal->SaveObject();
     SimulateNextGameByKeys();
     ASSERT_GT(seasonal.EarlierSaveBytes(), 0u) << "the simulated game's save kept nothing to copy from";
+    ASSERT_GT(SimScoreboard::KeptRatingsHeld(), 0u) << "the simulated game kept no ratings";
 
     probe::ClickNode(*this, "Franchise/Main/Next");
     probe::WaitForScreen(*this, eFranchiseGameSetupContext);
@@ -539,6 +542,7 @@ TEST_F(SeasonHub, WhatTheFranchisesBulkyFileLastWroteIsNotHeldThroughAPlayedGame
     // Its first pitches, each saved in the match's own file.
     RunSeconds(30.0f);
     EXPECT_EQ(seasonal.EarlierSaveBytes(), 0u);
+    EXPECT_EQ(SimScoreboard::KeptRatingsHeld(), 0u);
 }
 
 // The roster tile's lines on injuries, all four at once, stand inside the tile and clear of its title.

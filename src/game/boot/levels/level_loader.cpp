@@ -17,6 +17,7 @@
 #include "game/platform/downloads/bundle_utils.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/simulation/sim_scoreboard.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"
 
 namespace game {
@@ -37,10 +38,13 @@ bool IsLeavingStadiumFor(std::string_view levelName) {
 
 /// A match writes its mode's bulky files once it is over, and itself in a file of its own meanwhile: what their last
 /// saves wrote would be held through the whole match for the one save at its end, which writes every record anew.
-void ForgetEarlierSaves() {
+/// The ratings that a season's simulated games kept from one to the next reach over every player the league has had;
+/// the games simulated once the match is over read them from the records again.
+void LetGoOfWhatTheMatchHoldsForTheMode() {
     for (const std::shared_ptr<User>& user : Session::Current().Users()) {
         user->ForgetEarlierSaves();
     }
+    SimScoreboard::ForgetKeptRatings();
 }
 
 void PrepareBackEnd() {
@@ -83,7 +87,7 @@ bool LevelLoader::HasLevel(std::string_view levelName) {
 engine::Routine LevelLoader::LoadLevelFromBuildTargetsCoro(std::string levelName, bool allAdditive) {
     const bool isIntoFrontEnd = IsLeavingStadiumFor(levelName);
     if (IsStadiumLevel(levelName)) {
-        ForgetEarlierSaves();
+        LetGoOfWhatTheMatchHoldsForTheMode();
         PrepareBackEnd();
     }
     co_await engine::NextFrame();
@@ -119,7 +123,7 @@ engine::Routine LevelLoader::LoadLevelFromBuildTargetsCoro(std::string levelName
 
 bool LevelLoader::LoadLevelFromBuildTargets(const std::string& levelName, bool allAdditive) {
     if (IsStadiumLevel(levelName)) {
-        ForgetEarlierSaves();
+        LetGoOfWhatTheMatchHoldsForTheMode();
     }
     if (IsStadiumLevel(levelName) || IsLeavingStadiumFor(levelName)) {
         PrepareBackEnd();
