@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/sim_data_context.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/players/player_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
@@ -107,6 +116,71 @@ TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {
     SimEngine& engine = GameSetup::Current().SimGameEngine();
     engine.SimulateAiGame(eTeam::HRB, eTeam::SOL, eRosterType::Original, _season->TimeOfNextGame());
     EXPECT_EQ(engine.Logging().SimLog(), "");
+}
+
+TEST_F(SimulatedGames, AStarterHurtSinceHisRosterWasMadeGivesWayAndTheLineupMadeAgainHasEachManOnceWithoutHisStart) {
+    constexpr int kDaysOut = 15;
+    SimEngine& engine = GameSetup::Current().SimGameEngine();
+    const bool classic = GlobalData::Instance()->RosterSize() == kClassicRosterSize;
+    int gamesWithAHurtStarter = 0;
+    // One after another on the same engine, so that each game's lineups are made in the room of the last game's.
+    for (int home = 1; home < kClubCount; ++home) {
+        const auto homeTeam = static_cast<eTeam>(home);
+        const auto awayTeam = static_cast<eTeam>(1 + home % (kClubCount - 1));
+        if (homeTeam == eTeam::SOL || awayTeam == eTeam::SOL) {
+            continue;
+        }
+        // Read through a constant club, which keeps the mark of its places.
+        const ZarvoTeam& club = *SimulationDataManager::Instance()->GetZarvoTeam(homeTeam, eRosterType::Original);
+        const auto& staff = classic ? club.ClassicPitcherList() : club.FullPitcherList();
+        const int hurt =
+            staff.at(static_cast<std::size_t>(GameSetup::Current().GetStartingPitcherIndex(homeTeam, false))).PlayerId;
+        // Every other club's starter is fit, so that hurt and fit starters' games follow one another.
+        const bool isHurt = home % 2 == 0;
+        if (isHurt) {
+            _season->GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(hurt, eInjury::AnkleSprain,
+                                                                             eBodySide::Left, eInjurySeverity::Moderate,
+                                                                             kDaysOut, _season->TimeOfNextGame()));
+        }
+        engine.SimulateAiGame(homeTeam, awayTeam, eRosterType::Original, _season->TimeOfNextGame());
+
+        const SimScoreboard& board = engine.Scoreboard();
+        const LineupCard& card = board[TeamSide::Home];
+        const int started = card.GetFirstPitcherEntry()->PlayerId();
+        EXPECT_EQ(started != hurt, isHurt) << engine::EnumName(homeTeam);
+        gamesWithAHurtStarter += started != hurt ? 1 : 0;
+
+        std::multiset<int> onCard;
+        for (const auto& player : card.Bench()) {
+            onCard.insert(player->Id());
+        }
+        for (const auto& pitcher : card.Bullpen()) {
+            onCard.insert(pitcher.PlayerId);
+        }
+        for (const auto& batter : card.GetCurrentBatters()) {
+            onCard.insert(batter->Id());
+        }
+        for (const int id : onCard) {
+            EXPECT_EQ(onCard.count(id), 1u) << "man " << id << " of " << engine::EnumName(homeTeam);
+        }
+
+        std::multiset<int> withRecords;
+        std::vector<int> starts;
+        for (const auto& record : board.Stats(TeamSide::Home).PlayerStatRecords()) {
+            if (record->Id() == PlayerStats::kEmptyId) {
+                continue;
+            }
+            withRecords.insert(record->Id());
+            if (record->GetTotalStat(eStats::GamesStarted) > 0) {
+                starts.push_back(record->Id());
+            }
+        }
+        for (const int id : withRecords) {
+            EXPECT_EQ(withRecords.count(id), 1u) << "record of " << id << " of " << engine::EnumName(homeTeam);
+        }
+        EXPECT_EQ(starts, std::vector<int>{started}) << engine::EnumName(homeTeam);
+    }
+    EXPECT_GT(gamesWithAHurtStarter, 4);
 }
 
 }  // namespace

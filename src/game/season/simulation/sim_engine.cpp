@@ -144,6 +144,9 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
     PlayerPtr starter = ScheduledStarter(side);
     if (_scoreboard.IsInjured(starter->Id())) {
         if (const PlayerPtr substitute = _scoreboard.FindSubstitutePitcher(side); substitute && substitute != starter) {
+            // Made again in the room of the card and records just made, rather than as a new card and a new block of
+            // records while those are let go.
+            _scoreboard.HandLineupBack(side);
             fillInCard(false);
             starter = substitute;
         }

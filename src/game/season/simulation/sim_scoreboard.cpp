@@ -170,6 +170,15 @@ void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, s
     }
 }
 
+void SimScoreboard::HandLineupBack(TeamSide side) {
+    const auto index = static_cast<std::size_t>(engine::ToInt(side));
+    _lastGameStats.at(index) = std::move(Side(side).stats);
+    _lastGameCards.at(index) = std::move(Side(side).card);
+    for (GamePlayer& player : _players) {
+        player.stats.at(index) = nullptr;
+    }
+}
+
 std::shared_ptr<TeamPlayerStats> SimScoreboard::TakeLastGameStats(TeamSide side) {
     std::shared_ptr<TeamPlayerStats> stats = std::exchange(_lastGameStats.at(engine::ToInt(side)), nullptr);
     return stats != nullptr && stats.use_count() == 1 ? stats : nullptr;

@@ -63,6 +63,9 @@ public:
     std::shared_ptr<TeamPlayerStats> TakeLastGameStats(TeamSide side);
     /// The same for the side's card of its last game; null as well if anybody listens to it.
     std::shared_ptr<LineupCard> TakeLastGameCard(TeamSide side);
+    /// Hands the side's card and statistics of this game back as the end of a game does, so that a lineup made again
+    /// before the first pitch is filled in their room, as the next game's would be.
+    void HandLineupBack(TeamSide side);
     void Reset();
     void ResetInningVars();
     void ClearBases() { _runnersOnBase = {}; }
