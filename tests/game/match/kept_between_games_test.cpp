@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -169,6 +170,40 @@ TEST_F(KeptClubPlayersTest, ACardOfKeptMenIsTheCardOfLookedUpMenWhateverChangedB
         const CardMen lookedUp = MenOf(lookedUpRoster, nullptr);
         EXPECT_EQ(MenOf(keptRoster, &kept), lookedUp);
         EXPECT_EQ(before == lookedUp, change.what == "nothing");
+    }
+}
+
+// What a card holds of the kept men shares the club's hold of them: a man whom the list and the club let go lives on
+// while a card holds him, and goes with the last card; the club lets go at once of those that no card holds.
+TEST_F(KeptClubPlayersTest, AManLetGoByTheListAndTheClubLivesOnInTheCardThatHoldsHimAndGoesWithIt) {
+    const int benchMan = BenchMan();
+    const auto onBench = [&](const LineupCard& card) {
+        const auto found = std::ranges::find(card.AllBenchPlayers(), benchMan, &PlayerData::Id);
+        return found == card.AllBenchPlayers().end() ? nullptr : found->get();
+    };
+    const std::shared_ptr<PlayerData> spare = List().GetPlayer(benchMan)->Clone();
+    for (const bool cardKept : {true, false}) {
+        SCOPED_TRACE(cardKept ? "a card holds him" : "no card holds him");
+        const std::weak_ptr<PlayerData> record = List().GetPlayer(benchMan);
+        auto kept = std::make_unique<ClubPlayers>();
+        auto card = std::make_shared<LineupCard>(true, eRosterType::Original, Roster(), TeamSide::Home, kClub, *kept);
+        ASSERT_EQ(onBench(*card), record.lock().get());
+        if (!cardKept) {
+            card.reset();
+        }
+
+        // Gone from the list, and so forgotten by the club's men at their next look.
+        RefillWithout(benchMan, false);
+        kept->TakeStock();
+        EXPECT_EQ(record.expired(), !cardKept);
+        if (cardKept) {
+            kept.reset();
+            ASSERT_FALSE(record.expired());
+            EXPECT_EQ(onBench(*card)->Id(), benchMan);
+            card.reset();
+            EXPECT_TRUE(record.expired()) << "held on past the last card";
+        }
+        List().AddPlayer(spare->Clone());
     }
 }
 

@@ -15,8 +15,17 @@ bool ClubPlayers::Man::IsNaturalPitcher() const {
 void ClubPlayers::TakeStock() {
     const std::uint64_t now = PlayerDataManager::Instance()->PlayersIdentity();
     if (now != _players) {
-        _kept.clear();
+        Forget();
         _players = now;
+    }
+}
+
+void ClubPlayers::Forget() {
+    _kept.clear();
+    if (_records.use_count() == 1) {
+        _records->clear();
+    } else {
+        _records = std::make_shared<Records>();
     }
 }
 
@@ -26,12 +35,14 @@ const ClubPlayers::Man& ClubPlayers::Find(int id) {
         return place->man;
     }
     if (_kept.size() >= kMostKept) {
-        _kept.clear();
+        Forget();
         place = _kept.end();
     }
-    Man man{.player = PlayerDataManager::Instance()->GetPlayerData(id)};
-    if (man.player) {
-        man.naturalPosition = man.player->NaturalPosition();
+    Man man;
+    if (std::shared_ptr<PlayerData> record = PlayerDataManager::Instance()->GetPlayerData(id)) {
+        man.naturalPosition = record->NaturalPosition();
+        man.player = std::shared_ptr<PlayerData>(_records, record.get());
+        _records->push_back(std::move(record));
     }
     return _kept.insert(place, Kept{.id = id, .man = std::move(man)})->man;
 }

@@ -17,6 +17,10 @@ class PlayerData;
 /// man. A man is looked up once, and found again here while the list that the look-ups read holds the same records:
 /// any player who comes, goes or is replaced, or another list that answers, makes them all be looked up anew. A
 /// record's natural position never changes, so it is kept with him.
+///
+/// The men's records are held here, and what is handed out shares this hold rather than each record's own count: a
+/// lineup card copies every man of its roster, and the count of a man who then sits out the game is a line that
+/// nothing else of the game reads. A record lives on as long as anything handed out of it, as an own share would.
 class ClubPlayers {
 public:
     struct Man {
@@ -42,8 +46,16 @@ private:
         Man man;
     };
 
+    using Records = std::vector<std::shared_ptr<PlayerData>>;
+
+    /// Lets go of every man; what was handed out of them keeps the records that it shares.
+    void Forget();
+
     std::uint64_t _players = 0;  // The identity of the list the men were found in; none yet.
     std::vector<Kept> _kept;     // By id.
+    // The records of the men found, held for every share of them handed out. Those shares lie in `_kept` and on the
+    // cards, never in this block: a share kept in the block that it holds would keep it for ever.
+    std::shared_ptr<Records> _records = std::make_shared<Records>();
 };
 
 }  // namespace game
