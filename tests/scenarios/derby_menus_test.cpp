@@ -128,6 +128,9 @@ TEST_F(DerbyMenus, TheKeyboardGoesFromTheMainMenuThroughTheSettingsToTheBracketA
     Press(Key::Escape);
     probe::WaitForScreen(*this, eDerbySettingsMenuContext);
     EXPECT_EQ(settings.RoundTime().GetValue(), 180);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(engine::FindNode("DerbySettings")->GetComponent<HRD_SettingsMenuUIView>()->IsWarningBoxShowing())
+        << "three minutes a turn is no regulation derby";
     Press(Key::Escape);
     probe::WaitForScreen(*this, eDerbyLeaderboardContext);
     RunSeconds(0.6f);

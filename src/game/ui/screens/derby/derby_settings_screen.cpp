@@ -73,6 +73,10 @@ void DerbySettingsMenuUIController::OnStart() {
     }
     if (App::M().Settings().launchSettingsWithDefault) {
         LoadDefaultValues();
+    } else {
+        // Coming back from the bracket keeps the player's rounds and time, and the box warns if they are not the
+        // regulation derby's.
+        ProcessIsRegulationCheck();
     }
 }
 
