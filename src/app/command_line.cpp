@@ -56,15 +56,15 @@ std::string HelpText() {
         "Usage: zarvo [--help] [--version] [--join ADDRESS] [--smoke-test | --stadium-pass] [--headless] [--debug]\n"
         "Starts {0} in a window. Everything else is chosen in the game's own menus.\n"
         "\n"
-        "  -h, --help   Shows this text.\n"
-        "  --version    Shows the version of the game.\n"
+        "  -h, --help      Shows this text.\n"
+        "  --version       Shows the version of the game.\n"
         "  --join ADDRESS  Joins the friendly match that the game at ADDRESS (host or host:port) hosts.\n"
         "  --smoke-test    Plays itself into an exhibition match and out again, then quits: status 0 when\n"
         "                  all went well, 1 when not.\n"
         "  --stadium-pass  Plays itself into a match in every park in turn, writes a picture of each to the\n"
         "                  folder stadium_pass of the player's folder, then quits as --smoke-test does.\n"
         "  --headless      Runs with no window and no sound, as fast as the machine allows.\n"
-        "  --debug      Offers the developers' debug menu: F1, or Back and Start together on a controller.\n"
+        "  --debug         Offers the developers' debug menu: F1, or Back and Start together on a controller.\n"
         "\n"
         "The player's saves and settings are kept in $XDG_DATA_HOME/zarvo.\n",
         kGameTitle);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
 
+#include "app/command_line.h"
 #include "app/start_game.h"
 #include "common/project_paths.h"
 #include "engine/core/file.h"
@@ -82,6 +86,27 @@ TEST_F(Program, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(exitCode, expected.exitCode);
     }
     EXPECT_FALSE(HasPlayerFolder());
+}
+
+// Each option's description, and the lines that carry it on, begin in one column.
+TEST(HelpText, DescribesEveryOptionFromOneColumn) {
+    std::istringstream text(HelpText());
+    std::optional<std::size_t> column;
+    int options = 0;
+    for (std::string line; std::getline(text, line);) {
+        if (!line.starts_with("  ")) {
+            continue;
+        }
+        const std::size_t start = line.starts_with("  -") ? line.find("  ", 2) : 0;
+        ASSERT_NE(start, std::string::npos) << line;
+        const std::size_t begins = line.find_first_not_of(' ', start);
+        options += line.starts_with("  -") ? 1 : 0;
+        if (!column) {
+            column = begins;
+        }
+        EXPECT_EQ(begins, *column) << line;
+    }
+    EXPECT_EQ(options, 7);
 }
 
 }  // namespace
