@@ -566,6 +566,46 @@ TEST_F(Derby, ASwingHeldAsTheTurnRunsOutDoesNotPassTheScreenThatFollows) {
     EXPECT_TRUE(screen.Get() == nullptr || active() != screen.Get());
 }
 
+/// A confirm that goes down in the very frame in which the screen after the turn comes up is a press on that screen,
+/// and passes it; one that went down a frame earlier was still the turn's swing, and does not. The derby is played
+/// again to the same frame for each.
+TEST_F(Derby, AConfirmThatGoesDownAsTheScreenAfterTheTurnComesUpPassesIt) {
+    using engine::Key;
+    const auto toTheFirstPitch = [this] {
+        StartDerby(2, 20.0f, {Control::P1, Control::COM});
+        PlayUntil(
+            [] {
+                const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+                return derby && derby->derbyPlayerController().currentVozazezi;
+            },
+            "the first pitch", 60);
+    };
+    const auto active = [] {
+        const auto* screens = dynamic_cast<const DerbyUI*>(DerbyGame::Instance()->derbyUI());
+        return screens != nullptr ? screens->CurrentActiveUI() : nullptr;
+    };
+    toTheFirstPitch();
+    ASSERT_FALSE(IsShowingAScreen());
+    const int framesToTheScreen =
+        RunUntil(&Derby::IsShowingAScreen, "the screen after the turn", 60 * kFramesPerSecond);
+
+    for (const auto& [framesEarly, passes] : {std::pair{0, true}, std::pair{1, false}}) {
+        Restart();
+        toTheFirstPitch();
+        RunFrames(framesToTheScreen - 1 - framesEarly);
+        Hold(Key::Space, true);
+        RunFrames(framesEarly);
+        ASSERT_FALSE(IsShowingAScreen()) << framesEarly;
+        RunFrame();
+        ASSERT_TRUE(IsShowingAScreen()) << "the turn ends in the same frame as before";
+        const engine::Ref<engine::Node> screen = active();
+        RunSeconds(2.0f);
+        Hold(Key::Space, false);
+        EXPECT_EQ(screen.Get() != nullptr && active() == screen.Get(), !passes) << framesEarly << " frames early";
+        RunFrames(2);
+    }
+}
+
 /// A friend's session that turns the derby away says so in a popup; leaving the derby takes the popup on top with it
 /// and closes the blades over the picture.
 TEST_F(Derby, AFullFriendsSessionPutsUpAPopupThatLeavingTheDerbyClosesWithTheScreenWipe) {

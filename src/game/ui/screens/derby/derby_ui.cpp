@@ -419,7 +419,7 @@ void HRD_AToContinueInputHandler::SetInputManager(DerbyInputManager* manager) {
         return;
     }
     derbyInputManager = manager;
-    listeningSince = engine::Time::Now();
+    listeningSince = engine::Time::PreciseNow();
     manager->RegisterInputHandler(eDerbyPlayerType::Player1, *this);
     manager->RegisterInputHandler(eDerbyPlayerType::Player2, *this);
 }
@@ -433,8 +433,10 @@ void HRD_AToContinueInputHandler::UiConfirm(float time) {
         return;
     }
     // The confirm is also the swing: one held since before the screen came, as the turn ran out, does not pass it. It
-    // has to be let go and pressed again.
-    if (time > engine::Time::Now() - listeningSince + 0.5f * engine::kFrameSeconds) {
+    // has to be let go and pressed again. The held time counts the frame that first saw the key, so a press that went
+    // down in the screen's own frame is held a frame longer than the screen has listened.
+    const double listened = engine::Time::PreciseNow() - listeningSince;
+    if (time > listened + 1.5 * engine::kFrameSeconds) {
         return;
     }
     if (derbyInputManager) {

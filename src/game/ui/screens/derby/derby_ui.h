@@ -157,7 +157,7 @@ private:
     bool forceDestroyInsteadOfClose = false;
     engine::Ref<DerbyInputManager> derbyInputManager;
     /// The game time at which the screen began to take the confirm.
-    float listeningSince = 0.0f;
+    double listeningSince = 0.0;
     engine::RoutineHandle disableRoutine;
 };
 
