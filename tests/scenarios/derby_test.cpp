@@ -834,6 +834,20 @@ TEST_F(Derby, ThePauseMenuShowsItsKeysAndItsBracketGoesBackToItByTheBackKey) {
     RunSeconds(1.0f);
     EXPECT_EQ(bracket(), nullptr);
     ASSERT_TRUE(paused());
+    // And so does a click on its Back.
+    Press(engine::Key::Down);
+    Press(engine::Key::Enter);
+    RunSeconds(0.5f);
+    ASSERT_NE(bracket(), nullptr);
+    const auto hints = bracket()->GetComponentsInChildren<PromptSegmentView>();
+    const auto back = std::ranges::find_if(
+        hints, [](const PromptSegmentView* hint) { return hint->buttonHint == PromptManager::ButtonHint::button_2; });
+    ASSERT_NE(back, hints.end());
+    probe::ClickOn(*this, (*back)->GetNode());
+    RunSeconds(1.0f);
+    EXPECT_EQ(bracket(), nullptr);
+    ASSERT_TRUE(paused());
+    EXPECT_FLOAT_EQ(DerbyGame::Instance()->DerbyGameTimeRemaining(), stopped);
 
     // The bar's hints are buttons for the mouse.
     probe::ClickNode(*this, "Navbar_PauseMenuResumeLabel");
