@@ -119,6 +119,10 @@ void Graphics::Open(GraphicsMode mode, const std::string& title) {
         screen.dpi = _window->Dpi() > 0.0f ? _window->Dpi() : screen.dpi;
         FollowScreenSettings();
     }
+    // A player waits for the game to start, not for a screen that he has asked for. Off screen, no frame is watched.
+    if (!offScreen && _device->IsSoftware()) {
+        _device->PrepareFirstUses();
+    }
 }
 
 bool Graphics::IsSoftware() const {

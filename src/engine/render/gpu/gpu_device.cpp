@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "engine/core/time/clocks.h"
@@ -32,6 +33,13 @@ constexpr int kUnreadListFrames = 2;
 constexpr int kDrawingsHeldBySoftwareRenderer = 64;
 /// What was let go of since the last turn waits until it comes to this many bytes, as a turn takes a few milliseconds.
 constexpr std::int64_t kLetGoBytesToTurnOver = std::int64_t{1} << 20;
+/// The side of the pictures whose levels PrepareMipmapMaking has made: three levels, so that a level is made from the
+/// full picture and one from a smaller level, which the software renderer takes for two kinds of work.
+constexpr int kPreparedMipmapSide = 4;
+/// The side of the scene that PrepareResolving turns into a picture; not a power of two, as the figures' are not.
+constexpr int kPreparedSceneSide = 6;
+/// As many as the figures' pictures ask for.
+constexpr int kPreparedSceneSamples = 2;
 
 void SetEnabled(GLenum feature, bool enabled) {
     if (enabled) {
@@ -113,6 +121,78 @@ GpuDevice::GpuDevice()
 GpuDevice::~GpuDevice() {
     // While the context still lives to delete them.
     GpuTexture::LetGoOfSceneBuffersUnusedSince(_life, std::numeric_limits<int>::max());
+}
+
+void GpuDevice::PrepareFirstUses() {
+    PrepareMipmapMaking();
+    PrepareResolving();
+    // What the renderer has left to do of it is done here, and not in the first picture drawn.
+    glFinish();
+}
+
+void GpuDevice::PrepareMipmapMaking() {
+    struct Kind {
+        GLenum target;
+        GLenum format;
+        GLenum layout;
+    };
+    // As GpuTexture keeps them: a picture in colour, a grey and opaque one read back as grey, and a stack of pictures
+    // in colour that are drawn into.
+    constexpr Kind kKinds[] = {
+        {GL_TEXTURE_2D, GL_RGBA8, GL_RGBA}, {GL_TEXTURE_2D, GL_R8, GL_RED}, {GL_TEXTURE_2D_ARRAY, GL_RGBA8, GL_RGBA}};
+    constexpr int kLevels = std::bit_width(static_cast<unsigned>(kPreparedMipmapSide));
+    const std::vector<std::uint8_t> texels(
+        static_cast<std::size_t>(kPreparedMipmapSide * kPreparedMipmapSide * Image::kBytesPerPixel), 0x80);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Kind& kind : kKinds) {
+        const GlObject texture(GlObject::Kind::Texture, _life);
+        glBindTexture(kind.target, texture.Name());
+        if (kind.target == GL_TEXTURE_2D_ARRAY) {
+            glTexStorage3D(kind.target, kLevels, kind.format, kPreparedMipmapSide, kPreparedMipmapSide, 1);
+            glTexSubImage3D(kind.target, 0, 0, 0, 0, kPreparedMipmapSide, kPreparedMipmapSide, 1, kind.layout,
+                            GL_UNSIGNED_BYTE, texels.data());
+        } else {
+            glTexStorage2D(kind.target, kLevels, kind.format, kPreparedMipmapSide, kPreparedMipmapSide);
+            if (kind.format == GL_R8) {
+                glTexParameteri(kind.target, GL_TEXTURE_SWIZZLE_G, GL_RED);
+                glTexParameteri(kind.target, GL_TEXTURE_SWIZZLE_B, GL_RED);
+                glTexParameteri(kind.target, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+            }
+            glTexSubImage2D(kind.target, 0, 0, 0, kPreparedMipmapSide, kPreparedMipmapSide, kind.layout,
+                            GL_UNSIGNED_BYTE, texels.data());
+        }
+        glGenerateMipmap(kind.target);
+        glBindTexture(kind.target, 0);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void GpuDevice::PrepareResolving() {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    if (mostSamples < kPreparedSceneSamples) {
+        return;
+    }
+    const GlObject samples(GlObject::Kind::Renderbuffer, _life);
+    glBindRenderbuffer(GL_RENDERBUFFER, samples.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kPreparedSceneSamples, GL_RGBA8, kPreparedSceneSide,
+                                     kPreparedSceneSide);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    const GlObject scene(GlObject::Kind::Framebuffer, _life);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Name());
+    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples.Name());
+
+    const GlObject picture(GlObject::Kind::Texture, _life);
+    glBindTexture(GL_TEXTURE_2D, picture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kPreparedSceneSide, kPreparedSceneSide);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const GlObject resolved(GlObject::Kind::Framebuffer, _life);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.Name());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Name(), 0);
+
+    glBlitFramebuffer(0, 0, kPreparedSceneSide, kPreparedSceneSide, 0, 0, kPreparedSceneSide, kPreparedSceneSide,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GpuDevice::PreparePixel() {

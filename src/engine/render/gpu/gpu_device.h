@@ -57,6 +57,11 @@ public:
     void BeginPicture();
     /// What was drawn since the last call.
     DrawStats TakeStats();
+    /// Has the software renderer do once, on tiny pictures, what it takes 30 to 80 ms over the first time that it does
+    /// it: make the smaller levels of a picture of each kind that the figures' pictures are, and turn a scene of
+    /// several samples into a picture. That time then falls in the boot, and not in the first frames of the screen that
+    /// first shows a figure. Leaves nothing behind.
+    void PrepareFirstUses();
     /// Lets go of the copies of pictures and meshes that nothing has drawn for `unusedFrames` logic frames (by default
     /// a while), where they can be sent again, and of the vertex lists of meshes that nothing has read for a few
     /// frames, where they can be made again.
@@ -111,6 +116,8 @@ private:
     /// too large.
     static void Refill(unsigned target, GlObject& buffer, std::size_t& room, std::span<const std::byte> data);
     void PreparePixel();
+    void PrepareMipmapMaking();
+    void PrepareResolving();
     void Count(int triangles);
     void GiveSceneDepth();
     /// Draws enough that the software renderer lets go of what its earlier drawings used, and waits for it. Leaves the
