@@ -628,6 +628,22 @@ TEST_F(FranchiseWalk, TheSimulatePromptStandsOnlyOnTheNextGameTile) {
     RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
 }
 
+// The hub answers the right bumper with nothing, so its bar offers no prompt for it: a prompt there would promise a
+// screen that neither the key nor a click on the prompt opens.
+TEST_F(FranchiseWalk, TheHubsBarOffersNoPromptForTheBumperThatItLeavesUnanswered) {
+    NewFranchise({});
+    const NavbarManager* bar =
+        SeasonHubComponent::Current()->View()->MenuVariables()->GetNode().GetComponentInChildren<NavbarManager>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsShowing(InputUtils::eInput::UI_Select));
+    EXPECT_TRUE(bar->IsShowing(InputUtils::eInput::UI_Back));
+    EXPECT_FALSE(bar->IsShowing(InputUtils::eInput::UI_RightBumper));
+    Tap(Key::E);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(IsIn(eSeasonHubContext)) << "the bumper leaves the hub where it is";
+    EXPECT_FALSE(App::M().Popup().open());
+}
+
 /// The hub's next game begun, and its match saved and quit from the pause menu, its question answered.
 void FranchiseWalk::SaveAndQuitTheNextMatch() {
     NextStep();
