@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/file.h"
 #include "engine/core/global.h"
@@ -13,9 +15,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/io/jenkins96.h"
+#include "framework/io/resource_streamer.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -98,7 +102,60 @@ protected:
         }
     }
 
+    static std::string Words(const std::vector<std::int32_t>& values) {
+        return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(std::int32_t)};
+    }
+    static std::string Hashed(const std::string& data) {
+        return Words({framework::Jenkins96::ComputeHash(engine::AsBytes(data))}) + data;
+    }
+    /// An archive of the server's format holding the smallest shipped bundle under the given entry name.
+    static std::string ArchiveOf(int version, std::string entry) {
+        const std::string bundle = engine::ReadTextFile(engine::DataFolder() / "bundles/commonshaders");
+        entry.resize(128);
+        return Hashed(Words({version, 0, 1, 16 + 136, static_cast<int>(bundle.size())}) + entry) + Hashed(bundle);
+    }
+
+    /// A roster newer than the franchise's on the content server, with pictures of one club when `pictures` names one.
+    static void ServeNewerRoster(support::LoopbackServer& server, int newer, eTeam pictures = eTeam::None) {
+        const std::string folder = "/zarvo_19/rosters/live/PhoneA/";
+        server.Serve(folder + "UpdatedRoster.archive", ArchiveOf(newer, "UpdatedTeamInfo.rtcheck"));
+        std::vector<std::int32_t> records{newer, 0};
+        for (int club = 0; club < kTeamCount; ++club) {
+            records.insert(records.end(), {club == engine::ToInt(pictures) ? 1 : -1, 0});
+        }
+        server.Serve(folder + "Version.rtcheck", Hashed(Words(records)));
+        if (pictures != eTeam::None) {
+            server.Serve(folder + RosterServerTypeExt::GetPictureFileNameOnServer(pictures),
+                         ArchiveOf(1, RosterServerTypeExt::GetPictureVersionFileNameOnServer(pictures)));
+        }
+    }
+
+    /// A start that takes the server's roster, up to the main menu.
+    void BootAndTakeTheDownload(support::LoopbackServer& server) {
+        // The start's check of the server is given its seconds as the game's own loop would give them.
+        support::PaceTheStartsServerCheck(*this, _pacer);
+        Restart();
+        const std::string url = server.Url("");
+        engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,
+                                                     url.substr(url.find("//") + 2));
+        Boot();
+        WaitFor("context", "3");
+        RunSeconds(2.0f);
+        Press(Key::Enter);
+        for (const char* popup : {"AskRosterUpdate", "RosterUpdated"}) {
+            WaitFor("popup", popup, kFramesForNetwork);
+            RunSeconds(1.5f);
+            Press(Key::Enter);
+        }
+        // The new rosters are offered in the roster file list, which back leaves for the main menu.
+        probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+        RunSeconds(0.5f);
+        Press(Key::Escape);
+        WaitFor("context", "33", kFramesForNetwork);
+    }
+
     eTeam _club = eTeam::KNG;
+    engine::Trackable _pacer;
 };
 
 TEST_F(FranchiseNewPlayers, TheNewPlayersAreLookedAtThenJoinTheirClubsReservesAndTheLineupsComeBack) {
@@ -189,47 +246,10 @@ TEST_F(FranchiseNewPlayers, ARosterDownloadedWithoutPicturesIsTakenInByTheLineup
     RunSeconds(1.0f);
 
     support::LoopbackServer server;
-    const auto words = [](const std::vector<std::int32_t>& values) {
-        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(std::int32_t));
-    };
-    const auto hashed = [&words](const std::string& data) {
-        return words({framework::Jenkins96::ComputeHash(engine::AsBytes(data))}) + data;
-    };
     const int newer = older + 1;
-    const std::string bundle = engine::ReadTextFile(engine::DataFolder() / "bundles/commonshaders");
-    std::string entry = "UpdatedTeamInfo.rtcheck";
-    entry.resize(128);
-    const std::string folder = "/zarvo_19/rosters/live/PhoneA/";
-    server.Serve(folder + "UpdatedRoster.archive",
-                 hashed(words({newer, 0, 1, 16 + 136, static_cast<int>(bundle.size())}) + entry) + hashed(bundle));
     // Every club's pictures stay as they are: the server has none.
-    std::vector<std::int32_t> records{newer, 0};
-    for (int club = 0; club < kTeamCount; ++club) {
-        records.insert(records.end(), {-1, 0});
-    }
-    server.Serve(folder + "Version.rtcheck", hashed(words(records)));
-
-    // The start's check of the server is given its seconds as the game's own loop would give them.
-    engine::Trackable pacer;
-    support::PaceTheStartsServerCheck(*this, pacer);
-    Restart();
-    const std::string url = server.Url("");
-    engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,
-                                                 url.substr(url.find("//") + 2));
-    Boot();
-    WaitFor("context", "3");
-    RunSeconds(2.0f);
-    Press(Key::Enter);
-    for (const char* popup : {"AskRosterUpdate", "RosterUpdated"}) {
-        WaitFor("popup", popup, kFramesForNetwork);
-        RunSeconds(1.5f);
-        Press(Key::Enter);
-    }
-    // The new rosters are offered in the roster file list, which back leaves for the main menu.
-    probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
-    RunSeconds(0.5f);
-    Press(Key::Escape);
-    WaitFor("context", "33", kFramesForNetwork);
+    ServeNewerRoster(server, newer);
+    BootAndTakeTheDownload(server);
     ASSERT_EQ(Session::Current().MainUser()->GameProgress()->GetStandardLocalRosterVersion(), newer);
 
     // On to the franchise, one of whose reserves the download now lists as new.
@@ -259,6 +279,27 @@ TEST_F(FranchiseNewPlayers, ARosterDownloadedWithoutPicturesIsTakenInByTheLineup
     Press(Key::Enter);
     RunUntil([] { return TheOnly<FranchiseImportNewPlayerOptionsVariables>() == nullptr; }, "the choices to go");
     EXPECT_TRUE(Lineups().UIObject()->IsActive());
+}
+
+/// A roster downloaded with the pictures of the franchise's club: the hub loads the pictures of its next game's two
+/// clubs before it comes up, so that its notices and the game's set-up show the downloaded faces.
+TEST_F(FranchiseNewPlayers, TheHubLoadsTheDownloadedPicturesOfItsNextGamesClubs) {
+    const Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    const int newer = franchise.ActiveRosterVersion + 1;
+    RunSeconds(1.0f);
+    support::LoopbackServer server;
+    ServeNewerRoster(server, newer, eTeam::SOL);
+    BootAndTakeTheDownload(server);
+    const framework::BundlePath pictures = BundleUtils::GetTeamRosterAssetBundle(eTeam::SOL);
+    ASSERT_TRUE(engine::FileExists(engine::UserFolder() / RosterServerTypeExt::GetPictureFileNameOnServer(eTeam::SOL)));
+    ASSERT_FALSE(framework::ResourceStreamer::Instance()->IsBundleLoadedOrRequested(pictures));
+
+    Press(Key::Right);
+    RunFrames(5);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eSeasonHubContext);
+    WaitFor("popup", "NewRostersAvailable");
+    EXPECT_TRUE(framework::ResourceStreamer::Instance()->IsBundleLoadedOrRequested(pictures));
 }
 
 }  // namespace

@@ -15,11 +15,14 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/complete_roster_queries.h"
+#include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/downloads/bundle_utils.h"
+#include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -237,23 +240,29 @@ void SeasonHubComponent::FinishEnter() {
 
     // The hub's state and its panels show a saved match only while it is still the one to play.
     HubHasMatchToResume();
-    // The roster pictures of the next game come from downloads; without a server they are missing at once, and the
-    // hub goes on without them.
-    if (_view) {
-        _view->DetermineScreenState();
-    }
-    framework::Log::Info("SeasonHubComponent.FinishEnter() LoadStartupData");
-    StartOnDatabase(LoadData([this] { LoadStartupData(); },
-                             [this] {
-                                 const User* main = HubMainUser();
-                                 return _isStartupDataLoaded && main != nullptr && !main->IsSavingUserData() &&
-                                        _finishedSimToFirstUserGame;
-                             },
-                             [this] {
-                                 if (_view) {
-                                     _view->LoadScreen();
-                                 }
-                             }));
+    // First the pictures of the next game's clubs, then the start-up data; a load that fails ends the wait as well.
+    // A wait left over from an earlier entry ends without going on.
+    const int entry = ++_entries;
+    StartOnDatabase(LoadData(
+        [this] { LoadRosterPictures(); },
+        [this, entry] { return entry != _entries || _trackedBundleLoadStatus != framework::Task::Status::Running; },
+        [this, entry] {
+            if (entry != _entries) {
+                return;
+            }
+            framework::Log::Info("SeasonHubComponent.FinishEnter() LoadStartupData");
+            StartOnDatabase(LoadData([this] { LoadStartupData(); },
+                                     [this] {
+                                         const User* main = HubMainUser();
+                                         return _isStartupDataLoaded && main != nullptr && !main->IsSavingUserData() &&
+                                                _finishedSimToFirstUserGame;
+                                     },
+                                     [this] {
+                                         if (_view) {
+                                             _view->LoadScreen();
+                                         }
+                                     }));
+        }));
 
     if (GlobalData::Instance()->CheckConfigAutoFranchise(false)) {
         _bypass =
@@ -264,6 +273,24 @@ void SeasonHubComponent::FinishEnter() {
                 }
             }(this));
     }
+}
+
+void SeasonHubComponent::LoadRosterPictures() {
+    _trackedBundleLoadStatus = framework::Task::Status::Running;
+    if (_view) {
+        _view->DetermineScreenState();
+    }
+    // Only a downloaded roster brings pictures of its own; the shipped clubs' pictures are always there.
+    const std::shared_ptr<ISeason> season = HubProgress()->ActiveSeason();
+    if (!_view || !SeasonStateExt::HasValidGame(_view->ScreenState) || !season ||
+        !RosterUtils::HasDownloadableRoster()) {
+        _trackedBundleLoadStatus = framework::Task::Status::Succeeded;
+        return;
+    }
+    framework::Log::Info("SeasonHubComponent.FinishEnter() roster bundles...");
+    _rosterBundleLoadingTask =
+        std::make_shared<RosterBundleLoadTask>(BundleUtils::GetTeamRosterAssetBundle(season->HomeTeam()));
+    _rosterBundleLoadingTask->AddBundle(BundleUtils::GetTeamRosterAssetBundle(season->AwayTeam()));
 }
 
 void SeasonHubComponent::LoadStartupData() {
@@ -340,6 +367,9 @@ framework::GFAsyncTaskPtr SeasonHubComponent::Leave(std::uint32_t actionTaskUid)
     _rateMyApp = nullptr;
     StopListening();
     _subscriptions.Clear();
+    // The pictures still loading are let go, and the wait for them ends with the entry.
+    _rosterBundleLoadingTask = nullptr;
+    ++_entries;
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     SuspendMenuInput();
     if (_view) {
@@ -354,6 +384,9 @@ framework::GFAsyncTaskPtr SeasonHubComponent::Leave(std::uint32_t actionTaskUid)
 
 void SeasonHubComponent::Run(float deltaTime) {
     FillWorkingReferences();
+    if (_rosterBundleLoadingTask) {
+        _trackedBundleLoadStatus = _rosterBundleLoadingTask->Execute(deltaTime);
+    }
     // The calendar tells the news of its own simulation; the hub waits until it is in front again, and then tells
     // only what is still untold, one notice at a time.
     const auto* menu = _view && _view->MenuVariables() != nullptr

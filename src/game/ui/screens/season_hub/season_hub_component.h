@@ -9,6 +9,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/gf_async_task.h"
+#include "framework/async/task.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/popups/popup_data.h"
@@ -24,6 +25,7 @@ class Franchise;
 class ZarvoTeam;
 class PopupFeedbackComponent;
 class RateMyAppPopup;
+class RosterBundleLoadTask;
 class SeasonHubContext;
 class SeasonHubView;
 
@@ -109,6 +111,7 @@ protected:
 private:
     void FillWorkingReferences();
     void FinishEnter();
+    void LoadRosterPictures();
     void LoadStartupData();
     void LoadSavedRoster();
     void InitNewlyRetired();
@@ -137,6 +140,11 @@ private:
     std::unique_ptr<SimulationUtilities> _simulationPage;
     std::unique_ptr<SimGameInjuryUtilities> _injuryPage;
     engine::RoutineHandle _bypass;
+    /// The downloaded pictures of the next game's two clubs, while they load; the hub waits for them, loaded or not.
+    std::shared_ptr<RosterBundleLoadTask> _rosterBundleLoadingTask;
+    framework::Task::Status _trackedBundleLoadStatus = framework::Task::Status::Succeeded;
+    /// Counts the hub's entries, so that each waits for its own pictures.
+    int _entries = 0;
     bool _isStartupDataLoaded = false;
     bool _finishedSimToFirstUserGame = true;
     bool _listening = false;
