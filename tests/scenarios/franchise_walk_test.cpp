@@ -23,7 +23,11 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/records/game_flow_ids.h"
+#include "game/data/injuries/injury_enums.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/injury_severity.h"
 #include "game/data/players/positions.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stat_data.h"
@@ -52,6 +56,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
@@ -519,33 +524,39 @@ protected:
         const engine::Node* node = cell.FindDescendant(child);
         return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string();
     }
+
+    /// From the start screen by pad: a new postseason on the shipped rosters, its hub, then its bracket, with the
+    /// notices that come up on the way closed.
+    void OpenTheBracketOfANewPostseason() {
+        probe::BootToStartScreen(*this);
+        Push(Pad::South);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        // Right of the exhibition the franchise's column, right of it the postseason's, whose lower strip starts anew.
+        Push(Pad::Right, 2);
+        Push(Pad::Down);
+        ASSERT_EQ(HubTileInFocus(), eElementID::MainMenu_NewPostSeason);
+        Push(Pad::South);
+        probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
+        Push(Pad::South);
+        probe::WaitForScreen(*this, eStandAlonePostSeasonModeContext);
+        RunSeconds(1.0f);
+        for (int press = 0; press < 6 && !IsIn(eSeasonHubContext); ++press) {
+            Push(Pad::South);
+            RunSeconds(1.5f);
+        }
+        WaitForPostseasonHub();
+        ASSERT_TRUE(ThePostseason().Initialized());
+
+        FocusTile(eElementID::PostSeasonHubMenu_Brackets);
+        Push(Pad::South);
+        probe::WaitForScreen(*this, eStandAlonePostSeasonBracketsContext);
+        RunSeconds(1.0f);
+        CloseNoticesByPad();
+    }
 };
 
 TEST_F(PostseasonByController, FromTheMainMenuTheBracketShowsItsSeedsThenIsSimulatedToItsChampion) {
-    probe::BootToStartScreen(*this);
-    Push(Pad::South);
-    probe::WaitForScreen(*this, eTileMainMenuContext);
-    // Right of the exhibition the franchise's column, right of it the postseason's, whose lower strip starts anew.
-    Push(Pad::Right, 2);
-    Push(Pad::Down);
-    ASSERT_EQ(HubTileInFocus(), eElementID::MainMenu_NewPostSeason);
-    Push(Pad::South);
-    probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
-    Push(Pad::South);
-    probe::WaitForScreen(*this, eStandAlonePostSeasonModeContext);
-    RunSeconds(1.0f);
-    for (int press = 0; press < 6 && !IsIn(eSeasonHubContext); ++press) {
-        Push(Pad::South);
-        RunSeconds(1.5f);
-    }
-    WaitForPostseasonHub();
-    ASSERT_TRUE(ThePostseason().Initialized());
-
-    FocusTile(eElementID::PostSeasonHubMenu_Brackets);
-    Push(Pad::South);
-    probe::WaitForScreen(*this, eStandAlonePostSeasonBracketsContext);
-    RunSeconds(1.0f);
-    CloseNoticesByPad();
+    ASSERT_NO_FATAL_FAILURE(OpenTheBracketOfANewPostseason());
     Shoot("bracket_before");
 
     // Before the user's first game: every series that has not begun shows its seeded clubs and no score.
@@ -601,6 +612,40 @@ TEST_F(PostseasonByController, FromTheMainMenuTheBracketShowsItsSeedsThenIsSimul
     Push(Pad::West);
     RunFrames(10);
     EXPECT_FALSE(App::M().Popup().open());
+}
+
+// A notice that the bracket opens over itself, here of a man hurt in the last game, keeps the simulate key: pressed
+// while it is up, it neither asks over the notice nor plays a game; once the notice is closed, the key asks as before.
+TEST_F(PostseasonByController, TheSimulateKeyAsksNothingWhileANoticeIsOpenOverTheBracket) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheBracketOfANewPostseason());
+    ASSERT_FALSE(PostSeasonView::IsPostSeasonComplete(ThePostseason()));
+
+    Postseason& postseason = ThePostseason();
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(postseason.ChosenUserTeam());
+    ASSERT_FALSE(players.empty());
+    postseason.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        players.front(), eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, postseason.GameTime()));
+    postseason.GetNewlyInjuredList()[players.front()] = false;
+    auto* bracket = dynamic_cast<PostSeasonView*>(UIScreenFactory::Get(UIScreenID::ePostSeason));
+    ASSERT_NE(bracket, nullptr);
+    bracket->InitNewlyInjured();
+    RunUntil([] { return !engine::FindComponents<NewlyInjuredPopupUIView>().empty(); }, "the notice", kScreenFrames);
+    RunSeconds(0.5f);
+    const PopupUIView* notice = App::M().Popup().View();
+    ASSERT_NE(notice, nullptr);
+
+    const int played = postseason.GetUserSeries()->GamesPlayed();
+    Push(Pad::West);
+    RunSeconds(1.0f);
+    EXPECT_EQ(App::M().Popup().View(), notice) << "a question was opened over the notice";
+    Push(Pad::South);
+    RunSeconds(1.0f);
+    RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "any game begun", kSimulationFrames);
+    EXPECT_FALSE(App::M().Popup().open()) << "the notice closes with its own button";
+    EXPECT_EQ(postseason.GetUserSeries()->GamesPlayed(), played);
+
+    Push(Pad::West);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to simulate", kScreenFrames);
 }
 
 // The simulate key acts on the next game's tile alone, and its prompt stands only while that tile is chosen.

@@ -239,7 +239,8 @@ bool PostSeasonView::HandleBackInput(UIElement*, Device device, UIInputType, UII
 }
 
 bool PostSeasonView::HandleActionOneInput(UIElement*, Device device, UIInputType, UIInputState state) {
-    if (state != UIInputState::DOWN || device != PrimaryDevice()) {
+    // As with the back key: while a notice or a question is up, the key is its, and asks nothing over it.
+    if (App::M().Popup().open() || state != UIInputState::DOWN || device != PrimaryDevice()) {
         return false;
     }
     const auto postseason = PostSeasonComponent::ActivePostseason();
