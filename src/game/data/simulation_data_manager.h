@@ -74,8 +74,9 @@ public:
 
     void LoadActiveRoster(std::function<void()> callback);
     void LoadAndSetActiveRoster();
-    /// Leaving a season's club lists for the menus: the downloaded clubs when the main user plays them, else the
-    /// shipped clubs, as they were before the season adopted its own.
+    /// Leaving a season's club lists for the menus: the user's own roster file when his active roster names one, read
+    /// again from the file; else the downloaded clubs when the main user plays them, else the shipped clubs, as they
+    /// were before the season adopted its own.
     void RestoreUserRosterSelection();
     /// A franchise or postseason has set its own clubs as the live list of this kind of roster; a list that was turned
     /// down is not noted.

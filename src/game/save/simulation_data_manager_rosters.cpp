@@ -1,6 +1,7 @@
 // The league database's members that follow the main user's saved choices (the kind of roster, the roster that he
 // made active) and load his rosters, defined with his saved records.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/ui/text/text_table.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/roster/roster_utils.h"
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
@@ -28,6 +30,13 @@ User& DatabaseUser() {
 void SelectRosterType(eRosterType rosterType) {
     DatabaseUser().Options()->SetRosterType(rosterType);
     PlayerDataManager::Instance()->SetRosterType(rosterType);
+}
+
+/// A roster file that the user saved himself, as opposed to the shipped and the downloaded rosters.
+bool IsOwnRosterFile(const User& user, const std::string& name) {
+    return !name.empty() && !RosterUtils::IsDownloadedRosterName(name) &&
+           std::ranges::any_of(user.RosterNames(),
+                               [&](const std::string& saved) { return RosterUtils::IsSameRosterName(saved, name); });
 }
 
 }  // namespace
@@ -58,6 +67,13 @@ void SimulationDataManager::LoadActiveRoster(std::function<void()> callback) {
 
 void SimulationDataManager::RestoreUserRosterSelection() {
     User& user = DatabaseUser();
+    if (IsOwnRosterFile(user, user.GameProgress()->ActiveRosterName())) {
+        // His own roster file is read again, as at start-up: the clubs in memory may be a season's, and a save over
+        // the file must keep his changes. Until it is read the downloaded clubs stand in.
+        SetUpdatedTeamList();
+        LoadAndSetActiveRoster();
+        return;
+    }
     if (user.Options()->RosterType() == eRosterType::Current) {
         SetUpdatedTeamList();
         UpdateUpdatedTeamList();
