@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -305,6 +307,40 @@ TEST_F(FranchiseTrades, AOneForOneTradeLeavesBothClubsSoundAfterARestartAndTheNe
     const int played = loaded.CurrentSeason()->GamesPlayed();
     probe::RunRoutine(*this, loaded.CurrentSeason()->SimCurrentUserGame(), "the next game", 60 * 60 * 10);
     EXPECT_EQ(loaded.CurrentSeason()->GamesPlayed(), played + 1);
+}
+
+// With the mouse alone: a click on a row chooses him, and a click on the bar's hint to choose does what Enter does to
+// the highlighted row: it takes him back, and chooses him again.
+TEST_F(FranchiseTrades, TheHintToChooseTakesAClickOnTheHighlightedRowAsEnterDoes) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    OpenTrades();
+    for (int word = 0; word < 4 && App::M().Popup().open(); ++word) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+    }
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    const auto pendingIds = [](Side side) {
+        std::vector<int> ids;
+        for (const auto& data : TradeScreen()->Side(side)._pendingPlayerDataList) {
+            ids.push_back(data->PlayerId);
+        }
+        return ids;
+    };
+    for (const auto& [side, row] : {std::pair{Side::Left, 2}, std::pair{Side::Right, 3}}) {
+        SCOPED_TRACE(side == Side::Left ? "his club" : "the other club");
+        const std::vector<int> before = pendingIds(side);
+        const int id = TradeScreen()->Side(side)._rowList.at(row)->data->PlayerId;
+        ASSERT_EQ(std::ranges::count(before, id), 0);
+        probe::ClickOn(*this, TradeScreen()->Side(side)._rowList.at(row)->GetNode());
+        RunFrames(4);
+        EXPECT_EQ(std::ranges::count(pendingIds(side), id), 1) << "the row's click";
+        probe::ClickNode(*this, "Navbar_PromptTradeChoose");
+        RunFrames(4);
+        EXPECT_EQ(pendingIds(side), before) << "the hint's first click";
+        probe::ClickNode(*this, "Navbar_PromptTradeChoose");
+        RunFrames(4);
+        EXPECT_EQ(std::ranges::count(pendingIds(side), id), 1) << "the hint's second click";
+    }
 }
 
 TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {
