@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
@@ -136,6 +139,38 @@ TEST_F(DerbyMenus, TheKeyboardGoesFromTheMainMenuThroughTheSettingsToTheBracketA
     RunSeconds(0.6f);
     Press(Key::Escape);
     probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
+// Before the first pitch a slot has no figures to show, so a long name has the room of their column and is printed at
+// the size of the others.
+TEST_F(DerbyMenus, LongNamesOnTheBracketKeepTheFullSizeOfTheNames) {
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+        Press(step);
+    }
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    CloseAnyPopup();
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"Benicio", "Granaces"}, {"Warren", "Garcombe"}, {"Leo", "Ray"}};
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        Bracket().Model()->UpdatePlayerSlot(i, 900 + i, &names[i].first, &names[i].second, -1, nullptr,
+                                            HRDBracketSetupPlayerModelData::ControlType::NONE,
+                                            HRDBracketSetupPlayerModelData::BrakcetPlayerState::NONE);
+    }
+    RunSeconds(0.5f);
+    const auto slots = engine::FindComponents<HRD_BracketSetupPlayerSlotView>();
+    ASSERT_EQ(slots.size(), 8u);
+    for (const HRD_BracketSetupPlayerSlotView* slot : slots) {
+        const engine::Label& name = *slot->fullName;
+        EXPECT_FLOAT_EQ(name.Layout().fontSize, name.FontSize()) << name.Text();
+        EXPECT_FALSE(name.Overflows()) << name.Text();
+    }
 }
 
 // The hub's hints stand in the middle of the bar, and on the mouse the hint of the arrows, which a click cannot do,

@@ -277,6 +277,11 @@ void HRDBracketSetupMenuUIController::Init(UIElement* element, framework::GFCont
             auto* slot = App::V().Segment().Instantiate<HRD_BracketSetupPlayerSlotView>(
                 eElementID::DerbyBracketPlayerSegment, anchors[static_cast<size_t>(i)], true);
             playerSlotViews[static_cast<size_t>(i)] = slot;
+            // Before the first pitch there are no home runs or drives to show: their column gives its room to the
+            // batter's name, which then keeps its full size.
+            if (slot != nullptr && slot->HR != nullptr && slot->HR->GetNode().Parent() != nullptr) {
+                slot->HR->GetNode().Parent()->SetActive(false);
+            }
             const engine::Ref<HRD_BracketSetupPlayerSlotView> slotRef = slot;
             _model->CreateNewPlayerModelToSlot(std::make_shared<HRDBracketSetupPlayerModelData>(),
                                                [slotRef](const HRDBracketSetupModel::Record& record) {
