@@ -18,6 +18,7 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
@@ -328,6 +329,8 @@ protected:
         RunSeconds(1.0f);
         EXPECT_EQ(engine::FindNode("SaveAndQuit")->FindDescendant("Label")->GetComponent<engine::Label>()->Text(),
                   engine::Localize("PauseMenuSaveAndQuit"));
+        EXPECT_EQ(engine::FindNode("SaveAndQuit")->FindDescendant("Icon")->GetComponent<engine::Sprite>()->SpriteName(),
+                  "save");
         Choose("SaveAndQuit");
         RunUntil([] { return App::M().Popup().open(); }, "the question before leaving");
         RunSeconds(0.5f);

@@ -29,6 +29,7 @@
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/batting/types/batting_state.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
@@ -1313,6 +1314,8 @@ TEST_F(OnlineMatch, OnePersonWhoStartedWithHisSecondControllerGoesIntoTheMatchBy
     // An online match is not kept for later: its way out promises no save, and its question says the game is lost.
     EXPECT_EQ(engine::FindNode("SaveAndQuit")->FindDescendant("Label")->GetComponent<engine::Label>()->Text(),
               engine::Localize("PauseMenuQuitGameLabel"));
+    EXPECT_EQ(engine::FindNode("SaveAndQuit")->FindDescendant("Icon")->GetComponent<engine::Sprite>()->SpriteName(),
+              "exit");
     Reach("SaveAndQuit", Key::Down);
     Press(Key::Enter);
     RunUntil([this] { return IsAPopupUp(); }, "the question", kNetworkFrames);

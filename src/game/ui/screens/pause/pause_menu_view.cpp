@@ -155,12 +155,15 @@ void PauseMenuUIView::ShowMatch(Device user) const {
     if (!match.IsValidSubstitutionTiming() && !match.IsCreating()) {
         ButtonSubstitutions->GetComponent<engine::Widget>()->SetAlpha(kLockedButtonAlpha);
     }
-    // An online match is not kept for later: its way out only quits, and says so.
+    // An online match is not kept for later: its way out only quits, and says so in its text and its icon.
     if (engine::Node* quit = GetButton(eElementID::PauseMenuButtonSaveAndQuit)) {
+        const bool online = Setup().IsMultiplayer();
         if (engine::Node* label = quit->FindDescendant("Label")) {
-            label->GetComponent<engine::Label>()->SetKey(std::string(Setup().IsMultiplayer()
-                                                                         ? UILocalization::kPauseMenuQuitGameLabel.key
-                                                                         : UILocalization::kPauseMenuSaveAndQuit.key));
+            label->GetComponent<engine::Label>()->SetKey(std::string(
+                online ? UILocalization::kPauseMenuQuitGameLabel.key : UILocalization::kPauseMenuSaveAndQuit.key));
+        }
+        if (engine::Node* icon = quit->FindDescendant("Icon")) {
+            icon->GetComponent<engine::Sprite>()->SetSpriteName(online ? "exit" : "save");
         }
     }
     SetShown(otherPlayerPaused, !PauseMenuView::IsPauser());
