@@ -21,6 +21,7 @@
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_settings_screen.h"
+#include "game/ui/screens/derby/hrd_brackets.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -171,6 +172,37 @@ TEST_F(DerbyMenus, LongNamesOnTheBracketKeepTheFullSizeOfTheNames) {
         EXPECT_FLOAT_EQ(name.Layout().fontSize, name.FontSize()) << name.Text();
         EXPECT_FALSE(name.Overflows()) << name.Text();
     }
+}
+
+// Between turns the figures of a slot take only the room they need, so the names beside them keep their size while
+// no turn has been batted.
+TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+        Press(step);
+    }
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    CloseAnyPopup();
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    Press(Key::Enter);
+    RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket", 60 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    const std::vector<HRD_BracketsVariables::bracketUnit>& cells =
+        engine::FindNode("HRD_Brackets")->GetComponentInChildren<HRD_BracketsVariables>()->Cells();
+    int names = 0;
+    for (const HRD_BracketsVariables::bracketUnit& cell : cells) {
+        if (cell.slot == nullptr || cell.slot->fullName->Text().empty()) {
+            continue;
+        }
+        ++names;
+        const engine::Label& name = *cell.slot->fullName;
+        EXPECT_FLOAT_EQ(name.Layout().fontSize, name.FontSize()) << name.Text();
+    }
+    EXPECT_EQ(names, 8);
 }
 
 // The hub's hints stand in the middle of the bar, and on the mouse the hint of the arrows, which a click cannot do,
