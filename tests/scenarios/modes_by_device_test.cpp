@@ -881,5 +881,35 @@ TEST_P(MenusByDevice, TheSettingsTheControlsAndTheFavouriteClubAreChangedAndKept
 
 INSTANTIATE_TEST_SUITE_P(, MenusByDevice, ::testing::Values(Hand::Keyboard, Hand::Controller, Hand::Mouse), NameOf);
 
+// ---------------------------------------------------------------------------------------------------------------------
+// The arrows between the tiles of the main menu: each goes to the tile that lies beside it on that side.
+
+class TilesByDevice : public ModesByDevice {};
+
+TEST_P(TilesByDevice, EachArrowGoesToTheTileBesideIt) {
+    LeaveTheStartScreen();
+    using enum Way;
+    struct Move {
+        const char* from;
+        Way way;
+        const char* to;
+    };
+    const Move moves[] = {
+        {"NewFranchise", Right, "NewPostseason"}, {"NewPostseason", Left, "NewFranchise"},
+        {"Franchise", Right, "Postseason"},       {"Postseason", Left, "Franchise"},
+        {"NewFranchise", Up, "Franchise"},        {"NewPostseason", Up, "Postseason"},
+    };
+    for (const Move& move : moves) {
+        FocusOn(move.from);
+        if (HasFatalFailure()) {
+            return;
+        }
+        Go(move.way);
+        EXPECT_EQ(Focused(), move.to) << "from " << move.from;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TilesByDevice, ::testing::Values(Hand::Keyboard, Hand::Controller), NameOf);
+
 }  // namespace
 }  // namespace game
