@@ -18,9 +18,13 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ball/vozazezi.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/presentation.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
 #include "game/save/session.h"
@@ -30,6 +34,8 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
+#include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
@@ -443,6 +449,32 @@ TEST_F(TwoPeople, ThePromptsAtTheBasesAreTheMainUsersWhoeverPressedLast) {
     }
     EXPECT_GT(looked, 0) << "the help was up all the while";
     EXPECT_EQ(Session::Current().MainUser()->Device(), kKeyboard);
+}
+
+// The notice of an injury to the second person's pitcher is his to answer: a click on its bar's prompt answers it as
+// his controller's button does, and the suggested man comes in.
+TEST_F(TwoPeople, AClickOnTheBarOfTheSecondPersonsInjuryNoticeAcceptsItsSuggestedMan) {
+    StartAMatchOfOneInning();
+    BallGameModel& match = *BallGameModel::Instance();
+    const auto isHisPause = [&match] {
+        return GameSetup::Current().GetDefenseDevice() == kSecondPad && match.IsValidSubstitutionTiming() &&
+               match.CurrentPitcherHasFacedOneBatter();
+    };
+    for (int presses = 0; presses < kMostPresses && !isHisPause(); ++presses) {
+        PressOf(presses % 2 == 0 ? kKeyboard : kSecondPad);
+        RunSeconds(0.65f);
+    }
+    ASSERT_TRUE(isHisPause()) << "the second person never pitched";
+    const LineupCard& card = *match.GetDefenseLineup();
+    const auto suggested = PlayerDataManager::Instance()->GetPlayerData(card.GetAvailablePitchers().front().PlayerId);
+    match.DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext),
+                                       card.GetCurrentPitcherData(), -1, eBaseType::ke_None, suggested);
+    RunSeconds(2.0f);
+    ASSERT_NE(UIScreenFactory::Get(UIScreenID::eInGameInjuryNotification), nullptr);
+    probe::ClickNode(*this, "Navbar_PromptSelect");
+    RunSeconds(1.0f);
+    EXPECT_EQ(UIScreenFactory::Get(UIScreenID::eInGameInjuryNotification), nullptr) << "the notice stayed";
+    EXPECT_EQ(card.GetCurrentPitcherData()->Id(), suggested->Id());
 }
 
 // On the club selection the second person, once he has joined, steps the clubs of his own side with his controller,

@@ -75,8 +75,12 @@ void NavbarVariables::OnEnable() {
 }
 
 void NavbarVariables::OnClick() {
-    const auto press = [](eInput input) {
-        const std::string& name = InputUtils::GetInputName(input, ModelMgr::Instance().Device().Default());
+    const NavbarManager* bar = GetComponentInParent<NavbarManager>();
+    const framework::Device pressedFor = bar != nullptr ? bar->PressedFor() : framework::Device::Invalid;
+    const framework::Device device =
+        framework::DeviceExt::IsLocalUser(pressedFor) ? pressedFor : ModelMgr::Instance().Device().Default();
+    const auto press = [device](eInput input) {
+        const std::string& name = InputUtils::GetInputName(input, device);
         InputManagerAbstractionLayer::Instance()->AddInput(name, 1.0f);
     };
     press(_input);

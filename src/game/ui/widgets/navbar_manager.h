@@ -56,6 +56,11 @@ public:
     bool IsShowing(InputUtils::eInput hint) const;
     bool IsLocked(InputUtils::eInput hint) const;
 
+    /// The device for which a click on a prompt presses its input: the one person's whom the screen asks, on a
+    /// screen for one of two people at this machine. `Device::Invalid`, as it starts, is the main user's.
+    void PressFor(framework::Device device) { _pressedFor = device; }
+    framework::Device PressedFor() const { return _pressedFor; }
+
     /// A missing text shows as "!!!" and its key.
     std::string ProcessLocalization(std::string_view key) const;
 
@@ -73,6 +78,7 @@ private:
     /// Where the bar stands up the screen, in interface units.
     int standardPositionY = -540;
     std::string suffixPhone = "_Phone";
+    framework::Device _pressedFor = framework::Device::Invalid;
     /// Between two items.
     float distanceBetweenElements = 2.0f;
     /// The width of one item and the height of the row over the bar's foot, taken from the first item when the bar is

@@ -25,6 +25,7 @@
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
+#include "game/ui/widgets/navbar_manager.h"
 
 namespace game {
 
@@ -93,6 +94,7 @@ void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequ
     SetPicture(Variables->subTeamLogo, ClubLogo(team));
     SetShown(Variables->buttonsContainer, framework::DeviceExt::IsLocalUser(DrivingDevice));
     SetShown(Variables->promptBar, framework::DeviceExt::IsLocalUser(DrivingDevice));
+    PressBarFor(DrivingDevice);
     if (framework::DeviceExt::IsLocalUser(DrivingDevice)) {
         Variables->Controller()->SetUserDevice(DrivingDevice);
         Variables->Controller()->Init(Variables, nullptr, this);
@@ -136,12 +138,21 @@ void InGameInjuryNotificationView::TakeOverBy(Device device) {
     DisableInput();
     DrivingDevice = device;
     HoldPromptsOf(*this, device);
+    PressBarFor(device);
     SetPrimaryDevice(device);
     Variables->Controller()->SetUserDevice(device);
     Variables->SetControllerIndex(device);
     Variables->ResetButtonSelection(device);
     if (_isReadyForInput) {
         _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
+    }
+}
+
+void InGameInjuryNotificationView::PressBarFor(Device device) const {
+    // The bar's prompt answers as the key of the person who answers the notice, who need not be the main user.
+    if (NavbarManager* bar =
+            Variables->promptBar ? Variables->promptBar->GetComponentInChildren<NavbarManager>(true) : nullptr) {
+        bar->PressFor(device);
     }
 }
 

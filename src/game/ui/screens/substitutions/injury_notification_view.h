@@ -73,6 +73,7 @@ private:
     engine::Routine EnableInputOnceReleased();
     void DisableInput();
     void TakeOverBy(Device device);
+    void PressBarFor(Device device) const;
 
     void OnButtonPress(bool isRejected) {
         DispatchEvent(isRejected ? UIEventID::eNavBack : UIEventID::eNavContinue, DrivingDevice);
