@@ -273,6 +273,21 @@ TEST_F(Menus, ChangedSettingsAreAppliedAndOutlastARestart) {
     EXPECT_EQ(MainOptions().ResolutionSelection(), Options::kNoResolutionChosen);
 }
 
+// The screen has no way out that drops a change, and the player hears a volume as it is moved: closing the game
+// over it, even with the credits open, must not take back what was chosen.
+TEST_F(Menus, SettingsChangedAndNotLeftOutlastClosingTheGame) {
+    probe::BootToMainMenu(*this);
+    OpenSettings();
+    Press(Key::Right);
+    probe::ClickNode(*this, "Credits");
+    RunSeconds(0.5f);
+    ASSERT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Medium) << "nothing is stored before the screen is left";
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+}
+
 TEST_F(Menus, AnUntouchedVisitToTheSettingsAndControlsWritesNoFile) {
     engine::Global<engine::Settings>().SetInt("MaxFps", 3);
     probe::BootToMainMenu(*this);

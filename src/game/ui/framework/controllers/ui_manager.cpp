@@ -72,6 +72,11 @@ void UIManager::OnApplicationPause(bool paused) {
     OnPause.Raise(paused, App::M().Device().Primary());
 }
 
+void UIManager::OnApplicationQuit() {
+    ManagerSingleton::OnApplicationQuit();
+    OnQuit.Raise();
+}
+
 float UIManager::UIKitScreenHeight() const {
     return _uiRoot->Size().y;
 }

@@ -28,6 +28,8 @@ public:
     engine::Event<float> OnUIUpdateEvent;
     /// Whether the application is now paused, and the primary device.
     engine::Event<bool, Device> OnPause;
+    /// Raised when the game is closed, before anything is taken down.
+    engine::Event<> OnQuit;
 
     engine::UiRoot* UIRoot() const { return _uiRoot; }
     engine::Camera* UIKitForegroundCamera() const { return _foregroundCamera; }
@@ -48,6 +50,7 @@ public:
 
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     engine::Ref<engine::Camera> UIKitCamera;
 

@@ -7,6 +7,7 @@
 #include "game/boot/records/main_flow.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/records/ui_config.h"
@@ -65,6 +66,7 @@ framework::GFAsyncTaskPtr SettingsComponent::Enter(std::uint32_t) {
     _view = UIScreenFactory::SettingsViewInstance();
     _view->SetComponent(this);
     _subscriptions.Add(Session::Current().OnNewAddUser, this, &SettingsComponent::OnAddNewUser);
+    _subscriptions.Add(UIManager::Instance()->OnQuit, this, &SettingsComponent::OnGameClosing);
     _rankedTimer.Start();
 
     _currentDevice = std::any_cast<Device>(Context().UserData());
@@ -195,6 +197,10 @@ void SettingsComponent::LeaveFor(NextScreen next) {
 void SettingsComponent::LeaveComponent() {
     SaveSettings();
     ContextMgr().RequestContextEnd();
+}
+
+void SettingsComponent::OnGameClosing() {
+    SaveSettings();
 }
 
 void SettingsComponent::OnAddNewUser(User& user, bool) {

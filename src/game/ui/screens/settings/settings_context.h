@@ -54,6 +54,8 @@ private:
     std::vector<UIElement*> ShownRows() const;
     void InitUIElement(UIElement& row);
     void OnAddNewUser(User& user, bool isMainUser);
+    /// The game closed while the screen is shown keeps what was changed on it, as leaving the screen would.
+    void OnGameClosing();
 
     bool _aSettingHasChanged = false;
     Device _currentDevice = Device::Invalid;
