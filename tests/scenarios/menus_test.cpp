@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/settings.h"
 #include "engine/core/text/unicode.h"
+#include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
@@ -32,6 +33,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/loading_icon_model.h"
@@ -286,6 +288,26 @@ TEST_F(Menus, SettingsChangedAndNotLeftOutlastClosingTheGame) {
     Restart();
     probe::BootToMainMenu(*this);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+}
+
+TEST_F(Menus, ThePictureKeepsTheSizeChosenForItAfterARestart) {
+    const auto viewport = [] { return UIManager::Instance()->UIKitCamera->viewport; };
+    probe::BootToMainMenu(*this);
+    BootManager::GameFlow()->RequestContextTransition(eOptionsScreenSizeContext, {}, Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eOptionsScreenSizeContext);
+    PressAll({Key::Down, Key::Down, Key::Down, Key::Up, Key::Enter});
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(MainOptions().ScreenSizeSelection(), 2);
+    const engine::Rect chosen = viewport();
+    ASSERT_LT(chosen.width, 1.0f);
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_FLOAT_EQ(viewport().x, chosen.x);
+    EXPECT_FLOAT_EQ(viewport().width, chosen.width);
+    EXPECT_FLOAT_EQ(UIManager::Instance()->UIKitForegroundCamera()->viewport.height, chosen.height);
+    EXPECT_EQ(MainOptions().ScreenSizeSelection(), 2) << "the screen starts again from the size chosen";
+    EXPECT_TRUE(MainOptions().HasChoosenScreenSize);
 }
 
 TEST_F(Menus, AnUntouchedVisitToTheSettingsAndControlsWritesNoFile) {

@@ -15,11 +15,13 @@
 #include "game/input/automation_manager.h"
 #include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/options/boot_settings_manager.h"
+#include "game/ui/screens/settings/options_screen_size_context.h"
 
 namespace game {
 
@@ -72,6 +74,7 @@ void BootManager::Init() {
     _bootSettings = std::make_shared<BootSettingsManager>();
     BootSettingsManager::LoadAndSetComputerSettings();
     BootSettingsManager::ApplyStoredWindowMode();
+    User::OnAnyOptionsLoaded().Add(this, &OptionsScreenSizeComponent::RestoreChosenSize);
     InputUtils::Initialize();
     AutomationManager::Get();
     InstallGameHooks();

@@ -16,6 +16,7 @@ constexpr std::string_view kMaxFpsKey = "MaxFps";
 constexpr std::string_view kVerticalSyncKey = "VerticalSync";
 constexpr std::string_view kAntiAliasingSamplesKey = "AntiAliasingSamples";
 constexpr std::string_view kFullScreenKey = "FullScreen";
+constexpr std::string_view kScreenSizeKey = "ScreenSize";
 constexpr int kMostSamples = 8;
 
 engine::Settings& Preferences() {
@@ -87,6 +88,14 @@ void BootSettingsManager::LoadAndSetComputerSettings() {
 
 void BootSettingsManager::SetFullScreen(bool isFullScreen) {
     StorePreference(kFullScreenKey, isFullScreen ? 1 : 0);
+}
+
+std::optional<int> BootSettingsManager::ScreenSize() {
+    return Preferences().Has(kScreenSizeKey) ? std::optional(Preferences().GetInt(kScreenSizeKey)) : std::nullopt;
+}
+
+void BootSettingsManager::SetScreenSize(int offset) {
+    StorePreference(kScreenSizeKey, offset);
 }
 
 void BootSettingsManager::ApplyStoredWindowMode() {

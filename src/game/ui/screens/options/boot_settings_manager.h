@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/data/enum.h"
@@ -35,6 +36,11 @@ public:
     /// one is chosen.
     static void SetFullScreen(bool isFullScreen);
     static void ApplyStoredWindowMode();
+
+    /// How far the picture was shrunk on the screen-size screen, for the display it was chosen for; none until a size
+    /// is confirmed there.
+    static std::optional<int> ScreenSize();
+    static void SetScreenSize(int offset);
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/records/ui_constants.h"
+#include "game/ui/screens/options/boot_settings_manager.h"
 
 namespace game {
 
@@ -149,6 +150,7 @@ void OptionsScreenSizeComponent::OnUICallback(UIEventID eventId, const std::any&
             user.Options()->HasChoosenScreenSize = true;
             user.Options()->SetScreenSizeSelection(_changes);
             user.SaveOptionsData();
+            BootSettingsManager::SetScreenSize(_changes);
             return NavigateBack();
         case UIEventID::eOptionScreenSizeIncreased:
             return ShowOffset(_changes - 1);
@@ -167,6 +169,21 @@ void OptionsScreenSizeComponent::ShowOffset(int offset) {
 
 void OptionsScreenSizeComponent::SetRectSize(int changes, float multiplier) {
     SetRectRatio(1.0f - static_cast<float>(changes) * multiplier);
+}
+
+void OptionsScreenSizeComponent::RestoreChosenSize(const Options& options) {
+    User* mainUser = UISession::MainUser();
+    const std::optional<int> chosen = BootSettingsManager::ScreenSize();
+    if (!chosen || mainUser == nullptr || mainUser->Options().get() != &options || !UIManager::IsValid() ||
+        UIManager::Instance()->UIKitCamera == nullptr || UIManager::Instance()->UIKitForegroundCamera() == nullptr ||
+        !GlobalData::IsValid() || GlobalData::Instance()->UiConstantsAsset() == nullptr) {
+        return;
+    }
+    const OptionsConstants& limits = GlobalData::Instance()->UiConstantsAsset()->OptionsConstants();
+    const int offset = std::clamp(*chosen, limits.MinScreenSizeOffset(), limits.MaxScreenSizeOffset());
+    mainUser->Options()->SetScreenSizeSelection(offset);
+    mainUser->Options()->HasChoosenScreenSize = true;
+    SetRectSize(offset, limits.SizeOffsetMultiplier());
 }
 
 void OptionsScreenSizeComponent::SetRectRatio(float ratio) {

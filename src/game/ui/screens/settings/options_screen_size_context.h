@@ -14,6 +14,8 @@ class Sprite;
 
 namespace game {
 
+class Options;
+
 class OptionsScreenSizeVariables : public MenuUIView {
 public:
     ENGINE_NESTED_ENUM(eAnimationList, Intro, Outro);
@@ -61,6 +63,9 @@ public:
     explicit OptionsScreenSizeComponent(eGameFlowContext nextContext);
 
     static void SetRectSize(int changes, float multiplier);
+    /// When these are the main player's options, gives them and the picture the size confirmed on an earlier run:
+    /// the options file has no place for it, so the machine keeps it, as it keeps the window mode.
+    static void RestoreChosenSize(const Options& options);
     /// `ratio` is the share of the display's width and height that the picture takes.
     static void SetRectRatio(float ratio);
 
