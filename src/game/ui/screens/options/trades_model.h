@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// How freely the computer's clubs trade with the player's in a franchise. It starts from the setting in force when it
-/// is first asked for.
+/// How freely the computer's clubs trade with the player's in a franchise: unrestricted, limited or strict. It starts
+/// from the setting in force when it is first asked for.
 class TradesModel : public StepperModel<eTradesSetting> {
 public:
     TradesModel();
