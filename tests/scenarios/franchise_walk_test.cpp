@@ -915,7 +915,8 @@ TEST_F(FranchiseWalk, AShortSeasonByTheMouseGoesThroughTheBracketAndTheWinterToT
     // The winter: both pages go on by their prompt, then the notices and the reserves that they may lead to.
     probe::ClickNode(*this, "Franchise/Main/Next");
     for (int page = 0; page < 2; ++page) {
-        WaitForWinterPage();
+        probe::WaitForWinterPage(*this, false);
+        closeNotices();
         click(eInput::UI_Select);
     }
     RunSeconds(3.0f);

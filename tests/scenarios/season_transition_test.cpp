@@ -40,6 +40,7 @@
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
+#include "game/ui/screens/tutorials/onboarding_popups.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -524,6 +525,51 @@ TEST_F(FranchisePictures, DISABLED_ReplacePlayersAndTheFranchisesEnd) {
     Hub().View()->MenuVariables()->ShowFranchiseOverPopup({});
     RunFor(240);
     Shoot("franchise_over");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The winter's two pages, reached from a short season and its postseason simulated without screens.
+class WinterPages : public FranchiseThroughTheHub {
+protected:
+    FranchiseRolloverPlayerListVariables& OpenWinter(bool closeTips) {
+        probe::StartFranchise(*this,
+                              {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+        probe::RunRoutine(*this, FranchiseYear::PlayOutSeason(), "a season", 600 * kFramesPerGame);
+        probe::JumpToScreen(*this, eSeasonHubContext);
+        WaitForHub();
+        EXPECT_TRUE(SeasonHubComponent::StartSeasonRoutine(Hub().SetupNextSeason()));
+        return probe::WaitForWinterPage(*this, closeTips);
+    }
+
+    static bool TipShown() {
+        const auto* tip = engine::FindComponent<PopupOnboardingView>();
+        return tip != nullptr && tip->GetNode().IsActiveInHierarchy();
+    }
+
+    static bool IsRetirees(FranchiseRolloverPlayerListVariables& page) {
+        return dynamic_cast<FranchiseRetireePlayerListVariables*>(&page) != nullptr;
+    }
+};
+
+TEST_F(WinterPages, TheRetireesPageOpensWithTheTipOnCareersWhichAPressClosesLeavingThePageUp) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(false);
+    ASSERT_TRUE(IsRetirees(retirees));
+    ASSERT_TRUE(TipShown());
+    Shoot("winter_tip");
+    Press(engine::Key::Enter);
+    RunFor(30);
+    EXPECT_FALSE(TipShown());
+    EXPECT_TRUE(retirees.GetNode().IsActiveInHierarchy()) << "the press that closed the tip closed the page too";
+
+    Press(engine::Key::Enter);
+    FranchiseRolloverPlayerListVariables& freeAgents = probe::WaitForWinterPage(*this, false);
+    EXPECT_FALSE(IsRetirees(freeAgents));
+    EXPECT_FALSE(TipShown());
 }
 
 }  // namespace

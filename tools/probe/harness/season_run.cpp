@@ -18,6 +18,8 @@
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/season/simulation/simulation_utilities.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
@@ -39,6 +41,7 @@ constexpr int kFramesToEnterAMatch = 120 * kFramesPerSecond;
 constexpr int kFramesPerMatch = 3600 * kFramesPerSecond;
 /// From the step of the hub that begins the winter, or from the page before, to the next page.
 constexpr int kFramesPerWinterPage = 240 * kFramesPerSecond;
+constexpr int kTipsOverAPage = 4;
 
 }  // namespace
 
@@ -126,7 +129,7 @@ bool IsSeasonHubSettled(Harness& harness) {
            hub->View()->MenuVariables() != nullptr && !SeasonHubComponent::IsSeasonRoutineRunning();
 }
 
-FranchiseRolloverPlayerListVariables& WaitForWinterPage(Harness& harness) {
+FranchiseRolloverPlayerListVariables& WaitForWinterPage(Harness& harness, bool closeTips) {
     FranchiseRolloverPlayerListVariables* page = nullptr;
     harness.RunUntil(
         [&page] {
@@ -141,6 +144,11 @@ FranchiseRolloverPlayerListVariables& WaitForWinterPage(Harness& harness) {
         },
         "a page of the winter", kFramesPerWinterPage);
     harness.RunSeconds(1.0f);
+    // The first retirees' page of a profile opens with a tip, read and closed as a person would.
+    for (int tip = 0; closeTips && tip < kTipsOverAPage && game::App::M().Popup().open(); ++tip) {
+        harness.Press(engine::Key::Enter);
+        harness.RunSeconds(0.5f);
+    }
     return *page;
 }
 

@@ -58,7 +58,8 @@ void SimulateWinter(Harness& harness);
 /// Whether the season hub is up with its data and no simulation runs on it: what a step of a season waits for.
 bool IsSeasonHubSettled(Harness& harness);
 
-/// The page that the season hub puts up for a step of the winter, once it has come up and settled.
-game::FranchiseRolloverPlayerListVariables& WaitForWinterPage(Harness& harness);
+/// The page that the season hub puts up for a step of the winter, once it has come up and settled; a tip that opens
+/// over it is closed unless told otherwise.
+game::FranchiseRolloverPlayerListVariables& WaitForWinterPage(Harness& harness, bool closeTips = true);
 
 }  // namespace probe

@@ -28,6 +28,7 @@
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
@@ -207,7 +208,7 @@ void FranchiseRolloverPlayerListVariables::OnSwipeEnded(UISwipeMonitor* monitor,
     }
     const float start = TeamSwipeCache;
     TeamSwipeCache = 0.0f;
-    if (!_started || _closing || position.x == start) {
+    if (!_started || !TakesInput() || position.x == start) {
         return;
     }
     UISound::Play(UISound::SoundType::eSelect,
@@ -324,6 +325,10 @@ void FranchiseRolloverPlayerListVariables::OnStart() {
     }
     SetFocused(true);
     _started = true;
+    // A page whose template has no opening clip is open as soon as it starts.
+    if (_pageAnimator == nullptr || _pageAnimator->GetComponent<engine::Animator>() == nullptr) {
+        OnAnimationCallback(static_cast<int>(eAnimationList::Intro));
+    }
 }
 
 void FranchiseRolloverPlayerListVariables::SelectTeam(int index) {
@@ -577,8 +582,13 @@ void FranchiseRolloverPlayerListVariables::DestroyThisObject() {
     OnAnimationCallback(static_cast<int>(eAnimationList::Outro));
 }
 
+bool FranchiseRolloverPlayerListVariables::TakesInput() const {
+    // A tip or a notice over the page takes the keys meant for it.
+    return !_closing && !App::M().Popup().open();
+}
+
 bool FranchiseRolloverPlayerListVariables::HandleSelect(UIElement*, Device device, UIInputType, UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || _closing) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TakesInput()) {
         return false;
     }
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eUnready);
@@ -587,7 +597,7 @@ bool FranchiseRolloverPlayerListVariables::HandleSelect(UIElement*, Device devic
 }
 
 bool FranchiseRolloverPlayerListVariables::HandleActionOne(UIElement*, Device device, UIInputType, UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || _closing) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TakesInput()) {
         return false;
     }
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
@@ -602,7 +612,7 @@ bool FranchiseRolloverPlayerListVariables::HandleActionOne(UIElement*, Device de
 }
 
 bool FranchiseRolloverPlayerListVariables::HandleActionTwo(UIElement*, Device device, UIInputType, UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || _closing) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TakesInput()) {
         return false;
     }
     ToggleView();
@@ -611,7 +621,8 @@ bool FranchiseRolloverPlayerListVariables::HandleActionTwo(UIElement*, Device de
 
 bool FranchiseRolloverPlayerListVariables::HandleTriggerLeft(UIElement*, Device device, UIInputType,
                                                              UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TriggersChangeTeam() || _closing) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TriggersChangeTeam() ||
+        !TakesInput()) {
         return false;
     }
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eDecrease);
@@ -621,7 +632,8 @@ bool FranchiseRolloverPlayerListVariables::HandleTriggerLeft(UIElement*, Device 
 
 bool FranchiseRolloverPlayerListVariables::HandleTriggerRight(UIElement*, Device device, UIInputType,
                                                               UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TriggersChangeTeam() || _closing) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TriggersChangeTeam() ||
+        !TakesInput()) {
         return false;
     }
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eIncrease);
@@ -631,7 +643,7 @@ bool FranchiseRolloverPlayerListVariables::HandleTriggerRight(UIElement*, Device
 
 bool FranchiseRolloverPlayerListVariables::HandleBumperRight(UIElement*, Device device, UIInputType,
                                                              UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || _closing) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !TakesInput()) {
         return false;
     }
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric);
@@ -642,7 +654,7 @@ bool FranchiseRolloverPlayerListVariables::HandleBumperRight(UIElement*, Device 
 bool FranchiseRolloverPlayerListVariables::HandleColumnStep(UIElement*, Device device, UIInputType,
                                                             UIInputState state) {
     if ((state != UIInputState::LEFT && state != UIInputState::RIGHT) || !framework::DeviceExt::IsPrimary(device) ||
-        _closing) {
+        !TakesInput()) {
         return false;
     }
     const bool right = state == UIInputState::RIGHT;

@@ -113,6 +113,8 @@ protected:
     void EnableInput(bool enable);
     void Close();
 
+    /// Whether the page answers its keys: not while it closes, nor under a popup.
+    bool TakesInput() const;
     bool HandleSelect(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleActionOne(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleActionTwo(UIElement* element, Device device, UIInputType type, UIInputState state);
