@@ -572,5 +572,45 @@ TEST_F(WinterPages, TheRetireesPageOpensWithTheTipOnCareersWhichAPressClosesLeav
     EXPECT_FALSE(TipShown());
 }
 
+TEST_F(WinterPages, AClickOnAColumnsTitleSortsByItAndAgainReversesTheBattersButNotThePitchers) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
+    ASSERT_TRUE(IsRetirees(retirees));
+    // A club whose table has rows, and so a header to click.
+    for (int club = 0; club < 30 && retirees.RowCount() == 0; ++club) {
+        Press(engine::Key::T);
+        RunFor(4);
+    }
+    ASSERT_GT(retirees.RowCount(), 0);
+    probe::ClickNode(*this, "BattingHeader/Years");
+    RunFor(4);
+    EXPECT_EQ(retirees.SortColumn(), 1);
+    EXPECT_TRUE(retirees.UseDefaultSortOrder());
+    probe::ClickNode(*this, "BattingHeader/Years");
+    RunFor(4);
+    EXPECT_EQ(retirees.SortColumn(), 1);
+    EXPECT_FALSE(retirees.UseDefaultSortOrder());
+    Shoot("winter_retirees_by_years");
+
+    Press(engine::Key::Enter);
+    FranchiseRolloverPlayerListVariables& freeAgents = probe::WaitForWinterPage(*this);
+    ASSERT_FALSE(IsRetirees(freeAgents));
+    probe::ClickNode(*this, "Table/Header/Column6");
+    RunFor(4);
+    EXPECT_EQ(freeAgents.SortColumn(), 6);
+    probe::ClickNode(*this, "Table/Header/Column6");
+    RunFor(4);
+    EXPECT_FALSE(freeAgents.UseDefaultSortOrder());
+    Shoot("winter_free_agents_by_home_runs");
+    // In the pitchers' view a click on the column already sorted by leaves the order as it is.
+    Press(engine::Key::C);
+    RunFor(4);
+    ASSERT_TRUE(freeAgents.ShowPitchingStats());
+    const int sorted = freeAgents.SortColumn();
+    probe::ClickNode(*this, fmt::format("Table/Header/Column{}", sorted));
+    RunFor(4);
+    EXPECT_EQ(freeAgents.SortColumn(), sorted);
+    EXPECT_FALSE(freeAgents.UseDefaultSortOrder());
+}
+
 }  // namespace
 }  // namespace game
