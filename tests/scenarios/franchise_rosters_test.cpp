@@ -25,6 +25,7 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
+#include "game/ui/screens/season_transition/replace_players_screen.h"
 #include "game/ui/screens/trades/trade_players_prefab_variables.h"
 #include "probe/harness/season_run.h"
 #include "support/game/roster_places.h"
@@ -341,6 +342,44 @@ TEST_F(FranchiseTrades, TheHintToChooseTakesAClickOnTheHighlightedRowAsEnterDoes
         RunFrames(4);
         EXPECT_EQ(std::ranges::count(pendingIds(side), id), 1) << "the hint's second click";
     }
+}
+
+// With the mouse alone on the screen where players are signed and released: a click on a row of the pool asks to sign
+// him and the confirmation's click signs him; a click on a reserve asks to release him, and its cancel keeps him.
+TEST_F(FranchiseTrades, OnTheSigningScreenAClickOnARowAsksForHimAndTheAnswersClickDecides) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    probe::JumpToScreen(*this, eGameFlowContext::eReplacePlayersContext);
+    const auto screen = [] { return engine::FindComponent<ReplacePlayersPrefabVariables>(); };
+    RunUntil([&screen] { return screen() != nullptr; }, "the signing screen");
+    RunSeconds(1.0f);
+    using Side = ReplacePlayersPrefabVariables::eActiveSide;
+    const auto reserves = [&franchise] {
+        return SimulationDataManager::Instance()
+            ->GetZarvoTeam(franchise.UserTeam(), franchise.CurrentSeason()->RosterType())
+            ->ReservePlayers();
+    };
+
+    ASSERT_GT(screen()->Side(Side::Right)._rowList.size(), 2u);
+    const int signed_ = screen()->Side(Side::Right)._rowList.at(2)->data->PlayerId;
+    probe::ClickOn(*this, screen()->Side(Side::Right)._rowList.at(2)->GetNode());
+    WaitFor("popup", "ConfirmAddPlayer", 300);
+    RunSeconds(0.5f);
+    probe::ClickText(*this, engine::Localize("PopupAnswerConfirm"));
+    WaitFor("popup", "", 300);
+    RunSeconds(1.0f);
+    EXPECT_EQ(reserves().front(), signed_);
+    EXPECT_EQ(std::ranges::count(franchise.FreeAgentPlayers(), signed_), 0);
+
+    ASSERT_GT(screen()->Side(Side::Left)._rowList.size(), 1u);
+    const int kept = screen()->Side(Side::Left)._rowList.at(1)->data->PlayerId;
+    probe::ClickOn(*this, screen()->Side(Side::Left)._rowList.at(1)->GetNode());
+    WaitFor("popup", "ConfirmReleasePlayer", 300);
+    RunSeconds(0.5f);
+    probe::ClickText(*this, engine::Localize("PromptCancel"));
+    WaitFor("popup", "", 300);
+    RunSeconds(1.0f);
+    EXPECT_EQ(std::ranges::count(reserves(), kept), 1);
 }
 
 TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {

@@ -124,6 +124,8 @@ ENGINE_TYPE(ReplacePlayersPrefabVariables, MenuUIView) {
     ENGINE_FIELD(_pageStepper);
     ENGINE_FIELD(_positionStepper);
     ENGINE_FIELD(_promptManager);
+    type.Method("OnRemovePlayerClicked", &V::OnRemovePlayerClicked);
+    type.Method("OnAddPlayerClicked", &V::OnAddPlayerClicked);
     type.Method("OpenAttributesPanelLeft", &V::OpenAttributesPanelLeft);
     type.Method("OpenAttributesPanelRight", &V::OpenAttributesPanelRight);
 }
@@ -657,6 +659,10 @@ void ReplacePlayersPrefabVariables::OnUpdate() {
     if (App::M().Popup().open() || _inputDisabled) {
         return;
     }
+    TrackHighlight();
+}
+
+void ReplacePlayersPrefabVariables::TrackHighlight() {
     const UICameraController* selection = UIKitExtensions::GetController(_primaryDevice);
     const engine::Node* selected = selection != nullptr ? selection->CurrentSelection() : nullptr;
     eActiveSide side = _highlightedSide;
@@ -696,6 +702,9 @@ bool ReplacePlayersPrefabVariables::HandleSelectInput(UIElement*, Device device,
     if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
         return false;
     }
+    if (!_inputDisabled && !App::M().Popup().open()) {
+        TrackHighlight();
+    }
     if (_highlightedSide == eActiveSide::Left) {
         OnRemovePlayerClicked();
     } else {
@@ -705,7 +714,12 @@ bool ReplacePlayersPrefabVariables::HandleSelectInput(UIElement*, Device device,
 }
 
 void ReplacePlayersPrefabVariables::OnRemovePlayerClicked() {
-    if (_inputDisabled || _allSeasonsCompleted || _highlightedSide != eActiveSide::Left || !View) {
+    if (_inputDisabled || App::M().Popup().open()) {
+        return;
+    }
+    // A click asks for the row that it has just put the highlight on, before the frame's tracking has seen it.
+    TrackHighlight();
+    if (_allSeasonsCompleted || _highlightedSide != eActiveSide::Left || !View) {
         return;
     }
     const auto& players = _leftSideVariables._players;
@@ -716,7 +730,11 @@ void ReplacePlayersPrefabVariables::OnRemovePlayerClicked() {
 }
 
 void ReplacePlayersPrefabVariables::OnAddPlayerClicked() {
-    if (_inputDisabled || _allSeasonsCompleted || _highlightedSide != eActiveSide::Right || !View) {
+    if (_inputDisabled || App::M().Popup().open()) {
+        return;
+    }
+    TrackHighlight();
+    if (_allSeasonsCompleted || _highlightedSide != eActiveSide::Right || !View) {
         return;
     }
     const auto& players = _rightSideVariables._players;

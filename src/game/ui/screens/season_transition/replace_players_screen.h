@@ -173,6 +173,8 @@ private:
     void UpdatePlayerInfoPanel(SideVariables& side, const RostersPlayerData& row, bool left) const;
     void ShowFirst(SideVariables& side, bool left) const;
     void UpdateControllerInput();
+    /// The side and row on which the primary device's selection rests, with that row's player in the side's panels.
+    void TrackHighlight();
     void ToggleDetails(SideVariables& side) const;
     void HandlePageStepperChanged(int value);
     void HandleTeamPositionStepperChanged(int value);
