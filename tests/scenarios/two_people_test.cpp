@@ -40,6 +40,7 @@
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -475,6 +476,91 @@ TEST_F(TwoPeople, AClickOnTheBarOfTheSecondPersonsInjuryNoticeAcceptsItsSuggeste
     RunSeconds(1.0f);
     EXPECT_EQ(UIScreenFactory::Get(UIScreenID::eInGameInjuryNotification), nullptr) << "the notice stayed";
     EXPECT_EQ(card.GetCurrentPitcherData()->Id(), suggested->Id());
+}
+
+// The screens that the second person opens over the match are his to answer, each listening to his controller alone:
+// a click on a prompt of their bars presses it as his controller does. The pause menu, its settings and controls, its
+// question whether to save and quit, the quick substitution and the full substitution screen each go back, resume or
+// answer No by a click on their Back.
+TEST_F(TwoPeople, AClickOnTheBarsOfTheScreensTheSecondPersonOpensPressesForHim) {
+    StartAMatchOfOneInning();
+    BallGameModel& match = *BallGameModel::Instance();
+    const auto isShown = [](UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; };
+    const auto pausesBySecond = [&] {
+        RunUntil(
+            [&match] {
+                return match.DidIntroCutscenePlay() && match.IsValidSubstitutionTiming() &&
+                       match.IsPauseButtonPressAllowed();
+            },
+            "a moment between pitches");
+        RunSeconds(2.0f);
+        Press(PadButton::Start, kSecondPadSlot);
+        RunUntil([] { return Presentation::IsPauseMenuOpen(); }, "the second person's pause menu");
+        RunSeconds(1.0f);
+    };
+    // The second person steps down the menu to the button and presses it.
+    const auto choosesBySecond = [&](std::string_view button) {
+        const auto selected = [] {
+            const engine::Node* node = UIKitExtensions::GetSelectedObject(engine::ToInt(kSecondPad));
+            return node != nullptr ? node->Name() : std::string();
+        };
+        for (int step = 0; step < 5; ++step) {
+            Press(PadButton::Up, kSecondPadSlot);
+            RunFrames(4);
+        }
+        for (int step = 0; step < 5 && selected() != button; ++step) {
+            Press(PadButton::Down, kSecondPadSlot);
+            RunFrames(4);
+        }
+        ASSERT_EQ(selected(), button);
+        Press(PadButton::South, kSecondPadSlot);
+        RunSeconds(1.5f);
+    };
+    const auto clickBackTo = [&](const char* prompt, UIScreenID left, const char* what) {
+        probe::ClickNode(*this, prompt);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(isShown(left)) << "a click on the Back of " << what << " left it up";
+    };
+
+    pausesBySecond();
+    clickBackTo("Navbar_PauseMenuResumeLabel", UIScreenID::ePauseMenu, "the pause menu");
+
+    pausesBySecond();
+    choosesBySecond("Settings");
+    ASSERT_TRUE(isShown(UIScreenID::eSettings)) << "the settings did not open";
+    clickBackTo("Navbar_Settings_Prompt_ApplyExit", UIScreenID::eSettings, "the settings");
+    ASSERT_TRUE(Presentation::IsPauseMenuOpen()) << "the settings did not go back to the pause menu";
+
+    RunSeconds(1.0f);
+    choosesBySecond("Controls");
+    ASSERT_TRUE(isShown(UIScreenID::eControls)) << "the controls did not open";
+    clickBackTo("Navbar_PromptBack", UIScreenID::eControls, "the controls");
+    ASSERT_TRUE(Presentation::IsPauseMenuOpen()) << "the controls did not go back to the pause menu";
+
+    // The question whether to save and quit is his as well, and a click on its Back answers No.
+    RunSeconds(1.0f);
+    choosesBySecond("SaveAndQuit");
+    ASSERT_TRUE(App::M().Popup().open()) << "Save and Quit asked nothing";
+    probe::ClickNode(*this, "Navbar_PromptBack");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(App::M().Popup().open()) << "a click on the Back of the question left it up";
+    ASSERT_TRUE(Presentation::IsPauseMenuOpen()) << "the question's No left the pause menu";
+
+    RunSeconds(1.0f);
+    choosesBySecond("Substitution");
+    ASSERT_TRUE(isShown(UIScreenID::ePlayerSubstitution)) << "the substitution list did not open";
+    clickBackTo("Navbar_PromptBack", UIScreenID::ePlayerSubstitution, "the substitution list");
+    ASSERT_TRUE(Presentation::IsPauseMenuOpen()) << "the substitution list did not go back to the pause menu";
+
+    // From the list, the full substitutions; leaving them goes on with the match.
+    RunSeconds(1.0f);
+    choosesBySecond("Substitution");
+    ASSERT_TRUE(isShown(UIScreenID::ePlayerSubstitution)) << "the substitution list did not open again";
+    probe::ClickNode(*this, "Navbar_PromptProceedToModifyLineup");
+    RunSeconds(1.5f);
+    ASSERT_TRUE(isShown(UIScreenID::eFullSubstitutions)) << "a click on the list's prompt opened no full substitutions";
+    clickBackTo("Navbar_PromptBack", UIScreenID::eFullSubstitutions, "the full substitutions");
+    EXPECT_FALSE(Presentation::IsPauseMenuOpen()) << "the match did not go on after the full substitutions";
 }
 
 // On the club selection the second person, once he has joined, steps the clubs of his own side with his controller,

@@ -4,6 +4,7 @@
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
@@ -13,6 +14,7 @@
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
+#include "game/ui/prompts/prompt_symbols.h"
 
 namespace game {
 namespace {
@@ -76,9 +78,15 @@ void NavbarVariables::OnEnable() {
 
 void NavbarVariables::OnClick() {
     const NavbarManager* bar = GetComponentInParent<NavbarManager>();
-    const framework::Device pressedFor = bar != nullptr ? bar->PressedFor() : framework::Device::Invalid;
-    const framework::Device device =
-        framework::DeviceExt::IsLocalUser(pressedFor) ? pressedFor : ModelMgr::Instance().Device().Default();
+    framework::Device device = bar != nullptr ? bar->PressedFor() : framework::Device::Invalid;
+    // The prompts show the keys of the person whom the screen on top answers, in a match of two people at this
+    // machine, and a click presses as his key would; otherwise it presses as the main user's.
+    if (!framework::DeviceExt::IsLocalUser(device)) {
+        device = engine::Global<PromptSymbols>().HeldDevice();
+    }
+    if (!framework::DeviceExt::IsLocalUser(device)) {
+        device = ModelMgr::Instance().Device().Default();
+    }
     const auto press = [device](eInput input) {
         const std::string& name = InputUtils::GetInputName(input, device);
         InputManagerAbstractionLayer::Instance()->AddInput(name, 1.0f);

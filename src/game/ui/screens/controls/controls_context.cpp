@@ -11,6 +11,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/controls/controls_debug_menu.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 
 namespace game {
@@ -58,6 +59,8 @@ framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) 
     ControlsVariables& menu = *View->Menu();
     menu.Controller()->Init(&menu, this, View);
     menu.SetVariableData(GetDevice());
+    // Opened from the pause menu of the second person at this machine, the screen is his, in his keys.
+    HoldPromptsOf(*View, GetDevice());
     if (!framework::DeviceExt::IsValid(App::M().Device().Secondary())) {
         MenuUtils::PlayUnlessCurrent(menu.controlsPlayer2.prompt, "Lock");
     }
@@ -71,6 +74,7 @@ framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) 
 framework::GFAsyncTaskPtr ControlsComponent::Leave(std::uint32_t actionTaskUid) {
     ControlsPage().DestroyDebugMenu();
     SaveSettings();
+    LetGoOfPrompts(*View);
     ControlsVariables& menu = *View->Menu();
     MenuUtils::PlayUnlessCurrent(menu.controlsPlayer1.panel, "hide");
     if (framework::DeviceExt::IsValid(App::M().Device().Secondary())) {

@@ -15,6 +15,7 @@
 #include "game/ui/screens/options/display_option_controllers.h"
 #include "game/ui/screens/options/gameplay_option_controllers.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/settings/settings_buttons.h"
 #include "game/ui/screens/settings/settings_view.h"
 
@@ -79,6 +80,8 @@ framework::GFAsyncTaskPtr SettingsComponent::Enter(std::uint32_t) {
     for (UIElement* row : _view->MenuVariables()->SettingsUIElements) {
         InitUIElement(*row);
     }
+    // Opened from the pause menu of the second person at this machine, the screen is his, in his keys.
+    HoldPromptsOf(*_view, _currentDevice);
     _view->SetScreenState();
     _view->ResetNavFocus();
     _aSettingHasChanged = false;
@@ -118,6 +121,7 @@ framework::GFAsyncTaskPtr SettingsComponent::Leave(std::uint32_t) {
         row->Controller()->Leave();
     }
     _rankedTimer.Stop();
+    LetGoOfPrompts(*_view);
     _currentDevice = Device::Invalid;
     return DoneTask();
 }
