@@ -31,6 +31,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/camera_mode.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/game_statistic.h"
@@ -204,6 +205,41 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+// A pause opens between pitches, and during a play once the ball has been hit and the camera has left the batter;
+// while a pitch is on its way, Escape does nothing.
+TEST_F(MatchScreens, EscapeDuringAPlayPausesOnlyOnceAHitBallHasTakenTheCameraFromTheBatter) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    const auto ball = [] { return BallGameModel::Instance()->Vozazezi().Get(); };
+    const auto isHitAway = [&ball] {
+        return ball() != nullptr && ball()->IsHit() && Presentation::CurrentShot() != CameraMode::Bat;
+    };
+    int refusedInFlight = 0;
+    for (int presses = 0; presses < 200 && !isHitAway(); ++presses) {
+        Press(engine::Key::Space);
+        bool triedThisPitch = false;
+        for (int frame = 0; frame < 80 && !isHitAway(); ++frame) {
+            RunFrames(1);
+            if (!triedThisPitch && ball() != nullptr && ball()->IsPitched()) {
+                triedThisPitch = true;
+                Press(engine::Key::Escape);
+                if (ball() != nullptr && ball()->IsPitched()) {
+                    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << "a pitch on its way was paused";
+                    ++refusedInFlight;
+                }
+                RunUntil([] { return !IsShown(UIScreenID::ePauseMenu); }, "no pause menu");
+            }
+        }
+    }
+    ASSERT_TRUE(isHitAway()) << "no ball was hit away from the batter";
+    EXPECT_GT(refusedInFlight, 0);
+    Press(engine::Key::Escape);
+    RunFrames(4);
+    EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu)) << "a hit ball in play was not paused";
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
 }
 
 // Online, the other side's resume can come while this side's pause menu is still on its way in (after the pause, or
