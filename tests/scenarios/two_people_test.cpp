@@ -516,7 +516,17 @@ TEST_F(TwoPeople, AClickOnTheBarsOfTheScreensTheSecondPersonOpensPressesForHim) 
         Press(PadButton::South, kSecondPadSlot);
         RunSeconds(1.5f);
     };
+    const char* folder = std::getenv("ZARVO_SHOTS");
+    if (folder != nullptr) {
+        engine::Global<engine::Screen>().ReportSize(1280, 720);
+        OpenRenderer();
+    }
     const auto clickBackTo = [&](const char* prompt, UIScreenID left, const char* what) {
+        if (folder != nullptr) {
+            MoveMouse({0.5f, 0.5f});
+            RunFrames(2);
+            SaveScreenshot(engine::Path(folder) / fmt::format("two_people_second_persons_{}_1280x720.png", prompt));
+        }
         probe::ClickNode(*this, prompt);
         RunSeconds(1.5f);
         EXPECT_FALSE(isShown(left)) << "a click on the Back of " << what << " left it up";
