@@ -207,6 +207,25 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
 }
 
+// A window minimised during a match pauses it, as a game sent to the background does: the pause menu is there when
+// the window comes back, and the match has not gone on behind it.
+TEST_F(MatchScreens, AWindowMinimisedBetweenPitchesComesBackToThePauseMenu) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    const auto pitches = Count();
+    engine::Screen& screen = engine::Global<engine::Screen>();
+    screen.ReportSuspended(true);
+    RunSeconds(10.0f);
+    screen.ReportSuspended(false);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu)) << "the match came back without its pause menu";
+    EXPECT_EQ(Count(), pitches) << "the match went on while the window was minimised";
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    RunUntil([&] { return Count() != pitches; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
 // A pause opens between pitches, and during a play once the ball has been hit and the camera has left the batter;
 // while a pitch is on its way, Escape does nothing.
 TEST_F(MatchScreens, EscapeDuringAPlayPausesOnlyOnceAHitBallHasTakenTheCameraFromTheBatter) {

@@ -137,6 +137,7 @@ bool Graphics::PollWindow() {
     const Window::News news = _window->Poll(Global<Devices>());
     screen.fullScreen = screen.fullScreen != news.fullScreenToggled;
     screen.ReportFocus(news.hasFocus);
+    screen.ReportSuspended(news.isSuspended);
     FollowScreenSettings();
     return !news.closeRequested;
 }

@@ -3,6 +3,7 @@
 #include <SDL_cpuinfo.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/devices.h"
 #include "engine/render/lighting/render_settings.h"
@@ -46,6 +47,12 @@ void Screen::ReportFocus(bool hasFocus) {
     }
     OnFocusChanged.Raise(hasFocus);
     NotifyApplicationFocus(hasFocus);
+}
+
+void Screen::ReportSuspended(bool isSuspended) {
+    if (std::exchange(_isSuspended, isSuspended) != isSuspended) {
+        NotifyApplicationPause(isSuspended);
+    }
 }
 
 int ProcessorCount() {

@@ -20,6 +20,9 @@ public:
     Vec2 Size() const { return Vec2(_size); }
     float Aspect() const { return Size().x / Size().y; }
     bool HasFocus() const { return _hasFocus; }
+    /// The window is minimised, or the system has sent the game to the background: the game is told that the
+    /// application is paused until it comes back.
+    bool IsSuspended() const { return _isSuspended; }
 
     /// Asks for the 3D picture to be drawn at about this size. The window stays as it is.
     void RequestResolution(int width, int height);
@@ -37,10 +40,12 @@ public:
     /// The window reports these, and so do tests.
     void ReportSize(int width, int height);
     void ReportFocus(bool hasFocus);
+    void ReportSuspended(bool isSuspended);
 
 private:
     glm::ivec2 _size{1280, 720};
     bool _hasFocus = true;
+    bool _isSuspended = false;
 };
 
 int ProcessorCount();

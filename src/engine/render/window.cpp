@@ -71,6 +71,18 @@ bool TogglesFullScreen(const SDL_Event& event) {
     return key.scancode == SDL_SCANCODE_F11 || (key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT) != 0);
 }
 
+/// A minimised window, or a game sent to the background by the system, is a suspended application.
+bool IsSuspension(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
+bool IsReturn(const SDL_Event& event) {
+    return event.type == SDL_APP_DIDENTERFOREGROUND ||
+           (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED));
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, bool offScreen) {
@@ -133,6 +145,8 @@ Window::News Window::Poll(Devices& devices) {
             _hasFocus = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             _hasFocus = false;
+        } else if (IsSuspension(event) || IsReturn(event)) {
+            _isSuspended = IsSuspension(event);
         } else if (TogglesFullScreen(event)) {
             news.fullScreenToggled = news.fullScreenToggled || event.key.repeat == 0;
         } else {
@@ -143,6 +157,7 @@ Window::News Window::Poll(Devices& devices) {
         }
     }
     news.hasFocus = _hasFocus;
+    news.isSuspended = _isSuspended;
     if (_window != nullptr && std::exchange(_cursorShown, devices.IsCursorVisible()) != _cursorShown) {
         SDL_ShowCursor(_cursorShown ? SDL_ENABLE : SDL_DISABLE);
     }

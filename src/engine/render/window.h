@@ -19,6 +19,7 @@ public:
     struct News {
         bool closeRequested = false;
         bool hasFocus = true;
+        bool isSuspended = false;
         bool fullScreenToggled = false;
     };
 
@@ -48,6 +49,7 @@ private:
     void* _context = nullptr;
     std::unique_ptr<DeviceReader> _reader;
     bool _hasFocus = true;
+    bool _isSuspended = false;
     bool _cursorShown = true;
     bool _fullScreen = false;
     /// Where the window stood, and how large it was, before it covered the display.
