@@ -290,6 +290,21 @@ TEST_F(Menus, SettingsChangedAndNotLeftOutlastClosingTheGame) {
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
 }
 
+// A lost connection or an ended session sends the game back to the start screen from under the settings.
+TEST_F(Menus, SettingsChangedAndTakenAwayByTheStartScreenAreKept) {
+    probe::BootToMainMenu(*this);
+    OpenSettings();
+    Press(Key::Right);
+    Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    probe::WaitForScreen(*this, eStartMenuContext);
+
+    // The next start reads the options from the file afresh.
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+}
+
 TEST_F(Menus, ThePictureKeepsTheSizeChosenForItAfterARestart) {
     const auto viewport = [] { return UIManager::Instance()->UIKitCamera->viewport; };
     probe::BootToMainMenu(*this);

@@ -115,6 +115,9 @@ std::vector<UIElement*> SettingsComponent::ShownRows() const {
 }
 
 framework::GFAsyncTaskPtr SettingsComponent::Leave(std::uint32_t) {
+    // The screen may also be taken from the player, by a return to the start screen or the end of the match that it was
+    // opened over: what he changed on it is kept then too.
+    SaveSettings();
     _subscriptions.Clear();
     for (UIElement* row : ShownRows()) {
         row->UnsubscribeValueChanged();
