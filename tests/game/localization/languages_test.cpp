@@ -135,6 +135,19 @@ TEST_F(Languages, EveryGameLengthNamesItsInningsWhileTheSavedMatchMayLeaveTheWor
     EXPECT_EQ(engine::Localize("SavedGameInning"), "Inning");
 }
 
+// Their keys are put together from the choice's name, so no search of the sources finds them.
+TEST_F(Languages, EveryRosterSizeIsDescribedInEveryLanguage) {
+    auto& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    for (const SystemLanguage language : LocalizationManager::SupportedLanguages) {
+        manager.SetOverrideLanguage(language);
+        RosterSizeModel sizes;
+        for (const CommonButtonData& choice : sizes.GetCommonDataArray()) {
+            EXPECT_FALSE(choice.Description.starts_with("RosterSizeSettingDescription"))
+                << engine::EnumName(language) << ": " << choice.Label;
+        }
+    }
+}
+
 TEST_F(Languages, EveryFontCanDrawEveryCharacterOfTheTexts) {
     std::set<char32_t> characters;
     for (const SystemLanguage language : LocalizationManager::SupportedLanguages) {
