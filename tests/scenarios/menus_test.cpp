@@ -305,6 +305,27 @@ TEST_F(Menus, SettingsChangedAndTakenAwayByTheStartScreenAreKept) {
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
 }
 
+TEST_F(Menus, TheResolutionChosenOutlastsARestart) {
+    const auto renderScale = [] { return engine::Global<engine::RenderQuality>().renderScale; };
+    probe::BootToMainMenu(*this);
+    const float fullScale = renderScale();
+    OpenSettings();
+    probe::ClickNode(*this, "Resolution/Prev");
+    const std::string chosen = engine::FindNode("Resolution/Value")->GetComponent<engine::Label>()->Text();
+    BackToMainMenu();
+    const int index = MainOptions().ResolutionSelection();
+    ASSERT_NE(index, Options::kNoResolutionChosen);
+    const float chosenScale = renderScale();
+    ASSERT_LT(chosenScale, fullScale);
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_EQ(MainOptions().ResolutionSelection(), index);
+    EXPECT_FLOAT_EQ(renderScale(), chosenScale);
+    OpenSettings();
+    EXPECT_EQ(engine::FindNode("Resolution/Value")->GetComponent<engine::Label>()->Text(), chosen);
+}
+
 TEST_F(Menus, ThePictureKeepsTheSizeChosenForItAfterARestart) {
     const auto viewport = [] { return UIManager::Instance()->UIKitCamera->viewport; };
     probe::BootToMainMenu(*this);

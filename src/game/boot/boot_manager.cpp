@@ -21,6 +21,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/records/popup_transition.h"
 #include "game/ui/screens/options/boot_settings_manager.h"
+#include "game/ui/screens/options/display_option_models.h"
 #include "game/ui/screens/settings/options_screen_size_context.h"
 
 namespace game {
@@ -75,6 +76,7 @@ void BootManager::Init() {
     BootSettingsManager::LoadAndSetComputerSettings();
     BootSettingsManager::ApplyStoredWindowMode();
     User::OnAnyOptionsLoaded().Add(this, &OptionsScreenSizeComponent::RestoreChosenSize);
+    User::OnAnyOptionsLoaded().Add(this, &ResolutionSelectionModel::RestoreChosen);
     InputUtils::Initialize();
     AutomationManager::Get();
     InstallGameHooks();

@@ -17,6 +17,8 @@ constexpr std::string_view kVerticalSyncKey = "VerticalSync";
 constexpr std::string_view kAntiAliasingSamplesKey = "AntiAliasingSamples";
 constexpr std::string_view kFullScreenKey = "FullScreen";
 constexpr std::string_view kScreenSizeKey = "ScreenSize";
+constexpr std::string_view kWindowedResolutionKey = "WindowedResolution";
+constexpr std::string_view kFullScreenResolutionKey = "FullScreenResolution";
 constexpr int kMostSamples = 8;
 
 engine::Settings& Preferences() {
@@ -96,6 +98,15 @@ std::optional<int> BootSettingsManager::ScreenSize() {
 
 void BootSettingsManager::SetScreenSize(int offset) {
     StorePreference(kScreenSizeKey, offset);
+}
+
+std::optional<int> BootSettingsManager::Resolution(eWindowMode mode) {
+    const std::string_view key = mode == eWindowMode::Fullscreen ? kFullScreenResolutionKey : kWindowedResolutionKey;
+    return Preferences().Has(key) ? std::optional(Preferences().GetInt(key)) : std::nullopt;
+}
+
+void BootSettingsManager::SetResolution(eWindowMode mode, int index) {
+    StorePreference(mode == eWindowMode::Fullscreen ? kFullScreenResolutionKey : kWindowedResolutionKey, index);
 }
 
 void BootSettingsManager::ApplyStoredWindowMode() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/data/enum.h"
+#include "game/save/options.h"
 
 namespace game {
 
@@ -41,6 +42,11 @@ public:
     /// is confirmed there.
     static std::optional<int> ScreenSize();
     static void SetScreenSize(int offset);
+
+    /// The resolution chosen in the settings for each window mode, by its place among the display's; none until one
+    /// is chosen for that mode.
+    static std::optional<int> Resolution(eWindowMode mode);
+    static void SetResolution(eWindowMode mode, int index);
 };
 
 }  // namespace game

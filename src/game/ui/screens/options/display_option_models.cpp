@@ -80,9 +80,30 @@ int ResolutionSelectionModel::GetData() const {
 
 void ResolutionSelectionModel::SetData(int index, eWindowMode windowMode) {
     UISession::MainUser()->Options()->SetResolutionSelection(index, windowMode);
+    BootSettingsManager::SetResolution(windowMode, index);
     engine::Screen& screen = engine::Global<engine::Screen>();
     const glm::ivec2 size = screen.Resolutions().at(index);
     screen.RequestResolution(size.x, size.y);
+}
+
+void ResolutionSelectionModel::RestoreChosen(const Options& options) {
+    const User* mainUser = UISession::MainUser();
+    if (mainUser == nullptr || mainUser->Options().get() != &options) {
+        return;
+    }
+    Options& own = *mainUser->Options();
+    for (const eWindowMode mode : {eWindowMode::Windowed, eWindowMode::Fullscreen}) {
+        if (const std::optional<int> chosen = BootSettingsManager::Resolution(mode)) {
+            own.SetResolutionSelection(*chosen, mode);
+        }
+    }
+    engine::Screen& screen = engine::Global<engine::Screen>();
+    own.SetWindowMode(screen.fullScreen ? eWindowMode::Fullscreen : eWindowMode::Windowed);
+    const std::vector<glm::ivec2> sizes = screen.Resolutions();
+    // A choice from a display with more sizes than this one is let be.
+    if (const int index = own.ResolutionSelection(); index >= 0 && index < std::ssize(sizes)) {
+        screen.RequestResolution(sizes[index].x, sizes[index].y);
+    }
 }
 
 std::vector<CommonButtonData> ResolutionSelectionModel::GetCommonDataArray() {

@@ -44,6 +44,10 @@ public:
     /// -1 while the user has chosen none.
     int GetData() const;
     void SetData(int index, eWindowMode windowMode);
+    /// When these are the main player's options, gives them the resolutions chosen on an earlier run, and the picture
+    /// the one of the window's mode: the options file has no place for them, so the machine keeps them, as it keeps
+    /// the window mode.
+    static void RestoreChosen(const Options& options);
     std::vector<CommonButtonData> GetCommonDataArray() override;
 };
 
