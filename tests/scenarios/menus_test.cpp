@@ -290,6 +290,19 @@ TEST_F(Menus, SettingsChangedAndNotLeftOutlastClosingTheGame) {
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
 }
 
+TEST_F(Menus, SettingsChangedAreStoredWhenTheGameIsSentToTheBackground) {
+    probe::BootToMainMenu(*this);
+    OpenSettings();
+    Press(Key::Right);
+    const auto before = WriteTimes();
+    engine::Global<engine::Screen>().ReportSuspended(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+    EXPECT_NE(WriteTimes(), before) << "the options file was not written";
+    engine::Global<engine::Screen>().ReportSuspended(false);
+    BackToMainMenu();
+}
+
 // A lost connection or an ended session sends the game back to the start screen from under the settings.
 TEST_F(Menus, SettingsChangedAndTakenAwayByTheStartScreenAreKept) {
     probe::BootToMainMenu(*this);

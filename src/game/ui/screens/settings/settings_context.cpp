@@ -68,6 +68,7 @@ framework::GFAsyncTaskPtr SettingsComponent::Enter(std::uint32_t) {
     _view->SetComponent(this);
     _subscriptions.Add(Session::Current().OnNewAddUser, this, &SettingsComponent::OnAddNewUser);
     _subscriptions.Add(UIManager::Instance()->OnQuit, this, &SettingsComponent::OnGameClosing);
+    _subscriptions.Add(UIManager::Instance()->OnPause, this, &SettingsComponent::OnApplicationPaused);
     _rankedTimer.Start();
 
     _currentDevice = std::any_cast<Device>(Context().UserData());
@@ -208,6 +209,12 @@ void SettingsComponent::LeaveComponent() {
 
 void SettingsComponent::OnGameClosing() {
     SaveSettings();
+}
+
+void SettingsComponent::OnApplicationPaused(bool isPaused, Device) {
+    if (isPaused) {
+        SaveSettings();
+    }
 }
 
 void SettingsComponent::OnAddNewUser(User& user, bool) {

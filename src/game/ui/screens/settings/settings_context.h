@@ -56,6 +56,8 @@ private:
     void OnAddNewUser(User& user, bool isMainUser);
     /// The game closed while the screen is shown keeps what was changed on it, as leaving the screen would.
     void OnGameClosing();
+    /// So does a game sent to the background, which the system may close there without a word.
+    void OnApplicationPaused(bool isPaused, Device primary);
 
     bool _aSettingHasChanged = false;
     Device _currentDevice = Device::Invalid;
