@@ -11,7 +11,9 @@
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/render/screen.h"
+#include "engine/scene/call.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/data/player_data_manager.h"
@@ -380,6 +382,51 @@ TEST_F(FranchiseTrades, OnTheSigningScreenAClickOnARowAsksForHimAndTheAnswersCli
     WaitFor("popup", "", 300);
     RunSeconds(1.0f);
     EXPECT_EQ(std::ranges::count(reserves(), kept), 1);
+}
+
+// The view's animations switch the screen's input by name: off, the rows take no click and BACK does not close it; on
+// again without the focus, the rows take clicks; a rebuild of both lists keeps the user's offer and drops the other
+// club's; the focus goes where it is told.
+TEST_F(FranchiseTrades, TheViewsAnimationEventsSwitchItsInputRebuildItsListsAndMoveItsFocus) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    OpenTrades();
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    engine::Node& view = TradeScreen()->GetNode();
+    const auto rowsClickable = [](Side side) {
+        const auto& rows = TradeScreen()->Side(side)._rowList;
+        return std::ranges::all_of(
+            rows, [](const auto& row) { return row->template GetComponent<engine::HitArea>()->IsEnabled(); });
+    };
+
+    ASSERT_EQ(engine::CallByName(view, "DisableInput"), 1);
+    EXPECT_FALSE(rowsClickable(Side::Left));
+    EXPECT_FALSE(rowsClickable(Side::Right));
+    Press(PadButton::East);
+    RunSeconds(1.0f);
+    ASSERT_NE(TradeScreen(), nullptr) << "BACK closed the screen while its input was off";
+
+    ASSERT_EQ(engine::CallByName(view, "EnableInputInternal"), 1);
+    EXPECT_TRUE(rowsClickable(Side::Left));
+    EXPECT_TRUE(rowsClickable(Side::Right));
+
+    Choose(Side::Left, 1);
+    Choose(Side::Right, 2);
+    ASSERT_EQ(TradeScreen()->Side(Side::Right)._pendingPlayerDataList.size(), 1u);
+    ASSERT_EQ(engine::CallByName(view, "Populate"), 1);
+    EXPECT_EQ(TradeScreen()->Side(Side::Left)._pendingPlayerDataList.size(), 1u);
+    EXPECT_TRUE(TradeScreen()->Side(Side::Right)._pendingPlayerDataList.empty());
+    EXPECT_FALSE(TradeScreen()->Side(Side::Right)._rowList.empty());
+
+    engine::Node& target = TradeScreen()->Side(Side::Right)._rowList.at(3)->GetNode();
+    const std::any argument = &target;
+    ASSERT_EQ(engine::CallByName(view, "SetUIFocus", {&argument, 1}), 1);
+    RunFrames(2);
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), &target);
+
+    ASSERT_EQ(engine::CallByName(view, "DisableInput"), 1);
+    ASSERT_EQ(engine::CallByName(view, "EnableInput"), 1);
+    Press(PadButton::East);
+    RunUntil([] { return TradeScreen() == nullptr; }, "BACK to close the screen");
 }
 
 TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {

@@ -78,6 +78,11 @@ ENGINE_TYPE(TradePlayersPrefabVariables, MenuUIView) {
     type.Method("OnLeftPlayerClicked", &Script::OnLeftPlayerClicked);
     type.Method("OnRightPlayerClicked", &Script::OnRightPlayerClicked);
     type.Method("ResetNav", &Script::ResetNav);
+    type.Method("Populate", &Script::Populate);
+    type.Method("EnableInput", &Script::ResumeInput);
+    type.Method("EnableInputInternal", &Script::EnableInputInternal);
+    type.Method("DisableInput", &Script::DisableInput);
+    type.Method("SetUIFocus", &Script::SetUIFocus);
     type.Method("ConfirmExecuteTrade", &Script::ConfirmExecuteTrade);
 }
 
@@ -317,6 +322,11 @@ void TradePlayersPrefabVariables::PopulateRightList(bool resetSelection) {
     }
 }
 
+void TradePlayersPrefabVariables::Populate() {
+    PopulateLeftList();
+    PopulateRightList(false);
+}
+
 void TradePlayersPrefabVariables::ShowPlayer(eActiveSide sideId, const RostersPlayerData& data) {
     SideVariables& side = SideOf(sideId);
     const auto player = PlayerDataManager::Instance()->GetPlayerData(data.PlayerId);
@@ -503,12 +513,35 @@ void TradePlayersPrefabVariables::EnableInput(bool enable) {
         SetFocused(true);
         Input().Resume();
     }
+    SetRowCollidersEnabled(enable);
+}
+
+void TradePlayersPrefabVariables::SetRowCollidersEnabled(bool enable) {
     for (const SideVariables* side : {&_left, &_right}) {
         for (const RosterRowInfo* row : side->_rowList) {
             if (auto* hitArea = row != nullptr ? row->GetComponent<engine::HitArea>() : nullptr) {
                 hitArea->SetEnabled(enable);
             }
         }
+    }
+}
+
+void TradePlayersPrefabVariables::ResumeInput() {
+    EnableInput(true);
+}
+
+void TradePlayersPrefabVariables::EnableInputInternal() {
+    _menuInputEnabled = true;
+    SetRowCollidersEnabled(true);
+}
+
+void TradePlayersPrefabVariables::DisableInput() {
+    EnableInput(false);
+}
+
+void TradePlayersPrefabVariables::SetUIFocus(engine::Node* target) {
+    if (target != nullptr) {
+        UIKitExtensions::SetSelectedObject(target, _primaryDevice);
     }
 }
 

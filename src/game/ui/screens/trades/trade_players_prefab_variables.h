@@ -70,8 +70,16 @@ public:
     void OnRightPlayerClicked();
     void PopulateLeftList();
     void PopulateRightList(bool resetSelection);
+    /// Both lists anew from the stored clubs; the other club's offered players go with its list.
+    void Populate();
     void EnableInput(bool enable);
     void ResetNav();
+    // What the view's animation events call.
+    void ResumeInput();
+    /// The screen's own input and the rows' colliders, without the focus or the dispatcher.
+    void EnableInputInternal();
+    void DisableInput();
+    void SetUIFocus(engine::Node* target);
     void ConfirmExecuteTrade();
     /// The other club's answer to the pending lists, and the popup that tells it.
     void TryExecuteTrade();
@@ -96,6 +104,7 @@ private:
     void StepTeam(int direction);
     void ShowPlayer(eActiveSide side, const RostersPlayerData& data);
     void ShowResult(bool accepted);
+    void SetRowCollidersEnabled(bool enable);
     void Close();
     bool HandleButton(UIElement* element, Device device, UIInputType type, UIInputState state);
     /// The triggers step the other club once per pull, and the panel button turns the card once per press.
