@@ -10,6 +10,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/global.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/screen.h"
 #include "engine/scene/call.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
@@ -25,6 +27,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_transition/replace_players_screen.h"
@@ -427,6 +430,58 @@ TEST_F(FranchiseTrades, TheViewsAnimationEventsSwitchItsInputRebuildItsListsAndM
     ASSERT_EQ(engine::CallByName(view, "EnableInput"), 1);
     Press(PadButton::East);
     RunUntil([] { return TradeScreen() == nullptr; }, "BACK to close the screen");
+}
+
+// The lists are built anew after a trade and after a change of club, while the highlight keeps its place in them:
+// the card above each list names the man that the highlight now rests on, not the one who stood there before.
+TEST_F(FranchiseTrades, AfterATradeOrAChangeOfClubTheCardNamesTheManOfTheHighlightedRow) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    franchise.CurrentSeason()->SetTradesSetting(eTradesSetting::Unrestricted);
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    probe::JumpToScreen(*this, eGameFlowContext::eSeasonHubContext);
+    RunSeconds(1.0f);
+    for (int word = 0; word < 4 && App::M().Popup().open(); ++word) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+    }
+    // Through the hub's tile, which hides the hub's menu while the trades are open.
+    probe::ClickNode(*this, "Franchise/Club/More/Trades");
+    RunUntil([] { return TradeScreen() != nullptr; }, "the trade screen");
+    RunSeconds(0.5f);
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    const auto expectCardOfTheHighlightedRow = [] {
+        const engine::Node* selected = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        for (const Side side : {Side::Left, Side::Right}) {
+            const TradePlayersPrefabVariables::SideVariables& variables = TradeScreen()->Side(side);
+            const auto row = std::ranges::find_if(
+                variables._rowList, [selected](const auto& each) { return &each->GetNode() == selected; });
+            if (row == variables._rowList.end()) {
+                continue;
+            }
+            const auto player = PlayerDataManager::Instance()->GetPlayerData((*row)->data->PlayerId);
+            const std::string name = engine::ToUpper(player->FirstName() + " " + player->LastName());
+            ASSERT_NE(variables._playerPanel, nullptr);
+            const auto labels = variables._playerPanel->GetComponentsInChildren<engine::Label>();
+            EXPECT_TRUE(
+                std::ranges::any_of(labels, [&name](const engine::Label* label) { return label->Text() == name; }))
+                << "the card does not name " << name << ", of row " << row - variables._rowList.begin();
+            return;
+        }
+        ADD_FAILURE() << "the highlight is on no row: " << (selected ? selected->Name() : std::string("none"));
+    };
+    constexpr int kRow = 5;
+    Choose(Side::Left, kRow);
+    Choose(Side::Right, kRow);
+    ASSERT_TRUE(Offer());
+    RunSeconds(1.0f);
+    {
+        SCOPED_TRACE("after the trade");
+        expectCardOfTheHighlightedRow();
+    }
+    TradeScreen()->ChangeTeamRight();
+    RunSeconds(1.0f);
+    SCOPED_TRACE("after a change of club");
+    expectCardOfTheHighlightedRow();
 }
 
 TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {

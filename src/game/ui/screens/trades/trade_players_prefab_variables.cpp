@@ -333,6 +333,7 @@ void TradePlayersPrefabVariables::ShowPlayer(eActiveSide sideId, const RostersPl
     if (!player) {
         return;
     }
+    side._shownPlayerId = data.PlayerId;
     const bool isLeft = sideId == eActiveSide::Left;
     const eTeam team = isLeft ? _userTeam : _selectedTeam;
     if (side._playerPanel) {
@@ -499,12 +500,16 @@ void TradePlayersPrefabVariables::TrackHighlight() {
         index = TradeRowIndex(_right._rowList, selection);
         side = eActiveSide::Right;
     }
-    if (index < 0 || (side == _highlightedSide && index == _highlightedRowIndex)) {
+    if (index < 0) {
+        return;
+    }
+    const RostersPlayerData& data = *SideOf(side)._rowList[index]->data;
+    if (side == _highlightedSide && index == _highlightedRowIndex && data.PlayerId == SideOf(side)._shownPlayerId) {
         return;
     }
     _highlightedSide = side;
     _highlightedRowIndex = index;
-    ShowPlayer(side, *SideOf(side)._rowList[index]->data);
+    ShowPlayer(side, data);
 }
 
 void TradePlayersPrefabVariables::EnableInput(bool enable) {

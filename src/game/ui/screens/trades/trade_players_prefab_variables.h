@@ -44,6 +44,8 @@ public:
         engine::Ref<AttributesAndStatsPanelSegmentView> _attributesPanel;
         engine::Ref<ManageRosterStats> _header;
         bool _attributesActive = true;
+        /// Whom the card shows: a rebuilt list shows its first man, whatever row the highlight keeps.
+        int _shownPlayerId = -1;
         Rows _rowList;
         Records _pendingPlayerDataList;
         Rows _selectedRows;
