@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -570,6 +572,21 @@ TEST_F(WinterPages, TheRetireesPageOpensWithTheTipOnCareersWhichAPressClosesLeav
     FranchiseRolloverPlayerListVariables& freeAgents = probe::WaitForWinterPage(*this, false);
     EXPECT_FALSE(IsRetirees(freeAgents));
     EXPECT_FALSE(TipShown());
+}
+
+TEST_F(WinterPages, AClickOnTheMarksBesideTheClubsNameStepsTheClubAsTheTriggersDo) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
+    ASSERT_TRUE(IsRetirees(retirees));
+    const std::vector<eTeam> order = eTeamExtension::GetAllNormalTeamsOrdered();
+    const auto shown = [&order, &retirees] { return std::ranges::find(order, retirees.CurTeam()) - order.begin(); };
+    const auto first = shown();
+    probe::ClickNode(*this, "TeamToggle/Next");
+    RunFor(4);
+    EXPECT_EQ(shown(), (first + 1) % std::ssize(order));
+    probe::ClickNode(*this, "TeamToggle/Prev");
+    probe::ClickNode(*this, "TeamToggle/Prev");
+    RunFor(4);
+    EXPECT_EQ(shown(), (first + std::ssize(order) - 1) % std::ssize(order));
 }
 
 TEST_F(WinterPages, AClickOnAColumnsTitleSortsByItAndAgainReversesTheBattersButNotThePitchers) {

@@ -107,6 +107,8 @@ ENGINE_TYPE(FranchiseRolloverPlayerListVariables, MenuUIView) {
     type.Method("HandleStatsColumnClick", &V::HandleStatsColumnClick);
     type.Method("SetColumnFocus", &V::SetColumnFocus);
     type.Method("OpenAttributesPanel", &V::OpenAttributesPanel);
+    type.Method("GotoPreviousTeam", &V::GotoPreviousTeam);
+    type.Method("GotoNextTeam", &V::GotoNextTeam);
     type.Method("DestroyThisObject", &V::DestroyThisObject);
 }
 
@@ -625,8 +627,7 @@ bool FranchiseRolloverPlayerListVariables::HandleTriggerLeft(UIElement*, Device 
         !TakesInput()) {
         return false;
     }
-    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eDecrease);
-    SelectTeam(TeamIndex - 1);
+    GotoPreviousTeam();
     return true;
 }
 
@@ -636,9 +637,22 @@ bool FranchiseRolloverPlayerListVariables::HandleTriggerRight(UIElement*, Device
         !TakesInput()) {
         return false;
     }
-    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eIncrease);
-    SelectTeam(TeamIndex + 1);
+    GotoNextTeam();
     return true;
+}
+
+void FranchiseRolloverPlayerListVariables::GotoPreviousTeam() {
+    if (_started && TriggersChangeTeam() && TakesInput()) {
+        UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eDecrease);
+        SelectTeam(TeamIndex - 1);
+    }
+}
+
+void FranchiseRolloverPlayerListVariables::GotoNextTeam() {
+    if (_started && TriggersChangeTeam() && TakesInput()) {
+        UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eIncrease);
+        SelectTeam(TeamIndex + 1);
+    }
 }
 
 bool FranchiseRolloverPlayerListVariables::HandleBumperRight(UIElement*, Device device, UIInputType,

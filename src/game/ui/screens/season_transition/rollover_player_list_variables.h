@@ -71,6 +71,9 @@ public:
     void HandleStatsColumnClick(eElementID id);
     void SetColumnFocus(int index);
     void OpenAttributesPanel();
+    /// The club before or after the one shown, as the triggers step it; also the clicks on their marks.
+    void GotoPreviousTeam();
+    void GotoNextTeam();
     virtual void OnLocalize();
 
     eTeam CurTeam() const;
