@@ -341,6 +341,29 @@ TEST_F(FranchiseRosterMoves,
     EXPECT_EQ(SaveFiles(), before);
 }
 
+// The settings of the franchise are written when their panel is closed; a game closed over the panel keeps what was
+// chosen on it as well.
+TEST_F(FranchiseRosterMoves, ATradeSettingChosenOnTheHubsSettingsOutlastsClosingTheGameOverThem) {
+    NewFranchiseByPad();
+    GoToTileByPad(eElementID::FranchiseHubMenu_Settings);
+    Press(PadButton::South);
+    RunUntil([] { return App::M().Popup().open(); }, "the franchise's settings");
+    RunSeconds(0.5f);
+    Press(PadButton::Down);
+    Press(PadButton::Right);
+    RunSeconds(0.5f);
+    ASSERT_EQ(TheFranchise().CurrentSeason()->TradesSetting(), eTradesSetting::Unrestricted)
+        << "nothing is taken before the panel is closed";
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    Press(PadButton::Right);
+    RunFrames(5);
+    Press(PadButton::South);
+    WaitForHub();
+    EXPECT_EQ(TheFranchise().CurrentSeason()->TradesSetting(), eTradesSetting::Limited);
+}
+
 TEST_F(FranchiseRosterMoves, TheCardsOfRatingsAndStatisticsAndTheTriggersAnswerKeysPadAndMouseOncePerPress) {
     NewFranchiseByPad();
     OpenTradesByPad();

@@ -19,6 +19,7 @@
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/helpers/menu_manager.h"
@@ -221,6 +222,9 @@ void FranchiseSettingsVariables::OnCreate() {
     SetScreenTitle();
     _subscriptions.Add(App::M().Popup().Data().View().OnValueChanged, this,
                        &FranchiseSettingsVariables::OnPopupCurrentViewChanged);
+    if (UIManager::IsValid()) {
+        _subscriptions.Add(UIManager::Instance()->OnQuit, this, &FranchiseSettingsVariables::OnGameClosing);
+    }
 }
 
 void FranchiseSettingsVariables::SetScreenTitle() const {
@@ -375,6 +379,19 @@ void FranchiseSettingsVariables::SaveSettings() {
     NewSeasonSettingsVariables::SaveSteppers();
     if (User* user = Session::Current().FindUser(_primaryDevice)) {
         user->SaveOptionsData();
+    }
+}
+
+void FranchiseSettingsVariables::OnGameClosing() {
+    // No frame follows to write the rest in turn, so what closing the panel writes is asked for at once.
+    SaveSettings();
+    if (_saveState != eSaveState::Options) {
+        return;
+    }
+    _saveState = eSaveState::Idle;
+    if (User* user = UISession::MainUser()) {
+        user->SaveGameProgressData();
+        user->SaveFranchiseCoreData();
     }
 }
 

@@ -91,6 +91,8 @@ private:
     void UpdateSeason();
     void UpdateSeasonInput();
     void SaveSettings();
+    /// The game closed over the panel keeps what was changed on it, as closing the panel would.
+    void OnGameClosing();
 
     std::vector<engine::Ref<engine::Node>> SettingsUIElements;
     engine::Ref<engine::Label> ScreenTitle;
