@@ -147,5 +147,30 @@ TEST_F(SeasonTiles, AStandAlonePostseasonShowsTheUsersSeries) {
     ExpectTitleClearOfIcon("Postseason", "ContinuePostseasonLabel");
 }
 
+// Once the user's club is out and the bracket played to its champion, the tile says so in three lines, which push its
+// title up towards the trophy.
+TEST_F(SeasonTiles, AStandAlonePostseasonPlayedToItsChampionSaysSoClearOfTheTrophy) {
+    constexpr eTeam kUserClub{9};
+    constexpr int kFrameLimit = 600 * probe::kFramesPerSecond;
+    probe::BootToMainMenu(*this);
+    User& user = *Session::Current().MainUser();
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    std::shared_ptr<Postseason> postseason = user.GameProgress()->StandalonePostseason();
+    postseason->Clear();
+    probe::RunRoutine(*this, postseason->SetupRandom(kUserClub, GlobalData::kFullRosterSize, eRosterType::Original),
+                      "the draw of the bracket", kFrameLimit);
+    for (int game = 0; game < 30 && !postseason->EntireSeasonComplete(); ++game) {
+        probe::RunRoutine(*this, postseason->SimCurrentUserGame(), "the user's game", kFrameLimit);
+    }
+    probe::RunRoutine(*this, postseason->SimRemainderOfPlayoffs(), "the rest of the bracket", kFrameLimit);
+    user.SavePostseasonData();
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    ASSERT_TRUE(IsShown("Postseason/Transition"));
+    EXPECT_FALSE(IsShown("Postseason/TwoLogo"));
+    ExpectTitleClearOfIcon("Postseason", "ContinuePostseasonLabel");
+}
+
 }  // namespace
 }  // namespace game
