@@ -149,6 +149,10 @@ public:
             }
             _frameAllocations.push_back(harness.LastFrameAllocations());
         });
+        if (!_shotsFolder.empty()) {
+            engine::Global<engine::Graphics>().OnScreenDrawn.Add(
+                &record, [this] { _pictureAllocations.push_back(AllocationsSoFar() - _allocationsBeforePicture); });
+        }
         if (!_soundFile.empty()) {
             engine::Global<engine::Audio>().StartRecording();
         }
@@ -220,7 +224,9 @@ private:
     }
 
     void TakeShot(Harness& harness, int frame) {
-        harness.SaveScreenshot(engine::Path(_shotsFolder) / fmt::format("{:06}.png", frame));
+        const engine::Path file = engine::Path(_shotsFolder) / fmt::format("{:06}.png", frame);
+        _allocationsBeforePicture = AllocationsSoFar();
+        harness.SaveScreenshot(file);
         const engine::DrawStats stats = engine::Global<engine::Graphics>().Stats();
         _mostDrawn.calls = std::max(_mostDrawn.calls, stats.calls);
         _mostDrawn.triangles = std::max(_mostDrawn.triangles, stats.triangles);
@@ -238,22 +244,21 @@ private:
         }
     }
 
-    /// Blocks taken from the heap per frame of the match; null where the build does not count them.
-    engine::Json AllocationFigures() {
-        if (!AreAllocationsCounted() || _frameAllocations.empty()) {
+    /// Blocks taken from the heap per frame of the match, or per picture; null where the build does not count them.
+    static engine::Json AllocationFigures(std::vector<std::uint64_t>& counts) {
+        if (!AreAllocationsCounted() || counts.empty()) {
             return engine::Json();
         }
-        std::ranges::sort(_frameAllocations);
-        const auto percentile = [this](std::size_t percent) {
-            return static_cast<double>(_frameAllocations[(_frameAllocations.size() - 1) * percent / 100]);
+        std::ranges::sort(counts);
+        const auto percentile = [&counts](std::size_t percent) {
+            return static_cast<double>(counts[(counts.size() - 1) * percent / 100]);
         };
         double total = 0.0;
-        for (const std::uint64_t count : _frameAllocations) {
+        for (const std::uint64_t count : counts) {
             total += static_cast<double>(count);
         }
-        return engine::Json::Object({{"p50", percentile(50)},
-                                     {"p99", percentile(99)},
-                                     {"mean", total / static_cast<double>(_frameAllocations.size())}});
+        return engine::Json::Object(
+            {{"p50", percentile(50)}, {"p99", percentile(99)}, {"mean", total / static_cast<double>(counts.size())}});
     }
 
     /// What the match's saves cost: the files written, flushed, overtaken or left alone, and a frame's longest wait.
@@ -290,7 +295,7 @@ private:
              {"frame_ms",
               engine::Json::Object({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}})},
              {"peak_mb", PeakMegabytes()},
-             {"allocations_per_frame", AllocationFigures()},
+             {"allocations_per_frame", AllocationFigures(_frameAllocations)},
              {"memory", _memory},
              {"failsafes", _failsafes},
              {"saves", SaveFigures()},
@@ -298,7 +303,9 @@ private:
              {"home", record.SideReport(game::TeamSide::Home)}});
         if (!_shotsFolder.empty()) {
             report["draw"] =
-                engine::Json::Object({{"calls_max", _mostDrawn.calls}, {"triangles_max", _mostDrawn.triangles}});
+                engine::Json::Object({{"calls_max", _mostDrawn.calls},
+                                      {"triangles_max", _mostDrawn.triangles},
+                                      {"allocations_per_picture", AllocationFigures(_pictureAllocations)}});
         }
         PrintOrWrite(report, _reportFile);
     }
@@ -324,6 +331,9 @@ private:
     std::string _phaseOfFrame;
     std::vector<double> _frameMs;
     std::vector<std::uint64_t> _frameAllocations;
+    /// From the call for a picture until its screen is drawn, the encoding left out.
+    std::vector<std::uint64_t> _pictureAllocations;
+    std::uint64_t _allocationsBeforePicture = 0;
     engine::DrawStats _mostDrawn;
     int _failsafes = 0;
     /// One sample as each inning ends.
