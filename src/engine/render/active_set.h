@@ -24,12 +24,21 @@ public:
     std::vector<T*> Members() const {
         std::vector<T*> members;
         members.reserve(_members.size());
+        MembersInto(members);
+        return members;
+    }
+    /// Fills a list that is kept from one call to the next, in its room.
+    void MembersInto(std::vector<T*>& members) const {
+        members.clear();
+        ForEachMember([&members](T* member) { members.push_back(member); });
+    }
+    template <typename Visit>
+    void ForEachMember(const Visit& visit) const {
         for (const auto& [ticket, member] : _members) {
-            if (member) {
-                members.push_back(member.Get());
+            if (T* live = member.Get()) {
+                visit(live);
             }
         }
-        return members;
     }
 
 private:

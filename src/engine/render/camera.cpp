@@ -61,9 +61,15 @@ Ref<Camera> Camera::Main() {
 }
 
 std::vector<Ref<Camera>> Camera::All() {
-    std::vector<Camera*> cameras = Global<ActiveSet<Camera>>().Members();
-    std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->_ticket); });
-    return {cameras.begin(), cameras.end()};
+    std::vector<Ref<Camera>> cameras;
+    All(cameras);
+    return cameras;
+}
+
+void Camera::All(std::vector<Ref<Camera>>& cameras) {
+    cameras.clear();
+    Global<ActiveSet<Camera>>().ForEachMember([&cameras](Camera* camera) { cameras.emplace_back(camera); });
+    std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->_ticket); });
 }
 
 Rect Camera::PixelRect() const {

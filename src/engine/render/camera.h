@@ -39,6 +39,8 @@ public:
     static Ref<Camera> Main();
     /// The enabled cameras, by rising depth.
     static std::vector<Ref<Camera>> All();
+    /// Fills a list that is kept from one call to the next, in its room.
+    static void All(std::vector<Ref<Camera>>& cameras);
 
     /// Raised just before and after this camera draws, so only in frames that are drawn.
     Event<> OnPreRender;

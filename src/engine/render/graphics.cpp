@@ -86,10 +86,22 @@ Rect WholeOf(const Texture& texture) {
     return {0.0f, 0.0f, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
 }
 
-std::vector<ImageEffect*> NeededEffects(const Camera& camera) {
-    std::vector<ImageEffect*> effects = camera.GetComponents<ImageEffect>();
-    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsEnabled() || !effect->IsNeeded(); });
-    return effects;
+/// Fills a list that is kept from one call to the next, in its room.
+void FindNeededEffects(const Camera& camera, std::vector<ImageEffect*>& effects) {
+    effects.clear();
+    for (Component* component : camera.GetNode().Components()) {
+        if (auto* effect = ClassCast<ImageEffect>(component);
+            effect != nullptr && effect->IsEnabled() && effect->IsNeeded()) {
+            effects.push_back(effect);
+        }
+    }
+}
+
+bool HasNeededEffects(const Camera& camera) {
+    return std::ranges::any_of(camera.GetNode().Components(), [](Component* component) {
+        const auto* effect = ClassCast<ImageEffect>(component);
+        return effect != nullptr && effect->IsEnabled() && effect->IsNeeded();
+    });
 }
 
 void RequireSlice(const TextureArray& array, int slice) {
@@ -162,7 +174,8 @@ void Graphics::DrawFrame() {
     _device->BeginScene(screen, WholeOf(screen), 1);
     _device->Clear(kBlack);
 
-    const std::vector<Ref<Camera>> cameras = Camera::All();
+    std::vector<Ref<Camera>> cameras = std::move(_cameras);
+    Camera::All(cameras);
     // The screen's cameras draw in the order of the list, so what those before the last that replaces all of it drew
     // is not seen.
     const auto lastReplacing = std::ranges::find_if(cameras | std::views::reverse, [&](const Ref<Camera>& camera) {
@@ -177,6 +190,8 @@ void Graphics::DrawFrame() {
             }
         }
     }
+    cameras.clear();
+    _cameras = std::move(cameras);
     _device->BeginScene(screen, WholeOf(screen), 1);
     OnScreenDrawn.Raise();
     _stats = _device->TakeStats();
@@ -230,12 +245,16 @@ void Graphics::FillBlankTargets() {
     if (!IsOpen()) {
         return;
     }
-    for (const Ref<Camera>& camera : Camera::All()) {
+    std::vector<Ref<Camera>> cameras = std::move(_cameras);
+    Camera::All(cameras);
+    for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->targetTexture &&
             !GpuTexture::Of(*camera->targetTexture, _device->Context()).HasBeenDrawn()) {
             RenderCamera(*camera);
         }
     }
+    cameras.clear();
+    _cameras = std::move(cameras);
 }
 
 void Graphics::LetIdleBuffersGo() {
@@ -271,14 +290,16 @@ void Graphics::RenderCamera(Camera& camera, bool isHidden) {
     }
     BeforeDrawing::RunAll();
     camera.OnPreRender.Raise();
-    BatchList batches;
+    BatchList batches = std::move(_batches);
+    batches.clear();
     OnCollectBatches.Raise(camera, batches);
     if (!camera.overlay && camera.layerMask.Contains(kDebugLineLayer)) {
         Global<DebugLines>().AddBatches(camera, batches);
     }
     // A camera that sees no layer and is given nothing to draw only clears its part of the target, or paints the sky
     // there: under a camera that replaces all of it, that is work for nothing.
-    if (isHidden && camera.layerMask == LayerMask() && batches.empty() && NeededEffects(camera).empty()) {
+    if (isHidden && camera.layerMask == LayerMask() && batches.empty() && !HasNeededEffects(camera)) {
+        _batches = std::move(batches);
         camera.OnPostRender.Raise();
         return;
     }
@@ -289,7 +310,7 @@ void Graphics::RenderCamera(Camera& camera, bool isHidden) {
         quality.samples = camera.targetTexture->Samples();
     }
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : ScreenTexture();
-    const bool isPlain = quality.samples <= 1 && quality.renderScale == 1.0f && NeededEffects(camera).empty();
+    const bool isPlain = quality.samples <= 1 && quality.renderScale == 1.0f && !HasNeededEffects(camera);
     if (camera.overlay || isPlain) {
         const auto clearColor =
             camera.clear == CameraClear::Color ? std::optional(camera.backgroundColor) : std::nullopt;
@@ -297,6 +318,10 @@ void Graphics::RenderCamera(Camera& camera, bool isHidden) {
     } else {
         DrawThroughEffects(camera, target, quality, batches);
     }
+    OnBatchesDrawn.Raise(batches);
+    // What the batches still hold, such as their pictures, is not kept for the next camera.
+    batches.clear();
+    _batches = std::move(batches);
     camera.OnPostRender.Raise();
 }
 
@@ -314,16 +339,21 @@ void Graphics::DrawThroughEffects(Camera& camera, RenderTexture& target, const R
     // effect reads, and no picture of the screen's size is kept for it.
     const bool isCopiedAsItIs = &target == _screenTexture.get() && blend == BlendMode::Opaque &&
                                 pixels == WholeOf(target) && size == glm::ivec2(target.Width(), target.Height());
-    const std::vector<ImageEffect*> effects = NeededEffects(camera);
+    std::vector<ImageEffect*> effects = std::move(_effects);
+    FindNeededEffects(camera, effects);
     for (std::size_t index = 0; index < effects.size(); ++index) {
         if (isCopiedAsItIs && index + 1 == effects.size()) {
             effects[index]->OnRenderImage(picture, target);
+            effects.clear();
+            _effects = std::move(effects);
             return;
         }
         const std::shared_ptr<RenderTexture> result = TemporaryTexture(size.x, size.y);
         effects[index]->OnRenderImage(picture, *result);
         picture = result;
     }
+    effects.clear();
+    _effects = std::move(effects);
     DrawPicture(picture, target, 0, pixels, *_copyMaterial, blend);
 }
 
@@ -332,7 +362,7 @@ bool Graphics::ReplacesScreen(const Camera& camera, const RenderTexture& screen)
         return false;
     }
     const RenderQuality quality = AffordableQuality();
-    const bool isPlain = quality.samples <= 1 && quality.renderScale == 1.0f && NeededEffects(camera).empty();
+    const bool isPlain = quality.samples <= 1 && quality.renderScale == 1.0f && !HasNeededEffects(camera);
     // Through its effects, its picture is laid over its part of the screen as it is. Drawn straight onto the screen,
     // only a clear to its colour covers all of it.
     return !isPlain || camera.clear == CameraClear::Color;
@@ -351,11 +381,12 @@ RenderQuality Graphics::AffordableQuality() const {
 
 void Graphics::DrawPicture(const std::shared_ptr<Texture>& source, const Texture& target, int slice, const Rect& pixels,
                            const Material& material, BlendMode blend) {
-    MaterialProperties input;
+    MaterialProperties& input = _pictureProperties;
     input.SetTexture("_MainTex", source);
     input.SetTextureClamp("_MainTex", true);
     const DrawState state{.blend = blend, .depthTest = false, .depthWrite = false};
     _device->DrawInto(target, slice, pixels, {.material = &material, .overrides = &input, .state = state});
+    input.Clear();
 }
 
 void Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture& destination, const Material* material) {
@@ -394,15 +425,19 @@ Image Graphics::ReadPixels(const Texture& texture, int slice) {
 }
 
 std::shared_ptr<RenderTexture> Graphics::TemporaryTexture(int width, int height, int samples) {
-    const auto wanted = std::make_shared<RenderTexture>(width, height, false, samples);
+    // As a new texture would have them.
+    const int wantedWidth = std::max(width, 1);
+    const int wantedHeight = std::max(height, 1);
+    const int wantedSamples = std::max(samples, 1);
     for (PooledTexture& pooled : _pool) {
         const RenderTexture& texture = *pooled.texture;
-        if (pooled.texture.use_count() == 1 && WholeOf(texture) == WholeOf(*wanted) &&
-            texture.Samples() == wanted->Samples()) {
+        if (pooled.texture.use_count() == 1 && texture.Width() == wantedWidth && texture.Height() == wantedHeight &&
+            texture.Samples() == wantedSamples) {
             pooled.lastUsedInFrame = Time::Frame();
             return pooled.texture;
         }
     }
+    const auto wanted = std::make_shared<RenderTexture>(width, height, false, samples);
     _pool.push_back({wanted, Time::Frame()});
     return wanted;
 }

@@ -6,14 +6,17 @@
 
 #include "engine/core/global.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/render/batch.h"
 #include "engine/render/materials/draw_state.h"
 #include "engine/render/materials/image.h"
+#include "engine/render/materials/material_properties.h"
 
 namespace engine {
 
 class Camera;
 class GpuDevice;
+class ImageEffect;
 class RenderTexture;
 class SceneRenderer;
 class TextureArray;
@@ -33,6 +36,9 @@ class Graphics : public Trackable {
 public:
     /// Raised for each camera that draws. Handlers add the batches on that camera's layers.
     Event<const Camera&, BatchList&> OnCollectBatches;
+    /// Raised once a camera's batches are drawn, before the list is emptied for the next camera: a handler may take
+    /// back the batches that it added, for their room.
+    Event<BatchList&> OnBatchesDrawn;
     /// Raised when the screen's picture is complete, for whatever draws over it with OpenGL calls of its own.
     Event<> OnScreenDrawn;
 
@@ -109,6 +115,12 @@ private:
     std::shared_ptr<RenderTexture> _screenTexture;
     std::shared_ptr<Material> _copyMaterial;
     std::vector<PooledTexture> _pool;
+    /// Lists kept from one picture to the next for their room; each is taken while it is in use, so that a camera drawn
+    /// inside another's drawing has lists of its own.
+    std::vector<Ref<Camera>> _cameras;
+    BatchList _batches;
+    std::vector<ImageEffect*> _effects;
+    MaterialProperties _pictureProperties;
     DrawStats _stats;
     std::int64_t _pictureNumber = 0;
     /// The logic frame in which the heap's free room was last handed back to the system.

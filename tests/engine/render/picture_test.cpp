@@ -127,6 +127,38 @@ TEST_F(Picturing, BonesAndBlendShapesMoveALitMeshAndItsShadow) {
     EXPECT_GT(shaded, 0.4f) << "the ambient light reaches into shadows";
 }
 
+TEST_F(Picturing, FiguresDrawnPictureAfterPictureEachTakeTheirOwnBonesAndShapesOfThatPicture) {
+    MeshData data = Square();
+    data.bindPoses = {Mat4(1), Mat4(1)};
+    data.boneNames = {"Unused", "Arm"};
+    data.boneWeights.assign(4, {.bones = {1}});
+    data.blendShapes = {{"Lowered", std::vector(4, kDown), {}}, {"Raised", std::vector(4, Vec3(0, 4, 0)), {}}};
+    const auto mesh = std::make_shared<Mesh>(data);
+    std::vector<SkinnedMeshRenderer*> figures;
+    for (const auto& [x, color] : {std::pair(-3.0f, kRed), {3.0f, kGreen}}) {
+        auto* figure = AddSquare<SkinnedMeshRenderer>({500, 0, 0}, Plain(color));
+        figure->SetSharedMesh(mesh);
+        figure->SetRootBone(&figure->GetNode());
+        CreateNode("Arm", &figure->GetNode())->SetPosition({x, 0, 0});
+        figures.push_back(figure);
+    }
+    // Each picture raises one figure by two metres, and lowers the other by one.
+    for (const int raised : {0, 1, 0}) {
+        SCOPED_TRACE(raised);
+        figures[raised]->SetBlendShapeWeight("Raised", 50);
+        figures[raised]->SetBlendShapeWeight("Lowered", 0);
+        figures[1 - raised]->SetBlendShapeWeight("Raised", 0);
+        figures[1 - raised]->SetBlendShapeWeight("Lowered", 100);
+        Shoot();
+        const float raisedX = raised == 0 ? -3.0f : 3.0f;
+        const Color raisedColor = raised == 0 ? kRed : kGreen;
+        EXPECT_TRUE(Shows(At({raisedX, 2, 0}), raisedColor));
+        EXPECT_TRUE(Shows(At({raisedX, 0, 0}), kBlack));
+        EXPECT_TRUE(Shows(At({-raisedX, -1, 0}), raised == 0 ? kGreen : kRed));
+        EXPECT_TRUE(Shows(At({-raisedX, 2, 0}), kBlack));
+    }
+}
+
 TEST_F(Picturing, ABlendShapeThatCoversOnlySomeVerticesMovesThoseAlone) {
     MeshData data = Square();
     data.bindPoses = {Mat4(1)};
@@ -522,7 +554,10 @@ TEST_F(Picturing, SolidThingsAroundTheEyeAreDrawnAfterThoseInsideThemTheSmallerF
 TEST_F(Picturing, ALodGroupDrawsOneLevelByItsHeightOnTheScreen) {
     MeshRenderer* doomed = AddSquare(kZero, Plain(kBlue));
     LodGroup* group = CreateNode("Group")->AddComponent<LodGroup>();
-    group->SetLevels({{0.4f, {AddSquare(kZero, Plain(kRed)), doomed}}, {0.05f, {AddSquare(kZero, Plain(kGreen))}}});
+    // A renderer in both levels is drawn with either.
+    MeshRenderer* inBoth = AddSquare({0.25f, 0.25f, -0.1f}, Plain(kWhite), 0.2f);
+    group->SetLevels(
+        {{0.4f, {AddSquare(kZero, Plain(kRed)), doomed, inBoth}}, {0.05f, {inBoth, AddSquare(kZero, Plain(kGreen))}}});
     group->RecalculateBounds();
     DestroyNow(doomed);
 
@@ -530,6 +565,7 @@ TEST_F(Picturing, ALodGroupDrawsOneLevelByItsHeightOnTheScreen) {
         _camera->GetNode().SetPosition({0, 0, -distance});
         Shoot();
         EXPECT_TRUE(Shows(At(kZero), color)) << distance;
+        EXPECT_TRUE(Shows(At({0.25f, 0.25f, -0.1f}), color == kBlack ? kBlack : kWhite)) << distance;
     }
     group->ForceLevel(0);
     Shoot();

@@ -170,6 +170,99 @@ TEST_F(Widgets, ADrawerThatCollectedBeforeGivesTheBatchesThatAFreshDrawerGives) 
     }
 }
 
+TEST_F(Widgets, BatchesGivenBackOnceDrawnAreRefilledInTheirRoomWithNothingOfWhatTheyHeld) {
+    Node& otherTop = *CreateNode("Other root");
+    otherTop.AddComponent<UiRoot>();
+    const auto picture = std::make_shared<Texture>(Image(2, 2, kRed));
+    std::vector<Node*> cells;
+    for (int i = 0; i < 12; ++i) {
+        Sprite& cell = Add<Sprite>(i % 3 == 0 ? otherTop : top, Vec2(i % 6 * 150 - 400, i / 6 * 80 - 200), {140, 70});
+        Add<Label>(cell.GetNode(), {0, 0}, {0, 0}).SetText("Cell " + std::to_string(i));
+        Add<Picture>(cell.GetNode(), {30, 0}, {20, 20}).SetTexture(picture);
+        cells.push_back(&cell.GetNode());
+    }
+    Camera& camera = *CreateNode("Camera")->AddComponent<Camera>();
+    camera.overlay = true;
+    RunFrame();
+    const long heldByTheWidgets = picture.use_count();
+    WidgetDrawer drawer;
+    const auto roomOf = [](const BatchList& batches) {
+        std::vector<const BatchVertex*> room;
+        for (const Batch& batch : batches) {
+            room.push_back(batch.vertices.data());
+        }
+        return room;
+    };
+    const auto sameBatches = [](const BatchList& actual, const BatchList& wanted) {
+        return std::ranges::equal(actual, wanted, [](const Batch& a, const Batch& b) {
+            return a.texture == b.texture && a.mask == b.mask && a.isOpaque == b.isOpaque && a.indices == b.indices &&
+                   std::ranges::equal(a.vertices, b.vertices, [](const BatchVertex& x, const BatchVertex& y) {
+                       return x.position == y.position && x.uv == y.uv && x.color == y.color && x.maskUv == y.maskUv;
+                   });
+        });
+    };
+
+    const auto countVertices = [](const BatchList& batches) {
+        std::size_t count = 0;
+        for (const Batch& batch : batches) {
+            count += batch.vertices.size();
+        }
+        return count;
+    };
+
+    BatchList first;
+    drawer.Collect(camera, first);
+    const std::vector<const BatchVertex*> firstRoom = roomOf(first);
+    ASSERT_GT(first.size(), 2u);
+    drawer.TakeBack(first);
+    first.clear();
+    EXPECT_EQ(picture.use_count(), heldByTheWidgets) << "the batches kept for their room hold no picture";
+
+    BatchList second;
+    drawer.Collect(camera, second);
+    EXPECT_EQ(roomOf(second), firstRoom) << "each batch is refilled in the room of the one in its place";
+    BatchList wanted;
+    WidgetDrawer().Collect(camera, wanted);
+    EXPECT_TRUE(sameBatches(second, wanted));
+
+    // A list that the drawer did not last fill is not its to take from.
+    BatchList others = wanted;
+    drawer.TakeBack(others);
+    EXPECT_TRUE(sameBatches(others, wanted));
+    const std::size_t verticesBefore = countVertices(second);
+    drawer.TakeBack(second);
+
+    // Less to draw, in room that held more.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->SetActive(i % 4 == 1 || i == 0);
+    }
+    RunFrame();
+    BatchList third;
+    drawer.Collect(camera, third);
+    wanted.clear();
+    WidgetDrawer().Collect(camera, wanted);
+    EXPECT_LT(countVertices(wanted), verticesBefore);
+    EXPECT_TRUE(sameBatches(third, wanted));
+
+    // Far less to draw than the room held: once given back, the room goes.
+    drawer.TakeBack(third);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        cells[i]->SetActive(false);
+    }
+    RunFrame();
+    for (int picture = 0; picture < 2; ++picture) {
+        BatchList few;
+        drawer.Collect(camera, few);
+        if (picture == 1) {
+            ASSERT_FALSE(few.empty());
+            for (const Batch& batch : few) {
+                EXPECT_LE(batch.vertices.capacity(), 4 * batch.vertices.size());
+            }
+        }
+        drawer.TakeBack(few);
+    }
+}
+
 TEST_F(Widgets, WhatLiesUnderAnOpaquePictureOverTheWholeScreenIsNotDrawn) {
     Image seeThrough(2, 2, kWhite);
     seeThrough.SetPixel(1, 1, kWhite.WithAlpha(0.5f));

@@ -1,7 +1,7 @@
 #include "engine/render/gpu/scene_collector.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <iterator>
 
 #include "engine/render/active_set.h"
 #include "engine/render/camera.h"
@@ -16,46 +16,59 @@ namespace {
 
 constexpr float kFullShapeWeight = 100.0f;
 
-/// For each renderer of a level-of-detail group, whether it is in the level that the camera draws.
-std::unordered_map<const Renderer*, bool> ChooseLevels(const Camera& camera) {
-    std::unordered_map<const Renderer*, bool> chosen;
-    for (const LodGroup* group : Global<ActiveSet<LodGroup>>().Members()) {
-        const int drawn = group->LevelFor(camera);
-        for (int level = 0; level < group->LevelCount(); ++level) {
-            for (const Ref<Renderer>& renderer : group->Levels()[level].renderers) {
-                chosen[renderer.Get()] |= level == drawn;
-            }
-        }
-    }
-    return chosen;
-}
-
-void PickBlendShapes(const SkinnedMeshRenderer& renderer, Drawable& drawable) {
-    std::vector<int>& shapes = drawable.shapes;
-    for (int shape = 0; shape < renderer.BlendShapeCount(); ++shape) {
-        if (renderer.BlendShapeWeight(shape) != 0.0f) {
-            shapes.push_back(shape);
-        }
-    }
-    std::ranges::sort(shapes, std::greater(), [&](int shape) { return std::abs(renderer.BlendShapeWeight(shape)); });
-    shapes.resize(std::min<std::size_t>(shapes.size(), GpuMesh::kMostActiveShapes));
-    for (int slot = 0; slot < std::ssize(shapes); ++slot) {
-        drawable.shapeWeights[slot] = renderer.BlendShapeWeight(shapes[slot]) / kFullShapeWeight;
-    }
-}
-
 }  // namespace
 
 bool Drawable::CanBeInstanced() const {
-    return mesh != nullptr && skinWeights == 0 && shapes.empty() && !mirrored && renderer->PropertyBlock().IsEmpty();
+    return mesh != nullptr && skinWeights == 0 && shapeCount == 0 && !mirrored && renderer->PropertyBlock().IsEmpty();
 }
 
-SceneCollector::SceneCollector(const Camera& camera, ContextToken context) : _context(std::move(context)) {
-    const std::unordered_map<const Renderer*, bool> levels = ChooseLevels(camera);
+void SceneCollector::ChooseLevels(const Camera& camera) {
+    _levels.clear();
+    Global<ActiveSet<LodGroup>>().MembersInto(_groups);
+    for (const LodGroup* group : _groups) {
+        const int drawn = group->LevelFor(camera);
+        for (int level = 0; level < group->LevelCount(); ++level) {
+            for (const Ref<Renderer>& renderer : group->Levels()[level].renderers) {
+                _levels.emplace_back(renderer.Get(), level == drawn);
+            }
+        }
+    }
+    // In order, a renderer's last entry tells whether any of its levels is drawn.
+    std::ranges::sort(_levels);
+}
+
+void SceneCollector::PickBlendShapes(const SkinnedMeshRenderer& renderer, Drawable& drawable) {
+    drawable.firstShape = static_cast<std::uint32_t>(_shapes.size());
+    for (int shape = 0; shape < renderer.BlendShapeCount(); ++shape) {
+        if (renderer.BlendShapeWeight(shape) != 0.0f) {
+            _shapes.push_back(shape);
+        }
+    }
+    const auto shapes = _shapes.begin() + drawable.firstShape;
+    std::ranges::sort(shapes, _shapes.end(), std::greater(),
+                      [&](int shape) { return std::abs(renderer.BlendShapeWeight(shape)); });
+    drawable.shapeCount = static_cast<std::uint32_t>(
+        std::min<std::ptrdiff_t>(std::distance(shapes, _shapes.end()), GpuMesh::kMostActiveShapes));
+    _shapes.resize(drawable.firstShape + drawable.shapeCount);
+    for (std::uint32_t slot = 0; slot < drawable.shapeCount; ++slot) {
+        drawable.shapeWeights[static_cast<int>(slot)] =
+            renderer.BlendShapeWeight(_shapes[drawable.firstShape + slot]) / kFullShapeWeight;
+    }
+}
+
+void SceneCollector::Collect(const Camera& camera, ContextToken context) {
+    _context = std::move(context);
+    _drawables.clear();
+    _matrices.clear();
+    _shapes.clear();
+    ChooseLevels(camera);
     const Vec3 eye = camera.GetNode().Position();
-    for (Renderer* renderer : Global<ActiveSet<Renderer>>().Members()) {
-        const auto level = levels.find(renderer);
-        if (!camera.layerMask.Contains(renderer->GetNode().Layer()) || (level != levels.end() && !level->second)) {
+    Global<ActiveSet<Renderer>>().MembersInto(_renderers);
+    for (Renderer* renderer : _renderers) {
+        const auto after = std::ranges::upper_bound(_levels, renderer, {}, &std::pair<const Renderer*, bool>::first);
+        const bool isLeftOut =
+            after != _levels.begin() && std::prev(after)->first == renderer && !std::prev(after)->second;
+        if (!camera.layerMask.Contains(renderer->GetNode().Layer()) || isLeftOut) {
             continue;
         }
         const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
@@ -74,8 +87,8 @@ SceneCollector::SceneCollector(const Camera& camera, ContextToken context) : _co
     });
 }
 
-std::vector<const Drawable*> SceneCollector::Seen(const Frustum& view, std::int64_t pictureNumber) {
-    std::vector<const Drawable*> seen;
+void SceneCollector::Seen(const Frustum& view, std::int64_t pictureNumber, std::vector<const Drawable*>& seen) {
+    seen.clear();
     for (Drawable& drawable : _drawables) {
         if (drawable.renderer->CastShadows() != ShadowCasting::ShadowsOnly && view.Intersects(drawable.bounds)) {
             drawable.renderer->_shownInPicture = pictureNumber;
@@ -83,11 +96,10 @@ std::vector<const Drawable*> SceneCollector::Seen(const Frustum& view, std::int6
             seen.push_back(&drawable);
         }
     }
-    return seen;
 }
 
-std::vector<const Drawable*> SceneCollector::ShadowCasters(const Frustum& view) {
-    std::vector<const Drawable*> casters;
+void SceneCollector::ShadowCasters(const Frustum& view, std::vector<const Drawable*>& casters) {
+    casters.clear();
     for (Drawable& drawable : _drawables) {
         if (drawable.mesh != nullptr && drawable.renderer->CastShadows() != ShadowCasting::Off &&
             view.Intersects(drawable.bounds)) {
@@ -95,29 +107,30 @@ std::vector<const Drawable*> SceneCollector::ShadowCasters(const Frustum& view) 
             casters.push_back(&drawable);
         }
     }
-    return casters;
 }
 
-void SceneCollector::Pose(Drawable& drawable) const {
-    if (drawable.mesh == nullptr || !drawable.matrices.empty()) {
+void SceneCollector::Pose(Drawable& drawable) {
+    if (drawable.mesh == nullptr || drawable.matrixCount != 0) {
         return;
     }
+    drawable.firstMatrix = static_cast<std::uint32_t>(_matrices.size());
     const Mat4 shift = glm::translate(Mat4(1.0f), drawable.renderer->DrawOffset());
     if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(drawable.renderer)) {
         PickBlendShapes(*skinned, drawable);
         for (const int bone : GpuMesh::Of(*drawable.mesh, _context).UsedBones()) {
-            drawable.matrices.push_back(Packed(shift * skinned->BoneToWorld(bone)));
+            _matrices.push_back(Packed(shift * skinned->BoneToWorld(bone)));
         }
-        if (!drawable.matrices.empty()) {
+        if (_matrices.size() != drawable.firstMatrix) {
             const bool automatic = skinned->Quality() == SkinQuality::Auto;
             drawable.skinWeights =
                 Clamp(automatic ? Global<RenderQuality>().skinWeights : ToInt(skinned->Quality()), 1, 4);
         }
     }
-    if (drawable.matrices.empty()) {
-        drawable.matrices.push_back(Packed(shift * drawable.renderer->GetNode().WorldMatrix()));
+    if (_matrices.size() == drawable.firstMatrix) {
+        _matrices.push_back(Packed(shift * drawable.renderer->GetNode().WorldMatrix()));
     }
-    drawable.mirrored = glm::determinant(glm::mat3(drawable.matrices.front())) < 0.0f;
+    drawable.matrixCount = static_cast<std::uint32_t>(_matrices.size() - drawable.firstMatrix);
+    drawable.mirrored = glm::determinant(glm::mat3(_matrices[drawable.firstMatrix])) < 0.0f;
 }
 
 }  // namespace engine

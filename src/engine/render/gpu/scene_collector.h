@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gpu/gpu_device.h"
@@ -8,8 +10,10 @@ namespace engine {
 
 class Camera;
 class Frustum;
+class LodGroup;
 class MeshRenderer;
 class Renderer;
+class SkinnedMeshRenderer;
 
 /// A renderer that a camera may draw, with what every pass needs to know of it.
 struct Drawable {
@@ -20,9 +24,11 @@ struct Drawable {
     /// From the camera to the nearest point of the bounds.
     float distance = 0.0f;
 
-    /// The rest is filled in once it turns out to be seen.
-    std::vector<PackedMatrix> matrices;
-    std::vector<int> shapes;
+    /// The rest is filled in once it turns out to be seen. Its matrices and shapes lie in its collector's lists.
+    std::uint32_t firstMatrix = 0;
+    std::uint32_t matrixCount = 0;
+    std::uint32_t firstShape = 0;
+    std::uint32_t shapeCount = 0;
     Vec4 shapeWeights{0.0f};
     int skinWeights = 0;
     bool mirrored = false;
@@ -30,20 +36,38 @@ struct Drawable {
     bool CanBeInstanced() const;
 };
 
-/// Finds the renderers on a camera's layers at the right level of detail, and those of them that a view holds.
+/// Finds the renderers on a camera's layers at the right level of detail, and those of them that a view holds. Its
+/// lists are kept from one collection to the next, so that a picture makes none of them anew.
 class SceneCollector {
 public:
-    SceneCollector(const Camera& camera, ContextToken context);
+    /// Forgets the last camera's renderers. Until the next call, the drawables given out stay where they are.
+    void Collect(const Camera& camera, ContextToken context);
 
-    /// The nearest first.
-    std::vector<const Drawable*> Seen(const Frustum& view, std::int64_t pictureNumber);
-    std::vector<const Drawable*> ShadowCasters(const Frustum& view);
+    /// Fills `seen`, the nearest first.
+    void Seen(const Frustum& view, std::int64_t pictureNumber, std::vector<const Drawable*>& seen);
+    void ShadowCasters(const Frustum& view, std::vector<const Drawable*>& casters);
+
+    /// One for each copy; with bones, one for each bone that the mesh uses. Until the next drawable is posed.
+    std::span<const PackedMatrix> Matrices(const Drawable& drawable) const {
+        return std::span(_matrices).subspan(drawable.firstMatrix, drawable.matrixCount);
+    }
+    std::span<const int> Shapes(const Drawable& drawable) const {
+        return std::span(_shapes).subspan(drawable.firstShape, drawable.shapeCount);
+    }
 
 private:
-    void Pose(Drawable& drawable) const;
+    void ChooseLevels(const Camera& camera);
+    void PickBlendShapes(const SkinnedMeshRenderer& renderer, Drawable& drawable);
+    void Pose(Drawable& drawable);
 
     ContextToken _context;
     std::vector<Drawable> _drawables;
+    std::vector<PackedMatrix> _matrices;
+    std::vector<int> _shapes;
+    /// For each renderer of a level-of-detail group, whether it is in the level that the camera draws: by address.
+    std::vector<std::pair<const Renderer*, bool>> _levels;
+    std::vector<Renderer*> _renderers;
+    std::vector<LodGroup*> _groups;
 };
 
 }  // namespace engine

@@ -42,6 +42,15 @@ auto RankOfLight(const Light& light, const Vec3& eye) {
 }  // namespace
 
 SceneLights::SceneLights(const Camera& camera, const RenderQuality& quality, const Material& sky) {
+    Find(camera, quality, sky);
+}
+
+void SceneLights::Find(const Camera& camera, const RenderQuality& quality, const Material& sky) {
+    _frame = FrameUniforms{};
+    _sun = nullptr;
+    _extras.clear();
+    _cascades.clear();
+    _shadowTextureSize = glm::ivec2(0);
     _frame.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     _frame.inverseViewProjection = glm::inverse(_frame.viewProjection);
     _frame.cameraPosition = Vec4(camera.GetNode().Position(), Time::Now());
@@ -67,7 +76,8 @@ Vec4 SceneLights::LightMaskFor(int layer) const {
 }
 
 void SceneLights::ChooseLights(const Camera& camera) {
-    std::vector<Light*> lights = Global<ActiveSet<Light>>().Members();
+    std::vector<Light*>& lights = _lights;
+    Global<ActiveSet<Light>>().MembersInto(lights);
     std::erase_if(lights, [&](const Light* light) {
         return (light->layerMask & camera.layerMask) == 0 || light->intensity <= 0.0f || light->range <= 0.0f;
     });

@@ -20,7 +20,11 @@ struct ShadowCascade {
 /// Works out the light in one camera's picture: which lights count, where shadow maps lie, and what shaders are told.
 class SceneLights {
 public:
+    SceneLights() = default;
     SceneLights(const Camera& camera, const RenderQuality& quality, const Material& sky);
+
+    /// Works out a picture's light afresh, in the room of the last one's lists.
+    void Find(const Camera& camera, const RenderQuality& quality, const Material& sky);
 
     const FrameUniforms& Frame() const { return _frame; }
     /// Empty when there are no shadows.
@@ -42,6 +46,7 @@ private:
     std::vector<const Light*> _extras;
     std::vector<ShadowCascade> _cascades;
     glm::ivec2 _shadowTextureSize{0};
+    std::vector<Light*> _lights;
 };
 
 }  // namespace engine

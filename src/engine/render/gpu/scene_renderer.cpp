@@ -1,9 +1,8 @@
 #include "engine/render/gpu/scene_renderer.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
-#include <map>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu/scene_collector.h"
@@ -20,30 +19,90 @@ constexpr int kOverEverythingQueue = std::numeric_limits<int>::max();
 /// Pushes casters back by their slope, against stripes on surfaces that the sun grazes.
 constexpr float kShadowDepthOffset = -0.75f;
 
+/// Solid things that share a mesh, a material, a layer and whether they receive shadows are drawn as copies of one.
+using Look = std::tuple<const Mesh*, int, const Material*, int, bool>;
+
 }  // namespace
 
+struct SceneRenderer::Scratch {
+    /// Copies drawn in one call, or a thing drawn alone.
+    struct Group {
+        const Item* first = nullptr;
+        std::vector<PackedMatrix> copies;
+    };
+
+    SceneLights lights;
+    SceneCollector collector;
+    std::vector<const Drawable*> seen;
+    std::vector<const Drawable*> casters;
+    std::vector<Item> items;
+    std::vector<Item> shadowItems;
+    /// The batches of the renderers that give them; the first `ownedBatchesUsed` are this picture's.
+    std::vector<BatchList> ownedBatches;
+    std::size_t ownedBatchesUsed = 0;
+    /// The first `groupsUsed` are those of the things being drawn.
+    std::vector<Group> groups;
+    std::size_t groupsUsed = 0;
+    /// Each thing that may be copied, by its look and its place among the things.
+    std::vector<std::pair<Look, std::size_t>> looks;
+    /// By a thing's place: for one that may be copied, the place of the first thing of its look; for that first one,
+    /// then, its group.
+    std::vector<std::size_t> firstOfLook;
+
+    BatchList& NextOwnedBatches() {
+        if (ownedBatchesUsed == ownedBatches.size()) {
+            ownedBatches.emplace_back();
+        }
+        BatchList& batches = ownedBatches[ownedBatchesUsed++];
+        batches.clear();
+        return batches;
+    }
+
+    Group& NextGroup(const Item& first) {
+        if (groupsUsed == groups.size()) {
+            groups.emplace_back();
+        }
+        Group& group = groups[groupsUsed++];
+        group.first = &first;
+        group.copies.clear();
+        return group;
+    }
+};
+
 SceneRenderer::SceneRenderer(GpuDevice& device)
-    : _device(device), _spriteMaterial(Material::Create("sprite")), _daySky(Material::Create("sky")) {}
+    : _device(device),
+      _spriteMaterial(Material::Create("sprite")),
+      _daySky(Material::Create("sky")),
+      _scratch(std::make_unique<Scratch>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(const Camera& camera, const SceneTarget& target, const RenderQuality& quality,
                          const BatchList& batches, std::int64_t pictureNumber) {
+    std::unique_ptr<Scratch> scratch = std::move(_scratch);
+    if (!scratch) {
+        scratch = std::make_unique<Scratch>();
+    }
     const std::shared_ptr<Material>& skybox = Global<RenderSettings>().skybox;
     const Material& sky = skybox ? *skybox : *_daySky;
-    const SceneLights lights(camera, quality, sky);
-    SceneCollector collector(camera, _device.Context());
-    const std::vector<const Drawable*> seen = collector.Seen(camera.ViewFrustum(), pictureNumber);
+    SceneLights& lights = scratch->lights;
+    lights.Find(camera, quality, sky);
+    SceneCollector& collector = scratch->collector;
+    collector.Collect(camera, _device.Context());
+    collector.Seen(camera.ViewFrustum(), pictureNumber, scratch->seen);
 
-    std::vector<Item> items = MeshItems(seen);
+    std::vector<Item>& items = scratch->items;
+    items.clear();
+    AddMeshItems(scratch->seen, items);
     if (!items.empty()) {
-        DrawShadows(collector, lights);
+        DrawShadows(*scratch, lights);
     }
-    std::deque<BatchList> ownedBatches;
-    for (const Drawable* drawable : seen) {
+    scratch->ownedBatchesUsed = 0;
+    for (const Drawable* drawable : scratch->seen) {
         if (drawable->mesh == nullptr) {
-            drawable->renderer->AddBatches(camera, ownedBatches.emplace_back());
-            for (const Batch& batch : ownedBatches.back()) {
+            BatchList& owned = scratch->NextOwnedBatches();
+            drawable->renderer->AddBatches(camera, owned);
+            for (const Batch& batch : owned) {
                 items.push_back(BatchItem(batch, drawable));
             }
         }
@@ -72,18 +131,22 @@ void SceneRenderer::Draw(const Camera& camera, const SceneTarget& target, const 
     _device.BeginScene(target.texture, target.pixels, target.samples);
     _device.Clear(target.clearColor);
     _device.SetFrame(lights.Frame());
-    DrawSolid({items.begin(), firstBlended}, &lights);
+    DrawSolid(*scratch, {items.begin(), firstBlended}, &lights);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(sky);
     }
     for (const Item& item : std::span(firstBlended, items.end())) {
-        DrawItem(item, &lights);
+        DrawItem(collector, item, &lights);
     }
     _device.EndScene(target.texture, target.samples);
+    // What the batches hold, such as their pictures, is not kept for the next picture; only their lists' room is.
+    for (std::size_t used = 0; used < scratch->ownedBatchesUsed; ++used) {
+        scratch->ownedBatches[used].clear();
+    }
+    _scratch = std::move(scratch);
 }
 
-std::vector<SceneRenderer::Item> SceneRenderer::MeshItems(std::span<const Drawable* const> drawables) {
-    std::vector<Item> items;
+void SceneRenderer::AddMeshItems(std::span<const Drawable* const> drawables, std::vector<Item>& items) {
     for (const Drawable* drawable : drawables) {
         const int submeshes = drawable->mesh != nullptr ? drawable->mesh->SubmeshCount() : 0;
         const auto& materials = drawable->renderer->SharedMaterials();
@@ -100,7 +163,6 @@ std::vector<SceneRenderer::Item> SceneRenderer::MeshItems(std::span<const Drawab
             }
         }
     }
-    return items;
 }
 
 SceneRenderer::Item SceneRenderer::BatchItem(const Batch& batch, const Drawable* owner) const {
@@ -125,13 +187,16 @@ SceneRenderer::Item SceneRenderer::BatchItem(const Batch& batch, const Drawable*
     return item;
 }
 
-void SceneRenderer::DrawShadows(SceneCollector& collector, const SceneLights& lights) {
+void SceneRenderer::DrawShadows(Scratch& scratch, const SceneLights& lights) {
     if (lights.Cascades().empty()) {
         return;
     }
     _device.BeginShadows(lights.ShadowTextureSize());
     for (const ShadowCascade& cascade : lights.Cascades()) {
-        std::vector<Item> items = MeshItems(collector.ShadowCasters(Frustum(cascade.viewProjection)));
+        scratch.collector.ShadowCasters(Frustum(cascade.viewProjection), scratch.casters);
+        std::vector<Item>& items = scratch.shadowItems;
+        items.clear();
+        AddMeshItems(scratch.casters, items);
         std::erase_if(items, [](const Item& item) { return item.state.blend != BlendMode::Opaque; });
         for (Item& item : items) {
             // Both sides cast, so that a roof or a wall needs no back.
@@ -141,37 +206,54 @@ void SceneRenderer::DrawShadows(SceneCollector& collector, const SceneLights& li
         frame.viewProjection = cascade.viewProjection;
         _device.SetViewport(cascade.pixels);
         _device.SetFrame(frame);
-        DrawSolid(items, nullptr);
+        DrawSolid(scratch, items, nullptr);
     }
 }
 
-void SceneRenderer::DrawSolid(std::span<const Item> items, const SceneLights* lights) {
-    struct Group {
-        const Item* first = nullptr;
-        std::vector<PackedMatrix> copies;
-    };
-    std::vector<Group> groups;
-    std::map<std::tuple<const Mesh*, int, const Material*, int, bool>, std::size_t> groupOfLook;
-    for (const Item& item : items) {
-        if (item.batch != nullptr || !item.drawable->CanBeInstanced()) {
-            groups.push_back({&item, {}});
+void SceneRenderer::DrawSolid(Scratch& scratch, std::span<const Item> items, const SceneLights* lights) {
+    const SceneCollector& collector = scratch.collector;
+    const auto mayBeCopied = [](const Item& item) { return item.batch == nullptr && item.drawable->CanBeInstanced(); };
+    // Things of one look are found together in order of their looks, the first of them first.
+    scratch.looks.clear();
+    scratch.firstOfLook.assign(items.size(), 0);
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        const Item& item = items[place];
+        if (mayBeCopied(item)) {
+            const Renderer& renderer = *item.drawable->renderer;
+            scratch.looks.emplace_back(Look(item.drawable->mesh, item.submesh, item.material,
+                                            renderer.GetNode().Layer(), renderer.ReceiveShadows()),
+                                       place);
+        }
+    }
+    std::ranges::sort(scratch.looks);
+    for (std::size_t look = 0; look < scratch.looks.size(); ++look) {
+        const bool isFirst = look == 0 || scratch.looks[look - 1].first != scratch.looks[look].first;
+        scratch.firstOfLook[scratch.looks[look].second] =
+            isFirst ? scratch.looks[look].second : scratch.firstOfLook[scratch.looks[look - 1].second];
+    }
+
+    scratch.groupsUsed = 0;
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        const Item& item = items[place];
+        if (!mayBeCopied(item)) {
+            scratch.NextGroup(item);
             continue;
         }
-        const Renderer& renderer = *item.drawable->renderer;
-        const auto [group, isNew] = groupOfLook.try_emplace(
-            {item.drawable->mesh, item.submesh, item.material, renderer.GetNode().Layer(), renderer.ReceiveShadows()},
-            groups.size());
-        if (isNew) {
-            groups.push_back({&item, {}});
+        const std::size_t first = scratch.firstOfLook[place];
+        if (first == place) {
+            // From here on it names the look's group.
+            scratch.firstOfLook[place] = scratch.groupsUsed;
+            scratch.NextGroup(item);
         }
-        groups[group->second].copies.push_back(item.drawable->matrices.front());
+        scratch.groups[scratch.firstOfLook[first]].copies.push_back(collector.Matrices(*item.drawable).front());
     }
-    for (const Group& group : groups) {
-        DrawItem(*group.first, lights, group.copies);
+    for (std::size_t group = 0; group < scratch.groupsUsed; ++group) {
+        DrawItem(collector, *scratch.groups[group].first, lights, scratch.groups[group].copies);
     }
 }
 
-void SceneRenderer::DrawItem(const Item& item, const SceneLights* lights, std::span<const PackedMatrix> copies) {
+void SceneRenderer::DrawItem(const SceneCollector& collector, const Item& item, const SceneLights* lights,
+                             std::span<const PackedMatrix> copies) {
     Paint paint{.material = item.material, .state = item.state};
     paint.variant.shadowPass = lights == nullptr;
     const Drawable* drawable = item.drawable;
@@ -192,8 +274,8 @@ void SceneRenderer::DrawItem(const Item& item, const SceneLights* lights, std::s
     }
     paint.variant.skinWeights = drawable->skinWeights;
     _device.DrawMesh(*drawable->mesh, item.submesh, paint,
-                     {copies.empty() ? std::span(drawable->matrices) : copies, drawable->shapes, drawable->shapeWeights,
-                      drawable->mirrored});
+                     {copies.empty() ? collector.Matrices(*drawable) : copies, collector.Shapes(*drawable),
+                      drawable->shapeWeights, drawable->mirrored});
 }
 
 void SceneRenderer::DrawSky(const Material& sky) {

@@ -45,17 +45,24 @@ private:
         int sequence = 0;
     };
 
-    static std::vector<Item> MeshItems(std::span<const Drawable* const> drawables);
+    /// What a picture's drawing works in, kept from one to the next so that their room is not made anew.
+    struct Scratch;
+
+    /// Appends to `items`.
+    static void AddMeshItems(std::span<const Drawable* const> drawables, std::vector<Item>& items);
     Item BatchItem(const Batch& batch, const Drawable* owner) const;
-    void DrawShadows(SceneCollector& collector, const SceneLights& lights);
+    void DrawShadows(Scratch& scratch, const SceneLights& lights);
     /// With no lights it draws into the shadow map.
-    void DrawSolid(std::span<const Item> items, const SceneLights* lights);
-    void DrawItem(const Item& item, const SceneLights* lights, std::span<const PackedMatrix> copies = {});
+    void DrawSolid(Scratch& scratch, std::span<const Item> items, const SceneLights* lights);
+    void DrawItem(const SceneCollector& collector, const Item& item, const SceneLights* lights,
+                  std::span<const PackedMatrix> copies = {});
     void DrawSky(const Material& sky);
 
     GpuDevice& _device;
     std::shared_ptr<Material> _spriteMaterial;
     std::shared_ptr<Material> _daySky;
+    /// Taken while a picture is drawn, so that one drawn inside it has its own.
+    std::unique_ptr<Scratch> _scratch;
 };
 
 }  // namespace engine

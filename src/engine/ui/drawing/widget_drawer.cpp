@@ -25,6 +25,8 @@ constexpr float kLeastPixelsPerUnit = 0.02f;
 constexpr float kCornerPixels = 0.01f;
 // Glyphs of a widget that is being scaled or seen in perspective come in this many sizes per doubling.
 constexpr float kDensityStepsPerOctave = 4.0f;
+/// A batch given back with more than this many times the room it used lets the room go.
+constexpr std::size_t kMostRoomPerUse = 4;
 
 UiRect TriangleBounds(std::span<const UiTriangle> triangles) {
     UiRect bounds{Vec2(kFloatMax), Vec2(-kFloatMax)};
@@ -46,6 +48,7 @@ struct WidgetDrawer::Scratch {
     };
 
     std::vector<WalkedWidget> walked;
+    std::vector<UiRoot*> roots;
     UiMesh mesh;
     /// The first `openCount` are the batches of the root being batched; the others keep their room for later roots.
     std::vector<OpenBatch> open;
@@ -55,6 +58,12 @@ struct WidgetDrawer::Scratch {
     std::vector<std::pair<const Camera*, std::vector<std::size_t>>> lastSizes;
     /// Those of the camera being collected for.
     std::vector<std::size_t>* sizes = nullptr;
+    /// Batches given back once drawn, with their room, the last of them to be taken first.
+    std::vector<Batch> spare;
+    /// Where the last collection's batches lie, until they are given back.
+    const BatchList* collectedInto = nullptr;
+    std::size_t firstCollected = 0;
+    std::size_t collectedCount = 0;
 
     void FindSizesOf(const Camera& camera) {
         auto known = std::ranges::find(lastSizes, &camera, &std::pair<const Camera*, std::vector<std::size_t>>::first);
@@ -247,7 +256,19 @@ private:
         Scratch::OpenBatch& open = _scratch.open[_scratch.openCount];
         const std::size_t place = _place + _scratch.openCount;
         ++_scratch.openCount;
-        open.batch = Batch();
+        // A batch handed out has left its husk here; one that a later widget covered up is still here, with its room.
+        if (open.batch.vertices.capacity() == 0 && !_scratch.spare.empty()) {
+            std::swap(open.batch, _scratch.spare.back());
+            _scratch.spare.pop_back();
+        }
+        open.batch.vertices.clear();
+        open.batch.indices.clear();
+        open.batch.texture = nullptr;
+        open.batch.mask = nullptr;
+        open.batch.material = nullptr;
+        open.batch.depthTest = false;
+        open.batch.isOpaque = false;
+        open.batch.sortingOrder = 0;
         open.areas.clear();
         if (place < _scratch.sizes->size()) {
             open.batch.vertices.reserve((*_scratch.sizes)[place]);
@@ -287,7 +308,8 @@ private:
 
 void BatchVisibleRoots(const Camera& camera, Scratch& scratch, BatchList& batches) {
     std::size_t place = 0;
-    for (UiRoot* root : UiRoot::All()) {
+    UiRoot::All(scratch.roots);
+    for (UiRoot* root : scratch.roots) {
         const bool isSeen =
             root->Space() == UiSpace::Screen
                 ? camera.overlay
@@ -306,6 +328,7 @@ void BatchVisibleRoots(const Camera& camera, Scratch& scratch, BatchList& batche
 void WidgetDrawer::Attach() {
     if (!std::exchange(_isAttached, true)) {
         Global<Graphics>().OnCollectBatches.Add(this, &WidgetDrawer::Collect);
+        Global<Graphics>().OnBatchesDrawn.Add(this, &WidgetDrawer::TakeBack);
     }
 }
 
@@ -326,6 +349,29 @@ void WidgetDrawer::Collect(const Camera& camera, BatchList& batches) {
     _scratch->sizes->clear();
     for (auto batch = batches.begin() + first; batch != batches.end(); ++batch) {
         _scratch->sizes->push_back(batch->vertices.size());
+    }
+    _scratch->collectedInto = &batches;
+    _scratch->firstCollected = static_cast<std::size_t>(first);
+    _scratch->collectedCount = batches.size() - _scratch->firstCollected;
+}
+
+void WidgetDrawer::TakeBack(BatchList& batches) {
+    Scratch& scratch = *_scratch;
+    if (std::exchange(scratch.collectedInto, nullptr) != &batches ||
+        scratch.firstCollected + scratch.collectedCount > batches.size()) {
+        return;
+    }
+    for (std::size_t place = scratch.firstCollected + scratch.collectedCount; place-- > scratch.firstCollected;) {
+        Batch& batch = scratch.spare.emplace_back(std::move(batches[place]));
+        // The pictures are not held for a batch that may never be drawn again.
+        batch.texture = nullptr;
+        batch.mask = nullptr;
+        batch.material = nullptr;
+        // Nor is the room that a crowded screen, long gone, needed.
+        if (batch.vertices.capacity() > kMostRoomPerUse * batch.vertices.size()) {
+            batch.vertices = std::vector<BatchVertex>();
+            batch.indices = std::vector<std::uint32_t>();
+        }
     }
 }
 

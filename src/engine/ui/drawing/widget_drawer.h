@@ -21,6 +21,8 @@ public:
     /// Has the renderer ask it for batches from now on.
     void Attach();
     void Collect(const Camera& camera, BatchList& batches);
+    /// Keeps the room of the batches that the last collection added to `batches`, now drawn, for the next one.
+    void TakeBack(BatchList& batches);
 
 private:
     bool _isAttached = false;
