@@ -566,6 +566,24 @@ TEST_F(Derby, ASwingHeldAsTheTurnRunsOutDoesNotPassTheScreenThatFollows) {
     EXPECT_TRUE(screen.Get() == nullptr || active() != screen.Get());
 }
 
+/// The confirm that closes the bracket before the first pitch, held for as long as a player holds a key, does not also
+/// pass the match-up that comes up behind it: the match-up stands until it is pressed for itself.
+TEST_F(Derby, TheConfirmThatClosesTheOpeningBracketLeavesTheMatchUpStanding) {
+    using engine::Key;
+    StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket", 30 * kFramesPerSecond);
+    RunSeconds(1.0f);
+    Hold(Key::Enter, true);
+    RunUntil([] { return engine::FindNode("HRD_RoundStart") != nullptr; }, "the match-up", 5 * kFramesPerSecond);
+    RunSeconds(0.2f);
+    Hold(Key::Enter, false);
+    RunSeconds(2.0f);
+    EXPECT_NE(engine::FindNode("HRD_RoundStart"), nullptr);
+    EXPECT_EQ(Batter().Get(), nullptr);
+    Press(Key::Enter);
+    RunUntil([] { return Batter().Get() != nullptr; }, "the turn", 10 * kFramesPerSecond);
+}
+
 /// A confirm that goes down in the very frame in which the screen after the turn comes up is a press on that screen,
 /// and passes it; one that went down a frame earlier was still the turn's swing, and does not. The derby is played
 /// again to the same frame for each.

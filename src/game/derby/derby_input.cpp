@@ -108,8 +108,12 @@ void DerbyInputManager::OnDestroy() {
 }
 
 void DerbyInputManager::OnUpdate() {
+    // A handler that nobody listens to still follows its keys, so that a key held since before a screen registers
+    // reaches that screen as held: the confirm that closed the bracket before the first pitch, still down when the
+    // match-up comes up behind it, would otherwise pass the match-up as a fresh press. Without listeners nothing is
+    // called.
     for (const std::unique_ptr<DerbyBatterInputHandler>& controller : controllers) {
-        if (controller && controller->IsBeingListenedTo()) {
+        if (controller) {
             controller->UpdateInputs();
         }
     }
