@@ -578,8 +578,15 @@ TEST_F(Derby, TheConfirmThatClosesTheOpeningBracketLeavesTheMatchUpStanding) {
     RunSeconds(0.2f);
     Hold(Key::Enter, false);
     RunSeconds(2.0f);
-    EXPECT_NE(engine::FindNode("HRD_RoundStart"), nullptr);
+    const engine::Node* matchUp = engine::FindNode("HRD_RoundStart");
+    ASSERT_NE(matchUp, nullptr);
     EXPECT_EQ(Batter().Get(), nullptr);
+    // The person's mark and number stand beside the bat that says he bats first, not under it.
+    const auto rectOf = [matchUp](const char* name) {
+        return matchUp->FindDescendant(name)->GetComponent<engine::Widget>()->WorldRect();
+    };
+    EXPECT_GT(rectOf("P1Number").Size().x, 0.0f);
+    EXPECT_LE(rectOf("P1Number").max.x, rectOf("P1Bats").min.x);
     Press(Key::Enter);
     RunUntil([] { return Batter().Get() != nullptr; }, "the turn", 10 * kFramesPerSecond);
 }
