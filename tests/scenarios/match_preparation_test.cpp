@@ -22,9 +22,11 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
+#include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_view.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
@@ -143,8 +145,14 @@ TEST_F(MatchPreparation, GoingBackKeepsTheClubsAndUniformsAndShowsTheOptionsThat
     Tap(Key::Right);
     Tap(Key::C);
     Tap(Key::Left);
+    Tap(Key::Down, 2);
+    Tap(Key::Right);
+    Tap(Key::Down);
+    Tap(Key::Right);
     Tap(Key::Escape);
     const eTeam own = Teams().GetSelectedTeamP1();
+    const eTeam park = Game().StadiumOverrideTeam();
+    ASSERT_NE(park, eTeam::None);
     Follow(PadButton::South, eExhibitionChoosePitcherContext);
     const eUniform uniform = Game().GetUniform(TeamSide::Home);
     EXPECT_EQ(Game().NbInnings(), 8);
@@ -154,9 +162,18 @@ TEST_F(MatchPreparation, GoingBackKeepsTheClubsAndUniformsAndShowsTheOptionsThat
 
     EXPECT_EQ(Teams().GetSelectedTeamP1(), own);
     EXPECT_EQ(Teams().FigureOf(PlayingUser::Player1)->UniformInfo()->Id, uniform);
-    EXPECT_EQ(Game().NbInnings(), 9);
+    // The options are the ones chosen, in the match and in the popup alike.
+    EXPECT_EQ(Game().NbInnings(), 8);
+    EXPECT_EQ(App::M().Settings().GameLength().GetValue(), 8);
+    EXPECT_FALSE(Game().GetDayTime());
+    EXPECT_EQ(App::M().Settings().TimeOfDay().GetValue(), eDayOrNight::Night);
+    EXPECT_EQ(Game().StadiumOverrideTeam(), park);
     Follow(PadButton::East, eTileMainMenuContext);
     Follow(PadButton::South, eExhibitionModeContext);
+    // A new exhibition begins from the default options.
+    EXPECT_EQ(Game().NbInnings(), GameSetup::kDefaultNbInnings);
+    EXPECT_TRUE(Game().GetDayTime());
+    EXPECT_EQ(Game().StadiumOverrideTeam(), eTeam::None);
     Follow(PadButton::South, eExhibitionChoosePitcherContext);
     Follow(PadButton::South, eExhibitionModifyLineupContext);
     EXPECT_EQ(Game().GetTeamSide(PlayingUser::Player1), TeamSide::Away);
@@ -209,7 +226,10 @@ TEST_F(MatchPreparation, AnInningsChoiceThatWrapsAroundIsTheOneTheMatchPlays) {
         way.close();
         Follow(Key::Enter, eExhibitionChoosePitcherContext);
         EXPECT_EQ(Game().NbInnings(), 1);
+        // The way back keeps the choice; a new exhibition starts from nine innings again.
         Follow(Key::Escape, eExhibitionModeContext);
+        Follow(Key::Escape, eTileMainMenuContext);
+        Follow(Key::Enter, eExhibitionModeContext);
     }
 }
 

@@ -219,10 +219,20 @@ void TeamSelectComponent::InitScreen() {
             false, true, false);
         _shouldLeaveDueToError = true;
     }
-    // Before the handshake, which tells the peer of these.
-    TeamSelectBaseVariables::SetDefaultTeamSelectGameOptions();
+    // A user back from the pitchers finds the match as he left it, its options and park with the clubs; a new
+    // exhibition starts from the default options. Before the handshake, which tells the peer of these.
+    GameSetup& setup = GameSetup::Current();
+    const bool isComingBack =
+        _teamSelectMode == TeamSelectMode::Exhibition && TeamSelectionView::BlackboardData().ShouldUse;
+    const eTeam park = setup.StadiumOverrideTeam();
+    if (!isComingBack) {
+        TeamSelectBaseVariables::SetDefaultTeamSelectGameOptions();
+    }
     View->Setup(_prevContext, given != nullptr ? *given : GetDevice(),
                 IsOnlineMode() ? Device::NetworkDevice : Device::Invalid);
+    if (isComingBack) {
+        setup.SetStadiumOverrideTeam(park);
+    }
     View->NeedToQuit = false;
     View->SetHomeUser(FirstHomeUser());
 
