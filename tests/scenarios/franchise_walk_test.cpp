@@ -23,6 +23,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/records/game_flow_ids.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/injuries/injury_enums.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
@@ -77,6 +78,7 @@
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/theming/match_team_background.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -461,6 +463,27 @@ TEST_F(FranchiseWalk, AShortSeasonByKeysGoesThroughTheBracketAndTheWinterToTheNe
 
 /// The same franchise with the controller alone: the calendar, the bracket, both pages of the winter, the next season's
 /// hub, and back to the main menu.
+// The bracket is the franchise's or the stand-alone postseason's, by the mode being played: behind the franchise's it
+// shows the franchise's club, not the club of a stand-alone postseason kept from another sitting.
+TEST_F(FranchiseWalk, TheFranchisesBracketStandsOnTheFranchisesClubAndNotOnTheStandAlonePostseasons) {
+    NewFranchise({});
+    const eTeam club = TheFranchise().UserTeam();
+    const eTeam other = club == eTeam{9} ? eTeam{10} : eTeam{9};
+    User& user = *Session::Current().MainUser();
+    const std::shared_ptr<Postseason> standAlone = user.GameProgress()->StandalonePostseason();
+    standAlone->Clear();
+    probe::RunRoutine(*this, standAlone->SetupRandom(other, GlobalData::kFullRosterSize, eRosterType::Original),
+                      "the draw of a stand-alone bracket", 600 * probe::kFramesPerSecond);
+    ASSERT_EQ(standAlone->ChosenUserTeam(), other);
+    PlayOutRegularSeason();
+    NextStep();
+    probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+    RunSeconds(2.0f);
+    const auto* background = engine::FindComponent<MatchTeamBackground>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->SkinTeam(), club) << "the background is that of " << engine::EnumName(background->SkinTeam());
+}
+
 TEST_F(FranchiseWalk, AShortSeasonByTheControllerGoesThroughTheBracketAndTheWinterToTheNextSeasonsHub) {
     _byController = true;
     NewFranchise({});
@@ -557,6 +580,8 @@ protected:
 
 TEST_F(PostseasonByController, FromTheMainMenuTheBracketShowsItsSeedsThenIsSimulatedToItsChampion) {
     ASSERT_NO_FATAL_FAILURE(OpenTheBracketOfANewPostseason());
+    ASSERT_NE(engine::FindComponent<MatchTeamBackground>(), nullptr);
+    EXPECT_EQ(engine::FindComponent<MatchTeamBackground>()->SkinTeam(), ThePostseason().ChosenUserTeam());
     Shoot("bracket_before");
 
     // Before the user's first game: every series that has not begun shows its seeded clubs and no score.
