@@ -39,6 +39,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
+#include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -62,6 +63,7 @@
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
+#include "game/ui/screens/preparation/uniforms/uniform_model.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
@@ -1089,8 +1091,14 @@ TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoe
     NextStep();
     probe::WaitForScreen(*this, eFranchiseGameSetupContext);
     RunSeconds(1.0f);
+    Tap(Key::Right);
+    RunSeconds(1.0f);
     Tap(Key::Enter);
     probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+    const TeamSide userSide = GameSetup::Current().GetTeamSide(PlayingUser::Player1);
+    const eUniform chosen = GameSetup::Current().GetUniform(userSide);
+    const eUniformType chosenType = App::M().Uniform().Data().GetUniformType(userSide);
+    ASSERT_NE(chosenType, userSide == TeamSide::Home ? eUniformType::Home : eUniformType::Away);
     RunSeconds(1.0f);
     // On to the lineup and back to the pitchers, then back to the set-up.
     Tap(Key::Enter);
@@ -1102,6 +1110,7 @@ TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoe
     Tap(Key::Escape);
     probe::WaitForScreen(*this, eFranchiseGameSetupContext);
     RunSeconds(2.0f);
+    EXPECT_EQ(App::M().Uniform().Data().GetUniformType(userSide), chosenType) << "the uniform chosen is kept";
     // Both uniforms can still be stepped through, and the figures wear them.
     Tap(Key::Right);
     Tap(Key::Left);
@@ -1109,6 +1118,7 @@ TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoe
     Shoot("franchise_game_setup_again");
     Tap(Key::Enter);
     probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+    EXPECT_EQ(GameSetup::Current().GetUniform(userSide), chosen);
 }
 
 /// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.

@@ -1,6 +1,7 @@
 #include "game/ui/screens/game_setup/game_setup_screen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -241,8 +242,12 @@ void FranchiseGameSetupComponent::OnPlayerReady(const TeamSelectionData& ready) 
     setup.SetUser(userSide, PlayingUser::Player1, SetupUserOf(UISession::MainUser()->Device()));
     setup.SetUser(computerSide, PlayingUser::Player2, SetupUserOf(Device::Ai));
     UniformModel& uniforms = App::M().Uniform();
-    setup.SetUniform(
-        userSide, eUniformExtension::GetUniform(season->CurrentUserTeam(), uniforms.Data().GetUniformType(userSide)));
+    const eUniformType userType = uniforms.Data().GetUniformType(userSide);
+    FranchiseGameSetupBlackboardData::Instance() = {.Team = season->CurrentUserTeam(),
+                                                    .UniformIndex = engine::ToInt(userType),
+                                                    .ShouldUse = true,
+                                                    .GamesPlayed = season->GamesPlayed()};
+    setup.SetUniform(userSide, eUniformExtension::GetUniform(season->CurrentUserTeam(), userType));
     const eTeam computerTeam = userIsHome ? season->AwayTeam() : season->HomeTeam();
     setup.SetUniform(computerSide,
                      eUniformExtension::GetUniform(computerTeam, uniforms.Data().GetUniformType(computerSide)));
@@ -467,11 +472,19 @@ void FranchiseGameSetupVariables::InitializeUniforms(playerTeam& side, TeamSide 
     stepper->SetDevice(device);
     stepper->SetEnabled(device == PrimaryDevice);
     const eUniformType standard = teamSide == TeamSide::Away ? eUniformType::Away : eUniformType::Home;
+    // Back from the pitchers of the same game, the user finds the uniform he had chosen.
     UniformModel& uniforms = App::M().Uniform();
-    uniforms.Data().SetUniform(teamSide, team, standard);
+    const FranchiseGameSetupBlackboardData& remembered = FranchiseGameSetupBlackboardData::Instance();
+    const std::vector<CommonButtonData> offered = uniforms.GetCommonDataArray(team, teamSide);
+    const bool isUsersChoice =
+        &side == &player1 && remembered.ShouldUse && remembered.Team == team &&
+        remembered.GamesPlayed == SetupSeason()->GamesPlayed() &&
+        std::ranges::find(offered, remembered.UniformIndex, &CommonButtonData::Uid) != offered.end();
+    const eUniformType type = isUsersChoice ? static_cast<eUniformType>(remembered.UniformIndex) : standard;
+    uniforms.Data().SetUniform(teamSide, team, type);
     controller->SetSide(teamSide);
     controller->SetTeam(team);
-    controller->SetType(standard);
+    controller->SetType(type);
     controller->SetPlayer(side.player);
     controller->Init(stepper, View ? View->Component() : nullptr, View.Get());
 

@@ -37,13 +37,16 @@ struct GameSetupScreenKind {
     bool autoAdvances;
 };
 
-/// A club and uniform that a set-up may be asked to start from; the screen only ever clears `ShouldUse`.
+/// The user's club and uniform type as he left the set-up for the pitchers, for the same game of the season; the way
+/// back to the hub clears `ShouldUse`.
 struct FranchiseGameSetupBlackboardData {
     static FranchiseGameSetupBlackboardData& Instance();
 
     eTeam Team = eTeam::None;
     int UniformIndex = 0;
     bool ShouldUse = false;
+    /// The season's games played when the choice was made: a game played since makes it another game's.
+    int GamesPlayed = -1;
 };
 
 /// The flow of the next game's set-up: it brings the screen up from the hub, writes the users, uniforms and clubs into
