@@ -272,6 +272,65 @@ TEST_F(RosterEditors, ABenchPlayerSwappedIntoTheLineupLeadsOffTheNextExhibitionA
     EXPECT_TRUE(newcomers.contains(roster->Fielders().front().PlayerId)) << roster->Fielders().front().PlayerId;
 }
 
+// Back on the question whether to save closes it and leaves the player on the screen with his changes and his keys:
+// only No drops them, and Yes afterwards saves them all.
+TEST_F(RosterEditors, TheSaveQuestionClosedByBackKeepsTheChangesOnTheScreen) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    const eTeam club = MainUser().Options()->FavoriteTeam();
+    const auto storedLeadoffs = [&] {
+        const auto stored =
+            Database().GetZarvoTeam(club, MainUser().Options()->RosterType())->GetCompleteRosterData(kFullRosterSize);
+        std::vector<int> leadoffs;
+        for (const auto& lineup : stored->Lineups()) {
+            leadoffs.push_back(lineup.front().PlayerId);
+        }
+        return leadoffs;
+    };
+    const std::vector<int> leadoffsBefore = storedLeadoffs();
+    ManageRostersHubLineupsView* view = &OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const auto leadoff = [&view] { return view->LineupRecords().front()->PlayerId; };
+    const int newcomer = view->LowerRecords().front()->PlayerId;
+    Press(Key::Enter);
+    Press(Key::Right);
+    Press(Key::Enter);
+    ASSERT_EQ(leadoff(), newcomer);
+
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        Press(Key::Escape);
+        RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+        Press(Key::Escape);
+        RunUntil([] { return !App::M().Popup().open(); }, "the question to close");
+        RunSeconds(1.0f);
+        ASSERT_EQ(BootManager::GameFlow()->CurrentContextUid(), eManageGlobalRostersHubLineupsContext)
+            << "the back on the question left the screen";
+        EXPECT_TRUE(view->LineupDirty());
+        EXPECT_EQ(leadoff(), newcomer);
+    }
+    // The keys are the player's again: the next page takes a swap as the first did.
+    Press(Key::L);
+    RunFrames(2);
+    const int secondBefore = leadoff();
+    const int second = view->LowerRecords().front()->PlayerId;
+    Press(Key::Enter);
+    Press(Key::Right);
+    Press(Key::Enter);
+    EXPECT_NE(leadoff(), secondBefore) << "the swap after the question was not made";
+    EXPECT_EQ(leadoff(), second);
+
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterListSaveContext);
+    const std::vector<int> leadoffsAfter = storedLeadoffs();
+    int changed = 0;
+    for (std::size_t lineup = 0; lineup < leadoffsAfter.size(); ++lineup) {
+        changed += leadoffsAfter[lineup] != leadoffsBefore[lineup] ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 2) << "both swaps are saved";
+}
+
 TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoadInEverySizeOfRoster) {
     probe::BootToMainMenu(*this);
     ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);

@@ -122,9 +122,10 @@ std::shared_ptr<engine::Texture> ClubLogo(eTeam team) {
         fmt::format("{}{}.png", UITextureManager::kTeamTexturePath, eTeamExtension::GetCodeName(team)));
 }
 
-void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes, std::function<void()> onNo) {
-    // The back input closes a popup without pressing a button. That is the answer No: a screen that asked must not
-    // be left halfway through what the question was about.
+void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes, std::function<void()> onNo,
+                  std::function<void()> onBack) {
+    // The back input closes a popup without pressing a button. Unless the asker says otherwise, that is the answer
+    // No: a screen that asked must not be left halfway through what the question was about.
     const auto isAnswered = std::make_shared<bool>(false);
     const auto answer = [isAnswered](std::function<void()> action) {
         return [isAnswered, action = std::move(action)] {
@@ -135,10 +136,13 @@ void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> o
         };
     };
     GenericPopupUIView* view = App::V().Popup().Instantiate(popup, answer(std::move(onYes)), answer(onNo));
-    if (onNo) {
-        view->OnPopupClose.Add(view, [isAnswered, onNo = std::move(onNo)] {
+    if (!onBack) {
+        onBack = std::move(onNo);
+    }
+    if (onBack) {
+        view->OnPopupClose.Add(view, [isAnswered, onBack = std::move(onBack)] {
             if (!std::exchange(*isAnswered, true)) {
-                onNo();
+                onBack();
             }
         });
     }

@@ -58,9 +58,9 @@ std::string ClubAbbreviation(eTeam team);
 std::shared_ptr<engine::Texture> ClubLogo(eTeam team);
 
 /// Opens a popup of the catalogue in place. Its first two buttons run these actions, which may be empty; closing it
-/// with the back input runs the second.
+/// with the back input runs `onBack` when there is one, else the second.
 void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes = {},
-                  std::function<void()> onNo = {});
+                  std::function<void()> onNo = {}, std::function<void()> onBack = {});
 
 /// The game progress and the record of the match's game mode, of the main user.
 void SaveMatchProgress();

@@ -210,6 +210,12 @@ void RosterEditorComponent::OnNavBack() {
                 // Nothing is written back: the copies end with the screen.
                 self->RequestBack(self->_view ? self->_view->PrimaryDevice() : self->ContextDevice());
             }
+        },
+        [self] {
+            // Closed without an answer: the player stays on the screen with his changes, which only No drops.
+            if (self && self->_view) {
+                self->_view->ResumeInput();
+            }
         });
 }
 

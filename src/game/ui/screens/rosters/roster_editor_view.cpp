@@ -67,6 +67,12 @@ void RosterEditorView::SuspendInput() const {
     }
 }
 
+void RosterEditorView::ResumeInput() const {
+    if (SubstitutionBaseVariables* script = Template()) {
+        script->Input().Resume();
+    }
+}
+
 void RosterEditorView::ShowPlayerOnSide(const RostersPlayerData& data, eListSide side, eTeam team,
                                         engine::RoutineHandle& refresh) {
     SubstitutionBaseVariables* script = Template();

@@ -46,6 +46,7 @@ public:
     /// The screen is ready and takes input.
     void Display();
     void SuspendInput() const;
+    void ResumeInput() const;
 
     void Show() override;
     void Hide() override;
