@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -362,6 +363,30 @@ TEST_F(FranchiseRosterMoves, ATradeSettingChosenOnTheHubsSettingsOutlastsClosing
     Press(PadButton::South);
     WaitForHub();
     EXPECT_EQ(TheFranchise().CurrentSeason()->TradesSetting(), eTradesSetting::Limited);
+}
+
+TEST_F(FranchiseRosterMoves, ATradeSettingChosenOnTheHubsSettingsIsWrittenWhenTheGameIsSentToTheBackground) {
+    NewFranchiseByPad();
+    GoToTileByPad(eElementID::FranchiseHubMenu_Settings);
+    Press(PadButton::South);
+    RunUntil([] { return App::M().Popup().open(); }, "the franchise's settings");
+    RunSeconds(0.5f);
+    Press(PadButton::Down);
+    Press(PadButton::Right);
+    RunSeconds(0.5f);
+    const std::map<std::string, std::string> before = SaveFiles();
+    engine::Global<engine::Screen>().ReportSuspended(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TheFranchise().CurrentSeason()->TradesSetting(), eTradesSetting::Limited);
+    const std::map<std::string, std::string> after = SaveFiles();
+    const auto core =
+        std::ranges::find_if(after, [](const auto& file) { return file.first.ends_with("franchisecore"); });
+    ASSERT_NE(core, after.end());
+    EXPECT_NE(before.at(core->first), core->second) << "the franchise was not written";
+    engine::Global<engine::Screen>().ReportSuspended(false);
+    RunSeconds(0.5f);
+    Press(PadButton::East);
+    RunUntil([] { return !App::M().Popup().open(); }, "the settings to close");
 }
 
 TEST_F(FranchiseRosterMoves, TheCardsOfRatingsAndStatisticsAndTheTriggersAnswerKeysPadAndMouseOncePerPress) {

@@ -224,6 +224,7 @@ void FranchiseSettingsVariables::OnCreate() {
                        &FranchiseSettingsVariables::OnPopupCurrentViewChanged);
     if (UIManager::IsValid()) {
         _subscriptions.Add(UIManager::Instance()->OnQuit, this, &FranchiseSettingsVariables::OnGameClosing);
+        _subscriptions.Add(UIManager::Instance()->OnPause, this, &FranchiseSettingsVariables::OnApplicationPaused);
     }
 }
 
@@ -392,6 +393,12 @@ void FranchiseSettingsVariables::OnGameClosing() {
     if (User* user = UISession::MainUser()) {
         user->SaveGameProgressData();
         user->SaveFranchiseCoreData();
+    }
+}
+
+void FranchiseSettingsVariables::OnApplicationPaused(bool isPaused, Device) {
+    if (isPaused) {
+        OnGameClosing();
     }
 }
 

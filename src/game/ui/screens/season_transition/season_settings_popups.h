@@ -93,6 +93,8 @@ private:
     void SaveSettings();
     /// The game closed over the panel keeps what was changed on it, as closing the panel would.
     void OnGameClosing();
+    /// So does a game sent to the background, which the system may close there without a word.
+    void OnApplicationPaused(bool isPaused, Device primary);
 
     std::vector<engine::Ref<engine::Node>> SettingsUIElements;
     engine::Ref<engine::Label> ScreenTitle;
