@@ -39,6 +39,7 @@
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
 #include "game/ui/screens/hud/hud_events_view.h"
@@ -419,6 +420,35 @@ TEST_F(HudOfAPersonsMatch, TheCallOfAPitchLeavesThePitcherInSight) {
 }
 
 /// The computer against itself in the whole game, screens and all.
+TEST_F(HudOfAPersonsMatch, TheSavingBadgeAndThePitchersCardLeaveEachOtherInSight) {
+    StartExhibition();
+    RunUntil([] { return engine::FindComponent<HUDCurrentPitcherView>() != nullptr; }, "the HUD");
+    const HUDCurrentPitcherView& card = *engine::FindComponent<HUDCurrentPitcherView>();
+    RunUntil([&] { return card.stamina && card.stamina->GetNode().IsActiveInHierarchy(); }, "the pitcher's card",
+             120 * probe::kFramesPerSecond);
+    IndependantMenuView& overlay = *engine::FindComponent<IndependantMenuView>();
+    overlay.ShowLoadingIcon("saving while the card is up", IndependantMenuView::LoadingIconStatus::SAVING);
+    const engine::Node* badge = engine::FindNode("LoadingIcon");
+    ASSERT_NE(badge, nullptr);
+
+    // 16:9 and 21:9.
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2560, 1080}}) {
+        engine::Global<engine::Screen>().ReportSize(width, height);
+        RunSeconds(0.1f);
+        ASSERT_TRUE(badge->IsActiveInHierarchy()) << width << "x" << height;
+        const engine::Node* plate = &card.stamina->GetNode();
+        while (plate->Parent() != nullptr && plate->Name() != "Card") {
+            plate = plate->Parent();
+        }
+        const engine::UiRect shown = badge->GetComponent<engine::Widget>()->WorldRect();
+        EXPECT_FALSE(shown.Overlaps(plate->GetComponent<engine::Widget>()->WorldRect()))
+            << "the badge covers the pitcher's card at " << width << "x" << height;
+        EXPECT_FALSE(shown.Overlaps(card.stamina->WorldRect()))
+            << "the badge covers the stamina bar at " << width << "x" << height;
+    }
+    overlay.HideLoadingIcon("saving while the card is up");
+}
+
 class HomeRunScreens : public ScenarioTest, public engine::Trackable {
 protected:
     HomeRunScreens() {
