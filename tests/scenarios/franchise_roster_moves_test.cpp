@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/injuries/player_injury.h"
@@ -755,6 +756,32 @@ TEST_F(FranchiseRosterMoves, RandomEditorMovesSigningsReleasesAndTradesOnEveryCl
         EXPECT_EQ(copyOf(club)->ToString(), edited[club]) << club;
     }
     EXPECT_EQ(LeagueFaults(loaded), "");
+}
+
+TEST_F(FranchiseRosterMoves, TheSignPlayersPagersSpanTheWidthOfTheListsBelowThem) {
+    NewFranchiseByPad();
+    OpenTileByPad(eElementID::FranchiseHubMenu_AddFreeAgents, eReplacePlayersContext);
+    const auto rectOf = [](const char* name) {
+        const engine::Node* node = engine::FindNode(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node == nullptr ? engine::UiRect{} : node->GetComponent<engine::Widget>()->WorldRect();
+    };
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2560, 1080}}) {
+        engine::Global<engine::Screen>().ReportSize(width, height);
+        RunFrames(3);
+        const engine::UiRect lists = rectOf("RightSideLists");
+        const float tolerance = 0.002f * lists.Size().x;
+        EXPECT_NEAR(rectOf("PageStepper").min.x, lists.min.x, tolerance) << width << "x" << height;
+        EXPECT_NEAR(rectOf("PositionStepper").max.x, lists.max.x, tolerance)
+            << "the position box stops short of the lists at " << width << "x" << height;
+        for (const char* pager : {"PageStepper", "PositionStepper"}) {
+            const engine::UiRect box = rectOf(pager);
+            for (const char* end : {"Prev", "Next"}) {
+                const engine::UiRect key = rectOf(fmt::format("{}/{}", pager, end).c_str());
+                EXPECT_TRUE(key.min.x >= box.min.x && key.max.x <= box.max.x) << end << " lies outside " << pager;
+            }
+        }
+    }
 }
 
 TEST_F(FranchiseRosterMoves, TheFranchisesLineupsAndReservesSayInTheirTitleThatTheyAreTheFranchisesAndBackLeadsHome) {
