@@ -292,6 +292,52 @@ TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart)
         << "the old bracket's match would be continued with the clubs of the new one";
 }
 
+// A stand-alone postseason that the user's club is out of: the tile that plays its games tells so in the sizes and
+// at the place of its words in the franchise's hub, not in the small print of the main menu's tile.
+TEST_F(SeasonHub, OnceTheClubIsOutOfAPostseasonItsTileTellsSoAsTheTileTellsItsOtherStates) {
+    probe::BootToMainMenu(*this);
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    Postseason& postseason = *Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+    postseason.Clear();
+    probe::RunRoutine(*this, postseason.SetupRandom(eTeam{9}, GlobalData::kFullRosterSize, eRosterType::Original),
+                      "the draw of the bracket", kSimulationFrames);
+    Session::Current().MainUser()->SavePostseasonData();
+    BootManager::GameFlow()->RequestContextTransition(eSeasonHubContext, {}, framework::Device::LocalPadDevice1);
+    WaitForHub();
+    for (int game = 0; game < 30 && !postseason.IsUserEliminated() && !postseason.GetVexaSeries()->IsComplete();
+         ++game) {
+        probe::RunRoutine(*this, postseason.SimCurrentUserGame(), "the user's game", kSimulationFrames);
+    }
+    Session::Current().MainUser()->SavePostseasonData();
+    BootManager::GameFlow()->RequestContextTransition(eSeasonHubContext, {}, framework::Device::LocalPadDevice1);
+    WaitForHub();
+    ASSERT_TRUE(IsShown("Postseason/Game/Transition"));
+    ASSERT_FALSE(IsShown("Postseason/Game/Faces/TwoLogo"));
+
+    // The tile's own title and line, empty now, read at its lower left in its other states, below its trophy.
+    const engine::Node& game = *engine::FindNode("Postseason/Game");
+    ASSERT_NE(game.FindDescendant("Label"), nullptr);
+    ASSERT_NE(game.FindDescendant("Detail"), nullptr);
+    ASSERT_NE(game.FindDescendant("Icon"), nullptr);
+    const engine::Label& own = *game.FindDescendant("Label")->GetComponent<engine::Label>();
+    const engine::Label& detail = *game.FindDescendant("Detail")->GetComponent<engine::Label>();
+    const engine::UiRect tile = game.GetComponent<engine::Widget>()->WorldRect();
+    const engine::UiRect trophy = game.FindDescendant("Icon")->GetComponent<engine::Widget>()->WorldRect();
+    const engine::Label& title = *engine::FindNode("Postseason/Game/Transition/Title")->GetComponent<engine::Label>();
+    EXPECT_EQ(title.Text(), engine::Localize("SimPostseason"));
+    EXPECT_EQ(title.FontSize(), own.FontSize()) << "the title is smaller than the tile's title in its other states";
+    for (const char* line : {"Title", "SubTitle", "Scores"}) {
+        const engine::Node& node = *engine::FindNode(fmt::format("Postseason/Game/Transition/{}", line));
+        const engine::UiRect drawn = node.GetComponent<engine::Widget>()->WorldRect();
+        EXPECT_TRUE(tile.Contains(drawn.min) && tile.Contains(drawn.max)) << line << " runs off the tile";
+        EXPECT_LT(drawn.min.x - tile.min.x, 0.05f * tile.Size().x) << line << " stands off the tile's left edge";
+        const float belowTrophy = std::abs(0.5f * (drawn.min.y + drawn.max.y - trophy.min.y - trophy.max.y));
+        EXPECT_GT(belowTrophy, 0.5f * std::abs(tile.Size().y)) << line << " stands in the tile's middle";
+    }
+    EXPECT_EQ(engine::FindNode("Postseason/Game/Transition/SubTitle")->GetComponent<engine::Label>()->FontSize(),
+              detail.FontSize());
+}
+
 // The notice of a man newly hurt shows his portrait, and the club's emblem beside it rather than over his cap.
 TEST_F(SeasonHub, TheNoticeOfAManNewlyHurtShowsTheClubsEmblemClearOfHisPortrait) {
     int hurt = -1;
