@@ -59,10 +59,12 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
+#include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/uniforms/uniform_model.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
@@ -1119,6 +1121,33 @@ TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoe
     Tap(Key::Enter);
     probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
     EXPECT_EQ(GameSetup::Current().GetUniform(userSide), chosen);
+}
+
+// A franchise played without the mercy rule: the set-up's options show it so, on a return from the pitchers too, and
+// closing them leaves the match without it.
+TEST_F(FranchiseWalk, TheGameSetUpOptionsShowTheSeasonsMercyRuleAfterAReturnFromThePitchers) {
+    NewFranchise({});
+    TheFranchise().SetIsMercy(false);
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+    ASSERT_FALSE(GameSetup::Current().GetMercyRule());
+    RunSeconds(1.0f);
+    Tap(Key::Escape);
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(2.0f);
+    Tap(Key::C);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Settings().MercyRule().GetValue()) << "the options show the mercy rule in force";
+    Tap(Key::Escape);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
+    EXPECT_FALSE(GameSetup::Current().GetMercyRule()) << "closing the options writes nothing not chosen";
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+    EXPECT_FALSE(GameSetup::Current().GetMercyRule());
 }
 
 /// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.

@@ -243,19 +243,20 @@ bool TeamSelectBaseVariables::SetFavoriteTeam(eTeam team, Device device) const {
 
 void TeamSelectBaseVariables::SetDefaultTeamSelectGameOptions() {
     SettingsModels& settings = App::M().Settings();
-    settings.GameLength().SetValue(GameSetup::kDefaultNbInnings);
     settings.Music().SetValue(true);
-    settings.MercyRule().SetValue(true);
     settings.TimeOfDay().SetValue(eDayOrNight::Day);
 
     GameSetup& setup = GameSetup::Current();
     setup.SetDayTime(true);
     setup.SetStadiumOverrideTeam(eTeam::None);
-    // The match must be what the options show. A season keeps its own rules.
+    // The match must be what the options show. A season keeps its own rules, and the options show them, so that
+    // closing the options writes back only what the player changed.
     if (!setup.IsSeasonMode()) {
         setup.SetNbInnings(GameSetup::kDefaultNbInnings);
         setup.SetMercyRule(true);
     }
+    settings.GameLength().SetValue(setup.NbInnings());
+    settings.MercyRule().SetValue(setup.GetMercyRule());
 }
 
 void TeamSelectBaseVariables::OnPopupCurrentViewChanged(PopupUIView* value) {
