@@ -339,6 +339,19 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
     PlayUntil([] { return App::M().Popup().open(); }, "the winner", 120);
     ASSERT_TRUE(HasChampion());
     RunSeconds(1.0f);
+    // A confirm addressed to another element leaves the winner's popup up; the popup's own closes it.
+    {
+        engine::Node* elsewhere = engine::CreateNode("Elsewhere");
+        UIElement& other = *elsewhere->AddComponent<UIElement>();
+        PopupUIController* popup = App::M().Popup().View()->PopupController();
+        ASSERT_TRUE(popup != nullptr && popup->Element() != nullptr);
+        ASSERT_NE(other.id(), popup->Element()->id());
+        EXPECT_FALSE(
+            popup->HandleSelectInput(&other, App::M().Device().Primary(), UIInputType::SELECT, UIInputState::DOWN));
+        RunSeconds(0.5f);
+        EXPECT_TRUE(App::M().Popup().open()) << "a confirm meant for another element closed the winner";
+        engine::Destroy(elsewhere);
+    }
     Press(Key::Enter);
     RunUntil([] { return engine::FindNode("HRD_Leaderboard") != nullptr; }, "the standings", 10 * kFramesPerSecond);
     RunSeconds(1.0f);

@@ -140,7 +140,8 @@ bool HRD_WinnerPopupUIController::HandleSelectInput(UIElement* element, Device d
     if (App::M().Popup().IsControllerDisconnectPopupOpen()) {
         return false;
     }
-    if (state != UIInputState::DOWN) {
+    // Only a press meant for this popup closes it; one addressed to another element is left to its own.
+    if (state != UIInputState::DOWN || element == nullptr || !Element() || element->id() != Element()->id()) {
         return false;
     }
     OnContinue();
