@@ -46,6 +46,7 @@
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_vozazezi.h"
+#include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -811,6 +812,37 @@ TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
     RunFrames(kFramesPerSecond);
     EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
     EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), paused - 0.5f);
+}
+
+/// Escape pauses a turn as it pauses a match, and goes back from the pause menu, which resumes; between the turns it is
+/// the menus' back key again.
+TEST_F(Derby, EscapePausesATurnAndResumesItFromThePauseMenu) {
+    const auto paused = [] { return DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown(); };
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return Batter() && derby->DerbyGameTimeRemaining() > 0.0f && derby->DerbyGameTimeRemaining() < 235.0f;
+        },
+        "the clock running", 60);
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(paused());
+    const float stopped = DerbyGame::Instance()->DerbyGameTimeRemaining();
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    Press(engine::Key::Escape);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(paused());
+    EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), stopped - 0.5f);
+    // Pausing again by Escape works as often as the player likes.
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(paused());
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(paused());
+    PlayUntil(&Derby::IsShowingAScreen, "the screen after the turn", 300);
+    EXPECT_FALSE(DeviceInputWriter::Instance().MatchHasFocus()) << "a screen between turns takes Escape for the menus";
 }
 
 // The pause menu's bar says which keys choose and resume, and the bracket opened from it goes back to it by the back

@@ -16,6 +16,7 @@
 #include "game/derby/derby_pause_menu_manager.h"
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_results.h"
+#include "game/input/device_input_writer.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
@@ -147,6 +148,7 @@ bool DerbyUI::ShowUI(Done onDone, const std::shared_ptr<engine::Template>& scree
     }
     engine::Node* screen = screenTemplate->Instantiate(UIRoot());
     currentlyActiveUI = screen;
+    DeviceInputWriter::Instance().SetMatchHasFocus(false);
     if (auto* setter = FindIn<IDerbyInputManagerSetter>(screen)) {
         setter->SetInputManager(inputManager);
     }
@@ -243,12 +245,16 @@ void DerbyUI::ShowInGameHUD() {
     if (_inGameHUDInstance) {
         _inGameHUDInstance->SetActive(true);
     }
+    // While the HUD is up over the field the keys are those of play, as in a match: Escape pauses the turn. A screen
+    // or the pause menu gives Escape back to the menus, where it goes back or resumes.
+    DeviceInputWriter::Instance().SetMatchHasFocus(!currentlyActiveUI && !App::M().Menu().ReturningToStart());
 }
 
 void DerbyUI::HideInGameHUD() {
     if (_inGameHUDInstance) {
         _inGameHUDInstance->SetActive(false);
     }
+    DeviceInputWriter::Instance().SetMatchHasFocus(false);
 }
 
 bool DerbyUI::HasHitOverlay() const {
