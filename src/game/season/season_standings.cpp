@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/data/teams/team_extension.h"
 #include "game/season/records/schedule/schedule_utils.h"
@@ -49,6 +50,23 @@ std::vector<StandingsEntry> Season::GenerateDivisionStandings(const Ranking& div
                                                               const WinLossRecord& worstWildCardLeaderRecord,
                                                               const WinLossRecord& wildCardRunnerUpRecord) const {
     const WinLossRecord& leader = divisionRecords.at(0).second;
+    // Once every club has played out its season, a tie is settled by the order of the standings, as the postseason
+    // takes its clubs; until then a club that can still draw level has not been caught.
+    std::optional<PostseasonSlots<eTeam>> finalSlots;
+    if (AllGamesPlayed()) {
+        PostseasonSlots<float> percentages{};
+        GetPostseasonParameters(finalSlots.emplace(), percentages);
+    }
+    const auto finalStatusOf = [&](eTeam team) {
+        const auto& slots = finalSlots->at(static_cast<std::size_t>(engine::ToInt(eTeamExtension::GetLeague(team))));
+        const auto slot = std::ranges::find(slots, team);
+        if (slot == slots.end()) {
+            return eClinchingStatus::Eliminated;
+        }
+        return PostseasonSlotExt::IsWildCardSlot(static_cast<ePostseasonSlot>(slot - slots.begin()))
+                   ? eClinchingStatus::WildCard
+                   : eClinchingStatus::Division;
+    };
     const auto isOutOfReach = [this](const WinLossRecord& leading, const WinLossRecord& trailing) {
         return WinLossRecord::GetEliminationNumber(leading, trailing, SeasonTypeExt::GetLength(_seasonType, false)) < 1;
     };
@@ -69,7 +87,7 @@ std::vector<StandingsEntry> Season::GenerateDivisionStandings(const Ranking& div
     for (const auto& [team, record] : divisionRecords) {
         rows.emplace_back(team, record, WinLossRecord::GetGamesBehind(leader, record),
                           WinLossRecord::GetGamesBehind(worstWildCardLeaderRecord, record), GetLastGamesResults(team),
-                          GetCurrentStreakLength(team), statusOf(record));
+                          GetCurrentStreakLength(team), finalSlots ? finalStatusOf(team) : statusOf(record));
     }
     return rows;
 }

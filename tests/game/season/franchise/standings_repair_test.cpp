@@ -1,5 +1,6 @@
 #include <map>
 
+#include "game/data/season_enums.h"
 #include "game/data/teams/team_extension.h"
 #include "game/season/franchise/franchise_year.h"
 #include "support/game/franchise_test.h"
@@ -58,6 +59,64 @@ TEST_F(StandingsRepair, ClubsShortOfTheSeasonAreBookedTheirMissingGamesAsHomeLos
             const int losses = added == test.lossesAdded.end() ? 0 : added->second;
             EXPECT_EQ(record.Losses(), losses) << engine::EnumName(club);
             EXPECT_EQ(record.HomeLosses(), losses) << engine::EnumName(club);
+        }
+    }
+}
+
+TEST_F(StandingsRepair, OnceTheSeasonIsPlayedOutATieIsMarkedAsThePostseasonSettlesIt) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never), "the start");
+    Season& season = *TheFranchise().CurrentSeason();
+    const int length = SeasonTypeExt::GetLength(eSeasonType::Short, false);
+    const auto setWins = [&](eTeam club, int wins) {
+        WinLossRecord& record = season.GetWinLossRecord(club);
+        record = WinLossRecord();
+        record.SetWins(wins);
+        record.SetLosses(length - wins);
+    };
+    const std::vector<eTeam> east = LeagueExt::GetDivisionTeams(eLeague::American, eDivision::East);
+    const std::vector<eTeam> central = LeagueExt::GetDivisionTeams(eLeague::American, eDivision::Central);
+
+    struct Case {
+        const char* what;
+        std::map<eTeam, int> wins;  // Every other club breaks even.
+    };
+    const Case cases[] = {
+        {"every club level", {}},
+        {"two clubs level at the top of a division, and three level on the wild-card line",
+         {{east[3], 40}, {east[1], 40}, {central[0], 30}, {central[2], 30}, {central[4], 30}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+            const auto own = test.wins.find(club);
+            setWins(club, own == test.wins.end() ? length / 2 : own->second);
+        }
+        ASSERT_TRUE(season.AllGamesPlayed());
+
+        PostseasonSlots<eTeam> slots{};
+        PostseasonSlots<float> percentages{};
+        season.GetPostseasonParameters(slots, percentages);
+        for (const eLeague league : kBothLeagues) {
+            const auto& qualified = slots[static_cast<std::size_t>(engine::ToInt(league))];
+            for (const std::vector<StandingsEntry>& division : season.GenerateStandings(league)) {
+                for (const StandingsEntry& row : division) {
+                    const auto slot = std::ranges::find(qualified, row.Team());
+                    const eClinchingStatus expected =
+                        slot == qualified.end() ? eClinchingStatus::Eliminated
+                        : PostseasonSlotExt::IsWildCardSlot(static_cast<ePostseasonSlot>(slot - qualified.begin()))
+                            ? eClinchingStatus::WildCard
+                            : eClinchingStatus::Division;
+                    EXPECT_EQ(row.ClinchingStatus(), expected) << engine::EnumName(row.Team());
+                }
+            }
+        }
+        // Of the two level at the top of the division, one wins it and the other takes a wild card.
+        if (!test.wins.empty()) {
+            const auto rows = season.GenerateStandings(eLeague::American)[0];
+            EXPECT_EQ(rows[1].Record().Wins(), rows[0].Record().Wins());
+            EXPECT_EQ(rows[0].ClinchingStatus(), eClinchingStatus::Division);
+            EXPECT_EQ(rows[1].ClinchingStatus(), eClinchingStatus::WildCard);
         }
     }
 }
