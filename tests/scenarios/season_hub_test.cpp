@@ -8,6 +8,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/text/text_format.h"
+#include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -22,8 +23,10 @@
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/system_language.h"
 #include "game/match/ball_game_model.h"
@@ -831,6 +834,35 @@ TEST_F(SeasonHub, ASecondSimulationWhileOneRunsIsRefusedAndTheDayIsBookedOnce) {
     probe::JumpToScreen(*this, eFranchiseSeasonStandingContext);
     WaitForSimulation();
     EXPECT_EQ(UserGames(), next + 1);
+}
+
+TEST_F(SeasonHub, InThePostseasonTheBracketTileNamesTheClubOnlyWhenItIsInTheBracket) {
+    for (const bool qualifies : {true, false}) {
+        SCOPED_TRACE(qualifies ? "in the bracket" : "left out");
+        if (!qualifies) {
+            Restart();
+        }
+        Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+        probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+        // The club's season is made the league's best or its worst.
+        WinLossRecord& record = TheSeason().GetWinLossRecord(eTeam::SOL);
+        const int games = record.GamesPlayed();
+        record = WinLossRecord();
+        record.SetWins(qualifies ? games : 0);
+        record.SetLosses(games - record.Wins());
+        probe::RunRoutine(*this, TheSeason().SetupPostseason(), "the bracket set up", kSimulationFrames);
+        ASSERT_EQ(TheSeason().Postseason()->IsUserQualified(), qualifies);
+
+        probe::JumpToScreen(*this, eSeasonHubContext);
+        WaitForHub();
+        ASSERT_TRUE(SeasonStateExt::IsPostSeason(TheFranchise().State()));
+        EXPECT_EQ(TextOf("Franchise/Main/Calendar/Label"), engine::Localize("SeasonHubPostSeasonBracket"));
+        EXPECT_EQ(IsShown("Franchise/Main/Calendar/Team"), qualifies);
+        if (qualifies) {
+            EXPECT_EQ(TextOf("Franchise/Main/Calendar/Team"),
+                      engine::ToUpper(SimulationDataManager::Instance()->GetVexaTeamInfo(eTeam::SOL)->Name()));
+        }
+    }
 }
 
 TEST_F(SeasonHub, APlayerWhoLeavesWhileThePostseasonIsSetUpStaysWhereHeWent) {

@@ -253,8 +253,11 @@ void SeasonHubVariables::UpdateChildren(eSeasonState screenState) {
     if (!CalendarTileTeamLabel) {
         return;
     }
-    SetShown(CalendarTileTeamLabel.Get(), postseason);
     const User* user = HubMainUser();
+    // The tile names the club whose way through the bracket it leads to; a club left out of the postseason has none.
+    const bool leftOut = user != nullptr && IsHubInFranchise() &&
+                         !user->GameProgress()->Franchise()->CurrentSeason()->Postseason()->IsUserQualified();
+    SetShown(CalendarTileTeamLabel.Get(), postseason && !leftOut);
     if (user == nullptr) {
         return;
     }
