@@ -18,6 +18,7 @@
 #include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 #include "game/debug/viewer/viewer_widgets.h"
+#include "game/stadium/lighting/change_time_of_day.h"
 #include "probe/harness/debug_menu_walk.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -196,6 +197,31 @@ TEST_F(CharacterViewer, PutsTheFigureInAParkByNightAndTakesHimBackToItsOwnGround
     EXPECT_EQ(parks.CurrentScene(), "None");
     EXPECT_TRUE(ground->IsActive());
     EXPECT_TRUE(lighting->IsActive());
+}
+
+TEST_F(CharacterViewer, ParksChosenOneAfterAnotherFasterThanTheyLoadLeaveOnlyTheLastOne) {
+    Open();
+    const CharacterViewerSceneChanger& parks = *engine::FindComponent<CharacterViewerSceneChanger>();
+    const engine::Ref<engine::Node> ground = engine::FindNode("ViewerGround");
+    // As the direction pad steps down the open list of parks: one entry a frame, each delivered as a choice.
+    for (const char* park : {"Stadium_HRB_D", "Stadium_HRB_N", "Stadium_KNG_D"}) {
+        Choose("ParkButton", park);
+    }
+    RunUntil([&] { return parks.IsSettled(); }, "the parks' loads");
+    RunFrames(kDressingFrames);
+    EXPECT_TRUE(parks.IsSettled());
+    EXPECT_EQ(parks.CurrentScene(), "Stadium_KNG_D");
+    EXPECT_EQ(engine::FindComponents<ChangeTimeOfDay>().size(), 1u) << "one park stands around the figure";
+    EXPECT_FALSE(ground->IsActive());
+
+    // Back to the viewer's own ground before the park has come.
+    Choose("ParkButton", "Stadium_HRB_N");
+    Choose("ParkButton", "None");
+    RunUntil([&] { return parks.IsSettled(); }, "the park's unload");
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(parks.CurrentScene(), "None");
+    EXPECT_TRUE(engine::FindComponents<ChangeTimeOfDay>().empty());
+    EXPECT_TRUE(ground->IsActive());
 }
 
 TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {

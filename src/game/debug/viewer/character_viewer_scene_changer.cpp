@@ -58,11 +58,23 @@ void CharacterViewerSceneChanger::ChangeScene() {
 }
 
 void CharacterViewerSceneChanger::ChangeSceneTo(std::string sceneName) {
-    StartRoutine(LoadStadium(std::move(sceneName)));
+    // The list delivers every entry that it passes: a park asked for while another is coming waits for it, and only
+    // the last one asked for is loaded then.
+    _nextScene = std::move(sceneName);
+    if (!_isChanging) {
+        _isChanging = true;
+        StartRoutine(ChangeScenes());
+    }
+}
+
+engine::Routine CharacterViewerSceneChanger::ChangeScenes() {
+    while (_nextScene) {
+        co_await LoadStadium(*std::exchange(_nextScene, std::nullopt));
+    }
+    _isChanging = false;
 }
 
 engine::Routine CharacterViewerSceneChanger::LoadStadium(std::string sceneName) {
-    _isChanging = true;
     currentStadiumBundle = nullptr;
     // Day and night scenes of a park share its bundle.
     const std::shared_ptr<engine::AsyncLoad> bundleLoad = LevelLoader::LoadBundle(sceneName);
@@ -80,13 +92,11 @@ engine::Routine CharacterViewerSceneChanger::LoadStadium(std::string sceneName) 
                 }
             }
             engine::Global<engine::RenderSettings>().skybox = defaultSkybox;
-            _isChanging = false;
             co_return;
         }
     } else {
         currentScene = sceneName;
         if (currentScene == kNoScene) {
-            _isChanging = false;
             co_return;
         }
     }
@@ -101,7 +111,6 @@ engine::Routine CharacterViewerSceneChanger::LoadStadium(std::string sceneName) 
     if (!load->HasFailed()) {
         OnStadiumLoaded();
     }
-    _isChanging = false;
 }
 
 void CharacterViewerSceneChanger::OnStadiumLoaded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/lifetime/ref.h"
@@ -37,6 +38,8 @@ public:
     void OnCreate() override;
 
 private:
+    /// Loads the parks asked for, one after the other, until none is waiting.
+    engine::Routine ChangeScenes();
     engine::Routine LoadStadium(std::string sceneName);
     void OnStadiumLoaded();
 
@@ -48,6 +51,8 @@ private:
     std::shared_ptr<engine::Material> defaultSkybox;
     std::shared_ptr<engine::Bundle> currentStadiumBundle;
     bool _isChanging = false;
+    /// The park asked for while another was being loaded or unloaded.
+    std::optional<std::string> _nextScene;
 };
 
 }  // namespace game
