@@ -81,7 +81,7 @@ protected:
     static std::string NextEntry(const std::string& row) {
         const ViewerPopupList& list = List(row);
         const auto count = static_cast<int>(list.Items().size());
-        return list.Items().at(static_cast<std::size_t>((std::max(list.ValueIndex(), 0) + 1) % count));
+        return list.Items().at(static_cast<std::size_t>((list.ValueIndex() + 1) % count));
     }
 
     /// By the keyboard: highlights the row, opens its list, steps it to the entry and chooses it.
@@ -222,6 +222,29 @@ TEST_F(CharacterViewer, ParksChosenOneAfterAnotherFasterThanTheyLoadLeaveOnlyThe
     EXPECT_EQ(parks.CurrentScene(), "None");
     EXPECT_TRUE(engine::FindComponents<ChangeTimeOfDay>().empty());
     EXPECT_TRUE(ground->IsActive());
+}
+
+TEST_F(CharacterViewer, AListFilledAnewIsSteppedFromItsFirstEntryDownAndItsLastUp) {
+    Open();
+    Harness::Press(Key::N);
+    ChooseByKeys("PlayerTeamButton", "KNG");
+    const ViewerPopupList& players = List("PlayerListButton");
+    ASSERT_GT(players.Items().size(), 2u);
+    ASSERT_EQ(players.ValueIndex(), -1) << "the player shown is not one of the club's";
+    Highlight("PlayerListButton");
+    Harness::Press(Key::Enter);
+    Harness::Press(Key::Down);
+    EXPECT_EQ(players.Value(), players.Items().front());
+    EXPECT_EQ(CharacterViewerPlayer::Find()->Team(), eTeam::KNG);
+    Harness::Press(Key::Enter);
+
+    // Up from no entry of the list reaches its last one.
+    ChooseByKeys("PlayerTeamButton", "SOL");
+    Highlight("PlayerListButton");
+    Harness::Press(Key::Enter);
+    Harness::Press(Key::Up);
+    EXPECT_EQ(players.Value(), players.Items().back());
+    Harness::Press(Key::Enter);
 }
 
 TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {

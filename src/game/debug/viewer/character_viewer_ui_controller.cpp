@@ -293,7 +293,9 @@ void CharacterViewerUIController::StepList(ViewerPopupList& list, int step) {
     if (count == 0) {
         return;
     }
-    const int index = std::max(list.ValueIndex(), 0);
+    // A value that is not among the entries, as after the list was filled anew, stands just before the first one:
+    // down reaches the first entry and up the last.
+    const int index = list.ValueIndex() >= 0 ? list.ValueIndex() : (step > 0 ? -1 : 0);
     list.SetValue(list.Items()[static_cast<std::size_t>(((index + step) % count + count) % count)]);
 }
 
