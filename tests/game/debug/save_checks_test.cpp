@@ -16,9 +16,11 @@ TEST(SaveChecks, TheSampleRecordComesBackFieldForField) {
     const ClassA written;
     const auto copy = DecodeRecord<ClassA>(EncodeRecord(written));
     EXPECT_EQ(copy->ToString(), written.ToString());
+    // Its own fields first, then the two nested records, each with its value last.
     EXPECT_EQ(written.ToString(),
-              "11StringTest1System.Int32[]22StringTest3System.Int32[]-2-2StringTest2System.Int32[]4"
-              "-1-1StringTest2System.Int32[]22StringTest3System.Int32[]-2-2StringTest2System.Int32[]5");
+              "11StringTest1System.Int32[]-1-1StringTest2System.Int32[]"
+              "22StringTest3System.Int32[]-2-2StringTest2System.Int32[]4"
+              "22StringTest3System.Int32[]-2-2StringTest2System.Int32[]5");
 }
 
 TEST(SaveChecks, ARecordReadBackCountsAsTheSameUnlessANumberATextOrTheNestedValueDiffers) {

@@ -99,7 +99,8 @@ void SampleRecord<Nested>::SerializeToBuffer(IBufferSerializer& writer) const {
 
 template <class Nested>
 std::string SampleRecord<Nested>::ToString() const {
-    return Joined(i, f, s) + classB.ToString() + Joined(_i, _f, _s) + _classB.ToString();
+    // The fields in the order they are declared, the two nested records last.
+    return Joined(i, f, s) + Joined(_i, _f, _s) + classB.ToString() + _classB.ToString();
 }
 
 template class SampleRecord<ClassB>;
