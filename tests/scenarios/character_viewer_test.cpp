@@ -14,6 +14,7 @@
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/debug/automation/base_automation_script.h"
 #include "game/debug/viewer/character_viewer_player.h"
 #include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
@@ -245,6 +246,21 @@ TEST_F(CharacterViewer, AListFilledAnewIsSteppedFromItsFirstEntryDownAndItsLastU
     Harness::Press(Key::Up);
     EXPECT_EQ(players.Value(), players.Items().back());
     Harness::Press(Key::Enter);
+}
+
+TEST_F(CharacterViewer, OpenedAgainFromItsOwnPageItStaysUpAndTakesThePad) {
+    Open();
+    // The debug menu's page offers the viewer's button while the viewer is up.
+    GlobalData::Instance()->OpenCharacterViewer();
+    RunSeconds(5.0f);
+    EXPECT_FALSE(BaseAutomationScript::IsScreenVisible(UIScreenID::eLoadingMenus)) << "no loading screen stays up";
+    EXPECT_TRUE(BaseAutomationScript::IsScreenVisible(UIScreenID::eCharacterViewer));
+    ASSERT_NE(CharacterViewerPlayer::Find(), nullptr);
+    EXPECT_NE(CharacterViewerPlayer::Find()->CurrentPlayerId(), -1);
+    const CharacterViewerUIController& controls = *engine::FindComponent<CharacterViewerUIController>();
+    const int highlighted = controls.CurrentButton();
+    Harness::Press(Key::Down);
+    EXPECT_EQ(controls.CurrentButton(), highlighted + 1);
 }
 
 TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {

@@ -415,6 +415,11 @@ framework::GFAsyncTaskPtr TransitionToCharacterViewerComponent::Enter(std::uint3
 }
 
 framework::GFAsyncTaskPtr TransitionToCharacterViewerComponent::Leave(std::uint32_t /*actionTask*/) {
+    // Opened again from its own debug page, the viewer stays as it is: its entry loads nothing from within the
+    // group, and would never take a loading screen down again.
+    if (!IsLeavingGroup()) {
+        return DoneTask();
+    }
     LoadingScreens().RequestContextTransition(LoadingScreenUid::eMainMenusLoadingContext);
     return RunSequence({WipeStep(WipeState::Open), WaitStep(), WipeStep(WipeState::Closed)});
 }
