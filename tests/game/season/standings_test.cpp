@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/data/teams/team_extension.h"
 #include "game/season/season.h"
-#include "support/engine_test.h"
+#include "support/game/franchise_test.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,87 @@ TEST_F(Standings, ALevelScoreIsBookedAsAWinForTheVisitors) {
     EXPECT_EQ(home.Losses(), 1);
     EXPECT_EQ(home.HomeLosses(), 1);
     EXPECT_EQ(_season.GetLastGamesResults(kAway), std::vector{true});
+}
+
+/// A season of the user's club with the records of its league written in by hand.
+class LeagueTable : public FranchiseTest {
+protected:
+    LeagueTable() {
+        SignIn();
+        // The last of his division by value, so that only his being the user's puts him ahead of the others.
+        _user = LeagueExt::GetDivisionTeams(eLeague::American, eDivision::Central).back();
+        _season.Setup(eSeasonType::Full, _user, eRosterType::Original, kFullRosterSize, Franchise::kCurrentYear,
+                      eInjurySetting::Off, eTradesSetting::Unrestricted);
+    }
+
+    void Book(eTeam team, int wins, int losses) {
+        WinLossRecord& record = _season.GetWinLossRecord(team);
+        record.SetWins(wins);
+        record.SetLosses(losses);
+    }
+
+    static std::vector<eTeam> Clubs(const std::vector<StandingsEntry>& rows) {
+        std::vector<eTeam> clubs;
+        for (const StandingsEntry& row : rows) {
+            clubs.push_back(row.Team());
+        }
+        return clubs;
+    }
+
+    eTeam _user = eTeam::None;
+    Season _season;
+};
+
+TEST_F(LeagueTable, BeforeOpeningDayTheUsersClubHeadsItsDivisionAndTheOthersFollowInTheirOrder) {
+    const eLeague league = eTeamExtension::GetLeague(_user);
+    const eDivision division = eTeamExtension::GetDivision(_user);
+    std::vector<eTeam> expected = {_user};
+    for (const eTeam club : LeagueExt::GetDivisionTeams(league, division)) {
+        if (club != _user) {
+            expected.push_back(club);
+        }
+    }
+
+    const auto standings = _season.GenerateStandings(league);
+    ASSERT_EQ(standings.size(), 3u);
+    EXPECT_EQ(Clubs(standings.at(engine::ToInt(division))), expected);
+    for (const auto& rows : standings) {
+        ASSERT_EQ(rows.size(), 5u);
+        for (const StandingsEntry& row : rows) {
+            EXPECT_EQ(row.GamesBehindDivision(), 0.0f) << row.ToString();
+            EXPECT_EQ(row.GamesBehindWildCard(), 0.0f) << row.ToString();
+            EXPECT_EQ(row.ClinchingStatus(), eClinchingStatus::None) << row.ToString();
+        }
+    }
+}
+
+TEST_F(LeagueTable, TheWildCardRaceIsOfTheClubsBehindTheLeadersAndIsMeasuredFromTheSecondOfThem) {
+    const eLeague league = eTeamExtension::GetLeague(_user);
+    // Each division's clubs in their order, from 60-40 down by two games a club.
+    for (const eDivision division : {eDivision::East, eDivision::Central, eDivision::West}) {
+        const std::vector<eTeam> clubs = LeagueExt::GetDivisionTeams(league, division);
+        for (int place = 0; place < std::ssize(clubs); ++place) {
+            Book(clubs[place], 60 - 2 * place, 40 + 2 * place);
+        }
+    }
+    // One runner-up is far ahead of the others, and the second wild card is at 58-42.
+    const std::vector<eTeam> west = LeagueExt::GetDivisionTeams(league, eDivision::West);
+    Book(west[1], 59, 41);
+
+    std::vector<Season::Ranking> divisions;
+    Season::Ranking wildCardRace;
+    _season.GetLeagueRankings(league, divisions, wildCardRace);
+    ASSERT_EQ(wildCardRace.size(), 12u);
+    EXPECT_EQ(wildCardRace[0].first, west[1]);
+    EXPECT_EQ(wildCardRace[1].second.Wins(), 58);
+
+    const auto standings = _season.GenerateStandings(league);
+    const std::vector<StandingsEntry>& westRows = standings.at(engine::ToInt(eDivision::West));
+    EXPECT_EQ(Clubs(westRows), west);
+    EXPECT_EQ(westRows[1].GamesBehindDivision(), 1.0f);
+    EXPECT_EQ(westRows[1].GamesBehindWildCard(), -1.0f) << "ahead of the second wild card";
+    EXPECT_EQ(westRows[2].GamesBehindWildCard(), 2.0f);
+    EXPECT_EQ(westRows[0].GamesBehindWildCard(), -2.0f);
 }
 
 }  // namespace
