@@ -108,6 +108,50 @@ TEST_F(SimulatedGames, TheLogOfAGameListsItsTeamsItsPlayersAndItsResult) {
     });
 }
 
+TEST_F(SimulatedGames, EachGameGivesOneWinToAPitcherOfTheWinnersOneLossToOneOfTheLosersAndAtMostOneSaveBesideTheWin) {
+    int saves = 0;
+    int relievedWins = 0;
+    PlayGames([&](const std::string&, const LWGameScore& score, const SimEngine& engine) {
+        const SimScoreboard& board = engine.Scoreboard();
+        const TeamSide winner = score.WinningSide();
+        for (const TeamSide side : kBothSides) {
+            std::set<int> used;
+            for (const auto& pitcher : board[side].UsedPitchers()) {
+                used.insert(pitcher->PlayerId());
+            }
+            int wins = 0;
+            int losses = 0;
+            int sideSaves = 0;
+            int winnerId = -1;
+            int saverId = -1;
+            for (const auto& record : board.Stats(side).PlayerStatRecords()) {
+                const int won = record->GetTotalStat(eStats::Wins);
+                const int lost = record->GetTotalStat(eStats::Losses);
+                const int saved = record->GetTotalStat(eStats::Saves);
+                if (won + lost + saved > 0) {
+                    EXPECT_TRUE(used.contains(record->Id())) << "a decision for a man who did not pitch";
+                }
+                wins += won;
+                losses += lost;
+                sideSaves += saved;
+                winnerId = won > 0 ? record->Id() : winnerId;
+                saverId = saved > 0 ? record->Id() : saverId;
+            }
+            const bool isWinner = side == winner;
+            EXPECT_EQ(wins, isWinner ? 1 : 0);
+            EXPECT_EQ(losses, isWinner ? 0 : 1);
+            EXPECT_LE(sideSaves, isWinner ? 1 : 0);
+            if (isWinner) {
+                EXPECT_NE(saverId, winnerId);
+                relievedWins += winnerId != board[side].UsedPitchers().front()->PlayerId() ? 1 : 0;
+                saves += sideSaves;
+            }
+        }
+    });
+    EXPECT_GT(saves, 0);
+    EXPECT_GT(relievedWins, 0);
+}
+
 TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {
     // The tuning asset can ask for the summary without the log.
     SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
