@@ -22,6 +22,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
@@ -31,6 +32,7 @@
 #include "game/audio/audio_scripts.h"
 #include "game/audio/sound_components.h"
 #include "game/camera/derby/derby_camera_manager.h"
+#include "game/characters/parts/player_references.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"
@@ -43,6 +45,7 @@
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_game_starter.h"
 #include "game/derby/derby_pause_menu_manager.h"
+#include "game/derby/derby_pitcher.h"
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_vozazezi.h"
@@ -730,6 +733,32 @@ TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTh
     for (const char* mark : {"P1Open1", "P1Open2"}) {
         EXPECT_FALSE(Player::FindChildRecursive(*hud, mark)->IsActiveInHierarchy()) << mark;
     }
+}
+
+/// A chest plate made for another skeleton is bound to the derby catcher's own joints and moved beside his body; a
+/// joint that he lacks is left out and named.
+TEST_F(Derby, AChestPlateIsWornOnTheDerbyCatchersOwnSkeleton) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && DerbyGame::Instance()->currentTeam[2]; }, "the figures of the turn", 60);
+    auto* catcher = DerbyGame::Instance()->currentTeam[2]->GetComponent<DerbyCatcher>();
+    ASSERT_NE(catcher, nullptr);
+    ASSERT_NE(catcher->PlayerReferences(), nullptr);
+    engine::Node* plate = engine::CreateNode("Chest plate");
+    plate->SetActive(false);
+    engine::Node* pelvis = engine::CreateNode("joint_Pelvis", plate);
+    engine::Node* tail = engine::CreateNode("joint_NoSuchBone", plate);
+    auto* skin = engine::CreateNode("Plate mesh", plate)->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetBones({pelvis, tail});
+    ExpectError("Unable to find bone joint_NoSuchBone");
+    catcher->GraftChestPlate(*plate);
+
+    EXPECT_TRUE(plate->IsActive());
+    const engine::Node& skeleton = catcher->PlayerReferences()->GetNode();
+    ASSERT_EQ(skin->Bones().size(), 1U);
+    EXPECT_EQ(skin->Bones().front()->Name(), "joint_Pelvis");
+    EXPECT_TRUE(skin->Bones().front()->IsInside(skeleton));
+    EXPECT_TRUE(skin->GetNode().IsInside(catcher->GetNode())) << "the plate's mesh goes beside the catcher's body";
+    EXPECT_NE(skin->RootBone(), nullptr);
 }
 
 TEST_F(Derby, AHomeRunsFlightIsWatchedFromTheFieldWithItsFiguresOverlaidThenTheCameraComesBack) {

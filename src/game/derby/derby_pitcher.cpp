@@ -11,9 +11,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/meshes/renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "framework/core/debug_ext.h"
+#include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/characters/parts/part_enums.h"
+#include "game/characters/parts/player_references.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/derby/derby_batter.h"
@@ -204,6 +208,10 @@ void DerbyPitcher::Release(const engine::AnimationEvent& animEvent) {
     ball.SetPosition(position);
 }
 
+void DerbyPitcher::DrawHashAtPos(engine::Vec3 position, engine::Color color, float time, float length) const {
+    framework::DebugExt::DrawPoint(position, 2.0f * length, color, time);
+}
+
 // The catcher ---------------------------------------------------------------------------------------------------
 
 void DerbyCatcher::OnCharacterSetupComplete() {
@@ -252,6 +260,41 @@ void DerbyCatcher::OnCameraChange(DerbyCameraState previousState, DerbyCameraSta
     } else if (isBattingView(currentState)) {
         ShowModel(false);
         PlayIdle();
+    }
+}
+
+void DerbyCatcher::GraftChestPlate(engine::Node& chestPlate) {
+    chestPlate.SetActive(true);
+    if (PlayerReferences() == nullptr) {
+        return;
+    }
+    engine::Node& skeleton = PlayerReferences()->GetNode();
+    const engine::SkinnedMeshRenderer* body = nullptr;
+    for (const engine::SkinnedMeshRenderer* mesh :
+         GetNode().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        if (!mesh->GetNode().IsInside(chestPlate)) {
+            body = mesh;
+            break;
+        }
+    }
+    if (body == nullptr) {
+        return;
+    }
+    const std::size_t jointCount = static_cast<std::size_t>(allBodyJointTransformCount);
+    for (engine::SkinnedMeshRenderer* mesh : chestPlate.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        std::vector<engine::Ref<engine::Node>> bones;
+        const std::vector<engine::Ref<engine::Node>>& own = mesh->Bones();
+        for (std::size_t i = 0; i < own.size() && i < jointCount; ++i) {
+            const std::string name = own[i] ? own[i]->Name() : std::string();
+            if (engine::Node* joint = FindChildRecursive(skeleton, name)) {
+                bones.emplace_back(joint);
+            } else {
+                framework::Log::Error("Unable to find bone {0} in skeleton", name);
+            }
+        }
+        mesh->SetBones(std::move(bones));
+        mesh->SetRootBone(body->RootBone());
+        mesh->GetNode().SetParent(body->GetNode().Parent(), false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/subscriptions.h"
@@ -45,6 +46,11 @@ public:
     void PitchBall(std::function<void(DerbyVozazezi&)> callback);
     void OnTurnStart(DerbyBatter& newBatter) { batter = &newBatter; }
     void Dispatch(const engine::AnimationEvent& animEvent);
+    /// The pitcher's clips carry no sounds of their own: their sound events are let pass.
+    void SoundEventCallback(const std::string& /*name*/) {}
+    /// For looking at a point of the throw: three strokes through `position`, `length` either side of it along x, y
+    /// and z, shown for `time` seconds.
+    void DrawHashAtPos(engine::Vec3 position, engine::Color color, float time, float length) const;
     engine::Node* AnimatedBody() const;
 
     void OnCharacterSetupComplete() override;
@@ -87,6 +93,9 @@ public:
     void OnTurnStart();
     void ShowModel(bool show);
     void OnCameraChange(DerbyCameraState previousState, DerbyCameraState currentState);
+    /// Dresses the catcher in a chest plate made for another skeleton: each of its meshes is bound to the catcher's
+    /// joints of the same names and moved beside his body.
+    void GraftChestPlate(engine::Node& chestPlate);
 
     void OnCharacterSetupComplete() override;
     float GetMoveSpeed() const override;
