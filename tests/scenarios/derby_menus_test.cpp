@@ -10,6 +10,8 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
+#include "game/platform/leaderboards/generic_leaderboard_behavior.h"
+#include "game/platform/leaderboards/leaderboard_data.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -18,6 +20,7 @@
 #include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/screens/derby/derby_choose_batter_popup.h"
+#include "game/ui/screens/derby/derby_leaderboard_screen.h"
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_settings_screen.h"
@@ -203,6 +206,34 @@ TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
         EXPECT_FLOAT_EQ(name.Layout().fontSize, name.FontSize()) << name.Text();
     }
     EXPECT_EQ(names, 8);
+}
+
+/// Standings that arrive at the hub are entered from its start button at their first row.
+TEST_F(DerbyMenus, TheHubsStandingsAreEnteredAtTheirFirstRow) {
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+        Press(step);
+    }
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    CloseAnyPopup();
+    auto* hub = engine::FindComponent<DerbyLeaderboardVariables>();
+    ASSERT_NE(hub, nullptr);
+    GenericLeaderboardBehavior::Page page;
+    for (const std::uint32_t rank : {1U, 2U, 3U}) {
+        LeaderboardData row;
+        row.Rank = rank;
+        row.GamerTag = "Slugger " + std::to_string(rank);
+        page.push_back(row);
+    }
+    hub->SetLeaderboardMenu(&page);
+    RunSeconds(0.5f);
+    ASSERT_EQ(hub->Rows().size(), 3u);
+    ASSERT_TRUE(hub->IsStartTournamentHovered());
+
+    Press(Key::Right);
+    EXPECT_FALSE(hub->IsStartTournamentHovered());
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), &hub->Rows().front()->GetNode());
 }
 
 // The hub's hints stand in the middle of the bar, and on the mouse the hint of the arrows, which a click cannot do,

@@ -190,8 +190,9 @@ void DerbyLeaderboardVariables::FocusColumn() {
 }
 
 engine::Node* DerbyLeaderboardVariables::CurrentLeaderboardRow() {
-    if (_currentLeaderboardRow == nullptr && Rows().size() > 1) {
-        _currentLeaderboardRow = &Rows()[1]->GetNode();
+    // The template's own row holds the first standing.
+    if (_currentLeaderboardRow == nullptr && !Rows().empty() && Rows().front() != nullptr) {
+        _currentLeaderboardRow = &Rows().front()->GetNode();
     }
     return _currentLeaderboardRow;
 }
