@@ -28,12 +28,20 @@ bool SetIfOfType(const engine::BoundField& field, const std::string& text, std::
     return true;
 }
 
+/// Files saved while the external server's name had a prefix still mean that server.
+std::optional<eServer> ParseServer(std::string_view text) {
+    if (const std::optional<eServer> server = engine::ParseEnum<eServer>(text)) {
+        return server;
+    }
+    return text.ends_with(engine::EnumName(eServer::External)) ? std::optional(eServer::External) : std::nullopt;
+}
+
 void SetFromText(const engine::BoundField& field, const std::string& text) {
     const bool isSet = SetIfOfType(field, text, engine::ParseBool(text)) ||
                        SetIfOfType(field, text, engine::ParseInt(text)) ||
                        SetIfOfType(field, text, engine::ParseFloat(text)) ||
                        SetIfOfType(field, text, engine::ParseEnum<eRosterServerType>(text)) ||
-                       SetIfOfType(field, text, engine::ParseEnum<eServer>(text)) ||
+                       SetIfOfType(field, text, ParseServer(text)) ||
                        SetIfOfType(field, text, engine::ParseEnum<SystemLanguage>(text)) ||
                        SetIfOfType(field, text, engine::ParseEnum<eHandedness>(text));
     if (!isSet) {

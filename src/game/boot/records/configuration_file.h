@@ -14,7 +14,7 @@
 namespace game {
 
 ENGINE_ENUM(eRosterServerType, Dev, QA, Stage, Live, Count);
-ENGINE_ENUM(eServer, Internal, AWSExternal);
+ENGINE_ENUM(eServer, Internal, External);
 
 /// The switches with which a development or test machine changes how the game behaves.
 struct ConfigurationFile {
@@ -43,7 +43,7 @@ struct ConfigurationFile {
     /// The server environment of roster and content downloads.
     eRosterServerType RosterServerType = eRosterServerType::Live;
     /// Which host serves the downloads.
-    eServer RosterServer = eServer::AWSExternal;
+    eServer RosterServer = eServer::External;
     std::string InternalRosterServerAddress = "localhost";
     /// The game starts with the volume at 0.
     bool disableAudio = false;

@@ -58,7 +58,7 @@ bool HUDEmbedMenu::MarksConfiguration(const ConfigurationFile& config) {
             }
         }
     }
-    return config.RosterServer != eServer::AWSExternal || config.RosterServerType != eRosterServerType::Live;
+    return config.RosterServer != eServer::External || config.RosterServerType != eRosterServerType::Live;
 }
 
 void HUDEmbedMenu::OnUpdate() {

@@ -22,8 +22,8 @@ std::string AddressOfFile(eRosterServerType serverType, bool isRoster, const std
 }  // namespace
 
 std::string RosterServerTypeExt::GetAddress(eServer server) {
-    return server == eServer::AWSExternal ? engine::Global<engine::Settings>().GetString(kServerAddressSetting)
-                                          : GlobalData::Instance()->RosterUpdateSettings().InternalRosterServerAddress;
+    return server == eServer::External ? engine::Global<engine::Settings>().GetString(kServerAddressSetting)
+                                       : GlobalData::Instance()->RosterUpdateSettings().InternalRosterServerAddress;
 }
 
 std::string RosterServerTypeExt::GetUrl(eRosterServerType serverType, bool bRosters) {

@@ -22,6 +22,18 @@ TEST(ConfigurationFiles, ReadBackWhatTheyWrite) {
     EXPECT_EQ(read.InternalRosterServerAddress, "a<b");
 }
 
+TEST(ConfigurationFiles, NameTheExternalServerAsFilesSavedUnderItsPrefixedNameDid) {
+    const auto serverOf = [](const std::string& text) {
+        return ConfigurationFile::FromXml("<ConfigurationFile><RosterServer>" + text +
+                                          "</RosterServer></ConfigurationFile>")
+            .RosterServer;
+    };
+    EXPECT_EQ(serverOf("External"), eServer::External);
+    EXPECT_EQ(serverOf("HostedExternal"), eServer::External);
+    EXPECT_EQ(serverOf("Internal"), eServer::Internal);
+    EXPECT_THROW(serverOf("Elsewhere"), engine::XmlError);
+}
+
 TEST(ConfigurationFiles, ThatMakeNoSenseAreRefused) {
     for (const char* document :
          {"<ConfigurationFile>", "<Other/>", "<ConfigurationFile><useDebug>maybe</useDebug></ConfigurationFile>"}) {
