@@ -71,6 +71,7 @@ RosterUpdateOutcome RosterInfo::ReadVersionFile(std::span<const std::uint8_t> fi
 
 ENGINE_TYPE(GameContentAcessibilityManager) {
     using Manager = GameContentAcessibilityManager;
+    type.Method("ToggleRosterServer", &Manager::ToggleRosterServer).Invoke("Toggle Roster Server");
     type.DebugProperty("RosterServerType", &Manager::GetRosterServerType).Inspect("Roster Server");
     type.DebugProperty("RosterDeviceID", &Manager::GetRosterDeviceID).Inspect("Roster Device");
     type.DebugProperty("RosterVersion", &Manager::RosterVersion).Inspect("Roster Version");
