@@ -1,5 +1,6 @@
 #include "game/season/franchise/trade_rule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -7,7 +8,9 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"
 #include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/roster/roster_lookup.h"
+#include "game/data/stats/player_stats.h"
 #include "game/season/franchise/free_agent_pools.h"
 #include "game/season/franchise/trade_ranking_calculator.h"
 #include "support/game/database_test.h"
@@ -136,6 +139,73 @@ TEST_F(FranchiseRosterRules, TheShippedThresholdsMakeLimitedAndStrictTradesChoos
     EXPECT_TRUE(calculator.AcceptsTrade(eTradesSetting::Limited, 0.9f, 1.0f));
     EXPECT_FALSE(calculator.AcceptsTrade(eTradesSetting::Strict, 0.9f, 1.0f));
     EXPECT_FALSE(calculator.AcceptsTrade(eTradesSetting::Limited, 0.5f, 1.0f));
+}
+
+TEST(TradeRanking, APlayersWorthIsNothingNearFortyAndGrowsWithHisRating) {
+    const TradeRankingConstants curve;
+    EXPECT_LT(curve.ValueOf(39.0f), 0.0f);
+    EXPECT_GT(curve.ValueOf(41.0f), 0.0f);
+    EXPECT_NEAR(curve.ValueOf(50.0f), 0.49f, 0.01f);
+    EXPECT_NEAR(curve.ValueOf(100.0f), 1.59f, 0.01f);
+}
+
+TEST_F(FranchiseRosterRules, ASidesRankingWeighsItsBestFirstAndLeavesOutWhoeverHasNoFiguresOfTheSeason) {
+    const TradeRankingCalculator& calculator = *TradeRankingCalculator::Instance();
+    const TradeRankingConstants& curve = *calculator.RankingConstants();
+    const PlayerRankingCalculator& rankings = *PlayerRankingCalculator::Instance();
+
+    // Three players of distinct ratings, the best first.
+    std::vector<std::shared_ptr<PlayerData>> players;
+    for (const int id : Players().GetAllPlayerIds()) {
+        const auto player = Players().GetPlayerData(id);
+        const float rating = rankings.GetPlayerRanking(eRankingType::Overall, *player);
+        const bool distinct = std::ranges::none_of(players, [&](const auto& other) {
+            return std::abs(rankings.GetPlayerRanking(eRankingType::Overall, *other) - rating) < 1.0f;
+        });
+        if (distinct && rating > 45.0f) {
+            players.push_back(player);
+        }
+        if (players.size() == 3) {
+            break;
+        }
+    }
+    ASSERT_EQ(players.size(), 3u);
+    std::ranges::sort(players, std::greater(),
+                      [&](const auto& player) { return rankings.GetPlayerRanking(eRankingType::Overall, *player); });
+    const auto worth = [&](int index) {
+        return curve.ValueOf(rankings.GetPlayerRanking(eRankingType::Overall, *players[index]));
+    };
+    const auto figures = [](const std::shared_ptr<PlayerData>& player) {
+        auto record = std::make_shared<PlayerStats>();
+        record->InitRecord(player->Id(), 0.0f);
+        return record;
+    };
+    const float falloff = curve.FalloffWeight();
+
+    struct Case {
+        const char* what;
+        std::vector<int> side;
+        std::vector<int> withFigures;
+        float ranking;
+    };
+    const Case cases[] = {
+        {"the best first", {0, 1, 2}, {0, 1, 2}, worth(0) + falloff * worth(1) + falloff * falloff * worth(2)},
+        {"given the worst first", {2, 1, 0}, {1, 2, 0}, worth(0) + falloff * worth(1) + falloff * falloff * worth(2)},
+        {"the best without figures", {0, 1, 2}, {2, 1}, worth(1) + falloff * worth(2)},
+        {"nobody with figures", {0, 1}, {}, 0.0f},
+        {"nobody", {}, {0, 1, 2}, 0.0f},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::shared_ptr<PlayerData>> side;
+        for (const int index : test.side) {
+            side.push_back(players[index]);
+        }
+        std::vector<std::shared_ptr<PlayerStats>> stats = {nullptr};
+        for (const int index : test.withFigures) {
+            stats.push_back(figures(players[index]));
+        }
+        EXPECT_NEAR(calculator.GetTradeRanking(side, stats), test.ranking, 1e-4f) << test.what;
+    }
 }
 
 TEST_F(FranchiseRosterRules, NobodyWhomAClubHoldsIsInAPoolNotEvenWhenHeIsInjured) {
