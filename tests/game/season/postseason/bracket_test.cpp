@@ -9,6 +9,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/postseason/postseason.h"
+#include "game/season/postseason/postseason_series.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -95,6 +96,41 @@ TEST_F(Bracket, ADivisionWinnerWaitsWhileBothWildCardGamesAreSimulatedAndEverySe
           Start{eLeague::None, VexaSeries, 19}}) {
         EXPECT_EQ(Series(start.league, start.level)->GetGameTime(0), LastDay().AddDays(start.daysAfterTheSeason))
             << engine::EnumName(start.level) << " " << engine::EnumName(start.league);
+    }
+}
+
+TEST_F(Bracket, AWildCardYieldsHomeFieldUntilTheFinalWhereTheBetterRecordTakesIt) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    // Division winners stand at .600, wild cards at .700.
+    const eTeam winner = Slot(eLeague::American, ePostseasonSlot::EastDivision);
+    const eTeam otherWinner = Slot(eLeague::National, ePostseasonSlot::WestDivision);
+    const eTeam wildCard = Slot(eLeague::American, ePostseasonSlot::WildCard1);
+    const eTeam otherWildCard = Slot(eLeague::National, ePostseasonSlot::WildCard2);
+
+    struct Case {
+        ePostseasonLevel level;
+        eTeam first;
+        eTeam second;
+        int order;  // 1 when the first has the better claim.
+    };
+    const Case cases[] = {
+        {DivisionSeries, wildCard, winner, -1},
+        {ChampionshipSeries, wildCard, winner, -1},
+        {VexaSeries, wildCard, otherWinner, 1},
+        {VexaSeries, otherWinner, wildCard, -1},
+        // Level records: the user's club, then the higher number.
+        {ChampionshipSeries, winner, user, -1},
+        {VexaSeries, winner, otherWinner, winner > otherWinner ? 1 : -1},
+        {ChampionshipSeries, wildCard, otherWildCard, wildCard > otherWildCard ? 1 : -1},
+        {VexaSeries, winner, winner, 0},
+    };
+    for (const Case& test : cases) {
+        const PostseasonTeamEntry first(*_postseason, test.level, test.first);
+        const PostseasonTeamEntry second(*_postseason, test.level, test.second);
+        EXPECT_EQ(first.CompareTo(second), test.order)
+            << engine::EnumName(test.level) << " " << engine::EnumName(test.first) << " "
+            << engine::EnumName(test.second);
     }
 }
 
