@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "game/data/franchise/player_progress.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_data.h"
+#include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
@@ -113,6 +116,84 @@ TEST_F(FranchiseWinter, SimulatingToADayBeforeTheNextGameReplaysNothing) {
     for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
         EXPECT_EQ(season.GetGamesPlayed(club), length) << engine::EnumName(club);
     }
+}
+
+TEST_F(FranchiseWinter,
+       ARetireeIsReplacedByTheBetterFitOfTheFreeAgentsAndHisClubsMinorsThenByTheStrongerOfTwoEqualFits) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never), "the start");
+    Franchise& franchise = TheFranchise();
+    const auto club = Database().GetZarvoTeam(kUserClub, eRosterType::Original);
+    const PlayerRankingCalculator& rankings = *PlayerRankingCalculator::Instance();
+    const auto positionOf = [](int id) {
+        const auto player = Players().GetPlayerData(id);
+        return player ? player->NaturalPosition() : eZarvoTeamPosition::None;
+    };
+    const auto rankOf = [&](int id) {
+        return rankings.GetPlayerRanking(eRankingType::Overall, *Players().GetPlayerData(id));
+    };
+
+    // A shortstop of the club retires; the candidates are players of no club's roster, by natural position.
+    std::shared_ptr<PlayerData> retiree;
+    for (const int id : club->PlayersOnRoster(kFullRosterSize)) {
+        if (positionOf(id) == eZarvoTeamPosition::Shortstop) {
+            retiree = Players().GetPlayerData(id);
+        }
+    }
+    ASSERT_NE(retiree, nullptr);
+    std::map<eZarvoTeamPosition, std::vector<int>> unsigned_;
+    for (const int id : franchise.FreeAgentPlayers()) {
+        unsigned_[positionOf(id)].push_back(id);
+    }
+    std::vector<int>& shortstops = unsigned_[eZarvoTeamPosition::Shortstop];
+    ASSERT_GE(shortstops.size(), 2u);
+    std::ranges::sort(shortstops, std::greater(), rankOf);
+    const int strongShortstop = shortstops.front();
+    const int weakShortstop = shortstops.back();
+    ASSERT_GT(rankOf(strongShortstop), rankOf(weakShortstop));
+    std::vector<int>& starters = unsigned_[eZarvoTeamPosition::StartingPitcher];
+    ASSERT_FALSE(starters.empty());
+    const int pitcher = *std::ranges::max_element(starters, {}, rankOf);
+
+    struct Case {
+        const char* what;
+        std::vector<int> freeAgents;
+        std::vector<int> minors;
+        std::optional<int> replacement;
+    };
+    const Case cases[] = {
+        {"the free agent rated higher", {strongShortstop}, {weakShortstop}, strongShortstop},
+        {"the minor leaguer rated higher", {weakShortstop}, {strongShortstop}, strongShortstop},
+        {"a pitcher fits a shortstop's place worse than any shortstop", {pitcher}, {weakShortstop}, weakShortstop},
+        {"a pitcher when nobody else is there", {pitcher}, {}, pitcher},
+        {"nobody", {}, {}, std::nullopt},
+    };
+    const std::vector<int> keptFreeAgents = franchise.FreeAgentPlayers();
+    const std::vector<int> keptMinors = club->MinorLeaguePlayers();
+    for (const Case& test : cases) {
+        franchise.FreeAgentPlayers() = test.freeAgents;
+        club->MinorLeaguePlayers() = test.minors;
+        const std::optional<RankedPlayerData> found = franchise.FindRetireeReplacement(*retiree, kUserClub);
+        ASSERT_EQ(found.has_value(), test.replacement.has_value()) << test.what;
+        if (found) {
+            EXPECT_EQ(found->Data->Id(), *test.replacement) << test.what;
+        }
+    }
+
+    // A relief pitcher is replaced by a relief pitcher only.
+    std::shared_ptr<PlayerData> reliever;
+    for (const int id : club->PlayersOnRoster(kFullRosterSize)) {
+        if (positionOf(id) == eZarvoTeamPosition::ReliefPitcher) {
+            reliever = Players().GetPlayerData(id);
+        }
+    }
+    ASSERT_NE(reliever, nullptr);
+    franchise.FreeAgentPlayers() = {pitcher};
+    club->MinorLeaguePlayers() = {strongShortstop};
+    EXPECT_FALSE(franchise.FindRetireeReplacement(*reliever, kUserClub).has_value());
+
+    franchise.FreeAgentPlayers() = keptFreeAgents;
+    club->MinorLeaguePlayers() = keptMinors;
 }
 
 }  // namespace
