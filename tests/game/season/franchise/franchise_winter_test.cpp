@@ -196,5 +196,61 @@ TEST_F(FranchiseWinter,
     club->MinorLeaguePlayers() = keptMinors;
 }
 
+TEST_F(FranchiseWinter, OfFiveOfAClubsPlayersWhoseCareersHaveRunOutTheTwoGeneratedAndTheWeakestOfTheOthersRetire) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never), "the start");
+    Franchise& franchise = TheFranchise();
+    constexpr eTeam kClub{12};
+    const auto club = Database().GetZarvoTeam(kClub, eRosterType::Original);
+    const PlayerRankingCalculator& rankings = *PlayerRankingCalculator::Instance();
+    const auto rankOf = [&](int id) {
+        return rankings.GetPlayerRanking(eRankingType::Overall, *Players().GetPlayerData(id));
+    };
+
+    // Two young men generated for the club's minor league, and three of its own men past the end of their curves.
+    const std::size_t minors = club->MinorLeaguePlayers().size();
+    club->MinorLeaguePlayers().resize(std::min<std::size_t>(minors, 23));
+    franchise.FillMinorLeaguePlayerList(kClub);
+    std::vector<int> generated(club->MinorLeaguePlayers().end() - 2, club->MinorLeaguePlayers().end());
+    // The club's three weakest men, so that the generated, who go first, do not go first by their ratings alone.
+    std::vector<int> own;
+    for (const int id : club->PlayersOnRoster(kFullRosterSize)) {
+        if (id > 0 && Players().GetPlayerData(id) && Players().GetPlayerProgress(id)) {
+            own.push_back(id);
+        }
+    }
+    std::ranges::sort(own, {}, rankOf);
+    own.resize(3);
+    ASSERT_GT(rankOf(std::ranges::min(generated, {}, rankOf)), rankOf(own[1]));
+    for (const int id : generated) {
+        ASSERT_EQ(Players().GetPlayerData(id)->PlayerType(), ePlayerDataType::GeneratedMinorLeaguer);
+    }
+    // Everyone else of the club is young enough to play on.
+    std::vector<int> everyone = club->PlayersOnRoster(kFullRosterSize);
+    everyone.insert(everyone.end(), club->MinorLeaguePlayers().begin(), club->MinorLeaguePlayers().end());
+    for (const int id : everyone) {
+        if (const auto career = Players().GetPlayerProgress(id)) {
+            career->SetAge(21);
+        }
+    }
+    for (const int id : generated) {
+        Players().GetPlayerProgress(id)->SetAge(80);
+    }
+    for (const int id : own) {
+        Players().GetPlayerProgress(id)->SetAge(80);
+    }
+
+    const int year = Franchise::kCurrentYear;
+    franchise.AdvancePlayerCareers(year);
+    for (const int id : generated) {
+        EXPECT_EQ(Players().GetPlayerProgress(id)->RetiredYear(), year) << "generated " << id;
+    }
+    // The year has moved their ratings a little; the weakest is the weakest as the year leaves them.
+    std::ranges::sort(own, {}, rankOf);
+    EXPECT_EQ(Players().GetPlayerProgress(own[0])->RetiredYear(), year) << "the weakest";
+    EXPECT_EQ(Players().GetPlayerProgress(own[1])->RetiredYear(), -1);
+    EXPECT_EQ(Players().GetPlayerProgress(own[2])->RetiredYear(), -1) << "the best";
+}
+
 }  // namespace
 }  // namespace game
