@@ -185,5 +185,33 @@ TEST_F(Careers, AFullPoolTakesOnlyTheForcedFewAndTheWeakestGeneratedPlayersAreLe
     EXPECT_LE(strongestReleased, weakestKept);
 }
 
+TEST_F(Careers, APoolShortOfStartersAndCatchersGetsTheMissingStartersFirstThenTheCatchersThenAnyone) {
+    Start();
+    Franchise& franchise = TheFranchise();
+    std::vector<int>& pool = franchise.FreeAgentPlayers();
+    const auto positionOf = [](int id) { return Players().GetPlayerData(id)->NaturalPosition(); };
+    // Ten starters and five catchers short of the minimums; the pool stays above its least size.
+    const auto keepOnly = [&](eZarvoTeamPosition position, int count) {
+        int seen = 0;
+        std::erase_if(pool, [&](int id) { return positionOf(id) == position && ++seen > count; });
+    };
+    keepOnly(eZarvoTeamPosition::StartingPitcher, Franchise::kMinimumFreeAgentPitchersPlayerCount - 10);
+    keepOnly(eZarvoTeamPosition::Catcher, Franchise::kMinimumFreeAgentPerPositionPlayerCount - 5);
+    ASSERT_GE(pool.size(), static_cast<std::size_t>(Franchise::kMinFreeAgentPlayerCount));
+    const std::size_t before = pool.size();
+
+    franchise.FillFreeAgencyPlayerList(true, Franchise::kCurrentYear);
+    const std::vector<int> added(pool.begin() + static_cast<std::ptrdiff_t>(before), pool.end());
+    ASSERT_GE(added.size(), 17u);
+    ASSERT_LE(added.size(), 24u);
+    for (std::size_t index = 0; index < added.size(); ++index) {
+        if (index < 10) {
+            EXPECT_EQ(positionOf(added[index]), eZarvoTeamPosition::StartingPitcher) << index;
+        } else if (index < 15) {
+            EXPECT_EQ(positionOf(added[index]), eZarvoTeamPosition::Catcher) << index;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
