@@ -252,5 +252,49 @@ TEST_F(FranchiseWinter, OfFiveOfAClubsPlayersWhoseCareersHaveRunOutTheTwoGenerat
     EXPECT_EQ(Players().GetPlayerProgress(own[2])->RetiredYear(), -1) << "the best";
 }
 
+TEST_F(FranchiseWinter, APlayersCareerHoldsAYearForEachFinishedSeasonOfHisClubAndOneForThisSeasonWithTheirSums) {
+    StartAndPlayOut();
+    Run(FranchiseYear::Rollover(eSaving::Never), "the first winter");
+    Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the second season");
+    Run(FranchiseYear::Rollover(eSaving::Never), "the second winter");
+    Franchise& franchise = TheFranchise();
+    ASSERT_EQ(franchise.CurrentSeason()->CurrentYear(), Franchise::kCurrentYear + 2);
+
+    // A batter filed under his club in both finished years.
+    const auto first = franchise.GetYearlyTeamPlayerStatsForTeam(kUserClub, Franchise::kCurrentYear);
+    const auto second = franchise.GetYearlyTeamPlayerStatsForTeam(kUserClub, Franchise::kCurrentYear + 1);
+    ASSERT_TRUE(first && second);
+    int batter = -1;
+    for (const auto& record : first->PlayerStatRecords()) {
+        const auto later = second->GetPlayerStatsRecord(record->Id());
+        if (later && record->GetTotalStat(eStats::AtBats) > 0 && later->GetTotalStat(eStats::AtBats) > 0) {
+            batter = record->Id();
+            break;
+        }
+    }
+    ASSERT_NE(batter, -1);
+    EXPECT_EQ(franchise.GetYearlyTeamPlayerStatsForTeam(kUserClub, Franchise::kCurrentYear - 1), nullptr);
+    EXPECT_EQ(franchise.GetYearlyTeamPlayerStatsForTeam(kUserClub, Franchise::kCurrentYear + Franchise::kMaxNumSeasons),
+              nullptr);
+
+    const auto careers = franchise.GetPlayersCareerStats(std::vector{batter});
+    const Franchise::YearStats& years = careers.at(batter);
+    ASSERT_EQ(years.size(), 3u);
+    const int atBats[] = {first->GetPlayerStatsRecord(batter)->GetTotalStat(eStats::AtBats),
+                          second->GetPlayerStatsRecord(batter)->GetTotalStat(eStats::AtBats),
+                          Players().GetPlayerStats(batter)->GetTotalStat(eStats::AtBats)};
+    for (std::size_t year = 0; year < years.size(); ++year) {
+        EXPECT_EQ(years[year]->GetTotalStat(eStats::AtBats), atBats[year]) << year;
+    }
+    const auto total = Franchise::GetCareerStats(batter, years);
+    EXPECT_EQ(total->GetTotalStat(eStats::AtBats), atBats[0] + atBats[1] + atBats[2]);
+    EXPECT_EQ(total->Years(), 3);
+
+    const auto none = Franchise::GetCareerStats(batter, {});
+    EXPECT_EQ(none->GetTotalStat(eStats::AtBats), 0);
+    EXPECT_EQ(none->Years(), 0);
+    EXPECT_EQ(none->MaxStamina(), 0.0f);
+}
+
 }  // namespace
 }  // namespace game
