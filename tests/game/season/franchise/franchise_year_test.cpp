@@ -227,6 +227,47 @@ TEST_F(FranchiseYears, BeforeAGameOfTheUsersAManOfHisClubOffTheDisabledListsIsHe
     EXPECT_EQ(std::ranges::count(season.GetNewlyHealedList(), reserve, &PlayerInjury::Id), 1);
 }
 
+TEST_F(FranchiseYears, AnInjuryOfTheUsersClubInASimulatedGameIsNoticedOnceAndMovesNobodyAndAllStarsAreNotEntered) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    const eTeam team = season.ChosenUserTeam();
+    const auto club = Database().GetZarvoTeam(team, season.RosterType());
+    const auto placesBefore = club->GetCompleteRosterData(season.RosterSize());
+    const int starter = placesBefore->Pitchers().front().PlayerId;
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto injury = [&](int id, float days) {
+        return std::make_shared<PlayerInjury>(id, eInjury::HamstringStrain, eBodySide::None, eInjurySeverity::Severe,
+                                              days, day);
+    };
+    // An old notice that he was back is taken back by the new injury.
+    season.GetNewlyHealedList().push_back(injury(starter, 2.0f));
+
+    InjuryRecords first{injury(starter, 40.0f)};
+    season.UpdateInjuriesFromSimGame(team, first, day);
+    EXPECT_EQ(season.GetInjuries()->GetInjury(starter), first.front());
+    EXPECT_EQ(season.GetNewlyInjuredList(), (std::map<int, bool>{{starter, false}}));
+    EXPECT_TRUE(season.GetNewlyHealedList().empty());
+    const auto placesAfter = club->GetCompleteRosterData(season.RosterSize());
+    EXPECT_EQ(placesAfter->Pitchers().front().PlayerId, starter) << "a simulated game moves nobody of the user's";
+    EXPECT_EQ(placesAfter->DL_10Day(), placesBefore->DL_10Day());
+
+    // Hurt again before he is back: one record, the newer, and the notice already shown is not given again.
+    season.GetNewlyInjuredList()[starter] = true;
+    InjuryRecords again{injury(starter, 60.0f)};
+    season.UpdateInjuriesFromSimGame(team, again, day.AddDays(1));
+    EXPECT_EQ(season.GetInjuries()->GetInjury(starter), again.front());
+    EXPECT_EQ(season.GetNewlyInjuredList(), (std::map<int, bool>{{starter, true}}));
+
+    // The all-star game of a season enters nothing.
+    const int allStar =
+        Database().GetZarvoTeam(eTeam::AL_AllStar, season.RosterType())->PlayersOnRoster(kFullRosterSize).front();
+    const int before = season.GetInjuries()->Count();
+    InjuryRecords ofAllStars{injury(allStar, 10.0f)};
+    season.UpdateInjuriesFromSimGame(eTeam::AL_AllStar, ofAllStars, day);
+    EXPECT_EQ(season.GetInjuries()->Count(), before);
+    EXPECT_FALSE(season.GetInjuries()->GetInjury(allStar) == ofAllStars.front());
+}
+
 TEST_F(FranchiseYears, AManOfTheClubDueBackIsFoundAtTheNextLookAfterEachChangeOfTheInjuriesOrOfTheClubsPlaces) {
     Start(eSeasonType::Short);
     Season& season = *TheFranchise().CurrentSeason();
