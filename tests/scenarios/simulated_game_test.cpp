@@ -5,6 +5,7 @@
 
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/sim_data_context.h"
+#include "game/data/injuries/injury_tunables.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/players/player_data.h"
@@ -150,6 +151,32 @@ TEST_F(SimulatedGames, EachGameGivesOneWinToAPitcherOfTheWinnersOneLossToOneOfTh
     });
     EXPECT_GT(saves, 0);
     EXPECT_GT(relievedWins, 0);
+}
+
+TEST_F(SimulatedGames, TheGamesCapOfInjuriesLetsOneMoreThroughAndOneClubAtItsCapStopsThemForBoth) {
+    InjuryTunables& injuries = GlobalData::Instance()->SimDataContext()->InjuryTunables;
+    const std::vector<InjurySettings> shipped = injuries.InjurySettings;
+    // Every plate appearance hurts somebody until a cap says no.
+    constexpr float kCertain = 1000.0f;
+    struct Case {
+        int perGame;
+        int perTeam;
+        int injuriesOfAGame;
+    };
+    for (const Case& check : {Case{2, 10, 3}, Case{10, 1, 1}}) {
+        for (InjurySettings& setting : injuries.InjurySettings) {
+            setting.AISimOccuranceRateModifier = kCertain;
+            setting.MaxAllowedPerGame = check.perGame;
+            setting.MaxAllowedPerGamePerTeam = check.perTeam;
+        }
+        PlayGames([&](const std::string& log, const LWGameScore&, const SimEngine&) {
+            const std::vector<std::string> lines = Lines(log);
+            const auto hurt =
+                std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Injury: "); });
+            EXPECT_EQ(hurt, check.injuriesOfAGame) << "caps of " << check.perGame << " and " << check.perTeam;
+        });
+    }
+    injuries.InjurySettings = shipped;
 }
 
 TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {
