@@ -9,13 +9,17 @@
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
 #include "game/boot/records/game_flow_ids.h"
+#include "game/boot/records/global_data.h"
+#include "game/boot/records/sim_data_context.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/roles/injury_tracker.h"
+#include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
@@ -172,6 +176,54 @@ TEST_F(FranchiseMatchLongTest, APlayedGameOfTheRegularSeasonBooksItsResultAndIts
     EXPECT_GT(season.NextGame()->Date(), gameDate);
     EXPECT_EQ(franchise.GamesPlayed(), 1);
     EXPECT_EQ(FranchiseYear::State(), eSeasonState::InSeason);
+}
+
+TEST_F(FranchiseMatchLongTest, APlayedGameHurtsNobodyMoreOnceItsListsHoldItsCapWithTheInjuriesItBeganWith) {
+    Season& season = *Start(eTeam::SOL).CurrentSeason();
+    // A reserve of each club is out already, and counts towards the cap.
+    const auto game = season.NextGame();
+    for (const TeamSide side : kBothSides) {
+        const auto club = SimulationDataManager::Instance()->GetZarvoTeam(game->GetTeam(side), season.RosterType());
+        const int reserve = club->GetCompleteRosterData(kFullRosterSize)->ReserveIds().front();
+        season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+            reserve, eInjury::HamstringStrain, eBodySide::None, eInjurySeverity::Severe, 30.0f, game->Date()));
+    }
+    InjuryTunables& tuning = GlobalData::Instance()->SimDataContext()->InjuryTunables;
+    const std::vector<InjurySettings> shippedSettings = tuning.InjurySettings;
+    std::vector<float>& rates = tuning.InjuryConstants->SimConstants.OccurranceRate;
+    const std::vector<float> shippedRates = rates;
+    // Every chance of the match hurts somebody until a cap says no.
+    std::ranges::fill(rates, 1.0f);
+    for (InjurySettings& setting : tuning.InjurySettings) {
+        setting.SimEventOccuranceRateModifier = 1.0f;
+        setting.MaxAllowedPerGamePerTeam = 99;
+    }
+
+    constexpr int kMoreAllowed = 2;
+    const auto listed = [] {
+        int count = 0;
+        for (const TeamSide side : kBothSides) {
+            if (const auto& injuries = GameSetup::Current().GetTeamPlayerInjuries(side)) {
+                count += injuries->Count();
+            }
+        }
+        return count;
+    };
+    int carried = 0;
+    int most = 0;
+    const engine::Trackable listening;
+    probe::PlayUserMatch(*this, [&](BallGameModel& match) {
+        carried = listed();
+        for (InjurySettings& setting : tuning.InjurySettings) {
+            setting.MaxAllowedPerGame = carried + kMoreAllowed;
+        }
+        match.OnPlayReset.Add(&listening, [&](bool, bool) { most = std::max(most, listed()); });
+    });
+    tuning.InjurySettings = shippedSettings;
+    rates = shippedRates;
+
+    EXPECT_EQ(carried, 2);
+    EXPECT_EQ(most, carried + kMoreAllowed);
 }
 
 TEST_F(FranchiseMatchLongTest, TheInjuryNoticesAfterAPlayedGameStandAloneWithTheBoxScoreHidden) {
