@@ -19,6 +19,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/input/key.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
@@ -121,14 +122,18 @@ public:
     /// Starts a derby as the bracket's setup screen does; the first slot takes the league's best slugger who bats from
     /// the given side, when there is one.
     std::shared_ptr<DerbyData> StartDerby(int rounds, float turnSeconds, std::vector<Control> control,
-                                          std::optional<eHandedness> firstBatsFrom = std::nullopt) {
-        return StartDerbyIn(*this, rounds, turnSeconds, std::move(control), firstBatsFrom);
+                                          std::optional<eHandedness> firstBatsFrom = std::nullopt, bool boot = true) {
+        return StartDerbyIn(*this, rounds, turnSeconds, std::move(control), firstBatsFrom, boot);
     }
 
+    /// `boot` false starts it from the main menu where the game already stands.
     static std::shared_ptr<DerbyData> StartDerbyIn(probe::Harness& harness, int rounds, float turnSeconds,
                                                    std::vector<Control> control,
-                                                   std::optional<eHandedness> firstBatsFrom = std::nullopt) {
-        probe::BootToMainMenu(harness);
+                                                   std::optional<eHandedness> firstBatsFrom = std::nullopt,
+                                                   bool boot = true) {
+        if (boot) {
+            probe::BootToMainMenu(harness);
+        }
         std::vector<int> ids = Batters(eTeam::KNG, 1 << rounds);
         if (firstBatsFrom) {
             ids.front() = Slugger(*firstBatsFrom);
@@ -645,6 +650,49 @@ TEST_F(Derby, AConfirmThatGoesDownAsTheScreenAfterTheTurnComesUpPassesIt) {
         Hold(Key::Space, false);
         EXPECT_EQ(screen.Get() != nullptr && active() == screen.Get(), !passes) << framesEarly << " frames early";
         RunFrames(2);
+    }
+}
+
+/// A derby is left mid-turn by the pause menu's quit or by a friend's session that it joins: the end of the derby,
+/// flagged early, comes before the way out, the clock runs at its pace again, the mode is none after the quit and stays
+/// the friendly one that the session set, and the derby's camera shows the park until the wipe has closed over it.
+TEST_F(Derby, ADerbyLeftMidTurnEndsEarlyThenLeavesAndItsCameraGoesDarkAMomentLater) {
+    using engine::Key;
+    for (const bool byInvite : {false, true}) {
+        SCOPED_TRACE(byInvite ? "an accepted invite" : "the pause menu's quit");
+        StartDerby(1, 240.0f, {Control::P1, Control::COM}, std::nullopt, /*boot=*/!byInvite);
+        PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box",
+                  60);
+        RunSeconds(1.0f);
+        std::vector<std::string> happened;
+        engine::Trackable listener;
+        DerbyGame::Events().DerbyGameEnd.Add(&listener, [&happened](bool earlyExit, std::shared_ptr<DerbyData>) {
+            happened.push_back(earlyExit ? "end early" : "end");
+        });
+        DerbyGame::Events().DerbyExit.Add(&listener, [&happened] { happened.emplace_back("exit"); });
+        const engine::Ref<engine::Camera> camera =
+            DerbyGame::Instance()->GetNode().GetComponentInChildren<engine::Camera>();
+        ASSERT_TRUE(camera && camera->GetNode().IsActiveInHierarchy());
+        if (byInvite) {
+            MultiplayerManager::Instance()->PlayerConnected();
+        } else {
+            Press(Key::P);
+            RunSeconds(0.5f);
+            ASSERT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+            Press(Key::Down);
+            Press(Key::Down);
+            Press(Key::Enter);
+        }
+        EXPECT_EQ(happened, (std::vector<std::string>{"end early", "exit"}));
+        EXPECT_EQ(engine::Time::Scale(), 1.0f);
+        EXPECT_EQ(GameSetup::Current().GameMode(), byInvite ? eGameMode::Friendly : eGameMode::None);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(camera && camera->GetNode().IsActiveInHierarchy()) << "half a second after the exit";
+        RunSeconds(1.0f);
+        EXPECT_FALSE(camera && camera->GetNode().IsActiveInHierarchy()) << "a second after the exit";
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+        RunSeconds(2.0f);
+        GameSetup::Current().SetGameMode(eGameMode::None);
     }
 }
 
