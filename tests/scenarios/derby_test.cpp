@@ -24,12 +24,14 @@
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/io/profile_collection.h"
 #include "game/audio/audio_scripts.h"
 #include "game/audio/sound_components.h"
 #include "game/camera/derby/derby_camera_manager.h"
@@ -889,6 +891,61 @@ TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
     RunFrames(kFramesPerSecond);
     EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
     EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), paused - 0.5f);
+}
+
+/// What stops a turn from outside: the game sent to the background pauses it with the menu and its return resumes it,
+/// but not once the derby has its champion; a lost controller stops the clock without the menu, and its return goes on
+/// unless the menu is up; two presses of pause in quick succession count once.
+TEST_F(Derby, SuspensionAndALostControllerPauseATurnAndAQuickSecondPressCountsOnce) {
+    const auto pause = [] { return DerbyGame::Instance()->pauseMenuManager(); };
+    const auto lostDialog = [](bool shown) {
+        Session::Current().ProfileCollection()->OnControllerLostDialogDisplayed.Raise(
+            framework::Device::LocalPadDevice1, shown);
+    };
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> game = DerbyGame::Instance();
+            return Batter() && game->DerbyGameTimeRemaining() > 0.0f && game->DerbyGameTimeRemaining() < 55.0f;
+        },
+        "the clock running", 60);
+
+    engine::NotifyApplicationPause(true);
+    EXPECT_TRUE(pause()->IsPauseMenuShown());
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    engine::NotifyApplicationPause(false);
+    EXPECT_FALSE(pause()->IsPauseMenuShown());
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+    RunSeconds(0.5f);
+
+    lostDialog(true);
+    EXPECT_FALSE(pause()->IsPauseMenuShown());
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    lostDialog(false);
+    RunFrames(3);
+    EXPECT_EQ(engine::Time::Scale(), 0.0f) << "the resume waits a tenth of a second";
+    RunSeconds(0.2f);
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+
+    RunSeconds(0.5f);
+    // Each press holds the key for three frames and lets go for three: the second goes down a tenth of a second after
+    // the first.
+    Press(engine::Key::P);
+    Press(engine::Key::P);
+    EXPECT_TRUE(pause()->IsPauseMenuShown()) << "the second press came too soon to close the menu";
+    lostDialog(true);
+    lostDialog(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(pause()->IsPauseMenuShown()) << "a controller found again leaves the pause menu open";
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    ASSERT_FALSE(pause()->IsPauseMenuShown());
+
+    PlayUntil(&Derby::HasChampion, "a champion", 200);
+    engine::NotifyApplicationPause(true);
+    EXPECT_FALSE(pause()->IsPauseMenuShown()) << "a derby that has its champion is not paused";
+    engine::NotifyApplicationPause(false);
 }
 
 /// Escape pauses a turn as it pauses a match, and goes back from the pause menu, which resumes; between the turns it is
