@@ -3,7 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
+#include "game/data/players/positions.h"
 #include "game/ui/screens/derby/derby_bracket_setup_model.h"
+#include "game/ui/screens/derby/derby_choose_batter_popup.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "support/engine_test.h"
 
@@ -144,6 +148,71 @@ TEST_F(DerbyBracketSetup, TheStepperLabelsNameTheRegulationValues) {
         EXPECT_EQ(timeLabels[i].Label, engine::FormatText(engine::Localize(key), static_cast<int>(i) + 1));
         EXPECT_EQ(timeLabels[i].Uid, static_cast<int>(i));
     }
+}
+
+using Layout = PlayerInfoPlanelHRDBatterSelect::BracketLayouts;
+
+TEST(DerbyBatterPanel, ThePopupStandsBesideItsSideOfTheBracket) {
+    const struct {
+        int batters;
+        int slot;
+        Layout layout;
+    } cases[] = {
+        {8, 0, Layout::round1Left},  {8, 3, Layout::round1Left},  {8, 4, Layout::round1Right},
+        {8, 7, Layout::round1Right}, {4, 1, Layout::round2Left},  {4, 2, Layout::round2Right},
+        {2, 0, Layout::round3Left},  {2, 1, Layout::round3Right}, {16, 12, Layout::round1Left},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(PlayerInfoPlanelHRDBatterSelect::CalculateBracketLayout(row.batters, row.slot), row.layout)
+            << row.slot << " of " << row.batters;
+    }
+}
+
+class DerbyBatterLines : public EngineTest {
+protected:
+    static PlayerData WithSecondary(std::initializer_list<eDefensePosition> secondary) {
+        PositionHistoryData::Histories histories{};
+        histories.fill(eDefensePositionHistory::None);
+        for (const eDefensePosition position : secondary) {
+            // The histories run from the catcher, whose number is 1.
+            histories[static_cast<size_t>(engine::ToInt(position) - 1)] = eDefensePositionHistory::Secondary;
+        }
+        PlayerData::Values values;
+        values.height = 74;
+        values.weight = 210;
+        values.positionHistory = std::make_shared<PositionHistoryData>(histories);
+        return PlayerData(values);
+    }
+
+    static std::string Short(eOffensePosition position) {
+        return eOffensePositionExt::GetPositionShortName(position, false);
+    }
+};
+
+TEST_F(DerbyBatterLines, TheSecondaryPositionsReadInFieldOrderWithTheOutfieldAsOne) {
+    using enum eDefensePosition;
+    const std::string outfield = engine::Localize("OutFieldAbbreviation");
+    const struct {
+        std::initializer_list<eDefensePosition> secondary;
+        std::string text;
+    } cases[] = {
+        {{}, "--"},
+        {{ke_FirstBase, ke_RightField, ke_CenterField, ke_LeftField},
+         outfield + ", " + Short(eOffensePosition::FirstBase)},
+        {{ke_LeftField, ke_RightField},
+         Short(eOffensePosition::LeftField) + ", " + Short(eOffensePosition::RightField)},
+        {{ke_Shortstop, ke_Catcher}, Short(eOffensePosition::Catcher) + ", " + Short(eOffensePosition::Shortstop)},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(PlayerInfoPlanelHRDBatterSelect::GetSecondaryPositions(WithSecondary(row.secondary)), row.text);
+    }
+    EXPECT_EQ(PlayerInfoPlanelHRDBatterSelect::GetSecondaryPositions(PlayerData{}), "--") << "no history at all";
+}
+
+TEST_F(DerbyBatterLines, TheVitalLineGivesHeightWeightAndTheOtherPositions) {
+    EXPECT_EQ(
+        PlayerInfoPlanelHRDBatterSelect::UpdateWithPlayerData(WithSecondary({eDefensePosition::ke_ThirdBase})),
+        "6' 2\"/210 lb [444444]/[-] " + engine::Localize("SecondPosition") + ": " + Short(eOffensePosition::ThirdBase));
 }
 
 }  // namespace
