@@ -10,6 +10,7 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
+#include "game/data/players/player_data.h"
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
 #include "game/ui/framework/controllers/app.h"
@@ -206,6 +207,50 @@ TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
         EXPECT_FLOAT_EQ(name.Layout().fontSize, name.FontSize()) << name.Text();
     }
     EXPECT_EQ(names, 8);
+}
+
+/// The batter popup keeps the rows that it has made: a team of fewer batters than the one before leaves the rows that
+/// it does not need hidden and out of the choice.
+TEST_F(DerbyMenus, AShorterTeamInTheBatterPopupLeavesTheRowsItDoesNotNeedOutOfTheChoice) {
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+        Press(step);
+    }
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    CloseAnyPopup();
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    Press(Key::Left);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open());
+    auto* popup = engine::FindComponent<HRD_BracketChooseBatterPopupUIView>();
+    ASSERT_TRUE(popup != nullptr && popup->segmentView() != nullptr);
+    const auto& shown = App::M().HRDBracketChooseBatter().Data();
+
+    // The list fills three rows a frame, and then lets its rows be chosen.
+    const auto filled = [popup, &shown] { return popup->buttons.size() == shown.playersOnTeam.size(); };
+    RunUntil(filled, "the list filled", 10 * probe::kFramesPerSecond);
+    std::size_t before = shown.playersOnTeam.size();
+    for (int team = 0; team < 40 && shown.playersOnTeam.size() >= before; ++team) {
+        before = shown.playersOnTeam.size();
+        Press(Key::T);
+        RunFrames(2);
+        RunUntil(filled, "the list filled", 10 * probe::kFramesPerSecond);
+    }
+    const std::size_t now = shown.playersOnTeam.size();
+    ASSERT_LT(now, before) << "a team of fewer batters among the choices";
+    const auto& rows = popup->segmentView()->DataItems();
+    EXPECT_GE(rows.size(), before);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->GetNode().IsActiveInHierarchy(); }),
+              static_cast<std::ptrdiff_t>(now));
+    EXPECT_EQ(popup->buttons.size(), now);
+    for (std::size_t i = 0; i < now; ++i) {
+        EXPECT_EQ(rows[i]->PlayerId(), shown.playersOnTeam[i]->Id()) << "row " << i;
+    }
 }
 
 /// Standings that arrive at the hub are entered from its start button at their first row.
