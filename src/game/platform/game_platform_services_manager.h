@@ -106,6 +106,10 @@ public:
     GamePlatformLeaderboard* GetLeaderboard(std::string_view type);
     GamePlatformLeaderboard& GetLeaderboardById(const std::string& id);
 
+    /// The boards whose scores are still to be fetched; the last is asked for first.
+    const std::vector<ScoreRequest>& WantedLeaderboardScores() const { return _wantedLeaderboardScores; }
+    /// The best score of each board that is still to be sent, by the board's id.
+    const std::map<std::string, std::int64_t>& ScoresToPost() const { return _scoresToPost; }
     void RetrieveLeaderboardScores(const std::string& type, LeaderboardScopes scope);
     void RetrieveAllLeaderboardScores();
     /// Asks the service for the last request's scores; the request stays until they have come. False without one.
