@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
 #include "game/data/teams/team_extension.h"
+#include "game/localization/localization_manager.h"
 #include "game/season/season.h"
 #include "support/game/franchise_test.h"
 
@@ -173,6 +175,22 @@ TEST_F(LeagueTable, TheWildCardRaceIsOfTheClubsBehindTheLeadersAndIsMeasuredFrom
     EXPECT_EQ(westRows[1].GamesBehindWildCard(), -1.0f) << "ahead of the second wild card";
     EXPECT_EQ(westRows[2].GamesBehindWildCard(), 2.0f);
     EXPECT_EQ(westRows[0].GamesBehindWildCard(), -2.0f);
+}
+
+TEST_F(Standings, AGamesDateReadsAsItsMonthAndDayWithTheDaysOrdinalAndTheYear) {
+    engine::CreateNode("Localization")
+        ->AddComponent<LocalizationManager>()
+        ->SetOverrideLanguage(SystemLanguage::English);
+    const engine::DateTime opening(2019, 3, 21, 19, 10);
+    EXPECT_EQ(Season::GetMonthDayString(opening) + Season::GetSuffixForDate(opening) + opening.ToString(", yyyy"),
+              "March 21st, 2019");
+    const std::pair<int, const char*> ordinals[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},
+                                                    {11, "th"}, {12, "th"}, {13, "th"}, {21, "st"},
+                                                    {22, "nd"}, {23, "rd"}, {30, "th"}, {31, "st"}};
+    for (const auto& [day, suffix] : ordinals) {
+        EXPECT_EQ(Season::GetSuffixForDate(engine::DateTime(2019, 8, day)), suffix) << day;
+    }
+    EXPECT_EQ(Season::GetMonthDayString(engine::DateTime(2019, 9, 2)), "September 2");
 }
 
 }  // namespace
