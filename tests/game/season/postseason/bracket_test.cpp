@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
+#include "game/localization/localization_manager.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_booking.h"
@@ -132,6 +134,43 @@ TEST_F(Bracket, AWildCardYieldsHomeFieldUntilTheFinalWhereTheBetterRecordTakesIt
             << engine::EnumName(test.level) << " " << engine::EnumName(test.first) << " "
             << engine::EnumName(test.second);
     }
+}
+
+TEST_F(Bracket, AUsersGameIsTitledByItsRoundLeagueAndNumberAndIsPlayedByDayOnlyEarlyInALongerSeries) {
+    engine::CreateNode("Localization")
+        ->AddComponent<LocalizationManager>()
+        ->SetOverrideLanguage(SystemLanguage::English);
+    const auto dayGames = [&] {
+        int days = 0;
+        for (int draw = 0; draw < 200; ++draw) {
+            _postseason->RecalculateTimeOfNextGame();
+            days += _postseason->IsDayGame() ? 1 : 0;
+        }
+        return days;
+    };
+
+    // The wild-card game has no number and is played at night.
+    DrawFor(Slot(eLeague::National, ePostseasonSlot::WildCard1));
+    EXPECT_EQ(_postseason->GetGamePrefixString(true), "NL Wild Card Game ");
+    EXPECT_EQ(dayGames(), 0);
+
+    // A division series: games 1 and 2 may be played by day, about a third of them; game 3 may decide it.
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    const auto series = _postseason->GetUserSeries();
+    EXPECT_EQ(_postseason->GetGamePrefixString(true), "AL Division Series Game 1");
+    const int days = dayGames();
+    EXPECT_GT(days, 40);
+    EXPECT_LT(days, 100);
+    const auto winOf = [&](int game) {
+        const bool userAtHome = series->GetTeam(TeamSide::Home, game) == user;
+        return GameResult(userAtHome, userAtHome ? 4 : 1, userAtHome ? 1 : 4, false);
+    };
+    _postseason->ApplyUserGameResult(winOf(0), -1, -1, -1);
+    _postseason->ApplyUserGameResult(winOf(1), -1, -1, -1);
+    EXPECT_EQ(_postseason->GetGamePrefixString(true), "AL Division Series Game 3");
+    EXPECT_EQ(_postseason->GetGamePrefixString(false), "AL Division Series Game 2");
+    EXPECT_EQ(dayGames(), 0);
 }
 
 TEST_F(Bracket, AWildCardKeepsItsOwnGameForTheUserAndOnlyTheOtherLeaguesIsPlayed) {
