@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -177,6 +178,41 @@ TEST_F(SimulatedGames, TheGamesCapOfInjuriesLetsOneMoreThroughAndOneClubAtItsCap
         });
     }
     injuries.InjurySettings = shipped;
+}
+
+TEST_F(SimulatedGames, AnAllStarGameCountsForNobodyButTiresThePitchersWhoThrewInIt) {
+    // What each all-star has in the season's books, and his stamina there.
+    const auto books = [this] {
+        std::map<int, std::pair<std::vector<int>, float>> kept;
+        for (const eTeam team : {eTeam::AL_AllStar, eTeam::NL_AllStar}) {
+            const auto club = SimulationDataManager::Instance()->GetZarvoTeam(team, _season->RosterType());
+            for (const int id : club->PlayersOnRoster(kFullRosterSize)) {
+                const auto record = _season->GetPlayerStatsByPlayerId(id);
+                if (!record) {
+                    continue;
+                }
+                std::vector<int> counters;
+                for (int stat = 0; stat < engine::ToInt(eStats::ArrayStatCount); ++stat) {
+                    counters.push_back(record->GetTotalStat(static_cast<eStats>(stat)));
+                }
+                kept[id] = {counters, record->SavedStamina()};
+            }
+        }
+        return kept;
+    };
+    const auto before = books();
+    ASSERT_GT(before.size(), 40u);
+
+    SimEngine& engine = GameSetup::Current().SimGameEngine();
+    engine.SimulateAiGame(eTeam::AL_AllStar, eTeam::NL_AllStar, eRosterType::Original, _season->TimeOfNextGame());
+
+    const auto after = books();
+    int tired = 0;
+    for (const auto& [id, kept] : before) {
+        EXPECT_EQ(after.at(id).first, kept.first) << "the figures of " << id;
+        tired += after.at(id).second < kept.second ? 1 : 0;
+    }
+    EXPECT_GE(tired, 2) << "a pitcher of each side";
 }
 
 TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {
