@@ -215,6 +215,37 @@ TEST_F(SimulatedGames, AnAllStarGameCountsForNobodyButTiresThePitchersWhoThrewIn
     EXPECT_GE(tired, 2) << "a pitcher of each side";
 }
 
+TEST_F(SimulatedGames, OnceAHalfInningHasItsMostHitsEveryFurtherBatterIsOutWithoutAStealOrACheck) {
+    SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
+    const int shipped = tuning.MaxHitsPerInning;
+    tuning.MaxHitsPerInning = 2;
+    tuning.DisplaySimStealInfo = true;
+    int forcedOuts = 0;
+    int steals = 0;
+    PlayGames([&](const std::string& log, const LWGameScore&, const SimEngine&) {
+        int hits = 0;
+        for (const std::string& line : Lines(log)) {
+            if (line.starts_with("=====")) {
+                hits = 0;
+            } else if (line.starts_with("Hit Result: ")) {
+                ASSERT_LT(hits, 2) << "a check after the half's last hit:\n" << log;
+                const std::string result = line.substr(std::string_view("Hit Result: ").size());
+                // A home run is not counted among them.
+                hits += result == "Single" || result == "Double" || result == "Triple" || result == "Walk" ? 1 : 0;
+            } else if (line.starts_with("Steal Check")) {
+                ASSERT_LT(hits, 2) << "a steal after the half's last hit:\n" << log;
+                ++steals;
+            } else if (line.starts_with(" Forced hitResult to out")) {
+                ASSERT_EQ(hits, 2) << log;
+                ++forcedOuts;
+            }
+        }
+    });
+    tuning.MaxHitsPerInning = shipped;
+    EXPECT_GT(forcedOuts, kGames);
+    EXPECT_GT(steals, 0);
+}
+
 TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {
     // The tuning asset can ask for the summary without the log.
     SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
