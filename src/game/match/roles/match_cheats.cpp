@@ -48,6 +48,8 @@ void MatchCheats::WalkBatter(BallGameModel& model) {
     }
     model.DispatchOffenseEvent(eOffenseEvent::Walk);
     pitcher->Reset();
+    // No pitch is coming that the catcher could hold, so the play ends here, as a walk's does once ball four is caught.
+    EndPlay(model);
 }
 
 void MatchCheats::ReplayIntroSequence(BallGameModel& model) {
