@@ -33,13 +33,18 @@ void Container::Insert(size_t index, ControlPtr control) {
         throw std::out_of_range("A control cannot be inserted past the end of its container.");
     }
     _controls.insert(_controls.begin() + static_cast<std::ptrdiff_t>(index), std::move(control));
+    OnInserted(index);
 }
 
 void Container::Remove(const ControlPtr& control) {
     if (!control) {
         return;
     }
-    std::erase(_controls, control);
+    if (const auto found = std::ranges::find(_controls, control); found != _controls.end()) {
+        const auto index = static_cast<size_t>(found - _controls.begin());
+        _controls.erase(found);
+        OnRemoved(index);
+    }
     control->Dispose();
 }
 

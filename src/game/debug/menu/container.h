@@ -38,6 +38,9 @@ protected:
     virtual void DoLayout() {}
     /// Fits the rectangle around every child, visible or not.
     virtual void UpdateRect();
+    /// A child has come in at this place, or gone from it, since the children were last read.
+    virtual void OnInserted(size_t /*index*/) {}
+    virtual void OnRemoved(size_t /*index*/) {}
 
 private:
     std::vector<ControlPtr> _controls;

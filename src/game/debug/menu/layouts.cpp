@@ -1,5 +1,7 @@
 #include "game/debug/menu/layouts.h"
 
+#include <algorithm>
+
 #include "game/debug/menu/button.h"
 
 namespace game::debug {
@@ -43,6 +45,29 @@ void VLayout::SetSelectedIndex(int index) {
         before->OnUnfocus();
     }
     _selectedIndex = index;
+    if (BaseControl* now = Selected()) {
+        now->OnFocus();
+    }
+}
+
+void VLayout::OnInserted(size_t index) {
+    if (_selectedIndex >= 0 && static_cast<int>(index) <= _selectedIndex &&
+        _selectedIndex + 1 < static_cast<int>(Controls().size())) {
+        ++_selectedIndex;
+    }
+}
+
+void VLayout::OnRemoved(size_t index) {
+    const int removed = static_cast<int>(index);
+    if (_selectedIndex < 0 || removed > _selectedIndex) {
+        return;
+    }
+    if (removed < _selectedIndex) {
+        --_selectedIndex;
+        return;
+    }
+    // The focused child is gone; the one now in its place, or the last, takes the focus.
+    _selectedIndex = std::min(removed, std::max(static_cast<int>(Controls().size()) - 1, 0));
     if (BaseControl* now = Selected()) {
         now->OnFocus();
     }

@@ -57,6 +57,10 @@ public:
 
 protected:
     void DoLayout() override;
+    /// The selection stays with its child when others come or go before it; when the child itself goes, the one
+    /// that takes its place is selected.
+    void OnInserted(size_t index) override;
+    void OnRemoved(size_t index) override;
 
 private:
     int _selectedIndex = kNothingSelected;

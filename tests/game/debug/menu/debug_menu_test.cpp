@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
@@ -229,6 +232,55 @@ TEST_F(DebugMenuTest, PagesAreAddedOnceAndRemovedWithWhatLiesAboveThem) {
     menu.buildName = "Nightly";
     menu.Push(second);
     EXPECT_EQ(menu.FrameTitle(), "Nightly\nSecond");
+}
+
+// Pages come and go while the menu is open, as a match or a screen behind it starts and ends.
+TEST_F(DebugMenuTest, TheHighlightedEntryStaysTheOneThatEnterPressesWhilePagesComeAndGo) {
+    DebugMenu& menu = Menu();
+    auto a = std::make_shared<Page>("A");
+    auto b = std::make_shared<Page>("B");
+    auto c = std::make_shared<Page>("C");
+    menu.AddAtIndex(a, 0);
+    menu.AddAtIndex(b, 1);
+    menu.AddAtIndex(c, 2);
+    const auto highlighted = [&] {
+        std::vector<std::string> titles;
+        for (const Page* page : {a.get(), b.get(), c.get()}) {
+            const Button* entry = menu.RootPage()->EntryButton(*page);
+            if (entry != nullptr && entry->HasFocus()) {
+                titles.push_back(page->Title());
+            }
+        }
+        return titles;
+    };
+    const auto enterAndBack = [&] {
+        menu.OnEnter();
+        const std::string title = menu.TopPage()->Title();
+        menu.OnBack();
+        return title;
+    };
+    // Each step walks down from the first entry, where going back to the root leaves the highlight.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int downs;
+        std::string expected;
+    };
+    const Step steps[] = {
+        {"a page put in ahead of the highlighted entry", [&] { menu.AddAtIndex(std::make_shared<Page>("D"), 0); }, 1,
+         "B"},
+        {"a page taken out ahead of it", [&] { menu.Remove(a); }, 2, "B"},
+        {"the highlighted page itself taken out", [&] { menu.Remove(b); }, 1, "C"},
+    };
+    menu.Show();
+    for (const Step& step : steps) {
+        for (int down = 0; down < step.downs; ++down) {
+            menu.OnDown();
+        }
+        step.change();
+        EXPECT_EQ(highlighted(), std::vector<std::string>{step.expected}) << step.what;
+        EXPECT_EQ(enterAndBack(), step.expected) << step.what;
+    }
 }
 
 TEST_F(DebugMenuTest, KeysStepThroughTheShownPage) {
