@@ -549,8 +549,19 @@ void ImmediateGui::FlexibleSpace() {
 
 void ImmediateGui::Space(float pixels) {
     State& state = Started();
+    const bool isInRow = !state.open.empty() && !state.open.back().rows.empty();
     state.NextInRow();
-    ImGui::Dummy(ImVec2(pixels, 0.0f));
+    ImGui::Dummy(isInRow ? ImVec2(pixels, 0.0f) : ImVec2(0.0f, pixels));
+}
+
+Rect ImmediateGui::LastItemRect() const {
+    if (!_state) {
+        return {};
+    }
+    _state->MakeCurrent();
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 void ImmediateGui::LayoutLabel(std::string_view text, const GuiTextStyle& style) {

@@ -75,8 +75,11 @@ public:
     void BeginHorizontal();
     void EndHorizontal();
     void FlexibleSpace();
+    /// Along the layout it stands in: across in a row, down otherwise.
     void Space(float pixels);
     void LayoutLabel(std::string_view text, const GuiTextStyle& style = {});
+    /// Where the last control of this pass went, in screen pixels.
+    Rect LastItemRect() const;
 
     /// The screen's size in pixels, as the GUI lays it out.
     Vec2 ScreenSize() const;
