@@ -121,5 +121,48 @@ TEST_F(StandingsRepair, OnceTheSeasonIsPlayedOutATieIsMarkedAsThePostseasonSettl
     }
 }
 
+TEST_F(StandingsRepair, TheUsersClubGoesToThePostseasonAsItsDivisionsLeaderOrOneOfItsLeaguesTwoBestRunnersUp) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never), "the start");
+    Season& season = *TheFranchise().CurrentSeason();
+    const eLeague league = eTeamExtension::GetLeague(kUserClub);
+    const eDivision division = eTeamExtension::GetDivision(kUserClub);
+    // Another division's leader and two of its runners-up, well clear of everyone else.
+    const eDivision other = division == eDivision::East ? eDivision::West : eDivision::East;
+    const std::vector<eTeam> others = LeagueExt::GetDivisionTeams(league, other);
+    std::vector<eTeam> rivals = LeagueExt::GetDivisionTeams(league, division);
+    std::erase(rivals, kUserClub);
+
+    struct Case {
+        const char* what;
+        int userWins;
+        bool advances;
+        bool wildCard;
+    };
+    const Case cases[] = {
+        {"the division's leader", 40, true, false},
+        {"the league's second runner-up", 34, true, true},
+        {"its third runner-up", 32, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+            WinLossRecord& record = season.GetWinLossRecord(club);
+            record = WinLossRecord();
+            record.SetWins(20);
+            record.SetLosses(20);
+        }
+        const auto book = [&](eTeam club, int wins) { season.GetWinLossRecord(club).SetWins(wins); };
+        book(others[0], 45);
+        book(others[1], 38);
+        book(others[2], 33);
+        book(rivals[0], 36);
+        book(kUserClub, test.userWins);
+        bool wildCard = !test.wildCard;
+        EXPECT_EQ(season.UserWillAdvanceToPostseason(wildCard), test.advances);
+        EXPECT_EQ(wildCard, test.wildCard);
+    }
+}
+
 }  // namespace
 }  // namespace game
