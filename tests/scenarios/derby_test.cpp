@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/voice.h"
 #include "engine/camera/post_effects.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
@@ -34,6 +35,8 @@
 #include "framework/io/profile_collection.h"
 #include "game/audio/audio_scripts.h"
 #include "game/audio/sound_components.h"
+#include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/characters/parts/player_references.h"
 #include "game/data/player_data_manager.h"
@@ -783,6 +786,64 @@ TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTh
     for (const char* mark : {"P1Open1", "P1Open2"}) {
         EXPECT_FALSE(Player::FindChildRecursive(*hud, mark)->IsActiveInHierarchy()) << mark;
     }
+}
+
+/// The commentator calls a run of home runs by its length, after the lead-up to each: a home run, then two and three in
+/// a row; a pitch taken keeps the run, a ball in play that is no home run ends it.
+TEST_F(Derby, TheCommentatorCallsARunOfHomeRunsByItsLengthAndABallInPlayEndsIt) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    RunSeconds(1.0f);
+    const engine::Audio& mixer = engine::Global<engine::Audio>();
+    std::vector<std::string> heard;
+    std::uint64_t lastSerial = 0;
+    const auto listen = [&] {
+        for (const engine::Ref<engine::Voice>& voice : mixer.VoicesInCategory("VO")) {
+            if (voice->Serial() > lastSerial && voice->Id().starts_with("vo_derby_hit_")) {
+                lastSerial = voice->Serial();
+                // The kind of call, without the number of its take.
+                const std::string id = voice->Id().substr(std::string_view("vo_derby_hit_").size());
+                heard.push_back(id.substr(0, id.rfind('_')));
+            }
+        }
+    };
+    // Balls to straightaway centre, no fly ball nor line drive, so that none is a no-doubter.
+    const auto ball = [](HitResult result) {
+        DerbyHitInfoData hit;
+        hit.hitResult = result;
+        hit.hitType = eHitType::FastGroundBall;
+        hit.distance = 400.0f;
+        hit.contactPoint = 0.5f;
+        TrajectoryLaunch launch;
+        launch.position = {0.0f, 1.0f, 0.0f};
+        launch.velocity = {22.0f, 18.0f, 22.0f};
+        launch.startTime = engine::Time::Now();
+        launch.wasHit = true;
+        hit.SetVozazeziTrajectory(
+            std::make_shared<VozazeziTrajectory>(launch, DerbyGame::Instance()->Constants(), nullptr));
+        return hit;
+    };
+    // The lead-up is said as the ball flies and the call when it comes down, some 4 s later; the next pitch waits for
+    // both.
+    const auto pitch = [&](HitResult result) {
+        DerbyGame::Events().DerbyHitResult.Raise(ball(result));
+        for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
+            RunFrame();
+            listen();
+        }
+    };
+    DerbyHitInfoData taken;
+    taken.hitResult = HitResult::Strike;
+    ASSERT_FALSE(Batter()->didSwing);
+
+    pitch(HitResult::HomeRun);
+    pitch(HitResult::HomeRun);
+    DerbyGame::Events().DerbyHitResult.Raise(taken);
+    pitch(HitResult::HomeRun);
+    pitch(HitResult::Hit);
+    pitch(HitResult::HomeRun);
+    EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "HomeRun", "HomeRunLeadUp", "Streak2", "HomeRunLeadUp",
+                                               "Streak3", "HomeRunLeadUp", "HomeRun"}));
 }
 
 /// A chest plate made for another skeleton is bound to the derby catcher's own joints and moved beside his body; a
