@@ -54,6 +54,26 @@ protected:
         ASSERT_FALSE(App::M().Popup().open());
     }
 
+    /// From the start screen by the keyboard to the derby's hub, past its word of welcome.
+    void EnterTheHub() {
+        probe::BootToMainMenu(*this);
+        for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+            Press(step);
+        }
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+        CloseAnyPopup();
+    }
+
+    /// On from the hub through the settings as they come to the bracket's set-up.
+    void EnterTheBracketSetup() {
+        EnterTheHub();
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    }
+
     static HRDBracketSetupMenuUIController& Bracket() {
         return *engine::FindNode("DerbySelectBatter")->GetComponent<HRDBracketSetupMenuUIController>();
     }
@@ -149,17 +169,7 @@ TEST_F(DerbyMenus, TheKeyboardGoesFromTheMainMenuThroughTheSettingsToTheBracketA
 // Before the first pitch a slot has no figures to show, so a long name has the room of their column and is printed at
 // the size of the others.
 TEST_F(DerbyMenus, LongNamesOnTheBracketKeepTheFullSizeOfTheNames) {
-    probe::BootToMainMenu(*this);
-    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
-        Press(step);
-    }
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
-    CloseAnyPopup();
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    EnterTheBracketSetup();
 
     const std::vector<std::pair<std::string, std::string>> names = {
         {"Benicio", "Granaces"}, {"Warren", "Garcombe"}, {"Leo", "Ray"}};
@@ -181,17 +191,7 @@ TEST_F(DerbyMenus, LongNamesOnTheBracketKeepTheFullSizeOfTheNames) {
 // Between turns the figures of a slot take only the room they need, so the names beside them keep their size while
 // no turn has been batted.
 TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
-    probe::BootToMainMenu(*this);
-    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
-        Press(step);
-    }
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
-    CloseAnyPopup();
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    EnterTheBracketSetup();
     Press(Key::Enter);
     RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket", 60 * probe::kFramesPerSecond);
     RunSeconds(1.0f);
@@ -212,17 +212,7 @@ TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
 /// The batter popup keeps the rows that it has made: a team of fewer batters than the one before leaves the rows that
 /// it does not need hidden and out of the choice.
 TEST_F(DerbyMenus, AShorterTeamInTheBatterPopupLeavesTheRowsItDoesNotNeedOutOfTheChoice) {
-    probe::BootToMainMenu(*this);
-    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
-        Press(step);
-    }
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
-    CloseAnyPopup();
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    EnterTheBracketSetup();
     Press(Key::Left);
     Press(Key::Enter);
     RunSeconds(1.0f);
@@ -255,13 +245,7 @@ TEST_F(DerbyMenus, AShorterTeamInTheBatterPopupLeavesTheRowsItDoesNotNeedOutOfTh
 
 /// Standings that arrive at the hub are entered from its start button at their first row.
 TEST_F(DerbyMenus, TheHubsStandingsAreEnteredAtTheirFirstRow) {
-    probe::BootToMainMenu(*this);
-    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
-        Press(step);
-    }
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
-    CloseAnyPopup();
+    EnterTheHub();
     auto* hub = engine::FindComponent<DerbyLeaderboardVariables>();
     ASSERT_NE(hub, nullptr);
     GenericLeaderboardBehavior::Page page;
@@ -284,13 +268,7 @@ TEST_F(DerbyMenus, TheHubsStandingsAreEnteredAtTheirFirstRow) {
 // The hub's hints stand in the middle of the bar, and on the mouse the hint of the arrows, which a click cannot do,
 // gives up its place and its gap.
 TEST_F(DerbyMenus, TheHubsHintsStandInTheMiddleOfTheBarAndTheMouseLeavesNoGap) {
-    probe::BootToMainMenu(*this);
-    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
-        Press(step);
-    }
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
-    CloseAnyPopup();
+    EnterTheHub();
 
     const auto shownHints = [] {
         std::vector<engine::UiRect> rects;
