@@ -788,31 +788,22 @@ TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTh
     }
 }
 
-/// The commentator calls a run of home runs by its length, after the lead-up to each: a home run, then two and three in
-/// a row; a pitch taken keeps the run, a ball in play that is no home run ends it.
-TEST_F(Derby, TheCommentatorCallsARunOfHomeRunsByItsLengthAndABallInPlayEndsIt) {
-    StartDerby(1, 240.0f, {Control::P1, Control::COM});
-    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
-    RunSeconds(1.0f);
-    const engine::Audio& mixer = engine::Global<engine::Audio>();
-    std::vector<std::string> heard;
-    std::uint64_t lastSerial = 0;
-    const auto listen = [&] {
-        for (const engine::Ref<engine::Voice>& voice : mixer.VoicesInCategory("VO")) {
-            if (voice->Serial() > lastSerial && voice->Id().starts_with("vo_derby_hit_")) {
-                lastSerial = voice->Serial();
-                // The kind of call, without the number of its take.
-                const std::string id = voice->Id().substr(std::string_view("vo_derby_hit_").size());
-                heard.push_back(id.substr(0, id.rfind('_')));
-            }
-        }
-    };
-    // Balls to straightaway centre, no fly ball nor line drive, so that none is a no-doubter.
-    const auto ball = [](HitResult result) {
+/// What the derby's commentator says of pitch results handed to him as the turn flow hands them: the kinds of call
+/// heard, in order, without the number of each take.
+class DerbyCommentary : public Derby {
+protected:
+    void SetUp() override {
+        StartDerby(1, 240.0f, {Control::P1, Control::COM});
+        PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box",
+                  60);
+        RunSeconds(1.0f);
+    }
+
+    /// A ball to straightaway centre, neither fly ball nor line drive, so that it is no no-doubter.
+    static DerbyHitInfoData Ball(HitResult result, float feet) {
         DerbyHitInfoData hit;
         hit.hitResult = result;
         hit.hitType = eHitType::FastGroundBall;
-        hit.distance = 400.0f;
         hit.contactPoint = 0.5f;
         TrajectoryLaunch launch;
         launch.position = {0.0f, 1.0f, 0.0f};
@@ -821,29 +812,64 @@ TEST_F(Derby, TheCommentatorCallsARunOfHomeRunsByItsLengthAndABallInPlayEndsIt) 
         launch.wasHit = true;
         hit.SetVozazeziTrajectory(
             std::make_shared<VozazeziTrajectory>(launch, DerbyGame::Instance()->Constants(), nullptr));
+        // The path gives the distance of its first bounce; the call is made on the distance that the hit reports.
+        hit.distance = feet;
         return hit;
-    };
-    // The lead-up is said as the ball flies and the call when it comes down, some 4 s later; the next pitch waits for
-    // both.
-    const auto pitch = [&](HitResult result) {
-        DerbyGame::Events().DerbyHitResult.Raise(ball(result));
+    }
+
+    /// The lead-up is said as the ball flies and the call when it comes down, some 4 s later; the next pitch waits for
+    /// both.
+    void Pitch(const DerbyHitInfoData& hit) {
+        DerbyGame::Events().DerbyHitResult.Raise(hit);
         for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
             RunFrame();
-            listen();
+            Listen();
         }
-    };
+    }
+
+    void Listen() {
+        for (const engine::Ref<engine::Voice>& voice : engine::Global<engine::Audio>().VoicesInCategory("VO")) {
+            if (voice->Serial() > _lastSerial && voice->Id().starts_with(kPrefix)) {
+                _lastSerial = voice->Serial();
+                const std::string id = voice->Id().substr(kPrefix.size());
+                heard.push_back(id.substr(0, id.rfind('_')));
+            }
+        }
+    }
+
+    std::vector<std::string> heard;
+
+private:
+    static constexpr std::string_view kPrefix = "vo_derby_hit_";
+    std::uint64_t _lastSerial = 0;
+};
+
+/// A run of home runs is called by its length, after the lead-up to each: a home run, then two and three in a row; a
+/// pitch taken keeps the run, a ball in play that is no home run ends it.
+TEST_F(DerbyCommentary, ARunOfHomeRunsIsCalledByItsLengthAndABallInPlayEndsIt) {
     DerbyHitInfoData taken;
     taken.hitResult = HitResult::Strike;
     ASSERT_FALSE(Batter()->didSwing);
-
-    pitch(HitResult::HomeRun);
-    pitch(HitResult::HomeRun);
+    Pitch(Ball(HitResult::HomeRun, 400.0f));
+    Pitch(Ball(HitResult::HomeRun, 400.0f));
     DerbyGame::Events().DerbyHitResult.Raise(taken);
-    pitch(HitResult::HomeRun);
-    pitch(HitResult::Hit);
-    pitch(HitResult::HomeRun);
+    Pitch(Ball(HitResult::HomeRun, 400.0f));
+    Pitch(Ball(HitResult::Hit, 400.0f));
+    Pitch(Ball(HitResult::HomeRun, 400.0f));
     EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "HomeRun", "HomeRunLeadUp", "Streak2", "HomeRunLeadUp",
                                                "Streak3", "HomeRunLeadUp", "HomeRun"}));
+}
+
+/// The turn's second home run beyond the bonus distance is called for the time it earns, once: the third is called by
+/// the run again. One of exactly the bonus distance is not long.
+TEST_F(DerbyCommentary, TheSecondLongHomeRunOfATurnIsCalledForItsBonusOnce) {
+    const float bonus = DerbyGame::Instance()->derbyConstants().BonusTimeHRDistance;
+    Pitch(Ball(HitResult::HomeRun, bonus + 5.0f));
+    Pitch(Ball(HitResult::HomeRun, bonus));
+    Pitch(Ball(HitResult::HomeRun, bonus + 5.0f));
+    Pitch(Ball(HitResult::HomeRun, bonus + 5.0f));
+    EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "HomeRun", "HomeRunLeadUp", "Streak2", "HomeRunLeadUp",
+                                               "BonusTime", "HomeRunLeadUp", "Streak4"}));
 }
 
 /// A chest plate made for another skeleton is bound to the derby catcher's own joints and moved beside his body; a
