@@ -3,6 +3,7 @@
 
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/season/records/schedule/game_schedule.h"
 #include "game/season/records/schedule/schedule_utils.h"
 #include "game/season/records/schedule/vexa_schedule.h"
 #include "support/game/franchise_test.h"
@@ -122,6 +123,42 @@ TEST_F(Schedules, ALaterYearShufflesTheClubsOfEachDivisionIntoItsTemplate) {
                   eTeamExtension::GetDivision(second[index]->HomeTeam()));
     }
     EXPECT_TRUE(shuffled);
+}
+
+TEST_F(Schedules, AGameIsDatedFromItsDayItsTimeAndTheYearAndIsPlayedAtNightFromSixOClock) {
+    struct Case {
+        const char* day;
+        const char* time;
+        engine::DateTime date;
+        bool isDayGame;
+    };
+    const Case cases[] = {
+        {"3/28", "19:10", engine::DateTime(2020, 3, 28, 19, 10, 0), false},
+        {"4/2", "17:59", engine::DateTime(2020, 4, 2, 17, 59, 0), true},
+        {"4/02", "18:00", engine::DateTime(2020, 4, 2, 18, 0, 0), false},
+        // What cannot be read is the first moment of all, and still a day game.
+        {"x/02", "13:05", engine::DateTime(), true},
+    };
+    for (const Case& check : cases) {
+        GameSchedule game(eTeam{0}, eTeam{1}, check.day, check.time);
+        game.SetCurrentYear(2020);
+        EXPECT_EQ(game.Date(), check.date) << check.day << " " << check.time;
+        EXPECT_EQ(game.IsDayGame(), check.isDayGame) << check.day << " " << check.time;
+    }
+
+    // Another year moves the same game to that year.
+    GameSchedule game(eTeam{0}, eTeam{1}, "3/28", "19:10");
+    game.SetCurrentYear(2020);
+    game.SetCurrentYear(2021);
+    EXPECT_EQ(game.Date(), engine::DateTime(2021, 3, 28, 19, 10, 0));
+    EXPECT_EQ(game.GetTeam(TeamSide::None), eTeam::Count);
+    EXPECT_EQ(game.GetOpponentSide(eTeam{5}), TeamSide::Home) << "a club that does not play";
+
+    GameScheduleTemplate slot;
+    slot.SetLocalDateTimeString("2018-04-02T13:05:00");
+    EXPECT_EQ(slot.GetLocalDate(), engine::DateTime(2018, 4, 2, 13, 5, 0));
+    slot.SetLocalDateTimeString("2018-04-02 13:05:00");
+    EXPECT_EQ(slot.GetLocalDate(), engine::DateTime()) << "only the one form is read";
 }
 
 }  // namespace
