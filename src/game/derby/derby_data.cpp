@@ -413,4 +413,56 @@ std::vector<std::shared_ptr<PlayerData>> DerbyData::GetCurrentMatchPitchers() co
     return pitchers;
 }
 
+bool DerbyData::RunScriptedDerby(const DerbyConstants& derbyConstants, int numRounds) {
+    // The data only lends the constants for the length of the run.
+    const std::shared_ptr<const DerbyConstants> lent(std::shared_ptr<const DerbyConstants>(), &derbyConstants);
+    DerbyData derby(lent, numRounds, DerbyConstants::regulationModeTimeLimit, nullptr);
+    const size_t contestants = size_t{1} << std::clamp(numRounds, 0, 3);
+    bool passed = derby.derbyTeamDatas.size() == contestants && derby.rounds.size() == static_cast<size_t>(numRounds);
+    for (size_t i = 0; passed && i < derby.derbyTeamDatas.size(); ++i) {
+        passed = derby.GetSeedValueForTeam(derby.derbyTeamDatas[i]) == static_cast<int>(i) + 1 &&
+                 derby.derbyTeamDatas[i]->playerType == eDerbyPlayerType::AI;
+    }
+    if (!passed) {
+        return false;
+    }
+    // The first batter of every match hits two home runs and the second one, so the first seed goes through every
+    // round, each of his turns a short and a long one.
+    constexpr float kShort = 380.0f;
+    constexpr float kLong = 420.0f;
+    int turnsPlayed = 0;
+    for (DerbyTurnIncrementResult step = derby.StartNextTurn(); step != DerbyTurnIncrementResult::eDerbyFinished;
+         step = derby.StartNextTurn()) {
+        const DerbyMatchData* match = derby.GetCurrentMatch();
+        if (match == nullptr) {
+            return false;
+        }
+        derby.MatchStarted();
+        derby.AddHit(DerbyHitInfoData(HitResult::HomeRun, nullptr, kShort));
+        if (match->currentTurnNum == 0) {
+            derby.AddHit(DerbyHitInfoData(HitResult::HomeRun, nullptr, kLong));
+        }
+        derby.CalculateMatchWinner(derbyConstants);
+        ++turnsPlayed;
+    }
+    const int expectedTurns = static_cast<int>(contestants - 1) * derby.TurnsPerMatch();
+    if (turnsPlayed != expectedTurns || !derby.CheckIfGameOver() ||
+        derby.winningDerbyTeam != derby.derbyTeamDatas.front()) {
+        return false;
+    }
+    const auto champion = derby.GetWinningTeamResult();
+    return champion.has_value() && champion->numberOfHRs == 2 * numRounds;
+}
+
+void DerbyData::TestHRDModeData(const DerbyConstants& derbyConstants) {
+    for (int test = 1; test <= DerbyConstants::regulationModeNumRounds; ++test) {
+        const bool passed = RunScriptedDerby(derbyConstants, test);
+        if (passed) {
+            framework::Log::Info("HRDModeData test {0} passed", test);
+        } else {
+            framework::Log::Info("HRDModeData test {0} failed", test);
+        }
+    }
+}
+
 }  // namespace game

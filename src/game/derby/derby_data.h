@@ -129,6 +129,8 @@ public:
 private:
     DerbyTurnIncrementResult StartNextTurn(bool justPeeking);
     int TurnsPerMatch() const;
+    /// One scripted derby of computer batters over that many rounds; true when it came out as expected.
+    static bool RunScriptedDerby(const DerbyConstants& derbyConstants, int numRounds);
 
     std::shared_ptr<const DerbyConstants> _derbyConstants;
 };

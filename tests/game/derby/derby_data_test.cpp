@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/data/players/player_data.h"
 #include "game/derby/derby_bracket_entry.h"
@@ -315,6 +318,20 @@ TEST_F(DerbyDataTest, EveryClubAndTheAllStarsHaveAPitcherAndACatcherForTheDerby)
         EXPECT_NE(contestant.PitcherData(), nullptr) << engine::EnumName(team);
         EXPECT_NE(contestant.CatcherData(), nullptr) << engine::EnumName(team);
     }
+}
+
+TEST_F(DerbyDataTest, TheSelfTestPlaysADerbyOfOneTwoAndThreeRoundsAndLogsThatEachPassed) {
+    std::vector<std::string> lines;
+    {
+        const engine::LogSink sink([&](const engine::LogEntry& entry) {
+            if (std::string_view(entry.text).starts_with("HRDModeData")) {
+                lines.emplace_back(entry.text);
+            }
+        });
+        DerbyData::TestHRDModeData(*constants);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"HRDModeData test 1 passed", "HRDModeData test 2 passed",
+                                               "HRDModeData test 3 passed"}));
 }
 
 }  // namespace
