@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -51,6 +52,8 @@ constexpr float kCounterMargin = 0.05f;
 /// Below the records.
 constexpr float kGameInfoHeight = 36.0f;
 constexpr float kRecordOffset = 80.0f;
+/// Between a time and its record when the time is wider than the column.
+constexpr float kTimeGap = 8.0f;
 constexpr float kRecordHeight = 21.0f;
 constexpr engine::Color kRecord{1.0f, 1.0f, 1.0f, 1.0f};
 /// Errors and runs: a blue that reads on the dark window.
@@ -274,15 +277,27 @@ void ReplayManager::OnGui() {
     const float top = _gameInfo->Y() + _gameInfo->Height();
     const int rowCount = std::max(static_cast<int>((_recordsDisplayHeight - top) / kRecordHeight) - 1, 1);
     float y = top;
-    for (const PlayReplay::Row& row : play->Render(rowCount)) {
+    const std::vector<PlayReplay::Row> rows = play->Render(rowCount);
+    const float column = RecordColumn(rows);
+    for (const PlayReplay::Row& row : rows) {
         const engine::GuiTextStyle style{.color = row.isHighlighted ? kHighlightedRecord : kRecord};
         if (!row.time.empty()) {
-            gui.Label({_gameInfo->X(), y, kRecordOffset, kRecordHeight}, row.time, {.color = kRecord});
+            gui.Label({_gameInfo->X(), y, column, kRecordHeight}, row.time, {.color = kRecord});
         }
-        gui.Label({_gameInfo->X() + kRecordOffset, y, _background->Width() - kRecordOffset, kRecordHeight}, row.text,
-                  style);
+        gui.Label({_gameInfo->X() + column, y, _background->Width() - column, kRecordHeight}, row.text, style);
         y += kRecordHeight;
     }
+}
+
+float ReplayManager::RecordColumn(std::span<const PlayReplay::Row> rows) {
+    const engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+    float column = kRecordOffset;
+    for (const PlayReplay::Row& row : rows) {
+        if (!row.time.empty()) {
+            column = std::max(column, gui.MeasureText(row.time).x + kTimeGap);
+        }
+    }
+    return column;
 }
 
 void ReplayManager::Execute(float deltaTime) {

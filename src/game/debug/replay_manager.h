@@ -49,6 +49,8 @@ public:
     /// The play that is shown, which while the window is hidden is the one being played. Null before the first.
     PlayReplay* CurrentPlay();
     std::string CounterText() const;
+    /// How far right of the times the records stand: a fixed column, pushed out past the widest time among these rows.
+    static float RecordColumn(std::span<const PlayReplay::Row> rows);
     void NextPlay();
     void PreviousPlay();
 
