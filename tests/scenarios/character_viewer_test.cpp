@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
@@ -19,8 +20,10 @@
 #include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 #include "game/debug/viewer/viewer_widgets.h"
+#include "game/match/ball_game_model.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "probe/harness/debug_menu_walk.h"
+#include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -261,6 +264,28 @@ TEST_F(CharacterViewer, OpenedAgainFromItsOwnPageItStaysUpAndTakesThePad) {
     const int highlighted = controls.CurrentButton();
     Harness::Press(Key::Down);
     EXPECT_EQ(controls.CurrentButton(), highlighted + 1);
+}
+
+TEST_F(CharacterViewer, OpenedFromAMatchItStandsItsFigureOnItsOwnGround) {
+    OpenRenderer();
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunSeconds(2.0f);
+    GlobalData::Instance()->OpenCharacterViewer();
+    WaitUntilTheFigureStands();
+    EXPECT_NE(engine::FindNode("ViewerGround"), nullptr);
+    EXPECT_FALSE(BallGameModel::IsValid()) << "the match has gone";
+    EXPECT_FALSE(BaseAutomationScript::IsScreenVisible(UIScreenID::eLoadingMenus));
+    EXPECT_FALSE(BaseAutomationScript::IsScreenVisible(UIScreenID::eHUD));
+    EXPECT_TRUE(BaseAutomationScript::IsScreenVisible(UIScreenID::eCharacterViewer));
+    // Dressed in his club's uniform, as after the menus, and in another club's when it is chosen.
+    const CharacterViewerPlayer& figure = *CharacterViewerPlayer::Find();
+    EXPECT_NE(figure.UniformInfo()->FullBodyTexture, nullptr) << engine::EnumName(figure.Team());
+    Choose("TeamButton", "STW");
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(figure.Team(), eTeam::STW);
+    EXPECT_NE(TeamUniformAsset::GetTeamUniformAsset(eTeam::STW, figure.CurrentUniform()), nullptr);
+    EXPECT_EQ(figure.UniformInfo()->FullBodyTexture,
+              TeamUniformAsset::GetTeamUniformAsset(eTeam::STW, figure.CurrentUniform())->Look.FullBodyTexture);
 }
 
 TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {

@@ -400,13 +400,24 @@ framework::GFAsyncTaskPtr TransitionInDerbyComponent::Leave(std::uint32_t /*acti
     return RunSequence({WipeStep(WipeState::Open), WaitStep(), WipeStep(WipeState::Closed)});
 }
 
+bool TransitionToCharacterViewerComponent::IsComingFromItself() const {
+    return ContextMgr().Get(ContextMgr().PreviousContextUid()) == &Context();
+}
+
 framework::GFAsyncTaskPtr TransitionToCharacterViewerComponent::Enter(std::uint32_t actionTask) {
-    if (!IsEnteringGroup()) {
+    // A match or the derby shares the viewer's group but not its scene: the viewer loads it after either, and only
+    // when it is opened again from itself does it keep what it has.
+    if (IsComingFromItself()) {
         return DoneTask();
     }
     if (static_cast<LoadTasks>(actionTask) == LoadTasks::eLoadScene) {
-        return RunSequence({WipeStep(WipeState::Open), WaitStep(), LevelStep(Levels::kCharacterViewer),
-                            WipeStep(WipeState::StaticClosed), WaitStep()});
+        framework::TaskList steps = {WipeStep(WipeState::Open), WaitStep()};
+        if (!IsEnteringGroup()) {
+            // A match keeps the uniforms of its two clubs alone, and the figure is dressed as soon as he stands.
+            steps.push_back(std::make_shared<LoadAllUniformsTask>());
+        }
+        steps.insert(steps.end(), {LevelStep(Levels::kCharacterViewer), WipeStep(WipeState::StaticClosed), WaitStep()});
+        return RunSequence(std::move(steps));
     }
     AudioScripts::StopPlaylist();
     LoadingScreens().RequestContextEnd();
@@ -415,8 +426,8 @@ framework::GFAsyncTaskPtr TransitionToCharacterViewerComponent::Enter(std::uint3
 }
 
 framework::GFAsyncTaskPtr TransitionToCharacterViewerComponent::Leave(std::uint32_t /*actionTask*/) {
-    // Opened again from its own debug page, the viewer stays as it is: its entry loads nothing from within the
-    // group, and would never take a loading screen down again.
+    // Opened again from its own debug page, the viewer stays as it is: its entry then loads nothing, and would never
+    // take a loading screen down again.
     if (!IsLeavingGroup()) {
         return DoneTask();
     }

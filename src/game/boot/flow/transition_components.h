@@ -104,6 +104,10 @@ public:
 protected:
     framework::GFAsyncTaskPtr Enter(std::uint32_t actionTask) override;
     framework::GFAsyncTaskPtr Leave(std::uint32_t actionTask) override;
+
+private:
+    /// Opened again while it was up.
+    bool IsComingFromItself() const;
 };
 
 /// Moves on to another context as soon as its own is entered.
