@@ -87,11 +87,15 @@ public:
         return _entries.erase(entry);
     }
 
+    /// Whether the places of the records lie by the slots of their ids, once the look-ups have made a table.
+    bool PlacesLieBySlot() const { return _hasTable && _bySlot; }
+
 private:
     // A table of places by id is made once the records have been looked up this many times without a change.
     static constexpr int kLookUpsBeforeTable = 32;
-    // How far the places by slot may reach: a league's ids leave few slots empty, stray ids make a table by hash.
-    static constexpr std::size_t kSlotsPerRecord = 4;
+    // How far the places by slot may reach: a league's ids leave few slots empty, stray ids make a table by hash. The
+    // shipped league numbers its clubs' players in runs from 1 and a hundred more past 9000, some nine slots a record.
+    static constexpr std::size_t kSlotsPerRecord = 10;
     static constexpr std::size_t kSpareSlots = 1024;
     static constexpr std::size_t kFarthestSlot = std::size_t{1} << 20;
 
@@ -159,7 +163,7 @@ private:
         }
     }
 
-    /// Lays the places out by `PlayerIdSlot` where the ids are a league's, whose slots reach not much further than
+    /// Lays the places out by `PlayerIdSlot` where the ids are a league's, whose slots reach a few times as far as
     /// there are records, and says whether it did. The slots of the players a franchise makes fall between those of
     /// the league's own, so the table hardly grows from season to season, where a table by hash doubles as the
     /// league's history grows; and a club's players, whose ids lie near each other, share its lines.

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "game/data/record_map.h"
 
@@ -99,6 +100,49 @@ TEST(RecordsById, IdsFarFromALeaguesAndAtTheEndsOfTheirRangeAreFoundOrNot) {
         EXPECT_EQ(TakeRecord(records, far)->id, far);
         LookUpOften(view, {1});
         ExpectHolds(view, {-100, -159, 1, 118}, absent);
+    }
+}
+
+TEST(RecordsById, ALeaguesIdsLayTheirPlacesBySlotAndStrayOrThinIdsByHash) {
+    // The shipped league numbers its players from 1 and a hundred past 9000; a franchise's own count down from -100.
+    struct Case {
+        const char* name;
+        int lowestMade;
+        std::vector<int> extra;
+        int every;
+        bool bySlot;
+    };
+    const std::vector<Case> cases = {
+        {"as a franchise begins", -122, {}, 1, true},
+        {"ten seasons on", -532, {}, 1, true},
+        {"with a stray id from a damaged file", -532, {1 << 22}, 1, false},
+        {"a short list spread over the league", -100, {}, 200, false},
+    };
+    for (const Case& c : cases) {
+        RecordMap<Tag> records;
+        std::vector<int> ids = c.extra;
+        for (int id = 1; id <= 1870; id += c.every) {
+            ids.push_back(id);
+        }
+        for (int id = 9001; id <= 9106; id += c.every) {
+            ids.push_back(id);
+        }
+        for (int id = -100; id >= c.lowestMade; --id) {
+            ids.push_back(id);
+        }
+        for (const int id : ids) {
+            records.emplace(id, std::make_shared<Tag>(Tag{id}));
+        }
+        const RecordMap<Tag>& view = records;
+        LookUpOften(view, {1});
+        EXPECT_EQ(view.PlacesLieBySlot(), c.bySlot) << c.name;
+        for (const int id : ids) {
+            ASSERT_TRUE(view.contains(id)) << c.name << " " << id;
+            EXPECT_EQ(view.at(id)->id, id);
+        }
+        for (const int id : {0, -99, c.lowestMade - 1, 1871, 9000, 9107, 1 << 21}) {
+            EXPECT_EQ(FindRecord(view, id), nullptr) << c.name << " " << id;
+        }
     }
 }
 
