@@ -10,6 +10,7 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
+#include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
@@ -72,6 +73,29 @@ protected:
         probe::WaitForScreen(*this, eDerbySettingsMenuContext);
         Press(Key::Enter);
         probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    }
+
+    /// From the bracket's set-up, the popup of the first slot, with the list of its first team filled.
+    HRD_BracketChooseBatterPopupUIView* OpenTheBatterPopup() {
+        EnterTheBracketSetup();
+        Press(Key::Left);
+        Press(Key::Enter);
+        RunSeconds(1.0f);
+        EXPECT_TRUE(App::M().Popup().open());
+        auto* popup = engine::FindComponent<HRD_BracketChooseBatterPopupUIView>();
+        if (popup == nullptr || popup->segmentView() == nullptr) {
+            ADD_FAILURE() << "no batter popup";
+            return nullptr;
+        }
+        WaitForTheList(*popup);
+        return popup;
+    }
+
+    /// The list fills three rows a frame, and then lets its rows be chosen.
+    void WaitForTheList(const HRD_BracketChooseBatterPopupUIView& popup) {
+        const auto& shown = App::M().HRDBracketChooseBatter().Data();
+        RunUntil([&popup, &shown] { return popup.buttons.size() == shown.playersOnTeam.size(); }, "the list filled",
+                 10 * probe::kFramesPerSecond);
     }
 
     static HRDBracketSetupMenuUIController& Bracket() {
@@ -212,24 +236,15 @@ TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
 /// The batter popup keeps the rows that it has made: a team of fewer batters than the one before leaves the rows that
 /// it does not need hidden and out of the choice.
 TEST_F(DerbyMenus, AShorterTeamInTheBatterPopupLeavesTheRowsItDoesNotNeedOutOfTheChoice) {
-    EnterTheBracketSetup();
-    Press(Key::Left);
-    Press(Key::Enter);
-    RunSeconds(1.0f);
-    ASSERT_TRUE(App::M().Popup().open());
-    auto* popup = engine::FindComponent<HRD_BracketChooseBatterPopupUIView>();
-    ASSERT_TRUE(popup != nullptr && popup->segmentView() != nullptr);
+    auto* popup = OpenTheBatterPopup();
+    ASSERT_NE(popup, nullptr);
     const auto& shown = App::M().HRDBracketChooseBatter().Data();
-
-    // The list fills three rows a frame, and then lets its rows be chosen.
-    const auto filled = [popup, &shown] { return popup->buttons.size() == shown.playersOnTeam.size(); };
-    RunUntil(filled, "the list filled", 10 * probe::kFramesPerSecond);
     std::size_t before = shown.playersOnTeam.size();
     for (int team = 0; team < 40 && shown.playersOnTeam.size() >= before; ++team) {
         before = shown.playersOnTeam.size();
         Press(Key::T);
         RunFrames(2);
-        RunUntil(filled, "the list filled", 10 * probe::kFramesPerSecond);
+        WaitForTheList(*popup);
     }
     const std::size_t now = shown.playersOnTeam.size();
     ASSERT_LT(now, before) << "a team of fewer batters among the choices";
@@ -241,6 +256,35 @@ TEST_F(DerbyMenus, AShorterTeamInTheBatterPopupLeavesTheRowsItDoesNotNeedOutOfTh
     for (std::size_t i = 0; i < now; ++i) {
         EXPECT_EQ(rows[i]->PlayerId(), shown.playersOnTeam[i]->Id()) << "row " << i;
     }
+}
+
+/// Each row of the batter popup names the hand that the batter throws with, which for a switch hitter or a batter
+/// who bats from his other side is not the side that he bats from.
+TEST_F(DerbyMenus, TheBatterPopupsRowsNameTheHandEachBatterThrowsWith) {
+    auto* popup = OpenTheBatterPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto& shown = App::M().HRDBracketChooseBatter().Data();
+    int otherSide = 0;
+    for (int team = 0; team < 6; ++team) {
+        const auto& rows = popup->segmentView()->DataItems();
+        ASSERT_GE(rows.size(), shown.playersOnTeam.size());
+        for (std::size_t i = 0; i < shown.playersOnTeam.size(); ++i) {
+            const PlayerData& player = *shown.playersOnTeam[i];
+            const engine::Node* hand = rows[i]->GetNode().FindDescendant("Hand");
+            ASSERT_NE(hand, nullptr);
+            EXPECT_EQ(hand->GetComponent<engine::Label>()->Text(),
+                      HandednessExt::GetHandednessString(player.ThrowSide()))
+                << player.FirstName() << " " << player.LastName();
+            otherSide += HandednessExt::GetHandednessString(player.ThrowSide()) !=
+                                 HandednessExt::GetHandednessString(player.BatSide())
+                             ? 1
+                             : 0;
+        }
+        Press(Key::T);
+        RunFrames(2);
+        WaitForTheList(*popup);
+    }
+    EXPECT_GT(otherSide, 0) << "a batter who does not bat from the side he throws with";
 }
 
 /// Standings that arrive at the hub are entered from its start button at their first row.

@@ -171,7 +171,7 @@ void HRDBatterRowInfo::SetData(const std::shared_ptr<PlayerData>& player, int ho
     }
     _playerId = player->Id();
     if (_handedness != nullptr) {
-        _handedness->SetText(HandednessExt::GetHandednessString(player->BatSide()));
+        _handedness->SetText(HandednessExt::GetHandednessString(player->ThrowSide()));
     }
     if (_playerName != nullptr) {
         const std::string initial = player->FirstName().empty() ? "" : player->FirstName().substr(0, 1) + ". ";
