@@ -127,6 +127,12 @@ constexpr const char* kQuitsAtTheListVariable = "ZARVO_TEST_ONLINE_QUITS_AT_THE_
 constexpr const char* kWatchesInjuriesVariable = "ZARVO_TEST_ONLINE_WATCHES_INJURIES";
 /// The wall-clock seconds for which the peer stands still, as a loaded machine may, once its match is being set up.
 constexpr const char* kStallsVariable = "ZARVO_TEST_ONLINE_STALLS";
+/// Where the guest writes the popup that tells him his friend has left before the match, and the screen on which he
+/// waits for it.
+constexpr const char* kSeesTheLeaveVariable = "ZARVO_TEST_ONLINE_SEES_THE_LEAVE";
+constexpr const char* kWaitsOnVariable = "ZARVO_TEST_ONLINE_WAITS_ON";
+/// The guest leaves the friendly by the question of the screen of the preparation that this names.
+constexpr const char* kLeavesOnVariable = "ZARVO_TEST_ONLINE_LEAVES_ON";
 
 /// The line score and the box score as one text, which both sides must agree on.
 std::string Books(const BallGameModel& match) {
@@ -212,6 +218,18 @@ protected:
             RunSeconds(0.5f);
         }
         WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kNetworkFrames);
+    }
+
+    /// Presses Enter on the club select, and then on the screens after it, until this screen of the preparation shows.
+    void GoOnTo(eGameFlowContext screen) {
+        probe::WaitForScreen(*this, eFriendlyModeContext);
+        RunSeconds(2.0f);
+        for (int press = 0; press < 100 && !IsInContext(screen); ++press) {
+            Press(Key::Enter);
+            RunSeconds(0.5f);
+        }
+        probe::WaitForScreen(*this, screen);
+        RunSeconds(1.0f);
     }
 
     /// From the main menu's Online entry to the ranked leaderboard, and from there to the ranked club select.
@@ -490,6 +508,16 @@ protected:
         RunSeconds(1.0f);
         Press(Key::Left);
         Press(Key::Enter);
+    }
+
+    /// Leaves the screen of the preparation by its question, to the main menu.
+    void LeaveByTheQuestion() {
+        for (int press = 0; press < 20 && !IsAPopupUp(); ++press) {
+            Press(Key::Escape);
+            RunSeconds(1.0f);
+        }
+        AnswerYes();
+        probe::WaitForScreen(*this, eTileMainMenuContext);
     }
 
     /// Goes on from each popup until the main menu is back.
@@ -1219,6 +1247,47 @@ TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
     EXPECT_TRUE(MultiplayerManager::IsConnected());
 }
 
+// The friend who leaves before the match, by the question of the club select or of the starting pitchers, is said to
+// have left: the other side does not take it for a lost link.
+TEST_F(OnlineMatch, AFriendWhoLeavesBeforeTheMatchIsSaidToHaveLeftAndNotToHaveLostTheLink) {
+    // At the game's own pace, at which the link had not yet sent the news when it was ended.
+    _isPacedLikeTheGame = true;
+    probe::BootToMainMenu(*this);
+    struct Case {
+        eGameFlowContext screen;
+        bool isTheGuestLeaving;
+    };
+    for (const Case each : {Case{eFriendlyModeContext, false}, Case{eFriendlyChoosePitcherContext, false},
+                            Case{eFriendlyChoosePitcherContext, true}}) {
+        SCOPED_TRACE(fmt::format("{}, {} leaves", engine::EnumName(each.screen),
+                                 each.isTheGuestLeaving ? "the guest" : "the host"));
+        HostFromTheMainMenu();
+        const std::filesystem::path seen = UserFolder() / "guest-seen.txt";
+        const std::string screen = std::to_string(engine::ToInt(each.screen));
+        Peer guest(UserFolder(), "OnlinePeer.*",
+                   {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(HostingPort())),
+                    each.isTheGuestLeaving ? Variable(kLeavesOnVariable, screen)
+                                           : Variable(kSeesTheLeaveVariable, seen.string()),
+                    Variable(kWaitsOnVariable, screen)});
+        WaitForConnection();
+        RunUntil([] { return engine::FindNode("EmptySeat") == nullptr; }, "the guest on the club select",
+                 20 * kNetworkFrames);
+        GoOnTo(each.screen);
+        if (each.isTheGuestLeaving) {
+            RunUntil([this] { return !Observe("popup").empty(); }, "the popup of the friend's leaving",
+                     10 * kNetworkFrames);
+            EXPECT_EQ(Observe("popup"), "FriendlySessionClosedByHost");
+            GoOnToTheMainMenu(kNetworkFrames);
+            ASSERT_EQ(guest.Wait(), 0);
+        } else {
+            LeaveByTheQuestion();
+            ASSERT_EQ(guest.Wait(), 0);
+            EXPECT_EQ(engine::ReadTextFile(seen), "FriendlySessionClosedByHost\n");
+        }
+        RunUntil([] { return !MultiplayerManager::HasConnection(); }, "the link to close", kNetworkFrames);
+    }
+}
+
 // Online nobody else plays on this machine: a person who started the game with his second controller hosts, or
 // looks for a ranked opponent, and his keyboard and mouse step the clubs and leave the club select as that controller
 // does.
@@ -1830,6 +1899,22 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
     if (std::getenv(kStayVariable) != nullptr) {
         probe::WaitForScreen(*this, eFriendlyModeContext);
         RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the other side to leave", 10 * kNetworkFrames);
+        return;
+    }
+    if (const char* screen = std::getenv(kLeavesOnVariable)) {
+        // As a person would, once his friend too has the screen in front of him.
+        _isPacedLikeTheGame = true;
+        GoOnTo(static_cast<eGameFlowContext>(std::atoi(screen)));
+        RunSeconds(3.0f);
+        LeaveByTheQuestion();
+        return;
+    }
+    if (const char* seen = std::getenv(kSeesTheLeaveVariable)) {
+        GoOnTo(static_cast<eGameFlowContext>(std::atoi(std::getenv(kWaitsOnVariable))));
+        RunUntil([this] { return !Observe("popup").empty(); }, "the popup of the friend's leaving",
+                 10 * kNetworkFrames);
+        engine::WriteTextFile(seen, Observe("popup") + "\n");
+        GoOnToTheMainMenu(kNetworkFrames);
         return;
     }
     PrepareAndStart();

@@ -150,6 +150,10 @@ public:
     void StopFriendlyMatch() { StartDestroyConnection(); }
     void StopRankedMatch() { StartDestroyConnection(); }
     void StartDestroyConnection();
+    /// Before this side ends the link on purpose: only what it has said still goes out, and the routine ends once the
+    /// peer has it, or after a few seconds. A goodbye that comes with unread messages makes the peer's end of the link
+    /// drop them, and he would see the link lost rather than why this side left.
+    static engine::Routine DeliverLastWords();
     engine::Routine TerminateHostingProcess();
     void Host(unsigned userIndex, bool ranked);
     void SetHostTerminating();

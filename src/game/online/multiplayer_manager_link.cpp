@@ -12,6 +12,7 @@
 #include "engine/core/global.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/settings.h"
+#include "engine/core/time/clocks.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
@@ -111,6 +112,15 @@ void MultiplayerManager::BookRankedResult(bool isLocalHome, int homeRuns, int aw
 
 void MultiplayerManager::StartDestroyConnection() {
     StartRoutine(TerminateHostingProcess());
+}
+
+engine::Routine MultiplayerManager::DeliverLastWords() {
+    constexpr float kMostDeliverySeconds = 3.0f;
+    co_await engine::NextFrame();
+    // The match's streams would keep the link busy for good.
+    DisableSending();
+    const float until = engine::Time::Real() + kMostDeliverySeconds;
+    co_await engine::While([until] { return IsDeliveringToPeer() && engine::Time::Real() < until; });
 }
 
 engine::Routine MultiplayerManager::TerminateHostingProcess() {

@@ -90,15 +90,8 @@ void PauseFlow::WipeToMainMenu() {
 
 engine::Routine PauseFlow::Disconnect() {
     using enum GlobalData::eDisconnectionStatus;
-    // The peer must have the news that this side has left before the link ends: a goodbye that comes with it makes
-    // the peer's end of the link drop what it has not read yet, and the peer would only see the link lost.
-    constexpr float kMostDeliverySeconds = 3.0f;
-    co_await engine::NextFrame();
-    // Only what has been said is still delivered: the match's streams would keep the link busy for good.
-    MultiplayerManager::DisableSending();
-    const float until = engine::Time::Real() + kMostDeliverySeconds;
-    co_await engine::While(
-        [until] { return MultiplayerManager::IsDeliveringToPeer() && engine::Time::Real() < until; });
+    // The peer must have the news that this side has left before the link ends.
+    co_await MultiplayerManager::DeliverLastWords();
     GlobalData::eDisconnectionStatus& status = GlobalData::Instance()->DisconnectionStatus;
     if (IsRanked()) {
         status = RequestedByUserInRanked;

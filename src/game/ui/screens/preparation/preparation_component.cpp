@@ -20,8 +20,13 @@ PreparationComponent::PreparationComponent(eGameFlowContext prevContext, framewo
 
 engine::Routine PreparationComponent::QuitOnlineMatch(Device device, bool isHost) {
     using enum GlobalData::eDisconnectionStatus;
-    co_await engine::NextFrame();
-    StopFriendlyConnection(isHost ? RequestedByHost : RequestedByGuest);
+    const GlobalData::eDisconnectionStatus status = isHost ? RequestedByHost : RequestedByGuest;
+    // From the choice on, the link's end is this side's own, even when the peer, who has the news, ends it first.
+    if (MultiplayerManager::IsConnected()) {
+        GlobalData::Instance()->DisconnectionStatus = status;
+    }
+    co_await MultiplayerManager::DeliverLastWords();
+    StopFriendlyConnection(status);
     MainFlow::Get()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
 }
 

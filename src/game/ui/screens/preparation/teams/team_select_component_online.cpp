@@ -97,8 +97,10 @@ void TeamSelectComponent::OnPopupFeedback(ePopupTransition popup, const PopupBut
 
 engine::Routine TeamSelectComponent::DelayDisconnection(bool isHost) {
     using enum GlobalData::eDisconnectionStatus;
-    co_await engine::NextFrame();
     const auto status = isHost ? RequestedByHost : RequestedByGuest;
+    // From the choice on, the link's end is this side's own, even when the peer, who has the news, ends it first.
+    GlobalData::Instance()->DisconnectionStatus = status;
+    co_await MultiplayerManager::DeliverLastWords();
     framework::Log::Warning("TeamSelectComponent StopFriendlyConnection() status: {0}", status);
     GlobalData::Instance()->DisconnectionStatus = status;
     MultiplayerManager::Get().StartDestroyConnection();
