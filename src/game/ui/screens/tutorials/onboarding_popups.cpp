@@ -1,5 +1,7 @@
 #include "game/ui/screens/tutorials/onboarding_popups.h"
 
+#include <iterator>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
@@ -46,7 +48,16 @@ ENGINE_TYPE(PopupOnboardingView, OnboardingPopupViewBase) {}
 
 ENGINE_TYPE(PopupOnboardingController, PopupUIController) {}
 
-ENGINE_TYPE(ControlsOnboardingPanel, engine::Component) {}
+ENGINE_TYPE(ControlsOnboardingPanel, engine::Component) {
+    ENGINE_FIELD(Title);
+    ENGINE_FIELD(Description);
+    ENGINE_FIELD(ConsoleAButtonHighlightSprites);
+    ENGINE_FIELD(ConsoleBButtonHighlightSprites);
+    ENGINE_FIELD(PCButtonHighlightsprites);
+    ENGINE_FIELD(ConsoleAGamePad);
+    ENGINE_FIELD(ConsoleBGamePad);
+    ENGINE_FIELD(PcGamePad);
+}
 
 ENGINE_TYPE(OnboardingEntry, engine::Component) {
     ENGINE_FIELD(scrollIndex);
@@ -157,7 +168,12 @@ int ControlsOnboardingPanel::GetCategoryCount(eControlSchemes category) const {
 }
 
 void ControlsOnboardingPanel::ShowOnboarding(eControlSchemes category, int index) const {
-    const Entry& entry = _categoryMap.at(category).at(index);
+    // A button of the list that names an entry the category lacks leaves the panel as it was.
+    const auto found = _categoryMap.find(category);
+    if (found == _categoryMap.end() || index < 0 || index >= std::ssize(found->second)) {
+        return;
+    }
+    const Entry& entry = found->second[index];
     SetLabel(Title, engine::Localize(entry.Title));
     SetLabel(Description, engine::Localize(entry.Description));
     for (std::size_t slot = 0; slot < _buttonHighlightSprites.size(); ++slot) {
