@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
@@ -60,6 +61,23 @@ TEST_F(ImmediateGuiLayout, ASpaceRunsDownAColumnAndAcrossARow) {
     EXPECT_EQ(afterSpace.x, first.x);
     EXPECT_GE(right.x, left.x + left.width + kSpace) << "across the row";
     EXPECT_EQ(right.y, left.y);
+}
+
+// The developers' menu scrolls its page to a row that the keys have focused, and the page must stay there.
+TEST_F(ImmediateGuiLayout, AScrollViewHandsBackTheOffsetItWasGivenAndStaysThere) {
+    constexpr float kAskedFor = 100.0f;
+    std::vector<float> handedBack;
+    Vec2 offset(0.0f, kAskedFor);
+    Global<ImmediateGui>().OnPass().Add(this, [&] {
+        ImmediateGui& gui = Global<ImmediateGui>();
+        gui.SetNextControlName("page");
+        offset = gui.BeginScrollView({0.0f, 50.0f, 400.0f, 300.0f}, offset, {400.0f, 1000.0f});
+        gui.EndScrollView();
+        handedBack.push_back(offset.y);
+    });
+    RunFrames(4);
+    ASSERT_FALSE(handedBack.empty());
+    EXPECT_EQ(handedBack, std::vector<float>(handedBack.size(), kAskedFor));
 }
 
 }  // namespace

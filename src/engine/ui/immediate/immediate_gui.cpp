@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/environment.h"
@@ -97,6 +98,8 @@ struct ImmediateGui::State {
     bool inPass = false;
     bool wantsPointer = false;
     bool wantsKeyboard = false;
+    /// What each scroll view was last told, by name: an offset that differs is the caller's own move.
+    std::unordered_map<std::string, Vec2> scrollOffsets;
     ImmediateGuiRenderer renderer;
 
     ~State() {
@@ -355,20 +358,28 @@ Vec2 ImmediateGui::BeginScrollView(const Rect& rect, Vec2 offset, Vec2 content) 
     ImGui::BeginChild(name.c_str(), ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)), false,
                       kPlainWindow & ~ImGuiWindowFlags_NoScrollWithMouse);
     state.open.push_back({State::Scope::Child, {}});
-    if (ImGui::GetScrollX() != offset.x) {
-        ImGui::SetScrollX(offset.x);
-    }
-    if (ImGui::GetScrollY() != offset.y) {
-        ImGui::SetScrollY(offset.y);
+    // A scroll that is set takes effect from the next pass, so the offset asked for is the one handed back; otherwise
+    // the wheel may have moved it since.
+    const auto told = state.scrollOffsets.find(name);
+    Vec2 scroll(ImGui::GetScrollX(), ImGui::GetScrollY());
+    if (told == state.scrollOffsets.end() || told->second != offset) {
+        if (scroll.x != offset.x) {
+            ImGui::SetScrollX(offset.x);
+        }
+        if (scroll.y != offset.y) {
+            ImGui::SetScrollY(offset.y);
+        }
+        scroll = offset;
     }
     // A finger drags the page where it holds no control.
     if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) && ImGui::IsMouseDragging(ImGuiMouseButton_Left) &&
         GImGui->ActiveId == 0) {
-        offset.y -= ImGui::GetIO().MouseDelta.y;
-        ImGui::SetScrollY(std::clamp(offset.y, 0.0f, std::max(0.0f, content.y - rect.height)));
+        scroll.y = std::clamp(scroll.y - ImGui::GetIO().MouseDelta.y, 0.0f, std::max(0.0f, content.y - rect.height));
+        ImGui::SetScrollY(scroll.y);
     }
-    return {std::min(ImGui::GetScrollX(), ImGui::GetScrollMaxX()),
-            std::min(ImGui::GetScrollY(), ImGui::GetScrollMaxY())};
+    scroll = {std::clamp(scroll.x, 0.0f, ImGui::GetScrollMaxX()), std::clamp(scroll.y, 0.0f, ImGui::GetScrollMaxY())};
+    state.scrollOffsets.insert_or_assign(name, scroll);
+    return scroll;
 }
 
 void ImmediateGui::EndScrollView() {

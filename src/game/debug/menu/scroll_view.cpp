@@ -51,7 +51,9 @@ void ScrollView::DoRender() {
     FollowFocus();
     engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
     const engine::Rect content = _control->Rect();
-    _position = gui.BeginScrollView(Rect(), _position, {content.x + content.width, content.y + content.height});
+    // The hidden strip is scrolled past too, so that the last row can stand above it.
+    _position =
+        gui.BeginScrollView(Rect(), _position, {content.x + content.width, content.y + content.height + _hiddenBottom});
     _control->Render();
     gui.EndScrollView();
 }

@@ -234,6 +234,26 @@ TEST_F(DebugMenuTest, PagesAreAddedOnceAndRemovedWithWhatLiesAboveThem) {
     EXPECT_EQ(menu.FrameTitle(), "Nightly\nSecond");
 }
 
+// The page area runs 20 pixels past the screen's lower edge, so a long page must scroll further than its own end.
+TEST_F(DebugMenuTest, TheLastEntryOfALongPageComesIntoSightAndTakesAClick) {
+    DebugMenu& menu = Menu();
+    std::vector<std::shared_ptr<Page>> pages;
+    for (int page = 0; page < 40; ++page) {
+        pages.push_back(std::make_shared<Page>("Page " + std::to_string(page)));
+        menu.Add(pages.back());
+    }
+    menu.Show();
+    for (size_t entry = 0; entry < menu.RootPage()->SubPageCount(); ++entry) {
+        menu.OnDown();
+    }
+    RunFrames(3);
+    const Button& last = *menu.RootPage()->EntryButton(*pages.back());
+    ASSERT_TRUE(last.HasFocus());
+    // Just above the strip under the screen's edge, where the focused entry's lower half must be.
+    ClickAt({105 + 10, 1080.0f - 20.0f - last.Height() / 4.0f});
+    EXPECT_EQ(menu.TopPage()->Title(), pages.back()->Title());
+}
+
 // Pages come and go while the menu is open, as a match or a screen behind it starts and ends.
 TEST_F(DebugMenuTest, TheHighlightedEntryStaysTheOneThatEnterPressesWhilePagesComeAndGo) {
     DebugMenu& menu = Menu();
