@@ -3,6 +3,9 @@
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/debug/console/memory_debug.h"
 #include "game/debug/scenes/demo_slider_control.h"
@@ -41,6 +44,24 @@ TEST_F(MemoryMonitor, StartsHiddenAndSnapshotsEveryTenSecondsOnceShown) {
     monitor.Step(10.5f);
     monitor.ForceSnapShot();
     EXPECT_EQ(monitor.PanelText(), shown) << "a forced snapshot outside the timer's frame leaves the panel";
+}
+
+TEST_F(MemoryMonitor, CountsTheMeshesAndMaterialsThatTheRenderersShareOnceEach) {
+    engine::MeshData square;
+    square.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}};
+    square.submeshes = {{0, 1, 2}};
+    const auto shared = std::make_shared<engine::Mesh>(square);
+    const auto own = std::make_shared<engine::Mesh>(square);
+    const auto paint = engine::Material::Create("unlit");
+    for (const auto& mesh : {shared, shared, own}) {
+        auto* renderer = engine::CreateNode("Square")->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMesh(mesh);
+        renderer->SetSharedMaterial(paint);
+    }
+    monitor.ForceSnapShot();
+    EXPECT_EQ(monitor.Current().meshCount, 2);
+    EXPECT_EQ(monitor.Current().matCount, 1);
+    EXPECT_NE(monitor.LabelData().find("  - Mesh(2): "), std::string::npos);
 }
 
 TEST_F(MemoryMonitor, TestBlocksFillFiveSlotsAtMostAndAreFreedTogether) {

@@ -12,6 +12,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -157,7 +158,11 @@ void MemoryDebug::Collect() {
     for (const engine::Node* root : engine::RootNodes()) {
         CountNodes(*root, packet.objCount);
         for (const engine::Renderer* renderer : root->GetComponentsInChildren<engine::Renderer>()) {
-            meshes.insert(renderer);
+            // A mesh that several renderers draw is loaded once.
+            if (const auto* meshRenderer = dynamic_cast<const engine::MeshRenderer*>(renderer);
+                meshRenderer != nullptr && meshRenderer->SharedMesh()) {
+                meshes.insert(meshRenderer->SharedMesh().get());
+            }
             for (const auto& material : renderer->SharedMaterials()) {
                 materials.insert(material.get());
             }
