@@ -90,6 +90,9 @@ public:
 
     static bool IsOnlineGame() { return Shared().IsOnlineGame; }
     static bool IsConnected() { return Shared().IsConnected; }
+    /// The peer is linked and has shown that he plays the same game, rosters and kind of match: the screens hear of
+    /// him from then on, and only a peer they have heard of can be lost to them.
+    static bool IsPeerAnnounced() { return IsConnected() && IsValid() && !Instance()->_areVersionsPending; }
     static bool IsHost();
     static bool IsGuest();
     /// A message sent to the peer is not yet known to have reached him.
@@ -134,8 +137,9 @@ public:
     /// Tells the peer which device the local user holds.
     static void SyncControllerInput(Device device) { SendRPC("RPC_SyncClientServerControllerData", device); }
     void RPC_SyncClientServerControllerData(int deviceId);
-    /// Each side tells the other its game and roster versions as they connect; the guest answers the host.
-    void RPC_CompareVersions(int gameVersion, int rosterVersion);
+    /// Each side tells the other its game and roster versions, and whether it plays a ranked or a friendly match, as
+    /// they connect; the guest answers the host.
+    void RPC_CompareVersions(int gameVersion, int rosterVersion, bool isRanked);
 
     game::StateSyncNetworkView& StateSyncNetworkView() const { return *_stateSyncNetworkView; }
     game::StateSyncNetworkView& InputSyncNetworkView() const { return *_inputSyncNetworkView; }
@@ -275,6 +279,9 @@ private:
     void ConnectToInvitingHost();
     void FinishConnecting();
     void RefuseVersions();
+    /// The peer looks for a match of the other kind: the host waits on for another guest, the guest is told that
+    /// there is no such match to join.
+    void RefuseKind();
 
     std::shared_ptr<engine::Template> _multiplayerManagerNVTemplate;
     engine::Ref<game::StateSyncNetworkView> _stateSyncNetworkView;

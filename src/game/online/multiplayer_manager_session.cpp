@@ -281,7 +281,7 @@ void MultiplayerManager::OnPlayerConnected() {
                                        engine::ToInt(Group::Default));
     // Players travel as ids, so both games must hold the same database before anything else is said.
     _areVersionsPending = true;
-    SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion());
+    SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion(), IsRankedGame());
 }
 
 void MultiplayerManager::OnConnectedToServer() {
@@ -295,17 +295,25 @@ void MultiplayerManager::OnConnectedToServer() {
     _areVersionsPending = true;
 }
 
-void MultiplayerManager::RPC_CompareVersions(int gameVersion, int rosterVersion) {
+void MultiplayerManager::RPC_CompareVersions(int gameVersion, int rosterVersion, bool isRanked) {
     if (!std::exchange(_areVersionsPending, false)) {
         return;
     }
     if (IsGuest()) {
-        SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion());
+        SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion(), IsRankedGame());
     }
     if (gameVersion != GameVersion() || rosterVersion != RosterVersion()) {
         framework::Log::Error("The peer plays game {0} with rosters {1}, this game is {2} with rosters {3}",
                               gameVersion, rosterVersion, GameVersion(), RosterVersion());
         RefuseVersions();
+        return;
+    }
+    // A friend who types the address of a player looking for a ranked match, or a ranked player whose opponent of
+    // the settings hosts a friendly, would each wait on a screen of his own kind for good.
+    if (isRanked != IsRankedGame()) {
+        framework::Log::Network("The peer looks for a {0} match, this game for a {1} one",
+                                isRanked ? "ranked" : "friendly", IsRankedGame() ? "ranked" : "friendly");
+        RefuseKind();
         return;
     }
     FinishConnecting();
@@ -357,6 +365,22 @@ void MultiplayerManager::RefuseVersions() {
         Shared().HasSentUnansweredInvite = true;
         return;
     }
+    StartDestroyConnection();
+}
+
+void MultiplayerManager::RefuseKind() {
+    Shared().IsConnected = false;
+    if (IsHost() && Shared().HostConnection) {
+        // Nobody has been told of the guest yet: the host waits on as if he had never come.
+        Cleanup();
+        engine::Network::Get().DropPeer();
+        Shared().HasSentUnansweredInvite = true;
+        return;
+    }
+    DisableInputForLoading(false);
+    InputManagerAbstractionLayer::Instance()->SetIsProcessingNetworkError(false);
+    DisplayPopUp(IsRankedGame() ? ePopupTransition::FriendlySessionUnavailable : ePopupTransition::FriendlyJoinFailed,
+                 true);
     StartDestroyConnection();
 }
 

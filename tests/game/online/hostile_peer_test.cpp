@@ -167,9 +167,9 @@ TEST_F(HostilePeer, ThousandsOfSpawnsAndCallsLeaveABoundedCountThatGoesWithThePe
 
 TEST_F(HostilePeer, APeerOfAnotherVersionIsSentAwayAndTheHostWaitsForAnother) {
     ExpectError("The peer plays game");
-    Say(engine::CallPacket{
-        _sessionView, "RPC_CompareVersions",
-        engine::MakeRemoteArguments(MultiplayerManager::GameVersion() + 1, MultiplayerManager::RosterVersion())});
+    Say(engine::CallPacket{_sessionView, "RPC_CompareVersions",
+                           engine::MakeRemoteArguments(MultiplayerManager::GameVersion() + 1,
+                                                       MultiplayerManager::RosterVersion(), false)});
     _peer.Flush();
     RunNetworkUntil([this] { return _wasSentAway; }, "the host to send the peer away");
 
@@ -189,6 +189,48 @@ TEST_F(HostilePeer, APeerOfAnotherVersionIsSentAwayAndTheHostWaitsForAnother) {
             return MultiplayerManager::IsConnected();
         },
         "the next guest");
+}
+
+// A friend who typed the address of a player who looks for a ranked match: neither would ever hear of the other on his
+// own screen. He is sent away unannounced, and the one who hosts waits on; a guest who wants the same kind is let in.
+TEST_F(HostilePeer, APeerWhoLooksForTheOtherKindOfMatchIsSentAwayAndTheHostWaitsForAnother) {
+    bool isAnnounced = false;
+    MultiplayerManager::Get().onPlayerConnected.Add(&MultiplayerManager::Get(), [&] { isAnnounced = true; });
+    Say(engine::CallPacket{
+        _sessionView, "RPC_CompareVersions",
+        engine::MakeRemoteArguments(MultiplayerManager::GameVersion(), MultiplayerManager::RosterVersion(), true)});
+    _peer.Flush();
+    RunNetworkUntil([this] { return _wasSentAway; }, "the host to send the peer away");
+    EXPECT_FALSE(isAnnounced);
+    EXPECT_FALSE(MultiplayerManager::Shared().IsVersionMismatch);
+    EXPECT_FALSE(MultiplayerManager::IsConnected());
+    EXPECT_TRUE(MultiplayerManager::HasConnection()) << "the host went on hosting";
+
+    engine::PeerLink next;
+    engine::NetworkViewId view;
+    ASSERT_EQ(next.Connect("127.0.0.1", _port), engine::NetworkError::NoError);
+    RunNetworkUntil(
+        [&] {
+            while (const std::optional<engine::LinkEvent> event = next.Poll()) {
+                const std::optional<engine::Packet> packet = event->kind == engine::LinkEvent::Kind::Received
+                                                                 ? engine::DecodePacket(event->bytes)
+                                                                 : std::nullopt;
+                const auto* spawn = packet ? std::get_if<engine::InstantiatePacket>(&*packet) : nullptr;
+                if (spawn != nullptr && !spawn->views.empty()) {
+                    view = spawn->views.front();
+                }
+            }
+            return view.IsAssigned();
+        },
+        "the next guest");
+    next.Send(engine::EncodePacket(
+                  engine::CallPacket{view, "RPC_CompareVersions",
+                                     engine::MakeRemoteArguments(MultiplayerManager::GameVersion(),
+                                                                 MultiplayerManager::RosterVersion(), false)}),
+              true);
+    next.Flush();
+    RunNetworkUntil([&] { return isAnnounced; }, "the host to announce the next guest");
+    EXPECT_TRUE(MultiplayerManager::IsConnected());
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void TeamSelectComponent::WatchConnection() {
         DisplayPopup(Core::IsUserSignedIn(GetDevice(), true) ? ePopupTransition::FriendlySessionUnavailable
                                                              : ePopupTransition::NeedAccesToOnlineService);
     }
-    _hasClientConnected = _hasClientConnected || MultiplayerManager::IsConnected();
+    _hasClientConnected = _hasClientConnected || MultiplayerManager::IsPeerAnnounced();
     if (_hasClientConnected && NoticeLostConnection()) {
         HandleDisconnection();
     }
