@@ -43,6 +43,8 @@
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_bracket_entry.h"
@@ -143,6 +145,12 @@ public:
         if (firstBatsFrom) {
             ids.front() = Slugger(*firstBatsFrom);
         }
+        return StartDerbyOf(harness, rounds, turnSeconds, control, ids);
+    }
+
+    /// Starts a derby of these batters, slot by slot, from the main menu where the game stands.
+    static std::shared_ptr<DerbyData> StartDerbyOf(probe::Harness& harness, int rounds, float turnSeconds,
+                                                   const std::vector<Control>& control, const std::vector<int>& ids) {
         std::vector<std::shared_ptr<HRDBracketSetupPlayerModelData>> slots;
         for (std::size_t slot = 0; slot < ids.size(); ++slot) {
             auto entry = std::make_shared<HRDBracketSetupPlayerModelData>();
@@ -742,6 +750,42 @@ TEST_F(Derby, TheMatchUpShowsEachBattersLeagueBehindHisSide) {
         const auto shown = node->GetComponent<engine::Picture>()->GetTexture();
         ASSERT_NE(shown, nullptr) << "the emblem of side " << side + 1;
         EXPECT_EQ(shown, engine::FindResource<engine::Texture>("TeamSpecific/HighResTeamIcons/" + expected));
+    }
+}
+
+/// The champion's card on the winner's popup takes his club's main colour, as his side of the match-up does; the
+/// other finalist's card keeps the derby's own colour whatever his club.
+TEST_F(Derby, TheWinnersCardTakesHisClubsColourAndTheOtherFinalistsTheDerbys) {
+    probe::BootToMainMenu(*this);
+    const std::vector<int> ids = {Batters(eTeam::FRP, 1).front(), Batters(eTeam::KNG, 1).front()};
+    const std::shared_ptr<DerbyData> settings = StartDerbyOf(*this, 1, 60.0f, {Control::P1, Control::COM}, ids);
+    const auto colorOf = [](eTeam team) {
+        return SimulationDataManager::Instance()->TeamColors()->Of(team).UIPrimaryColor().WithAlpha(1.0f);
+    };
+    std::vector<engine::Color> matchUp;
+    PlayUntil([] { return engine::FindNode("HRD_RoundStart") != nullptr; }, "the match-up", 60);
+    RunSeconds(0.2f);
+    for (const char* side : {"P1Panel", "P2Panel"}) {
+        const engine::Node* card = engine::FindNode(side);
+        ASSERT_NE(card, nullptr) << side;
+        matchUp.push_back(card->GetComponent<engine::Sprite>()->GetColor().WithAlpha(1.0f));
+    }
+
+    PlayUntil([] { return App::M().Popup().open(); }, "the winner", 180);
+    RunSeconds(0.5f);
+    const std::vector<std::shared_ptr<DerbyTeamData>> finalists = settings->GetCurrentMatchParticipants();
+    ASSERT_EQ(finalists.size(), 2u);
+    ASSERT_TRUE(HasChampion());
+    for (int slot = 0; slot < 2; ++slot) {
+        const DerbyTeamData& finalist = *finalists[static_cast<size_t>(slot)];
+        const bool champion = finalist.contestantUniqueID == settings->winningDerbyTeam->contestantUniqueID;
+        const std::string name = fmt::format("Player{}{}", slot + 1, champion ? "Win" : "Lose");
+        const engine::Node* card = engine::FindNode(name);
+        ASSERT_TRUE(card != nullptr && card->IsActiveInHierarchy()) << name;
+        const engine::Color shown = card->GetComponent<engine::Sprite>()->GetColor().WithAlpha(1.0f);
+        const eTeam club = finalist.batterData->Team();
+        EXPECT_EQ(matchUp[static_cast<size_t>(slot)], colorOf(club)) << "the match-up, slot " << slot + 1;
+        EXPECT_EQ(shown, champion ? colorOf(club) : colorOf(eTeam::Derby)) << name;
     }
 }
 
