@@ -51,8 +51,18 @@ void VLayout::SetSelectedIndex(int index) {
 }
 
 void VLayout::OnInserted(size_t index) {
-    if (_selectedIndex >= 0 && static_cast<int>(index) <= _selectedIndex &&
-        _selectedIndex + 1 < static_cast<int>(Controls().size())) {
+    if (_selectedIndex < 0) {
+        return;
+    }
+    // A column that kept the focus after its last child went has nothing under its selection: the newcomer takes it.
+    if (_selectedIndex >= static_cast<int>(Controls().size()) - 1) {
+        _selectedIndex = static_cast<int>(index);
+        if (BaseControl* now = Selected()) {
+            now->OnFocus();
+        }
+        return;
+    }
+    if (static_cast<int>(index) <= _selectedIndex) {
         ++_selectedIndex;
     }
 }

@@ -115,6 +115,24 @@ TEST(DebugControls, AColumnStepsItsSelectionWithoutWrapping) {
     EXPECT_EQ(column.Selected(), nullptr);
 }
 
+// A column whose only child goes keeps the focus; what comes in next is both highlighted and the one Enter presses.
+TEST(DebugControls, AChildThatComesIntoAnEmptiedFocusedColumnTakesItsFocus) {
+    VLayout column(0, 0);
+    const auto only = std::make_shared<Block>(10, 10);
+    column.Add(only);
+    column.OnFocus();
+    column.Remove(only);
+    EXPECT_EQ(column.Selected(), nullptr);
+    const auto next = std::make_shared<Block>(10, 10);
+    column.Insert(0, next);
+    EXPECT_EQ(column.Selected(), next.get());
+    EXPECT_TRUE(next->HasFocus());
+    // The selection goes on following its child as others come before it.
+    column.Insert(0, std::make_shared<Block>(10, 10));
+    EXPECT_EQ(column.Selected(), next.get());
+    EXPECT_FALSE(column.Controls()[0]->HasFocus());
+}
+
 TEST_F(DebugMenuTest, ButtonsGrowToTheirTextAndLabelsFollowIt) {
     Button root(0, 0, 0, 0, "Root");
     root.Layout();
