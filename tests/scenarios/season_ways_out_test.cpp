@@ -6,7 +6,9 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/input/key.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
@@ -27,6 +29,8 @@
 #include "game/season/franchise/franchise_year.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/records/ui_config.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -135,6 +139,34 @@ TEST_F(SeasonWaysOut, AnInvitationTakenUpAfterAPlayedMatchLeavesTheUsersClubsToT
     RunUntil([this] { return probe::IsSeasonHubSettled(*this); }, "the hub", kFramesToLeave);
     EXPECT_EQ(FieldedClub(kFirst).get(), TheFranchise().ActiveRoster->TeamList()->at(engine::ToInt(kFirst)).get());
     EXPECT_TRUE(FieldedClub(kFirst)->ContainsPlayer(_received)) << "the hub does not play with the franchise's clubs";
+}
+
+// The hub that a played match's box score leads back to stands on the park behind the menus, as it did before the
+// match; without it the hub and the screens of the next game stand on bare navy.
+TEST_F(SeasonWaysOut, TheHubReachedFromAPlayedMatchsBoxScoreStandsOnThePark) {
+    const auto parkShown = [] {
+        const engine::Node* backdrop = engine::FindWithTag(UITags::kMenuBackground);
+        const engine::Node* park = backdrop != nullptr ? backdrop->FindDescendant("Stadium") : nullptr;
+        const auto* picture = park != nullptr ? park->GetComponent<engine::Picture>() : nullptr;
+        return picture != nullptr && park->IsActiveInHierarchy() && picture->GetTexture() != nullptr;
+    };
+    StartWithATrade();
+    probe::PlayUserMatch(*this);
+    for (int press = 0; press < 120 && !IsIn(ePostGameStatsContext); ++press) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+    }
+    probe::WaitForScreen(*this, ePostGameStatsContext);
+    RunSeconds(2.0f);
+    Press(engine::Key::Enter);
+    RunUntil(
+        [this] {
+            return probe::IsSeasonHubSettled(*this) &&
+                   BladeScreenWipe::Instance()->CurrentState() == BladeScreenWipe::eWipeState::None;
+        },
+        "the hub with its blades open", kFramesToLeave);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(parkShown()) << "the hub stands on bare navy";
 }
 
 /// The start screen's test, for a franchise of each kind of roster.
