@@ -11,6 +11,7 @@
 #include "engine/core/global.h"
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
@@ -32,8 +33,10 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/postseason_bracket/bracket_cell_state.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
@@ -44,6 +47,7 @@
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/screens/tutorials/onboarding_popups.h"
 #include "game/ui/widgets/navbar_manager.h"
+#include "game/ui/widgets/segment_ui_view.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -250,6 +254,24 @@ TEST_F(PostseasonBracket, BeforeAnyGameShowsTheSeedsWithoutScoresAndSimulatesToT
     Press(engine::PadButton::West);
     RunFor(10);
     EXPECT_FALSE(App::M().Popup().open());
+}
+
+TEST_F(PostseasonBracket, AWipeThatClearsOnTheBracketKeepsTheParkBehindIt) {
+    // The backdrop is a park behind the menus; without it they stand on bare navy.
+    const auto backdropShown = [] {
+        const engine::Node* backdrop = engine::FindWithTag(UITags::kMenuBackground);
+        const engine::Node* park = backdrop != nullptr ? backdrop->FindDescendant("Stadium") : nullptr;
+        return park != nullptr && park->IsActiveInHierarchy();
+    };
+    StartPostseason(eTeam::SOL);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonBracketsContext);
+    RunFor(30);
+    ASSERT_TRUE(backdropShown());
+    // As a wipe into a match hides the backdrop, and the wipe that brings the player back clears on the bracket.
+    MenuBackgroundManager::ActivateFirst(false);
+    ASSERT_FALSE(backdropShown());
+    BladeScreenWipe::Instance()->ClearScreenWipe();
+    EXPECT_TRUE(backdropShown()) << "the bracket stands on bare navy";
 }
 
 TEST_F(PostseasonBracket, TheCellsAndChampionsSettleInTheirLooksAndARedrawDoesNotReplayThem) {
