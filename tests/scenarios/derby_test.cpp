@@ -731,6 +731,27 @@ TEST_F(Derby, AFullFriendsSessionPutsUpAPopupThatLeavingTheDerbyClosesWithTheScr
     EXPECT_FALSE(App::M().Popup().open());
 }
 
+/// A popup put up over a running turn takes the keys for the menus: Escape goes back on it rather than pausing the turn
+/// under it, and play has the keys again once it is gone.
+TEST_F(Derby, APopupOverATurnTakesEscapeForTheMenus) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return derby && derby->derbyPlayerController().currentVozazezi;
+        },
+        "the first pitch", 60);
+    MultiplayerManager::Shared().onFailedToConnect.Raise(ConnectionError::TooManyConnectedPlayers);
+    RunUntil([] { return App::M().Popup().open(); }, "the popup", 5 * kFramesPerSecond);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(DeviceInputWriter::Instance().MatchHasFocus());
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+    EXPECT_FALSE(App::M().Popup().open()) << "Escape goes back on the popup";
+    EXPECT_TRUE(DeviceInputWriter::Instance().MatchHasFocus()) << "the turn has the keys again";
+}
+
 /// Each side of the match-up carries the emblem of its batter's league behind it; a club of no league takes the
 /// National one.
 TEST_F(Derby, TheMatchUpShowsEachBattersLeagueBehindHisSide) {

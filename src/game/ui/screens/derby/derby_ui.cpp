@@ -96,6 +96,14 @@ void DerbyUI::OnStart() {
     }
 }
 
+void DerbyUI::OnUpdate() {
+    // A popup put up over the field, as news from the online service, takes the keys for the menus while it is
+    // open: Escape goes back on it and the direction keys step it once.
+    if (_hudHasTheKeys) {
+        DeviceInputWriter::Instance().SetMatchHasFocus(!App::M().Popup().open());
+    }
+}
+
 void DerbyUI::OnDestroy() {
     HideHitResultUI();
     HideInGameHUD();
@@ -148,6 +156,7 @@ bool DerbyUI::ShowUI(Done onDone, const std::shared_ptr<engine::Template>& scree
     }
     engine::Node* screen = screenTemplate->Instantiate(UIRoot());
     currentlyActiveUI = screen;
+    _hudHasTheKeys = false;
     DeviceInputWriter::Instance().SetMatchHasFocus(false);
     if (auto* setter = FindIn<IDerbyInputManagerSetter>(screen)) {
         setter->SetInputManager(inputManager);
@@ -247,13 +256,15 @@ void DerbyUI::ShowInGameHUD() {
     }
     // While the HUD is up over the field the keys are those of play, as in a match: Escape pauses the turn. A screen
     // or the pause menu gives Escape back to the menus, where it goes back or resumes.
-    DeviceInputWriter::Instance().SetMatchHasFocus(!currentlyActiveUI && !App::M().Menu().ReturningToStart());
+    _hudHasTheKeys = !currentlyActiveUI && !App::M().Menu().ReturningToStart();
+    DeviceInputWriter::Instance().SetMatchHasFocus(_hudHasTheKeys && !App::M().Popup().open());
 }
 
 void DerbyUI::HideInGameHUD() {
     if (_inGameHUDInstance) {
         _inGameHUDInstance->SetActive(false);
     }
+    _hudHasTheKeys = false;
     DeviceInputWriter::Instance().SetMatchHasFocus(false);
 }
 

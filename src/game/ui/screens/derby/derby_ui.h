@@ -89,6 +89,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
     std::function<void(bool)> MakeFinishCallback(Done onDone);
     void OnWinnerPopupChanged();
@@ -115,6 +116,8 @@ private:
     engine::Ref<engine::Node> hudTutorialInstance;
     Done OnExitDerby;
     bool _watchingWinnerPopup = false;
+    /// The HUD is up over the field with no screen before it: the keys are those of play while no popup is open.
+    bool _hudHasTheKeys = false;
 };
 
 /// The stock script by which a derby screen reports that it is done.
