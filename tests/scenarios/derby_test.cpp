@@ -774,14 +774,17 @@ TEST_F(Derby, TheMatchUpShowsEachBattersLeagueBehindHisSide) {
     }
 }
 
-/// The champion's card on the winner's popup takes his club's main colour, as his side of the match-up does; the
-/// other finalist's card keeps the derby's own colour whatever his club.
+/// The champion's card on the winner's popup takes his club's main colour, where his side of the match-up took the
+/// club's light colour from the team select; the other finalist's card keeps the derby's own colour whatever his club.
 TEST_F(Derby, TheWinnersCardTakesHisClubsColourAndTheOtherFinalistsTheDerbys) {
     probe::BootToMainMenu(*this);
     const std::vector<int> ids = {Batters(eTeam::FRP, 1).front(), Batters(eTeam::KNG, 1).front()};
     const std::shared_ptr<DerbyData> settings = StartDerbyOf(*this, 1, 60.0f, {Control::P1, Control::COM}, ids);
     const auto colorOf = [](eTeam team) {
         return SimulationDataManager::Instance()->TeamColors()->Of(team).UIPrimaryColor().WithAlpha(1.0f);
+    };
+    const auto lightColorOf = [](eTeam team) {
+        return SimulationDataManager::Instance()->TeamColors()->Of(team).UITeamselectLight().WithAlpha(1.0f);
     };
     std::vector<engine::Color> matchUp;
     PlayUntil([] { return engine::FindNode("HRD_RoundStart") != nullptr; }, "the match-up", 60);
@@ -805,9 +808,39 @@ TEST_F(Derby, TheWinnersCardTakesHisClubsColourAndTheOtherFinalistsTheDerbys) {
         ASSERT_TRUE(card != nullptr && card->IsActiveInHierarchy()) << name;
         const engine::Color shown = card->GetComponent<engine::Sprite>()->GetColor().WithAlpha(1.0f);
         const eTeam club = finalist.batterData->Team();
-        EXPECT_EQ(matchUp[static_cast<size_t>(slot)], colorOf(club)) << "the match-up, slot " << slot + 1;
+        EXPECT_EQ(matchUp[static_cast<size_t>(slot)], lightColorOf(club)) << "the match-up, slot " << slot + 1;
         EXPECT_EQ(shown, champion ? colorOf(club) : colorOf(eTeam::Derby)) << name;
     }
+}
+
+/// The cards of the match-up and of the match result take the light colour of each batter's club from the team
+/// select, whatever the club's main colour, and keep their own translucency.
+TEST_F(Derby, TheCardsBetweenTurnsTakeEachBattersLightTeamSelectColour) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    const auto expectCards = [&settings](const char* screenName) {
+        const engine::Node* screen = engine::FindNode(screenName);
+        ASSERT_NE(screen, nullptr) << screenName;
+        const std::vector<std::shared_ptr<DerbyTeamData>> pair = settings->GetCurrentMatchParticipants();
+        ASSERT_EQ(pair.size(), 2u);
+        for (int side = 0; side < 2; ++side) {
+            const eTeam team = pair[static_cast<size_t>(side)]->batterData->Team();
+            const UITeamColor& colors = SimulationDataManager::Instance()->TeamColors()->Of(team);
+            ASSERT_NE(colors.UITeamselectLight().WithAlpha(1.0f), colors.UIPrimaryColor().WithAlpha(1.0f))
+                << "a club whose light colour is its main one shows nothing";
+            const engine::Node* card = screen->FindDescendant(side == 0 ? "P1Panel" : "P2Panel");
+            ASSERT_NE(card, nullptr);
+            const engine::Color shown = card->GetComponent<engine::Sprite>()->GetColor();
+            EXPECT_EQ(shown.WithAlpha(1.0f), colors.UITeamselectLight().WithAlpha(1.0f))
+                << screenName << ", side " << side + 1;
+            EXPECT_FLOAT_EQ(shown.a, 0.95f) << screenName << ", side " << side + 1;
+        }
+    };
+    PlayUntil([] { return engine::FindNode("HRD_RoundStart") != nullptr; }, "the match-up", 60);
+    RunSeconds(0.2f);
+    expectCards("HRD_RoundStart");
+    PlayUntil([] { return engine::FindNode("HRD_RoundEnd") != nullptr; }, "the match result", 120);
+    RunSeconds(0.2f);
+    expectCards("HRD_RoundEnd");
 }
 
 TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTheirMarks) {

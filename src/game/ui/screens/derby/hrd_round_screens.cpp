@@ -11,14 +11,15 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/players/player_data.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_assets.h"
+#include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_pause_menu_manager.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/screens/derby/derby_widgets.h"
-#include "game/ui/theming/match_team_color.h"
 
 namespace game {
 
@@ -37,6 +38,13 @@ bool SameContestant(const std::shared_ptr<DerbyTeamData>& one, const std::shared
     return one && other && one->contestantUniqueID == other->contestantUniqueID;
 }
 
+/// Each sprite keeps its own translucency.
+void Tint(const engine::Ref<engine::Sprite>& sprite, const engine::Color& color) {
+    if (sprite) {
+        sprite->SetRgb(color);
+    }
+}
+
 }  // namespace
 
 ENGINE_TYPE(HRD_MatchSlot) {
@@ -50,7 +58,11 @@ ENGINE_TYPE(HRD_MatchSlot) {
     ENGINE_FIELD(playerUniqueID);
     ENGINE_FIELD(cpuToken);
     ENGINE_FIELD(controller);
-    ENGINE_FIELD(teamColor);
+    ENGINE_FIELD(backgroundColor);
+    ENGINE_FIELD(colorDefault);
+    ENGINE_FIELD(colorHighlight);
+    ENGINE_FIELD(colorTeamselectDark);
+    ENGINE_FIELD(colorTeamselectLight);
     ENGINE_FIELD(homeRuns);
     ENGINE_FIELD(distance);
     ENGINE_FIELD(winner);
@@ -73,8 +85,13 @@ void HRD_MatchSlot::Fill(const DerbyTeamData& contestant) {
     }
     Write(name, batter.FirstName() + " " + batter.LastName());
     Write(teamName, eTeamExtension::GetTeamName(batter.Team()));
-    if (teamColor) {
-        teamColor->SetToTeam(batter.Team());
+    if (SimulationDataManager::IsValid() && batter.Team() != eTeam::None) {
+        const UITeamColor& colors = SimulationDataManager::Instance()->TeamColors()->Of(batter.Team());
+        Tint(backgroundColor, colors.UITeamselectLight());
+        Tint(colorDefault, colors.UIPrimaryColor());
+        Tint(colorHighlight, colors.UIHighlightColor());
+        Tint(colorTeamselectDark, colors.UITeamselectDark());
+        Tint(colorTeamselectLight, colors.UITeamselectLight());
     }
 }
 

@@ -18,8 +18,6 @@ class Sprite;
 
 namespace game {
 
-class MatchTeamColor;
-
 /// One contestant's side of a match-up or match result screen.
 struct HRD_MatchSlot {
     ENGINE_DESCRIBED(HRD_MatchSlot);
@@ -35,7 +33,13 @@ public:
     engine::Ref<engine::Label> playerUniqueID;
     engine::Ref<engine::Node> cpuToken;
     engine::Ref<engine::Node> controller;
-    engine::Ref<MatchTeamColor> teamColor;
+    /// The match-up's card behind the contestant, in his club's team-select light colour.
+    engine::Ref<engine::Sprite> backgroundColor;
+    /// The match result's pieces in the club's colours: its main, highlight, team-select dark and light ones.
+    engine::Ref<engine::Sprite> colorDefault;
+    engine::Ref<engine::Sprite> colorHighlight;
+    engine::Ref<engine::Sprite> colorTeamselectDark;
+    engine::Ref<engine::Sprite> colorTeamselectLight;
     engine::Ref<engine::Label> homeRuns;
     engine::Ref<engine::Label> distance;
     engine::Ref<engine::Node> winner;
