@@ -80,6 +80,17 @@ const Profile& TrouserLegProfile() {
     return kLeg;
 }
 
+const Profile& SleeveProfile() {
+    static const Profile kSleeve = {{kSleeveEnd + 0.004f, 0.048f, 0.052f, -0.052f},
+                                    {kSleeveEnd, 0.065f, 0.071f, -0.068f},
+                                    {-0.11f, 0.073f, 0.079f, -0.077f},
+                                    {-0.04f, 0.085f, 0.09f, -0.09f},
+                                    {0.005f, 0.068f, 0.08f, -0.082f, -0.004f},
+                                    {0.04f, 0.04f, 0.054f, -0.056f, -0.018f},
+                                    {kSleeveTop, 0.0f, 0.0f, 0.0f, -0.03f}};
+    return kSleeve;
+}
+
 MeshData Fingers(const Sculptor& sculptor, float margin) {
     // Away from the camera the fingers close into one mitten, which even the farthest figure keeps so that its arm
     // does not end in a point.
@@ -118,14 +129,7 @@ MeshData Jersey(const Sculptor& sculptor, float padding) {
         return Vec2(
             uv.x, engine::Lerp(kTrunkBottomV + 0.005f, 0.995f, engine::InverseLerp(kTrunkBottom, kTrunkTop, point.y)));
     });
-    const Profile sleeveProfile = {{kSleeveEnd + 0.004f, 0.048f, 0.052f, -0.052f},
-                                   {kSleeveEnd, 0.065f, 0.071f, -0.068f},
-                                   {-0.11f, 0.073f, 0.079f, -0.077f},
-                                   {-0.04f, 0.085f, 0.09f, -0.09f},
-                                   {0.005f, 0.068f, 0.08f, -0.082f, -0.004f},
-                                   {0.04f, 0.04f, 0.054f, -0.056f, -0.018f},
-                                   {kSleeveTop, 0.0f, 0.0f, 0.0f, -0.03f}};
-    const MeshData sleeve = WithUv(sculptor.Shell(sleeveProfile, {.columns = 14}), [](Vec3 point, Vec2 uv) {
+    const MeshData sleeve = WithUv(sculptor.Shell(SleeveProfile(), {.columns = 14}), [](Vec3 point, Vec2 uv) {
         return kSleeve.Min() + kSleeve.Size() * Vec2(uv.x, engine::InverseLerp(kSleeveEnd, kSleeveTop, point.y));
     });
     MeshData jersey = Joined({sculptor.OnTrunk(Printable(body)), sculptor.Pair(sculptor.OnArm(sleeve))});

@@ -32,6 +32,8 @@ inline constexpr Vec2 kSole{kSwatchU, 0.125f};
 const Profile& ArmProfile();
 const Profile& TrunkProfile();
 const Profile& TrouserLegProfile();
+/// In arm space, from the hem to the top of the shoulder.
+const Profile& SleeveProfile();
 
 /// The right hand's fingers, and its palm, grown by a margin.
 MeshData Fingers(const Sculptor& sculptor, float margin);

@@ -157,15 +157,22 @@ MeshData CatcherArmor(const Sculptor& sculptor) {
             sculptor.Shell(Covering(TrunkProfile(), from, to, margin), {.columns = 12, .squareness = 2.5f, .arc = arc}),
             dye));
     };
-    MeshData armor = Joined({trunkPlate(1.22f, 1.44f, 0.03f, {0.34f, 0.66f}, Dye::Catcher1),
+    // In the crouch the tops of the shoulders face the pitcher, and the tops of the sleeves swing in over the chest
+    // as the arms reach forward, so the protector rises to the collar and caps the shoulders.
+    Profile shoulder = Covering(SleeveProfile(), -0.11f, SleeveProfile().back().along, 0.014f);
+    shoulder.back() = SleeveProfile().back();
+    shoulder.back().along += 0.014f;
+    MeshData armor = Joined({trunkPlate(1.22f, 1.457f, 0.03f, {0.34f, 0.66f}, Dye::Catcher1),
+                             trunkPlate(1.36f, 1.457f, 0.036f, {0.1f, 0.9f}, Dye::Catcher1),
+                             sculptor.Pair(sculptor.OnArm(
+                                 Dyed(sculptor.Shell(shoulder, {.columns = sculptor.Count(14, 8)}), Dye::Catcher1))),
                              trunkPlate(1.12f, 1.225f, 0.04f, {0.32f, 0.68f}, Dye::Catcher2),
                              trunkPlate(1.0f, 1.125f, 0.044f, {0.33f, 0.67f}, Dye::Catcher1),
                              sculptor.Pair(Joined({LegPlate(sculptor, 0.09f, 0.43f, 0.016f, Dye::Catcher1),
                                                    LegPlate(sculptor, 0.425f, 0.55f, 0.026f, Dye::Catcher2),
                                                    LegPlate(sculptor, 0.545f, 0.63f, 0.02f, Dye::Catcher1)}))});
     if (sculptor.IsDetailed()) {
-        const MeshData strap = sculptor.Cord({{0.1f, 1.42f, 0.09f},
-                                              {0.1f, 1.452f, -0.01f},
+        const MeshData strap = sculptor.Cord({{0.1f, 1.44f, -0.015f},
                                               {0.095f, 1.41f, -0.1f},
                                               {0.15f, 1.27f, -0.108f},
                                               {0.185f, 1.17f, -0.02f},
