@@ -886,6 +886,77 @@ TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTh
     }
 }
 
+/// A turn whose clock runs out while a home run beyond the bonus distance is in the air.
+class DerbyBuzzer : public Derby {
+protected:
+    /// What follows the landing: the clock then, the game time until the turn is over, the pitches in between.
+    struct Seen {
+        float clockAtLanding = -1.0f;
+        float secondsToTurnOver = -1.0f;
+        int pitchesAfter = 0;
+    };
+
+    /// The turn's `nth` home run beyond the bonus distance is in the air as the clock runs out.
+    Seen LongHomeRunAtTheBuzzer(int nth);
+};
+
+DerbyBuzzer::Seen DerbyBuzzer::LongHomeRunAtTheBuzzer(int nth) {
+    Seen seen;
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    const float bonusDistance = DerbyGame::Instance()->derbyConstants().BonusTimeHRDistance;
+    int longOnes = 0;
+    float lastPitch = -1.0f;
+    std::optional<DerbyHitInfoData> buzzerBeater;
+    for (int pitch = 0; !buzzerBeater && pitch < 80; ++pitch) {
+        // Time enough for every pitch up to that one.
+        DerbyGame::Instance()->SetDerbyGameTimeRemaining(
+            std::max(DerbyGame::Instance()->DerbyGameTimeRemaining(), 60.0f));
+        const DerbyHitInfoData hit = SwingAtNextPitch(8 + pitch % 4, lastPitch);
+        if (hit.hitResult == HitResult::HomeRun && hit.distance > bonusDistance && ++longOnes == nth) {
+            buzzerBeater = hit;
+        }
+    }
+    EXPECT_TRUE(buzzerBeater) << "home run " << nth << " beyond the bonus distance in one turn";
+    if (!buzzerBeater || !buzzerBeater->VozazeziTrajectory()) {
+        return seen;
+    }
+    // The ball has just left the bat; the clock runs out long before it reaches the fence.
+    DerbyGame::Instance()->SetDerbyGameTimeRemaining(0.2f);
+    bool over = false;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyTurnOver.Add(
+        &listener, [&over](engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>) { over = true; });
+    DerbyGame::Events().DerbyHitResult.Add(&listener, [&seen](const DerbyHitInfoData&) { ++seen.pitchesAfter; });
+    const float landing = buzzerBeater->VozazeziTrajectory()->FirstBounceTime();
+    RunUntil([landing] { return engine::Time::Now() > landing; }, "the landing", 10 * kFramesPerSecond);
+    RunFrames(2);
+    seen.clockAtLanding = DerbyGame::Instance()->DerbyGameTimeRemaining();
+    RunUntil([&over] { return over; }, "the end of the turn", 60 * kFramesPerSecond);
+    seen.secondsToTurnOver = engine::Time::Now() - landing;
+    return seen;
+}
+
+/// The home run that earns the turn's time bonus as the clock runs out bats on for the 30 s it adds, and they are
+/// on the clock.
+TEST_F(DerbyBuzzer, TheSecondLongHomeRunAtTheBuzzerBatsOnForTheTimeItPutsOnTheClock) {
+    const Seen seen = LongHomeRunAtTheBuzzer(2);
+    EXPECT_GT(seen.clockAtLanding, 25.0f);
+    EXPECT_GT(seen.secondsToTurnOver, 25.0f);
+    EXPECT_LT(seen.secondsToTurnOver, 40.0f);
+    EXPECT_GE(seen.pitchesAfter, 3);
+}
+
+/// A turn earns its time bonus once: a later long home run as the clock runs out ends the turn when it lands, rather
+/// than batting on with the clock standing at 00:00.
+TEST_F(DerbyBuzzer, ALaterLongHomeRunAtTheBuzzerEndsTheTurnWhenItLands) {
+    const Seen seen = LongHomeRunAtTheBuzzer(3);
+    EXPECT_EQ(seen.clockAtLanding, 0.0f);
+    EXPECT_GE(seen.secondsToTurnOver, 0.0f);
+    EXPECT_LT(seen.secondsToTurnOver, 1.0f);
+    EXPECT_EQ(seen.pitchesAfter, 0);
+}
+
 /// What the derby's commentator says of pitch results handed to him as the turn flow hands them: the kinds of call
 /// heard, in order, without the number of each take.
 class DerbyCommentary : public Derby {

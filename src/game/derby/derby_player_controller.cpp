@@ -11,6 +11,7 @@
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_pitcher.h"
 #include "game/derby/derby_player_list.h"
+#include "game/derby/derby_turn_handler.h"
 #include "game/derby/derby_vozazezi.h"
 
 namespace game {
@@ -184,6 +185,11 @@ bool DerbyPlayerController::LastBallEarnsBonus() const {
     const DerbyHitInfoData& hit = ball->hitResult();
     if (engine::Time::Now() <= hit.VozazeziTrajectory()->FirstBounceTime() ||
         hit.distance <= kLastSecondBonusDistance) {
+        return false;
+    }
+    // The period is the time that this very ball added to the clock. A turn earns it once: the bonus count stops at
+    // two, so a later long ball at the buzzer would otherwise bat on for the whole period with the clock at 00:00.
+    if (_derbyGame.derbyTurnHandler().timeBonusBall.Get() != &ball->GetNode()) {
         return false;
     }
     const std::shared_ptr<DerbyTeamData> batting = settings->GetCurrentTurnParticipant();

@@ -128,6 +128,7 @@ engine::Routine DerbyTurnHandler::TurnRoutine(engine::Ref<DerbyBatter> batter, e
     }
     co_await engine::NextFrame();
     timeBonusReceived = 0;
+    timeBonusBall = nullptr;
     SetupDerbyField();
     if (!batter) {
         co_return;
@@ -209,6 +210,7 @@ void DerbyTurnHandler::RecordHit(DerbyHitInfoData hit) {
     if (hit.hitResult == HitResult::HomeRun && hit.distance > constants.BonusTimeHRDistance) {
         ++timeBonusReceived;
         if (timeBonusReceived == 2) {
+            timeBonusBall = hit.vozazeziObject;
             DerbyGame::Events().DerbyTimeBonus.Raise();
             _derbyGame.SetDerbyGameTimeRemaining(_derbyGame.DerbyGameTimeRemaining() + constants.BonusTimeHRTimeAdded);
         }

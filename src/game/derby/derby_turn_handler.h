@@ -30,6 +30,8 @@ public:
     bool GameOver(DerbyTurnIncrementResult result) const;
 
     int timeBonusReceived = 0;
+    /// The ball whose home run earned this turn's time bonus; none until the turn has earned it.
+    engine::Ref<engine::Node> timeBonusBall;
     engine::RoutineHandle derbyCrowdRoutine;
     engine::RoutineHandle cameraResetRoutine;
     engine::RoutineHandle UIResetRoutine;
