@@ -249,6 +249,41 @@ TEST_F(SavedGames, UnchangedDataIsNotWrittenAgainUnlessTheFileWasRemovedOrChange
     EXPECT_FALSE(Core::TakeMessage());
 }
 
+// The bytes that a file was last given are what an unchanged save is told by. They are let go of with what the next
+// save would copy from, and the save after that writes the file again, to the same bytes; the next ones are told again.
+TEST_F(SavedGames, WhatAFileWasLastGivenIsLetGoWithWhatItsNextSaveCopiesAndTheSaveAfterWritesItAgain) {
+    PlayAndSave();
+    const SaveObjectBase& progress = *MainUser().Containers().gameProgress->SaveObject();
+    const engine::Bytes saved = engine::ReadFile(File("zarvo"));
+    const auto fileNumber = [this] {
+        struct stat status{};
+        return ::stat(File("zarvo").c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto saveProgress = [this] {
+        MainUser().SaveGameProgressData();
+        RunFrames(kFramesForFileWork);
+        RunUntilOnDisk();
+    };
+    saveProgress();
+    ASSERT_EQ(progress.EarlierSaveBytes(), saved.size());
+
+    // Let go of while a save of the file is still being written: nothing of it is kept once it ends.
+    MainUser().SaveGameProgressData();
+    MainUser().ForgetEarlierSaves();
+    RunFrames(kFramesForFileWork);
+    RunUntilOnDisk();
+    EXPECT_EQ(progress.EarlierSaveBytes(), 0u);
+    const auto before = fileNumber();
+    saveProgress();
+    EXPECT_NE(fileNumber(), before) << "an unchanged save was told by bytes let go of";
+    EXPECT_EQ(engine::ReadFile(File("zarvo")), saved);
+
+    const auto written = fileNumber();
+    saveProgress();
+    EXPECT_EQ(fileNumber(), written);
+    EXPECT_EQ(progress.EarlierSaveBytes(), saved.size());
+}
+
 TEST_F(SavedGames, WhatIsSavedInTheLastFrameBeforeTheGameClosesIsThereAtTheNextStart) {
     PlayAndSave();
     MainUser().GameProgress()->totalHits = 30;

@@ -7,6 +7,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/teams/team.h"
+#include "game/save/storage/operation.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
@@ -38,6 +39,19 @@ engine::Json FreeAgentsReport(game::Franchise& franchise) {
     }
     return engine::Json::Object(
         {{"total", static_cast<int>(franchise.FreeAgentPlayers().size())}, {"positions", std::move(byPosition)}});
+}
+
+/// What the writers did over a year: the files they wrote and their bytes, and the saves that found their file holding
+/// their bytes already. The first year's count has the game's start in it; some of a year's last saves may be counted
+/// with the next.
+engine::Json SaveFigures() {
+    const game::SaveWriterFigures figures = game::TakeSaveWriterFigures();
+    int unchanged = 0;
+    for (const auto& [file, count] : figures.unchanged) {
+        unchanged += count;
+    }
+    return engine::Json::Object(
+        {{"written", figures.copies}, {"written_bytes", figures.copiedBytes}, {"unchanged", unchanged}});
 }
 
 game::eSeasonType SeasonTypeOf(int games) {
@@ -102,6 +116,7 @@ public:
             yearReport["simulation_cpu_seconds"] = simulating;
             yearReport["year_cpu_seconds"] = CpuSeconds() - yearStarted;
             yearReport["free_agents"] = std::move(freeAgents);
+            yearReport["saves"] = SaveFigures();
             const game::SimEngineInjuriesReport& injuries = game::SimEngineInjuriesReport::Current();
             yearReport["injuries"] =
                 engine::Json::Object({{"minor", injuries.CountOf(game::eInjurySeverity::Minor)},

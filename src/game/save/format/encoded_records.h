@@ -39,6 +39,8 @@ public:
     void Forget() { *this = EncodedRecords(); }
     /// The size of the last save's bytes, while they are kept.
     std::size_t KeptBytes() const { return _source ? _source->size() : 0; }
+    /// Whether those are `bytes`.
+    bool Keeps(const std::vector<std::uint8_t>& bytes) const { return _source.get() == &bytes; }
 
 private:
     struct Payload {

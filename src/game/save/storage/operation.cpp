@@ -11,7 +11,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -140,6 +139,7 @@ struct Writers {
 /// Counted by the writers as they work; the wait only by the logic thread.
 struct WriterCounts {
     std::atomic<int> copies = 0;
+    std::atomic<std::size_t> copiedBytes = 0;
     std::mutex syncsMutex;
     std::map<std::string, int> superseded;
     std::map<std::string, int> unchanged;
@@ -171,53 +171,58 @@ void WaitInFrame(const Future& future) {
     Counts().longestFrameWaitMs = std::max(Counts().longestFrameWaitMs, waited.count());
 }
 
-SaveOperation::Mark MarkOf(const SaveBuffer& bytes) {
-    return {.size = bytes.size(),
-            .hash = std::hash<std::string_view>()(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
+/// Whether `bytes` are those of `onDisk`, and the file at `path` still holds them. Saves of a file mostly differ in
+/// their size, or else early in their bytes, so that a changed save is told from the last one at little cost; only a
+/// save that has not changed is read back from the file.
+bool IsOnDisk(const engine::Path& path, const SaveBuffer& bytes, const SharedSaveBuffer& onDisk) {
+    return onDisk && onDisk->size() == bytes.size() && *onDisk == bytes && engine::FileExists(path) &&
+           std::filesystem::file_size(path) == bytes.size() && engine::ReadFile(path, bytes.size()) == bytes;
 }
 
-/// Hands a save's bytes, or what makes them, to the writers, and returns the end of its write. When `onDisk` is the
-/// mark of the bytes, the file is compared with them first and left as it is if it holds them.
-WriteEnd HandToWriters(const engine::Path& path, SaveBytesMaker maker, std::optional<SaveOperation::Mark> onDisk) {
+/// Hands a save's bytes, or what makes them, to the writers, and returns the end of its write. `lastWritten` is what
+/// the file was last given, which the writer lets go of; with `isLastOnDisk`, a save of the very same bytes is compared
+/// with the file first and left as it is if the file holds them. What the file holds once the write has succeeded is
+/// left in `writtenBytes`, when one is given.
+WriteEnd HandToWriters(const engine::Path& path, SaveBytesMaker maker, SharedSaveBuffer lastWritten, bool isLastOnDisk,
+                       SaveOperation::WrittenBytes writtenBytes) {
     auto written = std::make_shared<std::promise<SaveOperation::Written>>();
     WriteEnd end = written->get_future().share();
     TheWriters().NoteLast(path, end);
     const std::uint64_t save = ++TheWriters().saves;
-    TheWriters().copies.Hand([path, maker = std::move(maker), onDisk, written, save] {
-        static const SaveBuffer kNothing;
-        SaveOperation::Mark mark;
+    TheWriters().copies.Hand([path, maker = std::move(maker), lastWritten = std::move(lastWritten), isLastOnDisk,
+                              written, writtenBytes, save]() mutable {
+        static const SharedSaveBuffer kNothing = std::make_shared<const SaveBuffer>();
+        SharedSaveBuffer bytes;
         std::shared_ptr<engine::FileReplacement> replacement;
         try {
             const SharedSaveBuffer held = maker ? maker() : nullptr;
-            const SaveBuffer& bytes = held ? *held : kNothing;
-            mark = MarkOf(bytes);
+            bytes = held ? held : kNothing;
             // A file that still holds these very bytes is left as it is; one changed or removed since is written.
-            const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
-                                  std::filesystem::file_size(path) == bytes.size() &&
-                                  engine::ReadFile(path, bytes.size()) == bytes;
+            const bool isOnDisk = isLastOnDisk && IsOnDisk(path, *bytes, lastWritten);
+            lastWritten.reset();
             if (!isOnDisk) {
-                replacement = std::make_shared<engine::FileReplacement>(path, bytes);
+                replacement = std::make_shared<engine::FileReplacement>(path, *bytes);
                 TheWriters().NoteCopied(path, save);
                 ++Counts().copies;
+                Counts().copiedBytes += bytes->size();
             } else {
                 const std::scoped_lock lock(Counts().syncsMutex);
                 ++Counts().unchanged[path.filename().string()];
             }
         } catch (const std::exception& error) {
             // Told after the earlier saves of the file all the same, so that the ends are seen in order.
-            TheWriters().FlushesOf(path).Hand([failure = std::string(error.what()), written] {
-                written->set_value({.failure = failure, .mark = std::nullopt});
-            });
+            TheWriters().FlushesOf(path).Hand(
+                [failure = std::string(error.what()), written] { written->set_value({.failure = failure}); });
             return;
         }
         // Flushed after the earlier saves, so that the later bytes are the ones that stay. A copy that a later one
         // will replace before anybody reads the file is only removed: a disk that lags behind flushes the newest.
-        TheWriters().FlushesOf(path).Hand([path, replacement, mark, written, save]() mutable {
+        TheWriters().FlushesOf(path).Hand([path, replacement, bytes, written, writtenBytes, save]() mutable {
             try {
                 if (replacement && TheWriters().IsOvertaken(path, save)) {
                     // Removed before the end is told, so that whoever waits for it finds no copy left.
                     replacement.reset();
+                    bytes.reset();
                     const std::scoped_lock lock(Counts().syncsMutex);
                     ++Counts().superseded[path.filename().string()];
                 } else if (replacement) {
@@ -225,9 +230,12 @@ WriteEnd HandToWriters(const engine::Path& path, SaveBytesMaker maker, std::opti
                     const std::scoped_lock lock(Counts().syncsMutex);
                     ++Counts().syncs[path.filename().string()];
                 }
-                written->set_value({.failure = {}, .mark = mark});
+                if (writtenBytes) {
+                    *writtenBytes = std::move(bytes);
+                }
+                written->set_value({.failure = {}});
             } catch (const std::exception& error) {
-                written->set_value({.failure = error.what(), .mark = std::nullopt});
+                written->set_value({.failure = error.what()});
             }
         });
     });
@@ -240,6 +248,7 @@ SaveWriterFigures TakeSaveWriterFigures() {
     WriterCounts& counts = Counts();
     const std::scoped_lock lock(counts.syncsMutex);
     return {.copies = counts.copies.exchange(0),
+            .copiedBytes = counts.copiedBytes.exchange(0),
             .superseded = std::exchange(counts.superseded, {}),
             .unchanged = std::exchange(counts.unchanged, {}),
             .syncs = std::exchange(counts.syncs, {}),
@@ -314,7 +323,7 @@ Operation::eResult LoadOperation::Read() {
 }
 
 void SaveOperation::WriteBehind(const std::string& path, SaveBytesMaker bytes) {
-    HandToWriters(path, std::move(bytes), std::nullopt);
+    HandToWriters(path, std::move(bytes), nullptr, false, nullptr);
 }
 
 void SaveOperation::Launch(OnOperationCompleted onCompleted) {
@@ -322,9 +331,13 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     _pollsLeft = kPollsPerWrite;
     CollectSynced();
     // Whether the file holds these bytes already can be asked only when no earlier write may still replace it.
-    const std::optional<Mark> onDisk = _syncing.empty() ? _onDisk : std::nullopt;
-    // The path is taken now: the player's folder is the game's to change between frames.
-    _syncing.push_back(HandToWriters(engine::UserFolder() / Filename(), std::exchange(InBuffer, {}), onDisk));
+    const bool isLastOnDisk = _syncing.empty();
+    // The path is taken now: the player's folder is the game's to change between frames. The bytes of the last write
+    // go with it, so that the writer, and not the frame, lets go of them once the file has its next ones.
+    auto bytes = std::make_shared<SharedSaveBuffer>();
+    _syncing.push_back({.end = HandToWriters(engine::UserFolder() / Filename(), std::exchange(InBuffer, {}),
+                                             std::exchange(_onDisk, nullptr), isLastOnDisk, bytes),
+                        .bytes = bytes});
 }
 
 void SaveOperation::Execute() {
@@ -336,11 +349,19 @@ void SaveOperation::Execute() {
 }
 
 void SaveOperation::CollectSynced() {
-    while (!_syncing.empty() && _syncing.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const Written& written = _syncing.front().get();
-        _onDisk = written.mark;
+    while (!_syncing.empty() && _syncing.front().end.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const Written& written = _syncing.front().end.get();
+        // A write that failed leaves the file as nobody knows: the next save is written whatever it holds.
+        _onDisk = _syncing.front().bytes ? std::move(*_syncing.front().bytes) : nullptr;
         _synced.push_back(written.failure);
         _syncing.pop_front();
+    }
+}
+
+void SaveOperation::ForgetWrittenBytes() {
+    _onDisk = nullptr;
+    for (Syncing& syncing : _syncing) {
+        syncing.bytes = nullptr;
     }
 }
 

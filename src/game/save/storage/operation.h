@@ -34,6 +34,8 @@ using OnOperationCompleted = std::function<void(Operation&)>;
 struct SaveWriterFigures {
     /// Saves whose bytes were put in a copy beside their file.
     int copies = 0;
+    /// The bytes of those copies.
+    std::size_t copiedBytes = 0;
     /// By file name, the copies removed unflushed, since a later save of the file had its copy made before their turn.
     std::map<std::string, int> superseded;
     /// By file name, the saves whose file already held their very bytes, and were not written.
@@ -127,18 +129,13 @@ private:
 /// it ends.
 class SaveOperation : public Operation {
 public:
-    /// A short mark of a file's bytes: two saves with different marks differ.
-    struct Mark {
-        std::size_t size = 0;
-        std::size_t hash = 0;
-        bool operator==(const Mark&) const = default;
-    };
     /// How a write ended on the disk.
     struct Written {
         /// The system's words when the write failed, empty when it succeeded.
         std::string failure;
-        std::optional<Mark> mark;
     };
+    /// Where the writer leaves the bytes that a write which succeeds puts in the file, before it tells the end.
+    using WrittenBytes = std::shared_ptr<SharedSaveBuffer>;
 
     SaveOperation(SaveFileInfo info, std::function<void()> onSaved) : Operation(std::move(info), std::move(onSaved)) {}
 
@@ -153,18 +150,30 @@ public:
     /// How the writes that have reached the disk, or failed, since the last call ended, oldest first: the system's
     /// words for a failure, empty for a file saved.
     std::vector<std::string> TakeSynced();
+    /// Lets go of the bytes of the last write, and of those under way once they end: the next save is written whatever
+    /// the file holds.
+    void ForgetWrittenBytes();
+    /// The bytes of the last write that are kept for the next save, or null.
+    const SaveBuffer* LastWritten() const { return _onDisk.get(); }
 
     SaveBytesMaker InBuffer;
 
 private:
+    struct Syncing {
+        std::shared_future<Written> end;
+        /// Null once they are not to be kept for the next save.
+        WrittenBytes bytes;
+    };
+
     void CollectSynced();
 
     /// The writes launched that have not yet been seen to end, oldest first.
-    std::deque<std::shared_future<Written>> _syncing;
+    std::deque<Syncing> _syncing;
     std::vector<std::string> _synced;
-    /// The mark of what the last write that succeeded put on the disk. A save with the same mark is compared with the
-    /// file, and not written again if the file holds the very same bytes.
-    std::optional<Mark> _onDisk;
+    /// What the last write that succeeded put on the disk; the save that encodes to the very same bytes is compared
+    /// with the file, and not written again if the file holds them. They are mostly the bytes that the next save
+    /// copies its unchanged records from, so that keeping them costs no more room.
+    SharedSaveBuffer _onDisk;
     int _pollsLeft = 0;
 };
 

@@ -69,11 +69,15 @@ void SaveObjectBase::ForgetEarlierSave() {
     // A copy that the writer encodes after this keeps its own bytes for the save after it.
     const std::scoped_lock lock(_encoding->mutex);
     _encoding->earlier.Forget();
+    _saveOperation.ForgetWrittenBytes();
 }
 
 std::size_t SaveObjectBase::EarlierSaveBytes() const {
     const std::scoped_lock lock(_encoding->mutex);
-    return _encoding->earlier.KeptBytes();
+    // Mostly the file's last write is the save that the next one copies from, and is counted once.
+    const SaveBuffer* written = _saveOperation.LastWritten();
+    const bool isApart = written != nullptr && !_encoding->earlier.Keeps(*written);
+    return _encoding->earlier.KeptBytes() + (isApart ? written->size() : 0);
 }
 
 void SaveObjectBase::QueueSave() {

@@ -33,10 +33,10 @@ public:
     bool IsSaveWaiting() const { return _isSaveWaiting; }
     /// Whether a save that has ended for the game is not yet on the disk.
     bool IsWritingToDisk() const { return _saveOperation.IsWritingToDisk(); }
-    /// Lets go of what the last save wrote, kept for the next one to copy the records unchanged since: the next save
-    /// writes them all anew, to the same bytes.
+    /// Lets go of what the last save wrote, kept for the next one to copy the records unchanged since and to be
+    /// compared with it: the next save writes them all anew, to the same bytes, and puts them in the file.
     void ForgetEarlierSave();
-    /// How many bytes of the last save are kept for the next one.
+    /// How many bytes of the last save, and of the file's last write, are kept for the next one.
     std::size_t EarlierSaveBytes() const;
 
     /// Reports a failed save without touching the file.
