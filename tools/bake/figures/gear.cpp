@@ -163,7 +163,7 @@ MeshData CatcherArmor(const Sculptor& sculptor) {
     shoulder.back() = SleeveProfile().back();
     shoulder.back().along += 0.014f;
     MeshData armor = Joined({trunkPlate(1.22f, 1.457f, 0.03f, {0.34f, 0.66f}, Dye::Catcher1),
-                             trunkPlate(1.36f, 1.457f, 0.036f, {0.1f, 0.9f}, Dye::Catcher1),
+                             trunkPlate(1.36f, 1.457f, 0.036f, {0.16f, 0.84f}, Dye::Catcher1),
                              sculptor.Pair(sculptor.OnArm(
                                  Dyed(sculptor.Shell(shoulder, {.columns = sculptor.Count(14, 8)}), Dye::Catcher1))),
                              trunkPlate(1.12f, 1.225f, 0.04f, {0.32f, 0.68f}, Dye::Catcher2),
