@@ -884,6 +884,15 @@ TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTh
     for (const char* mark : {"P1Open1", "P1Open2"}) {
         EXPECT_FALSE(Player::FindChildRecursive(*hud, mark)->IsActiveInHierarchy()) << mark;
     }
+    // The banner that announces the time stands beside the clock that it adds to, not over it.
+    const engine::Node* banner = Player::FindChildRecursive(*hud, "BonusBanner");
+    const engine::Node* clock = Player::FindChildRecursive(*hud, "Timer");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(banner->IsActiveInHierarchy());
+    const auto rectOf = [](const engine::Node* node) { return node->GetComponent<engine::Widget>()->WorldRect(); };
+    EXPECT_GT(rectOf(clock).Size().x, 0.0f);
+    EXPECT_LE(rectOf(clock).max.x, rectOf(banner).min.x);
 }
 
 /// A turn whose clock runs out while a home run beyond the bonus distance is in the air.
