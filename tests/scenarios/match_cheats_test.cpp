@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/hud/hud_score_views.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "probe/harness/bare_match.h"
+#include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -117,6 +126,81 @@ TEST_F(MatchCheatsTest, EitherFoulPoleButtonArmsItsPoleAndEitherDisarmsWhateverI
     EXPECT_EQ(armed(), allOn);
     EXPECT_EQ(setup.BattingPracticeHitVelocity(), engine::Vec3(30.0f, 15.0f, 7.75f));
     MatchCheats::ToggleFoulPoleHit(FieldSide::Right);
+}
+
+/// The computer against itself in the whole game, with its HUD and its final scoreboard.
+class MatchCheatsOnScreen : public ScenarioTest, public engine::Trackable {
+protected:
+    MatchCheatsOnScreen() : _match(probe::EnterFullMatch(*this, {.innings = 9})) {
+        _match.OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+        RunUntil([this] { return _playsStarted > 0; }, "the first play", 120 * probe::kFramesPerSecond);
+        RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    }
+
+    BallGameModel& Model() const { return _match; }
+
+    /// A side's runs as the line score, its batters and the other side's pitchers count them.
+    struct Runs {
+        int lineScore = 0;
+        int scored = 0;
+        int given = 0;
+
+        bool operator==(const Runs&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Runs& runs) {
+            return out << runs.lineScore << " in the line score, " << runs.scored << " scored, " << runs.given
+                       << " given up";
+        }
+    };
+
+    Runs RunsOf(TeamSide side) const {
+        return {Model().Score()->GetTotalTeamRuns(side), Model().GetLineup(side)->GetTotalBattingResults().Runs(),
+                Model().GetLineup(TeamSideExt::OtherSide(side))->GetTotalPitchingResults().Runs()};
+    }
+
+private:
+    BallGameModel& _match;
+    int _playsStarted = 0;
+};
+
+// The score bug, the scoreboards and the pause menu take the runs from where the match counts them: the line score and
+// the box score.
+TEST_F(MatchCheatsOnScreen, RunsAndAnInningAddedFromTheMenuShowOnTheScoreBugAndCountInTheBoxScore) {
+    MatchCheats::AddRun(Model(), TeamSide::Away);
+    MatchCheats::AddRun(Model(), TeamSide::Home);
+    MatchCheats::AddRun(Model(), TeamSide::Home);
+    MatchCheats::IncrementInning(Model());
+    RunFrames(2);
+
+    EXPECT_EQ(RunsOf(TeamSide::Away), (Runs{1, 1, 1}));
+    EXPECT_EQ(RunsOf(TeamSide::Home), (Runs{2, 2, 2}));
+    const HUDScorePanelView& bug = *engine::FindComponent<HUDScorePanelView>();
+    EXPECT_EQ(bug.awayTeamScore->Text(), "1");
+    EXPECT_EQ(bug.homeTeamScore->Text(), "2");
+    EXPECT_EQ(bug.inningNumber->Text(), "2");
+}
+
+TEST_F(MatchCheatsOnScreen, AForcedWinEndsOnAFinalScoreboardWhoseTotalsAgreeWithTheirInnings) {
+    MatchCheats::AddRun(Model(), TeamSide::Away);
+    MatchCheats::AddRun(Model(), TeamSide::Away);
+    Model().HomeTeamWins();
+    EXPECT_EQ(RunsOf(TeamSide::Away), (Runs{2, 2, 2}));
+    EXPECT_EQ(RunsOf(TeamSide::Home), (Runs{3, 3, 3}));
+
+    const HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    RunUntil([&hud] { return hud.IsScoreboardVisible(); }, "the final scoreboard", 60 * probe::kFramesPerSecond);
+    const HUDScoreboardView& board = *engine::FindComponent<HUDScoreboardView>();
+    const auto sumOf = [](const std::vector<engine::Ref<engine::Label>>& innings) {
+        int sum = 0;
+        for (const engine::Ref<engine::Label>& inning : innings) {
+            sum += inning && !inning->Text().empty() && inning->Text() != "C" ? std::stoi(inning->Text()) : 0;
+        }
+        return sum;
+    };
+    EXPECT_EQ(board.awayTeamRuns->Text(), "2");
+    EXPECT_EQ(board.homeTeamRuns->Text(), "3");
+    EXPECT_EQ(board.homeTeamScore->Text(), "3");
+    EXPECT_EQ(sumOf(board.awayTeamInnings), 2);
+    EXPECT_EQ(sumOf(board.homeTeamInnings), 3);
 }
 
 }  // namespace

@@ -96,6 +96,18 @@ void Presentation::UpdateScorePanel() {
     }
 }
 
+void Presentation::ShowScore() {
+    if (g_show != nullptr) {
+        g_show->ShowScore();
+    }
+}
+
+void Presentation::ShowInning() {
+    if (g_show != nullptr) {
+        g_show->ShowInning();
+    }
+}
+
 void Presentation::ShowOutCount(int outs) {
     if (g_show != nullptr) {
         g_show->ShowOutCount(outs);

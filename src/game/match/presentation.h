@@ -39,6 +39,8 @@ struct Presentation {
         virtual void SetPauseButtonVisible(bool visible) = 0;
         virtual void ShowBatterInformation() = 0;
         virtual void UpdateScorePanel() = 0;
+        virtual void ShowScore() = 0;
+        virtual void ShowInning() = 0;
         virtual void ShowOutCount(int outs) = 0;
         virtual void CheckPitcherStamina() = 0;
         virtual void HidePlayControls() = 0;
@@ -133,6 +135,9 @@ struct Presentation {
     static void SetPauseButtonVisible(bool visible);
     static void ShowBatterInformation();
     static void UpdateScorePanel();
+    /// Both sides' runs from the line score, and the inning being played with its half, as they stand now.
+    static void ShowScore();
+    static void ShowInning();
     static void ShowOutCount(int outs);
     static void CheckPitcherStamina();
     /// The touch controls and the side pictures.

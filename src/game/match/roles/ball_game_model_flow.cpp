@@ -26,6 +26,7 @@
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/game_statistic.h"
@@ -591,7 +592,7 @@ void BallGameModel::ForceWin(TeamSide side) {
         record->SetIsDataValid(false);
     }
     _isForceWinEnabled = true;
-    _score->AddRunsToInning(_score->GetTotalTeamRuns(TeamSideExt::OtherSide(side)) + 1, _inning, side);
+    MatchCheats::AddRuns(*this, side, _score->GetTotalTeamRuns(TeamSideExt::OtherSide(side)) + 1);
     EndGame(eGameOverType::MercyEnding);
 }
 

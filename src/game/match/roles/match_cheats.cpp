@@ -1,5 +1,7 @@
 #include "game/match/roles/match_cheats.h"
 
+#include <memory>
+
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
@@ -7,10 +9,12 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
 #include "game/data/players/positions.h"
+#include "game/data/stats/player_stats.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/camera_mode.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
@@ -62,13 +66,30 @@ void MatchCheats::ReplayIntroSequence(BallGameModel& model) {
 }
 
 void MatchCheats::AddRun(BallGameModel& model, TeamSide side) {
-    model.Score()->AddRunsToInning(1, model.Inning(), side);
-    Presentation::UpdateScorePanel();
+    AddRuns(model, side, 1);
+}
+
+// The scoreboard's and the pause menu's totals are the box score's, so runs put into the line score alone would stand
+// in an inning's column beside a total that leaves them out.
+void MatchCheats::AddRuns(BallGameModel& model, TeamSide side, int runs) {
+    model.Score()->AddRunsToInning(runs, model.Inning(), side);
+    LineupCard& batting = *model.GetLineup(side);
+    if (const std::shared_ptr<BatterEntry> scorer = batting.GetCurrentBatterEntry(model.GetTeamBatterIndex(side))) {
+        batting.IncreaseBattingStat(*scorer, BattingResults::CumulativeStats::Run, runs);
+        GameSetup::Current().IncreaseGameStat(side, scorer->PlayerId(), PlayerStats::eStats::Runs, runs);
+    }
+    const TeamSide fielding = TeamSideExt::OtherSide(side);
+    LineupCard& pitching = *model.GetLineup(fielding);
+    if (const std::shared_ptr<PitcherEntry> pitcher = pitching.GetCurrentPitcherEntry()) {
+        pitching.IncreasePitchingStat(pitcher.get(), PitchingResults::CumulativeStats::Run, runs);
+        GameSetup::Current().IncreaseGameStat(fielding, pitcher->PlayerId(), PlayerStats::eStats::RunsAgainst, runs);
+    }
+    Presentation::ShowScore();
 }
 
 void MatchCheats::IncrementInning(BallGameModel& model) {
     model.SetInning(model.Inning() + 1);
-    Presentation::UpdateScorePanel();
+    Presentation::ShowInning();
 }
 
 void MatchCheats::ToggleInfoTips(BallGameModel& model) {

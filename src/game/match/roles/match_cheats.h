@@ -18,6 +18,9 @@ struct MatchCheats {
     static void WalkBatter(BallGameModel& model);
     static void ReplayIntroSequence(BallGameModel& model);
     static void AddRun(BallGameModel& model, TeamSide side);
+    /// Into the inning being played and the box score: the side's batter at the plate, or the one due up, scores
+    /// them, and the other side's pitcher gives them up, unearned. The score bug shows the new totals.
+    static void AddRuns(BallGameModel& model, TeamSide side, int runs);
     static void IncrementInning(BallGameModel& model);
     static void ToggleInfoTips(BallGameModel& model);
     static void ToggleFielderAnimationStates(BallGameModel& model);

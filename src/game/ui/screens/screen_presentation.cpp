@@ -10,6 +10,8 @@
 #include "game/camera/main_camera.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/platform/trc_component.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -55,6 +57,8 @@ public:
     void SetPauseButtonVisible(bool visible) override;
     void ShowBatterInformation() override;
     void UpdateScorePanel() override;
+    void ShowScore() override;
+    void ShowInning() override;
     void ShowOutCount(int outs) override;
     void CheckPitcherStamina() override;
     void HidePlayControls() override;
@@ -171,6 +175,21 @@ void ScreenPresentation::ShowBatterInformation() {
 void ScreenPresentation::UpdateScorePanel() {
     if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
         hud->UpdateScorePanelBox();
+    }
+}
+
+void ScreenPresentation::ShowScore() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        const GameScore& score = *BallGameModel::Instance()->Score();
+        hud->SetTeamRunScore(score.GetTotalTeamRuns(TeamSide::Home), true);
+        hud->SetTeamRunScore(score.GetTotalTeamRuns(TeamSide::Away), false);
+    }
+}
+
+void ScreenPresentation::ShowInning() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        const BallGameModel& match = *BallGameModel::Instance();
+        hud->SetInningCount(match.Inning() + 1, match.InningSide() == eInningSide::Top);
     }
 }
 
