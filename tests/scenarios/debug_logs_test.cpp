@@ -4,14 +4,17 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/file.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/immediate/immediate_gui.h"
 #include "engine/ui/text/label.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/boot/records/configuration_file.h"
@@ -24,6 +27,7 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/debug/batting_practice_debug.h"
+#include "game/debug/console/console_to_gui.h"
 #include "game/debug/hit_debug_popup.h"
 #include "game/debug/records/fielder_infotip.h"
 #include "game/debug/replay_manager.h"
@@ -52,6 +56,7 @@ struct DeveloperSwitches {
     eHandedness forcedSides = eHandedness::None;
     bool fielderAnimation = false;
     bool showFPS = false;
+    bool console = false;
 };
 
 /// The developers' configuration file, read from the working folder when the game boots.
@@ -67,6 +72,7 @@ protected:
         config.ForceFielderHandedness = switches.forcedSides;
         config.DebugFielderAnimation = switches.fielderAnimation;
         config.showFPS = switches.showFPS;
+        config.consoleOverlay = switches.console;
         config.Save();
     }
 
@@ -92,6 +98,33 @@ TEST_F(ConfiguredBoot, TheScreensSayThatTheFileIsInUseWithItsSoundAndDebugMenu) 
     };
     RunUntil([&] { return !notice().empty(); }, "the notice of the configuration file");
     EXPECT_TRUE(notice().ends_with("\nAudio:Enabled\nDebug Menu:Available")) << notice();
+}
+
+/// The same file, with the console over the screens.
+class ConsoleBoot : public DevelopersConfiguration, public ScenarioTest {
+protected:
+    ConsoleBoot() : DevelopersConfiguration({.console = true}) {}
+};
+
+// Both stand in the top-left corner; the console's lines begin under the notice and run across the whole screen.
+TEST_F(ConsoleBoot, TheConsoleWritesBelowTheNoticeOfTheFileAndNeitherCoversTheOther) {
+    probe::BootToMainMenu(*this);
+    ASSERT_TRUE(debug::ConsoleToGUI::IsValid());
+    ASSERT_TRUE(debug::ConsoleToGUI::Instance()->IsActive());
+    const std::optional<engine::Rect> notice = GlobalData::Instance()->ConfigurationNoticeArea();
+    ASSERT_TRUE(notice.has_value());
+    const engine::Vec2 screen = engine::Global<engine::ImmediateGui>().ScreenSize();
+    constexpr float kNoticeLetterHeight = 24.0f;  // of the interface's 1,080 units up the screen
+    EXPECT_GT(notice->height, 4 * kNoticeLetterHeight * screen.y / 1080.0f) << "four lines of text";
+    EXPECT_LT(notice->x, screen.x / 4);
+    EXPECT_LT(notice->y, screen.y / 4);
+
+    const engine::Rect area = debug::ConsoleToGUI::TextArea();
+    EXPECT_GE(area.y, notice->Max().y) << "the console's first line under the notice";
+    EXPECT_LT(area.y, notice->Max().y + 40.0f) << "and right under it";
+    EXPECT_LT(area.x, notice->x + 1.0f);
+    EXPECT_GT(area.width, screen.x * 0.9f);
+    EXPECT_LE(area.Max().y, screen.y);
 }
 
 /// The same file, forcing every batter and thrower to the left.

@@ -17,11 +17,12 @@ namespace {
 /// Puts the overlay over the interface's root, with the file's server, sound and debug menu.
 class ConfigurationNotice final : public ConfigurationFileContainer::Overlay {
 public:
-    void Show(const engine::Node& overlayTemplate, const ConfigurationFile& config) const override {
-        const engine::Node* overlay = engine::Instantiate(overlayTemplate, &UIManager::Instance()->UIRoot()->GetNode());
+    engine::Node* Show(const engine::Node& overlayTemplate, const ConfigurationFile& config) const override {
+        engine::Node* overlay = engine::Instantiate(overlayTemplate, &UIManager::Instance()->UIRoot()->GetNode());
         overlay->GetComponentInChildren<engine::Label>()->SetText(fmt::format(
             "Using Configuration File\nRosterServerType:{}\nAudio:{}\nDebug Menu:{}", config.RosterServerType,
             config.disableAudio ? "Disabled" : "Enabled", config.useDebug ? "Available" : "Unavailable"));
+        return overlay;
     }
 };
 

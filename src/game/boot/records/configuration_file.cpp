@@ -5,9 +5,15 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/data/xml.h"
 #include "engine/core/file.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/text/strings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 
 namespace game {
 
@@ -199,10 +205,27 @@ void ConfigurationFileContainer::Install(const Overlay* overlay) {
     g_overlay = overlay;
 }
 
-void ConfigurationFileContainer::ShowOverlay() const {
+void ConfigurationFileContainer::ShowOverlay() {
     if (g_overlay != nullptr) {
-        g_overlay->Show(*_overlayTemplate, _config);
+        _notice = g_overlay->Show(*_overlayTemplate, _config);
     }
+}
+
+std::optional<engine::Rect> ConfigurationFileContainer::NoticeArea() const {
+    if (!_notice || !_notice->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const engine::Label* text = _notice->GetComponentInChildren<engine::Label>();
+    const engine::UiRoot* root = _notice->GetComponentInParent<engine::UiRoot>();
+    if (text == nullptr || root == nullptr || root->Space() != engine::UiSpace::Screen) {
+        return std::nullopt;
+    }
+    // The root's units run up from the screen's middle; the screen's pixels run down from its top.
+    const engine::UiRect local = engine::ConvertRect(text->LocalRect(), text->GetNode(), &root->GetNode());
+    const engine::Vec2 bottomLeft = root->LocalToScreen(local.min);
+    const engine::Vec2 topRight = root->LocalToScreen(local.max);
+    const float screenHeight = engine::Global<engine::Screen>().Size().y;
+    return engine::Rect{bottomLeft.x, screenHeight - topRight.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
 }
 
 void ConfigurationFileContainer::Initialize() {

@@ -7,6 +7,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "game/data/players/handedness.h"
 #include "game/localization/system_language.h"
@@ -173,20 +174,25 @@ public:
     class Overlay {
     public:
         virtual ~Overlay() = default;
-        virtual void Show(const engine::Node& overlayTemplate, const ConfigurationFile& config) const = 0;
+        /// Returns the notice, as it stands over the screens.
+        virtual engine::Node* Show(const engine::Node& overlayTemplate, const ConfigurationFile& config) const = 0;
     };
 
     static void Install(const Overlay* overlay);
 
     void Initialize();
     const ConfigurationFile& Config() const { return _config; }
+    /// Where the notice's text stands, in pixels from the screen's top-left corner; none while no notice shows. The
+    /// developers' other writing on the screen keeps out of it.
+    std::optional<engine::Rect> NoticeArea() const;
 
 private:
     /// Shows the installed overlay; without one, nothing shows.
-    void ShowOverlay() const;
+    void ShowOverlay();
 
     std::shared_ptr<EmbeddedConfigFile> _embedded;
     engine::Ref<engine::Node> _overlayTemplate;
+    engine::Ref<engine::Node> _notice;
     ConfigurationFile _config;
 };
 

@@ -140,6 +140,10 @@ const ConfigurationFile& GlobalData::RosterUpdateSettings() const {
     return _configuration ? _configuration->Config() : kDefaults;
 }
 
+std::optional<engine::Rect> GlobalData::ConfigurationNoticeArea() const {
+    return _configuration ? _configuration->NoticeArea() : std::nullopt;
+}
+
 bool GlobalData::CheckConfigAutoPlayTimeScaleEnabled() const {
     return CheckConfigAutoPlay() && RosterUpdateSettings().autoPlayTimeScaleEnabled;
 }

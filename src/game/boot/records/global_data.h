@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/subscriptions.h"
+#include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/boot/records/build_platform.h"
 #include "game/boot/records/configuration_file.h"
@@ -105,6 +107,8 @@ public:
 
     // The configuration file.
     const ConfigurationFile& RosterUpdateSettings() const;
+    /// Where the notice that the file is in use stands on the screen, in pixels from the top-left corner.
+    std::optional<engine::Rect> ConfigurationNoticeArea() const;
     bool CheckConfigDebugFlag() const { return _useDebug; }
     /// The command-line switch that sets the debug flag whatever the configuration file says.
     static constexpr const char* kDebugArgument = "--debug";

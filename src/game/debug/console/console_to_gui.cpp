@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/data/named_field.h"
@@ -358,9 +360,18 @@ void ConsoleToGUI::OnGui() {
     if (!active || Statics().disableGui) {
         return;
     }
+    FancyLabel(TextArea(), Statics().myLog, engine::GuiAlignment::Left);
+}
+
+engine::Rect ConsoleToGUI::TextArea() {
     const engine::Vec2 screen = engine::Global<engine::ImmediateGui>().ScreenSize();
-    FancyLabel({kConsoleEdge, kConsoleEdge, screen.x - 2 * kConsoleEdge, screen.y - 2 * kConsoleEdge}, Statics().myLog,
-               engine::GuiAlignment::Left);
+    float top = kConsoleEdge;
+    // The notice of a configuration file stands in the same corner; the console starts below it.
+    if (const std::optional<engine::Rect> notice =
+            GlobalData::IsValid() ? GlobalData::Instance()->ConfigurationNoticeArea() : std::nullopt) {
+        top = std::max(top, notice->Max().y + kConsoleEdge);
+    }
+    return {kConsoleEdge, top, screen.x - 2 * kConsoleEdge, std::max(0.0f, screen.y - top - kConsoleEdge)};
 }
 
 int ConsoleToGUI::HexStringToInt(std::string_view hexString) {

@@ -51,6 +51,8 @@ public:
     /// Draws a text with the console's markup: "##" a "#", "#!" the default colour again, "#x" bold, "#i" italic,
     /// "#n" nothing, "#RRGGBBAA" a colour. Returns false, with the error logged, on a sequence it cannot read.
     static bool FancyLabel(const engine::Rect& rect, std::string_view text, engine::GuiAlignment alignment);
+    /// Where the console writes: the screen inside its edge, below the notice of a configuration file when one shows.
+    static engine::Rect TextArea();
     /// The value of a hexadecimal text; -1 for any other character, 0 for an empty text.
     static int HexStringToInt(std::string_view hexString);
     /// Captured text, with its "#" written so that the markup shows it as it was.
