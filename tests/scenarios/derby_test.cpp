@@ -37,6 +37,7 @@
 #include "game/audio/sound_components.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/characters/parts/player_references.h"
 #include "game/data/player_data_manager.h"
@@ -46,6 +47,8 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
+#include "game/debug/automation/base_automation_script.h"
+#include "game/debug/viewer/character_viewer_player.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_bracket_entry.h"
 #include "game/derby/derby_constants.h"
@@ -707,6 +710,29 @@ TEST_F(Derby, ADerbyLeftMidTurnEndsEarlyThenLeavesAndItsCameraGoesDarkAMomentLat
         RunSeconds(2.0f);
         GameSetup::Current().SetGameMode(eGameMode::None);
     }
+}
+
+// The viewer's scene takes the park's place, as it takes a match's; the derby's manager outlives a change of scene, and
+// played on behind the viewer with its clock, its batters and its screens over the viewer's.
+TEST_F(Derby, ADerbyLeftForTheCharacterViewerEndsThereAndNothingOfItPlaysOnBehindTheViewer) {
+    OpenRenderer();
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    RunSeconds(1.0f);
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+
+    GlobalData::Instance()->OpenCharacterViewer();
+    RunUntil([] { return CharacterViewerPlayer::Find() && CharacterViewerPlayer::Find()->CurrentPlayerId() != -1; },
+             "the viewer's figure", 60 * kFramesPerSecond);
+    RunSeconds(2.0f);
+    EXPECT_FALSE(derby) << "the derby's manager, with its clock, screens and camera";
+    EXPECT_FALSE(DerbyGame::IsValid());
+    EXPECT_TRUE(engine::FindComponents<DerbyBatter>().empty());
+    EXPECT_EQ(GameSetup::Current().GameMode(), eGameMode::None);
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+    EXPECT_TRUE(BaseAutomationScript::IsScreenVisible(UIScreenID::eCharacterViewer));
+    EXPECT_FALSE(BaseAutomationScript::IsScreenVisible(UIScreenID::eLoadingMenus));
+    EXPECT_NE(engine::FindNode("ViewerGround"), nullptr);
 }
 
 /// A friend's session that turns the derby away says so in a popup; leaving the derby takes the popup on top with it

@@ -56,6 +56,14 @@ void DerbyExitHandler::Reset(DerbyGame& derbyGame) {
 }
 
 void DerbyExitHandler::OnExitDerby() {
+    TearDown(true);
+}
+
+void DerbyExitHandler::OnLeftForAnotherContext() {
+    TearDown(false);
+}
+
+void DerbyExitHandler::TearDown(bool backToMainMenu) {
     GameSetup& setup = GameSetup::Current();
     setup.SetStadiumOverrideTeam(eTeam::None);
     if (engine::Node* scoreboard = engine::FindNode("StadiumScoreboard")) {
@@ -86,7 +94,8 @@ void DerbyExitHandler::OnExitDerby() {
         input->UnregisterAll();
     }
     DerbyGame::Events().DerbyLeft.Raise();
-    if (framework::GFContextMgr* flow = MainFlow::Get()) {
+    framework::GFContextMgr* flow = MainFlow::Get();
+    if (backToMainMenu && flow != nullptr) {
         flow->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, 0, {}, true);
     }
     if (IDerbyCamera* camera = _derbyGame.cameraManager()) {

@@ -214,6 +214,11 @@ void DerbyGame::OnExitDerby() {
     _derbyExitHandler->OnExitDerby();
 }
 
+void DerbyGame::OnLeftForAnotherContext() {
+    _derbyMultiplayerManager->OnExitDerby();
+    _derbyExitHandler->OnLeftForAnotherContext();
+}
+
 void DerbyGame::HandleMainProfileSignOut() {
     DerbyExitHandler::HandleMainProfileSignOut();
 }

@@ -165,6 +165,9 @@ public:
 
     void OnDerbyGameEnd(bool earlyExit, std::shared_ptr<DerbyData> settings);
     void OnExitDerby();
+    /// The game flow has left the derby for a context that is not its own, whose scene takes the park's place: the
+    /// derby ends there, as when the player leaves it, and the game goes where it was sent.
+    void OnLeftForAnotherContext();
     void HandleMainProfileSignOut();
     void OnSessionEnded();
     void OnMainProfileLost();

@@ -411,6 +411,11 @@ framework::GFAsyncTaskPtr TransitionToCharacterViewerComponent::Enter(std::uint3
         return DoneTask();
     }
     if (static_cast<LoadTasks>(actionTask) == LoadTasks::eLoadScene) {
+        // A match goes with its scene. The derby's manager outlives the park, and would play on behind the viewer,
+        // so the derby ends here, as when the player leaves it.
+        if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance(); derby && derby->settings()) {
+            derby->OnLeftForAnotherContext();
+        }
         framework::TaskList steps = {WipeStep(WipeState::Open), WaitStep()};
         if (!IsEnteringGroup()) {
             // A match keeps the uniforms of its two clubs alone, and the figure is dressed as soon as he stands.
