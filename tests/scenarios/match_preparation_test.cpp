@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -461,13 +463,19 @@ TEST_F(MatchPreparation, TheInvitationToASecondControllerStandsClearOfThePanelsA
     const auto rectOf = [](const char* path) {
         return engine::FindNode(path)->GetComponent<engine::Widget>()->WorldRect();
     };
-    const engine::UiRect invitation = hint->GetComponent<engine::Widget>()->WorldRect();
 
-    for (const char* other : {"Hints", "LeftSide", "RightSide"}) {
-        SCOPED_TRACE(other);
-        EXPECT_FALSE(invitation.Overlaps(rectOf(other)));
+    // A taller screen makes taller panels, whose tops come nearer the title.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1440, 900}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Global<engine::Screen>().ReportSize(width, height);
+        RunSeconds(0.1f);
+        const engine::UiRect invitation = hint->GetComponent<engine::Widget>()->WorldRect();
+        for (const char* other : {"Hints", "LeftSide", "RightSide"}) {
+            SCOPED_TRACE(other);
+            EXPECT_FALSE(invitation.Overlaps(rectOf(other)));
+        }
+        EXPECT_TRUE(engine::UiRoot::Main()->WorldRect().Contains(invitation.Center()));
     }
-    EXPECT_TRUE(engine::UiRoot::Main()->WorldRect().Contains(invitation.Center()));
 }
 
 TEST_F(MatchPreparation, AReadySidesBannerTakesThePlaceOfItsUniformsAndLeavesTheFigureClear) {
