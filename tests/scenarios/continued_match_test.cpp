@@ -54,6 +54,8 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/main_menu/main_menu_scene_scripts.h"
+#include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "probe/harness/menu_walk.h"
 #include "support/desktop.h"
 #include "support/game/scenario_test.h"
@@ -143,12 +145,15 @@ protected:
     }
 
     /// In the home club's park, or in the next club's along as the options of the first screen would choose it.
-    void EnterExhibition(bool inTheNextPark = false) {
+    void EnterExhibition(bool inTheNextPark = false, bool againstItsOwnClub = false) {
         for (const auto screen :
              {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
               eGameFlowContext::eExhibitionModifyLineupContext}) {
             Press(Key::Enter);
             probe::WaitForScreen(*this, screen);
+            if (screen == eGameFlowContext::eExhibitionModeContext && againstItsOwnClub) {
+                ChooseOwnClubAsOpponent();
+            }
         }
         if (inTheNextPark) {
             const eTeam home = GameSetup::Current().GetTeam(TeamSide::Home);
@@ -158,6 +163,18 @@ protected:
         WaitFor("context", "17");
         FollowStates();
         AwaitNextPlay();
+    }
+
+    /// On the team selection, steps the computer's club round to the keyboard's own, as a player does.
+    void ChooseOwnClubAsOpponent() {
+        const TeamSelectionPrefabVariables& teams = *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+        Press(Key::P);
+        for (std::size_t step = 0; step < TeamSelectionPrefabVariables::GetAllTeams().size() &&
+                                   teams.GetSelectedTeamP2() != teams.GetSelectedTeamP1();
+             ++step) {
+            Press(Key::Down);
+        }
+        ASSERT_EQ(teams.GetSelectedTeamP2(), teams.GetSelectedTeamP1());
     }
 
     /// Quits, boots again over the same player's folder and leaves the start screen, which offers the saved match if
@@ -409,6 +426,20 @@ TEST_F(ContinuedMatch, AMatchBegunInAChosenParkIsContinuedInIt) {
     AwaitNextPlay();
     EXPECT_EQ(Observe("scene"), scene);
     EXPECT_EQ(GameSetup::Current().CurrentStadiumTeam(), park);
+}
+
+TEST_F(ContinuedMatch, AClubAgainstItselfIsContinuedWithThePlayerOnTheSideHeLeft) {
+    probe::BootToMainMenu(*this);
+    EnterExhibition(false, true);
+    ASSERT_EQ(GameSetup::Current().GetTeam(TeamSide::Home), GameSetup::Current().GetTeam(TeamSide::Away));
+    const TeamSide keyboardSide = GameSetup::Current().GetTeamSide(PlayingUser::Player1);
+    SaveAndQuit();
+
+    RestartToTheOffer();
+    Press(Key::Enter);
+    AwaitNextPlay();
+    EXPECT_EQ(GameSetup::Current().GetTeamSide(PlayingUser::Player1), keyboardSide);
+    EXPECT_EQ(GameSetup::Current().GetUser(TeamSideExt::OtherSide(keyboardSide))->Device(), framework::Device::Ai);
 }
 
 TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAndKeepsTheMatch) {

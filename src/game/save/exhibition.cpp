@@ -20,6 +20,8 @@ void ListExhibitionFields(Settings& settings, Roster& roster, Fields& fields) {
     fields.InRange("d"_id, settings.rosterType, eRosterType::Invalid, eRosterType::Custom);
     fields.Field("e"_id, settings.rosterSize);
     fields.InRange("f"_id, settings.numberOfInnings, 1, kMostInnings);
+    // Kept once an exhibition has been set up on the team selection; a file from before one was has none.
+    fields.IfPresent("g"_id, settings.userPlaysHome);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/data/roster_type.h"
 #include "game/save/autosave_game_type.h"
 
@@ -23,7 +25,17 @@ public:
 
     void Setup(eTeam userTeam, eRosterType rosterType, int rosterSize);
     void LoadSavedRoster(bool createNew);
-    bool IsUserHometeam() const { return UserTeam() == HomeTeam(); }
+    /// Whether the user plays the home side of the saved match. A club may meet itself, and then only the side kept
+    /// from the team selection tells his side from the computer's.
+    bool IsUserHometeam() const {
+        if (_settings.userPlaysHome && HomeTeam() == AwayTeam()) {
+            return *_settings.userPlaysHome;
+        }
+        return UserTeam() == HomeTeam();
+    }
+    /// The side that the user took on the team selection; none until an exhibition is set up there.
+    std::optional<bool> UserPlaysHome() const { return _settings.userPlaysHome; }
+    void SetUserPlaysHome(bool playsHome) { _settings.userPlaysHome = playsHome; }
 
     eTeam UserTeam() const { return _settings.userTeam; }
     void SetUserTeam(eTeam team) { _settings.userTeam = team; }
@@ -45,6 +57,7 @@ private:
         eRosterType rosterType = eRosterType::Invalid;
         int rosterSize = kFullRosterSize;
         int numberOfInnings = 9;
+        std::optional<bool> userPlaysHome;
     };
 
     Settings _settings;

@@ -99,6 +99,10 @@ TEST(SavedLayout, SettingsProgressAndExhibition) {
                      "z+1..2:s"));
 
     EXPECT_EQ(WrittenFields(Exhibition()), Layout("Z:t Y:b a:i b:b c:o=Game.SaveGame.ZarvoRoster d:i e:i f:i"));
+    // The side that the user took follows, once an exhibition has been set up.
+    Exhibition setUp;
+    setUp.SetUserPlaysHome(false);
+    EXPECT_EQ(WrittenFields(setUp), Layout("Z:t Y:b a:i b:b c:o=Game.SaveGame.ZarvoRoster d:i e:i f:i g:b"));
 }
 
 TEST(SavedLayout, RostersAndClubs) {

@@ -72,6 +72,12 @@ TEST_F(SavedRecords, AnExhibitionSurvivesWithAndWithoutItsRoster) {
     exhibition.UpdateSaveTime(true);
     exhibition.ActiveRoster = Database().CreateRosterFromCurrentTeamList("Exhibition");
     EXPECT_EQ(RoundTrip(exhibition)->ActiveRoster->TeamList()->size(), kTeamCount);
+    EXPECT_FALSE(RoundTrip(exhibition)->UserPlaysHome());
+
+    for (const bool playsHome : {true, false}) {
+        exhibition.SetUserPlaysHome(playsHome);
+        EXPECT_EQ(RoundTrip(exhibition)->UserPlaysHome(), playsHome);
+    }
 }
 
 TEST_F(SavedRecords, AFranchiseKeepsItsCompletedSeasonsAndItsOwnCopiesOfPlayers) {

@@ -90,6 +90,15 @@ public:
         }
     }
 
+    /// A value that a record may not have: written only when it has one, so that the file of a record without it
+    /// is as before. The reader takes a file that lacks it for none.
+    template <typename T>
+    void IfPresent(FieldId id, const std::optional<T>& value) {
+        if (value) {
+            Field(id, *value);
+        }
+    }
+
     /// The number of elements; their fields follow, listed by the record.
     template <typename Range>
     void Count(FieldId id, const Range& elements) {
@@ -243,6 +252,14 @@ public:
         value.reset();
         if (_reader.ReadBool(presentId)) {
             Field(valueId, value.emplace());
+        }
+    }
+
+    template <typename T>
+    void IfPresent(FieldId id, std::optional<T>& value) {
+        value.reset();
+        if (_reader.HasField(id)) {
+            Field(id, value.emplace());
         }
     }
 

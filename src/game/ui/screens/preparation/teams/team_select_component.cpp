@@ -456,6 +456,7 @@ void TeamSelectComponent::EnterNextContext() {
         const TeamSelectionData& choice = *ReadyData(PlayingUser::Player1);
         const User& user = *Session::Current().MainUser();
         user.Exhibition()->Setup(choice.Team(), user.Options()->RosterType(), user.Exhibition()->RosterSize());
+        user.Exhibition()->SetUserPlaysHome(View->HomeTeam() == PlayingUser::Player1);
         GoTo(eExhibitionChoosePitcherContext, choice.Device);
     } else if (IsOnlineMode()) {
         GoTo(IsRanked() ? eRankedChoosePitcherContext : eFriendlyChoosePitcherContext, device);
