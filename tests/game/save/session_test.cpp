@@ -282,6 +282,19 @@ TEST_F(SavedGames, WhatAFileWasLastGivenIsLetGoWithWhatItsNextSaveCopiesAndTheSa
     saveProgress();
     EXPECT_EQ(fileNumber(), written);
     EXPECT_EQ(progress.EarlierSaveBytes(), saved.size());
+
+    // A save made before they are let go of, still waiting for the file behind the write under way: its bytes are
+    // written and then not kept.
+    MainUser().GameProgress()->totalHits = 50;
+    MainUser().SaveGameProgressData();
+    MainUser().GameProgress()->totalHits = 51;
+    MainUser().SaveGameProgressData();
+    MainUser().ForgetEarlierSaves();
+    RunFrames(kFramesForFileWork);
+    RunUntilOnDisk();
+    EXPECT_EQ(progress.EarlierSaveBytes(), 0u);
+    RestartAndSignIn();
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 51);
 }
 
 TEST_F(SavedGames, WhatIsSavedInTheLastFrameBeforeTheGameClosesIsThereAtTheNextStart) {

@@ -333,8 +333,9 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     // Whether the file holds these bytes already can be asked only when no earlier write may still replace it.
     const bool isLastOnDisk = _syncing.empty();
     // The path is taken now: the player's folder is the game's to change between frames. The bytes of the last write
-    // go with it, so that the writer, and not the frame, lets go of them once the file has its next ones.
-    auto bytes = std::make_shared<SharedSaveBuffer>();
+    // go with it, so that the writer, and not the frame, lets go of them once the file has its next ones. Those of a
+    // save that was waiting when the last ones were let go of are not kept either.
+    auto bytes = std::exchange(_keepsWaitingBytes, true) ? std::make_shared<SharedSaveBuffer>() : nullptr;
     _syncing.push_back({.end = HandToWriters(engine::UserFolder() / Filename(), std::exchange(InBuffer, {}),
                                              std::exchange(_onDisk, nullptr), isLastOnDisk, bytes),
                         .bytes = bytes});
@@ -360,6 +361,7 @@ void SaveOperation::CollectSynced() {
 
 void SaveOperation::ForgetWrittenBytes() {
     _onDisk = nullptr;
+    _keepsWaitingBytes = !InBuffer;
     for (Syncing& syncing : _syncing) {
         syncing.bytes = nullptr;
     }

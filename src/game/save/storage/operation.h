@@ -150,8 +150,8 @@ public:
     /// How the writes that have reached the disk, or failed, since the last call ended, oldest first: the system's
     /// words for a failure, empty for a file saved.
     std::vector<std::string> TakeSynced();
-    /// Lets go of the bytes of the last write, and of those under way once they end: the next save is written whatever
-    /// the file holds.
+    /// Lets go of the bytes of the last write, and of those under way or waiting in `InBuffer` once they end: the next
+    /// save is written whatever the file holds.
     void ForgetWrittenBytes();
     /// The bytes of the last write that are kept for the next save, or null.
     const SaveBuffer* LastWritten() const { return _onDisk.get(); }
@@ -174,6 +174,8 @@ private:
     /// with the file, and not written again if the file holds them. They are mostly the bytes that the next save
     /// copies its unchanged records from, so that keeping them costs no more room.
     SharedSaveBuffer _onDisk;
+    /// False while the bytes waiting in `InBuffer` were handed in before the last ones were let go of.
+    bool _keepsWaitingBytes = true;
     int _pollsLeft = 0;
 };
 
