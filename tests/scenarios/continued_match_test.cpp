@@ -435,6 +435,14 @@ TEST_F(ContinuedMatch, AClubAgainstItselfIsContinuedWithThePlayerOnTheSideHeLeft
     const TeamSide keyboardSide = GameSetup::Current().GetTeamSide(PlayingUser::Player1);
     SaveAndQuit();
 
+    // The main menu's tile gives the player's runs first.
+    GameInProgress& saved = *Session::Current().MainUser()->GameProgress()->Exhibition()->GameInProgress();
+    saved.HomeTeamInfo.TeamScoreData->TotalRuns = 5;
+    saved.AwayTeamInfo.TeamScoreData->TotalRuns = 2;
+    engine::FindNode("Exhibition")->GetComponent<GameInProgressPanel>()->Notify();
+    EXPECT_EQ(engine::FindNode("Exhibition")->FindDescendant("Score")->GetComponent<engine::Label>()->Text(),
+              keyboardSide == TeamSide::Home ? "5 - 2" : "2 - 5");
+
     RestartToTheOffer();
     Press(Key::Enter);
     AwaitNextPlay();

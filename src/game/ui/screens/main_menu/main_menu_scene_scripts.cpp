@@ -120,7 +120,9 @@ void GameInProgressPanel::Notify() {
     const eTeam userClub = mode == eGameMode::Exhibition ? progress.Exhibition()->UserTeam()
                            : season                      ? season->CurrentUserTeam()
                                                          : eTeam::None;
-    const bool isUserHome = userClub == game->HomeTeamInfo.Team;
+    // A club may meet itself in an exhibition; its record then knows the user's side from the team selection.
+    const bool isUserHome =
+        mode == eGameMode::Exhibition ? progress.Exhibition()->IsUserHometeam() : userClub == game->HomeTeamInfo.Team;
     const int homeRuns = game->HomeTeamInfo.TeamScoreData->TotalRuns;
     const int awayRuns = game->AwayTeamInfo.TeamScoreData->TotalRuns;
     _scoreLabel->SetText(fmt::format("{} - {}", isUserHome ? homeRuns : awayRuns, isUserHome ? awayRuns : homeRuns));
