@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1149,6 +1150,39 @@ TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand
     probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_FALSE(MultiplayerManager::HasConnection());
     // Nothing is left locked: the Online entry opens again.
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Join a Friend");
+}
+
+// A second copy of the game on one computer finds the port taken by the first, which hosts already: it says that it
+// could not host, not that a player it never looked for could not be reached, and the menu is at hand again.
+TEST_F(OnlineMatch, AGameWhosePortIsTakenSaysThatItCouldNotHostAndLeavesTheMenuAtHand) {
+    engine::PeerLink firstCopy;
+    ASSERT_EQ(firstCopy.Listen(0), engine::NetworkError::NoError);
+    engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(firstCopy.Port());
+    ExpectError("Network.InitializeServer failed");
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Host a Friendly Game");
+    WaitFor("popup", "HostConnectionFailed", kNetworkFrames);
+    RunSeconds(1.0f);
+    std::vector<std::string> shown;
+    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+        if (label->GetNode().IsActiveInHierarchy()) {
+            shown.push_back(label->Text());
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.find("could not host") != std::string::npos;
+    })) << fmt::format("{}", fmt::join(shown, " | "));
+    EXPECT_FALSE(std::ranges::any_of(
+        shown, [](const std::string& text) { return text.find("could not be reached") != std::string::npos; }));
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+    Press(Key::Enter);
+    RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
+    probe::WaitForScreen(*this, eTileMainMenuContext);
     probe::ClickNode(*this, "Online");
     RunSeconds(1.0f);
     probe::ClickText(*this, "Join a Friend");
