@@ -1143,7 +1143,7 @@ TEST_F(OnlineMatch, AGuestWhoTypesTheAddressThatTheHostIsShownJoinsHim) {
 TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand) {
     probe::BootToMainMenu(*this);
     JoinWhereNobodyHosts();
-    // The link waits a few seconds of the wall clock for an answer.
+    // Nobody listening there is known at once; where nothing answers at all, the link waits a few seconds.
     WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
     Press(Key::Enter);
     RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
@@ -1202,7 +1202,8 @@ TEST_F(OnlineMatch, AnInvitationTakenUpAsksForTheRostersAndJoinsAsTheGuestUnderT
     EXPECT_EQ(GameSetup::Current().RosterDownloadCompletePoupupString(),
               UILocalization::kRosterUpdateResultRosterUpdated());
     WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
-    EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible()) << "the loading sign stays up";
+    // Nobody listening is known at once, maybe while the save of the roster check still shows its own sign.
+    RunUntil([] { return !App::M().Alerts().LoadingIcon().Visible(); }, "the loading sign to go", kNetworkFrames);
 }
 
 // The join screen offers the last address joined, where nobody hosts: by the controller alone, and by the mouse alone,
@@ -1213,7 +1214,7 @@ TEST_F(OnlineMatch, AJoinWhereNobodyHostsEndsOnItsPopupByControllerAndByMouse) {
     engine::Global<engine::Settings>().SetString(PeerAddress::kLastJoinedSetting,
                                                  "127.0.0.1:" + std::to_string(support::FreeUdpPort()));
     const auto expectThePopupAndTheMenu = [this](const std::function<void()>& answer) {
-        // The link waits a few seconds of the wall clock for an answer.
+        // Nobody listening there is known at once; where nothing answers at all, the link waits a few seconds.
         WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
         answer();
         RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");

@@ -1,8 +1,14 @@
 #include "engine/net/peer_link.h"
 
 #include <enet/enet.h>
+#include <linux/errqueue.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <map>
@@ -61,6 +67,9 @@ struct PeerLink::State {
         host = enet_host_create(address, kLinkSlots, kLinkChannels, 0, 0);
         if (host != nullptr) {
             host->maximumPacketSize = kMaxPacketBytes;
+            // The system's word that nothing listens where the peer was: a game that died, or closed without goodbye.
+            const int isOn = 1;
+            setsockopt(host->socket, IPPROTO_IP, IP_RECVERR, &isOn, sizeof(isOn));
             if (conditions.lossShare > 0.0) {
                 Losses()[host] = {conditions.lossShare, std::mt19937(conditions.seed)};
                 host->intercept = &LoseSome;
@@ -118,6 +127,53 @@ struct PeerLink::State {
             return LinkEvent{LinkEvent::Kind::Connected, {}};
         }
         return LinkEvent{LinkEvent::Kind::Received, std::move(bytes)};
+    }
+
+    /// Reads what the system has said of the datagrams sent: whether one came back from the peer's address because
+    /// no socket is open there any more. Reading also clears the socket's error, which the library would otherwise
+    /// take for one of its own.
+    bool IsPeerPortClosed() {
+        bool isClosed = false;
+        for (;;) {
+            sockaddr_in offender{};
+            alignas(cmsghdr) std::array<char, 512> control{};
+            msghdr message{};
+            message.msg_name = &offender;
+            message.msg_namelen = sizeof(offender);
+            message.msg_control = control.data();
+            message.msg_controllen = control.size();
+            if (recvmsg(host->socket, &message, MSG_ERRQUEUE | MSG_DONTWAIT) < 0) {
+                return isClosed;
+            }
+            for (cmsghdr* part = CMSG_FIRSTHDR(&message); part != nullptr; part = CMSG_NXTHDR(&message, part)) {
+                if (part->cmsg_level != IPPROTO_IP || part->cmsg_type != IP_RECVERR) {
+                    continue;
+                }
+                sock_extended_err error{};
+                std::memcpy(&error, CMSG_DATA(part), sizeof(error));
+                const bool isPeer = peer != nullptr && offender.sin_addr.s_addr == peer->address.host &&
+                                    ntohs(offender.sin_port) == peer->address.port;
+                isClosed =
+                    isClosed || (isPeer && error.ee_origin == SO_EE_ORIGIN_ICMP && error.ee_errno == ECONNREFUSED);
+            }
+        }
+    }
+
+    /// A peer whose port has closed is gone at once: nothing more is sent to it, and it is not waited for.
+    std::optional<LinkEvent> TakePeerGone() {
+        if (host == nullptr || peer == nullptr) {
+            return std::nullopt;
+        }
+        enet_host_flush(host);
+        if (!IsPeerPortClosed()) {
+            return std::nullopt;
+        }
+        const bool wasConnected = connected;
+        enet_peer_reset(peer);
+        DropHeld();
+        peer = nullptr;
+        connected = false;
+        return LinkEvent{wasConnected ? LinkEvent::Kind::Lost : LinkEvent::Kind::NoAnswer, {}};
     }
 
     std::optional<LinkEvent> OnDisconnect(const ENetEvent& event) {
@@ -250,6 +306,9 @@ void PeerLink::Flush() {
 
 std::optional<LinkEvent> PeerLink::Poll() {
     _state->SendWhatIsDue();
+    if (std::optional<LinkEvent> gone = _state->TakePeerGone()) {
+        return gone;
+    }
     ENetEvent event{};
     while (_state->host != nullptr && enet_host_service(_state->host, &event, 0) > 0) {
         std::optional<LinkEvent> result;

@@ -1,12 +1,22 @@
 #include "engine/net/network.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/file.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/net/network_view.h"
+#include "engine/net/peer_link.h"
 #include "engine/scene/runtime.h"
 #include "support/real_time.h"
 
@@ -119,6 +129,98 @@ TEST_F(TwoPeers, ASecondGuestIsRefusedAndALeavingOneIsNoticed) {
     On(host).OnPeerDisconnected.Add(&listener, [&hasLeft] { hasLeft = true; });
     On(guest).Disconnect();
     EXPECT_TRUE(RunUntil([&hasLeft] { return hasLeft; }));
+}
+
+/// The other side's game in a process of its own, which the test kills: it dies without a word, as a game that
+/// crashes does. It hosts, or joins the game at `port`.
+class DyingPeer {
+public:
+    explicit DyingPeer(std::optional<int> port) {
+        std::array<int, 2> ends{};
+        EXPECT_EQ(pipe(ends.data()), 0);
+        _pid = fork();
+        if (_pid == 0) {
+            close(ends[0]);
+            PeerLink link;
+            if (port) {
+                link.Connect("127.0.0.1", *port);
+            } else {
+                link.Listen(0);
+                const int hosted = link.Port();
+                EXPECT_EQ(write(ends[1], &hosted, sizeof(hosted)), static_cast<ssize_t>(sizeof(hosted)));
+            }
+            for (;;) {
+                while (link.Poll()) {
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        close(ends[1]);
+        _pipe = ends[0];
+    }
+    ~DyingPeer() {
+        Kill();
+        close(_pipe);
+    }
+    DyingPeer(const DyingPeer&) = delete;
+    DyingPeer& operator=(const DyingPeer&) = delete;
+
+    int HostedPort() const {
+        int port = 0;
+        EXPECT_EQ(read(_pipe, &port, sizeof(port)), static_cast<ssize_t>(sizeof(port)));
+        return port;
+    }
+    void Kill() {
+        if (_pid > 0) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+            _pid = -1;
+        }
+    }
+
+private:
+    pid_t _pid = -1;
+    int _pipe = -1;
+};
+
+/// Well under the link's half minute of silence, after which a peer that only fell silent is given up.
+constexpr std::chrono::seconds kWellBeforeTheSilenceEnds{10};
+
+// A game that dies says no goodbye, but the system says that nothing listens where it was any more: the side that
+// lives misses its peer at once, whether it hosts or joined, and does not wait out the silence first.
+TEST(APeerThatDies, IsMissedAtOnceByTheHostAndByTheGuest) {
+    const TemporaryFolder folder;
+    const Trackable listener;
+    for (const bool doesTheGuestDie : {true, false}) {
+        SCOPED_TRACE(doesTheGuestDie ? "the guest dies" : "the host dies");
+        Runtime side{{.dataFolder = folder.Location(), .userFolder = folder.Location()}};
+        side.MakeCurrent();
+        Network& network = Network::Get();
+        std::optional<DyingPeer> peer;
+        if (doesTheGuestDie) {
+            ASSERT_EQ(network.StartServer(0), NetworkError::NoError);
+            peer.emplace(network.Port());
+        } else {
+            peer.emplace(std::nullopt);
+            ASSERT_EQ(network.Connect("127.0.0.1", peer->HostedPort()), NetworkError::NoError);
+        }
+        for (const support::RealTimeBound bound; bound.IsLeft() && !network.HasPeer();) {
+            side.RunFrame();
+        }
+        ASSERT_TRUE(network.HasPeer());
+
+        bool isMissed = false;
+        network.OnPeerDisconnected.Add(&listener, [&isMissed] { isMissed = true; });
+        network.OnDisconnected.Add(&listener, [&isMissed](NetworkDisconnection how) {
+            isMissed = how == NetworkDisconnection::LostConnection;
+        });
+        peer->Kill();
+        for (const support::RealTimeBound bound(kWellBeforeTheSilenceEnds); bound.IsLeft() && !isMissed;) {
+            side.RunFrame();
+        }
+        EXPECT_TRUE(isMissed);
+        EXPECT_FALSE(network.HasPeer());
+    }
 }
 
 TEST(Packet, EveryTruncationIsRefused) {
