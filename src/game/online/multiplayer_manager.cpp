@@ -59,6 +59,7 @@ ENGINE_TYPE(MultiplayerManager, engine::Component) {
     type.Method("RPC_SetInputSyncViewID", &MultiplayerManager::RPC_SetInputSyncViewID);
     type.Method("RPC_SyncClientServerControllerData", &MultiplayerManager::RPC_SyncClientServerControllerData);
     type.Method("RPC_CompareVersions", &MultiplayerManager::RPC_CompareVersions);
+    type.Method("RPC_CompareVersions", &MultiplayerManager::RPC_CompareVersionsWithoutTheKind);
     type.Method("RPC_SetOpponentSkillRating", &MultiplayerManager::RPC_SetOpponentSkillRating);
     // The calls of the menus and the match screens are taken by the components beside this one on its view.
 }

@@ -140,6 +140,10 @@ public:
     /// Each side tells the other its game and roster versions, and whether it plays a ranked or a friendly match, as
     /// they connect; the guest answers the host.
     void RPC_CompareVersions(int gameVersion, int rosterVersion, bool isRanked);
+    /// The same words without the kind of match, as the games of version 1 say them and understand nothing else: the
+    /// host says them after its own, so that such a guest hears that the games differ, and a guest answers a host
+    /// who says only these in the same words. A game that says only these is sent away as of another version.
+    void RPC_CompareVersionsWithoutTheKind(int gameVersion, int rosterVersion);
 
     game::StateSyncNetworkView& StateSyncNetworkView() const { return *_stateSyncNetworkView; }
     game::StateSyncNetworkView& InputSyncNetworkView() const { return *_inputSyncNetworkView; }
@@ -279,6 +283,8 @@ private:
     void ConnectToInvitingHost();
     void FinishConnecting();
     void RefuseVersions();
+    /// A guest who refuses the host's game leaves once his answer has reached the host.
+    engine::Routine LeaveAfterTheAnswer();
     /// The peer looks for a match of the other kind: the host waits on for another guest, the guest is told that
     /// there is no such match to join.
     void RefuseKind();

@@ -282,6 +282,7 @@ void MultiplayerManager::OnPlayerConnected() {
     // Players travel as ids, so both games must hold the same database before anything else is said.
     _areVersionsPending = true;
     SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion(), IsRankedGame());
+    SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion());
 }
 
 void MultiplayerManager::OnConnectedToServer() {
@@ -317,6 +318,21 @@ void MultiplayerManager::RPC_CompareVersions(int gameVersion, int rosterVersion,
         return;
     }
     FinishConnecting();
+}
+
+void MultiplayerManager::RPC_CompareVersionsWithoutTheKind(int gameVersion, int rosterVersion) {
+    // A game that knows the kind of match says it first, and has been heard by the time these words follow.
+    if (!std::exchange(_areVersionsPending, false)) {
+        return;
+    }
+    if (IsGuest()) {
+        SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion());
+    }
+    framework::Log::Error(
+        "The peer plays game {0} with rosters {1} and does not say which kind of match it looks for, "
+        "this game is {2} with rosters {3}",
+        gameVersion, rosterVersion, GameVersion(), RosterVersion());
+    RefuseVersions();
 }
 
 void MultiplayerManager::RPC_SetOpponentSkillRating(int rating) {
@@ -365,6 +381,12 @@ void MultiplayerManager::RefuseVersions() {
         Shared().HasSentUnansweredInvite = true;
         return;
     }
+    StartRoutine(LeaveAfterTheAnswer());
+}
+
+engine::Routine MultiplayerManager::LeaveAfterTheAnswer() {
+    // The guest's answer tells the host why he goes; a goodbye said at once would overtake it.
+    co_await DeliverLastWords();
     StartDestroyConnection();
 }
 
@@ -381,7 +403,7 @@ void MultiplayerManager::RefuseKind() {
     InputManagerAbstractionLayer::Instance()->SetIsProcessingNetworkError(false);
     DisplayPopUp(IsRankedGame() ? ePopupTransition::FriendlySessionUnavailable : ePopupTransition::FriendlyJoinFailed,
                  true);
-    StartDestroyConnection();
+    StartRoutine(LeaveAfterTheAnswer());
 }
 
 void MultiplayerManager::OnPeerLost() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -9,7 +10,9 @@
 #include "engine/net/network.h"
 #include "engine/net/packet.h"
 #include "engine/net/peer_link.h"
+#include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/peer_address.h"
 #include "support/engine_test.h"
 #include "support/loopback.h"
 #include "support/real_time.h"
@@ -64,6 +67,9 @@ protected:
                 if (spawn != nullptr && !spawn->views.empty()) {
                     _sessionView = spawn->views.front();
                 }
+                if (const auto* call = packet ? std::get_if<engine::CallPacket>(&*packet) : nullptr) {
+                    _heard.push_back(*call);
+                }
             } else if (event->kind != engine::LinkEvent::Kind::Connected) {
                 _wasSentAway = true;
             }
@@ -89,6 +95,8 @@ protected:
     engine::PeerLink _peer;
     engine::NetworkViewId _sessionView;
     bool _wasSentAway = false;
+    /// The calls that the host made on the guest's side, in order.
+    std::vector<engine::CallPacket> _heard;
 };
 
 TEST_F(HostilePeer, GarbageCutAndRepeatedPacketsLeaveTheHostHosting) {
@@ -189,6 +197,98 @@ TEST_F(HostilePeer, APeerOfAnotherVersionIsSentAwayAndTheHostWaitsForAnother) {
             return MultiplayerManager::IsConnected();
         },
         "the next guest");
+}
+
+// A game of version 1 knows the versions' words without the kind of match, and no others: it must hear, in those
+// words, that the games differ, and say the same in its answer, rather than both wait for good on words unheard.
+TEST_F(HostilePeer, AGuestOfAnOlderGameHearsThatTheGamesDifferAndIsSentAwayAndTheHostWaitsForAnother) {
+    constexpr int kOlderGame = 1;
+    ExpectError("The peer plays game");
+    bool isAnnounced = false;
+    MultiplayerManager::Get().onPlayerConnected.Add(&MultiplayerManager::Get(), [&] { isAnnounced = true; });
+    const auto isTheOlderWords = [](const engine::CallPacket& call) {
+        return call.name == "RPC_CompareVersions" && call.arguments.size() == 2;
+    };
+    RunNetworkUntil([&] { return std::ranges::any_of(_heard, isTheOlderWords); }, "the host's words for an older game");
+    const engine::CallPacket& words = *std::ranges::find_if(_heard, isTheOlderWords);
+    EXPECT_EQ(words.arguments,
+              engine::MakeRemoteArguments(MultiplayerManager::GameVersion(), MultiplayerManager::RosterVersion()));
+    EXPECT_NE(MultiplayerManager::GameVersion(), kOlderGame) << "the older game would take the host for its own";
+
+    Say(engine::CallPacket{_sessionView, "RPC_CompareVersions",
+                           engine::MakeRemoteArguments(kOlderGame, MultiplayerManager::RosterVersion())});
+    _peer.Flush();
+    RunNetworkUntil([this] { return _wasSentAway; }, "the host to send the peer away");
+    EXPECT_FALSE(isAnnounced);
+    EXPECT_TRUE(MultiplayerManager::Shared().IsVersionMismatch);
+    EXPECT_FALSE(MultiplayerManager::IsConnected());
+    EXPECT_TRUE(MultiplayerManager::HasConnection()) << "the host went on hosting";
+}
+
+/// A game of version 1 that hosts, played by the test, and this game, which joins it.
+class AnOlderHost : public EngineTest {
+protected:
+    static constexpr int kOlderGame = 1;
+
+    void SetUp() override {
+        ASSERT_EQ(_host.Listen(0), engine::NetworkError::NoError);
+        MultiplayerManager::Get();
+        auto& guest = MultiplayerManager::Shared().GuestConnection;
+        guest = std::make_shared<Networking::Client>();
+        guest->Init(PeerAddress{"127.0.0.1", _host.Port()}, 0, 0, false, MultiplayerManager::GameVersion(),
+                    MultiplayerManager::RosterVersion());
+    }
+
+    void RunNetworkUntil(const std::function<bool()>& isDone, const std::string& goal) {
+        support::RunUntilInRealTime(
+            *this,
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                HearTheGuest();
+                return isDone();
+            },
+            goal);
+    }
+
+    /// Greets the guest as such a host does, with its relay and its versions, and notes what the guest says.
+    void HearTheGuest() {
+        while (const std::optional<engine::LinkEvent> event = _host.Poll()) {
+            if (event->kind == engine::LinkEvent::Kind::Connected) {
+                Say(engine::InstantiatePacket{"online/relay.json", {}, {}, 0, {kRelayView}});
+                Say(engine::CallPacket{kRelayView, "RPC_CompareVersions",
+                                       engine::MakeRemoteArguments(kOlderGame, MultiplayerManager::RosterVersion())});
+                _host.Flush();
+            } else if (event->kind == engine::LinkEvent::Kind::Received) {
+                const std::optional<engine::Packet> packet = engine::DecodePacket(event->bytes);
+                if (const auto* call = packet ? std::get_if<engine::CallPacket>(&*packet) : nullptr) {
+                    _heard.push_back(*call);
+                }
+            }
+        }
+    }
+
+    void Say(const engine::Packet& packet) { _host.Send(engine::EncodePacket(packet), true); }
+
+    /// An id as a host allocates it.
+    static constexpr engine::NetworkViewId kRelayView{3};
+    engine::PeerLink _host;
+    std::vector<engine::CallPacket> _heard;
+};
+
+// Joined, such a host says the versions' words without the kind of match, and understands no others: the guest answers
+// in those words, so that the host hears that the games differ, and leaves, rather than wait for words never said.
+TEST_F(AnOlderHost, HearsInItsOwnWordsThatTheGamesDifferAndTheGuestLeaves) {
+    ExpectError("The peer plays game");
+    bool isAnnounced = false;
+    MultiplayerManager::Get().onConnectedToServer.Add(&MultiplayerManager::Get(), [&] { isAnnounced = true; });
+    RunNetworkUntil([this] { return !_heard.empty(); }, "the guest's answer");
+    EXPECT_EQ(_heard.front().name, "RPC_CompareVersions");
+    EXPECT_EQ(_heard.front().arguments,
+              engine::MakeRemoteArguments(MultiplayerManager::GameVersion(), MultiplayerManager::RosterVersion()));
+    EXPECT_NE(MultiplayerManager::GameVersion(), kOlderGame) << "the older host would take the guest for its own";
+    RunNetworkUntil([] { return !MultiplayerManager::HasConnection(); }, "the guest to leave");
+    EXPECT_TRUE(MultiplayerManager::Shared().IsVersionMismatch);
+    EXPECT_FALSE(isAnnounced);
 }
 
 // A friend who typed the address of a player who looks for a ranked match: neither would ever hear of the other on his
