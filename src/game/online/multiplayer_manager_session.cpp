@@ -407,11 +407,18 @@ void MultiplayerManager::RefuseKind() {
 }
 
 void MultiplayerManager::OnPeerLost() {
-    _areVersionsPending = false;
-    if (std::exchange(Shared().IsConnected, false)) {
-        StartDestroyConnection();
-        onDisconnected.Raise();
+    const bool wasAnnounced = !std::exchange(_areVersionsPending, false);
+    if (!std::exchange(Shared().IsConnected, false)) {
+        return;
     }
+    if (!wasAnnounced && IsHost() && Shared().HostConnection) {
+        // Nobody was told of a guest who goes before the versions are compared: the host waits on for another.
+        Cleanup();
+        Shared().HasSentUnansweredInvite = true;
+        return;
+    }
+    StartDestroyConnection();
+    onDisconnected.Raise();
 }
 
 void MultiplayerManager::OnFailedToConnect(engine::NetworkError error) {

@@ -199,6 +199,25 @@ TEST_F(HostilePeer, APeerOfAnotherVersionIsSentAwayAndTheHostWaitsForAnother) {
         "the next guest");
 }
 
+// A guest who goes before the versions are compared, as an older game does when it finds that they differ, was never
+// announced: the host waits on for another, as its screen says, and a guest after him is welcome.
+TEST_F(HostilePeer, AGuestWhoGoesBeforeTheVersionsAreComparedLeavesTheHostHosting) {
+    _peer.Close();
+    RunNetworkUntil([] { return !MultiplayerManager::IsConnected(); }, "the host to see the guest go");
+    RunNetworkFrames(60);
+    EXPECT_TRUE(MultiplayerManager::HasConnection()) << "the host went on hosting";
+
+    engine::PeerLink next;
+    ASSERT_EQ(next.Connect("127.0.0.1", _port), engine::NetworkError::NoError);
+    RunNetworkUntil(
+        [&] {
+            while (next.Poll()) {
+            }
+            return MultiplayerManager::IsConnected();
+        },
+        "the next guest");
+}
+
 // A game of version 1 knows the versions' words without the kind of match, and no others: it must hear, in those
 // words, that the games differ, and say the same in its answer, rather than both wait for good on words unheard.
 TEST_F(HostilePeer, AGuestOfAnOlderGameHearsThatTheGamesDifferAndIsSentAwayAndTheHostWaitsForAnother) {
