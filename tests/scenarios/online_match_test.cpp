@@ -1460,6 +1460,27 @@ TEST_F(OnlineMatch, TheRankedSearchIsStartedByAClickOnThePanelThatOffersIt) {
     probe::WaitForScreen(*this, eLeaderboardContext);
 }
 
+// With nobody of the settings to join, the ranked search hosts; on a port that another copy of the game holds it
+// cannot, and it says so and ends, rather than promise an opponent who could never join.
+TEST_F(OnlineMatch, ARankedSearchThatCannotHostSaysSoAndEnds) {
+    engine::PeerLink firstCopy;
+    ASSERT_EQ(firstCopy.Listen(0), engine::NetworkError::NoError);
+    ExpectError("Network.InitializeServer failed");
+    probe::BootToMainMenu(*this);
+    engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(firstCopy.Port());
+    OpenTheRankedClubSelect();
+    probe::ClickNode(*this, "EmptySeat/Idle");
+    WaitFor("popup", "HostConnectionFailed", kNetworkFrames);
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+    Press(Key::Enter);
+    RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
+    RunSeconds(0.5f);
+    const engine::Node* offer = engine::FindNode("EmptySeat/Idle");
+    EXPECT_TRUE(offer != nullptr && offer->IsActiveInHierarchy()) << "the search is offered again";
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    probe::WaitForScreen(*this, eLeaderboardContext);
+}
+
 TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     probe::BootToMainMenu(*this);
     ListenOnAnyPort();

@@ -176,6 +176,7 @@ void TeamSelectComponent::Subscribe() {
         _subscriptions.Add(MultiplayerManager::Get().onPlayerConnected, this, &TeamSelectComponent::OnPlayerConnected);
         _subscriptions.Add(MultiplayerManager::Get().onConnectedToServer, this,
                            &TeamSelectComponent::OnConnectedToServer);
+        _subscriptions.Add(MultiplayerManager::Get().onHostFailed, this, &TeamSelectComponent::OnRankedHostFailed);
     }
 }
 

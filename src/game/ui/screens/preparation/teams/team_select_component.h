@@ -81,6 +81,8 @@ private:
     void StopRankedMatchProcess();
     void OnPlayerConnected();
     void OnConnectedToServer();
+    /// The ranked search could not host, for want of a peer of the settings who hosts: it ends, and says so.
+    void OnRankedHostFailed();
     engine::Routine DelayConnection();
     engine::Routine DelayDisconnection(bool isHost);
     void AbandonScreen();

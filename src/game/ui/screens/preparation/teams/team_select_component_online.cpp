@@ -40,14 +40,24 @@ void TeamSelectComponent::OnPlayerReadyRanked(const TeamSelectionData& p1Data) {
     View->BothPlayersReady = false;
     if (IsRanked()) {
         const auto userIndex = static_cast<unsigned>(Session::Current().MainUser()->Device());
-        MultiplayerManager::Get().StartRankedMatch(userIndex, kLowestSkillRating, kHighestSkillRating);
+        // A search that cannot host calls itself off at once, and must find itself shown by then.
         View->ToggleSearch_RankedOpponent();
+        MultiplayerManager::Get().StartRankedMatch(userIndex, kLowestSkillRating, kHighestSkillRating);
     }
 }
 
 void TeamSelectComponent::StopRankedMatchProcess() {
     MultiplayerManager::Get().StopRankedMatch();
     View->EndSearch_RankedOpponent();
+}
+
+void TeamSelectComponent::OnRankedHostFailed() {
+    // Waiting on would promise an opponent who can never join.
+    if (View && View->PrefabVariables() != nullptr) {
+        View->PrefabVariables()->CallOffTheRankedSearch();
+    }
+    StopRankedMatchProcess();
+    DisplayPopUp(ePopupTransition::HostConnectionFailed, Device::Invalid, true);
 }
 
 void TeamSelectComponent::OnPlayerConnected() {

@@ -66,6 +66,8 @@ public:
 
     // For the template's controls.
     void Player1MakeSelection();
+    /// A ranked search that could not begin: the club is the player's to choose again, as after Back.
+    void CallOffTheRankedSearch();
     void GoUpP1Team() { StepByPointer(player1, UIInputState::UP); }
     void GoDownP1Team() { StepByPointer(player1, UIInputState::DOWN); }
     void GoUpP2Team() { StepByPointer(player2, UIInputState::UP); }

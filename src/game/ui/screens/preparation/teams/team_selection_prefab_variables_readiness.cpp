@@ -83,6 +83,12 @@ void TeamSelectionPrefabVariables::Player1MakeSelection() {
     }
 }
 
+void TeamSelectionPrefabVariables::CallOffTheRankedSearch() {
+    if (player1.madeSelection && !_hasHandedOver) {
+        Player1Unselection();
+    }
+}
+
 void TeamSelectionPrefabVariables::Player2MakeSelection() {
     SetReady(player2, true);
     player2.Uniforms().Suspend();
