@@ -3,14 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "game/boot/records/global_data.h"
 #include "game/debug/menu/button.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/layouts.h"
 #include "game/debug/menu/page.h"
+#include "game/match/ball_game_model.h"
+#include "game/ui/screens/hud/hud_events_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -19,6 +28,28 @@ namespace {
 
 using engine::Key;
 using engine::PadButton;
+
+/// The texts of the screens that the tab stands on, with where each is drawn.
+std::vector<std::string> TextsUnder(const engine::Rect& tab) {
+    std::vector<std::string> covered;
+    const float screenHeight = engine::Global<engine::Screen>().Size().y;
+    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+        const engine::UiRoot* root = label->GetNode().GetComponentInParent<engine::UiRoot>();
+        if (label->Text().empty() || label->GetColor().a <= 0.0f || root == nullptr ||
+            root->Space() != engine::UiSpace::Screen) {
+            continue;
+        }
+        const engine::UiRect local = engine::ConvertRect(label->LocalRect(), label->GetNode(), &root->GetNode());
+        const engine::Vec2 low = root->LocalToScreen(local.min);
+        const engine::Vec2 high = root->LocalToScreen(local.max);
+        const bool across = low.x < tab.Max().x && tab.x < high.x;
+        const bool down = screenHeight - high.y < tab.Max().y && tab.y < screenHeight - low.y;
+        if (across && down) {
+            covered.push_back(label->Text());
+        }
+    }
+    return covered;
+}
 
 /// The main menu of a debug run, with the debug menu worked over it by one device at a time.
 class DebugMenuDevices : public ScenarioTest {
@@ -117,6 +148,10 @@ TEST_F(DebugMenuDevices, TheMouseOpensByTheTabPicksAnEntryGoesBackAndCloses) {
     ExpectTheMainMenuUntouched();
 }
 
+TEST_F(DebugMenuDevices, TheTabCoversNoTextOfTheMainMenu) {
+    EXPECT_EQ(TextsUnder(Menu().OpenerRect()), std::vector<std::string>{});
+}
+
 TEST_F(DebugMenuDevices, TheRootListsThePagesOfTheGlobalDataAndThePagesOfTheSessionTheUserAndTheContentHaveRows) {
     const std::shared_ptr<debug::Page>& root = Menu().RootPage();
     std::vector<std::string> titles;
@@ -138,6 +173,28 @@ TEST_F(DebugMenuDevices, TheRootListsThePagesOfTheGlobalDataAndThePagesOfTheSess
         Menu().Pop();
         Menu().Hide();
     }
+}
+
+/// A debug run of a whole match, with the debug menu hidden and its tab showing.
+class DebugTabOverAMatch : public ScenarioTest {
+protected:
+    DebugTabOverAMatch() : ScenarioTest({.arguments = {std::string(GlobalData::kDebugArgument)}}) {}
+};
+
+// The tab stands over every screen and every moment of a match, over nothing that the game writes.
+TEST_F(DebugTabOverAMatch, TheTabCoversNoTextOfTheMatchNorOfItsCalls) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    const engine::Rect tab = debug::DebugMenu::Instance()->OpenerRect();
+    int calls = 0;
+    for (int frame = 0; frame < 90 * probe::kFramesPerSecond && !match.IsGameOver(); frame += 5) {
+        RunFrames(5);
+        const HUDEventsView* events = engine::FindComponent<HUDEventsView>();
+        calls += static_cast<int>(events != nullptr && events->eventPitchSpeed.panel &&
+                                  events->eventPitchSpeed.panel->IsActiveInHierarchy());
+        const std::vector<std::string> covered = TextsUnder(tab);
+        ASSERT_EQ(covered, std::vector<std::string>{}) << "in the match, " << frame << " frames in";
+    }
+    EXPECT_GT(calls, 0) << "no pitch was called with its speed";
 }
 
 }  // namespace

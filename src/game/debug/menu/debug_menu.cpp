@@ -23,7 +23,9 @@ constexpr float kBackButtonX = 5.0f;
 constexpr float kButtonY = 5.0f;
 /// The page area reaches this far below the screen's bottom edge.
 constexpr float kPageAreaBottomSlack = 20.0f;
-/// The tab at the top of the screen by which a pointer opens the hidden menu.
+/// The tab in the bottom-left corner by which a pointer opens the hidden menu. The screens keep that corner clear:
+/// their prompts stand in the middle of the bar, and a match's cards above it. The top edge's middle is where a match
+/// calls each pitch.
 constexpr float kOpenerWidth = 64.0f;
 constexpr float kOpenerHeight = 22.0f;
 
@@ -57,7 +59,7 @@ void DebugMenu::Init() {
 
 engine::Rect DebugMenu::OpenerRect() const {
     const engine::Vec2 screen = engine::Global<engine::ImmediateGui>().ScreenSize();
-    return {(screen.x - kOpenerWidth) / 2, 0.0f, kOpenerWidth, kOpenerHeight};
+    return {0.0f, screen.y - kOpenerHeight, kOpenerWidth, kOpenerHeight};
 }
 
 void DebugMenu::Build() {
