@@ -735,6 +735,27 @@ TEST_F(Derby, ADerbyLeftForTheCharacterViewerEndsThereAndNothingOfItPlaysOnBehin
     EXPECT_NE(engine::FindNode("ViewerGround"), nullptr);
 }
 
+// The derby shows the match's debug page too, over a match object with no line score, lineup cards or fielders.
+TEST_F(Derby, EveryOneShotOfTheMatchsDebugPageLeavesADerbyPlaying) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    using Cheat = void (BallGameModel::*)();
+    for (const Cheat cheat :
+         {&BallGameModel::DebugMenuEndPlay, &BallGameModel::EndHalfInningCheat, &BallGameModel::IncNumberOutsCheat,
+          &BallGameModel::DecNumberOutsCheat, &BallGameModel::BaseOnBallCheat, &BallGameModel::ReplayIntroSequence,
+          &BallGameModel::AddOneRunAwayTeam, &BallGameModel::AddOneRunLocalTeam, &BallGameModel::IncrementInning,
+          &BallGameModel::TriggerAiSubstitution, &BallGameModel::Cheat_DepletePitcherStamina,
+          &BallGameModel::HomeTeamWins, &BallGameModel::AwayTeamWins, &BallGameModel::ToggleInfoTips,
+          &BallGameModel::ToggleInfoTips, &BallGameModel::ToggleFielderAnimationStates,
+          &BallGameModel::ToggleFielderAnimationStates, &BallGameModel::ToggleShowDebugMenuPitcherSubInfo,
+          &BallGameModel::ToggleShowDebugMenuPitcherSubInfo}) {
+        (BallGameModel::Instance()->*cheat)();
+        RunFrames(10);
+    }
+    RunSeconds(2.0f);
+    EXPECT_TRUE(DerbyGame::IsRunning());
+}
+
 /// A friend's session that turns the derby away says so in a popup; leaving the derby takes the popup on top with it
 /// and closes the blades over the picture.
 TEST_F(Derby, AFullFriendsSessionPutsUpAPopupThatLeavingTheDerbyClosesWithTheScreenWipe) {

@@ -81,13 +81,20 @@ void BallGameModel::ToggleFieldersAlwaysDiveCatch() {
     Flip(*this, &BallGameModel::AlwaysFielderDiveCatch, &BallGameModel::SetAlwaysFielderDiveCatch);
 }
 
-// The one-shot entries of the debug menu hand over to the match cheats.
+// The one-shot entries of the debug menu hand over to the match cheats. The derby keeps a match object that sets no
+// match up, and shows its page too: there the entries that act on the play have nothing to act on, and do nothing.
 
 void BallGameModel::DebugMenuEndPlay() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::EndPlay(*this);
 }
 
 void BallGameModel::EndHalfInningCheat() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::EndHalfInning(*this);
 }
 
@@ -96,18 +103,30 @@ void BallGameModel::ToggleInfoTips() {
 }
 
 void BallGameModel::IncNumberOutsCheat() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::ChangeOuts(*this, 1);
 }
 
 void BallGameModel::DecNumberOutsCheat() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::ChangeOuts(*this, -1);
 }
 
 void BallGameModel::BaseOnBallCheat() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::WalkBatter(*this);
 }
 
 void BallGameModel::ReplayIntroSequence() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::ReplayIntroSequence(*this);
 }
 
@@ -116,22 +135,37 @@ void BallGameModel::ToggleShowDebugMenuPitcherSubInfo() {
 }
 
 void BallGameModel::AddOneRunAwayTeam() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::AddRun(*this, TeamSide::Away);
 }
 
 void BallGameModel::AddOneRunLocalTeam() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::AddRun(*this, TeamSide::Home);
 }
 
 void BallGameModel::IncrementInning() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::IncrementInning(*this);
 }
 
 void BallGameModel::TriggerAiSubstitution() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::TriggerAiSubstitution(*this);
 }
 
 void BallGameModel::Cheat_DepletePitcherStamina() {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     MatchCheats::DepletePitcherStamina(*this);
 }
 

@@ -588,6 +588,9 @@ void BallGameModel::TriggerForfeit(TeamSide teamSideWhoForfeit, eForfeitType for
 }
 
 void BallGameModel::ForceWin(TeamSide side) {
+    if (!MatchCheats::HasAMatch(*this)) {
+        return;
+    }
     if (const auto record = SavedMatch()) {
         record->SetIsDataValid(false);
     }

@@ -24,6 +24,10 @@
 
 namespace game {
 
+bool MatchCheats::HasAMatch(const BallGameModel& model) {
+    return model.Score() != nullptr && model.CurrentAtBat() != nullptr;
+}
+
 void MatchCheats::EndPlay(BallGameModel& model) {
     model.SetGameInProgressForceEndPlay(true);
 }

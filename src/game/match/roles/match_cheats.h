@@ -11,6 +11,8 @@ class BallGameModel;
 /// properties of the match and the ball. They stand with the match, whose description binds them to the page's
 /// entries, so that the page's entries call nothing above the match's floor.
 struct MatchCheats {
+    /// The match is set up, with its line score and a plate appearance: what the entries that act on the play need.
+    static bool HasAMatch(const BallGameModel& model);
     static void EndPlay(BallGameModel& model);
     static void EndHalfInning(BallGameModel& model);
     /// Never makes the third out, nor fewer than none.
