@@ -134,8 +134,9 @@ for kind, seeds in (("match", match_seeds), ("drawn", drawn_seeds)):
         print(f"{kind} log of seed {seed}: {'the same' if same_log(kind, seed) else 'DIFFERENT'}")
 
 def played(report):
-    # What the seasons played, the processor's figures left out.
-    return [{key: value for key, value in year.items() if not key.endswith("cpu_seconds")} for year in report["years"]]
+    # What the seasons played, the processor's figures and the save writers' (which hang on their timing) left out.
+    return [{key: value for key, value in year.items() if not key.endswith("cpu_seconds") and key != "saves"}
+            for year in report["years"]]
 
 for seed in season_seeds:
     same = played(load("season", seed, old)) == played(load("season", seed, new))
