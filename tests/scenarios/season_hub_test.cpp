@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
@@ -405,7 +406,46 @@ TEST_F(SeasonHub, TheLineOfASeriesGameStandsClearOfTheNextGamesBall) {
                 << line.Text() << " runs under the ball in " << engine::EnumName(language);
             EXPECT_TRUE(tile.Contains(text.min) && tile.Contains(text.max))
                 << line.Text() << " runs off the tile in " << engine::EnumName(language);
+            EXPECT_GE(line.Layout().fontSize, 24.0f)
+                << line.Text() << " is printed too small in " << engine::EnumName(language);
         }
+    }
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+}
+
+// The next game's starters each stand under their club's logo and record, their caption beside them under the round,
+// and none of the three runs under the tile's ball or into another.
+TEST_F(SeasonHub, EachStarterOfTheNextGameStandsUnderHisClubsLogo) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+
+    const std::string face = "Franchise/Main/Next/Faces/TwoLogo/";
+    ASSERT_TRUE(engine::FindNode(face + "Starters")->IsActiveInHierarchy());
+    const auto rect = [&](const std::string& path) {
+        return engine::FindNode(face + path)->GetComponent<engine::Widget>()->WorldRect();
+    };
+    const auto text = [&](const std::string& path) {
+        return DrawnText(*engine::FindNode(face + path)->GetComponent<engine::Label>());
+    };
+    const engine::UiRect ball =
+        engine::FindNode("Franchise/Main/Next/Art/Icon")->GetComponent<engine::Widget>()->WorldRect();
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Japanese}) {
+        LocalizationManager::Instance()->SetOverrideLanguage(language);
+        RunFrames(3);
+        const engine::UiRect caption = text("Starters/Caption");
+        for (const char* side : {"Away", "Home"}) {
+            const engine::UiRect logo = rect(fmt::format("Teams/{}/Logo", side));
+            const engine::UiRect record = rect(fmt::format("Teams/{}/Record", side));
+            const engine::UiRect starter = text(fmt::format("Starters/{}", side));
+            ASSERT_FALSE(engine::FindNode(face + "Starters/" + side)->GetComponent<engine::Label>()->Text().empty());
+            EXPECT_NEAR(starter.Center().x, logo.Center().x, 1.0f) << side << " in " << engine::EnumName(language);
+            EXPECT_LE(starter.max.y, record.min.y) << side << " in " << engine::EnumName(language);
+            EXPECT_FALSE(starter.Overlaps(ball)) << side << " in " << engine::EnumName(language);
+            EXPECT_FALSE(starter.Overlaps(caption)) << side << " in " << engine::EnumName(language);
+        }
+        EXPECT_FALSE(caption.Overlaps(ball)) << engine::EnumName(language);
+        EXPECT_LE(caption.max.y, rect("Teams/Details").min.y) << engine::EnumName(language);
     }
     LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
 }
