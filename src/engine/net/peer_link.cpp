@@ -59,6 +59,8 @@ struct PeerLink::State {
     ENetPeer* peer = nullptr;
     bool listening = false;
     bool connected = false;
+    /// The system has said that nothing listens any more where the peer was.
+    bool isPeerPortClosed = false;
     LinkConditions conditions;
     /// Sent, but still on their way.
     std::deque<Held> held;
@@ -106,6 +108,7 @@ struct PeerLink::State {
             return std::nullopt;
         }
         peer = event.peer;
+        isPeerPortClosed = false;
         enet_peer_timeout(peer, 0, kSilenceTimeoutMs, kSilenceTimeoutMs);
         if (!listening) {
             // The guest is connected only once the host has welcomed it.
@@ -159,13 +162,19 @@ struct PeerLink::State {
         }
     }
 
-    /// A peer whose port has closed is gone at once: nothing more is sent to it, and it is not waited for.
-    std::optional<LinkEvent> TakePeerGone() {
+    /// Sends what is waiting, and notes whether the system has since said that the peer's port has closed.
+    void NotePeerPort() {
         if (host == nullptr || peer == nullptr) {
-            return std::nullopt;
+            return;
         }
         enet_host_flush(host);
-        if (!IsPeerPortClosed()) {
+        isPeerPortClosed = IsPeerPortClosed() || isPeerPortClosed;
+    }
+
+    /// A peer whose port has closed is gone once what it sent before has been handed over: nothing more is sent to
+    /// it, and it is not waited for.
+    std::optional<LinkEvent> TakePeerGone() {
+        if (!isPeerPortClosed || host == nullptr || peer == nullptr) {
             return std::nullopt;
         }
         const bool wasConnected = connected;
@@ -173,6 +182,7 @@ struct PeerLink::State {
         DropHeld();
         peer = nullptr;
         connected = false;
+        isPeerPortClosed = false;
         return LinkEvent{wasConnected ? LinkEvent::Kind::Lost : LinkEvent::Kind::NoAnswer, {}};
     }
 
@@ -184,6 +194,7 @@ struct PeerLink::State {
         DropHeld();
         peer = nullptr;
         connected = false;
+        isPeerPortClosed = false;
         if (wasConnected) {
             return LinkEvent{event.data == kGoodbyeTag ? LinkEvent::Kind::Closed : LinkEvent::Kind::Lost, {}};
         }
@@ -242,6 +253,7 @@ void PeerLink::DropPeer() {
     _state->DropHeld();
     _state->peer = nullptr;
     _state->connected = false;
+    _state->isPeerPortClosed = false;
 }
 
 void PeerLink::Close() {
@@ -306,9 +318,7 @@ void PeerLink::Flush() {
 
 std::optional<LinkEvent> PeerLink::Poll() {
     _state->SendWhatIsDue();
-    if (std::optional<LinkEvent> gone = _state->TakePeerGone()) {
-        return gone;
-    }
+    _state->NotePeerPort();
     ENetEvent event{};
     while (_state->host != nullptr && enet_host_service(_state->host, &event, 0) > 0) {
         std::optional<LinkEvent> result;
@@ -323,7 +333,8 @@ std::optional<LinkEvent> PeerLink::Poll() {
             return result;
         }
     }
-    return std::nullopt;
+    // What arrived before the peer's port closed, its goodbye among it, has been taken by now.
+    return _state->TakePeerGone();
 }
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
@@ -132,10 +134,10 @@ TEST_F(TwoPeers, ASecondGuestIsRefusedAndALeavingOneIsNoticed) {
 }
 
 /// The other side's game in a process of its own, which the test kills: it dies without a word, as a game that
-/// crashes does. It hosts, or joins the game at `port`.
+/// crashes does. It hosts, or joins the game at `port`; a host says `words` to the guest who joins.
 class DyingPeer {
 public:
-    explicit DyingPeer(std::optional<int> port) {
+    explicit DyingPeer(std::optional<int> port, const std::vector<std::uint8_t>& words = {}) {
         std::array<int, 2> ends{};
         EXPECT_EQ(pipe(ends.data()), 0);
         _pid = fork();
@@ -150,7 +152,13 @@ public:
                 EXPECT_EQ(write(ends[1], &hosted, sizeof(hosted)), static_cast<ssize_t>(sizeof(hosted)));
             }
             for (;;) {
-                while (link.Poll()) {
+                while (const std::optional<LinkEvent> event = link.Poll()) {
+                    if (event->kind == LinkEvent::Kind::Connected && !words.empty()) {
+                        link.Send(words, true);
+                        link.Flush();
+                        const char said = 1;
+                        EXPECT_EQ(write(ends[1], &said, 1), 1);
+                    }
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -169,6 +177,11 @@ public:
         int port = 0;
         EXPECT_EQ(read(_pipe, &port, sizeof(port)), static_cast<ssize_t>(sizeof(port)));
         return port;
+    }
+    /// Returns once the host has sent its words to the guest.
+    void WaitForTheWords() const {
+        char said = 0;
+        EXPECT_EQ(read(_pipe, &said, 1), 1);
     }
     void Kill() {
         if (_pid > 0) {
@@ -221,6 +234,39 @@ TEST(APeerThatDies, IsMissedAtOnceByTheHostAndByTheGuest) {
         EXPECT_TRUE(isMissed);
         EXPECT_FALSE(network.HasPeer());
     }
+}
+
+// What a game sent just before it died reaches the side that lives before it misses its peer, even when that side has
+// words of its own on their way to the port that has closed.
+TEST(APeerThatDies, IsHeardToTheEndBeforeItIsMissed) {
+    const std::vector<std::uint8_t> lastWords{7, 8, 9};
+    DyingPeer host(std::nullopt, lastWords);
+    PeerLink guest;
+    ASSERT_EQ(guest.Connect("127.0.0.1", host.HostedPort()), NetworkError::NoError);
+    for (const support::RealTimeBound bound; bound.IsLeft() && !guest.HasPeer();) {
+        guest.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(guest.HasPeer());
+    host.WaitForTheWords();
+    guest.Send(std::vector<std::uint8_t>{1}, true);
+    host.Kill();
+
+    std::vector<LinkEvent::Kind> heard;
+    std::vector<std::uint8_t> received;
+    for (const support::RealTimeBound bound(kWellBeforeTheSilenceEnds);
+         bound.IsLeft() && (heard.empty() || heard.back() == LinkEvent::Kind::Received);) {
+        while (std::optional<LinkEvent> event = guest.Poll()) {
+            heard.push_back(event->kind);
+            if (event->kind == LinkEvent::Kind::Received) {
+                received = event->bytes;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(heard, (std::vector{LinkEvent::Kind::Received, LinkEvent::Kind::Lost}));
+    EXPECT_EQ(received, lastWords);
+    EXPECT_FALSE(guest.HasPeer());
 }
 
 TEST(Packet, EveryTruncationIsRefused) {
