@@ -1,6 +1,7 @@
 #include "bake/figures/gear.h"
 
 #include <cmath>
+#include <functional>
 
 #include "bake/figures/body.h"
 
@@ -152,18 +153,25 @@ MeshData CatcherHelmet(const Sculptor& sculptor) {
 
 MeshData CatcherArmor(const Sculptor& sculptor) {
     // Armour takes no body shapes, so it is cut for a heavy man.
-    const auto trunkPlate = [&](float from, float to, float margin, Vec2 arc, Dye dye) {
-        return sculptor.OnTrunk(Dyed(
-            sculptor.Shell(Covering(TrunkProfile(), from, to, margin), {.columns = 12, .squareness = 2.5f, .arc = arc}),
-            dye));
+    const auto trunkPlate = [&](float from, float to, float margin, Vec2 arc, Dye dye,
+                                std::function<Vec2(float)> arcAt = nullptr) {
+        return sculptor.OnTrunk(
+            Dyed(sculptor.Shell(Covering(TrunkProfile(), from, to, margin),
+                                {.columns = 12, .squareness = 2.5f, .arc = arc, .arcAt = std::move(arcAt)}),
+                 dye));
     };
     // In the crouch the tops of the shoulders face the pitcher, and the tops of the sleeves swing in over the chest
-    // as the arms reach forward, so the protector rises to the collar and caps the shoulders.
+    // as the arms reach forward, so the protector rises to the collar and caps the shoulders. The yoke keeps its
+    // full width over the tops of the shoulders, which the crouch turns to the pitcher, and narrows down his back, so
+    // that from behind it shows as straps and not as points beside his collar.
     Profile shoulder = Covering(SleeveProfile(), -0.11f, SleeveProfile().back().along, 0.014f);
     shoulder.back() = SleeveProfile().back();
     shoulder.back().along += 0.014f;
+    const auto yokeArc = [](float along) {
+        return engine::Lerp(Vec2(0.16f, 0.84f), Vec2(0.1f, 0.9f), engine::InverseLerp(1.41f, 1.454f, along));
+    };
     MeshData armor = Joined({trunkPlate(1.22f, 1.457f, 0.03f, {0.34f, 0.66f}, Dye::Catcher1),
-                             trunkPlate(1.36f, 1.457f, 0.036f, {0.16f, 0.84f}, Dye::Catcher1),
+                             trunkPlate(1.36f, 1.457f, 0.036f, {0.1f, 0.9f}, Dye::Catcher1, yokeArc),
                              sculptor.Pair(sculptor.OnArm(
                                  Dyed(sculptor.Shell(shoulder, {.columns = sculptor.Count(14, 8)}), Dye::Catcher1))),
                              trunkPlate(1.12f, 1.225f, 0.04f, {0.32f, 0.68f}, Dye::Catcher2),

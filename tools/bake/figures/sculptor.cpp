@@ -152,14 +152,16 @@ MeshData Sculptor::Shell(const Profile& profile, const ShellShape& shape) const 
     // box.
     const int leastColumns = shape.columns >= kTrunkColumns ? 3 : 2;
     return Completed(Surface(2 * Count(shape.columns / 2, leastColumns), rows, [&](float u, float v) {
-        const float angle = 2.0f * engine::kPi * engine::Lerp(shape.arc.x, shape.arc.y, u);
+        const float along = Spline(profile, v, &Station::along);
+        const Vec2 arc = shape.arcAt ? shape.arcAt(along) : shape.arc;
+        const float angle = 2.0f * engine::kPi * engine::Lerp(arc.x, arc.y, u);
         Vec2 round(std::sin(angle), -std::cos(angle));
         round /= std::pow(std::pow(std::abs(round.x), shape.squareness) + std::pow(std::abs(round.y), shape.squareness),
                           1.0f / shape.squareness);
         const float front = Spline(profile, v, &Station::front);
         const float back = Spline(profile, v, &Station::back);
-        return Vec3(Spline(profile, v, &Station::middle) + round.x * Spline(profile, v, &Station::halfWidth),
-                    Spline(profile, v, &Station::along), (front + back + round.y * (front - back)) / 2.0f);
+        return Vec3(Spline(profile, v, &Station::middle) + round.x * Spline(profile, v, &Station::halfWidth), along,
+                    (front + back + round.y * (front - back)) / 2.0f);
     }));
 }
 

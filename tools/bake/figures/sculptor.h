@@ -33,6 +33,8 @@ struct ShellShape {
     Vec2 arc{0.0f, 1.0f};
     /// 0 gives about one row to a station.
     int rows = 0;
+    /// Where set, the arc at each height along, in place of `arc`.
+    std::function<Vec2(float along)> arcAt;
 };
 
 /// From this place along a limb on, the joint has its full say.
