@@ -139,7 +139,7 @@ constexpr PopupCatalogueEntry kEntries[] = {
      kOk, 0, OpponentWord, kNeedsSignIn},
     {Id::FriendlyDualDisconnectionInGame, "Friendly_Disconnected_Title", "Friendly_DisconnectedInGame_Dual", kOk, 0,
      OpponentTag, kNeedsSignIn},
-    {Id::HostConnectionFailed, "Friendly_InviteFailed_Title", "Friendly_InviteFailed", kOk},
+    {Id::HostConnectionFailed, "Friendly_InviteFailed_Title", "Friendly_HostFailed", kOk},
     {Id::HostConnectionFailedNoInternet, "Friendly_InviteFailed_Title", "Friendly_InviteFailed_NoInternet_ConsoleA",
      kOk},
     {Id::HostConnectionFailedNoService, "Friendly_InviteFailed_Title", "Friendly_InviteFailed_NoService_ConsoleA", kOk},

@@ -37,6 +37,18 @@ TEST_F(ThePopupCatalogue, IdsWithoutAPopupGiveNothing) {
     }
 }
 
+// A game that cannot host says so; an invitation called off says that the other player could not be reached, and
+// nothing of hosting.
+TEST_F(ThePopupCatalogue, AnInvitationCalledOffSaysNothingOfAGameThatCouldNotHost) {
+    const std::optional<PopupData> cannotHost = PopupTransitionMap::CreatePopupData(Id::HostConnectionFailed);
+    const std::optional<PopupData> calledOff = PopupTransitionMap::CreatePopupData(Id::FriendlySessionInGameLostByHost);
+    ASSERT_TRUE(cannotHost && calledOff);
+    EXPECT_NE(cannotHost->PopupDescription.find("could not host"), std::string::npos) << cannotHost->PopupDescription;
+    EXPECT_EQ(calledOff->PopupDescription.find("host"), std::string::npos) << calledOff->PopupDescription;
+    EXPECT_NE(calledOff->PopupDescription.find("could not be reached"), std::string::npos)
+        << calledOff->PopupDescription;
+}
+
 TEST_F(ThePopupCatalogue, TheSeasonLengthsAreOfferedFullHalfAndShort) {
     const std::optional<PopupData> data = PopupTransitionMap::CreatePopupData(Id::SeasonLength);
     ASSERT_TRUE(data);
