@@ -368,5 +368,14 @@ TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {
     Shot("viewer_model_panel_1920");
 }
 
+TEST_F(CharacterViewer, LeftForAnotherScreenItTakesItsFigureAndTheUmpireThatItShowsDownWithIt) {
+    Open();
+    Choose("ModelButton", "Umpire_HomePlate");
+    RunSeconds(1.0f);
+    probe::JumpToScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    RunSeconds(1.0f);
+    EXPECT_EQ(CharacterViewerPlayer::Find(), nullptr);
+}
+
 }  // namespace
 }  // namespace game

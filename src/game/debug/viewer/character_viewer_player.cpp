@@ -155,6 +155,11 @@ void CharacterViewerPlayer::OnStart() {
 
 void CharacterViewerPlayer::OnDestroy() {
     isDestroying = true;
+    // No match disposes of the viewer's figures: when the viewer is left, its scene takes them down with it.
+    DisposeUmpires(false);
+    if (!_hasBeenDisposed) {
+        Dispose();
+    }
     Player::OnDestroy();
 }
 
