@@ -226,6 +226,30 @@ TEST_F(PlayerAssembly, TheNewestPlayerWinsAndAMergedFigureCanBeDressedAgain) {
     EXPECT_LT(TrianglesAt(*figure, eLODType::LOD3), 600);
 }
 
+TEST_F(PlayerAssembly, EveryLevelOfTheHeadReachesAsFarDownIntoTheCollarAsTheNearest) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500011, eSkinTone::Caucasian), eUniform::HRB_home, ePlayPosition::Shortstop);
+    Settle();
+    ASSERT_TRUE(figure->IsComplete());
+    // The lowest point of the head's skin, in the bind pose; the skull alone ends at the chin.
+    std::map<eLODType, float> lowest;
+    for (const auto& part : figure->PlayerReferences()->GetPlayerRenderers()) {
+        if (part->playerRendererGroupType != ePlayerRendererGroupType::Head || !part->GetMesh()) {
+            continue;
+        }
+        for (const engine::Vec3& point : part->GetMesh()->Data().positions) {
+            const auto [at, isNew] = lowest.try_emplace(part->LODType, point.y);
+            at->second = std::min(at->second, point.y);
+        }
+    }
+    ASSERT_EQ(lowest.size(), 4u);
+    for (const auto& [lod, bottom] : lowest) {
+        EXPECT_NEAR(bottom, lowest[eLODType::LOD0], 0.01f) << engine::EnumName(lod);
+    }
+    figure->Remove();
+}
+
 TEST_F(PlayerAssembly, TheRecordedJointPathsLeadToTheModelsJoints) {
     DressedFigure* figure =
         DressedFigure::Create(Somebody(500004, eSkinTone::Caucasian), eUniform::HRB_home, ePlayPosition::Batter);

@@ -238,9 +238,11 @@ MeshData Head(const Sculptor& sculptor, const Face& face) {
     const MeshData neck = sculptor.Skinned(WithUv(sculptor.Shell(throat, {.columns = 12}), kPlainSkin),
                                            [](Vec3 point) { return point.y; },
                                            {{1.43f, "joint_TorsoB"}, {1.48f, "joint_Neck2"}, {1.54f, "joint_Head"}});
+    // Even the farthest figure keeps its neck: the skull is open under the jaw, and without it the collar stands apart
+    // from the chin with the field showing between them.
     return Joined({sculptor.OnHead(Joined(
                        {Skull(sculptor, face), sculptor.IsDetailed() ? NoseAndEars(sculptor, face) : MeshData()})),
-                   sculptor.Level() < 3 ? neck : MeshData()});
+                   neck});
 }
 
 MeshData Hair(const Sculptor& sculptor, game::ePlayerMeshType style) {
