@@ -11,6 +11,8 @@
 #include "game/data/stats/player_stats.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise_year.h"
+#include "game/season/season.h"
+#include "game/season/season_state.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
@@ -106,6 +108,37 @@ TEST_F(FranchisePanels, AnAllStarsYearOfAFranchiseIsLookedUpUnderHisOwnClub) {
         ASSERT_NE(record, nullptr) << engine::EnumName(club);
         EXPECT_EQ(record->GetTotalStat(eStats::AtBats), 0) << "a year not played yet holds nothing";
     }
+}
+
+TEST_F(FranchisePanels, TheFinishedYearByNameShowsItsRegularSeasonAndOnlyTheCurrentOneShowsThePostseason) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam::KNG}, FranchiseYear::eSaving::Never),
+        "the first day");
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    while (FranchiseYear::State() == eSeasonState::InSeason) {
+        Run(FranchiseYear::Advance(FranchiseYear::eSaving::Never), "a game of the season");
+    }
+    // Past the season, into its postseason or, where the club has missed it, through it to the winter: either way the
+    // season's year is still the current one.
+    Run(FranchiseYear::Advance(FranchiseYear::eSaving::Never), "the postseason");
+    ASSERT_TRUE(TheFranchise().CurrentSeason()->Completed());
+
+    const int year = TheFranchise().CurrentSeason()->CurrentYear();
+    for (const int id : Players().GetPlayerIdsByTeam(eTeam::KNG)) {
+        const std::shared_ptr<PlayerData> player = Players().GetPlayerData(id);
+        const auto season = Players().GetPlayerStatsRegularSeason(id);
+        if (!season || season->GetTotalStat(eStats::AtBats) == 0) {
+            continue;
+        }
+        const auto named = StatsPanelVariables::FindRecord(*player, eTeam::KNG, year);
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(named->GetTotalStat(eStats::AtBats), season->GetTotalStat(eStats::AtBats)) << "a card of " << year;
+        EXPECT_EQ(StatsPanelVariables::FindRecord(*player, eTeam::KNG, -1), Players().GetPlayerStats(id))
+            << "the current one is the postseason's";
+        EXPECT_NE(Players().GetPlayerStats(id), season);
+        return;
+    }
+    FAIL() << "nobody of the club came to bat";
 }
 
 }  // namespace

@@ -238,7 +238,12 @@ std::shared_ptr<PlayerStats> StatsPanelVariables::FindRecord(const PlayerData& p
         team = player.Team();
     }
     const auto franchise = RunningFranchise();
-    if (franchise && team != eTeam::None && year != -1 && year != franchise->CurrentSeason()->CurrentYear()) {
+    // The current year asked for by name is its regular season, as the caption says: once the season is over the
+    // mode's own record is that of the postseason, which only a year of -1 shows.
+    if (franchise && team != eTeam::None && year == franchise->CurrentSeason()->CurrentYear()) {
+        return PlayerDataManager::Instance()->GetPlayerStatsRegularSeason(player.Id());
+    }
+    if (franchise && team != eTeam::None && year != -1) {
         if (const auto club = franchise->GetYearlyTeamPlayerStatsForTeam(team, year)) {
             const auto& records = club->PlayerStatRecords();
             if (const auto found = std::ranges::find(records, player.Id(), &PlayerStats::Id); found != records.end()) {

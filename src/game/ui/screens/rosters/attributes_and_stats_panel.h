@@ -84,7 +84,8 @@ private:
 /// A player's whole line for a season: fifteen titles, and his fifteen figures as a batter or as a pitcher.
 class StatsPanelVariables : public engine::Component {
 public:
-    /// A year of -1 is the current season, or its postseason. Without a team it is always the mode's own record.
+    /// A year of -1 is the current season, or its postseason; the current year by name is always its regular season.
+    /// Without a team it is always the mode's own record.
     static std::shared_ptr<PlayerStats> FindRecord(const PlayerData& player, eTeam team, int year);
 
     /// The figures of a row, which may be null, take the place of the record's. A player without a record shows an
