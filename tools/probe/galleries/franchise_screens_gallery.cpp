@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -53,6 +54,8 @@ constexpr std::array kLanguages = {SystemLanguage::French, SystemLanguage::Spani
 constexpr int kScreenFrames = 60 * kFramesPerSecond;
 constexpr int kSimulationFrames = 240 * kFramesPerSecond;
 constexpr float kSettleSeconds = 0.6f;
+/// The clubs of the league, through which the retirees' page turns.
+constexpr int kClubCount = 30;
 /// A text printed below this share of its size has been squeezed into its room.
 constexpr float kSqueezedShare = 0.9f;
 /// Below this a faded text is not seen.
@@ -426,6 +429,9 @@ private:
             for (int page = 0; page < 2; ++page) {
                 const bool retirees = WaitForWinterPage();
                 Shoot(retirees ? "winter_retirees" : "winter_free_agents");
+                if (retirees) {
+                    ShootAClubsRetirees();
+                }
                 Tap(Key::Enter);
             }
             for (int step = 0; step < 600 && !IsIn(eManageGlobalRostersFranchiseReservesContext); ++step) {
@@ -541,6 +547,28 @@ private:
             }
             WaitForScreen(_harness, eTileMainMenuContext);
         }
+    }
+
+    /// The player's own club may have nobody retiring: the page goes on to the next club that has, and shows the card
+    /// of its first retiree with his ratings and then with his statistics.
+    void ShootAClubsRetirees() {
+        const auto noneRetired = [] {
+            const auto labels = engine::FindComponents<engine::Label>();
+            return std::ranges::any_of(labels, [](const engine::Label* label) {
+                return label->Key() == "NoRetireesMessage" && label->GetNode().IsActiveInHierarchy();
+            });
+        };
+        for (int club = 0; club < kClubCount && noneRetired(); ++club) {
+            Tap(Key::T);
+            _harness.RunSeconds(kSettleSeconds);
+        }
+        if (noneRetired()) {
+            return;
+        }
+        Tap(Key::Z);
+        Shoot("winter_retirees_ratings");
+        Tap(Key::Z);
+        Shoot("winter_retirees_statistics");
     }
 
     /// Whether the page of the winter that has come up is that of the retirees.
