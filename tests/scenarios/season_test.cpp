@@ -269,6 +269,7 @@ TEST_F(InjuredRosters, ACatcherAStarterAndAnOutfielderOfEachClubGoOnTheListsAndC
         team->UpdateRosterData(kFullRosterSize, *roster);
         EXPECT_EQ(roster->Query.GetActiveCount(), kFullRosterSize) << engine::EnumName(club);
         EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+        EXPECT_FALSE(roster->Query.IsReserveRosterOvercapacity()) << roster->ToString();
         EXPECT_FALSE(roster->HasInjuries());
         for (const eDatabaseLineupOrder lineup : utils::EnumTools::Values<eDatabaseLineupOrder>()) {
             const auto ids = [&](const CompleteRosterData& data) {

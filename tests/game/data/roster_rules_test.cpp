@@ -40,6 +40,41 @@ TEST_F(RosterRules, FillingOutTheReservesCallsUpEachRookieOnce) {
     EXPECT_FALSE(roster->Utils.FillOutReserveRoster());
 }
 
+TEST_F(RosterRules, AFortyManRosterOverItsLimitSendsTheLastCalledUpBackDownAndLosesNobody) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const int battersBefore = std::ssize(roster->ReserveBatters());
+    const int pitchersBefore = std::ssize(roster->ReservePitchers());
+    const PlayerPtr pitcher = roster::FirstOf(roster->Query.FindRookieCandidatePitchers(true));
+    const PlayerList batters = roster->Query.FindRookieCandidateBatters();
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_GE(batters.size(), 2u);
+    ASSERT_EQ(roster->Query.ReserveCount(), CompleteRosterQueries::kProtectedLimit - 1);
+    // Called up as the fill-out does: two batters, and a pitcher between them.
+    for (const PlayerPtr& rookie : {batters[0], pitcher, batters[1]}) {
+        roster->OriginalRosterArea().Set(*rookie, eRosterArea::Minors);
+        roster->Utils.AddToNonActiveArea(*rookie, eRosterArea::Reserve);
+    }
+
+    EXPECT_TRUE(roster->Utils.FixupReserveOverCapacity(battersBefore, pitchersBefore));
+    EXPECT_EQ(roster->Query.ReserveCount(), CompleteRosterQueries::kProtectedLimit);
+    // The batters grew more, so both go back down, and the pitcher called up between them stays.
+    EXPECT_TRUE(roster::Contains(roster->ReserveIds(), pitcher->Id()));
+    for (const PlayerPtr& rookie : {batters[0], batters[1]}) {
+        EXPECT_FALSE(roster::Contains(roster->ReserveIds(), rookie->Id()));
+        EXPECT_TRUE(roster->Query.InMinors(rookie->Id()));
+        EXPECT_EQ(roster->OriginalRosterArea().Get(*rookie), eRosterArea::None);
+    }
+    EXPECT_FALSE(roster->Utils.FixupReserveOverCapacity(battersBefore, pitchersBefore));
+
+    // Reserves who are not on the minors list have nowhere to go down to, and stay.
+    roster->Minors().clear();
+    roster->AddPlayer(batters[1]->Id());
+    const int over = roster->Query.ReserveCount();
+    ASSERT_GT(over, CompleteRosterQueries::kProtectedLimit);
+    EXPECT_FALSE(roster->Utils.FixupReserveOverCapacity(battersBefore, pitchersBefore));
+    EXPECT_EQ(roster->Query.ReserveCount(), over);
+}
+
 TEST_F(RosterRules, AStarterWhoIsReplacedGoesToEveryBench) {
     const auto roster = RosterOf(eTeam::SOL);
     const int leadoff = (*roster)[eDatabaseLineupOrder::FIRST].front().PlayerId;

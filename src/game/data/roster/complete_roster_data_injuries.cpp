@@ -39,6 +39,9 @@ bool CompleteRosterData::HandleInjuries(RosterSeason& season, engine::DateTime g
     HandleDisplaced(displaced);
 
     bool changed = !ready.empty() || !healedInLineup.empty();
+    // The players back from the lists push those who stood in for them down to the reserves, which the fill-out for a
+    // long absence may already have brought to forty: a pass that only heals must not leave the club above it.
+    changed |= Utils.FixupReserveOverCapacity(reservesBefore - reservePitchersBefore, reservePitchersBefore);
     if (!healOnly) {
         changed |= ReplaceInjured(pitchersBefore, reservePitchersBefore, reservesBefore, subDayToDay, changeList);
     }

@@ -50,8 +50,9 @@ public:
     // The repairs.
     bool ReplenishBench(const PlayerList& lostBenchBatters, PlayerList& lostReserveBatters, RosterChanges& changeList);
     bool FixupActiveOverCapacity(int pitcherCountBefore, RosterChanges& changeList);
-    /// A club may stay above forty.
-    bool FixupReserveOverCapacity(int /*batterCountBefore*/, int /*pitcherCountBefore*/) { return false; }
+    /// Sends minor leaguers called up to the reserves back down while the 40-player roster is over its limit: first of
+    /// the kind, batters or pitchers, that has grown more past its count before the day, and the last called up first.
+    bool FixupReserveOverCapacity(int batterCountBefore, int pitcherCountBefore);
     bool FillOutReserveRoster();
     void HandleUnconventionalActiveBatters(RosterAreaQ& displacedQ, RosterChanges& changeList);
     bool ReplaceBadBatters(RosterAreaQ& displacedQ, const PlayerList& badBatters, RosterChanges& changeList);

@@ -173,6 +173,40 @@ bool CompleteRosterUtils::FillOutReserveRoster() {
     return added;
 }
 
+bool CompleteRosterUtils::FixupReserveOverCapacity(int batterCountBefore, int pitcherCountBefore) {
+    // A call-up leaves the minor leaguer on the minors list, so one sent down again is still the club's.
+    const auto lastCalledUp = [this](bool pitcher) -> PlayerPtr {
+        const CompleteRosterData::Ids& reserves = Roster.ReserveIds();
+        for (auto id = reserves.rbegin(); id != reserves.rend(); ++id) {
+            const PlayerPtr player = roster::Player(*id);
+            if (player && Query.InMinors(*id) &&
+                ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()) == pitcher) {
+                return player;
+            }
+        }
+        return nullptr;
+    };
+    bool sentDown = false;
+    while (Roster.Reserves() && Query.ReserveCount() > CompleteRosterQueries::kProtectedLimit) {
+        const int pitchers = Query.GetReservePitcherCount();
+        const int batters = Query.ReservesCount() - pitchers;
+        const bool pitchersFirst = pitchers - pitcherCountBefore > batters - batterCountBefore;
+        PlayerPtr rookie = lastCalledUp(pitchersFirst);
+        rookie = rookie ? rookie : lastCalledUp(!pitchersFirst);
+        if (!rookie) {
+            framework::Log::Warning("{0} - 40-man roster holds {1} and no called-up minor leaguer can go back down",
+                                    Team, Query.ReserveCount());
+            break;
+        }
+        framework::Log::Info("Too many on 40-man roster({0}): sending down: {1} ({2})", Query.ReserveCount(),
+                             rookie->ToString(), rookie->NaturalPosition());
+        RemoveFromReserves(*rookie);
+        SendToMinors(*rookie);
+        sentDown = true;
+    }
+    return sentDown;
+}
+
 bool CompleteRosterUtils::ReplaceFromReserves(RosterAreaQ& displacedQ, const PlayerList& misplaced, bool withPitchers) {
     RosterAreas& areas = Roster.OriginalRosterArea();
     for (const PlayerPtr& player : misplaced) {
