@@ -29,6 +29,10 @@
 #include "game/debug/batting_practice_debug.h"
 #include "game/debug/console/console_to_gui.h"
 #include "game/debug/hit_debug_popup.h"
+#include "game/debug/menu/container.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/float_field.h"
+#include "game/debug/menu/page.h"
 #include "game/debug/records/fielder_infotip.h"
 #include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
@@ -361,6 +365,49 @@ TEST_F(DebugMenuOverAMatch, ThePlayLogIsBrowsedByItsKeysAndThePadWhileTheMenuHol
     Press(engine::Key::Backspace);
     EXPECT_FALSE(log.IsVisible());
     EXPECT_FALSE(SimulationManager::Instance()->IsPaused());
+}
+
+/// The number field of that title on the page shown, searched through the page's rows.
+const debug::FloatField* FindNumberField(const debug::Container& container, std::string_view title) {
+    for (const auto& control : container.Controls()) {
+        if (const auto* field = dynamic_cast<const debug::FloatField*>(control.get());
+            field != nullptr && field->Title() == title) {
+            return field;
+        }
+        if (const auto* inner = dynamic_cast<const debug::Container*>(control.get())) {
+            if (const debug::FloatField* found = FindNumberField(*inner, title)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(DebugMenuOverAMatch, ANumberFieldReachedByTheKeysTakesWhatIsTypedAfterEnterAndGivesTheKeysBackAfterTheNext) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return BattingPracticeDebug::Instance() != nullptr; }, "the batting practice's page");
+    probe::OpenDebugPage(*this, "Batting Practice");
+    const debug::FloatField* field = FindNumberField(*debug::DebugMenu::Instance()->TopPage(), "Pitch Lateral Speed");
+    ASSERT_NE(field, nullptr);
+    for (int step = 0; step < 40 && !field->HasFocus(); ++step) {
+        Press(engine::Key::Down);
+    }
+    ASSERT_TRUE(field->HasFocus());
+
+    Press(engine::Key::Enter);
+    RunFrames(2);
+    ASSERT_TRUE(engine::Global<engine::ImmediateGui>().WantsKeyboard()) << "the field has the keyboard";
+    Type("2.5");
+    RunFrames(2);
+    EXPECT_EQ(field->Text(), "2.5") << "what is typed replaces what the field held";
+    EXPECT_EQ(BattingPracticeDebug::Instance()->pitchLateralSpeed, 2.5f);
+    // The arrows were the field's while it typed; Enter gives them back to the menu.
+    Press(engine::Key::Enter);
+    RunFrames(2);
+    EXPECT_FALSE(engine::Global<engine::ImmediateGui>().WantsKeyboard());
+    Press(engine::Key::Down);
+    EXPECT_FALSE(field->HasFocus());
+    EXPECT_EQ(Observe("debug-page"), "Batting Practice");
 }
 
 TEST_F(DebugLogsOfAMatch, TheComputersReasonForAPinchHitterShowsOnTheHudWhileTheSwitchIsOn) {

@@ -479,7 +479,7 @@ bool ImmediateGui::Toggle(const Rect& rect, bool value, std::string_view text, b
     return pressed ? !value : value;
 }
 
-std::string ImmediateGui::TextField(const Rect& rect, std::string_view text) {
+std::string ImmediateGui::TextField(const Rect& rect, std::string_view text, bool takeKeyboard) {
     State& state = Started();
     const std::string name = state.TakeName("field");
     const bool ownWindow = state.OpenOwnWindow(rect);
@@ -488,7 +488,12 @@ std::string ImmediateGui::TextField(const Rect& rect, std::string_view text) {
     std::copy_n(text.begin(), std::min(text.size(), buffer.size() - 1), buffer.begin());
     ImGui::SetNextItemWidth(rect.width);
     ImGui::PushID(name.c_str());
-    ImGui::InputText("##f", buffer.data(), buffer.size());
+    // Given the keyboard, the field starts with its text chosen, so that what is typed replaces it.
+    if (takeKeyboard) {
+        ImGui::SetKeyboardFocusHere();
+    }
+    ImGui::InputText("##f", buffer.data(), buffer.size(),
+                     takeKeyboard ? ImGuiInputTextFlags_AutoSelectAll : ImGuiInputTextFlags_None);
     ImGui::PopID();
     if (ownWindow) {
         ImGui::End();

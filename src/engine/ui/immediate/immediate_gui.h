@@ -62,8 +62,9 @@ public:
     bool Button(const Rect& rect, std::string_view text);
     /// Returns the state after the user's click. `highlighted` draws it in the focus colour.
     bool Toggle(const Rect& rect, bool value, std::string_view text, bool highlighted = false);
-    /// A one-line text field; returns its text after the user's typing.
-    std::string TextField(const Rect& rect, std::string_view text);
+    /// A one-line text field; returns its text after the user's typing. `takeKeyboard` gives it the keyboard, as a
+    /// click on it does, until Enter, Escape or a click elsewhere.
+    std::string TextField(const Rect& rect, std::string_view text, bool takeKeyboard = false);
     /// The size of a text in the skin's label style.
     Vec2 MeasureText(std::string_view text, const GuiTextStyle& style = {}) const;
 

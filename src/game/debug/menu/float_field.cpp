@@ -4,6 +4,7 @@
 
 #include "engine/core/data/value_type.h"
 #include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
 #include "engine/ui/immediate/immediate_gui.h"
 
 namespace game::debug {
@@ -48,10 +49,18 @@ void FloatField::Edit(std::string text) {
     }
 }
 
+void FloatField::OnEnter() {
+    _keyboardAskedInFrame = engine::Time::Frame();
+}
+
 void FloatField::DoRender() {
     engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
     gui.Label({X(), Y(), kCaptionWidth, Height()}, _title);
-    Edit(gui.TextField({X() + kCaptionWidth, Y(), kFieldWidth, Height()}, _strValue));
+    const bool takeKeyboard = _keyboardAskedInFrame && engine::Time::Frame() > *_keyboardAskedInFrame;
+    if (takeKeyboard) {
+        _keyboardAskedInFrame.reset();
+    }
+    Edit(gui.TextField({X() + kCaptionWidth, Y(), kFieldWidth, Height()}, _strValue, takeKeyboard));
 }
 
 }  // namespace game::debug

@@ -23,8 +23,8 @@ public:
     /// As if the user had typed this text into the field.
     void Edit(std::string text);
 
-    /// Takes the text of a pad's or touch screen's keyboard, where the platform has one.
-    void OnEnter() override {}
+    /// Gives the field the keyboard, as a click on it does; Enter or Escape hands it back to the menu.
+    void OnEnter() override;
     void OnUnfocus() override { SetHasFocus(false); }
 
 protected:
@@ -37,6 +37,9 @@ private:
     std::string _strValue;
     float _value = 0.0f;
     engine::BoundField _member;
+    /// The frame of the Enter that asked for the keyboard; the field takes it from the next frame on, so that the
+    /// same Enter does not end the typing at once.
+    std::optional<int> _keyboardAskedInFrame;
 };
 
 }  // namespace game::debug
