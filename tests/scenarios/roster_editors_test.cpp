@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/settings.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
@@ -26,6 +27,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/downloads/download_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -53,6 +55,7 @@
 #include "support/game/exhibition_screens.h"
 #include "support/game/roster_places.h"
 #include "support/game/scenario_test.h"
+#include "support/loopback.h"
 #include "support/real_time.h"
 
 namespace game {
@@ -62,6 +65,8 @@ using engine::Key;
 using enum eGameFlowContext;
 
 constexpr int kBattingPages = 4;
+/// Undrawn frames pass much faster than a server answers.
+constexpr int kFramesForNetwork = 200'000;
 
 class RosterEditors : public ScenarioTest {
 protected:
@@ -546,31 +551,42 @@ TEST_F(RosterEditors, ADownloadThatEndsWithNothingToSayGivesTheHubsTilesTheirInp
     probe::WaitForScreen(*this, eManageGlobalRostersHubReservesContext);
 }
 
-// The roster download that finds nothing newer says so; once that is answered, by select or by back, the hub's tile
-// is selected again and the arrows and select lead on from it, as before the download.
-TEST_F(RosterEditors, AfterTheDownloadSaysTheRostersAreUpToDateTheKeysLeadOnFromTheHub) {
+// The roster download that finds nothing newer says so, and one with no server to ask says that instead of calling
+// the rosters up to date; once that is answered, by select or by back, the hub's tile is selected again and the arrows
+// and select lead on from it, as before the download.
+TEST_F(RosterEditors, AfterTheDownloadSaysThereIsNothingToFetchTheKeysLeadOnFromTheHub) {
     probe::BootToMainMenu(*this);
-    for (const Key answer : {Key::Enter, Key::Escape}) {
-        probe::ClickNode(*this, "Rosters");
-        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
-        RunSeconds(1.0f);
-        // From the first tile to the download, below the swaps.
-        Press(Key::Right);
-        Press(Key::Right);
-        Press(Key::Down);
-        Press(Key::Enter);
-        RunUntil([] { return App::M().Popup().open(); }, "the download's answer");
-        RunSeconds(1.0f);
-        Press(answer);
-        RunUntil([] { return !App::M().Popup().open(); }, "the answer to close");
-        RunSeconds(1.0f);
-        Press(Key::Left);
-        Press(Key::Enter);
-        probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
-        Press(Key::Escape);
-        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
-        Press(Key::Escape);
-        probe::WaitForScreen(*this, eTileMainMenuContext);
+    const support::LoopbackServer server;
+    const std::string url = server.Url("");
+    struct Case {
+        std::string address;
+        std::string popup;
+    };
+    // The server answers nothing but "not found": it has no newer rosters.
+    for (const Case& c : {Case{"", "NoRosterServer"}, Case{url.substr(url.find("//") + 2), "NoRosterUpdateNeeded"}}) {
+        engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting, c.address);
+        for (const Key answer : {Key::Enter, Key::Escape}) {
+            probe::ClickNode(*this, "Rosters");
+            probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+            RunSeconds(1.0f);
+            // From the first tile to the download, below the swaps.
+            Press(Key::Right);
+            Press(Key::Right);
+            Press(Key::Down);
+            Press(Key::Enter);
+            WaitFor("popup", c.popup, kFramesForNetwork);
+            RunSeconds(1.0f);
+            Press(answer);
+            RunUntil([] { return !App::M().Popup().open(); }, "the answer to close");
+            RunSeconds(1.0f);
+            Press(Key::Left);
+            Press(Key::Enter);
+            probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+            Press(Key::Escape);
+            probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+            Press(Key::Escape);
+            probe::WaitForScreen(*this, eTileMainMenuContext);
+        }
     }
 }
 

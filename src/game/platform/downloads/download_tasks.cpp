@@ -26,6 +26,10 @@ std::string RosterServerTypeExt::GetAddress(eServer server) {
                                        : GlobalData::Instance()->RosterUpdateSettings().InternalRosterServerAddress;
 }
 
+bool RosterServerTypeExt::HasServer() {
+    return !GetAddress(GlobalData::Instance()->RosterUpdateSettings().RosterServer).empty();
+}
+
 std::string RosterServerTypeExt::GetUrl(eRosterServerType serverType, bool bRosters) {
     const std::string host = GetAddress(GlobalData::Instance()->RosterUpdateSettings().RosterServer);
     if (host.empty() || serverType == eRosterServerType::Count) {

@@ -22,6 +22,8 @@ struct RosterServerTypeExt {
     /// The folder's address, ending in a slash; empty when no server is set.
     static std::string GetUrl(eRosterServerType serverType, bool bRosters);
     static std::string GetAddress(eServer server);
+    /// Whether the configuration names a server to ask at all.
+    static bool HasServer();
     static std::string GetPlatformString() { return "PhoneA"; }
     static std::string GetRosterFileNameOnServer() { return "UpdatedRoster.archive"; }
     static std::string GetDerbyRosterFileNameOnServer() { return "UpdatedDerbyRoster.archive"; }

@@ -60,6 +60,7 @@ constexpr PopupCatalogueEntry kEntries[] = {
     {Id::RosterVerification, "SaveData_Rosters_SubTitle", "RosterUpdate_Verification", kCancelOnly},
     {Id::RosterUpdated, "SaveData_Rosters_SubTitle", "", kDismiss, 0, RosterResult},
     {Id::NoRosterUpdateNeeded, "SaveData_Rosters_SubTitle", "RosterUpdateResult_NoUpdateNeeded", kDismiss},
+    {Id::NoRosterServer, "SaveData_Rosters_SubTitle", "RosterServer_NotConfigured", kDismiss},
     {Id::RosterServerOffline, "Roster", "RosterServer_Unavailable", kOk},
     {Id::RankedOpponentNotFound, "Ranked_SearchFailed_Title", "Ranked_SearchFailed_Timeout", kYesNo},
     {Id::RankedSessionDisconnected, "Ranked_Disconnected_Title", "Ranked_Disconnected_TeamSelect", kOk, 0, Nothing,

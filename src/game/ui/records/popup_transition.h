@@ -36,6 +36,6 @@ ENGINE_ENUM(ePopupTransition, None = 0, ResetSeason, ResetPostSeason, ResetOnboa
             OnboardingPitching, OnboardingBatting, OnboardingBaserunning, ConfirmReleasePlayer, ConfirmAddPlayer,
             ConfirmTradePlayer, PlayerTradeDeclined, PlayerTradeAccepted, NewRostersAvailable, ImportRosterOptions,
             ImportRosterOverwriteConfirm, ImportRosterComplete, ImportRosterNoNewPlayers, MustFixRoster,
-            MustDownloadRosters, FriendlyJoinFailed, Count);
+            MustDownloadRosters, FriendlyJoinFailed, NoRosterServer, Count);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "framework/context/gf_context_mgr.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/downloads/download_tasks.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
@@ -28,7 +29,9 @@ ePopupTransition PopupOfResult(eRosterUpdateResult result) {
         case eRosterUpdateResult::RosterUpdated:
             return ePopupTransition::RosterUpdated;
         case eRosterUpdateResult::NoUpdateNeeded:
-            return ePopupTransition::NoRosterUpdateNeeded;
+            // With no server to ask, nothing was looked at: the rosters are not known to be up to date.
+            return RosterServerTypeExt::HasServer() ? ePopupTransition::NoRosterUpdateNeeded
+                                                    : ePopupTransition::NoRosterServer;
         case eRosterUpdateResult::IncompatibleRoster:
         case eRosterUpdateResult::Error:
             return ePopupTransition::RosterUpdateFailed;
@@ -37,6 +40,11 @@ ePopupTransition PopupOfResult(eRosterUpdateResult result) {
         default:
             return ePopupTransition::None;
     }
+}
+
+/// The answers that say nothing came down, which the hub shows only while it has the focus.
+bool IsNothingToDownload(ePopupTransition popup) {
+    return popup == ePopupTransition::NoRosterUpdateNeeded || popup == ePopupTransition::NoRosterServer;
 }
 
 }  // namespace
@@ -130,8 +138,8 @@ void ManageRostersHubComponent::HandleRosterUpdateResult(eRosterUpdateResult res
     ManageRostersHubUIView* script = _view ? _view->UIView() : nullptr;
     // "No update needed" is only said to a hub that has the focus; unsaid, like a result with nothing to say, it
     // must still give the tiles their input back, or the hub would stay deaf after the download tile.
-    const bool isUnsaid = popup == ePopupTransition::None || (popup == ePopupTransition::NoRosterUpdateNeeded &&
-                                                              (script == nullptr || !script->focused()));
+    const bool isUnsaid =
+        popup == ePopupTransition::None || (IsNothingToDownload(popup) && (script == nullptr || !script->focused()));
     if (isUnsaid) {
         if (script != nullptr) {
             script->EnableButtonColliders(true);
@@ -139,7 +147,7 @@ void ManageRostersHubComponent::HandleRosterUpdateResult(eRosterUpdateResult res
         }
         return;
     }
-    if (popup == ePopupTransition::NoRosterUpdateNeeded) {
+    if (IsNothingToDownload(popup)) {
         script->SetFocused(false);
     }
     DisplayPopUp(popup, GetDevice(), true, false);
@@ -159,7 +167,7 @@ void ManageRostersHubComponent::OnPopupFeedback(ePopupTransition popup, const Po
         script->EnableButtonColliders(true);
     }
     // The download suspended the tiles: whatever it ended with, they take input again once it is answered.
-    if (popup == ePopupTransition::NoRosterUpdateNeeded || PopupOfResult(eRosterUpdateResult::Error) == popup ||
+    if (IsNothingToDownload(popup) || PopupOfResult(eRosterUpdateResult::Error) == popup ||
         popup == ePopupTransition::RosterUpdated || popup == ePopupTransition::CancelRosterDownload ||
         (IsRosterUpdateQuestion(popup) && isNegative)) {
         script->Input().Resume();
