@@ -24,7 +24,9 @@
 #include "engine/ui/text/text_table.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/sim_data_context.h"
 #include "game/data/injuries/injury_enums.h"
+#include "game/data/injuries/injury_tunables.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
@@ -1028,6 +1030,57 @@ TEST_F(FranchiseWalk, AMatchSavedAndQuitIsNotOfferedOnceItsFranchiseIsBegunAnew)
     }
     probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_FALSE(BallGameModel::IsValid());
+}
+
+// A match saved and quit from its pause menu leaves the franchise's injuries to the franchise: the game simulated in
+// its place hurts a man of the club, and the notice that follows names him and his injury.
+TEST_F(FranchiseWalk, TheNoticeOfAManHurtInTheGameSimulatedInPlaceOfASavedMatchNamesHim) {
+    NewFranchise({.injurySteps = 3});
+    SaveAndQuitTheNextMatch();
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "FranchiseColumn/Franchise");
+    WaitForHub();
+
+    // Each at-bat of a simulated game hurts somebody, up to the caps of a game.
+    InjuryTunables& tuning = GlobalData::Instance()->SimDataContext()->InjuryTunables;
+    const InjuryTunables shipped = tuning;
+    std::ranges::fill(tuning.InjuryConstants->ByAtBatResult.OccurranceRate, 1.0f);
+    for (InjurySettings& setting : tuning.InjurySettings) {
+        setting.AISimOccuranceRateModifier = 1.0f;
+    }
+    FocusNextGame();
+    Tap(Key::Z);
+    RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
+    RunSeconds(0.3f);
+    Tap(Key::Enter);
+    const auto notice = [] {
+        for (const NewlyInjuredPopupUIView* shown : engine::FindComponents<NewlyInjuredPopupUIView>()) {
+            if (shown->GetNode().IsActiveInHierarchy()) {
+                return shown;
+            }
+        }
+        return static_cast<const NewlyInjuredPopupUIView*>(nullptr);
+    };
+    WaitForSimulation();
+    tuning = shipped;
+    // A tip about the hurt men of the club may come first; the same key closes it.
+    for (int press = 0; press < 10 && notice() == nullptr; ++press) {
+        if (App::M().Popup().open()) {
+            Tap(Key::Enter);
+        }
+        RunSeconds(1.0f);
+    }
+    ASSERT_NE(notice(), nullptr) << "no notice of the man hurt";
+    RunSeconds(1.0f);
+
+    ASSERT_FALSE(TheSeason().GetNewlyInjuredList().empty());
+    const int hurt = TheSeason().GetNewlyInjuredList().begin()->first;
+    EXPECT_NE(PlayerDataManager::Instance()->GetPlayerInjury(hurt), nullptr) << "the lookups miss the season's injury";
+    const engine::Node& popup = notice()->GetNode();
+    for (const char* line : {"Name", "Duration"}) {
+        EXPECT_FALSE(popup.FindDescendant(line)->GetComponent<engine::Label>()->Text().empty()) << line;
+    }
+    EXPECT_FALSE(popup.Find("Window/Title")->GetComponent<engine::Label>()->Text().empty());
 }
 
 // A saved match whose game the schedule no longer holds next is given up, in its file too, as an abandoned match is;

@@ -414,6 +414,9 @@ engine::Routine BallGameModel::UnsetupRoutine() {
     co_await engine::While([this] { return _isDestroying; });
     GameSetup::Current().ClearLineUp();
     GameSetup::Current().ResetTeamSelectionData();
+    // A match left before its end (saved and quit) never hands its injury lists to the season; while the set-up holds
+    // them, every player lookup would read them in place of the season's, which has gone on without the match.
+    GameSetup::Current().ClearTeamPlayerInjuries();
     OnUnsetupCompleted.Raise();
 }
 
