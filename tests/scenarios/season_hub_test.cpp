@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -58,6 +59,7 @@
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
+#include "game/ui/screens/season_hub/inprogress_game_status_variables.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
@@ -448,6 +450,62 @@ TEST_F(SeasonHub, EachStarterOfTheNextGameStandsUnderHisClubsLogo) {
         EXPECT_LE(caption.max.y, rect("Teams/Details").min.y) << engine::EnumName(language);
     }
     LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+}
+
+/// How far apart two colours stand to the eye, from 1 (the same) to 21 (black on white).
+float ContrastRatio(const engine::Color& one, const engine::Color& other) {
+    const auto luminance = [](const engine::Color& color) {
+        const auto channel = [](float value) {
+            return value <= 0.03928f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(color.r) + 0.7152f * channel(color.g) + 0.0722f * channel(color.b);
+    };
+    const float lighter = std::max(luminance(one), luminance(other));
+    const float darker = std::min(luminance(one), luminance(other));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+// The tile of a match left unfinished shows its bases as a diamond: the base with a runner on it stands out from the
+// tile and from the empty ones, on the tile in focus as on the plain one.
+TEST_F(SeasonHub, TheBasesOfAMatchLeftUnfinishedStandOutOnTheNextGamesTile) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+
+    GameInProgress unfinished;
+    unfinished.InningInfo.Outs = 1;
+    unfinished.InningInfo.RunnersOnBase.emplace_back(-1, eBaseType::ke_SecondBase, -1);
+    engine::Node* found = engine::FindNode("Franchise/Main/Next/Faces/TwoLogo")->Find("Saved");
+    ASSERT_NE(found, nullptr);
+    engine::Node& saved = *found;
+    saved.GetComponent<InprogressGameStatusVariables>()->Init(unfinished);
+    saved.SetActive(true);
+    RunFrames(3);
+
+    const engine::Widget& tile = *engine::FindNode("Franchise/Main/Next")->GetComponent<engine::Sprite>();
+    const auto shown = [&](const std::string& base, float focus) {
+        const engine::Node* found = saved.Find("Bases/" + base);
+        if (found == nullptr) {
+            ADD_FAILURE() << "no base " << base;
+            return tile.DrawColor(focus);
+        }
+        const engine::Node& node = *found;
+        EXPECT_TRUE(node.IsActiveInHierarchy()) << base;
+        const engine::Color background = tile.DrawColor(focus);
+        const engine::Color drawn = node.GetComponent<engine::Sprite>()->DrawColor(focus);
+        return engine::Color{engine::Lerp(background.r, drawn.r, drawn.a), engine::Lerp(background.g, drawn.g, drawn.a),
+                             engine::Lerp(background.b, drawn.b, drawn.a), 1.0f};
+    };
+    for (const float focus : {0.0f, 1.0f}) {
+        EXPECT_FALSE(saved.Find("Bases/First")->IsActiveInHierarchy());
+        const engine::Color runner = shown("Second", focus);
+        EXPECT_GE(ContrastRatio(runner, tile.DrawColor(focus)), 3.0f) << "the runner's base, focus " << focus;
+        for (const char* empty : {"EmptyFirst", "EmptySecond", "EmptyThird"}) {
+            const engine::Color base = shown(empty, focus);
+            EXPECT_GE(ContrastRatio(base, tile.DrawColor(focus)), 1.2f) << empty << ", focus " << focus;
+            EXPECT_GE(ContrastRatio(runner, base), 2.0f) << empty << ", focus " << focus;
+        }
+    }
 }
 
 TEST_F(SeasonHub, ANewFranchiseLeavesNoMatchOfTheOldOneToContinueAfterARestart) {
