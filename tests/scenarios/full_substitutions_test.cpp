@@ -587,6 +587,46 @@ TEST_F(FullSubstitutions, APitcherWhoHasNotFacedABatterCannotBePickedAndTheScree
     ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
 }
 
+// The pause menu's short list keeps the rule of the full screen: a pitcher stays until he has faced a batter, and the
+// list says why; once he has, the same pick brings the reliever in.
+TEST_F(FullSubstitutions, TheQuickPitchingChangeWaitsUntilThePitcherHasFacedABatter) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches();
+    ASSERT_FALSE(Game().CurrentPitcherHasFacedOneBatter());
+    const int starter = Card().GetCurrentPitcherData()->Id();
+    const auto openTheList = [this] {
+        Press(PadButton::Start);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+        Reach("Substitution", [this] { Press(PadButton::Down); });
+        Press(PadButton::South);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    };
+
+    openTheList();
+    Press(PadButton::South);
+    Settle();
+    EXPECT_TRUE(App::M().Popup().open()) << "the refusal is explained";
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), starter);
+    Press(PadButton::South);
+    Settle();
+    EXPECT_FALSE(App::M().Popup().open());
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the list waits for another choice";
+    Press(PadButton::East);
+    Settle();
+    Press(PadButton::East);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::ePauseMenu));
+
+    WaitForAPauseBetweenPitches(true);
+    openTheList();
+    Press(PadButton::South);
+    Settle();
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_NE(Card().GetCurrentPitcherData()->Id(), starter);
+}
+
 TEST_F(FullSubstitutions, AReliefPitcherSwappedForTheBattingPitcherTakesTheMoundAndHisPlaceInTheOrder) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
     WaitForAPauseBetweenPitches(true);

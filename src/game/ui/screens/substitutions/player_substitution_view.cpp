@@ -61,6 +61,7 @@
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/theming/match_team_color.h"
@@ -305,6 +306,20 @@ bool PlayerSubstitutionView::IsForcedSubstitution() const {
     return _substitutionType == PlayerSubtitutionType::Pitcher && Match().GetDefenseLineup()->LastPitcherRemoved();
 }
 
+bool PlayerSubstitutionView::MustFaceABatterFirst() const {
+    // The computer and the online opponent keep to the rule on their own side.
+    if (_substitutionType != PlayerSubtitutionType::Pitcher || IsObserver() || _drivingDevice == Device::Ai ||
+        IsForcedSubstitution()) {
+        return false;
+    }
+    const std::shared_ptr<PlayerData> pitcher = Match().GetCurrentPitcher();
+    if (!pitcher || Match().CurrentPitcherHasFacedOneBatter() ||
+        PlayerDataManager::Instance()->GetPlayerInjury(pitcher->Id())) {
+        return false;
+    }
+    return !OnboardingManager::IsValid() || !OnboardingManager::Instance()->NeedsPlayerSubstitutionMenu();
+}
+
 void PlayerSubstitutionView::SetPlayerSelectionMenu(PlayerSubtitutionType kind, Device device,
                                                     const std::vector<PlayerSubstitutionData>& rows) {
     _substitutionType = kind;
@@ -434,6 +449,10 @@ void PlayerSubstitutionView::PlayerSelected(int position) {
         return;
     }
     const PlayerSubstitutionData& row = _playerDataList[position]->Data;
+    if (row.State == PlayerSubstitutionData::ePlayerState::Available && MustFaceABatterFirst()) {
+        DispatchEvent(UIEventID::eInvalidPitcherSubMustFaceBatter, _drivingDevice);
+        return;
+    }
     _selectionMade = row.State == PlayerSubstitutionData::ePlayerState::Available;
     if (_selectionMade && !IsObserver()) {
         MultiplayerManager::SendRPC("RPC_PlayerSubstitution_SetFriendlyOpponentSelection", position);

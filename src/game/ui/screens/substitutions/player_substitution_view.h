@@ -111,6 +111,8 @@ public:
 
     /// The pitcher has been hit for, and must be replaced.
     bool IsForcedSubstitution() const;
+    /// The user would take off a sound pitcher who has not yet faced a batter, which the rules do not allow.
+    bool MustFaceABatterFirst() const;
 
 private:
     ENGINE_DESCRIBED(PlayerSubstitutionView);

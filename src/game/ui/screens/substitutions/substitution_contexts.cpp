@@ -280,6 +280,9 @@ void PlayerSubstitutionComponent::OnUICallback(UIEventID eventId, const std::any
         case UIEventID::eNavBack:
             Close();
             break;
+        case UIEventID::eInvalidPitcherSubMustFaceBatter:
+            ShowQuestion(ePopupTransition::FullSubstitutionsMustFaceBatter, Data.device);
+            break;
         case UIEventID::eGotoFullSubstitutions:
             UIScreenFactory::PlayerSubstitutionViewInstance()->SkipMultiplayerBarriers();
             ContextMgr().RequestContextTransition(ePauseFlowContext::eFullSubstitutionsFromQuickSubsContext, {},
