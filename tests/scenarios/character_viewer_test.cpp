@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -375,6 +376,31 @@ TEST_F(CharacterViewer, LeftForAnotherScreenItTakesItsFigureAndTheUmpireThatItSh
     probe::JumpToScreen(*this, eGameFlowContext::eTileMainMenuContext);
     RunSeconds(1.0f);
     EXPECT_EQ(CharacterViewerPlayer::Find(), nullptr);
+}
+
+TEST_F(CharacterViewer, BackWithNoControlInHandLeavesForTheMainMenuByKeysThePadAndTheMouse) {
+    // Back in an open list only closes the list.
+    Open();
+    Harness::Press(Key::Enter);
+    ASSERT_TRUE(Controls().IsOperating());
+    Harness::Press(Key::Backspace);
+    EXPECT_FALSE(Controls().IsOperating());
+    RunSeconds(1.0f);
+    ASSERT_EQ(MainFlow::Current(), eGameFlowContext::eCharacterViewerContext);
+    Harness::Press(Key::Escape);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+
+    probe::JumpToScreen(*this, eGameFlowContext::eCharacterViewerContext);
+    WaitUntilTheFigureStands();
+    Harness::Press(engine::PadButton::East);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+
+    probe::JumpToScreen(*this, eGameFlowContext::eCharacterViewerContext);
+    WaitUntilTheFigureStands();
+    MoveMouse({0.5f, 0.5f});
+    RunSeconds(0.5f);
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/records/main_flow.h"
 #include "game/debug/viewer/character_viewer_player.h"
 #include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/player_viewer.h"
@@ -345,6 +347,15 @@ void CharacterViewerUIController::BackToNavigation() {
     currentWidget = nullptr;
 }
 
+void CharacterViewerUIController::LeaveViewer() {
+    framework::GFContextMgr* flow = MainFlow::Get();
+    if (flow == nullptr || MainFlow::Current() != eGameFlowContext::eCharacterViewerContext ||
+        flow->NextContextUid() == eGameFlowContext::eTileMainMenuContext) {
+        return;
+    }
+    flow->RequestContextTransition(eGameFlowContext::eTileMainMenuContext);
+}
+
 void CharacterViewerUIController::Release() {
     NavigationButton& control = Current();
     if (ViewerPopupList* list = control.PopupList()) {
@@ -420,6 +431,11 @@ void CharacterViewerUIController::OnLateUpdate() {
     const float horizontal = Direction(eInput::DPad_Horizontal, eInput::AnalogHorizontal);
     ReadMouse(vertical);
     if (!currentWidget) {
+        // With no control in hand, Back leaves the viewer, as its bar of prompts says.
+        if (WasPanelInputPressed(eInput::UI_Back)) {
+            LeaveViewer();
+            return;
+        }
         Navigate(vertical, horizontal);
     } else {
         UpdateOperated(vertical);

@@ -108,6 +108,8 @@ private:
     void StepList(ViewerPopupList& list, int step);
     void BackToNavigation();
     void Release();
+    /// Back to the main menu, once however often Back is pressed while the menu loads.
+    void LeaveViewer();
     void ReadMouse(float& vertical);
 
     std::vector<NavigationButton> m_NavigationButtons;
