@@ -293,6 +293,41 @@ TEST_F(InjuredRosters, ACatcherAStarterAndAnOutfielderOfEachClubGoOnTheListsAndC
     }
 }
 
+TEST_F(InjuredRosters, APassThatOnlyHealsLeavesEveryClubWithinItsLimitsAsItsInjuredComeBack) {
+    constexpr int kTenDayInjury = 15;
+    constexpr int kSixtyDayInjury = 70;
+    constexpr int kPastTheReturns = kSixtyDayInjury + 10;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+
+    for (const eTeam club : utils::EnumTools::Values(eTeam::NormalTeamCount)) {
+        const auto team = SimulationDataManager::Instance()->GetZarvoTeam(club, eRosterType::Original);
+        auto roster = team->GetCompleteRosterData(kFullRosterSize);
+        const auto& order = (*roster)[eDatabaseLineupOrder::FIRST];
+        // A starting batter and a bench player out for ten days, a starting pitcher for sixty.
+        const int starter = order.front().PlayerId;
+        const int benchPlayer = order.at(ZarvoTeam::kRequiredFielders).PlayerId;
+        const auto pitcher = std::ranges::find(roster->Pitchers(), 1, &ZarvoTeam::PitcherInfo::RotationPosition);
+        ASSERT_NE(pitcher, roster->Pitchers().end());
+        for (const auto& [id, days] :
+             {std::pair{starter, kTenDayInjury}, {benchPlayer, kTenDayInjury}, {pitcher->PlayerId, kSixtyDayInjury}}) {
+            season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(id, eInjury::AnkleSprain, eBodySide::Left,
+                                                                           eInjurySeverity::Moderate, days, injured));
+        }
+        RosterChanges changes;
+        ASSERT_TRUE(roster->HandleInjuries(season, injured, false, false, changes)) << engine::EnumName(club);
+        team->UpdateRosterData(kFullRosterSize, *roster);
+
+        roster = team->GetCompleteRosterData(kFullRosterSize);
+        ASSERT_TRUE(roster->HandleInjuries(season, injured.AddDays(kPastTheReturns), true, false, changes));
+        EXPECT_FALSE(roster->HasInjuries()) << roster->ToString();
+        EXPECT_FALSE(roster->Query.IsActiveRosterOvercapacity()) << roster->ToString();
+        EXPECT_FALSE(roster->Query.IsReserveRosterOvercapacity()) << roster->ToString();
+        EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+    }
+}
+
 TEST_F(InjuredRosters, WithNoReservesEachInjuredOutfielderGetsAMinorLeaguerOfHisOwn) {
     constexpr int kDays = 20;
     Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});

@@ -39,8 +39,10 @@ bool CompleteRosterData::HandleInjuries(RosterSeason& season, engine::DateTime g
     HandleDisplaced(displaced);
 
     bool changed = !ready.empty() || !healedInLineup.empty();
-    // The players back from the lists push those who stood in for them down to the reserves, which the fill-out for a
-    // long absence may already have brought to forty: a pass that only heals must not leave the club above it.
+    // A player back from a list whose place nobody of a lower area holds joins the bench or the bullpen, and those who
+    // stood in for the players back go to the reserves, which the fill-out for a long absence may already have brought
+    // to forty: a pass that only heals must not leave the club above either limit.
+    changed |= Utils.FixupActiveOverCapacity(pitchersBefore, changeList);
     changed |= Utils.FixupReserveOverCapacity(reservesBefore - reservePitchersBefore, reservePitchersBefore);
     if (!healOnly) {
         changed |= ReplaceInjured(pitchersBefore, reservePitchersBefore, reservesBefore, subDayToDay, changeList);
