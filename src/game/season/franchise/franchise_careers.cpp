@@ -82,6 +82,19 @@ std::vector<RankedPlayerData> RankedPool(const std::vector<int>& ids) {
     return pool;
 }
 
+/// The club's minor leaguers who hold no other place on its roster. A minor leaguer called up to stand in or to fill
+/// the reserves stays on the minors list, and one of them put in a retiree's place would stand on the roster twice.
+std::vector<int> MinorLeaguersOnlyIn(const ZarvoTeam& team) {
+    std::vector<int> minors = team.MinorLeaguePlayers();
+    for (const int rosterSize : {kClassicRosterSize, kFullRosterSize}) {
+        const auto roster = team.GetCompleteRosterData(rosterSize);
+        std::erase_if(minors, [&roster](int playerId) {
+            return roster->Query.IsPresent(playerId) || roster->Query.OnDL(playerId);
+        });
+    }
+    return minors;
+}
+
 /// The first who fits and how well, or `COUNT` for nobody.
 std::pair<const RankedPlayerData*, ePositionMatchQuality> BestFit(const std::vector<RankedPlayerData>& pool,
                                                                   const PlayerData& retiree) {
@@ -245,7 +258,7 @@ void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int 
 std::optional<RankedPlayerData> Franchise::FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId) {
     const auto team = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _currentSeason->RosterType());
     const std::vector<RankedPlayerData> freeAgents = RankedPool(_freeAgentPlayers);
-    const std::vector<RankedPlayerData> minors = RankedPool(team->MinorLeaguePlayers());
+    const std::vector<RankedPlayerData> minors = RankedPool(MinorLeaguersOnlyIn(*team));
 
     const auto [freeAgent, freeAgentFit] = BestFit(freeAgents, retiredPlayer);
     const auto [minorLeaguer, minorLeaguerFit] = BestFit(minors, retiredPlayer);

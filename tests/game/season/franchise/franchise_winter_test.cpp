@@ -192,6 +192,15 @@ TEST_F(FranchiseWinter,
     club->MinorLeaguePlayers() = {strongShortstop};
     EXPECT_FALSE(franchise.FindRetireeReplacement(*reliever, kUserClub).has_value());
 
+    // A minor leaguer called up to the reserves is still on the minors list, but already holds a place of his own.
+    club->AddReservePlayer(strongShortstop);
+    franchise.FreeAgentPlayers() = {weakShortstop};
+    club->MinorLeaguePlayers() = {strongShortstop};
+    const std::optional<RankedPlayerData> found = franchise.FindRetireeReplacement(*retiree, kUserClub);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Data->Id(), weakShortstop);
+    std::erase(club->ReservePlayers(), strongShortstop);
+
     franchise.FreeAgentPlayers() = keptFreeAgents;
     club->MinorLeaguePlayers() = keptMinors;
 }
