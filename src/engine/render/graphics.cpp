@@ -34,8 +34,6 @@ constexpr int kScreenshotStripRows = 16;
 constexpr int kSoftwareShadowResolution = 1024;
 constexpr float kSoftwareSceneHeight = 720.0f;
 constexpr int kDebugLineLayer = 0;
-/// A block at least this large is mapped on its own, and given back to the system as soon as it is freed.
-constexpr int kLargeBlockBytes = 128 * 1024;
 /// Logic frames (a second) between two returns of the heap's free room to the system.
 constexpr int kFramesBetweenReturns = 60;
 
@@ -47,17 +45,6 @@ void DrawOrQuit(void (Graphics::*draw)()) {
         LogError("{}", error.what());
         RequestQuit(1);
     }
-}
-
-/// The software renderer draws on threads of its own, and the C library would give each thread that allocates an
-/// arena of its own, whose freed room no other thread takes again; and once one large block is freed, it would place
-/// the later ones inside the heap, where the gaps between them stay with the process. One arena, and large blocks
-/// mapped apart, keep a drawn match a few megabytes smaller. An undrawn game never opens the graphics.
-void KeepFreedRoomFew() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
 }
 
 /// The smaller blocks freed between pictures (the triangles that the software renderer sorted into tiles, the pictures
@@ -119,7 +106,6 @@ void Graphics::Open(GraphicsMode mode, const std::string& title) {
     if (IsOpen() || mode == GraphicsMode::None) {
         return;
     }
-    KeepFreedRoomFew();
     Screen& screen = Global<Screen>();
     const bool offScreen = mode == GraphicsMode::OffScreen;
     _copyMaterial = Material::Create("copy");

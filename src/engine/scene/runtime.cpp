@@ -1,5 +1,7 @@
 #include "engine/scene/runtime.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -16,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::EndOfFrame) + 1;
+/// A block at least this large is mapped on its own, and given back to the system as soon as it is freed.
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 struct RegisteredStep {
     int order;
@@ -37,6 +41,19 @@ void RunPhase(FramePhase phase) {
             LogCurrentException(step.name);
         }
     }
+}
+
+/// The C library would give each thread that allocates (the software renderer's, the save writers) an arena of its
+/// own, whose freed room no other thread takes again; and once one large block is freed, it would place the later ones
+/// inside the heap, where the gaps between them stay with the process. A franchise saves a few megabytes every
+/// fortnight: simulated undrawn for ten seasons, its heap grew to three times its first season's, two fifths of it
+/// gaps, with the league's records scattered over it. One arena, and large blocks mapped apart, keep the game smaller,
+/// drawn or not, and a season simulated without pictures keeps its heap as one on the screen does.
+void KeepFreedRoomFew() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 struct QuitRequest {
@@ -72,6 +89,7 @@ void BeforeDrawing::RunAll() {
 }
 
 Runtime::Runtime(Environment environment, uint64_t seed) {
+    KeepFreedRoomFew();
     MakeCurrent();
     Global<Environment>() = std::move(environment);
     SeedRandom(seed);
