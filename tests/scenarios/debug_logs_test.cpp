@@ -110,7 +110,8 @@ protected:
     ConsoleBoot() : DevelopersConfiguration({.console = true}) {}
 };
 
-// Both stand in the top-left corner; the console's lines begin under the notice and run across the whole screen.
+// The notice stands in the middle of the top, clear of the screens' titles and the score bug; the console's lines begin
+// under it and run across the whole screen.
 TEST_F(ConsoleBoot, TheConsoleWritesBelowTheNoticeOfTheFileAndNeitherCoversTheOther) {
     probe::BootToMainMenu(*this);
     ASSERT_TRUE(debug::ConsoleToGUI::IsValid());
@@ -120,7 +121,7 @@ TEST_F(ConsoleBoot, TheConsoleWritesBelowTheNoticeOfTheFileAndNeitherCoversTheOt
     const engine::Vec2 screen = engine::Global<engine::ImmediateGui>().ScreenSize();
     constexpr float kNoticeLetterHeight = 24.0f;  // of the interface's 1,080 units up the screen
     EXPECT_GT(notice->height, 4 * kNoticeLetterHeight * screen.y / 1080.0f) << "four lines of text";
-    EXPECT_LT(notice->x, screen.x / 4);
+    EXPECT_NEAR(notice->x + notice->width / 2.0f, screen.x / 2.0f, screen.x / 50.0f);
     EXPECT_LT(notice->y, screen.y / 4);
 
     const engine::Rect area = debug::ConsoleToGUI::TextArea();
