@@ -51,8 +51,10 @@ std::map<int, Franchise::YearStats> Franchise::GetPlayersCareerStats(const std::
         }
     }
 
+    // The current year counts with its regular season, as the stored years do: past the season the default record is
+    // the postseason's, which would stand for the whole year.
     for (auto& [id, years] : careers) {
-        years.push_back(CopyOfYear(id, PlayerDataManager::Instance()->GetPlayerStats(id)));
+        years.push_back(CopyOfYear(id, PlayerDataManager::Instance()->GetPlayerStatsRegularSeason(id)));
     }
     return careers;
 }

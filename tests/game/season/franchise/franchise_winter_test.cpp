@@ -305,5 +305,22 @@ TEST_F(FranchiseWinter, APlayersCareerHoldsAYearForEachFinishedSeasonOfHisClubAn
     EXPECT_EQ(none->MaxStamina(), 0.0f);
 }
 
+TEST_F(FranchiseWinter, BeforeTheRolloverACareersLastYearIsItsRegularSeasonAndNotThePostseason) {
+    StartAndPlayOut();
+    ASSERT_TRUE(TheFranchise().CurrentSeason()->Completed());
+    for (const int id : Players().GetPlayerIdsByTeam(kUserClub)) {
+        const auto season = Players().GetPlayerStatsRegularSeason(id);
+        if (!season || season->GetTotalStat(eStats::AtBats) == 0) {
+            continue;
+        }
+        const auto careers = TheFranchise().GetPlayersCareerStats(std::vector{id});
+        const Franchise::YearStats& years = careers.at(id);
+        ASSERT_EQ(years.size(), 1u);
+        EXPECT_EQ(years.back()->GetTotalStat(eStats::AtBats), season->GetTotalStat(eStats::AtBats));
+        return;
+    }
+    FAIL() << "nobody of the club came to bat";
+}
+
 }  // namespace
 }  // namespace game
