@@ -218,6 +218,40 @@ TEST_F(RosterEditors, TheFirstVisitOfTheLineupsWalksThroughTheTutorialOnceByKeys
     EXPECT_FALSE(isShown(overlay.onboardingPopup.Get()));
 }
 
+// A player who has loaded one of his roster files and opens the lineups for the first time, or again after leaving
+// their tutorial half way, closes each of its popups with the key without picking anybody on the page below.
+TEST_F(RosterEditors, TheTutorialsPopupsPickNobodyOverTheRostersOfAFileOrOnASecondVisit) {
+    probe::BootToMainMenu(*this);
+    SaveRosterFile("Custom Roster 1/1/2027");
+    bool isLoaded = false;
+    MainUser().SetActiveRosterName("Custom Roster 1/1/2027");
+    MainUser().LoadRoster("Custom Roster 1/1/2027", [&] { isLoaded = true; });
+    RunUntil([&] { return isLoaded; }, "the roster file");
+    const IndependantMenuView& overlay = *App::V().IndependentMV();
+    for (const int visit : {1, 2}) {
+        SCOPED_TRACE(visit);
+        ManageRostersHubLineupsView& view = OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+        const auto tutorial = UIOnboardingManager::Instance();
+        ASSERT_TRUE(tutorial);
+        ASSERT_NE(tutorial->CurrentInstruction(), nullptr) << "no tutorial";
+        int popups = 0;
+        while (tutorial->CurrentInstruction() != nullptr &&
+               tutorial->CurrentInstruction()->instructionType <=
+                   eManageRostersInstruction::NonInteractiveWithoutCircle) {
+            ASSERT_TRUE(overlay.onboardingPopup->GetNode().IsActiveInHierarchy());
+            Press(Key::Enter);
+            RunFrames(2);
+            EXPECT_EQ(view.UIView()->SelectedRow(), nullptr) << "the press that closed popup " << popups << " picked";
+            RunSeconds(0.7f);
+            ++popups;
+        }
+        EXPECT_GE(popups, 2);
+        // Left half way: nothing was changed, so back leaves without a question.
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    }
+}
+
 TEST_F(RosterEditors, ABenchPlayerSwappedIntoTheLineupLeadsOffTheNextExhibitionAndNoLeavesTheFileAlone) {
     probe::BootToMainMenu(*this);
     const eTeam club = MainUser().Options()->FavoriteTeam();

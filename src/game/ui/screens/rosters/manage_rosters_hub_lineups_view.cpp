@@ -24,6 +24,7 @@
 #include "game/ui/screens/rosters/roster_editor_rows.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 #include "game/ui/theming/team_follower.h"
 
 namespace game {
@@ -117,6 +118,11 @@ void ManageRostersHubLineupsView::RefreshScreen() {
 }
 
 void ManageRostersHubLineupsView::EnableInput(bool enable) {
+    // The page may come up after the tutorial's first popup: its rows stay off until the tutorial gives them back, or
+    // the press that closes the popup would pick the man under the cursor.
+    if (const auto tutorial = UIOnboardingManager::Instance(); enable && tutorial && tutorial->IsShowingPopup()) {
+        return;
+    }
     if (_uiView) {
         _uiView->EnableButtonColliders(enable, true);
     }

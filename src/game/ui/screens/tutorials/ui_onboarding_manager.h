@@ -65,6 +65,8 @@ public:
     /// Ignored unless this is what the current instruction waits for.
     void CompleteInstruction(eManageRostersInstruction type);
     bool IsActive(eUIOnboardingType screen) const;
+    /// Whether one of the tutorial's popups is up, over a page whose rows it has switched off.
+    bool IsShowingPopup() const { return _inputStatus == eInputStatus::DisplayingMessageWindow; }
     void ExitTutorial();
     /// Null when there is none.
     const UIOnboardingItem* CurrentInstruction() const;
