@@ -601,6 +601,20 @@ TEST_F(WinterPages, AClickOnTheMarksBesideTheClubsNameStepsTheClubAsTheTriggersD
     ASSERT_TRUE(IsRetirees(retirees));
     const std::vector<eTeam> order = eTeamExtension::GetAllNormalTeamsOrdered();
     const auto shown = [&order, &retirees] { return std::ranges::find(order, retirees.CurTeam()) - order.begin(); };
+    // The marks stand on either side of the name, at the banner's two ends, as on the club screens of the season.
+    {
+        const auto rectOf = [](const char* name) {
+            return engine::FindNode(name)->GetComponent<engine::Widget>()->WorldRect();
+        };
+        const engine::UiRect banner = rectOf("Banner");
+        const engine::UiRect prev = rectOf("TeamToggle/Prev");
+        const engine::UiRect name = rectOf("TeamName");
+        const engine::UiRect next = rectOf("TeamToggle/Next");
+        EXPECT_LE(prev.max.x, name.min.x);
+        EXPECT_LE(name.max.x, next.min.x);
+        EXPECT_NEAR(prev.min.x - banner.min.x, banner.max.x - next.max.x, 0.01f * banner.Size().x);
+        EXPECT_NEAR(name.Center().x, banner.Center().x, 0.01f * banner.Size().x);
+    }
     const auto first = shown();
     probe::ClickNode(*this, "TeamToggle/Next");
     RunFor(4);
