@@ -75,6 +75,30 @@ TEST_F(RosterRules, AFortyManRosterOverItsLimitSendsTheLastCalledUpBackDownAndLo
     EXPECT_EQ(roster->Query.ReserveCount(), over);
 }
 
+TEST_F(RosterRules, AMinorLeaguerStandingInOnAFortyManRosterOverItsLimitHandsHisPlacesToAReserve) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const auto& order = (*roster)[eDatabaseLineupOrder::FIRST];
+    const ZarvoTeam::LineupEntry starter = order.front();
+    const PlayerList rookies = roster->Query.FindRookieCandidateBatters();
+    const auto standIn =
+        std::ranges::find_if(rookies, [&](const PlayerPtr& rookie) { return !roster->Query.IsPresent(rookie->Id()); });
+    ASSERT_NE(standIn, rookies.end());
+    // He took the starter's places; the starter is back in the reserves, and a man of no minors list joined them.
+    roster->Utils.ReplacePlayerInLineups(starter.PlayerId, (*standIn)->Id());
+    roster->AddPlayer(starter.PlayerId);
+    roster->AddPlayer(RosterOf(eTeam::SOL)->ReserveIds().front());
+    ASSERT_GT(roster->Query.ReserveCount(), CompleteRosterQueries::kProtectedLimit);
+
+    EXPECT_TRUE(roster->Utils.FixupReserveOverCapacity(std::ssize(roster->ReserveBatters()),
+                                                       std::ssize(roster->ReservePitchers())));
+    EXPECT_EQ(roster->Query.ReserveCount(), CompleteRosterQueries::kProtectedLimit);
+    EXPECT_TRUE(roster->Query.IsActiveRosterFull());
+    EXPECT_FALSE(roster->Query.IsPresent((*standIn)->Id()));
+    EXPECT_TRUE(roster->Query.InMinors((*standIn)->Id()));
+    EXPECT_NE(order.front().PlayerId, (*standIn)->Id());
+    EXPECT_EQ(order.front().ZarvoPosition, starter.ZarvoPosition);
+}
+
 TEST_F(RosterRules, AStarterWhoIsReplacedGoesToEveryBench) {
     const auto roster = RosterOf(eTeam::SOL);
     const int leadoff = (*roster)[eDatabaseLineupOrder::FIRST].front().PlayerId;

@@ -51,8 +51,12 @@ public:
     bool ReplenishBench(const PlayerList& lostBenchBatters, PlayerList& lostReserveBatters, RosterChanges& changeList);
     bool FixupActiveOverCapacity(int pitcherCountBefore, RosterChanges& changeList);
     /// Sends minor leaguers called up to the reserves back down while the 40-player roster is over its limit: first of
-    /// the kind, batters or pitchers, that has grown more past its count before the day, and the last called up first.
+    /// the kind, batters or pitchers, that has grown more past its count before the day, and the last called up first;
+    /// with none left in the reserves, one who still stands in on the active roster, his places going to a reserve.
     bool FixupReserveOverCapacity(int batterCountBefore, int pitcherCountBefore);
+    /// A minor leaguer called up who still stands in on the active roster gives his places to the reserve who fits
+    /// them best and goes back down; false when none can.
+    bool HandActiveRookiesPlacesToAReserve();
     bool FillOutReserveRoster();
     void HandleUnconventionalActiveBatters(RosterAreaQ& displacedQ, RosterChanges& changeList);
     bool ReplaceBadBatters(RosterAreaQ& displacedQ, const PlayerList& badBatters, RosterChanges& changeList);

@@ -193,6 +193,10 @@ bool CompleteRosterUtils::FixupReserveOverCapacity(int batterCountBefore, int pi
         const bool pitchersFirst = pitchers - pitcherCountBefore > batters - batterCountBefore;
         PlayerPtr rookie = lastCalledUp(pitchersFirst);
         rookie = rookie ? rookie : lastCalledUp(!pitchersFirst);
+        if (!rookie && HandActiveRookiesPlacesToAReserve()) {
+            sentDown = true;
+            continue;
+        }
         if (!rookie) {
             framework::Log::Warning("{0} - 40-man roster holds {1} and no called-up minor leaguer can go back down",
                                     Team, Query.ReserveCount());
@@ -205,6 +209,39 @@ bool CompleteRosterUtils::FixupReserveOverCapacity(int batterCountBefore, int pi
         sentDown = true;
     }
     return sentDown;
+}
+
+bool CompleteRosterUtils::HandActiveRookiesPlacesToAReserve() {
+    using enum ePositionMatchQuality;
+    const CompleteRosterData::Ids& minors = Roster.Minors();
+    for (auto id = minors.rbegin(); id != minors.rend(); ++id) {
+        const PlayerPtr rookie = roster::Player(*id);
+        if (!rookie || Query.FindReserveIndex(*id) >= 0 || !Query.IsPresent(*id)) {
+            continue;
+        }
+        const bool isPitcher = Query.FindActivePitcherIndex(*id) >= 0;
+        const auto info = isPitcher ? Query.GetPitcherRosterInfo(rookie) : Query.GetBatterRosterInfo(rookie);
+        if (!info) {
+            continue;
+        }
+        PlayerPtr reserve;
+        for (const ePositionMatchQuality quality : {Exact, Good, Bad, Awful, Any}) {
+            if (!reserve) {
+                reserve = isPitcher ? Query.FindReserveSubForInjuryPitcher(*info, quality, true)
+                                    : Query.FindReserveSubForInjuryBatter(*info, quality, true);
+            }
+        }
+        if (!reserve) {
+            continue;
+        }
+        framework::Log::Info("Too many on 40-man roster({0}): sending down: {1} ({2}), his places to {3}",
+                             Query.ReserveCount(), rookie->ToString(), rookie->NaturalPosition(), reserve->ToString());
+        RemoveFromReserves(*reserve);
+        ReplacePlayerInLineups(*id, reserve->Id());
+        SendToMinors(*rookie);
+        return true;
+    }
+    return false;
 }
 
 bool CompleteRosterUtils::ReplaceFromReserves(RosterAreaQ& displacedQ, const PlayerList& misplaced, bool withPitchers) {
