@@ -230,6 +230,26 @@ TEST_F(BattingFeelHardest, TheSwingStartsOnTheFrameAfterThePress) {
     Hold(Key::Space, false);
 }
 
+// The developers' home-run switch sends a swing at a pitch out of the park. A swing before the pitch meets nothing: the
+// ball is still in the pitcher's hand, and a batter sent running with it there would wait for ever on first base.
+TEST_F(BattingFeelHardest, TheHomeRunSwitchMeetsThePitchAndNothingBeforeIt) {
+    Model().ToggleAlwaysHitHomeRun();
+    bool wasPitchedAtTheHit = false;
+    int homeRuns = 0;
+    Model().OnBallHit.Add(this, [&](eHitType, eDefensePosition) { wasPitchedAtTheHit = Ball().WasPitched(); });
+    Model().OnOffenseEvent.Add(
+        this, [&](eOffenseEvent event, Runner*, int) { homeRuns += event == eOffenseEvent::HomeRun ? 1 : 0; });
+    ASSERT_FALSE(Ball().IsPitched());
+    Press(Key::Space);
+    RunUntil([&] { return !Model().CurrentBatter()->IsSwinging(); }, "the swing to end");
+    EXPECT_TRUE(!Model().WasBallHit() || wasPitchedAtTheHit) << "the swing met the ball in the pitcher's hand";
+
+    RunUntil([&] { return Ball().IsPitched() && SecondsAway() <= kRightMoment; }, "the pitch");
+    Press(Key::Space);
+    RunUntil([&] { return homeRuns > 0; }, "the home run", 60 * probe::kFramesPerSecond);
+    EXPECT_TRUE(wasPitchedAtTheHit);
+}
+
 TEST_F(PitchingFeel, ThePitchStartsOnTheFrameAfterThePress) {
     RunSeconds(1.5f);
     const int before = PitchesStarted();

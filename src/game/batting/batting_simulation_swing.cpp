@@ -214,9 +214,11 @@ SwingErrorMarginInfo BattingSimulation::UpdateSimulation(bool rightHanded, BatHi
 }
 
 bool BattingSimulation::TryToHit(bool rightHanded, BatHitInfo& debugInfo, SwingErrorMarginInfo& swingError) {
-    // The developers' home-run switch sends every swing out of the park, so every swing meets the ball.
+    // The developers' hit switches make every swing at a pitch meet it. Before the pitch the ball is still in the
+    // pitcher's hand: the batter would run off with nothing in play, and the play would wait for the fail-safe.
     const bool alwaysHits =
-        _vozazezi->AlwaysHit() || _vozazezi->AlwaysHitPitcherLineDrive() || _vozazezi->AlwaysHitHomeRun();
+        (_vozazezi->AlwaysHit() || _vozazezi->AlwaysHitPitcherLineDrive() || _vozazezi->AlwaysHitHomeRun()) &&
+        _vozazezi->Hittable();
     if (_runner->WillAvoidPitch() || _runner->WillBeHitByPitch() || !(alwaysHits || IsAcceptableSwingTime())) {
         return false;
     }
