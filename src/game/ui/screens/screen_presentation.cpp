@@ -243,9 +243,7 @@ bool ScreenPresentation::CanShowHomeRunSequence() {
 }
 
 void ScreenPresentation::SetHomeRunStats(float distance, float launchAngle, float exitVelocity) {
-    if (HomeRunSequenceView* view = UIScreenFactory::HomeRunSequenceViewInstance()) {
-        view->SetHRStats(distance, launchAngle, exitVelocity);
-    }
+    HomeRunSequenceView::ReceiveHRStats(distance, launchAngle, exitVelocity);
 }
 
 bool ScreenPresentation::IsPauseMenuOpen() {

@@ -77,6 +77,8 @@ framework::GFAsyncTaskPtr HomeRunSequenceComponent::Enter(std::uint32_t actionTa
         Match().SendServerToClientRPC("RPC_HomeRunSequenceView_SetHRStats", feet, ball->hitVerticalLaunchAngle,
                                       velocity);
     }
+    // On the device that watches the match, the figures of the device that plays it may have come before the screen.
+    view.ShowReceivedHRStats();
     return MultiplayerGlobalDataListenerComponent::Enter(actionTaskUid);
 }
 

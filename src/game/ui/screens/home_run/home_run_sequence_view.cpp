@@ -1,5 +1,6 @@
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -7,6 +8,7 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/text/text_format.h"
@@ -63,6 +65,21 @@ bool IsGrandSlam() {
 
 bool PlaysClips() {
     return VideoManager::IsValid() && !GraphicsQuality::IsMobileLowQuality();
+}
+
+/// The figures of a hit that the peer has sent, with the batter they belong to.
+struct ReceivedHitFigures {
+    struct Figures {
+        int batterId = 0;
+        float dist = 0.0f;
+        float angle = 0.0f;
+        float velocity = 0.0f;
+    };
+    std::optional<Figures> figures;
+};
+
+std::optional<ReceivedHitFigures::Figures>& ReceivedFigures() {
+    return engine::Global<ReceivedHitFigures>().figures;
 }
 
 void ShowScoredRunners(bool areShown, int batterId) {
@@ -172,6 +189,27 @@ void HomeRunSequenceView::SetHRStats(float dist, float angle, float velocity) {
     SetLabel(panel.exitVelocity, engine::FormatNumber(velocity, "#0.0") + UILocalization::kMilesPerHour());
 }
 
+void HomeRunSequenceView::ReceiveHRStats(float dist, float angle, float velocity) {
+    // Figures that come after the show has ended belong to no show.
+    if (!Match().IsHomeRunSequencePlaying()) {
+        return;
+    }
+    ReceivedFigures() = {Match().GetCurrentBatter()->Id(), dist, angle, velocity};
+    if (HomeRunSequenceView* view = UIScreenFactory::HomeRunSequenceViewInstance();
+        view != nullptr && !view->_isClosed) {
+        view->ShowReceivedHRStats();
+    }
+}
+
+void HomeRunSequenceView::ShowReceivedHRStats() {
+    const std::optional<ReceivedHitFigures::Figures>& received = ReceivedFigures();
+    if (!received || received->batterId != Match().GetCurrentBatter()->Id()) {
+        return;
+    }
+    ShowDistanceLabel(true);
+    SetHRStats(received->dist, received->angle, received->velocity);
+}
+
 void HomeRunSequenceView::ShowDistanceLabel(bool show) {
     _menuVariables->DistLabel->SetEnabled(show);
 }
@@ -235,6 +273,7 @@ void HomeRunSequenceView::CloseView() {
     if (std::exchange(_isClosed, true)) {
         return;
     }
+    ReceivedFigures().reset();
     if (scoreboardView) {
         scoreboardView->GetNode().SetParent(uiObject->Parent(), false);
     }

@@ -58,6 +58,11 @@ public:
 
     /// Feet, degrees and miles an hour.
     void SetHRStats(float dist, float angle, float velocity);
+    /// The figures of the hit as the device that plays the match sends them. They may come before this device has
+    /// built its screen: they are kept for the show under way, and shown when its screen comes up.
+    static void ReceiveHRStats(float dist, float angle, float velocity);
+    /// Shows the figures that came for the batter at the plate, if any did.
+    void ShowReceivedHRStats();
     void ShowDistanceLabel(bool show);
     /// True when there was something left to skip.
     bool SkipHomeRunCutscene();
