@@ -230,6 +230,8 @@ void BallGameRemoteCalls::TransitionOutScoreboard() {
 void BallGameRemoteCalls::RPC_DispatchPlayHomeRunSequence(int runsScored) {
     if (IsMatchSetUp() && IsUpTo(runsScored, kBaseCount)) {
         Match().SetCurrentHomeRunTotal(runsScored);
+        // The runs of the home run, which this side's scoreboard counts up from; this side did not run the play.
+        Match().mostRecentHomeRunRBIs = runsScored;
         Match().DispatchPlayHomeRunSequence();
     }
 }
