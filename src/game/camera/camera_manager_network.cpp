@@ -64,7 +64,9 @@ void CameraManager::SendModeRequest(CameraMode mode, float forceDelay) {
     const BallGameModel& match = Match();
     if (mode == CameraMode::CurrentFielder || mode == CameraMode::OnGoingStealAttempt) {
         SendServerToClientRPC("RPC_ChangeMode_With_CurrentFielder", mode, forceDelay, IdOfFielderWithBall(match));
-    } else if (mode == CameraMode::Fielding) {
+    } else if (mode == CameraMode::Fielding || mode == CameraMode::NoDoubter) {
+        // Both shots are aimed along the hit. The no-doubter comes straight from the swing, with no fielding shot
+        // before it: without the velocity the other side would aim it along whatever ball was fielded last.
         const auto& path = match.Vozazezi()->Trajectory();
         SendServerToClientRPC("RPC_ChangeMode_With_Vozazezi_Velocity", mode, forceDelay,
                               path ? path->GetVelocityAtTime(path->StartTime()) : kStandInHitVelocity);
