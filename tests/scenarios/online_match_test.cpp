@@ -15,11 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/settings.h"
 #include "engine/core/text/strings.h"
 #include "engine/core/time/clocks.h"
@@ -31,6 +33,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/ball/vozazezi.h"
 #include "game/batting/types/batting_state.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
@@ -110,6 +113,10 @@ constexpr const char* kHalvesVariable = "ZARVO_TEST_ONLINE_HALVES";
 /// The lead that the side that bats gives at the first out of a half of the first inning, in runs added as the debug
 /// menu's cheat does, so that a match of one inning ends in a chosen way: "Top Home 1" or "Top Away 1,Bottom Home 1".
 constexpr const char* kGivenRunsVariable = "ZARVO_TEST_ONLINE_GIVEN_RUNS";
+/// How many home runs each side hits with its first swings at the plate, as the debug menu's switch makes them.
+constexpr const char* kHomeRunsVariable = "ZARVO_TEST_ONLINE_HOME_RUNS";
+/// Where the peer writes what it showed of each home run.
+constexpr const char* kHomeRunNotesVariable = "ZARVO_TEST_ONLINE_HOME_RUN_NOTES";
 /// Set, the peer goes on from the box score to the main menu.
 constexpr const char* kToTheMainMenuVariable = "ZARVO_TEST_ONLINE_TO_THE_MAIN_MENU";
 /// Set, the peer presses nothing at the end of the game until the other side has left it.
@@ -320,6 +327,15 @@ protected:
                     _isGameOver = true;
                     _winner = winner;
                 });
+                if (_homeRunsToHit > 0) {
+                    match.OnPlayHomeRunSequence.Add(this, [this, isBatting] {
+                        _homeRunsHit += isBatting() ? 1 : 0;
+                        _homeRunNotes.push_back(WhereTheNoDoubterShotStands());
+                    });
+                }
+            }
+            if (_homeRunsToHit > 0) {
+                WatchTheHomeRuns(match);
             }
             // A swing is counted as it starts.
             const Runner* batter = match.CurrentBatter().Get();
@@ -400,6 +416,13 @@ protected:
                 GoOn();
             } else if (_playsBy == engine::DeviceKind::Pointer && !_isGameOver) {
                 ClickWhatIsThere();
+            } else if (_homeRunsToHit > 0 && IsShown(UIScreenID::eHomeRunSequence)) {
+                // The show of a home run is watched to its end.
+            } else if (IsHittingHomeRuns()) {
+                // As one who mashes the key: once before the pitch, and again when it comes.
+                Press(Key::Space);
+                RunUntil([] { return BallGameModel::Instance()->WasBallPitched(); }, "the pitch", kNetworkFrames);
+                Press(Key::Space);
             } else if (!IsSparingTheBall() && !(_leavesLast && _isGameOver && MultiplayerManager::IsConnected())) {
                 Press(press % 3 == 2 ? Key::Digit1 : Key::Space);
             }
@@ -730,6 +753,70 @@ protected:
     bool _leavesLast = false;
     bool _hurries = false;
 
+    /// The home runs that the developers' switch gives this side, at its first swings at the plate.
+    int _homeRunsToHit = 0;
+    int _homeRunsHit = 0;
+    /// For each home run, where the shot of a certain home run stood as the show began, and then all that the show
+    /// wrote on its panel and its scoreboard, which both sides must agree on.
+    std::vector<std::string> _homeRunNotes;
+    std::string _shownHomeRun;
+    eInningSide _halfOfThePitches = eInningSide::Top;
+    int _pitchesOfTheHalf = 0;
+    bool _wasPitched = false;
+
+    /// From the second pitch of a half on: the books of a half are noted at the first pitch of the next, which
+    /// must not score.
+    bool IsHittingHomeRuns() const {
+        const bool isPitched = BallGameModel::IsValid() && BallGameModel::Instance()->WasBallPitched();
+        return _homeRunsHit < _homeRunsToHit && _pitchesOfTheHalf - (isPitched ? 1 : 0) >= 1 &&
+               GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice;
+    }
+    void WatchTheHomeRuns(BallGameModel& match) {
+        if (match.InningSide() != std::exchange(_halfOfThePitches, match.InningSide())) {
+            _pitchesOfTheHalf = 0;
+        }
+        _pitchesOfTheHalf += match.WasBallPitched() && !std::exchange(_wasPitched, match.WasBallPitched()) ? 1 : 0;
+        _wasPitched = match.WasBallPitched();
+        if (match.Vozazezi()) {
+            match.Vozazezi()->SetAlwaysHitHomeRun(IsHittingHomeRuns());
+        }
+        // The texts as they stand in the show's last frame.
+        if (const engine::Node* show = engine::FindNode("HomeRunSequence")) {
+            _shownHomeRun.clear();
+            for (const engine::Label* label : show->GetComponentsInChildren<engine::Label>(true)) {
+                _shownHomeRun += fmt::format("{}: {}\n", label->GetNode().Name(), label->Text());
+            }
+        } else if (!_shownHomeRun.empty()) {
+            _homeRunNotes.push_back(std::exchange(_shownHomeRun, ""));
+        }
+    }
+    static std::string WhereTheNoDoubterShotStands() {
+        for (const engine::VirtualCamera* shot : engine::FindComponents<engine::VirtualCamera>(true)) {
+            if (shot->GetNode().Name() == "NoDoubter") {
+                return fmt::format("{} {} {}", shot->followOffset.x, shot->followOffset.y, shot->followOffset.z);
+            }
+        }
+        return "no shot";
+    }
+    /// The notes of the two sides agree when their texts are the same, and their shots stand within a metre.
+    static void ExpectTheSameHomeRuns(const std::vector<std::string>& host, const std::vector<std::string>& guest) {
+        ASSERT_EQ(host.size(), guest.size()) << fmt::format("{}\n--\n{}", host, guest);
+        for (std::size_t each = 0; each < host.size(); ++each) {
+            std::istringstream hostShot(host[each]);
+            std::istringstream guestShot(guest[each]);
+            engine::Vec3 hostOffset;
+            engine::Vec3 guestOffset;
+            if (hostShot >> hostOffset.x >> hostOffset.y >> hostOffset.z &&
+                guestShot >> guestOffset.x >> guestOffset.y >> guestOffset.z) {
+                EXPECT_LT(engine::Distance(hostOffset, guestOffset), 1.0f)
+                    << "the shot of the home run stands at " << host[each] << " for the side that plays it and at "
+                    << guest[each] << " for the side that watches";
+            } else {
+                EXPECT_EQ(host[each], guest[each]);
+            }
+        }
+    }
+
     /// How long after a press its effect shows on this side's screen: the swing of this side's batter, or the pitch
     /// of this side's pitcher, which the peer's game throws.
     struct Felt {
@@ -1021,6 +1108,9 @@ protected:
             _stallSeconds = std::stof(seconds);
         }
         _hurries = std::getenv(kHurriesVariable) != nullptr;
+        if (const char* homeRuns = std::getenv(kHomeRunsVariable)) {
+            _homeRunsToHit = std::stoi(homeRuns);
+        }
         if (const char* device = std::getenv(kPlaysByVariable)) {
             _playsBy = std::string(device) == "Pointer" ? engine::DeviceKind::Pointer : engine::DeviceKind::Keyboard;
         }
@@ -1040,6 +1130,28 @@ TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
 
 // Each side pitches, swings and throws by clicking the buttons on its screen: the pitches of the side that does not
 // play the half reach the side that does, and both keep the same books.
+// Each side's batter hits two home runs, mashing the key before the pitch too. Each home run is followed by the
+// next pitch on both sides, as the books of the halves show, and it is shown alike on both: the shot that follows the
+// ball stands where the side that plays aims it, and the side that watches writes the same batter, figures and score
+// on its panel and its scoreboard, though the figures reach it before it has built them.
+TEST_F(OnlineMatch, EachHomeRunIsShownAlikeOnBothSidesAndTheMatchGoesOn) {
+    _homeRunsToHit = 2;
+    const std::filesystem::path notes = UserFolder() / "guest-home-runs.txt";
+    PlayHalvesWithTheSameBooks(2, {Variable(kHomeRunsVariable, std::to_string(_homeRunsToHit)),
+                                   Variable(kHomeRunNotesVariable, notes.string())});
+    std::vector<std::string> guest;
+    const std::string written = engine::ReadTextFile(notes);
+    for (std::size_t from = 0; from <= written.size();) {
+        const std::size_t to = std::min(written.find("\n==\n", from), written.size());
+        guest.push_back(written.substr(from, to - from));
+        from = to + 4;
+    }
+    EXPECT_EQ(std::ranges::count(_homeRunNotes, "no shot"), 0);
+    // A batter who mashes the key may strike out before his second home run.
+    EXPECT_GE(_homeRunNotes.size(), 2 * 2) << "a home run of each side, each with its shot and its show";
+    ExpectTheSameHomeRuns(_homeRunNotes, guest);
+}
+
 TEST_F(OnlineMatch, AnInningIsPlayedByTheMouseOnBothSides) {
     _playsBy = engine::DeviceKind::Pointer;
     PlayHalvesWithTheSameBooks(2, {Variable(kPlaysByVariable, "Pointer")});
@@ -1996,6 +2108,9 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
     }
     if (const char* file = std::getenv(kBooksVariable)) {
         engine::WriteTextFile(file, books);
+    }
+    if (const char* file = std::getenv(kHomeRunNotesVariable)) {
+        engine::WriteTextFile(file, fmt::format("{}", fmt::join(_homeRunNotes, "\n==\n")));
     }
     if (std::getenv(kToTheMainMenuVariable) != nullptr) {
         LeaveTheBoxScore();
