@@ -613,6 +613,9 @@ TEST_F(FullSubstitutions, TheQuickPitchingChangeWaitsUntilThePitcherHasFacedABat
     Settle();
     EXPECT_FALSE(App::M().Popup().open());
     ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the list waits for another choice";
+    const engine::Node* highlighted = UIKitExtensions::GetSelectedObject(0);
+    ASSERT_TRUE(highlighted != nullptr && highlighted->Name() == "QuickSub_0") << "the picked row has the selection";
+    EXPECT_EQ(highlighted->GetComponent<engine::Button>()->State(), engine::ButtonLook::Hover) << "and its look";
     Press(PadButton::East);
     Settle();
     Press(PadButton::East);

@@ -50,6 +50,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/elements/button_view.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
@@ -320,6 +321,21 @@ bool PlayerSubstitutionView::MustFaceABatterFirst() const {
     return !OnboardingManager::IsValid() || !OnboardingManager::Instance()->NeedsPlayerSubstitutionMenu();
 }
 
+void PlayerSubstitutionView::ReturnToRefusedRow(int position) {
+    if (position >= 0 && position < std::ssize(_playerDataList)) {
+        engine::StartRoutine(*this, HighlightOnceThePopupHasGone(&_playerDataList[position]->GetNode()));
+    }
+}
+
+engine::Routine PlayerSubstitutionView::HighlightOnceThePopupHasGone(engine::Ref<engine::Node> row) {
+    // The popup held the highlight; the row keeps the selection but not its look until it has it again.
+    co_await engine::While([] { return App::M().Popup().open(); });
+    co_await engine::EndOfFrame();
+    if (row && !_selectionMade) {
+        HoverAndSelect(*row, _drivingDevice);
+    }
+}
+
 void PlayerSubstitutionView::SetPlayerSelectionMenu(PlayerSubtitutionType kind, Device device,
                                                     const std::vector<PlayerSubstitutionData>& rows) {
     _substitutionType = kind;
@@ -450,7 +466,7 @@ void PlayerSubstitutionView::PlayerSelected(int position) {
     }
     const PlayerSubstitutionData& row = _playerDataList[position]->Data;
     if (row.State == PlayerSubstitutionData::ePlayerState::Available && MustFaceABatterFirst()) {
-        DispatchEvent(UIEventID::eInvalidPitcherSubMustFaceBatter, _drivingDevice);
+        DispatchEvent(UIEventID::eInvalidPitcherSubMustFaceBatter, position);
         return;
     }
     _selectionMade = row.State == PlayerSubstitutionData::ePlayerState::Available;

@@ -113,6 +113,8 @@ public:
     bool IsForcedSubstitution() const;
     /// The user would take off a sound pitcher who has not yet faced a batter, which the rules do not allow.
     bool MustFaceABatterFirst() const;
+    /// Once the popup that refused a pick has gone, the highlight goes back to the row that was picked.
+    void ReturnToRefusedRow(int position);
 
 private:
     ENGINE_DESCRIBED(PlayerSubstitutionView);
@@ -127,6 +129,7 @@ private:
     void OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip);
     void Enter();
     engine::Routine LeaveAfterOutro();
+    engine::Routine HighlightOnceThePopupHasGone(engine::Ref<engine::Node> row);
     void Leave();
 
     engine::Ref<PlayerSubstitutionVariables> MenuVariables;

@@ -1,8 +1,10 @@
 #include "game/ui/screens/substitutions/substitution_contexts.h"
 
+#include <any>
 #include <utility>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/time/clocks.h"
 #include "framework/async/gf_async_task.h"
@@ -280,9 +282,13 @@ void PlayerSubstitutionComponent::OnUICallback(UIEventID eventId, const std::any
         case UIEventID::eNavBack:
             Close();
             break;
-        case UIEventID::eInvalidPitcherSubMustFaceBatter:
-            ShowQuestion(ePopupTransition::FullSubstitutionsMustFaceBatter, Data.device);
+        case UIEventID::eInvalidPitcherSubMustFaceBatter: {
+            PlayerSubstitutionView* list = UIScreenFactory::PlayerSubstitutionViewInstance();
+            const int position = std::any_cast<int>(obj);
+            const auto backToTheList = engine::Bind(list, [list, position] { list->ReturnToRefusedRow(position); });
+            ShowQuestion(ePopupTransition::FullSubstitutionsMustFaceBatter, Data.device, backToTheList, backToTheList);
             break;
+        }
         case UIEventID::eGotoFullSubstitutions:
             UIScreenFactory::PlayerSubstitutionViewInstance()->SkipMultiplayerBarriers();
             ContextMgr().RequestContextTransition(ePauseFlowContext::eFullSubstitutionsFromQuickSubsContext, {},
