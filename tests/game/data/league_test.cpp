@@ -93,6 +93,24 @@ TEST_F(ShippedLeague, TheBuiltInNamesAgreeWithTheDatabase) {
     EXPECT_EQ(eTeamExtension::GetSortIndexFromTeam(eTeam::AL_AllStar), -1);
 }
 
+// The score bug and the offer to continue a match print a team by a few capitals, as a club's code reads; the
+// legends and classics keep the codes that name their assets and print a name of their own.
+TEST_F(ShippedLeague, EveryTeamPrintsAShortNameOfAFewCapitalsAndNoTwoTeamsPrintTheSame) {
+    std::set<std::string> printed;
+    for (const eTeam team : eTeamExtension::GetAllTeams()) {
+        const std::string& shortName = Database().GetVexaTeamInfo(team)->ShortName();
+        SCOPED_TRACE(engine::EnumName(team));
+        EXPECT_TRUE(shortName.size() >= 2 && shortName.size() <= 4) << shortName;
+        EXPECT_TRUE(std::ranges::all_of(shortName, [](char letter) { return letter >= 'A' && letter <= 'Z'; }))
+            << shortName;
+        EXPECT_TRUE(printed.insert(shortName).second) << shortName;
+        if (eTeamExtension::IsRegular(team) || eTeamExtension::IsAllStar(team)) {
+            EXPECT_EQ(shortName, Database().GetVexaTeamInfo(team)->Abbreviation());
+        }
+    }
+    EXPECT_EQ(Database().GetVexaTeamInfo(eTeam::NL_Legends)->Abbreviation(), "LEG02");
+}
+
 TEST_F(ShippedLeague, NoClubHoldsTwoPlayersOfOneSurnameAndFewSurnamesRepeat) {
     std::map<eTeam, std::set<std::string>> surnamesOfClub;
     std::map<std::string, int> clubsOfSurname;

@@ -55,6 +55,16 @@ TEST_F(SavedMatchSummary, ListsTheVisitorsBeforeTheHomeClubAndNamesTheHalfAsTheL
     }
 }
 
+// A team whose code only names its assets is printed by its short name.
+TEST_F(SavedMatchSummary, ALegendsClubIsPrintedByItsShortName) {
+    SpeakIn(SystemLanguage::English);
+    GameInProgress saved;
+    saved.HomeTeamInfo.Team = eTeam::NL_Legends;
+    saved.AwayTeamInfo.Team = eTeam::AL_Classics;
+    saved.InningInfo.CurrentInningSide = eInningSide::Top;
+    EXPECT_EQ(saved.GetGameInfoString(), "ALCL 0, NLLG 0 - Top 1st");
+}
+
 // Each language picks the singular or plural after a count by its own rule: French counts none as one.
 TEST_F(SavedMatchSummary, TheOutsTakeTheWordOfTheirNumberInEveryLanguage) {
     const std::pair<SystemLanguage, std::array<const char*, 4>> outs[] = {

@@ -89,6 +89,7 @@ VexaTeamsInfo ReadTeamsInfo(const engine::Json& table) {
                                   .newsPaperName = row["place"].AsString(),
                                   .city = row["place"].AsString(),
                                   .abbreviation = code,
+                                  .shortName = row.Get("short", ""),
                                   .league = RequireEnum<eLeague>(row["league"].AsString()),
                                   .division = RequireEnum<eDivision>(row["division"].AsString()),
                                   .stadium = RequireEnum<eStadium>(row.Get("parkOf", code.c_str())),

@@ -43,6 +43,8 @@ public:
         std::string newsPaperName;
         std::string city;
         std::string abbreviation;
+        /// What the score bug and summaries print, where the code that names the team's assets reads like none.
+        std::string shortName;
         eLeague league = eLeague::None;
         eDivision division = eDivision::None;
         eStadium stadium = eStadium::None;
@@ -61,6 +63,9 @@ public:
     const std::string& NewsPaperName() const { return _values.newsPaperName; }
     const std::string& City() const { return _values.city; }
     const std::string& Abbreviation() const { return _values.abbreviation; }
+    const std::string& ShortName() const {
+        return _values.shortName.empty() ? _values.abbreviation : _values.shortName;
+    }
     eLeague League() const { return _values.league; }
     eDivision Division() const { return _values.division; }
     eStadium Stadium() const { return _values.stadium; }

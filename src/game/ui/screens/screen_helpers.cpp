@@ -114,7 +114,7 @@ std::string InitialAndLastName(const PlayerData& player) {
 }
 
 std::string ClubAbbreviation(eTeam team) {
-    return SimulationDataManager::Instance()->GetVexaTeamInfo(team)->Abbreviation();
+    return SimulationDataManager::Instance()->GetVexaTeamInfo(team)->ShortName();
 }
 
 std::shared_ptr<engine::Texture> ClubLogo(eTeam team) {

@@ -368,7 +368,7 @@ void GameInProgress::CopyMatchFrom(const GameInProgress& other) {
 std::string GameInProgress::GetGameInfoString() const {
     const auto teamAndRuns = [](const TeamData& team) {
         const auto club = SimulationDataManager::Instance()->GetVexaTeamInfo(team.Team);
-        return fmt::format("{} {}", club ? club->Abbreviation() : "",
+        return fmt::format("{} {}", club ? club->ShortName() : "",
                            team.TeamScoreData ? team.TeamScoreData->TotalRuns : 0);
     };
     // A scoreline reads visitors first, as on every scoreboard.
