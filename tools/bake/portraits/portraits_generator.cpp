@@ -1,10 +1,12 @@
 #include <map>
+#include <stdexcept>
 
 #include "bake/common/canvas.h"
 #include "bake/generator.h"
 #include "bake/league/league.h"
 #include "bake/portraits/portrait_painter.h"
 #include "game/data/players/portrait_paths.h"
+#include "game/data/teams/team.h"
 
 namespace bake {
 namespace {
@@ -53,6 +55,19 @@ void WriteLookAlikes(Context& context, const League& league, const PortraitPaint
     });
 }
 
+/// Former players share one picture for each era: the face of the first man of that era's club, in its cap.
+void WriteAlumniPortrait(Context& context, const League& league, const PortraitPainter& painter, std::string_view name,
+                         game::eTeam club) {
+    const std::size_t index = static_cast<std::size_t>(engine::ToInt(club));
+    const std::vector<Athlete*> squad = league.Squads().at(index).Everyone();
+    if (squad.empty()) {
+        throw std::runtime_error(fmt::format("The club {} has nobody to draw for {}", index, name));
+    }
+    const std::string path = fmt::format("{}/{}", PortraitPaths::kBasePlayerPictureDirectory, name);
+    const PortraitKit kit = ClubKit(context, league.Teams()["teams"].At(index));
+    context.WriteResource(path + ".png", painter.Paint(squad.front()->values, kit, context.Seed(path)).EncodePng());
+}
+
 }  // namespace
 
 BAKE_GENERATOR(portraits) {
@@ -66,8 +81,8 @@ BAKE_GENERATOR(portraits) {
                               painter.PaintSilhouette(Color::FromRgb(rgb), emblem).EncodePng());
     };
     writeSilhouette("ImageNotFound", 0x7F91AD, {});
-    writeSilhouette("HeadAlumniLegend", 0xD9B45A, CapEmblem(context, "LEG01"));
-    writeSilhouette("HeadAlumniModern", 0xC3CCD8, CapEmblem(context, "LEG03"));
+    WriteAlumniPortrait(context, league, painter, "HeadAlumniLegend", game::eTeam::AL_Legends);
+    WriteAlumniPortrait(context, league, painter, "HeadAlumniModern", game::eTeam::AL_Classics);
 }
 
 }  // namespace bake
