@@ -520,6 +520,29 @@ TEST_F(HomeRunScreens, TheHittersPlateLinesUpItsCaptionNameAndPositionOnOneLeftE
     EXPECT_EQ(velocity.find(' '), std::string::npos) << velocity;
 }
 
+// The figures that a peer sent for a show whose screen never closed, as when the link went in the middle of it, are
+// not those of the batter's next home run: its panel shows the hit as this side measured it.
+TEST_F(HomeRunScreens, FiguresKeptFromAShowLeftUnfinishedAreNotPutOnTheNextHomeRun) {
+    BallGameModel& match = *BallGameModel::Instance();
+    match.SetIsHomeRunSequencePlaying(true);
+    HomeRunSequenceView::ReceiveHRStats(987.0f, 12.0f, 123.0f);
+    match.SetIsHomeRunSequencePlaying(false);
+
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    match.SetAlwaysPitchStraight(true);
+    ForceHit(52.0f, 30.0f);
+    RunUntil(
+        [] {
+            const auto* plate = engine::FindComponent<HomeRunSequenceVariables>();
+            return plate != nullptr && plate->statsContainer->IsActiveInHierarchy();
+        },
+        "the hitter's plate", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    const HomeRunSequenceVariables& plate = *engine::FindComponent<HomeRunSequenceVariables>();
+    EXPECT_FALSE(plate.distance->Text().starts_with("987")) << plate.distance->Text();
+    EXPECT_FALSE(plate.exitVelocity->Text().starts_with("123")) << plate.exitVelocity->Text();
+}
+
 TEST_F(HomeRunScreens, APitcherBroughtInDuringAPauseIsIntroducedWhenThePauseEnds) {
     RunUntil(
         [] {

@@ -210,6 +210,10 @@ void HomeRunSequenceView::ShowReceivedHRStats() {
     SetHRStats(received->dist, received->angle, received->velocity);
 }
 
+void HomeRunSequenceView::ForgetReceivedHRStats() {
+    ReceivedFigures().reset();
+}
+
 void HomeRunSequenceView::ShowDistanceLabel(bool show) {
     _menuVariables->DistLabel->SetEnabled(show);
 }

@@ -63,6 +63,8 @@ public:
     static void ReceiveHRStats(float dist, float angle, float velocity);
     /// Shows the figures that came for the batter at the plate, if any did.
     void ShowReceivedHRStats();
+    /// A show begins: figures kept from an earlier one, whose screen never closed, belong to none that follows.
+    static void ForgetReceivedHRStats();
     void ShowDistanceLabel(bool show);
     /// True when there was something left to skip.
     bool SkipHomeRunCutscene();

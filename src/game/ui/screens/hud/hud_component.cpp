@@ -590,6 +590,8 @@ void HUDComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
 }
 
 void HUDComponent::OnPlayHomeRunSequence() {
+    // The peer's figures of this home run come after this; any still kept are those of a show left unfinished.
+    HomeRunSequenceView::ForgetReceivedHRStats();
     Hud().EnableHudCutscene(true);
     ContextSystem().GetContextMgr<PopupFlowContextMgr>().RequestContextTransition(
         PopupFlowContextMgr::ContextUid::eHomeRunSequencePopupContext, {}, MainUserDevice());
