@@ -331,6 +331,24 @@ TEST_F(LineupCardTest, ARefilledCardIsTheCardMadeAnewWhateverTheGameBeforeDidToI
     EXPECT_EQ(StateOf(*card), StateOf(*fresh)) << "nothing of the game before is brought back";
 }
 
+// A line answers for its player's id by itself, a pitcher who bats for himself is found in the order by it, and a line
+// without a player names nobody on the card.
+TEST_F(LineupCardTest, ALineNamesThePlayerItWasWrittenFor) {
+    const auto card = NewCard(false);
+    BringInPitcher(*card);
+    const auto pitcher = card->GetCurrentPitcherEntry();
+    ASSERT_TRUE(pitcher && pitcher->HasPlayer());
+    EXPECT_EQ(pitcher->PlayerId(), pitcher->PlayerData()->Id());
+    EXPECT_GE(card->GetPlayerBatterPosition(pitcher->PlayerId()), 0);
+    const BatterEntry nobody(std::shared_ptr<PlayerData>{});
+    EXPECT_FALSE(nobody.HasPlayer());
+    for (const LineupCard::BatterHistory& history : card->UsedBatters()) {
+        ASSERT_FALSE(history.empty());
+        EXPECT_EQ(history.back()->PlayerId(), history.back()->PlayerData()->Id());
+        EXPECT_NE(nobody.PlayerId(), history.back()->PlayerId());
+    }
+}
+
 struct ThreeCounters : SimulationResults {
     static constexpr std::string_view kTypeName = BattingResults::kTypeName;
     ThreeCounters() : SimulationResults(3) {}

@@ -47,8 +47,10 @@ void GamePlayerData::Cheat_SetStamina(float newValue) {
     BallGameModel::MirrorToClient("RPC_UpdateCurrentPitcherStamina", _playerData->Id(), _stamina);
 }
 
-int PlayerEntry::PlayerId() const {
-    return PlayerData()->Id();
+PlayerEntry::PlayerEntry(std::shared_ptr<GamePlayerData> gameData) : _gameData(std::move(gameData)) {
+    if (_gameData && _gameData->PlayerData()) {
+        _playerId = _gameData->PlayerData()->Id();
+    }
 }
 
 std::string PlayerEntry::ToString() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,16 +41,23 @@ public:
 
     const std::shared_ptr<GamePlayerData>& GameData() const { return _gameData; }
     const std::shared_ptr<game::PlayerData>& PlayerData() const { return _gameData->PlayerData(); }
-    int PlayerId() const;
+    /// Whether the line names a player; read without a look at his game data.
+    bool HasPlayer() const { return _playerId != kNoPlayer; }
+    /// Kept on the line itself: the simulated games ask for it many times a game, and his game data and his record
+    /// each lie elsewhere in the heap. A player's id never changes.
+    int PlayerId() const { return _playerId; }
     std::string ToString() const;
 
     game::FieldingResults FieldingResults;
 
 protected:
-    explicit PlayerEntry(std::shared_ptr<GamePlayerData> gameData) : _gameData(std::move(gameData)) {}
+    explicit PlayerEntry(std::shared_ptr<GamePlayerData> gameData);
 
 private:
+    static constexpr int kNoPlayer = std::numeric_limits<int>::min();
+
     std::shared_ptr<GamePlayerData> _gameData;
+    int _playerId = kNoPlayer;
 };
 
 class BatterEntry : public PlayerEntry {

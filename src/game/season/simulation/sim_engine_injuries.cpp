@@ -128,10 +128,10 @@ std::shared_ptr<PlayerInjury> SimEngineInjuries::GetInjury(HitResultType hitResu
 bool SimEngineInjuries::HasHurtFielder(const LineupCard& card, int pitcherId) const {
     for (const LineupCard::BatterHistory& history : card.UsedBatters()) {
         // An empty place is left to the full check.
-        if (history.empty() || !history.back()->PlayerData()) {
+        if (history.empty() || !history.back()->HasPlayer()) {
             return true;
         }
-        const int id = history.back()->PlayerData()->Id();
+        const int id = history.back()->PlayerId();
         if (id != pitcherId && _scoreboard.InjuryOf(id)) {
             return true;
         }

@@ -312,6 +312,15 @@ SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) cons
     return LookUpInfo(side, player, entry);
 }
 
+SimPlayerInfo SimScoreboard::InfoOfEntry(TeamSide side, const PlayerEntry& line) const {
+    const PlayerPtr& player = line.PlayerData();
+    GamePlayer& entry = PlayerOf(line.PlayerId());
+    if (PlayerStats* const known = entry.stats.at(engine::ToInt(side)); known != nullptr && entry.player == player) {
+        return {player.get(), known};
+    }
+    return LookUpInfo(side, player, entry);
+}
+
 SimPlayerInfo SimScoreboard::LookUpInfo(TeamSide side, const PlayerPtr& player, GamePlayer& entry) const {
     if (entry.player != player) {
         entry.player = player;
@@ -336,11 +345,11 @@ const PlayerPtr& SimScoreboard::SharedPlayer(const SimPlayerInfo& info) const {
 
 SimPlayerInfo SimScoreboard::GetCurrentBatter() const {
     const TeamSide side = GetOffenseSide();
-    return InfoOf(side, LineupCardOffense().GetCurrentBatterEntry(BatterIndex(side))->PlayerData());
+    return InfoOfEntry(side, *LineupCardOffense().GetCurrentBatterEntry(BatterIndex(side)));
 }
 
 SimPlayerInfo SimScoreboard::GetCurrentPitcher() const {
-    return InfoOf(GetDefenseSide(), LineupCardDefense().UsedPitchers().back()->PlayerData());
+    return InfoOfEntry(GetDefenseSide(), *LineupCardDefense().UsedPitchers().back());
 }
 
 int SimScoreboard::NumRunnersOnBase() const {

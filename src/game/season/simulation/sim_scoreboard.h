@@ -221,6 +221,9 @@ private:
     void LookUpInjury(GamePlayer& player) const;
     /// The first look at a player in a role, or at another record of him.
     SimPlayerInfo LookUpInfo(TeamSide side, const PlayerPtr& player, GamePlayer& entry) const;
+    /// As `InfoOf` of his player, by the id that the card's line holds: the man at the plate and the man on the
+    /// mound are found without a look at their records.
+    SimPlayerInfo InfoOfEntry(TeamSide side, const PlayerEntry& line) const;
 
     SideState& Side(TeamSide side) { return _sides.at(engine::ToInt(side)); }
     const SideState& Side(TeamSide side) const { return _sides.at(engine::ToInt(side)); }
