@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/immediate/immediate_gui.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
@@ -150,6 +151,16 @@ TEST_F(DebugMenuDevices, TheMouseOpensByTheTabPicksAnEntryGoesBackAndCloses) {
 
 TEST_F(DebugMenuDevices, TheTabCoversNoTextOfTheMainMenu) {
     EXPECT_EQ(TextsUnder(Menu().OpenerRect()), std::vector<std::string>{});
+}
+
+// The tab sits on the screen's bottom edge, which cuts whatever of its text does not fit.
+TEST_F(DebugMenuDevices, TheTabIsAsTallAsAButtonOfTheMenuThatHoldsItsText) {
+    debug::Button button(0, 0, 0, 0, "Debug");
+    button.Layout();
+    const engine::Rect tab = Menu().OpenerRect();
+    EXPECT_GE(tab.height, button.Height());
+    EXPECT_GE(tab.width, button.Width());
+    EXPECT_FLOAT_EQ(tab.y + tab.height, engine::Global<engine::ImmediateGui>().ScreenSize().y);
 }
 
 TEST_F(DebugMenuDevices, TheRootListsThePagesOfTheGlobalDataAndThePagesOfTheSessionTheUserAndTheContentHaveRows) {

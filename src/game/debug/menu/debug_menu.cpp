@@ -28,6 +28,7 @@ constexpr float kPageAreaBottomSlack = 20.0f;
 /// calls each pitch.
 constexpr float kOpenerWidth = 64.0f;
 constexpr float kOpenerHeight = 22.0f;
+constexpr const char* kOpenerText = "Debug";
 
 }  // namespace
 
@@ -58,8 +59,11 @@ void DebugMenu::Init() {
 }
 
 engine::Rect DebugMenu::OpenerRect() const {
-    const engine::Vec2 screen = engine::Global<engine::ImmediateGui>().ScreenSize();
-    return {0.0f, screen.y - kOpenerHeight, kOpenerWidth, kOpenerHeight};
+    const engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+    const engine::Vec2 screen = gui.ScreenSize();
+    // The tab grows as the menu's buttons do, so that its text is never cut by the screen's bottom edge.
+    const float height = std::max(kOpenerHeight, gui.MeasureText(kOpenerText).y + 2 * Button::YGAP);
+    return {0.0f, screen.y - height, kOpenerWidth, height};
 }
 
 void DebugMenu::Build() {
@@ -238,7 +242,7 @@ void DebugMenu::OnGui() {
     if (!IsVisible()) {
         engine::Node* node = engine::FindNode(DebugMenuOpener::kNodeName);
         DebugMenuOpener* opener = node != nullptr ? node->GetComponent<DebugMenuOpener>() : nullptr;
-        if (opener != nullptr && engine::Global<engine::ImmediateGui>().Button(OpenerRect(), "Debug")) {
+        if (opener != nullptr && engine::Global<engine::ImmediateGui>().Button(OpenerRect(), kOpenerText)) {
             opener->OnClick();
         }
         return;
