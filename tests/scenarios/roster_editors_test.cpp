@@ -9,6 +9,8 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/settings.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
@@ -309,6 +311,34 @@ TEST_F(RosterEditors, ABenchPlayerSwappedIntoTheLineupLeadsOffTheNextExhibitionA
     const auto roster = RosterInMatch(club);
     ASSERT_TRUE(roster);
     EXPECT_TRUE(newcomers.contains(roster->Fielders().front().PlayerId)) << roster->Fielders().front().PlayerId;
+}
+
+// The ratings beside the bench describe the player of the right card: while nobody is picked for a swap there is no
+// such card, and no empty panel stands in its place.
+TEST_F(RosterEditors, TheLineupsShowTheRightRatingsOnlyWhileAPlayerIsPickedForASwap) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const auto shows = [](std::string_view details) {
+        const engine::Node* anchor = engine::FindNode(details);
+        return anchor != nullptr && anchor->IsActiveInHierarchy();
+    };
+    Press(Key::Z);
+    ASSERT_TRUE(shows("LeftDetails"));
+    EXPECT_FALSE(shows("RightDetails")) << "with nobody picked";
+    Press(Key::Enter);
+    ASSERT_NE(Lineups().UIView()->SelectedRow(), nullptr);
+    EXPECT_TRUE(shows("RightDetails")) << "with a player picked";
+    Press(Key::Escape);
+    ASSERT_EQ(Lineups().UIView()->SelectedRow(), nullptr);
+    EXPECT_TRUE(shows("LeftDetails"));
+    EXPECT_FALSE(shows("RightDetails")) << "once the swap is called off";
+    // Ratings, then statistics, then closed on both sides.
+    Press(Key::Z);
+    Press(Key::Z);
+    EXPECT_FALSE(shows("LeftDetails"));
+    Press(Key::Enter);
+    EXPECT_FALSE(shows("RightDetails")) << "a pick while the details are closed";
 }
 
 // Back on the question whether to save closes it and leaves the player on the screen with his changes and his keys:

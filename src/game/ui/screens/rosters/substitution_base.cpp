@@ -262,6 +262,7 @@ void SubstitutionBaseVariables::ShowRightAttributeCard() const {
     if (_rightPlayerInfoPanelVariables) {
         _rightPlayerInfoPanelVariables->GetNode().SetActive(true);
     }
+    FitRightDetailsToCard();
 }
 
 void SubstitutionBaseVariables::HideRightAttributeCard() const {
@@ -269,6 +270,14 @@ void SubstitutionBaseVariables::HideRightAttributeCard() const {
     if (_rightPlayerInfoPanelVariables) {
         _rightPlayerInfoPanelVariables->GetNode().SetActive(false);
     }
+    FitRightDetailsToCard();
+}
+
+void SubstitutionBaseVariables::FitRightDetailsToCard() const {
+    // Without the card nobody has been put in the right details, which would stand as an empty panel.
+    const bool cardShown = !RightPlayerPanelAnchor || RightPlayerPanelAnchor->IsActive();
+    const bool leftOpen = LeftAttributesAndStatsPanelAnchor && LeftAttributesAndStatsPanelAnchor->IsActive();
+    MenuUtils::SetActive(RightAttributesAndStatsPanelAnchor, cardShown && leftOpen);
 }
 
 bool SubstitutionBaseVariables::OnBackInput() {
@@ -377,7 +386,7 @@ void SubstitutionBaseVariables::ToggleBothDetails() {
         }
     }
     OpenAttributesPanelLeft();
-    OpenAttributesPanelRight();
+    FitRightDetailsToCard();
 }
 
 bool SubstitutionBaseVariables::HoldsRow(const Rows& rows, const RosterRowInfo* row) {

@@ -169,6 +169,8 @@ private:
     ENGINE_DESCRIBED(SubstitutionBaseVariables);
 
     void TogglePanel(engine::Node* anchor);
+    /// The right details describe the right card's player: they are open while the left ones are and that card shows.
+    void FitRightDetailsToCard() const;
 };
 
 /// Sounds and animates the row under the cursor of a roster template, and lets a click put the cursor on a row.
