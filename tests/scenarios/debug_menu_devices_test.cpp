@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/global.h"
 #include "engine/input/key.h"
+#include "engine/render/materials/image.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -161,6 +163,28 @@ TEST_F(DebugMenuDevices, TheTabIsAsTallAsAButtonOfTheMenuThatHoldsItsText) {
     EXPECT_GE(tab.height, button.Height());
     EXPECT_GE(tab.width, button.Width());
     EXPECT_FLOAT_EQ(tab.y + tab.height, engine::Global<engine::ImmediateGui>().ScreenSize().y);
+}
+
+// Between and beside its entries the frame shows its own colour, and nothing of the screen's texts beneath.
+TEST_F(DebugMenuDevices, TheMenusFrameHidesTheScreenBeneathIt) {
+    OpenRenderer();
+    Press(Key::F1);
+    ASSERT_EQ(Observe("debug-page"), "Root");
+    RunFrames(2);
+    const engine::Image shot = Screenshot();
+    const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
+    const float scale = static_cast<float>(shot.width) / screen.x;
+    // Near the frame's right edge, past the end of every entry, over the tiles of the main menu.
+    const int x = static_cast<int>((Menu().Frame().width - 3 * debug::DebugMenu::kEdge) * scale);
+    constexpr engine::Color kPanel{0x14 / 255.0f, 0x29 / 255.0f, 0x4A / 255.0f, 1.0f};
+    constexpr float kOneStep = 1.5f / 255.0f;
+    int seen = 0;
+    for (int y = shot.height / 2; y < shot.height * 9 / 10; ++y) {
+        const engine::Color pixel = shot.Pixel(x, y);
+        seen += static_cast<int>(std::abs(pixel.r - kPanel.r) > kOneStep || std::abs(pixel.g - kPanel.g) > kOneStep ||
+                                 std::abs(pixel.b - kPanel.b) > kOneStep);
+    }
+    EXPECT_EQ(seen, 0) << "pixels of the frame's column that show the screen beneath";
 }
 
 TEST_F(DebugMenuDevices, TheRootListsThePagesOfTheGlobalDataAndThePagesOfTheSessionTheUserAndTheContentHaveRows) {

@@ -32,8 +32,9 @@ constexpr float kFontPixels = 20.0f;
 constexpr float kTitlePixels = 22.0f;
 constexpr size_t kLongestTypedText = 256;
 
-// The colours of the game's screens: deep navy, panels, light text, the focus.
-constexpr ImU32 kPanelColor = IM_COL32(0x14, 0x29, 0x4A, 0xF0);
+// The colours of the game's screens: deep navy, panels, light text, the focus. A panel is opaque, since the texts of
+// the screen beneath would show between its own.
+constexpr ImU32 kPanelColor = IM_COL32(0x14, 0x29, 0x4A, 0xFF);
 constexpr ImU32 kPanelEdgeColor = IM_COL32(0x2E, 0x4D, 0x7D, 0xFF);
 constexpr ImU32 kFocusColor = IM_COL32(0xFF, 0xC6, 0x29, 0xFF);
 const ImVec4 kTextColor{0xF5 / 255.0f, 0xF7 / 255.0f, 0xFA / 255.0f, 1.0f};
