@@ -23,6 +23,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/platform/core.h"
 #include "game/platform/leaderboards/leaderboard.h"
@@ -632,6 +633,31 @@ TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForLongPromptsTheLoading
     RunUntil([] { return BallGameModel::IsValid(); }, "the match");
     RunSeconds(2.0f);
     EXPECT_FLOAT_EQ(shown(), 0.0f) << "over the match";
+}
+
+// The online opponent's name comes once the menus already show one player: it stands by a picture of its own and
+// goes again, picture and all, back on the main menu.
+TEST_F(Menus, TheOpponentsNameStandsByItsOwnPictureAndGoesWithIt) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
+    const engine::Node& secondPicture = *panel.GetNode().FindDescendant("PictureP2");
+    const engine::Node& secondTag = *panel.GetNode().FindDescendant("TagP2");
+    ASSERT_FALSE(secondPicture.IsActiveInHierarchy());
+
+    GameSetup::Current().OpponentGamerTag = "Slugger";
+    panel.SetOpponentGamerTag();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(secondTag.IsActiveInHierarchy());
+    EXPECT_EQ(secondTag.GetComponent<engine::Label>()->Text(), "Slugger");
+    EXPECT_TRUE(secondPicture.IsActiveInHierarchy()) << "the second name runs on from the first";
+    ASSERT_NE(panel.Picture(1), nullptr);
+    EXPECT_EQ(panel.Picture(1), panel.Picture(0)) << "the opponent has no picture of his own here";
+
+    probe::JumpToScreen(*this, eTileMainMenuContext);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(secondTag.IsActiveInHierarchy());
+    EXPECT_FALSE(secondPicture.IsActiveInHierarchy());
 }
 
 // The start screen's offer to continue a match resets its file under the loading icon, until the file is written.

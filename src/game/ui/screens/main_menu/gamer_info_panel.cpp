@@ -201,8 +201,14 @@ void GamerInfoPanel::SecondPlayerLeft() {
 }
 
 void GamerInfoPanel::SetOpponentGamerTag() {
+    using enum eAnimation;
     _gamerInfo[1].Tag->SetText(GameSetup::Current().OpponentGamerTag);
     _gamerInfo[1].Tag->GetNode().SetActive(true);
+    // The menus showed one player before the opponent came: his name stands by his own picture, not run on from the
+    // first name's.
+    if (IsIn({show, SinglePlayer})) {
+        Play(TwoPlayer);
+    }
 }
 
 void GamerInfoPanel::UpdateGamerInfo(int index, const User* user) {
