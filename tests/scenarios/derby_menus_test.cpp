@@ -233,6 +233,31 @@ TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
     EXPECT_EQ(names, 8);
 }
 
+/// The mouse chooses a batter as the keys do: a click on a slot opens its popup, and a click on a row of the list puts
+/// that batter in the slot.
+TEST_F(DerbyMenus, AClickOnASlotAndThenOnARowPutsThatBatterInTheSlot) {
+    EnterTheBracketSetup();
+    const auto slots = engine::FindComponents<HRD_BracketSetupPlayerSlotView>();
+    ASSERT_EQ(slots.size(), 8u);
+    probe::ClickOn(*this, slots[5]->GetNode());
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the click on the slot opened no popup";
+    const int slot = Bracket().CursorIndex();
+    ASSERT_GE(slot, 0);
+    auto* popup = engine::FindComponent<HRD_BracketChooseBatterPopupUIView>();
+    ASSERT_NE(popup, nullptr);
+    WaitForTheList(*popup);
+
+    const auto& rows = popup->segmentView()->DataItems();
+    ASSERT_GT(rows.size(), 3u);
+    const int chosen = rows[3]->PlayerId();
+    ASSERT_NE(chosen, Slot(slot).playerID);
+    probe::ClickOn(*this, rows[3]->GetNode());
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(Slot(slot).playerID, chosen);
+}
+
 /// The batter popup keeps the rows that it has made: a team of fewer batters than the one before leaves the rows that
 /// it does not need hidden and out of the choice.
 TEST_F(DerbyMenus, AShorterTeamInTheBatterPopupLeavesTheRowsItDoesNotNeedOutOfTheChoice) {
