@@ -452,6 +452,50 @@ TEST_F(SeasonHub, EachStarterOfTheNextGameStandsUnderHisClubsLogo) {
     LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
 }
 
+// A starter with the longest surname in the league keeps the size of the text around him under his club's logo,
+// where a long name was printed smaller than the game's smallest text.
+TEST_F(SeasonHub, AStarterWithTheLeaguesLongestSurnameIsPrintedAtReadableSize) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+
+    std::string longest;
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    for (const int id : players.GetAllPlayerIds()) {
+        if (const auto player = players.GetPlayerData(id); player && player->LastName().size() > longest.size()) {
+            longest = player->LastName();
+        }
+    }
+    ASSERT_FALSE(longest.empty());
+    const std::string face = "Franchise/Main/Next/Faces/TwoLogo/";
+    const engine::UiRect ball =
+        engine::FindNode("Franchise/Main/Next/Art/Icon")->GetComponent<engine::Widget>()->WorldRect();
+    for (const char* side : {"Away", "Home"}) {
+        engine::Label& starter = *engine::FindNode(face + "Starters/" + side)->GetComponent<engine::Label>();
+        // The club and the initial stay as the tile wrote them, "ABC F ", and the surname gives way to the longest.
+        const std::string written = starter.Text();
+        const std::size_t surname = written.find(' ', written.find(' ') + 1);
+        ASSERT_NE(surname, std::string::npos) << written;
+        starter.SetText(written.substr(0, surname + 1) + longest);
+    }
+    RunFrames(3);
+    const engine::UiRect caption =
+        DrawnText(*engine::FindNode(face + "Starters/Caption")->GetComponent<engine::Label>());
+    engine::UiRect away;
+    for (const char* side : {"Away", "Home"}) {
+        const engine::Label& starter = *engine::FindNode(face + "Starters/" + side)->GetComponent<engine::Label>();
+        const engine::UiRect text = DrawnText(starter);
+        EXPECT_GE(starter.Layout().fontSize, 24.0f) << starter.Text() << " is printed too small";
+        EXPECT_FALSE(text.Overlaps(ball)) << starter.Text();
+        EXPECT_FALSE(text.Overlaps(caption)) << starter.Text();
+        if (std::string_view(side) == "Away") {
+            away = text;
+        } else {
+            EXPECT_FALSE(text.Overlaps(away)) << "the starters run into each other";
+        }
+    }
+}
+
 /// How far apart two colours stand to the eye, from 1 (the same) to 21 (black on white).
 float ContrastRatio(const engine::Color& one, const engine::Color& other) {
     const auto luminance = [](const engine::Color& color) {
