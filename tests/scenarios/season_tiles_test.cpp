@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -98,6 +99,40 @@ TEST_F(SeasonTiles, ARegularSeasonShowsTheStandingsOfTheUsersDivision) {
         EXPECT_EQ(rows.Child(row).Find("Highlight")->IsActive(), division[row].Team() == eTeam::SOL);
     }
     ExpectTitleClearOfIcon("Franchise", "ContinueFranchiseLabel");
+}
+
+// The figures of the division's standings stand under the titles of their columns, which stay clear of the tile's
+// picture; the tile showed the figures without saying what they were.
+TEST_F(SeasonTiles, TheStandingsOfTheUsersDivisionStandUnderTheTitlesOfTheirColumns) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    probe::BootToMainMenu(*this);
+    ASSERT_TRUE(IsShown("Franchise/Standings"));
+    const engine::Node& rows = *engine::FindNode("Franchise/Standings/Rows");
+    ASSERT_GT(rows.ChildCount(), 0);
+    const engine::UiRect icon = engine::FindNode("Franchise/Art/Icon")->GetComponent<engine::Widget>()->WorldRect();
+    const engine::UiRect title = DrawnText(*engine::FindNode("Franchise/Label")->GetComponent<engine::Label>());
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Japanese}) {
+        LocalizationManager::Instance()->SetOverrideLanguage(language);
+        RunFrames(3);
+        for (const auto& [head, figure] : {std::pair{"W", "Wins"}, {"L", "Losses"}, {"GB", "GamesBack"}}) {
+            const engine::Node* titled = engine::FindNode(fmt::format("Franchise/Standings/Head/{}", head));
+            ASSERT_NE(titled, nullptr) << "no title over " << figure;
+            const engine::Label& caption = *titled->GetComponent<engine::Label>();
+            const engine::UiRect drawn = DrawnText(caption);
+            ASSERT_FALSE(caption.Text().empty()) << head;
+            EXPECT_FALSE(drawn.Overlaps(icon)) << caption.Text() << " in " << engine::EnumName(language);
+            for (int row = 0; row < rows.ChildCount(); ++row) {
+                const engine::UiRect cell = rows.Child(row).Find(figure)->GetComponent<engine::Widget>()->WorldRect();
+                EXPECT_NEAR(caption.WorldRect().max.x, cell.max.x, 1.0f) << head << " over row " << row;
+                EXPECT_FALSE(drawn.Overlaps(cell)) << head << " runs into row " << row;
+            }
+        }
+    }
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+    const engine::Node& last = rows.Child(rows.ChildCount() - 1);
+    EXPECT_FALSE(DrawnText(*last.Find("Name")->GetComponent<engine::Label>()).Overlaps(title))
+        << "the last club runs into the tile's title";
 }
 
 TEST_F(SeasonTiles, AFinishedRegularSeasonShowsHowItEnded) {
