@@ -331,6 +331,79 @@ TEST_F(LineupCardTest, ARefilledCardIsTheCardMadeAnewWhateverTheGameBeforeDidToI
     EXPECT_EQ(StateOf(*card), StateOf(*fresh)) << "nothing of the game before is brought back";
 }
 
+/// The sum of a line's counters: none of them is counted when it is nought.
+template <typename Results>
+int CountedIn(const Results& results) {
+    int total = 0;
+    for (int stat = 0; stat < static_cast<int>(Results::CumulativeStats::Count); ++stat) {
+        total += results.GetCumulativeStat(static_cast<typename Results::CumulativeStats>(stat));
+    }
+    return total;
+}
+
+// The next game's lines start with nothing counted, whatever the last game put on the lines that the card writes over;
+// a line still held from the last game keeps what it had, with its game data, and is not on the new card; a pitcher who
+// bats still shares his game data between his two lines, and comes in with the stamina of a fresh card's.
+TEST_F(LineupCardTest, ARefilledCardsLinesStartEmptyAndALineStillHeldKeepsItsGame) {
+    const auto rosterOf = [] {
+        return Database()
+            .GetZarvoTeam(eTeam::HRB, eRosterType::Original)
+            ->GetRosterData(false, eHandedness::Right, GlobalData::Instance()->RosterSize());
+    };
+    const auto card = NewCard(false);
+    for (int round = 0; round < 2; ++round) {
+        BringInPitcher(*card);
+        card->ReplaceBatterFromBench(1, card->Bench().front());
+        for (const LineupCard::BatterHistory& history : card->UsedBatters()) {
+            for (const auto& entry : history) {
+                card->IncreaseBattingStat(*entry, BattingResults::CumulativeStats::Hit, 2);
+                card->IncreaseFieldingStat(*entry, FieldingResults::CumulativeStats::Error, 1);
+                entry->FirstAtBat = false;
+            }
+        }
+        for (const auto& entry : card->UsedPitchers()) {
+            card->IncreasePitchingStat(entry.get(), PitchingResults::CumulativeStats::Out, 3);
+            entry->GameData()->SetStamina(1.0f);
+        }
+        const auto held = card->GetCurrentBatterEntry(3);
+        const int heldId = held->PlayerId();
+        // His batting line is let go and written over, and the game data that it shared with him is not.
+        const auto heldPitcher = card->GetCurrentPitcherEntry();
+        const int heldPitcherId = heldPitcher->PlayerId();
+
+        ClubPlayers kept;
+        card->Refill(false, eRosterType::Original, rosterOf(), TeamSide::Home, eTeam::HRB, kept);
+        BringInPitcher(*card);
+        const auto fresh = NewCard(false);
+        BringInPitcher(*fresh);
+        ASSERT_EQ(StateOf(*card), StateOf(*fresh)) << round;
+
+        EXPECT_EQ(held->PlayerId(), heldId) << round;
+        EXPECT_EQ(held->BattingResults.Hits(), 2) << round;
+        EXPECT_FALSE(held->FirstAtBat) << round;
+        EXPECT_EQ(heldPitcher->PlayerId(), heldPitcherId) << round;
+        EXPECT_EQ(heldPitcher->GameData()->PlayerData()->Id(), heldPitcherId) << round;
+        EXPECT_EQ(heldPitcher->GameData()->Stamina(), 1.0f) << round;
+        EXPECT_EQ(heldPitcher->PitchingResults.Outs(), 3) << round;
+        for (const LineupCard::BatterHistory& history : card->UsedBatters()) {
+            for (const auto& entry : history) {
+                EXPECT_NE(entry, held) << round;
+                EXPECT_NE(entry->GameData(), heldPitcher->GameData()) << round;
+                EXPECT_EQ(CountedIn(entry->BattingResults), 0) << round << " " << entry->PlayerId();
+                EXPECT_EQ(entry->FieldingResults.Errors(), 0) << round << " " << entry->PlayerId();
+                EXPECT_TRUE(entry->FirstAtBat) << round;
+                EXPECT_EQ(entry->PlayerId(), entry->PlayerData()->Id()) << round;
+            }
+        }
+        const auto pitcher = card->GetCurrentPitcherEntry();
+        EXPECT_EQ(CountedIn(pitcher->PitchingResults), 0) << round;
+        EXPECT_EQ(pitcher->FieldingResults.Errors(), 0) << round;
+        EXPECT_EQ(pitcher->GameData()->Stamina(), fresh->GetCurrentPitcherEntry()->GameData()->Stamina()) << round;
+        EXPECT_EQ(card->GetCurrentBatterEntry(PitchersSlot(*card))->GameData(), pitcher->GameData()) << round;
+        card->Refill(false, eRosterType::Original, rosterOf(), TeamSide::Home, eTeam::HRB, kept);
+    }
+}
+
 // A line answers for its player's id by itself, a pitcher who bats for himself is found in the order by it, and a line
 // without a player names nobody on the card.
 TEST_F(LineupCardTest, ALineNamesThePlayerItWasWrittenFor) {

@@ -88,6 +88,8 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
 
 void LineupCard::Refill(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
                         game::TeamSide teamSide, eTeam team, ClubPlayers& players) {
+    _lineupToRestore = {};
+    KeepSpareEntries();
     for (BatterHistory& history : _lineup.usedBatters) {
         history.clear();
     }
@@ -95,7 +97,6 @@ void LineupCard::Refill(bool useDesignatedHitter, eRosterType rosterType, std::s
     _lineup.bench.clear();
     _lineup.bullpen.clear();
     _lineup.fieldPositions.clear();
-    _lineupToRestore = {};
     _useDesignatedHitterToRestore = false;
     _lastPitcherRemovedToRestore = false;
     _allBenchPlayers.clear();
@@ -107,6 +108,57 @@ void LineupCard::Refill(bool useDesignatedHitter, eRosterType rosterType, std::s
     _teamSide = teamSide;
     _team = team;
     FillFromRoster(&players);
+}
+
+void LineupCard::KeepSpareEntries() {
+    const auto keep = [this](auto& entry, auto& spares) {
+        if (entry.use_count() != 1) {
+            return;
+        }
+        // A pitcher who bats shares his game data between his two entries: it is kept with the second of them.
+        if (std::shared_ptr<GamePlayerData> gameData = entry->TakeGameData(); gameData.use_count() == 1) {
+            _spareGameData.push_back(std::move(gameData));
+        }
+        spares.push_back(std::move(entry));
+    };
+    for (BatterHistory& history : _lineup.usedBatters) {
+        for (std::shared_ptr<BatterEntry>& entry : history) {
+            keep(entry, _spareBatters);
+        }
+    }
+    for (std::shared_ptr<PitcherEntry>& entry : _lineup.usedPitchers) {
+        keep(entry, _sparePitchers);
+    }
+}
+
+std::shared_ptr<GamePlayerData> LineupCard::NewGameData(const std::shared_ptr<PlayerData>& player, bool setStamina) {
+    if (_spareGameData.empty()) {
+        return std::make_shared<GamePlayerData>(player, setStamina);
+    }
+    std::shared_ptr<GamePlayerData> gameData = std::move(_spareGameData.back());
+    _spareGameData.pop_back();
+    *gameData = GamePlayerData(player, setStamina);
+    return gameData;
+}
+
+std::shared_ptr<LineupCard::BatterEntry> LineupCard::NewBatterEntry(std::shared_ptr<GamePlayerData> gameData) {
+    if (_spareBatters.empty()) {
+        return std::make_shared<BatterEntry>(std::move(gameData));
+    }
+    std::shared_ptr<BatterEntry> entry = std::move(_spareBatters.back());
+    _spareBatters.pop_back();
+    entry->Rewrite(std::move(gameData));
+    return entry;
+}
+
+std::shared_ptr<LineupCard::PitcherEntry> LineupCard::NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData) {
+    if (_sparePitchers.empty()) {
+        return std::make_shared<PitcherEntry>(std::move(gameData));
+    }
+    std::shared_ptr<PitcherEntry> entry = std::move(_sparePitchers.back());
+    _sparePitchers.pop_back();
+    entry->Rewrite(std::move(gameData));
+    return entry;
 }
 
 bool LineupCard::HasNoListeners() const {
@@ -158,7 +210,7 @@ void LineupCard::AddRosterFielders(ClubPlayers* players) {
             continue;
         }
         if (isInBattingOrder && slot != eOffensePosition::None) {
-            History(slot).push_back(std::make_shared<BatterEntry>(player));
+            History(slot).push_back(NewBatterEntry(NewGameData(player, false)));
         } else if (man.IsNaturalPitcher()) {
             _allPitchers.push_back(player);
             _lineup.bullpen.emplace_back(entry.PlayerId, ZarvoTeam::kReliefPitcherRotationPosition);
@@ -206,14 +258,14 @@ void LineupCard::RestoreBlackboardData() {
 }
 
 void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher, bool takesStamina) {
-    const auto entry = std::make_shared<PitcherEntry>(replacementPitcher, takesStamina);
+    const auto entry = NewPitcherEntry(NewGameData(replacementPitcher, takesStamina));
     std::erase_if(_lineup.bullpen,
                   [&entry](const ZarvoTeam::PitcherInfo& info) { return info.PlayerId == entry->PlayerId(); });
     // A position player may take the mound; he can then no longer come off the bench as well.
     std::erase_if(_lineup.bench, [&entry](const auto& player) { return player->Id() == entry->PlayerId(); });
     _lineup.usedPitchers.push_back(entry);
     if (!_useDesignatedHitter) {
-        History(eOffensePosition::PitcherOrDH).push_back(std::make_shared<BatterEntry>(entry->GameData()));
+        History(eOffensePosition::PitcherOrDH).push_back(NewBatterEntry(entry->GameData()));
         _lastPitcherRemoved = false;
     }
 }
@@ -229,7 +281,7 @@ void LineupCard::ReplaceBatterFromBench(int battingPosition, const std::shared_p
 }
 
 void LineupCard::AppendBatter(int battingPosition, const std::shared_ptr<PlayerData>& player) {
-    History(SlotAt(battingPosition)).push_back(std::make_shared<BatterEntry>(player));
+    History(SlotAt(battingPosition)).push_back(NewBatterEntry(NewGameData(player, false)));
 }
 
 bool LineupCard::IsBatterReplacementAllowed(int battingPosition) const {

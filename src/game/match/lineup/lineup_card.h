@@ -45,7 +45,8 @@ public:
                game::TeamSide teamSide, eTeam team, ClubPlayers& players);
 
     /// Becomes the card that the constructor above makes of the same, in the room that its lists have: a simulated
-    /// game makes a card of each side. Whoever still holds one of its entries keeps it as it is.
+    /// game makes a card of each side. Whoever still holds one of its entries keeps it as it is; the entries that
+    /// nobody else holds are written over for the new game's men.
     void Refill(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
                 game::TeamSide teamSide, eTeam team, ClubPlayers& players);
     /// Nobody listens to its events.
@@ -160,9 +161,20 @@ private:
     /// Logs when the starter has not been brought in yet.
     bool HasPitcher() const;
     Players InBattingOrder(const Players& bySlot) const;
+    /// Puts by the entries of the last game that nobody else holds, and their game data.
+    void KeepSpareEntries();
+    /// What the entries' constructors would make, in the room of one put by where there is one.
+    std::shared_ptr<GamePlayerData> NewGameData(const std::shared_ptr<PlayerData>& player, bool setStamina);
+    std::shared_ptr<BatterEntry> NewBatterEntry(std::shared_ptr<GamePlayerData> gameData);
+    std::shared_ptr<PitcherEntry> NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData);
 
     Lineup _lineup;
     Lineup _lineupToRestore;
+    // Entries of earlier games, made over for the next ones: in a season of simulated games they then stay in the
+    // same few pages of memory however much the rest of the heap has been broken up since.
+    std::vector<std::shared_ptr<BatterEntry>> _spareBatters;
+    std::vector<std::shared_ptr<PitcherEntry>> _sparePitchers;
+    std::vector<std::shared_ptr<GamePlayerData>> _spareGameData;
     bool _useDesignatedHitterToRestore = false;
     bool _lastPitcherRemovedToRestore = false;
     Players _allBenchPlayers;

@@ -53,6 +53,12 @@ PlayerEntry::PlayerEntry(std::shared_ptr<GamePlayerData> gameData) : _gameData(s
     }
 }
 
+void PlayerEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData) {
+    _gameData = std::move(gameData);
+    _playerId = _gameData && _gameData->PlayerData() ? _gameData->PlayerData()->Id() : kNoPlayer;
+    FieldingResults = {};
+}
+
 std::string PlayerEntry::ToString() const {
     return PlayerData()->ToString();
 }
@@ -60,7 +66,18 @@ std::string PlayerEntry::ToString() const {
 BatterEntry::BatterEntry(std::shared_ptr<game::PlayerData> player)
     : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), false)) {}
 
+void BatterEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData) {
+    PlayerEntry::Rewrite(std::move(gameData));
+    BattingResults = {};
+    FirstAtBat = true;
+}
+
 PitcherEntry::PitcherEntry(std::shared_ptr<game::PlayerData> player, bool takesStamina)
     : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), takesStamina)) {}
+
+void PitcherEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData) {
+    PlayerEntry::Rewrite(std::move(gameData));
+    PitchingResults = {};
+}
 
 }  // namespace game

@@ -47,11 +47,16 @@ public:
     /// each lie elsewhere in the heap. A player's id never changes.
     int PlayerId() const { return _playerId; }
     std::string ToString() const;
+    /// Lets go of the game data, for a line that is put by to be written over for another game.
+    std::shared_ptr<GamePlayerData> TakeGameData() { return std::move(_gameData); }
 
     game::FieldingResults FieldingResults;
 
 protected:
     explicit PlayerEntry(std::shared_ptr<GamePlayerData> gameData);
+
+    /// Makes the line over as a new one with this game data.
+    void Rewrite(std::shared_ptr<GamePlayerData> gameData);
 
 private:
     static constexpr int kNoPlayer = std::numeric_limits<int>::min();
@@ -66,6 +71,9 @@ public:
     /// A pitcher who bats shares his game data between his two entries.
     explicit BatterEntry(std::shared_ptr<GamePlayerData> gameData) : PlayerEntry(std::move(gameData)) {}
 
+    /// Becomes what the constructors above make of the same game data, in its own room.
+    void Rewrite(std::shared_ptr<GamePlayerData> gameData);
+
     game::BattingResults BattingResults;
     bool FirstAtBat = true;
 };
@@ -74,6 +82,10 @@ class PitcherEntry : public PlayerEntry {
 public:
     /// Without `takesStamina` his game data has no stamina: for a game that keeps its pitchers' staminas elsewhere.
     explicit PitcherEntry(std::shared_ptr<game::PlayerData> player, bool takesStamina = true);
+    explicit PitcherEntry(std::shared_ptr<GamePlayerData> gameData) : PlayerEntry(std::move(gameData)) {}
+
+    /// Becomes what the constructor above makes of the same game data, in its own room.
+    void Rewrite(std::shared_ptr<GamePlayerData> gameData);
 
     game::PitchingResults PitchingResults;
 };
