@@ -36,10 +36,6 @@ bool PassesSimCheck(int chance) {
     return chance >= engine::PlayRandom().Range(0, kSimPercent);
 }
 
-int SimPlayerInfo::Id() const {
-    return playerData->Id();
-}
-
 std::string SimPlayerInfo::ToString() const {
     return playerData != nullptr ? playerData->ToString() : std::string();
 }
@@ -307,7 +303,7 @@ bool SimScoreboard::IsInjured(int playerId) const {
 SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) const {
     GamePlayer& entry = PlayerOf(player->Id());
     if (PlayerStats* const known = entry.stats.at(engine::ToInt(side)); known != nullptr && entry.player == player) {
-        return {player.get(), known};
+        return {.playerData = player.get(), .stats = known, .playerId = entry.playerId};
     }
     return LookUpInfo(side, player, entry);
 }
@@ -316,7 +312,7 @@ SimPlayerInfo SimScoreboard::InfoOfEntry(TeamSide side, const PlayerEntry& line)
     const PlayerPtr& player = line.PlayerData();
     GamePlayer& entry = PlayerOf(line.PlayerId());
     if (PlayerStats* const known = entry.stats.at(engine::ToInt(side)); known != nullptr && entry.player == player) {
-        return {player.get(), known};
+        return {.playerData = player.get(), .stats = known, .playerId = entry.playerId};
     }
     return LookUpInfo(side, player, entry);
 }
@@ -332,11 +328,13 @@ SimPlayerInfo SimScoreboard::LookUpInfo(TeamSide side, const PlayerPtr& player, 
         const auto found = std::ranges::find(records, id, &PlayerStats::Id);
         if (found == records.end()) {
             // Not kept: the lookup that fails says so and hands out a record of its own each time.
-            return {player.get(), _looseRecords.emplace_back(Stats(side).GetPlayerStatsRecord(id)).get()};
+            return {.playerData = player.get(),
+                    .stats = _looseRecords.emplace_back(Stats(side).GetPlayerStatsRecord(id)).get(),
+                    .playerId = entry.playerId};
         }
         known = found->get();
     }
-    return {player.get(), known};
+    return {.playerData = player.get(), .stats = known, .playerId = entry.playerId};
 }
 
 const PlayerPtr& SimScoreboard::SharedPlayer(const SimPlayerInfo& info) const {

@@ -23,7 +23,7 @@ class PlayerInjury;
 
 /// One player in one role of a simulated game, with his record of that game.
 struct SimPlayerInfo {
-    int Id() const;
+    int Id() const { return playerId; }
     std::string ToString() const;
     void Count(eStats stat, int quantity = 1) const {
         stats->UpdatePlayerStat(stat, eStatUpdateMode::eSimulated, quantity);
@@ -34,6 +34,9 @@ struct SimPlayerInfo {
     PlayerData* playerData = nullptr;
     PlayerStats* stats = nullptr;
     int responsiblePitcherId = -1;  // Charged when this runner scores.
+    // His id, kept beside his record: a plate appearance asks for it many times, and his record lies elsewhere in the
+    // heap.
+    int playerId = -1;
 };
 
 /// Whether a chance passes against a draw from 0 to 99. Even a chance of nothing passes once in a hundred.
