@@ -90,10 +90,15 @@ private:
         }
 
         std::vector<T> values(accessor.count, blank);
+        // Nearly every number of a figure is a float: read in place, not through a call that asks for each number
+        // what kind it is. Both ways give the same value.
+        const bool isFloat = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
         for (std::size_t i = 0; i < values.size(); ++i) {
             Component parts[kCapacity];
+            const unsigned char* item = &data[start + i * stride];
             for (int part = 0; part < components; ++part) {
-                const double number = ReadGltfNumber(&data[start + i * stride + part * componentBytes], accessor);
+                const unsigned char* bytes = item + part * componentBytes;
+                const double number = isFloat ? ReadUnaligned<float>(bytes) : ReadGltfNumber(bytes, accessor);
                 parts[part] = static_cast<Component>(number);
             }
             std::memcpy(static_cast<void*>(&values[i]), parts, components * sizeof(Component));
