@@ -167,7 +167,7 @@ void TeamSelectionPrefabVariables::WatchForSecondPlayer() {
 void TeamSelectionPrefabVariables::JoinAsSecondPlayer(Device device) {
     App::M().Device().SetSecondary(device);
     if (Session::Current().FindUser(device) == nullptr) {
-        Session::Current().AddGuestUser(device, engine::Localize("P2"));
+        Session::Current().AddGuestUser(device, engine::Localize("Player_2"));
     }
     player2HasJoined = true;
     if (player2.madeSelection) {
