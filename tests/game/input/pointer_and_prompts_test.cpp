@@ -7,6 +7,7 @@
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/localization/localization_manager.h"
@@ -301,6 +302,45 @@ TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLa
     }
     EXPECT_EQ(symbol("move").sprite, "stick");
     EXPECT_EQ(symbol("button_start").sprite, "menu");
+}
+
+// A pager prints an arrow of its own beside the key that turns its pages. On the pointer the page key is itself an
+// arrow, so a pager that printed both showed two arrows on each side.
+TEST_F(PointerInput, APagerShowsOneArrowASideOnEveryDeviceAndTheKeyOnlyWhereThereIsOne) {
+    const engine::TextStyle style{.font = &engine::Theme::Get().SymbolFont(), .size = 24.0f};
+    const auto arrows = [&](const char* text) {
+        int count = 0;
+        for (const engine::TextLine& line : engine::LayOutText(text, style).lines) {
+            for (const engine::PlacedGlyph& glyph : line.glyphs) {
+                const bool arrowGlyph = glyph.character == U'\u2039' || glyph.character == U'\u203A';
+                const bool arrowSymbol = glyph.symbol && glyph.symbol->sprite.starts_with("chevron");
+                count += arrowGlyph || arrowSymbol ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const auto caption = [](const char* name) { return engine::Theme::Get().FindSymbol(name)->caption; };
+    const char* prev = "[page_prev_key] \u2039";
+    const char* next = "\u203A [page_next_key]";
+
+    Tap({10.0f, 10.0f});
+    RunFrame();
+    EXPECT_EQ(arrows(prev), 1);
+    EXPECT_EQ(arrows(next), 1);
+    EXPECT_EQ(engine::LayOutText("[page_prev_key]", style).size.x, 0.0f) << "a key the pointer does not have";
+    EXPECT_EQ(arrows("[page_prev] [page_next]"), 2) << "a text that names the page keys still shows the arrows";
+
+    devices.ReportKey(engine::Key::Q, true);
+    RunFrame();
+    EXPECT_EQ(arrows(prev), 1);
+    EXPECT_FALSE(caption("page_prev_key").empty());
+    EXPECT_EQ(caption("page_prev_key"), caption("page_prev"));
+    EXPECT_EQ(caption("page_next_key"), caption("page_next"));
+
+    devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
+    RunFrame();
+    EXPECT_EQ(arrows(next), 1);
+    EXPECT_EQ(caption("page_next_key"), "RS");
 }
 
 TEST_F(PointerInput, WhileTwoPeopleShareTheScreenTheSymbolsAreThoseOfTheDeviceOfThePersonSpokenTo) {

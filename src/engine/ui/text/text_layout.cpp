@@ -91,6 +91,10 @@ private:
     }
 
     void AddSymbol(const TextSymbol& symbol) {
+        // A symbol with neither cap nor picture stands for nothing on the device in use, and takes no room.
+        if (symbol.cap == TextSymbol::Cap::None && symbol.sprite.empty()) {
+            return;
+        }
         float width = kBareSymbolWidth;
         if (symbol.cap != TextSymbol::Cap::None) {
             const TextStyle caption{.font = &Theme::Get().SymbolFont(), .size = kSymbolCaptionSize, .markup = false};

@@ -290,6 +290,10 @@ void PromptSymbols::Refresh() {
     };
     theme.SetSymbol("page_prev", pageSymbol(bindings->NegativeKeyOf(eInput::RightStick_Horizontal), "chevron_left"));
     theme.SetSymbol("page_next", pageSymbol(bindings->KeyOf(eInput::RightStick_Horizontal), "chevron_right"));
+    // A pager writes its own arrow beside the page key, so on the pointer, whose page key is that arrow, it has none.
+    const auto pageKey = [&](engine::Key key) { return showsTouch ? engine::TextSymbol{} : pageSymbol(key, ""); };
+    theme.SetSymbol("page_prev_key", pageKey(bindings->NegativeKeyOf(eInput::RightStick_Horizontal)));
+    theme.SetSymbol("page_next_key", pageKey(bindings->KeyOf(eInput::RightStick_Horizontal)));
     // A swing let go of at once is checked, which only the bindings that do not hold a tap allow.
     const std::optional<engine::PadButton> checkButton =
         showsController ? bindings->UnheldButtonOf(eInput::Batting_Swing) : std::nullopt;
