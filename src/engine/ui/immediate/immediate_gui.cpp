@@ -459,12 +459,18 @@ bool ImmediateGui::Toggle(const Rect& rect, bool value, std::string_view text, b
 
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImVec2 max(min.x + rect.width, min.y + rect.height);
-    draw.AddRectFilled(min, max, ImGui::GetColorU32(hovered ? kButtonHoverColor : kButtonColor), 3.0f);
+    // A toggle is as wide as its text, so a plate behind every one would make a column of them ragged: only the one
+    // under the pointer gets one, and the boxes and texts of a column line up on their own.
+    if (hovered) {
+        draw.AddRectFilled(min, max, ImGui::GetColorU32(kButtonHoverColor), 3.0f);
+    }
     constexpr float kBoxMargin = 6.0f;
     const float box = std::min(rect.height - 8.0f, kToggleMarkWidth - 2 * kBoxMargin);
     const ImVec2 boxMin(min.x + kBoxMargin, min.y + (rect.height - box) / 2);
     const ImVec2 boxMax(boxMin.x + box, boxMin.y + box);
     draw.AddRectFilled(boxMin, boxMax, ImGui::GetColorU32(kFieldColor), 2.0f);
+    // With no plate behind it, the box needs an edge of its own to stand out from the panel.
+    draw.AddRect(boxMin, boxMax, ImGui::GetColorU32(kButtonActiveColor), 2.0f, 0, 1.0f);
     if (value) {
         draw.AddRectFilled(ImVec2(boxMin.x + 3, boxMin.y + 3), ImVec2(boxMax.x - 3, boxMax.y - 3), kFocusColor, 1.0f);
     }
