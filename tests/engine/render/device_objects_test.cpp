@@ -180,6 +180,33 @@ TEST_F(DeviceObjects, APictureAndAMeshThatNothingDrawsForTenSecondsLeaveTheDevic
     EXPECT_EQ(CountGlObjects().live, drawn.live);
 }
 
+TEST_F(DeviceObjects, APictureMadeOnDemandIsMadeWhenFirstDrawnAndMadeAgainWhenReadOnceTheDeviceHasIt) {
+    constexpr int kSide = 16;
+    int paintings = 0;
+    Image checks(kSide, kSide, kRed);
+    checks.SetPixel(3, 5, kBlue);
+    const auto picture = std::make_shared<Texture>(kSide, kSide, [&] {
+        ++paintings;
+        return checks;
+    });
+    EXPECT_EQ(picture->Width(), kSide);
+    EXPECT_EQ(paintings, 0) << "known by its size until it is wanted";
+
+    auto* square = CreateNode("Square")->AddComponent<MeshRenderer>();
+    square->SetSharedMesh(std::make_shared<Mesh>(Square()));
+    square->SetSharedMaterial(Material::Create("unlit"));
+    square->SharedMaterial()->SetMainTexture(picture);
+    CreateNode("Camera")->AddComponent<Camera>()->GetNode().SetPosition({0, 0, -10});
+    const Image drawn = Global<Graphics>().Screenshot();
+    EXPECT_EQ(paintings, 1);
+
+    // The device has it, so the processor has let it go; read, it is made again, and drawn alike.
+    EXPECT_EQ(picture->Pixels().pixels, checks.pixels);
+    EXPECT_EQ(paintings, 2);
+    square->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(checks));
+    EXPECT_EQ(Global<Graphics>().Screenshot().pixels, drawn.pixels);
+}
+
 TEST_F(DeviceObjects, AskedSoonerTheDeviceLetsGoOnlyOfWhatNothingHasDrawnForAsLongAndItComesBackAlike) {
     constexpr int kFramesUndrawn = 30;
     const auto addSquare = [](const char* name, Color color, float x) {

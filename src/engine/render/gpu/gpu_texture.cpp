@@ -231,7 +231,7 @@ GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) 
     }
     texture._firstStaleRow = 0;
     texture._endStaleRow = 0;
-    if (!texture._encoded.empty() || texture._file || texture._options.coverage) {
+    if (texture.CanMakePixelsAgain() || texture._options.coverage) {
         texture._image = {};
     }
     texture._gpu->_lastUsed = Time::Frame();
@@ -244,7 +244,7 @@ GpuTexture& GpuTexture::WithAllChannels(const Texture& texture, const ContextTok
         return kept;
     }
     texture._gpu = std::make_unique<GpuTexture>(texture, context, true);
-    if (!texture._encoded.empty() || texture._file) {
+    if (texture.CanMakePixelsAgain()) {
         texture._image = {};
     }
     texture._gpu->_lastUsed = Time::Frame();
@@ -316,8 +316,7 @@ void GpuTexture::LetGoUnusedSince(const ContextToken& context, int frame) {
     std::vector<const Texture*> unused;
     for (const GpuTexture* copy : TexturesOnDevice()) {
         const Texture& texture = copy->_owner;
-        const bool hasPixels =
-            texture._file || !texture._encoded.empty() || !texture._image.IsEmpty() || texture._options.coverage;
+        const bool hasPixels = texture.CanMakePixelsAgain() || !texture._image.IsEmpty() || texture._options.coverage;
         if (texture._gpu.get() == copy && copy->_lastUsed < frame && hasPixels && !copy->_hasBeenDrawn &&
             IsSameContext(copy->_context, context)) {
             unused.push_back(&texture);
@@ -379,9 +378,9 @@ void GpuTexture::SendLevel(int level, int firstRow, Image& image) {
 
 Image GpuTexture::TakePixels(const Texture& texture) {
     texture.Pixels();
-    // A picture read from a file or from bytes is let go once the device has it: rather than held twice while it is
-    // sent, it is handed over, and read again should the processor want it before then.
-    if (texture._file || !texture._encoded.empty()) {
+    // A picture read from a file or from bytes, or made on demand, is let go once the device has it: rather than held
+    // twice while it is sent, it is handed over, and made again should the processor want it before then.
+    if (texture.CanMakePixelsAgain()) {
         return std::move(texture._image);
     }
     return texture._image;

@@ -59,6 +59,11 @@ Texture::Texture(AssetFile file, TextureOptions options) : Texture(ReadEncoded(f
 Texture::Texture(int width, int height, TextureOptions options)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _options(options) {}
 
+Texture::Texture(int width, int height, std::function<Image()> paint, TextureOptions options)
+    : Texture(width, height, options) {
+    _paint = std::move(paint);
+}
+
 Texture::~Texture() = default;
 
 const Image& Texture::Pixels() const {
@@ -67,6 +72,9 @@ const Image& Texture::Pixels() const {
         _isOpaque = _image.IsOpaque();
     } else if (_image.IsEmpty() && _file) {
         _image = Image::Decode(ReadEncoded(*_file));
+        _isOpaque = _image.IsOpaque();
+    } else if (_image.IsEmpty() && _paint) {
+        _image = _paint();
         _isOpaque = _image.IsOpaque();
     }
     if (_image.IsEmpty() && _options.coverage) {
@@ -81,6 +89,7 @@ const Image& Texture::Pixels() const {
 void Texture::SetPixels(Image image) {
     _encoded.clear();
     _file.reset();
+    _paint = nullptr;
     _width = image.width;
     _height = image.height;
     _gpu.reset();
@@ -119,6 +128,7 @@ void Texture::SetPixels(int x, int y, const Image& part) {
         Pixels();
         _encoded.clear();
         _file.reset();
+        _paint = nullptr;
         _image.Paste(part, x, y);
         _isOpaque = _isOpaque && part.IsOpaque();
     }

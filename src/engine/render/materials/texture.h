@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     explicit Texture(std::vector<std::uint8_t> encoded, TextureOptions options = {});
     /// Reads the file now to know its size, and again when its pixels are needed.
     explicit Texture(AssetFile file, TextureOptions options = {});
+    /// A picture that is made only when its pixels are needed, and made again should they be needed after the
+    /// graphics device has them: `paint` gives one of `width` by `height`.
+    Texture(int width, int height, std::function<Image()> paint, TextureOptions options = {});
     ~Texture() override;
 
     int Width() const { return _width; }
@@ -64,11 +68,16 @@ protected:
 private:
     friend class GpuTexture;
 
+    /// Whether the pixels can be had again once they are let go.
+    bool CanMakePixelsAgain() const { return _file || !_encoded.empty() || _paint; }
+
     mutable Image _image;
     /// Of a picture made from bytes rather than from a file.
     std::vector<std::uint8_t> _encoded;
     /// Null for a picture made by the program.
     std::unique_ptr<AssetFile> _file;
+    /// Of a picture that the program makes when it is needed.
+    std::function<Image()> _paint;
     /// How opaque each pixel is, the top row first, in place of `_image` for a coverage texture. The rows below the
     /// last one kept are clear.
     std::vector<std::uint8_t> _coverage;
