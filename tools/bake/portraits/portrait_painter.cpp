@@ -1,5 +1,6 @@
 #include "bake/portraits/portrait_painter.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -13,7 +14,7 @@ namespace {
 using engine::Color;
 using Blanks = std::map<std::string, std::string>;
 
-constexpr float kEmblemTop = 28.0f;
+constexpr float kEmblemTop = game::PortraitPaths::kCapMarkTop;
 
 // In the order of eSkinTone and of eHairColor.
 constexpr std::array kSkinColors{0xF0C09E, 0xDCA478, 0xB67A4F, 0x80523A, 0xE9BE92};
@@ -105,6 +106,28 @@ Image Render(std::string svg, const Blanks& blanks, const Image& emblem, int siz
 
 Image PortraitPainter::Paint(const game::PlayerData::Values& player, const PortraitKit& kit, std::uint64_t seed) const {
     return Render(_svg, BlanksFor(player, kit, seed), kit.emblem, _size);
+}
+
+Image PortraitPainter::PaintKitMask(const game::PlayerData::Values& player, std::uint64_t seed) const {
+    // Each colour of the kit reaches a pixel through fixed coverages and blends, so the pixel is linear in it: painted
+    // once in black and once in pure red, green and blue, the difference of the two is the share of each.
+    const Color black = Color::FromRgb(0x000000);
+    const Image dark = Render(_svg, BlanksFor(player, {black, black, black}, seed), {}, _size);
+    const Image lit = Render(
+        _svg, BlanksFor(player, {Color::FromRgb(0xFF0000), Color::FromRgb(0x00FF00), Color::FromRgb(0x0000FF)}, seed),
+        {}, _size);
+    Image mask(_size, _size);
+    for (int y = 0; y < _size; ++y) {
+        for (int x = 0; x < _size; ++x) {
+            const Color from = dark.Pixel(x, y);
+            const Color to = lit.Pixel(x, y);
+            const auto share = [&](float Color::* channel) {
+                return std::clamp(to.*channel * to.a - from.*channel * from.a, 0.0f, 1.0f);
+            };
+            mask.SetPixel(x, y, {share(&Color::r), share(&Color::g), share(&Color::b), 1.0f});
+        }
+    }
+    return mask;
 }
 
 Image PortraitPainter::PaintSilhouette(Color tone, const Image& emblem) const {

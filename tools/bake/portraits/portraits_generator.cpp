@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -14,8 +15,6 @@ namespace {
 using engine::Color;
 using game::PortraitPaths;
 
-constexpr Color kHomeWhite = Color::FromRgb(0xF1F3F6);
-
 Image CapEmblem(Context& context, const std::string& code) {
     return RenderSvg(context.ReadText("emblems/" + code + ".svg"), PortraitPainter::kEmblemSize,
                      PortraitPainter::kEmblemSize);
@@ -23,35 +22,58 @@ Image CapEmblem(Context& context, const std::string& code) {
 
 PortraitKit ClubKit(Context& context, const engine::Json& club) {
     return {Color::Parse(club["primary"].AsString()).value(), Color::Parse(club["secondary"].AsString()).value(),
-            kHomeWhite, CapEmblem(context, club["code"].AsString())};
+            PortraitPaths::kHomeJersey, CapEmblem(context, club["code"].AsString())};
+}
+
+/// A portrait in the uniform of no club and with a bare cap, and its kit mask, by which the game dresses it for the
+/// player's club of the day.
+void WritePortrait(const PortraitPainter& painter, const std::string& picturePath,
+                   const game::PlayerData::Values& player, std::uint64_t seed,
+                   const std::function<void(const std::string&, const std::vector<std::uint8_t>&)>& write) {
+    const PortraitKit noClub{PortraitPaths::kNoClubCap, PortraitPaths::kNoClubBill, PortraitPaths::kNoClubJersey, {}};
+    write(picturePath, painter.Paint(player, noClub, seed).EncodePng());
+    write(PortraitPaths::KitMaskPath(picturePath), painter.PaintKitMask(player, seed).EncodePng());
 }
 
 void WriteOwnPortraits(Context& context, const League& league, const PortraitPainter& painter) {
     ParallelFor(game::kClubCount, [&](std::size_t club) {
-        const PortraitKit kit = ClubKit(context, league.Teams()["teams"].At(club));
         for (const Athlete* athlete : league.Squads()[club].Everyone()) {
             if (athlete->hasOwnPortrait) {
                 const int id = athlete->values.id;
-                context.WriteToBundle(fmt::format("{}{}", PortraitPaths::kPortraitBundlePath, id),
-                                      fmt::format("{}/{}.png", PortraitPaths::kPlayerPictureDirectory, id),
-                                      painter.Paint(athlete->values, kit, id).EncodePng());
+                const std::string bundle = fmt::format("{}{}", PortraitPaths::kPortraitBundlePath, id);
+                WritePortrait(painter, fmt::format("{}/{}.png", PortraitPaths::kPlayerPictureDirectory, id),
+                              athlete->values, id, [&](const std::string& path, const std::vector<std::uint8_t>& png) {
+                                  context.WriteToBundle(bundle, path, png);
+                              });
             }
         }
     });
 }
 
-/// One picture for each look in the league, in a cap of no club.
+/// One picture for each look in the league.
 void WriteLookAlikes(Context& context, const League& league, const PortraitPainter& painter) {
     std::map<std::string, const Athlete*> byLook;
     for (const Athlete& athlete : league.Athletes()) {
         byLook.emplace(PortraitPaths::LookAlikePicture(athlete.values), &athlete);
     }
     const std::vector<std::pair<std::string, const Athlete*>> looks(byLook.begin(), byLook.end());
-    const PortraitKit kit{Color::FromRgb(0x41567A), Color::FromRgb(0x6C82A6), Color::FromRgb(0xCBD3DF),
-                          CapEmblem(context, "Vexa")};
     ParallelFor(looks.size(), [&](std::size_t index) {
         const auto& [path, athlete] = looks[index];
-        context.WriteResource(path + ".png", painter.Paint(athlete->values, kit, context.Seed(path)).EncodePng());
+        WritePortrait(
+            painter, path + ".png", athlete->values, context.Seed(path),
+            [&](const std::string& file, const std::vector<std::uint8_t>& png) { context.WriteResource(file, png); });
+    });
+}
+
+/// The marks that the game puts on a dressed portrait's cap, one for each club and one for no club.
+void WriteCapMarks(Context& context, const League& league) {
+    std::vector<std::string> codes{std::string(PortraitPaths::kNoClubMark)};
+    for (int club = 0; club < game::kClubCount; ++club) {
+        codes.push_back(league.Teams()["teams"].At(static_cast<std::size_t>(club))["code"].AsString());
+    }
+    ParallelFor(codes.size(), [&](std::size_t index) {
+        context.WriteResource(PortraitPaths::CapMarkPicture(codes[index]),
+                              CapEmblem(context, codes[index]).EncodePng());
     });
 }
 
@@ -75,6 +97,7 @@ BAKE_GENERATOR(portraits) {
     const PortraitPainter painter(context.ReadText("portraits/head.svg"));
     WriteOwnPortraits(context, league, painter);
     WriteLookAlikes(context, league, painter);
+    WriteCapMarks(context, league);
 
     const auto writeSilhouette = [&](std::string_view name, std::uint32_t rgb, const Image& emblem) {
         context.WriteResource(fmt::format("{}/{}.png", PortraitPaths::kBasePlayerPictureDirectory, name),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
@@ -13,6 +15,7 @@
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/teams/portrait_uniform.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,8 @@ struct PortraitState {
     PortraitState() { shown.fill(kNobody); }
 
     std::vector<TeamAssets::LoadedPicture> loadedPictures;
+    /// Portraits of players who have none of their own, by the look they share and the club they are dressed for.
+    std::map<std::pair<std::string, eTeam>, TeamAssets::Picture> lookAlikes;
     std::array<int, kListSidePlaces + kNumberedSlots> shown{};
     bool areTeamListsCleared = false;
 };
@@ -58,6 +63,44 @@ TeamAssets::LoadedPicture* PortraitBundle(int playerId) {
     }
     return &Portraits().loadedPictures.emplace_back(
         TeamAssets::LoadedPicture{playerId, engine::Bundle::OpenFile(file), TeamAssets::BundleUnloadDelay});
+}
+
+/// The club whose uniform the player's portrait wears now: `None` for a player of no club.
+eTeam UniformClub(const PlayerData* player) {
+    const eTeam team = player ? player->Team() : eTeam::None;
+    return team >= eTeam::HRB && engine::ToInt(team) < kClubCount ? team : eTeam::None;
+}
+
+engine::Image Decoded(const engine::AssetFile& file) {
+    return engine::Image::Decode(engine::AsBytes(file.ReadBytes()));
+}
+
+/// The picture at `path` dressed for `club` by the kit mask beside it, or as it is where it has none; null where there
+/// is no such picture. Like a picture read from a file, it is read and dressed only once it is drawn or read.
+TeamAssets::Picture DressedPicture(const std::string& path, eTeam club) {
+    const engine::AssetFile file = engine::LocateFile(path);
+    if (!file) {
+        return nullptr;
+    }
+    const glm::ivec2 size = engine::Image::Measure(engine::AsBytes(file.ReadBytes()));
+    const engine::AssetFile mask = engine::LocateFile(TeamAssets::KitMaskPath(path));
+    auto paint = [file, mask, uniform = PortraitUniform::Of(club)] {
+        return mask ? uniform.Dress(Decoded(file), Decoded(mask)) : Decoded(file);
+    };
+    auto texture = std::make_shared<engine::Texture>(size.x, size.y, std::move(paint));
+    texture->SetName(std::filesystem::path(path).stem().string());
+    // Named as the file is within its bundle.
+    texture->SetPath(path.substr(path.find(':') + 1));
+    return texture;
+}
+
+TeamAssets::Picture LookAlikeFor(const PlayerData& player, eTeam club) {
+    const std::string look = TeamAssets::LookAlikePicture(player.StoredValues());
+    TeamAssets::Picture& picture = Portraits().lookAlikes[{look, club}];
+    if (!picture) {
+        picture = DressedPicture(look + ".png", club);
+    }
+    return picture;
 }
 
 }  // namespace
@@ -155,15 +198,19 @@ TeamAssets::Picture TeamAssets::GetPlayerPictureFromResources(int id, eListSide 
     if (side == eListSide::Left || side == eListSide::Right) {
         Portraits().shown[engine::ToInt(side)] = id;
     }
+    const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+    const eTeam club = UniformClub(player.get());
     Picture picture;
     if (LoadedPicture* record = PortraitBundle(id)) {
-        // The bundle keeps the picture it has loaded, so the one held here is the one that it would give again.
-        if (!record->picture) {
-            record->picture = record->bundle->Load<engine::Texture>(GetPlayerPicturePath(id, true));
+        // The picture is kept with its bundle, and dressed again only when he has changed clubs since.
+        if (!record->picture || record->club != club) {
+            record->picture =
+                DressedPicture(fmt::format("{}{}:{}", kPortraitBundlePath, id, GetPlayerPicturePath(id, true)), club);
+            record->club = club;
         }
         picture = record->picture;
-    } else if (const auto player = PlayerDataManager::Instance()->GetPlayerData(id)) {
-        picture = engine::FindResource<engine::Texture>(LookAlikePicture(player->StoredValues()));
+    } else if (player) {
+        picture = LookAlikeFor(*player, club);
     }
     return picture ? picture : engine::FindResource<engine::Texture>(GetPlayerPictureImageNotFound(false));
 }
@@ -176,6 +223,7 @@ void TeamAssets::SwapPlayerPictures(int firstSlot, int secondSlot) {
 
 void TeamAssets::UnloadPortraits() {
     Portraits().shown.fill(kNobody);
+    Portraits().lookAlikes.clear();
     UnloadUnusedPortraits();
 }
 

@@ -34,7 +34,8 @@ private:
 };
 
 /// Holds the art of all teams for the menus or for a match, and serves player portraits. It remembers which portraits
-/// are on screen, in two list sides and eight numbered slots, so that the others can be unloaded.
+/// are on screen, in two list sides and eight numbered slots, so that the others can be unloaded. A portrait wears the
+/// uniform of the club that the player is with when it is asked for, so it follows him through trades and signings.
 class TeamAssets : public framework::ManagerSingleton<TeamAssets>, public PortraitPaths {
     ENGINE_DESCRIBED(TeamAssets);
 
@@ -46,8 +47,10 @@ public:
         int id = 0;
         std::shared_ptr<engine::Bundle> bundle;
         int countdown = 0;
-        /// The portrait, once it has been asked for.
+        /// The portrait, once it has been asked for, dressed for `club`.
         Picture picture;
+        /// The club whose uniform the portrait wears; `None` for the uniform of no club.
+        eTeam club = eTeam::None;
     };
 
     static constexpr std::string_view kBackEndTeamAssetFile = "TeamSpecific/Console/BackEnd/TeamAssets";
