@@ -23,48 +23,12 @@ void BehaviourTask::Abort() {
     }
 }
 
-inline void BehaviourTask::End() {
-    _running = false;
-    if (_parent != nullptr) {
-        --_parent->_runningChildren;
-    }
-    // Mostly the children have ended one by one already.
-    if (_runningChildren != 0) {
-        EndChildren();
-    }
-    if ((_quietHooks & kQuietEnd) == 0) {
-        OnEnd();
-    }
-}
-
 void BehaviourTask::EndChildren() {
     for (const auto& child : _children) {
         if (child->_running) {
             child->End();
         }
     }
-}
-
-TaskStatus BehaviourTask::Tick() {
-    if (!_running) {
-        _running = true;
-        if (_parent != nullptr) {
-            ++_parent->_runningChildren;
-        }
-        if ((_quietHooks & kQuietStart) == 0) {
-            OnStart();
-        }
-    }
-    // Either hook may have disabled the tree, which has ended this task already.
-    const TaskStatus status = _running ? OnUpdate() : TaskStatus::Failure;
-    if (!_running) {
-        return TaskStatus::Failure;
-    }
-    if (status == TaskStatus::Running || status == TaskStatus::Inactive) {
-        return TaskStatus::Running;
-    }
-    End();
-    return status;
 }
 
 std::optional<bool> BehaviourTask::TestGuard() {

@@ -70,7 +70,7 @@ private:
     virtual void OnStart() { _quietHooks |= kQuietStart; }
     virtual void OnEnd() { _quietHooks |= kQuietEnd; }
 
-    void End();
+    inline void End();
     void EndChildren();
     /// What the variables that the guard reads have come to; none when it names none or one of them keeps no version.
     std::optional<std::uint64_t> GuardStamp() const;
@@ -87,6 +87,46 @@ private:
     std::optional<bool> _guardAnswer;
     std::uint64_t _guardStamp = 0;
 };
+
+// The tick runs for every task of every tree in each frame, so that it is inlined into the composites' loops.
+inline TaskStatus BehaviourTask::Tick() {
+    if (!_running) {
+        _running = true;
+        if (_parent != nullptr) {
+            ++_parent->_runningChildren;
+        }
+        if ((_quietHooks & kQuietStart) == 0) {
+            OnStart();
+            // The hook may have disabled the tree, which has ended this task already.
+            if (!_running) {
+                return TaskStatus::Failure;
+            }
+        }
+    }
+    const TaskStatus status = OnUpdate();
+    if (!_running) {
+        return TaskStatus::Failure;
+    }
+    if (status == TaskStatus::Running || status == TaskStatus::Inactive) {
+        return TaskStatus::Running;
+    }
+    End();
+    return status;
+}
+
+inline void BehaviourTask::End() {
+    _running = false;
+    if (_parent != nullptr) {
+        --_parent->_runningChildren;
+    }
+    // Mostly the children have ended one by one already.
+    if (_runningChildren != 0) {
+        EndChildren();
+    }
+    if ((_quietHooks & kQuietEnd) == 0) {
+        OnEnd();
+    }
+}
 
 /// A leaf that does something.
 class ActionTask : public BehaviourTask {
