@@ -118,23 +118,26 @@ engine::Vec2 CanCatchBall::NextFramePosition() const {
     return _fielder->GetXZPosition() + engine::Normalized(Ground(_fielder->MoveDirection())) * step;
 }
 
-void CanCatchBall::GetCatchInRanges() {
-    catchInRanges.clear();
-    possibleCatches.clear();
-    const BallGameModel& match = Match();
+CanCatchBall::Moment CanCatchBall::Now() const {
     const float actualSpeed = _fielder->ActualMoveSpeed();
-    const Moment now{.position = _fielder->GetXZPosition(),
-                     .playTime = PlayTime(),
-                     .actualSpeed = actualSpeed,
-                     .topSpeed = _fielder->IsAIControlled() ? _fielder->MaxMovingSpeed() : actualSpeed,
-                     .reaches = CatchSolver::ReachTable(Tuning(match), _fielder->IsOutfielder())};
+    return Moment{.position = _fielder->GetXZPosition(),
+                  .playTime = PlayTime(),
+                  .actualSpeed = actualSpeed,
+                  .topSpeed = _fielder->IsAIControlled() ? _fielder->MaxMovingSpeed() : actualSpeed,
+                  .reaches = CatchSolver::ReachTable(Tuning(Match()), _fielder->IsOutfielder())};
+}
+
+void CanCatchBall::GetCatchInRanges(const Moment& now) {
+    catchInRanges.clear();
+    _considered.clear();
+    _possibleCatches.clear();
+    _arePossibleCatchesFound = false;
+    const BallGameModel& match = Match();
     for (const std::shared_ptr<CatchTypeRange>& option : _fielder->Catches()) {
         if (!IsConsidered(*option, match)) {
             continue;
         }
-        if (FielderWillBeInRangeOfCatch(*option, now)) {
-            possibleCatches.push_back(option);
-        }
+        _considered.push_back(option.get());
         if (!AtLeast(now.playTime, option->MinDetail.AnimTriggerTime)) {
             continue;
         }
@@ -145,6 +148,19 @@ void CanCatchBall::GetCatchInRanges() {
                          option->IsWallCatch ? AdjustForWall(*option) : 1);
         }
     }
+}
+
+const std::vector<const CatchTypeRange*>& CanCatchBall::PossibleCatches(const Moment& now) const {
+    // His catches stay as they are from the look through them to the choice among its candidates.
+    if (!_arePossibleCatchesFound) {
+        for (const CatchTypeRange* option : _considered) {
+            if (FielderWillBeInRangeOfCatch(*option, now)) {
+                _possibleCatches.push_back(option);
+            }
+        }
+        _arePossibleCatchesFound = true;
+    }
+    return _possibleCatches;
 }
 
 bool CanCatchBall::IsConsidered(const CatchTypeRange& option, const BallGameModel& match) {
@@ -265,7 +281,7 @@ void CanCatchBall::EvaluateIsNextFrameCloser(BestRangeAnimation& candidate) cons
     }
 }
 
-bool CanCatchBall::IsBetterCatchExist(const CatchTypeRange& current) const {
+bool CanCatchBall::IsBetterCatchExist(const CatchTypeRange& current, const Moment& now) const {
     if (_fielder->AllowAnyCatchInRange()) {
         return false;
     }
@@ -274,7 +290,7 @@ bool CanCatchBall::IsBetterCatchExist(const CatchTypeRange& current) const {
                                     SpeedClass() == eCatchRunSpeed::Stand && !current.MovingCatch();
     const bool hasTimeToSettle = Match().HitType() == eHitType::PopUp || Match().HitType() == eHitType::FlyBall;
     const bool cannotStop = current.MovingCatch() && !hasTimeToSettle && eCatchRunSpeedExt::Moving(SpeedClass());
-    return std::ranges::any_of(possibleCatches, [&](const std::shared_ptr<CatchTypeRange>& other) {
+    return std::ranges::any_of(PossibleCatches(now), [&](const CatchTypeRange* other) {
         if (other->SafestRisk() <= current.SafestRisk() || (cannotStop && !other->MovingCatch())) {
             return false;
         }
@@ -291,10 +307,11 @@ bool CanCatchBall::IsBetterCatchExist(const CatchTypeRange& current) const {
     });
 }
 
-std::optional<CanCatchBall::BestRangeAnimation> CanCatchBall::GetBestCatch() const {
+std::optional<CanCatchBall::BestRangeAnimation> CanCatchBall::GetBestCatch(const Moment& now) const {
     std::optional<BestRangeAnimation> best;
     for (const BestRangeAnimation& candidate : catchInRanges) {
-        if ((!best || candidate.AbsDistFromBall < best->AbsDistFromBall) && !IsBetterCatchExist(*candidate.Range)) {
+        if ((!best || candidate.AbsDistFromBall < best->AbsDistFromBall) &&
+            !IsBetterCatchExist(*candidate.Range, now)) {
             best = candidate;
         }
     }
@@ -302,8 +319,9 @@ std::optional<CanCatchBall::BestRangeAnimation> CanCatchBall::GetBestCatch() con
 }
 
 bool CanCatchBall::CheckForSuccessfulCatch() {
-    GetCatchInRanges();
-    const std::optional<BestRangeAnimation> best = GetBestCatch();
+    const Moment now = Now();
+    GetCatchInRanges(now);
+    const std::optional<BestRangeAnimation> best = GetBestCatch(now);
     // He waits for a better frame only while his chance lasts: a window that has closed would be lost by waiting.
     if (!best || (best->AbsDistFromBall > kTolerance && best->IsCloserNextFrame() && !HasWindowClosed(*best->Range))) {
         return false;

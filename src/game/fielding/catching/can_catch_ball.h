@@ -60,23 +60,30 @@ private:
         CatchSolver::ReachTable reaches;
     };
 
-    void GetCatchInRanges();
+    Moment Now() const;
+    void GetCatchInRanges(const Moment& now);
     bool IsConsidered(const CatchTypeRange& option, const BallGameModel& match);
     bool FielderWillBeInRangeOfCatch(const CatchTypeRange& option, const Moment& now) const;
+    /// The considered catches for which he can still be in time, sorted out when a candidate first asks for them.
+    const std::vector<const CatchTypeRange*>& PossibleCatches(const Moment& now) const;
     bool SuitsHisPace(const CatchTypeRange& option) const;
     bool IsBallInReach(const CatchTypeRange& option) const;
     int AdjustForWall(CatchTypeRange& option) const;
     void AddCandidate(const std::shared_ptr<CatchTypeRange>& option, eCatchHeight height, int wallHeight);
     void EvaluateIsNextFrameCloser(BestRangeAnimation& candidate) const;
-    bool IsBetterCatchExist(const CatchTypeRange& current) const;
-    std::optional<BestRangeAnimation> GetBestCatch() const;
+    bool IsBetterCatchExist(const CatchTypeRange& current, const Moment& now) const;
+    std::optional<BestRangeAnimation> GetBestCatch(const Moment& now) const;
     std::shared_ptr<CatchData> Decide(const BestRangeAnimation& best) const;
     eCatchRunSpeed SpeedClass() const;
     engine::Vec2 NextFramePosition() const;
 
     std::vector<BestRangeAnimation> catchInRanges;
-    /// Those for which he can still be in time.
-    CatchList possibleCatches;
+    /// Those that this frame's look through his catches considers, in his order.
+    std::vector<const CatchTypeRange*> _considered;
+    /// Those of `_considered` for which he can still be in time. Only a candidate needs them, and most frames have
+    /// none, so they are found when first asked for.
+    mutable std::vector<const CatchTypeRange*> _possibleCatches;
+    mutable bool _arePossibleCatchesFound = false;
 };
 
 }  // namespace game
