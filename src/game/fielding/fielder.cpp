@@ -530,14 +530,19 @@ const AnimationData& Fielder::ClipTable() const {
 }
 
 void Fielder::SetAnimatorBool(int hash, bool value) {
-    if (AnimatorBridge() == nullptr) {
+    game::AnimatorBridge* bridge = AnimatorBridge();
+    if (bridge == nullptr) {
         framework::Log::Warning("{0} has no animator", ToString());
+        return;
+    }
+    // The idle writes its bool in every frame; one that holds the value already is left as it is, refused or not.
+    if (bridge->GetBool(hash) == value) {
         return;
     }
     const bool isRefused = value && ((hash == DefAnimHelper::StoppingHash && GetShuffleStep()) ||
                                      (hash == DefAnimHelper::IsCutoffHash && _preventCutoff));
     if (!isRefused) {
-        AnimatorBridge()->SetBool(hash, value);
+        bridge->SetBool(hash, value);
     }
 }
 
