@@ -1,6 +1,8 @@
 #include "engine/behaviour/composite_tasks.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 
 #include "engine/core/data/registry.h"
 
@@ -11,15 +13,20 @@ bool HasOnlyConditions(const BehaviourTask& task) {
     return std::ranges::all_of(task.Children(), [](const auto& child) { return child->IsCondition(); });
 }
 
-/// Ticks the children from `index` on for as long as they answer `goOn`.
+/// Ticks the children from `index` on for as long as they answer `goOn`. A tree's tasks are never added to or taken
+/// away once it is built, and no child reads its parent's place in the list, so both are kept at hand meanwhile.
 TaskStatus TickInOrder(const BehaviourTask& parent, std::size_t& index, TaskStatus goOn) {
-    for (; index < parent.Children().size() && parent.IsRunning(); ++index) {
-        const TaskStatus status = parent.Children()[index]->Tick();
+    const std::span<const std::unique_ptr<BehaviourTask>> children = parent.Children();
+    std::size_t next = index;
+    TaskStatus status = goOn;
+    for (; next < children.size() && parent.IsRunning(); ++next) {
+        status = children[next]->Tick();
         if (status != goOn) {
-            return status;
+            break;
         }
     }
-    return goOn;
+    index = next;
+    return status;
 }
 
 }  // namespace
