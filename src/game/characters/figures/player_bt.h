@@ -66,14 +66,12 @@ protected:
         mutable T* value = nullptr;
     };
 
-    /// Makes the variable if the tree lacks it.
+    /// Makes the variable if the tree lacks it. The tasks read the variables many times a frame, so that the read of a
+    /// bound slot is inlined and only the first, which looks the name up, is a call.
     template <class T>
     T& Value(const Slot<T>& slot) const {
-        if (slot.value == nullptr) {
-            if (Variables().Find<T>(slot.name) == nullptr) {
-                Variables().Set(slot.name, T{});
-            }
-            slot.value = &Variables().Get<T>(slot.name);
+        if (slot.value == nullptr) [[unlikely]] {
+            Bind(slot);
         }
         return *slot.value;
     }
@@ -88,6 +86,14 @@ protected:
     void ResetFielderTasks();
 
 private:
+    template <class T>
+    [[gnu::noinline]] void Bind(const Slot<T>& slot) const {
+        if (Variables().Find<T>(slot.name) == nullptr) {
+            Variables().Set(slot.name, T{});
+        }
+        slot.value = &Variables().Get<T>(slot.name);
+    }
+
     /// The tasks of one kind, found once for the tasks that the tree has.
     template <class T>
     struct TaskList {
