@@ -57,8 +57,11 @@ engine::TaskStatus WaitForDelay::OnUpdate() {
         return engine::TaskStatus::Failure;
     }
     const bool isBallInPlay = match.FieldingMode() || match.PickOff() || match.IsNoDoubter();
-    const bool isDazed = _fielder->FielderReactionDelay() > 0.0f || _fielder->ErrorEndTime() > PlayTime();
-    return SuccessIf(!isBallInPlay || isDazed || match.IsHomeRunSequencePlaying() || !match.DidIntroCutscenePlay());
+    // Mostly the ball is not in play, and the clock need not be read.
+    const auto isDazed = [&] {
+        return _fielder->FielderReactionDelay() > 0.0f || _fielder->ErrorEndTime() > PlayTime();
+    };
+    return SuccessIf(!isBallInPlay || isDazed() || match.IsHomeRunSequencePlaying() || !match.DidIntroCutscenePlay());
 }
 
 engine::TaskStatus IsPlayActive::OnUpdate() {
