@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,6 +62,11 @@ public:
     /// does nothing but answer, and needs no tick while they stay as they were. None for any other task.
     virtual std::span<const SharedVariable* const> GuardReads() const { return {}; }
 
+protected:
+    /// For a task that runs its children in turn, the place of the one it has come to. It goes back to the first as
+    /// the task starts, so that such a task needs no start of its own.
+    std::size_t _childIndex = 0;
+
 private:
     friend class TreeBuilder;
 
@@ -92,6 +98,7 @@ private:
 inline TaskStatus BehaviourTask::Tick() {
     if (!_running) {
         _running = true;
+        _childIndex = 0;
         if (_parent != nullptr) {
             ++_parent->_runningChildren;
         }

@@ -15,7 +15,7 @@ bool HasOnlyConditions(const BehaviourTask& task) {
 
 /// Ticks the children from `index` on for as long as they answer `goOn`. A tree's tasks are never added to or taken
 /// away once it is built, and no child reads its parent's place in the list, so both are kept at hand meanwhile.
-TaskStatus TickInOrder(const BehaviourTask& parent, std::size_t& index, TaskStatus goOn) {
+[[gnu::always_inline]] inline TaskStatus TickInOrder(const BehaviourTask& parent, std::size_t& index, TaskStatus goOn) {
     const std::span<const std::unique_ptr<BehaviourTask>> children = parent.Children();
     std::size_t next = index;
     TaskStatus status = goOn;
@@ -36,13 +36,13 @@ ENGINE_TYPE(Sequence, BehaviourTask) {
 }
 
 TaskStatus Sequence::OnUpdate() {
-    for (std::size_t passed = 0; _reactive && passed < _index; ++passed) {
+    for (std::size_t passed = 0; _reactive && passed < _childIndex; ++passed) {
         BehaviourTask& child = *Children()[passed];
         if (child.IsCondition() && (child.TestGuard() != true || !IsRunning())) {
             return TaskStatus::Failure;
         }
     }
-    return TickInOrder(*this, _index, TaskStatus::Success);
+    return TickInOrder(*this, _childIndex, TaskStatus::Success);
 }
 
 bool Sequence::IsCondition() const {
@@ -68,13 +68,13 @@ ENGINE_TYPE(Selector, BehaviourTask) {
 }
 
 TaskStatus Selector::OnUpdate() {
-    for (std::size_t earlier = 0; _reactive && earlier < _index && IsRunning(); ++earlier) {
+    for (std::size_t earlier = 0; _reactive && earlier < _childIndex && IsRunning(); ++earlier) {
         if (Children()[earlier]->TestGuard() == true) {
-            Children()[_index]->Abort();
-            _index = earlier;
+            Children()[_childIndex]->Abort();
+            _childIndex = earlier;
         }
     }
-    return TickInOrder(*this, _index, TaskStatus::Failure);
+    return TickInOrder(*this, _childIndex, TaskStatus::Failure);
 }
 
 bool Selector::IsCondition() const {

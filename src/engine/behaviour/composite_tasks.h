@@ -12,14 +12,12 @@ class Sequence : public BehaviourTask {
     ENGINE_DESCRIBED(Sequence);
 
 public:
-    void OnStart() override { _index = 0; }
     TaskStatus OnUpdate() override;
     bool IsCondition() const override;
     std::optional<bool> TestGuard() override;
 
 private:
     bool _reactive = false;
-    std::size_t _index = 0;
 };
 
 /// Runs its children in order until one succeeds. A "reactive" one asks, in each tick, the opening conditions of the
@@ -28,13 +26,11 @@ class Selector : public BehaviourTask {
     ENGINE_DESCRIBED(Selector);
 
 public:
-    void OnStart() override { _index = 0; }
     TaskStatus OnUpdate() override;
     bool IsCondition() const override;
 
 private:
     bool _reactive = false;
-    std::size_t _index = 0;
 };
 
 /// Ticks all its children that have not finished. It fails with the first that fails and succeeds when all have; with

@@ -42,7 +42,6 @@ void SwitchActiveBT::OnStart() {
 }
 
 void SetBranch::OnStart() {
-    Sequence::OnStart();
     static_cast<PlayerBT&>(Owner()).SetCurrentBranch(_branch);
 }
 
