@@ -56,6 +56,7 @@ GraphPlayer::GraphPlayer(std::shared_ptr<const CompiledGraph> graph) : _graph(st
         _parameters.push_back(parameter.defaultValue);
     }
     _layers.resize(_graph->layers.size());
+    _spareClipRoom.reserve(_layers.size() * kMaxOverlappingStates);
     for (int layer = 0; layer < std::ssize(_layers); ++layer) {
         _layers[layer].stack.reserve(kMaxOverlappingStates);
         _layers[layer].weight = layer == 0 ? 1.0f : _graph->layers[layer].weight;
@@ -97,12 +98,20 @@ void GraphPlayer::Start(int layer, int state, float normalizedTime, float second
         Leave(layer, stack[index]);
     }
     if (!fades) {
+        for (PlayingState& gone : stack) {
+            Recycle(gone);
+        }
         stack.clear();
     } else if (stack.size() == kMaxOverlappingStates) {
+        Recycle(stack.front());
         stack.erase(stack.begin());
     }
 
     PlayingState& playing = stack.emplace_back();
+    if (!_spareClipRoom.empty()) {
+        playing.GiveClipRoom(std::move(_spareClipRoom.back()));
+        _spareClipRoom.pop_back();
+    }
     playing.state = &_graph->layers[layer].states[state];
     playing.id = ++_lastPlayId;
     playing.time = std::max(normalizedTime, 0.0f);
@@ -265,11 +274,19 @@ void GraphPlayer::FinishFades(int layer) {
         if (playing.fadeElapsed + kFadeSlackSeconds >= playing.fadeSeconds && !playing.enteredThisStep) {
             for (PlayingState& hidden : std::span(stack).first(index)) {
                 Leave(layer, hidden);
+                Recycle(hidden);
             }
             stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(index));
             stack.front().fadeSeconds = 0.0f;
             return;
         }
+    }
+}
+
+void GraphPlayer::Recycle(PlayingState& playing) {
+    // The list of spares never grows past the room that it was given, so that keeping one takes nothing either.
+    if (_spareClipRoom.size() < _spareClipRoom.capacity()) {
+        _spareClipRoom.push_back(playing.TakeClipRoom());
     }
 }
 

@@ -109,6 +109,8 @@ private:
     /// For a state whose main clip has events.
     void QueueEvents(int layer, const PlayingState& playing, float from);
     void FinishFades(int layer);
+    /// Keeps the room of a run that leaves the stack, for the next one to begin.
+    void Recycle(PlayingState& playing);
     void Leave(int layer, PlayingState& playing);
     void Notify(Notice::Kind kind, int layer, const PlayingState& playing);
     bool TakesUpdates(const CompiledGraph::State& state) const;
@@ -134,6 +136,8 @@ private:
     std::vector<Notice> _notices;
     /// Kept from step to step, so that a steady stream of notices takes nothing from the heap.
     std::vector<Notice> _spareNotices;
+    /// The clip lists of runs that have left a stack, at most as many as the stacks can hold.
+    std::vector<std::vector<PlayingState::WeightedClip>> _spareClipRoom;
     std::map<const CompiledGraph::State*, std::vector<std::unique_ptr<StateBehaviour>>> _behaviours;
     /// The states whose behaviours, once made, all leave the update notice alone.
     std::vector<const CompiledGraph::State*> _statesWithoutUpdates;

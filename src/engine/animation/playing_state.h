@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator_state_info.h"
@@ -53,6 +54,17 @@ public:
 
     /// Whether any of its clips has a track for the joint.
     bool Animates(const Skeleton& skeleton, int joint) const;
+
+    /// Gives up the room that its clips took, for a later run to fill: runs begin and end many times a second.
+    std::vector<WeightedClip> TakeClipRoom() {
+        _clips.clear();
+        return std::move(_clips);
+    }
+    /// Takes room given up by another run, before its first refresh.
+    void GiveClipRoom(std::vector<WeightedClip> room) {
+        room.clear();
+        _clips = std::move(room);
+    }
 
 private:
     /// Returns the motion's length in seconds.
