@@ -32,10 +32,9 @@ const ThrowCatchTagData* AnimationData::GetThrowAnimData(Fielder& thrower, engin
     }
     Fielder::eThrowDistance distance{};
     thrower.GetThrowDistance(throwerPosAtThrow.value_or(thrower.GetXZPosition()), throwTarget, distance);
-    const ConditionsList values = GetTransitionConditionsValues(
+    return thrower.ClipTable().FirstThrowClipFor(
         thrower.GetiRunningSpeed(), engine::ToInt(distance), ThrowManager::GetThrowAngle(thrower, direction, *band),
         thrower.IsPitcher(), thrower.AnimatorBridge()->GetBool(DefAnimHelper::StoppingHash));
-    return thrower.ClipTable().FirstClipFor(values, eAnimationGroups::Throw);
 }
 
 float AnimationData::GetThrowEventTime(Fielder& thrower, engine::Vec2 throwTarget) {

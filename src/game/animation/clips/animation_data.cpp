@@ -111,21 +111,35 @@ std::size_t AnimationData::Answers::RequestHash::operator()(const std::vector<st
 
 ConditionsList AnimationData::GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle,
                                                             bool isPitcher, bool isStopping) {
+    ConditionsList values;
+    MakeThrowRequest(values, runSpeed, throwDistance, throwAngle, isPitcher, isStopping);
+    return values;
+}
+
+const ThrowCatchTagData* AnimationData::FirstThrowClipFor(int runSpeed, int throwDistance, int throwAngle,
+                                                          bool isPitcher, bool isStopping) const {
+    ConditionsList& request = _answers.throwRequest;
+    MakeThrowRequest(request, runSpeed, throwDistance, throwAngle, isPitcher, isStopping);
+    return FirstClipFor(request, eAnimationGroups::Throw);
+}
+
+void AnimationData::MakeThrowRequest(ConditionsList& values, int runSpeed, int throwDistance, int throwAngle,
+                                     bool isPitcher, bool isStopping) {
     using Index = eThrowConditionsNameIndex;
     const auto name = [](Index index) { return kThrowConditions[static_cast<std::size_t>(index)]; };
-    ConditionsList values = {
-        ConditionsInfo(name(Index::isThrow)),
-        {name(Index::throwDistance), throwDistance},
-        {name(Index::throwAngle), throwAngle},
-        {name(Index::iRunningSpeed), runSpeed},
-    };
+    // Room for the longest request at once, so that a kept list never grows again.
+    values.clear();
+    values.reserve(kThrowConditions.size());
+    values.emplace_back(name(Index::isThrow));
+    values.emplace_back(name(Index::throwDistance), throwDistance);
+    values.emplace_back(name(Index::throwAngle), throwAngle);
+    values.emplace_back(name(Index::iRunningSpeed), runSpeed);
     if (isPitcher) {
         values.emplace_back(name(Index::isPitcher));
     }
     if (isStopping) {
         values.emplace_back(name(Index::isStopping));
     }
-    return values;
 }
 
 std::optional<ConditionsList> AnimationData::GetTransitionConditionsValues(eCatchRunSpeed /*speed*/,

@@ -66,6 +66,10 @@ public:
 
     static ConditionsList GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle, bool isPitcher,
                                                         bool isStopping);
+    /// The same answer as `FirstClipFor` for the throw request that `GetTransitionConditionsValues` makes of these
+    /// values, made in a list that the table keeps: a fielder who plans a play asks for a throw in many frames.
+    const ThrowCatchTagData* FirstThrowClipFor(int runSpeed, int throwDistance, int throwAngle, bool isPitcher,
+                                               bool isStopping) const;
     /// Catch requests are made with `TransitionConditionsData`; this gives none.
     static std::optional<ConditionsList> GetTransitionConditionsValues(eCatchRunSpeed speed, eCatchHeight height,
                                                                        eCatchSide side, eCatchType catchType);
@@ -128,9 +132,14 @@ private:
         std::unordered_map<std::vector<std::int32_t>, const ThrowCatchTagData*, RequestHash> byRequest;
         /// The request being looked up, kept so that a request already answered allocates nothing.
         std::vector<std::int32_t> asked;
+        /// The throw request being asked, kept for the same reason.
+        ConditionsList throwRequest;
         /// The answers of `FirstCatchClipFor`, by its kinds packed into one number.
         std::unordered_map<std::uint64_t, const ThrowCatchTagData*> byCatch;
     };
+
+    static void MakeThrowRequest(ConditionsList& values, int runSpeed, int throwDistance, int throwAngle,
+                                 bool isPitcher, bool isStopping);
 
     std::vector<ThrowCatchTagData> _dataList;
     std::vector<BlendToRunData> _runBlendDataList;

@@ -88,7 +88,10 @@ TEST_F(ClipChoice, ARememberedThrowIsTheFirstThatAWalkOfTheListFinds) {
                     for (const bool isPitcher : {false, true}) {
                         for (const bool isStopping : {false, true}) {
                             check(AnimationData::GetTransitionConditionsValues(speed, distance, angle, isPitcher,
-                                                                               isStopping));
+                                                                               isStopping),
+                                  [=](const AnimationData& data) {
+                                      return data.FirstThrowClipFor(speed, distance, angle, isPitcher, isStopping);
+                                  });
                         }
                     }
                 }
@@ -96,11 +99,12 @@ TEST_F(ClipChoice, ARememberedThrowIsTheFirstThatAWalkOfTheListFinds) {
         }
     };
     int found = 0;
-    everyRequest([&](const ConditionsList& request) {
+    everyRequest([&](const ConditionsList& request, const auto& throwFor) {
         const ThrowCatchTagData* expected = walk(table, request);
         found += expected != nullptr ? 1 : 0;
         EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Throw), expected);
         EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Throw), expected);
+        EXPECT_EQ(throwFor(table), expected);
         EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Catch), nullptr);
     });
     EXPECT_GT(found, 0);
@@ -113,9 +117,10 @@ TEST_F(ClipChoice, ARememberedThrowIsTheFirstThatAWalkOfTheListFinds) {
     EXPECT_EQ(table.FirstClipFor(far, eAnimationGroups::Throw)->Id, "far");
 
     const AnimationData copy = table;
-    everyRequest([&](const ConditionsList& request) {
+    everyRequest([&](const ConditionsList& request, const auto& throwFor) {
         EXPECT_EQ(table.FirstClipFor(request, eAnimationGroups::Throw), walk(table, request));
         EXPECT_EQ(copy.FirstClipFor(request, eAnimationGroups::Throw), walk(copy, request));
+        EXPECT_EQ(throwFor(copy), walk(copy, request));
     });
 
     table.Clear();
