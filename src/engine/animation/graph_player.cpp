@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/state_behaviour.h"
 
@@ -188,11 +189,12 @@ void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
 
 void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     std::vector<PlayingState>& stack = _layers[layer].stack;
-    // Most layers of most steps play one state that nothing has changed for and that waits for no exit time: only its
-    // time moves on. The general steps below would do just this for it, in the same order.
-    if (PlayingState& only = stack.front(); stack.size() == 1 && only.refreshedAt == _parameterVersion &&
-                                            _layers[layer].settled == Layer::Settled{_parameterVersion, only.id, 1} &&
-                                            only.state->timedTransitions.empty()) {
+    // Most layers of most steps play one state that nothing has changed for and that reaches no exit time in the step:
+    // only its time moves on. The general steps below would do just this for it, in the same order.
+    if (PlayingState& only = stack.front();
+        stack.size() == 1 && only.refreshedAt == _parameterVersion &&
+        _layers[layer].settled == Layer::Settled{_parameterVersion, only.id, 1} &&
+        (only.state->timedTransitions.empty() || IsQuiet(_layers[layer], only, seconds))) {
         if (seconds > 0.0f) {
             RootMotion blended;
             PlayOne(layer, only, seconds, wantsRootMotion, true, blended);
@@ -219,6 +221,11 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     for (int exits = 0; exits < kMaxExitsPerStep && !stack.back().state->timedTransitions.empty(); ++exits) {
         const TimedExit exit = FindTimedExit(layer, seconds);
         if (!exit.transition) {
+            // A trigger spent in this step is set no longer in the next, and may then lead on.
+            if (exit.looked && stack.size() == 1 && _spentTriggers.empty()) {
+                _layers[layer].quietFor = {_parameterVersion, stack.back().id, 1};
+                _layers[layer].quietUntil = exit.next;
+            }
             break;
         }
         PlayFor(layer, exit.seconds, wantsRootMotion);
@@ -230,6 +237,13 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
         FinishFades(layer);
     }
     FinishStep(layer);
+}
+
+bool GraphPlayer::IsQuiet(const Layer& layer, const PlayingState& only, float seconds) const {
+    // With the parameters and the state as they were, the same exits hold and the earliest is reached at the same
+    // time, so that its wait, worked out as `FindTimedExit` works it out, tells whether any is due.
+    return layer.quietFor == Layer::Settled{_parameterVersion, only.id, 1} && _spentTriggers.empty() &&
+           (layer.quietUntil - only.time) / only.Rate() > seconds;
 }
 
 void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
@@ -349,12 +363,20 @@ GraphPlayer::TimedExit GraphPlayer::FindTimedExit(int layer, float seconds) cons
     if (seconds <= 0.0f || newest.Rate() <= 0.0f || (_layers[layer].InTransition() && !newest.interruptible)) {
         return earliest;
     }
+    earliest.looked = true;
+    earliest.next = std::numeric_limits<float>::infinity();
     for (const Transition& transition : newest.state->timedTransitions) {
-        const float wait = (NextExitTime(newest, *transition.exitTime) - newest.time) / newest.Rate();
         // The trigger that led here is still set, and must not lead on as well.
         const bool spent = std::ranges::find(_spentTriggers, transition.trigger) != _spentTriggers.end();
-        if (wait <= seconds && (!earliest.transition || wait < earliest.seconds) && !spent && Holds(transition)) {
-            earliest = {&transition, wait};
+        if (spent || !Holds(transition)) {
+            continue;
+        }
+        const float next = NextExitTime(newest, *transition.exitTime);
+        const float wait = (next - newest.time) / newest.Rate();
+        earliest.next = std::min(earliest.next, next);
+        if (wait <= seconds && (!earliest.transition || wait < earliest.seconds)) {
+            earliest.transition = &transition;
+            earliest.seconds = wait;
         }
     }
     return earliest;

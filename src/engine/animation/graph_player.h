@@ -48,6 +48,10 @@ public:
             bool operator==(const Settled&) const = default;
         };
         Settled settled;
+        /// For a layer that plays one state: the earliest normalised time at which an exit time that holds is next
+        /// reached, found when no exit was due, and good for as long as what it was found for stands.
+        Settled quietFor;
+        float quietUntil = 0.0f;
     };
 
     explicit GraphPlayer(std::shared_ptr<const CompiledGraph> graph);
@@ -97,9 +101,15 @@ private:
     struct TimedExit {
         const Transition* transition = nullptr;
         float seconds = 0.0f;
+        /// Whether the exits were looked at, and then the earliest time, normalised, at which one that holds is next
+        /// reached, due in this step or not.
+        bool looked = false;
+        float next = 0.0f;
     };
 
     void AdvanceLayer(int layer, float seconds, bool wantsRootMotion);
+    /// Whether a layer's one state is sure to reach no exit time in a step of `seconds`, as it was found to before.
+    bool IsQuiet(const Layer& layer, const PlayingState& only, float seconds) const;
     void PlayFor(int layer, float seconds, bool wantsRootMotion);
     /// Plays one state of the layer's stack on, and blends in its root motion; the oldest takes all of it.
     void PlayOne(int layer, PlayingState& playing, float seconds, bool wantsRootMotion, bool isOldest,

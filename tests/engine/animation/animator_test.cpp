@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -153,6 +154,32 @@ TEST_F(AnimatorTest, TransitionsFollowConditionsTriggersAndExitTimes) {
         Play(animator, test.seconds);
         EXPECT_TRUE(animator.CurrentState().IsName(test.current));
         EXPECT_TRUE(test.next ? animator.NextState().IsName(test.next) : !animator.IsInTransition());
+    }
+}
+
+// Idle's exit at half a lap holds once the speed is set: it is taken in the step that reaches the first half lap
+// after that, however long the state had waited with no exit that held, and whatever the step.
+TEST_F(AnimatorTest, AnExitTimeThatComesToHoldIsTakenInTheStepThatReachesIt) {
+    for (const double step : {0.013, 0.035, 0.07}) {
+        for (const double setAt : {0.0, 0.2, 0.7, 1.6, 2.2}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", set at " << setAt);
+            Animator& animator = Spawn();
+            const int stepsBefore = static_cast<int>(std::ceil(setAt / step));
+            for (int count = 0; count < stepsBefore; ++count) {
+                animator.Advance(static_cast<float>(step));
+            }
+            ASSERT_TRUE(animator.CurrentState().IsName("Idle"));
+            animator.SetFloat("speed", 1.0f);
+            const double played = stepsBefore * step;
+            const double exit = played <= 0.5 ? 0.5 : 0.5 + std::ceil(played - 0.5);
+            int steps = stepsBefore;
+            while (animator.CurrentState().IsName("Idle") && steps < 1000) {
+                animator.Advance(static_cast<float>(step));
+                ++steps;
+            }
+            EXPECT_EQ(steps, static_cast<int>(std::ceil(exit / step)));
+            EXPECT_TRUE(animator.CurrentState().IsName("Run"));
+        }
     }
 }
 
