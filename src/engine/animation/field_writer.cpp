@@ -1,5 +1,7 @@
 #include "engine/animation/field_writer.h"
 
+#include <cstring>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
@@ -9,6 +11,12 @@ namespace engine {
 namespace {
 
 constexpr float kFlagThreshold = 0.5f;
+
+/// Told apart by their bits, so that a value remembered is exactly the value found.
+template <class T>
+bool IsBitForBit(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 Component* FindComponentByTypeName(const Node& node, std::string_view name) {
     const TypeInfo* wanted = FindType(name);
@@ -48,15 +56,23 @@ void FieldWriter::Apply(Node& root, const AnimationClip& clip, float seconds, fl
             continue;
         }
         const Vec4 before = Read(entry);
-        Vec4 value = before;
-        int channel = track.firstChannel;
-        for (const Curve& curve : track.curves) {
-            const float target = curve.Evaluate(seconds);
-            const float start =
-                entry.kind == Kind::Rotation ? target - DeltaAngle(value[channel], target) : value[channel];
-            value[channel++] = weight >= 1.0f ? target : Lerp(start, target, weight);
+        if (!entry.remembered || !IsBitForBit(entry.seconds, seconds) || !IsBitForBit(entry.weight, weight) ||
+            !IsBitForBit(entry.found, before)) {
+            Vec4 value = before;
+            int channel = track.firstChannel;
+            for (const Curve& curve : track.curves) {
+                const float target = curve.Evaluate(seconds);
+                const float start =
+                    entry.kind == Kind::Rotation ? target - DeltaAngle(value[channel], target) : value[channel];
+                value[channel++] = weight >= 1.0f ? target : Lerp(start, target, weight);
+            }
+            entry.remembered = true;
+            entry.seconds = seconds;
+            entry.weight = weight;
+            entry.found = before;
+            entry.value = value;
         }
-        if (value != before) {
+        if (const Vec4 value = entry.value; value != before) {
             // A copy, as a write runs hooks that may rebind.
             const Binding binding = entry;
             Write(binding, value);

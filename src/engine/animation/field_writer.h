@@ -37,6 +37,14 @@ private:
         Ref<Component> component;
         const FieldInfo* field = nullptr;
         void* object = nullptr;
+
+        /// What the last application worked out: the same time, weight and value found give the same value to write.
+        /// Most tracks stand at the end of a clip that has played, and are applied in every step all the same.
+        bool remembered = false;
+        float seconds = 0.0f;
+        float weight = 0.0f;
+        Vec4 found{0.0f};
+        Vec4 value{0.0f};
     };
 
     static Binding Resolve(Node& root, const FieldTrack& track);

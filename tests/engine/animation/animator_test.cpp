@@ -232,6 +232,31 @@ TEST_F(AnimatorTest, TracksWriteFieldsAndEventsCallMethods) {
     EXPECT_NEAR(animator.CurrentState().normalizedTime, 1.5f, 0.001f);
 }
 
+// A clip that has played to its end is applied in every step all the same: what another writer puts in its fields
+// is put back, and a layer of half weight goes on halving what is left of the way.
+TEST_F(AnimatorTest, AClipAtItsEndStillWritesItsFieldsInEveryStep) {
+    Animator& animator = Spawn(R"({"type": "AnimatorGraph", "layers": [{"states": [{"path": "rest"}]},
+        {"name": "Over", "weight": 0.5, "states": [{"path": "shut", "clip": {
+            "tracks": [{"field": "position.y", "keys": [[0, 8], [0.1, 8]]},
+                       {"component": "AnimatedPanel", "field": "color.a", "keys": [[0, 0], [0.1, 0]]}]}}]}]})");
+    AnimatedPanel* panel = animator.GetNode().AddComponent<AnimatedPanel>();
+    RunFrames(30);
+    const float settled = animator.GetNode().LocalPosition().y;
+    EXPECT_NEAR(settled, 8.0f, 1e-3f);
+
+    animator.GetNode().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    panel->color.a = 1.0f;
+    for (const float expected : {4.0f, 6.0f, 7.0f, 7.5f}) {
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(animator.GetNode().LocalPosition().y, expected);
+    }
+    EXPECT_FLOAT_EQ(panel->color.a, 0.0625f);
+    // The same value set again by another writer is taken from where it stands, as the first time.
+    animator.GetNode().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(animator.GetNode().LocalPosition().y, 4.0f);
+}
+
 TEST_F(AnimatorTest, AnAnimatorSwitchedOnAfterTheAnimationStepShowsItsClipInThatFrame) {
     constexpr const char* kRaised = R"({"type": "AnimatorGraph", "layers": [{"states": [{"path": "up", "clip": {
         "tracks": [{"field": "position.y", "keys": [[0, 5], [1, 5]]}]}}]}]})";
