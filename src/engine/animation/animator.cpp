@@ -304,7 +304,10 @@ void Animator::Advance(float seconds) {
     _player->Advance(seconds, _applyRootMotion);
     _poser->NextStep();
     _hasStepped = true;
-    MoveByRootMotion();
+    // Without root motion the step has none to give.
+    if (_applyRootMotion) {
+        MoveByRootMotion();
+    }
     if (_match) {
         SteerToMatchTarget(timeBefore);
     }

@@ -139,21 +139,6 @@ bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
     return !state.behaviours.empty() && std::ranges::find(_statesWithoutUpdates, &state) == _statesWithoutUpdates.end();
 }
 
-void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
-    _rootMotion = {};
-    for (int layer = 0; layer < std::ssize(_layers); ++layer) {
-        AdvanceLayer(layer, seconds, wantsRootMotion && layer == 0);
-    }
-    // Only now, so that one trigger can move several layers.
-    for (const int trigger : _spentTriggers) {
-        if (!IsSameValue(_parameters[trigger], 0.0f)) {
-            _parameters[trigger] = 0.0f;
-            ++_parameterVersion;
-        }
-    }
-    _spentTriggers.clear();
-}
-
 // Both are inlined into the steps that call them: the step of one settled state is short enough for the calls to show.
 [[gnu::always_inline]] inline void GraphPlayer::FinishStep(int layer) {
     std::vector<PlayingState>& stack = _layers[layer].stack;
@@ -187,24 +172,47 @@ void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
     }
 }
 
+[[gnu::always_inline]] inline bool GraphPlayer::StepSettledLayer(int layer, float seconds, bool wantsRootMotion) {
+    // Most layers of most steps play one state that nothing has changed for and that reaches no exit time in the step:
+    // only its time moves on. The general steps of `AdvanceLayer` would do just this for it, in the same order.
+    std::vector<PlayingState>& stack = _layers[layer].stack;
+    PlayingState& only = stack.front();
+    if (stack.size() != 1 || only.refreshedAt != _parameterVersion ||
+        _layers[layer].settled != Layer::Settled{_parameterVersion, only.id, 1} ||
+        (!only.state->timedTransitions.empty() && !IsQuiet(_layers[layer], only, seconds))) {
+        return false;
+    }
+    if (seconds > 0.0f) {
+        RootMotion blended;
+        PlayOne(layer, only, seconds, wantsRootMotion, true, blended);
+        if (wantsRootMotion) {
+            _rootMotion = _rootMotion.Then(blended);
+        }
+    }
+    FinishStep(layer);
+    return true;
+}
+
+void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
+    _rootMotion = {};
+    for (int layer = 0; layer < std::ssize(_layers); ++layer) {
+        // The step of a settled layer is short enough for a call to show.
+        if (!StepSettledLayer(layer, seconds, wantsRootMotion && layer == 0)) {
+            AdvanceLayer(layer, seconds, wantsRootMotion && layer == 0);
+        }
+    }
+    // Only now, so that one trigger can move several layers.
+    for (const int trigger : _spentTriggers) {
+        if (!IsSameValue(_parameters[trigger], 0.0f)) {
+            _parameters[trigger] = 0.0f;
+            ++_parameterVersion;
+        }
+    }
+    _spentTriggers.clear();
+}
+
 void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     std::vector<PlayingState>& stack = _layers[layer].stack;
-    // Most layers of most steps play one state that nothing has changed for and that reaches no exit time in the step:
-    // only its time moves on. The general steps below would do just this for it, in the same order.
-    if (PlayingState& only = stack.front();
-        stack.size() == 1 && only.refreshedAt == _parameterVersion &&
-        _layers[layer].settled == Layer::Settled{_parameterVersion, only.id, 1} &&
-        (only.state->timedTransitions.empty() || IsQuiet(_layers[layer], only, seconds))) {
-        if (seconds > 0.0f) {
-            RootMotion blended;
-            PlayOne(layer, only, seconds, wantsRootMotion, true, blended);
-            if (wantsRootMotion) {
-                _rootMotion = _rootMotion.Then(blended);
-            }
-        }
-        FinishStep(layer);
-        return;
-    }
     for (PlayingState& playing : stack) {
         Refresh(playing);
     }

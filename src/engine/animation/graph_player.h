@@ -107,6 +107,9 @@ private:
         float next = 0.0f;
     };
 
+    /// Steps a layer whose one state only plays on; false, having done nothing, for any other.
+    bool StepSettledLayer(int layer, float seconds, bool wantsRootMotion);
+    /// Steps a layer in general: its transitions, exit times and fades.
     void AdvanceLayer(int layer, float seconds, bool wantsRootMotion);
     /// Whether a layer's one state is sure to reach no exit time in a step of `seconds`, as it was found to before.
     bool IsQuiet(const Layer& layer, const PlayingState& only, float seconds) const;
