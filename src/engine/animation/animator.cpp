@@ -297,7 +297,8 @@ void Animator::Advance(float seconds) {
     if (!Player() || _poser->IsHolding()) {
         return;
     }
-    if (!_poser->IsAttachedTo(_player.get())) {
+    // Only a graph with a skeleton has joints to bind.
+    if (_player->Graph().skeleton && !_poser->IsAttachedTo(_player.get())) {
         BindNodes();
     }
     const float timeBefore = _player->Layers().front().Current().time;

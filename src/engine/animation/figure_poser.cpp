@@ -88,7 +88,7 @@ void FigurePoser::Detach() {
     _firstJoint = nullptr;
     _player.reset();
     _goals = {};
-    _lookAtFigureVersion = 0;
+    _hasLookAtFigure = false;
 }
 
 FigurePoser::Goals& FigurePoser::EditGoals() {
@@ -99,12 +99,17 @@ FigurePoser::Goals& FigurePoser::EditGoals() {
 void FigurePoser::SetLookAt(const LookAt& lookAt, const Node& figure) {
     static_assert(sizeof(LookAt) == 8 * sizeof(float) && sizeof(LimbGoal) == 4 * sizeof(float),
                   "goals are floats alone");
-    // A world version that stands is a matrix that stands.
+    // A world version that stands is a matrix that stands: then only the look-at itself may have changed.
     const std::uint32_t version = figure.WorldVersion();
-    if (!IsSameBits(lookAt, _goals.lookAt) || version != _lookAtFigureVersion) {
-        EditGoals().lookAt = lookAt;
-        _lookAtFigure = figure.WorldMatrix();
+    const bool figureStands = _hasLookAtFigure && version == _lookAtFigureVersion;
+    if (figureStands && IsSameBits(lookAt, _goals.lookAt)) {
+        return;
+    }
+    EditGoals().lookAt = lookAt;
+    if (!figureStands) {
+        std::memcpy(&_lookAtFigure, &figure.WorldMatrix(), sizeof(Mat4));
         _lookAtFigureVersion = version;
+        _hasLookAtFigure = true;
     }
 }
 

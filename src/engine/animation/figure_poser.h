@@ -100,6 +100,7 @@ private:
     /// only when a pose needs it, which an undrawn figure mostly never does.
     Mat4 _lookAtFigure{1.0f};
     std::uint32_t _lookAtFigureVersion = 0;
+    bool _hasLookAtFigure = false;
     std::vector<Correction> _corrections;
     std::uint32_t _correctedVersion = 0;
 };
