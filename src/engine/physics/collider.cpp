@@ -1,6 +1,5 @@
 #include "engine/physics/collider.h"
 
-#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/physics/physics_world.h"
@@ -8,27 +7,28 @@
 
 namespace engine {
 
+// The fields are read, cloned and animated through their setters, so that the shape hears of every change.
 ENGINE_TYPE(Collider, Component) {
-    ENGINE_FIELD(_isTrigger);
-    ENGINE_FIELD(_contactLayers);
-    ENGINE_FIELD(_center);
+    type.Property("_isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
+    type.Property("_contactLayers", &Collider::ContactLayers, &Collider::SetContactLayers);
+    type.Property("_center", &Collider::Center, &Collider::SetCenter);
 }
 
 ENGINE_TYPE(SphereCollider, Collider) {
-    ENGINE_FIELD(_radius);
+    type.Property("_radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
 }
 
 ENGINE_TYPE(BoxCollider, Collider) {
-    ENGINE_FIELD(_size);
+    type.Property("_size", &BoxCollider::Size, &BoxCollider::SetSize);
 }
 
 ENGINE_TYPE(CapsuleCollider, Collider) {
-    ENGINE_FIELD(_radius);
-    ENGINE_FIELD(_height);
+    type.Property("_radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius);
+    type.Property("_height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight);
 }
 
 ENGINE_TYPE(MeshCollider, Collider) {
-    ENGINE_FIELD(_mesh);
+    type.Property("_mesh", &MeshCollider::GetMesh, &MeshCollider::SetMesh);
 }
 
 Collider::Collider() : _shape(std::make_unique<CollisionShape>()) {}
@@ -43,15 +43,34 @@ void Collider::OnDisable() {
     Global<PhysicsWorld>().Remove(*this);
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+}
+
+void Collider::SetContactLayers(LayerMask layers) {
+    _contactLayers = layers;
+}
+
+void Collider::SetCenter(Vec3 center) {
+    _center = center;
+    _placedVersion.reset();
+}
+
 const CollisionShape& Collider::Shape() const {
     const Node& node = GetNode();
     const std::uint32_t version = node.WorldVersion();
     if (_placedVersion != version) {
         _placedVersion = version;
-        _worldScale = node.WorldScale();
+        const Vec3 scale = node.WorldScale();
+        // The form follows the scale alone; a move leaves it as it is.
+        _isFormGiven = _isFormGiven && scale == _worldScale;
+        _worldScale = scale;
         _shape->Place(node.TransformPoint(_center), node.Rotation());
     }
-    GiveForm(*_shape, _worldScale);
+    if (!_isFormGiven) {
+        _isFormGiven = true;
+        GiveForm(*_shape, _worldScale);
+    }
     return *_shape;
 }
 

@@ -53,17 +53,14 @@ public:
 
     /// A trigger reports what overlaps it and stops nothing.
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
 
     /// The layers that it can touch; both of a pair must agree. Queries ignore this. Narrow it on anything that moves.
     LayerMask ContactLayers() const { return _contactLayers; }
-    void SetContactLayers(LayerMask layers) { _contactLayers = layers; }
+    void SetContactLayers(LayerMask layers);
 
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) {
-        _center = center;
-        _placedVersion.reset();
-    }
+    void SetCenter(Vec3 center);
 
     /// The world-aligned box around the shape.
     Bounds WorldBounds() const;
@@ -77,6 +74,9 @@ protected:
 
     /// Gives `shape` this collider's form at the node's world scale.
     virtual void GiveForm(CollisionShape& shape, Vec3 scale) const = 0;
+    /// Every writer of a field that `GiveForm` reads calls this, the registry's too, since it goes through the
+    /// setters: the form is given again at the next reading of the shape.
+    void FormChanged() { _isFormGiven = false; }
 
 private:
     bool _isTrigger = false;
@@ -86,6 +86,8 @@ private:
     std::unique_ptr<CollisionShape> _shape;
     mutable std::optional<std::uint32_t> _placedVersion;
     mutable Vec3 _worldScale{1.0f};
+    /// Whether the shape has the form of the fields and the scale as they stand.
+    mutable bool _isFormGiven = false;
 };
 
 class SphereCollider : public Collider {
@@ -93,7 +95,10 @@ class SphereCollider : public Collider {
 
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        FormChanged();
+    }
 
 protected:
     void GiveForm(CollisionShape& shape, Vec3 scale) const override;
@@ -107,7 +112,10 @@ class BoxCollider : public Collider {
 
 public:
     Vec3 Size() const { return _size; }
-    void SetSize(Vec3 size) { _size = size; }
+    void SetSize(Vec3 size) {
+        _size = size;
+        FormChanged();
+    }
 
 protected:
     void GiveForm(CollisionShape& shape, Vec3 scale) const override;
@@ -122,9 +130,15 @@ class CapsuleCollider : public Collider {
 
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        FormChanged();
+    }
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) {
+        _height = height;
+        FormChanged();
+    }
 
 protected:
     void GiveForm(CollisionShape& shape, Vec3 scale) const override;
@@ -140,7 +154,10 @@ class MeshCollider : public Collider {
 
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh) {
+        _mesh = std::move(mesh);
+        FormChanged();
+    }
 
 protected:
     void GiveForm(CollisionShape& shape, Vec3 scale) const override;

@@ -5,8 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/field_writer.h"
+#include "engine/core/data/json.h"
+#include "engine/core/data/registry.h"
 #include "engine/physics/collision_shape.h"
-
 #include "engine/physics/rigid_body.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene.h"
@@ -361,6 +364,75 @@ TEST_F(PhysicsTest, EachStepTellsOfWhatTouchesWhereEveryColliderStandsThen) {
         test.change();
         RunFrames(4);
         EXPECT_EQ(journal->text, test.told);
+    }
+}
+
+// A collider's shape is kept from reading to reading; whatever writes its form, a setter or any path of the registry,
+// the next reading has it.
+TEST_F(PhysicsTest, AShapeTakesTheFormThatEachWriterGivesItsCollider) {
+    SphereCollider* ball = Place<SphereCollider>("Ball", {0, 1, 0});
+    BoxCollider* box = Place<BoxCollider>("Box", {0, 1, 0});
+    CapsuleCollider* pole = Place<CapsuleCollider>("Pole", {0, 1, 0});
+    MeshCollider* ground = PlaceGround();
+    SphereCollider* model = Place<SphereCollider>("Model", kZero);
+    model->SetRadius(3.0f);
+    const auto animate = [](Collider& collider, const char* type, const char* field, std::vector<float> values) {
+        FieldTrack track{.component = type, .field = field};
+        for (const float value : values) {
+            track.curves.push_back(Curve::Constant(value));
+        }
+        AnimationClip clip;
+        clip.fields.push_back(std::move(track));
+        FieldWriter().Apply(collider.GetNode(), clip, 0.0f);
+    };
+    const auto read = [](Collider& collider, const char* text) {
+        ReadContext context("test");
+        detail::ReadRecord(typeid(collider), detail::WholeObject(collider), Json::Parse(text), context);
+    };
+    const auto debugPage = [](Collider& collider, const char* field, auto value) {
+        Reflected::Of(collider).FindField(field).Set(value);
+    };
+    MeshData small;
+    small.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+    small.submeshes = {{0, 1, 2}};
+    const auto smallMesh = std::make_shared<Mesh>(std::move(small));
+    struct Case {
+        const char* name;
+        Collider* collider;
+        std::function<void()> write;
+        Bounds bounds;
+    };
+    const Case cases[] = {
+        {"a setter", ball, [&] { ball->SetRadius(2.0f); }, {{0, 1, 0}, Vec3(2)}},
+        {"a file read into it", ball, [&] { read(*ball, R"({"_radius": 0.25})"); }, {{0, 1, 0}, Vec3(0.25f)}},
+        {"a clone's copy",
+         ball,
+         [&] {
+             CopyContext context;
+             detail::CopyRecord(typeid(*ball), detail::WholeObject(*ball), detail::WholeObject(*model), context);
+         },
+         {{0, 1, 0}, Vec3(3)}},
+        {"a clip", ball, [&] { animate(*ball, "SphereCollider", "_radius", {1.5f}); }, {{0, 1, 0}, Vec3(1.5f)}},
+        {"a debug page", ball, [&] { debugPage(*ball, "_radius", 0.5f); }, {{0, 1, 0}, Vec3(0.5f)}},
+        {"a clip of the centre",
+         ball,
+         [&] { animate(*ball, "SphereCollider", "_center", {0, 2, 0}); },
+         {{0, 3, 0}, Vec3(0.5f)}},
+        {"a clip of a box", box, [&] { animate(*box, "BoxCollider", "_size", {2, 4, 6}); }, {{0, 1, 0}, {1, 2, 3}}},
+        {"a file read into a capsule",
+         pole,
+         [&] { read(*pole, R"({"_height": 6, "_radius": 1})"); },
+         {{0, 1, 0}, {1, 3, 1}}},
+        {"the scale of its node", pole, [&] { pole->GetNode().SetLocalScale({2, 1, 2}); }, {{0, 1, 0}, {2, 3, 2}}},
+        {"a debug page of a mesh", ground, [&] { debugPage(*ground, "_mesh", smallMesh); }, {{0, 0, 0}, {1, 0, 1}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.collider->Shape();
+        test.write();
+        const Bounds bounds = test.collider->WorldBounds();
+        EXPECT_NEAR(Distance(bounds.center, test.bounds.center), 0.0f, 1e-5f);
+        EXPECT_NEAR(Distance(bounds.extents, test.bounds.extents), 0.0f, 1e-5f);
     }
 }
 
