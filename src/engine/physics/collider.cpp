@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <utility>
+
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/physics/physics_world.h"
@@ -44,11 +46,15 @@ void Collider::OnDisable() {
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {
-    _isTrigger = isTrigger;
+    if (std::exchange(_isTrigger, isTrigger) != isTrigger) {
+        Global<PhysicsWorld>().NoteTraitsChange();
+    }
 }
 
 void Collider::SetContactLayers(LayerMask layers) {
-    _contactLayers = layers;
+    if (std::exchange(_contactLayers, layers) != layers) {
+        Global<PhysicsWorld>().NoteTraitsChange();
+    }
 }
 
 void Collider::SetCenter(Vec3 center) {

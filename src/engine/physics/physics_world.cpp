@@ -9,6 +9,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,13 @@ bool PhysicsWorld::IsBodyFound(const Entry& entry) const {
 }
 
 void PhysicsWorld::ReadTraits() {
+    // A collider's traits come from its own setters, its node's layer and parent, the bodies and the pairs of layers
+    // that never touch; its body, from its node's parent and the bodies.
+    const TraitSources sources{_traitsChanges, World::Get().ArrangementStamp(), _bodiesVersion, ignoredLayers};
+    if (!_areCandidatesStale && _traitsReadFrom == sources) {
+        return;
+    }
+    _traitsReadFrom = sources;
     bool changed = std::exchange(_areCandidatesStale, false);
     for (Entry& entry : _entries) {
         if (!IsBodyFound(entry)) {

@@ -36,6 +36,9 @@ public:
         }
     }
 
+    /// A collider's trigger flag or contact layers have changed.
+    void NoteTraitsChange() { ++_traitsChanges; }
+
     /// The contacts of a collider with the solid colliders that stand still and that it can touch.
     std::vector<CollisionShape::Contact> ContactsWithScenery(Collider& collider);
 
@@ -72,6 +75,16 @@ private:
         std::uint32_t sceneryEnd = 0;
 
         bool Moves() const { return isCharacter || body; }
+    };
+
+    /// All that the traits of the colliders are read from, besides the colliders themselves.
+    struct TraitSources {
+        std::uint64_t traitsChanges = 0;
+        std::uint64_t arrangement = 0;
+        int bodiesVersion = 0;
+        std::array<std::uint32_t, kLayerCount> ignoredLayers{};
+
+        bool operator==(const TraitSources&) const = default;
     };
 
     using PairKey = std::pair<int, int>;
@@ -112,7 +125,8 @@ private:
 
     bool IsBodyFound(const Entry& entry) const;
     void FindBody(Entry& entry) const;
-    /// Reads each collider's traits, and seeks the candidates anew when one has changed.
+    /// Reads each collider's traits, and seeks the candidates anew when one has changed; all of them only when one of
+    /// their sources has changed since they were last read.
     void ReadTraits();
     void SeekCandidates();
     std::uint32_t TouchableLayers(const Collider& collider) const;
@@ -146,6 +160,8 @@ private:
     std::vector<Touch> _earlierTouches;                            ///< Those of the step before it, while a step tells.
     std::vector<const Entry*> _solids;                             ///< Of the body being simulated.
     bool _areCandidatesStale = true;
+    std::uint64_t _traitsChanges = 0;
+    std::optional<TraitSources> _traitsReadFrom;
     int _steps = 0;
     int _lastSerial = 0;
     int _bodiesVersion = 0;

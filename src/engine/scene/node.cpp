@@ -27,7 +27,9 @@ void Node::SetLayer(int layer) {
         LogError("\"{}\" cannot be put on layer {}", Path(), layer);
         return;
     }
-    _layer = layer;
+    if (std::exchange(_layer, layer) != layer) {
+        World::Get().NoteLayerChange();
+    }
 }
 
 void Node::SetLayerRecursively(int layer) {

@@ -51,6 +51,11 @@ public:
     void NoteRearrangement(const Node& node);
     /// The children or components of the node have changed: it and all above it take a new content stamp.
     void NoteContentChange(Node* node);
+    /// Changes with every change of content anywhere, a node's new parent among them, and with every new layer of a
+    /// node, and never comes back to a value that it has had: what is kept of the nodes' parents and layers holds
+    /// while it stands.
+    std::uint64_t ArrangementStamp() const { return _contentChanges + _layerChanges; }
+    void NoteLayerChange() { ++_layerChanges; }
 
     const std::vector<Node*>& Roots() const { return _roots; }
     /// The living nodes that bear the tag, of scenes and templates alike, in no order. None for the empty tag.
@@ -117,6 +122,7 @@ private:
     std::unordered_map<const Node*, std::uint64_t> _rearrangedAt;
     /// The last content stamp given.
     std::uint64_t _contentChanges = 0;
+    std::uint64_t _layerChanges = 0;
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Component>> _buriedComponents;
     std::vector<std::unique_ptr<Node>> _buriedNodes;

@@ -55,6 +55,26 @@ protected:
         ground->SetMesh(std::make_shared<Mesh>(std::move(data)));
         return ground;
     }
+
+    // The registry's writers, each as the game uses it: a clip's field tracks, a file read into an object and a
+    // field that a debug page sets.
+    static void Animate(Collider& collider, const char* type, const char* field, const std::vector<float>& values) {
+        FieldTrack track{.component = type, .field = field};
+        for (const float value : values) {
+            track.curves.push_back(Curve::Constant(value));
+        }
+        AnimationClip clip;
+        clip.fields.push_back(std::move(track));
+        FieldWriter().Apply(collider.GetNode(), clip, 0.0f);
+    }
+    static void ReadInto(Collider& collider, const char* text) {
+        ReadContext context("test");
+        detail::ReadRecord(typeid(collider), detail::WholeObject(collider), Json::Parse(text), context);
+    }
+    template <class T>
+    static void SetOnDebugPage(Collider& collider, const char* field, const T& value) {
+        Reflected::Of(collider).FindField(field).Set(value);
+    }
 };
 
 TEST_F(PhysicsTest, RaysFindTheNearestShapeOnTheirLayers) {
@@ -376,22 +396,6 @@ TEST_F(PhysicsTest, AShapeTakesTheFormThatEachWriterGivesItsCollider) {
     MeshCollider* ground = PlaceGround();
     SphereCollider* model = Place<SphereCollider>("Model", kZero);
     model->SetRadius(3.0f);
-    const auto animate = [](Collider& collider, const char* type, const char* field, std::vector<float> values) {
-        FieldTrack track{.component = type, .field = field};
-        for (const float value : values) {
-            track.curves.push_back(Curve::Constant(value));
-        }
-        AnimationClip clip;
-        clip.fields.push_back(std::move(track));
-        FieldWriter().Apply(collider.GetNode(), clip, 0.0f);
-    };
-    const auto read = [](Collider& collider, const char* text) {
-        ReadContext context("test");
-        detail::ReadRecord(typeid(collider), detail::WholeObject(collider), Json::Parse(text), context);
-    };
-    const auto debugPage = [](Collider& collider, const char* field, auto value) {
-        Reflected::Of(collider).FindField(field).Set(value);
-    };
     MeshData small;
     small.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
     small.submeshes = {{0, 1, 2}};
@@ -404,7 +408,7 @@ TEST_F(PhysicsTest, AShapeTakesTheFormThatEachWriterGivesItsCollider) {
     };
     const Case cases[] = {
         {"a setter", ball, [&] { ball->SetRadius(2.0f); }, {{0, 1, 0}, Vec3(2)}},
-        {"a file read into it", ball, [&] { read(*ball, R"({"_radius": 0.25})"); }, {{0, 1, 0}, Vec3(0.25f)}},
+        {"a file read into it", ball, [&] { ReadInto(*ball, R"({"_radius": 0.25})"); }, {{0, 1, 0}, Vec3(0.25f)}},
         {"a clone's copy",
          ball,
          [&] {
@@ -412,19 +416,22 @@ TEST_F(PhysicsTest, AShapeTakesTheFormThatEachWriterGivesItsCollider) {
              detail::CopyRecord(typeid(*ball), detail::WholeObject(*ball), detail::WholeObject(*model), context);
          },
          {{0, 1, 0}, Vec3(3)}},
-        {"a clip", ball, [&] { animate(*ball, "SphereCollider", "_radius", {1.5f}); }, {{0, 1, 0}, Vec3(1.5f)}},
-        {"a debug page", ball, [&] { debugPage(*ball, "_radius", 0.5f); }, {{0, 1, 0}, Vec3(0.5f)}},
+        {"a clip", ball, [&] { Animate(*ball, "SphereCollider", "_radius", {1.5f}); }, {{0, 1, 0}, Vec3(1.5f)}},
+        {"a debug page", ball, [&] { SetOnDebugPage(*ball, "_radius", 0.5f); }, {{0, 1, 0}, Vec3(0.5f)}},
         {"a clip of the centre",
          ball,
-         [&] { animate(*ball, "SphereCollider", "_center", {0, 2, 0}); },
+         [&] { Animate(*ball, "SphereCollider", "_center", {0, 2, 0}); },
          {{0, 3, 0}, Vec3(0.5f)}},
-        {"a clip of a box", box, [&] { animate(*box, "BoxCollider", "_size", {2, 4, 6}); }, {{0, 1, 0}, {1, 2, 3}}},
+        {"a clip of a box", box, [&] { Animate(*box, "BoxCollider", "_size", {2, 4, 6}); }, {{0, 1, 0}, {1, 2, 3}}},
         {"a file read into a capsule",
          pole,
-         [&] { read(*pole, R"({"_height": 6, "_radius": 1})"); },
+         [&] { ReadInto(*pole, R"({"_height": 6, "_radius": 1})"); },
          {{0, 1, 0}, {1, 3, 1}}},
         {"the scale of its node", pole, [&] { pole->GetNode().SetLocalScale({2, 1, 2}); }, {{0, 1, 0}, {2, 3, 2}}},
-        {"a debug page of a mesh", ground, [&] { debugPage(*ground, "_mesh", smallMesh); }, {{0, 0, 0}, {1, 0, 1}}},
+        {"a debug page of a mesh",
+         ground,
+         [&] { SetOnDebugPage(*ground, "_mesh", smallMesh); },
+         {{0, 0, 0}, {1, 0, 1}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -433,6 +440,56 @@ TEST_F(PhysicsTest, AShapeTakesTheFormThatEachWriterGivesItsCollider) {
         const Bounds bounds = test.collider->WorldBounds();
         EXPECT_NEAR(Distance(bounds.center, test.bounds.center), 0.0f, 1e-5f);
         EXPECT_NEAR(Distance(bounds.extents, test.bounds.extents), 0.0f, 1e-5f);
+    }
+}
+
+// The pairs are sought again only when something that they are sought by has changed: each writer of it says so.
+TEST_F(PhysicsTest, PairsAreSoughtAnewAfterEveryWriterOfWhatTheyAreSoughtBy) {
+    SphereCollider* glove = Place<SphereCollider>("Glove", kZero, 14);
+    Node& gloveNode = glove->GetNode();
+    gloveNode.AddComponent<RigidBody>()->SetIsKinematic(true);
+    ContactJournal* journal = gloveNode.AddComponent<ContactJournal>();
+    SphereCollider* runner = Place<SphereCollider>("Runner", kZero, 21);
+    Node& runnerNode = runner->GetNode();
+    Node* dugout = CreateNode("Dugout");
+    RunFrames(4);
+    EXPECT_EQ(journal->text, "(Runner");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the runner's contact layers, read from a file, leave out the glove's",
+         [&] { ReadInto(*runner, R"({"_contactLayers": [3, 21]})"); }, ")Runner"},
+        {"and take it in again on a debug page", [&] { SetOnDebugPage(*runner, "_contactLayers", kAllLayers); },
+         "(Runner"},
+        {"the runner is put in the glove's hand, and belongs to its body", [&] { runnerNode.SetParent(&gloveNode); },
+         ")Runner"},
+        {"and taken out to the dugout", [&] { runnerNode.SetParent(dugout); }, "(Runner"},
+        {"the dugout's tree goes to a layer of its own",
+         [&] {
+             physics::IgnoreLayerPair(14, 5);
+             dugout->SetLayerRecursively(5);
+         },
+         ")Runner"},
+        {"and back", [&] { dugout->SetLayerRecursively(21); }, "(Runner"},
+        {"the runner steps away, a clip makes it a trigger, and it comes back",
+         [&] {
+             runnerNode.SetPosition({5, 0, 0});
+             RunFrames(2);
+             Animate(*runner, "SphereCollider", "_isTrigger", {1});
+             RunFrames(2);
+             runnerNode.SetPosition(kZero);
+         },
+         ")Runner+Runner"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        journal->text.clear();
+        test.change();
+        RunFrames(4);
+        EXPECT_EQ(journal->text, test.told);
     }
 }
 
