@@ -62,7 +62,7 @@ void Collider::SetCenter(Vec3 center) {
     _placedVersion.reset();
 }
 
-const CollisionShape& Collider::Shape() const {
+const CollisionShape& Collider::PlaceAndGiveForm() const {
     const Node& node = GetNode();
     const std::uint32_t version = node.WorldVersion();
     if (_placedVersion != version) {

@@ -65,8 +65,10 @@ public:
     /// The world-aligned box around the shape.
     Bounds WorldBounds() const;
 
-    /// The shape where it stands now; for the physics world.
-    const CollisionShape& Shape() const;
+    /// The shape where it stands now; for the physics world. Most readings find it placed and formed already.
+    const CollisionShape& Shape() const {
+        return _isFormGiven && _placedVersion == GetNode().WorldVersion() ? *_shape : PlaceAndGiveForm();
+    }
 
 protected:
     void OnEnable() override;
@@ -79,6 +81,8 @@ protected:
     void FormChanged() { _isFormGiven = false; }
 
 private:
+    const CollisionShape& PlaceAndGiveForm() const;
+
     bool _isTrigger = false;
     LayerMask _contactLayers = kAllLayers;
     Vec3 _center{0.0f};
