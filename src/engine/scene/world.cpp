@@ -26,7 +26,11 @@ void RunHook(Component& component, const Hook& hook, const char* hookName) {
 
 void SortByOrder(std::vector<Ref<Component>>& components) {
     std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-    std::ranges::stable_sort(components, {}, [](const Ref<Component>& component) { return component->Order(); });
+    const auto order = [](const Ref<Component>& component) { return component->Order(); };
+    // Mostly in order already; the sort would take a buffer from the heap to leave them as they are.
+    if (!std::ranges::is_sorted(components, {}, order)) {
+        std::ranges::stable_sort(components, {}, order);
+    }
 }
 
 using ClonePair = std::pair<const Trackable*, Trackable*>;
@@ -167,12 +171,12 @@ void World::UpdateActivity(Node& node, std::vector<Ref<Component>>& affected) {
 }
 
 void World::Refresh(std::span<Node* const> nodes) {
-    std::vector<Ref<Component>> affected;
+    const Scratch<Ref<Component>>::Lease affected(_affectedLists);
     for (Node* node : nodes) {
-        UpdateActivity(*node, affected);
+        UpdateActivity(*node, *affected);
     }
-    SortByOrder(affected);
-    for (const Ref<Component>& component : affected) {
+    SortByOrder(*affected);
+    for (const Ref<Component>& component : *affected) {
         if (component) {
             Sync(*component);
         }
@@ -298,9 +302,11 @@ void World::SortHookLists() {
 
 void World::RunStarts() {
     while (!_arrivals.empty()) {
-        std::vector<Ref<Component>> arrivals = std::exchange(_arrivals, {});
-        SortByOrder(arrivals);
-        for (const Ref<Component>& component : arrivals) {
+        // The hooks may enable more, which arrive in the list that this one leaves.
+        const Scratch<Ref<Component>>::Lease arrivals(_affectedLists);
+        arrivals->swap(_arrivals);
+        SortByOrder(*arrivals);
+        for (const Ref<Component>& component : *arrivals) {
             if (component && component->_isRunning && !std::exchange(component->_isStarted, true)) {
                 RunHook(*component, &Component::OnStart, "OnStart");
             }
@@ -336,12 +342,15 @@ void World::RunLateUpdates() {
 }
 
 void World::Notify(const char* hookName, const std::function<void(Component&)>& hook) {
-    std::vector<Ref<Component>> components;
+    const Scratch<Ref<Component>>::Lease components(_affectedLists);
+    const Scratch<Component*>::Lease found(_componentLists);
     for (const Node* root : _roots) {
-        std::ranges::copy(root->GetComponentsInChildren<Component>(), std::back_inserter(components));
+        found->clear();
+        root->AppendComponentsInChildren(*found, false);
+        components->insert(components->end(), found->begin(), found->end());
     }
-    SortByOrder(components);
-    for (const Ref<Component>& component : components) {
+    SortByOrder(*components);
+    for (const Ref<Component>& component : *components) {
         if (component && component->_isCreated && component->_node->_activeInHierarchy) {
             RunHook(*component, hook, hookName);
         }
@@ -381,9 +390,12 @@ void World::DestroyNow(Node& node) {
         return;
     }
     // Hooks may add components, or rescue a child by moving it out.
+    const Scratch<Component*>::Lease components(_componentLists);
     for (bool retiredAny = true; retiredAny && node.IsAlive();) {
         retiredAny = false;
-        for (Component* component : node.GetComponentsInChildren<Component>(true)) {
+        components->clear();
+        node.AppendComponentsInChildren(*components, true);
+        for (Component* component : *components) {
             if (!component->_isDying && component->_node->IsInside(node)) {
                 Retire(*component);
                 retiredAny = true;

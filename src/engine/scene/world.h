@@ -83,6 +83,42 @@ public:
     void DestroyAll();
 
 private:
+    /// Lists for walks that the hooks they call may start again, one for each walk under way and kept with its room
+    /// when the walk ends, so that walks in the steady state take nothing from the heap.
+    template <class T>
+    class Scratch {
+    public:
+        /// A cleared list, the walk's own until the lease ends.
+        class Lease {
+        public:
+            explicit Lease(Scratch& scratch) : _scratch(scratch), _list(scratch.Take()) {}
+            Lease(const Lease&) = delete;
+            Lease& operator=(const Lease&) = delete;
+            ~Lease() {
+                _list.clear();
+                --_scratch._inUse;
+            }
+            std::vector<T>& operator*() const { return _list; }
+            std::vector<T>* operator->() const { return &_list; }
+
+        private:
+            Scratch& _scratch;
+            std::vector<T>& _list;
+        };
+
+    private:
+        std::vector<T>& Take() {
+            if (_inUse == _lists.size()) {
+                _lists.push_back(std::make_unique<std::vector<T>>());
+            }
+            return *_lists[_inUse++];
+        }
+
+        /// Held by pointer, so that a list stays where it is while a walk inside takes another.
+        std::vector<std::unique_ptr<std::vector<T>>> _lists;
+        std::size_t _inUse = 0;
+    };
+
     struct Doomed {
         Ref<Node> node;
         Ref<Component> component;
@@ -126,6 +162,8 @@ private:
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Component>> _buriedComponents;
     std::vector<std::unique_ptr<Node>> _buriedNodes;
+    Scratch<Ref<Component>> _affectedLists;
+    Scratch<Component*> _componentLists;
 };
 
 }  // namespace engine

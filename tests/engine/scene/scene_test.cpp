@@ -140,6 +140,32 @@ TEST_F(Scene, AComponentSwitchedOffDuringTheUpdatesMissesItsTurn) {
     EXPECT_THAT(calls, ElementsAre("a start", "b start", "b disable", "a update", "a late"));
 }
 
+TEST_F(Scene, HooksThatSwitchOnOrDestroyOtherTreesMidWalkLeaveTheWalkWhole) {
+    Node* inner = CreateNode("inner");
+    inner->SetActive(false);
+    CreateNode("i1", inner)->AddComponent<Witness>(calls);
+    CreateNode("i2", inner)->AddComponent<Witness>(calls);
+    Node* doomed = CreateNode("doomed");
+    CreateNode("d1", doomed)->AddComponent<Witness>(calls);
+    CreateNode("d2", doomed)->AddComponent<Witness>(calls);
+    Node* outer = CreateNode("outer");
+    outer->SetActive(false);
+    CreateNode("o1", outer)->AddComponent<Witness>(calls, "enable", [inner](Witness&) { inner->SetActive(true); });
+    CreateNode("o2", outer)->AddComponent<Witness>(calls, "destroy", [doomed](Witness&) { DestroyNow(doomed); });
+    CreateNode("o3", outer)->AddComponent<Witness>(calls);
+    calls.clear();
+
+    outer->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("o1 create", "i1 create", "i1 enable", "i2 create", "i2 enable", "o1 enable",
+                                         "o2 create", "o2 enable", "o3 create", "o3 enable"));
+    RunFrame();
+    calls.clear();
+
+    DestroyNow(outer);
+    EXPECT_THAT(TakeCalls(), ElementsAre("o1 disable", "o1 destroy", "o2 disable", "d1 disable", "d1 destroy",
+                                         "d2 disable", "d2 destroy", "o2 destroy", "o3 disable", "o3 destroy"));
+}
+
 TEST_F(Scene, WorldTransformsFollowEveryAncestor) {
     Node* body = CreateNode("body");
     Node* hand = CreateNode("hand", CreateNode("arm", body));
