@@ -22,19 +22,20 @@ std::shared_ptr<Material> Renderer::SharedMaterial(int slot) const {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material, int slot) {
     _materials.resize(std::max(MaterialCount(), slot + 1));
-    _slotIsOwn.resize(_materials.size());
     _materials.at(slot) = std::move(material);
-    _slotIsOwn[slot] = false;
+    MarkOwn(slot, false);
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     _materials = std::move(materials);
-    _slotIsOwn.clear();
+    _ownSlots = 0;
+    _furtherOwnSlots.clear();
 }
 
 std::shared_ptr<Material> Renderer::OwnMaterial(int slot) {
-    _slotIsOwn.resize(_materials.size());
-    if (SharedMaterial(slot) && !_slotIsOwn[slot]) {
+    // The list may have been written as a field, and shortened: a slot that comes back holds a shared material.
+    ForgetSlotsFrom(MaterialCount());
+    if (SharedMaterial(slot) && !IsOwn(slot)) {
         SetOwnMaterial(_materials[slot], slot);
     }
     return SharedMaterial(slot);
@@ -49,7 +50,36 @@ const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials() {
 
 void Renderer::SetOwnMaterial(const std::shared_ptr<Material>& material, int slot) {
     SetSharedMaterial(material ? material->Clone() : nullptr, slot);
-    _slotIsOwn[slot] = true;
+    MarkOwn(slot, true);
+}
+
+bool Renderer::IsOwn(int slot) const {
+    if (slot < kOwnSlotBits) {
+        return (_ownSlots >> slot & 1U) != 0;
+    }
+    const auto further = static_cast<std::size_t>(slot - kOwnSlotBits);
+    return further < _furtherOwnSlots.size() && _furtherOwnSlots[further];
+}
+
+void Renderer::ForgetSlotsFrom(int count) {
+    if (count < kOwnSlotBits) {
+        _ownSlots &= (std::uint64_t{1} << count) - 1;
+    }
+    _furtherOwnSlots.resize(
+        std::min(_furtherOwnSlots.size(), static_cast<std::size_t>(std::max(0, count - kOwnSlotBits))));
+}
+
+void Renderer::MarkOwn(int slot, bool own) {
+    if (slot < kOwnSlotBits) {
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        _ownSlots = own ? _ownSlots | bit : _ownSlots & ~bit;
+        return;
+    }
+    const auto further = static_cast<std::size_t>(slot - kOwnSlotBits);
+    if (further >= _furtherOwnSlots.size()) {
+        _furtherOwnSlots.resize(further + 1);
+    }
+    _furtherOwnSlots[further] = own;
 }
 
 bool Renderer::IsVisible() const {

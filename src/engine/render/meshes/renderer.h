@@ -63,8 +63,16 @@ protected:
 private:
     friend class SceneCollector;
 
+    /// Slots that hold a copy of their own; slots past the bits of `_ownSlots` are rare, and listed apart.
+    static constexpr int kOwnSlotBits = 64;
+
+    bool IsOwn(int slot) const;
+    void MarkOwn(int slot, bool own);
+    void ForgetSlotsFrom(int count);
+
     std::vector<std::shared_ptr<Material>> _materials;
-    std::vector<bool> _slotIsOwn;
+    std::uint64_t _ownSlots = 0;
+    std::vector<bool> _furtherOwnSlots;
     MaterialProperties _propertyBlock;
     ShadowCasting _castShadows = ShadowCasting::On;
     bool _receiveShadows = true;
