@@ -539,6 +539,23 @@ TEST_F(Picturing, CopiesShareOneCallUnseenThingsCostNoneAndOwnMaterialsStayPriva
     EXPECT_TRUE(Shows(At({4, 0, 0}), kGreen));
 }
 
+TEST_F(Picturing, SomeRendererIsVisibleJustWhileTheLastPictureShowedOne) {
+    MeshRenderer* square = AddSquare(kZero, Plain(kRed));
+    EXPECT_FALSE(Renderer::AnyIsVisible()) << "before the first picture";
+    Shoot();
+    EXPECT_TRUE(square->IsVisible());
+    EXPECT_TRUE(Renderer::AnyIsVisible());
+
+    square->GetNode().SetPosition({0, 0, -20});
+    Shoot();
+    EXPECT_FALSE(square->IsVisible());
+    EXPECT_FALSE(Renderer::AnyIsVisible()) << "a picture that shows nothing";
+
+    square->GetNode().SetPosition(kZero);
+    Shoot();
+    EXPECT_TRUE(Renderer::AnyIsVisible());
+}
+
 TEST_F(Picturing, SolidThingsAroundTheEyeAreDrawnAfterThoseInsideThemTheSmallerFirst) {
     // Squares that face the camera lie at one depth, where the last one drawn shows. These two are flat, but reach
     // round the eye, as the land about a park or the stands round its field do.

@@ -91,7 +91,7 @@ void SceneCollector::Seen(const Frustum& view, std::int64_t pictureNumber, std::
     seen.clear();
     for (Drawable& drawable : _drawables) {
         if (drawable.renderer->CastShadows() != ShadowCasting::ShadowsOnly && view.Intersects(drawable.bounds)) {
-            drawable.renderer->_shownInPicture = pictureNumber;
+            drawable.renderer->NoteShown(pictureNumber);
             Pose(drawable);
             seen.push_back(&drawable);
         }

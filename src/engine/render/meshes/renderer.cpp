@@ -8,6 +8,14 @@
 #include "engine/render/materials/material.h"
 
 namespace engine {
+namespace {
+
+/// The latest picture that showed any renderer; -1 before the first.
+struct LatestPictureOfAnyRenderer {
+    std::int64_t number = -1;
+};
+
+}  // namespace
 
 ENGINE_TYPE(Renderer, Component) {
     type.Field("materials", &Renderer::_materials);
@@ -86,6 +94,18 @@ bool Renderer::IsVisible() const {
     // The count of pictures never falls below 0, so one never shown is not visible, whatever was drawn: figures ask
     // this of each of their parts every frame, and in a match that is not drawn none has ever been shown.
     return _shownInPicture >= 0 && _shownInPicture >= Global<Graphics>().PictureNumber();
+}
+
+bool Renderer::AnyIsVisible() {
+    const std::int64_t latest = Global<LatestPictureOfAnyRenderer>().number;
+    return latest >= 0 && latest >= Global<Graphics>().PictureNumber();
+}
+
+void Renderer::NoteShown(std::int64_t pictureNumber) {
+    _shownInPicture = pictureNumber;
+    // The latest of all, should the numbers of pictures ever start again.
+    std::int64_t& latest = Global<LatestPictureOfAnyRenderer>().number;
+    latest = std::max(latest, pictureNumber);
 }
 
 void Renderer::OnEnable() {

@@ -52,6 +52,9 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// Whether a camera showed it in the last picture. Always false when nothing is drawn, so play must not hang on it.
     bool IsVisible() const;
+    /// False when no renderer at all is visible, as in a match that is not drawn, so that a search for one that is
+    /// may stop before it starts.
+    static bool AnyIsVisible();
 
     /// A renderer without a mesh gives its triangles here.
     virtual void AddBatches(const Camera&, BatchList&) const {}
@@ -65,6 +68,9 @@ private:
 
     /// Slots that hold a copy of their own; slots past the bits of `_ownSlots` are rare, and listed apart.
     static constexpr int kOwnSlotBits = 64;
+
+    /// A camera has shown it in this picture.
+    void NoteShown(std::int64_t pictureNumber);
 
     bool IsOwn(int slot) const;
     void MarkOwn(int slot, bool own);

@@ -332,6 +332,9 @@ void PlayerReferences::CombinePlayerRendererGroups(Group target, std::span<const
 }
 
 eLODType PlayerReferences::GetCurrentLODType() const {
+    if (!engine::Renderer::AnyIsVisible()) {
+        return eLODType::Unknown;
+    }
     for (const auto& part : playerRenderersList) {
         if (part->renderer && part->renderer->IsVisible()) {
             return part->LODType;
