@@ -422,6 +422,37 @@ TEST_F(LineupCardTest, ALineNamesThePlayerItWasWrittenFor) {
     }
 }
 
+// The lines of a card and their game data outlive the card for whoever still holds them, and the lists copied off it
+// for a lesson stay whole after it has gone.
+TEST_F(LineupCardTest, LinesAndListsHeldPastTheirCardKeepWhatTheyHad) {
+    auto card = NewCard(false);
+    BringInPitcher(*card);
+    card->ReplaceBatterFromBench(1, card->Bench().front());
+    const auto batter = card->GetCurrentBatterEntry(1);
+    card->IncreaseBattingStat(*batter, BattingResults::CumulativeStats::Hit, 2);
+    const int batterId = batter->PlayerId();
+    const auto pitcher = card->GetCurrentPitcherEntry();
+    pitcher->GameData()->SetStamina(3.0f);
+    const int pitcherId = pitcher->PlayerId();
+    const auto& histories = card->UsedBatters();
+    const auto his =
+        std::ranges::find_if(histories, [&batter](const auto& history) { return history.back() == batter; });
+    ASSERT_NE(his, histories.end());
+    const LineupCard::BatterHistory place = *his;
+    ASSERT_EQ(place.size(), 2u);
+    const LineupCard::PitcherHistory pitchers = card->UsedPitchers();
+
+    card.reset();
+    EXPECT_EQ(batter->PlayerId(), batterId);
+    EXPECT_EQ(batter->PlayerData()->Id(), batterId);
+    EXPECT_EQ(batter->BattingResults.Hits(), 2);
+    EXPECT_EQ(pitcher->PlayerId(), pitcherId);
+    EXPECT_EQ(pitcher->GameData()->Stamina(), 3.0f);
+    EXPECT_EQ(place.back(), batter);
+    EXPECT_EQ(place.front()->PlayerId(), place.front()->PlayerData()->Id());
+    EXPECT_EQ(pitchers.back(), pitcher);
+}
+
 struct ThreeCounters : SimulationResults {
     static constexpr std::string_view kTypeName = BattingResults::kTypeName;
     ThreeCounters() : SimulationResults(3) {}

@@ -73,6 +73,7 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
       _teamRosterData(std::move(teamRoster)),
       _teamSide(teamSide),
       _team(team) {
+    GiveListsTheRoom();
     FillFromRoster(nullptr);
 }
 
@@ -83,20 +84,15 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
       _teamRosterData(std::move(teamRoster)),
       _teamSide(teamSide),
       _team(team) {
+    GiveListsTheRoom();
     FillFromRoster(&players);
 }
 
 void LineupCard::Refill(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
                         game::TeamSide teamSide, eTeam team, ClubPlayers& players) {
-    _lineupToRestore = {};
+    _lineupToRestore.Clear();
     KeepSpareEntries();
-    for (BatterHistory& history : _lineup.usedBatters) {
-        history.clear();
-    }
-    _lineup.usedPitchers.clear();
-    _lineup.bench.clear();
-    _lineup.bullpen.clear();
-    _lineup.fieldPositions.clear();
+    _lineup.Clear();
     _useDesignatedHitterToRestore = false;
     _lastPitcherRemovedToRestore = false;
     _allBenchPlayers.clear();
@@ -108,6 +104,23 @@ void LineupCard::Refill(bool useDesignatedHitter, eRosterType rosterType, std::s
     _teamSide = teamSide;
     _team = team;
     FillFromRoster(&players);
+}
+
+void LineupCard::Lineup::Clear() {
+    for (BatterHistory& history : usedBatters) {
+        history.clear();
+    }
+    usedPitchers.clear();
+    bench.clear();
+    bullpen.clear();
+    fieldPositions.clear();
+}
+
+void LineupCard::GiveListsTheRoom() {
+    for (BatterHistory& history : _lineup.usedBatters) {
+        history = BatterHistory(BatterHistory::allocator_type(_room));
+    }
+    _lineup.usedPitchers = PitcherHistory(PitcherHistory::allocator_type(_room));
 }
 
 void LineupCard::KeepSpareEntries() {
@@ -133,7 +146,7 @@ void LineupCard::KeepSpareEntries() {
 
 std::shared_ptr<GamePlayerData> LineupCard::NewGameData(const std::shared_ptr<PlayerData>& player, bool setStamina) {
     if (_spareGameData.empty()) {
-        return std::make_shared<GamePlayerData>(player, setStamina);
+        return std::allocate_shared<GamePlayerData>(EntryRoomAllocator<GamePlayerData>(_room), player, setStamina);
     }
     std::shared_ptr<GamePlayerData> gameData = std::move(_spareGameData.back());
     _spareGameData.pop_back();
@@ -143,7 +156,7 @@ std::shared_ptr<GamePlayerData> LineupCard::NewGameData(const std::shared_ptr<Pl
 
 std::shared_ptr<LineupCard::BatterEntry> LineupCard::NewBatterEntry(std::shared_ptr<GamePlayerData> gameData) {
     if (_spareBatters.empty()) {
-        return std::make_shared<BatterEntry>(std::move(gameData));
+        return std::allocate_shared<BatterEntry>(EntryRoomAllocator<BatterEntry>(_room), std::move(gameData));
     }
     std::shared_ptr<BatterEntry> entry = std::move(_spareBatters.back());
     _spareBatters.pop_back();
@@ -153,7 +166,7 @@ std::shared_ptr<LineupCard::BatterEntry> LineupCard::NewBatterEntry(std::shared_
 
 std::shared_ptr<LineupCard::PitcherEntry> LineupCard::NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData) {
     if (_sparePitchers.empty()) {
-        return std::make_shared<PitcherEntry>(std::move(gameData));
+        return std::allocate_shared<PitcherEntry>(EntryRoomAllocator<PitcherEntry>(_room), std::move(gameData));
     }
     std::shared_ptr<PitcherEntry> entry = std::move(_sparePitchers.back());
     _sparePitchers.pop_back();

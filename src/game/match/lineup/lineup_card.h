@@ -12,6 +12,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/lineup/entry_room.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/records/team_side.h"
@@ -33,7 +34,10 @@ public:
     using BatterEntry = game::BatterEntry;
     using PitcherEntry = game::PitcherEntry;
     using Players = std::vector<std::shared_ptr<PlayerData>>;
-    using BatterHistory = std::vector<std::shared_ptr<BatterEntry>>;
+    // The lists of lines lie in the card's own room, as the lines do.
+    using BatterHistory = std::vector<std::shared_ptr<BatterEntry>, EntryRoomAllocator<std::shared_ptr<BatterEntry>>>;
+    using PitcherHistory =
+        std::vector<std::shared_ptr<PitcherEntry>, EntryRoomAllocator<std::shared_ptr<PitcherEntry>>>;
 
     static constexpr int kBatterCount = 9;
 
@@ -57,7 +61,7 @@ public:
     engine::Event<PlayerEntry&, FieldingResults::CumulativeStats, int> OnFieldingStatUpdate;
 
     const std::array<BatterHistory, kBatterCount>& UsedBatters() const { return _lineup.usedBatters; }
-    const std::vector<std::shared_ptr<PitcherEntry>>& UsedPitchers() const { return _lineup.usedPitchers; }
+    const PitcherHistory& UsedPitchers() const { return _lineup.usedPitchers; }
     const Players& Bench() const { return _lineup.bench; }
     const std::vector<ZarvoTeam::PitcherInfo>& Bullpen() const { return _lineup.bullpen; }
     /// By batting index.
@@ -144,12 +148,17 @@ public:
 private:
     struct Lineup {
         std::array<BatterHistory, kBatterCount> usedBatters;
-        std::vector<std::shared_ptr<PitcherEntry>> usedPitchers;
+        PitcherHistory usedPitchers;
         Players bench;
         std::vector<ZarvoTeam::PitcherInfo> bullpen;
         std::vector<eZarvoTeamPosition> fieldPositions;
+
+        /// Empties every list and keeps its memory.
+        void Clear();
     };
 
+    /// Gives the lists of lines the card's room, before anything is put in them.
+    void GiveListsTheRoom();
     /// `players` may be null: the men are then looked up.
     void FillFromRoster(ClubPlayers* players);
     void AddRosterFielders(ClubPlayers* players);
@@ -168,6 +177,9 @@ private:
     std::shared_ptr<BatterEntry> NewBatterEntry(std::shared_ptr<GamePlayerData> gameData);
     std::shared_ptr<PitcherEntry> NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData);
 
+    // Where the card's lines, their game data and the lists of them are made: a simulated game looks at them many
+    // times a plate appearance, and in a room of their own they stay in a few pages however broken up the heap is.
+    std::shared_ptr<EntryRoom> _room = std::make_shared<EntryRoom>();
     Lineup _lineup;
     Lineup _lineupToRestore;
     // Entries of earlier games, made over for the next ones: in a season of simulated games they then stay in the
