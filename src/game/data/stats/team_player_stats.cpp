@@ -1,6 +1,7 @@
 #include "game/data/stats/team_player_stats.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -205,12 +206,23 @@ private:
     std::vector<Entry> _slots;
 };
 
-std::vector<int> InactivePlayers(const TeamRoster& roster) {
-    std::vector<int> ids = roster.Reserves().value_or(std::vector<int>());
-    for (const auto* group : {&roster.Dl_7Day(), &roster.Dl_10Day(), &roster.Dl_60Day(), &roster.Minors()}) {
-        ids.insert(ids.end(), group->begin(), group->end());
+/// The ids of the roster's men off its active lists, reserves first, then the three injured lists and the minors.
+template <class Visit>
+void ForEachInactivePlayer(const TeamRoster& roster, Visit visit) {
+    if (const std::optional<std::vector<int>>& reserves = roster.Reserves()) {
+        for (const int id : *reserves) {
+            visit(id);
+        }
     }
-    return ids;
+    for (const auto* group : {&roster.Dl_7Day(), &roster.Dl_10Day(), &roster.Dl_60Day(), &roster.Minors()}) {
+        for (const int id : *group) {
+            visit(id);
+        }
+    }
+}
+
+bool BatsInTheLineup(const ZarvoTeam::LineupEntry& entry) {
+    return entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId && !ZarvoTeamPositionExt::IsPitcher(entry.ZarvoPosition);
 }
 
 }  // namespace
@@ -335,17 +347,14 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
     _teamId = team;
     _rosterType = rosterType;
 
-    std::vector<int> batters;
-    for (const ZarvoTeam::LineupEntry& entry : roster.Fielders()) {
-        if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId &&
-            !ZarvoTeamPositionExt::IsPitcher(entry.ZarvoPosition)) {
-            batters.push_back(entry.PlayerId);
-        }
-    }
+    // Counted and then walked again rather than listed: a simulated game does this for both sides, and the lists
+    // were blocks of a heap that a long franchise has broken up.
+    const auto batters = std::ranges::count_if(roster.Fielders(), BatsInTheLineup);
+    std::ptrdiff_t inactive = 0;
+    ForEachInactivePlayer(roster, [&inactive](int) { ++inactive; });
     // Never fewer slots than batters, or the first pitcher would take the last batter's.
-    const auto batterSlots = std::max(std::ssize(roster.Fielders()) - (usingDH ? 0 : 1), std::ssize(batters));
-    const std::vector<int> inactive = InactivePlayers(roster);
-    const auto slotsNeeded = batterSlots + std::ssize(roster.Pitchers()) + std::ssize(inactive);
+    const auto batterSlots = std::max(std::ssize(roster.Fielders()) - (usingDH ? 0 : 1), batters);
+    const auto slotsNeeded = batterSlots + std::ssize(roster.Pitchers()) + inactive;
     if (std::ssize(_playerStatsRecords) < slotsNeeded) {
         ResetSlots(static_cast<int>(slotsNeeded));
     }
@@ -354,16 +363,16 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
     ratings.TakeStock();
     ratings.BeginClub(team);
     auto slot = _playerStatsRecords.begin();
-    for (const int id : batters) {
-        (*slot++)->InitRecord(id, 0.0f);
+    for (const ZarvoTeam::LineupEntry& entry : roster.Fielders()) {
+        if (BatsInTheLineup(entry)) {
+            (*slot++)->InitRecord(entry.PlayerId, 0.0f);
+        }
     }
     slot = _playerStatsRecords.begin() + batterSlots;
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
         (*slot++)->InitRecord(pitcher.PlayerId, ratings.OfStaff(pitcher.PlayerId));
     }
-    for (const int id : inactive) {
-        (*slot++)->InitRecord(id, ratings.OfNaturalPitcher(id));
-    }
+    ForEachInactivePlayer(roster, [&](int id) { (*slot++)->InitRecord(id, ratings.OfNaturalPitcher(id)); });
 }
 
 bool TeamPlayerStats::Holds(int playerId) const {

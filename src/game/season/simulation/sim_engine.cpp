@@ -155,7 +155,13 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
     _scoreboard[side].ReplacePitcher(starter, /*takesStamina=*/false);
 
     CarryStaminaIn(side);
-    for (const PlayerPtr& batter : _scoreboard[side].GetCurrentBatters()) {
+    // Read off the card's lines rather than from a list of their players made for it. A place without a man has
+    // nobody to count.
+    for (const LineupCard::BatterHistory& history : _scoreboard[side].UsedBatters()) {
+        if (history.empty() || !history.back()->HasPlayer()) {
+            continue;
+        }
+        const PlayerPtr& batter = history.back()->PlayerData();
         if (!_scoreboard.IsInjured(batter->Id())) {
             _scoreboard.InfoOf(side, batter).Mark(eStats::BatterGames);
         }

@@ -127,8 +127,12 @@ void SimScoreboard::Reset() {
         const eTeam team = side.team;
         _lastGameStats[index] = std::move(side.stats);
         _lastGameCards[index] = std::move(side.card);
+        // The next game's staff is listed in the room of this one's.
+        std::vector<int> pitcherIds = std::move(side.pitcherIds);
+        pitcherIds.clear();
         side = {};
         side.team = team;
+        side.pitcherIds = std::move(pitcherIds);
     }
     _inning = 1;
     _inningSide = eInningSide::Top;
@@ -149,8 +153,11 @@ void SimScoreboard::ResetInningVars() {
 void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
     // Read through a constant club, which keeps the mark of its places.
     const ZarvoTeam& club = *SimulationDataManager::Instance()->GetZarvoTeam(Team(side), rosterType);
-    for (const auto& entry : _rosterSize == kClassicRosterSize ? club.ClassicPitcherList() : club.FullPitcherList()) {
-        Side(side).pitcherIds.push_back(entry.PlayerId);
+    const auto& staff = _rosterSize == kClassicRosterSize ? club.ClassicPitcherList() : club.FullPitcherList();
+    std::vector<int>& ids = Side(side).pitcherIds;
+    ids.reserve(staff.size());
+    for (const auto& entry : staff) {
+        ids.push_back(entry.PlayerId);
     }
 }
 
