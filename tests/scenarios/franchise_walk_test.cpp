@@ -1487,6 +1487,29 @@ TEST_F(CalendarWalk, AnInjuredStarterIsSwappedOnTheReservesScreenAndThePlayedGam
     EXPECT_GE(shown, 1);
 }
 
+TEST_F(CalendarWalk, ADayChosenWhileTheRosterMustBeFixedLeadsToTheReservesWithTheCalendarClosed) {
+    NewFranchise({.injurySteps = 3});
+    CalendarVariables& calendar = OpenCalendar();
+    Tap(Key::T);
+    const engine::DateTime first = *calendar.FocusedDay()->Data().GameDate;
+    const engine::DateTime day =
+        first.AddDays(engine::DateTime::DaysInMonth(first.Year(), first.Month()) - first.Day());
+    Tap(Key::Escape);
+    WaitForHub();
+    SimulateToDayByCalendar(day);
+    ASSERT_TRUE(SeasonHubComponent::MustFixRoster()) << "the seed hurts players of the club's lineups or staff";
+
+    OpenCalendar();
+    Tap(Key::Z);
+    RunUntil([] { return App::M().Popup().open(); }, "the fix-roster question", kScreenFrames);
+    RunSeconds(0.3f);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
+    RunSeconds(1.0f);
+    Shoot("franchise_reserves_from_calendar");
+    EXPECT_TRUE(engine::FindComponents<CalendarVariables>().empty()) << "the calendar stays behind the reserves";
+}
+
 /// The seed of `zarvo-probe season --seed 60 --games 52 --years 10 --injuries off`, whose club is the first.
 class TenSeasonWalk : public FranchiseWalk {
 protected:

@@ -566,6 +566,8 @@ std::vector<std::shared_ptr<PlayerData>> CalendarVariables::GetPlayersWhoWillBeH
 }
 
 void CalendarVariables::TransitionToManageRoster() {
+    // The calendar stands over the hub and would otherwise be left half faded behind the reserves.
+    Close();
     if (SeasonHubComponent* hub = SeasonHubComponent::Current()) {
         hub->GoTo(eGameFlowContext::eManageGlobalRostersFranchiseReservesContext, _primaryDevice);
     }
