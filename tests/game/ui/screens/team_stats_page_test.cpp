@@ -61,13 +61,21 @@ TEST_F(TeamSelectCaptions, EveryClubsColouredCaptionsStandOutFromThePanel) {
 }
 
 TEST_F(TeamSelectCaptions, TheGaugesLabelsTakeTheClubsAccentItselfWhereItReads) {
-    constexpr float kLeastTextContrast = 4.5f;
+    // The gauges' captions are small, so they need more than the least contrast of text.
+    constexpr float kLeastCaptionContrast = 7.0f;
     const engine::Color panel = engine::PaletteColor("panel");
     const engine::Color gold = engine::PaletteColor("focus");
     EXPECT_EQ(ScreenParts::AccentOnPanel(gold), gold);
-    const engine::Color maroon = engine::Color::FromRgb(0x5A1E4F);
-    ASSERT_LT(ScreenParts::ContrastRatio(maroon, panel), kLeastTextContrast);
-    EXPECT_GE(ScreenParts::ContrastRatio(ScreenParts::AccentOnPanel(maroon), panel), kLeastTextContrast);
+    const engine::Color kDarkAccents[] = {
+        engine::Color::FromRgb(0x5A1E4F),  // maroon
+        engine::Color::FromRgb(0xC8102E),  // a bright red, which passed the least contrast of text once lightened
+        engine::Color::FromRgb(0x0B1B33),  // the navy of the screens itself
+    };
+    for (const engine::Color& accent : kDarkAccents) {
+        const engine::Color caption = ScreenParts::AccentOnPanel(accent);
+        EXPECT_GE(ScreenParts::ContrastRatio(caption, panel), kLeastCaptionContrast) << accent.ToHex();
+        EXPECT_NE(caption, accent) << accent.ToHex();
+    }
 }
 
 }  // namespace

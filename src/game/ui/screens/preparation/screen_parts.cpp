@@ -30,6 +30,9 @@ namespace {
 constexpr float kLightening = 0.3f;
 constexpr float kLighteningStep = 0.05f;
 constexpr float kLeastTextContrast = 4.5f;
+// The gauges' captions are small capitals in a saturated hue: a red that only just reaches the least contrast of text
+// still blurs into the navy at that size, so they ask for the contrast of small text.
+constexpr float kLeastCaptionContrast = 7.0f;
 
 float LinearChannel(float channel) {
     return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
@@ -46,11 +49,11 @@ float ContrastRatio(const engine::Color& first, const engine::Color& second) {
 }
 
 namespace {
-engine::Color LightenedUntilReadable(const engine::Color& color, float leastLightening) {
+engine::Color LightenedUntilReadable(const engine::Color& color, float leastLightening, float leastContrast) {
     const engine::Color panel = engine::PaletteColor("panel");
     for (float lightening = leastLightening; lightening < 1.0f; lightening += kLighteningStep) {
         const engine::Color lighter = engine::Lerp(color, engine::kWhite, lightening);
-        if (ContrastRatio(lighter, panel) >= kLeastTextContrast) {
+        if (ContrastRatio(lighter, panel) >= leastContrast) {
             return lighter;
         }
     }
@@ -59,11 +62,11 @@ engine::Color LightenedUntilReadable(const engine::Color& color, float leastLigh
 }  // namespace
 
 engine::Color ReadableOnPanel(const engine::Color& color) {
-    return LightenedUntilReadable(color, kLightening);
+    return LightenedUntilReadable(color, kLightening, kLeastTextContrast);
 }
 
 engine::Color AccentOnPanel(const engine::Color& color) {
-    return LightenedUntilReadable(color, 0.0f);
+    return LightenedUntilReadable(color, 0.0f, kLeastCaptionContrast);
 }
 
 engine::Color ReadableAccent(eTeam team) {

@@ -15,7 +15,7 @@ namespace game::ScreenParts {
 void AddTitleBar(engine::Node* anchor, std::string_view titleKey, bool showMode);
 void AddSongBar(engine::Node* anchor);
 /// The team's accent colour, made light enough to be read on a panel.
-/// The colour itself where it reads on a panel; otherwise lightened only as far as it takes.
+/// The colour itself where small captions in it read on a panel; otherwise lightened only as far as it takes.
 engine::Color AccentOnPanel(const engine::Color& color);
 engine::Color ReadableAccent(eTeam team);
 /// The colour lightened towards white until text in it stands out from the panels at the least contrast of text.
