@@ -8,6 +8,25 @@
 
 namespace game {
 
+namespace {
+
+/// Each material of the slot that the parts of these levels draw with, in the order of the parts: values written
+/// through it need no list of the materials first.
+template <class Visit>
+void ForEachMaterial(const PlayerRenderers& parts, ePlayerMaterialType slot, PlayerReferences::Levels levels,
+                     const Visit& visit) {
+    for (const auto& part : parts) {
+        if (std::ranges::count(levels, part->LODType) == 0) {
+            continue;
+        }
+        if (const std::shared_ptr<engine::Material> material = part->GetMaterial(slot)) {
+            visit(*material);
+        }
+    }
+}
+
+}  // namespace
+
 void PlayerReferences::PopulatePlayerMaterialRenderersDict() {
     playerMaterialRenderersDict.clear();
     for (const auto& part : playerRenderersList) {
@@ -63,9 +82,10 @@ void PlayerReferences::SetMaterial(ePlayerMaterialType slot, const std::shared_p
 void PlayerReferences::SetColorForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
                                             engine::Color color) const {
     if (playerMaterialRenderersDict.contains(slot)) {
-        for (const auto& material : GetMaterials(slot)) {
-            material->SetColor(PlayerAssetManager::GetShaderPropertyId(property), color);
-        }
+        ForEachMaterial(GetPlayerRenderersForPlayerMaterialType(slot), slot, PartRules::validLODTypes,
+                        [&](engine::Material& material) {
+                            material.SetColor(PlayerAssetManager::GetShaderPropertyId(property), color);
+                        });
     }
 }
 
@@ -78,9 +98,9 @@ void PlayerReferences::SetToggleForMaterials(ePlayerMaterialType slot, eMaterial
 
 void PlayerReferences::SetTextureForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
                                               const std::shared_ptr<engine::Texture>& texture, Levels levels) const {
-    for (const auto& material : GetMaterials(slot, levels)) {
-        material->SetTexture(PlayerAssetManager::GetShaderPropertyId(property), texture);
-    }
+    ForEachMaterial(GetPlayerRenderersForPlayerMaterialType(slot), slot, levels, [&](engine::Material& material) {
+        material.SetTexture(PlayerAssetManager::GetShaderPropertyId(property), texture);
+    });
 }
 
 void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, float value,
@@ -90,9 +110,9 @@ void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMateri
 
 void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
                                                engine::Vec2 value, Levels levels) const {
-    for (const auto& material : GetMaterials(slot, levels)) {
-        material->SetVector(PlayerAssetManager::GetShaderPropertyId(property), engine::Vec4(value, 0.0f, 0.0f));
-    }
+    ForEachMaterial(GetPlayerRenderersForPlayerMaterialType(slot), slot, levels, [&](engine::Material& material) {
+        material.SetVector(PlayerAssetManager::GetShaderPropertyId(property), engine::Vec4(value, 0.0f, 0.0f));
+    });
 }
 
 const PlayerTextureGroup* PlayerReferences::GetPlayerTextureGroup(ePlayerTextureGroupType group) const {
