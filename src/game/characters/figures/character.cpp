@@ -299,7 +299,16 @@ bool Character::IsAnimStatePlaying(int fullPathHash) const {
 }
 
 bool Character::IsRunAnimPlaying() const {
-    return std::ranges::any_of(DefAnimHelper::RunningStateTagHashes, [this](int tag) { return IsAnimPlaying(tag); });
+    if (!HasAnimator()) {
+        return false;
+    }
+    // Each state is asked for once, and not once for each tag of running; the next only when the current is none.
+    const auto isRunning = [](int tag) {
+        return std::ranges::find(DefAnimHelper::RunningStateTagHashes, tag) !=
+               DefAnimHelper::RunningStateTagHashes.end();
+    };
+    return isRunning(_animatorBridge->GetCurrentAnimatorStateInfo(0).tagHash) ||
+           isRunning(_animatorBridge->GetNextAnimatorStateInfo(0).tagHash);
 }
 
 std::string Character::GetCurrentAnimName() const {
