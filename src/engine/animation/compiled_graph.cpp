@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -52,7 +53,7 @@ private:
         for (AnimatorParameter parameter : _graph.parameters) {
             parameter.nameHash = AnimatorHash(parameter.name);
             parameter.drivenByCurve = false;
-            if (!_result.parameterByHash.emplace(parameter.nameHash, _result.parameters.size()).second) {
+            if (!_result.AddParameterSlot(parameter.nameHash, static_cast<int>(_result.parameters.size()))) {
                 Fail("second parameter named", parameter.name);
             }
             _result.parameters.push_back(std::move(parameter));
@@ -274,6 +275,33 @@ std::shared_ptr<const CompiledGraph> CompiledGraph::From(const AnimatorGraph& gr
     auto result = std::make_shared<CompiledGraph>();
     GraphCompiler(graph, *result).Run();
     return result;
+}
+
+bool CompiledGraph::AddParameterSlot(int hash, int index) {
+    if (FindParameter(hash) != kNone) {
+        return false;
+    }
+    if (2 * (_parameterCount + 1) > _parameterSlots.size()) {
+        const std::vector<ParameterSlot> before =
+            std::exchange(_parameterSlots, std::vector<ParameterSlot>(2 * _parameterSlots.size()));
+        ++_parameterSlotBits;
+        for (const ParameterSlot& entry : before) {
+            if (entry.index != kNone) {
+                PlaceParameterSlot(entry);
+            }
+        }
+    }
+    PlaceParameterSlot({hash, index});
+    ++_parameterCount;
+    return true;
+}
+
+void CompiledGraph::PlaceParameterSlot(const ParameterSlot& entry) {
+    std::size_t slot = HomeSlot(entry.hash);
+    while (_parameterSlots[slot].index != kNone) {
+        slot = (slot + 1) & (_parameterSlots.size() - 1);
+    }
+    _parameterSlots[slot] = entry;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -84,7 +86,6 @@ struct CompiledGraph {
     std::shared_ptr<const Skeleton> skeleton;
     std::vector<std::shared_ptr<const AnimationClip>> clips;  ///< Those that states play.
     std::vector<AnimatorParameter> parameters;
-    std::unordered_map<int, int> parameterByHash;
     std::vector<Layer> layers;
     std::vector<JointUse> jointUses;
     /// The skeleton's first joint of each name, as `Skeleton::Find` gives it, for binding a figure's nodes.
@@ -93,10 +94,35 @@ struct CompiledGraph {
 
     static std::shared_ptr<const CompiledGraph> From(const AnimatorGraph& graph);
 
+    /// Gameplay names parameters by their hashes many times a frame.
     int FindParameter(int hash) const {
-        const auto found = parameterByHash.find(hash);
-        return found == parameterByHash.end() ? kNone : found->second;
+        for (std::size_t slot = HomeSlot(hash);; slot = (slot + 1) & (_parameterSlots.size() - 1)) {
+            const ParameterSlot& entry = _parameterSlots[slot];
+            if (entry.index == kNone || entry.hash == hash) {
+                return entry.index;
+            }
+        }
     }
+    /// Makes the parameter at `index` of `parameters` found by its hash; false if one of that hash was added before.
+    bool AddParameterSlot(int hash, int index);
+
+private:
+    struct ParameterSlot {
+        int hash = 0;
+        int index = kNone;
+    };
+
+    void PlaceParameterSlot(const ParameterSlot& entry);
+    std::size_t HomeSlot(int hash) const {
+        // The hashes of names come in any order of their bits: Fibonacci hashing spreads them over the table.
+        constexpr std::uint32_t kGoldenRatio = 2654435769u;
+        return (static_cast<std::uint32_t>(hash) * kGoldenRatio) >> (32 - _parameterSlotBits);
+    }
+
+    /// Open addressing, at most half full, so that a search always meets an empty slot.
+    std::vector<ParameterSlot> _parameterSlots = std::vector<ParameterSlot>(2);
+    int _parameterSlotBits = 1;
+    std::size_t _parameterCount = 0;
 };
 
 }  // namespace engine

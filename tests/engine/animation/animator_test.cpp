@@ -327,6 +327,29 @@ TEST_F(AnimatorTest, AGraphThatNamesWhatIsNotThereDoesNotLoad) {
     }
 }
 
+// More parameters than the first rooms of the table hold: each is found by its name, and a name not there is not.
+TEST_F(AnimatorTest, EveryParameterOfALongListIsFoundByItsName) {
+    constexpr int kCount = 150;
+    std::string list;
+    for (int index = 0; index < kCount; ++index) {
+        list += fmt::format(R"({}{{"name": "p{}", "default": {}}})", index == 0 ? "" : ", ", index, index);
+    }
+    const std::string graph = fmt::format(
+        R"({{"type": "AnimatorGraph", "parameters": [{}], "layers": [{{"states": [{{"path": "A"}}]}}]}})", list);
+    Animator& animator = Spawn(graph.c_str());
+    for (int index = 0; index < kCount; ++index) {
+        const std::string name = fmt::format("p{}", index);
+        ASSERT_TRUE(animator.HasParameter(name)) << name;
+        EXPECT_EQ(animator.GetFloat(name), static_cast<float>(index)) << name;
+        animator.SetFloat(name, -1.0f - static_cast<float>(index));
+    }
+    for (int index = 0; index < kCount; ++index) {
+        EXPECT_EQ(animator.GetFloat(fmt::format("p{}", index)), -1.0f - static_cast<float>(index));
+    }
+    EXPECT_FALSE(animator.HasParameter("p150"));
+    EXPECT_EQ(animator.GetFloat("missing"), 0.0f);
+}
+
 TEST_F(AnimatorTest, BakedFilesPlayAsWhatWasWritten) {
     const auto graph = TestFigure::MakeGraph();
     ClipSet set;
