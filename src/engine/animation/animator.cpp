@@ -313,8 +313,10 @@ void Animator::Advance(float seconds) {
         SteerToMatchTarget(timeBefore);
     }
 
-    // From here on, other code runs and may swap the graph or switch the node off.
-    WriteOrOweFields();
+    // From here on, other code runs and may swap the graph or switch the node off. Most graphs write no fields.
+    if (_writeFieldsOnlyWhenDrawn || _player->Graph().hasFieldTracks) {
+        WriteOrOweFields();
+    }
     // Most steps of most animators have nothing to tell.
     if (_player && _player->HasNotices()) {
         DeliverNotices();
@@ -436,6 +438,9 @@ void Animator::DeliverNotices() {
 }
 
 void Animator::RunIkPass() {
+    if (!_player || !_player->Graph().hasIkPass) {
+        return;
+    }
     for (int layer = 0; _player && layer < LayerCount(); ++layer) {
         if (_player->Graph().layers[layer].ikPass) {
             OnIkPass.Raise(layer);

@@ -77,6 +77,7 @@ private:
         layer.name = source.name;
         layer.weight = source.weight;
         layer.ikPass = source.ikPass;
+        _result.hasIkPass |= source.ikPass;
         layer.mask = CompileMask(source.mask);
         IndexPaths(source);
         layer.defaultState = source.defaultState.empty() ? 0 : StateIndex(source.defaultState);

@@ -91,6 +91,7 @@ struct CompiledGraph {
     /// The skeleton's first joint of each name, as `Skeleton::Find` gives it, for binding a figure's nodes.
     std::unordered_map<std::string_view, int> jointByName;
     bool hasFieldTracks = false;
+    bool hasIkPass = false;  ///< Whether any layer has a pass of inverse kinematics.
 
     static std::shared_ptr<const CompiledGraph> From(const AnimatorGraph& graph);
 
