@@ -148,7 +148,7 @@ bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
         }
         playing.enteredThisStep = false;
     }
-    if (const PlayingState::WeightedClip* main = stack.back().MainClip(); main && !main->clip->parameters.empty()) {
+    if (stack.back().MainClipDrivesParameters()) {
         DriveParameters(stack.back());
     }
 }
@@ -160,7 +160,7 @@ bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
     playing.time += seconds * playing.Rate();
     playing.fadeElapsed += seconds;
     if (playing.time > from && _layers[layer].weight > 0.0f) {
-        if (const PlayingState::WeightedClip* main = playing.MainClip(); main && !main->clip->events.empty()) {
+        if (playing.MainClipHasEvents()) {
             QueueEvents(layer, playing, from);
         }
         playing.justStarted = false;

@@ -43,6 +43,8 @@ void PlayingState::Refresh(std::span<const float> parameters) {
     _length = _speed > 0.0f ? seconds / _speed : seconds;
     const auto heaviest = std::ranges::max_element(_clips, {}, &WeightedClip::weight);
     _mainClip = heaviest == _clips.end() ? -1 : static_cast<int>(heaviest - _clips.begin());
+    _mainClipHasEvents = heaviest != _clips.end() && !heaviest->clip->events.empty();
+    _mainClipDrivesParameters = heaviest != _clips.end() && !heaviest->clip->parameters.empty();
 }
 
 float PlayingState::Collect(const CompiledGraph::Motion& motion, float weight, bool mirrored,

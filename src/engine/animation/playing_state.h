@@ -37,6 +37,9 @@ public:
     std::span<const WeightedClip> Clips() const { return _clips; }
     /// The clip of most weight, the first of equals; null for none.
     const WeightedClip* MainClip() const { return _mainClip < 0 ? nullptr : &_clips[_mainClip]; }
+    /// Whether the main clip has events, and whether it has tracks that drive parameters; asked in every step.
+    bool MainClipHasEvents() const { return _mainClipHasEvents; }
+    bool MainClipDrivesParameters() const { return _mainClipDrivesParameters; }
     bool Mirrored() const { return _mirrored; }
 
     /// Normalised time gained in a second.
@@ -77,6 +80,8 @@ private:
     std::vector<WeightedClip> _clips;
     /// Where the main clip stands in `_clips`, found at each refresh; -1 for none.
     int _mainClip = -1;
+    bool _mainClipHasEvents = false;
+    bool _mainClipDrivesParameters = false;
     float _speed = 1.0f;
     float _length = 1.0f;
     float _rate = 1.0f;
