@@ -257,6 +257,32 @@ TEST_F(AnimatorTest, AClipAtItsEndStillWritesItsFieldsInEveryStep) {
     EXPECT_FLOAT_EQ(animator.GetNode().LocalPosition().y, 4.0f);
 }
 
+// Six clips in turn, more than the writer keeps close at hand, each with its own value; then the part that one of
+// them writes is made anew, and after a rebind the new part is written and the old one left alone.
+TEST_F(AnimatorTest, EachClipInTurnWritesItsOwnValueAndARebindFindsPartsMadeAnew) {
+    std::string states;
+    for (int index = 0; index < 6; ++index) {
+        states += fmt::format(R"({}{{"path": "s{}", "clip": {{"tracks": [
+            {{"node": "Part", "field": "position.x", "keys": [[0, {}], [1, {}]]}}]}}}})",
+                              index == 0 ? "" : ", ", index, index + 1, index + 1);
+    }
+    const std::string graph = fmt::format(R"({{"type": "AnimatorGraph", "layers": [{{"states": [{}]}}]}})", states);
+    Animator& animator = Spawn(graph.c_str());
+    Node* part = CreateNode("Part", &animator.GetNode());
+    for (const int index : {0, 1, 2, 3, 4, 5, 0, 5, 2}) {
+        animator.Play(fmt::format("s{}", index), 0, 0.5f);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(part->LocalPosition().x, static_cast<float>(index + 1)) << index;
+    }
+
+    DestroyNow(part);
+    Node* newPart = CreateNode("Part", &animator.GetNode());
+    animator.Rebind();
+    animator.Play("s3", 0, 0.5f);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(newPart->LocalPosition().x, 4.0f);
+}
+
 TEST_F(AnimatorTest, AnAnimatorSwitchedOnAfterTheAnimationStepShowsItsClipInThatFrame) {
     constexpr const char* kRaised = R"({"type": "AnimatorGraph", "layers": [{"states": [{"path": "up", "clip": {
         "tracks": [{"field": "position.y", "keys": [[0, 5], [1, 5]]}]}}]}]})";
