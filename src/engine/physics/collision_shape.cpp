@@ -645,7 +645,14 @@ void CollisionShape::Moved() {
     if (_kind == Kind::Sphere || _kind == Kind::Capsule) {
         _bounds = {_position, glm::abs(_rotation * (kUp * _size.y)) + Vec3(_size.x)};
     } else {
-        _bounds = _localBounds.Transformed(ComposeMatrix(_position, _rotation, kOne));
+        // What the bounds transformed by the matrix of the place come to, term by term, without making the matrix.
+        const glm::mat3 axes = glm::mat3_cast(_rotation);
+        const Vec3& center = _localBounds.center;
+        Vec3 extents = kZero;
+        for (int axis = 0; axis < 3; ++axis) {
+            extents += glm::abs(axes[axis]) * _localBounds.extents[axis];
+        }
+        _bounds = {axes[0] * center.x + axes[1] * center.y + axes[2] * center.z + _position, extents};
     }
 }
 
