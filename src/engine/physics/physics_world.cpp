@@ -64,14 +64,23 @@ bool PhysicsWorld::IsBodyFound(const Entry& entry) const {
     return entry.bodiesVersion == _bodiesVersion && entry.parentWhenSought.Get() == entry.collider->GetNode().Parent();
 }
 
-void PhysicsWorld::ReadTraits() {
+PhysicsWorld::TraitSources PhysicsWorld::CurrentTraitSources() const {
     // A collider's traits come from its own setters, its node's layer and parent, the bodies and the pairs of layers
     // that never touch; its body, from its node's parent and the bodies.
-    const TraitSources sources{_traitsChanges, World::Get().ArrangementStamp(), _bodiesVersion, ignoredLayers};
-    if (!_areCandidatesStale && _traitsReadFrom == sources) {
+    return {_traitsChanges, World::Get().ArrangementStamp(), _bodiesVersion, ignoredLayers};
+}
+
+bool PhysicsWorld::AreTraitsCurrent() const {
+    // A collider that joins or leaves marks them stale; the candidates, and the colliders by layer, are sought anew
+    // whenever a trait has changed.
+    return !_areCandidatesStale && _traitsReadFrom == CurrentTraitSources();
+}
+
+void PhysicsWorld::ReadTraits() {
+    if (AreTraitsCurrent()) {
         return;
     }
-    _traitsReadFrom = sources;
+    _traitsReadFrom = CurrentTraitSources();
     bool changed = std::exchange(_areCandidatesStale, false);
     for (Entry& entry : _entries) {
         if (!IsBodyFound(entry)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -26,12 +27,24 @@ public:
     void Add(RigidBody& body);
     void Remove(const RigidBody& body);
 
+    /// In the order of the colliders. A question of one layer walks the colliders of that layer alone while they
+    /// stand listed by layer as they were at the last step.
     template <class Visit>
     void ForEachCollider(LayerMask layers, Triggers triggers, Visit visit) const {
-        for (const Entry& entry : _entries) {
-            Collider& collider = *entry.collider;
-            if (layers.Contains(collider.GetNode().Layer()) && (triggers == Triggers::Hit || !collider.IsTrigger())) {
+        const auto ask = [&](Collider& collider) {
+            if (triggers == Triggers::Hit || !collider.IsTrigger()) {
                 visit(collider);
+            }
+        };
+        if (std::has_single_bit(static_cast<std::uint32_t>(layers)) && AreTraitsCurrent()) {
+            for (const std::uint32_t index : _byLayer[std::countr_zero(static_cast<std::uint32_t>(layers))]) {
+                ask(*_entries[index].collider);
+            }
+            return;
+        }
+        for (const Entry& entry : _entries) {
+            if (layers.Contains(entry.collider->GetNode().Layer())) {
+                ask(*entry.collider);
             }
         }
     }
@@ -125,6 +138,9 @@ private:
 
     bool IsBodyFound(const Entry& entry) const;
     void FindBody(Entry& entry) const;
+    TraitSources CurrentTraitSources() const;
+    /// Whether the traits read at the last step, and what was sought by them, still hold.
+    bool AreTraitsCurrent() const;
     /// Reads each collider's traits, and seeks the candidates anew when one has changed; all of them only when one of
     /// their sources has changed since they were last read.
     void ReadTraits();
@@ -155,7 +171,7 @@ private:
     std::vector<bool> _isPlacedEach;                               ///< By entry, while `_placedEach` is listed.
     std::vector<Scenery> _scenery;                                 ///< By solid, each one's by entry.
     std::vector<std::uint32_t> _sceneryOthers;                     ///< Entries, while one solid's scenery is sought.
-    std::array<std::vector<std::uint32_t>, kLayerCount> _byLayer;  ///< Entries, while the candidates are sought.
+    std::array<std::vector<std::uint32_t>, kLayerCount> _byLayer;  ///< Entries, as the candidates were last sought.
     std::vector<Touch> _touches;                                   ///< Those of the last step, by key.
     std::vector<Touch> _earlierTouches;                            ///< Those of the step before it, while a step tells.
     std::vector<const Entry*> _solids;                             ///< Of the body being simulated.

@@ -132,6 +132,39 @@ void PlaceField() {
     bag->AddComponent<BoxCollider>();
 }
 
+// A ray asked between two steps finds the colliders of its layer as they stand then, not as the last step listed them.
+TEST_F(PhysicsTest, ARayOfOneLayerFindsWhatStandsOnItBetweenSteps) {
+    Node& near = Place<BoxCollider>("Near", {0, 0, 5}, 8)->GetNode();
+    Place<BoxCollider>("Far", {0, 0, 10}, 8);
+    Collider* nearer = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {"as they stood at the step", [] {}, "Near"},
+        {"the near one goes to another layer", [&] { near.SetLayer(9); }, "Far"},
+        {"a new one stands nearer", [&] { nearer = Place<BoxCollider>("Nearer", {0, 0, 2}, 8); }, "Nearer"},
+        {"which is switched off", [&] { nearer->SetEnabled(false); }, "Far"},
+        {"and the near one comes back to the layer", [&] { near.SetLayer(8); }, "Near"},
+        {"and becomes a trigger, which the ray ignores", [&] { near.GetComponent<Collider>()->SetIsTrigger(true); },
+         "Far"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RunFrames(1);
+        test.change();
+        for (const char* when : {"before the next step", "after it"}) {
+            SCOPED_TRACE(when);
+            const auto hit = physics::Raycast(kZero, kForward, 20.0f, LayerBit(8), Triggers::Ignore);
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_EQ(hit->collider->GetNode().Name(), test.hit);
+            RunFrames(1);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, TheColliderThatARayMeetsFirstIsTheOneOfTheNearestHit) {
     PlaceField();
     struct Case {
