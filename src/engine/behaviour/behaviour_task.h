@@ -24,6 +24,11 @@ class BehaviourTask : public Trackable {
     ENGINE_DESCRIBED(BehaviourTask);
 
 public:
+    BehaviourTask() = default;
+    /// A task is made once by its tree and points into its parent, so it is never copied.
+    BehaviourTask(const BehaviourTask&) = delete;
+    BehaviourTask& operator=(const BehaviourTask&) = delete;
+
     /// Once, before the task first runs or is handed out.
     virtual void OnAwake() {}
     /// A subclass may override `OnStart` and `OnEnd` (below, private, so that an override cannot call the base's).
@@ -82,7 +87,10 @@ private:
     std::optional<std::uint64_t> GuardStamp() const;
 
     BehaviourTree* _owner = nullptr;
-    BehaviourTask* _parent = nullptr;
+    /// The count of running children that this task belongs to: its parent's, or for a root one of its own that
+    /// nobody reads, so that a tick need not ask which it is.
+    int* _siblingsRunning = &_rootTally;
+    int _rootTally = 0;
     std::string _name;
     std::vector<std::unique_ptr<BehaviourTask>> _children;
     bool _running = false;
@@ -99,9 +107,7 @@ inline TaskStatus BehaviourTask::Tick() {
     if (!_running) {
         _running = true;
         _childIndex = 0;
-        if (_parent != nullptr) {
-            ++_parent->_runningChildren;
-        }
+        ++*_siblingsRunning;
         if ((_quietHooks & kQuietStart) == 0) {
             OnStart();
             // The hook may have disabled the tree, which has ended this task already.
@@ -123,9 +129,7 @@ inline TaskStatus BehaviourTask::Tick() {
 
 inline void BehaviourTask::End() {
     _running = false;
-    if (_parent != nullptr) {
-        --_parent->_runningChildren;
-    }
+    --*_siblingsRunning;
     // Mostly the children have ended one by one already.
     if (_runningChildren != 0) {
         EndChildren();

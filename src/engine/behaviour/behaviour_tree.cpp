@@ -67,7 +67,7 @@ private:
         _tasks.push_back(task.get());
         for (const BehaviourTreeAsset::TaskSource& child : source.children) {
             task->_children.push_back(BuildTask(child));
-            task->_children.back()->_parent = task.get();
+            task->_children.back()->_siblingsRunning = &task->_runningChildren;
         }
         if (!source.isChecked) {
             const bool isLeaf = dynamic_cast<ActionTask*>(task.get()) || dynamic_cast<ConditionalTask*>(task.get());
