@@ -41,6 +41,7 @@ const ClubPlayers::Man& ClubPlayers::Find(int id) {
     Man man;
     if (std::shared_ptr<PlayerData> record = PlayerDataManager::Instance()->GetPlayerData(id)) {
         man.naturalPosition = record->NaturalPosition();
+        man.id = record->Id();
         man.player = std::shared_ptr<PlayerData>(_records, record.get());
         _records->push_back(std::move(record));
     }

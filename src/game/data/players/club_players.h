@@ -16,7 +16,7 @@ class PlayerData;
 /// players the league has ever had read a scattered entry of its table, the shared count and a line of his record per
 /// man. A man is looked up once, and found again here while the list that the look-ups read holds the same records:
 /// any player who comes, goes or is replaced, or another list that answers, makes them all be looked up anew. A
-/// record's natural position never changes, so it is kept with him.
+/// record's natural position and id never change, so they are kept with him.
 ///
 /// The men's records are held here, and what is handed out shares this hold rather than each record's own count: a
 /// lineup card copies every man of its roster, and the count of a man who then sits out the game is a line that
@@ -26,6 +26,7 @@ public:
     struct Man {
         std::shared_ptr<PlayerData> player;  // Null where the list has nobody of his id.
         eZarvoTeamPosition naturalPosition = eZarvoTeamPosition::StartingPitcher;
+        int id = 0;  // His record's, where he has one.
 
         bool IsNaturalPitcher() const;
     };

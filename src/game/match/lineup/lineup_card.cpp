@@ -55,6 +55,7 @@ public:
         _lookedUp.player = PlayerWithId(id);
         if (_lookedUp.player) {
             _lookedUp.naturalPosition = _lookedUp.player->NaturalPosition();
+            _lookedUp.id = _lookedUp.player->Id();
         }
         return _lookedUp;
     }
@@ -154,23 +155,25 @@ std::shared_ptr<GamePlayerData> LineupCard::NewGameData(const std::shared_ptr<Pl
     return gameData;
 }
 
-std::shared_ptr<LineupCard::BatterEntry> LineupCard::NewBatterEntry(std::shared_ptr<GamePlayerData> gameData) {
+std::shared_ptr<LineupCard::BatterEntry> LineupCard::NewBatterEntry(std::shared_ptr<GamePlayerData> gameData,
+                                                                    int playerId) {
     if (_spareBatters.empty()) {
         return std::allocate_shared<BatterEntry>(EntryRoomAllocator<BatterEntry>(_room), std::move(gameData));
     }
     std::shared_ptr<BatterEntry> entry = std::move(_spareBatters.back());
     _spareBatters.pop_back();
-    entry->Rewrite(std::move(gameData));
+    entry->Rewrite(std::move(gameData), playerId);
     return entry;
 }
 
-std::shared_ptr<LineupCard::PitcherEntry> LineupCard::NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData) {
+std::shared_ptr<LineupCard::PitcherEntry> LineupCard::NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData,
+                                                                      int playerId) {
     if (_sparePitchers.empty()) {
         return std::allocate_shared<PitcherEntry>(EntryRoomAllocator<PitcherEntry>(_room), std::move(gameData));
     }
     std::shared_ptr<PitcherEntry> entry = std::move(_sparePitchers.back());
     _sparePitchers.pop_back();
-    entry->Rewrite(std::move(gameData));
+    entry->Rewrite(std::move(gameData), playerId);
     return entry;
 }
 
@@ -223,7 +226,7 @@ void LineupCard::AddRosterFielders(ClubPlayers* players) {
             continue;
         }
         if (isInBattingOrder && slot != eOffensePosition::None) {
-            History(slot).push_back(NewBatterEntry(NewGameData(player, false)));
+            History(slot).push_back(NewBatterEntry(NewGameData(player, false), man.id));
         } else if (man.IsNaturalPitcher()) {
             _allPitchers.push_back(player);
             _lineup.bullpen.emplace_back(entry.PlayerId, ZarvoTeam::kReliefPitcherRotationPosition);
@@ -271,14 +274,14 @@ void LineupCard::RestoreBlackboardData() {
 }
 
 void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher, bool takesStamina) {
-    const auto entry = NewPitcherEntry(NewGameData(replacementPitcher, takesStamina));
+    const auto entry = NewPitcherEntry(NewGameData(replacementPitcher, takesStamina), replacementPitcher->Id());
     std::erase_if(_lineup.bullpen,
                   [&entry](const ZarvoTeam::PitcherInfo& info) { return info.PlayerId == entry->PlayerId(); });
     // A position player may take the mound; he can then no longer come off the bench as well.
     std::erase_if(_lineup.bench, [&entry](const auto& player) { return player->Id() == entry->PlayerId(); });
     _lineup.usedPitchers.push_back(entry);
     if (!_useDesignatedHitter) {
-        History(eOffensePosition::PitcherOrDH).push_back(NewBatterEntry(entry->GameData()));
+        History(eOffensePosition::PitcherOrDH).push_back(NewBatterEntry(entry->GameData(), entry->PlayerId()));
         _lastPitcherRemoved = false;
     }
 }
@@ -294,7 +297,7 @@ void LineupCard::ReplaceBatterFromBench(int battingPosition, const std::shared_p
 }
 
 void LineupCard::AppendBatter(int battingPosition, const std::shared_ptr<PlayerData>& player) {
-    History(SlotAt(battingPosition)).push_back(NewBatterEntry(NewGameData(player, false)));
+    History(SlotAt(battingPosition)).push_back(NewBatterEntry(NewGameData(player, false), player->Id()));
 }
 
 bool LineupCard::IsBatterReplacementAllowed(int battingPosition) const {

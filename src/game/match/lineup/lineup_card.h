@@ -174,8 +174,9 @@ private:
     void KeepSpareEntries();
     /// What the entries' constructors would make, in the room of one put by where there is one.
     std::shared_ptr<GamePlayerData> NewGameData(const std::shared_ptr<PlayerData>& player, bool setStamina);
-    std::shared_ptr<BatterEntry> NewBatterEntry(std::shared_ptr<GamePlayerData> gameData);
-    std::shared_ptr<PitcherEntry> NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData);
+    /// `playerId` is that of the game data's player, known to the caller without a look at his record.
+    std::shared_ptr<BatterEntry> NewBatterEntry(std::shared_ptr<GamePlayerData> gameData, int playerId);
+    std::shared_ptr<PitcherEntry> NewPitcherEntry(std::shared_ptr<GamePlayerData> gameData, int playerId);
 
     // Where the card's lines, their game data and the lists of them are made: a simulated game looks at them many
     // times a plate appearance, and in a room of their own they stay in a few pages however broken up the heap is.

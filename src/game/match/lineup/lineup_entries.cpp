@@ -53,9 +53,9 @@ PlayerEntry::PlayerEntry(std::shared_ptr<GamePlayerData> gameData) : _gameData(s
     }
 }
 
-void PlayerEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData) {
+void PlayerEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData, int playerId) {
     _gameData = std::move(gameData);
-    _playerId = _gameData && _gameData->PlayerData() ? _gameData->PlayerData()->Id() : kNoPlayer;
+    _playerId = _gameData && _gameData->PlayerData() ? playerId : kNoPlayer;
     FieldingResults = {};
 }
 
@@ -66,8 +66,8 @@ std::string PlayerEntry::ToString() const {
 BatterEntry::BatterEntry(std::shared_ptr<game::PlayerData> player)
     : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), false)) {}
 
-void BatterEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData) {
-    PlayerEntry::Rewrite(std::move(gameData));
+void BatterEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData, int playerId) {
+    PlayerEntry::Rewrite(std::move(gameData), playerId);
     BattingResults = {};
     FirstAtBat = true;
 }
@@ -75,8 +75,8 @@ void BatterEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData) {
 PitcherEntry::PitcherEntry(std::shared_ptr<game::PlayerData> player, bool takesStamina)
     : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), takesStamina)) {}
 
-void PitcherEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData) {
-    PlayerEntry::Rewrite(std::move(gameData));
+void PitcherEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData, int playerId) {
+    PlayerEntry::Rewrite(std::move(gameData), playerId);
     PitchingResults = {};
 }
 

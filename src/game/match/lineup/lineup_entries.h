@@ -55,8 +55,9 @@ public:
 protected:
     explicit PlayerEntry(std::shared_ptr<GamePlayerData> gameData);
 
-    /// Makes the line over as a new one with this game data.
-    void Rewrite(std::shared_ptr<GamePlayerData> gameData);
+    /// Makes the line over as a new one with this game data, whose player has `playerId`: the caller knows it
+    /// without a look at his record.
+    void Rewrite(std::shared_ptr<GamePlayerData> gameData, int playerId);
 
 private:
     static constexpr int kNoPlayer = std::numeric_limits<int>::min();
@@ -72,7 +73,7 @@ public:
     explicit BatterEntry(std::shared_ptr<GamePlayerData> gameData) : PlayerEntry(std::move(gameData)) {}
 
     /// Becomes what the constructors above make of the same game data, in its own room.
-    void Rewrite(std::shared_ptr<GamePlayerData> gameData);
+    void Rewrite(std::shared_ptr<GamePlayerData> gameData, int playerId);
 
     game::BattingResults BattingResults;
     bool FirstAtBat = true;
@@ -85,7 +86,7 @@ public:
     explicit PitcherEntry(std::shared_ptr<GamePlayerData> gameData) : PlayerEntry(std::move(gameData)) {}
 
     /// Becomes what the constructor above makes of the same game data, in its own room.
-    void Rewrite(std::shared_ptr<GamePlayerData> gameData);
+    void Rewrite(std::shared_ptr<GamePlayerData> gameData, int playerId);
 
     game::PitchingResults PitchingResults;
 };

@@ -155,15 +155,15 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
     _scoreboard[side].ReplacePitcher(starter, /*takesStamina=*/false);
 
     CarryStaminaIn(side);
-    // Read off the card's lines rather than from a list of their players made for it. A place without a man has
-    // nobody to count.
+    // Read off the card's lines, by the ids that they hold, rather than from a list of their players made for it and
+    // their records. A place without a man has nobody to count.
     for (const LineupCard::BatterHistory& history : _scoreboard[side].UsedBatters()) {
         if (history.empty() || !history.back()->HasPlayer()) {
             continue;
         }
-        const PlayerPtr& batter = history.back()->PlayerData();
-        if (!_scoreboard.IsInjured(batter->Id())) {
-            _scoreboard.InfoOf(side, batter).Mark(eStats::BatterGames);
+        const PlayerEntry& line = *history.back();
+        if (!_scoreboard.IsInjured(line.PlayerId())) {
+            _scoreboard.InfoOfEntry(side, line).Mark(eStats::BatterGames);
         }
     }
     const SimPlayerInfo pitcher = _scoreboard.InfoOf(side, starter);

@@ -330,7 +330,8 @@ SimPlayerInfo SimScoreboard::LookUpInfo(TeamSide side, const PlayerPtr& player, 
     }
     PlayerStats*& known = entry.stats.at(engine::ToInt(side));
     if (known == nullptr) {
-        const int id = player->Id();
+        // His id as the game knows it: his record need not be read for it.
+        const int id = entry.playerId;
         const TeamPlayerStats::Records& records = Stats(side).PlayerStatRecords();
         const auto found = std::ranges::find(records, id, &PlayerStats::Id);
         if (found == records.end()) {

@@ -112,6 +112,9 @@ public:
     LineupCard& LineupCardDefense() const { return (*this)[GetDefenseSide()]; }
 
     SimPlayerInfo InfoOf(TeamSide side, const PlayerPtr& player) const;
+    /// As `InfoOf` of his player, by the id that the card's line holds: the man at the plate and the man on the
+    /// mound are found without a look at their records.
+    SimPlayerInfo InfoOfEntry(TeamSide side, const PlayerEntry& line) const;
     /// The shared record of a player whom this game has looked at.
     const PlayerPtr& SharedPlayer(const SimPlayerInfo& info) const;
     SimPlayerInfo GetCurrentBatter() const;
@@ -224,10 +227,6 @@ private:
     void LookUpInjury(GamePlayer& player) const;
     /// The first look at a player in a role, or at another record of him.
     SimPlayerInfo LookUpInfo(TeamSide side, const PlayerPtr& player, GamePlayer& entry) const;
-    /// As `InfoOf` of his player, by the id that the card's line holds: the man at the plate and the man on the
-    /// mound are found without a look at their records.
-    SimPlayerInfo InfoOfEntry(TeamSide side, const PlayerEntry& line) const;
-
     SideState& Side(TeamSide side) { return _sides.at(engine::ToInt(side)); }
     const SideState& Side(TeamSide side) const { return _sides.at(engine::ToInt(side)); }
     int HomeLead() const { return HomeScore() - AwayScore(); }
