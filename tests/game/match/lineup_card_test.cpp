@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -419,6 +421,57 @@ TEST_F(LineupCardTest, ALineNamesThePlayerItWasWrittenFor) {
         ASSERT_FALSE(history.empty());
         EXPECT_EQ(history.back()->PlayerId(), history.back()->PlayerData()->Id());
         EXPECT_NE(nobody.PlayerId(), history.back()->PlayerId());
+    }
+}
+
+// A man taken off the bench, to bat or to pitch, leaves it and the others keep their order: on a card as made, on
+// one refilled for the next game, on one brought back after a lesson and on one continued from a save.
+TEST_F(LineupCardTest, AManTakenOffTheBenchLeavesItAndTheOthersKeepTheirOrder) {
+    const auto rosterOf = [] {
+        return Database()
+            .GetZarvoTeam(eTeam::HRB, eRosterType::Original)
+            ->GetRosterData(false, eHandedness::Right, GlobalData::Instance()->RosterSize());
+    };
+    ClubPlayers kept;
+    const std::vector<std::pair<std::string_view, std::function<std::shared_ptr<LineupCard>()>>> cards = {
+        {"made", [] { return NewCard(false); }},
+        {"refilled",
+         [&] {
+             auto card = NewCard(false);
+             BringInPitcher(*card);
+             card->ReplaceBatterFromBench(1, card->Bench().front());
+             card->Refill(false, eRosterType::Original, rosterOf(), TeamSide::Home, eTeam::HRB, kept);
+             return card;
+         }},
+        {"after a lesson",
+         [] {
+             auto card = NewCard(false);
+             card->SaveBlackboardData();
+             card->ReplaceBatterFromBench(1, card->Bench().back());
+             card->RestoreBlackboardData();
+             return card;
+         }},
+        {"continued", [] { return SaveAndLoad(*NewCard(false)); }},
+    };
+    for (const auto& [how, makeCard] : cards) {
+        for (const bool toTheMound : {false, true}) {
+            SCOPED_TRACE(std::string(how) + (toTheMound ? " to the mound" : " to bat"));
+            const auto card = makeCard();
+            BringInPitcher(*card);
+            ASSERT_GE(card->Bench().size(), 3u);
+            std::vector<int> expected = IdsOf(card->Bench());
+            const auto man = card->Bench()[1];
+            expected.erase(expected.begin() + 1);
+            if (toTheMound) {
+                card->ReplacePitcher(man);
+            } else {
+                card->ReplaceBatterFromBench(2, man);
+            }
+            EXPECT_EQ(IdsOf(card->Bench()), expected);
+            card->ReplaceBatterFromBench(3, card->Bench().front());
+            expected.erase(expected.begin());
+            EXPECT_EQ(IdsOf(card->Bench()), expected);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,6 +114,7 @@ void LineupCard::Lineup::Clear() {
     }
     usedPitchers.clear();
     bench.clear();
+    benchIds.clear();
     bullpen.clear();
     fieldPositions.clear();
 }
@@ -185,6 +187,7 @@ void LineupCard::FillFromRoster(ClubPlayers* players) {
     // Room for the whole roster in each list that it is shared out to, made once rather than grown a player at a time.
     const std::size_t rosterPlayers = _teamRosterData->Fielders().size() + _teamRosterData->Pitchers().size();
     _lineup.bench.reserve(rosterPlayers);
+    _lineup.benchIds.reserve(rosterPlayers);
     _lineup.bullpen.reserve(rosterPlayers);
     _allPitchers.reserve(rosterPlayers);
     _lineup.fieldPositions.reserve(kBatterCount);
@@ -231,7 +234,7 @@ void LineupCard::AddRosterFielders(ClubPlayers* players) {
             _allPitchers.push_back(player);
             _lineup.bullpen.emplace_back(entry.PlayerId, ZarvoTeam::kReliefPitcherRotationPosition);
         } else {
-            _lineup.bench.push_back(player);
+            AddToBench(player, man.id);
         }
     }
 }
@@ -244,7 +247,7 @@ void LineupCard::AddRosterPitchers(ClubPlayers* players) {
             _allPitchers.push_back(man.player);
             _lineup.bullpen.push_back(info);
         } else if (man.player) {
-            _lineup.bench.push_back(man.player);
+            AddToBench(man.player, man.id);
         }
     }
 }
@@ -278,7 +281,7 @@ void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPi
     std::erase_if(_lineup.bullpen,
                   [&entry](const ZarvoTeam::PitcherInfo& info) { return info.PlayerId == entry->PlayerId(); });
     // A position player may take the mound; he can then no longer come off the bench as well.
-    std::erase_if(_lineup.bench, [&entry](const auto& player) { return player->Id() == entry->PlayerId(); });
+    TakeOffBench(entry->PlayerId());
     _lineup.usedPitchers.push_back(entry);
     if (!_useDesignatedHitter) {
         History(eOffensePosition::PitcherOrDH).push_back(NewBatterEntry(entry->GameData(), entry->PlayerId()));
@@ -290,7 +293,7 @@ void LineupCard::ReplaceBatterFromBench(int battingPosition, const std::shared_p
     // The argument may be an element of the bench.
     const int id = replacementBatter->Id();
     AppendBatter(battingPosition, replacementBatter);
-    std::erase_if(_lineup.bench, [id](const auto& player) { return player->Id() == id; });
+    TakeOffBench(id);
     if (IsPitchersPlace(battingPosition)) {
         _lastPitcherRemoved = true;
     }
@@ -298,6 +301,20 @@ void LineupCard::ReplaceBatterFromBench(int battingPosition, const std::shared_p
 
 void LineupCard::AppendBatter(int battingPosition, const std::shared_ptr<PlayerData>& player) {
     History(SlotAt(battingPosition)).push_back(NewBatterEntry(NewGameData(player, false), player->Id()));
+}
+
+void LineupCard::AddToBench(std::shared_ptr<PlayerData> player, int playerId) {
+    _lineup.bench.push_back(std::move(player));
+    _lineup.benchIds.push_back(playerId);
+}
+
+void LineupCard::TakeOffBench(int playerId) {
+    for (std::size_t place = _lineup.benchIds.size(); place-- > 0;) {
+        if (_lineup.benchIds[place] == playerId) {
+            _lineup.bench.erase(_lineup.bench.begin() + static_cast<std::ptrdiff_t>(place));
+            _lineup.benchIds.erase(_lineup.benchIds.begin() + static_cast<std::ptrdiff_t>(place));
+        }
+    }
 }
 
 bool LineupCard::IsBatterReplacementAllowed(int battingPosition) const {

@@ -150,6 +150,8 @@ private:
         std::array<BatterHistory, kBatterCount> usedBatters;
         PitcherHistory usedPitchers;
         Players bench;
+        // The ids of the bench's men, in its order: a man leaves it without a look at the others' records.
+        std::vector<int> benchIds;
         std::vector<ZarvoTeam::PitcherInfo> bullpen;
         std::vector<eZarvoTeamPosition> fieldPositions;
 
@@ -167,6 +169,8 @@ private:
     eOffensePosition SlotAt(int battingPosition) const { return SlotOf(GetZarvoPosForBattingPos(battingPosition)); }
     BatterHistory& History(eOffensePosition slot) { return _lineup.usedBatters.at(static_cast<std::size_t>(slot)); }
     bool IsPitchersPlace(int battingPosition) const;
+    void AddToBench(std::shared_ptr<PlayerData> player, int playerId);
+    void TakeOffBench(int playerId);
     /// Logs when the starter has not been brought in yet.
     bool HasPitcher() const;
     Players InBattingOrder(const Players& bySlot) const;

@@ -76,7 +76,7 @@ void LineupCard::RestoreForGameInProgress(const GameInProgressTeamData& teamData
         _lineup.fieldPositions.push_back(pitcherBats ? eZarvoTeamPosition::StartingPitcher : place.ZarvoPosition);
     }
     for (const int id : teamData.Bench) {
-        _lineup.bench.push_back(players.GetPlayerData(id));
+        AddToBench(players.GetPlayerData(id), id);
     }
     _allBenchPlayers = _lineup.bench;
     for (const auto& info : teamData.UsedPitchers) {
