@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -37,6 +39,32 @@ TEST_F(RendererMaterials, ASlotCopiesItsMaterialOnceUntilItIsGivenOneAgain) {
         renderer->SetSharedMaterials(std::vector<std::shared_ptr<Material>>(slot + 2, shared));
         EXPECT_NE(renderer->OwnMaterial(slot), shared);
         EXPECT_NE(renderer->OwnMaterial(slot + 1), shared);
+    }
+}
+
+// The list of materials is a field too, which a file or a debug page may write shorter and then longer again: a slot
+// that comes back holds a shared material, and asked for its own it copies that, whichever slot was given one between.
+TEST_F(RendererMaterials, ASlotThatTheFieldTakesAwayAndGivesBackCopiesItsSharedMaterialAgain) {
+    using Materials = std::vector<std::shared_ptr<Material>>;
+    const std::shared_ptr<Material> shared = Material::Create("unlit");
+    const auto writeField = [](Renderer& renderer, const Materials& materials) {
+        Reflected::Of(renderer).FindField("materials").Set(materials);
+    };
+    struct Case {
+        int slotOwned;
+        int slotGivenBetween;
+    };
+    for (const Case& test : {Case{2, 0}, Case{2, 1}, Case{66, 0}, Case{66, 65}}) {
+        SCOPED_TRACE(testing::Message() << test.slotOwned << " " << test.slotGivenBetween);
+        auto* renderer = CreateNode("figure")->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterials(Materials(test.slotOwned + 1, shared));
+        ASSERT_NE(renderer->OwnMaterial(test.slotOwned), shared);
+
+        writeField(*renderer, Materials(1, shared));
+        renderer->SetSharedMaterial(shared, test.slotGivenBetween);
+        writeField(*renderer, Materials(test.slotOwned + 1, shared));
+        EXPECT_NE(renderer->OwnMaterial(test.slotOwned), shared);
+        EXPECT_EQ(renderer->SharedMaterial(test.slotGivenBetween), shared);
     }
 }
 

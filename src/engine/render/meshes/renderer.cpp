@@ -30,6 +30,8 @@ std::shared_ptr<Material> Renderer::SharedMaterial(int slot) const {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material, int slot) {
     _materials.resize(std::max(MaterialCount(), slot + 1));
+    // Slots past the list's length, should a write of the field have shortened it, come back holding shared materials.
+    ForgetSlotsFrom(MaterialCount());
     _materials.at(slot) = std::move(material);
     MarkOwn(slot, false);
 }
