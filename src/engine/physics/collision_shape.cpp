@@ -86,6 +86,103 @@ struct NearestTriangle : btTriangleRaycastCallback {
     std::optional<Vec3> normal;
 };
 
+/// A solid as a stretch in a mesh's own space, and how near to it a triangle must come for the library to find a
+/// contact with it.
+struct Reach {
+    glm::dvec3 from{0.0};
+    glm::dvec3 to{0.0};
+    double room = 0.0;
+};
+
+/// Whether every point of the triangle lies surely farther than the room from every point of the stretch: the part
+/// of the stretch that comes within the room of the triangle's plane, if any, lies beyond one of its edges by more
+/// than the room.
+bool IsOutOfReach(const btVector3* triangle, const Reach& reach) {
+    const std::array<glm::dvec3, 3> corners = {glm::dvec3(triangle[0].x(), triangle[0].y(), triangle[0].z()),
+                                               glm::dvec3(triangle[1].x(), triangle[1].y(), triangle[1].z()),
+                                               glm::dvec3(triangle[2].x(), triangle[2].y(), triangle[2].z())};
+    const glm::dvec3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const double twiceArea = glm::length(across);
+    if (!(twiceArea > 0.0)) {
+        return false;
+    }
+    const glm::dvec3 normal = across / twiceArea;
+    // Where each side of the triangle lies along a direction, rather than where it should lie, so that the rounding
+    // of the corners cannot move the triangle out of what it is measured against.
+    const auto farthest = [&](const glm::dvec3& direction) {
+        return std::max(
+            {glm::dot(direction, corners[0]), glm::dot(direction, corners[1]), glm::dot(direction, corners[2])});
+    };
+    const double lowest = -farthest(-normal) - reach.room;
+    const double highest = farthest(normal) + reach.room;
+    const double fromHeight = glm::dot(normal, reach.from);
+    const double toHeight = glm::dot(normal, reach.to);
+    double first = 0.0;
+    double last = 1.0;
+    if (fromHeight == toHeight) {
+        if (fromHeight < lowest || fromHeight > highest) {
+            return true;
+        }
+    } else {
+        const double atLowest = (lowest - fromHeight) / (toHeight - fromHeight);
+        const double atHighest = (highest - fromHeight) / (toHeight - fromHeight);
+        first = std::max(first, std::min(atLowest, atHighest));
+        last = std::min(last, std::max(atLowest, atHighest));
+        if (first > last) {
+            return true;
+        }
+    }
+    const glm::dvec3 nearFrom = reach.from + (reach.to - reach.from) * first;
+    const glm::dvec3 nearTo = reach.from + (reach.to - reach.from) * last;
+    for (std::size_t edge = 0; edge < 3; ++edge) {
+        const glm::dvec3 outwards = glm::cross(corners[(edge + 1) % 3] - corners[edge], normal);
+        const double length = glm::length(outwards);
+        if (!(length > 0.0)) {
+            continue;
+        }
+        const glm::dvec3 direction = outwards / length;
+        const double beyond = farthest(direction) + reach.room;
+        if (glm::dot(direction, nearFrom) > beyond && glm::dot(direction, nearTo) > beyond) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Hands the library's test only the triangles within the reach, in the order that they come.
+struct TrianglesInReach : btTriangleCallback {
+    TrianglesInReach(btTriangleCallback& test, const Reach& reach) : test(test), reach(reach) {}
+
+    void processTriangle(btVector3* triangle, int part, int index) override {
+        if (!IsOutOfReach(triangle, reach)) {
+            test.processTriangle(triangle, part, index);
+        }
+    }
+
+    btTriangleCallback& test;
+    const Reach& reach;
+};
+
+/// A mesh as the library knows it. While a contact test of a solid sets a reach, the library tests the solid only
+/// against the triangles within it: a triangle farther off can give no contact, but its box may meet the solid's,
+/// as a lying bat's box meets the ground's triangles beside the one under it.
+class TriangleMesh : public btBvhTriangleMeshShape {
+public:
+    using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                             const btVector3& aabbMax) const override {
+        if (!reach) {
+            btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
+            return;
+        }
+        TrianglesInReach inReach(*callback, *reach);
+        btBvhTriangleMeshShape::processAllTriangles(&inReach, aabbMin, aabbMax);
+    }
+
+    std::optional<Reach> reach;
+};
+
 /// A mesh's triangles filed by the columns of its local x and z that their boxes cross. A park's wall surrounds the
 /// field, so its bounds meet everything on it; the columns tell at once that a body in the middle is near none of it.
 class TriangleColumns {
@@ -580,6 +677,7 @@ struct CollisionShape::Solid {
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
     TriangleColumns columns;
+    TriangleMesh* mesh = nullptr;  ///< The shape, for a mesh.
 
     void BuildMesh(const MeshData& data, Vec3 scale) {
         for (const Vec3& position : data.positions) {
@@ -589,7 +687,9 @@ struct CollisionShape::Solid {
         triangles = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(indices.size() / 3), reinterpret_cast<int*>(indices.data()), 3 * sizeof(std::uint32_t),
             static_cast<int>(vertices.size()), &vertices.front().x, sizeof(Vec3));
-        shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        auto triangleMesh = std::make_unique<TriangleMesh>(triangles.get(), true);
+        mesh = triangleMesh.get();
+        shape = std::move(triangleMesh);
         columns.Build(vertices, indices);
     }
 };
@@ -812,7 +912,28 @@ void CollisionShape::Collect(const CollisionShape& other, float gap, Collector& 
     }
     collector.own = &_solid->object;
     collector.m_closestDistanceThreshold = gap;
+    const CollisionShape& mesh = _kind == Kind::Mesh ? *this : other;
+    if (mesh._kind == Kind::Mesh) {
+        // A sphere or a box as its middle, a capsule as the segment between its caps' centres, with the room in
+        // which the library looks for triangles around its box, and its radius; a box's is that of its corners.
+        const CollisionShape& solid = _kind == Kind::Mesh ? other : *this;
+        const double radius = solid._kind == Kind::Box ? glm::length(glm::dvec3(solid._size)) : solid._size.x;
+        const double halfLength = solid._kind == Kind::Capsule ? solid._size.y : 0.0;
+        const Quat& meshTurn = mesh._rotation;
+        const Quat& solidTurn = solid._rotation;
+        const glm::dquat toMesh = glm::conjugate(glm::dquat(meshTurn.w, meshTurn.x, meshTurn.y, meshTurn.z));
+        const glm::dquat turn(solidTurn.w, solidTurn.x, solidTurn.y, solidTurn.z);
+        const glm::dvec3 center = toMesh * (glm::dvec3(solid._position) - glm::dvec3(mesh._position));
+        const glm::dvec3 half = toMesh * (turn * glm::dvec3(0.0, halfLength, 0.0));
+        const Solid& triangles = *mesh._solid;
+        const double room = radius + gap + triangles.shape->getMargin() + solid._solid->shape->getMargin() +
+                            kTriangleSearchRoom + kTriangleSearchRoomPerMetre * triangles.columns.Size();
+        triangles.mesh->reach = Reach{center - half, center + half, room};
+    }
     Global<NarrowPhase>().world.contactPairTest(&_solid->object, &other._solid->object, collector);
+    if (mesh._kind == Kind::Mesh) {
+        mesh._solid->mesh->reach.reset();
+    }
 }
 
 }  // namespace engine

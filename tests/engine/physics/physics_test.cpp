@@ -664,6 +664,133 @@ TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItCo
     }
 }
 
+/// Ground of 1 m squares from -4 to 4 along x and z, and an upright triangle, a post, in the plane x = 6.
+std::shared_ptr<Mesh> GroundWithPost() {
+    MeshData data;
+    std::vector<std::uint32_t>& triangles = data.submeshes.emplace_back();
+    for (int z = -4; z <= 4; ++z) {
+        for (int x = -4; x <= 4; ++x) {
+            data.positions.emplace_back(x, 0, z);
+        }
+    }
+    for (std::uint32_t z = 0; z < 8; ++z) {
+        for (std::uint32_t x = 0; x < 8; ++x) {
+            const std::uint32_t corner = z * 9 + x;
+            triangles.insert(triangles.end(), {corner, corner + 9, corner + 1, corner + 1, corner + 9, corner + 10});
+        }
+    }
+    const auto post = static_cast<std::uint32_t>(data.positions.size());
+    data.positions.insert(data.positions.end(), {{6, 0, -1}, {6, 0, 1}, {6, 3, 0}});
+    triangles.insert(triangles.end(), {post, post + 1, post + 2});
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+TEST_F(PhysicsTest, ASolidTouchesTheTriangleThatItComesNearAmongThoseThatItsBoundsMeet) {
+    enum class Form { Box, Capsule, Sphere };
+    struct Case {
+        const char* name;
+        Form form;
+        Vec3 size;  ///< Radius and half length, or half size.
+        Vec3 position;
+        Quat rotation;
+        bool touches;
+        std::optional<Vec3> point;  ///< Near where the deepest contact lies.
+    };
+    // A bat leaning on its low cap, 5 mm sunk, whose high end stands over the square beside.
+    const Quat leaning = AngleAxis(60.0f, kForward);
+    const Vec3 bat(0.035f, 0.4f, 0.0f);
+    // A ball at the post's slanted edge, 1 cm and 5 cm beyond it in the post's plane.
+    const Vec3 onEdge(6, 0.6f, 0.8f);
+    const Vec3 outOfEdge = Normalized(Vec3(0, 1, 3));
+    // A tilted box, its lowest corner 1 cm into the ground.
+    const Quat tilted = AngleAxis(35.0f, Normalized(Vec3(1, 0, 1)));
+    const Vec3 box(0.3f, 0.2f, 0.4f);
+    float lowest = 0.0f;
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) {
+                lowest = std::min(lowest, (tilted * (box * Vec3(x, y, z))).y);
+            }
+        }
+    }
+    const Case cases[] = {
+        {"a bat leaning on its low cap",
+         Form::Capsule,
+         bat,
+         {0.3f, 0.23f, 0.2f},
+         leaning,
+         true,
+         Vec3(0.646f, 0.0f, 0.2f)},
+        {"a bat held above the ground", Form::Capsule, bat, {0.3f, 0.5f, 0.2f}, leaning, false, std::nullopt},
+        {"a bat lying across four squares",
+         Form::Capsule,
+         bat,
+         {0, 0.03f, 0},
+         AngleAxis(90.0f, kForward),
+         true,
+         std::nullopt},
+        {"a long rod aslant through the middle of the post, its ends beyond its two slanted edges",
+         Form::Capsule,
+         {0.035f, 2.0f, 0.0f},
+         {6, 1, 0},
+         AngleAxis(90.0f, Normalized(Vec3(1, 0, -1))),
+         true,
+         std::nullopt},
+        {"a ball within the gap of the post's edge",
+         Form::Sphere,
+         {0.2f, 0, 0},
+         onEdge + outOfEdge * 0.21f,
+         kNoRotation,
+         true,
+         onEdge},
+        {"a ball beyond the gap of the post's edge",
+         Form::Sphere,
+         {0.2f, 0, 0},
+         onEdge + outOfEdge * 0.25f,
+         kNoRotation,
+         false,
+         std::nullopt},
+        {"a box dipping a corner into the ground",
+         Form::Box,
+         box,
+         {-2.5f, -lowest - 0.01f, 1.5f},
+         tilted,
+         true,
+         std::nullopt},
+    };
+    constexpr float kGap = 0.02f;
+    const auto mesh = GroundWithPost();
+    // Each case in the mesh's space, with the mesh where it was made and moved and turned.
+    const Vec3 meshPosition(20, 1, -10);
+    const Quat meshTurn = AngleAxis(30.0f, kUp);
+    for (const bool isMoved : {false, true}) {
+        CollisionShape ground;
+        ground.SetMesh(mesh, kOne);
+        ground.Place(isMoved ? meshPosition : kZero, isMoved ? meshTurn : kNoRotation);
+        const auto toWorld = [&](Vec3 point) { return isMoved ? meshPosition + meshTurn * point : point; };
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + (isMoved ? ", the mesh moved" : ""));
+            CollisionShape solid;
+            if (test.form == Form::Box) {
+                solid.SetBox(test.size);
+            } else if (test.form == Form::Capsule) {
+                solid.SetCapsule(test.size.x, test.size.y);
+            } else {
+                solid.SetSphere(test.size.x);
+            }
+            solid.Place(toWorld(test.position), isMoved ? meshTurn * test.rotation : test.rotation);
+            const std::optional<CollisionShape::Contact> deepest = solid.DeepestContact(ground, kGap);
+            ASSERT_EQ(deepest.has_value(), test.touches);
+            EXPECT_EQ(ground.DeepestContact(solid, kGap).has_value(), test.touches);
+            const std::vector<CollisionShape::Contact> all = solid.Contacts(ground, kGap);
+            EXPECT_EQ(all.empty(), !test.touches);
+            if (test.point) {
+                EXPECT_LT(Distance(deepest->point, toWorld(*test.point)), 0.05f);
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ARayMeetsAParksWallOrSlopeWhereverItsStretchReachesThem) {
     const auto mesh = WalledPark();
     CollisionShape park;
