@@ -106,6 +106,7 @@ TEST_F(LineupCardTest, APitcherHitForLeavesTheMoundEmptyAndOneWithNobodyBehindHi
     const auto starter = card->GetCurrentPitcherEntry();
     const int slot = PitchersSlot(*card);
     ASSERT_NE(card->GetCloserPitcher(), nullptr);
+    EXPECT_EQ(card->GetCloserPitcherId(), card->GetCloserPitcher()->Id());
     card->ReplaceBatterFromBench(slot, card->Bench().front());
     EXPECT_EQ(card->GetCurrentPitcherEntry(), nullptr);
     EXPECT_EQ(card->GetCurrentFielderEntry(eDefensePosition::ke_Pitcher), nullptr);
@@ -116,6 +117,7 @@ TEST_F(LineupCardTest, APitcherHitForLeavesTheMoundEmptyAndOneWithNobodyBehindHi
         BringInPitcher(*card);
     }
     EXPECT_EQ(card->GetCloserPitcher(), nullptr);
+    EXPECT_EQ(card->GetCloserPitcherId(), -1);
     ASSERT_FALSE(card->Bench().empty());
     EXPECT_FALSE(card->IsBatterReplacementAllowed(slot));
     EXPECT_TRUE(card->IsBatterReplacementAllowed((slot + 1) % LineupCard::kBatterCount));

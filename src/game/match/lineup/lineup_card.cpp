@@ -398,9 +398,14 @@ std::shared_ptr<PlayerEntry> LineupCard::GetCurrentFielderEntry(eDefensePosition
 }
 
 std::shared_ptr<PlayerData> LineupCard::GetCloserPitcher() const {
+    const int closerId = GetCloserPitcherId();
+    return closerId < 0 ? nullptr : PlayerWithId(closerId);
+}
+
+int LineupCard::GetCloserPitcherId() const {
     const auto closer = std::ranges::find(_lineup.bullpen, ZarvoTeam::kCloserPitcherRotationPosition,
                                           &ZarvoTeam::PitcherInfo::RotationPosition);
-    return closer == _lineup.bullpen.end() ? nullptr : PlayerWithId(closer->PlayerId);
+    return closer == _lineup.bullpen.end() ? -1 : closer->PlayerId;
 }
 
 LineupCard::Players LineupCard::GetCurrentBatters() const {

@@ -113,6 +113,8 @@ public:
     std::shared_ptr<PlayerData> GetCurrentPitcherData() const;
     std::shared_ptr<PlayerEntry> GetCurrentFielderEntry(eDefensePosition defensePosition) const;
     std::shared_ptr<PlayerData> GetCloserPitcher() const;
+    /// The closer's id while he is still in the bullpen, read without his record.
+    int GetCloserPitcherId() const;
     /// By slot.
     Players GetCurrentBatters() const;
     Players GetStartingBatters() const;

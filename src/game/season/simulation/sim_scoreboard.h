@@ -153,7 +153,7 @@ public:
     // Pitching.
     bool ShouldSubForCloser() const;
     void SubInCloser();
-    bool CanPitcherCompleteGame(const PlayerData& pitcherToCheck) const;
+    bool CanPitcherCompleteGame(int pitcherId) const;
     /// Each takes the man on the mound as the plate appearance found him, and says whether he has been replaced.
     bool PitcherStaminaSubCheck(const SimPlayerInfo& pitcher);
     bool PitcherInjurySubCheck(const SimPlayerInfo& pitcher);

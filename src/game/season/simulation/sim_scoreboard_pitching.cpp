@@ -64,17 +64,18 @@ bool SimScoreboard::ShouldSubForCloser() const {
         return false;
     }
     const LineupCard& card = LineupCardDefense();
-    const PlayerPtr closer = card.GetCloserPitcher();
-    if (!closer) {
+    // The closer is asked for every batter of the ninth: his id is enough, his record is left unread.
+    const int closerId = card.GetCloserPitcherId();
+    if (closerId < 0) {
         _log.PrintIf(show, "Closer has already entered the game");
         return false;
     }
-    if (_inning < kInnings || lead < 1 || card.GetPitcherEntryByPlayerId(closer->Id()) ||
-        !CanPitcherCompleteGame(*closer)) {
+    if (_inning < kInnings || lead < 1 || card.GetPitcherEntryByPlayerId(closerId) ||
+        !CanPitcherCompleteGame(closerId)) {
         return false;
     }
     // An injured closer would be taken out again after one batter, and be credited with a game that he should miss.
-    if (IsInjured(closer->Id())) {
+    if (IsInjured(closerId)) {
         return false;
     }
     const bool isSave = (lead <= kLargestSaveLead && _outs == 0) || lead <= NumRunnersOnBase() + kTyingRunOnDeck;
@@ -87,13 +88,15 @@ void SimScoreboard::SubInCloser() {
     UpdatePitcherEntryData();
 }
 
-bool SimScoreboard::CanPitcherCompleteGame(const PlayerData& pitcherToCheck) const {
+bool SimScoreboard::CanPitcherCompleteGame(int pitcherId) const {
     const int inningsLeft = kInnings + 1 - _inning;
     const float needed =
         static_cast<float>(_simData.AvgPitchesPerInning) * _avgPitchStaminaCost * static_cast<float>(inningsLeft);
-    const float stamina = StatsDefense().GetPlayerStatsRecord(pitcherToCheck.Id())->SavedStamina();
+    const float stamina = StatsDefense().GetPlayerStatsRecord(pitcherId)->SavedStamina();
     if (_simData.DisplaySimPitcherSubSelectInfo) {
-        _log.Print("Checking if {0} has enough stamina to finish the game:", FullName{pitcherToCheck});
+        if (const PlayerPtr pitcher = roster::Player(pitcherId)) {
+            _log.Print("Checking if {0} has enough stamina to finish the game:", FullName{*pitcher});
+        }
         _log.Print(
             "\t\tCurrent inning is {0}. AvgPitches per inning ({1}) * AvgPitchCost ({2}) *  remaining innings ({3})",
             _inning, _simData.AvgPitchesPerInning, _avgPitchStaminaCost, inningsLeft);
