@@ -227,6 +227,19 @@ AnimatorStateInfo Animator::NextState(int layer) const {
     return IsInTransition(layer) ? _player->Layers()[layer].stack.back().Info() : AnimatorStateInfo();
 }
 
+AnimatorStateNames Animator::StateNames(int layer) const {
+    if (!HasLayer(layer)) {
+        return {};
+    }
+    const GraphPlayer::Layer& playing = _player->Layers()[layer];
+    const CompiledGraph::State& current = *playing.Current().state;
+    if (!playing.InTransition()) {
+        return {current.fullPathHash, current.tagHash, 0, 0};
+    }
+    const CompiledGraph::State& next = *playing.stack.back().state;
+    return {current.fullPathHash, current.tagHash, next.fullPathHash, next.tagHash};
+}
+
 bool Animator::IsInTransition(int layer) const {
     return HasLayer(layer) && _player->Layers()[layer].InTransition();
 }

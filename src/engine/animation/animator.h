@@ -100,6 +100,8 @@ public:
 
     AnimatorStateInfo CurrentState(int layer = 0) const;
     AnimatorStateInfo NextState(int layer = 0) const;  ///< The one being faded to.
+    /// The hashes of `CurrentState` and `NextState` together, without the rest of either.
+    AnimatorStateNames StateNames(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
     bool HasState(int layer, AnimatorKey state) const;
 

@@ -29,6 +29,19 @@ struct AnimatorStateInfo {
     bool IsTag(std::string_view tag) const { return AnimatorHash(tag) == tagHash; }
 };
 
+/// What names the state that a layer plays and the one it fades to, for questions asked in every frame that need
+/// nothing else of either: the same hashes as the two snapshots give, all zero where no state plays.
+struct AnimatorStateNames {
+    int currentFullPathHash = 0;
+    int currentTagHash = 0;
+    int nextFullPathHash = 0;  ///< Zero outside a fade.
+    int nextTagHash = 0;
+
+    /// Whether the state or the one it fades to has it; as with the snapshots, 0 holds outside a fade.
+    bool HasTag(int tag) const { return currentTagHash == tag || nextTagHash == tag; }
+    bool HasFullPath(int fullPath) const { return currentFullPathHash == fullPath || nextFullPathHash == fullPath; }
+};
+
 /// A clip event as it is fired.
 struct AnimationEvent {
     std::string stringParameter;

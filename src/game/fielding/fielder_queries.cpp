@@ -81,9 +81,8 @@ bool Fielder::HasBall() const {
 }
 
 bool Fielder::IsInFlyballMotion() const {
-    const engine::AnimatorStateInfo next = AnimatorBridge()->GetNextAnimatorStateInfo(0);
-    return (next.fullPathHash != 0 ? next : AnimatorBridge()->GetCurrentAnimatorStateInfo(0)).tagHash ==
-           DefAnimHelper::FlyBallMotionHash;
+    const engine::AnimatorStateNames names = AnimatorBridge()->GetAnimatorStateNames(0);
+    return (names.nextFullPathHash != 0 ? names.nextTagHash : names.currentTagHash) == DefAnimHelper::FlyBallMotionHash;
 }
 
 bool Fielder::isForceCatching() const {

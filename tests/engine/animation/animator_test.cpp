@@ -154,6 +154,16 @@ TEST_F(AnimatorTest, TransitionsFollowConditionsTriggersAndExitTimes) {
         Play(animator, test.seconds);
         EXPECT_TRUE(animator.CurrentState().IsName(test.current));
         EXPECT_TRUE(test.next ? animator.NextState().IsName(test.next) : !animator.IsInTransition());
+        // The names alone are those of the snapshots, the tags included: only Idle has one.
+        const AnimatorStateNames names = animator.StateNames();
+        EXPECT_EQ(names.currentFullPathHash, animator.CurrentState().fullPathHash);
+        EXPECT_EQ(names.currentTagHash, animator.CurrentState().tagHash);
+        EXPECT_EQ(names.nextFullPathHash, animator.NextState().fullPathHash);
+        EXPECT_EQ(names.nextTagHash, animator.NextState().tagHash);
+        EXPECT_EQ(names.HasTag(AnimatorHash("Running")),
+                  animator.CurrentState().IsTag("Running") || animator.NextState().IsTag("Running"));
+        const AnimatorStateNames none = animator.StateNames(1);
+        EXPECT_EQ(none.currentFullPathHash | none.currentTagHash | none.nextFullPathHash | none.nextTagHash, 0);
     }
 }
 

@@ -57,6 +57,8 @@ public:
 
     engine::AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
     engine::AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex) const;
+    /// The hashes of both of the above at once, for the questions asked in every frame.
+    engine::AnimatorStateNames GetAnimatorStateNames(int layerIndex) const { return _animator->StateNames(layerIndex); }
     const engine::AnimationClip* GetCurrentClip(int layerIndex) const;
     void Play(int stateNameHash);
     /// `duration` is a fraction of the current state's length.

@@ -289,26 +289,23 @@ engine::Routine Character::WaitForLoadedLocomotion(DefAnimHelper::AnimType type)
 }
 
 bool Character::IsAnimPlaying(int tagHash, bool skipRunningCheck) const {
-    return HasAnimator() && (_animatorBridge->GetCurrentAnimatorStateInfo(0).tagHash == tagHash ||
-                             _animatorBridge->GetNextAnimatorStateInfo(0).tagHash == tagHash);
+    return HasAnimator() && _animatorBridge->GetAnimatorStateNames(0).HasTag(tagHash);
 }
 
 bool Character::IsAnimStatePlaying(int fullPathHash) const {
-    return HasAnimator() && (_animatorBridge->GetCurrentAnimatorStateInfo(0).fullPathHash == fullPathHash ||
-                             _animatorBridge->GetNextAnimatorStateInfo(0).fullPathHash == fullPathHash);
+    return HasAnimator() && _animatorBridge->GetAnimatorStateNames(0).HasFullPath(fullPathHash);
 }
 
 bool Character::IsRunAnimPlaying() const {
     if (!HasAnimator()) {
         return false;
     }
-    // Each state is asked for once, and not once for each tag of running; the next only when the current is none.
     const auto isRunning = [](int tag) {
         return std::ranges::find(DefAnimHelper::RunningStateTagHashes, tag) !=
                DefAnimHelper::RunningStateTagHashes.end();
     };
-    return isRunning(_animatorBridge->GetCurrentAnimatorStateInfo(0).tagHash) ||
-           isRunning(_animatorBridge->GetNextAnimatorStateInfo(0).tagHash);
+    const engine::AnimatorStateNames names = _animatorBridge->GetAnimatorStateNames(0);
+    return isRunning(names.currentTagHash) || isRunning(names.nextTagHash);
 }
 
 std::string Character::GetCurrentAnimName() const {
