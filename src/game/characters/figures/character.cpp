@@ -430,16 +430,14 @@ float Character::GetMaxLookAtAngle() const {
 }
 
 bool Character::CanLookAt(const engine::Vec3& target) const {
-    if (Presentation::IsCutscenePlaying()) {
-        return false;
-    }
-    // Measured on the figure and not on its joints, which would have to be posed in every frame for it.
+    // Measured on the figure and not on its joints, which would have to be posed in every frame for it. The cutscene,
+    // the dearer question, is asked last: a figure turned away has its answer without it.
     const engine::Vec3 neck = GetNode().TransformPoint(kNeckPlace);
     const engine::Vec3 forward = GetTransform_Forward();
     const float limit = _playerCommon->MaxHeadTrackAngle();
     return engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
            engine::IsAngleBelow(target - neck, forward, limit) &&
-           engine::IsAngleBelow(_smoothLookatTarget - neck, forward, limit);
+           engine::IsAngleBelow(_smoothLookatTarget - neck, forward, limit) && !Presentation::IsCutscenePlaying();
 }
 
 void Character::SmoothedLookAtTarget(engine::Vec3 target) {
