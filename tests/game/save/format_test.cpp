@@ -135,6 +135,47 @@ TEST(SaveFormat, AnIdRepeatedInOneOfManyRecordsInTheSameOrderIsRefused) {
     }
 }
 
+/// Writes only the first byte of its room.
+class OneByteVersion : public IVersion {
+public:
+    void SetFrom(std::span<const std::uint8_t> stream) override { _number = stream.empty() ? 0 : stream.front(); }
+    void Serialize(std::span<std::uint8_t> stream) const override { stream.front() = _number; }
+    bool IsCompatible(const IVersion&) const override { return true; }
+
+private:
+    std::uint8_t _number = 7;
+};
+
+// A buffer is written into again and again by the saves of its file: whatever it held before, and whichever of its
+// bytes a version leaves alone, a file's bytes are those of a fresh buffer.
+TEST(SaveFormat, AFileWrittenIntoABufferThatHeldAnotherHasTheBytesOfOneWrittenAfresh) {
+    const auto fresh = [](const Note& note, const IVersion& version) {
+        Bytes buffer;
+        EncodeRecord(&note, version, buffer);
+        return buffer;
+    };
+    struct Case {
+        std::size_t heldBytes;
+        std::size_t textLength;
+    };
+    // Held more than the file needs, less, and none; the last file has a wider record header.
+    const Version current;
+    const OneByteVersion oneByte;
+    for (const Case& c : {Case{4096, 10}, Case{64, 300}, Case{0, 20}, Case{70000, 65523}}) {
+        for (const IVersion* version : std::initializer_list<const IVersion*>{&current, &oneByte}) {
+            const Note note(std::string(c.textLength, 'q'));
+            Bytes buffer(c.heldBytes, 0xAB);
+            EncodeRecord(&note, *version, buffer);
+            EXPECT_EQ(buffer, fresh(note, *version)) << c.heldBytes << " " << c.textLength;
+            EXPECT_EQ(DecodeRecord<Note>(buffer)->text, note.text);
+        }
+    }
+    const Note note("x");
+    Bytes buffer(40, 0xAB);
+    EncodeRecord(&note, oneByte, buffer);
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 4), (Bytes{7, 0, 0, 0}));
+}
+
 TEST(SaveFormat, CutOrImpossibleFilesAreRefused) {
     const Bytes file = EncodeRecord(Options());
     for (std::size_t length = 0; length < file.size(); ++length) {

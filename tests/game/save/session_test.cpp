@@ -569,6 +569,55 @@ TEST_F(SavedGames, ACopyThatCannotBeEncodedEndsForTheGameThenIsToldLostAndLeaves
     EXPECT_EQ(DecodeRecord<Note>(engine::ReadFile(File("notes")))->text, "first");
 }
 
+// The saves of a file write into the room of earlier ones that nothing reads any more: each file holds its own save's
+// bytes, whether the saves come one after another or while earlier ones are still being written.
+TEST_F(SavedGames, EverySaveOfAFileHoldsItsOwnBytesWhateverRoomItWasWrittenInto) {
+    SignIn();
+    const auto notes = std::make_shared<SaveObject<Note>>(Version(1), SaveFileInfo{.filename = "notes"});
+    const auto runUntilOnDisk = [&] {
+        for (int frame = 0; frame < kFramesForFileWork; ++frame) {
+            notes->Execute();
+            RunFrame();
+        }
+        support::RunUntilInRealTime(
+            *this,
+            [&] {
+                notes->Execute();
+                return !notes->IsWritingToDisk();
+            },
+            "the note on the disk");
+    };
+    const auto expected = [](const std::string& text) {
+        const Note note(text);
+        SaveBuffer bytes;
+        EncodeRecord(&note, Version(1), bytes);
+        return bytes;
+    };
+    // Large and small in turn, the same again, and larger than any room kept; copies encoded by the writer too.
+    const std::vector<std::string> texts = {std::string(60000, 'a'), "b",
+                                            std::string(60000, 'c'), std::string(60000, 'c'),
+                                            std::string(200, 'd'),   std::string(65000, 'e')};
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const Note note(texts[index]);
+        if (index % 2 == 0) {
+            notes->Save(&note);
+        } else {
+            notes->SaveCopy(std::make_shared<Note>(texts[index]));
+        }
+        runUntilOnDisk();
+        EXPECT_EQ(engine::ReadFile(File("notes")), expected(texts[index])) << index;
+    }
+    // Quick saves, each while the one before is still being written: the last is the one the file keeps.
+    for (const std::string& text : texts) {
+        const Note note(text);
+        notes->Save(&note);
+        notes->Execute();
+        RunFrame();
+    }
+    runUntilOnDisk();
+    EXPECT_EQ(engine::ReadFile(File("notes")), expected(texts.back()));
+}
+
 TEST_F(SavedGames, AFilesSavesReachItInTheirOrderEvenFromARecordDisabledWhileTheyAreWritten) {
     SignIn();
     const auto exhibition = MainUser().Exhibition();

@@ -14,7 +14,10 @@ BufferSerializer::BufferSerializer(std::span<std::uint8_t> buffer, const IVersio
     if (_earlier) {
         _earlier->BeginWrite();
     }
-    version.Serialize(_buffer.subspan(Allot(Version::kSizeofVersion)));
+    // A version may fill less than its room, whose other bytes are then zero whatever the buffer held.
+    const int versionOffset = Allot(Version::kSizeofVersion);
+    std::fill_n(_buffer.begin() + versionOffset, Version::kSizeofVersion, std::uint8_t{0});
+    version.Serialize(_buffer.subspan(versionOffset));
     StoreLittleEndian(_buffer, Allot(sizeof(std::int32_t)), static_cast<std::int32_t>(eSerializerVersion::Latest));
     PushSerializerScope();
 }

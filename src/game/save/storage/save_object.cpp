@@ -1,6 +1,7 @@
 #include "game/save/storage/save_object.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -9,10 +10,58 @@
 
 namespace game {
 
+namespace {
+
+/// The room of a save whose bytes nobody reads any more, kept for the next save of the file to write into. A large
+/// file's bytes lie in a block of their own, which the heap hands back to the system once it is freed: a save into a
+/// new block would pay again for every page of it. Saves give their bytes back from whichever thread lets go of them
+/// last; the larger room is kept, and the other freed.
+class SpareRoom {
+public:
+    /// A buffer for the next save, with the room kept if there is any, which it gives back here when its last holder
+    /// lets go of it.
+    static std::shared_ptr<SaveBuffer> Take(const std::shared_ptr<SpareRoom>& spare) {
+        auto buffer = std::make_unique<SaveBuffer>();
+        {
+            const std::scoped_lock lock(spare->_mutex);
+            buffer->swap(spare->_kept);
+        }
+        return {buffer.release(), [spare = std::weak_ptr(spare)](SaveBuffer* done) {
+                    const std::unique_ptr<SaveBuffer> owned(done);
+                    if (const std::shared_ptr<SpareRoom> room = spare.lock()) {
+                        room->GiveBack(*owned);
+                    }
+                }};
+    }
+
+    void Free() {
+        SaveBuffer freed;
+        const std::scoped_lock lock(_mutex);
+        freed.swap(_kept);
+    }
+
+private:
+    void GiveBack(SaveBuffer& buffer) {
+        // Whichever room is not kept goes with `buffer`, outside the lock.
+        const std::scoped_lock lock(_mutex);
+        if (buffer.capacity() > _kept.capacity()) {
+            buffer.swap(_kept);
+        }
+    }
+
+    std::mutex _mutex;
+    SaveBuffer _kept;
+};
+
+}  // namespace
+
 /// The frame's saves and the writer's encodings of copies take turns at it.
 struct SaveObjectBase::Encoding {
     std::mutex mutex;
     EncodedRecords earlier;
+    /// Has a lock of its own, since the bytes of a save may be given back while `mutex` is held, as `earlier` lets go
+    /// of them.
+    std::shared_ptr<SpareRoom> spare = std::make_shared<SpareRoom>();
 };
 
 SaveObjectBase::SaveObjectBase(Version version, const SaveFileInfo& info, ISaveContainer* userData)
@@ -35,7 +84,7 @@ void SaveObjectBase::Save(const IBufferSerializable* record) {
     OnSaveStart.Raise(SaveId());
     try {
         // Into a buffer of its own, so that a failure spoils neither the file nor a write that is still waiting.
-        auto bytes = std::make_shared<SaveBuffer>();
+        auto bytes = SpareRoom::Take(_encoding->spare);
         {
             const std::scoped_lock lock(_encoding->mutex);
             RecordEncoder()(record, _version, *bytes, _encoding->earlier);
@@ -56,7 +105,7 @@ void SaveObjectBase::SaveCopy(std::shared_ptr<const IBufferSerializable> record)
     OnSaveStart.Raise(SaveId());
     _saveOperation.InBuffer = [record = std::move(record), encode = RecordEncoder(), version = _version,
                                encoding = _encoding] {
-        auto bytes = std::make_shared<SaveBuffer>();
+        auto bytes = SpareRoom::Take(encoding->spare);
         const std::scoped_lock lock(encoding->mutex);
         encode(record.get(), version, *bytes, encoding->earlier);
         encoding->earlier.Adopt(bytes);
@@ -69,6 +118,7 @@ void SaveObjectBase::ForgetEarlierSave() {
     // A copy that the writer encodes after this keeps its own bytes for the save after it.
     const std::scoped_lock lock(_encoding->mutex);
     _encoding->earlier.Forget();
+    _encoding->spare->Free();
     _saveOperation.ForgetWrittenBytes();
 }
 
