@@ -1283,6 +1283,20 @@ private:
 class CalendarWalk : public FranchiseWalk {
 protected:
     CalendarWalk() : FranchiseWalk({.seed = 314}) {}
+
+    /// A franchise whose seed hurts men of the club, simulated by the calendar to the end of the next month, so that
+    /// the roster must be fixed before the next game.
+    void SimulateToAHurtRoster() {
+        NewFranchise({.injurySteps = 3});
+        CalendarVariables& calendar = OpenCalendar();
+        Tap(Key::T);
+        const engine::DateTime first = *calendar.FocusedDay()->Data().GameDate;
+        const engine::DateTime day =
+            first.AddDays(engine::DateTime::DaysInMonth(first.Year(), first.Month()) - first.Day());
+        Tap(Key::Escape);
+        WaitForHub();
+        SimulateToDayByCalendar(day);
+    }
 };
 
 TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandingsAndEachInjuryIsToldOnce) {
@@ -1386,15 +1400,7 @@ const ManageRostersHubReservesView* ReservesView() {
 }
 
 TEST_F(CalendarWalk, AnInjuredStarterIsSwappedOnTheReservesScreenAndThePlayedGameIsInTheStandings) {
-    NewFranchise({.injurySteps = 3});
-    CalendarVariables& calendar = OpenCalendar();
-    Tap(Key::T);
-    const engine::DateTime first = *calendar.FocusedDay()->Data().GameDate;
-    const engine::DateTime day =
-        first.AddDays(engine::DateTime::DaysInMonth(first.Year(), first.Month()) - first.Day());
-    Tap(Key::Escape);
-    WaitForHub();
-    SimulateToDayByCalendar(day);
+    SimulateToAHurtRoster();
     ASSERT_TRUE(SeasonHubComponent::MustFixRoster()) << "the seed hurts players of the club's lineups or staff";
 
     // The next game asks for the roster to be fixed first, and its button leads to the reserves.
@@ -1488,15 +1494,7 @@ TEST_F(CalendarWalk, AnInjuredStarterIsSwappedOnTheReservesScreenAndThePlayedGam
 }
 
 TEST_F(CalendarWalk, ADayChosenWhileTheRosterMustBeFixedLeadsToTheReservesWithTheCalendarClosed) {
-    NewFranchise({.injurySteps = 3});
-    CalendarVariables& calendar = OpenCalendar();
-    Tap(Key::T);
-    const engine::DateTime first = *calendar.FocusedDay()->Data().GameDate;
-    const engine::DateTime day =
-        first.AddDays(engine::DateTime::DaysInMonth(first.Year(), first.Month()) - first.Day());
-    Tap(Key::Escape);
-    WaitForHub();
-    SimulateToDayByCalendar(day);
+    SimulateToAHurtRoster();
     ASSERT_TRUE(SeasonHubComponent::MustFixRoster()) << "the seed hurts players of the club's lineups or staff";
 
     OpenCalendar();
