@@ -125,8 +125,12 @@ void Character::OnDestroy() {
 
 void Character::OnLateUpdate() {
     if (!framework::IsGameFlowPaused()) {
-        _forwardLastFrame = GetTransform_Forward();
+        _rotationLastFrame = GetRotation();
     }
+}
+
+engine::Vec3 Character::GetTransform_ForwardLastFrame() const {
+    return _rotationLastFrame ? *_rotationLastFrame * engine::kForward : engine::kZero;
 }
 
 void Character::OnApplicationQuit() {
