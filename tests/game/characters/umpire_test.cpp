@@ -6,6 +6,7 @@
 
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/node.h"
+#include "game/animation/look_at/player_common.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
@@ -61,6 +62,11 @@ protected:
                              engine::ProjectOnPlane(hips.Forward(), engine::kUp));
     }
 
+    /// The weight with which his head follows what he looks at.
+    static float LookWeight(Umpire& umpire) {
+        return umpire.GetComponentInChildren<PlayerCommon>()->CurrentParams().LookAtGlobalWeight();
+    }
+
 private:
     probe::BareMatch _match;
 };
@@ -92,6 +98,22 @@ TEST_F(Umpires, TheManAtFirstCallsAGrounderDownTheLineFairAndAllWatchTheBall) {
         EXPECT_LT(LookAway(*umpire), 30.0f);
         EXPECT_LT(Twist(*umpire), 30.0f);
     }
+}
+
+TEST_F(Umpires, AnUmpireTurnedAwayFromTheBallLetsItGoAndTurnedBackWatchesItAgain) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    Umpire& plate = At(eUmpirePosition::HomePlate);
+    RunUntil([&] { return LookWeight(plate) == 1.0f; }, "the plate umpire watching the ball", 60 * 2);
+    const engine::Quat facing = plate.GetNode().Rotation();
+
+    plate.GetNode().SetRotation(engine::AngleAxis(180.0f, engine::kUp) * facing);
+    RunFrames(6);
+    const float turnedAway = LookWeight(plate);
+    EXPECT_LT(turnedAway, 1.0f);
+
+    plate.GetNode().SetRotation(facing);
+    RunFrames(6);
+    EXPECT_GT(LookWeight(plate), turnedAway);
 }
 
 }  // namespace

@@ -436,12 +436,21 @@ float Character::GetMaxLookAtAngle() const {
 bool Character::CanLookAt(const engine::Vec3& target) const {
     // Measured on the figure and not on its joints, which would have to be posed in every frame for it. The cutscene,
     // the dearer question, is asked last: a figure turned away has its answer without it.
-    const engine::Vec3 neck = GetNode().TransformPoint(kNeckPlace);
-    const engine::Vec3 forward = GetTransform_Forward();
+    const Sight& sight = CurrentSight();
+    const engine::Vec3& neck = sight.neck;
+    const engine::Vec3& forward = sight.forward;
     const float limit = _playerCommon->MaxHeadTrackAngle();
     return engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
            engine::IsAngleBelow(target - neck, forward, limit) &&
            engine::IsAngleBelow(_smoothLookatTarget - neck, forward, limit) && !Presentation::IsCutscenePlaying();
+}
+
+const Character::Sight& Character::CurrentSight() const {
+    const engine::Node& node = GetNode();
+    if (const std::uint32_t version = node.WorldVersion(); !_sight || _sight->version != version) {
+        _sight = Sight{version, node.TransformPoint(kNeckPlace), node.Forward()};
+    }
+    return *_sight;
 }
 
 void Character::SmoothedLookAtTarget(engine::Vec3 target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -187,12 +188,22 @@ private:
     engine::Routine WaitForLoadedLocomotion(DefAnimHelper::AnimType type);
     bool CanLookAt(const engine::Vec3& target) const;
 
+    /// Where a figure looks from, and which way it faces, as its world matrix of `version` gives them.
+    struct Sight {
+        std::uint32_t version = 0;
+        engine::Vec3 neck{0.0f};
+        engine::Vec3 forward{0.0f};
+    };
+    const Sight& CurrentSight() const;
+
     engine::Ref<PlayerCommon> _playerCommonTemplate;
     mutable engine::Ref<game::AnimatorBridge> _animatorBridge;
     engine::Ref<game::AnimationEventDispatcher> _animationEventDispatcher;
     engine::Ref<PlayerBT> _currentBT;
     utils::Utilities::KeptRenderers _renderers;
     float _currentScaleFactor = 1.0f;
+    /// Worked out again only once the figure has moved: most figures stand through most frames.
+    mutable std::optional<Sight> _sight;
     engine::Vec3 _smoothLookatTarget{0.0f};
     engine::Vec3 smoothLookVelocity{0.0f};
     engine::Vec3 prevLATPosition{0.0f};
