@@ -29,6 +29,8 @@ constexpr float kNarrowestColumn = 1.0f;
 constexpr float kTriangleSearchRoom = 0.05f;
 /// And this much more for each metre of the mesh's size, for the rounding of its own index of triangles.
 constexpr float kTriangleSearchRoomPerMetre = 1e-4f;
+/// More than the rounding of a turned box's extents beyond the half diagonal that bounds them.
+constexpr float kBoxTurnRounding = 1e-3f;
 /// A ray's stretch through a mesh is looked at in at most this many pieces before the library is asked.
 constexpr float kMostStretchPieces = 16.0f;
 /// More than the steps between any two columns.
@@ -230,6 +232,10 @@ public:
 
     /// The size of the mesh's box along its longest side.
     float Size() const { return _size; }
+
+    /// Whether the box of every triangle lies farther than `reach` from `at` along x or z, in the mesh's own space:
+    /// told by the columns around `at` alone.
+    bool IsClearAround(Vec3 at, float reach) const { return _boxes.empty() || (IsFinite(at) && Clearance(at) > reach); }
 
     /// Whether the box of some triangle meets the box from `min` to `max`, in the mesh's own space.
     bool AnyMeets(Vec3 min, Vec3 max) const {
@@ -879,11 +885,16 @@ bool CollisionShape::MayMeetTriangles(const CollisionShape& mesh, float gap) con
     const bool isMeshTurned = mesh._rotation != kNoRotation;
     const Quat toMesh = glm::conjugate(mesh._rotation);
     const Vec3 center = isMeshTurned ? toMesh * (_position - mesh._position) : _position - mesh._position;
-    const glm::mat3 turn = glm::mat3_cast(isMeshTurned ? toMesh * _rotation : _rotation);
-    const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
     const Solid& triangles = mesh.GetSolid();
     const float room = gap + triangles.shape->getMargin() + GetSolid().shape->getMargin() + kTriangleSearchRoom +
                        kTriangleSearchRoomPerMetre * triangles.columns.Size();
+    // However the box below is turned, it reaches no farther from its middle along any axis than the half diagonal
+    // of the solid's box and the room: a solid in the middle of a park that a wall surrounds is told at once.
+    if (triangles.columns.IsClearAround(center, glm::length(halfBox) + room + kBoxTurnRounding)) {
+        return false;
+    }
+    const glm::mat3 turn = glm::mat3_cast(isMeshTurned ? toMesh * _rotation : _rotation);
+    const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
     const Vec3 extents = reach * halfBox + Vec3(room);
     return triangles.columns.AnyMeets(center - extents, center + extents);
 }

@@ -614,7 +614,7 @@ TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItCo
     CollisionShape turnedPark;
     turnedPark.SetMesh(mesh, kOne);
     turnedPark.Place(kZero, AngleAxis(45.0f, kUp));
-    enum class Form { Box, Capsule, Sphere };
+    enum class Form { Box, Capsule, Sphere, Pole };
     struct Case {
         const char* name;
         const CollisionShape* park;
@@ -644,6 +644,10 @@ TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItCo
         {"a ball beside the sliver", &park, Form::Sphere, {3, 0.3f, -3}, kNoRotation, false},
         {"a box against a turned wall", &turnedPark, Form::Box, {35.2f, 1, 35.2f}, kNoRotation, true},
         {"a box where the wall would stand unturned", &turnedPark, Form::Box, {0, 1, 49.75f}, kNoRotation, false},
+        // Its middle lies columns away from the wall, its end against it.
+        {"a pole that reaches the wall from the field", &park, Form::Pole, {0, 1, 45.75f}, kNoRotation, true},
+        {"a pole turned to reach the wall aslant", &park, Form::Pole, {-3, 1, 47.0f}, AngleAxis(45.0f, kUp), true},
+        {"a pole turned along the wall", &park, Form::Pole, {0, 1, 45.75f}, AngleAxis(90.0f, kUp), false},
     };
     constexpr float kGap = 0.02f;
     for (const Case& test : cases) {
@@ -653,6 +657,8 @@ TEST_F(PhysicsTest, ASolidTouchesTheTrianglesOfAParkThatSurroundsItOnlyWhereItCo
             solid.SetBox(Vec3(0.3f));
         } else if (test.form == Form::Capsule) {
             solid.SetCapsule(0.3f, 0.7f);
+        } else if (test.form == Form::Pole) {
+            solid.SetBox({0.05f, 0.05f, 4.3f});
         } else {
             solid.SetSphere(0.4f);
         }
