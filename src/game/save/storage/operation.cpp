@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,6 +28,8 @@ namespace {
 constexpr int kPollsPerRead = 2;
 /// A write ends for the game on the frame after its launch, whatever the writer is doing by then.
 constexpr int kPollsPerWrite = 2;
+/// How much of a file is read back at a time to be compared with a save.
+constexpr std::size_t kComparedPieceBytes = std::size_t{64} << 10;
 
 /// A thread that does the work handed to it one piece after another, in the order handed in. What is still to do
 /// when it goes is done first.
@@ -171,12 +176,38 @@ void WaitInFrame(const Future& future) {
     Counts().longestFrameWaitMs = std::max(Counts().longestFrameWaitMs, waited.count());
 }
 
+/// Whether the file at `path`, whose size is that of `bytes`, holds them. It is read a piece at a time into a small
+/// buffer and compared as it comes: a franchise's file runs to megabytes, and reading it whole would take as many
+/// again in a new block, cleared first, for each save that finds it unchanged. A file that cannot be read throws, as a
+/// whole read of it would.
+bool FileHolds(const engine::Path& path, const SaveBuffer& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw engine::FileError("Cannot read " + path.string() + ": " + std::strerror(errno));
+    }
+    std::vector<char> piece(std::min(bytes.size(), kComparedPieceBytes));
+    for (std::size_t compared = 0; compared < bytes.size();) {
+        const std::size_t wanted = std::min(piece.size(), bytes.size() - compared);
+        file.read(piece.data(), static_cast<std::streamsize>(wanted));
+        if (static_cast<std::size_t>(file.gcount()) != wanted) {
+            // Cut short since its size was asked.
+            return false;
+        }
+        if (std::memcmp(piece.data(), bytes.data() + compared, wanted) != 0) {
+            return false;
+        }
+        compared += wanted;
+    }
+    // Nor has it grown since.
+    return file.peek() == std::ifstream::traits_type::eof();
+}
+
 /// Whether `bytes` are those of `onDisk`, and the file at `path` still holds them. Saves of a file mostly differ in
 /// their size, or else early in their bytes, so that a changed save is told from the last one at little cost; only a
 /// save that has not changed is read back from the file.
 bool IsOnDisk(const engine::Path& path, const SaveBuffer& bytes, const SharedSaveBuffer& onDisk) {
     return onDisk && onDisk->size() == bytes.size() && *onDisk == bytes && engine::FileExists(path) &&
-           std::filesystem::file_size(path) == bytes.size() && engine::ReadFile(path, bytes.size()) == bytes;
+           std::filesystem::file_size(path) == bytes.size() && FileHolds(path, bytes);
 }
 
 /// Hands a save's bytes, or what makes them, to the writers, and returns the end of its write. `lastWritten` is what
