@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/event_method.h"
@@ -454,10 +455,15 @@ void Animator::RunIkPass() {
     if (!_player || !_player->Graph().hasIkPass) {
         return;
     }
-    for (int layer = 0; _player && layer < LayerCount(); ++layer) {
-        if (_player->Graph().layers[layer].ikPass) {
-            OnIkPass.Raise(layer);
+    // A handler may swap the graph: the pass then goes on with the next layer of the new one that has it.
+    for (int layer = -1; _player;) {
+        const std::vector<int>& ikLayers = _player->Graph().ikLayers;
+        const auto next = std::ranges::upper_bound(ikLayers, layer);
+        if (next == ikLayers.end()) {
+            break;
         }
+        layer = *next;
+        OnIkPass.Raise(layer);
     }
 }
 

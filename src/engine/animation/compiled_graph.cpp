@@ -31,6 +31,9 @@ public:
         }
         CompileParameters();
         for (const AnimatorLayer& layer : _graph.layers) {
+            if (layer.ikPass) {
+                _result.ikLayers.push_back(static_cast<int>(_result.layers.size()));
+            }
             _result.layers.push_back(CompileLayer(layer));
         }
         _result.jointUses.resize(_graph.skeleton ? _graph.skeleton->joints.size() : 0);

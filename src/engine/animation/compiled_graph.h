@@ -91,7 +91,8 @@ struct CompiledGraph {
     /// The skeleton's first joint of each name, as `Skeleton::Find` gives it, for binding a figure's nodes.
     std::unordered_map<std::string_view, int> jointByName;
     bool hasFieldTracks = false;
-    bool hasIkPass = false;  ///< Whether any layer has a pass of inverse kinematics.
+    bool hasIkPass = false;     ///< Whether any layer has a pass of inverse kinematics.
+    std::vector<int> ikLayers;  ///< Those layers, ascending.
 
     static std::shared_ptr<const CompiledGraph> From(const AnimatorGraph& graph);
 

@@ -471,6 +471,33 @@ TEST_F(AnimatorTest, TargetMatchingPutsTheHandOnItsPoint) {
     }
 }
 
+TEST_F(AnimatorTest, ThePassOfInverseKinematicsComesForTheLayersThatAskForItAndGoesOnInAGraphPutInMeanwhile) {
+    constexpr const char* kFigureGraph = R"({ "type": "AnimatorGraph", "layers": [
+        {"name": "Base", "ikPass": true, "states": [{"path": "Still"}]}, {"name": "Face", "states": [{"path": "Still"}]},
+        {"name": "Arms", "ikPass": true, "states": [{"path": "Still"}]}]})";
+    constexpr const char* kRiderGraph = R"({ "type": "AnimatorGraph", "layers": [
+        {"name": "Base", "ikPass": true, "states": [{"path": "Still"}]}, {"name": "Legs", "ikPass": true,
+        "states": [{"path": "Still"}]}, {"name": "Face", "states": [{"path": "Still"}]}, {"name": "Arms",
+        "ikPass": true, "states": [{"path": "Still"}]}]})";
+    WriteResource("rider.json", kRiderGraph);
+    Animator& animator = Spawn(kFigureGraph);
+    const std::shared_ptr<AnimatorGraph> rider = LoadAsset<AnimatorGraph>("rider.json");
+    std::string passes;
+    animator.OnIkPass.Add(&animator, [&passes](int layer) { passes += std::to_string(layer) + " "; });
+    animator.Advance(0.01f);
+    EXPECT_EQ(passes, "0 2 ");
+
+    // The pass of the first layer puts in a graph of more layers: it goes on with the next of those that ask for it.
+    animator.OnIkPass.Add(&animator, [&animator, rider](int layer) {
+        if (layer == 0 && animator.Graph() != rider) {
+            animator.SetGraph(rider);
+        }
+    });
+    passes.clear();
+    animator.Advance(0.01f);
+    EXPECT_EQ(passes, "0 1 3 ");
+}
+
 TEST_F(AnimatorTest, TheLookAtTurnsTheHeadAndAGoalBendsTheArm) {
     Animator* animator = TestFigure::Spawn();
     const Vec3 sight(50, 1.7f, 50);
