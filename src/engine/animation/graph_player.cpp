@@ -189,13 +189,22 @@ bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
             _rootMotion = _rootMotion.Then(blended);
         }
     }
-    FinishStep(layer);
+    // What `FinishStep` does, for a stack of one.
+    if (!only.left && !only.enteredThisStep && TakesUpdates(*only.state)) {
+        Notify(Notice::Kind::Update, layer, only);
+    }
+    only.enteredThisStep = false;
+    if (only.MainClipDrivesParameters()) {
+        DriveParameters(only);
+    }
     return true;
 }
 
 void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
     _rootMotion = {};
-    for (int layer = 0; layer < std::ssize(_layers); ++layer) {
+    // A player keeps its graph's layers from start to end.
+    const int layers = static_cast<int>(_layers.size());
+    for (int layer = 0; layer < layers; ++layer) {
         // The step of a settled layer is short enough for a call to show.
         if (!StepSettledLayer(layer, seconds, wantsRootMotion && layer == 0)) {
             AdvanceLayer(layer, seconds, wantsRootMotion && layer == 0);
