@@ -32,9 +32,13 @@ Component* FindComponentByTypeName(const Node& node, std::string_view name) {
 }  // namespace
 
 std::vector<FieldWriter::Binding>& FieldWriter::BindingsOf(const AnimationClip& clip) {
-    std::vector<Binding>& bindings = _bindings[&clip];
-    bindings.resize(clip.fields.size());
-    return bindings;
+    // The map's entries stay where they are while others are added.
+    if (_lastClip != &clip) {
+        _lastBindings = &_bindings[&clip];
+        _lastClip = &clip;
+    }
+    _lastBindings->resize(clip.fields.size());
+    return *_lastBindings;
 }
 
 void FieldWriter::Apply(Node& root, const AnimationClip& clip, float seconds, float weight) {
@@ -71,11 +75,13 @@ void FieldWriter::Apply(Node& root, const AnimationClip& clip, float seconds, fl
             entry.weight = weight;
             entry.found = before;
             entry.value = value;
+            entry.differs = value != before;
         }
-        if (const Vec4 value = entry.value; value != before) {
+        // What is found is `found` bit for bit, so that it differs from the value as `found` does.
+        if (entry.differs) {
             // A copy, as a write runs hooks that may rebind.
             const Binding binding = entry;
-            Write(binding, value);
+            Write(binding, binding.value);
         }
     }
 }

@@ -24,6 +24,8 @@ public:
     /// Needed before a clip that was applied is dropped, or when the nodes have changed.
     void Forget() {
         _bindings.clear();
+        _lastClip = nullptr;
+        _lastBindings = nullptr;
         ++_forgotten;
     }
 
@@ -45,6 +47,7 @@ private:
         float weight = 0.0f;
         Vec4 found{0.0f};
         Vec4 value{0.0f};
+        bool differs = false;  ///< Whether `value` is not `found`, as a field that still holds `found` is then written.
     };
 
     static Binding Resolve(Node& root, const FieldTrack& track);
@@ -57,6 +60,9 @@ private:
     std::vector<Binding>& BindingsOf(const AnimationClip& clip);
 
     std::unordered_map<const AnimationClip*, std::vector<Binding>> _bindings;
+    /// The clip applied last and its bindings in `_bindings`: most steps apply the one clip of the step before.
+    const AnimationClip* _lastClip = nullptr;
+    std::vector<Binding>* _lastBindings = nullptr;
     unsigned _forgotten = 0;
 };
 
