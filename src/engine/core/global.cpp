@@ -1,6 +1,7 @@
 #include "engine/core/global.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/environment.h"
@@ -25,14 +26,15 @@ GlobalStore* GlobalStore::MakeCurrent(GlobalStore* store) {
 }
 
 size_t GlobalStore::NextIndex() {
-    static std::atomic<size_t> next = 0;
-    return next++;
+    static std::atomic<size_t> next = 1;
+    const size_t index = next++;
+    if (index >= kSlotCount) {
+        throw std::length_error("More kinds of global than a store has slots for");
+    }
+    return index;
 }
 
 void GlobalStore::Put(size_t index, void* object, void (*destroy)(void*)) {
-    if (index >= _objects.size()) {
-        _objects.resize(index + 1);
-    }
     _objects[index] = object;
     _entries.push_back({index, destroy});
 }
@@ -47,7 +49,14 @@ void GlobalStore::Clear() {
     }
 }
 
-void* detail::FindOrMakeGlobal(size_t index, void* (*make)(), void (*destroy)(void*)) {
+void* detail::FindOrMakeGlobal(std::atomic<size_t>& slot, void* (*make)(), void (*destroy)(void*)) {
+    size_t index = slot.load();
+    if (index == 0) {
+        // Two threads may ask at once: the slot that one of them sets first is the one that both use.
+        size_t unset = 0;
+        const size_t given = GlobalStore::NextIndex();
+        index = slot.compare_exchange_strong(unset, given) ? given : unset;
+    }
     GlobalStore& store = GlobalStore::Current();
     void* object = store.Find(index);
     if (object == nullptr) {
