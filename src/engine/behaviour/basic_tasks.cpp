@@ -33,10 +33,7 @@ SharedVariable& VariableOperands::Variable() const {
     return *name.variable;
 }
 
-const SharedVariable& VariableOperands::Operand(const BehaviourTree& tree) {
-    if (_operand != nullptr) {
-        return *_operand;
-    }
+const SharedVariable& VariableOperands::FindOperand(const BehaviourTree& tree) {
     if (value.IsString() && value.AsString().starts_with('$')) {
         const SharedVariable* other = tree.Variables().Find(std::string_view(value.AsString()).substr(1));
         if (other == nullptr) {

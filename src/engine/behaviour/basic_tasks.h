@@ -45,9 +45,14 @@ public:
     Json value;
 
     SharedVariable& Variable() const;
-    const SharedVariable& Operand(const BehaviourTree& tree);
+    /// Conditions compare in every tick, so that the look-up after the first is inlined.
+    const SharedVariable& Operand(const BehaviourTree& tree) {
+        return _operand != nullptr ? *_operand : FindOperand(tree);
+    }
 
 private:
+    const SharedVariable& FindOperand(const BehaviourTree& tree);
+
     std::shared_ptr<SharedVariable> _constant;
     /// Found once: a tree's variables are never replaced, and the constant is made once.
     const SharedVariable* _operand = nullptr;
