@@ -188,6 +188,10 @@ std::vector<Ref<BehaviourTree>> BehaviourTree::EnabledTrees() {
 void BehaviourTree::SetAsset(std::shared_ptr<BehaviourTreeAsset> asset) {
     DisableTree();
     _tree = std::move(asset);
+    // A task that gives its tree another file still runs, so the tasks that it belongs to last until the tick ends.
+    if (_ticking && !_retired) {
+        _retired = std::move(_instance);
+    }
     _instance.reset();
     ++_tasksEdition;
 }
@@ -245,11 +249,10 @@ void BehaviourTree::Tick() {
     if (_status != TaskStatus::Running || _ticking || !_instance->root) {
         return;
     }
-    const std::shared_ptr<Instance> instance = _instance;
     TaskStatus result = TaskStatus::Running;
     _ticking = true;
     try {
-        result = instance->root->Tick();
+        result = _instance->root->Tick();
     } catch (...) {
         LogCurrentException(typeid(*this), "Tick");
     }
@@ -258,6 +261,7 @@ void BehaviourTree::Tick() {
         DisableTree();
         _status = result;
     }
+    _retired.reset();
 }
 
 void BehaviourTree::OnStart() {

@@ -126,6 +126,8 @@ private:
     bool _restartWhenComplete = true;
 
     mutable std::shared_ptr<Instance> _instance;
+    /// The tasks that a tick runs, once a task among them has given the tree another file, until the tick ends.
+    std::shared_ptr<Instance> _retired;
     TaskStatus _status = TaskStatus::Inactive;
     bool _ticking = false;
     int _tasksEdition = 0;

@@ -51,6 +51,21 @@ class AskFlag : public ConditionalTask {
 
 ENGINE_TYPE(AskFlag, ConditionalTask) {}
 
+/// Gives its tree the file "next.json" and starts it, then answers from a setting of its own.
+class SwapTree : public ActionTask {
+    ENGINE_DESCRIBED(SwapTree);
+
+    TaskStatus OnUpdate() override {
+        Owner().SetAsset(LoadAsset<BehaviourTreeAsset>("next.json"));
+        Owner().EnableTree();
+        return _answer;
+    }
+
+    TaskStatus _answer = TaskStatus::Running;
+};
+
+ENGINE_TYPE(SwapTree, ActionTask) {}
+
 namespace {
 
 class BehaviourTreeTest : public ContentTest {
@@ -207,6 +222,17 @@ TEST_F(BehaviourTreeTest, ATreeCanBeRestartedFromInsideItsOwnTick) {
     EXPECT_EQ(_tree->ExecutionStatus(), TaskStatus::Running);
     EXPECT_EQ(Tick(), "(a)(b)(c)");
     _tree->DisableTree();
+    EXPECT_EQ(Tick(), "");
+}
+
+TEST_F(BehaviourTreeTest, ATaskCanGiveItsTreeAnotherFileInTheMiddleOfItsTick) {
+    WriteResource("next.json", R"({"type": "BehaviourTreeAsset", "variables": {"Journal": {"type": "SharedString"}},
+        "root": {"type": "JournalTask", "name": "next", "answer": "Running"}})");
+    Start(R"({"type": "Sequence", "children": [{"type": "JournalTask", "name": "a"}, {"type": "SwapTree"}]})");
+    // The tasks of the first file finish the tick that they were in, and the next tick runs the other file.
+    EXPECT_EQ(Tick(), "");
+    EXPECT_EQ(_tree->FindTasks<SwapTree>().size(), 0u);
+    EXPECT_EQ(Tick(), "(next");
     EXPECT_EQ(Tick(), "");
 }
 
