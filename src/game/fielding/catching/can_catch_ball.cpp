@@ -163,14 +163,17 @@ const std::vector<const CatchTypeRange*>& CanCatchBall::PossibleCatches(const Mo
     return _possibleCatches;
 }
 
+// Asked of each of his catches in each frame and mostly answered by its first lines, so that it stays small enough to
+// be inlined into the look through them, and a glide's questions are asked apart.
 bool CanCatchBall::IsConsidered(const CatchTypeRange& option, const BallGameModel& match) {
     const bool isDive = option.CatchType == eCatchType::Diving;
     if (option.CatchType == eCatchType::Fake || (isDive ? match.IsBallFoul() : match.AlwaysFielderDiveCatch())) {
         return false;
     }
-    if (!option.IsFlyballGlideCatch) {
-        return true;
-    }
+    return !option.IsFlyballGlideCatch || IsGlideConsidered(option);
+}
+
+bool CanCatchBall::IsGlideConsidered(const CatchTypeRange& option) {
     if (!_fielder->IsFlyballGlide() || !option.flyballCatchAngles) {
         return false;
     }

@@ -63,6 +63,7 @@ private:
     Moment Now() const;
     void GetCatchInRanges(const Moment& now);
     bool IsConsidered(const CatchTypeRange& option, const BallGameModel& match);
+    bool IsGlideConsidered(const CatchTypeRange& option);
     bool FielderWillBeInRangeOfCatch(const CatchTypeRange& option, const Moment& now) const;
     /// The considered catches for which he can still be in time, sorted out when a candidate first asks for them.
     const std::vector<const CatchTypeRange*>& PossibleCatches(const Moment& now) const;
