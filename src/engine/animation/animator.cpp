@@ -315,7 +315,8 @@ void Animator::Advance(float seconds) {
     if (_player->Graph().skeleton && !_poser->IsAttachedTo(_player.get())) {
         BindNodes();
     }
-    const float timeBefore = _player->Layers().front().Current().time;
+    // The player's step leaves a match as it is: only one under way needs the time that it starts from.
+    const float timeBefore = _match ? _player->Layers().front().Current().time : 0.0f;
     _player->Advance(seconds, _applyRootMotion);
     _poser->NextStep();
     _hasStepped = true;
