@@ -20,6 +20,13 @@ bool MotionLoops(const CompiledGraph::Motion& motion) {
     return motion.clip ? motion.clip->loop : !motion.children.empty() && MotionLoops(motion.children.front());
 }
 
+/// Whether each of the transitions without an exit time has a trigger to wait for.
+bool OnlyByTrigger(const std::vector<CompiledGraph::Transition>& transitions) {
+    return std::ranges::all_of(transitions, [](const CompiledGraph::Transition& transition) {
+        return transition.exitTime || transition.trigger != kNoIndex;
+    });
+}
+
 class GraphCompiler {
 public:
     GraphCompiler(const AnimatorGraph& graph, CompiledGraph& result) : _graph(graph), _result(result) {}
@@ -85,6 +92,7 @@ private:
         IndexPaths(source);
         layer.defaultState = source.defaultState.empty() ? 0 : StateIndex(source.defaultState);
         layer.anyState = CompileTransitions(source.anyState);
+        layer.anyStateOnlyByTrigger = OnlyByTrigger(layer.anyState);
         for (const AnimatorMachine& machine : source.machines) {
             layer.machines.push_back(CompileMachine(machine, source));
         }
@@ -173,11 +181,13 @@ private:
         };
         std::ranges::copy_if(layer.anyState, std::back_inserter(state.timedTransitions), isTimed);
         std::ranges::copy_if(state.transitions, std::back_inserter(state.timedTransitions), isTimed);
+        state.leavesAtOnceOnlyByTrigger = OnlyByTrigger(state.transitions);
         for (auto entry = _machineByPath.rbegin(); entry != _machineByPath.rend(); ++entry) {
             if (IsInsideMachine(source.path, entry->first)) {
                 state.machines.push_back(entry->second);
                 std::ranges::copy_if(layer.machines[entry->second].transitions,
                                      std::back_inserter(state.timedTransitions), isTimed);
+                state.leavesAtOnceOnlyByTrigger &= OnlyByTrigger(layer.machines[entry->second].transitions);
             }
         }
         return state;

@@ -58,6 +58,8 @@ struct CompiledGraph {
         std::vector<Transition> timedTransitions;  ///< Those with an exit time, the machines' included.
         std::vector<int> machines;                 ///< Those around it, innermost first.
         std::vector<Json> behaviours;
+        /// Whether each of its transitions and its machines' that can be taken at once needs a trigger.
+        bool leavesAtOnceOnlyByTrigger = false;
     };
 
     struct Machine {
@@ -74,6 +76,7 @@ struct CompiledGraph {
         std::vector<State> states;
         std::vector<Machine> machines;
         std::vector<Transition> anyState;
+        bool anyStateOnlyByTrigger = false;        ///< Whether each of those that can be taken at once needs a trigger.
         std::unordered_map<int, int> stateByHash;  ///< Full paths, paths and short names.
     };
 

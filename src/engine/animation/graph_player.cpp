@@ -55,6 +55,7 @@ GraphPlayer::GraphPlayer(std::shared_ptr<const CompiledGraph> graph) : _graph(st
     _parameters.reserve(_graph->parameters.size());
     for (const AnimatorParameter& parameter : _graph->parameters) {
         _parameters.push_back(parameter.defaultValue);
+        _setTriggers += parameter.kind == ParameterKind::Trigger && parameter.defaultValue != 0.0f ? 1 : 0;
     }
     _layers.resize(_graph->layers.size());
     _spareClipRoom.reserve(_layers.size() * kMaxOverlappingStates);
@@ -81,6 +82,9 @@ void GraphPlayer::SetParameter(int hash, float value) {
 
 void GraphPlayer::SetParameterAt(int index, float value) {
     if (!std::isnan(value) && !IsSameValue(_parameters[index], value)) {
+        if (_graph->parameters[index].kind == ParameterKind::Trigger) {
+            _setTriggers += (value != 0.0f ? 1 : 0) - (_parameters[index] != 0.0f ? 1 : 0);
+        }
         _parameters[index] = value;
         ++_parameterVersion;
     }
@@ -213,6 +217,7 @@ void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
     // Only now, so that one trigger can move several layers.
     for (const int trigger : _spentTriggers) {
         if (!IsSameValue(_parameters[trigger], 0.0f)) {
+            _setTriggers -= _parameters[trigger] != 0.0f ? 1 : 0;
             _parameters[trigger] = 0.0f;
             ++_parameterVersion;
         }
@@ -342,11 +347,16 @@ void GraphPlayer::DriveParameters(const PlayingState& playing) {
 
 const GraphPlayer::Transition* GraphPlayer::FindImmediateTransition(int layer) const {
     const CompiledGraph::Layer& compiled = _graph->layers[layer];
-    if (const Transition* transition = FirstThatHolds(layer, compiled.anyState, false)) {
-        return transition;
+    // Most transitions wait for a trigger, and most of the time none is set.
+    const bool anyTriggerSet = _setTriggers > 0;
+    if (anyTriggerSet || !compiled.anyStateOnlyByTrigger) {
+        if (const Transition* transition = FirstThatHolds(layer, compiled.anyState, false)) {
+            return transition;
+        }
     }
     const PlayingState& newest = _layers[layer].stack.back();
-    if (_layers[layer].InTransition() && !newest.interruptible) {
+    if ((_layers[layer].InTransition() && !newest.interruptible) ||
+        (!anyTriggerSet && newest.state->leavesAtOnceOnlyByTrigger)) {
         return nullptr;
     }
     const Transition* transition = FirstThatHolds(layer, newest.state->transitions, true);

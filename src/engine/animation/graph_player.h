@@ -142,6 +142,8 @@ private:
     std::vector<float> _parameters;
     /// Counts the changes of any parameter's value, starting at 1.
     std::uint64_t _parameterVersion = 1;
+    /// How many triggers are set: while none is, no transition that needs one can be taken.
+    int _setTriggers = 0;
     std::vector<Layer> _layers;
     std::vector<int> _spentTriggers;
     /// The steps of the transition being taken, kept from one to the next.

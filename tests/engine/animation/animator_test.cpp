@@ -143,6 +143,14 @@ TEST_F(AnimatorTest, TransitionsFollowConditionsTriggersAndExitTimes) {
          0.2f, "Throw", nullptr},
         {"a reset one does not", [](Animator& a) { a.SetTrigger("throw"), a.ResetTrigger("throw"); }, 0.2f, "Idle",
          nullptr},
+        {"another set after one was set twice and reset",
+         [](Animator& a) {
+             a.SetTrigger("throw"), a.SetTrigger("throw"), a.ResetTrigger("throw"), a.SetTrigger("catch");
+         },
+         0.01f, "Base Layer.Catch.Left", nullptr},
+        {"one set after another was spent",
+         [](Animator& a) { a.SetTrigger("throw"), Play(a, 1.5f), a.SetTrigger("fall"); }, 0.11f, "Down", nullptr},
+        {"one set to any value", [](Animator& a) { a.SetFloat("fall", 0.5f); }, 0.11f, "Down", nullptr},
         {"a loop waits for its next lap", late, 0.85f, "Idle", nullptr},
         {"and leaves then", late, 0.95f, "Run", nullptr},
         {"the shortest fade is seen", [](Animator& a) { a.CrossFade("Down", 0.001f); }, 0.01f, "Idle", "Down"},
