@@ -183,7 +183,7 @@ bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
     PlayingState& only = stack.front();
     if (stack.size() != 1 || only.refreshedAt != _parameterVersion ||
         _layers[layer].settled != Layer::Settled{_parameterVersion, only.id, 1} ||
-        (!only.state->timedTransitions.empty() && !IsQuiet(_layers[layer], only, seconds))) {
+        (!only.state->timedTransitions.empty() && !IsQuiet(_layers[layer], seconds))) {
         return false;
     }
     if (seconds > 0.0f) {
@@ -239,13 +239,15 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
             _layers[layer].settled = now;
         }
     }
-    // Most states have no exit time to wait for.
-    for (int exits = 0; exits < kMaxExitsPerStep && !stack.back().state->timedTransitions.empty(); ++exits) {
+    // Most states have no exit time to wait for, and most that have one are far from it.
+    for (int exits = 0;
+         exits < kMaxExitsPerStep && !stack.back().state->timedTransitions.empty() && !IsQuiet(_layers[layer], seconds);
+         ++exits) {
         const TimedExit exit = FindTimedExit(layer, seconds);
         if (!exit.transition) {
             // A trigger spent in this step is set no longer in the next, and may then lead on.
-            if (exit.looked && stack.size() == 1 && _spentTriggers.empty()) {
-                _layers[layer].quietFor = {_parameterVersion, stack.back().id, 1};
+            if (exit.looked && _spentTriggers.empty()) {
+                _layers[layer].quietFor = {_parameterVersion, stack.back().id, stack.size()};
                 _layers[layer].quietUntil = exit.next;
             }
             break;
@@ -261,11 +263,12 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     FinishStep(layer);
 }
 
-bool GraphPlayer::IsQuiet(const Layer& layer, const PlayingState& only, float seconds) const {
-    // With the parameters and the state as they were, the same exits hold and the earliest is reached at the same
-    // time, so that its wait, worked out as `FindTimedExit` works it out, tells whether any is due.
-    return layer.quietFor == Layer::Settled{_parameterVersion, only.id, 1} && _spentTriggers.empty() &&
-           (layer.quietUntil - only.time) / only.Rate() > seconds;
+bool GraphPlayer::IsQuiet(const Layer& layer, float seconds) const {
+    // With the parameters, the state and the depth of the stack as they were, the same exits hold and the earliest is
+    // reached at the same time, so that its wait, worked out as `FindTimedExit` works it out, tells whether any is due.
+    const PlayingState& newest = layer.stack.back();
+    return layer.quietFor == Layer::Settled{_parameterVersion, newest.id, layer.stack.size()} &&
+           _spentTriggers.empty() && (layer.quietUntil - newest.time) / newest.Rate() > seconds;
 }
 
 void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {

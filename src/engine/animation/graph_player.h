@@ -48,8 +48,8 @@ public:
             bool operator==(const Settled&) const = default;
         };
         Settled settled;
-        /// For a layer that plays one state: the earliest normalised time at which an exit time that holds is next
-        /// reached, found when no exit was due, and good for as long as what it was found for stands.
+        /// For the newest state: the earliest normalised time at which an exit time that holds is next reached,
+        /// found when no exit was due, and good for as long as what it was found for stands.
         Settled quietFor;
         float quietUntil = 0.0f;
     };
@@ -111,8 +111,8 @@ private:
     bool StepSettledLayer(int layer, float seconds, bool wantsRootMotion);
     /// Steps a layer in general: its transitions, exit times and fades.
     void AdvanceLayer(int layer, float seconds, bool wantsRootMotion);
-    /// Whether a layer's one state is sure to reach no exit time in a step of `seconds`, as it was found to before.
-    bool IsQuiet(const Layer& layer, const PlayingState& only, float seconds) const;
+    /// Whether a layer's newest state is sure to reach no exit time in a step of `seconds`, as it was found to before.
+    bool IsQuiet(const Layer& layer, float seconds) const;
     void PlayFor(int layer, float seconds, bool wantsRootMotion);
     /// Plays one state of the layer's stack on, and blends in its root motion; the oldest takes all of it.
     void PlayOne(int layer, PlayingState& playing, float seconds, bool wantsRootMotion, bool isOldest,

@@ -132,6 +132,8 @@ TEST_F(AnimatorTest, TransitionsFollowConditionsTriggersAndExitTimes) {
         {"a fade shows both states", fire("throw"), 0.05f, "Idle", "Throw"},
         {"and ends", fire("throw"), 0.11f, "Base Layer.Throw", nullptr},
         {"an exit time leads back", fire("throw"), 0.85f, "Throw", "Idle"},
+        {"even while its state fades in", [](Animator& a) { a.CrossFadeSeconds("Throw", 1.0f); }, 0.85f, "Throw",
+         "Idle"},
         {"the trigger was consumed", fire("throw"), 1.5f, "Idle", nullptr},
         {"a machine's default", fire("catch"), 0.01f, "Base Layer.Catch.Left", nullptr},
         {"a machine's entry", [](Animator& a) { a.SetInt("side", 1), a.SetTrigger("catch"); }, 0.01f, "Right", nullptr},
