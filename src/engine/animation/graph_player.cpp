@@ -457,10 +457,13 @@ JointPose GraphPlayer::SampleJoint(int joint) const {
     }
 
     for (std::size_t index = 1; index < _layers.size(); ++index) {
+        // Most upper layers of most joints are switched off, or leave the joint out.
         const Layer& layer = _layers[index];
+        if (layer.weight <= 0.0f) {
+            continue;
+        }
         const std::vector<bool>& mask = _graph->layers[index].mask;
-        const bool masked = !mask.empty() && !mask[layer.stack.back().Mirrored() ? skeleton.MirrorOf(joint) : joint];
-        if (layer.weight <= 0.0f || masked) {
+        if (!mask.empty() && !mask[layer.stack.back().Mirrored() ? skeleton.MirrorOf(joint) : joint]) {
             continue;
         }
         // Where a state of an upper layer has no track, the layers below show through.
