@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -23,6 +25,19 @@ constexpr float kHalfTurn = 180.0f;
 constexpr float kRoughAtan[] = {0.9998660f, -0.3302995f, 0.1801410f, -0.0851330f, 0.0208351f};
 /// Far more than the polynomial's error, the arc tangent's own and the roundings of both, in degrees.
 constexpr float kRoughAngleSlack = 0.01f;
+
+/// Between these limits, in degrees, a limit's squared tangent tells most angles from it.
+constexpr float kLeastSquaredLimit = 1.0f;
+constexpr float kMostSquaredLimit = 89.0f;
+/// The share by which the squared tangents that decide stand inside and outside the limit's own. Within the limits
+/// above it keeps them at least 0.005 degrees off the limit, over a hundred times what the roundings of the squares,
+/// of the root and arc tangent of the exact test and of its conversion to degrees can reach together.
+constexpr double kSquareMargin = 0.01;
+/// The squares decide only where they keep a float's precision, well clear of its smallest and largest numbers. A
+/// cosine of at least the least square also has lengths whose product is far from the size at which the exact test
+/// calls every angle zero, since the cosine is never longer than that product.
+constexpr float kLeastSquare = 1e-28f;
+constexpr float kMostSquare = 1e30f;
 
 /// The arc tangent of y / x in radians, for y >= 0, to about 1e-5; NaN stays NaN.
 float RoughAtan2(float y, float x) {
@@ -177,6 +192,31 @@ bool IsAngleBelow(const Vec3& a, const Vec3& b, float limitDegrees) {
         return false;
     }
     return std::atan2(sine, cosine) * kRadToDeg < limitDegrees;
+}
+
+AngleLimit::AngleLimit(float degrees) : _degrees(degrees) {
+    if (degrees >= kLeastSquaredLimit && degrees <= kMostSquaredLimit) {
+        const double tangent = std::tan(static_cast<double>(degrees) * (std::numbers::pi / 180.0));
+        _insideSquare = static_cast<float>(tangent * tangent * (1.0 - kSquareMargin));
+        _outsideSquare = static_cast<float>(tangent * tangent * (1.0 + kSquareMargin));
+    }
+}
+
+bool AngleLimit::IsAngleBelow(const Vec3& a, const Vec3& b) const {
+    // The sine's square and the cosine are those of the exact test, worked out in the same way; with the cosine ahead,
+    // the angle is below the limit exactly when the sine is below the cosine times the limit's tangent.
+    const float cosine = Dot(a, b);
+    const float cosineSquare = cosine * cosine;
+    if (_insideSquare > 0.0f && cosine > 0.0f && cosineSquare >= kLeastSquare && cosineSquare <= kMostSquare) {
+        const float sineSquare = SqrLength(Cross(a, b));
+        if (sineSquare < cosineSquare * _insideSquare) {
+            return true;
+        }
+        if (sineSquare > cosineSquare * _outsideSquare) {
+            return false;
+        }
+    }
+    return engine::IsAngleBelow(a, b, _degrees);
 }
 
 float SignedAngle(const Vec2& from, const Vec2& to) {

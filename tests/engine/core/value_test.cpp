@@ -48,11 +48,16 @@ TEST(Math, HelpersAreTotal) {
 
 TEST(Math, AnAngleBelowALimitIsToldAsTheAngleItselfWouldTellIt) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    const std::array limits{-1.0f, 0.0f, 0.5f, 45.0f, 85.0f, 90.0f, 135.0f, 179.99f, 180.0f, 1000.0f, kNaN, kInfinity};
+    const std::array limits{-1.0f, 0.0f,   0.5f,    1.0f,   30.0f,   45.0f, 85.0f,    89.0f,
+                            90.0f, 135.0f, 179.99f, 180.0f, 1000.0f, kNaN,  kInfinity};
+    // A limit kept for many tests answers as the one given with each.
     const auto expectAgreement = [&](const Vec3& a, const Vec3& b) {
         for (const float limit : limits) {
-            EXPECT_EQ(IsAngleBelow(a, b, limit), Angle(a, b) < limit)
-                << "a (" << a.x << ", " << a.y << ", " << a.z << "), b (" << b.x << ", " << b.y << ", " << b.z
+            const bool below = Angle(a, b) < limit;
+            EXPECT_EQ(IsAngleBelow(a, b, limit), below) << "a (" << a.x << ", " << a.y << ", " << a.z << "), b (" << b.x
+                                                        << ", " << b.y << ", " << b.z << "), limit " << limit;
+            EXPECT_EQ(AngleLimit(limit).IsAngleBelow(a, b), below)
+                << "kept; a (" << a.x << ", " << a.y << ", " << a.z << "), b (" << b.x << ", " << b.y << ", " << b.z
                 << "), limit " << limit;
         }
     };
@@ -65,7 +70,7 @@ TEST(Math, AnAngleBelowALimitIsToldAsTheAngleItselfWouldTellIt) {
         expectAgreement(a * random.Range(0.001f, 50.0f), b);
     }
     // Right at each limit, a ten-thousandth of a degree apart, where only the arc tangent can tell.
-    for (const float limit : {0.5f, 45.0f, 85.0f, 90.0f, 135.0f, 179.99f}) {
+    for (const float limit : {0.5f, 1.0f, 30.0f, 45.0f, 85.0f, 89.0f, 90.0f, 135.0f, 179.99f}) {
         for (int step = -300; step <= 300; ++step) {
             const float degrees = limit + static_cast<float>(step) * 1e-4f;
             const Vec3 a = Normalized(Vec3(0.3f, 1.0f, 0.2f));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/angle_limit.h"
 #include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 
@@ -44,6 +45,13 @@ public:
     float MinHeadTrackDistSqr() const { return _minHeadTrackDistSqr; }
     /// Degrees.
     float MaxHeadTrackAngle() const { return _maxHeadTrackAngle; }
+    /// The same angle, kept for the tests of every frame.
+    const engine::AngleLimit& HeadTrackLimit() const {
+        if (_headTrackLimit.Degrees() != _maxHeadTrackAngle) {
+            _headTrackLimit = engine::AngleLimit(_maxHeadTrackAngle);
+        }
+        return _headTrackLimit;
+    }
     float LookThreshold() const { return _lookThreshold; }
     /// Change of the global weight in a second.
     float LookSpeed() const { return _lookSpeed; }
@@ -66,6 +74,8 @@ private:
     /// How long the followed point takes to catch up with the target.
     float _smoothTime = 1.0f;
     eLookAtParameters _current = eLookAtParameters::Default;
+    /// Made again whenever the angle it was made from has been changed.
+    mutable engine::AngleLimit _headTrackLimit{_maxHeadTrackAngle};
 };
 
 }  // namespace game

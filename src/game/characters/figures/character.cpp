@@ -439,10 +439,10 @@ bool Character::CanLookAt(const engine::Vec3& target) const {
     const Sight& sight = CurrentSight();
     const engine::Vec3& neck = sight.neck;
     const engine::Vec3& forward = sight.forward;
-    const float limit = _playerCommon->MaxHeadTrackAngle();
+    const engine::AngleLimit& limit = _playerCommon->HeadTrackLimit();
     return engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
-           engine::IsAngleBelow(target - neck, forward, limit) &&
-           engine::IsAngleBelow(_smoothLookatTarget - neck, forward, limit) && !Presentation::IsCutscenePlaying();
+           limit.IsAngleBelow(target - neck, forward) && limit.IsAngleBelow(_smoothLookatTarget - neck, forward) &&
+           !Presentation::IsCutscenePlaying();
 }
 
 const Character::Sight& Character::CurrentSight() const {
