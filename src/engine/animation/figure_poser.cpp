@@ -42,6 +42,8 @@ void FigurePoser::Attach(Node& root, std::shared_ptr<const GraphPlayer> player) 
     _skeleton = _player->Graph().skeleton.get();
     _nodes.assign(_skeleton->joints.size(), nullptr);
     _looks.assign(_skeleton->joints.size(), false);
+    _animated.assign(_skeleton->joints.size(), JointPose());
+    _animatedVersions.assign(_skeleton->joints.size(), 0);
     const Skeleton::Roles& roles = _skeleton->roles;
     if (roles.head != Skeleton::kNoJoint) {
         _looks[roles.head] = true;
@@ -137,7 +139,8 @@ void FigurePoser::PoseNode(Node& node) {
     if (corrected && _correctedVersion != PoseVersion()) {
         ComputeCorrections();
     }
-    const JointPose pose = corrected ? Corrected(joint) : Animated(joint);
+    // A joint that nothing corrects is sampled only here, once in each version of the pose.
+    const JointPose pose = corrected ? Corrected(joint) : Sampled(joint);
     node.SetLocalRotation(pose.rotation);
     if (_player->Graph().jointUses[joint].moves) {
         node.SetLocalPosition(pose.position);
@@ -149,9 +152,17 @@ bool FigurePoser::MayBeCorrected(int joint) const {
            std::ranges::any_of(_goals.limbs, [](const LimbGoal& goal) { return goal.weight > 0.0f; });
 }
 
-JointPose FigurePoser::Animated(int joint) const {
+JointPose FigurePoser::Sampled(int joint) const {
     return _heldClip ? _heldClip->SampleJoint(*_skeleton, joint, _heldPhase, _heldMirrored)
                      : _player->SampleJoint(joint);
+}
+
+JointPose FigurePoser::Animated(int joint) const {
+    if (const std::uint32_t version = PoseVersion(); _animatedVersions[joint] != version) {
+        _animated[joint] = Sampled(joint);
+        _animatedVersions[joint] = version;
+    }
+    return _animated[joint];
 }
 
 JointPose FigurePoser::Corrected(int joint) const {

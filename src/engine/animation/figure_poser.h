@@ -73,6 +73,8 @@ private:
     };
 
     void FindJoints(Node& node);
+    JointPose Sampled(int joint) const;
+    /// The sample, taken once in a pose's version: the corrections read each joint of a line several times.
     JointPose Animated(int joint) const;
     JointPose Corrected(int joint) const;
     JointPose InFigure(int joint) const;
@@ -103,6 +105,9 @@ private:
     bool _hasLookAtFigure = false;
     std::vector<Correction> _corrections;
     std::uint32_t _correctedVersion = 0;
+    /// By joint: the sample of the pose's version `_animatedVersions` gives, which 0 gives to none.
+    mutable std::vector<JointPose> _animated;
+    mutable std::vector<std::uint32_t> _animatedVersions;
 };
 
 }  // namespace engine

@@ -591,6 +591,25 @@ TEST_F(AnimatorTest, APoseIsTheSameWhetherOrNotEveryFrameWasLookedAt) {
     EXPECT_EQ(handOf(watched), handOf(unseen));
 }
 
+TEST_F(AnimatorTest, AHeadThatLooksFollowsTheBowOfItsClipWhetherOrNotEveryFrameWasLookedAt) {
+    const std::shared_ptr<AnimatorGraph> graph = TestFigure::MakeGraph();
+    const std::shared_ptr<AnimationClip> bow = TestFigure::MakeLunge();
+    bow->joints[TestFigure::Chest].rotations = {kNoRotation, AngleAxis(40.0f, kRight)};
+    graph->clips = {bow};
+    Animator* watched = TestFigure::Spawn(graph);
+    Animator* unseen = TestFigure::Spawn(graph);
+    for (Animator* animator : {watched, unseen}) {
+        animator->OnIkPass.Add(animator, [=](int) { animator->SetLookAt({5, 3, 5}, 0.8f, 0.5f, 1.0f, 0.0f, 0.5f); });
+        animator->Play("Lunge");
+    }
+    const auto headOf = [](Animator* animator) { return animator->GetNode().FindDescendant("Head")->WorldMatrix(); };
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        headOf(watched);
+    }
+    EXPECT_EQ(headOf(watched), headOf(unseen));
+}
+
 TEST_F(AnimatorTest, ALookAtGivenAtOnceGivesThePoseOfItsPointAndThenItsWeights) {
     Animator* atOnce = TestFigure::Spawn();
     Animator* inTurn = TestFigure::Spawn();
