@@ -57,6 +57,32 @@ TEST_F(Stands, FansReactOneByOneAndSettleAgain) {
     EXPECT_EQ(reactingAfter(12.0f), 0);
 }
 
+TEST_F(Stands, AFanSwitchedOffKeepsHisReactionUntilHeComesBackOn) {
+    CrowdManager& crowd =
+        *engine::InstantiateTemplate("stadium/crowd/crowd.json")->GetComponentInChildren<CrowdManager>();
+    const auto reactingAfter = [&](float seconds) {
+        for (int frame = 0; frame < engine::RoundToInt(seconds * 60); ++frame) {
+            crowd.Execute(1.0f / 60);
+            RunFrame();
+        }
+        return std::ranges::count_if(crowd.crowdAnimators,
+                                     [](const auto& fan) { return fan->CurrentState().IsTag("Reaction"); });
+    };
+    RunFrame();
+    // The first and the last fan, so that both ends of the fans' order are held over.
+    engine::Node& first = crowd.crowdAnimators.front()->GetNode();
+    engine::Node& last = crowd.crowdAnimators.back()->GetNode();
+    first.SetActive(false);
+    last.SetActive(false);
+    crowd.PlayReactAnimation(CrowdManager::eCrowdReactions::HomeRun);
+    EXPECT_EQ(reactingAfter(3.0f), 62);
+
+    first.SetActive(true);
+    last.SetActive(true);
+    EXPECT_FALSE(crowd.crowdAnimators.front()->CurrentState().IsTag("Reaction"));
+    EXPECT_EQ(reactingAfter(0.5f), 64) << "the two come back on and play what they were told while off";
+}
+
 TEST_F(Stands, TheFansFollowTheDerbysSlowMotionOnlyOnceItHasStarted) {
     CrowdManager& crowd =
         *engine::InstantiateTemplate("stadium/crowd/crowd.json")->GetComponentInChildren<CrowdManager>();

@@ -1,6 +1,7 @@
 #include "game/stadium/crowd/crowd_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
@@ -49,7 +50,7 @@ bool IsCrowdDisabled() {
 }
 
 bool CrowdManager::CrowdReactionEvent::ReadyToExecute() const {
-    return engine::Time::Now() > creationTime + delayTime;
+    return ReadyAt(engine::Time::Now());
 }
 
 void CrowdManager::OnCreate() {
@@ -128,13 +129,22 @@ void CrowdManager::PlayReactAnimation(eCrowdReactions reaction) {
     if (IsCrowdDisabled()) {
         return;
     }
+    // Every fan gets a new reaction; one that a fan had yet to play is played first, if the fan is on.
+    std::vector<CrowdReactionEvent> pending = std::exchange(crowdReactionEvents, {});
+    auto next = pending.begin();
     for (int fan = 0; fan < FanCount(); ++fan) {
-        const auto pending = crowdReactionEvents.find(fan);
-        if (pending != crowdReactionEvents.end() && IsFanActive(fan)) {
-            ExecuteCrowdReactionEvent(pending->second);
+        for (; next != pending.end() && next->crowdAnimatorIndex < fan; ++next) {
+            crowdReactionEvents.push_back(*next);
         }
-        crowdReactionEvents[fan] = {engine::Time::Now(), FanDelay(), fan, reaction, true};
+        if (next != pending.end() && next->crowdAnimatorIndex == fan) {
+            if (IsFanActive(fan)) {
+                ExecuteCrowdReactionEvent(*next);
+            }
+            ++next;
+        }
+        crowdReactionEvents.push_back({engine::Time::Now(), FanDelay(), fan, reaction, true});
     }
+    crowdReactionEvents.insert(crowdReactionEvents.end(), next, pending.end());
     checkForReact = true;
 }
 
@@ -150,10 +160,11 @@ void CrowdManager::ExecuteCrowdReactionEvent(const CrowdReactionEvent& event) {
 }
 
 void CrowdManager::Execute(float) {
-    std::erase_if(crowdReactionEvents, [this](const auto& entry) {
-        const bool plays = IsFanActive(entry.first) && entry.second.ReadyToExecute();
+    const float now = engine::Time::Now();
+    std::erase_if(crowdReactionEvents, [this, now](const CrowdReactionEvent& event) {
+        const bool plays = IsFanActive(event.crowdAnimatorIndex) && event.ReadyAt(now);
         if (plays) {
-            ExecuteCrowdReactionEvent(entry.second);
+            ExecuteCrowdReactionEvent(event);
         }
         return plays;
     });

@@ -27,6 +27,8 @@ public:
 
     struct CrowdReactionEvent {
         bool ReadyToExecute() const;
+        /// The same, at the given time of the frame.
+        bool ReadyAt(float now) const { return now > creationTime + delayTime; }
 
         float creationTime = 0.0f;
         float delayTime = 0.0f;
@@ -87,7 +89,10 @@ private:
     float avgMoodValue = 0.0f;
     /// The fans play a reaction when their moods are set, as they do in the derby.
     bool debugReactEnabled = false;
-    std::map<int, CrowdReactionEvent> crowdReactionEvents;
+    /// The reactions still to play, one at most for each fan, in the order of the fans. A fan that is switched off
+    /// keeps its reaction until it comes on again, so with the quarter crowd most of the fans hold one for good: a flat
+    /// list keeps the walk over them every logic step short.
+    std::vector<CrowdReactionEvent> crowdReactionEvents;
     bool checkForReact = false;
     /// The fans, in order, that were told to react and have not yet been seen out of it: only they can be.
     std::vector<int> reactingFans;
