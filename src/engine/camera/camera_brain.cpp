@@ -1,5 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
+#include <utility>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
@@ -48,6 +50,23 @@ void CameraBrain::OnDisable() {
 void CameraBrain::Override(VirtualCamera* camera, float blendSeconds) {
     _override = camera;
     _overrideBlendSeconds = blendSeconds;
+}
+
+void CameraBrain::AboutToBeTracked(std::vector<const VirtualCamera*>& cameras) {
+    cameras.clear();
+    // Without an override every brain switches to the same one, which is looked for only once.
+    bool hasForemost = false;
+    EnabledSet<CameraBrain>::ForEach([&](const CameraBrain& brain) {
+        if (brain._override) {
+            cameras.push_back(brain._override->Resolve());
+        } else if (!std::exchange(hasForemost, true)) {
+            cameras.push_back(VirtualCamera::Foremost());
+        }
+        cameras.push_back(brain._live.Get());
+        if (brain.IsBlending()) {
+            cameras.push_back(brain._outgoing.Get());
+        }
+    });
 }
 
 CameraBrain::Blend CameraBrain::BlendBetween(const VirtualCamera& from, const VirtualCamera& to) const {

@@ -37,6 +37,10 @@ public:
     /// One step; the frame calls it.
     void Advance(float seconds);
 
+    /// Puts in `cameras` those that the brains' next steps may track, as things stand: those shown, those blended from,
+    /// and the one that each brain would switch to. A camera left out has nothing of it read before the next frame.
+    static void AboutToBeTracked(std::vector<const VirtualCamera*>& cameras);
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -369,8 +371,18 @@ void VirtualCameraSelector::KeepInsideThePark(engine::VirtualCamera& shot) {
 }
 
 void VirtualCameraSelector::OnLateUpdate() {
+    // Only a shot that a brain tracks reads its offset. The others are drawn in when they come on, from wherever the
+    // nodes they follow stand then; until then neither those nodes' places, which may need a figure posed, nor the ray
+    // at the wall are worked out.
+    bool isTrackedKnown = false;
     for (ShotKeptInsideThePark& kept : _shotsKeptInsideThePark) {
         if (!kept.shot || !kept.shot->follow) {
+            continue;
+        }
+        if (!std::exchange(isTrackedKnown, true)) {
+            engine::CameraBrain::AboutToBeTracked(_trackedShots);
+        }
+        if (std::ranges::find(_trackedShots, kept.shot.Get()) == _trackedShots.end()) {
             continue;
         }
         // Between plays the ball and the fielders often stand still: the ray at the wall is cast again only once the

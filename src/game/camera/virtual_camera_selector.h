@@ -132,6 +132,8 @@ private:
     };
     /// Every frame these shots are drawn in front of the wall from wherever the ball or the fielder has got to.
     std::vector<ShotKeptInsideThePark> _shotsKeptInsideThePark;
+    /// The shots that the brains may track next, kept from frame to frame so that asking takes nothing from the heap.
+    std::vector<const engine::VirtualCamera*> _trackedShots;
     /// Keeps `shot` in front of the wall from now on, from the offset just written to it.
     void KeepInsideThePark(engine::VirtualCamera& shot);
     /// For as long as it lives.

@@ -1,5 +1,8 @@
 #include "engine/camera/virtual_camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
@@ -77,6 +80,40 @@ TEST_F(VirtualCameraTest, AStateDrivenCameraShowsTheLastShotNamedForItsStateAndK
         RunFrames(30);
         EXPECT_EQ(shown(), shot) << trigger;
     }
+}
+
+TEST_F(VirtualCameraTest, TheShotsAboutToBeTrackedAreTheShownTheBlendedFromAndTheNextChosen) {
+    VirtualCamera* wide = AddShot({0, 10, -40});
+    VirtualCamera* close = AddShot({0, 2, -10});
+    VirtualCamera* spare = AddShot({0, 5, -20});
+    wide->priority = 20;
+    RunFrames(1);
+    const auto tracked = [] {
+        std::vector<const VirtualCamera*> cameras;
+        CameraBrain::AboutToBeTracked(cameras);
+        std::erase(cameras, nullptr);
+        std::ranges::sort(cameras);
+        const auto [end, _] = std::ranges::unique(cameras);
+        cameras.erase(end, cameras.end());
+        return cameras;
+    };
+    const auto sorted = [](std::vector<const VirtualCamera*> cameras) {
+        std::ranges::sort(cameras);
+        return cameras;
+    };
+    EXPECT_EQ(tracked(), sorted({wide}));
+
+    // Before any step: the brain switches at its next one.
+    close->priority = 30;
+    EXPECT_EQ(tracked(), sorted({wide, close}));
+
+    CameraBrain& brain = *_camera->GetNode().GetComponent<CameraBrain>();
+    RunFrames(1);
+    brain.Override(spare, 1.0f);
+    EXPECT_EQ(tracked(), sorted({close, spare})) << "an override is chosen before the priorities";
+    RunFrames(1);
+    ASSERT_TRUE(brain.IsBlending());
+    EXPECT_EQ(tracked(), sorted({close, spare})) << "the blend reads the shot that it comes from";
 }
 
 TEST_F(VirtualCameraTest, ATimelineCutsBlendsMovesItsActorAndHoldsAtItsEnd) {
