@@ -94,7 +94,7 @@ void Widget::SetInset(std::optional<float> inset) {
 void Widget::SetOffset(Vec2 offset) {
     if (offset != _offset) {
         _offset = offset;
-        WidgetLayout::Invalidate(*this);
+        WidgetLayout::Reposition(*this);
     }
 }
 

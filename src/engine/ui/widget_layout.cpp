@@ -33,6 +33,10 @@ struct LayoutState {
     /// The parts of roots that are, kept and swapped likewise.
     std::vector<StalePart> staleParts;
     std::vector<StalePart> stalePartsBeingLaidOut;
+    /// Pinned widgets, each a part of its own, whose offsets alone have changed, with their roots, each once; kept
+    /// and swapped likewise.
+    std::vector<StalePart> moved;
+    std::vector<StalePart> movedBeingPlaced;
     /// The parts of a pass, the widgets that changed at their places of the moment.
     std::vector<std::pair<Ref<Widget>, Ref<UiRoot>>> parts;
     /// Each root with its tree's stamp of rearrangements when it was last laid out whole. A node moved to another
@@ -116,6 +120,23 @@ void WidgetLayout::Invalidate(const Widget& widget) {
     }
 }
 
+void WidgetLayout::Reposition(const Widget& widget) {
+    LayoutState& state = Global<LayoutState>();
+    if (state.isStale) {
+        return;
+    }
+    // A widget of a flow or of no part of its own moves others, or moves by the layout of others.
+    const Node* node = widget.NodeOrNull();
+    const Standing place = node != nullptr && widget.GetPins().Any() ? StandingOf(*node) : Standing();
+    if (place.part != &widget) {
+        Invalidate(widget);
+        return;
+    }
+    if (std::ranges::none_of(state.moved, [&widget](const StalePart& moved) { return moved.widget == &widget; })) {
+        state.moved.push_back({&widget, place.part, place.root});
+    }
+}
+
 WidgetLayout::Standing WidgetLayout::StandingOf(const Node& node) {
     Standing place;
     place.part = node.GetComponent<Widget>();
@@ -143,24 +164,53 @@ WidgetLayout::Standing WidgetLayout::StandingOf(const Node& node) {
 }
 
 void WidgetLayout::LayOutPart(Widget& part, const UiRoot& root) {
-    // The root's own layout passes over inactive nodes, and gives a part the area of the widget above it.
-    const Widget* above = nullptr;
-    for (const Node* each = &part.GetNode(); each != &root.GetNode(); each = each->Parent()) {
-        if (!each->IsActive()) {
-            return;
-        }
-        if (above == nullptr && each != &part.GetNode()) {
-            above = each->GetComponent<Widget>();
-        }
-    }
+    const Widget* above = AreaOfPart(part, root);
     if (above == nullptr) {
-        above = &root;
+        return;
     }
     if (part.GetPins().Any()) {
         LayOutPinned(part, above->Widget::LocalRect());
     } else {
         LayOut(part);
     }
+}
+
+const Widget* WidgetLayout::AreaOfPart(const Widget& part, const UiRoot& root) {
+    // The root's own layout passes over inactive nodes, and gives a part the area of the widget above it.
+    const Widget* above = nullptr;
+    for (const Node* each = &part.GetNode(); each != &root.GetNode(); each = each->Parent()) {
+        if (!each->IsActive()) {
+            return nullptr;
+        }
+        if (above == nullptr && each != &part.GetNode()) {
+            above = each->GetComponent<Widget>();
+        }
+    }
+    return above != nullptr ? above : &root;
+}
+
+bool WidgetLayout::PlaceMovedPart(Widget& widget, const UiRoot& root, std::span<UiRoot* const> roots) {
+    // Where the widget would be laid out with its part alone, its part is the widget, and what lies below it has not
+    // changed since its last layout, which gave what a new one would give. Its size from its pins is unchanged too, but
+    // is given again as the part's layout gives it.
+    const Standing place = StandingOf(widget.GetNode());
+    if (place.root != &root || place.part != &widget || !widget.GetPins().Any() ||
+        std::ranges::find(roots, &root) == roots.end() || IsRearranged(root)) {
+        return false;
+    }
+    if (const Widget* above = AreaOfPart(widget, root)) {
+        const UiRect area = above->Widget::LocalRect();
+        SizePinned(widget, area);
+        PlacePinned(widget, area);
+    }
+    return true;
+}
+
+bool WidgetLayout::IsRearranged(const UiRoot& root) {
+    const std::vector<std::pair<Ref<UiRoot>, std::uint64_t>>& wholeAt = Global<LayoutState>().wholeAt;
+    const auto laidOutWhole =
+        std::ranges::find_if(wholeAt, [&root](const auto& each) { return each.first.Get() == &root; });
+    return laidOutWhole == wholeAt.end() || laidOutWhole->second != World::Get().RearrangementsOf(root.GetNode());
 }
 
 UiRoot* WidgetLayout::OutermostRoot(const Node& node) {
@@ -181,6 +231,19 @@ void WidgetLayout::Update() {
         root->FitScreen();
     }
     LayoutState& state = Global<LayoutState>();
+    // Offsets that changed alone only move their widgets; along with any other change they count as changes of their
+    // parts. A move made while laying out waits for the next pass, as other changes do.
+    if (!state.moved.empty()) {
+        const bool isOnlyMoves = !state.isStale && state.staleRoots.empty() && state.staleParts.empty();
+        std::swap(state.moved, state.movedBeingPlaced);
+        for (const StalePart& moved : state.movedBeingPlaced) {
+            if (!isOnlyMoves || !moved.partThen || !moved.root ||
+                !PlaceMovedPart(*moved.partThen, *moved.root, roots)) {
+                state.staleParts.push_back(moved);
+            }
+        }
+        state.movedBeingPlaced.clear();
+    }
     const bool isAllStale = std::exchange(state.isStale, false);
     std::swap(state.staleRoots, state.staleBeingLaidOut);
     std::swap(state.staleParts, state.stalePartsBeingLaidOut);
@@ -234,11 +297,7 @@ void WidgetLayout::FindStaleParts(std::span<UiRoot* const> roots) {
         };
         Widget* const partNow = partHolding(stale.widget.Get());
         Widget* const partOfBefore = partHolding(stale.partThen.Get());
-        const auto laidOutWhole =
-            std::ranges::find_if(state.wholeAt, [root](const auto& each) { return each.first == root; });
-        const bool isRearranged = laidOutWhole == state.wholeAt.end() ||
-                                  laidOutWhole->second != World::Get().RearrangementsOf(root->GetNode());
-        if (partNow == nullptr || partOfBefore == nullptr || isRearranged ||
+        if (partNow == nullptr || partOfBefore == nullptr || IsRearranged(*root) ||
             std::ranges::find(roots, root) == roots.end()) {
             state.staleBeingLaidOut.emplace_back(root);
             continue;
@@ -307,6 +366,12 @@ void WidgetLayout::LayOutFreeChildren(const Node& parent, const UiRect& area, bo
 }
 
 void WidgetLayout::LayOutPinned(Widget& widget, const UiRect& area) {
+    SizePinned(widget, area);
+    LayOut(widget);
+    PlacePinned(widget, area);
+}
+
+void WidgetLayout::SizePinned(Widget& widget, const UiRect& area) {
     const std::optional<float> nearPins[] = {widget._left, widget._bottom};
     const std::optional<float> farPins[] = {widget._right, widget._top};
     for (const int axis : {0, 1}) {
@@ -315,8 +380,11 @@ void WidgetLayout::LayOutPinned(Widget& widget, const UiRect& area) {
                 ? std::max(area.Size()[axis] - *nearPins[axis] - *farPins[axis], kLeastAssignedSize)
                 : 0.0f;
     }
-    LayOut(widget);
+}
 
+void WidgetLayout::PlacePinned(Widget& widget, const UiRect& area) {
+    const std::optional<float> nearPins[] = {widget._left, widget._bottom};
+    const std::optional<float> farPins[] = {widget._right, widget._top};
     const UiRect rect = widget.LocalRect();
     Vec2 position(widget.GetNode().LocalPosition());
     for (const int axis : {0, 1}) {

@@ -574,10 +574,22 @@ TEST_F(Widgets, WhatAChangeLaysOutAgainIsWhatALayoutOfEverythingGives) {
         {"an item takes pins and leaves its flow", [&] { high.SetPins({.left = 2.0f}); }},
         {"a pin under a plain node moves", [&] { badge.SetPins({.right = 12.0f}); }},
         {"an offset moves a pinned flow", [&] { row.SetOffset({3, -3}); }},
+        {"an offset moves a pin under a plain node", [&] { badge.SetOffset({-2, 1}); }},
+        {"an offset moves a pinned flow, and an item of it grows",
+         [&] {
+             row.SetOffset({6, -6});
+             first.SetSize({65, 20});
+         }},
+        {"an offset moves a pin inside a flow", [&] { high.SetOffset({2, 2}); }},
         {"an item goes over to another flow",
          [&] {
              traveller.GetNode().SetParent(&column.GetNode(), false);
              traveller.SetSize({35, 5});
+         }},
+        {"an item goes back to a pinned flow, which moves by its offset",
+         [&] {
+             traveller.GetNode().SetParent(&otherRow.GetNode(), false);
+             otherRow.SetOffset({2, 2});
          }},
         {"a node moves in a tree outside the root, and an item grows",
          [&] {
@@ -605,6 +617,8 @@ TEST_F(Widgets, WhatAChangeLaysOutAgainIsWhatALayoutOfEverythingGives) {
              first.SetSize({55, 20});
          }},
         {"the panel goes off again", [&] { panel.GetNode().SetActive(false); }},
+        {"an offset moves a widget of the panel while it is off", [&] { tiles[3]->SetOffset({4, 4}); }},
+        {"and the panel comes on again", [&] { panel.GetNode().SetActive(true); }},
         {"an item goes before another, which then grows",
          [&] {
              second.GetNode().SetSiblingIndex(0);
