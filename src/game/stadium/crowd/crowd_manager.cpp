@@ -105,10 +105,7 @@ void CrowdManager::OnStart() {
 void CrowdManager::OnUpdate() {
     if (DerbyGame::IsRunning()) {
         // The derby pauses by the time scale alone.
-        const bool moves = engine::Time::Scale() == 1.0f;
-        for (engine::Animator* fan : crowdAnimators) {
-            fan->SetSpeed(moves ? 1.0f : 0.0f);
-        }
+        SetFanSpeed(engine::Time::Scale() == 1.0f ? 1.0f : 0.0f);
         return;
     }
     if (!SimulationManager::IsValid()) {
@@ -116,8 +113,16 @@ void CrowdManager::OnUpdate() {
     }
     const bool moves = !SimulationManager::Instance()->IsPaused() ||
                        (TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying());
+    SetFanSpeed(moves ? 1.0f : 0.0f);
+}
+
+void CrowdManager::SetFanSpeed(float speed) {
+    // Nothing else sets the fans' speeds, so the ones given last are what they have.
+    if (std::exchange(_fanSpeed, speed) == speed) {
+        return;
+    }
     for (engine::Animator* fan : crowdAnimators) {
-        fan->SetSpeed(moves ? 1.0f : 0.0f);
+        fan->SetSpeed(speed);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/data/enum.h"
@@ -63,6 +64,8 @@ private:
     int FanCount() const { return static_cast<int>(crowdAnimators.size()); }
     bool IsFanActive(int fan) const;
     void SubscribeToMatch(BallGameModel& match);
+    /// Gives every fan this speed of play, unless it is the one given last.
+    void SetFanSpeed(float speed);
     void OnOut();
     void OnPlayReset();
     float SituationMood() const;
@@ -96,6 +99,8 @@ private:
     bool checkForReact = false;
     /// The fans, in order, that were told to react and have not yet been seen out of it: only they can be.
     std::vector<int> reactingFans;
+    /// The speed last given to all the fans, if any.
+    std::optional<float> _fanSpeed;
     /// The match's, the logic's and the derby's handlers, for as long as it lives.
     engine::Subscriptions _subscriptions;
 };
