@@ -183,10 +183,6 @@ void Node::SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& 
     MovedLocally();
 }
 
-Vec3 Node::WorldScale() const {
-    return _parent != nullptr ? _parent->WorldScale() * LocalScale() : LocalScale();
-}
-
 void Node::SetPosition(const Vec3& position) {
     SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
@@ -210,9 +206,11 @@ const Mat4& Node::WorkOutWorldMatrix() const {
     if (_isWorldStale || parentVersion != _parentVersion) {
         _worldMatrix = ComposeMatrix(_localPosition, _localRotation, _localScale);
         _worldRotation = _localRotation;
+        _worldScale = _localScale;
         if (_parent != nullptr) {
             _worldMatrix = _parent->_worldMatrix * _worldMatrix;
             _worldRotation = _parent->_worldRotation * _worldRotation;
+            _worldScale = _parent->_worldScale * _worldScale;
         }
         _parentVersion = parentVersion;
         _isWorldStale = false;

@@ -112,7 +112,10 @@ public:
     }
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     /// Exact unless an ancestor is both turned and scaled unevenly.
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const {
+        WorldMatrix();
+        return _worldScale;
+    }
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
     void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
@@ -287,6 +290,8 @@ private:
     Quat _localRotation = kNoRotation;
     Vec3 _localScale = kOne;
     mutable Quat _worldRotation = kNoRotation;
+    /// The product of the local scales from the root down, worked out with the world matrix.
+    mutable Vec3 _worldScale = kOne;
     mutable Mat4 _worldMatrix{1.0f};
     /// The inverse of the world matrix of this world version; a world version is never 0 once worked out.
     mutable Mat4 _inverseWorldMatrix{1.0f};

@@ -221,6 +221,31 @@ TEST_F(Scene, AMoveReachesEveryNodeBelowItWhateverWasReadBetween) {
     EXPECT_NE(cap->WorldVersion(), capVersion);
 }
 
+TEST_F(Scene, AWorldScaleFollowsEveryAncestorWhateverWasReadBetweenAndTheTreeItIsMovedTo) {
+    Node* body = CreateNode("body");
+    Node* arm = CreateNode("arm", body);
+    Node* hand = CreateNode("hand", arm);
+    body->SetLocalScale(Vec3(2));
+    arm->SetLocalScale({1, 3, 1});
+    hand->SetLocalScale(Vec3(0.5f));
+    EXPECT_EQ(hand->WorldScale(), Vec3(1, 3, 1));
+
+    // Scaled above, with only the middle of the line read between, and by a whole pose given at once.
+    body->SetLocalScale(Vec3(4));
+    EXPECT_EQ(arm->WorldScale(), Vec3(4, 12, 4));
+    arm->SetLocalScale({1, 1, 2});
+    EXPECT_EQ(hand->WorldScale(), Vec3(2, 2, 4));
+    body->SetLocalPose({1, 0, 0}, kNoRotation, Vec3(1));
+    EXPECT_EQ(hand->WorldScale(), Vec3(0.5f, 0.5f, 1));
+
+    Node* stand = CreateNode("stand");
+    stand->SetLocalScale(Vec3(6));
+    hand->SetParent(stand, false);
+    EXPECT_EQ(hand->WorldScale(), Vec3(3));
+    hand->SetParent(nullptr, false);
+    EXPECT_EQ(hand->WorldScale(), Vec3(0.5f));
+}
+
 TEST_F(Scene, APoseGivenAgainBitForBitLeavesTheMatricesBelowAsTheyAre) {
     Node* model = CreateNode("model", CreateNode("figure"));
     Node* hand = CreateNode("hand", model);
