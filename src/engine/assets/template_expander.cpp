@@ -98,7 +98,8 @@ std::pair<Json*, Json*> FindNodeJson(Json& root, std::string_view path) {
                : FindNodeJson(*found.first, path.substr(slash + 1));
 }
 
-/// Works out the nodes written in one file.
+/// Works out the nodes written in one file. It takes what is written apart as it goes, moving each value into the
+/// node that it builds rather than copying it.
 class TemplateExpander {
 public:
     TemplateExpander(const AssetFile& file, int depth) : _file(file), _context(file), _depth(depth) {}
@@ -122,7 +123,7 @@ public:
     }
 
 private:
-    Json ExpandNode(const Json& written) {
+    Json ExpandNode(Json& written) {
         const ReadContext::Scope scope(_context, written.Get("name", "?"));
         Json node = written.Has("include") ? Include(written) : Json::Object();
         Patch(node, written);
@@ -146,24 +147,27 @@ private:
         }
     }
 
-    void Patch(Json& node, const Json& patch) {
-        for (const auto& [key, value] : detail::ReadMembers(patch, _context)) {
+    void Patch(Json& node, Json& patch) {
+        detail::ReadMembers(patch, _context);
+        const bool includes = patch.Has("include");
+        for (auto& [key, value] : patch.Members()) {
             if (key == "components") {
                 PatchComponents(node, value);
             } else if (key == "children") {
                 AddChildren(node, value);
-            } else if (key != "overrides" && !(patch.Has("include") && (key == "include" || key == "with"))) {
-                node[key] = value;
+            } else if (key != "overrides" && !(includes && (key == "include" || key == "with"))) {
+                node[key] = std::move(value);
             }
         }
-        if (const Json* overrides = patch.Find("overrides")) {
-            for (const auto& [path, change] : detail::ReadMembers(*overrides, _context)) {
+        if (Json* overrides = patch.Find("overrides")) {
+            detail::ReadMembers(*overrides, _context);
+            for (auto& [path, change] : overrides->Members()) {
                 Override(node, path, change);
             }
         }
     }
 
-    void Override(Json& node, const std::string& path, const Json& change) {
+    void Override(Json& node, const std::string& path, Json& change) {
         const ReadContext::Scope scope(_context, path);
         const auto [target, parent] = FindNodeJson(node, path);
         if (target == nullptr) {
@@ -177,14 +181,15 @@ private:
         }
     }
 
-    void PatchComponents(Json& node, const Json& patches) {
+    void PatchComponents(Json& node, Json& patches) {
         if (!node.Has("components")) {
             node["components"] = Json::Array();
         }
         std::vector<Json>& components = node["components"].Items();
         // Only what was there before is patched: two of a type in one list are two components.
         auto earlier = std::ssize(components);
-        for (Json patch : detail::ReadItems(patches, std::nullopt, _context)) {
+        detail::ReadItems(patches, std::nullopt, _context);
+        for (Json& patch : patches.Items()) {
             const auto end = components.begin() + earlier;
             const auto same = std::find_if(
                 components.begin(), end, [&patch](const Json& other) { return other.At("type") == patch.At("type"); });
@@ -211,8 +216,9 @@ private:
         }
     }
 
-    void AddChildren(Json& node, const Json& children) {
-        for (const Json& child : detail::ReadItems(children, std::nullopt, _context)) {
+    void AddChildren(Json& node, Json& children) {
+        detail::ReadItems(children, std::nullopt, _context);
+        for (Json& child : children.Items()) {
             if (!child.Has("repeat")) {
                 node["children"].Add(ExpandNode(child));
                 continue;

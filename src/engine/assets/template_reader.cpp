@@ -103,23 +103,24 @@ private:
     Node& _node;
 };
 
-/// Makes all nodes and components first and reads fields after, so that a reference may point forward.
+/// Makes all nodes and components first and reads fields after, so that a reference may point forward. It keeps the
+/// components' fields by taking them out of the tree that it is given.
 class PrototypeBuilder {
 public:
     explicit PrototypeBuilder(AssetFile file) : _file(std::move(file)) {}
 
-    void Build(Node& node, const Json& json) {
+    void Build(Node& node, Json& json) {
         node.SetName(json.Get("name", node.Name().c_str()));
         ReadContext context(_file.FullName());
         const ReadContext::Scope scope(context, node.Path());
         ReadNode(node, json, context);
-        if (const Json* components = json.Find("components")) {
-            for (const Json& component : components->Items()) {
+        if (Json* components = json.Find("components")) {
+            for (Json& component : components->Items()) {
                 AddComponent(node, component, context);
             }
         }
-        if (const Json* children = json.Find("children")) {
-            for (const Json& childJson : children->Items()) {
+        if (Json* children = json.Find("children")) {
+            for (Json& childJson : children->Items()) {
                 Node* child = World::Get().NewNode("Node", &node, World::kPrototypeScene);
                 child->SetLayer(node.Layer());
                 Build(*child, childJson);
@@ -164,14 +165,14 @@ private:
         World::SetDormantActive(node, active);
     }
 
-    void AddComponent(Node& node, const Json& json, ReadContext& context) {
+    void AddComponent(Node& node, Json& json, ReadContext& context) {
         std::string name;
         ReadMember(name, json, "type", context);
         const TypeInfo* type = FindType(name);
         if (type == nullptr || type->create == nullptr || !type->IsA(typeid(Component))) {
             context.Fail(fmt::format("type: \"{}\" is no known kind of component", name));
         }
-        _components.emplace_back(World::Get().NewComponent(node, *type), json);
+        _components.emplace_back(World::Get().NewComponent(node, *type), std::move(json));
     }
 
     AssetFile _file;
@@ -183,7 +184,7 @@ private:
 void ReadPrototype(const Json& json, const std::string& defaultName, ReadContext& context, Ref<Node>& root) {
     const auto* assetContext = dynamic_cast<AssetReadContext*>(&context);
     const AssetFile file = assetContext != nullptr ? assetContext->GetFile() : AssetFile(nullptr, context.File());
-    const Json expanded = ExpandTemplate(json, file);
+    Json expanded = ExpandTemplate(json, file);
     root = World::Get().NewNode(defaultName, nullptr, World::kPrototypeScene);
     root->SetKept(std::make_shared<KeptContent>());
     PrototypeBuilder builder(file);
