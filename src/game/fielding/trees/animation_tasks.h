@@ -19,10 +19,11 @@ public:
 
 private:
     void StartNewWait();
-    void RestartWaitForSpecialPlay(const BallGameModel& match);
+    // The start runs these in each frame, and they mostly find nothing to do, so that they are inlined into it.
+    [[gnu::always_inline]] void RestartWaitForSpecialPlay(const BallGameModel& match);
     void ConfirmFirstIdle();
     /// By the frame's time.
-    void AdvanceChange(float deltaSeconds);
+    [[gnu::always_inline]] void AdvanceChange(float deltaSeconds);
     void WriteIdle(float value);
     float GetIdleBlendFactor();
     float GetTargetIdleBlendFactor();
