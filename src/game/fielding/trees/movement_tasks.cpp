@@ -93,7 +93,11 @@ void ToggleController::OnAwake() {
 engine::TaskStatus ToggleController::OnUpdate() {
     const eControllerType type = controllerType.Value();
     const bool enable = isEnable.Value();
-    EnableAgent(type == eControllerType::None || enable != (type == eControllerType::User));
+    // Mostly the agent is as it should be already, and is left alone without a call.
+    if (const bool enableAgent = type == eControllerType::None || enable != (type == eControllerType::User);
+        enableAgent != _fielder->NavMeshAgent()->IsEnabled()) {
+        SwitchAgent(enableAgent);
+    }
 
     const bool enableBody = type == eControllerType::None || enable != (type == eControllerType::Ai);
     if (enableBody != characterController->IsEnabled()) {
@@ -103,11 +107,8 @@ engine::TaskStatus ToggleController::OnUpdate() {
     return engine::TaskStatus::Success;
 }
 
-void ToggleController::EnableAgent(bool enable) {
+void ToggleController::SwitchAgent(bool enable) {
     engine::NavigationAgent& agent = *_fielder->NavMeshAgent();
-    if (enable == agent.IsEnabled()) {
-        return;
-    }
     _fielder->SendMovementValuesToBehaviorTree();
     if (enable) {
         if (const auto point = engine::NavigationArea::NearestPoint(_fielder->GetPosition(), kFarthestWarp)) {

@@ -36,7 +36,8 @@ public:
     engine::TaskStatus OnUpdate() override;
 
 private:
-    void EnableAgent(bool enable);
+    /// Turns the fielder's steering agent on or off, from the other.
+    void SwitchAgent(bool enable);
 
     engine::TaskValue<eControllerType> controllerType = eControllerType::None;
     /// Whether the fielder's steering agent is switched on or off.
