@@ -1,6 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
@@ -171,6 +172,12 @@ VirtualCamera* StateDrivenCamera::Resolve() {
         for (const Instruction& instruction : _instructions) {
             _stateHashes.push_back(AnimatorHash(instruction.state));
         }
+        _chosenFor.reset();
+    }
+    // The state of the last choice chooses what it chose, for as long as it lasts.
+    const std::pair names(state.fullPathHash, state.shortNameHash);
+    if (std::exchange(_chosenFor, names) == names) {
+        return _chosen ? _chosen->Resolve() : nullptr;
     }
     // What AnimatorStateInfo::IsName tells, from the hashes: by full path or by short name. The last one wins.
     for (std::size_t index = 0; index < _instructions.size(); ++index) {

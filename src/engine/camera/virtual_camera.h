@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -110,6 +111,8 @@ private:
     /// the instructions are content, read once with the camera.
     std::vector<int> _stateHashes;
     Ref<VirtualCamera> _chosen;
+    /// The full path and short name hashes of the state that `_chosen` was last chosen for.
+    std::optional<std::pair<int, int>> _chosenFor;
 };
 
 }  // namespace engine
