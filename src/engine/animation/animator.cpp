@@ -458,8 +458,9 @@ void Animator::RunIkPass() {
     }
     // A handler may swap the graph: the pass then goes on with the next layer of the new one that has it.
     for (int layer = -1; _player;) {
+        // A graph has one or two such layers: a look along them costs less than a search by halves.
         const std::vector<int>& ikLayers = _player->Graph().ikLayers;
-        const auto next = std::ranges::upper_bound(ikLayers, layer);
+        const auto next = std::ranges::find_if(ikLayers, [layer](int ikLayer) { return ikLayer > layer; });
         if (next == ikLayers.end()) {
             break;
         }
