@@ -31,7 +31,15 @@ Component* FindComponentByTypeName(const Node& node, std::string_view name) {
 
 }  // namespace
 
-std::vector<FieldWriter::Binding>& FieldWriter::BindingsOf(const AnimationClip& clip) {
+// Inlined into `Apply`, as its one caller: most steps apply the clip of the step before, bound as it is now.
+[[gnu::always_inline]] inline std::vector<FieldWriter::Binding>& FieldWriter::BindingsOf(const AnimationClip& clip) {
+    if (_lastClip == &clip && _lastBindings->size() == clip.fields.size()) {
+        return *_lastBindings;
+    }
+    return FindBindingsOf(clip);
+}
+
+std::vector<FieldWriter::Binding>& FieldWriter::FindBindingsOf(const AnimationClip& clip) {
     // The map's entries stay where they are while others are added.
     if (_lastClip != &clip) {
         _lastBindings = &_bindings[&clip];
@@ -56,7 +64,7 @@ void FieldWriter::Apply(Node& root, const AnimationClip& clip, float seconds, fl
             entry = Resolve(root, track);
             entry.resolved = true;
         }
-        if (entry.kind == Kind::Nothing || !entry.node || (!track.component.empty() && !entry.component)) {
+        if (entry.kind == Kind::Nothing || !entry.node || (entry.needsComponent && !entry.component)) {
             continue;
         }
         const Vec4 before = Read(entry);
@@ -88,6 +96,7 @@ void FieldWriter::Apply(Node& root, const AnimationClip& clip, float seconds, fl
 
 FieldWriter::Binding FieldWriter::Resolve(Node& root, const FieldTrack& track) {
     Binding binding;
+    binding.needsComponent = !track.component.empty();
     if (track.node.starts_with('#')) {
         binding.node = root.FindDescendant(std::string_view(track.node).substr(1));
     } else {

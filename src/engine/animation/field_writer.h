@@ -34,6 +34,7 @@ private:
 
     struct Binding {
         bool resolved = false;
+        bool needsComponent = false;  ///< Whether the track names one, which must then still be there.
         Kind kind = Kind::Nothing;
         Ref<Node> node;
         Ref<Component> component;
@@ -58,6 +59,7 @@ private:
 
     /// The bindings of a clip's tracks, in the order of its tracks, each resolved when first written.
     std::vector<Binding>& BindingsOf(const AnimationClip& clip);
+    std::vector<Binding>& FindBindingsOf(const AnimationClip& clip);
 
     std::unordered_map<const AnimationClip*, std::vector<Binding>> _bindings;
     /// The clip applied last and its bindings in `_bindings`: most steps apply the one clip of the step before.
