@@ -1,6 +1,7 @@
 #include "engine/core/math.h"
 
 #include "engine/core/angle_limit.h"
+#include "engine/core/smooth_damp.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr float kShortestLength = 1e-5f;
+constexpr float kShortestSmoothTime = 1e-4f;
 constexpr float kTinySquare = 1e-15f;
 constexpr float kFullTurn = 360.0f;
 constexpr float kHalfTurn = 180.0f;
@@ -273,13 +275,22 @@ Vec3 Slerp(const Vec3& from, const Vec3& to, float t) {
     return direction * Lerp(Length(from), Length(to), t);
 }
 
+SmoothDampStep::SmoothDampStep(float smoothTime, float deltaTime)
+    : _givenSmoothTime(smoothTime), _smoothTime(std::max(smoothTime, kShortestSmoothTime)), _deltaTime(deltaTime) {
+    _frequency = 2.0f / _smoothTime;
+    _decay = std::exp(-_frequency * deltaTime);
+}
+
 Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed) {
-    constexpr float kShortestTime = 1e-4f;
-    smoothTime = std::max(smoothTime, kShortestTime);
-    const float frequency = 2.0f / smoothTime;
-    const float decay = std::exp(-frequency * deltaTime);
-    const Vec3 offset = ClampLength(current - target, maxSpeed * smoothTime);
+    return SmoothDamp(current, target, velocity, SmoothDampStep(smoothTime, deltaTime), maxSpeed);
+}
+
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, const SmoothDampStep& step, float maxSpeed) {
+    const float frequency = step.Frequency();
+    const float decay = step.Decay();
+    const float deltaTime = step.DeltaTime();
+    const Vec3 offset = ClampLength(current - target, maxSpeed * step.SmoothTime());
     const Vec3 push = (velocity + offset * frequency) * deltaTime;
     const Vec3 next = current - offset + (offset + push) * decay;
     if (Dot(target - current, next - target) > 0.0f) {

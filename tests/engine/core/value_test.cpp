@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {
@@ -83,6 +86,37 @@ TEST(Math, AnAngleBelowALimitIsToldAsTheAngleItselfWouldTellIt) {
         expectAgreement(odd, kForward);
         expectAgreement(kForward, odd);
     }
+}
+
+TEST(Math, ASmoothDampStepKeptForManyStepsFollowsAsTheStepsGivenEachTime) {
+    struct Follow {
+        float smoothTime;
+        float deltaTime;
+        float maxSpeed;
+    };
+    // Ordinary, shorter than the shortest smooth time, nothing, a step of nothing, a speed limit that bites.
+    for (const Follow follow :
+         {Follow{0.15f, 1.0f / 60.0f, kInfinity}, Follow{1e-6f, 1.0f / 60.0f, kInfinity},
+          Follow{0.0f, 0.02f, kInfinity}, Follow{1.0f, 0.0f, kInfinity}, Follow{0.5f, 1.0f / 30.0f, 2.0f}}) {
+        SCOPED_TRACE(
+            fmt::format("smooth time {}, step {}, speed {}", follow.smoothTime, follow.deltaTime, follow.maxSpeed));
+        const SmoothDampStep kept(follow.smoothTime, follow.deltaTime);
+        EXPECT_TRUE(kept.IsFor(follow.smoothTime, follow.deltaTime));
+        EXPECT_FALSE(kept.IsFor(follow.smoothTime * 2.0f + 1.0f, follow.deltaTime));
+        EXPECT_FALSE(kept.IsFor(follow.smoothTime, follow.deltaTime * 2.0f + 1.0f));
+        Vec3 given{3.0f, -1.0f, 0.5f};
+        Vec3 followed = given;
+        Vec3 givenVelocity{0.0f};
+        Vec3 followedVelocity{0.0f};
+        for (int step = 0; step < 40; ++step) {
+            const Vec3 target{std::sin(static_cast<float>(step)), 1.0f, static_cast<float>(step) * 0.1f};
+            given = SmoothDamp(given, target, givenVelocity, follow.smoothTime, follow.deltaTime, follow.maxSpeed);
+            followed = SmoothDamp(followed, target, followedVelocity, kept, follow.maxSpeed);
+            ASSERT_EQ(std::memcmp(&given, &followed, sizeof(Vec3)), 0) << "step " << step;
+            ASSERT_EQ(std::memcmp(&givenVelocity, &followedVelocity, sizeof(Vec3)), 0) << "step " << step;
+        }
+    }
+    EXPECT_FALSE(SmoothDampStep().IsFor(0.0f, 0.0f));
 }
 
 TEST(Enum, NamesFollowTheDeclaration) {

@@ -458,8 +458,10 @@ void Character::SmoothedLookAtTarget(engine::Vec3 target) {
         target = prevLATPosition;
     }
     const float delta = engine::Time::Delta();
-    _smoothLookatTarget =
-        engine::SmoothDamp(_smoothLookatTarget, target, smoothLookVelocity, _playerCommon->SmoothTime(), delta);
+    if (const float smoothTime = _playerCommon->SmoothTime(); !_smoothLookStep.IsFor(smoothTime, delta)) {
+        _smoothLookStep = engine::SmoothDampStep(smoothTime, delta);
+    }
+    _smoothLookatTarget = engine::SmoothDamp(_smoothLookatTarget, target, smoothLookVelocity, _smoothLookStep);
     const bool isLooking = CanLookAt(target);
     if (isLooking) {
         isMaxHeightExceeded = false;

@@ -9,6 +9,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/subscriptions.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/net/network_view.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/animation/animator/anim_data.h"
@@ -206,6 +207,8 @@ private:
     mutable std::optional<Sight> _sight;
     engine::Vec3 _smoothLookatTarget{0.0f};
     engine::Vec3 smoothLookVelocity{0.0f};
+    /// The look's smoothing, made again only when its smooth time or the frame's length changes.
+    engine::SmoothDampStep _smoothLookStep;
     engine::Vec3 prevLATPosition{0.0f};
     float previousVeerAngle = 0.0f;
     float veerBlendPercentPerSecond = 4.0f;
