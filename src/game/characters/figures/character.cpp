@@ -439,10 +439,10 @@ bool Character::CanLookAt(const engine::Vec3& target) const {
     const Sight& sight = CurrentSight();
     const engine::Vec3& neck = sight.neck;
     const engine::Vec3& forward = sight.forward;
-    const engine::AngleLimit& limit = _playerCommon->HeadTrackLimit();
-    return engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
-           limit.IsAngleBelow(target - neck, forward) && limit.IsAngleBelow(_smoothLookatTarget - neck, forward) &&
-           !Presentation::IsCutscenePlaying();
+    const PlayerCommon& common = *_playerCommon;
+    const engine::AngleLimit& limit = common.HeadTrackLimit();
+    return engine::Dot(target - neck, forward) > common.LookThreshold() && limit.IsAngleBelow(target - neck, forward) &&
+           limit.IsAngleBelow(_smoothLookatTarget - neck, forward) && !Presentation::IsCutscenePlaying();
 }
 
 const Character::Sight& Character::CurrentSight() const {
@@ -457,8 +457,10 @@ void Character::SmoothedLookAtTarget(engine::Vec3 target) {
     if (isMaxHeightExceeded) {
         target = prevLATPosition;
     }
+    // Looked up once: a component that dies waits for the end of the frame.
+    PlayerCommon& common = *_playerCommon;
     const float delta = engine::Time::Delta();
-    if (const float smoothTime = _playerCommon->SmoothTime(); !_smoothLookStep.IsFor(smoothTime, delta)) {
+    if (const float smoothTime = common.SmoothTime(); !_smoothLookStep.IsFor(smoothTime, delta)) {
         _smoothLookStep = engine::SmoothDampStep(smoothTime, delta);
     }
     _smoothLookatTarget = engine::SmoothDamp(_smoothLookatTarget, target, smoothLookVelocity, _smoothLookStep);
@@ -467,9 +469,9 @@ void Character::SmoothedLookAtTarget(engine::Vec3 target) {
         isMaxHeightExceeded = false;
         prevLATPosition = target;
     }
-    LookAtParameters& weights = _playerCommon->CurrentParams();
+    LookAtParameters& weights = common.CurrentParams();
     weights.SetLookAtGlobalWeight(
-        engine::MoveTowards(weights.LookAtGlobalWeight(), isLooking ? 1.0f : 0.0f, delta * _playerCommon->LookSpeed()));
+        engine::MoveTowards(weights.LookAtGlobalWeight(), isLooking ? 1.0f : 0.0f, delta * common.LookSpeed()));
     game::AnimatorBridge* bridge = AnimatorBridge();
     // A figure that looks away keeps the point that it last looked at.
     if (isLooking) {
