@@ -1,13 +1,28 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
+#include "engine/physics/collision_shape.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/meshes/mesh.h"
 
 namespace engine {
+namespace {
+
+/// What a ball from the parent gives for the rounding of the node's world matrix and of the point that it takes the
+/// centre to: this, and this share of the sizes of what is multiplied and added, hundreds of times the rounding.
+constexpr float kBallRounding = 1e-3f;
+constexpr float kBallRoundingShare = 1e-4f;
+
+float LargestPart(Vec3 v) {
+    return std::max(std::abs(v.x), std::max(std::abs(v.y), std::abs(v.z)));
+}
+
+}  // namespace
 
 // The fields are read, cloned and animated through their setters, so that the shape hears of every change.
 ENGINE_TYPE(Collider, Component) {
@@ -78,6 +93,27 @@ const CollisionShape& Collider::PlaceAndGiveForm() const {
         GiveForm(*_shape, _worldScale);
     }
     return *_shape;
+}
+
+std::optional<Ball> Collider::BallFromParent() const {
+    const Node& node = GetNode();
+    const Node* parent = node.Parent();
+    // The node's world scale, as `Node::WorldScale` has it.
+    if (!_isFormGiven || parent == nullptr || node.GetPoseSource() != nullptr ||
+        parent->WorldScale() * node.LocalScale() != _worldScale) {
+        return std::nullopt;
+    }
+    // The node's world matrix is the parent's times that of its local transform, and the shape stands where the node's
+    // takes the centre: where the parent's takes the centre as the local transform places it.
+    const Mat4& frame = parent->WorldMatrix();
+    const Vec3 scaled = node.LocalScale() * _center;
+    const Vec3 offset = node.LocalRotation() * scaled;
+    const Vec3 across = glm::abs(Vec3(frame[0])) + glm::abs(Vec3(frame[1])) + glm::abs(Vec3(frame[2]));
+    const float sizes = LargestPart(Vec3(frame[3])) +
+                        (across.x + across.y + across.z) *
+                            (LargestPart(node.LocalPosition()) + LargestPart(scaled) + LargestPart(offset));
+    return Ball{TransformPoint(frame, node.LocalPosition() + offset),
+                _shape->Radius() + kBallRounding + kBallRoundingShare * sizes};
 }
 
 Bounds Collider::WorldBounds() const {

@@ -13,6 +13,7 @@ namespace engine {
 class Collider;
 class CollisionShape;
 class Mesh;
+struct Ball;
 
 inline constexpr LayerMask kAllLayers = LayerMask::All();
 
@@ -69,6 +70,10 @@ public:
     const CollisionShape& Shape() const {
         return _isFormGiven && _placedVersion == GetNode().WorldVersion() ? *_shape : PlaceAndGiveForm();
     }
+    /// A ball that holds the shape where the node stands now, told from the parent's world matrix and the node's own
+    /// transform without working out the node's world matrix or placing the shape; for the physics world. None for a
+    /// node without a parent or with a pose source, and where the shape's form is not given for the node's scale.
+    std::optional<Ball> BallFromParent() const;
 
 protected:
     void OnEnable() override;

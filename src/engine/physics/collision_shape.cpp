@@ -720,6 +720,7 @@ void CollisionShape::SetForm(Kind kind, Vec3 size, Vec3 halfExtents) {
         _kind = kind;
         _size = size;
         _localBounds = {kZero, halfExtents};
+        _radius = glm::length(halfExtents);
         _solid.reset();
         Moved();
     }
@@ -734,6 +735,7 @@ void CollisionShape::SetMesh(const std::shared_ptr<Mesh>& mesh, Vec3 scale) {
     _kind = mesh && mesh->Data().TriangleCount() > 0 ? Kind::Mesh : Kind::Nothing;
     const Bounds unscaled = _kind == Kind::Mesh ? mesh->Data().ComputeBounds() : Bounds();
     _localBounds = {unscaled.center * scale, glm::abs(unscaled.extents * scale)};
+    _radius = glm::length(_localBounds.center) + glm::length(_localBounds.extents);
     _solid.reset();
     Moved();
 }
@@ -875,28 +877,51 @@ std::vector<CollisionShape::Contact> CollisionShape::Contacts(const CollisionSha
     return std::move(collector.contacts);
 }
 
+Vec3 CollisionShape::InMeshSpace(const CollisionShape& mesh, Vec3 point) {
+    // A park's meshes stand unturned, and then the mesh's space is the world's, moved.
+    return mesh._rotation != kNoRotation ? glm::conjugate(mesh._rotation) * (point - mesh._position)
+                                         : point - mesh._position;
+}
+
+float CollisionShape::TriangleSearchRoom(const CollisionShape& mesh, float gap) const {
+    const Solid& triangles = mesh.GetSolid();
+    return gap + triangles.shape->getMargin() + GetSolid().shape->getMargin() + kTriangleSearchRoom +
+           kTriangleSearchRoomPerMetre * triangles.columns.Size();
+}
+
 bool CollisionShape::MayMeetTriangles(const CollisionShape& mesh, float gap) const {
     // The library tests a triangle only if its box meets the solid's box in the mesh's space, widened by the gap and
     // the mesh's margin; the solid's box is that of a box around it (a capsule's is a box around its caps).
     const Vec3 halfBox = _kind == Kind::Box       ? _size
                          : _kind == Kind::Capsule ? Vec3(_size.x, _size.y + _size.x, _size.x)
                                                   : Vec3(_size.x);
-    // A park's meshes stand unturned, and then the mesh's space is the world's, moved.
-    const bool isMeshTurned = mesh._rotation != kNoRotation;
-    const Quat toMesh = glm::conjugate(mesh._rotation);
-    const Vec3 center = isMeshTurned ? toMesh * (_position - mesh._position) : _position - mesh._position;
-    const Solid& triangles = mesh.GetSolid();
-    const float room = gap + triangles.shape->getMargin() + GetSolid().shape->getMargin() + kTriangleSearchRoom +
-                       kTriangleSearchRoomPerMetre * triangles.columns.Size();
+    const Vec3 center = InMeshSpace(mesh, _position);
+    const TriangleColumns& triangles = mesh.GetSolid().columns;
+    const float room = TriangleSearchRoom(mesh, gap);
     // However the box below is turned, it reaches no farther from its middle along any axis than the half diagonal
     // of the solid's box and the room: a solid in the middle of a park that a wall surrounds is told at once.
-    if (triangles.columns.IsClearAround(center, glm::length(halfBox) + room + kBoxTurnRounding)) {
+    if (triangles.IsClearAround(center, glm::length(halfBox) + room + kBoxTurnRounding)) {
         return false;
     }
-    const glm::mat3 turn = glm::mat3_cast(isMeshTurned ? toMesh * _rotation : _rotation);
+    const glm::mat3 turn =
+        glm::mat3_cast(mesh._rotation != kNoRotation ? glm::conjugate(mesh._rotation) * _rotation : _rotation);
     const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
     const Vec3 extents = reach * halfBox + Vec3(room);
-    return triangles.columns.AnyMeets(center - extents, center + extents);
+    return triangles.AnyMeets(center - extents, center + extents);
+}
+
+bool CollisionShape::IsSurelyApart(const CollisionShape& still, const Ball& ball, float gap) const {
+    if (_kind != Kind::Sphere && _kind != Kind::Box && _kind != Kind::Capsule) {
+        return false;
+    }
+    if (still._kind != Kind::Mesh) {
+        // The bounds of the pair do not meet, as a pair's test first asks, nor would they from anywhere in the ball.
+        return !Bounds{ball.center, Vec3(ball.radius + gap)}.Intersects(still._bounds);
+    }
+    // The box that `MayMeetTriangles` looks around, wherever in the ball the shape stands and however it is turned,
+    // lies within the radius and the room of the ball's middle along every axis; so no triangle is near it.
+    return still.GetSolid().columns.IsClearAround(InMeshSpace(still, ball.center),
+                                                  ball.radius + TriangleSearchRoom(still, gap) + kBoxTurnRounding);
 }
 
 std::optional<CollisionShape::Contact> CollisionShape::DeepestContact(const CollisionShape& other, float gap) const {

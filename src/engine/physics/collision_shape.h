@@ -10,6 +10,12 @@ namespace engine {
 
 class Mesh;
 
+/// A ball that surely holds a shape.
+struct Ball {
+    Vec3 center{0.0f};
+    float radius = 0.0f;
+};
+
 /// A sphere, box, capsule or triangle mesh at a place in the world, and the geometry questions about it.
 class CollisionShape {
 public:
@@ -64,6 +70,13 @@ public:
     /// The deepest of those, the first found of equal ones.
     std::optional<Contact> DeepestContact(const CollisionShape& other, float gap = 0.0f) const;
 
+    /// The radius of a ball about its place that holds it, in the form that it has.
+    float Radius() const { return _radius; }
+    /// Whether a sphere, box or capsule of this form, placed and turned in any way within `ball`, is surely found to
+    /// touch nothing of `still` by `Contacts` and `DeepestContact` with `gap`, either way round, and is not told so
+    /// by the library: the bounds of the two do not meet, or no triangle of a mesh comes near. False where unsure.
+    bool IsSurelyApart(const CollisionShape& still, const Ball& ball, float gap) const;
+
 private:
     enum class Kind { Nothing, Sphere, Box, Capsule, Mesh };
     struct Solid;
@@ -72,6 +85,9 @@ private:
     void Collect(const CollisionShape& other, float gap, Collector& collector) const;
     /// False when no triangle of `mesh` comes near enough to this solid for the library to test it.
     bool MayMeetTriangles(const CollisionShape& mesh, float gap) const;
+    static Vec3 InMeshSpace(const CollisionShape& mesh, Vec3 point);
+    /// How much nearer than its box a triangle's box must come to this solid for the library to test the triangle.
+    float TriangleSearchRoom(const CollisionShape& mesh, float gap) const;
 
     void SetForm(Kind kind, Vec3 size, Vec3 halfExtents);
     void Moved();
@@ -84,6 +100,7 @@ private:
     Vec3 _position{0.0f};
     Quat _rotation = kNoRotation;
     Bounds _localBounds;
+    float _radius = 0.0f;
     Bounds _bounds;
     unsigned _version = 0;
     mutable std::unique_ptr<Solid> _solid;

@@ -168,6 +168,8 @@ void PhysicsWorld::SeekCandidates() {
         }
     }
 
+    SeekStillPairs();
+
     // The scenery that each solid part of a body may bounce off, in the order of the colliders.
     _scenery.clear();
     for (std::uint32_t index = 0; index < _entries.size(); ++index) {
@@ -194,6 +196,43 @@ void PhysicsWorld::SeekCandidates() {
             _scenery.push_back({otherIndex, static_cast<std::uint32_t>(candidate - _candidates.begin())});
         }
         own.sceneryEnd = static_cast<std::uint32_t>(_scenery.size());
+    }
+}
+
+void PhysicsWorld::SeekStillPairs() {
+    // A body's solid part is placed as it bounces, and a mover paired with another mover is placed for it.
+    const auto isSolidPart = [](const Entry& entry) {
+        return entry.traits.body != nullptr && !entry.isCharacter && !entry.traits.isTrigger;
+    };
+    _moverPairs.clear();
+    _isLeftOut.assign(_entries.size(), false);
+    for (std::uint32_t index = 0; index < _candidates.size(); ++index) {
+        const Candidate& candidate = _candidates[index];
+        const bool firstMoves = _entries[candidate.first].traits.moves;
+        const bool secondMoves = _entries[candidate.second].traits.moves;
+        if (firstMoves && secondMoves) {
+            _isLeftOut[candidate.first] = _isLeftOut[candidate.second] = true;
+            continue;
+        }
+        const std::uint32_t mover = firstMoves ? candidate.first : candidate.second;
+        _isLeftOut[mover] = _isLeftOut[mover] || isSolidPart(_entries[mover]);
+        _moverPairs.emplace_back(mover, index);
+    }
+    std::ranges::sort(_moverPairs);
+    _stillPairs.clear();
+    for (Entry& entry : _entries) {
+        entry.stillPairsBegin = entry.stillPairsEnd = 0;
+    }
+    for (const auto& [mover, candidate] : _moverPairs) {
+        if (_isLeftOut[mover]) {
+            continue;
+        }
+        Entry& entry = _entries[mover];
+        if (entry.stillPairsBegin == entry.stillPairsEnd) {
+            entry.stillPairsBegin = entry.stillPairsEnd = static_cast<std::uint32_t>(_stillPairs.size());
+        }
+        _stillPairs.push_back(candidate);
+        ++entry.stillPairsEnd;
     }
 }
 
@@ -318,12 +357,49 @@ void PhysicsWorld::Test(Candidate& candidate, const CollisionShape& firstShape, 
     }
 }
 
+bool PhysicsWorld::HasParentMoved(Entry& entry) {
+    const Node* parent = entry.collider->GetNode().Parent();
+    if (parent == nullptr) {
+        return false;
+    }
+    const std::uint32_t version = parent->WorldVersion();
+    return std::exchange(entry.parentVersion, version) != version;
+}
+
+bool PhysicsWorld::IsSurelyApartFromStillPartners(Entry& mover) {
+    const std::optional<Ball> ball = mover.collider->BallFromParent();
+    if (!ball) {
+        return false;
+    }
+    for (std::uint32_t at = mover.stillPairsBegin; at < mover.stillPairsEnd; ++at) {
+        const Candidate& candidate = _candidates[_stillPairs[at]];
+        Entry& still = _entries[&_entries[candidate.first] == &mover ? candidate.second : candidate.first];
+        if (!mover.shape->IsSurelyApart(Placed(still), *ball, candidate.isTrigger ? 0.0f : kTouchingGap)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PhysicsWorld::TestCandidates() {
     for (const std::uint32_t index : _placedEach) {
-        Placed(_entries[index]);
+        Entry& entry = _entries[index];
+        // A feeler ahead of a fielder in the middle of the park is surely apart from the park's wall, and is neither
+        // placed nor tested; its pairs are tested anew at their next test.
+        if (entry.stillPairsBegin != entry.stillPairsEnd && HasParentMoved(entry) &&
+            IsSurelyApartFromStillPartners(entry)) {
+            for (std::uint32_t at = entry.stillPairsBegin; at < entry.stillPairsEnd; ++at) {
+                Candidate& candidate = _candidates[_stillPairs[at]];
+                candidate.apartInStep = _steps;
+                candidate.isTested = false;
+                candidate.contact.reset();
+            }
+            continue;
+        }
+        Placed(entry);
     }
     for (Candidate& candidate : _candidates) {
-        if (candidate.foundInStep == _steps) {
+        if (candidate.foundInStep == _steps || candidate.apartInStep == _steps) {
             continue;
         }
         const Entry& first = _entries[candidate.first];

@@ -86,6 +86,12 @@ private:
         /// For a solid part of a body, where the scenery that it bounces off begins and ends in `_scenery`.
         std::uint32_t sceneryBegin = 0;
         std::uint32_t sceneryEnd = 0;
+        /// For a mover other than a body's solid part whose every pair is with a collider that stands still, where
+        /// its pairs begin and end in `_stillPairs`.
+        std::uint32_t stillPairsBegin = 0;
+        std::uint32_t stillPairsEnd = 0;
+        /// The world version of the node's parent at the last step.
+        std::uint32_t parentVersion = 0;
 
         bool Moves() const { return isCharacter || body; }
     };
@@ -115,6 +121,8 @@ private:
         std::optional<CollisionShape::Contact> contact;  ///< As `first` sees it.
         /// The last step that found the pair, its bounds meeting; a body that bounces finds it before the search.
         int foundInStep = -1;
+        /// The last step that found a mover and a collider that stands still surely apart without placing the mover.
+        int apartInStep = -1;
     };
 
     /// A pair that touched in a step, with what it is told of.
@@ -145,6 +153,8 @@ private:
     /// their sources has changed since they were last read.
     void ReadTraits();
     void SeekCandidates();
+    /// Lists the pairs of each mover that pairs only with colliders that stand still.
+    void SeekStillPairs();
     std::uint32_t TouchableLayers(const Collider& collider) const;
     bool CanTouch(const Entry& first, const Entry& second) const;
     static bool CanTouch(const Traits& first, const Traits& second);
@@ -157,6 +167,12 @@ private:
     /// Tests the pair where the two stand now, or takes what its last test found if neither shape has changed since;
     /// the step finds it if their bounds meet.
     void Test(Candidate& candidate, const CollisionShape& firstShape, const CollisionShape& secondShape);
+    /// Whether the parent of the entry's node has moved since the last step; a mover that its parent has not moved
+    /// is mostly found placed already.
+    static bool HasParentMoved(Entry& entry);
+    /// Whether a mover that pairs only with colliders that stand still is surely apart from all of them where its
+    /// parent has taken it.
+    bool IsSurelyApartFromStillPartners(Entry& mover);
     /// Tests the pairs that no body found in its bounces: again only where a shape has changed since the last test.
     void TestCandidates();
     void ListTouches();
@@ -167,10 +183,13 @@ private:
     std::vector<Ref<RigidBody>> _bodies;
     std::vector<Candidate> _candidates;  ///< By key.
     std::vector<Candidate> _earlierCandidates;
-    std::vector<std::uint32_t> _placedEach;                        ///< The entries of the candidates, once each.
-    std::vector<bool> _isPlacedEach;                               ///< By entry, while `_placedEach` is listed.
-    std::vector<Scenery> _scenery;                                 ///< By solid, each one's by entry.
-    std::vector<std::uint32_t> _sceneryOthers;                     ///< Entries, while one solid's scenery is sought.
+    std::vector<std::uint32_t> _placedEach;     ///< The entries of the candidates, once each.
+    std::vector<bool> _isPlacedEach;            ///< By entry, while `_placedEach` is listed.
+    std::vector<Scenery> _scenery;              ///< By solid, each one's by entry.
+    std::vector<std::uint32_t> _sceneryOthers;  ///< Entries, while one solid's scenery is sought.
+    std::vector<std::uint32_t> _stillPairs;     ///< Candidates, by mover.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _moverPairs;  ///< Entries and candidates, while sought.
+    std::vector<bool> _isLeftOut;  ///< By entry, while `_stillPairs` is sought: a mover that they hold none of.
     std::array<std::vector<std::uint32_t>, kLayerCount> _byLayer;  ///< Entries, as the candidates were last sought.
     std::vector<Touch> _touches;                                   ///< Those of the last step, by key.
     std::vector<Touch> _earlierTouches;                            ///< Those of the step before it, while a step tells.

@@ -871,6 +871,73 @@ TEST_F(PhysicsTest, ARayMeetsAParksWallOrSlopeWhereverItsStretchReachesThem) {
     }
 }
 
+TEST_F(PhysicsTest, AFeelerCarriedByItsParentTouchesAParksWallWhenOneMovedByItselfDoes) {
+    constexpr int kFence = 9;
+    MeshCollider* park = Place<MeshCollider>("Park", kZero, kFence);
+    park->SetMesh(WalledPark(false));
+    Node* carrier = CreateNode("Carrier");
+    Node* carried = CreateNode("Carried");
+    carried->SetParent(carrier);
+    carried->SetLocalPosition({0, 0.8f, 0});
+    carried->SetLocalRotation(AngleAxis(35.0f, kUp));
+    Node* alone = CreateNode("Alone");
+    struct Feeler {
+        BoxCollider* box = nullptr;
+        ContactJournal* journal = nullptr;
+    };
+    const auto feel = [&](Node& node) {
+        BoxCollider* box = node.AddComponent<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetCenter({0, 0, 0.75f});
+        box->SetSize({0.1f, 0.1f, 1.5f});
+        box->SetContactLayers(LayerBit(kFence));
+        node.AddComponent<RigidBody>()->SetIsKinematic(true);
+        return Feeler{box, node.AddComponent<ContactJournal>()};
+    };
+    const Feeler carriedFeeler = feel(*carried);
+    const Feeler aloneFeeler = feel(*alone);
+    // Each frame, and so before each step, the carrier walks on towards the wall, or back; some frames take the feeler
+    // to the wall for a few by what its place is told from: the carrier's scale, the feeler's centre or size, or the
+    // park's place.
+    const auto setCenter = [&](Vec3 center) {
+        carriedFeeler.box->SetCenter(center);
+        aloneFeeler.box->SetCenter(center);
+    };
+    const auto setSize = [&](Vec3 size) {
+        carriedFeeler.box->SetSize(size);
+        aloneFeeler.box->SetSize(size);
+    };
+    const float wall = 50.0f;
+    const std::vector<std::pair<int, std::function<void()>>> changes = {
+        {30, [&] { carrier->SetLocalScale({1, 1, 60}); }},
+        {33, [&] { carrier->SetLocalScale(kOne); }},
+        {60, [&] { setCenter({0, 0, (wall - carried->Position().z) / carried->Forward().z}); }},
+        {63, [&] { setCenter({0, 0, 0.75f}); }},
+        {90, [&] { setSize({0.1f, 0.1f, 200}); }},
+        {93, [&] { setSize({0.1f, 0.1f, 1.5f}); }},
+        {120, [&] { park->GetNode().SetPosition({0, 0, carried->TransformPoint({0, 0, 0.75f}).z - wall}); }},
+        {123, [&] { park->GetNode().SetPosition(kZero); }},
+    };
+    for (int frame = 0; frame < 1200; ++frame) {
+        const float walked = frame < 600 ? 0.1f * frame : 0.1f * (1200 - frame);
+        carrier->SetPosition({3, 0, walked - 10});
+        carrier->SetRotation(AngleAxis(10.0f * std::sin(0.05f * frame), kUp));
+        for (const auto& [at, change] : changes) {
+            if (at == frame) {
+                change();
+            }
+        }
+        alone->SetPosition(carried->Position());
+        alone->SetRotation(carried->Rotation());
+        alone->SetLocalScale(carried->WorldScale());
+        RunFrames(1);
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(carriedFeeler.journal->text, aloneFeeler.journal->text);
+    }
+    // It touched at each change, and at the wall.
+    EXPECT_EQ(aloneFeeler.journal->text, "+Park-Park+Park-Park+Park-Park+Park-Park+Park-Park");
+}
+
 TEST_F(PhysicsTest, AWalkerSlidesAlongAWall) {
     PlaceGround();
     Place<BoxCollider>("Wall", {0, 2, 3}, 8)->SetSize({40, 4, 0.1f});
