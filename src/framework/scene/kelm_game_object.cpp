@@ -16,10 +16,6 @@ ENGINE_TYPE(Kelm_GameObject, engine::Component) {
     ENGINE_FIELD(mb_Debug);
 }
 
-Vec2 Kelm_GameObject::GetXZPosition() const {
-    return Vector3Ext::ToVector2XZ(GetPosition());
-}
-
 void Kelm_GameObject::SetPosition_XZ(Vec3 position) {
     SetPosition(Vector3Ext::WithY(position, GetPosition().y));
 }

@@ -16,7 +16,11 @@ public:
 
     engine::Vec3 GetPosition() const { return GetNode().Position(); }
     void SetPosition(engine::Vec3 position) { GetNode().SetPosition(position); }
-    engine::Vec2 GetXZPosition() const;
+    /// Asked of every actor many times a frame, so it is written here, to be inlined where it is asked.
+    engine::Vec2 GetXZPosition() const {
+        const engine::Vec3 position = GetPosition();
+        return {position.x, position.z};
+    }
     /// These two keep the height.
     void SetPosition_XZ(engine::Vec3 position);
     void SetPosition_XZ(engine::Vec2 position);
