@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/global.h"
 #include "framework/core/device.h"
 
 namespace framework {
@@ -11,8 +12,9 @@ namespace framework {
 /// The few things that the framework has to ask of the game above it. The game fills them in at boot; until then
 /// each gives the answer of a game in which nothing is going on.
 struct GameHooks {
-    /// True while the game flow is paused or a scene is loading.
-    std::function<bool()> isGameFlowPaused = [] { return false; };
+    /// True while the game flow is paused or a scene is loading. Asked by many objects in every frame, so it is a plain
+    /// function rather than a wrapper of any callable.
+    bool (*isGameFlowPaused)() = [] { return false; };
     std::function<bool()> isSceneLoading = [] { return false; };
     std::function<void(const std::string& scene, const std::string& loadingScreen)> loadScene = [](auto&, auto&) {};
     std::function<bool()> isHomeRunDerbyContext = [] { return false; };
@@ -25,10 +27,12 @@ struct GameHooks {
     /// Names a transition id as a popup, for traces.
     std::function<std::string(std::uint32_t)> popupTransitionName = [](std::uint32_t id) { return std::to_string(id); };
 
-    static GameHooks& Get();
+    static GameHooks& Get() { return engine::Global<GameHooks>(); }
 };
 
 /// Scene components stand still while this is true.
-bool IsGameFlowPaused();
+inline bool IsGameFlowPaused() {
+    return GameHooks::Get().isGameFlowPaused();
+}
 
 }  // namespace framework
