@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,11 @@ struct Witness {
             Global<Counter>().value = 99;
         }
     }
+};
+
+/// Asked for by no other test, so that its first look-up is the one that the test makes.
+struct FirstAskedOnManyThreads {
+    int value = 0;
 };
 
 struct Late {
@@ -72,6 +78,31 @@ TEST(GlobalStore, EachCurrentStoreHoldsItsOwnObjectsAndAThreadWithoutOneHasItsOw
         EXPECT_EQ(Global<Counter>().value, 2);
     }
     EXPECT_EQ(seenByAnotherThread, 0);
+}
+
+TEST(GlobalStore, AKindFirstAskedForOnManyThreadsAtOnceIsFoundAgainInEachThreadsStore) {
+    constexpr int kThreads = 8;
+    std::atomic<int> waiting = kThreads;
+    std::vector<int> seenAgain(kThreads, -1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            GlobalStore store;
+            CurrentStore current(store);
+            --waiting;
+            while (waiting > 0) {
+            }
+            Global<FirstAskedOnManyThreads>().value = i + 1;
+            // Had the threads given the kind different slots, a later look-up would miss and make a fresh object.
+            seenAgain[i] = Global<FirstAskedOnManyThreads>().value;
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(seenAgain[i], i + 1);
+    }
 }
 
 TEST(GlobalStore, ClearingDestroysTheNewestFirstAndWhatADestructorAsksForIsMadeAgainAndGoesToo) {
