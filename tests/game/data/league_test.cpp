@@ -23,6 +23,7 @@
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/save/format/record_file.h"
 #include "game/ui/models/team_model.h"
 #include "support/game/database_test.h"
 
@@ -202,26 +203,34 @@ TEST_F(ShippedLeague, AClubHoldsAPlayerWhereverItsRosterRulesLookForHimAndASetOf
     }
 }
 
-TEST_F(ShippedLeague, EveryMemberThatMayChangeAClubsPlacesGivesItANewMarkAndReadingOrCopyingKeepsIt) {
-    const auto shipped = Database().GetZarvoTeam(eTeam{5}, eRosterType::Original);
-    const int starter = shipped->GetCompleteRosterData(kFullRosterSize)->Pitchers().front().PlayerId;
-    const auto roster = shipped->GetCompleteRosterData(kFullRosterSize);
+/// Each member that may change a club's places, applied to a club of the shipped league.
+std::vector<std::pair<const char*, std::function<void(ZarvoTeam&)>>> PlaceChanges(const ZarvoTeam& shipped) {
+    const int starter = shipped.GetCompleteRosterData(kFullRosterSize)->Pitchers().front().PlayerId;
+    const std::shared_ptr<CompleteRosterData> roster = shipped.GetCompleteRosterData(kFullRosterSize);
     const std::array<ZarvoTeam::LineupData, 4> anywhere{};
-    const std::vector<std::pair<const char*, std::function<void(ZarvoTeam&)>>> changes = {
-        {"roster data", [&](ZarvoTeam& club) { club.UpdateRosterData(kFullRosterSize, *roster); }},
-        {"classic roster data", [&](ZarvoTeam& club) { club.UpdateRosterData(kClassicRosterSize, *roster); }},
-        {"a replaced player", [&](ZarvoTeam& club) { club.ReplacePlayer(starter, -100); }},
+    return {
+        {"roster data", [roster](ZarvoTeam& club) { club.UpdateRosterData(kFullRosterSize, *roster); }},
+        {"classic roster data", [roster](ZarvoTeam& club) { club.UpdateRosterData(kClassicRosterSize, *roster); }},
+        {"a replaced player", [starter](ZarvoTeam& club) { club.ReplacePlayer(starter, -100); }},
         {"a pitcher", [](ZarvoTeam& club) { club.AddPitcher(-100, 1); }},
-        {"a fielder", [&](ZarvoTeam& club) { club.AddActiveFielder(-100, anywhere); }},
+        {"a fielder", [anywhere](ZarvoTeam& club) { club.AddActiveFielder(-100, anywhere); }},
         {"a minor leaguer", [](ZarvoTeam& club) { club.AddMinorLeaguePlayer(-100); }},
         {"a reserve", [](ZarvoTeam& club) { club.AddReservePlayer(-100); }},
         {"lineups prepared", [](ZarvoTeam& club) { club.PrepareLineups(); }},
-        {"the peer's staff", [&](ZarvoTeam& club) { club.UpdatePitchersFromOnlineData(std::to_string(starter)); }},
+        {"the peer's staff",
+         [starter](ZarvoTeam& club) { club.UpdatePitchersFromOnlineData(std::to_string(starter)); }},
         {"the minors handed out", [](ZarvoTeam& club) { club.MinorLeaguePlayers().push_back(-100); }},
         {"the reserves handed out", [](ZarvoTeam& club) { club.ReservePlayers().push_back(-100); }},
         {"the classic staff handed out", [](ZarvoTeam& club) { club.ClassicPitcherList().emplace_back(-100, 1); }},
         {"the full staff handed out", [](ZarvoTeam& club) { club.FullPitcherList().emplace_back(-100, 1); }},
     };
+}
+
+TEST_F(ShippedLeague, EveryMemberThatMayChangeAClubsPlacesGivesItANewMarkAndReadingOrCopyingKeepsIt) {
+    const auto shipped = Database().GetZarvoTeam(eTeam{5}, eRosterType::Original);
+    const int starter = shipped->GetCompleteRosterData(kFullRosterSize)->Pitchers().front().PlayerId;
+    const auto roster = shipped->GetCompleteRosterData(kFullRosterSize);
+    const auto changes = PlaceChanges(*shipped);
     const std::uint64_t shippedMark = shipped->PlacesMark();
     std::set<std::uint64_t> marks = {shippedMark};
     for (const auto& [name, change] : changes) {
@@ -252,6 +261,38 @@ TEST_F(ShippedLeague, EveryMemberThatMayChangeAClubsPlacesGivesItANewMarkAndRead
     club = std::move(moved);
     EXPECT_EQ(club.PlacesMark(), before);
     EXPECT_NE(moved.PlacesMark(), before);
+}
+
+// A save copies a club unchanged since the file's last save from there: after any change, and after a copy or a move,
+// it writes the bytes that a save from nothing would.
+TEST_F(ShippedLeague, AClubSavedAgainAfterEachChangeHasTheBytesOfAFreshSave) {
+    const auto shipped = Database().GetZarvoTeam(eTeam{5}, eRosterType::Original);
+    auto changes = PlaceChanges(*shipped);
+    changes.insert(changes.end(),
+                   {
+                       {"nothing", [](ZarvoTeam&) {}},
+                       {"its id", [](ZarvoTeam& club) { club.FixupTeamId(eTeam{6}); }},
+                       {"a move away", [](ZarvoTeam& club) { const ZarvoTeam gone = std::move(club); }},
+                       {"a copy of another club put in its place",
+                        [](ZarvoTeam& club) { club = *Database().GetZarvoTeam(eTeam{7}, eRosterType::Original); }},
+                   });
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ZarvoTeam club = *shipped;
+        EncodedRecords earlier;
+        const auto saveAgain = [&] {
+            auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+            EncodeRecord(&club, Version(), *bytes, &earlier);
+            earlier.Adopt(bytes);
+            return *bytes;
+        };
+        saveAgain();
+        ASSERT_NE(club.SavedMark()->Stamp(), 0u) << "the next save may copy the club";
+        change(club);
+        std::vector<std::uint8_t> fresh;
+        EncodeRecord(&club, Version(), fresh);
+        EXPECT_EQ(saveAgain(), fresh);
+    }
 }
 
 TEST_F(ShippedLeague, ALineupFromThePeerIsTakenWholeOrNotAtAll) {

@@ -103,11 +103,16 @@ public:
     explicit ZarvoTeam(eTeam team) : _team(team) {}
     explicit ZarvoTeam(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
+    /// What a club saves changes only with a place or with its id, and either takes the mark away.
+    const ChangeMark* SavedMark() const override { return &_places.Saved(); }
     std::shared_ptr<ZarvoTeam> Clone() const;
     std::string ToString() const;
 
     eTeam Team() const { return _team; }
-    void FixupTeamId(eTeam team) { _team = team; }
+    void FixupTeamId(eTeam team) {
+        _places.SavedChanged();
+        _team = team;
+    }
     // Whoever is handed a list may change it: each hand-out counts as a change of the places.
     std::vector<int>& MinorLeaguePlayers() {
         _places.Changed();
@@ -199,21 +204,31 @@ private:
     static constexpr int kLineupsPerSet = 4;
 
     /// A mark that a copy takes over with the places it copies; a club whose places are moved away takes a new one.
+    /// With it goes the mark of the club's saved bytes, which every change of a place takes away as well.
     class PlacesMarkValue {
     public:
         PlacesMarkValue() = default;
         PlacesMarkValue(const PlacesMarkValue&) = default;
         PlacesMarkValue& operator=(const PlacesMarkValue&) = default;
-        PlacesMarkValue(PlacesMarkValue&& other) noexcept : _value(other._value) { other.Changed(); }
+        PlacesMarkValue(PlacesMarkValue&& other) noexcept : _value(other._value), _saved(std::move(other._saved)) {
+            other.Changed();
+        }
         PlacesMarkValue& operator=(PlacesMarkValue&& other) noexcept {
             _value = other._value;
+            _saved = std::move(other._saved);
             other.Changed();
             return *this;
         }
         ~PlacesMarkValue() = default;
 
         std::uint64_t Value() const { return _value; }
-        void Changed() { _value = Next(); }
+        void Changed() {
+            _value = Next();
+            _saved.Changed();
+        }
+        const ChangeMark& Saved() const { return _saved; }
+        /// A saved field that is no place has changed.
+        void SavedChanged() { _saved.Changed(); }
 
     private:
         static std::uint64_t Next() { return _made.fetch_add(1, std::memory_order_relaxed) + 1; }
@@ -221,6 +236,7 @@ private:
         // Clubs may be read and built on the baker's threads too.
         static inline std::atomic<std::uint64_t> _made{0};
         std::uint64_t _value = Next();
+        ChangeMark _saved;
     };
 
     RosterSet& SetFor(int rosterSize) {
