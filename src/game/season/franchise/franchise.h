@@ -32,6 +32,10 @@ struct RankedPlayerData {
     std::shared_ptr<PlayerData> Data;
 };
 
+/// Overall rankings by player id, made once for all of a winter's retirees: nothing that a ranking reads changes
+/// while they are replaced, and each of them looks over much the same pool of free agents.
+using KnownRankings = std::map<int, float>;
+
 /// How a newer downloaded roster enters a running franchise.
 ENGINE_ENUM(eImportRostersType, NewPlayersToFreeAgency, NewPlayersToReserves, OverwriteRosters);
 
@@ -144,8 +148,9 @@ public:
     void AssignPlayerCareerCurve(int playerId, engine::DateTime currentDate);
     void AdvancePlayerCareers(int finishedSeasonYear);
     /// `teamId` is `None` for a player without a club.
-    void RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int finishedSeasonYear);
-    std::optional<RankedPlayerData> FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId);
+    void RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int finishedSeasonYear, KnownRankings& rankings);
+    std::optional<RankedPlayerData> FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId,
+                                                           KnownRankings& rankings);
     std::vector<DataAndStats> GetRetiredPlayers(int lastSeasonYear, eTeam team) const;
     /// Gives a player who joins a club a number that nobody there wears and that the club has not retired.
     static void SanitizeUniquePlayerNumber(PlayerData& player, const ZarvoTeam* team);

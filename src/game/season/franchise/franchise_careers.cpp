@@ -68,14 +68,18 @@ void CutToCap(std::vector<std::shared_ptr<PlayerData>>& group, std::size_t cap) 
 }
 
 /// Best first; equal rankings keep the order of the list.
-std::vector<RankedPlayerData> RankedPool(const std::vector<int>& ids) {
+std::vector<RankedPlayerData> RankedPool(const std::vector<int>& ids, KnownRankings& rankings) {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
     std::vector<RankedPlayerData> pool;
     for (const int id : ids) {
         const auto progress = players.GetPlayerProgress(id);
         const auto player = players.GetPlayerData(id);
         if (player && !(progress && progress->Retired())) {
-            pool.emplace_back(Ranking(*player), player);
+            const auto [known, isNew] = rankings.try_emplace(id, 0.0f);
+            if (isNew) {
+                known->second = Ranking(*player);
+            }
+            pool.emplace_back(known->second, player);
         }
     }
     std::ranges::stable_sort(pool, std::greater{}, &RankedPlayerData::Rank);
@@ -198,6 +202,7 @@ void Franchise::AdvancePlayerCareers(int finishedSeasonYear) {
         }
     }
 
+    KnownRankings rankings;
     for (int group = 0; group <= kNoClubGroup; ++group) {
         const bool isClub = group < kNoClubGroup;
         CutToCap(groups[group], isClub ? kMaxPlayersToRetirePerYearPerTeam : kMaxFreeAgentsToRetirePerYear);
@@ -206,7 +211,7 @@ void Franchise::AdvancePlayerCareers(int finishedSeasonYear) {
             if (!isClub && eTeamExtension::IsValidNormal(player->Team())) {
                 continue;
             }
-            RetirePlayer(*player, isClub ? static_cast<eTeam>(group) : eTeam::None, finishedSeasonYear);
+            RetirePlayer(*player, isClub ? static_cast<eTeam>(group) : eTeam::None, finishedSeasonYear, rankings);
         }
     }
 
@@ -215,7 +220,8 @@ void Franchise::AdvancePlayerCareers(int finishedSeasonYear) {
     }
 }
 
-void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int finishedSeasonYear) {
+void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int finishedSeasonYear,
+                             KnownRankings& rankings) {
     const auto progress = PlayerProgressList()->GetPlayerProgress(retiredPlayer.Id());
     progress->SetRetiredYear(finishedSeasonYear);
 
@@ -229,7 +235,7 @@ void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int 
             progress->SetRetiredTeam(eTeam::None);
             return;
         }
-        const auto replacement = FindRetireeReplacement(retiredPlayer, teamId);
+        const auto replacement = FindRetireeReplacement(retiredPlayer, teamId, rankings);
         if (!replacement) {
             framework::Log::Warning(
                 "Unable to find a replacement for retiring {0}. Will be left in lineup another year.",
@@ -255,10 +261,11 @@ void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int 
     AchievementStatsTracker::OnFranchisePlayerRetire(teamId == _userTeam);
 }
 
-std::optional<RankedPlayerData> Franchise::FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId) {
+std::optional<RankedPlayerData> Franchise::FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId,
+                                                                  KnownRankings& rankings) {
     const auto team = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _currentSeason->RosterType());
-    const std::vector<RankedPlayerData> freeAgents = RankedPool(_freeAgentPlayers);
-    const std::vector<RankedPlayerData> minors = RankedPool(MinorLeaguersOnlyIn(*team));
+    const std::vector<RankedPlayerData> freeAgents = RankedPool(_freeAgentPlayers, rankings);
+    const std::vector<RankedPlayerData> minors = RankedPool(MinorLeaguersOnlyIn(*team), rankings);
 
     const auto [freeAgent, freeAgentFit] = BestFit(freeAgents, retiredPlayer);
     const auto [minorLeaguer, minorLeaguerFit] = BestFit(minors, retiredPlayer);

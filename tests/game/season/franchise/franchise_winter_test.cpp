@@ -170,10 +170,12 @@ TEST_F(FranchiseWinter,
     };
     const std::vector<int> keptFreeAgents = franchise.FreeAgentPlayers();
     const std::vector<int> keptMinors = club->MinorLeaguePlayers();
+    // One winter's retirees share the rankings made for the first of them, whatever pools the later ones look over.
+    KnownRankings known;
     for (const Case& test : cases) {
         franchise.FreeAgentPlayers() = test.freeAgents;
         club->MinorLeaguePlayers() = test.minors;
-        const std::optional<RankedPlayerData> found = franchise.FindRetireeReplacement(*retiree, kUserClub);
+        const std::optional<RankedPlayerData> found = franchise.FindRetireeReplacement(*retiree, kUserClub, known);
         ASSERT_EQ(found.has_value(), test.replacement.has_value()) << test.what;
         if (found) {
             EXPECT_EQ(found->Data->Id(), *test.replacement) << test.what;
@@ -190,13 +192,13 @@ TEST_F(FranchiseWinter,
     ASSERT_NE(reliever, nullptr);
     franchise.FreeAgentPlayers() = {pitcher};
     club->MinorLeaguePlayers() = {strongShortstop};
-    EXPECT_FALSE(franchise.FindRetireeReplacement(*reliever, kUserClub).has_value());
+    EXPECT_FALSE(franchise.FindRetireeReplacement(*reliever, kUserClub, known).has_value());
 
     // A minor leaguer called up to the reserves is still on the minors list, but already holds a place of his own.
     club->AddReservePlayer(strongShortstop);
     franchise.FreeAgentPlayers() = {weakShortstop};
     club->MinorLeaguePlayers() = {strongShortstop};
-    const std::optional<RankedPlayerData> found = franchise.FindRetireeReplacement(*retiree, kUserClub);
+    const std::optional<RankedPlayerData> found = franchise.FindRetireeReplacement(*retiree, kUserClub, known);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->Data->Id(), weakShortstop);
     std::erase(club->ReservePlayers(), strongShortstop);
