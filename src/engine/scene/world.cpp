@@ -14,13 +14,18 @@
 namespace engine {
 namespace {
 
+/// Out of line and apart from RunHook, so that the loops that call a hook on every component each frame stay small.
+[[gnu::cold, gnu::noinline]] void ReportHookFailure(Component& component, const char* hookName) {
+    LogCurrentException(
+        fmt::format("{}::{} on \"{}\"", ClassName(typeid(component)), hookName, component.GetNode().Path()));
+}
+
 template <class Hook>
 void RunHook(Component& component, const Hook& hook, const char* hookName) {
     try {
         std::invoke(hook, component);
     } catch (...) {
-        LogCurrentException(
-            fmt::format("{}::{} on \"{}\"", ClassName(typeid(component)), hookName, component.GetNode().Path()));
+        ReportHookFailure(component, hookName);
     }
 }
 
