@@ -204,13 +204,15 @@ const Mat4& Node::WorkOutWorldMatrix() const {
     Posed();
     const uint32_t parentVersion = _parent != nullptr ? _parent->WorldVersion() : 0;
     if (_isWorldStale || parentVersion != _parentVersion) {
-        _worldMatrix = ComposeMatrix(_localPosition, _localRotation, _localScale);
-        _worldRotation = _localRotation;
-        _worldScale = _localScale;
+        // Each product is written once, straight from its factors.
         if (_parent != nullptr) {
-            _worldMatrix = _parent->_worldMatrix * _worldMatrix;
-            _worldRotation = _parent->_worldRotation * _worldRotation;
-            _worldScale = _parent->_worldScale * _worldScale;
+            _worldMatrix = _parent->_worldMatrix * ComposeMatrix(_localPosition, _localRotation, _localScale);
+            _worldRotation = _parent->_worldRotation * _localRotation;
+            _worldScale = _parent->_worldScale * _localScale;
+        } else {
+            _worldMatrix = ComposeMatrix(_localPosition, _localRotation, _localScale);
+            _worldRotation = _localRotation;
+            _worldScale = _localScale;
         }
         _parentVersion = parentVersion;
         _isWorldStale = false;
