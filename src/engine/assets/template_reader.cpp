@@ -109,10 +109,13 @@ class PrototypeBuilder {
 public:
     explicit PrototypeBuilder(AssetFile file) : _file(std::move(file)) {}
 
-    void Build(Node& node, Json& json) {
+    /// `above` is the path of the node's parent, null for the root.
+    void Build(Node& node, Json& json, const std::string* above = nullptr) {
         node.SetName(json.Get("name", node.Name().c_str()));
+        // The path as the node gives it, made from its parent's, so that a deep tree is not walked up for every node.
+        const std::string path = above != nullptr ? *above + "/" + node.Name() : node.Name();
         ReadContext context(_file.FullName());
-        const ReadContext::Scope scope(context, node.Path());
+        const ReadContext::Scope scope(context, path);
         ReadNode(node, json, context);
         if (Json* components = json.Find("components")) {
             for (Json& component : components->Items()) {
@@ -123,7 +126,7 @@ public:
             for (Json& childJson : children->Items()) {
                 Node* child = World::Get().NewNode("Node", &node, World::kPrototypeScene);
                 child->SetLayer(node.Layer());
-                Build(*child, childJson);
+                Build(*child, childJson, &path);
             }
         }
     }
