@@ -97,6 +97,9 @@ void GraphPlayer::SetParametersAt(std::span<const ParameterWrite> writes) {
 }
 
 void GraphPlayer::Start(int layer, int state, float normalizedTime, float seconds, bool interruptible) {
+    // What was found for the stack as it was holds no longer.
+    _layers[layer].settledAt = 0;
+    _layers[layer].quietAt = 0;
     std::vector<PlayingState>& stack = _layers[layer].stack;
     const bool fades = seconds > 0.0f && !stack.empty();
     for (std::size_t index = 0; index + (fades ? 1 : 0) < stack.size(); ++index) {
@@ -181,8 +184,7 @@ bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
     // only its time moves on. The general steps of `AdvanceLayer` would do just this for it, in the same order.
     std::vector<PlayingState>& stack = _layers[layer].stack;
     PlayingState& only = stack.front();
-    if (stack.size() != 1 || only.refreshedAt != _parameterVersion ||
-        _layers[layer].settled != Layer::Settled{_parameterVersion, only.id, 1} ||
+    if (stack.size() != 1 || only.refreshedAt != _parameterVersion || _layers[layer].settledAt != _parameterVersion ||
         (!only.state->timedTransitions.empty() && !IsQuiet(_layers[layer], seconds))) {
         return false;
     }
@@ -230,13 +232,12 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     for (PlayingState& playing : stack) {
         Refresh(playing);
     }
-    // What can be taken at once hangs on the parameters and the newest state alone.
-    const Layer::Settled now{_parameterVersion, stack.back().id, stack.size()};
-    if (_layers[layer].settled != now) {
+    // What can be taken at once hangs on the parameters and the stack alone.
+    if (_layers[layer].settledAt != _parameterVersion) {
         if (const Transition* transition = FindImmediateTransition(layer)) {
             Take(layer, *transition);
         } else {
-            _layers[layer].settled = now;
+            _layers[layer].settledAt = _parameterVersion;
         }
     }
     // Most states have no exit time to wait for, and most that have one are far from it.
@@ -247,7 +248,7 @@ void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
         if (!exit.transition) {
             // A trigger spent in this step is set no longer in the next, and may then lead on.
             if (exit.looked && _spentTriggers.empty()) {
-                _layers[layer].quietFor = {_parameterVersion, stack.back().id, stack.size()};
+                _layers[layer].quietAt = _parameterVersion;
                 _layers[layer].quietUntil = exit.next;
             }
             break;
@@ -267,8 +268,8 @@ bool GraphPlayer::IsQuiet(const Layer& layer, float seconds) const {
     // With the parameters, the state and the depth of the stack as they were, the same exits hold and the earliest is
     // reached at the same time, so that its wait, worked out as `FindTimedExit` works it out, tells whether any is due.
     const PlayingState& newest = layer.stack.back();
-    return layer.quietFor == Layer::Settled{_parameterVersion, newest.id, layer.stack.size()} &&
-           _spentTriggers.empty() && (layer.quietUntil - newest.time) / newest.Rate() > seconds;
+    return layer.quietAt == _parameterVersion && _spentTriggers.empty() &&
+           (layer.quietUntil - newest.time) / newest.Rate() > seconds;
 }
 
 void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
@@ -316,6 +317,8 @@ void GraphPlayer::FinishFades(int layer) {
                 Recycle(hidden);
             }
             stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(index));
+            _layers[layer].settledAt = 0;
+            _layers[layer].quietAt = 0;
             stack.front().fadeSeconds = 0.0f;
             return;
         }

@@ -39,18 +39,12 @@ public:
         const PlayingState& Current() const { return stack[InTransition() ? stack.size() - 2 : 0]; }
         bool InTransition() const { return stack.size() > 1; }
 
-        /// The parameters, the newest state and the depth of the stack when no transition was found to be taken
-        /// at once: until one of them changes, none will be.
-        struct Settled {
-            std::uint64_t parameters = 0;
-            int newestId = 0;
-            std::size_t depth = 0;
-            bool operator==(const Settled&) const = default;
-        };
-        Settled settled;
+        /// The count of parameter changes when no transition was found to be taken at once, and 0 once the stack has
+        /// changed since: until either changes, none will be.
+        std::uint64_t settledAt = 0;
         /// For the newest state: the earliest normalised time at which an exit time that holds is next reached,
-        /// found when no exit was due, and good for as long as what it was found for stands.
-        Settled quietFor;
+        /// found when no exit was due at the count of changes `quietAt`, and good until that or the stack changes.
+        std::uint64_t quietAt = 0;
         float quietUntil = 0.0f;
     };
 
