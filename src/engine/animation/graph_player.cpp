@@ -182,9 +182,11 @@ bool GraphPlayer::TakesUpdates(const CompiledGraph::State& state) const {
 [[gnu::always_inline]] inline bool GraphPlayer::StepSettledLayer(int layer, float seconds, bool wantsRootMotion) {
     // Most layers of most steps play one state that nothing has changed for and that reaches no exit time in the step:
     // only its time moves on. The general steps of `AdvanceLayer` would do just this for it, in the same order.
+    // A layer is found settled just after its stack was refreshed, and forgets it when the stack changes: while it
+    // stays settled, its one state's clips are those of the count of changes that it was found at.
     std::vector<PlayingState>& stack = _layers[layer].stack;
     PlayingState& only = stack.front();
-    if (stack.size() != 1 || only.refreshedAt != _parameterVersion || _layers[layer].settledAt != _parameterVersion ||
+    if (stack.size() != 1 || _layers[layer].settledAt != _parameterVersion ||
         (!only.state->timedTransitions.empty() && !IsQuiet(_layers[layer], seconds))) {
         return false;
     }
