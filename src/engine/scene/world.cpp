@@ -322,7 +322,10 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFrameHook(Component::FrameHook which, void (Component::*hook)(), const char* hookName) {
+// Put in each of its three callers, where the hook is known, so that each component's hook is called through its
+// table at once and not by a pointer to a member that is looked at for every component.
+[[gnu::always_inline]] inline void World::RunFrameHook(Component::FrameHook which, void (Component::*hook)(),
+                                                       const char* hookName) {
     RunStarts();
     if (_isUnsorted) {
         SortHookLists();
