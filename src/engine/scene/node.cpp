@@ -9,6 +9,20 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+/// The world matrix of a node whose own matrix, as ComposeMatrix makes it, has the bottom row (0, 0, 0, 1): the full
+/// product of the two, bit for bit, without its multiplications by 1 and with the one by 0 done once. The terms of
+/// the zeros are still added, since they decide the sign of a zero sum.
+Mat4 PlaceInParent(const Mat4& parent, const Mat4& local) {
+    const Vec4 zeroTerm = parent[3] * 0.0f;
+    return {parent[0] * local[0][0] + parent[1] * local[0][1] + parent[2] * local[0][2] + zeroTerm,
+            parent[0] * local[1][0] + parent[1] * local[1][1] + parent[2] * local[1][2] + zeroTerm,
+            parent[0] * local[2][0] + parent[1] * local[2][1] + parent[2] * local[2][2] + zeroTerm,
+            parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3]};
+}
+
+}  // namespace
 
 void PoseSource::MoveOn() {
     ++_poseVersion;
@@ -206,7 +220,8 @@ const Mat4& Node::WorkOutWorldMatrix() const {
     if (_isWorldStale || parentVersion != _parentVersion) {
         // Each product is written once, straight from its factors.
         if (_parent != nullptr) {
-            _worldMatrix = _parent->_worldMatrix * ComposeMatrix(_localPosition, _localRotation, _localScale);
+            _worldMatrix =
+                PlaceInParent(_parent->_worldMatrix, ComposeMatrix(_localPosition, _localRotation, _localScale));
             _worldRotation = _parent->_worldRotation * _localRotation;
             _worldScale = _parent->_worldScale * _localScale;
         } else {

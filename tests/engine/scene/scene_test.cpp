@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -262,6 +263,32 @@ TEST_F(Scene, APoseGivenAgainBitForBitLeavesTheMatricesBelowAsTheyAre) {
     EXPECT_NE(hand->WorldVersion(), version);
     model->SetLocalPose({1, 0, 3}, turn, Vec3(2));
     EXPECT_LT(Distance(hand->Position(), {1, 2, 3}), 1e-5f);
+}
+
+TEST_F(Scene, AWorldMatrixIsTheFullProductOfTheParentsAndTheLocalOneBitForBit) {
+    struct Case {
+        Vec3 parentPosition;
+        Quat parentRotation;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    // Mirrored and turned by half turns, the columns hold zeros of both signs, which the product must keep as it
+    // gives them.
+    const Case cases[] = {
+        {{1, 2, 3}, kNoRotation, {0, 0, 0}, kNoRotation, {-1, 1, 1}},
+        {{-1, 0, -2}, AngleAxis(180.0f, kUp), {0, -0.0f, 1}, kNoRotation, {1, -1, -1}},
+        {{4, -5, 6}, AngleAxis(90.0f, kRight), {2, 0, -3}, AngleAxis(-90.0f, kForward), {0.5f, -2, 3}},
+        {{0, 0, 0}, Quat(0.5f, -0.5f, 0.5f, -0.5f), {-0.0f, 1, 0}, AngleAxis(180.0f, kRight), {-1, -1, -1}},
+    };
+    Node* parent = CreateNode("parent");
+    Node* child = CreateNode("child", parent);
+    for (const Case& test : cases) {
+        parent->SetLocalPose(test.parentPosition, test.parentRotation, kOne);
+        child->SetLocalPose(test.position, test.rotation, test.scale);
+        const Mat4 expected = parent->WorldMatrix() * ComposeMatrix(test.position, test.rotation, test.scale);
+        EXPECT_EQ(std::memcmp(&child->WorldMatrix(), &expected, sizeof(Mat4)), 0) << test.parentPosition.x;
+    }
 }
 
 TEST_F(Scene, ANodeMovedToAnotherParentIsPlacedByItWhateverTheVersionsOfBoth) {
