@@ -120,12 +120,14 @@ void VirtualCamera::Aim(const std::vector<Subject>& subjects, float seconds, flo
     Node& node = GetNode();
     const Vec3 eye = node.Position();
 
-    // Aim at the middle of the angles that the subjects span.
-    const float firstYaw = Bearing(subjects.front().position - eye).x;
+    // Aim at the middle of the angles that the subjects span. The first subject's bearing, which the others' yaws are
+    // measured from, is worked out only once.
+    const Vec2 firstBearing = Bearing(subjects.front().position - eye);
+    const float firstYaw = firstBearing.x;
     Vec2 low(kInfinity);
     Vec2 high(-kInfinity);
     for (const Subject& subject : subjects) {
-        Vec2 bearing = Bearing(subject.position - eye);
+        Vec2 bearing = &subject == &subjects.front() ? firstBearing : Bearing(subject.position - eye);
         bearing.x = firstYaw + DeltaAngle(firstYaw, bearing.x);
         const float size = std::atan2(subject.radius, Distance(subject.position, eye)) * kRadToDeg;
         low = glm::min(low, bearing - size);
