@@ -190,8 +190,10 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::Step(float seconds) {
     const float keptSpeed = std::exp(-settings.drag * seconds);
+    // The same for every particle; worked out once, as the particles being written may not be told from the settings.
+    const Vec3 fall = kDown * (settings.gravity * kParticleGravity * seconds);
     for (Particle& particle : _particles) {
-        particle.velocity = (particle.velocity + kDown * (settings.gravity * kParticleGravity * seconds)) * keptSpeed;
+        particle.velocity = (particle.velocity + fall) * keptSpeed;
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
         particle.age += seconds;
