@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/render/meshes/glb.h"
 #include "engine/render/meshes/glb_space.h"
@@ -37,6 +38,18 @@ double ReadGltfNumber(const unsigned char* bytes, const tinygltf::Accessor& acce
             return *bytes / (accessor.normalized ? 255.0 : 1.0);
         default:
             throw std::runtime_error("the glTF file uses signed whole numbers");
+    }
+}
+
+/// An unsigned whole number of 1, 2 or 4 bytes.
+std::uint32_t ReadWholeNumber(const unsigned char* bytes, int size) {
+    switch (size) {
+        case 1:
+            return *bytes;
+        case 2:
+            return ReadUnaligned<std::uint16_t>(bytes);
+        default:
+            return ReadUnaligned<std::uint32_t>(bytes);
     }
 }
 
@@ -93,11 +106,26 @@ private:
         // Nearly every number of a figure is a float: read in place, not through a call that asks for each number
         // what kind it is. Both ways give the same value.
         const bool isFloat = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
+        if (isFloat && std::is_same_v<Component, float> && components == kCapacity && stride == sizeof(T)) {
+            // Whole items of floats that lie end to end, as positions, normals and uvs do, are copied as they lie.
+            std::memcpy(static_cast<void*>(values.data()), &data[start], values.size() * sizeof(T));
+            return values;
+        }
+        // Whole numbers that fit the component, as joints and indices are, keep their value: read them in place too.
+        const bool isWhole = std::is_integral_v<Component> && !accessor.normalized &&
+                             componentBytes <= static_cast<int>(sizeof(Component)) &&
+                             (accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+                              accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+                              accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
         for (std::size_t i = 0; i < values.size(); ++i) {
             Component parts[kCapacity];
             const unsigned char* item = &data[start + i * stride];
             for (int part = 0; part < components; ++part) {
                 const unsigned char* bytes = item + part * componentBytes;
+                if (isWhole) {
+                    parts[part] = static_cast<Component>(ReadWholeNumber(bytes, componentBytes));
+                    continue;
+                }
                 const double number = isFloat ? ReadUnaligned<float>(bytes) : ReadGltfNumber(bytes, accessor);
                 parts[part] = static_cast<Component>(number);
             }
