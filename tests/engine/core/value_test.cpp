@@ -154,6 +154,21 @@ TEST(Json, KeepsOrderAndValuesAndRefusesDamage) {
     }
 }
 
+TEST(Json, NestedContainersKeepTheirOwnMembersAndItems) {
+    // A key is refused only when its own object already has it, whatever its parents and children hold.
+    const Json json = Json::Parse(R"({"a": {"a": 1, "b": [{"a": 2}, [3, {"b": 4}], []]}, "b": {}, "c": [[], 5]})");
+    const Json expected = Json::Object(
+        {{"a", Json::Object({{"a", 1},
+                             {"b", Json::Array({Json::Object({{"a", 2}}), Json::Array({3, Json::Object({{"b", 4}})}),
+                                                Json::Array()})}})},
+         {"b", Json::Object()},
+         {"c", Json::Array({Json::Array(), 5})}});
+    EXPECT_EQ(json, expected) << json.Dump();
+    for (const char* text : {R"({"a": {"x": 1}, "x": 2, "a": 3})", R"([{"a": [{"a": 1}], "a": 2}])"}) {
+        EXPECT_THROW(Json::Parse(text), JsonError) << text;
+    }
+}
+
 TEST(OrderedMap, ACopyKeepsTheOrderOfInsertion) {
     OrderedMap<int, char> original = {{30, 'a'}, {10, 'b'}, {20, 'c'}};
     original.erase(10);

@@ -18,7 +18,9 @@ const char* KindName(Json::Kind kind) {
     return kNames[static_cast<int>(kind)];
 }
 
-/// Builds a Json from the parser's events.
+/// Builds a Json from the parser's events. The members and items of the open containers wait in two lists shared by
+/// all of them, and each container takes its own when it closes, in a list of just their number: a list that grew
+/// member by member moved and reallocated its members at each doubling.
 class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Json root;
@@ -33,16 +35,17 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
     bool string(string_t& value) override { return Put(std::move(value)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open(Json::Object()); }
-    bool start_array(size_t) override { return Open(Json::Array()); }
+    bool start_object(size_t) override { return Open(Json::Kind::Object, _members.size()); }
+    bool start_array(size_t) override { return Open(Json::Kind::Array, _items.size()); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
     bool key(string_t& key) override {
-        if (_open.back().Has(key)) {
+        const auto own = _members.begin() + static_cast<std::ptrdiff_t>(_open.back().first);
+        if (std::ranges::find(own, _members.end(), key, &Json::Member::key) != _members.end()) {
             throw JsonError(fmt::format("\"{}\" is written twice", key));
         }
-        _open.back().Members().push_back({std::move(key), {}});
+        _members.push_back({std::move(key), {}});
         return true;
     }
 
@@ -52,32 +55,56 @@ public:
     }
 
 private:
+    /// An open container: its kind, and where its members or items begin in the waiting list.
+    struct OpenContainer {
+        Json::Kind kind;
+        size_t first;
+    };
+
     bool Put(Json value) {
         if (_open.empty()) {
             root = std::move(value);
-        } else if (_open.back().IsArray()) {
-            _open.back().Add(std::move(value));
+        } else if (_open.back().kind == Json::Kind::Array) {
+            _items.push_back(std::move(value));
         } else {
-            _open.back().Members().back().value = std::move(value);
+            _members.back().value = std::move(value);
         }
         return true;
     }
 
-    bool Open(Json container) {
+    bool Open(Json::Kind kind, size_t first) {
         if (_open.size() == kDeepestJson) {
             throw JsonError("nested too deeply");
         }
-        _open.push_back(std::move(container));
+        _open.push_back({kind, first});
         return true;
     }
 
     bool Close() {
-        Json finished = std::move(_open.back());
+        const OpenContainer closing = _open.back();
         _open.pop_back();
+        if (closing.kind == Json::Kind::Array) {
+            Json finished = Json::Array();
+            finished.Items() = TakeFrom(_items, closing.first);
+            return Put(std::move(finished));
+        }
+        Json finished = Json::Object();
+        finished.Members() = TakeFrom(_members, closing.first);
         return Put(std::move(finished));
     }
 
-    std::vector<Json> _open;
+    /// The entries of `waiting` from `first` on, taken out of it.
+    template <typename T>
+    static std::vector<T> TakeFrom(std::vector<T>& waiting, size_t first) {
+        const auto begin = waiting.begin() + static_cast<std::ptrdiff_t>(first);
+        std::vector<T> taken(std::make_move_iterator(begin), std::make_move_iterator(waiting.end()));
+        waiting.erase(begin, waiting.end());
+        return taken;
+    }
+
+    std::vector<OpenContainer> _open;
+    std::vector<Json::Member> _members;
+    std::vector<Json> _items;
 };
 
 void DumpText(std::string_view text, std::string& out) {
