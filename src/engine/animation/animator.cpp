@@ -232,12 +232,14 @@ AnimatorStateNames Animator::StateNames(int layer) const {
     if (!HasLayer(layer)) {
         return {};
     }
-    const GraphPlayer::Layer& playing = _player->Layers()[layer];
-    const CompiledGraph::State& current = *playing.Current().state;
-    if (!playing.InTransition()) {
-        return {current.fullPathHash, current.tagHash, 0, 0};
+    // Asked several times a frame for each figure: the stack's ends tell a fade from one state without its size.
+    const std::vector<PlayingState>& stack = _player->Layers()[layer].stack;
+    const PlayingState* newest = &stack.back();
+    if (newest == stack.data()) {
+        return {newest->state->fullPathHash, newest->state->tagHash, 0, 0};
     }
-    const CompiledGraph::State& next = *playing.stack.back().state;
+    const CompiledGraph::State& current = *newest[-1].state;
+    const CompiledGraph::State& next = *newest->state;
     return {current.fullPathHash, current.tagHash, next.fullPathHash, next.tagHash};
 }
 
