@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -132,6 +133,91 @@ TEST(SaveFormat, AnIdRepeatedInOneOfManyRecordsInTheSameOrderIsRefused) {
         } else {
             EXPECT_NO_THROW(EncodeRecord(file));
         }
+    }
+}
+
+/// A record of up to three numbers under the ids "a", "b" and "c", stored in the order given.
+struct Triple : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "T";
+    static constexpr std::string_view kIds = "abc";
+
+    explicit Triple(std::string storedOrder) : order(std::move(storedOrder)) {}
+    explicit Triple(IBufferDeserializer& reader) {
+        for (const char id : kIds) {
+            const FieldId field = FourCC::Generate(std::string(1, id));
+            if (reader.HasField(field)) {
+                order += id;
+                values += std::to_string(reader.ReadInt32(field));
+            }
+        }
+    }
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        for (const char id : order) {
+            writer.Write(FourCC::Generate(std::string(1, id)), static_cast<int>(kIds.find(id)) + 1);
+        }
+    }
+
+    std::string order;   // Read back in the order of the ids.
+    std::string values;  // Those read, in the same order.
+};
+
+struct Shelf : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "H";
+
+    explicit Shelf(std::vector<std::string> orders) {
+        for (std::string& order : orders) {
+            triples.emplace_back(std::move(order));
+        }
+    }
+    explicit Shelf(IBufferDeserializer& reader) {
+        for (int index = 0; reader.HasField("a"_id + index); ++index) {
+            triples.push_back(*reader.ReadRequiredObject<Triple>("a"_id + index));
+        }
+    }
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        for (std::size_t index = 0; index < triples.size(); ++index) {
+            writer.WriteObject("a"_id + static_cast<int>(index), &triples[index]);
+        }
+    }
+
+    std::vector<Triple> triples;
+};
+
+// Records read one after the other at one depth, as those of a list are, each with fields of its own.
+TEST(SaveFormat, EachOfTheRecordsAtOneDepthReadsOnlyItsOwnFieldsInAnyOrder) {
+    const Shelf shelf({"cba", "b", "", "acb", "ab", "c"});
+    const auto read = DecodeRecord<Shelf>(EncodeRecord(shelf));
+    std::vector<std::string> orders;
+    std::vector<std::string> values;
+    for (const Triple& triple : read->triples) {
+        orders.push_back(triple.order);
+        values.push_back(triple.values);
+    }
+    EXPECT_EQ(orders, (std::vector<std::string>{"abc", "b", "", "abc", "ab", "c"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"123", "2", "", "123", "12", "3"}));
+}
+
+TEST(SaveFormat, AnIdStoredTwiceInARecordIsRefused) {
+    // The stored header of one field is given the id of another, whether the ids otherwise come in order or not.
+    const auto word = [](char id) {
+        const std::uint32_t value = FieldHeader::IdAndType(FourCC::Generate(std::string(1, id)), eFieldType::Int32);
+        return Bytes{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                     static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    };
+    struct Case {
+        std::string order;
+        char renamed;
+        char to;
+    };
+    for (const Case& c : {Case{"ab", 'b', 'a'}, Case{"abc", 'c', 'b'}, Case{"bac", 'c', 'b'}, Case{"cab", 'a', 'c'}}) {
+        Bytes file = EncodeRecord(Shelf({"a", c.order}));
+        EXPECT_NO_THROW(DecodeRecord<Shelf>(file)) << c.order;
+        const Bytes from = word(c.renamed);
+        const Bytes to = word(c.to);
+        const auto place = std::search(file.rbegin(), file.rend(), from.rbegin(), from.rend());
+        ASSERT_NE(place, file.rend()) << c.order;
+        std::copy(to.rbegin(), to.rend(), place);
+        EXPECT_THROW(DecodeRecord<Shelf>(file), BufferCorruptedException) << c.order;
     }
 }
 

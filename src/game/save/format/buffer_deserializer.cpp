@@ -25,7 +25,7 @@ BufferDeserializer::BufferDeserializer(std::span<const std::uint8_t> buffer, IBu
 }
 
 bool BufferDeserializer::HasField(FieldId id) const {
-    return _openScopes.back().Find(id) != nullptr;
+    return OpenScope().Find(id) != nullptr;
 }
 
 std::int32_t BufferDeserializer::ReadInt32(FieldId id) {
@@ -63,7 +63,7 @@ std::string BufferDeserializer::ReadString(FieldId id) {
 
 int BufferDeserializer::ReadCount(FieldId id) {
     const int count = ReadInt32(id);
-    if (count > _openScopes.back().numFields) {
+    if (count > OpenScope().numFields) {
         ThrowCorrupt("Impossible count", id);
     }
     return std::max(count, 0);
@@ -99,7 +99,8 @@ bool BufferDeserializer::HoldsObjectOfType(FieldId id, std::string_view typeName
 }
 
 void BufferDeserializer::CloseObject() {
-    _openScopes.pop_back();
+    // The scope stays in the list, so that the next object opened at this depth reuses its headers' storage.
+    --_depth;
 }
 
 bool BufferDeserializer::Fits(std::size_t end, std::size_t limit) const {
@@ -120,7 +121,11 @@ T BufferDeserializer::Load(std::span<const std::uint8_t> bytes, std::size_t inde
 
 void BufferDeserializer::PushSerializerScope(int offset, int end) {
     const auto bytes = _buffer.first(end);
-    SerializerScope& scope = _openScopes.emplace_back();
+    if (_depth == _openScopes.size()) {
+        _openScopes.emplace_back();
+    }
+    SerializerScope& scope = _openScopes[_depth++];
+    scope.Clear();
     Load<std::int32_t>(bytes, offset);
     scope.DeserializeFromBuffer(bytes, offset);
     if (scope.numFields < 0) {
@@ -128,7 +133,9 @@ void BufferDeserializer::PushSerializerScope(int offset, int end) {
     }
 
     int position = offset + SerializerScope::kSerializedSize;
-    std::vector<FieldHeader> headers;
+    std::vector<FieldHeader>& headers = _headers;
+    headers.clear();
+    bool ascending = true;
     for (int index = 0; index < scope.numFields; ++index) {
         // The first word of a header gives its type, and so the header's length.
         const eFieldType type = FieldHeader::TypeOf(Load<std::uint32_t>(bytes, position));
@@ -140,11 +147,15 @@ void BufferDeserializer::PushSerializerScope(int offset, int end) {
         if (header.size < 0 || !Fits(header.offset + header.size, end)) {
             ThrowCorrupt("Unexpected end of buffer", header.id);
         }
+        ascending = ascending && (headers.size() == 1 || headers[headers.size() - 2].id < header.id);
         position = header.offset + header.size;
     }
 
-    // Sorted first, so that no order of ids makes the indexing slow.
-    std::ranges::sort(headers, {}, &FieldHeader::id);
+    // Sorted first, so that no order of ids makes the indexing slow. Records mostly write their fields in the order
+    // of their ids, with none repeated, and those need no sort.
+    if (!ascending) {
+        std::ranges::sort(headers, {}, &FieldHeader::id);
+    }
     for (const FieldHeader& header : headers) {
         if (!scope.Add(header)) {
             ThrowCorrupt("Repeated id", header.id);
@@ -153,7 +164,7 @@ void BufferDeserializer::PushSerializerScope(int offset, int end) {
 }
 
 FieldHeader BufferDeserializer::Field(FieldId id, eFieldType type, eFieldType widerType) const {
-    const FieldHeader* header = _openScopes.back().Find(id);
+    const FieldHeader* header = OpenScope().Find(id);
     if (!header) {
         throw BufferSerializationException("Field not found: " + FourCC::FromInt(id));
     }

@@ -52,9 +52,15 @@ private:
     std::span<const std::uint8_t> ObjectTypeName(const FieldHeader& field) const;
     FieldHeader Field(FieldId id, eFieldType type, eFieldType widerType = eFieldType::None) const;
 
+    const SerializerScope& OpenScope() const { return _openScopes[_depth - 1]; }
+
     std::span<const std::uint8_t> _buffer;
     IBufferLengthWitness* _witness;
+    /// The open scopes are the first `_depth`; those past them are kept for the storage of their headers.
     std::vector<SerializerScope> _openScopes;
+    std::size_t _depth = 0;
+    /// The headers of the record being opened, in the order stored; kept for its storage.
+    std::vector<FieldHeader> _headers;
     game::Version _version;
     int _serializerVersion = 0;
 };
