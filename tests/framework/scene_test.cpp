@@ -1,6 +1,8 @@
 #include "engine/scene/scene.h"
 
+#include <cstdint>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/scenes.h"
 #include "engine/core/data/registry.h"
@@ -64,6 +66,24 @@ private:
     }
 };
 
+/// Tries the ids of a mask and notes each one it is asked for; the id `fires` is the one whose condition holds.
+class TallyMachine : public utils::StateMachine {
+    ENGINE_DESCRIBED(TallyMachine);
+
+public:
+    bool Try(std::uint32_t mask) { return ExecuteTransitions(mask); }
+
+    std::vector<int> tried;
+    int fires = 0;
+
+private:
+    void CreateTransitions() override {}
+    bool CheckAndExecuteTransition(int id) override {
+        tried.push_back(id);
+        return id == fires;
+    }
+};
+
 class GateKeeper : public ManagerSingleton<GateKeeper> {
     ENGINE_DESCRIBED(GateKeeper);
 
@@ -81,6 +101,7 @@ ENGINE_TYPE(GateOpen, utils::State) {}
 ENGINE_TYPE(GateSwinging, utils::State) {}
 ENGINE_TYPE(GateMachine, utils::StateMachine) {}
 ENGINE_TYPE(GateKeeper, engine::Component) {}
+ENGINE_TYPE(TallyMachine, utils::StateMachine) {}
 
 class SceneActors : public ContentTest {
 protected:
@@ -92,6 +113,10 @@ protected:
                 {"type": "GateShut"}, {"type": "GateSwinging"}, {"type": "GateOpen"},
                 {"type": "GateMachine", "mb_startState": "."}, {"type": "GateKeeper"}]},
             {"name": "Spare", "components": [{"type": "GateKeeper"}]}]})");
+        // Every id but 8 is allowed.
+        WriteResource("Tally.json", R"({"type": "Scene", "nodes": [{"name": "Tally", "components": [
+            {"type": "GateShut"},
+            {"type": "TallyMachine", "mb_startState": ".", "mu32_AvailableAction": 4294967287}]}]})");
         engine::LoadSceneNow("Yard");
     }
 };
@@ -133,6 +158,35 @@ TEST_F(SceneActors, TransitionsGivenToAStateAlreadyRunningAreTriedFromTheNextSte
     EXPECT_EQ(machine->GetCurrentState(), engine::FindComponent<GateShut>());
     // The name follows the state back to one that the machine was in before.
     EXPECT_EQ(machine->CurrentStateName(), FullClassName(typeid(GateShut)));
+}
+
+TEST_F(SceneActors, AMaskOfTransitionsIsTriedLowestIdFirstAndOnlyWhereTheMachineAllowsIt) {
+    engine::LoadSceneNow("Tally");
+    auto* machine = engine::FindComponent<TallyMachine>();
+    ASSERT_NE(machine, nullptr);
+    constexpr int kTop = static_cast<int>(0x80000000u);
+    std::vector<int> allBut8;
+    for (std::uint32_t id = 1; id != 0; id <<= 1) {
+        if (id != 8u) {
+            allBut8.push_back(static_cast<int>(id));
+        }
+    }
+    struct Case {
+        std::uint32_t mask;
+        int fires;
+        bool fired;
+        std::vector<int> tried;
+    };
+    const Case cases[] = {
+        {0u, 0, false, {}},       {0b10110u, 0, false, {2, 4, 16}},     {0b10110u, 4, true, {2, 4}},
+        {0b1001u, 0, false, {1}}, {0x80000001u, kTop, true, {1, kTop}}, {~0u, 0, false, allBut8},
+    };
+    for (const Case& test : cases) {
+        machine->tried.clear();
+        machine->fires = test.fires;
+        EXPECT_EQ(machine->Try(test.mask), test.fired) << test.mask;
+        EXPECT_EQ(machine->tried, test.tried) << test.mask;
+    }
 }
 
 TEST_F(SceneActors, FirstManagerIsTheInstanceUntilItsSceneIsReplaced) {

@@ -143,8 +143,11 @@ const std::vector<int>* StateMachine::ListOf(const State& state) {
 }
 
 bool StateMachine::ExecuteTransitions(std::uint32_t transitionsToCheck) {
-    for (std::uint32_t id = 1; id != 0; id <<= 1) {
-        if ((transitionsToCheck & mu32_AvailableAction & id) != 0 && CheckAndExecuteTransition(static_cast<int>(id))) {
+    // Most masks hold a few of the 32 ids: the loop goes from one set bit straight to the next, lowest first, and
+    // clears each once it is tried.
+    for (std::uint32_t left = transitionsToCheck & mu32_AvailableAction; left != 0; left &= left - 1) {
+        const std::uint32_t id = left & (~left + 1);
+        if (CheckAndExecuteTransition(static_cast<int>(id))) {
             return true;
         }
     }
