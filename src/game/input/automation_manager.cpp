@@ -89,6 +89,7 @@ void AutomationManager::SetAxis(eInput button, float strength, int device, float
         state->PressedStrength = strength;
         state->PressDelay = delay;
         state->PressDuration = duration;
+        _holdsArmedRecord = true;
     }
 }
 
@@ -131,13 +132,21 @@ void AutomationManager::OnUpdate() {
     for (const std::string& name : std::exchange(_pendingPresses, {})) {
         InputManagerAbstractionLayer::Instance()->AddInput(name, 1.0f);
     }
+    // A record that is neither held nor armed stays as it is, and writes nothing: in most frames there is none of the
+    // others, and the records are not walked.
+    if (!_holdsArmedRecord) {
+        return;
+    }
     const float deltaTime = engine::Time::Delta();
+    bool armed = false;
     for (InputState& state : _buttonStates) {
         state.Advance(deltaTime);
         if (state.IsActive) {
             InputManagerAbstractionLayer::Instance()->AddInput(state.ButtonName, state.PressedStrength);
         }
+        armed = armed || state.IsActive || state.PressDuration > 0.0f;
     }
+    _holdsArmedRecord = armed;
 }
 
 void AutomationManager::BeginTest(std::string_view scriptType) {

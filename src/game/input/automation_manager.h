@@ -98,6 +98,8 @@ private:
     std::vector<InputState> _buttonStates;
     /// The names pressed since the driver last wrote the input table.
     std::vector<std::string> _pendingPresses;
+    /// Whether a record may be held or armed: set by each SetAxis, and found again by each update that walks them.
+    bool _holdsArmedRecord = false;
     bool _isAutomating = false;
     /// A script started by the command line ends the game with its result.
     bool _quitsWithScript = false;
