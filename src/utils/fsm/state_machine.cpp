@@ -128,17 +128,16 @@ bool StateMachine::ExecuteTransitions() {
     if (state == nullptr) {
         return false;
     }
-    const std::vector<int>* list = ListOf(*state);
+    // Step after step in one state finds the list of the step before; only a new class looks in the map.
+    const std::type_info& type = typeid(*state);
+    const std::vector<int>* list = &type == _listType ? _list : FindList(type);
     return list != nullptr && std::ranges::any_of(*list, [this](int id) { return CheckAndExecuteTransition(id); });
 }
 
-const std::vector<int>* StateMachine::ListOf(const State& state) {
-    const std::type_info& type = typeid(state);
-    if (&type != _listType) {
-        const auto found = transitions.find(type);
-        _list = found != transitions.end() ? &found->second : nullptr;
-        _listType = &type;
-    }
+const std::vector<int>* StateMachine::FindList(const std::type_info& type) {
+    const auto found = transitions.find(type);
+    _list = found != transitions.end() ? &found->second : nullptr;
+    _listType = &type;
     return _list;
 }
 

@@ -99,8 +99,8 @@ private:
     bool ChangeToFoundState(State* state);
     /// Returns what the new state's In returned.
     bool EnterNextState();
-    /// The list of the current state's class, or null when it has none.
-    const std::vector<int>* ListOf(const State& state);
+    /// Looks up the list of a class in the map, remembers the pair, and returns the list, or null when it has none.
+    [[gnu::noinline]] const std::vector<int>* FindList(const std::type_info& type);
 
     std::map<std::type_index, std::vector<int>> transitions;
     // The class of the state whose list was found last, and that list (null if it has none). Comparing the class's
