@@ -12,9 +12,9 @@ namespace framework {
 /// The few things that the framework has to ask of the game above it. The game fills them in at boot; until then
 /// each gives the answer of a game in which nothing is going on.
 struct GameHooks {
-    /// True while the game flow is paused or a scene is loading. Asked by many objects in every frame, so it is a plain
-    /// function rather than a wrapper of any callable.
-    bool (*isGameFlowPaused)() = [] { return false; };
+    /// True while the game flow is paused or a scene is loading. Asked by many objects in every frame, so it is a flag
+    /// that the game sets at each change of either, rather than a function to call.
+    bool isGameFlowPaused = false;
     std::function<bool()> isSceneLoading = [] { return false; };
     std::function<void(const std::string& scene, const std::string& loadingScreen)> loadScene = [](auto&, auto&) {};
     std::function<bool()> isHomeRunDerbyContext = [] { return false; };
@@ -32,7 +32,7 @@ struct GameHooks {
 
 /// Scene components stand still while this is true.
 inline bool IsGameFlowPaused() {
-    return GameHooks::Get().isGameFlowPaused();
+    return GameHooks::Get().isGameFlowPaused;
 }
 
 }  // namespace framework

@@ -31,7 +31,7 @@ namespace {
 /// Gives the framework its answers about the game.
 void InstallGameHooks() {
     framework::GameHooks& hooks = framework::GameHooks::Get();
-    hooks.isGameFlowPaused = &GameFlowManager::IsPaused;
+    hooks.isGameFlowPaused = GameFlowManager::IsPaused();
     hooks.isSceneLoading = &GameFlowManager::IsLoading;
     hooks.loadScene = [](const std::string& scene, const std::string& loadingScreen) {
         if (loadingScreen.empty()) {

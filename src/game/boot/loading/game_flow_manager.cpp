@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
 
@@ -18,6 +19,11 @@ struct SceneChange {
     std::string sceneToLoad;
 };
 
+/// The framework reads the pause in place; it is given at each change of the pause or of the loading.
+void ShowPause(const SceneChange& change) {
+    framework::GameHooks::Get().isGameFlowPaused = change.isPaused || change.isLoading;
+}
+
 bool BeginSceneChange(const std::string& scene) {
     SceneChange& change = engine::Global<SceneChange>();
     if (change.isLoading || !engine::CanLoadScene(scene)) {
@@ -27,6 +33,7 @@ bool BeginSceneChange(const std::string& scene) {
     GameFlowManager::SetPause(true);
     change.isLoading = true;
     change.sceneToLoad = scene;
+    ShowPause(change);
     return true;
 }
 
@@ -43,7 +50,9 @@ bool GameFlowManager::IsLoading() {
 }
 
 void GameFlowManager::SetPause(bool pauseState) {
-    engine::Global<SceneChange>().isPaused = pauseState;
+    SceneChange& change = engine::Global<SceneChange>();
+    change.isPaused = pauseState;
+    ShowPause(change);
     const float normal = GlobalData::IsValid() ? GlobalData::Instance()->AdjustTimeScaleForAutoPlay(1.0f) : 1.0f;
     engine::Time::SetScale(pauseState ? 0.0f : normal);
 }
