@@ -204,14 +204,20 @@ void NavigationAgent::OnUpdate() {
     if (reached != wanted) {
         _velocity = ProjectOnPlane(_velocity, Normalized(reached - wanted));
     }
+    // The move leaves the node's rotation as it is, so the turn is worked out before it, from the frame that has just
+    // been read: after the move that frame would be worked out again only for its rotation, and then turned.
+    const std::optional<Quat> turned = TurnedTowardsVelocity(seconds);
     GetNode().SetPosition(reached);
-    TurnTowardsVelocity(seconds);
+    if (turned) {
+        GetNode().SetRotation(*turned);
+    }
 }
 
-void NavigationAgent::TurnTowardsVelocity(float seconds) {
+std::optional<Quat> NavigationAgent::TurnedTowardsVelocity(float seconds) const {
     if (_updateRotation && Length(_velocity) > kSlowestSpeedThatTurns) {
-        GetNode().SetRotation(RotateTowards(GetNode().Rotation(), LookRotation(_velocity), _angularSpeed * seconds));
+        return RotateTowards(GetNode().Rotation(), LookRotation(_velocity), _angularSpeed * seconds);
     }
+    return std::nullopt;
 }
 
 }  // namespace engine

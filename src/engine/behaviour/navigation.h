@@ -85,7 +85,8 @@ protected:
 private:
     Vec3 DesiredVelocity(float seconds) const;
     Vec3 AvoidOthers(Vec3 direction) const;
-    void TurnTowardsVelocity(float seconds);
+    /// The rotation that turns the node towards its velocity by one step, when it turns at all.
+    std::optional<Quat> TurnedTowardsVelocity(float seconds) const;
 
     float _speed = 3.5f;
     float _acceleration = 8.0f;

@@ -320,6 +320,20 @@ TEST_F(BehaviourTreeTest, AnAgentRunsToTheEdgeOfItsAreaAndStopsThere) {
     EXPECT_FALSE(agent->HasPath());
 }
 
+TEST_F(BehaviourTreeTest, AnAgentUnderATurnedParentTurnsToItsRunInTheWorld) {
+    Node* team = CreateNode("Team");
+    team->SetPosition({3, 0, 4});
+    team->SetRotation(AngleAxis(90.0f, kUp));
+    NavigationAgent* agent = CreateNode("Fielder", team)->AddComponent<NavigationAgent>();
+    agent->SetAngularSpeed(720.0f);
+    agent->SetDestination({13, 0, 4});
+    RunFrames(30);
+    EXPECT_LT(Angle(agent->GetNode().Forward(), kRight), 1.0f);
+    RunFrames(300);
+    EXPECT_LT(Distance(agent->GetNode().Position(), Vec3(13, 0, 4)), 1e-3f);
+    EXPECT_LT(Angle(agent->GetNode().Forward(), kRight), 1.0f);
+}
+
 TEST_F(BehaviourTreeTest, AnAvoidingAgentStepsRoundAnotherAndStillArrives) {
     NavigationAgent* runner = CreateNode("Runner")->AddComponent<NavigationAgent>();
     NavigationAgent* stander = CreateNode("Stander")->AddComponent<NavigationAgent>();
