@@ -45,6 +45,7 @@ EventBase::HandlerId EventBase::Append(Handler handler) {
     handler.id = ++lastId;
     _lastId = handler.id;
     const auto isGone = [](const Handler& kept) { return !kept.lifetime.IsAlive(); };
+    HandOverList();
     if (_handlers && _handlers.use_count() == 1) {
         std::vector<Handler>& handlers = OwnHandlers();
         const auto lambdas = EraseKeepingLambdas(handlers, isGone);
@@ -79,11 +80,20 @@ std::vector<EventBase::Handler>& EventBase::OwnHandlers() {
     // A list that nothing else holds, neither a raise in progress nor a copy of this event, is changed where it is:
     // nobody can see it change. Any other is copied first. Whatever a removed handler's lambda ends as it goes must
     // wait until the list is whole.
+    HandOverList();
     if (_handlers.use_count() != 1) {
         _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
     }
     // Every list is made as a changeable vector; only the handle to it is const.
     return const_cast<std::vector<Handler>&>(*_handlers);
+}
+
+void EventBase::HandOverListToWalks() const {
+    for (Walk* walk = _walks; walk != nullptr; walk = walk->_outer) {
+        walk->_kept = _handlers;
+        walk->_event = nullptr;
+    }
+    _walks = nullptr;
 }
 
 std::weak_ptr<EventBase* const> EventBase::Anchor() {

@@ -22,14 +22,19 @@ public:
     /// A copy has the same handlers, but the subscriptions made on the original stay with the original.
     EventBase(const EventBase& other) : _handlers(other._handlers), _lastId(other._lastId) {}
     EventBase& operator=(const EventBase& other) {
+        HandOverList();
         _handlers = other._handlers;
         _lastId = other._lastId;
         return *this;
     }
+    ~EventBase() { HandOverList(); }
 
     /// Removes every handler of this object, lambdas too.
     void RemoveAll(const Trackable* owner);
-    void Clear() { _handlers.reset(); }
+    void Clear() {
+        HandOverList();
+        _handlers.reset();
+    }
     /// The handlers whose object still lives.
     int Count() const;
     bool IsEmpty() const { return Count() == 0; }
@@ -50,6 +55,37 @@ protected:
     };
     using Snapshot = std::shared_ptr<const std::vector<Handler>>;
 
+    /// A raise in progress. It walks the list that the event held when it began, and holds none of its own until the
+    /// event is about to change or let go of that list: the event then hands the list to every walk of it, so that
+    /// each raise goes on with the handlers it began with, as it would with a copy of the list taken at the start.
+    /// Raises of one event nest, the innermost first.
+    class Walk {
+    public:
+        explicit Walk(const EventBase& event) : _event(&event), _outer(event._walks) { event._walks = this; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk() {
+            if (_event != nullptr) {
+                _event->_walks = _outer;
+            }
+        }
+
+    private:
+        friend class EventBase;
+
+        /// Null once the event has handed its list over.
+        const EventBase* _event;
+        Walk* _outer;
+        Snapshot _kept;
+    };
+
+    /// Comes before every change of `_handlers`, whether in place or by another list.
+    void HandOverList() const {
+        if (_walks != nullptr) {
+            HandOverListToWalks();
+        }
+    }
+
     HandlerId Append(Handler handler);
     /// The list, to be changed; there must be one.
     std::vector<Handler>& OwnHandlers();
@@ -57,11 +93,16 @@ protected:
     bool Holds(const Lifetime& lifetime, const MemberKey& method) const;
     static void ReportException(const Handler& handler);
 
-    /// Never changed in place while anything else holds it, so a raise in progress keeps its own list.
+    /// Never changed in place while anything else holds it, nor while a raise walks it, so a raise in progress keeps
+    /// its own list.
     Snapshot _handlers;
 
 private:
+    void HandOverListToWalks() const;
+
     HandlerId _lastId = 0;
+    /// The innermost raise in progress that has not been handed the list; never copied.
+    mutable Walk* _walks = nullptr;
     /// Made on the first call of Anchor; never copied.
     std::shared_ptr<EventBase* const> _anchor;
 };
@@ -121,11 +162,13 @@ public:
 
     /// A handler may destroy the event itself.
     void Raise(Args... args) const {
-        const Snapshot snapshot = _handlers;
-        if (!snapshot) {
+        const std::vector<Handler>* handlers = _handlers.get();
+        if (handlers == nullptr) {
             return;
         }
-        for (const Handler& handler : *snapshot) {
+        // The list stays as it is, or is handed to the walk, until the walk ends: no copy of it is taken here.
+        const Walk walk(*this);
+        for (const Handler& handler : *handlers) {
             if (!handler.lifetime.IsAlive()) {
                 continue;
             }

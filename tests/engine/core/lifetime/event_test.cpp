@@ -48,6 +48,58 @@ TEST_F(Events, ChangesDuringARaiseWaitForTheNext) {
     EXPECT_EQ(heard, "ba");
 }
 
+// A raise goes on with the handlers it began with however the list changes under it, in a raise nested in it too,
+// and every raise after the change has the changed list.
+TEST_F(Events, EachOfNestedRaisesKeepsTheHandlersItBeganWith) {
+    enum class Change { Add, Remove, RemoveAll, RemoveHandler, Clear, Assign };
+    for (const Change change :
+         {Change::Add, Change::Remove, Change::RemoveAll, Change::RemoveHandler, Change::Clear, Change::Assign}) {
+        heard.clear();
+        event.Clear();
+        int depth = 0;
+        EventBase::HandlerId heardByB = 0;
+        // The outer raise raises again from its first handler; the inner one changes the list from its second.
+        event.Add(&a, [&] {
+            if (depth++ == 0) {
+                event.Raise();
+            }
+        });
+        event.Add(&a, [&] {
+            if (depth == 2) {
+                depth = 3;
+                switch (change) {
+                    case Change::Add:
+                        event.Add(&a, &Listener::Hear);
+                        break;
+                    case Change::Remove:
+                        event.Remove(&b, &Listener::Hear);
+                        break;
+                    case Change::RemoveAll:
+                        event.RemoveAll(&b);
+                        break;
+                    case Change::RemoveHandler:
+                        event.RemoveHandler(heardByB);
+                        break;
+                    case Change::Clear:
+                        event.Clear();
+                        break;
+                    case Change::Assign:
+                        event = Event<>();
+                        break;
+                }
+            }
+        });
+        heardByB = event.Add(&b, &Listener::Hear);
+        event.Raise();
+        EXPECT_EQ(heard, "bb") << static_cast<int>(change);
+        heard.clear();
+        depth = 5;
+        event.Raise();
+        const char* const next[] = {"ba", "", "", "", "", ""};
+        EXPECT_EQ(heard, next[static_cast<int>(change)]) << static_cast<int>(change);
+    }
+}
+
 TEST_F(Events, ACopyAndItsOriginalEachKeepTheirOwnHandlersWhateverTheOtherAddsOrRemoves) {
     event.Add(&a, &Listener::Hear);
     event.Add(&b, &Listener::Hear);
