@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -166,6 +168,92 @@ TEST(Json, NestedContainersKeepTheirOwnMembersAndItems) {
     EXPECT_EQ(json, expected) << json.Dump();
     for (const char* text : {R"({"a": {"x": 1}, "x": 2, "a": 3})", R"([{"a": [{"a": 1}], "a": 2}])"}) {
         EXPECT_THROW(Json::Parse(text), JsonError) << text;
+    }
+}
+
+TEST(Json, ReadsEveryFormOfValueAndRefusesEachMalformedOne) {
+    struct Readable {
+        std::string text;
+        Json expected;
+    };
+    const std::vector<Readable> readable = {
+        {"-0", 0},
+        {"9223372036854775807", int64_t{9'223'372'036'854'775'807}},
+        {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+        // Whole numbers beyond 64 bits become the nearest double.
+        {"9223372036854775808", 9223372036854775808.0},
+        {"-9223372036854775809", -9223372036854775808.0},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"0.1", 0.1},
+        {"-2.5E+3", -2500.0},
+        {"1e-400", 0.0},
+        {"4.9e-324", 4.9e-324},
+        {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
+        {R"("\u0041\u00e9\u20AC\ud83d\ude00")", "A\u00e9\u20ac\U0001F600"},
+        {"\"\xc3\xa9\xf0\x9f\x98\x80\"", "\u00e9\U0001F600"},
+        {"\xEF\xBB\xBF [true, false, null]", Json::Array({true, false, nullptr})},
+        {"// a note\n[1, /* and * another */ 2] // to the end", Json::Array({1, 2})},
+        {"{\"\": {}, \"b\": []}\r\n", Json::Object({{"", Json::Object()}, {"b", Json::Array()}})},
+        // Nothing after a NUL is read.
+        {std::string("[1] \0 x", 7), Json::Array({1})},
+    };
+    for (const Readable& item : readable) {
+        SCOPED_TRACE(item.text);
+        const Json json = Json::Parse(item.text);
+        EXPECT_EQ(json.GetKind(), item.expected.GetKind());
+        EXPECT_EQ(json, item.expected) << json.Dump();
+    }
+    EXPECT_TRUE(std::signbit(Json::Parse("-1e-400").AsDouble()));
+
+    const std::vector<std::string> malformed = {"01",
+                                                "1.",
+                                                ".5",
+                                                "+1",
+                                                "1e",
+                                                "1e+",
+                                                "-",
+                                                "0x10",
+                                                "NaN",
+                                                "1e400",
+                                                "-1e400",
+                                                "tru",
+                                                "nul",
+                                                "[1 2]",
+                                                "[1,]",
+                                                "{\"a\": 1,}",
+                                                "{a: 1}",
+                                                "{\"a\" 1}",
+                                                "[1] x",
+                                                "[1] /",
+                                                "[1] /* open",
+                                                "/* open",
+                                                R"("\x")",
+                                                R"("\u12")",
+                                                R"("\ud83d")",
+                                                R"("\ude00")",
+                                                R"("\ud83d\u0041")",
+                                                "\"a\tb\"",
+                                                "\"open",
+                                                "\"\xc0\x80\"",
+                                                "\"\xed\xa0\x80\"",
+                                                "\"\xf4\x90\x80\x80\"",
+                                                "\"\xc3\"",
+                                                "\"\xff\"",
+                                                std::string("\"a\0b\"", 5),
+                                                std::string("[1, \0 2]", 8)};
+    for (const std::string& text : malformed) {
+        EXPECT_THROW(Json::Parse(text), JsonError) << text;
+    }
+    EXPECT_NO_THROW(Json::Parse(std::string(256, '[') + std::string(256, ']')));
+    EXPECT_THROW(Json::Parse(std::string(257, '[') + std::string(257, ']')), JsonError);
+}
+
+TEST(Json, AnErrorTellsTheLineAndColumnWhereTheTextGoesWrong) {
+    try {
+        Json::Parse("{\n  \"a\": [1,\n        2 3]\n}");
+        FAIL() << "read";
+    } catch (const JsonError& error) {
+        EXPECT_NE(std::string_view(error.what()).find("line 3, column 11"), std::string_view::npos) << error.what();
     }
 }
 

@@ -1,11 +1,13 @@
 #include "engine/core/data/json.h"
 
 #include <algorithm>
+#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -18,79 +20,451 @@ const char* KindName(Json::Kind kind) {
     return kNames[static_cast<int>(kind)];
 }
 
-/// Builds a Json from the parser's events. The members and items of the open containers wait in two lists shared by
-/// all of them, and each container takes its own when it closes, in a list of just their number: a list that grew
-/// member by member moved and reallocated its members at each doubling.
-class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
+/// Reads JSON text straight into Json values, in one pass over the text. The members and items of the open containers
+/// wait in two lists shared by all of them, and each container takes its own when it closes, in a list of just their
+/// number: a list that grew member by member moved and reallocated its members at each doubling. Comments of either
+/// kind count as white space.
+class JsonReader {
 public:
-    Json root;
+    explicit JsonReader(std::string_view text)
+        : _begin(text.data()), _at(text.data()), _end(text.data() + text.size()) {}
 
-    bool null() override { return Put({}); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(number_integer_t value) override { return Put(value); }
-    bool number_unsigned(number_unsigned_t value) override {
-        const bool fits = value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-        return Put(fits ? Json(value) : Json(static_cast<double>(value)));
-    }
-    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open(Json::Kind::Object, _members.size()); }
-    bool start_array(size_t) override { return Open(Json::Kind::Array, _items.size()); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-
-    bool key(string_t& key) override {
-        const auto own = _members.begin() + static_cast<std::ptrdiff_t>(_open.back().first);
-        if (std::ranges::find(own, _members.end(), key, &Json::Member::key) != _members.end()) {
-            throw JsonError(fmt::format("\"{}\" is written twice", key));
+    Json ReadDocument() {
+        SkipByteOrderMark();
+        SkipSpace();
+        Json root = ReadValue(0);
+        SkipSpace();
+        // A NUL ends the text, as it always has: whatever follows it is not read.
+        if (Peek() != '\0') {
+            Fail("more text after the value");
         }
-        _members.push_back({std::move(key), {}});
-        return true;
-    }
-
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+        return root;
     }
 
 private:
-    /// An open container: its kind, and where its members or items begin in the waiting list.
-    struct OpenContainer {
-        Json::Kind kind;
-        size_t first;
-    };
+    bool AtEnd() const { return _at == _end; }
+    char Peek() const { return AtEnd() ? '\0' : *_at; }
 
-    bool Put(Json value) {
-        if (_open.empty()) {
-            root = std::move(value);
-        } else if (_open.back().kind == Json::Kind::Array) {
-            _items.push_back(std::move(value));
-        } else {
-            _members.back().value = std::move(value);
+    void SkipByteOrderMark() {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (std::string_view(_at, _end).starts_with(kByteOrderMark)) {
+            _at += kByteOrderMark.size();
         }
-        return true;
     }
 
-    bool Open(Json::Kind kind, size_t first) {
-        if (_open.size() == kDeepestJson) {
+    void SkipSpace() {
+        while (!AtEnd()) {
+            const char c = *_at;
+            if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+                ++_at;
+            } else if (c == '/') {
+                SkipComment();
+            } else {
+                return;
+            }
+        }
+    }
+
+    void SkipComment() {
+        const char* start = _at++;
+        if (Peek() == '/') {
+            // A line comment also ends at a NUL, which goes with it.
+            for (++_at; !AtEnd() && *_at != '\n' && *_at != '\r'; ++_at) {
+                if (*_at == '\0') {
+                    ++_at;
+                    return;
+                }
+            }
+            return;
+        }
+        if (Peek() != '*') {
+            _at = start;
+            Fail("a comment must start with // or /*");
+        }
+        for (++_at; _end - _at >= 2 && *_at != '\0'; ++_at) {
+            if (_at[0] == '*' && _at[1] == '/') {
+                _at += 2;
+                return;
+            }
+        }
+        _at = start;
+        Fail("a comment that starts with /* is never closed");
+    }
+
+    Json ReadValue(size_t depth) {
+        switch (Peek()) {
+            case '{':
+                return ReadObject(depth + 1);
+            case '[':
+                return ReadArray(depth + 1);
+            case '"':
+                return Json(ReadString());
+            case 't':
+                ReadWord("true");
+                return Json(true);
+            case 'f':
+                ReadWord("false");
+                return Json(false);
+            case 'n':
+                ReadWord("null");
+                return Json();
+            default:
+                if (Peek() == '-' || IsDigit(Peek())) {
+                    return ReadNumber();
+                }
+                Fail(AtEnd() ? "the text ends where a value should be" : "expected a value");
+        }
+    }
+
+    Json ReadObject(size_t depth) {
+        CheckDepth(depth);
+        ++_at;
+        const size_t first = _members.size();
+        SkipSpace();
+        if (Peek() == '}') {
+            ++_at;
+            return Json::Object();
+        }
+        while (true) {
+            if (Peek() != '"') {
+                Fail("expected the name of a member");
+            }
+            std::string key = ReadString();
+            const auto own = _members.begin() + static_cast<std::ptrdiff_t>(first);
+            if (std::ranges::find(own, _members.end(), key, &Json::Member::key) != _members.end()) {
+                throw JsonError(fmt::format("\"{}\" is written twice", key));
+            }
+            const size_t index = _members.size();
+            _members.push_back({std::move(key), {}});
+            SkipSpace();
+            if (Peek() != ':') {
+                Fail("expected ':' after the name of a member");
+            }
+            ++_at;
+            SkipSpace();
+            Json value = ReadValue(depth);
+            _members[index].value = std::move(value);
+            SkipSpace();
+            if (Peek() == ',') {
+                ++_at;
+                SkipSpace();
+                continue;
+            }
+            if (Peek() == '}') {
+                ++_at;
+                Json finished = Json::Object();
+                finished.Members() = TakeFrom(_members, first);
+                return finished;
+            }
+            Fail("expected ',' or '}'");
+        }
+    }
+
+    Json ReadArray(size_t depth) {
+        CheckDepth(depth);
+        ++_at;
+        const size_t first = _items.size();
+        SkipSpace();
+        if (Peek() == ']') {
+            ++_at;
+            return Json::Array();
+        }
+        while (true) {
+            Json item = ReadValue(depth);
+            _items.push_back(std::move(item));
+            SkipSpace();
+            if (Peek() == ',') {
+                ++_at;
+                SkipSpace();
+                continue;
+            }
+            if (Peek() == ']') {
+                ++_at;
+                Json finished = Json::Array();
+                finished.Items() = TakeFrom(_items, first);
+                return finished;
+            }
+            Fail("expected ',' or ']'");
+        }
+    }
+
+    void CheckDepth(size_t depth) const {
+        if (depth > kDeepestJson) {
             throw JsonError("nested too deeply");
         }
-        _open.push_back({kind, first});
-        return true;
     }
 
-    bool Close() {
-        const OpenContainer closing = _open.back();
-        _open.pop_back();
-        if (closing.kind == Json::Kind::Array) {
-            Json finished = Json::Array();
-            finished.Items() = TakeFrom(_items, closing.first);
-            return Put(std::move(finished));
+    void ReadWord(std::string_view word) {
+        if (!std::string_view(_at, _end).starts_with(word)) {
+            Fail("expected a value");
         }
-        Json finished = Json::Object();
-        finished.Members() = TakeFrom(_members, closing.first);
-        return Put(std::move(finished));
+        _at += word.size();
+    }
+
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    const char* SkipDigits(const char* at) const {
+        while (at != _end && IsDigit(*at)) {
+            ++at;
+        }
+        return at;
+    }
+
+    /// A whole number that fits in 64 bits stays whole; any other number is read as the nearest double.
+    Json ReadNumber() {
+        const char* start = _at;
+        const char* at = start;
+        const bool isNegative = *at == '-';
+        if (isNegative) {
+            ++at;
+        }
+        if (at == _end || !IsDigit(*at)) {
+            Fail("expected a digit");
+        }
+        at = *at == '0' ? at + 1 : SkipDigits(at);
+        bool isWhole = true;
+        if (at != _end && *at == '.') {
+            const char* fraction = at + 1;
+            at = SkipDigits(fraction);
+            if (at == fraction) {
+                _at = at;
+                Fail("expected a digit after the decimal point");
+            }
+            isWhole = false;
+        }
+        if (at != _end && (*at == 'e' || *at == 'E')) {
+            ++at;
+            if (at != _end && (*at == '+' || *at == '-')) {
+                ++at;
+            }
+            const char* exponent = at;
+            at = SkipDigits(exponent);
+            if (at == exponent) {
+                _at = at;
+                Fail("expected a digit in the exponent");
+            }
+            isWhole = false;
+        }
+        _at = at;
+        if (isWhole) {
+            if (isNegative) {
+                int64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    return Json(value);
+                }
+            } else {
+                uint64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    const bool fits = value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+                    return fits ? Json(value) : Json(static_cast<double>(value));
+                }
+            }
+        }
+        return Json(ReadDouble(start, at));
+    }
+
+    double ReadDouble(const char* start, const char* end) {
+        double value = 0;
+        if (std::from_chars(start, end, value).ec != std::errc()) {
+            // Out of range: the C library gives the number that is kept for one too small, zero of its sign, and
+            // infinity for one too large.
+            static const locale_t kPlainNumbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+            value = strtod_l(std::string(start, end).c_str(), nullptr, kPlainNumbers);
+        }
+        if (!std::isfinite(value)) {
+            _at = start;
+            Fail(fmt::format("the number {} is out of range", std::string_view(start, end)));
+        }
+        return value;
+    }
+
+    std::string ReadString() {
+        const char* start = _at++;
+        SkipPlain();
+        // Most texts hold nothing to decode, and are taken as they stand.
+        if (Peek() == '"') {
+            return std::string(start + 1, _at++);
+        }
+        std::string text(start + 1, _at);
+        while (true) {
+            const char* run = _at;
+            SkipPlain();
+            text.append(run, _at);
+            if (AtEnd()) {
+                _at = start;
+                Fail("a text is never closed");
+            }
+            const auto c = static_cast<unsigned char>(*_at);
+            if (c == '"') {
+                ++_at;
+                return text;
+            }
+            if (c == '\\') {
+                ReadEscape(text);
+            } else if (c >= 0x80) {
+                ReadMultiByte(text);
+            } else {
+                Fail("a control character in a text must be escaped");
+            }
+        }
+    }
+
+    void SkipPlain() {
+        while (_at != _end && IsPlain(*_at)) {
+            ++_at;
+        }
+    }
+
+    static bool IsPlain(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    }
+
+    void ReadEscape(std::string& text) {
+        ++_at;
+        if (AtEnd()) {
+            Fail("a text is never closed");
+        }
+        const char c = *_at++;
+        switch (c) {
+            case '"':
+            case '\\':
+            case '/':
+                text += c;
+                return;
+            case 'b':
+                text += '\b';
+                return;
+            case 'f':
+                text += '\f';
+                return;
+            case 'n':
+                text += '\n';
+                return;
+            case 'r':
+                text += '\r';
+                return;
+            case 't':
+                text += '\t';
+                return;
+            case 'u':
+                AppendCodePoint(ReadCodePoint(), text);
+                return;
+            default:
+                --_at;
+                Fail("unknown escape in a text");
+        }
+    }
+
+    /// After "\u": one escaped code point, which may be written as a pair of surrogates.
+    uint32_t ReadCodePoint() {
+        constexpr uint32_t kFirstHigh = 0xD800;
+        constexpr uint32_t kFirstLow = 0xDC00;
+        constexpr uint32_t kPastLow = 0xE000;
+        const uint32_t unit = ReadHexUnit();
+        if (unit >= kFirstLow && unit < kPastLow) {
+            Fail("a low surrogate without a high one");
+        }
+        if (unit < kFirstHigh || unit >= kFirstLow) {
+            return unit;
+        }
+        if (_end - _at < 2 || _at[0] != '\\' || _at[1] != 'u') {
+            Fail("a high surrogate must be followed by a low one");
+        }
+        _at += 2;
+        const uint32_t low = ReadHexUnit();
+        if (low < kFirstLow || low >= kPastLow) {
+            Fail("a high surrogate must be followed by a low one");
+        }
+        return 0x10000 + ((unit - kFirstHigh) << 10) + (low - kFirstLow);
+    }
+
+    uint32_t ReadHexUnit() {
+        constexpr int kDigits = 4;
+        if (_end - _at < kDigits) {
+            Fail("\\u must be followed by four hexadecimal digits");
+        }
+        uint32_t unit = 0;
+        for (int i = 0; i < kDigits; ++i) {
+            const char c = *_at;
+            uint32_t digit = 0;
+            if (c >= '0' && c <= '9') {
+                digit = c - '0';
+            } else if (c >= 'a' && c <= 'f') {
+                digit = c - 'a' + 10;
+            } else if (c >= 'A' && c <= 'F') {
+                digit = c - 'A' + 10;
+            } else {
+                Fail("\\u must be followed by four hexadecimal digits");
+            }
+            unit = unit * 16 + digit;
+            ++_at;
+        }
+        return unit;
+    }
+
+    static void AppendCodePoint(uint32_t code, std::string& text) {
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    /// One character of two to four bytes, which must be well-formed UTF-8: no overlong form, no surrogate, nothing
+    /// beyond U+10FFFF.
+    void ReadMultiByte(std::string& text) {
+        const auto lead = static_cast<unsigned char>(*_at);
+        int continuations = 0;
+        unsigned char lowest = 0x80;
+        unsigned char highest = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            continuations = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuations = 2;
+            lowest = lead == 0xE0 ? 0xA0 : 0x80;
+            highest = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuations = 3;
+            lowest = lead == 0xF0 ? 0x90 : 0x80;
+            highest = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            Fail("a text is not valid UTF-8");
+        }
+        if (_end - _at <= continuations) {
+            Fail("a text is not valid UTF-8");
+        }
+        for (int i = 1; i <= continuations; ++i) {
+            const auto byte = static_cast<unsigned char>(_at[i]);
+            if (byte < (i == 1 ? lowest : 0x80) || byte > (i == 1 ? highest : 0xBF)) {
+                Fail("a text is not valid UTF-8");
+            }
+        }
+        text.append(_at, _at + continuations + 1);
+        _at += continuations + 1;
+    }
+
+    /// Where the reader stands, as a person counts: lines and columns from 1.
+    [[noreturn]] void Fail(std::string_view problem) const {
+        int line = 1;
+        const char* lineStart = _begin;
+        for (const char* at = _begin; at != _at; ++at) {
+            if (*at == '\n') {
+                ++line;
+                lineStart = at + 1;
+            }
+        }
+        throw JsonError(fmt::format("parse error at line {}, column {}: {}", line, _at - lineStart + 1, problem));
     }
 
     /// The entries of `waiting` from `first` on, taken out of it.
@@ -102,7 +476,9 @@ private:
         return taken;
     }
 
-    std::vector<OpenContainer> _open;
+    const char* _begin;
+    const char* _at;
+    const char* _end;
     std::vector<Json::Member> _members;
     std::vector<Json> _items;
 };
@@ -228,10 +604,7 @@ Json Json::Object() {
 }
 
 Json Json::Parse(std::string_view text) {
-    JsonBuilder builder;
-    nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
-                              /*strict=*/true, /*ignore_comments=*/true);
-    return std::move(builder.root);
+    return JsonReader(text).ReadDocument();
 }
 
 std::string Json::Dump(bool pretty) const {
