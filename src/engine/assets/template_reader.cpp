@@ -11,21 +11,30 @@
 namespace engine {
 namespace {
 
+/// The nodes of one level of a search, and of the level below it. A search up through many scopes reuses the same two
+/// lists, rather than making a new one for every level of every scope.
+struct SearchLevels {
+    std::vector<Node*> level;
+    std::vector<Node*> next;
+};
+
 /// The node of this name that lies highest in `scope`, leaving out the part that has been searched already.
-Node* FindHighest(Node& scope, const Node* searched, std::string_view name, ReadContext& context) {
-    for (std::vector<Node*> level = {&scope}; !level.empty();) {
-        std::vector<Node*> next;
+Node* FindHighest(Node& scope, const Node* searched, std::string_view name, ReadContext& context,
+                  SearchLevels& levels) {
+    levels.level.assign(1, &scope);
+    while (!levels.level.empty()) {
+        levels.next.clear();
         Node* found = nullptr;
-        for (Node* node : level) {
+        for (Node* node : levels.level) {
             if (node->Name() == name && std::exchange(found, node) != nullptr) {
                 context.Fail(fmt::format("\"#{}\" could be several nodes under \"{}\"", name, scope.Path()));
             }
-            std::ranges::remove_copy(node->Children(), std::back_inserter(next), searched);
+            std::ranges::remove_copy(node->Children(), std::back_inserter(levels.next), searched);
         }
         if (found != nullptr) {
             return found;
         }
-        level = std::move(next);
+        std::swap(levels.level, levels.next);
     }
     return nullptr;
 }
@@ -35,8 +44,9 @@ Node& ResolveNode(Node& from, std::string_view path, ReadContext& context) {
     if (path.starts_with('#')) {
         const size_t slash = std::min(path.find('/'), path.size());
         const Node* searched = nullptr;
+        SearchLevels levels;
         for (Node* scope = &from; scope != nullptr && node == nullptr; scope = scope->Parent()) {
-            node = FindHighest(*scope, std::exchange(searched, scope), path.substr(1, slash - 1), context);
+            node = FindHighest(*scope, std::exchange(searched, scope), path.substr(1, slash - 1), context, levels);
         }
         if (node != nullptr && slash < path.size()) {
             node = node->Find(path.substr(slash + 1));
