@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
@@ -51,6 +53,77 @@ TEST(Glb, AFileWhoseListsOverrunItsBufferIsRefused) {
     const std::string_view bindPoseCount = "\"count\":2";
     file.replace(file.find(bindPoseCount), bindPoseCount.size(), "\"count\":9");
     EXPECT_THROW(DecodeGlb(AsBytes(file)), std::runtime_error);
+}
+
+/// A binary glTF file of one document and one buffer, as another program may lay it out.
+std::vector<std::uint8_t> GlbOf(std::string document, std::vector<std::uint8_t> buffer) {
+    // Each chunk is padded to whole words.
+    document.resize((document.size() + 3) / 4 * 4, ' ');
+    buffer.resize((buffer.size() + 3) / 4 * 4, 0);
+    const auto word = [](std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    };
+    std::vector<std::uint8_t> file;
+    word(file, 0x46546C67);
+    word(file, 2);
+    word(file, static_cast<std::uint32_t>(12 + 8 + document.size() + 8 + buffer.size()));
+    word(file, static_cast<std::uint32_t>(document.size()));
+    word(file, 0x4E4F534A);
+    file.insert(file.end(), document.begin(), document.end());
+    word(file, static_cast<std::uint32_t>(buffer.size()));
+    word(file, 0x004E4942);
+    file.insert(file.end(), buffer.begin(), buffer.end());
+    return file;
+}
+
+template <typename T>
+void Put(std::vector<std::uint8_t>& bytes, T value) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(&value);
+    bytes.insert(bytes.end(), first, first + sizeof value);
+}
+
+// Our own files lay every list end to end in floats; a file may instead interleave its vertices, give colours as
+// bytes that stand for fractions, and number its corners with shorts.
+TEST(Glb, AFileThatInterleavesItsVerticesAndUsesSmallNumbersReadsAsItsValues) {
+    std::vector<std::uint8_t> buffer;
+    const std::array<Vec3, 3> positions = {{{1, 0, 0}, {0, 2, 0}, {0, 0, 3}}};
+    const std::array<std::array<std::uint8_t, 4>, 3> colors = {{{255, 0, 0, 255}, {0, 51, 0, 255}, {0, 0, 255, 0}}};
+    for (int i = 0; i < 3; ++i) {
+        Put(buffer, positions[i]);
+        for (const std::uint8_t part : colors[i]) {
+            Put(buffer, part);
+        }
+    }
+    for (const std::uint16_t corner : {0, 2, 1}) {
+        Put(buffer, corner);
+    }
+    const std::string document = fmt::format(R"({{"asset": {{"version": "2.0"}}, "buffers": [{{"byteLength": {}}}],
+        "bufferViews": [{{"buffer": 0, "byteLength": 48, "byteStride": 16}},
+                        {{"buffer": 0, "byteOffset": 48, "byteLength": 6}}],
+        "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}},
+                      {{"bufferView": 0, "byteOffset": 12, "componentType": 5121, "normalized": true, "count": 3,
+                        "type": "VEC4"}},
+                      {{"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}}],
+        "meshes": [{{"name": "Pennant", "primitives": [{{"attributes": {{"POSITION": 0, "COLOR_0": 1}},
+                                                          "indices": 2}}]}}]}})",
+                                             buffer.size());
+
+    const std::vector<MeshData> meshes = DecodeGlb(GlbOf(document, buffer));
+    ASSERT_EQ(meshes.size(), 1u);
+    const MeshData& mesh = meshes.front();
+    EXPECT_EQ(mesh.name, "Pennant");
+    // Mirrored into our space.
+    EXPECT_EQ(mesh.positions, (std::vector<Vec3>{{-1, 0, 0}, {0, 2, 0}, {0, 0, 3}}));
+    EXPECT_EQ(mesh.colors, (std::vector<Color>{{1, 0, 0, 1}, {0, 0.2f, 0, 1}, {0, 0, 1, 0}}));
+    ASSERT_EQ(mesh.submeshes.size(), 1u);
+    EXPECT_EQ(mesh.TriangleCount(), 1);
+
+    // The same file with its vertices running past the end of their buffer.
+    const std::string overrun =
+        std::string(document).replace(document.find("\"byteStride\": 16"), 16, "\"byteStride\": 20");
+    EXPECT_THROW(DecodeGlb(GlbOf(overrun, buffer)), std::runtime_error);
 }
 
 TEST_F(ContentTest, AMaterialTakesItsShadersDefaultsAndRefusesAPropertyThatItLacks) {

@@ -1,15 +1,40 @@
-#include <tiny_gltf.h>
-
 #include <cstring>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
+#include "engine/core/data/json.h"
+#include "engine/core/file.h"
 #include "engine/render/meshes/glb.h"
 #include "engine/render/meshes/glb_space.h"
 
 namespace engine {
 namespace {
+
+constexpr std::uint32_t kGlbMagic = 0x46546C67;  // "glTF"
+constexpr std::uint32_t kGlbVersion = 2;
+constexpr std::uint32_t kJsonChunk = 0x4E4F534A;    // "JSON"
+constexpr std::uint32_t kBinaryChunk = 0x004E4942;  // "BIN\0"
+constexpr std::size_t kHeaderBytes = 12;
+constexpr std::size_t kChunkHeaderBytes = 8;
+constexpr std::size_t kChunkAlignment = 4;
+
+constexpr int kTriangles = 4;
+constexpr int kSignedByte = 5120;
+constexpr int kUnsignedByte = 5121;
+constexpr int kSignedShort = 5122;
+constexpr int kUnsignedShort = 5123;
+constexpr int kSignedInt = 5124;
+constexpr int kUnsignedInt = 5125;
+constexpr int kFloat = 5126;
+constexpr int kDouble = 5130;
+
+[[noreturn]] void Refuse(const std::string& reason) {
+    throw std::runtime_error("not a binary glTF file: " + reason);
+}
 
 template <typename T>
 const T& GltfItem(const std::vector<T>& list, int index) {
@@ -26,15 +51,278 @@ T ReadUnaligned(const unsigned char* bytes) {
     return value;
 }
 
-double ReadGltfNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+/// The parts of a glTF document that meshes are read from; everything else in the file is passed over.
+struct GltfAccessor {
+    int bufferView = -1;
+    std::size_t byteOffset = 0;
+    int componentType = 0;
+    bool normalized = false;
+    std::size_t count = 0;
+    /// Numbers an item; 0 for a type that is not known.
+    int components = 0;
+
+    /// Bytes from one item to the next; -1 when the file gives no sensible one.
+    int ByteStride(int viewStride) const;
+};
+
+struct GltfBufferView {
+    int buffer = -1;
+    std::size_t byteOffset = 0;
+    int byteStride = 0;
+};
+
+using GltfAttributes = std::map<std::string, int>;
+
+struct GltfPrimitive {
+    GltfAttributes attributes;
+    int indices = -1;
+    int mode = kTriangles;
+    std::vector<GltfAttributes> targets;
+};
+
+struct GltfMesh {
+    std::string name;
+    std::vector<GltfPrimitive> primitives;
+    /// As the file's extras give them; a name that is no text is empty.
+    std::optional<std::vector<std::string>> targetNames;
+};
+
+struct GltfNode {
+    std::string name;
+    int mesh = -1;
+    int skin = -1;
+};
+
+struct GltfSkin {
+    int inverseBindMatrices = -1;
+    std::vector<int> joints;
+};
+
+struct GltfModel {
+    std::vector<GltfMesh> meshes;
+    std::vector<GltfAccessor> accessors;
+    std::vector<GltfBufferView> bufferViews;
+    std::vector<std::span<const std::uint8_t>> buffers;
+    std::vector<GltfNode> nodes;
+    std::vector<GltfSkin> skins;
+};
+
+int ComponentBytes(int componentType) {
+    switch (componentType) {
+        case kSignedByte:
+        case kUnsignedByte:
+            return 1;
+        case kSignedShort:
+        case kUnsignedShort:
+            return 2;
+        case kSignedInt:
+        case kUnsignedInt:
+        case kFloat:
+            return 4;
+        case kDouble:
+            return 8;
+        default:
+            return -1;
+    }
+}
+
+int ComponentsOfType(std::string_view type) {
+    constexpr std::pair<std::string_view, int> kTypes[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4},
+                                                           {"MAT2", 4},   {"MAT3", 9}, {"MAT4", 16}};
+    for (const auto& [name, components] : kTypes) {
+        if (type == name) {
+            return components;
+        }
+    }
+    return 0;
+}
+
+int GltfAccessor::ByteStride(int viewStride) const {
+    const int componentBytes = ComponentBytes(componentType);
+    if (componentBytes <= 0) {
+        return -1;
+    }
+    if (viewStride == 0) {
+        // Items that lie end to end.
+        return components > 0 ? componentBytes * components : -1;
+    }
+    return viewStride % componentBytes == 0 ? viewStride : -1;
+}
+
+int IntOr(const Json& object, std::string_view key, int fallback) {
+    const Json* value = object.Find(key);
+    return value != nullptr ? value->AsInt() : fallback;
+}
+
+std::size_t SizeOr(const Json& object, std::string_view key, std::size_t fallback) {
+    const Json* value = object.Find(key);
+    if (value == nullptr) {
+        return fallback;
+    }
+    const int64_t size = value->AsInt64();
+    if (size < 0) {
+        Refuse(std::string(key) + " is negative");
+    }
+    return static_cast<std::size_t>(size);
+}
+
+std::string TextOr(const Json& object, std::string_view key) {
+    const Json* value = object.Find(key);
+    return value != nullptr ? value->AsString() : std::string();
+}
+
+/// The items of a list that the document may leave out.
+const std::vector<Json>& ItemsOf(const Json& object, std::string_view key) {
+    static const std::vector<Json> kNone;
+    const Json* value = object.Find(key);
+    return value != nullptr ? value->Items() : kNone;
+}
+
+GltfAttributes ReadAttributes(const Json& json) {
+    GltfAttributes attributes;
+    for (const Json::Member& member : json.Members()) {
+        attributes[member.key] = member.value.AsInt();
+    }
+    return attributes;
+}
+
+GltfMesh ReadMesh(const Json& json) {
+    GltfMesh mesh;
+    mesh.name = TextOr(json, "name");
+    for (const Json& written : ItemsOf(json, "primitives")) {
+        GltfPrimitive& primitive = mesh.primitives.emplace_back();
+        primitive.attributes = ReadAttributes(written.At("attributes"));
+        primitive.indices = IntOr(written, "indices", -1);
+        primitive.mode = IntOr(written, "mode", kTriangles);
+        for (const Json& target : ItemsOf(written, "targets")) {
+            primitive.targets.push_back(ReadAttributes(target));
+        }
+    }
+    const Json* extras = json.Find("extras");
+    const Json* names = extras != nullptr && extras->IsObject() ? extras->Find("targetNames") : nullptr;
+    if (names != nullptr && names->IsArray()) {
+        std::vector<std::string>& targetNames = mesh.targetNames.emplace();
+        for (const Json& name : names->Items()) {
+            targetNames.push_back(name.IsString() ? name.AsString() : std::string());
+        }
+    }
+    return mesh;
+}
+
+GltfAccessor ReadAccessorEntry(const Json& json) {
+    return {.bufferView = IntOr(json, "bufferView", -1),
+            .byteOffset = SizeOr(json, "byteOffset", 0),
+            .componentType = json.At("componentType").AsInt(),
+            .normalized = json.Get("normalized", false),
+            .count = SizeOr(json, "count", 0),
+            .components = ComponentsOfType(json.At("type").AsString())};
+}
+
+GltfNode ReadNode(const Json& json) {
+    return {.name = TextOr(json, "name"), .mesh = IntOr(json, "mesh", -1), .skin = IntOr(json, "skin", -1)};
+}
+
+GltfSkin ReadSkinEntry(const Json& json) {
+    GltfSkin skin{.inverseBindMatrices = IntOr(json, "inverseBindMatrices", -1)};
+    for (const Json& joint : json.At("joints").Items()) {
+        skin.joints.push_back(joint.AsInt());
+    }
+    return skin;
+}
+
+/// The chunks of a binary glTF file: the document, and the bytes of its first buffer, which it may lack.
+struct GlbChunks {
+    std::string_view document;
+    std::optional<std::span<const std::uint8_t>> binary;
+};
+
+GlbChunks SplitGlb(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kHeaderBytes + kChunkHeaderBytes) {
+        Refuse("it is too short");
+    }
+    const auto word = [&bytes](std::size_t at) { return ReadUnaligned<std::uint32_t>(&bytes[at]); };
+    if (word(0) != kGlbMagic || word(4) != kGlbVersion) {
+        Refuse("it does not start as one of version 2");
+    }
+    const std::size_t length = word(8);
+    if (length < kHeaderBytes + kChunkHeaderBytes || length > bytes.size()) {
+        Refuse("its length does not fit");
+    }
+    const std::size_t documentBytes = word(kHeaderBytes);
+    std::size_t at = kHeaderBytes + kChunkHeaderBytes;
+    if (word(kHeaderBytes + 4) != kJsonChunk || documentBytes > length - at) {
+        Refuse("its first chunk is no document that fits");
+    }
+    GlbChunks chunks{.document = AsText(bytes.subspan(at, documentBytes))};
+    at += documentBytes;
+    if (length - at >= kChunkHeaderBytes) {
+        const std::size_t binaryBytes = word(at);
+        if (word(at + 4) != kBinaryChunk || binaryBytes > length - at - kChunkHeaderBytes) {
+            Refuse("its second chunk is no binary one that fits");
+        }
+        if (binaryBytes % kChunkAlignment != 0) {
+            Refuse("its binary chunk does not end on a whole word");
+        }
+        chunks.binary = bytes.subspan(at + kChunkHeaderBytes, binaryBytes);
+    }
+    return chunks;
+}
+
+GltfModel ReadModel(std::span<const std::uint8_t> bytes) {
+    const GlbChunks chunks = SplitGlb(bytes);
+    GltfModel model;
+    try {
+        const Json document = Json::Parse(chunks.document);
+        const Json* asset = document.Find("asset");
+        if (asset == nullptr || !asset->IsObject() || !asset->Has("version")) {
+            Refuse("it does not say which version of the format it is");
+        }
+        for (const Json& buffer : ItemsOf(document, "buffers")) {
+            // A mesh file must stand alone: it may not make us read other files.
+            if (buffer.Has("uri") || !chunks.binary || !model.buffers.empty()) {
+                Refuse("a buffer lies outside the file");
+            }
+            const std::size_t byteLength = SizeOr(buffer, "byteLength", 0);
+            if (byteLength > chunks.binary->size()) {
+                Refuse("its buffer is longer than its binary chunk");
+            }
+            model.buffers.push_back(chunks.binary->first(byteLength));
+        }
+        for (const Json& view : ItemsOf(document, "bufferViews")) {
+            if (SizeOr(view, "byteLength", 0) == 0) {
+                Refuse("a view of a buffer has no length");
+            }
+            model.bufferViews.push_back({.buffer = IntOr(view, "buffer", -1),
+                                         .byteOffset = SizeOr(view, "byteOffset", 0),
+                                         .byteStride = IntOr(view, "byteStride", 0)});
+        }
+        for (const Json& accessor : ItemsOf(document, "accessors")) {
+            model.accessors.push_back(ReadAccessorEntry(accessor));
+        }
+        for (const Json& mesh : ItemsOf(document, "meshes")) {
+            model.meshes.push_back(ReadMesh(mesh));
+        }
+        for (const Json& node : ItemsOf(document, "nodes")) {
+            model.nodes.push_back(ReadNode(node));
+        }
+        for (const Json& skin : ItemsOf(document, "skins")) {
+            model.skins.push_back(ReadSkinEntry(skin));
+        }
+    } catch (const JsonError& error) {
+        Refuse(error.what());
+    }
+    return model;
+}
+
+double ReadGltfNumber(const unsigned char* bytes, const GltfAccessor& accessor) {
     switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        case kFloat:
             return ReadUnaligned<float>(bytes);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        case kUnsignedInt:
             return ReadUnaligned<std::uint32_t>(bytes);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        case kUnsignedShort:
             return ReadUnaligned<std::uint16_t>(bytes) / (accessor.normalized ? 65535.0 : 1.0);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        case kUnsignedByte:
             return *bytes / (accessor.normalized ? 255.0 : 1.0);
         default:
             throw std::runtime_error("the glTF file uses signed whole numbers");
@@ -53,19 +341,19 @@ std::uint32_t ReadWholeNumber(const unsigned char* bytes, int size) {
     }
 }
 
-/// Reads the meshes of a parsed glTF document, checking every index and size on the way.
+/// Reads the meshes of a glTF document, checking every index and size on the way.
 class GlbReader {
 public:
-    explicit GlbReader(const tinygltf::Model& model) : _model(model) {}
+    explicit GlbReader(const GltfModel& model) : _model(model) {}
 
     MeshData Read(int meshIndex) const {
-        const tinygltf::Mesh& source = _model.meshes[meshIndex];
+        const GltfMesh& source = _model.meshes[meshIndex];
         MeshData mesh;
         mesh.name = source.name;
-        const tinygltf::Primitive* previous = nullptr;
+        const GltfPrimitive* previous = nullptr;
         std::uint32_t firstVertex = 0;
-        for (const tinygltf::Primitive& primitive : source.primitives) {
-            if (primitive.mode != TINYGLTF_MODE_TRIANGLES) {
+        for (const GltfPrimitive& primitive : source.primitives) {
+            if (primitive.mode != kTriangles) {
                 throw std::runtime_error("mesh '" + mesh.name + "' is not made of triangles");
             }
             if (previous == nullptr || previous->attributes != primitive.attributes) {
@@ -87,12 +375,12 @@ private:
     /// Components that the file lacks keep their value from `blank`.
     template <typename T, typename Component = float>
     std::vector<T> ReadAccessor(int index, const T& blank) const {
-        const tinygltf::Accessor& accessor = GltfItem(_model.accessors, index);
-        const tinygltf::BufferView& view = GltfItem(_model.bufferViews, accessor.bufferView);
-        const std::vector<unsigned char>& data = GltfItem(_model.buffers, view.buffer).data;
-        const int stride = accessor.ByteStride(view);
-        const int componentBytes = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-        const int components = tinygltf::GetNumComponentsInType(accessor.type);
+        const GltfAccessor& accessor = GltfItem(_model.accessors, index);
+        const GltfBufferView& view = GltfItem(_model.bufferViews, accessor.bufferView);
+        const std::span<const std::uint8_t> data = GltfItem(_model.buffers, view.buffer);
+        const int stride = accessor.ByteStride(view.byteStride);
+        const int componentBytes = ComponentBytes(accessor.componentType);
+        const int components = accessor.components;
         constexpr int kCapacity = sizeof(T) / sizeof(Component);
         const bool sane = stride > 0 && componentBytes > 0 && components > 0 && components <= kCapacity &&
                           accessor.count > 0 && accessor.count <= data.size() && view.byteOffset <= data.size() &&
@@ -105,7 +393,7 @@ private:
         std::vector<T> values(accessor.count, blank);
         // Nearly every number of a figure is a float: read in place, not through a call that asks for each number
         // what kind it is. Both ways give the same value.
-        const bool isFloat = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
+        const bool isFloat = accessor.componentType == kFloat;
         if (isFloat && std::is_same_v<Component, float> && components == kCapacity && stride == sizeof(T)) {
             // Whole items of floats that lie end to end, as positions, normals and uvs do, are copied as they lie.
             std::memcpy(static_cast<void*>(values.data()), &data[start], values.size() * sizeof(T));
@@ -114,9 +402,8 @@ private:
         // Whole numbers that fit the component, as joints and indices are, keep their value: read them in place too.
         const bool isWhole = std::is_integral_v<Component> && !accessor.normalized &&
                              componentBytes <= static_cast<int>(sizeof(Component)) &&
-                             (accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
-                              accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
-                              accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+                             (accessor.componentType == kUnsignedByte || accessor.componentType == kUnsignedShort ||
+                              accessor.componentType == kUnsignedInt);
         for (std::size_t i = 0; i < values.size(); ++i) {
             Component parts[kCapacity];
             const unsigned char* item = &data[start + i * stride];
@@ -135,12 +422,12 @@ private:
     }
 
     template <typename T, typename Component = float>
-    std::vector<T> ReadAttribute(const std::map<std::string, int>& attributes, const char* name, const T& blank) const {
+    std::vector<T> ReadAttribute(const GltfAttributes& attributes, const char* name, const T& blank) const {
         const auto found = attributes.find(name);
         return found == attributes.end() ? std::vector<T>() : ReadAccessor<T, Component>(found->second, blank);
     }
 
-    MeshData ReadVertices(const tinygltf::Mesh& source, const tinygltf::Primitive& primitive) const {
+    MeshData ReadVertices(const GltfMesh& source, const GltfPrimitive& primitive) const {
         const auto& attributes = primitive.attributes;
         MeshData mesh;
         mesh.name = source.name;
@@ -164,14 +451,14 @@ private:
         return mesh;
     }
 
-    static std::string ShapeName(const tinygltf::Mesh& source, std::size_t index) {
-        if (source.extras.Has("targetNames") && index < source.extras.Get("targetNames").ArrayLen()) {
-            return source.extras.Get("targetNames").Get(static_cast<int>(index)).Get<std::string>();
+    static std::string ShapeName(const GltfMesh& source, std::size_t index) {
+        if (source.targetNames && index < source.targetNames->size()) {
+            return (*source.targetNames)[index];
         }
         return std::to_string(index);
     }
 
-    std::vector<std::uint32_t> ReadIndices(const tinygltf::Primitive& primitive, std::uint32_t firstVertex,
+    std::vector<std::uint32_t> ReadIndices(const GltfPrimitive& primitive, std::uint32_t firstVertex,
                                            std::uint32_t endVertex) const {
         std::vector<std::uint32_t> indices(endVertex - firstVertex);
         std::iota(indices.begin(), indices.end(), 0u);
@@ -185,9 +472,9 @@ private:
     }
 
     void ReadSkin(int meshIndex, MeshData& mesh) const {
-        for (const tinygltf::Node& node : _model.nodes) {
+        for (const GltfNode& node : _model.nodes) {
             if (node.mesh == meshIndex && node.skin >= 0) {
-                const tinygltf::Skin& skin = GltfItem(_model.skins, node.skin);
+                const GltfSkin& skin = GltfItem(_model.skins, node.skin);
                 mesh.bindPoses = ReadAccessor(skin.inverseBindMatrices, Mat4(1.0f));
                 for (const int joint : skin.joints) {
                     mesh.boneNames.push_back(GltfItem(_model.nodes, joint).name);
@@ -197,32 +484,13 @@ private:
         }
     }
 
-    const tinygltf::Model& _model;
+    const GltfModel& _model;
 };
-
-/// A mesh file must stand alone: it may not make us read other files.
-tinygltf::FsCallbacks NoFileAccess() {
-    tinygltf::FsCallbacks callbacks{};
-    callbacks.FileExists = [](const std::string&, void*) { return false; };
-    callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
-    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) {
-        return false;
-    };
-    return callbacks;
-}
 
 }  // namespace
 
 std::vector<MeshData> DecodeGlb(std::span<const std::uint8_t> bytes) {
-    tinygltf::TinyGLTF parser;
-    parser.SetFsCallbacks(NoFileAccess());
-    tinygltf::Model model;
-    std::string error;
-    std::string warning;
-    if (!parser.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) {
-        throw std::runtime_error("not a binary glTF file: " + error);
-    }
-
+    const GltfModel model = ReadModel(bytes);
     const GlbReader reader(model);
     std::vector<MeshData> meshes;
     for (std::size_t index = 0; index < model.meshes.size(); ++index) {
