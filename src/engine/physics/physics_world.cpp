@@ -289,7 +289,6 @@ void PhysicsWorld::Step(float seconds) {
         }
     }
     TestCandidates();
-    ListTouches();
 
     const auto touches = [](const std::vector<Touch>& among, const PairKey& key) {
         return std::ranges::binary_search(among, key, {}, &Touch::key);
@@ -398,32 +397,24 @@ void PhysicsWorld::TestCandidates() {
         }
         Placed(entry);
     }
-    for (Candidate& candidate : _candidates) {
-        if (candidate.foundInStep == _steps || candidate.apartInStep == _steps) {
-            continue;
-        }
-        const Entry& first = _entries[candidate.first];
-        const Entry& second = _entries[candidate.second];
-        // Most pairs of a step stand where they stood in the last one.
-        if (candidate.isTested && candidate.testedVersions == std::pair(first.version, second.version)) {
-            candidate.foundInStep = candidate.boundsMeet ? _steps : candidate.foundInStep;
-        } else {
-            Test(candidate, *first.shape, *second.shape);
-        }
-    }
-}
-
-void PhysicsWorld::ListTouches() {
+    // A test touches only its own pair, so each pair is listed as soon as it is done with, in the order of the pairs.
     std::swap(_touches, _earlierTouches);
     _touches.clear();
-    for (const Candidate& candidate : _candidates) {
-        if (candidate.foundInStep != _steps || !candidate.contact) {
-            continue;
-        }
+    for (Candidate& candidate : _candidates) {
         const Entry& first = _entries[candidate.first];
         const Entry& second = _entries[candidate.second];
-        _touches.push_back({candidate.key, first.reference, second.reference, first.body, second.body,
-                            *candidate.contact, candidate.isTrigger});
+        if (candidate.foundInStep != _steps && candidate.apartInStep != _steps) {
+            // Most pairs of a step stand where they stood in the last one.
+            if (candidate.isTested && candidate.testedVersions == std::pair(first.version, second.version)) {
+                candidate.foundInStep = candidate.boundsMeet ? _steps : candidate.foundInStep;
+            } else {
+                Test(candidate, *first.shape, *second.shape);
+            }
+        }
+        if (candidate.foundInStep == _steps && candidate.contact) {
+            _touches.push_back({candidate.key, first.reference, second.reference, first.body, second.body,
+                                *candidate.contact, candidate.isTrigger});
+        }
     }
 }
 

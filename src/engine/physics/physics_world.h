@@ -173,9 +173,9 @@ private:
     /// Whether a mover that pairs only with colliders that stand still is surely apart from all of them where its
     /// parent has taken it.
     bool IsSurelyApartFromStillPartners(Entry& mover);
-    /// Tests the pairs that no body found in its bounces: again only where a shape has changed since the last test.
+    /// Tests the pairs that no body found in its bounces, again only where a shape has changed since the last test,
+    /// and lists those that touch.
     void TestCandidates();
-    void ListTouches();
     void Notify(const Touch& touch, Stage stage) const;
     static void NotifyNode(Node& node, Collider& other, const Touch& touch, float side, Stage stage);
 
