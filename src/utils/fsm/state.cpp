@@ -15,10 +15,8 @@ const std::string& State::GetStateName() const {
     return _stateName;
 }
 
-StateMachine* State::SM() const {
-    if (!_SM) {
-        _SM = GetComponent<StateMachine>();
-    }
+StateMachine* State::FindSM() const {
+    _SM = GetComponent<StateMachine>();
     return _SM;
 }
 

@@ -22,7 +22,11 @@ public:
 
     /// The class's name with its namespace.
     const std::string& GetStateName() const;
-    StateMachine* SM() const;
+    /// Asked by a state in each of its steps: the machine found the first time is read in place after that.
+    StateMachine* SM() const {
+        StateMachine* machine = _SM.Get();
+        return machine != nullptr ? machine : FindSM();
+    }
     StateMachine* GetSM() const { return SM(); }
 
 protected:
@@ -30,6 +34,9 @@ protected:
 
 private:
     ENGINE_DESCRIBED(State);
+
+    /// Looks for the machine on the node, and keeps it.
+    StateMachine* FindSM() const;
 
     mutable engine::Ref<StateMachine> _SM;
     /// Spelled out from the type's mangled name when first asked for: a machine asks at every change of state.
