@@ -134,16 +134,15 @@ private:
             if (std::ranges::find(own, _members.end(), key, &Json::Member::key) != _members.end()) {
                 throw JsonError(fmt::format("\"{}\" is written twice", key));
             }
-            const size_t index = _members.size();
-            _members.push_back({std::move(key), {}});
             SkipSpace();
             if (Peek() != ':') {
                 Fail("expected ':' after the name of a member");
             }
             ++_at;
             SkipSpace();
+            // A value that is a container has taken its own members out of the waiting list again by now.
             Json value = ReadValue(depth);
-            _members[index].value = std::move(value);
+            _members.push_back({std::move(key), std::move(value)});
             SkipSpace();
             if (Peek() == ',') {
                 ++_at;
