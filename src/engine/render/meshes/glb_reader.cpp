@@ -404,6 +404,11 @@ private:
                              componentBytes <= static_cast<int>(sizeof(Component)) &&
                              (accessor.componentType == kUnsignedByte || accessor.componentType == kUnsignedShort ||
                               accessor.componentType == kUnsignedInt);
+        if (isWhole && componentBytes == sizeof(Component) && components == kCapacity && stride == sizeof(T)) {
+            // Those of the component's own size that lie end to end, as our own files write them, are copied too.
+            std::memcpy(static_cast<void*>(values.data()), &data[start], values.size() * sizeof(T));
+            return values;
+        }
         for (std::size_t i = 0; i < values.size(); ++i) {
             Component parts[kCapacity];
             const unsigned char* item = &data[start + i * stride];
