@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/data/registry.h"
@@ -20,6 +21,18 @@ constexpr float kBallRoundingShare = 1e-4f;
 
 float LargestPart(Vec3 v) {
     return std::max(std::abs(v.x), std::max(std::abs(v.y), std::abs(v.z)));
+}
+
+/// At least the most that a matrix's turn and scale lengthen anything: the root of the largest sum of the sizes of a
+/// row of the products of its axes, which no eigenvalue of that product exceeds.
+float MostStretch(const Mat4& frame) {
+    const Vec3 x(frame[0]);
+    const Vec3 y(frame[1]);
+    const Vec3 z(frame[2]);
+    const float xy = std::abs(Dot(x, y));
+    const float xz = std::abs(Dot(x, z));
+    const float yz = std::abs(Dot(y, z));
+    return std::sqrt(std::max({Dot(x, x) + xy + xz, xy + Dot(y, y) + yz, xz + yz + Dot(z, z)}));
 }
 
 }  // namespace
@@ -95,7 +108,7 @@ const CollisionShape& Collider::PlaceAndGiveForm() const {
     return *_shape;
 }
 
-std::optional<Ball> Collider::BallFromParent() const {
+std::optional<Ball> Collider::BallFromParent(PlaceInParent& kept) const {
     const Node& node = GetNode();
     const Node* parent = node.Parent();
     // The node's world scale, as `Node::WorldScale` has it.
@@ -104,16 +117,29 @@ std::optional<Ball> Collider::BallFromParent() const {
         return std::nullopt;
     }
     // The node's world matrix is the parent's times that of its local transform, and the shape stands where the node's
-    // takes the centre: where the parent's takes the centre as the local transform places it.
-    const Mat4& frame = parent->WorldMatrix();
-    const Vec3 scaled = node.LocalScale() * _center;
-    const Vec3 offset = node.LocalRotation() * scaled;
-    const Vec3 across = glm::abs(Vec3(frame[0])) + glm::abs(Vec3(frame[1])) + glm::abs(Vec3(frame[2]));
-    const float sizes = LargestPart(Vec3(frame[3])) +
-                        (across.x + across.y + across.z) *
-                            (LargestPart(node.LocalPosition()) + LargestPart(scaled) + LargestPart(offset));
-    return Ball{TransformPoint(frame, node.LocalPosition() + offset),
-                _shape->Radius() + kBallRounding + kBallRoundingShare * sizes};
+    // takes the centre: where the parent's takes the node's local position, moved by no more than the parent's matrix
+    // stretches the centre as the local transform scales it; its turn keeps the length. The ball is about the first,
+    // which siblings at one position share.
+    const Vec3& position = node.LocalPosition();
+    const std::uint32_t version = parent->WorldVersion();
+    static_assert(sizeof(Vec3) == sizeof(std::array<std::uint32_t, 3>));
+    std::array<std::uint32_t, 3> positionBits{};
+    std::memcpy(positionBits.data(), &position.x, sizeof(positionBits));
+    if (kept.parent != parent || kept.parentVersion != version || kept.localPosition != positionBits) {
+        const Mat4& frame = parent->WorldMatrix();
+        kept = {parent,
+                version,
+                positionBits,
+                TransformPoint(frame, position),
+                MostStretch(frame),
+                LargestPart(Vec3(frame[3])),
+                LargestPart(position)};
+    }
+    const float offset = Length(node.LocalScale() * _center);
+    // No part of the matrix is larger than its stretch, so nine times it is at least the sum of the sizes of its parts;
+    // and the centre, scaled and turned, has no part larger than twice its length.
+    const float sizes = kept.placeSize + 9.0f * kept.stretch * (kept.localPositionSize + 2.0f * offset);
+    return Ball{kept.at, _shape->Radius() + kept.stretch * offset + kBallRounding + kBallRoundingShare * sizes};
 }
 
 Bounds Collider::WorldBounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,10 +71,23 @@ public:
     const CollisionShape& Shape() const {
         return _isFormGiven && _placedVersion == GetNode().WorldVersion() ? *_shape : PlaceAndGiveForm();
     }
+    /// What the balls from the parent of the colliders of sibling nodes at one local position share, as the feelers
+    /// ahead of a fielder do: where the parent's world matrix takes that position, and how much it may stretch what
+    /// lies about it. Kept from one collider's ball to the next while neither the parent nor the position changes;
+    /// its keeper empties it whenever a node may have gone since.
+    struct PlaceInParent {
+        const Node* parent = nullptr;
+        std::uint32_t parentVersion = 0;
+        std::array<std::uint32_t, 3> localPosition{};  ///< As bits, so that each value is only ever its own.
+        Vec3 at{0.0f};
+        float stretch = 0.0f;            ///< At least the most that the matrix lengthens anything.
+        float placeSize = 0.0f;          ///< The largest part of the matrix's place.
+        float localPositionSize = 0.0f;  ///< The largest part of the local position.
+    };
     /// A ball that holds the shape where the node stands now, told from the parent's world matrix and the node's own
     /// transform without working out the node's world matrix or placing the shape; for the physics world. None for a
     /// node without a parent or with a pose source, and where the shape's form is not given for the node's scale.
-    std::optional<Ball> BallFromParent() const;
+    std::optional<Ball> BallFromParent(PlaceInParent& kept) const;
 
 protected:
     void OnEnable() override;

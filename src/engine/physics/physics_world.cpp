@@ -366,7 +366,7 @@ bool PhysicsWorld::HasParentMoved(Entry& entry) {
 }
 
 bool PhysicsWorld::IsSurelyApartFromStillPartners(Entry& mover) {
-    const std::optional<Ball> ball = mover.collider->BallFromParent();
+    const std::optional<Ball> ball = mover.collider->BallFromParent(_placeInParent);
     if (!ball) {
         return false;
     }
@@ -381,6 +381,8 @@ bool PhysicsWorld::IsSurelyApartFromStillPartners(Entry& mover) {
 }
 
 void PhysicsWorld::TestCandidates() {
+    // What siblings share of their balls is kept through the step alone, in which no node goes.
+    _placeInParent = {};
     for (const std::uint32_t index : _placedEach) {
         Entry& entry = _entries[index];
         // A feeler ahead of a fielder in the middle of the park is surely apart from the park's wall, and is neither

@@ -194,6 +194,7 @@ private:
     std::vector<Touch> _touches;                                   ///< Those of the last step, by key.
     std::vector<Touch> _earlierTouches;                            ///< Those of the step before it, while a step tells.
     std::vector<const Entry*> _solids;                             ///< Of the body being simulated.
+    Collider::PlaceInParent _placeInParent;  ///< Of the last mover told apart from its partners by its parent's place.
     bool _areCandidatesStale = true;
     std::uint64_t _traitsChanges = 0;
     std::optional<TraitSources> _traitsReadFrom;

@@ -938,6 +938,73 @@ TEST_F(PhysicsTest, AFeelerCarriedByItsParentTouchesAParksWallWhenOneMovedByItse
     EXPECT_EQ(aloneFeeler.journal->text, "+Park-Park+Park-Park+Park-Park+Park-Park+Park-Park");
 }
 
+// Feelers ahead of a fielder stand at one place below it, turned each its own way; one stands farther ahead. Each
+// touches the park's wall in the same frames as a twin that is moved by itself to where the feeler stands, however
+// far the fielder stretches them.
+TEST_F(PhysicsTest, SiblingFeelersTouchAParksWallWhenTwinsMovedByThemselvesDo) {
+    constexpr int kFence = 9;
+    Place<MeshCollider>("Park", kZero, kFence)->SetMesh(WalledPark(false));
+    Node* carrier = CreateNode("Carrier");
+    struct Sibling {
+        const char* name;
+        Vec3 position;
+        float turn;
+        Node* carried = nullptr;
+        Node* alone = nullptr;
+        ContactJournal* carriedJournal = nullptr;
+        ContactJournal* aloneJournal = nullptr;
+    };
+    Sibling siblings[] = {
+        {"behind", {0, 0.8f, 0}, 180.0f},
+        {"aslant", {0, 0.8f, 0}, 35.0f},
+        {"ahead", {0, 0.8f, 0}, 0.0f},
+        {"farther ahead", {0, 0.8f, 2.0f}, 0.0f},
+    };
+    const auto feel = [&](Node& node) {
+        BoxCollider* box = node.AddComponent<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetCenter({0, 0, 0.75f});
+        box->SetSize({0.1f, 0.1f, 1.5f});
+        box->SetContactLayers(LayerBit(kFence));
+        node.AddComponent<RigidBody>()->SetIsKinematic(true);
+        return node.AddComponent<ContactJournal>();
+    };
+    for (Sibling& sibling : siblings) {
+        sibling.carried = CreateNode(sibling.name);
+        sibling.carried->SetParent(carrier);
+        sibling.carried->SetLocalPosition(sibling.position);
+        sibling.carried->SetLocalRotation(AngleAxis(sibling.turn, kUp));
+        sibling.carriedJournal = feel(*sibling.carried);
+    }
+    for (Sibling& sibling : siblings) {
+        sibling.alone = CreateNode(sibling.name);
+        sibling.aloneJournal = feel(*sibling.alone);
+    }
+    // The fielder walks to the wall and back, turning; for the middle of the walk it is eight times as long and wide.
+    for (int frame = 0; frame < 1200; ++frame) {
+        const float walked = frame < 600 ? 0.1f * frame : 0.1f * (1200 - frame);
+        carrier->SetPosition({3, 0, walked - 10});
+        carrier->SetRotation(AngleAxis(20.0f * std::sin(0.05f * frame), kUp));
+        carrier->SetLocalScale(frame < 300 || frame >= 900 ? kOne : Vec3(8, 1, 8));
+        for (const Sibling& sibling : siblings) {
+            sibling.alone->SetPosition(sibling.carried->Position());
+            sibling.alone->SetRotation(sibling.carried->Rotation());
+            sibling.alone->SetLocalScale(sibling.carried->WorldScale());
+        }
+        RunFrames(1);
+        SCOPED_TRACE(frame);
+        for (const Sibling& sibling : siblings) {
+            SCOPED_TRACE(sibling.name);
+            ASSERT_EQ(sibling.carriedJournal->text, sibling.aloneJournal->text);
+        }
+    }
+    // Each reached the wall and left it.
+    for (const Sibling& sibling : siblings) {
+        SCOPED_TRACE(sibling.name);
+        EXPECT_TRUE(sibling.aloneJournal->text.starts_with("+Park-Park"));
+    }
+}
+
 TEST_F(PhysicsTest, AWalkerSlidesAlongAWall) {
     PlaceGround();
     Place<BoxCollider>("Wall", {0, 2, 3}, 8)->SetSize({40, 4, 0.1f});
