@@ -64,10 +64,13 @@ void AnimationEventDispatcher::Dispatch(const engine::AnimationEvent& animEvent)
 }
 
 void AnimationEventDispatcher::OnLateUpdate() {
-    // Most frames of a figure bring no clip event.
-    if (currentAnimationEvents.empty()) {
-        return;
+    // Most frames of a figure bring no clip event: kept apart, the handing out costs such a frame nothing but the test.
+    if (!currentAnimationEvents.empty()) {
+        HandOutEvents();
     }
+}
+
+void AnimationEventDispatcher::HandOutEvents() {
     const std::vector<engine::AnimationEvent> events = std::exchange(currentAnimationEvents, {});
     const engine::Ref<AnimationEventDispatcher> self(this);
     for (auto event = events.begin(); self && event != events.end(); ++event) {

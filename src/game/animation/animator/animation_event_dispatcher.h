@@ -50,6 +50,8 @@ public:
 
 private:
     void RelayIkPass(int layerIndex);
+    /// Raises each distinct event collected since the last frame.
+    [[gnu::noinline]] void HandOutEvents();
 
     std::vector<engine::AnimationEvent> currentAnimationEvents;
 };
