@@ -298,8 +298,12 @@ void GraphPlayer::QueueEvents(int layer, const PlayingState& playing, float from
     for (int lap = loops ? static_cast<int>(from) : 0; lap <= lastLap; ++lap) {
         for (const ClipEvent& event : clip.events) {
             const float at = static_cast<float>(lap) + (clip.length > 0.0f ? event.time / clip.length : 0.0f);
+            // The events are ordered by time: those after one beyond the step lie beyond it too.
+            if (at > playing.time + kSlack) {
+                break;
+            }
             const bool ahead = playing.justStarted ? at >= from : at > from + kSlack;
-            if (ahead && at <= playing.time + kSlack) {
+            if (ahead) {
                 AnimatorStateInfo info = playing.Info();
                 info.normalizedTime = at;
                 _notices.push_back({Notice::Kind::ClipEvent, layer, playing.state, info, &event});
