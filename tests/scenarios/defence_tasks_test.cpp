@@ -20,6 +20,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
+#include "game/fielding/catching/can_catch_ball.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -258,6 +259,27 @@ TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {
     EXPECT_EQ(comebacker.OnUpdate(), engine::TaskStatus::Success);
     EXPECT_EQ(pitcher.FielderBT()->GetCatchData(), nullptr);
     comebacker.OnEnd();
+}
+
+TEST_F(DefenceTasksTest, AFielderHoldsToHisDecidedCatchWithoutCatchesAndFailsWithoutEither) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& canCatch = TaskOf<CanCatchBall>(tree);
+    shortstop.ResetCatches();
+    struct Case {
+        bool decided;
+        bool reactsToAHomeRun;
+        engine::TaskStatus answer;
+    };
+    for (const Case& check :
+         {Case{false, false, engine::TaskStatus::Failure}, Case{true, false, engine::TaskStatus::Success},
+          Case{true, true, engine::TaskStatus::Failure}}) {
+        tree.SetCatchData(check.decided ? std::make_shared<CatchData>() : nullptr);
+        shortstop.homeRunReactionPlayed = check.reactsToAHomeRun;
+        EXPECT_EQ(canCatch.OnUpdate(), check.answer) << check.decided << check.reactsToAHomeRun;
+    }
+    tree.SetCatchData(nullptr);
+    shortstop.homeRunReactionPlayed = false;
 }
 
 TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {

@@ -72,13 +72,18 @@ engine::TaskStatus CanCatchBall::OnUpdate() {
     if (fielder.IsAIControlled() && fielder.LazyFly() && !fielder.GetShuffleStep()) {
         fielder.SetMovingSpeed(fielder.GetLazySpeed());
     }
+    // Mostly he has neither a decision nor a catch, and fails whether he has the ball or not.
+    const bool hasDecided = fielder.FielderBT()->HasCatchData();
+    if (!hasDecided && !fielder.HasCatches()) {
+        return engine::TaskStatus::Failure;
+    }
     if (fielder.HasBall() || fielder.IsCatching() || fielder.homeRunReactionPlayed) {
         return engine::TaskStatus::Failure;
     }
-    if (fielder.FielderBT()->GetCatchData()) {
+    if (hasDecided) {
         return engine::TaskStatus::Success;
     }
-    if (!fielder.HasCatches() || BallPath(Match()) == nullptr || Ball(Match()).CatchData()) {
+    if (BallPath(Match()) == nullptr || Ball(Match()).CatchData()) {
         return engine::TaskStatus::Failure;
     }
 

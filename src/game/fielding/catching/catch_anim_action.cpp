@@ -84,7 +84,7 @@ engine::TaskStatus CatchAnimAction::OnUpdate() {
     if (_status != engine::TaskStatus::Running) {
         return _status;
     }
-    if (!_fielder->FielderBT()->GetCatchData()) {
+    if (!_fielder->FielderBT()->HasCatchData()) {
         framework::Log::Error("OnUpdate() - Could not get the CatchData from the behavior tree");
         return _status = engine::TaskStatus::Failure;
     }

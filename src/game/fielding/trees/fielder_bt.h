@@ -33,6 +33,8 @@ public:
     std::vector<std::shared_ptr<game::OutOpportunity>>& OutOpportunitiesList() { return _outOpportunitiesList; }
 
     std::shared_ptr<CatchData> GetCatchData() const { return Value(_catchData); }
+    /// Whether he has decided on a catch, asked in every frame without taking a share of the decision.
+    bool HasCatchData() const { return Value(_catchData) != nullptr; }
     void SetCatchData(std::shared_ptr<CatchData> data) { Value(_catchData) = std::move(data); }
     /// Clearing the tag or the throw also drops the out opportunities.
     std::shared_ptr<TagData> GetTagData() const { return Value(_tagData); }

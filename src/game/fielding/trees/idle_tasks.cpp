@@ -50,7 +50,7 @@ engine::TaskStatus ShouldIdle::OnUpdate() {
     const bool isAlert =
         Match().StealAttemptOngoing() || fielder.ShouldMakePlayOnRunners() || fielder.IsInFlyballMotion();
     if (wantsToThrow || isSteered || hasErrand || isAlert || !fielder.IsRunAnimPlaying() || fielder.IsCatching() ||
-        tree.GetCatchData()) {
+        tree.HasCatchData()) {
         fielder.SetShouldMakePlayOnRunners(false);
         return engine::TaskStatus::Failure;
     }
@@ -60,7 +60,7 @@ engine::TaskStatus ShouldIdle::OnUpdate() {
 engine::TaskStatus CanFielderIdle::OnUpdate() {
     const FielderBT& tree = *_fielder->FielderBT();
     if (!tree.IsThrowTransitionReady() || !_fielder->IsRunAnimPlaying() ||
-        _fielder->IsAnimPlaying(DefAnimHelper::CatcherGetUpHash) || tree.GetCatchData() || Match().IsHalfInningOver()) {
+        _fielder->IsAnimPlaying(DefAnimHelper::CatcherGetUpHash) || tree.HasCatchData() || Match().IsHalfInningOver()) {
         return engine::TaskStatus::Failure;
     }
     return SuccessIf(tree.MovementType() == eMovementType::None ||
