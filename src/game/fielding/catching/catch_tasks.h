@@ -19,7 +19,8 @@ public:
     void OnStart() override;
 };
 
-/// Sends a fielder who has recovered from a fumble after the ball again.
+/// Sends a fielder who has recovered from a fumble after the ball again. Always fails, so that the tree goes on to its
+/// next branch.
 class PopulateCatchesForStunnedFielder : public AbstractFielderAction {
     ENGINE_DESCRIBED(PopulateCatchesForStunnedFielder);
 
@@ -27,7 +28,8 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
-/// Tells the animator whether the man with the ball stands on a base for a force. Always succeeds.
+/// Tells the animator whether the man with the ball stands on a base for a force. Always fails, so that the tree goes
+/// on to its next branch.
 class CanForceCatchBall : public AbstractFielderConditional {
     ENGINE_DESCRIBED(CanForceCatchBall);
 
