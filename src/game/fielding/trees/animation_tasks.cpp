@@ -34,22 +34,24 @@ ENGINE_TYPE(SetCharacterLayerWeightAction, engine::ActionTask) {
 }
 
 void IdleAnimAction::OnStart() {
-    _fielder->SetIdle();
-    _fielder->SendMovementValuesToMovementManager();
+    // The start runs in each frame, so that the fielder is found once for it, and his match through him in place.
+    Fielder& fielder = *_fielder;
+    fielder.SetIdle();
+    fielder.SendMovementValuesToMovementManager();
 
-    BallGameModel& match = Match();
+    BallGameModel& match = fielder.Match();
     _extremeFoulIdle = match.IsExtremeFoul();
     _hasUpdatedIdleForExtremeFoul = _extremeFoulIdle;
     _isNoDoubter = match.IsNoDoubter();
     if (_setFloat && (!match.CurrentAtBat() || !match.CurrentAtBat()->IsAtBatComplete())) {
         _setFloat = false;
     }
-    if (_fielder->IsInFlyballMotion()) {
-        _fielder->UpdateShuffleStepAnimation({0.0f, 0.0f});
+    if (fielder.IsInFlyballMotion()) {
+        fielder.UpdateShuffleStepAnimation({0.0f, 0.0f});
         return;
     }
 
-    if ((_fielder->HasBall() || match.WasBallHit()) && _fielder->FielderBT()->NeedsToUpdateIdleTime()) {
+    if ((fielder.HasBall() || match.WasBallHit()) && fielder.FielderBT()->NeedsToUpdateIdleTime()) {
         StartNewWait();
     }
     RestartWaitForSpecialPlay(match);
@@ -58,8 +60,9 @@ void IdleAnimAction::OnStart() {
 }
 
 engine::TaskStatus IdleAnimAction::OnUpdate() {
-    if (_fielder->FielderBT()->CurrentBranch() == eBTBranchType::Undefined) {
-        _fielder->SetAnimatorBool(DefAnimHelper::StoppingHash, true);
+    Fielder& fielder = *_fielder;
+    if (fielder.FielderBT()->CurrentBranch() == eBTBranchType::Undefined) {
+        fielder.SetAnimatorBool(DefAnimHelper::StoppingHash, true);
     }
     return engine::TaskStatus::Success;
 }

@@ -58,13 +58,15 @@ engine::TaskStatus ShouldIdle::OnUpdate() {
 }
 
 engine::TaskStatus CanFielderIdle::OnUpdate() {
-    const FielderBT& tree = *_fielder->FielderBT();
-    if (!tree.IsThrowTransitionReady() || !_fielder->IsRunAnimPlaying() ||
-        _fielder->IsAnimPlaying(DefAnimHelper::CatcherGetUpHash) || tree.HasCatchData() || Match().IsHalfInningOver()) {
+    const Fielder& fielder = *_fielder;
+    const FielderBT& tree = *fielder.FielderBT();
+    if (!tree.IsThrowTransitionReady() || !fielder.IsRunAnimPlaying() ||
+        fielder.IsAnimPlaying(DefAnimHelper::CatcherGetUpHash) || tree.HasCatchData() ||
+        fielder.Match().IsHalfInningOver()) {
         return engine::TaskStatus::Failure;
     }
     return SuccessIf(tree.MovementType() == eMovementType::None ||
-                     (tree.MovementType() == eMovementType::UserInput && _fielder->ActualMoveSpeed() == 0.0f));
+                     (tree.MovementType() == eMovementType::UserInput && fielder.ActualMoveSpeed() == 0.0f));
 }
 
 void FielderIdleAnimAction::OnStart() {
