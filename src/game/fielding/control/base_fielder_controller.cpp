@@ -86,7 +86,9 @@ void BaseFielderController::UpdateBase() {
             fielder.SetLastTouchingBase(eBaseType::ke_None);
         }
     }
-    if (fielder.CurrentTouchingBase() == eBaseType::ke_None && !fielder.IsAIControlled()) {
+    // Most fielders have no base assigned: the question of who controls them is only asked of one that has.
+    if (fielder.AssignedBase != eBaseType::ke_None && fielder.CurrentTouchingBase() == eBaseType::ke_None &&
+        !fielder.IsAIControlled()) {
         fielder.AssignedBase = eBaseType::ke_None;
     }
     if (fielder.CurrentTouchingBase() == fielder.AssignedBase) {
