@@ -16,10 +16,32 @@ public:
     explicit AngleLimit(float degrees);
 
     float Degrees() const { return _degrees; }
-    /// Always the same answer as `Angle(a, b) < Degrees()`.
-    bool IsAngleBelow(const Vec3& a, const Vec3& b) const;
+    /// Always the same answer as `Angle(a, b) < Degrees()`. Here in the header, as it is asked several times a frame
+    /// for every figure and mostly answered in a few multiplications.
+    bool IsAngleBelow(const Vec3& a, const Vec3& b) const {
+        // The sine's square and the cosine are those of the exact test, worked out in the same way; with the cosine
+        // ahead, the angle is below the limit exactly when the sine is below the cosine times the limit's tangent.
+        const float cosine = Dot(a, b);
+        const float cosineSquare = cosine * cosine;
+        if (_insideSquare > 0.0f && cosine > 0.0f && cosineSquare >= kLeastSquare && cosineSquare <= kMostSquare) {
+            const float sineSquare = SqrLength(Cross(a, b));
+            if (sineSquare < cosineSquare * _insideSquare) {
+                return true;
+            }
+            if (sineSquare > cosineSquare * _outsideSquare) {
+                return false;
+            }
+        }
+        return engine::IsAngleBelow(a, b, _degrees);
+    }
 
 private:
+    /// The squares decide only where they keep a float's precision, well clear of its smallest and largest numbers. A
+    /// cosine of at least the least square also has lengths whose product is far from the size at which the exact test
+    /// calls every angle zero, since the cosine is never longer than that product.
+    static constexpr float kLeastSquare = 1e-28f;
+    static constexpr float kMostSquare = 1e30f;
+
     float _degrees;
     /// Squared tangents a little inside and outside the limit; zero where the squares are not used.
     float _insideSquare = 0.0f;

@@ -35,11 +35,6 @@ constexpr float kMostSquaredLimit = 89.0f;
 /// above it keeps them at least 0.005 degrees off the limit, over a hundred times what the roundings of the squares,
 /// of the root and arc tangent of the exact test and of its conversion to degrees can reach together.
 constexpr double kSquareMargin = 0.01;
-/// The squares decide only where they keep a float's precision, well clear of its smallest and largest numbers. A
-/// cosine of at least the least square also has lengths whose product is far from the size at which the exact test
-/// calls every angle zero, since the cosine is never longer than that product.
-constexpr float kLeastSquare = 1e-28f;
-constexpr float kMostSquare = 1e30f;
 
 /// The arc tangent of y / x in radians, for y >= 0, to about 1e-5; NaN stays NaN.
 float RoughAtan2(float y, float x) {
@@ -202,23 +197,6 @@ AngleLimit::AngleLimit(float degrees) : _degrees(degrees) {
         _insideSquare = static_cast<float>(tangent * tangent * (1.0 - kSquareMargin));
         _outsideSquare = static_cast<float>(tangent * tangent * (1.0 + kSquareMargin));
     }
-}
-
-bool AngleLimit::IsAngleBelow(const Vec3& a, const Vec3& b) const {
-    // The sine's square and the cosine are those of the exact test, worked out in the same way; with the cosine ahead,
-    // the angle is below the limit exactly when the sine is below the cosine times the limit's tangent.
-    const float cosine = Dot(a, b);
-    const float cosineSquare = cosine * cosine;
-    if (_insideSquare > 0.0f && cosine > 0.0f && cosineSquare >= kLeastSquare && cosineSquare <= kMostSquare) {
-        const float sineSquare = SqrLength(Cross(a, b));
-        if (sineSquare < cosineSquare * _insideSquare) {
-            return true;
-        }
-        if (sineSquare > cosineSquare * _outsideSquare) {
-            return false;
-        }
-    }
-    return engine::IsAngleBelow(a, b, _degrees);
 }
 
 float SignedAngle(const Vec2& from, const Vec2& to) {
