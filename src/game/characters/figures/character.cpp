@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/animation/animator.h"
@@ -60,6 +61,11 @@ constexpr engine::Vec3 kNeckPlace{0.0f, 1.42f, 0.0f};
 }
 
 constexpr std::string_view kDefaultPlayerCommon = "animation/player_common.json";
+
+/// Told apart by their bits, so that a turn is kept exactly as it was given.
+bool IsSameBits(const engine::Quat& a, const engine::Quat& b) {
+    return std::memcmp(&a, &b, sizeof(engine::Quat)) == 0;
+}
 
 bool IsMatchPaused() {
     return SimulationManager::IsValid() && SimulationManager::Instance()->IsPaused();
@@ -124,8 +130,13 @@ void Character::OnDestroy() {
 }
 
 void Character::OnLateUpdate() {
+    // A figure that has not turned keeps the turn that it has, paused or not: only one that has turned asks.
+    const engine::Quat rotation = GetRotation();
+    if (_rotationLastFrame && IsSameBits(*_rotationLastFrame, rotation)) {
+        return;
+    }
     if (!framework::IsGameFlowPaused()) {
-        _rotationLastFrame = GetRotation();
+        _rotationLastFrame = rotation;
     }
 }
 
