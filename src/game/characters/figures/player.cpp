@@ -119,11 +119,18 @@ void Player::Execute(float deltaTime) {
         return;
     }
     if (const engine::Node* model = AnimatorBridgeTransform()) {
+        // A model whose world version stands gives the figure the turn that it gave it last, which the figure still
+        // has: had anything moved the figure since, or the model within it, the version would have moved on.
+        const std::uint32_t version = model->WorldVersion();
         const engine::Quat rotation = model->Rotation();
         if (AnimatorBridge()->ApplyRootMotion()) {
             SetPosition(model->Position());
         }
-        SetRotation(engine::Normalized(rotation));
+        if (_turnedBy.Get() != model || _turnedByVersion != version) {
+            SetRotation(engine::Normalized(rotation));
+            _turnedBy = model;
+            _turnedByVersion = version;
+        }
     }
     ApplyTimedTranslation();
     ResetLocalTransform();

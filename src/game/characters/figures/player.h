@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -266,6 +267,9 @@ private:
     /// The same for the glove hand.
     std::array<engine::Vec3, 2> _ballPositionGloveHand{};
     game::MechanicsHandler _mechanicsHandler;
+    /// The model that last gave the figure its turn, and the model's world version as it gave it.
+    engine::Ref<const engine::Node> _turnedBy;
+    std::uint32_t _turnedByVersion = 0;
     std::shared_ptr<VexaPlayerHeads> playerHeadScan;
     std::shared_ptr<PlayerMesh> playerMeshHead;
     int _headRequestCount = 0;
