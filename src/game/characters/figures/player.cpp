@@ -118,22 +118,27 @@ void Player::Execute(float deltaTime) {
         ResetLocalTransform();
         return;
     }
+    // A model whose world version stands gives the figure the turn that it gave it last, which the figure still has,
+    // and sits where it was put back to: had anything moved the figure since, or the model within it, the version
+    // would have moved on. A model that takes its pose from elsewhere is put back in every frame, as that marks it.
+    bool stands = false;
     if (const engine::Node* model = AnimatorBridgeTransform()) {
-        // A model whose world version stands gives the figure the turn that it gave it last, which the figure still
-        // has: had anything moved the figure since, or the model within it, the version would have moved on.
         const std::uint32_t version = model->WorldVersion();
+        stands = _turnedBy.Get() == model && _turnedByVersion == version && model->GetPoseSource() == nullptr;
         const engine::Quat rotation = model->Rotation();
         if (AnimatorBridge()->ApplyRootMotion()) {
             SetPosition(model->Position());
         }
-        if (_turnedBy.Get() != model || _turnedByVersion != version) {
+        if (!stands) {
             SetRotation(engine::Normalized(rotation));
             _turnedBy = model;
             _turnedByVersion = version;
         }
     }
     ApplyTimedTranslation();
-    ResetLocalTransform();
+    if (!stands) {
+        ResetLocalTransform();
+    }
     _mechanicsHandler.Execute(deltaTime);
 }
 
