@@ -1,6 +1,7 @@
 #include "engine/core/data/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -314,9 +315,17 @@ private:
         }
     }
 
+    /// Whether a byte stands for itself in a text: printable ASCII other than the quote and the backslash. Looked up
+    /// in a table, as it is asked of every character of every text.
     static bool IsPlain(char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+        static constexpr std::array<bool, 256> kPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int byte = 0x20; byte < 0x80; ++byte) {
+                plain[byte] = byte != '"' && byte != '\\';
+            }
+            return plain;
+        }();
+        return kPlain[static_cast<unsigned char>(c)];
     }
 
     void ReadEscape(std::string& text) {
