@@ -106,7 +106,11 @@ public:
 
     Json ExpandFile(Json json, const Json& arguments) {
         try {
-            Json params = json.Has("params") ? json.At("params") : Json::Object();
+            // The copy of the file is ours to take apart: its params are moved out of it, not copied.
+            Json params = Json::Object();
+            if (Json* written = json.Find("params")) {
+                params = std::move(*written);
+            }
             for (const Json::Member& argument : arguments.Members()) {
                 if (!params.Has(argument.key)) {
                     _context.Fail(fmt::format("has no param \"{}\"", argument.key));
@@ -140,8 +144,10 @@ private:
             _context.Fail(fmt::format("include: \"{}\" includes itself", path));
         }
         try {
-            const Json arguments = written.Has("with") ? written.At("with") : Json::Object();
-            return TemplateExpander(file, _depth + 1).ExpandFile(file.Source()->SharedJson(file.Path()), arguments);
+            static const Json kNoArguments = Json::Object();
+            const Json* arguments = written.Find("with");
+            return TemplateExpander(file, _depth + 1)
+                .ExpandFile(file.Source()->SharedJson(file.Path()), arguments != nullptr ? *arguments : kNoArguments);
         } catch (const ContentError& error) {
             _context.Fail(fmt::format("include: {}", error.what()));
         }
