@@ -765,19 +765,22 @@ void CollisionShape::Moved() {
 }
 
 CollisionShape::Solid& CollisionShape::GetSolid() const {
-    if (!_solid) {
-        _solid = std::make_unique<Solid>();
-        if (_kind == Kind::Mesh) {
-            _solid->BuildMesh(_mesh->Data(), _size);
-        } else if (_kind == Kind::Box) {
-            _solid->shape = std::make_unique<btBoxShape>(ToSolver(_size));
-        } else if (_kind == Kind::Capsule && _size.y > 0.0f) {
-            _solid->shape = std::make_unique<btCapsuleShape>(_size.x, 2.0f * _size.y);
-        } else {
-            _solid->shape = std::make_unique<btSphereShape>(_size.x);
-        }
-        _solid->object.setCollisionShape(_solid->shape.get());
+    // Made once for each form, and read in every contact test after: the reading is kept apart from the making.
+    return _solid ? *_solid : MakeSolid();
+}
+
+CollisionShape::Solid& CollisionShape::MakeSolid() const {
+    _solid = std::make_unique<Solid>();
+    if (_kind == Kind::Mesh) {
+        _solid->BuildMesh(_mesh->Data(), _size);
+    } else if (_kind == Kind::Box) {
+        _solid->shape = std::make_unique<btBoxShape>(ToSolver(_size));
+    } else if (_kind == Kind::Capsule && _size.y > 0.0f) {
+        _solid->shape = std::make_unique<btCapsuleShape>(_size.x, 2.0f * _size.y);
+    } else {
+        _solid->shape = std::make_unique<btSphereShape>(_size.x);
     }
+    _solid->object.setCollisionShape(_solid->shape.get());
     return *_solid;
 }
 

@@ -92,6 +92,7 @@ private:
     void SetForm(Kind kind, Vec3 size, Vec3 halfExtents);
     void Moved();
     Solid& GetSolid() const;
+    [[gnu::noinline]] Solid& MakeSolid() const;
     std::optional<Crossing> RaycastMesh(const Ray& local, float maxDistance) const;
 
     Kind _kind = Kind::Nothing;
