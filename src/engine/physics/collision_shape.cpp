@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -96,27 +97,71 @@ struct Reach {
     double room = 0.0;
 };
 
+/// What the test of a triangle against a reach works out of the triangle alone: its plane and how far it reaches to
+/// either side of it, and the outward direction of each edge and how far the triangle reaches along it. Kept for each
+/// triangle that a test meets, with its corners as the library hands them, to know it by.
+struct TriangleSides {
+    std::array<float, 9> corners{};
+    bool isKnown = false;
+    bool hasPlane = false;
+    glm::dvec3 normal{0.0};
+    double lowest = 0.0;  ///< Along the normal.
+    double highest = 0.0;
+    std::array<bool, 3> hasEdge{};
+    std::array<glm::dvec3, 3> outwards{};
+    std::array<double, 3> beyond{};  ///< Along each edge's outward direction.
+
+    static std::array<float, 9> CornersOf(const btVector3* triangle) {
+        return {triangle[0].x(), triangle[0].y(), triangle[0].z(), triangle[1].x(), triangle[1].y(),
+                triangle[1].z(), triangle[2].x(), triangle[2].y(), triangle[2].z()};
+    }
+
+    static TriangleSides Of(const btVector3* triangle) {
+        TriangleSides sides;
+        sides.corners = CornersOf(triangle);
+        sides.isKnown = true;
+        const std::array<glm::dvec3, 3> corners = {glm::dvec3(triangle[0].x(), triangle[0].y(), triangle[0].z()),
+                                                   glm::dvec3(triangle[1].x(), triangle[1].y(), triangle[1].z()),
+                                                   glm::dvec3(triangle[2].x(), triangle[2].y(), triangle[2].z())};
+        const glm::dvec3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        const double twiceArea = glm::length(across);
+        if (!(twiceArea > 0.0)) {
+            return sides;
+        }
+        sides.hasPlane = true;
+        sides.normal = across / twiceArea;
+        // Where each side of the triangle lies along a direction, rather than where it should lie, so that the rounding
+        // of the corners cannot move the triangle out of what it is measured against.
+        const auto farthest = [&](const glm::dvec3& direction) {
+            return std::max(
+                {glm::dot(direction, corners[0]), glm::dot(direction, corners[1]), glm::dot(direction, corners[2])});
+        };
+        sides.lowest = -farthest(-sides.normal);
+        sides.highest = farthest(sides.normal);
+        for (std::size_t edge = 0; edge < 3; ++edge) {
+            const glm::dvec3 outwards = glm::cross(corners[(edge + 1) % 3] - corners[edge], sides.normal);
+            const double length = glm::length(outwards);
+            if (!(length > 0.0)) {
+                continue;
+            }
+            sides.hasEdge[edge] = true;
+            sides.outwards[edge] = outwards / length;
+            sides.beyond[edge] = farthest(sides.outwards[edge]);
+        }
+        return sides;
+    }
+};
+
 /// Whether every point of the triangle lies surely farther than the room from every point of the stretch: the part
 /// of the stretch that comes within the room of the triangle's plane, if any, lies beyond one of its edges by more
 /// than the room.
-bool IsOutOfReach(const btVector3* triangle, const Reach& reach) {
-    const std::array<glm::dvec3, 3> corners = {glm::dvec3(triangle[0].x(), triangle[0].y(), triangle[0].z()),
-                                               glm::dvec3(triangle[1].x(), triangle[1].y(), triangle[1].z()),
-                                               glm::dvec3(triangle[2].x(), triangle[2].y(), triangle[2].z())};
-    const glm::dvec3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
-    const double twiceArea = glm::length(across);
-    if (!(twiceArea > 0.0)) {
+bool IsOutOfReach(const TriangleSides& sides, const Reach& reach) {
+    if (!sides.hasPlane) {
         return false;
     }
-    const glm::dvec3 normal = across / twiceArea;
-    // Where each side of the triangle lies along a direction, rather than where it should lie, so that the rounding
-    // of the corners cannot move the triangle out of what it is measured against.
-    const auto farthest = [&](const glm::dvec3& direction) {
-        return std::max(
-            {glm::dot(direction, corners[0]), glm::dot(direction, corners[1]), glm::dot(direction, corners[2])});
-    };
-    const double lowest = -farthest(-normal) - reach.room;
-    const double highest = farthest(normal) + reach.room;
+    const glm::dvec3& normal = sides.normal;
+    const double lowest = sides.lowest - reach.room;
+    const double highest = sides.highest + reach.room;
     const double fromHeight = glm::dot(normal, reach.from);
     const double toHeight = glm::dot(normal, reach.to);
     double first = 0.0;
@@ -137,13 +182,11 @@ bool IsOutOfReach(const btVector3* triangle, const Reach& reach) {
     const glm::dvec3 nearFrom = reach.from + (reach.to - reach.from) * first;
     const glm::dvec3 nearTo = reach.from + (reach.to - reach.from) * last;
     for (std::size_t edge = 0; edge < 3; ++edge) {
-        const glm::dvec3 outwards = glm::cross(corners[(edge + 1) % 3] - corners[edge], normal);
-        const double length = glm::length(outwards);
-        if (!(length > 0.0)) {
+        if (!sides.hasEdge[edge]) {
             continue;
         }
-        const glm::dvec3 direction = outwards / length;
-        const double beyond = farthest(direction) + reach.room;
+        const glm::dvec3& direction = sides.outwards[edge];
+        const double beyond = sides.beyond[edge] + reach.room;
         if (glm::dot(direction, nearFrom) > beyond && glm::dot(direction, nearTo) > beyond) {
             return true;
         }
@@ -153,16 +196,33 @@ bool IsOutOfReach(const btVector3* triangle, const Reach& reach) {
 
 /// Hands the library's test only the triangles within the reach, in the order that they come.
 struct TrianglesInReach : btTriangleCallback {
-    TrianglesInReach(btTriangleCallback& test, const Reach& reach) : test(test), reach(reach) {}
+    TrianglesInReach(btTriangleCallback& test, const Reach& reach, std::vector<TriangleSides>& kept)
+        : test(test), reach(reach), kept(kept) {}
 
     void processTriangle(btVector3* triangle, int part, int index) override {
-        if (!IsOutOfReach(triangle, reach)) {
+        if (!IsOutOfReach(SidesOf(triangle, index), reach)) {
             test.processTriangle(triangle, part, index);
         }
     }
 
+    /// The triangle's sides as kept for its index, if they are of the same corners; worked out and kept otherwise.
+    const TriangleSides& SidesOf(const btVector3* triangle, int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= kept.size()) {
+            spare = TriangleSides::Of(triangle);
+            return spare;
+        }
+        TriangleSides& sides = kept[static_cast<std::size_t>(index)];
+        const std::array<float, 9> corners = TriangleSides::CornersOf(triangle);
+        if (!sides.isKnown || std::memcmp(corners.data(), sides.corners.data(), sizeof(corners)) != 0) {
+            sides = TriangleSides::Of(triangle);
+        }
+        return sides;
+    }
+
     btTriangleCallback& test;
     const Reach& reach;
+    std::vector<TriangleSides>& kept;
+    TriangleSides spare;
 };
 
 /// A mesh as the library knows it. While a contact test of a solid sets a reach, the library tests the solid only
@@ -170,7 +230,8 @@ struct TrianglesInReach : btTriangleCallback {
 /// as a lying bat's box meets the ground's triangles beside the one under it.
 class TriangleMesh : public btBvhTriangleMeshShape {
 public:
-    using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+    TriangleMesh(btStridingMeshInterface* triangles, std::size_t count)
+        : btBvhTriangleMeshShape(triangles, true), _sides(count) {}
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                              const btVector3& aabbMax) const override {
@@ -178,11 +239,15 @@ public:
             btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
             return;
         }
-        TrianglesInReach inReach(*callback, *reach);
+        TrianglesInReach inReach(*callback, *reach, _sides);
         btBvhTriangleMeshShape::processAllTriangles(&inReach, aabbMin, aabbMax);
     }
 
     std::optional<Reach> reach;
+
+private:
+    /// By triangle, for those that a reach has met.
+    mutable std::vector<TriangleSides> _sides;
 };
 
 /// A mesh's triangles filed by the columns of its local x and z that their boxes cross. A park's wall surrounds the
@@ -693,7 +758,7 @@ struct CollisionShape::Solid {
         triangles = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(indices.size() / 3), reinterpret_cast<int*>(indices.data()), 3 * sizeof(std::uint32_t),
             static_cast<int>(vertices.size()), &vertices.front().x, sizeof(Vec3));
-        auto triangleMesh = std::make_unique<TriangleMesh>(triangles.get(), true);
+        auto triangleMesh = std::make_unique<TriangleMesh>(triangles.get(), indices.size() / 3);
         mesh = triangleMesh.get();
         shape = std::move(triangleMesh);
         columns.Build(vertices, indices);
