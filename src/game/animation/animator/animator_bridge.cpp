@@ -113,10 +113,6 @@ void AnimatorBridge::SetController(std::shared_ptr<engine::AnimatorGraph> contro
     }
 }
 
-engine::Node* AnimatorBridge::transform() const {
-    return _animator ? &_animator->GetNode() : nullptr;
-}
-
 bool AnimatorBridge::IsNetworkObserver() const {
     const engine::Ref<BallGameModel> match = BallGameModel::Instance();
     return match && match->IsNetworkObserver();
@@ -142,28 +138,12 @@ void AnimatorBridge::Replicate(std::string_view name, Arguments... arguments) {
     }
 }
 
-bool AnimatorBridge::IsReadable() const {
-    return _animator && _animator->IsActiveAndEnabled();
-}
-
 bool AnimatorBridge::AcceptsWrite(bool localOnly) const {
     return _animator && (localOnly || !IsNetworkObserver());
 }
 
 bool AnimatorBridge::AcceptsRemoteWrite() const {
     return _animator && IsNetworkObserver();
-}
-
-int AnimatorBridge::GetInt(int id) const {
-    return IsReadable() ? _animator->GetInt(id) : 0;
-}
-
-float AnimatorBridge::GetFloat(int id) const {
-    return IsReadable() ? _animator->GetFloat(id) : 0.0f;
-}
-
-bool AnimatorBridge::GetBool(int id) const {
-    return IsReadable() && _animator->GetBool(id);
 }
 
 void AnimatorBridge::SetInt(int id, int value, bool localOnly) {
@@ -260,12 +240,9 @@ void AnimatorBridge::LoadParameters() {
     _animator->Play(SavedCurrentHash);
 }
 
-bool AnimatorBridge::ApplyRootMotion() const {
-    if (!_animator) {
-        engine::LogError("AnimatorBridge.applyRootMotion: Animator is null");
-        return false;
-    }
-    return _animator->ApplyRootMotion();
+bool AnimatorBridge::ApplyRootMotionWithoutAnimator() const {
+    engine::LogError("AnimatorBridge.applyRootMotion: Animator is null");
+    return false;
 }
 
 void AnimatorBridge::SetApplyRootMotion(bool value) {
@@ -324,13 +301,6 @@ void AnimatorBridge::SetLookAtWeight(float weight, float bodyWeight, float headW
                                      float clampWeight) {
     if (_animator) {
         _animator->SetLookAtWeight(weight, bodyWeight, headWeight, eyesWeight, clampWeight);
-    }
-}
-
-void AnimatorBridge::SetLookAt(engine::Vec3 position, float weight, float bodyWeight, float headWeight,
-                               float eyesWeight, float clampWeight) {
-    if (_animator) {
-        _animator->SetLookAt(position, weight, bodyWeight, headWeight, eyesWeight, clampWeight);
     }
 }
 

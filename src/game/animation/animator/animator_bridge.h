@@ -31,12 +31,26 @@ public:
     void SetAnimator(engine::Animator* animator);
     const std::shared_ptr<engine::AnimatorGraph>& Controller() const;
     void SetController(std::shared_ptr<engine::AnimatorGraph> controller);
-    /// The animator's node.
-    engine::Node* transform() const;
+    // Gameplay asks these of every figure many times a frame: they are defined here, to be inlined.
 
-    int GetInt(int id) const;
-    float GetFloat(int id) const;
-    bool GetBool(int id) const;
+    /// The animator's node.
+    engine::Node* transform() const {
+        engine::Animator* animator = _animator.Get();
+        return animator ? &animator->GetNode() : nullptr;
+    }
+
+    int GetInt(int id) const {
+        const engine::Animator* animator = ReadableAnimator();
+        return animator ? animator->GetInt(id) : 0;
+    }
+    float GetFloat(int id) const {
+        const engine::Animator* animator = ReadableAnimator();
+        return animator ? animator->GetFloat(id) : 0.0f;
+    }
+    bool GetBool(int id) const {
+        const engine::Animator* animator = ReadableAnimator();
+        return animator && animator->GetBool(id);
+    }
     /// A `localOnly` write is made on any device and is never sent.
     void SetInt(int id, int value, bool localOnly = false);
     /// Truncates the value to hundredths.
@@ -50,7 +64,10 @@ public:
     /// Restores what was saved, and plays the state that was playing then.
     void LoadParameters();
 
-    bool ApplyRootMotion() const;
+    bool ApplyRootMotion() const {
+        engine::Animator* animator = _animator.Get();
+        return animator ? animator->ApplyRootMotion() : ApplyRootMotionWithoutAnimator();
+    }
     void SetApplyRootMotion(bool value);
     float Speed() const;
     void SetSpeed(float value);
@@ -69,7 +86,11 @@ public:
                          float clampWeight = 0.5f);
     /// The position and then the weights.
     void SetLookAt(engine::Vec3 position, float weight, float bodyWeight, float headWeight, float eyesWeight,
-                   float clampWeight);
+                   float clampWeight) {
+        if (engine::Animator* animator = _animator.Get()) {
+            animator->SetLookAt(position, weight, bodyWeight, headWeight, eyesWeight, clampWeight);
+        }
+    }
 
 private:
     struct AnimControllerData {
@@ -87,7 +108,13 @@ private:
     void RPC_ResetParameters();
     void RPC_speed(float value);
 
-    bool IsReadable() const;
+    /// The animator, if it is there and running; null otherwise.
+    const engine::Animator* ReadableAnimator() const {
+        const engine::Animator* animator = _animator.Get();
+        return animator && animator->IsActiveAndEnabled() ? animator : nullptr;
+    }
+    /// Reports the missing animator.
+    bool ApplyRootMotionWithoutAnimator() const;
     bool AcceptsWrite(bool localOnly) const;
     bool AcceptsRemoteWrite() const;
     bool IsNetworkObserver() const;
