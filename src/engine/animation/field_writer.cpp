@@ -148,7 +148,8 @@ FieldWriter::Kind FieldWriter::KindOfField(const FieldInfo& field) {
     return Kind::Nothing;
 }
 
-Vec4 FieldWriter::Read(const Binding& binding) {
+// Inlined into `Apply`, as its one caller: a field is read in every step, and mostly found as it was left.
+[[gnu::always_inline]] inline Vec4 FieldWriter::Read(const Binding& binding) {
     const BoundField field{binding.field, binding.object};
     const auto single = [](auto value) { return Vec4(static_cast<float>(value), 0.0f, 0.0f, 0.0f); };
     switch (binding.kind) {
