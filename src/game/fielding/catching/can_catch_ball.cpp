@@ -69,13 +69,15 @@ ENGINE_TYPE(CanCatchBall, engine::ConditionalTask) {}
 
 engine::TaskStatus CanCatchBall::OnUpdate() {
     Fielder& fielder = *_fielder;
-    if (fielder.IsAIControlled() && fielder.LazyFly() && !fielder.GetShuffleStep()) {
-        fielder.SetMovingSpeed(fielder.GetLazySpeed());
-    }
-    // Mostly he has neither a decision nor a catch, and fails whether he has the ball or not.
+    // Mostly he has neither a decision nor a catch: he fails then whether he has the ball or not, and without a catch
+    // there is no lazy fly to set his pace.
     const bool hasDecided = fielder.FielderBT()->HasCatchData();
-    if (!hasDecided && !fielder.HasCatches()) {
-        return engine::TaskStatus::Failure;
+    if (!fielder.HasCatches()) {
+        if (!hasDecided) {
+            return engine::TaskStatus::Failure;
+        }
+    } else if (fielder.IsAIControlled() && fielder.LazyFly() && !fielder.GetShuffleStep()) {
+        fielder.SetMovingSpeed(fielder.GetLazySpeed());
     }
     if (fielder.HasBall() || fielder.IsCatching() || fielder.homeRunReactionPlayed) {
         return engine::TaskStatus::Failure;
