@@ -355,9 +355,13 @@ engine::TaskStatus CanShuffleStep::OnUpdate() {
 }
 
 bool CanShuffleStep::IsUsersHighBall() const {
+    // Asked of every fielder in every frame of a play, and most have no catch, which is known without the ball.
+    if (!_fielder->HasCatches()) {
+        return false;
+    }
     const VozazeziTrajectory* path = BallPath(Match());
     if (path == nullptr || !Ball(Match()).IsHit() || _fielder->IsAIControlled() ||
-        Match().BestCatcher().Get() != _fielder.Get() || !_fielder->HasCatches()) {
+        Match().BestCatcher().Get() != _fielder.Get()) {
         return false;
     }
     const bool leavesOnTheFly = path->TerminateOutside() && path->GetSubTrajectoryIndex(path->FirstFenceTime()) == 0;
