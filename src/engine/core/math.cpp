@@ -333,10 +333,6 @@ Quat Normalized(const Quat& rotation) {
     return square < kTinySquare ? kNoRotation : rotation * (1.0f / std::sqrt(square));
 }
 
-Quat Inverse(const Quat& rotation) {
-    return glm::conjugate(rotation);
-}
-
 Quat Lerp(const Quat& from, const Quat& to, float t) {
     t = Clamp01(t);
     return Normalized(from * (1.0f - t) + to * (t * Sign(glm::dot(from, to))));
@@ -354,12 +350,6 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
 float Angle(const Quat& a, const Quat& b) {
     const Quat turn = Inverse(a) * b;
     return 2.0f * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kRadToDeg;
-}
-
-Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0.0f), Vec4(axes[1] * scale.y, 0.0f), Vec4(axes[2] * scale.z, 0.0f),
-            Vec4(position, 1.0f)};
 }
 
 Mat4 Inverse(const Mat4& matrix) {

@@ -183,7 +183,9 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 Quat Normalized(const Quat& rotation);
-Quat Inverse(const Quat& rotation);
+inline Quat Inverse(const Quat& rotation) {
+    return glm::conjugate(rotation);
+}
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
@@ -191,7 +193,12 @@ float Angle(const Quat& a, const Quat& b);
 
 // Matrices
 
-Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale);
+/// Made in place wherever it is asked for: a node's world matrix is composed from it as it is placed in its parent's.
+inline Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0.0f), Vec4(axes[1] * scale.y, 0.0f), Vec4(axes[2] * scale.z, 0.0f),
+            Vec4(position, 1.0f)};
+}
 /// The identity for a matrix that has no inverse.
 Mat4 Inverse(const Mat4& matrix);
 Vec3 TransformPoint(const Mat4& matrix, const Vec3& point);
