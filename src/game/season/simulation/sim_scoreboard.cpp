@@ -44,13 +44,23 @@ std::string SimPlayerInfo::ToString() const {
 /// player's ratings read his rating records and his career, scattered through the heap, and took shares of the
 /// records. What earlier games read stands while the same ratings list answers and nothing that ratings are read from
 /// has changed.
+///
+/// The values lie side by side in the order that the games first looked at the men, a club's men together as its
+/// games list them, and a table by id holds only where each man's values lie: the ids of a league's men are spread
+/// further winter by winter, as the players made for it join the clubs, and values laid out by id would be read from
+/// as many places apart.
 struct SimScoreboard::KeptRatings {
     struct Values {
-        std::uint32_t generation = 0;  // None yet.
         std::bitset<kRatingCount> battingRead;
         std::bitset<kRatingCount> pitchingRead;
         std::array<float, kRatingCount> batting{};
         std::array<float, kRatingCount> pitching{};
+    };
+
+    /// Where a man's values lie, for the generation in which they were laid out.
+    struct Place {
+        std::uint32_t generation = 0;  // None yet.
+        std::uint32_t index = 0;
     };
 
     /// Forgets every player's values unless the ratings stand as they did when the last game began.
@@ -62,41 +72,52 @@ struct SimScoreboard::KeptRatings {
         }
         _revision = revision;
         _list = list;
-        // Values untouched for four billion generations would otherwise pass for new ones.
+        // The places of the last generation are told from this one's by their generation.
+        _values.clear();
+        // Places untouched for four billion generations would otherwise pass for new ones.
         if (++_generation == 0) {
-            _values.clear();
+            _places.clear();
             _generation = 1;
         }
     }
 
     /// His values; null past the table's reach, and once anything that ratings are read from has changed since the
-    /// game began.
+    /// game began. Good until the next call.
     Values* Of(int playerId) {
         const std::size_t slot = PlayerIdSlot(playerId);
         if (slot >= kReach || RatingsRevision::Current() != _revision) {
             return nullptr;
         }
-        if (slot >= _values.size()) {
-            _values.resize(slot + 1);
+        if (slot >= _places.size()) {
+            _places.resize(slot + 1);
         }
-        Values& values = _values[slot];
-        if (values.generation != _generation) {
-            values = {.generation = _generation};
+        Place& place = _places[slot];
+        if (place.generation != _generation) {
+            place = {.generation = _generation, .index = static_cast<std::uint32_t>(_values.size())};
+            _values.emplace_back();
         }
-        return &values;
+        return &_values[place.index];
     }
 
-    // Past this reach (only a damaged file could hold such an id) a player's ratings are read from his records.
+    /// Lets go of every value and place.
+    void Forget() {
+        std::vector<Values>().swap(_values);
+        std::vector<Place>().swap(_places);
+    }
+
+    // Past this reach (only a damaged file could hold such an id) a player's ratings are read from his records. It
+    // keeps the places within an index's reach too.
     static constexpr std::size_t kReach = std::size_t{1} << 17;
 
-    std::vector<Values> _values;  // By `PlayerIdSlot`.
+    std::vector<Values> _values;  // In the order of the first looks of this generation.
+    std::vector<Place> _places;   // By `PlayerIdSlot`.
     std::uint64_t _revision = 0;
     std::uint64_t _list = 0;
     std::uint32_t _generation = 1;
 };
 
 void SimScoreboard::ForgetKeptRatings() {
-    std::vector<KeptRatings::Values>().swap(engine::Global<KeptRatings>()._values);
+    engine::Global<KeptRatings>().Forget();
 }
 
 std::size_t SimScoreboard::KeptRatingsHeld() {
@@ -106,6 +127,7 @@ std::size_t SimScoreboard::KeptRatingsHeld() {
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Reset();
     engine::Global<KeptRatings>().TakeStock();
+    _keptRevision = engine::Global<KeptRatings>()._revision;
     for (const int id : _playerIds) {
         if (const std::size_t slot = PlayerIdSlot(id); slot < _placeById.size()) {
             _placeById[slot] = 0;
@@ -271,11 +293,31 @@ float SimScoreboard::PitchingRating(int playerId, eAttributes attribute) const {
     return player.pitchingRatings[slot];
 }
 
+void SimScoreboard::CopyKeptRatings(GamePlayer& player) const {
+    player.keptLookedAt = true;
+    const KeptRatings::Values* kept = engine::Global<KeptRatings>().Of(player.playerId);
+    if (kept == nullptr) {
+        return;
+    }
+    // Nothing of his has been read in this game yet, so the slots of the kept values are free.
+    player.hasKept = true;
+    player.keptBatting = kept->battingRead;
+    player.keptPitching = kept->pitchingRead;
+    player.battingRatings = kept->batting;
+    player.pitchingRatings = kept->pitching;
+}
+
 float SimScoreboard::FirstRead(GamePlayer& player, eAttributes attribute, bool batting) const {
+    // A game reads each of a few dozen men's ratings once: what earlier games read of a man is copied in at once,
+    // rather than his place among the kept values being looked up again for each rating.
     const auto slot = static_cast<std::size_t>(attribute);
-    KeptRatings::Values* kept = engine::Global<KeptRatings>().Of(player.playerId);
-    if (kept != nullptr && (batting ? kept->battingRead : kept->pitchingRead).test(slot)) {
-        return (batting ? kept->batting : kept->pitching)[slot];
+    if (!player.keptLookedAt) {
+        CopyKeptRatings(player);
+    }
+    // What was kept holds until the ratings change, during the game too.
+    const bool keptHolds = player.hasKept && RatingsRevision::Current() == _keptRevision;
+    if (keptHolds && (batting ? player.keptBatting : player.keptPitching).test(slot)) {
+        return (batting ? player.battingRatings : player.pitchingRatings)[slot];
     }
     if (!player.ratingsKnown) {
         LookUpRatings(player);
@@ -283,7 +325,7 @@ float SimScoreboard::FirstRead(GamePlayer& player, eAttributes attribute, bool b
     const BaseAttributes* record =
         batting ? static_cast<const BaseAttributes*>(player.batting.get()) : player.pitching.get();
     const float value = record->GetAttribute(attribute);
-    if (kept != nullptr) {
+    if (KeptRatings::Values* kept = keptHolds ? engine::Global<KeptRatings>().Of(player.playerId) : nullptr) {
         (batting ? kept->batting : kept->pitching)[slot] = value;
         (batting ? kept->battingRead : kept->pitchingRead).set(slot);
     }

@@ -211,6 +211,12 @@ private:
         std::array<float, kRatingCount> pitchingRatings{};
         std::bitset<kRatingCount> battingRead;
         std::bitset<kRatingCount> pitchingRead;
+        // What earlier games had read of his ratings, copied in at this game's first read of one: a slot that this
+        // game has not read yet holds the kept value where its bit is set. Good only while the ratings stand.
+        bool keptLookedAt = false;
+        bool hasKept = false;
+        std::bitset<kRatingCount> keptBatting;
+        std::bitset<kRatingCount> keptPitching;
         std::array<PlayerStats*, 2> stats{};  // His record of this game, by side, once found.
     };
     GamePlayer& PlayerOf(int playerId) const;
@@ -221,6 +227,8 @@ private:
     /// A game's first read of one of a player's ratings: as an earlier game read it while the ratings stand, else
     /// from his record of that kind.
     float FirstRead(GamePlayer& player, eAttributes attribute, bool batting) const;
+    /// Copies in what earlier games read of his ratings, at the game's first read of one.
+    void CopyKeptRatings(GamePlayer& player) const;
     /// The first looks of the game at a player's ratings, his injury and his record: kept apart from the looks that
     /// follow, which are only a test of what is known.
     void LookUpRatings(GamePlayer& player) const;
@@ -257,6 +265,9 @@ private:
     bool _useMercyRule = false;
     /// Where the injuries that the game finds its players with are read, as it began: they stand still until it ends.
     PlayerDataManager::InjurySource _injurySource;
+    /// The count of changes to the ratings at which the kept ratings stood as the game began: they hold for this game
+    /// while it stays.
+    std::uint64_t _keptRevision = 0;
     // The few dozen players of this game, in the order they were first looked at, and their ids in the same order.
     mutable std::vector<GamePlayer> _players;
     mutable std::vector<int> _playerIds;

@@ -3,6 +3,7 @@
 #include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/ratings_revision.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
@@ -150,6 +151,35 @@ TEST_F(SimulatedGameEnd, EachGameReadsARatingAsItStandsAtTheGamesFirstLookAtIt) 
     EXPECT_EQ(nextGame(eAttributes::Contact), other->GetAttribute(eAttributes::Contact));
     ratings = asShipped;
     EXPECT_EQ(nextGame(eAttributes::Contact), contact);
+}
+
+TEST_F(SimulatedGameEnd, EachManReadsHisOwnKeptRatingsWhateverTheOrderTheGamesLookAtTheMen) {
+    Start(false);
+    const auto fielders = Database()
+                              .GetZarvoTeam(eTeam{3}, eRosterType::Original)
+                              ->GetRosterData(true, eHandedness::Right, GlobalData::kFullRosterSize)
+                              ->Fielders();
+    ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
+    const auto contactOf = [&](int id) { return ratings.GetBattingAttributes(id)->GetAttribute(eAttributes::Contact); };
+    const int first = fielders.front().PlayerId;
+    const auto second = std::ranges::find_if(
+        fielders, [&](const ZarvoTeam::LineupEntry& entry) { return contactOf(entry.PlayerId) != contactOf(first); });
+    ASSERT_NE(second, fielders.end());
+    const std::vector<std::vector<int>> games = {
+        {first, second->PlayerId},
+        {second->PlayerId, first},  // both kept from the game before
+        {first},
+        {second->PlayerId, first},
+    };
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        if (game == 3) {
+            RatingsRevision::Changed();  // everything kept is looked up again, in the new order
+        }
+        _scoreboard.PrepareForGame(eTeam{3}, eTeam{17});
+        for (const int id : games[game]) {
+            EXPECT_EQ(_scoreboard.BattingRating(id, eAttributes::Contact), contactOf(id)) << "game " << game;
+        }
+    }
 }
 
 TEST_F(SimulatedGameEnd, TheNextGameFillsInTheLastGamesStatisticsOnlyWhereNothingElseHoldsThem) {
