@@ -301,6 +301,12 @@ public:
     /// Whether the box of every triangle lies farther than `reach` from `at` along x or z, in the mesh's own space:
     /// told by the columns around `at` alone.
     bool IsClearAround(Vec3 at, float reach) const { return _boxes.empty() || (IsFinite(at) && Clearance(at) > reach); }
+    /// How far along x or z the box of every triangle lies from `at` by the columns around it, as `IsClearAround`
+    /// compares it with a reach: infinite without triangles, below every reach for a point that is not finite, and
+    /// finite otherwise.
+    float ClearanceAround(Vec3 at) const {
+        return _boxes.empty() ? kInfinity : IsFinite(at) ? Clearance(at) : -kInfinity;
+    }
 
     /// Whether the box of some triangle meets the box from `min` to `max`, in the mesh's own space.
     bool AnyMeets(Vec3 min, Vec3 max) const {
@@ -978,7 +984,8 @@ bool CollisionShape::MayMeetTriangles(const CollisionShape& mesh, float gap) con
     return triangles.AnyMeets(center - extents, center + extents);
 }
 
-bool CollisionShape::IsSurelyApart(const CollisionShape& still, const Ball& ball, float gap) const {
+bool CollisionShape::IsSurelyApart(const CollisionShape& still, const Ball& ball, float gap,
+                                   KeptClearance& kept) const {
     if (_kind != Kind::Sphere && _kind != Kind::Box && _kind != Kind::Capsule) {
         return false;
     }
@@ -988,8 +995,16 @@ bool CollisionShape::IsSurelyApart(const CollisionShape& still, const Ball& ball
     }
     // The box that `MayMeetTriangles` looks around, wherever in the ball the shape stands and however it is turned,
     // lies within the radius and the room of the ball's middle along every axis; so no triangle is near it.
-    return still.GetSolid().columns.IsClearAround(InMeshSpace(still, ball.center),
-                                                  ball.radius + TriangleSearchRoom(still, gap) + kBoxTurnRounding);
+    static_assert(sizeof(Vec3) == sizeof(kept.middle));
+    std::array<std::uint32_t, 3> middle{};
+    std::memcpy(middle.data(), &ball.center.x, sizeof(middle));
+    if (kept.mesh != &still || kept.version != still._version || kept.middle != middle) {
+        kept = {&still, still._version, middle,
+                still.GetSolid().columns.ClearanceAround(InMeshSpace(still, ball.center))};
+    }
+    // Only a mesh without triangles is infinitely clear, and it is clear of every reach.
+    return kept.clearance == kInfinity ||
+           kept.clearance > ball.radius + TriangleSearchRoom(still, gap) + kBoxTurnRounding;
 }
 
 std::optional<CollisionShape::Contact> CollisionShape::DeepestContact(const CollisionShape& other, float gap) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,10 +74,19 @@ public:
 
     /// The radius of a ball about its place that holds it, in the form that it has.
     float Radius() const { return _radius; }
+    /// What a mesh tells of the middle of a ball: how near to it the triangles may come. Kept by the caller for the
+    /// balls of other shapes about the same middle, as the feelers of a fielder share theirs, while the mesh stands
+    /// as it stood; one for each mesh, that goes with it.
+    struct KeptClearance {
+        const CollisionShape* mesh = nullptr;
+        unsigned version = 0;
+        std::array<std::uint32_t, 3> middle{};  ///< As bits, so that each value is only ever its own.
+        float clearance = 0.0f;
+    };
     /// Whether a sphere, box or capsule of this form, placed and turned in any way within `ball`, is surely found to
     /// touch nothing of `still` by `Contacts` and `DeepestContact` with `gap`, either way round, and is not told so
     /// by the library: the bounds of the two do not meet, or no triangle of a mesh comes near. False where unsure.
-    bool IsSurelyApart(const CollisionShape& still, const Ball& ball, float gap) const;
+    bool IsSurelyApart(const CollisionShape& still, const Ball& ball, float gap, KeptClearance& kept) const;
 
 private:
     enum class Kind { Nothing, Sphere, Box, Capsule, Mesh };

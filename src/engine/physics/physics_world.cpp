@@ -373,7 +373,8 @@ bool PhysicsWorld::IsSurelyApartFromStillPartners(Entry& mover) {
     for (std::uint32_t at = mover.stillPairsBegin; at < mover.stillPairsEnd; ++at) {
         const Candidate& candidate = _candidates[_stillPairs[at]];
         Entry& still = _entries[&_entries[candidate.first] == &mover ? candidate.second : candidate.first];
-        if (!mover.shape->IsSurelyApart(Placed(still), *ball, candidate.isTrigger ? 0.0f : kTouchingGap)) {
+        if (!mover.shape->IsSurelyApart(Placed(still), *ball, candidate.isTrigger ? 0.0f : kTouchingGap,
+                                        still.clearance)) {
             return false;
         }
     }

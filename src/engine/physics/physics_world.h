@@ -92,6 +92,8 @@ private:
         std::uint32_t stillPairsEnd = 0;
         /// The world version of the node's parent at the last step.
         std::uint32_t parentVersion = 0;
+        /// For a mesh that stands still, what it told of the middle of the last ball of a mover asked about.
+        CollisionShape::KeptClearance clearance;
 
         bool Moves() const { return isCharacter || body; }
     };

@@ -939,11 +939,18 @@ TEST_F(PhysicsTest, AFeelerCarriedByItsParentTouchesAParksWallWhenOneMovedByItse
 }
 
 // Feelers ahead of a fielder stand at one place below it, turned each its own way; one stands farther ahead. Each
-// touches the park's wall in the same frames as a twin that is moved by itself to where the feeler stands, however
-// far the fielder stretches them.
+// touches the park's wall, and a screen beside the fielder's path, in the same frames as a twin that is moved by
+// itself to where the feeler stands, however far the fielder stretches them, and when the fielder turns on the spot
+// while the wall comes to it.
 TEST_F(PhysicsTest, SiblingFeelersTouchAParksWallWhenTwinsMovedByThemselvesDo) {
     constexpr int kFence = 9;
-    Place<MeshCollider>("Park", kZero, kFence)->SetMesh(WalledPark(false));
+    MeshCollider* park = Place<MeshCollider>("Park", kZero, kFence);
+    park->SetMesh(WalledPark(false));
+    MeshData screen;
+    screen.positions = {{11, 0, 0}, {11, 4, 0}, {11, 4, 40}, {11, 0, 40}};
+    screen.submeshes = {{0, 1, 2, 0, 2, 3}};
+    MeshCollider* screenCollider = Place<MeshCollider>("Screen", kZero, kFence);
+    screenCollider->SetMesh(std::make_shared<Mesh>(std::move(screen)));
     Node* carrier = CreateNode("Carrier");
     struct Sibling {
         const char* name;
@@ -981,11 +988,22 @@ TEST_F(PhysicsTest, SiblingFeelersTouchAParksWallWhenTwinsMovedByThemselvesDo) {
         sibling.aloneJournal = feel(*sibling.alone);
     }
     // The fielder walks to the wall and back, turning; for the middle of the walk it is eight times as long and wide.
-    for (int frame = 0; frame < 1200; ++frame) {
-        const float walked = frame < 600 ? 0.1f * frame : 0.1f * (1200 - frame);
-        carrier->SetPosition({3, 0, walked - 10});
-        carrier->SetRotation(AngleAxis(20.0f * std::sin(0.05f * frame), kUp));
-        carrier->SetLocalScale(frame < 300 || frame >= 900 ? kOne : Vec3(8, 1, 8));
+    // Then it turns on the spot, near the wall, which comes to it, with the feeler that stood farther ahead brought
+    // back to where the others stand, and the screen taken away.
+    for (int frame = 0; frame < 1400; ++frame) {
+        if (frame < 1200) {
+            const float walked = frame < 600 ? 0.1f * frame : 0.1f * (1200 - frame);
+            carrier->SetPosition({3, 0, walked - 10});
+            carrier->SetRotation(AngleAxis(20.0f * std::sin(0.05f * frame), kUp));
+            carrier->SetLocalScale(frame < 300 || frame >= 900 ? kOne : Vec3(8, 1, 8));
+        } else {
+            // All of them at one place, with the park alone.
+            siblings[3].carried->SetLocalPosition(siblings[0].position);
+            screenCollider->SetEnabled(false);
+            carrier->SetPosition({3, 0, 40});
+            carrier->SetRotation(AngleAxis(20.0f * std::sin(0.05f * frame), kUp));
+            park->GetNode().SetPosition({0, 0, -0.05f * (frame - 1200)});
+        }
         for (const Sibling& sibling : siblings) {
             sibling.alone->SetPosition(sibling.carried->Position());
             sibling.alone->SetRotation(sibling.carried->Rotation());
@@ -998,10 +1016,11 @@ TEST_F(PhysicsTest, SiblingFeelersTouchAParksWallWhenTwinsMovedByThemselvesDo) {
             ASSERT_EQ(sibling.carriedJournal->text, sibling.aloneJournal->text);
         }
     }
-    // Each reached the wall and left it.
+    // Each reached the wall, and the one aslant the screen too.
     for (const Sibling& sibling : siblings) {
         SCOPED_TRACE(sibling.name);
-        EXPECT_TRUE(sibling.aloneJournal->text.starts_with("+Park-Park"));
+        EXPECT_NE(sibling.aloneJournal->text.find("+Park"), std::string::npos);
+        EXPECT_EQ(sibling.aloneJournal->text.find("+Screen") != std::string::npos, sibling.turn == 35.0f);
     }
 }
 
