@@ -93,9 +93,12 @@ private:
         layer.defaultState = source.defaultState.empty() ? 0 : StateIndex(source.defaultState);
         layer.anyState = CompileTransitions(source.anyState);
         layer.anyStateOnlyByTrigger = OnlyByTrigger(layer.anyState);
+        // A figure's layer has hundreds of states: one block for them, rather than moving them all at each growth.
+        layer.machines.reserve(source.machines.size());
         for (const AnimatorMachine& machine : source.machines) {
             layer.machines.push_back(CompileMachine(machine, source));
         }
+        layer.states.reserve(source.states.size());
         for (const AnimatorState& state : source.states) {
             layer.states.push_back(CompileState(state, source, layer));
         }
