@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <unordered_map>
@@ -14,6 +15,30 @@ namespace {
 // Every list starts with its length as 32 bits.
 constexpr std::string_view kClipSetSignature = "CLIPS001";
 static_assert(std::endian::native == std::endian::little);
+
+/// Tells lists of samples apart by their length and a few words spread along them. Lists that differ differ nearly
+/// everywhere, and the map compares the whole of those that agree here: a hash of every byte read each list again.
+struct SampledBytesHash {
+    static constexpr std::size_t kWords = 8;
+    static constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+
+    std::size_t operator()(std::string_view bytes) const {
+        if (bytes.size() < kWords * sizeof(std::uint64_t)) {
+            return std::hash<std::string_view>{}(bytes);
+        }
+        const std::size_t stride = (bytes.size() - sizeof(std::uint64_t)) / (kWords - 1);
+        std::uint64_t hash = bytes.size();
+        for (std::size_t index = 0; index < kWords; ++index) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + index * stride, sizeof(word));
+            hash = (hash ^ word) * kMultiplier;
+        }
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
+    }
+};
+
+template <class T>
+using SamplesByBytes = std::unordered_map<std::string_view, TrackSamples<T>, SampledBytesHash>;
 
 class ClipSetWriter {
 public:
@@ -61,7 +86,7 @@ public:
 
     /// A list of samples that the file holds more than once is read once and shared.
     template <class T>
-    void Read(TrackSamples<T>& samples, std::unordered_map<std::string_view, TrackSamples<T>>& read) {
+    void Read(TrackSamples<T>& samples, SamplesByBytes<T>& read) {
         const std::size_t count = Count(sizeof(T));
         const std::string_view bytes = Take(count * sizeof(T));
         const auto [found, isNew] = read.try_emplace(bytes);
@@ -101,8 +126,8 @@ const AssetLoader kClipSetLoader(".clips", [](const AssetFile& file) -> std::sha
 std::shared_ptr<ClipSet> ClipSet::FromBytes(std::string_view bytes, ReadContext& context) {
     auto set = std::make_shared<ClipSet>();
     ClipSetReader reader(bytes, context);
-    std::unordered_map<std::string_view, TrackSamples<Quat>> rotations;
-    std::unordered_map<std::string_view, TrackSamples<Vec3>> positions;
+    SamplesByBytes<Quat> rotations;
+    SamplesByBytes<Vec3> positions;
     set->clips.resize(reader.Count(sizeof(std::uint32_t)));
     for (std::shared_ptr<AnimationClip>& clip : set->clips) {
         clip = std::make_shared<AnimationClip>();

@@ -1,8 +1,11 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/state_behaviour.h"
 #include "engine/assets/assets.h"
@@ -442,6 +445,41 @@ TEST_F(AnimatorTest, AClipSetReadsOnceWhatSeveralClipsHoldAlikeAndEachSamplesAsW
                           written->SampleJoint(*skeleton, joint, phase).rotation);
             }
         }
+    }
+}
+
+TEST_F(AnimatorTest, AClipSetSharesALongListOfSamplesOnlyWithListsAlikeInEverySample) {
+    // A swing of many samples, and one clip for each sample in which that sample alone is turned a little further.
+    using Figure = TestFigure;
+    constexpr int kSamples = 24;
+    std::vector<Quat> swing;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        swing.push_back(AngleAxis(-4.0f * static_cast<float>(sample), kUp));
+    }
+    ClipSet set;
+    for (int changed = -1; changed < kSamples; ++changed) {
+        auto clip = Figure::MakeLunge();
+        clip->name = changed < 0 ? "plain" : "swing" + std::to_string(changed);
+        std::vector<Quat> rotations = swing;
+        if (changed >= 0) {
+            rotations[changed] = AngleAxis(-4.0f * static_cast<float>(changed) - 1.0f, kUp);
+        }
+        clip->joints[Figure::RightShoulder].rotations = rotations;
+        clip->joints[Figure::RightElbow].rotations = swing;
+        set.clips.push_back(clip);
+    }
+    WriteResource("swings.clips", set.ToBytes());
+
+    const auto loaded = LoadAsset<ClipSet>("swings.clips");
+    const AnimationClip& plain = *loaded->Find("plain");
+    EXPECT_TRUE(plain.joints[Figure::RightShoulder].rotations.Shares(plain.joints[Figure::RightElbow].rotations));
+    for (int changed = 0; changed < kSamples; ++changed) {
+        SCOPED_TRACE(changed);
+        const AnimationClip& clip = *loaded->Find("swing" + std::to_string(changed));
+        const TrackSamples<Quat>& rotations = clip.joints[Figure::RightShoulder].rotations;
+        EXPECT_FALSE(rotations.Shares(plain.joints[Figure::RightShoulder].rotations));
+        EXPECT_TRUE(clip.joints[Figure::RightElbow].rotations.Shares(plain.joints[Figure::RightElbow].rotations));
+        EXPECT_TRUE(std::ranges::equal(rotations, set.clips[changed + 1]->joints[Figure::RightShoulder].rotations));
     }
 }
 
