@@ -100,6 +100,10 @@ float Curve::Evaluate(float time) const {
     if (to->approach == Keyframe::Approach::Tangents) {
         return Hermite(from, *to, progress);
     }
+    // Most keys are straight: `Ease` would only clamp the progress for them.
+    if (to->ease == eEase::Linear) {
+        return LerpUnclamped(from.value, to->value, std::clamp(progress, 0.0f, 1.0f));
+    }
     return LerpUnclamped(from.value, to->value, Ease(to->ease, progress));
 }
 
