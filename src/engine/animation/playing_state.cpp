@@ -96,10 +96,6 @@ float PlayingState::CollectPlane(const CompiledGraph::Motion& blend, float weigh
     return seconds;
 }
 
-float PlayingState::Phase(float normalizedTime) const {
-    return state->loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
-}
-
 AnimatorStateInfo PlayingState::Info() const {
     return {state->fullPathHash, state->shortNameHash, state->tagHash, time, _length, _speed, state->loop};
 }
@@ -129,14 +125,6 @@ RootMotion PlayingState::RootMotionBetween(float from, float to) const {
         total.yaw += motion.yaw * part.weight;
     }
     return total;
-}
-
-bool PlayingState::Animates(const Skeleton& skeleton, int joint) const {
-    return std::ranges::any_of(_clips, [&](const WeightedClip& part) {
-        const int source = part.mirrored ? skeleton.MirrorOf(joint) : joint;
-        return source < std::ssize(part.clip->joints) &&
-               !(part.clip->joints[source].rotations.empty() && part.clip->joints[source].positions.empty());
-    });
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -48,15 +50,25 @@ public:
     /// Its weight over everything that played before it.
     float Fade() const { return fadeElapsed < fadeSeconds ? fadeElapsed / fadeSeconds : 1.0f; }
 
+    // The two below are asked of every state in every step and for every joint posed: defined here, to be inlined.
+
     /// Where in its clips a normalised time falls, from 0 to 1.
-    float Phase(float normalizedTime) const;
+    float Phase(float normalizedTime) const {
+        return state->loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
+    }
 
     AnimatorStateInfo Info() const;
     JointPose SampleJoint(const Skeleton& skeleton, int joint, float normalizedTime) const;
     RootMotion RootMotionBetween(float from, float to) const;
 
     /// Whether any of its clips has a track for the joint.
-    bool Animates(const Skeleton& skeleton, int joint) const;
+    bool Animates(const Skeleton& skeleton, int joint) const {
+        return std::ranges::any_of(_clips, [&](const WeightedClip& part) {
+            const int source = part.mirrored ? skeleton.MirrorOf(joint) : joint;
+            return source < std::ssize(part.clip->joints) &&
+                   !(part.clip->joints[source].rotations.empty() && part.clip->joints[source].positions.empty());
+        });
+    }
 
     /// Gives up the room that its clips took, for a later run to fill: runs begin and end many times a second.
     std::vector<WeightedClip> TakeClipRoom() {
