@@ -246,7 +246,9 @@ bool AnimatorBridge::ApplyRootMotionWithoutAnimator() const {
 }
 
 void AnimatorBridge::SetApplyRootMotion(bool value) {
-    if (AcceptsWrite(false) && ApplyRootMotion() != value) {
+    // Most calls change nothing: that is told before the match is asked whether this device may write.
+    const engine::Animator* animator = _animator.Get();
+    if (animator && animator->ApplyRootMotion() != value && AcceptsWrite(false)) {
         Replicate("RPC_applyRootMotion", value);
         _animator->SetApplyRootMotion(value);
     }
