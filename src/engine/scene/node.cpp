@@ -149,8 +149,11 @@ void Node::MarkWorldDirty() const {
         return;
     }
     _isWorldDirty = true;
+    // Most children are marked already: each is looked at before it is called.
     for (const Node* child : _children) {
-        child->MarkWorldDirty();
+        if (!child->_isWorldDirty) {
+            child->MarkWorldDirty();
+        }
     }
 }
 
