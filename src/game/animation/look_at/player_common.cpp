@@ -25,17 +25,4 @@ ENGINE_TYPE(PlayerCommon, engine::Component) {
     ENGINE_FIELD(_smoothTime);
 }
 
-LookAtParameters& PlayerCommon::CurrentParams() {
-    switch (_current) {
-        case eLookAtParameters::FielderIdle:
-            return FielderIdle;
-        case eLookAtParameters::FielderRunning:
-            return FielderRunning;
-        case eLookAtParameters::RunnerRunning:
-            return RunnerRunning;
-        default:
-            return Default;
-    }
-}
-
 }  // namespace game

@@ -39,8 +39,19 @@ public:
     ENGINE_NESTED_ENUM(eLookAtParameters, Default, FielderIdle, FielderRunning, RunnerRunning, RunnerBatting);
 
     void SetLookAtParams(eLookAtParameters parameters) { _current = parameters; }
-    /// Each set keeps its own global weight between uses.
-    LookAtParameters& CurrentParams();
+    /// Each set keeps its own global weight between uses. Here in the header, as every figure asks in every frame.
+    LookAtParameters& CurrentParams() {
+        switch (_current) {
+            case eLookAtParameters::FielderIdle:
+                return FielderIdle;
+            case eLookAtParameters::FielderRunning:
+                return FielderRunning;
+            case eLookAtParameters::RunnerRunning:
+                return RunnerRunning;
+            default:
+                return Default;
+        }
+    }
 
     float MinHeadTrackDistSqr() const { return _minHeadTrackDistSqr; }
     /// Degrees.
