@@ -46,6 +46,7 @@ void FigurePoser::Attach(Node& root, std::shared_ptr<const GraphPlayer> player) 
     _animatedVersions.assign(_skeleton->joints.size(), 0);
     const Skeleton::Roles& roles = _skeleton->roles;
     if (roles.head != Skeleton::kNoJoint) {
+        _headRestFacing = glm::conjugate(_skeleton->RestInFigure(roles.head).rotation) * kForward;
         _looks[roles.head] = true;
         for (const std::vector<int>* group : {&roles.spine, &roles.neck, &roles.eyes}) {
             for (const int joint : *group) {
@@ -202,7 +203,7 @@ void FigurePoser::Look() {
     const Skeleton::Roles& roles = _skeleton->roles;
     const LookAt& look = _goals.lookAt;
     const JointPose head = InFigure(roles.head);
-    const Vec3 facing = head.rotation * (glm::conjugate(_skeleton->RestInFigure(roles.head).rotation) * kForward);
+    const Vec3 facing = head.rotation * _headRestFacing;
     // As the figure's node would give it from that matrix: its inverse applied to the way from the figure's place.
     const Vec3 target = TransformVector(Inverse(_lookAtFigure), look.target - Vec3(_lookAtFigure[3]));
     const Vec3 wanted = target - head.position;

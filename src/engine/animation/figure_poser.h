@@ -91,6 +91,8 @@ private:
     const Skeleton* _skeleton = nullptr;
     std::vector<Ref<Node>> _nodes;
     std::vector<bool> _looks;  ///< By joint: whether the look-at turns it.
+    /// The figure's forward in the head's own frame of the rest pose: the way the face points, which the look turns.
+    Vec3 _headRestFacing{0.0f};
     Ref<Node> _firstJoint;
 
     std::shared_ptr<const AnimationClip> _heldClip;
