@@ -243,8 +243,12 @@ void Character::SetAnimatorBridge(game::AnimatorBridge* bridge) {
 }
 
 bool Character::HasAnimator() const {
+    return FoundAnimator() != nullptr;
+}
+
+engine::Animator* Character::FoundAnimator() const {
     const game::AnimatorBridge* bridge = AnimatorBridge();
-    return bridge != nullptr && bridge->Animator() != nullptr;
+    return bridge != nullptr ? bridge->Animator() : nullptr;
 }
 
 engine::Node* Character::AnimatorBridgeTransform() const {
@@ -304,22 +308,25 @@ engine::Routine Character::WaitForLoadedLocomotion(DefAnimHelper::AnimType type)
 }
 
 bool Character::IsAnimPlaying(int tagHash, bool skipRunningCheck) const {
-    return HasAnimator() && _animatorBridge->GetAnimatorStateNames(0).HasTag(tagHash);
+    const engine::Animator* animator = FoundAnimator();
+    return animator != nullptr && animator->StateNames(0).HasTag(tagHash);
 }
 
 bool Character::IsAnimStatePlaying(int fullPathHash) const {
-    return HasAnimator() && _animatorBridge->GetAnimatorStateNames(0).HasFullPath(fullPathHash);
+    const engine::Animator* animator = FoundAnimator();
+    return animator != nullptr && animator->StateNames(0).HasFullPath(fullPathHash);
 }
 
 bool Character::IsRunAnimPlaying() const {
-    if (!HasAnimator()) {
+    const engine::Animator* animator = FoundAnimator();
+    if (animator == nullptr) {
         return false;
     }
     const auto isRunning = [](int tag) {
         return std::ranges::find(DefAnimHelper::RunningStateTagHashes, tag) !=
                DefAnimHelper::RunningStateTagHashes.end();
     };
-    const engine::AnimatorStateNames names = _animatorBridge->GetAnimatorStateNames(0);
+    const engine::AnimatorStateNames names = animator->StateNames(0);
     return isRunning(names.currentTagHash) || isRunning(names.nextTagHash);
 }
 

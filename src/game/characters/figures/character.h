@@ -23,6 +23,10 @@
 #include "game/online/i_state_synced_object.h"
 #include "utils/misc/utilities.h"
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace game {
 
 class AnimationConstants;
@@ -186,6 +190,8 @@ private:
     void ClearCurrentAnimInternal() { _currentAnimHash = 0; }
 
     bool HasAnimator() const;
+    /// The bridge's animator, found once for a question that goes on to ask it; null for a figure without one.
+    engine::Animator* FoundAnimator() const;
     engine::Routine WaitForLoadedLocomotion(DefAnimHelper::AnimType type);
     bool CanLookAt(const engine::Vec3& target) const;
 
