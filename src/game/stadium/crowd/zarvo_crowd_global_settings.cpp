@@ -1,7 +1,9 @@
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
@@ -430,9 +432,17 @@ void ZarvoCrowdGlobalSettings::OnUpdate() {
     if (mainCamera) {
         FitSourceAngles();
     }
-    const engine::Quat rotation = engine::FromEuler(angleX, angleY, 0.0f);
-    if (std::exchange(fanRotation, rotation) != rotation) {
-        SetSectionAngles();
+    // In most frames the angles are those of the last frame, bit for bit: the turn they make is then the one that the
+    // sections have already, and is not worked out again.
+    if (!fanRotationMade || std::bit_cast<std::uint32_t>(angleX) != std::bit_cast<std::uint32_t>(fanAngleX) ||
+        std::bit_cast<std::uint32_t>(angleY) != std::bit_cast<std::uint32_t>(fanAngleY) || fanRotation != fanRotation) {
+        fanRotationMade = true;
+        fanAngleX = angleX;
+        fanAngleY = angleY;
+        const engine::Quat rotation = engine::FromEuler(angleX, angleY, 0.0f);
+        if (std::exchange(fanRotation, rotation) != rotation) {
+            SetSectionAngles();
+        }
     }
     if (HeadsFollow()) {
         const engine::Vec3 followed = headLookFollowObject->Position();

@@ -155,6 +155,10 @@ private:
     float angleY = 0.0f;
     engine::Vec2 angleYMinMax{0.0f};
     engine::Quat fanRotation = engine::kNoRotation;
+    /// The angles that `fanRotation` was last made from, once the first frame has made it.
+    bool fanRotationMade = false;
+    float fanAngleX = 0.0f;
+    float fanAngleY = 0.0f;
     engine::Ref<engine::Camera> mainCamera;
     Nodes cameraAngle1Pivots;
     Nodes cameraAngle2Pivots;
