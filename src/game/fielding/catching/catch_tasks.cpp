@@ -61,22 +61,22 @@ void ResetCatchAction::OnStart() {
 
 engine::TaskStatus PopulateCatchesForStunnedFielder::OnUpdate() {
     if (!_fielder->WasStunned()) {
-        return engine::TaskStatus::Failure;
+        return engine::TaskStatus::Success;
     }
     _fielder->SetWasStunned(false);
     if (BallPath(Match()) == nullptr) {
-        return engine::TaskStatus::Failure;
+        return engine::TaskStatus::Success;
     }
     const std::vector<Fielder*> candidates =
         AIManager::Instance()->GetFielderFromWedges(*BallPath(Match()), false, false);
     if (std::ranges::find(candidates, _fielder.Get()) == candidates.end()) {
-        return engine::TaskStatus::Failure;
+        return engine::TaskStatus::Success;
     }
 
     _fielder->RecalculateCatches();
     Fielder* best = CatchSolver::FindBestCatcherFromTime(Match().FielderCollection()->ToList());
     if (best == nullptr) {
-        return engine::TaskStatus::Failure;
+        return engine::TaskStatus::Success;
     }
     Match().SetBestCatcher(best);
     Match().SetBestCatcherPosition(best->DefensivePosition());
@@ -86,13 +86,13 @@ engine::TaskStatus PopulateCatchesForStunnedFielder::OnUpdate() {
         _fielder->FielderRole()->MoveFielderToBestCatchPosition();
     }
     Match().DispatchReassignPlaybookActions(_fielder);
-    return engine::TaskStatus::Failure;
+    return engine::TaskStatus::Success;
 }
 
 engine::TaskStatus CanForceCatchBall::OnUpdate() {
     const eBaseType base = BaseAtRest();
     if (base != eBaseType::ke_None && !Ball(Match()).Owner() && Ball(Match()).ThrowLocation() == LocationOf(base)) {
-        return engine::TaskStatus::Failure;
+        return engine::TaskStatus::Success;
     }
     const bool isForceOut = base != eBaseType::ke_None && IsMakingForceOut(base);
     AnimatorBridge& animator = *_fielder->AnimatorBridge();
@@ -101,7 +101,7 @@ engine::TaskStatus CanForceCatchBall::OnUpdate() {
                                                          Ground(_fielder->GetTransform_Forward()))
                                    : 0.0f;
     animator.SetFloat(DefAnimHelper::ForceIdleAngleHash, std::trunc(angle * 100.0f) / 100.0f);
-    return engine::TaskStatus::Failure;
+    return engine::TaskStatus::Success;
 }
 
 eBaseType CanForceCatchBall::BaseAtRest() const {

@@ -19,8 +19,7 @@ public:
     void OnStart() override;
 };
 
-/// Sends a fielder who has recovered from a fumble after the ball again. Always fails, so that the tree goes on to its
-/// next branch.
+/// Sends a fielder who has recovered from a fumble after the ball again.
 class PopulateCatchesForStunnedFielder : public AbstractFielderAction {
     ENGINE_DESCRIBED(PopulateCatchesForStunnedFielder);
 
@@ -28,8 +27,7 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
-/// Tells the animator whether the man with the ball stands on a base for a force. Always fails, so that the tree goes
-/// on to its next branch.
+/// Tells the animator whether the man with the ball stands on a base for a force. Always succeeds.
 class CanForceCatchBall : public AbstractFielderConditional {
     ENGINE_DESCRIBED(CanForceCatchBall);
 
