@@ -37,13 +37,13 @@ RandomStream& ParticleRandom() {
     return NamedRandom("particles");
 }
 
-float PickBetween(const Vec2& range) {
-    return ParticleRandom().Range(range.x, range.y);
+float PickBetween(RandomStream& random, const Vec2& range) {
+    return random.Range(range.x, range.y);
 }
 
-Vec3 PickInCone(float degrees) {
-    const float forward = ParticleRandom().Range(std::cos(degrees * kDegToRad), 1.0f);
-    const float around = ParticleRandom().Range(0.0f, 2.0f * kPi);
+Vec3 PickInCone(RandomStream& random, float degrees) {
+    const float forward = random.Range(std::cos(degrees * kDegToRad), 1.0f);
+    const float around = random.Range(0.0f, 2.0f * kPi);
     const float outward = std::sqrt(std::max(1.0f - forward * forward, 0.0f));
     return {outward * std::cos(around), outward * std::sin(around), forward};
 }
@@ -108,17 +108,18 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
+    // The stream is found by its name once for the whole burst, not for each draw.
     RandomStream& random = ParticleRandom();
     for (int i = 0; i < count && ParticleCount() < settings.maxParticles; ++i) {
         Particle particle{};
         particle.position = GetNode().Position() + random.InsideUnitSphere() * settings.radius;
-        particle.velocity = GetNode().TransformDirection(PickInCone(settings.spreadDegrees));
-        particle.velocity *= PickBetween(settings.speed);
+        particle.velocity = GetNode().TransformDirection(PickInCone(random, settings.spreadDegrees));
+        particle.velocity *= PickBetween(random, settings.speed);
         particle.color = settings.colors.empty() ? kWhite : random.Pick(settings.colors);
-        particle.size = PickBetween(settings.size);
-        particle.spin = PickBetween(settings.spinDegreesPerSecond) * kDegToRad;
+        particle.size = PickBetween(random, settings.size);
+        particle.spin = PickBetween(random, settings.spinDegreesPerSecond) * kDegToRad;
         particle.angle = particle.spin == 0.0f ? 0.0f : random.Range(0.0f, 2.0f * kPi);
-        particle.lifetime = std::max(PickBetween(settings.lifetime), kFrameSeconds);
+        particle.lifetime = std::max(PickBetween(random, settings.lifetime), kFrameSeconds);
         _particles.push_back(particle);
     }
 }
