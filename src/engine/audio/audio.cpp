@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_output.h"
@@ -133,16 +134,22 @@ Ref<Voice> Audio::PlayOn(std::string_view id, Node& node, float volume) {
 }
 
 std::optional<Voice>& Audio::FreeSlot() {
-    return *std::ranges::min_element(_voices, {}, [this](const std::optional<Voice>& slot) {
+    const auto slot = std::ranges::min_element(_voices, {}, [this](const std::optional<Voice>& slot) {
         const bool busy = slot && !slot->HasEnded();
         const bool lasting = busy && (slot->Item().loop || &*slot == _music.Get());
         return std::tuple(busy, lasting, slot ? slot->Serial() : 0);
     });
+    _slotsEverUsed = std::max(_slotsEverUsed, static_cast<int>(slot - _voices.begin()) + 1);
+    return *slot;
+}
+
+std::span<std::optional<Voice>> Audio::UsedSlots() const {
+    return std::span(_voices).first(_slotsEverUsed);
 }
 
 std::vector<Ref<Voice>> Audio::LiveVoices() const {
     std::vector<Voice*> voices;
-    for (std::optional<Voice>& slot : _voices) {
+    for (std::optional<Voice>& slot : UsedSlots()) {
         if (slot && !slot->HasEnded()) {
             voices.push_back(&*slot);
         }
@@ -168,7 +175,7 @@ bool Audio::Stop(std::string_view id, float fadeSeconds) {
         _playlistIndex.reset();
     }
     // Most stops are for sounds that have ended already: those find nothing and make no list.
-    if (!std::ranges::any_of(_voices, [id](const std::optional<Voice>& slot) {
+    if (!std::ranges::any_of(UsedSlots(), [id](const std::optional<Voice>& slot) {
             return slot && !slot->HasEnded() && slot->Id() == id;
         })) {
         return false;
@@ -187,7 +194,7 @@ void Audio::StopAll(float fadeSeconds) {
 }
 
 bool Audio::IsPlaying(std::string_view id) const {
-    return std::ranges::any_of(_voices, [id](const std::optional<Voice>& slot) {
+    return std::ranges::any_of(UsedSlots(), [id](const std::optional<Voice>& slot) {
         return slot && !slot->HasEnded() && slot->Id() == id && slot->IsPlaying();
     });
 }
@@ -253,7 +260,7 @@ void Audio::Update() {
     if (_output) {
         SendToOutput();
     }
-    for (std::optional<Voice>& slot : _voices) {
+    for (std::optional<Voice>& slot : UsedSlots()) {
         if (slot) {
             slot->Advance(Time::RealDelta());
             if (slot->HasEnded()) {

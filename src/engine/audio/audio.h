@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,8 @@ private:
 
     void IndexItems();
     std::optional<Voice>& FreeSlot();
+    /// The slots up to the last that has ever held a voice; those after it are empty.
+    std::span<std::optional<Voice>> UsedSlots() const;
     std::vector<Ref<Voice>> LiveVoices() const;
     Ref<Voice> StepPlaylist(int step);
     void SendToOutput();
@@ -93,6 +96,8 @@ private:
     std::map<std::string, KnownItem, std::less<>> _items;
     std::map<std::string, float, std::less<>> _categoryVolumes;
     mutable std::array<std::optional<Voice>, kVoiceCount> _voices;
+    /// A voice takes the first free slot, so the voices keep to the first few slots, and the others need no look.
+    int _slotsEverUsed = 0;
     std::uint64_t _lastSerial = 0;
     Ref<Voice> _music;
     std::vector<std::string> _playlist;

@@ -117,6 +117,24 @@ TEST_F(Sounding, AFullPoolRecyclesItsOldestOneShotWhoseHandleThenReadsAsNone) {
     EXPECT_FALSE(_audio.Play("Unknown"));
 }
 
+TEST_F(Sounding, AVoiceInTheLastFreeSlotIsHeardOutFoundAndStopped) {
+    for (int busy = 1; busy < Audio::kVoiceCount; ++busy) {
+        _audio.Play("Hum");
+    }
+    const Ref<Voice> last = _audio.Play("Second");
+    EXPECT_TRUE(_audio.IsPlaying("Second"));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(_audio.IsPlaying("Second"));
+
+    EXPECT_TRUE(_audio.Play("First"));
+    EXPECT_EQ(_audio.VoicesInCategory("Music").size(), 1u);
+    EXPECT_TRUE(_audio.Stop("First", 0.0f));
+    RunFrame();
+    EXPECT_TRUE(_audio.VoicesInCategory("Music").empty());
+    EXPECT_EQ(_audio.VoicesOf("Hum").size(), static_cast<size_t>(Audio::kVoiceCount - 1));
+}
+
 TEST_F(Sounding, WithNoDeviceVoicesFollowTheRealClockTheirPitchAndTheirPauses) {
     Time::SetScale(0);
     const Ref<Voice> fast = _audio.Play("Second");
