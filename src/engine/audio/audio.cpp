@@ -204,12 +204,17 @@ bool Audio::IsFadingOut(std::string_view id) const {
 }
 
 float Audio::CategoryVolume(std::string_view category) const {
-    const auto found = _categoryVolumes.find(category);
+    const auto found = std::ranges::find(_categoryVolumes, category, &CategoryLevel::first);
     return found == _categoryVolumes.end() ? 1.0f : found->second;
 }
 
 void Audio::SetCategoryVolume(std::string_view category, float volume) {
-    _categoryVolumes[std::string(category)] = volume;
+    const auto found = std::ranges::find(_categoryVolumes, category, &CategoryLevel::first);
+    if (found == _categoryVolumes.end()) {
+        _categoryVolumes.emplace_back(category, volume);
+    } else {
+        found->second = volume;
+    }
 }
 
 Ref<Voice> Audio::PlayMusic(std::string_view id, float volume) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/voice.h"
@@ -94,7 +95,10 @@ private:
 
     std::vector<std::shared_ptr<SoundBank>> _banks;
     std::map<std::string, KnownItem, std::less<>> _items;
-    std::map<std::string, float, std::less<>> _categoryVolumes;
+    using CategoryLevel = std::pair<std::string, float>;
+    /// There are a handful of categories, and their volumes are asked for in every frame: a short list is read
+    /// through faster than a tree is searched.
+    std::vector<CategoryLevel> _categoryVolumes;
     mutable std::array<std::optional<Voice>, kVoiceCount> _voices;
     /// A voice takes the first free slot, so the voices keep to the first few slots, and the others need no look.
     int _slotsEverUsed = 0;

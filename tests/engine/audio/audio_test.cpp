@@ -117,6 +117,17 @@ TEST_F(Sounding, AFullPoolRecyclesItsOldestOneShotWhoseHandleThenReadsAsNone) {
     EXPECT_FALSE(_audio.Play("Unknown"));
 }
 
+TEST_F(Sounding, ACategoryKeepsTheVolumeSetLastAndTheOthersStayAtOne) {
+    EXPECT_EQ(_audio.CategoryVolume("Music"), 1.0f);
+    _audio.SetCategoryVolume("Music", 0.5f);
+    _audio.SetCategoryVolume("Crowd", 0.25f);
+    _audio.SetCategoryVolume("Music", 0.75f);
+    EXPECT_EQ(_audio.CategoryVolume("Music"), 0.75f);
+    EXPECT_EQ(_audio.CategoryVolume("Crowd"), 0.25f);
+    EXPECT_EQ(_audio.CategoryVolume("Musi"), 1.0f);
+    EXPECT_EQ(_audio.CategoryVolume(""), 1.0f);
+}
+
 TEST_F(Sounding, AVoiceInTheLastFreeSlotIsHeardOutFoundAndStopped) {
     for (int busy = 1; busy < Audio::kVoiceCount; ++busy) {
         _audio.Play("Hum");
