@@ -164,7 +164,9 @@ private:
 
     /// Null without a graph. Made on first use, as other components may call before this one's hooks have run.
     GraphPlayer* Player() const { return _player ? _player.get() : MakePlayer(); }
-    GraphPlayer* MakePlayer() const;
+    /// Called once for each graph, from the questions that gameplay asks many times a frame: it keeps the caller's
+    /// registers, so that those need not save theirs for a call that they hardly ever make.
+    [[clang::preserve_most]] GraphPlayer* MakePlayer() const;
     bool HasLayer(int layer) const;
 
     /// The layer, `layer` itself unless that is `kAnyLayer`, that has the state; `kAnyLayer` for none.
