@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/global.h"
@@ -17,9 +18,11 @@ public:
     static void Join(T* member) { Global<EnabledSet>()._members.push_back(member); }
 
     static void Leave(const T* member) {
-        for (Ref<T>& entry : Global<EnabledSet>()._members) {
+        EnabledSet& set = Global<EnabledSet>();
+        for (Ref<T>& entry : set._members) {
             if (entry.Get() == member) {
                 entry = nullptr;
+                set._hasGaps = true;
             }
         }
     }
@@ -28,7 +31,8 @@ public:
     template <class Visit>
     static void ForEach(Visit visit) {
         EnabledSet& set = Global<EnabledSet>();
-        if (set._visits++ == 0) {
+        // A visit skips the gaps anyway: the outermost one closes them only when a member has left since the last.
+        if (set._visits++ == 0 && std::exchange(set._hasGaps, false)) {
             std::erase_if(set._members, [](const Ref<T>& entry) { return !entry; });
         }
         for (std::size_t index = 0, count = set._members.size(); index < count; ++index) {
@@ -46,6 +50,8 @@ public:
 private:
     std::vector<Ref<T>> _members;
     int _visits = 0;
+    /// Set when a member has left, and so may have left a gap in `_members`.
+    bool _hasGaps = false;
 };
 
 }  // namespace engine
