@@ -689,10 +689,7 @@ std::string SimScoreboard::GetRunnersOnBaseDescription(const Bases& runners) {
     return text;
 }
 
-void SimScoreboard::PrintCurrentRunners(bool verbose, std::string_view label) const {
-    if (!_simData.DisplayGameState) {
-        return;
-    }
+void SimScoreboard::WriteCurrentRunners(bool verbose, std::string_view label) const {
     if (!AreRunnersOnBase()) {
         _log.PrintIf(verbose, "Bases are empty");
         return;

@@ -176,7 +176,12 @@ public:
     bool IsInjured(int playerId) const;
 
     static std::string GetRunnersOnBaseDescription(const Bases& runners);
-    void PrintCurrentRunners(bool verbose, std::string_view label) const;
+    /// Only with the game state on. A plate appearance asks this three times: the test lies in the caller's code.
+    void PrintCurrentRunners(bool verbose, std::string_view label) const {
+        if (_simData.DisplayGameState) {
+            WriteCurrentRunners(verbose, label);
+        }
+    }
     void PrintCurrentGameState(bool verbose, std::string_view label) const;
     std::string ToString() const;
 
@@ -242,6 +247,7 @@ private:
     void BookRun(std::size_t base, bool isEarned);
     void ScoreRunner(std::size_t base, const SimPlayerInfo& batter, bool countRBIs);
     bool TriesExtraBase(std::size_t base, const SimPlayerInfo& batter, bool countRBIs);
+    void WriteCurrentRunners(bool verbose, std::string_view label) const;
     void EndGame(eGameOverType type, std::string_view reason);
     void BookSave(TeamSide winner);
 
