@@ -83,6 +83,35 @@ TEST_F(FieldingTest, RunningTimeAndDistanceAgree) {
     }
 }
 
+TEST_F(FieldingTest, TheTimeToRunAloneIsTheTimeToRunOfTheWholeCover) {
+    // At 20 m/s/s speeding up and 25 m/s/s slowing down.
+    const FielderConstants tuning;
+    struct Run {
+        float fromSpeed;
+        float topSpeed;
+        float metres;
+        float seconds;
+    };
+    for (const Run& run : {
+             Run{0.0f, 8.0f, 20.0f, 2.7f},              // on at top speed after 1.6 m
+             Run{0.0f, 8.0f, 0.9f, 0.3f},               // done before top speed
+             Run{8.0f, 4.0f, 6.0f, 1.4f},               // slowing to a new top speed on the way
+             Run{3.0f, 8.0f, 0.0005f, 0.0f},            // already there
+             Run{0.0f, 0.0f, 5.0f, engine::kInfinity},  // cannot move at all
+         }) {
+        float running = 0.0f;
+        float standing = 0.0f;
+        MovementUtils::TimeToCoverDistance(tuning, run.fromSpeed, run.topSpeed, run.metres, running, standing);
+        const float alone = MovementUtils::RunningTime(tuning, run.fromSpeed, run.topSpeed, run.metres);
+        EXPECT_EQ(alone, running) << run.fromSpeed << ' ' << run.topSpeed << ' ' << run.metres;
+        if (std::isinf(run.seconds)) {
+            EXPECT_TRUE(std::isinf(alone));
+        } else {
+            EXPECT_NEAR(alone, run.seconds, 1e-4f) << run.fromSpeed << ' ' << run.topSpeed << ' ' << run.metres;
+        }
+    }
+}
+
 TEST_F(FieldingTest, AWallCatchIsTimedOnThePathsOwnClock) {
     // A path solved again in flight: it begins two and a half seconds into the play.
     const auto ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");

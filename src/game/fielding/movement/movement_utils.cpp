@@ -113,24 +113,31 @@ void MovementUtils::DistanceCoveredInTime(const FielderConstants& tuning, float 
                           maxMovementSpeed, deltaTime, distanceWithoutDeceleration, distanceWithDeceleration);
 }
 
-void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, float actualSpeed, float maxSpeed,
-                                        float distance, float& runningCatchTime, float& standingCatchTime) {
+namespace {
+// The times to run a distance and to stand at its end. The time to stand is worked out only where it is asked for:
+// most callers, the look at every catch in every frame among them, read the time to run alone.
+[[gnu::always_inline]] inline void CoverDistance(float acceleration, float deceleration, float actualSpeed,
+                                                 float maxSpeed, float distance, float& runningCatchTime,
+                                                 float* standingCatchTime) {
     if (std::abs(maxSpeed) <= kTolerance && distance > kReachMargin) {
-        runningCatchTime = standingCatchTime = engine::kInfinity;
+        runningCatchTime = engine::kInfinity;
+        if (standingCatchTime != nullptr) {
+            *standingCatchTime = engine::kInfinity;
+        }
         return;
     }
     if (distance <= kTolerance) {
-        runningCatchTime = standingCatchTime = 0.0f;
+        runningCatchTime = 0.0f;
+        if (standingCatchTime != nullptr) {
+            *standingCatchTime = 0.0f;
+        }
         return;
     }
 
     const float speedUp = std::abs(acceleration);
-    const float slowDown = std::abs(deceleration);
     const auto timeToChange = [](float change, float rate) { return rate > 0.0f ? change / rate : 0.0f; };
     const float speedUpTime = timeToChange(std::abs(maxSpeed - actualSpeed), speedUp);
     const float speedUpDistance = (actualSpeed + maxSpeed) / 2.0f * speedUpTime;
-    const float slowDownTime = timeToChange(maxSpeed, slowDown);
-    const float slowDownDistance = maxSpeed / 2.0f * slowDownTime;
     const float startSquared = actualSpeed * actualSpeed;
 
     if (distance >= speedUpDistance) {
@@ -138,15 +145,27 @@ void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, 
     } else {
         runningCatchTime = 2.0f * distance / (std::sqrt(startSquared + 2.0f * speedUp * distance) + actualSpeed);
     }
+    if (standingCatchTime == nullptr) {
+        return;
+    }
 
+    const float slowDown = std::abs(deceleration);
+    const float slowDownTime = timeToChange(maxSpeed, slowDown);
+    const float slowDownDistance = maxSpeed / 2.0f * slowDownTime;
     if (distance >= speedUpDistance + slowDownDistance) {
-        standingCatchTime = (distance - speedUpDistance - slowDownDistance) / maxSpeed + speedUpTime + slowDownTime;
+        *standingCatchTime = (distance - speedUpDistance - slowDownDistance) / maxSpeed + speedUpTime + slowDownTime;
         return;
     }
     const float brakingPoint = (2.0f * slowDown * distance - startSquared) / (2.0f * (speedUp + slowDown));
     const float peakSpeed =
         brakingPoint < 0.0f ? actualSpeed : std::min(std::sqrt(startSquared + 2.0f * speedUp * brakingPoint), maxSpeed);
-    standingCatchTime = timeToChange(peakSpeed - actualSpeed, speedUp) + timeToChange(peakSpeed, slowDown);
+    *standingCatchTime = timeToChange(peakSpeed - actualSpeed, speedUp) + timeToChange(peakSpeed, slowDown);
+}
+}  // namespace
+
+void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, float actualSpeed, float maxSpeed,
+                                        float distance, float& runningCatchTime, float& standingCatchTime) {
+    CoverDistance(acceleration, deceleration, actualSpeed, maxSpeed, distance, runningCatchTime, &standingCatchTime);
 }
 
 void MovementUtils::TimeToCoverDistance(const FielderConstants& tuning, float actualSpeed, float maxSpeed,
@@ -157,8 +176,8 @@ void MovementUtils::TimeToCoverDistance(const FielderConstants& tuning, float ac
 
 float MovementUtils::RunningTime(const FielderConstants& tuning, float actualSpeed, float maxSpeed, float distance) {
     float running = 0.0f;
-    float standing = 0.0f;
-    TimeToCoverDistance(tuning, actualSpeed, maxSpeed, distance, running, standing);
+    CoverDistance(tuning.FielderRunAcceleration(), tuning.FielderRunDeceleration(), actualSpeed, maxSpeed, distance,
+                  running, nullptr);
     return running;
 }
 
