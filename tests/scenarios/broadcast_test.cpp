@@ -770,6 +770,29 @@ TEST_F(Broadcast, AFieldersNameReadsOnTheFenceAndKeepsItsSizeNearTheCamera) {
     centre->EnableHalo(false, false);
 }
 
+TEST_F(Broadcast, AFieldersErrorAndInjuryMarksEachFaceTheCameraWhenShownAlone) {
+    EnterMatch();
+    AimBattingShot({-8.08f, 6.0f, -8.08f}, {10.0f, -2.6f, 10.0f}, 26.0f);
+    RunFrames(2);
+    const engine::Node& eye = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+    const engine::Ref<Fielder> centre = BallGameModel::Instance()->GetFielder(eDefensePosition::ke_CenterField);
+    ASSERT_FALSE(centre->GetNode().Find("NameTag")->IsActive());
+    const engine::Node& error = *centre->GetNode().Find("ErrorIcon");
+    const engine::Node& injury = *centre->GetNode().Find("InjuryIcon");
+
+    centre->ShowErrorIcon(10.0f);
+    RunFrames(1);
+    ASSERT_TRUE(error.IsActiveInHierarchy());
+    EXPECT_LT(engine::Length(error.Forward() - eye.Forward()), 1e-3f);
+
+    centre->ShowInjuryIcon();
+    RunFrames(1);
+    ASSERT_FALSE(error.IsActive());
+    ASSERT_TRUE(injury.IsActiveInHierarchy());
+    EXPECT_LT(engine::Length(injury.Forward() - eye.Forward()), 1e-3f);
+    centre->HideInjuryIcon();
+}
+
 TEST_F(Broadcast, ACrowdWithoutRallyMusicFadesNoCategoryBetweenHalfInnings) {
     EnterMatch();
     CrowdVO& crowd = *engine::FindComponent<CrowdVO>();

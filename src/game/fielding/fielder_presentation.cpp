@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -156,10 +157,16 @@ float Fielder::GetHaloWedgeThrowAngle(eThrowLocation location) {
 }
 
 void Fielder::TurnMarkersToCamera() {
-    if (_haloWedgeObject->IsActive()) {
+    const bool isHaloShown = _haloWedgeObject->IsActive();
+    const std::array<engine::Node*, 3> markers{_nameTag.Get(), _errorIcon.Get(), _injuryIcon.Get()};
+    // Every fielder asks in every frame, and the markers are mostly hidden.
+    if (!isHaloShown && !markers[0]->IsActive() && !markers[1]->IsActive() && !markers[2]->IsActive()) {
+        return;
+    }
+    if (isHaloShown) {
         _haloWedgeObject->SetRotation(engine::AngleAxis(_wedgeAngle, engine::kUp));
     }
-    for (engine::Node* marker : {_nameTag.Get(), _errorIcon.Get(), _injuryIcon.Get()}) {
+    for (engine::Node* marker : markers) {
         if (const engine::Node* camera = marker->IsActive() ? MainCameraNode() : nullptr) {
             marker->SetForward(camera->Forward());
         }
