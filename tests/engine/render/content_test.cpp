@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/assets/assets.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
@@ -124,6 +126,34 @@ TEST(Glb, AFileThatInterleavesItsVerticesAndUsesSmallNumbersReadsAsItsValues) {
     const std::string overrun =
         std::string(document).replace(document.find("\"byteStride\": 16"), 16, "\"byteStride\": 20");
     EXPECT_THROW(DecodeGlb(GlbOf(overrun, buffer)), std::runtime_error);
+}
+
+// A file may number its corners with floats. Whole ones in reach are read as they stand; any other has no corner to
+// stand for, and the file is refused rather than read as some other corner.
+TEST(Glb, CornersNumberedWithFloatsAreReadOnlyWhereTheyAreCornerNumbers) {
+    const auto decode = [](std::array<float, 3> corners) {
+        std::vector<std::uint8_t> buffer;
+        for (const Vec3& position : {Vec3(1, 0, 0), Vec3(0, 2, 0), Vec3(0, 0, 3)}) {
+            Put(buffer, position);
+        }
+        for (const float corner : corners) {
+            Put(buffer, corner);
+        }
+        const std::string document = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 48}],
+            "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 12}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                          {"bufferView": 1, "componentType": 5126, "count": 3, "type": "SCALAR"}],
+            "meshes": [{"name": "Flag", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}]})";
+        return DecodeGlb(GlbOf(document, buffer));
+    };
+    const std::vector<MeshData> meshes = decode({0.0f, 2.0f, 1.0f});
+    ASSERT_EQ(meshes.size(), 1u);
+    // Wound the other way round, as the mesh is mirrored into our space.
+    EXPECT_EQ(meshes.front().submeshes, (std::vector<std::vector<std::uint32_t>>{{0, 1, 2}}));
+
+    for (const float corner : {4294967296.0f, 1e30f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(decode({0.0f, corner, 1.0f}), std::runtime_error) << corner;
+    }
 }
 
 TEST_F(ContentTest, AMaterialTakesItsShadersDefaultsAndRefusesAPropertyThatItLacks) {

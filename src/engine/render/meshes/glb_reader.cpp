@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -419,6 +420,14 @@ private:
                     continue;
                 }
                 const double number = isFloat ? ReadUnaligned<float>(bytes) : ReadGltfNumber(bytes, accessor);
+                if constexpr (std::is_integral_v<Component>) {
+                    // A corner or bone number given as a float, or in more bytes than it is kept in, must be one that
+                    // it can be kept as: any other would come out as some unrelated number.
+                    constexpr double kPastLargest = static_cast<double>(std::numeric_limits<Component>::max()) + 1.0;
+                    if (!(number > -1.0 && number < kPastLargest)) {
+                        throw std::runtime_error("a whole number in the glTF file is out of range");
+                    }
+                }
                 parts[part] = static_cast<Component>(number);
             }
             std::memcpy(static_cast<void*>(&values[i]), parts, components * sizeof(Component));
