@@ -40,6 +40,21 @@ TEST_F(RosterRules, FillingOutTheReservesCallsUpEachRookieOnce) {
     EXPECT_FALSE(roster->Utils.FillOutReserveRoster());
 }
 
+TEST_F(RosterRules, TheReservePitchersCountedAreTheOnesListedWhateverElseTheReservesHold) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const int listed = std::ssize(roster->ReservePitchers());
+    ASSERT_GT(listed, 0);
+    ASSERT_GT(std::ssize(roster->ReserveBatters()), 0);
+    EXPECT_EQ(roster->Query.GetReservePitcherCount(), listed);
+
+    // An id that no record answers to is nobody, and a pitcher sent away is one fewer.
+    constexpr int kNobody = 987654;
+    roster->Reserves()->push_back(kNobody);
+    roster::RemoveFirst(*roster->Reserves(), roster->ReservePitchers().front()->Id());
+    EXPECT_EQ(std::ssize(roster->ReservePitchers()), listed - 1);
+    EXPECT_EQ(roster->Query.GetReservePitcherCount(), listed - 1);
+}
+
 TEST_F(RosterRules, AFortyManRosterOverItsLimitSendsTheLastCalledUpBackDownAndLosesNobody) {
     const auto roster = RosterOf(eTeam::HRB);
     const int battersBefore = std::ssize(roster->ReserveBatters());

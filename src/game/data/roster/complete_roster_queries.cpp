@@ -1,5 +1,7 @@
 #include "game/data/roster/complete_roster_queries.h"
 
+#include <algorithm>
+
 #include "framework/core/log.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
@@ -42,7 +44,13 @@ int CompleteRosterQueries::GetActivePitcherCount() const {
 }
 
 int CompleteRosterQueries::GetReservePitcherCount() const {
-    return static_cast<int>(Roster.ReservePitchers().size());
+    // Counted from the records in place, as `ReservePitchers` would list them: the reserves are men whom the games
+    // hardly read otherwise, and a list of shares made only to be counted touched each man's count, a line of its own.
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    return static_cast<int>(std::ranges::count_if(Roster.ReserveIds(), [&](int playerId) {
+        const PlayerData* const player = players.FindPlayerData(playerId);
+        return player && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition());
+    }));
 }
 
 int CompleteRosterQueries::FindActivePitcherIndex(int playerId) const {
