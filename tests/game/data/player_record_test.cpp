@@ -45,6 +45,39 @@ TEST(PlayerRecord, AForeignPositionHistoryCostsOnlyTheHistory) {
     EXPECT_EQ(read->Number(), 17);
 }
 
+TEST(PlayerRecord, WhatIsAskedOfARecordIsItsValuesHoweverTheyWereSet) {
+    PlayerData::Values values = PlayerData().StoredValues();
+    values.id = 52;
+    values.naturalPosition = eZarvoTeamPosition::Shortstop;
+    values.batSide = eHandedness::Switch;
+    values.throwSide = eHandedness::Right;
+    values.team = eTeam::SOL;
+    values.playerType = ePlayerDataType::FreeAgent;
+    const auto answersAsStored = [](const PlayerData& player) {
+        const PlayerData::Values& stored = player.StoredValues();
+        EXPECT_EQ(player.Id(), stored.id);
+        EXPECT_EQ(player.NaturalPosition(), stored.naturalPosition);
+        EXPECT_EQ(player.BatSide(), stored.batSide);
+        EXPECT_EQ(player.ThrowSide(), stored.throwSide);
+        EXPECT_EQ(player.TeamAfterMoves(nullptr), stored.team);
+        EXPECT_EQ(player.PlayerType(), stored.playerType);
+    };
+
+    answersAsStored(PlayerData());
+    PlayerData player(values);
+    answersAsStored(player);
+    EXPECT_EQ(player.NaturalPosition(), eZarvoTeamPosition::Shortstop);
+    const auto read = DecodeRecord<PlayerData>(EncodeRecord(player));
+    answersAsStored(*read);
+    EXPECT_EQ(read->BatSide(), eHandedness::Switch);
+
+    player.SetId(53);
+    player.SetTeam(eTeam::KNG);
+    answersAsStored(player);
+    EXPECT_EQ(player.Id(), 53);
+    EXPECT_EQ(player.TeamAfterMoves(nullptr), eTeam::KNG);
+}
+
 TEST(PlayerRecord, AForeignPlayerIsStillRefused) {
     std::vector<std::uint8_t> bytes = EncodeRecord(PlayerWhoPlayedThird());
     Rename(bytes, PlayerData::kTypeName, "Game.UmpireData");

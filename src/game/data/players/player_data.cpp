@@ -81,11 +81,14 @@ void ListPlayerFields(Values& values, Fields& fields) {
 
 }  // namespace
 
-PlayerData::PlayerData() = default;
+PlayerData::PlayerData() {
+    KeepOftenRead();
+}
 
 PlayerData::PlayerData(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListPlayerFields(_values, fields);
+    KeepOftenRead();
 }
 
 void PlayerData::SerializeToBuffer(IBufferSerializer& writer) const {

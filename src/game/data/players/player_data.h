@@ -89,7 +89,7 @@ public:
     };
 
     PlayerData();
-    explicit PlayerData(Values values) : _values(std::move(values)) {}
+    explicit PlayerData(Values values) : _values(std::move(values)) { KeepOftenRead(); }
     explicit PlayerData(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
     const ChangeMark* SavedMark() const override { return &_saved; }
@@ -107,7 +107,7 @@ public:
     /// `Team()` by the franchise's moves given, null where there are none to follow: for a pass over many players.
     eTeam TeamAfterMoves(const ZarvoPlayerTrades* moves) const;
 
-    int Id() const { return _values.id; }
+    int Id() const { return _oftenRead.id; }
     const std::string& FirstName() const { return _values.firstName; }
     const std::string& LastName() const { return _values.lastName; }
     const std::string& DisplayName() const { return _values.displayName; }
@@ -118,7 +118,7 @@ public:
     int DateOfBirth() const { return _values.dateOfBirth; }
     int Height() const { return _values.height; }
     int Weight() const { return _values.weight; }
-    eZarvoTeamPosition NaturalPosition() const { return _values.naturalPosition; }
+    eZarvoTeamPosition NaturalPosition() const { return _oftenRead.naturalPosition; }
     const std::string& BirthCity() const { return _values.birthCity; }
     const std::string& BirthState() const { return _values.birthState; }
     const std::string& BirthCountry() const { return _values.birthCountry; }
@@ -164,11 +164,12 @@ public:
     int PineTar() const { return _values.pineTar; }
     int BatLogo() const { return _values.batLogo; }
     const std::optional<std::string>& ExplicitCareerCurveId() const { return _values.explicitCareerCurveId; }
-    ePlayerDataType PlayerType() const { return _values.playerType; }
+    ePlayerDataType PlayerType() const { return _oftenRead.playerType; }
     int LastYearInLeague() const { return _values.lastYearInLeague; }
 
     void SetId(int id) {
         _values.id = id;
+        _oftenRead.id = id;
         _saved.Changed();
     }
     void SetFirstName(std::string name) {
@@ -185,6 +186,7 @@ public:
     }
     void SetTeam(eTeam team) {
         _values.team = team;
+        _oftenRead.team = team;
         _saved.Changed();
     }
 
@@ -193,6 +195,29 @@ public:
                                                           engine::Color defaultColor, const UniformInfo& uniform);
 
 private:
+    /// What the games ask of nearly every man they look at, copied out of the values whenever those are set. The
+    /// values lie over a kilobyte of names, looks and equipment, and these few over three or four lines of it; kept at
+    /// the start of the record, beside its count of holders where the two are made in one block, they share a line.
+    struct OftenRead {
+        int id = 0;
+        eZarvoTeamPosition naturalPosition = eZarvoTeamPosition::StartingPitcher;
+        eHandedness batSide = eHandedness::Left;
+        eHandedness throwSide = eHandedness::Left;
+        eTeam team = eTeam::HRB;
+        ePlayerDataType playerType = ePlayerDataType::Standard;
+    };
+
+    void KeepOftenRead() {
+        _oftenRead = {.id = _values.id,
+                      .naturalPosition = _values.naturalPosition,
+                      .batSide = _values.batSide,
+                      .throwSide = _values.throwSide,
+                      .team = _values.team,
+                      .playerType = _values.playerType};
+    }
+
+    // First, so that it lies next to the count.
+    OftenRead _oftenRead;
     Values _values;
     // The values change only through the setters, which clear it.
     ChangeMark _saved;

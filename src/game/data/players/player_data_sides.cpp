@@ -16,12 +16,12 @@ eHandedness Forced(eHandedness (GlobalSettings::*side)() const) {
 
 eHandedness PlayerData::BatSide() const {
     const eHandedness forced = Forced(&GlobalSettings::ForcedBatterSide);
-    return forced == eHandedness::None ? _values.batSide : forced;
+    return forced == eHandedness::None ? _oftenRead.batSide : forced;
 }
 
 eHandedness PlayerData::ThrowSide() const {
     const eHandedness forced = Forced(&GlobalSettings::ForcedThrowerSide);
-    return forced == eHandedness::None ? _values.throwSide : forced;
+    return forced == eHandedness::None ? _oftenRead.throwSide : forced;
 }
 
 }  // namespace game

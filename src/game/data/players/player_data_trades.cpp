@@ -18,7 +18,7 @@ eTeam PlayerData::Team() const {
 
 eTeam PlayerData::TeamAfterMoves(const ZarvoPlayerTrades* moves) const {
     const PlayerTradeInfo* const trade = moves ? moves->FindTradeInfo(Id()) : nullptr;
-    return trade && ModeBeingPlayed::Current() == eGameMode::Franchise ? trade->Team() : _values.team;
+    return trade && ModeBeingPlayed::Current() == eGameMode::Franchise ? trade->Team() : _oftenRead.team;
 }
 
 ZarvoPlayerList::Players ZarvoPlayerList::GetPlayersByTeam(eTeam team) const {
