@@ -109,8 +109,9 @@ private:
         _lookUpsSinceChange = 0;
     }
 
-    /// The place of `id` by the table, -1 where there is no such record; nothing while there is no table.
-    std::optional<std::ptrdiff_t> PlaceInTable(int id) const {
+    /// The place of `id` by the table, -1 where there is no such record; nothing while there is no table. Kept inside
+    /// `find`: a call of its own would cost a look-up by slot more than the look-up itself.
+    [[gnu::always_inline]] std::optional<std::ptrdiff_t> PlaceInTable(int id) const {
         if (!_hasTable && ++_lookUpsSinceChange >= kLookUpsBeforeTable) {
             MakeTable();
         }
@@ -121,21 +122,31 @@ private:
             const std::size_t slot = PlayerIdSlot(id);
             return slot < _placeBySlot.size() ? _placeBySlot[slot] : -1;
         }
+        if (_table.empty()) {
+            return std::nullopt;
+        }
+        const std::uint32_t hash = HashOf(id);
+        const std::uint16_t mark = MarkOf(hash);
         const std::size_t mask = _table.size() - 1;
-        for (std::size_t slot = SlotOf(id) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const Slot& entry = _table[slot];
-            if (entry.place < 0 || entry.id == id) {
+            if (entry.place == kNoPlace) {
+                return -1;
+            }
+            if (entry.mark == mark && _entries[entry.place].first == id) {
                 return entry.place;
             }
         }
     }
 
-    static std::size_t SlotOf(int id) {
+    static std::uint32_t HashOf(int id) {
         constexpr std::uint32_t kSpread = 0x9E3779B1u;  // Neighbouring ids land far apart.
         constexpr int kFold = 15;
         const std::uint32_t hash = static_cast<std::uint32_t>(id) * kSpread;
         return hash ^ (hash >> kFold);
     }
+    /// The bits of the hash above those that choose a slot in any table but a huge one.
+    static std::uint16_t MarkOf(std::uint32_t hash) { return static_cast<std::uint16_t>(hash >> 16); }
 
     void MakeTable() const {
         _lookUpsSinceChange = 0;
@@ -146,6 +157,11 @@ private:
             return;
         }
         _placeBySlot.clear();
+        if (_entries.size() >= kNoPlace) {
+            // More stray ids than a slot can place: they are searched for among the ids.
+            _table.clear();
+            return;
+        }
         // At most half full, so that a search ends at an empty slot soon.
         constexpr std::size_t kFewestSlots = 16;
         std::size_t size = kFewestSlots;
@@ -155,11 +171,12 @@ private:
         _table.assign(size, Slot{});
         const std::size_t mask = size - 1;
         for (std::size_t place = 0; place < _entries.size(); ++place) {
-            std::size_t slot = SlotOf(_entries[place].first) & mask;
-            while (_table[slot].place >= 0) {
+            const std::uint32_t hash = HashOf(_entries[place].first);
+            std::size_t slot = hash & mask;
+            while (_table[slot].place != kNoPlace) {
                 slot = (slot + 1) & mask;
             }
-            _table[slot] = {_entries[place].first, static_cast<std::int32_t>(place)};
+            _table[slot] = {MarkOf(hash), static_cast<std::uint16_t>(place)};
         }
     }
 
@@ -184,13 +201,17 @@ private:
         return true;
     }
 
+    // A slot of the table by hash is four bytes, so that a game's look-ups of men who are not held (most, in a short
+    // list such as the injured's) read few lines: half as many as slots that held the whole id would. Its mark is a
+    // part of the hash; the id of the record at a place that bears the mark is read to tell it from another.
+    static constexpr std::uint16_t kNoPlace = 0xFFFF;
     struct Slot {
-        std::int32_t id = 0;
-        std::int32_t place = -1;  // In `_entries`; -1 for an empty slot.
+        std::uint16_t mark = 0;
+        std::uint16_t place = kNoPlace;  // In `_entries`; `kNoPlace` for an empty slot.
     };
     std::vector<value_type> _entries;
     // The place of each record in `_entries` by its id: by its slot (-1 for none), or else searched for from the slot
-    // of its hash on. Only the one that `_bySlot` names is read.
+    // of its hash on. Only the one that `_bySlot` names is read; neither where there are too many stray ids.
     mutable std::vector<std::int32_t> _placeBySlot;
     mutable std::vector<Slot> _table;
     mutable bool _hasTable = false;

@@ -103,6 +103,26 @@ TEST(RecordsById, IdsFarFromALeaguesAndAtTheEndsOfTheirRangeAreFoundOrNot) {
     }
 }
 
+TEST(RecordsById, ListsOfStrayIdsShortOrHugeFindEachOfTheirRecordsAndNoOther) {
+    // As short as the injured's, as long as a league's, and longer than a table by hash can place.
+    for (const int count : {40, 5000, 70000}) {
+        RecordMap<Tag> records;
+        const auto idOf = [](int index) { return index * 7919 - 300000; };
+        for (int index = 0; index < count; ++index) {
+            records.emplace(idOf(index), std::make_shared<Tag>(Tag{idOf(index)}));
+        }
+        const RecordMap<Tag>& view = records;
+        LookUpOften(view, {idOf(0)});
+        EXPECT_FALSE(view.PlacesLieBySlot()) << count;
+        for (int index = 0; index < count; ++index) {
+            ASSERT_EQ(RecordOrNull(view, idOf(index))->id, idOf(index)) << count << " " << index;
+            ASSERT_EQ(RecordOrNull(view, idOf(index) + 1), nullptr) << count << " " << index;
+        }
+        EXPECT_EQ(RecordOrNull(view, idOf(-1)), nullptr) << count;
+        EXPECT_EQ(RecordOrNull(view, idOf(count)), nullptr) << count;
+    }
+}
+
 TEST(RecordsById, ALeaguesIdsLayTheirPlacesBySlotAndStrayOrThinIdsByHash) {
     // The shipped league numbers its players from 1 and a hundred past 9000; a franchise's own count down from -100.
     struct Case {
