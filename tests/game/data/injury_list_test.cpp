@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -152,6 +154,48 @@ TEST_F(InjuryList, TheChangesSinceALookAreThePlayersSetOrHealedAfterItUnlessTheL
         const ZarvoPlayerInjuryList& after = c.make(list);
         EXPECT_FALSE(after.ChangedSince(before).has_value()) << c.change;
         EXPECT_TRUE(after.ChangedSince(after.Changes()).has_value()) << c.change;
+    }
+}
+
+TEST_F(InjuryList, EachPlayersInjuryIsFoundThroughEveryChangeToTheListAndTheFitHaveNone) {
+    // Players of the league and of the franchise, the first slots, and ids far beyond those a league gives out: after
+    // each change, what the list answers for each must be what it holds, in a copy and in a list read back as well.
+    const std::vector<int> ids = {0, 1, 2, 63, 64, 65, 700, 9001, -1, -100, -101, -164, 1 << 20, -(1 << 20)};
+    ZarvoPlayerInjuryList list;
+    std::map<int, float> held;
+    const auto expectHeld = [&](const ZarvoPlayerInjuryList& answering, int step, std::string_view which) {
+        for (const int id : ids) {
+            const auto injury = answering.GetInjury(id);
+            const auto kept = held.find(id);
+            ASSERT_EQ(injury != nullptr, kept != held.end()) << which << " player " << id << " after step " << step;
+            if (injury) {
+                EXPECT_EQ(injury->Days(), kept->second) << which << " player " << id << " after step " << step;
+            }
+        }
+    };
+    std::mt19937 draw(11);
+    std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+    std::uniform_int_distribution<int> action(0, 19);
+    for (int step = 0; step < 600; ++step) {
+        const int id = ids[pick(draw)];
+        const int what = action(draw);
+        if (what == 0) {
+            list.Clear();
+            held.clear();
+        } else if (what < 8) {
+            list.ClearInjury(id);
+            held.erase(id);
+        } else {
+            const auto days = static_cast<float>(step % 30 + 1);
+            list.SetInjury(InjuryOf(id, days));
+            held[id] = days;
+        }
+        expectHeld(list, step, "the list");
+        if (step % 50 == 0) {
+            const ZarvoPlayerInjuryList copy = list;
+            expectHeld(copy, step, "a copy");
+            expectHeld(*DecodeRecord<ZarvoPlayerInjuryList>(EncodeRecord(list)), step, "a list read back");
+        }
     }
 }
 

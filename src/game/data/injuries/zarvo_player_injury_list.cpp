@@ -1,6 +1,7 @@
 #include "game/data/injuries/zarvo_player_injury_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
@@ -26,6 +27,7 @@ constexpr std::size_t kMostChangesKept = 1024;
 ZarvoPlayerInjuryList::ZarvoPlayerInjuryList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListInjuryListFields(_injuries, fields);
+    MarkAllHurt();
 }
 
 void ZarvoPlayerInjuryList::SerializeToBuffer(IBufferSerializer& writer) const {
@@ -42,6 +44,7 @@ void ZarvoPlayerInjuryList::SetInjury(const std::shared_ptr<PlayerInjury>& injur
         PlaceByReturn(injury->DateOfReturn(), injury->Id());
     }
     kept = injury;
+    MarkHurt(injury->Id(), true);
     NoteChange(injury->Id());
 }
 
@@ -53,6 +56,7 @@ std::shared_ptr<PlayerInjury> ZarvoPlayerInjuryList::ClearInjury(int playerId) {
     if (ByReturnStands()) {
         UnplaceByReturn(cleared->DateOfReturn(), playerId);
     }
+    MarkHurt(playerId, false);
     NoteChange(playerId);
     return cleared;
 }
@@ -60,9 +64,36 @@ std::shared_ptr<PlayerInjury> ZarvoPlayerInjuryList::ClearInjury(int playerId) {
 void ZarvoPlayerInjuryList::Clear() {
     framework::Log::Info("Clear - forgetting {0} items", Count());
     _injuries.clear();
+    std::ranges::fill(_hurtBits, 0);
     _byReturnKnown = false;
     _changed.clear();
     _changes = ListIdentity();
+}
+
+void ZarvoPlayerInjuryList::MarkHurt(int playerId, bool hurt) {
+    const std::size_t slot = PlayerIdSlot(playerId);
+    if (slot >= kHurtReach) {
+        return;
+    }
+    const std::size_t word = slot / kBitsPerWord;
+    if (word >= _hurtBits.size()) {
+        if (!hurt) {
+            return;
+        }
+        _hurtBits.resize(word + 1, 0);
+    }
+    if (hurt) {
+        _hurtBits[word] |= HurtBit(slot);
+    } else {
+        _hurtBits[word] &= ~HurtBit(slot);
+    }
+}
+
+void ZarvoPlayerInjuryList::MarkAllHurt() {
+    std::ranges::fill(_hurtBits, 0);
+    for (const auto& [id, injury] : std::as_const(_injuries)) {
+        MarkHurt(id, true);
+    }
 }
 
 void ZarvoPlayerInjuryList::NoteChange(int playerId) {

@@ -23,7 +23,9 @@ public:
     int Count() const { return static_cast<int>(_injuries.size()); }
     const RecordMap<PlayerInjury>& Records() const { return _injuries; }
     std::vector<int> GetPlayerIdCollection() const { return RecordIds(_injuries); }
-    std::shared_ptr<PlayerInjury> GetInjury(int playerId) const { return FindRecord(_injuries, playerId); }
+    std::shared_ptr<PlayerInjury> GetInjury(int playerId) const {
+        return MayBeHurt(playerId) ? FindRecord(_injuries, playerId) : nullptr;
+    }
     void SetInjury(const std::shared_ptr<PlayerInjury>& injury);
     std::shared_ptr<PlayerInjury> ClearInjury(int playerId);
     void Clear();
@@ -50,6 +52,21 @@ public:
     void Dump() const;
 
 private:
+    /// False only for a player who has no injury on the list. Nearly every player a game asks about is fit, and the
+    /// list keeps the injuries of men on no roster, which never heal, so that it grows from season to season: a bit by
+    /// the slot of his id answers for the fit without a search through the records that lie farther apart each year.
+    bool MayBeHurt(int playerId) const {
+        const std::size_t slot = PlayerIdSlot(playerId);
+        if (slot >= kHurtReach) {
+            return true;
+        }
+        const std::size_t word = slot / kBitsPerWord;
+        return word < _hurtBits.size() && (_hurtBits[word] & HurtBit(slot)) != 0;
+    }
+    static std::uint64_t HurtBit(std::size_t slot) { return std::uint64_t{1} << (slot % kBitsPerWord); }
+    void MarkHurt(int playerId, bool hurt);
+    void MarkAllHurt();
+
     void SortByReturn() const;
     /// Whether the order by return still stands as it was sorted, so that a change can be put into its place.
     bool ByReturnStands() const;
@@ -58,6 +75,11 @@ private:
     void NoteChange(int playerId);
 
     RecordMap<PlayerInjury> _injuries;
+    // A bit for each slot of a player id (`PlayerIdSlot`) up to the farthest that has an injury, set for each player
+    // whose injury is on the list. Ids beyond the reach (only a damaged file could hold one) are asked of the records.
+    static constexpr std::size_t kBitsPerWord = 64;
+    static constexpr std::size_t kHurtReach = std::size_t{1} << 17;
+    std::vector<std::uint64_t> _hurtBits;
     // The players by the dates of return of their injuries, and those dates, in the same order, each date's players by
     // id. An injury set or cleared is put into its place or taken out of it; the whole is sorted again at the first
     // look after the list was cleared or read, or after a record has taken another injury's date in place.
