@@ -26,6 +26,17 @@ public:
     std::shared_ptr<PlayerInjury> GetInjury(int playerId) const {
         return MayBeHurt(playerId) ? FindRecord(_injuries, playerId) : nullptr;
     }
+    /// False only for a player who has no injury on the list. Nearly every player a game asks about is fit, and the
+    /// list keeps the injuries of men on no roster, which never heal, so that it grows from season to season: a bit by
+    /// the slot of his id answers for the fit without a search through the records that lie farther apart each year.
+    bool MayBeHurt(int playerId) const {
+        const std::size_t slot = PlayerIdSlot(playerId);
+        if (slot >= kHurtReach) {
+            return true;
+        }
+        const std::size_t word = slot / kBitsPerWord;
+        return word < _hurtBits.size() && (_hurtBits[word] & HurtBit(slot)) != 0;
+    }
     void SetInjury(const std::shared_ptr<PlayerInjury>& injury);
     std::shared_ptr<PlayerInjury> ClearInjury(int playerId);
     void Clear();
@@ -52,17 +63,6 @@ public:
     void Dump() const;
 
 private:
-    /// False only for a player who has no injury on the list. Nearly every player a game asks about is fit, and the
-    /// list keeps the injuries of men on no roster, which never heal, so that it grows from season to season: a bit by
-    /// the slot of his id answers for the fit without a search through the records that lie farther apart each year.
-    bool MayBeHurt(int playerId) const {
-        const std::size_t slot = PlayerIdSlot(playerId);
-        if (slot >= kHurtReach) {
-            return true;
-        }
-        const std::size_t word = slot / kBitsPerWord;
-        return word < _hurtBits.size() && (_hurtBits[word] & HurtBit(slot)) != 0;
-    }
     static std::uint64_t HurtBit(std::size_t slot) { return std::uint64_t{1} << (slot % kBitsPerWord); }
     void MarkHurt(int playerId, bool hurt);
     void MarkAllHurt();

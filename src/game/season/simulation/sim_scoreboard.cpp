@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_id_table.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int kSimPercent = 100;
 constexpr std::size_t kSimBases = std::tuple_size_v<SimScoreboard::Bases>;
+// What `InjuryOf` answers for a fit man.
+const std::shared_ptr<PlayerInjury> kNoInjury;
 
 eBaseType SimBase(std::size_t index) {
     return static_cast<eBaseType>(index);
@@ -333,6 +336,12 @@ float SimScoreboard::FirstRead(GamePlayer& player, eAttributes attribute, bool b
 }
 
 const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const {
+    // Nearly every man a game asks about is fit, and the list says so by one bit, where his place in the game's table
+    // lies by his id: a club's men, made winter by winter, lie ever farther apart in it. The list stands still until
+    // the game ends, so its answer is the one that his first look would keep.
+    if (!_injurySource.fromMatch && (_injurySource.list == nullptr || !_injurySource.list->MayBeHurt(playerId))) {
+        return kNoInjury;
+    }
     GamePlayer& player = PlayerOf(playerId);
     if (!player.injuryKnown) {
         LookUpInjury(player);

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/boot/records/sim_data_context.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/season.h"
+#include "game/season/simulation/sim_engine_logging.h"
+#include "game/season/simulation/sim_scoreboard.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+using GameInjuries = FranchiseTest;
+
+TEST_F(GameInjuries, EachGameFindsItsMensInjuriesAsTheSeasonsListHasThemWhenTheGameBegins) {
+    const eTeam home{3};
+    const eTeam away{17};
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = home}, FranchiseYear::eSaving::Never),
+        "the first day");
+    Season& season = *TheFranchise().CurrentSeason();
+    ZarvoPlayerInjuryList& list = *season.PlayerInjuries();
+    ASSERT_EQ(PlayerDataManager::Instance()->CurrentInjurySource().list, &list);
+    const auto roster = Database().GetZarvoTeam(home, season.RosterType())->GetCompleteRosterData(season.RosterSize());
+    const int first = roster->Pitchers().at(0).PlayerId;
+    const int second = roster->Pitchers().at(1).PlayerId;
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto injure = [&](int playerId) {
+        list.SetInjury(std::make_shared<PlayerInjury>(playerId, eInjury::HamstringStrain, eBodySide::Left,
+                                                      eInjurySeverity::Moderate, 10.0f, day));
+    };
+
+    SimDataContext data;
+    SimEngineLogging log;
+    SimScoreboard board{log, data};
+    // The first is hurt and the second fit; in the next game the other way round. A man whose injury is over, or who
+    // is hurt afresh, is found so by the next game, whether or not the last one looked at him.
+    injure(first);
+    list.ClearInjury(second);
+    struct Look {
+        int playerId;
+        bool hurt;
+    };
+    const std::vector<std::vector<Look>> games = {
+        {{first, true}, {second, false}},
+        {{first, false}, {second, true}},
+        {{second, true}},
+        {{first, true}, {second, false}},
+    };
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        board.PrepareForGame(home, away);
+        for (const Look& look : games[game]) {
+            const std::string what = "game " + std::to_string(game) + ", player " + std::to_string(look.playerId);
+            EXPECT_EQ(board.IsInjured(look.playerId), look.hurt) << what;
+            EXPECT_EQ(board.InjuryOf(look.playerId), list.GetInjury(look.playerId)) << what;
+            EXPECT_EQ(board.InjuryOf(look.playerId) != nullptr, look.hurt) << what << ", asked again";
+        }
+        // The list for the next game.
+        if (game == 0) {
+            list.ClearInjury(first);
+            injure(second);
+        } else if (game == 2) {
+            injure(first);
+            list.ClearInjury(second);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
