@@ -1,5 +1,6 @@
 #include "game/season/simulation/sim_scoreboard.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -51,7 +52,8 @@ std::string SimPlayerInfo::ToString() const {
 /// The values lie side by side in the order that the games first looked at the men, a club's men together as its
 /// games list them, and a table by id holds only where each man's values lie: the ids of a league's men are spread
 /// further winter by winter, as the players made for it join the clubs, and values laid out by id would be read from
-/// as many places apart.
+/// as many places apart. For the same reason the table holds two bytes a man: a game looks in it for each of its men,
+/// and the more ids share a line of it, the fewer lines a day of games reads.
 struct SimScoreboard::KeptRatings {
     struct Values {
         std::bitset<kRatingCount> battingRead;
@@ -60,11 +62,8 @@ struct SimScoreboard::KeptRatings {
         std::array<float, kRatingCount> pitching{};
     };
 
-    /// Where a man's values lie, for the generation in which they were laid out.
-    struct Place {
-        std::uint32_t generation = 0;  // None yet.
-        std::uint32_t index = 0;
-    };
+    /// One past the place of a man's values among this generation's; 0 for a man without any yet.
+    using Place = std::uint16_t;
 
     /// Forgets every player's values unless the ratings stand as they did when the last game began.
     void TakeStock() {
@@ -75,31 +74,36 @@ struct SimScoreboard::KeptRatings {
         }
         _revision = revision;
         _list = list;
-        // The places of the last generation are told from this one's by their generation.
+        // Laid out anew in the order of the coming looks. The table is a few kilobytes, cleared once a change.
         _values.clear();
-        // Places untouched for four billion generations would otherwise pass for new ones.
-        if (++_generation == 0) {
-            _places.clear();
-            _generation = 1;
-        }
+        std::ranges::fill(_places, Place{0});
     }
 
-    /// His values; null past the table's reach, and once anything that ratings are read from has changed since the
-    /// game began. Good until the next call.
+    /// His values; null past the table's reach, once the places run out, and once anything that ratings are read from
+    /// has changed since the game began. Good until the next call.
     Values* Of(int playerId) {
         const std::size_t slot = PlayerIdSlot(playerId);
         if (slot >= kReach || RatingsRevision::Current() != _revision) {
             return nullptr;
         }
+        if (slot < _places.size() && _places[slot] != 0) {
+            return &_values[_places[slot] - 1];
+        }
+        return FirstOf(slot);
+    }
+
+    /// Gives the man of `slot` his place among the values of this generation.
+    Values* FirstOf(std::size_t slot) {
+        // Far more men than a league has: the others' ratings are read from their records.
+        if (_values.size() >= kMostValues) {
+            return nullptr;
+        }
         if (slot >= _places.size()) {
-            _places.resize(slot + 1);
+            _places.resize(slot + 1, Place{0});
         }
-        Place& place = _places[slot];
-        if (place.generation != _generation) {
-            place = {.generation = _generation, .index = static_cast<std::uint32_t>(_values.size())};
-            _values.emplace_back();
-        }
-        return &_values[place.index];
+        _values.emplace_back();
+        _places[slot] = static_cast<Place>(_values.size());
+        return &_values.back();
     }
 
     /// Lets go of every value and place.
@@ -108,15 +112,14 @@ struct SimScoreboard::KeptRatings {
         std::vector<Place>().swap(_places);
     }
 
-    // Past this reach (only a damaged file could hold such an id) a player's ratings are read from his records. It
-    // keeps the places within an index's reach too.
+    // Past this reach (only a damaged file could hold such an id) a player's ratings are read from his records.
     static constexpr std::size_t kReach = std::size_t{1} << 17;
+    static constexpr std::size_t kMostValues = std::numeric_limits<Place>::max();
 
     std::vector<Values> _values;  // In the order of the first looks of this generation.
     std::vector<Place> _places;   // By `PlayerIdSlot`.
     std::uint64_t _revision = 0;
     std::uint64_t _list = 0;
-    std::uint32_t _generation = 1;
 };
 
 void SimScoreboard::ForgetKeptRatings() {
