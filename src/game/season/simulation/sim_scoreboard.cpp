@@ -234,7 +234,7 @@ SimScoreboard::GamePlayer& SimScoreboard::FirstLookAt(int playerId) const {
     constexpr std::size_t kTableReach = std::numeric_limits<std::uint16_t>::max();
     const std::size_t slot = PlayerIdSlot(playerId);
     const bool idInReach = slot < kTableReach;
-    const bool tableHoldsAll = _players.size() < kTableReach - 1;
+    const bool tableHoldsAll = _players.size() < kMostPlaced;
     if (!idInReach || !tableHoldsAll) {
         if (const auto known = std::ranges::find(_playerIds, playerId); known != _playerIds.end()) {
             return _players[static_cast<std::size_t>(known - _playerIds.begin())];
@@ -244,7 +244,7 @@ SimScoreboard::GamePlayer& SimScoreboard::FirstLookAt(int playerId) const {
         if (slot >= _placeById.size()) {
             _placeById.resize(slot + 1, 0);
         }
-        _placeById[slot] = static_cast<std::uint16_t>(_players.size() + 1);
+        _placeById[slot] = static_cast<Place>(_players.size() + 1);
     }
     _playerIds.push_back(playerId);
     return _players.emplace_back(GamePlayer{.playerId = playerId});

@@ -3,6 +3,8 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -278,8 +280,13 @@ private:
     mutable std::vector<GamePlayer> _players;
     mutable std::vector<int> _playerIds;
     // By player id (the franchise's negative ids between the others), one past each one's place in `_players`; 0 for
-    // a player not looked at in this game. Ids beyond the table's reach are searched for in `_playerIds`.
-    mutable std::vector<std::uint16_t> _placeById;
+    // a player not looked at in this game. Ids beyond the table's reach, and the players looked at after the first
+    // `kMostPlaced`, are searched for in `_playerIds`. A byte a player: a game looks in it for each of its men, whose
+    // ids lie further apart as the franchise makes new players, and the more ids share a line of it the fewer lines
+    // a day of games reads.
+    using Place = std::uint8_t;
+    static constexpr std::size_t kMostPlaced = std::numeric_limits<Place>::max();
+    mutable std::vector<Place> _placeById;
     // The records handed out for players whom their side's statistics do not hold, kept alive for this game.
     mutable std::vector<std::shared_ptr<PlayerStats>> _looseRecords;
 };

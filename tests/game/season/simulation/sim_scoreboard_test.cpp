@@ -1,4 +1,8 @@
 #include "game/season/simulation/sim_scoreboard.h"
+
+#include <ranges>
+#include <vector>
+
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_attributes.h"
@@ -179,6 +183,32 @@ TEST_F(SimulatedGameEnd, EachManReadsHisOwnKeptRatingsWhateverTheOrderTheGamesLo
         for (const int id : games[game]) {
             EXPECT_EQ(_scoreboard.BattingRating(id, eAttributes::Contact), contactOf(id)) << "game " << game;
         }
+    }
+}
+
+TEST_F(SimulatedGameEnd, AGameFindsEachManAgainHoweverManyMenItHasLookedAt) {
+    Start(false);
+    ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
+    const auto contactOf = [&](int id) { return ratings.GetBattingAttributes(id)->GetAttribute(eAttributes::Contact); };
+    // Every club's fielders: more men than a game holds in its table, the later ones found by a search.
+    std::vector<int> men;
+    for (int club = 0; club < engine::ToInt(eTeam::NormalTeamCount); ++club) {
+        const auto roster = Database()
+                                .GetZarvoTeam(eTeam{club}, eRosterType::Original)
+                                ->GetRosterData(true, eHandedness::Right, GlobalData::kFullRosterSize);
+        for (const ZarvoTeam::LineupEntry& entry : roster->Fielders()) {
+            if (ratings.GetBattingAttributes(entry.PlayerId) != nullptr) {
+                men.push_back(entry.PlayerId);
+            }
+        }
+    }
+    ASSERT_GT(men.size(), 300u);
+    for (const int id : men) {
+        ASSERT_EQ(_scoreboard.BattingRating(id, eAttributes::Contact), contactOf(id)) << "first look at " << id;
+    }
+    // Found again, each man reads what the game read of his own ratings, not another's.
+    for (const int id : men | std::views::reverse) {
+        EXPECT_EQ(_scoreboard.BattingRating(id, eAttributes::Contact), contactOf(id)) << "second look at " << id;
     }
 }
 
