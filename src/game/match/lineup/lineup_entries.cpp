@@ -47,11 +47,9 @@ void GamePlayerData::Cheat_SetStamina(float newValue) {
     BallGameModel::MirrorToClient("RPC_UpdateCurrentPitcherStamina", _playerData->Id(), _stamina);
 }
 
-PlayerEntry::PlayerEntry(std::shared_ptr<GamePlayerData> gameData) : _gameData(std::move(gameData)) {
-    if (_gameData && _gameData->PlayerData()) {
-        _playerId = _gameData->PlayerData()->Id();
-    }
-}
+PlayerEntry::PlayerEntry(std::shared_ptr<GamePlayerData> gameData)
+    : _gameData(std::move(gameData)),
+      _playerId(_gameData && _gameData->PlayerData() ? _gameData->PlayerData()->Id() : kNoPlayer) {}
 
 void PlayerEntry::Rewrite(std::shared_ptr<GamePlayerData> gameData, int playerId) {
     _gameData = std::move(gameData);

@@ -36,6 +36,12 @@ private:
 
 /// A player's line on a lineup card.
 class PlayerEntry {
+    // First of all the members, right behind the shared count in front of a line made shared: a simulated game reads
+    // both of the line of the man at the plate and of the man on the mound in each plate appearance, and the box score
+    // that follows only when something is booked in it.
+    std::shared_ptr<GamePlayerData> _gameData;
+    int _playerId = kNoPlayer;
+
 public:
     virtual ~PlayerEntry() = default;
 
@@ -61,9 +67,6 @@ protected:
 
 private:
     static constexpr int kNoPlayer = std::numeric_limits<int>::min();
-
-    std::shared_ptr<GamePlayerData> _gameData;
-    int _playerId = kNoPlayer;
 };
 
 class BatterEntry : public PlayerEntry {
