@@ -17,16 +17,23 @@ struct Piece {
     unsigned char mark = 0;
 };
 
-// Pieces that are out at the same time never share a byte and each starts aligned; a piece given back is the next one
-// handed out of its size and of no other.
+// Pieces that are out at the same time never share a byte and each starts aligned, one of up to a cache line within
+// a line and a larger one at the start of a line; a piece given back is the next one handed out of its size and of no
+// other.
 TEST(EntryRoomTest, PiecesOutTogetherNeverOverlapAndAFreedOneIsReusedForItsSizeOnly) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto liesWell = [](const void* at, std::size_t bytes) {
+        const auto address = reinterpret_cast<std::uintptr_t>(at);
+        return bytes <= kLine ? address / kLine == (address + bytes - 1) / kLine : address % kLine == 0;
+    };
     EntryRoom room;
     std::vector<Piece> pieces;
-    const std::size_t sizes[] = {1, 16, 24, 40, 184, 200, 216, EntryRoom::kLargestPiece};
+    const std::size_t sizes[] = {1, 16, 24, 40, 56, 184, 200, 216, EntryRoom::kLargestPiece};
     for (int round = 0; round < 20; ++round) {
         for (const std::size_t bytes : sizes) {
             auto* at = static_cast<std::byte*>(room.Take(bytes));
             ASSERT_EQ(reinterpret_cast<std::uintptr_t>(at) % EntryRoom::kAlignment, 0u) << bytes;
+            ASSERT_TRUE(liesWell(at, bytes)) << bytes;
             const auto mark = static_cast<unsigned char>(pieces.size() % 251 + 1);
             std::memset(at, mark, bytes);
             pieces.push_back({at, bytes, mark});
@@ -43,7 +50,9 @@ TEST(EntryRoomTest, PiecesOutTogetherNeverOverlapAndAFreedOneIsReusedForItsSizeO
     room.Give(given.at, given.bytes);
     EXPECT_NE(room.Take(given.bytes + EntryRoom::kAlignment), given.at);
     EXPECT_EQ(room.Take(given.bytes), given.at);
-    EXPECT_NE(room.Take(given.bytes), given.at);
+    void* const next = room.Take(given.bytes);
+    EXPECT_NE(next, given.at);
+    EXPECT_TRUE(liesWell(next, given.bytes));
 }
 
 // What is made in a room keeps it alive after everybody else has let it go, and the room goes with the last of them;

@@ -18,11 +18,14 @@ void* EntryRoom::Take(std::size_t bytes) {
         return piece;
     }
     const std::size_t pieceBytes = sizeClass * kAlignment;
-    if (_usedOfLastPage + pieceBytes > kPageBytes) {
-        // What is left of the last page is too small for this piece; it stays unused.
+    // The gap left before a piece that must start further on stays unused, as does the end of a page too small for it.
+    const std::size_t start = AlignedUp(_usedOfLastPage, StartAlignment(pieceBytes));
+    if (start + pieceBytes > kPageBytes) {
         _pages.reserve(_pages.size() + 1);
         _pages.push_back(static_cast<std::byte*>(::operator new(kPageBytes, std::align_val_t{kPageBytes})));
         _usedOfLastPage = 0;
+    } else {
+        _usedOfLastPage = start;
     }
     std::byte* piece = _pages.back() + _usedOfLastPage;
     _usedOfLastPage += pieceBytes;

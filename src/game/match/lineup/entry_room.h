@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -37,8 +39,17 @@ public:
 
 private:
     static constexpr std::size_t kPageBytes = 4096;
+    static constexpr std::size_t kLineBytes = 64;
 
     static std::size_t SizeClass(std::size_t bytes) { return (bytes + kAlignment - 1) / kAlignment; }
+    /// A piece of up to a cache line lies within one line, and a larger one starts on a line: a line read at its front
+    /// then holds as much of it as a line can. Its pieces of the same size class, freed and handed out again, keep it.
+    static std::size_t StartAlignment(std::size_t pieceBytes) {
+        return std::min(std::bit_ceil(pieceBytes), kLineBytes);
+    }
+    static std::size_t AlignedUp(std::size_t offset, std::size_t alignment) {
+        return (offset + alignment - 1) / alignment * alignment;
+    }
 
     mutable std::mutex _mutex;
     std::vector<std::byte*> _pages;
