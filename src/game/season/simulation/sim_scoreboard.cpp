@@ -55,7 +55,9 @@ std::string SimPlayerInfo::ToString() const {
 /// as many places apart. For the same reason the table holds two bytes a man: a game looks in it for each of its men,
 /// and the more ids share a line of it, the fewer lines a day of games reads.
 struct SimScoreboard::KeptRatings {
-    struct Values {
+    // A game copies all of a man's values at once: on lines of their own they are read from three lines, where lying
+    // across the lines of their neighbours they would mostly take four.
+    struct alignas(64) Values {
         std::bitset<kRatingCount> battingRead;
         std::bitset<kRatingCount> pitchingRead;
         std::array<float, kRatingCount> batting{};
