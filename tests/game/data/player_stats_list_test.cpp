@@ -60,8 +60,9 @@ TEST(DailyRest, LooksAtEveryRecordOnceAndThenAtThoseWhoCameShortOfTheirMostHowev
     EXPECT_EQ(list.GetPlayerStatsRecord(5)->SavedStamina(), kMost);
 
     // Each is looked at until he is rested; a player rested since he was noted, or gone from the list, drops out.
-    list.RemovePlayer(4);
+    const std::shared_ptr<PlayerStats> gone = list.RemovePlayer(4);
     EXPECT_EQ(RestOnce(list), (std::set<int>{2}));
+    EXPECT_EQ(gone->SavedStamina(), 95.0f) << "a record taken out of the list is rested no more by it";
     EXPECT_EQ(RestOnce(list).size(), 1u);
     EXPECT_EQ(RestOnce(list).size(), 1u);
     EXPECT_EQ(list.GetPlayerStatsRecord(2)->SavedStamina(), kMost);

@@ -145,15 +145,26 @@ void PlayerStatsList::RestTired(const std::function<void(PlayerStats&)>& rest) {
     if (_lookAtAll || !noted) {
         _lookAtAll = false;
         _tired.clear();
+        _tiredRecords.clear();
+        _tiredContents = _contents.Value();
         for (const auto& [id, record] : std::as_const(_playerStatsDict)) {
             if (record) {
                 rest(*record);
                 if (!record->IsRested()) {
                     _tired.push_back(id);
+                    _tiredRecords.push_back(record.get());
                 }
             }
         }
         return;
+    }
+    if (_tiredContents != _contents.Value()) {
+        // Records have come or gone since they were found: each is looked up again.
+        _tiredContents = _contents.Value();
+        _tiredRecords.clear();
+        for (const int id : _tired) {
+            _tiredRecords.push_back(RecordOrNull(_playerStatsDict, id));
+        }
     }
     RestPassPlayers& pass = engine::Global<RestPassPlayers>();
     for (const int id : _tired) {
@@ -162,19 +173,28 @@ void PlayerStatsList::RestTired(const std::function<void(PlayerStats&)>& rest) {
     for (const int id : *noted) {
         if (pass.Add(id, _tired)) {
             _tired.push_back(id);
+            _tiredRecords.push_back(RecordOrNull(_playerStatsDict, id));
         }
     }
     for (const int id : _tired) {
         pass.Remove(id);
     }
-    std::erase_if(_tired, [this, &rest](int id) {
-        PlayerStats* record = RecordOrNull(_playerStatsDict, id);
+    // In their order, each rested and kept while he is still short of his most; one without a record drops out.
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < _tired.size(); ++place) {
+        PlayerStats* record = _tiredRecords[place];
         if (record == nullptr) {
-            return true;
+            continue;
         }
         rest(*record);
-        return record->IsRested();
-    });
+        if (!record->IsRested()) {
+            _tired[kept] = _tired[place];
+            _tiredRecords[kept] = record;
+            ++kept;
+        }
+    }
+    _tired.resize(kept);
+    _tiredRecords.resize(kept);
 }
 
 const bool kPlayerStatsListSaved = SavedRecordKinds::Add<PlayerStatsList>();

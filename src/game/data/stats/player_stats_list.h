@@ -36,6 +36,7 @@ public:
     void Clear() {
         _playerStatsDict.clear();
         _tired.clear();
+        _tiredRecords.clear();
         _contents = ListIdentity();
     }
     void AddPlayer(const std::shared_ptr<PlayerStats>& stats) {
@@ -72,6 +73,11 @@ private:
     // since `_tiredMark`. Every record is looked at while `_lookAtAll` holds: records that came from elsewhere may be
     // tired already.
     std::vector<int> _tired;
+    // The record of each of `_tired`, place by place, found while the list held the records that `_tiredContents`
+    // names: the daily rest goes to them directly rather than through the table of every player the league has had,
+    // whose entries for a club's men lie farther apart as the franchise's generated players join the clubs.
+    std::vector<PlayerStats*> _tiredRecords;
+    std::uint64_t _tiredContents = 0;  // None yet.
     std::uint64_t _tiredMark = 0;
     bool _lookAtAll = true;
 };
