@@ -89,6 +89,26 @@ TEST(DailyRest, LooksAtEveryRecordAgainWhenMorePlayersCameShortThanAreKeptInTheM
     EXPECT_EQ(list.GetPlayerStatsRecord(1)->SavedStamina(), 60.0f);
 }
 
+TEST(DailyRest, LooksOnlyAtTheTiredWhateverTheNumberOfNotesIfItRestsBeforeTheyReachHalfTheirReach) {
+    PlayerStatsList list;
+    for (const int id : {1, 2, 3}) {
+        list.AddPlayer(Pitcher(id, kMost));
+    }
+    EXPECT_EQ(RestOnce(list).size(), 3u);
+    // Fifty thousand game records come short of their most over the days, some thousands a day.
+    auto record = Pitcher(7, kMost);
+    for (int day = 0; day < 10; ++day) {
+        SCOPED_TRACE(day);
+        for (int game = 0; game < 5000; ++game) {
+            record->SetSavedStamina(kMost);
+            record->SetSavedStamina(50.0f);
+        }
+        list.GetPlayerStatsRecord(1)->SetSavedStamina(kMost - 5.0f);
+        EXPECT_EQ(RestOnce(list), (std::set<int>{1}));
+        EXPECT_EQ(list.GetPlayerStatsRecord(1)->SavedStamina(), kMost);
+    }
+}
+
 /// Each slot's record and whether it holds no player and no figures.
 std::vector<const PlayerStats*> RenewedRecords(const TeamPlayerStats& team) {
     std::vector<const PlayerStats*> records;

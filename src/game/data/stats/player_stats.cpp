@@ -325,8 +325,11 @@ TiredPlayers& TiredPlayers::Current() {
 
 void TiredPlayers::Note(int playerId) {
     if (_ids.size() >= kReach) {
-        _first += _ids.size();
-        _ids.clear();
+        // Only the older half is let go: a list that reads its notes every day finds the ones it has not read yet
+        // among the newer half, and need not look at all its records again each time the notes reach this far.
+        const std::size_t dropped = _ids.size() / 2;
+        _ids.erase(_ids.begin(), _ids.begin() + static_cast<std::ptrdiff_t>(dropped));
+        _first += dropped;
     }
     _ids.push_back(playerId);
 }

@@ -105,7 +105,7 @@ private:
 
 /// The players whose records have come short of their most stamina, in the order they did, as the records tell it: a
 /// list that rests its players every day looks at those rather than at every record it holds. One for each run of the
-/// game. Past its reach the oldest are let go, and a list that has not read them looks at all its records again.
+/// game. Past its reach the older half is let go, and a list that has not read those looks at all its records again.
 class TiredPlayers {
 public:
     TiredPlayers();
