@@ -126,18 +126,16 @@ PlayerStats* PlayerStatsList::RecordOf(ClubRecords& club, std::size_t slot, int 
     }
     if (club._contents != _contents.Value()) {
         club._contents = _contents.Value();
-        club._ids.clear();
         club._records.clear();
     }
-    if (slot >= club._ids.size()) {
-        club._ids.resize(slot + 1, PlayerStats::kEmptyId);
+    if (slot >= club._records.size()) {
         club._records.resize(slot + 1, nullptr);
     }
-    if (club._ids[slot] != playerId) {
-        club._ids[slot] = playerId;
-        club._records[slot] = RecordOrNull(_playerStatsDict, playerId);
+    PlayerStats*& record = club._records[slot];
+    if (record == nullptr || record->Id() != playerId) {
+        record = RecordOrNull(_playerStatsDict, playerId);
     }
-    return club._records[slot];
+    return record;
 }
 
 void PlayerStatsList::RestTired(const std::function<void(PlayerStats&)>& rest) {

@@ -29,8 +29,9 @@ public:
         friend class PlayerStatsList;
 
         std::uint64_t _contents = 0;  // None yet.
-        std::vector<int> _ids;
-        std::vector<PlayerStats*> _records;  // Null for a player without one.
+        // Null where none has been found. A record found holds for the slot while the slot's player is the record's:
+        // its id lies in the line that its reader reads next, and no list of ids need be read beside the records.
+        std::vector<PlayerStats*> _records;
     };
 
     void Clear() {
