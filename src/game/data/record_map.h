@@ -120,7 +120,8 @@ private:
         }
         if (_bySlot) {
             const std::size_t slot = PlayerIdSlot(id);
-            return slot < _placeBySlot.size() ? _placeBySlot[slot] : -1;
+            const std::uint16_t place = slot < _placeBySlot.size() ? _placeBySlot[slot] : kNoPlace;
+            return place == kNoPlace ? -1 : std::ptrdiff_t{place};
         }
         if (_table.empty()) {
             return std::nullopt;
@@ -151,17 +152,19 @@ private:
     void MakeTable() const {
         _lookUpsSinceChange = 0;
         _hasTable = true;
+        if (_entries.size() >= kNoPlace) {
+            // More records than a slot can place: they are searched for among the ids.
+            _bySlot = false;
+            _placeBySlot.clear();
+            _table.clear();
+            return;
+        }
         _bySlot = MakePlacesBySlot();
         if (_bySlot) {
             _table.clear();
             return;
         }
         _placeBySlot.clear();
-        if (_entries.size() >= kNoPlace) {
-            // More stray ids than a slot can place: they are searched for among the ids.
-            _table.clear();
-            return;
-        }
         // At most half full, so that a search ends at an empty slot soon.
         constexpr std::size_t kFewestSlots = 16;
         std::size_t size = kFewestSlots;
@@ -194,25 +197,26 @@ private:
         if (reach > kFarthestSlot || reach > kSlotsPerRecord * _entries.size() + kSpareSlots) {
             return false;
         }
-        _placeBySlot.assign(reach, -1);
+        _placeBySlot.assign(reach, kNoPlace);
         for (std::size_t place = 0; place < _entries.size(); ++place) {
-            _placeBySlot[PlayerIdSlot(_entries[place].first)] = static_cast<std::int32_t>(place);
+            _placeBySlot[PlayerIdSlot(_entries[place].first)] = static_cast<std::uint16_t>(place);
         }
         return true;
     }
 
-    // A slot of the table by hash is four bytes, so that a game's look-ups of men who are not held (most, in a short
-    // list such as the injured's) read few lines: half as many as slots that held the whole id would. Its mark is a
-    // part of the hash; the id of the record at a place that bears the mark is read to tell it from another.
+    // A place is kept in two bytes, so that the places of a game's men lie on few lines: half as many as in four
+    // bytes, where the men's ids are scattered among those of the league's history. A slot of the table by hash is
+    // four bytes for the same reason, its mark a part of the hash: the id of the record at a place that bears the
+    // mark is read to tell it from another.
     static constexpr std::uint16_t kNoPlace = 0xFFFF;
     struct Slot {
         std::uint16_t mark = 0;
         std::uint16_t place = kNoPlace;  // In `_entries`; `kNoPlace` for an empty slot.
     };
     std::vector<value_type> _entries;
-    // The place of each record in `_entries` by its id: by its slot (-1 for none), or else searched for from the slot
-    // of its hash on. Only the one that `_bySlot` names is read; neither where there are too many stray ids.
-    mutable std::vector<std::int32_t> _placeBySlot;
+    // The place of each record in `_entries` by its id: by its slot (`kNoPlace` for none), or else searched for from
+    // the slot of its hash on. Only the one that `_bySlot` names is read; neither where there are too many records.
+    mutable std::vector<std::uint16_t> _placeBySlot;
     mutable std::vector<Slot> _table;
     mutable bool _hasTable = false;
     mutable bool _bySlot = false;

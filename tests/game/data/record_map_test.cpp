@@ -103,17 +103,24 @@ TEST(RecordsById, IdsFarFromALeaguesAndAtTheEndsOfTheirRangeAreFoundOrNot) {
     }
 }
 
-TEST(RecordsById, ListsOfStrayIdsShortOrHugeFindEachOfTheirRecordsAndNoOther) {
-    // As short as the injured's, as long as a league's, and longer than a table by hash can place.
-    for (const int count : {40, 5000, 70000}) {
+TEST(RecordsById, ListsOfIdsShortOrHugeFindEachOfTheirRecordsAndNoOther) {
+    // Stray ids as few as the injured's, as many as a league's and more than a table can place; close ids up to and
+    // past as many as the places by slot can hold.
+    struct Case {
+        int count;
+        int spread;
+        bool bySlot;
+    };
+    for (const auto [count, spread, bySlot] : {Case{40, 7919, false}, Case{5000, 7919, false}, Case{70000, 7919, false},
+                                               Case{65000, 2, true}, Case{70000, 2, false}}) {
         RecordMap<Tag> records;
-        const auto idOf = [](int index) { return index * 7919 - 300000; };
+        const auto idOf = [spread](int index) { return index * spread - 300000 / spread; };
         for (int index = 0; index < count; ++index) {
             records.emplace(idOf(index), std::make_shared<Tag>(Tag{idOf(index)}));
         }
         const RecordMap<Tag>& view = records;
         LookUpOften(view, {idOf(0)});
-        EXPECT_FALSE(view.PlacesLieBySlot()) << count;
+        EXPECT_EQ(view.PlacesLieBySlot(), bySlot) << count;
         for (int index = 0; index < count; ++index) {
             ASSERT_EQ(RecordOrNull(view, idOf(index))->id, idOf(index)) << count << " " << index;
             ASSERT_EQ(RecordOrNull(view, idOf(index) + 1), nullptr) << count << " " << index;
