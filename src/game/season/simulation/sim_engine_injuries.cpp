@@ -152,7 +152,10 @@ void SimEngineInjuries::CheckNewFieldersInjurySubs() {
         if (!injury) {
             continue;
         }
-        _log.Print("CheckNewFieldersInjurySubs for {0} {1}", *player, injury->ToString(_simEngine.GameTime()));
+        // The text of the injury, which takes the game's date, is made only for a log that is kept.
+        if (_log.IsOn()) {
+            _log.Print("CheckNewFieldersInjurySubs for {0} {1}", *player, injury->ToString(_simEngine.GameTime()));
+        }
         eOffensePosition position = eOffensePosition::None;
         int battingPosition = 0;
         if (card.GetPlayerPositions(player->Id(), position, battingPosition)) {
