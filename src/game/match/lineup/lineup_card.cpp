@@ -92,7 +92,10 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
 
 void LineupCard::Refill(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
                         game::TeamSide teamSide, eTeam team, ClubPlayers& players) {
-    _lineupToRestore.Clear();
+    if (_hasLineupToRestore) {
+        _lineupToRestore.Clear();
+        _hasLineupToRestore = false;
+    }
     KeepSpareEntries();
     _lineup.Clear();
     _useDesignatedHitterToRestore = false;
@@ -266,6 +269,7 @@ bool LineupCard::IsPitchersPlace(int battingPosition) const {
 
 void LineupCard::SaveBlackboardData() {
     _lineupToRestore = _lineup;
+    _hasLineupToRestore = true;
     _useDesignatedHitterToRestore = _useDesignatedHitter;
     _lastPitcherRemovedToRestore = _lastPitcherRemoved;
 }

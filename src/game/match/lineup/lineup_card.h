@@ -196,6 +196,9 @@ private:
     std::vector<std::shared_ptr<GamePlayerData>> _spareGameData;
     bool _useDesignatedHitterToRestore = false;
     bool _lastPitcherRemovedToRestore = false;
+    // Whether the lineup has been kept to be brought back: a card refilled game after game for simulated games never
+    // is, and its copy, empty, lies on lines that nothing else of the game reads.
+    bool _hasLineupToRestore = false;
     Players _allBenchPlayers;
     Players _allPitchers;
     bool _useDesignatedHitter = false;
