@@ -77,6 +77,24 @@ TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitch
     EXPECT_EQ(card->UsedBatters().at(static_cast<std::size_t>(eOffensePosition::PitcherOrDH)).size(), 3u);
 }
 
+// The line read without a share is the one shared at every place in the order and past it: before the pitcher comes
+// in, after a pinch hitter, and after two fielders trade positions.
+TEST_F(LineupCardTest, TheCurrentBattersLineWithoutAShareIsTheSharedOneAtEveryPlace) {
+    const auto card = NewCard(false);
+    const auto sameAtEveryPlace = [&](std::string_view when) {
+        for (int place = -1; place <= LineupCard::kBatterCount; ++place) {
+            EXPECT_EQ(card->CurrentBatterLine(place), card->GetCurrentBatterEntry(place).get()) << when << " " << place;
+        }
+    };
+    sameAtEveryPlace("no pitcher yet");
+    BringInPitcher(*card);
+    ASSERT_NE(card->CurrentBatterLine(PitchersSlot(*card)), nullptr);
+    card->ReplaceBatterFromBench(0, card->Bench().front());
+    sameAtEveryPlace("a pinch hitter");
+    card->SwitchPlayerFieldPositions(eZarvoTeamPosition::Catcher, eZarvoTeamPosition::FirstBase);
+    sameAtEveryPlace("two fielders traded");
+}
+
 // A pitcher who comes in has his stamina on the card (outside a season, his most), shared with his place in the order;
 // one brought in by a game that keeps the staminas in its records has none there.
 TEST_F(LineupCardTest, APitcherComesInWithHisStaminaUnlessTheGameKeepsItInItsRecords) {

@@ -372,6 +372,15 @@ std::shared_ptr<BatterEntry> LineupCard::GetCurrentBatterEntry(eOffensePosition 
     return history.empty() ? nullptr : history.back();
 }
 
+const BatterEntry* LineupCard::CurrentBatterLine(int battingPosition) const {
+    const eOffensePosition slot = SlotAt(battingPosition);
+    if (!eOffensePositionExt::IsValid(slot)) {
+        return nullptr;
+    }
+    const BatterHistory& history = _lineup.usedBatters[engine::ToInt(slot)];
+    return history.empty() ? nullptr : history.back().get();
+}
+
 bool LineupCard::HasPitcher() const {
     framework::Log::Warning(!_lineup.usedPitchers.empty(), "User Pitcher is not set properly");
     return !_lineup.usedPitchers.empty();

@@ -107,6 +107,10 @@ public:
     eZarvoTeamPosition GetZarvoPosForBattingPos(int battingPos) const;
     std::shared_ptr<BatterEntry> GetCurrentBatterEntry(int battingPosition) const;
     std::shared_ptr<BatterEntry> GetCurrentBatterEntry(eOffensePosition offensePosition) const;
+    /// The same line without a share of it, for a reader that holds the card: a simulated game looks at the man at the
+    /// plate several times a plate appearance, and each share taken and given back is a locked count of the line.
+    /// Good while the card stands as it is.
+    const BatterEntry* CurrentBatterLine(int battingPosition) const;
     std::shared_ptr<PitcherEntry> GetCurrentPitcherEntry() const;
     std::shared_ptr<PitcherEntry> GetFirstPitcherEntry() const;
     std::shared_ptr<PitcherEntry> GetLastPitcherEntry() const;

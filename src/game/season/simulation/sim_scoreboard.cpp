@@ -407,7 +407,7 @@ const PlayerPtr& SimScoreboard::SharedPlayer(const SimPlayerInfo& info) const {
 
 SimPlayerInfo SimScoreboard::GetCurrentBatter() const {
     const TeamSide side = GetOffenseSide();
-    return InfoOfEntry(side, *LineupCardOffense().GetCurrentBatterEntry(BatterIndex(side)));
+    return InfoOfEntry(side, *LineupCardOffense().CurrentBatterLine(BatterIndex(side)));
 }
 
 SimPlayerInfo SimScoreboard::GetCurrentPitcher() const {
