@@ -55,12 +55,14 @@ std::string SimPlayerInfo::ToString() const {
 /// as many places apart. For the same reason the table holds two bytes a man: a game looks in it for each of its men,
 /// and the more ids share a line of it, the fewer lines a day of games reads.
 struct SimScoreboard::KeptRatings {
-    // A game copies all of a man's values at once: on lines of their own they are read from three lines, where lying
-    // across the lines of their neighbours they would mostly take four.
+    // A game copies a man's values of each kind at once, and only of a kind that earlier games read: on lines of their
+    // own, where lying across the lines of their neighbours they would mostly take four, and with the marks of what
+    // was read between the two kinds, so that a man read only at the plate or only on the mound is read from two
+    // lines of the three.
     struct alignas(64) Values {
+        std::array<float, kRatingCount> batting{};
         std::bitset<kRatingCount> battingRead;
         std::bitset<kRatingCount> pitchingRead;
-        std::array<float, kRatingCount> batting{};
         std::array<float, kRatingCount> pitching{};
     };
 
@@ -307,12 +309,17 @@ void SimScoreboard::CopyKeptRatings(GamePlayer& player) const {
     if (kept == nullptr) {
         return;
     }
-    // Nothing of his has been read in this game yet, so the slots of the kept values are free.
+    // Nothing of his has been read in this game yet, so the slots of the kept values are free. A slot is read only
+    // where its mark is set or the game has written it, so a kind without marks leaves its slots as they are.
     player.hasKept = true;
     player.keptBatting = kept->battingRead;
     player.keptPitching = kept->pitchingRead;
-    player.battingRatings = kept->batting;
-    player.pitchingRatings = kept->pitching;
+    if (player.keptBatting.any()) {
+        player.battingRatings = kept->batting;
+    }
+    if (player.keptPitching.any()) {
+        player.pitchingRatings = kept->pitching;
+    }
 }
 
 float SimScoreboard::FirstRead(GamePlayer& player, eAttributes attribute, bool batting) const {

@@ -186,6 +186,47 @@ TEST_F(SimulatedGameEnd, EachManReadsHisOwnKeptRatingsWhateverTheOrderTheGamesLo
     }
 }
 
+TEST_F(SimulatedGameEnd, AManReadAtThePlateAndOnTheMoundKeepsEachKindOfRatingsWhicheverGamesReadThem) {
+    Start(false);
+    ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
+    const auto pitchers = Database()
+                              .GetZarvoTeam(eTeam{3}, eRosterType::Original)
+                              ->GetRosterData(true, eHandedness::Right, GlobalData::kFullRosterSize)
+                              ->Pitchers();
+    const auto twoWay = std::ranges::find_if(pitchers, [&](const ZarvoTeam::PitcherInfo& pitcher) {
+        return ratings.GetBattingAttributes(pitcher.PlayerId) != nullptr &&
+               ratings.GetPitchingAttributes(pitcher.PlayerId) != nullptr;
+    });
+    ASSERT_NE(twoWay, pitchers.end());
+    const int man = twoWay->PlayerId;
+    const float contact = ratings.GetBattingAttributes(man)->GetAttribute(eAttributes::Contact);
+    const float stamina = ratings.GetPitchingAttributes(man)->GetAttribute(eAttributes::Stamina);
+    ASSERT_NE(contact, 0.0f);
+    ASSERT_NE(stamina, 0.0f);
+
+    // Each game reads the kinds named, in that order: one kind kept and read again, then the other, then both; after a
+    // change of the ratings, the same the other way round.
+    enum class Read { Plate, Mound };
+    const std::vector<std::vector<Read>> games = {
+        {Read::Plate}, {Read::Plate}, {Read::Mound}, {Read::Mound, Read::Plate}, {Read::Plate, Read::Mound},
+        {Read::Mound}, {Read::Mound}, {Read::Plate}, {Read::Plate, Read::Mound},
+    };
+    constexpr std::size_t kChanged = 5;
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        if (game == kChanged) {
+            RatingsRevision::Changed();
+        }
+        _scoreboard.PrepareForGame(eTeam{3}, eTeam{17});
+        for (const Read read : games[game]) {
+            if (read == Read::Plate) {
+                EXPECT_EQ(_scoreboard.BattingRating(man, eAttributes::Contact), contact) << "game " << game;
+            } else {
+                EXPECT_EQ(_scoreboard.PitchingRating(man, eAttributes::Stamina), stamina) << "game " << game;
+            }
+        }
+    }
+}
+
 TEST_F(SimulatedGameEnd, AGameFindsEachManAgainHoweverManyMenItHasLookedAt) {
     Start(false);
     ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
