@@ -254,33 +254,34 @@ SimScoreboard::GamePlayer& SimScoreboard::FirstLookAt(int playerId) const {
     return _players.emplace_back(GamePlayer{.playerId = playerId});
 }
 
-SimScoreboard::GamePlayer& SimScoreboard::RatingsOf(int playerId) const {
-    GamePlayer& player = PlayerOf(playerId);
-    if (!player.ratingsKnown) {
-        LookUpRatings(player);
+const BattingAttributes* SimScoreboard::BattingRecordOf(GamePlayer& player) const {
+    if (!player.battingKnown) {
+        player.batting = PlayerDataManager::Instance()->GetPlayerBattingAttributes(player.playerId);
+        player.battingKnown = true;
     }
-    return player;
+    return player.batting.get();
 }
 
-void SimScoreboard::LookUpRatings(GamePlayer& player) const {
-    const PlayerDataManager& players = *PlayerDataManager::Instance();
-    player.batting = players.GetPlayerBattingAttributes(player.playerId);
-    player.pitching = players.GetPlayerPitchingAttributes(player.playerId);
-    player.ratingsKnown = true;
+const PitchingAttributes* SimScoreboard::PitchingRecordOf(GamePlayer& player) const {
+    if (!player.pitchingKnown) {
+        player.pitching = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(player.playerId);
+        player.pitchingKnown = true;
+    }
+    return player.pitching.get();
 }
 
 const BattingAttributes& SimScoreboard::BattingOf(int playerId) const {
-    return *RatingsOf(playerId).batting;
+    return *BattingRecordOf(PlayerOf(playerId));
 }
 
 const PitchingAttributes& SimScoreboard::PitchingOf(int playerId) const {
-    return *RatingsOf(playerId).pitching;
+    return *PitchingRecordOf(PlayerOf(playerId));
 }
 
 float SimScoreboard::BattingRating(int playerId, eAttributes attribute) const {
     const auto slot = static_cast<std::size_t>(attribute);
     if (slot >= kRatingCount) {
-        return RatingsOf(playerId).batting->GetAttribute(attribute);
+        return BattingOf(playerId).GetAttribute(attribute);
     }
     GamePlayer& player = PlayerOf(playerId);
     if (!player.battingRead.test(slot)) {
@@ -293,7 +294,7 @@ float SimScoreboard::BattingRating(int playerId, eAttributes attribute) const {
 float SimScoreboard::PitchingRating(int playerId, eAttributes attribute) const {
     const auto slot = static_cast<std::size_t>(attribute);
     if (slot >= kRatingCount) {
-        return RatingsOf(playerId).pitching->GetAttribute(attribute);
+        return PitchingOf(playerId).GetAttribute(attribute);
     }
     GamePlayer& player = PlayerOf(playerId);
     if (!player.pitchingRead.test(slot)) {
@@ -334,11 +335,8 @@ float SimScoreboard::FirstRead(GamePlayer& player, eAttributes attribute, bool b
     if (keptHolds && (batting ? player.keptBatting : player.keptPitching).test(slot)) {
         return (batting ? player.battingRatings : player.pitchingRatings)[slot];
     }
-    if (!player.ratingsKnown) {
-        LookUpRatings(player);
-    }
     const BaseAttributes* record =
-        batting ? static_cast<const BaseAttributes*>(player.batting.get()) : player.pitching.get();
+        batting ? static_cast<const BaseAttributes*>(BattingRecordOf(player)) : PitchingRecordOf(player);
     const float value = record->GetAttribute(attribute);
     if (KeptRatings::Values* kept = keptHolds ? engine::Global<KeptRatings>().Of(player.playerId) : nullptr) {
         (batting ? kept->batting : kept->pitching)[slot] = value;

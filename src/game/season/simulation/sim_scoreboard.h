@@ -209,7 +209,8 @@ private:
     struct GamePlayer {
         int playerId = -1;
         PlayerPtr player;  // Once the game has looked at him in a role.
-        bool ratingsKnown = false;
+        bool battingKnown = false;
+        bool pitchingKnown = false;
         bool injuryKnown = false;
         std::shared_ptr<BattingAttributes> batting;
         std::shared_ptr<PitchingAttributes> pitching;
@@ -229,16 +230,18 @@ private:
     GamePlayer& PlayerOf(int playerId) const;
     /// Looks for a player whom the table does not hold, and adds him to the game where he is new.
     GamePlayer& FirstLookAt(int playerId) const;
-    GamePlayer& RatingsOf(int playerId) const;
     struct KeptRatings;
     /// A game's first read of one of a player's ratings: as an earlier game read it while the ratings stand, else
     /// from his record of that kind.
     float FirstRead(GamePlayer& player, eAttributes attribute, bool batting) const;
     /// Copies in what earlier games read of his ratings, at the game's first read of one.
     void CopyKeptRatings(GamePlayer& player) const;
-    /// The first looks of the game at a player's ratings, his injury and his record: kept apart from the looks that
-    /// follow, which are only a test of what is known.
-    void LookUpRatings(GamePlayer& player) const;
+    /// His record of each kind of ratings, looked up at the game's first look at that kind: a fielder's pitching and,
+    /// where the pitcher does not bat, a pitcher's batting are mostly never read.
+    const BattingAttributes* BattingRecordOf(GamePlayer& player) const;
+    const PitchingAttributes* PitchingRecordOf(GamePlayer& player) const;
+    /// The first look of the game at a player's injury: kept apart from the looks that follow, which are only a test
+    /// of what is known.
     void LookUpInjury(GamePlayer& player) const;
     /// The first look at a player in a role, or at another record of him.
     SimPlayerInfo LookUpInfo(TeamSide side, const PlayerPtr& player, GamePlayer& entry) const;
