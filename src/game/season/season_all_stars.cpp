@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "framework/core/log.h"
 #include "game/data/franchise/player_progress.h"
@@ -21,11 +23,22 @@ constexpr std::array kAllStarTeams = {eTeam::AL_AllStar, eTeam::NL_AllStar};
 constexpr std::size_t kAllStarsReplacedEachYear = 5;
 
 void SortBestRatedFirst(Season::Players& players) {
-    std::map<int, float> ratings;
-    for (const auto& player : players) {
-        ratings[player->Id()] = PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player);
+    // Each rating is worked out once and sorted along with its player, rather than looked up by id at every
+    // comparison of the sort.
+    struct Rated {
+        float rating;
+        std::shared_ptr<PlayerData> player;
+    };
+    std::vector<Rated> rated;
+    rated.reserve(players.size());
+    for (auto& player : players) {
+        const float rating = PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player);
+        rated.push_back({rating, std::move(player)});
     }
-    std::ranges::stable_sort(players, std::greater(), [&](const auto& player) { return ratings[player->Id()]; });
+    std::ranges::stable_sort(rated, std::greater(), &Rated::rating);
+    for (std::size_t place = 0; place < rated.size(); ++place) {
+        players[place] = std::move(rated[place].player);
+    }
 }
 
 bool PlaysInLeagueOf(const PlayerData& player, eTeam allStarTeam) {
