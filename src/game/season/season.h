@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/season/postseason/postseason.h"
 #include "game/season/schedule/season_schedule.h"
 #include "game/season/standings/standings_entry.h"
@@ -118,7 +120,8 @@ public:
     Players GeneratedRankedListOfPlayers() const;
     /// Replaces the members who no longer play in their team's league.
     void SanitizeAllStarTeams();
-    void SanitizeAllStarTeamRoster(eTeam team, const Players& rankedPlayers);
+    /// Ranks the players into `rankedPlayers`, unless it holds them already, only when a member is to be replaced.
+    void SanitizeAllStarTeamRoster(eTeam team, std::optional<Players>& rankedPlayers);
     /// Also replaces each team's five weakest members.
     void UpdateAllStarTeams();
     void UpdateAllStarTeamRoster(eTeam team, const Players& rankedPlayers);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -99,18 +100,28 @@ Season::Players Season::AllStarMembers(eTeam team) const {
 }
 
 void Season::SanitizeAllStarTeams() {
-    const Players ranked = GeneratedRankedListOfPlayers();
+    std::optional<Players> ranked;
     for (const eTeam team : kAllStarTeams) {
         SanitizeAllStarTeamRoster(team, ranked);
     }
 }
 
-void Season::SanitizeAllStarTeamRoster(eTeam team, const Players& rankedPlayers) {
+void Season::SanitizeAllStarTeamRoster(eTeam team, std::optional<Players>& rankedPlayers) {
     Players misfits = AllStarMembers(team);
     std::erase_if(misfits, [&](const auto& member) {
         return PlaysInLeagueOf(*member, team) && GetPlayerStatsByPlayerId(member->Id());
     });
-    ReplaceAllStars(team, misfits, rankedPlayers);
+    // The ranking reads the ratings of every man on a club's roster, and it is wanted only for a successor: in most
+    // seasons nobody has left. A team that keeps its members changes no place of theirs, so the ranking comes out the
+    // same whichever team first needs it.
+    if (misfits.empty()) {
+        ReplaceAllStars(team, misfits, {});
+        return;
+    }
+    if (!rankedPlayers) {
+        rankedPlayers = GeneratedRankedListOfPlayers();
+    }
+    ReplaceAllStars(team, misfits, *rankedPlayers);
 }
 
 void Season::UpdateAllStarTeams() {

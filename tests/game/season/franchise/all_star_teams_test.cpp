@@ -99,13 +99,16 @@ TEST_F(AllStarTeams, AMemberWhoLeavesTheLeagueGivesEveryPlaceToTheBestFreeManOfH
         const char* what;
         bool isPitcher;
         eTeam movesTo;
+        eTeam team;
     };
-    const Case cases[] = {{"a batter traded to the other league", false, AClubOf(eLeague::National)},
-                          {"a pitcher let go", true, eTeam::None}};
+    // The last leaves the second team while the first keeps all of its members.
+    const Case cases[] = {{"a batter traded to the other league", false, AClubOf(eLeague::National), kAllStars},
+                          {"a pitcher let go", true, eTeam::None, kAllStars},
+                          {"a pitcher of the other league's team let go", true, eTeam::None, eTeam::NL_AllStar}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const auto before = Roster(kAllStars);
-        const std::set<int> members = Members(kAllStars);
+        const auto before = Roster(test.team);
+        const std::set<int> members = Members(test.team);
         // The member who stands in the most places of his kind.
         int leaving = -1;
         for (const int id : members) {
@@ -118,17 +121,17 @@ TEST_F(AllStarTeams, AMemberWhoLeavesTheLeagueGivesEveryPlaceToTheBestFreeManOfH
         }
         ASSERT_NE(leaving, -1);
         const Places places = PlacesOf(*before, leaving);
-        const int successor = BestFreeMan(kAllStars, Players().GetPlayerData(leaving)->NaturalPosition(), members);
+        const int successor = BestFreeMan(test.team, Players().GetPlayerData(leaving)->NaturalPosition(), members);
         ASSERT_NE(successor, -1);
 
         TheFranchise().PlayerTrades()->AddTradeInfo(leaving, test.movesTo);
         TheSeason().SanitizeAllStarTeams();
 
-        const auto after = Roster(kAllStars);
-        EXPECT_FALSE(Members(kAllStars).contains(leaving));
+        const auto after = Roster(test.team);
+        EXPECT_FALSE(Members(test.team).contains(leaving));
         EXPECT_EQ(PlacesOf(*after, successor), places);
         // The franchise's own copy of the rosters, which is saved, holds the same.
-        const auto saved = TheFranchise().ActiveRoster->TeamList()->at(engine::ToInt(kAllStars));
+        const auto saved = TheFranchise().ActiveRoster->TeamList()->at(engine::ToInt(test.team));
         EXPECT_EQ(PlacesOf(*saved->GetCompleteRosterData(TheSeason().RosterSize()), successor), places);
     }
 }
