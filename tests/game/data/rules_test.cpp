@@ -1,4 +1,7 @@
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +10,8 @@
 #include "game/data/players/ratings_tuning.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/save/format/record_fields.h"
+#include "game/save/format/record_file.h"
 #include "support/uninstalled.h"
 
 namespace game {
@@ -71,6 +76,52 @@ TEST(Ratings, APitchCountsInItsSpeedClassAndAmongTheCurves) {
     EXPECT_EQ(pitcher.PitchSlowProbabilityUpper(), 16);
     EXPECT_EQ(pitcher.PitchCurveProbabilityUpper(), 5);
     EXPECT_THROW(pitcher.GetAttribute(eAttributes::Contact), std::invalid_argument);
+}
+
+/// A fielder's ratings as a file holds them: his id, then the list of his attributes and their values.
+struct StoredFieldingRatings : IBufferSerializable {
+    static constexpr std::string_view kTypeName = FieldingAttributes::kTypeName;
+    StoredFieldingRatings(int id, std::vector<AttributePair> pairs) : id(id), pairs(std::move(pairs)) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        FieldWriter fields(writer);
+        fields.Field("V"_id, id);
+        fields.List("W"_id, "X"_id, pairs);
+    }
+    int id;
+    std::vector<AttributePair> pairs;
+};
+
+// A record answers each attribute with the first of its pairs that names it, whether made or read from a file, and
+// refuses one that it lacks; a pair of no attribute is answered too.
+TEST(Ratings, ARecordAnswersEachAttributeByTheFirstPairThatNamesItAndRefusesTheOthers) {
+    const BattingAttributes batter(1, 61, 62, 63, 64, 65, 12, 0.6f, 0.3f, 69, {});
+    const struct {
+        eAttributes attribute;
+        float value;
+    } made[] = {{eAttributes::Pwr_Pull, 61}, {eAttributes::Pwr_Center, 62}, {eAttributes::Pwr_Opp, 63},
+                {eAttributes::Contact, 64},  {eAttributes::Stealing, 65},   {eAttributes::AvgVertLaunchAngle, 12},
+                {eAttributes::ZSwing, 0.6f}, {eAttributes::OSwing, 0.3f},   {eAttributes::Speed, 69}};
+    for (const auto& [attribute, value] : made) {
+        EXPECT_EQ(batter.GetAttribute(attribute), value) << fmt::format("{}", attribute);
+    }
+    EXPECT_THROW(batter.GetAttribute(eAttributes::Stamina), std::invalid_argument);
+    EXPECT_THROW(batter.GetAttribute(eAttributes::None), std::invalid_argument);
+
+    const StoredFieldingRatings stored(7, {{eAttributes::Fielding, 40},
+                                           {eAttributes::ArmStrength, 55},
+                                           {eAttributes::None, 3},
+                                           {eAttributes::Fielding, 90},
+                                           {eAttributes::Speed, 71}});
+    const std::shared_ptr<const FieldingAttributes> loaded = DecodeRecord<FieldingAttributes>(EncodeRecord(stored));
+    const auto copy = std::make_shared<const FieldingAttributes>(*loaded);
+    for (const FieldingAttributes* fielder : {loaded.get(), copy.get()}) {
+        EXPECT_EQ(fielder->Id(), 7);
+        EXPECT_EQ(fielder->FieldingAbility(), 40) << "the first pair of an attribute counts";
+        EXPECT_EQ(fielder->FieldingThrowPower(), 55);
+        EXPECT_EQ(fielder->FieldingRunSpeed(), 71);
+        EXPECT_EQ(fielder->GetAttribute(eAttributes::None), 3);
+        EXPECT_THROW(fielder->FieldingThrowAccuracy(), std::invalid_argument);
+    }
 }
 
 // The ratings that read the running match's tuning say so when nothing has installed it, rather than answer with

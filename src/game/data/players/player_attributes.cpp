@@ -63,11 +63,27 @@ void AttributePair::SerializeToBuffer(IBufferSerializer& writer) const {
 }
 
 BaseAttributes::BaseAttributes(int id, std::vector<AttributePair> attributes)
-    : _id(id), _attributesList(std::move(attributes)) {}
+    : _id(id), _attributesList(std::move(attributes)) {
+    IndexAttributes();
+}
 
 BaseAttributes::BaseAttributes(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListBaseAttributesFields(_id, _attributesList, fields);
+    IndexAttributes();
+}
+
+void BaseAttributes::IndexAttributes() {
+    static_assert(kAttributeCount <= 32, "one bit an attribute");
+    _indexed = 0;
+    for (const AttributePair& pair : _attributesList) {
+        const auto slot = static_cast<std::size_t>(pair.Attribute());
+        // A pair of no attribute (a file may hold one) is found by the search that finds nothing else.
+        if (slot < kAttributeCount && (_indexed & (1u << slot)) == 0) {
+            _values[slot] = pair.Value();
+            _indexed |= 1u << slot;
+        }
+    }
 }
 
 void BaseAttributes::SerializeToBuffer(IBufferSerializer& writer) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,9 +71,20 @@ protected:
     }
 
 private:
+    static constexpr std::size_t kAttributeCount = static_cast<std::size_t>(eAttributes::ArmDisplay) + 1;
+
+    /// Fills the values by attribute from the list, which no member changes once the record is made.
+    void IndexAttributes();
+
     int _id;
-    std::vector<AttributePair> _attributesList;
+    // The value of each attribute that the list holds, as the first of its pairs gives it, where its bit is set. A
+    // rating is read from the record itself, on the lines of its progress, rather than searched for through the
+    // list's pairs on lines of their own: a simulated season reads the ratings of hundreds of men whose records lie
+    // cold after the winter.
+    std::uint32_t _indexed = 0;
     std::shared_ptr<PlayerProgress> _progress;  // Not saved.
+    std::array<float, kAttributeCount> _values{};
+    std::vector<AttributePair> _attributesList;
     // The ratings change only through the members that clear it.
     ChangeMark _saved;
 };

@@ -9,14 +9,21 @@
 namespace game {
 
 float BaseAttributes::GetAttribute(eAttributes attribute) const {
-    const auto pair = std::ranges::find(_attributesList, attribute, &AttributePair::Attribute);
-    if (pair == _attributesList.end()) {
-        throw std::invalid_argument(
-            fmt::format("Requested invalid attribute: {} from container: {}", attribute, TypeName()));
+    const auto slot = static_cast<std::size_t>(attribute);
+    float value = 0.0f;
+    if (slot < kAttributeCount && (_indexed & (1u << slot)) != 0) {
+        value = _values[slot];
+    } else {
+        const auto pair = std::ranges::find(_attributesList, attribute, &AttributePair::Attribute);
+        if (pair == _attributesList.end()) {
+            throw std::invalid_argument(
+                fmt::format("Requested invalid attribute: {} from container: {}", attribute, TypeName()));
+        }
+        value = pair->Value();
     }
     float modifier = 1.0f;
     const bool isScaled = _progress && _progress->GetAttributeModifier(attribute, modifier, true);
-    return isScaled ? pair->Value() * modifier : pair->Value();
+    return isScaled ? value * modifier : value;
 }
 
 float PitchingAttributes::GetPitchAverageSpeed(PitchSpeedType speedType) const {
