@@ -105,14 +105,12 @@ private:
         const PitchingAttributes* pitching = nullptr;
         std::uint32_t generation = 0;  // None yet.
         float rating = 0.0f;
+        // Whose entry a club's place holds: in the room that the other fields leave, so that a club's place takes 24
+        // bytes, where with the id beside the entry it took 32.
+        int playerId = 0;
         bool ratingKnown = false;
         bool playerKnown = false;
         bool naturalPitcher = false;
-    };
-
-    struct ClubEntry {
-        int playerId = 0;
-        Entry entry;
     };
 
     /// His entry as the lists stand, in the club's next place if a club is asked about.
@@ -120,16 +118,17 @@ private:
         if (!_club) {
             return LeagueEntryOf(playerId);
         }
-        std::vector<ClubEntry>& club = _clubs[*_club];
+        std::vector<Entry>& club = _clubs[*_club];
         const std::size_t place = _place++;
-        if (place < club.size() && club[place].playerId == playerId && club[place].entry.generation == _generation) {
-            return club[place].entry;
+        if (place < club.size() && club[place].playerId == playerId && club[place].generation == _generation) {
+            return club[place];
         }
         if (place >= club.size()) {
             club.resize(place + 1);
         }
-        club[place] = {.playerId = playerId, .entry = LeagueEntryOf(playerId)};
-        return club[place].entry;
+        club[place] = LeagueEntryOf(playerId);
+        club[place].playerId = playerId;
+        return club[place];
     }
 
     /// His entry as the lists stand; made again at his first question in a generation. Only a question about the man
@@ -163,7 +162,7 @@ private:
     Entry _farEntry;
     // By club, place by place of the questions about its records of a game; the club being asked about, if any, and
     // the place of its next question.
-    std::vector<std::vector<ClubEntry>> _clubs;
+    std::vector<std::vector<Entry>> _clubs;
     std::optional<std::size_t> _club;
     std::size_t _place = 0;
     Sources _sources;
