@@ -22,17 +22,12 @@ std::vector<int> ValuesWithoutCount(const engine::EnumInfo& info) {
     return ValuesBetween(info, 0, static_cast<int>(info.Values().back()));
 }
 
-int DrawWeightedIndex(const std::vector<int>& weights, int weightsSum) {
-    const int draw = engine::PlayRandom().Range(0, weightsSum);
-    int total = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        total += weights[i];
-        if (weights[i] != 0 && draw < total) {
-            return static_cast<int>(i);
-        }
-    }
+int DrawBelow(int weightsSum) {
+    return engine::PlayRandom().Range(0, weightsSum);
+}
+
+void WarnNoWeightDrawn() {
     framework::Log::Warning("All weights are zero! Returning -1/None!");
-    return -1;
 }
 
 }  // namespace utils::EnumTools::detail

@@ -20,8 +20,10 @@ namespace detail {
 
 std::vector<int> ValuesBetween(const engine::EnumInfo& info, int start, int limit);
 std::vector<int> ValuesWithoutCount(const engine::EnumInfo& info);
-/// The index of the weight that a draw below `weightsSum` falls on, or -1.
-int DrawWeightedIndex(const std::vector<int>& weights, int weightsSum);
+/// A draw from the play's random stream, at least 0 and below `weightsSum`.
+int DrawBelow(int weightsSum);
+/// Said when a weighted draw falls on no weight.
+void WarnNoWeightDrawn();
 
 template <class TEnum>
 std::vector<TEnum> ToMembers(const std::vector<int>& values) {
@@ -35,10 +37,12 @@ std::vector<TEnum> ToMembers(const std::vector<int>& values) {
 
 }  // namespace detail
 
-/// Every value from 0 up except the greatest, which is taken to be the count.
+/// Every value from 0 up except the greatest, which is taken to be the count. An enumeration's members never change,
+/// so the list is made once and shared: every EnumList and every weighted draw asks for it.
 template <engine::NamedEnum TEnum>
-std::vector<int> IValues() {
-    return detail::ValuesWithoutCount(engine::EnumInfoOf<TEnum>());
+const std::vector<int>& IValues() {
+    static const std::vector<int> values = detail::ValuesWithoutCount(engine::EnumInfoOf<TEnum>());
+    return values;
 }
 
 template <engine::NamedEnum TEnum>
@@ -46,9 +50,11 @@ std::vector<int> IValues(TEnum limit) {
     return detail::ValuesBetween(engine::EnumInfoOf<TEnum>(), 0, engine::ToInt(limit));
 }
 
+/// Made once, as IValues.
 template <engine::NamedEnum TEnum>
-std::vector<TEnum> Values() {
-    return detail::ToMembers<TEnum>(IValues<TEnum>());
+const std::vector<TEnum>& Values() {
+    static const std::vector<TEnum> members = detail::ToMembers<TEnum>(IValues<TEnum>());
+    return members;
 }
 
 /// The limit is left out.
@@ -63,16 +69,27 @@ std::vector<TEnum> Values(TEnum limit) {
     return Values(TEnum{}, limit);
 }
 
-/// Draws once below the sum, and gives the member of value -1 when the draw falls on no weight.
+/// Draws once below the sum, and gives the member of value -1 when the draw falls on no weight. The weights are read
+/// in place, in the order of the members' values; the draw falls on the first nonzero weight that takes the running
+/// total above it.
 template <engine::NamedEnum TEnum>
 TEnum SelectWeightedValue(const EnumList<int, TEnum>& weights, int weightsSum) {
-    const std::vector<TEnum> members = Values<TEnum>();
-    std::vector<int> memberWeights;
-    for (const TEnum member : members) {
-        memberWeights.push_back(weights[member]);
+    const std::vector<TEnum>& members = Values<TEnum>();
+    // A list with too few slots throws before anything is drawn: the greatest member asks for the furthest slot.
+    if (!members.empty()) {
+        static_cast<void>(weights[members.back()]);
     }
-    const int index = detail::DrawWeightedIndex(memberWeights, weightsSum);
-    return index < 0 ? static_cast<TEnum>(-1) : members[static_cast<std::size_t>(index)];
+    const int draw = detail::DrawBelow(weightsSum);
+    int total = 0;
+    for (const TEnum member : members) {
+        const int weight = weights[member];
+        total += weight;
+        if (weight != 0 && draw < total) {
+            return member;
+        }
+    }
+    detail::WarnNoWeightDrawn();
+    return static_cast<TEnum>(-1);
 }
 
 template <engine::NamedEnum TEnum>
