@@ -1,7 +1,9 @@
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,15 +74,36 @@ float FreshnessOf(const Pitcher& pitcher, const TeamPlayerStats& stats) {
     return ReadRecord(pitcher, stats, &PitcherSubstitutionUtility::StaminaPercentage);
 }
 
-/// Each pitcher's freshness in the order of the list, looked up once however often it is weighed.
-std::vector<float> FreshnessOfEach(const Pitchers& pitchers, const TeamPlayerStats& stats) {
-    std::vector<float> freshness;
-    freshness.reserve(pitchers.size());
-    for (const Pitcher& pitcher : pitchers) {
-        freshness.push_back(FreshnessOf(pitcher, stats));
+/// Each pitcher's freshness in the order of the list, looked up once however often it is weighed. A staff is short and
+/// a simulated season weighs one many thousand times, so the figures are kept in place; only a longer list than any
+/// roster holds takes them to the heap.
+class FreshnessOfEach {
+public:
+    FreshnessOfEach(const Pitchers& pitchers, const TeamPlayerStats& stats) {
+        std::span<float> figures(_inPlace);
+        if (pitchers.size() > figures.size()) {
+            _onHeap.resize(pitchers.size());
+            figures = _onHeap;
+        }
+        figures = figures.first(pitchers.size());
+        for (std::size_t place = 0; place < pitchers.size(); ++place) {
+            figures[place] = FreshnessOf(pitchers[place], stats);
+        }
+        _figures = figures;
     }
-    return freshness;
-}
+    FreshnessOfEach(const FreshnessOfEach&) = delete;
+    FreshnessOfEach& operator=(const FreshnessOfEach&) = delete;
+
+    float operator[](std::size_t place) const { return _figures[place]; }
+    auto begin() const { return _figures.begin(); }
+    auto end() const { return _figures.end(); }
+
+private:
+    static constexpr std::size_t kInPlace = 32;
+    std::array<float, kInPlace> _inPlace{};
+    std::vector<float> _onHeap;
+    std::span<const float> _figures;
+};
 
 /// What the aggregate weighs of a pitcher's ratings.
 float SkillOf(float speedDiff, float curve, float sink, float fast) {
@@ -127,7 +150,7 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByPredicate(const Pitchers& p
 
 Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitchers& pitchers,
                                                                       const TeamPlayerStats& stats) {
-    const std::vector<float> freshness = FreshnessOfEach(pitchers, stats);
+    const FreshnessOfEach freshness(pitchers, stats);
     Pitchers passed;
     passed.reserve(pitchers.size());
     // Each cut-off adds every man above it, also those whom a higher one has added already.
@@ -179,7 +202,7 @@ float PitcherSubstitutionUtility::GetAvergePitchCost(int rosterSize) {
 
 Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(const Pitchers& pitchers,
                                                                                 const TeamPlayerStats& stats) {
-    const std::vector<float> freshness = FreshnessOfEach(pitchers, stats);
+    const FreshnessOfEach freshness(pitchers, stats);
     float best = 0.0f;
     for (const float each : freshness) {
         best = std::max(best, each);
