@@ -143,8 +143,16 @@ bool PitcherSubstitutionUtility::ShouldPitcherSubstituteBasedOnRAT(float current
 
 Pitchers PitcherSubstitutionUtility::FilterPitchersByPredicate(const Pitchers& pitchers,
                                                                const std::function<bool(const Pitcher&)>& predicate) {
+    // Room for all is made at the first who passes, rather than growing the list man by man.
     Pitchers passed;
-    std::ranges::copy_if(pitchers, std::back_inserter(passed), predicate);
+    for (const Pitcher& pitcher : pitchers) {
+        if (predicate(pitcher)) {
+            if (passed.empty()) {
+                passed.reserve(pitchers.size());
+            }
+            passed.push_back(pitcher);
+        }
+    }
     return passed;
 }
 
@@ -152,9 +160,11 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitc
                                                                       const TeamPlayerStats& stats) {
     const FreshnessOfEach freshness(pitchers, stats);
     Pitchers passed;
-    passed.reserve(pitchers.size());
-    // Each cut-off adds every man above it, also those whom a higher one has added already.
+    // Each cut-off adds every man above it, also those whom a higher one has added already. The list is given room for
+    // them before they are added, once for each cut-off that adds any.
     for (const float cutOff : SimTuning().StaminaFilterThresholds) {
+        const auto above = std::ranges::count_if(freshness, [cutOff](float each) { return each > cutOff; });
+        passed.reserve(passed.size() + static_cast<std::size_t>(above));
         for (std::size_t place = 0; place < pitchers.size(); ++place) {
             if (freshness[place] > cutOff) {
                 passed.push_back(pitchers[place]);
@@ -208,6 +218,7 @@ Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(
         best = std::max(best, each);
     }
     Pitchers passed;
+    passed.reserve(static_cast<std::size_t>(std::ranges::count(freshness, best)));
     for (std::size_t place = 0; place < pitchers.size(); ++place) {
         if (freshness[place] == best) {
             passed.push_back(pitchers[place]);
