@@ -21,8 +21,9 @@ CompleteRosterData::CompleteRosterData(eTeam team, LineupArray lineups, const St
       _OriginalRosterArea(std::move(rosterAreas)) {}
 
 CompleteRosterData::Lineup CompleteRosterData::Batters(eDatabaseLineupOrder order, bool includePitcherSlot) const {
-    Lineup batters = _lineups.at(engine::ToInt(order));
-    batters.resize(std::min<std::size_t>(batters.size(), ZarvoTeam::kRequiredFielders));
+    // Only the places of the batters are copied; the bench behind them is not.
+    const Lineup& lineup = _lineups.at(engine::ToInt(order));
+    Lineup batters(lineup.begin(), lineup.begin() + std::min<std::size_t>(lineup.size(), ZarvoTeam::kRequiredFielders));
     if (!includePitcherSlot) {
         std::erase_if(batters, [](const auto& entry) { return entry.PlayerId == ZarvoTeam::kPitcherBatterEntryId; });
     }

@@ -1,6 +1,8 @@
 #include "game/data/roster/complete_roster_queries.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 #include "framework/core/log.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -24,7 +26,13 @@ int CompleteRosterQueries::ReservesCount() const {
 }
 
 std::vector<int> CompleteRosterQueries::LineupPlayerIds() const {
+    // Room for every entry is made at once: most men stand in every lineup, so this is rarely much more than needed.
+    std::size_t entries = 0;
+    for (const auto& lineup : Roster.Lineups()) {
+        entries += lineup.size();
+    }
     std::vector<int> ids;
+    ids.reserve(entries);
     for (const auto& lineup : Roster.Lineups()) {
         for (const auto& entry : lineup) {
             if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId && !roster::Contains(ids, entry.PlayerId)) {
@@ -126,8 +134,13 @@ bool CompleteRosterQueries::IsActivePitcher(const PlayerData& player) const {
 }
 
 PlayerPtr CompleteRosterQueries::GetDH(eDatabaseLineupOrder lineup) const {
-    for (const auto& entry : Roster.Batters(lineup, false)) {
-        if (entry.ZarvoPosition == eZarvoTeamPosition::DesignatedHitter) {
+    // The batters are read in place, as `Batters(lineup, false)` would list them: the question is asked many times a
+    // game, and a copy of the lineup for each was the most of its cost.
+    const auto& entries = Roster[lineup];
+    const auto batters = std::span(entries).first(std::min<std::size_t>(entries.size(), ZarvoTeam::kRequiredFielders));
+    for (const auto& entry : batters) {
+        if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId &&
+            entry.ZarvoPosition == eZarvoTeamPosition::DesignatedHitter) {
             return roster::Player(entry.PlayerId);
         }
     }
