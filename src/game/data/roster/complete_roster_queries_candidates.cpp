@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "game/data/injuries/player_injury.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
@@ -53,33 +55,31 @@ PlayerList CompleteRosterQueries::GetPlayersReadyToReturn(engine::DateTime gameT
     // kept is found once for the whole roster.
     const PlayerDataManager& players = *PlayerDataManager::Instance();
     const PlayerDataManager::InjurySource injuries = players.CurrentInjurySource();
-    const auto healedOf = [&](const std::vector<int>& ids) {
-        PlayerList healed;
+    // Each healed man is handed on as he is found, in the order of the lists, rather than listed first.
+    const auto forEachHealed = [&](const auto& ids, auto&& take) {
         for (const int playerId : ids) {
             if (const auto injury = players.GetPlayerInjury(playerId, injuries);
                 injury && injury->CanReturn(gameTime)) {
                 if (PlayerPtr player = roster::Player(playerId)) {
-                    healed.push_back(std::move(player));
+                    take(std::move(player));
                 }
             }
         }
-        return healed;
     };
 
-    std::vector<int> present = LineupPlayerIds();
-    for (const auto& pitcher : Roster.Pitchers()) {
-        present.push_back(pitcher.PlayerId);
-    }
-    std::ranges::copy(Roster.ReserveIds(), std::back_inserter(present));
-    for (const PlayerPtr& player : healedOf(present)) {
+    // The lineups, then the pitchers, then the reserves; a man in two of them is handed on once.
+    const auto takeHealedInLineup = [&healedInLineup](PlayerPtr player) {
         if (!roster::Contains(healedInLineup, player)) {
-            healedInLineup.push_back(player);
+            healedInLineup.push_back(std::move(player));
         }
-    }
+    };
+    forEachHealed(LineupPlayerIds(), takeHealedInLineup);
+    forEachHealed(Roster.Pitchers() | std::views::transform(&ZarvoTeam::PitcherInfo::PlayerId), takeHealedInLineup);
+    forEachHealed(Roster.ReserveIds(), takeHealedInLineup);
 
     PlayerList ready;
     for (const eDLType list : kDisabledLists) {
-        std::ranges::copy(healedOf(*Roster[list]), std::back_inserter(ready));
+        forEachHealed(*Roster[list], [&ready](PlayerPtr player) { ready.push_back(std::move(player)); });
     }
     return ready;
 }
