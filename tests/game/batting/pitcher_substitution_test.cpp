@@ -108,5 +108,34 @@ TEST_F(PitcherSubstitution, TheFreshestAreFoundBarByBarAsEachMansRecordOfTheGame
     tuning.StaminaFilterThresholds = bars;
 }
 
+// A hand-made staff may be longer than any roster: its men are weighed as a short one's, each by his own record.
+TEST_F(PitcherSubstitution, AStaffLongerThanAnyRosterIsWeighedManByMan) {
+    auto& tuning = const_cast<SimDataContext&>(SimDataContext::Current());
+    const auto bars = std::exchange(tuning.StaminaFilterThresholds, {85.0f, 65.0f, 45.0f});
+    TeamPlayerStats stats(0);
+    PitcherSubstitutionUtility::Pitchers staff;
+    for (int id = 100; id < 140; ++id) {
+        auto made = std::make_shared<PlayerStats>();
+        made->InitRecord(id, 100.0f);
+        made->SetSavedStamina(static_cast<float>(id - 50));  // 50% to 89%, the freshest last
+        stats.AddPlayer(made);
+        staff.push_back({id, -1});
+    }
+    std::swap(staff[5], staff[38]);  // 138 stands sixth, 105 near the end
+    const auto ids = [](const PitcherSubstitutionUtility::Pitchers& pitchers) {
+        std::vector<int> listed;
+        for (const auto& pitcher : pitchers) {
+            listed.push_back(pitcher.PlayerId);
+        }
+        return listed;
+    };
+
+    EXPECT_EQ(ids(PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(staff, stats)),
+              (std::vector{138, 136, 137, 139}));
+    EXPECT_EQ(ids(PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(staff, stats)),
+              std::vector{139});
+    tuning.StaminaFilterThresholds = bars;
+}
+
 }  // namespace
 }  // namespace game
