@@ -87,6 +87,10 @@ std::shared_ptr<PitchingAttributes> PlayerDataManager::GetPlayerPitchingAttribut
     return Attributes().GetPitchingAttributes(id);
 }
 
+const BattingAttributes* PlayerDataManager::FindBattingAttributes(int id) const {
+    return Attributes().FindBattingAttributes(id);
+}
+
 const PitchingAttributes* PlayerDataManager::FindPitchingAttributes(int id) const {
     return Attributes().FindPitchingAttributes(id);
 }

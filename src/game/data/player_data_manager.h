@@ -51,6 +51,7 @@ public:
     std::shared_ptr<FieldingAttributes> GetPlayerFieldingAttributes(int id) const;
     /// The records as the look-ups above find them, for a reader that keeps no hold on them past its own pass.
     const PlayerData* FindPlayerData(int id) const;
+    const BattingAttributes* FindBattingAttributes(int id) const;
     const PitchingAttributes* FindPitchingAttributes(int id) const;
     /// The identities (`ListIdentity`) of the lists that the look-ups of players and of ratings read as things stand.
     /// That of the players is made anew whenever a player comes, goes or is replaced.

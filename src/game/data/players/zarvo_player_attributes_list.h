@@ -31,6 +31,7 @@ public:
     std::shared_ptr<BattingAttributes> GetBattingAttributes(int id) const { return FindRecord(_batting, id); }
     std::shared_ptr<PitchingAttributes> GetPitchingAttributes(int id) const { return FindRecord(_pitching, id); }
     std::shared_ptr<FieldingAttributes> GetFieldingAttributes(int id) const { return FindRecord(_fielding, id); }
+    const BattingAttributes* FindBattingAttributes(int id) const { return RecordOrNull(_batting, id); }
     const PitchingAttributes* FindPitchingAttributes(int id) const { return RecordOrNull(_pitching, id); }
     std::uint64_t Identity() const { return _identity.Value(); }
     bool HasValidAttributes(int id, eZarvoTeamPosition position) const;

@@ -256,18 +256,18 @@ SimScoreboard::GamePlayer& SimScoreboard::FirstLookAt(int playerId) const {
 
 const BattingAttributes* SimScoreboard::BattingRecordOf(GamePlayer& player) const {
     if (!player.battingKnown) {
-        player.batting = PlayerDataManager::Instance()->GetPlayerBattingAttributes(player.playerId);
+        player.batting = PlayerDataManager::Instance()->FindBattingAttributes(player.playerId);
         player.battingKnown = true;
     }
-    return player.batting.get();
+    return player.batting;
 }
 
 const PitchingAttributes* SimScoreboard::PitchingRecordOf(GamePlayer& player) const {
     if (!player.pitchingKnown) {
-        player.pitching = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(player.playerId);
+        player.pitching = PlayerDataManager::Instance()->FindPitchingAttributes(player.playerId);
         player.pitchingKnown = true;
     }
-    return player.pitching.get();
+    return player.pitching;
 }
 
 const BattingAttributes& SimScoreboard::BattingOf(int playerId) const {

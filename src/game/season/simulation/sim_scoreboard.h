@@ -212,8 +212,9 @@ private:
         bool battingKnown = false;
         bool pitchingKnown = false;
         bool injuryKnown = false;
-        std::shared_ptr<BattingAttributes> batting;
-        std::shared_ptr<PitchingAttributes> pitching;
+        // Read in place: a game changes no ratings, and a hold on each would touch its count, which lies apart.
+        const BattingAttributes* batting = nullptr;
+        const PitchingAttributes* pitching = nullptr;
         std::shared_ptr<PlayerInjury> injury;
         std::array<float, kRatingCount> battingRatings{};
         std::array<float, kRatingCount> pitchingRatings{};
