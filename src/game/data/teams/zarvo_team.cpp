@@ -158,6 +158,7 @@ std::shared_ptr<ZarvoTeam> ZarvoTeam::Clone() const {
 
 std::vector<ZarvoTeam::PitcherInfo> ZarvoTeam::ClonePitchers(std::span<const PitcherInfo> pitchers) {
     std::vector<PitcherInfo> clones;
+    clones.reserve(pitchers.size());
     for (const PitcherInfo& pitcher : pitchers) {
         clones.push_back(pitcher.Clone());
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 
 #include "game/data/players/player_id_table.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -61,7 +62,16 @@ bool ZarvoTeam::HoldsAnyOnRoster(const PlayerIdSet& players, int rosterSize) con
 }
 
 std::vector<int> ZarvoTeam::PlayersOnRoster(int rosterSize) const {
+    // The places are counted first, so that the list is made once at its size rather than grown place by place.
+    std::size_t places = 0;
+    AnyPlaceHolds(
+        [&places](int) {
+            ++places;
+            return false;
+        },
+        rosterSize);
     std::vector<int> players;
+    players.reserve(places);
     AnyPlaceHolds(
         [&players](int playerId) {
             players.push_back(playerId);
