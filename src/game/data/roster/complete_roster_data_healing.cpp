@@ -17,7 +17,8 @@ void CompleteRosterData::HealNonDLInjuries(engine::DateTime gameTime) {
 
 void CompleteRosterData::HandleHealedLineupInjuries(const Players& healedList) {
     for (const PlayerPtr& player : healedList) {
-        framework::Log::Info("Healing day-to-day: {0}", player->ToString());
+        // The texts are made only for a log that hears them: a simulated season heals men every day.
+        framework::Log::Info("Healing day-to-day: {0}", [&player] { return player->ToString(); });
         const eRosterArea recorded = _OriginalRosterArea.Get(*player);
         const auto injury = roster::Injury(player->Id());
         const bool wasPitcher = ZarvoTeamPositionExt::IsPitcher(injury->SubPosition());
@@ -32,15 +33,17 @@ void CompleteRosterData::HandleHealedLineupInjuries(const Players& healedList) {
             isBack = info && DHExtensions::IsDh(info->DHType);
         }
 
-        const std::string place = info ? info->ToString() : std::string();
+        const auto place = [&info] { return info ? info->ToString() : std::string(); };
         if (recorded == eRosterArea::None) {
-            framework::Log::Warning("Healed day-to-day {0} but roster area was not previously set. cur: {1}",
-                                    player->ToString(), place);
+            framework::Log::Warning(
+                "Healed day-to-day {0} but roster area was not previously set. cur: {1}",
+                [&player] { return player->ToString(); }, place);
         } else if (isBack) {
             _OriginalRosterArea.Forget(*player);
         } else {
-            framework::Log::Warning("Healed day-to-day {0} but not forgetting roster area False cur: {1}",
-                                    player->ToString(), place);
+            framework::Log::Warning(
+                "Healed day-to-day {0} but not forgetting roster area False cur: {1}",
+                [&player] { return player->ToString(); }, place);
         }
         PlayerDataManager::Instance()->ClearPlayerInjury(player->Id());
     }
