@@ -50,11 +50,12 @@ private:
     eTeam _homeTeam = eTeam::None;
     /// The visitors.
     eTeam _awayTeam = eTeam::None;
+    // Beside the clubs: a day's walk over the season's games reads these three and nothing else.
+    engine::DateTime _date;
     std::string _dateString;
     std::string _timeString;
     /// The season's year, which the date takes.
     int _currentYear = 0;
-    engine::DateTime _date;
 };
 
 /// Games in the order of their dates. Lists share their games.
