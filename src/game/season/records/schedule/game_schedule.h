@@ -13,7 +13,8 @@
 namespace game {
 
 /// One scheduled game. It has a date only once it has been given a year.
-class GameSchedule : public IBufferSerializable {
+/// Aligned so that the clubs and the date, which a day's walk over the season reads, never straddle two lines.
+class alignas(32) GameSchedule : public IBufferSerializable {
     ENGINE_DESCRIBED(GameSchedule);
 
 public:
