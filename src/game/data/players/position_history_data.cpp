@@ -54,7 +54,9 @@ bool PositionHistoryData::HasAnyHistoryAtPosition(eDefensePosition position) con
 
 std::string PositionHistoryData::ToString() const {
     std::string labels;
-    for (const eDefensePosition position : engine::EnumValues<eDefensePosition>()) {
+    // The enumeration's own list of values, made once, where a list of positions would be made at every call.
+    for (const int64_t value : engine::EnumInfoOf<eDefensePosition>().Values()) {
+        const auto position = static_cast<eDefensePosition>(value);
         if (HasAnyHistoryAtPosition(position)) {
             labels += labels.empty() ? "" : " ";
             labels += DefensePositionHistoryExt::DebugString(GetPositionHistory(position), position);
