@@ -81,36 +81,46 @@ std::string ZarvoCareerCurveConstants::GetRandomCurveIdForPlayer(engine::DateTim
                  })->family;
     }
 
-    std::vector<const utils::PolynomialCurve*> members;
+    // One walk of the set in its order, holding no list: the curves that reach far enough into his career each
+    // draw their key as they are met, the first with the smallest key that he is old enough for wins, and failing
+    // that the first with the smallest start among the smallest keys. With no such curve, the family's first longest
+    // curve stands alone and draws its key after the walk. Strict comparisons keep the earlier curve on ties, as a
+    // stable sort of the drawn keys would.
+    const float lastAge = static_cast<float>(age + kYearsOfCareerAhead);
+    const utils::PolynomialCurve* longest = nullptr;
+    const utils::PolynomialCurve* chosen = nullptr;
+    float chosenKey = 0.0f;
+    const utils::PolynomialCurve* earliest = nullptr;
+    float earliestKey = 0.0f;
+    const auto weigh = [&](const utils::PolynomialCurve& curve) {
+        const float key = engine::PlayRandom().Range(0.0f, 1.0f);
+        if (curve.MinX() <= static_cast<float>(age) && (!chosen || key < chosenKey)) {
+            chosen = &curve;
+            chosenKey = key;
+        }
+        if (!earliest || curve.MinX() < earliest->MinX() || (!(earliest->MinX() < curve.MinX()) && key < earliestKey)) {
+            earliest = &curve;
+            earliestKey = key;
+        }
+    };
     for (const auto& [id, curve] : _curveDict) {
-        if (IsInFamily(id, family)) {
-            members.push_back(&curve);
+        if (!IsInFamily(id, family)) {
+            continue;
+        }
+        if (!longest || longest->MaxX() < curve.MaxX()) {
+            longest = &curve;
+        }
+        if (curve.MaxX() >= lastAge) {
+            weigh(curve);
         }
     }
-    if (members.empty()) {
+    if (!longest) {
         throw std::runtime_error("Unable to get curve with category: " + std::string(family));
     }
-
-    std::vector<const utils::PolynomialCurve*> candidates;
-    std::ranges::copy_if(members, std::back_inserter(candidates), [&](const utils::PolynomialCurve* curve) {
-        return curve->MaxX() >= static_cast<float>(age + kYearsOfCareerAhead);
-    });
-    if (candidates.empty()) {
-        candidates.push_back(*std::ranges::max_element(members, {}, &utils::PolynomialCurve::MaxX));
+    if (!earliest) {
+        weigh(*longest);
     }
-
-    std::vector<std::pair<float, const utils::PolynomialCurve*>> shuffled;
-    for (const utils::PolynomialCurve* curve : candidates) {
-        shuffled.emplace_back(engine::PlayRandom().Range(0.0f, 1.0f), curve);
-    }
-    std::ranges::stable_sort(shuffled, {}, &std::pair<float, const utils::PolynomialCurve*>::first);
-
-    for (const auto& [key, curve] : shuffled) {
-        if (curve->MinX() <= static_cast<float>(age)) {
-            return curve->Id();
-        }
-    }
-    return std::ranges::min_element(shuffled, {}, [](const auto& entry) { return entry.second->MinX(); })->second->Id();
+    return chosen ? chosen->Id() : earliest->Id();
 }
 
 }  // namespace game
