@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/roster/roster_lookup.h"
@@ -15,10 +18,12 @@ constexpr int kOutsForALongSave = 9;
 /// A pitcher's stamina lies in his record of the game, and a pitcher who comes in takes none on the card.
 constexpr bool kStaminaInRecords = false;
 
+bool IsReliever(const ZarvoTeam::PitcherInfo& pitcher) {
+    return pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition;
+}
+
 Bullpen RelieversOf(Bullpen pitchers) {
-    std::erase_if(pitchers, [](const auto& pitcher) {
-        return pitcher.RotationPosition != ZarvoTeam::kReliefPitcherRotationPosition;
-    });
+    std::erase_if(pitchers, [](const auto& pitcher) { return !IsReliever(pitcher); });
     return pitchers;
 }
 
@@ -145,7 +150,15 @@ PlayerPtr SimScoreboard::FindSubstitutePitcher(TeamSide teamSide) const {
     const TeamPlayerStats& stats = Stats(teamSide);
     const int deficit = Score(Opponent(teamSide)) - Score(teamSide);
     Bullpen candidates = PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(bullpen, stats);
-    Bullpen relievers = _rosterSize == kClassicRosterSize ? candidates : RelieversOf(bullpen);
+    // The relievers are listed into the room that the choices before this one left, where a new list would be made
+    // at every choice; it is written over whole each time.
+    Bullpen& relievers = _relieverRoom;
+    if (_rosterSize == kClassicRosterSize) {
+        relievers = candidates;
+    } else {
+        relievers.clear();
+        std::ranges::copy_if(bullpen, std::back_inserter(relievers), IsReliever);
+    }
     DropTheInjured(*this, candidates, relievers);
 
     const GameRatings ratings(*this);
