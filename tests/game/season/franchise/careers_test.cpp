@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/random.h"
 #include "game/data/franchise/career_curves.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/game_utils.h"
@@ -34,6 +35,68 @@ TEST(CareerCurves, AFamilyHoldsItsNameAndAtMostTwoCharactersMore) {
         EXPECT_EQ(ZarvoCareerCurveConstants::IsInFamily(test.id, test.family), test.isMember)
             << test.id << " in " << test.family;
     }
+}
+
+// A reliever of this age on the first of April 2000: a reliever's curve is picked by age alone.
+PlayerData RelieverAged(int age) {
+    const engine::DateTime date(2000, 4, 1);
+    PlayerData::Values values;
+    values.naturalPosition = eZarvoTeamPosition::ReliefPitcher;
+    values.dateOfBirth = 1;
+    while (Utils::CalculateAgeFromDateOfBirth(date, values.dateOfBirth) > age) {
+        values.dateOfBirth += 30;
+    }
+    return PlayerData(values);
+}
+
+utils::PolynomialCurve CurveOf(std::string id, float minX, float maxX) {
+    utils::PolynomialCurve curve;
+    curve.SetId(std::move(id));
+    curve.SetMinX(minX);
+    curve.SetMaxX(maxX);
+    return curve;
+}
+
+TEST(CareerCurves, APickDrawsAKeyForEachCurveThatLastsAndTakesTheFirstDrawnThatHeIsOldEnoughFor) {
+    ZarvoCareerCurveConstants curves;
+    // "Relief123" is no member of the family, and would else suit every age.
+    for (const auto& curve : {CurveOf("Relief1", 22, 40), CurveOf("Relief123", 0, 99), CurveOf("Relief2", 20, 36),
+                              CurveOf("Relief3", 30, 40)}) {
+        curves.AddCareerCurve(curve);
+    }
+    struct Case {
+        int age;
+        std::string_view expected;  // Empty: the one of those he is old enough for with the lowest key.
+        int draws;
+    };
+    const Case cases[] = {
+        {25, "", 3},         // All three last three years more; he is old enough for two.
+        {18, "Relief2", 3},  // Too young for all: the earliest start.
+        {38, "Relief1", 1},  // None lasts till 41: the first of the longest, alone.
+    };
+    for (const Case& test : cases) {
+        engine::PlayRandom().Seed(5);
+        engine::RandomStream keys = engine::PlayRandom();
+        std::string expected(test.expected);
+        if (expected.empty()) {
+            const float first = keys.Range(0.0f, 1.0f);
+            const float second = keys.Range(0.0f, 1.0f);
+            keys.Range(0.0f, 1.0f);
+            expected = second < first ? "Relief2" : "Relief1";
+        } else {
+            for (int draw = 0; draw < test.draws; ++draw) {
+                keys.Range(0.0f, 1.0f);
+            }
+        }
+        EXPECT_EQ(curves.GetRandomCurveIdForPlayer(engine::DateTime(2000, 4, 1), RelieverAged(test.age)), expected)
+            << test.age;
+        EXPECT_EQ(engine::PlayRandom().State(), keys.State()) << test.age;
+    }
+
+    ZarvoCareerCurveConstants starters;
+    starters.AddCareerCurve(CurveOf("Lower1", 20, 40));
+    EXPECT_THROW(starters.GetRandomCurveIdForPlayer(engine::DateTime(2000, 4, 1), RelieverAged(25)),
+                 std::runtime_error);
 }
 
 class Careers : public FranchiseTest {
