@@ -77,8 +77,12 @@ TEST_F(PitcherSubstitution, TheFreshestAreFoundBarByBarAsEachMansRecordOfTheGame
     const auto third = record(13, 200.0f, 100.0f);  // 50%
     record(14, 0.0f, 0.0f);
     const PitcherSubstitutionUtility::Pitchers bullpen = {{14, -1}, {13, -1}, {12, -1}, {11, -1}};
+    // As a simulated game does, each choice lists into the room the last one left, and must write it over whole.
+    PitcherSubstitutionUtility::Pitchers room;
     const auto filter = [&](const PitcherSubstitutionUtility::Pitchers& pitchers) {
-        return ids(PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(pitchers, stats));
+        PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(pitchers, stats, room);
+        EXPECT_EQ(ids(room), ids(PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(pitchers, stats)));
+        return ids(room);
     };
     const auto freshest = [&](const PitcherSubstitutionUtility::Pitchers& pitchers) {
         return ids(PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(pitchers, stats));

@@ -158,8 +158,15 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByPredicate(const Pitchers& p
 
 Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitchers& pitchers,
                                                                       const TeamPlayerStats& stats) {
-    const FreshnessOfEach freshness(pitchers, stats);
     Pitchers passed;
+    FilterPitchersByStaminaThreshold(pitchers, stats, passed);
+    return passed;
+}
+
+void PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitchers& pitchers,
+                                                                  const TeamPlayerStats& stats, Pitchers& passed) {
+    const FreshnessOfEach freshness(pitchers, stats);
+    passed.clear();
     // Each cut-off adds every man above it, also those whom a higher one has added already. The list is given room for
     // them before they are added, once for each cut-off that adds any.
     for (const float cutOff : SimTuning().StaminaFilterThresholds) {
@@ -182,7 +189,6 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitc
         }
     }
     ExplainStep("FilterPitchersByStaminaThreshold", passed);
-    return passed;
 }
 
 Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const Pitchers& pitchers,

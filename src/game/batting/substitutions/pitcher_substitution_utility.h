@@ -35,6 +35,9 @@ struct PitcherSubstitutionUtility {
                                               const std::function<bool(const ZarvoTeam::PitcherInfo&)>& predicate);
     /// Lowers the bar until two have passed. Who passed a higher one is listed again.
     static Pitchers FilterPitchersByStaminaThreshold(const Pitchers& pitchers, const TeamPlayerStats& stats);
+    /// The same, written over `passed` whole in the room it has, which must not be `pitchers`.
+    static void FilterPitchersByStaminaThreshold(const Pitchers& pitchers, const TeamPlayerStats& stats,
+                                                 Pitchers& passed);
     static Pitchers FilterPitchersByStaminaToFinishGame(const Pitchers& pitchers, const TeamPlayerStats& stats,
                                                         int inning);
     static Pitchers SelectPitchersWithHighestStaminaPercentage(const Pitchers& pitchers, const TeamPlayerStats& stats);

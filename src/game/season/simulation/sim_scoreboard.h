@@ -293,7 +293,9 @@ private:
     mutable std::vector<Place> _placeById;
     // The records handed out for players whom their side's statistics do not hold, kept alive for this game.
     mutable std::vector<std::shared_ptr<PlayerStats>> _looseRecords;
-    // The room in which a choice of a relieving pitcher lists the relievers it weighs, kept from game to game.
+    // The room in which a choice of a relieving pitcher lists the candidates and the relievers it weighs, kept from
+    // game to game.
+    mutable std::vector<ZarvoTeam::PitcherInfo> _candidateRoom;
     mutable std::vector<ZarvoTeam::PitcherInfo> _relieverRoom;
 };
 

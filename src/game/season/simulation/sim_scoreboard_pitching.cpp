@@ -22,11 +22,6 @@ bool IsReliever(const ZarvoTeam::PitcherInfo& pitcher) {
     return pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition;
 }
 
-Bullpen RelieversOf(Bullpen pitchers) {
-    std::erase_if(pitchers, [](const auto& pitcher) { return !IsReliever(pitcher); });
-    return pitchers;
-}
-
 /// Keeps the healthy or, when there are none, the least badly hurt.
 void DropTheInjured(const SimScoreboard& board, Bullpen& candidates, Bullpen& relievers) {
     eInjurySeverity lowest = eInjurySeverity::Severe;
@@ -149,9 +144,10 @@ PlayerPtr SimScoreboard::FindSubstitutePitcher(TeamSide teamSide) const {
     }
     const TeamPlayerStats& stats = Stats(teamSide);
     const int deficit = Score(Opponent(teamSide)) - Score(teamSide);
-    Bullpen candidates = PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(bullpen, stats);
-    // The relievers are listed into the room that the choices before this one left, where a new list would be made
-    // at every choice; it is written over whole each time.
+    // The candidates and the relievers are listed into the room that the choices before this one left, where new
+    // lists would be made at every choice; each is written over whole each time.
+    Bullpen& candidates = _candidateRoom;
+    PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(bullpen, stats, candidates);
     Bullpen& relievers = _relieverRoom;
     if (_rosterSize == kClassicRosterSize) {
         relievers = candidates;
@@ -167,7 +163,7 @@ PlayerPtr SimScoreboard::FindSubstitutePitcher(TeamSide teamSide) const {
                                                               deficit, &ratings);
     }
     if (_rosterSize == kFullRosterSize) {
-        candidates = RelieversOf(std::move(candidates));
+        std::erase_if(candidates, [](const auto& pitcher) { return !IsReliever(pitcher); });
     }
     return candidates.empty() ? nullptr
                               : PitcherSubstitutionUtility::SelectSubstitutePitcher(candidates, relievers, stats,
