@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,7 +46,9 @@ void Explain(const std::string& line) {
     engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel, "[PITCHER DEBUG INFO]: " + line, true);
 }
 
-void ExplainStep(std::string_view step, const Pitchers& pitchers) {
+/// `pitchers` is a list of them or the places of one (`PlacesPassed::Of`).
+template <typename Listed>
+void ExplainStep(std::string_view step, const Listed& pitchers) {
     if (!IsExplaining()) {
         return;
     }
@@ -53,7 +56,7 @@ void ExplainStep(std::string_view step, const Pitchers& pitchers) {
     for (const auto& pitcher : pitchers) {
         ids += (ids.empty() ? "" : ", ") + std::to_string(pitcher.PlayerId);
     }
-    Explain(fmt::format("{}: {} pitchers [{}]", step, pitchers.size(), ids));
+    Explain(fmt::format("{}: {} pitchers [{}]", step, std::ranges::size(pitchers), ids));
 }
 
 const SimDataContext& SimTuning() {
@@ -103,6 +106,47 @@ private:
     std::array<float, kInPlace> _inPlace{};
     std::vector<float> _onHeap;
     std::span<const float> _figures;
+};
+
+/// The places in a list of the pitchers who pass a step of the choice, in the list's order, so that the next step reads
+/// them where they lie rather than from a list of their own. As the freshness, they are kept in place for a staff of
+/// any roster's size, and only a longer list takes them to the heap.
+class PlacesPassed {
+public:
+    /// For a list of `most` pitchers.
+    explicit PlacesPassed(std::size_t most) {
+        if (most > _inPlace.size()) {
+            _onHeap.resize(most);
+        }
+    }
+    PlacesPassed(const PlacesPassed&) = delete;
+    PlacesPassed& operator=(const PlacesPassed&) = delete;
+
+    void Add(std::size_t place) { First()[_count++] = place; }
+    bool IsEmpty() const { return _count == 0; }
+    /// The pitchers of `pitchers`, the list whose places these are, read in place.
+    auto Of(const Pitchers& pitchers) const {
+        return std::span(First(), _count) |
+               std::views::transform([&pitchers](std::size_t place) -> const Pitcher& { return pitchers[place]; });
+    }
+    /// A list of their own, for a caller who keeps it.
+    Pitchers ListOf(const Pitchers& pitchers) const {
+        Pitchers listed;
+        listed.reserve(_count);
+        for (const Pitcher& pitcher : Of(pitchers)) {
+            listed.push_back(pitcher);
+        }
+        return listed;
+    }
+
+private:
+    std::size_t* First() { return _onHeap.empty() ? _inPlace.data() : _onHeap.data(); }
+    const std::size_t* First() const { return _onHeap.empty() ? _inPlace.data() : _onHeap.data(); }
+
+    static constexpr std::size_t kInPlace = 32;
+    std::array<std::size_t, kInPlace> _inPlace{};
+    std::vector<std::size_t> _onHeap;
+    std::size_t _count = 0;
 };
 
 /// What the aggregate weighs of a pitcher's ratings.
@@ -191,86 +235,45 @@ void PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitchers
     ExplainStep("FilterPitchersByStaminaThreshold", passed);
 }
 
-Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const Pitchers& pitchers,
-                                                                         const TeamPlayerStats& stats, int inning) {
+namespace {
+
+/// Who of `pitchers` has the stamina to pitch from `inning` to the end of regulation.
+void PassFinishers(const Pitchers& pitchers, const TeamPlayerStats& stats, int inning, PlacesPassed& passed) {
     const float needed = static_cast<float>((kRegulationInnings + 1 - inning) * SimTuning().AvgPitchesPerInning) *
-                         GetAvergePitchCost(GlobalData::Instance()->RosterSize());
-    Pitchers passed = FilterPitchersByPredicate(pitchers, [&](const Pitcher& pitcher) {
-        return ReadRecord(pitcher, stats, [](const PlayerStats& record) { return record.SavedStamina(); }) >= needed;
-    });
+                         PitcherSubstitutionUtility::GetAvergePitchCost(GlobalData::Instance()->RosterSize());
+    for (std::size_t place = 0; place < pitchers.size(); ++place) {
+        if (ReadRecord(pitchers[place], stats, [](const PlayerStats& record) { return record.SavedStamina(); }) >=
+            needed) {
+            passed.Add(place);
+        }
+    }
     // The words are put together only for the log: a simulated season makes this choice many thousand times.
     if (IsExplaining()) {
         ExplainStep(
             fmt::format("FilterPitchersByStaminaToFinishGame (stamina {:.7g} from inning {})", needed, inning + 1),
-            passed);
+            passed.Of(pitchers));
     }
-    return passed;
 }
 
-float PitcherSubstitutionUtility::GetAvergePitchCost(int rosterSize) {
-    const PitchConstants& pitch = *PitchCalculator::Instance()->PitchConstants();
-    const float total =
-        rosterSize == kClassicRosterSize
-            ? pitch.StaminaCostFastClassic() + pitch.StaminaCostMediumClassic() + pitch.StaminaCostSlowClassic()
-            : pitch.StaminaCostFastFull() + pitch.StaminaCostMediumFull() + pitch.StaminaCostSlowFull();
-    return total / static_cast<float>(PitchSpeedType::Count);
-}
-
-Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(const Pitchers& pitchers,
-                                                                                const TeamPlayerStats& stats) {
+/// Who of `pitchers` is as fresh as the freshest.
+void PassFreshest(const Pitchers& pitchers, const TeamPlayerStats& stats, PlacesPassed& passed) {
     const FreshnessOfEach freshness(pitchers, stats);
     float best = 0.0f;
     for (const float each : freshness) {
         best = std::max(best, each);
     }
-    Pitchers passed;
-    passed.reserve(static_cast<std::size_t>(std::ranges::count(freshness, best)));
     for (std::size_t place = 0; place < pitchers.size(); ++place) {
         if (freshness[place] == best) {
-            passed.push_back(pitchers[place]);
+            passed.Add(place);
         }
     }
-    ExplainStep("SelectPitchersWithHighestStaminaPercentage", passed);
-    return passed;
+    ExplainStep("SelectPitchersWithHighestStaminaPercentage", passed.Of(pitchers));
 }
 
-std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectSubstitutePitcher(const Pitchers& candidates,
-                                                                                const Pitchers& allRelievers,
-                                                                                const TeamPlayerStats& stats,
-                                                                                int deficit, int inning,
-                                                                                const SimulatedRatings* simulation) {
-    const int inningsRemaining = kRegulationInnings - inning;
-    const bool needsLongRelief =
-        inningsRemaining < deficit || static_cast<float>(inning) < SimTuning().PitcherSubInningsRemainingCheck;
-    if (!needsLongRelief) {
-        return SelectPitcherByAggregate(candidates, stats, true, simulation);
-    }
-    const Pitchers finishers = FilterPitchersByStaminaToFinishGame(candidates, stats, inning);
-    if (finishers.empty()) {
-        return SelectFinalPitcher(allRelievers, stats, inningsRemaining, deficit, simulation);
-    }
-    return SelectPitcherByAggregate(finishers, stats, IsWorthTheBestArm(deficit, inningsRemaining), simulation);
-}
-
-std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFinalPitcher(const Pitchers& pitchers,
-                                                                           const TeamPlayerStats& stats,
-                                                                           int inningsRemaining, int deficit,
-                                                                           const SimulatedRatings* simulation) {
-    return SelectPitcherByAggregate(SelectPitchersWithHighestStaminaPercentage(pitchers, stats), stats,
-                                    IsWorthTheBestArm(deficit, inningsRemaining), simulation);
-}
-
-std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFreshestPitcher(const Pitchers& pitchers,
-                                                                              const TeamPlayerStats& stats,
-                                                                              const SimulatedRatings* simulation) {
-    return SelectPitcherByAggregate(SelectPitchersWithHighestStaminaPercentage(pitchers, stats), stats, true,
-                                    simulation);
-}
-
-std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate(const Pitchers& pitchers,
-                                                                                 const TeamPlayerStats& stats,
-                                                                                 bool best,
-                                                                                 const SimulatedRatings* simulation) {
+/// `SelectPitcherByAggregate` of a list, or of the places of one (`PlacesPassed::Of`).
+template <typename Listed>
+std::shared_ptr<PlayerData> ChooseByAggregate(const Listed& pitchers, const TeamPlayerStats& stats, bool best,
+                                              const PitcherSubstitutionUtility::SimulatedRatings* simulation) {
     std::shared_ptr<PlayerData> choice;
     // A simulated game looks up only the man it chooses.
     const Pitcher* chosen = nullptr;
@@ -279,10 +282,10 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate
         std::shared_ptr<PlayerData> player;
         int aggregate = 0;
         if (simulation != nullptr) {
-            aggregate = CalculatePitcherAggregate(pitcher.PlayerId, *simulation);
+            aggregate = PitcherSubstitutionUtility::CalculatePitcherAggregate(pitcher.PlayerId, *simulation);
         } else {
             player = PlayerDataManager::Instance()->GetPlayerData(pitcher.PlayerId);
-            aggregate = CalculatePitcherAggregate(*player);
+            aggregate = PitcherSubstitutionUtility::CalculatePitcherAggregate(*player);
         }
         if (IsExplaining()) {
             Explain(fmt::format("candidate id: {}, rotation position: {}, stamina: {:.7g}%, aggregate: {}",
@@ -302,9 +305,79 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate
                                      best ? "best" : "least", mark)
                        : fmt::format("SelectPitcherByAggregate was unable to select a pitcher. Pitcher list size "
                                      "was: {}",
-                                     pitchers.size()));
+                                     std::ranges::size(pitchers)));
     }
     return choice;
+}
+
+}  // namespace
+
+Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const Pitchers& pitchers,
+                                                                         const TeamPlayerStats& stats, int inning) {
+    PlacesPassed passed(pitchers.size());
+    PassFinishers(pitchers, stats, inning, passed);
+    return passed.ListOf(pitchers);
+}
+
+float PitcherSubstitutionUtility::GetAvergePitchCost(int rosterSize) {
+    const PitchConstants& pitch = *PitchCalculator::Instance()->PitchConstants();
+    const float total =
+        rosterSize == kClassicRosterSize
+            ? pitch.StaminaCostFastClassic() + pitch.StaminaCostMediumClassic() + pitch.StaminaCostSlowClassic()
+            : pitch.StaminaCostFastFull() + pitch.StaminaCostMediumFull() + pitch.StaminaCostSlowFull();
+    return total / static_cast<float>(PitchSpeedType::Count);
+}
+
+Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(const Pitchers& pitchers,
+                                                                                const TeamPlayerStats& stats) {
+    PlacesPassed passed(pitchers.size());
+    PassFreshest(pitchers, stats, passed);
+    return passed.ListOf(pitchers);
+}
+
+// The steps of a choice hand on the places of whom they let through: a simulated season makes many thousand choices,
+// and each would list its men anew.
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectSubstitutePitcher(const Pitchers& candidates,
+                                                                                const Pitchers& allRelievers,
+                                                                                const TeamPlayerStats& stats,
+                                                                                int deficit, int inning,
+                                                                                const SimulatedRatings* simulation) {
+    const int inningsRemaining = kRegulationInnings - inning;
+    const bool needsLongRelief =
+        inningsRemaining < deficit || static_cast<float>(inning) < SimTuning().PitcherSubInningsRemainingCheck;
+    if (!needsLongRelief) {
+        return SelectPitcherByAggregate(candidates, stats, true, simulation);
+    }
+    PlacesPassed finishers(candidates.size());
+    PassFinishers(candidates, stats, inning, finishers);
+    if (finishers.IsEmpty()) {
+        return SelectFinalPitcher(allRelievers, stats, inningsRemaining, deficit, simulation);
+    }
+    return ChooseByAggregate(finishers.Of(candidates), stats, IsWorthTheBestArm(deficit, inningsRemaining), simulation);
+}
+
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFinalPitcher(const Pitchers& pitchers,
+                                                                           const TeamPlayerStats& stats,
+                                                                           int inningsRemaining, int deficit,
+                                                                           const SimulatedRatings* simulation) {
+    PlacesPassed freshest(pitchers.size());
+    PassFreshest(pitchers, stats, freshest);
+    return ChooseByAggregate(freshest.Of(pitchers), stats, IsWorthTheBestArm(deficit, inningsRemaining), simulation);
+}
+
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFreshestPitcher(const Pitchers& pitchers,
+                                                                              const TeamPlayerStats& stats,
+                                                                              const SimulatedRatings* simulation) {
+    PlacesPassed freshest(pitchers.size());
+    PassFreshest(pitchers, stats, freshest);
+    return ChooseByAggregate(freshest.Of(pitchers), stats, true, simulation);
+}
+
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate(const Pitchers& pitchers,
+                                                                                 const TeamPlayerStats& stats,
+                                                                                 bool best,
+                                                                                 const SimulatedRatings* simulation) {
+    return ChooseByAggregate(pitchers, stats, best, simulation);
 }
 
 int PitcherSubstitutionUtility::CalculatePitcherAggregate(int playerId, const SimulatedRatings& simulation) {
