@@ -329,6 +329,10 @@ void SimEngine::RollInjury(Turn& turn, const SimPlayerInfo& batter, const Player
     turn.injuredSide = hitsOffense ? _scoreboard.GetOffenseSide() : _scoreboard.GetDefenseSide();
     _injuries[turn.injuredSide].push_back(turn.injury);
 
+    // The texts of the man's role and of his injury, which takes the game's date, are made only for a log that is kept.
+    if (!_logging.IsOn()) {
+        return;
+    }
     std::string role = turn.injury->Id() == batter.Id() ? "Batter" : "Runner";
     if (!hitsOffense) {
         role = turn.injuredFielderPosition == eOffensePosition::PitcherOrDH
