@@ -3,7 +3,8 @@
 #include "engine/core/random.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/i_season.h"
-#include "game/data/roster/roster_lookup.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
 #include "game/season/simulation/sim_engine.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
 #include "game/season/simulation/sim_game_injury_utilities.h"
@@ -18,6 +19,22 @@ float InjuryRoll() {
 
 bool IsBattingPitcher(const LineupCard& card, eOffensePosition position) {
     return position == eOffensePosition::PitcherOrDH && !card.UseDesignatedHitter();
+}
+
+/// Whether the man has been replaced in a place of the card, and so may not come back. A natural pitcher who was
+/// hit for is not counted: he may still bat for another.
+bool HasLeftTheGame(const LineupCard& card, const PlayerPtr& player) {
+    // The ids on the lines are compared first: they lie in the card's own room, where the lines' players do not.
+    const int id = player->Id();
+    for (const LineupCard::BatterHistory& history : card.UsedBatters()) {
+        for (const auto& entry : history) {
+            if (entry->PlayerId() == id && entry != history.back() && entry->PlayerData() == player &&
+                !ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -245,24 +262,34 @@ PlayerPtr SimEngineInjuries::FindSubByFielderPos(const LineupCard& lineupCard, i
         return _scoreboard.FindSubstitutePitcher(_scoreboard.GetOffenseSide());
     }
 
-    PlayerList candidates = lineupCard.GetAvailableBatters();
-    const PlayerList used = lineupCard.GetSubbedBatters();
-    std::erase_if(candidates, [&](const PlayerPtr& player) {
-        return roster::Contains(used, player) || _scoreboard.IsInjured(player->Id());
-    });
-
-    enum class Fit { Natural, Secondary, Stranger };
-    const auto fitOf = [&](const PlayerPtr& player) {
+    // The first of the bench's men who may come in and plays the place by nature, else the first who has played it
+    // before, else the first of all. The bench is walked in place, and it stops at the first natural fit: each man
+    // looked at is one more record, and his position history another, which lie apart in the heap.
+    const eDefensePosition place = eOffensePositionExt::GetDefensePosition(injuredFielderPosition);
+    const PlayerPtr* firstStranger = nullptr;
+    const PlayerPtr* firstSecondary = nullptr;
+    for (const PlayerPtr& player : lineupCard.GetAvailableBatters()) {
+        if (HasLeftTheGame(lineupCard, player) || _scoreboard.IsInjured(player->Id())) {
+            continue;
+        }
         if (ZarvoTeamPositionExt::GetStartingOffensivePosition(
                 player->NaturalPosition(), lineupCard.UseDesignatedHitter()) == injuredFielderPosition) {
-            return Fit::Natural;
+            return player;
+        }
+        if (firstSecondary != nullptr) {
+            continue;
         }
         const auto& history = player->PositionHistoryData();
-        return history && history->IsSecondaryPosition(eOffensePositionExt::GetDefensePosition(injuredFielderPosition))
-                   ? Fit::Secondary
-                   : Fit::Stranger;
-    };
-    return candidates.empty() ? nullptr : *std::ranges::min_element(candidates, {}, fitOf);
+        if (history && history->IsSecondaryPosition(place)) {
+            firstSecondary = &player;
+        } else if (firstStranger == nullptr) {
+            firstStranger = &player;
+        }
+    }
+    if (firstSecondary != nullptr) {
+        return *firstSecondary;
+    }
+    return firstStranger != nullptr ? *firstStranger : nullptr;
 }
 
 PlayerPtr SimEngineInjuries::DoHardcode(const PlayerList& runners, eOffensePosition& injuredFielderPosition) {

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/boot/records/sim_data_context.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
+#include "game/data/players/positions.h"
+#include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/records/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/season.h"
+#include "game/season/simulation/sim_engine_injuries.h"
+#include "game/season/simulation/sim_engine_logging.h"
+#include "game/season/simulation/sim_scoreboard.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+constexpr eTeam kHome{3};
+constexpr eTeam kAway{17};
+constexpr eOffensePosition kPlace = eOffensePosition::Shortstop;
+
+/// A simulated game's injuries on the first day of a franchise, with the season's list of injuries to write in.
+class GameInjuryChanges : public FranchiseTest {
+protected:
+    GameInjuryChanges() {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kHome}, FranchiseYear::eSaving::Never),
+            "the first day");
+        _season = TheFranchise().CurrentSeason().get();
+    }
+
+    void Injure(int playerId) {
+        _season->PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(playerId, eInjury::HamstringStrain,
+                                                                            eBodySide::Left, eInjurySeverity::Moderate,
+                                                                            10.0f, _season->NextGame()->Date()));
+    }
+
+    std::shared_ptr<TeamRoster> Roster(eTeam team, bool useDH) const {
+        return Database()
+            .GetZarvoTeam(team, _season->RosterType())
+            ->GetRosterData(useDH, eHandedness::Right, _season->RosterSize());
+    }
+
+    /// A card of the club as its roster makes it, without a pitcher yet.
+    std::shared_ptr<LineupCard> NewCard(eTeam team, TeamSide side, bool useDH = true) const {
+        return std::make_shared<LineupCard>(useDH, _season->RosterType(), Roster(team, useDH), side, team);
+    }
+
+    /// The first of the league's men, on no line of `card`, who pass the test.
+    std::vector<PlayerPtr> MenWho(const LineupCard& card, std::size_t count,
+                                  const std::function<bool(const PlayerData&)>& test) const {
+        std::vector<PlayerPtr> found;
+        for (const int id : Players().GetAllPlayerIds()) {
+            const PlayerPtr player = Players().GetPlayerData(id);
+            if (found.size() < count && player && !card.HasPlayer(id) && test(*player)) {
+                found.push_back(player);
+            }
+        }
+        EXPECT_EQ(found.size(), count);
+        return found;
+    }
+
+    SimDataContext _data;
+    SimEngineLogging _log;
+    SimScoreboard _board{_log, _data};
+    SimEngineInjuries _injuries{GameSetup::Current().SimGameEngine(), _board, _log};
+    Season* _season = nullptr;
+};
+
+bool PlaysByNature(const PlayerData& player) {
+    return ZarvoTeamPositionExt::GetStartingOffensivePosition(player.NaturalPosition(), true) == kPlace;
+}
+
+bool HasPlayedThere(const PlayerData& player) {
+    return !PlaysByNature(player) && player.PositionHistoryData() &&
+           player.PositionHistoryData()->IsSecondaryPosition(eOffensePositionExt::GetDefensePosition(kPlace));
+}
+
+bool IsStranger(const PlayerData& player) {
+    return !PlaysByNature(player) && !HasPlayedThere(player) &&
+           !ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition());
+}
+
+bool IsPitcher(const PlayerData& player) {
+    return ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition()) && !HasPlayedThere(player);
+}
+
+TEST_F(GameInjuryChanges, TheSubForAPlaceIsTheFirstFitManOnTheBenchWhoPlaysItByNatureElseWhoHasPlayedItElseTheFirst) {
+    const auto original = NewCard(kHome, TeamSide::Home);
+    const auto natural = MenWho(*original, 2, PlaysByNature);
+    const auto played = MenWho(*original, 2, HasPlayedThere);
+    const auto strangers = MenWho(*original, 2, IsStranger);
+    const auto pitcher = MenWho(*original, 1, IsPitcher);
+    ASSERT_FALSE(HasFailure());
+
+    struct Case {
+        std::string what;
+        std::vector<PlayerPtr> bench;
+        std::vector<PlayerPtr> hurt;
+        std::vector<PlayerPtr> replaced;  // Put on the place's line before its man: they have left the game.
+        PlayerPtr sub;
+    };
+    const std::vector<Case> cases = {
+        {"a natural fit after the others", {strangers[0], played[0], natural[0], natural[1]}, {}, {}, natural[0]},
+        {"one who has played there", {strangers[0], played[0], played[1]}, {}, {}, played[0]},
+        {"nobody who fits: the first", {strangers[0], strangers[1]}, {}, {}, strangers[0]},
+        {"the hurt are passed over", {natural[0], played[0], natural[1]}, {natural[0]}, {}, natural[1]},
+        {"only the hurt fit", {played[0], natural[0], strangers[0]}, {natural[0], played[0]}, {}, strangers[0]},
+        {"one who has left the game does not come back", {natural[0], natural[1]}, {}, {natural[0]}, natural[1]},
+        {"a pitcher who was hit for may", {pitcher[0]}, {}, {pitcher[0]}, pitcher[0]},
+        {"everyone hurt", {natural[0], strangers[0]}, {natural[0], strangers[0]}, {}, nullptr},
+        {"an empty bench", {}, {}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const auto& men : {natural, played, strangers, pitcher}) {
+            for (const PlayerPtr& man : men) {
+                _season->PlayerInjuries()->ClearInjury(man->Id());
+            }
+        }
+        for (const PlayerPtr& man : c.hurt) {
+            Injure(man->Id());
+        }
+        GameInProgressTeamData saved;
+        original->SaveForGameInProgress(saved);
+        saved.Bench.clear();
+        for (const PlayerPtr& man : c.bench) {
+            saved.Bench.push_back(man->Id());
+        }
+        auto& line = saved.UsedBatters.at(engine::ToInt(kPlace));
+        for (const PlayerPtr& man : c.replaced) {
+            line.insert(line.begin(), GameInProgressTeamData::UsedBatterInfo{})->Id = man->Id();
+        }
+        const auto card = NewCard(kHome, TeamSide::Home);
+        card->RestoreForGameInProgress(saved);
+        _board.PrepareForGame(kHome, kAway);
+
+        const int fielderId = card->GetCurrentBatterEntry(kPlace)->PlayerId();
+        const PlayerPtr sub = _injuries.FindSubByFielderPos(*card, fielderId, kPlace);
+        EXPECT_EQ(sub ? sub->Id() : 0, c.sub ? c.sub->Id() : 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace game
