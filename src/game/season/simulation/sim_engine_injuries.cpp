@@ -1,5 +1,8 @@
 #include "game/season/simulation/sim_engine_injuries.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/random.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/i_season.h"
@@ -164,21 +167,33 @@ void SimEngineInjuries::CheckNewFieldersInjurySubs() {
     if (!HasHurtFielder(card, pitcherId)) {
         return;
     }
-    for (const PlayerPtr& player : card.GetCurrentBatters()) {
-        const auto injury = player->Id() == pitcherId ? nullptr : _scoreboard.InjuryOf(player->Id());
+    // The men in the field as the check began, by the ids on their lines: a replacement goes on the line after his,
+    // and their records are read only to name the hurt in the log.
+    std::array<const PlayerEntry*, LineupCard::kBatterCount> fielders{};
+    std::ranges::transform(card.UsedBatters(), fielders.begin(), [](const LineupCard::BatterHistory& history) {
+        return history.empty() || !history.back()->HasPlayer() ? nullptr : history.back().get();
+    });
+    for (const PlayerEntry* line : fielders) {
+        // Nobody in the place: nobody to replace.
+        if (line == nullptr) {
+            continue;
+        }
+        const int id = line->PlayerId();
+        const auto injury = id == pitcherId ? nullptr : _scoreboard.InjuryOf(id);
         if (!injury) {
             continue;
         }
         // The text of the injury, which takes the game's date, is made only for a log that is kept.
         if (_log.IsOn()) {
-            _log.Print("CheckNewFieldersInjurySubs for {0} {1}", *player, injury->ToString(_simEngine.GameTime()));
+            _log.Print("CheckNewFieldersInjurySubs for {0} {1}", *line->PlayerData(),
+                       injury->ToString(_simEngine.GameTime()));
         }
         eOffensePosition position = eOffensePosition::None;
         int battingPosition = 0;
-        if (card.GetPlayerPositions(player->Id(), position, battingPosition)) {
-            DoFielderSub(card, player->Id(), position);
+        if (card.GetPlayerPositions(id, position, battingPosition)) {
+            DoFielderSub(card, id, position);
         } else {
-            framework::Log::Error("CheckNewFieldersInjurySubs() GetPlayerPositions failed for {0}", player->Id());
+            framework::Log::Error("CheckNewFieldersInjurySubs() GetPlayerPositions failed for {0}", id);
         }
     }
 }

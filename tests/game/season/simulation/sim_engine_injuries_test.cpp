@@ -158,5 +158,51 @@ TEST_F(GameInjuryChanges, TheSubForAPlaceIsTheFirstFitManOnTheBenchWhoPlaysItByN
     }
 }
 
+TEST_F(GameInjuryChanges, EveryHurtManInTheFieldButThePitcherIsReplacedFromTheBenchAndTheOthersStay) {
+    // Without a designated hitter the pitcher has a place in the field, which the check leaves to the pitching rules.
+    constexpr bool kUseDH = false;
+    std::array<std::shared_ptr<LineupCard>, 2> cards;
+    for (const auto& [side, team] : {std::pair{TeamSide::Home, kHome}, std::pair{TeamSide::Away, kAway}}) {
+        auto& card = cards.at(engine::ToInt(side));
+        card = NewCard(team, side, kUseDH);
+        card->ReplacePitcher(Players().GetPlayerData(card->Bullpen().front().PlayerId));
+    }
+    // The home side takes the field first.
+    LineupCard& card = *cards.at(engine::ToInt(TeamSide::Home));
+    const std::vector<PlayerPtr> before = card.GetCurrentBatters();
+    const PlayerPtr pitcher = card.GetCurrentPitcherData();
+    ASSERT_NE(std::ranges::find(before, pitcher), before.end());
+    const std::vector<eOffensePosition> hurtPlaces = {eOffensePosition::Shortstop, eOffensePosition::CenterField};
+    for (const eOffensePosition place : hurtPlaces) {
+        Injure(before.at(engine::ToInt(place))->Id());
+    }
+    Injure(pitcher->Id());
+    const std::vector<PlayerPtr> bench = card.Bench();
+
+    _board.PrepareForGame(kHome, kAway);
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        const eTeam team = _board.Team(side);
+        auto stats = std::make_shared<TeamPlayerStats>();
+        stats->InitLineupStats(team, *Roster(team, kUseDH), _season->RosterType(), kUseDH);
+        _board.SetLineup(side, cards.at(engine::ToInt(side)), std::move(stats));
+    }
+    ASSERT_EQ(&_board.LineupCardDefense(), &card);
+    _injuries.CheckNewFieldersInjurySubs();
+
+    const std::vector<PlayerPtr> after = card.GetCurrentBatters();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t slot = 0; slot < before.size(); ++slot) {
+        const bool hurt = std::ranges::find(hurtPlaces, static_cast<eOffensePosition>(slot)) != hurtPlaces.end();
+        if (!hurt) {
+            EXPECT_EQ(after[slot], before[slot]) << "slot " << slot;
+            continue;
+        }
+        EXPECT_NE(after[slot], before[slot]) << "slot " << slot;
+        EXPECT_NE(std::ranges::find(bench, after[slot]), bench.end()) << "slot " << slot;
+        EXPECT_FALSE(_board.IsInjured(after[slot]->Id())) << "slot " << slot;
+    }
+    EXPECT_EQ(card.GetCurrentPitcherData(), pitcher);
+}
+
 }  // namespace
 }  // namespace game
