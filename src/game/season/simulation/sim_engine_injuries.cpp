@@ -332,6 +332,7 @@ PlayerPtr SimEngineInjuries::DoHardcode(const PlayerList& runners, eOffensePosit
                                                        eInjurySeverity::Minor, kDays, _simEngine.GameTime());
     Injuries booked{injury};
     SimEngine::ActiveSeason().UpdateInjuriesFromSimGame(victim->Team(), booked, _simEngine.GameTime());
+    _scoreboard.LookAgainAtTheFit();
     return victim;
 }
 

@@ -149,6 +149,7 @@ void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Side(TeamSide::Away).team = awayTeam;
     _useMercyRule = GameSetup::Current().GetMercyRule();
     _injurySource = PlayerDataManager::Instance()->CurrentInjurySource();
+    LookAgainAtTheFit();
     _rosterSize = GlobalData::Instance()->RosterSize();
     _avgPitchStaminaCost = PitcherSubstitutionUtility::GetAvergePitchCost(_rosterSize);
 }
@@ -348,9 +349,20 @@ float SimScoreboard::FirstRead(GamePlayer& player, eAttributes attribute, bool b
 const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const {
     // Nearly every man a game asks about is fit, and the list says so by one bit, where his place in the game's table
     // lies by his id: a club's men, made winter by winter, lie ever farther apart in it. The list stands still until
-    // the game ends, so its answer is the one that his first look would keep.
-    if (!_injurySource.fromMatch && (_injurySource.list == nullptr || !_injurySource.list->MayBeHurt(playerId))) {
-        return kNoInjury;
+    // the game ends, so its answer is the one that his first look would keep, and a man found fit once is known so.
+    if (!_injurySource.fromMatch) {
+        const std::size_t slot = PlayerIdSlot(playerId);
+        std::uint32_t& fit = _fitPlaces[slot % kFitPlaces];
+        if (fit == slot + 1) {
+            return kNoInjury;
+        }
+        if (_injurySource.list == nullptr || !_injurySource.list->MayBeHurt(playerId)) {
+            // A place holds a slot below its type's most: without a list, a damaged file's id may lie beyond.
+            if (slot < std::numeric_limits<std::uint32_t>::max()) {
+                fit = static_cast<std::uint32_t>(slot + 1);
+            }
+            return kNoInjury;
+        }
     }
     GamePlayer& player = PlayerOf(playerId);
     if (!player.injuryKnown) {
@@ -362,6 +374,10 @@ const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const
 void SimScoreboard::LookUpInjury(GamePlayer& player) const {
     player.injury = PlayerDataManager::Instance()->GetPlayerInjury(player.playerId, _injurySource);
     player.injuryKnown = true;
+}
+
+void SimScoreboard::LookAgainAtTheFit() {
+    _fitPlaces.fill(0);
 }
 
 bool SimScoreboard::IsInjured(int playerId) const {

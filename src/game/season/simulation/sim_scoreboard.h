@@ -176,6 +176,8 @@ public:
     const std::shared_ptr<PlayerInjury>& InjuryOf(int playerId) const;
     /// As the roster rules have it: the empty pitcher's slot of a lineup is never hurt.
     bool IsInjured(int playerId) const;
+    /// For injuries booked while the game is played: the men that it has found fit are looked at again.
+    void LookAgainAtTheFit();
 
     static std::string GetRunnersOnBaseDescription(const Bases& runners);
     /// Only with the game state on. A plate appearance asks this three times: the test lies in the caller's code.
@@ -277,6 +279,12 @@ private:
     bool _useMercyRule = false;
     /// Where the injuries that the game finds its players with are read, as it began: they stand still until it ends.
     PlayerDataManager::InjurySource _injurySource;
+    // The men this game has found fit, by `PlayerIdSlot` modulo the table's size, each as one past his slot; 0 for
+    // none. A game asks about its few dozen men hundreds of times, and the list's bit for each lies by his id in a
+    // table that spreads over more pages as the franchise makes new players, where this lies beside the rest of the
+    // game's state. Two men of one place take it from each other, and the one without it is asked of the list again.
+    static constexpr std::size_t kFitPlaces = 128;
+    mutable std::array<std::uint32_t, kFitPlaces> _fitPlaces{};
     /// The count of changes to the ratings at which the kept ratings stood as the game began: they hold for this game
     /// while it stays.
     std::uint64_t _keptRevision = 0;

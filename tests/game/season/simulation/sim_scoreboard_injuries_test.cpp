@@ -75,5 +75,47 @@ TEST_F(GameInjuries, EachGameFindsItsMensInjuriesAsTheSeasonsListHasThemWhenTheG
     }
 }
 
+TEST_F(GameInjuries, AGameKeepsTheAnswerItFoundForEachManUntilToldThatInjuriesWereBookedWhileItWasPlayed) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{3}}, FranchiseYear::eSaving::Never),
+        "the first day");
+    Season& season = *TheFranchise().CurrentSeason();
+    ZarvoPlayerInjuryList& list = *season.PlayerInjuries();
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto injure = [&](int playerId) {
+        list.SetInjury(std::make_shared<PlayerInjury>(playerId, eInjury::HamstringStrain, eBodySide::Left,
+                                                      eInjurySeverity::Moderate, 10.0f, day));
+    };
+    // Men whose ids lie a whole table of the game's apart share a place in what it keeps of them.
+    const int fit = 4000;
+    const int hurt = fit + 64;
+    const int farFit = fit + 128;
+    for (const int id : {fit, hurt, farFit}) {
+        list.ClearInjury(id);
+    }
+    injure(hurt);
+
+    SimDataContext data;
+    SimEngineLogging log;
+    SimScoreboard board{log, data};
+    board.PrepareForGame(eTeam{3}, eTeam{17});
+    for (const int round : {1, 2}) {
+        const std::string what = "round " + std::to_string(round);
+        EXPECT_FALSE(board.IsInjured(fit)) << what;
+        EXPECT_TRUE(board.IsInjured(hurt)) << what;
+        EXPECT_FALSE(board.IsInjured(farFit)) << what;
+        EXPECT_FALSE(board.IsInjured(fit)) << what;
+    }
+
+    // Booked during the game: its answers stand until it is told, as they do for the injuries the game itself deals.
+    injure(fit);
+    list.ClearInjury(hurt);
+    EXPECT_FALSE(board.IsInjured(fit));
+    board.LookAgainAtTheFit();
+    EXPECT_EQ(board.InjuryOf(fit), list.GetInjury(fit));
+    EXPECT_TRUE(board.IsInjured(fit));
+    EXPECT_FALSE(board.IsInjured(farFit));
+}
+
 }  // namespace
 }  // namespace game
