@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,6 +38,44 @@ std::set<int> RestOnce(PlayerStatsList& list) {
         }
     });
     return rested;
+}
+
+TEST(RestedRecords, AreThoseWithinTheToleranceOfTheirMostEitherWayAndNeverThoseWithoutAFiniteStamina) {
+    constexpr float kTolerance = PlayerStats::kRestedTolerance;
+    const float justPast = std::nextafter(kTolerance, 1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float saved;
+        float most;
+        bool rested;
+    };
+    const std::vector<Case> cases = {
+        {kMost, kMost, true},
+        {kMost - 0.00005f, kMost, true},
+        {kMost + 0.00005f, kMost, true},
+        {kMost - 1.0f, kMost, false},
+        {kMost + 1.0f, kMost, false},
+        {kTolerance, 0.0f, true},
+        {-kTolerance, 0.0f, true},
+        {0.0f, kTolerance, true},
+        {justPast, 0.0f, false},
+        {-justPast, 0.0f, false},
+        {0.0f, -0.0f, true},
+        {-0.0f, 0.0f, true},
+        {nan, kMost, false},
+        {kMost, nan, false},
+        {infinity, kMost, false},
+        {-infinity, kMost, false},
+        {infinity, infinity, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.saved) + " of " + std::to_string(test.most));
+        PlayerStats record;
+        record.InitRecord(1, test.most);
+        record.SetSavedStamina(test.saved);
+        EXPECT_EQ(record.IsRested(), test.rested);
+    }
 }
 
 TEST(DailyRest, LooksAtEveryRecordOnceAndThenAtThoseWhoCameShortOfTheirMostHoweverTheyDid) {

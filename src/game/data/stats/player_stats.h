@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -46,7 +47,15 @@ public:
     void SetSavedStamina(float stamina);
     float MaxStamina() const { return _maxStamina; }
     void SetMaxStamina(float stamina);
-    bool IsRested() const { return std::abs(_savedStamina - _maxStamina) <= kRestedTolerance; }
+    /// Whether `|saved - most| <= kRestedTolerance`, asked at every change of stamina. Worked out in the bits of the
+    /// difference: with the sign bit cleared their order is that of the magnitudes, and a NaN's lie above the
+    /// tolerance's, so the answer is the same; but no mask or tolerance is read from the program's constants, two
+    /// pages that the games between two changes of a record's stamina have mostly pushed out of the processor's reach.
+    bool IsRested() const {
+        constexpr std::uint32_t kMagnitude = 0x7FFF'FFFFu;
+        return (std::bit_cast<std::uint32_t>(_savedStamina - _maxStamina) & kMagnitude) <=
+               std::bit_cast<std::uint32_t>(kRestedTolerance);
+    }
     int Years() const { return _years; }
     void SetYears(int years) { _years = years; }
     std::string ToString() const { return std::to_string(_id); }
