@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -297,6 +298,53 @@ TEST(RenewedTeamStats, KeepTheirRecordsInPlaceUnlessAnyIsHeldOrTakenOutAndThenLe
     EXPECT_EQ(RenewedRecords(team).size(), 3u);
     team.Renew(0);
     EXPECT_TRUE(team.PlayerStatRecords().empty());
+}
+
+TEST(TeamStatsCopies, HoldWhatTheTeamSavesAndStayApartFromItAndEachRecordOutlivesItsTeamWhileHeld) {
+    auto team = std::make_unique<TeamPlayerStats>(3);
+    PlayAGame(*team);
+    team->PlayerStatRecords()[0]->SetYears(4);
+    team->AddPlayer(Pitcher(9, kMost / 4));
+
+    auto copy = std::make_unique<TeamPlayerStats>(*team);
+    const TeamPlayerStats::Records& originals = team->PlayerStatRecords();
+    const TeamPlayerStats::Records& copies = copy->PlayerStatRecords();
+    ASSERT_EQ(copies.size(), 4u);
+    for (std::size_t slot = 0; slot < copies.size(); ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_NE(copies[slot], originals[slot]);
+        EXPECT_EQ(copies[slot]->Id(), originals[slot]->Id());
+        EXPECT_EQ(HitsOf(*copies[slot]), HitsOf(*originals[slot]));
+        EXPECT_EQ(copies[slot]->SavedStamina(), originals[slot]->SavedStamina());
+        EXPECT_EQ(copies[slot]->MaxStamina(), originals[slot]->MaxStamina());
+        EXPECT_EQ(copies[slot]->Years(), 0) << "years are not saved";
+        // The same saved bytes bear the same stamp, and a change to either takes it from that one alone.
+        EXPECT_NE(copies[slot]->SavedMark()->Stamp(), 0u);
+        EXPECT_EQ(copies[slot]->SavedMark()->Stamp(), originals[slot]->SavedMark()->Stamp());
+    }
+    const std::uint64_t stamp = copies[1]->SavedMark()->Stamp();
+    originals[1]->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 2);
+    copies[2]->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 5);
+    EXPECT_EQ(HitsOf(*copies[1]), 1);
+    EXPECT_EQ(copies[1]->SavedMark()->Stamp(), stamp);
+    EXPECT_EQ(HitsOf(*originals[2]), 1);
+    EXPECT_NE(originals[2]->SavedMark()->Stamp(), 0u);
+
+    // Records made together, a team's free slots and a copy's records, stay with whoever holds one.
+    const std::shared_ptr<PlayerStats> heldSlot = originals[2];
+    const std::shared_ptr<PlayerStats> heldCopy = copies[2];
+    const std::shared_ptr<PlayerStats> taken = copy->RemovePlayer(9);
+    copy.reset();
+    team.reset();
+    EXPECT_EQ(heldSlot->Id(), 3);
+    EXPECT_EQ(HitsOf(*heldSlot), 1);
+    EXPECT_EQ(heldCopy->Id(), 3);
+    EXPECT_EQ(HitsOf(*heldCopy), 6);
+    EXPECT_EQ(heldCopy->SavedStamina(), kMost / 2);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->SavedStamina(), kMost / 4);
+    heldCopy->SetSavedStamina(kMost);
+    EXPECT_EQ(heldCopy->SavedStamina(), kMost);
 }
 
 }  // namespace

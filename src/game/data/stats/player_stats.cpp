@@ -81,13 +81,18 @@ std::shared_ptr<PlayerStats> PlayerStats::CopyCounters() const {
 }
 
 std::shared_ptr<PlayerStats> PlayerStats::CopySaved() const {
+    auto copy = std::make_shared<PlayerStats>();
+    CopySavedTo(*copy);
+    return copy;
+}
+
+void PlayerStats::CopySavedTo(PlayerStats& place) const {
     // The copy has this record's bytes, so it bears this record's stamp, which follows the record's changes.
     if (_saved.Stamp() == 0) {
         _saved.SetStamp(EncodedRecords::NewStamp());
     }
-    auto copy = std::make_shared<PlayerStats>(*this);
-    copy->_years = 0;
-    return copy;
+    place = *this;
+    place._years = 0;
 }
 
 void PlayerStats::SetSavedStamina(float stamina) {

@@ -41,6 +41,8 @@ public:
     std::shared_ptr<PlayerStats> CopyCounters() const;
     /// A record with all that this one saves, its id, counters and staminas, but no years.
     std::shared_ptr<PlayerStats> CopySaved() const;
+    /// The same copy, made in `place`.
+    void CopySavedTo(PlayerStats& place) const;
 
     int Id() const { return _id; }
     float SavedStamina() const { return _savedStamina; }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -224,6 +225,21 @@ bool BatsInTheLineup(const ZarvoTeam::LineupEntry& entry) {
     return entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId && !ZarvoTeamPositionExt::IsPitcher(entry.ZarvoPosition);
 }
 
+/// Makes `count` fresh records side by side in one block, which each of them holds, and puts them after `records`.
+/// A team's records are made, read, saved and let go together: made one by one out of a heap that a long franchise
+/// has broken up, they would lie on as many pages as there are records. The block stays while anyone holds one.
+std::span<PlayerStats> AppendBlock(TeamPlayerStats::Records& records, std::size_t count) {
+    if (count == 0) {
+        return {};
+    }
+    const auto block = std::make_shared<PlayerStats[]>(count);
+    records.reserve(records.size() + count);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        records.emplace_back(block, &block[slot]);
+    }
+    return {block.get(), count};
+}
+
 }  // namespace
 
 void PlayerStatsList::InitPlayerStatsRecord(int playerId, const PlayerData& playerData) {
@@ -235,9 +251,9 @@ TeamPlayerStats::TeamPlayerStats(int teamSize) : _slotsToMake(std::max(teamSize,
 TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other)
     : _rosterType(other._rosterType), _teamId(other._teamId) {
     other.MakeSlots();
-    _playerStatsRecords.reserve(other._playerStatsRecords.size());
-    for (const auto& record : other._playerStatsRecords) {
-        _playerStatsRecords.push_back(record->CopySaved());
+    const std::span<PlayerStats> copies = AppendBlock(_playerStatsRecords, other._playerStatsRecords.size());
+    for (std::size_t slot = 0; slot < copies.size(); ++slot) {
+        other._playerStatsRecords[slot]->CopySavedTo(copies[slot]);
     }
 }
 
@@ -294,17 +310,13 @@ void TeamPlayerStats::MakeSlots() const {
     if (_slotsToMake == 0) {
         return;
     }
-    const int count = std::exchange(_slotsToMake, 0);
-    _playerStatsRecords.reserve(_playerStatsRecords.size() + count);
-    for (int slot = 0; slot < count; ++slot) {
-        _playerStatsRecords.push_back(std::make_shared<PlayerStats>());
-    }
+    AppendBlock(_playerStatsRecords, static_cast<std::size_t>(std::exchange(_slotsToMake, 0)));
 }
 
 void TeamPlayerStats::ResetSlots(int count) {
     _slotsToMake = 0;
-    _playerStatsRecords.resize(count);
-    std::ranges::generate(_playerStatsRecords, [] { return std::make_shared<PlayerStats>(); });
+    _playerStatsRecords.clear();
+    AppendBlock(_playerStatsRecords, static_cast<std::size_t>(std::max(count, 0)));
 }
 
 void TeamPlayerStats::Renew(int teamSize) {
