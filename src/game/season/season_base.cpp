@@ -182,7 +182,14 @@ void SeasonBase::UpdateInjuries(eTeam teamId, engine::DateTime gameTime, bool he
     if (healOnly && !AnyoneDueBack(*club, gameTime)) {
         return;
     }
-    const auto roster = club->GetCompleteRosterData(_rosterSize);
+    // The copy is made in the room of the last pass's: the clubs heal men on most days of a season, and a copy made
+    // anew for each pass was a dozen lists made and freed. It is taken out while in use, so that a pass begun inside
+    // this one would make a copy of its own.
+    std::shared_ptr<CompleteRosterData> roster = std::move(_rosterRoom);
+    if (roster == nullptr) {
+        roster = std::make_shared<CompleteRosterData>(teamId);
+    }
+    club->FillCompleteRosterData(*roster, _rosterSize);
     const RecordMap<PlayerInjury> before = teamId == _userTeam ? _playerInjuries.Records() : RecordMap<PlayerInjury>();
 
     RosterChanges changes;
@@ -190,6 +197,7 @@ void SeasonBase::UpdateInjuries(eTeam teamId, engine::DateTime gameTime, bool he
         club->UpdateRosterData(_rosterSize, *roster);
         NoteHealed(before);
     }
+    _rosterRoom = std::move(roster);
 }
 
 bool SeasonBase::AnyoneDueBack(const ZarvoTeam& club, engine::DateTime gameTime) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 namespace game {
 
+class CompleteRosterData;
 class PitchConstants;
 class ZarvoTeam;
 
@@ -126,6 +128,8 @@ private:
     InjuryRecords _newlyHealedList;
     // By club. Asked before and after each game of a club, while its places change only with its own roster moves.
     mutable std::vector<RosterPlayers> _rosterPlayers;
+    // The copy of a club's roster that the last pass of the roster rules worked on, kept for the room of its lists.
+    std::shared_ptr<CompleteRosterData> _rosterRoom;
 };
 
 }  // namespace game

@@ -1,3 +1,7 @@
+#include <optional>
+#include <tuple>
+#include <vector>
+
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/roster/roster_lookup.h"
@@ -180,6 +184,63 @@ TEST_F(RosterRules, AClassicRosterHasNoReserves) {
     roster->AddPlayer(roster->Minors().front());
     EXPECT_EQ(roster->Query.ReserveCount(), kClassicRosterSize);
     EXPECT_FALSE(roster->Utils.FillOutReserveRoster());
+}
+
+/// Everything a copy of a roster holds, in a form that compares.
+struct RosterLists {
+    eTeam team = eTeam::None;
+    std::vector<std::vector<std::tuple<int, int, eZarvoTeamPosition>>> lineups;
+    std::vector<std::tuple<int, int, eInjurySeverity>> pitchers;
+    std::optional<std::vector<int>> reserves;
+    std::vector<std::vector<int>> others;  // The minors, then the three disabled lists.
+    RosterAreas::Entries areas;
+
+    bool operator==(const RosterLists&) const = default;
+};
+
+RosterLists ListsOf(const CompleteRosterData& roster) {
+    RosterLists lists{
+        .team = roster.Team(), .reserves = roster.Reserves(), .areas = roster.OriginalRosterArea().Areas()};
+    for (const auto& lineup : roster.Lineups()) {
+        auto& entries = lists.lineups.emplace_back();
+        for (const auto& entry : lineup) {
+            entries.emplace_back(entry.PlayerId, entry.LineupPosition, entry.ZarvoPosition);
+        }
+    }
+    for (const auto& pitcher : roster.Pitchers()) {
+        lists.pitchers.emplace_back(pitcher.PlayerId, pitcher.RotationPosition, pitcher.InjurySeverity());
+    }
+    lists.others = {roster.Minors(), roster.DL_7Day(), roster.DL_10Day(), roster.DL_60Day()};
+    return lists;
+}
+
+TEST_F(RosterRules, ACopyFilledAgainFromAnotherClubHoldsThatClubsRosterAndNothingOfTheLast) {
+    const auto room = RosterOf(eTeam::HRB);
+    // Everything the roster rules may change in a copy, changed.
+    const int rookie = room->Minors().front();
+    room->DL_60Day().push_back(rookie);
+    room->Pitchers().front().SetInjurySeverity(eInjurySeverity::Severe);
+    room->Pitchers().emplace_back(rookie, ZarvoTeam::kReliefPitcherRotationPosition);
+    room->Lineups()[0].emplace_back(rookie, ZarvoTeam::kRequiredFielders + 9, Catcher);
+    room->OriginalRosterArea().Set(*roster::Player(rookie), eRosterArea::Bench);
+
+    for (const int size : {kClassicRosterSize, kFullRosterSize}) {
+        const auto& club = *Database().GetZarvoTeam(eTeam::CPA, eRosterType::Original);
+        club.FillCompleteRosterData(*room, size);
+        EXPECT_EQ(ListsOf(*room), ListsOf(*RosterOf(eTeam::CPA, size))) << size;
+        EXPECT_EQ(room->Utils.Team(), eTeam::CPA);
+    }
+    EXPECT_FALSE(RosterOf(eTeam::CPA, kClassicRosterSize)->Reserves().has_value());
+
+    // Written back, the lists are the club's, the pitchers healthy, and read again they are what was written.
+    const auto club = Database().GetZarvoTeam(eTeam::CPA, eRosterType::Original)->Clone();
+    room->Pitchers().front().SetInjurySeverity(eInjurySeverity::Severe);
+    room->Pitchers().pop_back();
+    room->Reserves()->resize(2);
+    room->DL_10Day().push_back(room->Minors().back());
+    club->UpdateRosterData(kFullRosterSize, *room);
+    room->Pitchers().front().SetInjurySeverity(eInjurySeverity::None);
+    EXPECT_EQ(ListsOf(*club->GetCompleteRosterData(kFullRosterSize)), ListsOf(*room));
 }
 
 /// Makes one player the designated hitter of both lineups that have one.

@@ -7,18 +7,34 @@
 
 namespace game {
 
-CompleteRosterData::CompleteRosterData(eTeam team, LineupArray lineups, const Staff& pitchers,
-                                       std::optional<Ids> reserves, Ids minors, Ids dl7Day, Ids dl10Day, Ids dl60Day,
-                                       RosterAreas rosterAreas)
-    : _team(team),
-      _lineups(std::move(lineups)),
-      _pitchers(ZarvoTeam::ClonePitchers(pitchers)),
-      _reserves(std::move(reserves)),
-      _minors(std::move(minors)),
-      _DL_7Day(std::move(dl7Day)),
-      _DL_10Day(std::move(dl10Day)),
-      _DL_60Day(std::move(dl60Day)),
-      _OriginalRosterArea(std::move(rosterAreas)) {}
+CompleteRosterData::CompleteRosterData(eTeam team) : _team(team) {}
+
+void CompleteRosterData::Refill(eTeam team, const LineupSources& lineups,
+                                std::span<const ZarvoTeam::PitcherInfo> pitchers, const Ids* reserves,
+                                const Ids& minors, const Ids& dl7Day, const Ids& dl10Day, const Ids& dl60Day,
+                                const RosterAreas& rosterAreas) {
+    _team = team;
+    for (std::size_t order = 0; order < _lineups.size(); ++order) {
+        _lineups[order] = *lineups[order];
+    }
+    _pitchers.clear();
+    _pitchers.reserve(pitchers.size());
+    for (const ZarvoTeam::PitcherInfo& pitcher : pitchers) {
+        _pitchers.push_back(pitcher.Clone());
+    }
+    if (reserves == nullptr) {
+        _reserves.reset();
+    } else if (_reserves) {
+        *_reserves = *reserves;
+    } else {
+        _reserves.emplace(*reserves);
+    }
+    _minors = minors;
+    _DL_7Day = dl7Day;
+    _DL_10Day = dl10Day;
+    _DL_60Day = dl60Day;
+    _OriginalRosterArea = rosterAreas;
+}
 
 CompleteRosterData::Lineup CompleteRosterData::Batters(eDatabaseLineupOrder order, bool includePitcherSlot) const {
     // Only the places of the batters are copied; the bench behind them is not.

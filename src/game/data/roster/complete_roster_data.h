@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 
 #include "game/data/roster/complete_roster_queries.h"
 #include "game/data/roster/complete_roster_utils.h"
@@ -17,11 +19,20 @@ public:
     using Ids = std::vector<int>;
     using Players = PlayerList;
 
-    CompleteRosterData(eTeam team, LineupArray lineups, const Staff& pitchers, std::optional<Ids> reserves, Ids minors,
-                       Ids dl7Day, Ids dl10Day, Ids dl60Day, RosterAreas rosterAreas);
+    /// The lineups of one roster, in `eDatabaseLineupOrder`, where they lie.
+    using LineupSources = std::array<const Lineup*, static_cast<int>(eDatabaseLineupOrder::Count)>;
+
+    /// Holds no player until it is filled.
+    explicit CompleteRosterData(eTeam team);
     CompleteRosterData(const CompleteRosterData&) = delete;
     CompleteRosterData& operator=(const CompleteRosterData&) = delete;
 
+    /// Makes the copy hold these lists, the club's, in the room that its own lists have: a copy kept from one pass of
+    /// the roster rules to the next is filled without making a list. The pitchers are taken healthy, as
+    /// `ZarvoTeam::ClonePitchers` gives them; without `reserves` the roster is a classic one.
+    void Refill(eTeam team, const LineupSources& lineups, std::span<const ZarvoTeam::PitcherInfo> pitchers,
+                const Ids* reserves, const Ids& minors, const Ids& dl7Day, const Ids& dl10Day, const Ids& dl60Day,
+                const RosterAreas& rosterAreas);
     std::string ToString() const;
 
     eTeam Team() const { return _team; }

@@ -8,7 +8,11 @@
 namespace game {
 
 CompleteRosterUtils::CompleteRosterUtils(CompleteRosterData& roster, const CompleteRosterQueries& queries)
-    : Roster(roster), Query(queries), Team(roster.Team()) {}
+    : Roster(roster), Query(queries) {}
+
+eTeam CompleteRosterUtils::Team() const {
+    return Roster.Team();
+}
 
 std::string CompleteRosterUtils::ToString() const {
     return Roster.ToString();

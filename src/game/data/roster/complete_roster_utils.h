@@ -72,9 +72,11 @@ public:
     void Dump(const std::string& title, const std::map<int, bool>& newlyInjuredList,
               const std::vector<std::shared_ptr<PlayerInjury>>& newlyReturningList) const;
 
+    /// The roster's club, which a copy kept for refilling may change.
+    eTeam Team() const;
+
     CompleteRosterData& Roster;
     const CompleteRosterQueries& Query;
-    const eTeam Team;
 
 private:
     bool ReplaceInReservesAndStaff(int playerId, int replacementId);

@@ -46,7 +46,7 @@ void CompleteRosterUtils::Dump(const std::string& title, const std::map<int, boo
     const auto size = [](const auto& list) { return static_cast<int>(list.size()); };
     const auto shownText = [](bool shown) { return shown ? "SHOWN     " : "NOT SHOWN"; };
 
-    Info("CompleteRoster team: {0} {1}", Team, title);
+    Info("CompleteRoster team: {0} {1}", Team(), title);
     for (const eDatabaseLineupOrder lineup : kLineupOrders) {
         Info("- {0}", lineup);
         int index = 0;

@@ -199,7 +199,7 @@ bool CompleteRosterUtils::FixupReserveOverCapacity(int batterCountBefore, int pi
         }
         if (!rookie) {
             framework::Log::Warning("{0} - 40-man roster holds {1} and no called-up minor leaguer can go back down",
-                                    Team, Query.ReserveCount());
+                                    Team(), Query.ReserveCount());
             break;
         }
         framework::Log::Info("Too many on 40-man roster({0}): sending down: {1} ({2})", Query.ReserveCount(),
@@ -316,7 +316,7 @@ std::vector<eZarvoTeamPosition> CompleteRosterUtils::IsBenchIdeal(eDatabaseLineu
             continue;
         }
         const bool neverStarts = !Query.IsActiveBatter(*player);
-        framework::Log::Info("{0} - Ideal Bench - found excess {1} PureBench: {2} {3}", Team, excess,
+        framework::Log::Info("{0} - Ideal Bench - found excess {1} PureBench: {2} {3}", Team(), excess,
                              neverStarts ? "True" : "False", player->ToString());
         if (neverStarts) {
             excessList.push_back(player);
@@ -339,7 +339,7 @@ bool CompleteRosterUtils::SetIdealBench(eDatabaseLineupOrder lineupType, bool us
     const std::vector<eZarvoTeamPosition> missing = IsBenchIdeal(lineupType, usingPureDH, excess);
     if (!missing.empty() && excess.empty()) {
         framework::Log::Warning(
-            "{0} - Bench for {1} is not Ideal and no excess pure bench players available to swap out", Team,
+            "{0} - Bench for {1} is not Ideal and no excess pure bench players available to swap out", Team(),
             lineupType);
         return false;
     }
@@ -349,7 +349,7 @@ bool CompleteRosterUtils::SetIdealBench(eDatabaseLineupOrder lineupType, bool us
         if (excess.empty()) {
             framework::Log::Warning(
                 "{0} - Bench for {1} cannot be made Ideal. No more excess pure bench players available to swap out",
-                Team, lineupType);
+                Team(), lineupType);
             break;
         }
         const BenchSearch search = SearchFor(position);
@@ -361,7 +361,7 @@ bool CompleteRosterUtils::SetIdealBench(eDatabaseLineupOrder lineupType, bool us
         const PlayerAreas& candidate = candidates.front();
         const PlayerPtr spare = excess.front();
         excess.erase(excess.begin());
-        framework::Log::Info("{0} - Ideal Bench - replacing {1}/{2} with {3}/{4}/{5}", Team, search.label,
+        framework::Log::Info("{0} - Ideal Bench - replacing {1}/{2} with {3}/{4}/{5}", Team(), search.label,
                              spare->ToString(), candidate.AreaOriginal, candidate.AreaOther,
                              candidate.Player->ToString());
         RemoveFromReserves(*candidate.Player);
@@ -374,7 +374,7 @@ bool CompleteRosterUtils::SetIdealBench(eDatabaseLineupOrder lineupType, bool us
 
 void CompleteRosterUtils::VerifyRosterPostHandleInjuries() const {
     if (Roster.Relief(true).empty()) {
-        framework::Log::Warning("{0} - No relief pitchers found.", Team);
+        framework::Log::Warning("{0} - No relief pitchers found.", Team());
     }
 }
 

@@ -160,6 +160,8 @@ public:
     /// Makes `roster` what `GetRosterData` gives, in the room it has.
     void FillRosterData(TeamRoster& roster, bool useDH, eHandedness pitcherHand, int rosterSize) const;
     std::shared_ptr<CompleteRosterData> GetCompleteRosterData(int rosterSize) const;
+    /// Makes `roster` what `GetCompleteRosterData` gives, in the room it has.
+    void FillCompleteRosterData(CompleteRosterData& roster, int rosterSize) const;
     /// Whether the player is in a lineup or on the staff of the roster of this size, among its reserves or on a
     /// disabled list: wherever the roster rules look for a player who is fit again. The minors count as well.
     bool HoldsOnRoster(int playerId, int rosterSize) const;
@@ -170,6 +172,7 @@ public:
     /// Names what the places hold: two clubs of the same mark hold the same players in the same places. Every member
     /// that may change a place, or hands one out to be changed, gives the club a mark that no club has had before.
     std::uint64_t PlacesMark() const { return _places.Value(); }
+    /// Takes the lists of the copy into the room that the club's have; the pitchers are taken healthy.
     void UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData);
 
     std::string ConvertPitchersToOnlineData() const;

@@ -24,14 +24,19 @@ void ZarvoTeam::FillRosterData(TeamRoster& roster, bool useDH, eHandedness pitch
 }
 
 std::shared_ptr<CompleteRosterData> ZarvoTeam::GetCompleteRosterData(int rosterSize) const {
+    auto roster = std::make_shared<CompleteRosterData>(_team);
+    FillCompleteRosterData(*roster, rosterSize);
+    return roster;
+}
+
+void ZarvoTeam::FillCompleteRosterData(CompleteRosterData& roster, int rosterSize) const {
     const RosterSet& set = SetFor(rosterSize);
-    CompleteRosterData::LineupArray lineups;
+    CompleteRosterData::LineupSources lineups{};
     for (int order = 0; order < kLineupsPerSet; ++order) {
-        lineups[order] = set.Lineup(order).Lineup;
+        lineups[order] = &set.Lineup(order).Lineup;
     }
-    const auto reserves = &set == &_full ? std::optional(_reservePlayers) : std::nullopt;
-    return std::make_shared<CompleteRosterData>(_team, std::move(lineups), set.pitchers, reserves, _minorLeaguePlayers,
-                                                _DL_7Day, _DL_10Day, _DL_60Day, _OriginalRosterArea);
+    roster.Refill(_team, lineups, set.pitchers, &set == &_full ? &_reservePlayers : nullptr, _minorLeaguePlayers,
+                  _DL_7Day, _DL_10Day, _DL_60Day, _OriginalRosterArea);
 }
 
 template <typename Held>
@@ -82,13 +87,23 @@ std::vector<int> ZarvoTeam::PlayersOnRoster(int rosterSize) const {
 }
 
 void ZarvoTeam::UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData) {
+    // Each list is copied into the room that the club's has: the roster rules write back after most passes that heal
+    // a man, and a list made anew for each would leave the club's lists wherever the heap had room that day.
     RosterSet& set = SetFor(rosterSize);
     for (int order = 0; order < kLineupsPerSet; ++order) {
         set.Lineup(order).Lineup = updatedData.Lineups()[order];
     }
-    set.pitchers = ClonePitchers(updatedData.Pitchers());
+    set.pitchers.clear();
+    set.pitchers.reserve(updatedData.Pitchers().size());
+    for (const PitcherInfo& pitcher : updatedData.Pitchers()) {
+        set.pitchers.push_back(pitcher.Clone());
+    }
     if (&set == &_full) {
-        _reservePlayers = updatedData.Reserves().value_or(std::vector<int>());
+        if (updatedData.Reserves()) {
+            _reservePlayers = *updatedData.Reserves();
+        } else {
+            _reservePlayers.clear();
+        }
     }
     _minorLeaguePlayers = updatedData.Minors();
     _DL_7Day = updatedData.DL_7Day();
