@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "game/data/roster/complete_roster_queries.h"
 #include "game/data/roster/complete_roster_utils.h"
@@ -125,5 +127,29 @@ public:
     const CompleteRosterQueries Query{*this};
     CompleteRosterUtils Utils{*this, Query};
 };
+
+template <typename Take>
+void CompleteRosterQueries::ForEachLineupPlayer(Take&& take) const {
+    // Those handed on are noted in place, on the heap only for lineups far longer than a roster's.
+    constexpr std::size_t kEntriesInPlace = 128;
+    std::size_t entries = 0;
+    for (const auto& lineup : Roster.Lineups()) {
+        entries += lineup.size();
+    }
+    std::array<int, kEntriesInPlace> inPlace;
+    std::vector<int> onHeap(entries > kEntriesInPlace ? entries : 0);
+    const std::span<int> handed = onHeap.empty() ? std::span<int>(inPlace) : std::span<int>(onHeap);
+    std::size_t count = 0;
+    for (const auto& lineup : Roster.Lineups()) {
+        for (const auto& entry : lineup) {
+            const int playerId = entry.PlayerId;
+            if (playerId != ZarvoTeam::kPitcherBatterEntryId &&
+                std::ranges::find(handed.first(count), playerId) == handed.begin() + count) {
+                handed[count++] = playerId;
+                take(playerId);
+            }
+        }
+    }
+}
 
 }  // namespace game

@@ -25,26 +25,10 @@ int CompleteRosterQueries::ReservesCount() const {
     return static_cast<int>(Roster.ReserveIds().size());
 }
 
-std::vector<int> CompleteRosterQueries::LineupPlayerIds() const {
-    // Room for every entry is made at once: most men stand in every lineup, so this is rarely much more than needed.
-    std::size_t entries = 0;
-    for (const auto& lineup : Roster.Lineups()) {
-        entries += lineup.size();
-    }
-    std::vector<int> ids;
-    ids.reserve(entries);
-    for (const auto& lineup : Roster.Lineups()) {
-        for (const auto& entry : lineup) {
-            if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId && !roster::Contains(ids, entry.PlayerId)) {
-                ids.push_back(entry.PlayerId);
-            }
-        }
-    }
-    return ids;
-}
-
 int CompleteRosterQueries::ActiveCount() const {
-    return static_cast<int>(LineupPlayerIds().size()) + GetActivePitcherCount();
+    int batters = 0;
+    ForEachLineupPlayer([&batters](int) { ++batters; });
+    return batters + GetActivePitcherCount();
 }
 
 int CompleteRosterQueries::GetActivePitcherCount() const {
@@ -94,8 +78,9 @@ eDLType CompleteRosterQueries::GetDL(int playerId) const {
 }
 
 bool CompleteRosterQueries::HasActiveInjured() const {
-    return std::ranges::any_of(LineupPlayerIds(), roster::IsInjured) ||
-           std::ranges::any_of(Roster.Pitchers(), roster::IsInjured, &ZarvoTeam::PitcherInfo::PlayerId);
+    bool injured = false;
+    ForEachLineupPlayer([&injured](int playerId) { injured = injured || roster::IsInjured(playerId); });
+    return injured || std::ranges::any_of(Roster.Pitchers(), roster::IsInjured, &ZarvoTeam::PitcherInfo::PlayerId);
 }
 
 bool CompleteRosterQueries::HasInjured() const {

@@ -120,8 +120,10 @@ public:
     const CompleteRosterData& Roster;
 
 private:
-    /// Every entry of the four lineups, each player once.
-    std::vector<int> LineupPlayerIds() const;
+    /// Hands `take` the player of every entry of the four lineups, each player once, in the order of the lineups. No
+    /// list of them is made: the rules count them several times in each pass over a roster.
+    template <typename Take>
+    void ForEachLineupPlayer(Take&& take) const;
     /// Everyone on a bench, each once.
     std::vector<int> BenchPlayerIds() const;
     /// The healthy minor leaguers who hold no other place.

@@ -28,8 +28,14 @@ eRosterArea CompleteRosterQueries::RecordedArea(const PlayerPtr& player, eRoster
 }
 
 CompleteRosterQueries::Infos CompleteRosterQueries::GetInjuredActiveBatters() const {
+    PlayerList players;
+    ForEachLineupPlayer([&players](int playerId) {
+        if (PlayerPtr player = roster::Player(playerId); player && HasInjury(*player)) {
+            players.push_back(std::move(player));
+        }
+    });
     Infos injured;
-    for (const PlayerPtr& player : roster::PlayersWhere(LineupPlayerIds(), HasInjury)) {
+    for (const PlayerPtr& player : players) {
         injured.push_back(GetBatterRosterInfo(player).value());
     }
     return injured;
@@ -56,14 +62,16 @@ PlayerList CompleteRosterQueries::GetPlayersReadyToReturn(engine::DateTime gameT
     const PlayerDataManager& players = *PlayerDataManager::Instance();
     const PlayerDataManager::InjurySource injuries = players.CurrentInjurySource();
     // Each healed man is handed on as he is found, in the order of the lists, rather than listed first.
+    const auto takeIfHealed = [&](int playerId, auto&& take) {
+        if (const auto injury = players.GetPlayerInjury(playerId, injuries); injury && injury->CanReturn(gameTime)) {
+            if (PlayerPtr player = roster::Player(playerId)) {
+                take(std::move(player));
+            }
+        }
+    };
     const auto forEachHealed = [&](const auto& ids, auto&& take) {
         for (const int playerId : ids) {
-            if (const auto injury = players.GetPlayerInjury(playerId, injuries);
-                injury && injury->CanReturn(gameTime)) {
-                if (PlayerPtr player = roster::Player(playerId)) {
-                    take(std::move(player));
-                }
-            }
+            takeIfHealed(playerId, take);
         }
     };
 
@@ -73,7 +81,7 @@ PlayerList CompleteRosterQueries::GetPlayersReadyToReturn(engine::DateTime gameT
             healedInLineup.push_back(std::move(player));
         }
     };
-    forEachHealed(LineupPlayerIds(), takeHealedInLineup);
+    ForEachLineupPlayer([&](int playerId) { takeIfHealed(playerId, takeHealedInLineup); });
     forEachHealed(Roster.Pitchers() | std::views::transform(&ZarvoTeam::PitcherInfo::PlayerId), takeHealedInLineup);
     forEachHealed(Roster.ReserveIds(), takeHealedInLineup);
 
