@@ -47,8 +47,13 @@ CompleteRosterData::Lineup CompleteRosterData::Batters(eDatabaseLineupOrder orde
 }
 
 CompleteRosterData::Lineup CompleteRosterData::Bench(eDatabaseLineupOrder order) const {
+    const std::span<const ZarvoTeam::LineupEntry> bench = BenchOf(order);
+    return {bench.begin(), bench.end()};
+}
+
+std::span<const ZarvoTeam::LineupEntry> CompleteRosterData::BenchOf(eDatabaseLineupOrder order) const {
     const Lineup& lineup = _lineups.at(engine::ToInt(order));
-    return {lineup.begin() + std::min<std::size_t>(lineup.size(), ZarvoTeam::kRequiredFielders), lineup.end()};
+    return std::span(lineup).subspan(std::min<std::size_t>(lineup.size(), ZarvoTeam::kRequiredFielders));
 }
 
 CompleteRosterData::Staff CompleteRosterData::Starters(bool excludeCloser) const {
@@ -72,7 +77,7 @@ CompleteRosterData::Staff CompleteRosterData::Relief(bool excludeCloser) const {
 CompleteRosterData::Lineup CompleteRosterData::Bench(bool excludeMixed) const {
     Lineup bench;
     for (const eDatabaseLineupOrder order : kLineupOrders) {
-        for (const auto& entry : Bench(order)) {
+        for (const auto& entry : BenchOf(order)) {
             if (roster::IndexOfPlayer(bench, entry.PlayerId) < 0 && !(excludeMixed && IsBatter(entry.PlayerId))) {
                 bench.push_back(entry);
             }

@@ -64,6 +64,8 @@ public:
 
     Lineup Batters(eDatabaseLineupOrder order, bool includePitcherSlot) const;
     Lineup Bench(eDatabaseLineupOrder order) const;
+    /// The same bench where it lies, for reading: the rules look through a bench for a man in most passes.
+    std::span<const ZarvoTeam::LineupEntry> BenchOf(eDatabaseLineupOrder order) const;
     /// Each player of the four benches once; with `excludeMixed`, only those who start in no lineup.
     Lineup Bench(bool excludeMixed) const;
     bool IsBatter(eDatabaseLineupOrder lineupType, int playerId) const;

@@ -110,7 +110,7 @@ bool CompleteRosterQueries::IsFielder(eDatabaseLineupOrder lineup, const PlayerD
 }
 
 int CompleteRosterQueries::FindBenchIdx(eDatabaseLineupOrder lineup, const PlayerData& player) const {
-    const int place = roster::IndexOfPlayer(Roster.Bench(lineup), player.Id());
+    const int place = roster::IndexOfPlayer(Roster.BenchOf(lineup), player.Id());
     return place < 0 ? -1 : ZarvoTeam::kRequiredFielders + place;
 }
 
@@ -177,7 +177,7 @@ PlayerPtr CompleteRosterQueries::GetPureDH() const {
 
 eZarvoTeamPosition CompleteRosterQueries::GetPureDHBenchPosition(const PlayerData& player) const {
     for (const eDatabaseLineupOrder lineup : kLineupOrders) {
-        for (const auto& entry : Roster.Bench(lineup)) {
+        for (const auto& entry : Roster.BenchOf(lineup)) {
             if (entry.PlayerId == player.Id() && entry.ZarvoPosition != eZarvoTeamPosition::DesignatedHitter) {
                 return entry.ZarvoPosition;
             }
@@ -246,7 +246,7 @@ PlayerList CompleteRosterQueries::GetPureBenchPlayerList() const {
 
 PlayerList CompleteRosterQueries::FindPitchersOnBench(eDatabaseLineupOrder lineup) const {
     PlayerList pitchers;
-    for (const auto& entry : Roster.Bench(lineup)) {
+    for (const auto& entry : Roster.BenchOf(lineup)) {
         if (PlayerPtr player = roster::Player(entry.PlayerId); roster::IsPitcher(player)) {
             pitchers.push_back(std::move(player));
         }

@@ -217,7 +217,7 @@ bool CompleteRosterUtils::ReplaceActivePitcher(int playerId, bool testOnly) {
 
 PlayerPtr CompleteRosterUtils::FindBenchCover(eDatabaseLineupOrder lineup, eZarvoTeamPosition position) const {
     for (const ePositionMatchQuality quality : kMatchQualities) {
-        for (const auto& entry : Roster.Bench(lineup)) {
+        for (const auto& entry : Roster.BenchOf(lineup)) {
             const PlayerPtr candidate = roster::Player(entry.PlayerId);
             if (candidate && !roster::IsInjured(entry.PlayerId) &&
                 roster::HistoryMatch(*candidate, position, quality)) {

@@ -304,7 +304,7 @@ std::vector<eZarvoTeamPosition> CompleteRosterUtils::IsBenchIdeal(eDatabaseLineu
                                                                   PlayerList& excessList) const {
     excessList.clear();
     BenchMakeup makeup;
-    for (const auto& entry : Roster.Bench(lineupType)) {
+    for (const auto& entry : Roster.BenchOf(lineupType)) {
         const PlayerPtr player = roster::Player(entry.PlayerId);
         const bool isCatcher = entry.ZarvoPosition == eZarvoTeamPosition::Catcher ||
                                player->NaturalPosition() == eZarvoTeamPosition::Catcher;
