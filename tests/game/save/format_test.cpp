@@ -76,6 +76,48 @@ TEST(SaveFormat, LongTextsAndRecordsSwitchToWiderSizes) {
     EXPECT_THROW(EncodeRecord(Note(std::string(70000, 'x'))), BufferSerializationException);
 }
 
+TEST(SaveFormat, LongRecordsInsideLongRecordsHaveTheBytesOfRecordsMovedToFitTheirHeaders) {
+    // Long and short records at several depths, one just short of the wide header and one just long enough.
+    const Note shortNote(std::string(65522, 's'));
+    const Note longNote(std::string(65523, 'l'));
+    const Note tiny("t");
+    const Scratch inner([&](IBufferSerializer& writer) {
+        writer.WriteObject("a"_id, &longNote);
+        writer.WriteObject("b"_id, &tiny);
+    });
+    const Scratch middle([&](IBufferSerializer& writer) {
+        writer.WriteObject("a"_id, &shortNote);
+        writer.WriteObject("b"_id, &inner);
+        writer.WriteObject("c"_id, &tiny);
+    });
+    const Scratch outer([&](IBufferSerializer& writer) {
+        writer.WriteObject("a"_id, &tiny);
+        writer.WriteObject("b"_id, &middle);
+        writer.WriteObject("c"_id, &longNote);
+    });
+
+    SizeSerializer sizePass;
+    sizePass.WriteObject(kSaveObjectFieldId, &outer);
+    // In the order opened: outer 0, tiny 1, middle 2, shortNote 3, inner 4, longNote 5, tiny 6, tiny 7, longNote 8.
+    EXPECT_EQ(std::vector<int>(sizePass.LargeObjects().begin(), sizePass.LargeObjects().end()),
+              (std::vector<int>{0, 2, 4, 5, 8}));
+
+    const auto encode = [&](std::span<const int> largeObjects) {
+        Bytes bytes(static_cast<std::size_t>(sizePass.SerializedSize()));
+        BufferSerializer writer(bytes, Version(), nullptr, largeObjects);
+        writer.WriteObject(kSaveObjectFieldId, &outer);
+        writer.CloseBuffer();
+        EXPECT_EQ(writer.SerializedSize(), sizePass.SerializedSize());
+        return bytes;
+    };
+    const Bytes moved = encode({});
+    EXPECT_EQ(encode(sizePass.LargeObjects()), moved);
+    EXPECT_EQ(EncodeRecord(outer), moved);
+    // A wrong forecast costs a move and never the bytes: short ones foreseen long, long ones not foreseen.
+    const std::vector<int> wrong{1, 3, 5, 6, 7};
+    EXPECT_EQ(encode(wrong), moved);
+}
+
 TEST(SaveFormat, MisuseIsRefused) {
     const Scratch repeatsAnId([](IBufferSerializer& writer) {
         writer.Write("a"_id, 1);

@@ -9,8 +9,9 @@
 
 namespace game {
 
-BufferSerializer::BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version, EncodedRecords* earlier)
-    : _buffer(buffer), _earlier(earlier) {
+BufferSerializer::BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version, EncodedRecords* earlier,
+                                   std::span<const int> largeObjects)
+    : _buffer(buffer), _earlier(earlier), _largeObjects(largeObjects) {
     if (_earlier) {
         _earlier->BeginWrite();
     }
@@ -77,7 +78,10 @@ void BufferSerializer::WriteObject(FieldId id, const IBufferSerializable* object
     if (object && typeid(*object) != objectType.type) {
         throw BufferSerializationException("Incorrect object type specified: " + std::string(objectType.name));
     }
-    const int headerOffset = Allot(FieldHeader::SerializedSize(eFieldType::Object));
+    // A long payload that had to move would be written twice over, and once for each long record around it: a file
+    // of a franchise's history has several such levels.
+    const eFieldType reserved = IsFoundLarge(_objectsOpened++) ? eFieldType::LargeObject : eFieldType::Object;
+    const int headerOffset = Allot(FieldHeader::SerializedSize(reserved));
     const int payloadStart = _writeIndex;
     const std::size_t keptBefore = _earlier ? _earlier->KeptCount() : 0;
     const ChangeMark* mark = object && _earlier ? object->SavedMark() : nullptr;
@@ -97,25 +101,32 @@ void BufferSerializer::WriteObject(FieldId id, const IBufferSerializable* object
     }
 
     const int size = _writeIndex - payloadStart;
-    if (size < FieldHeader::kMaxLengthForObject) {
-        InsertFieldHeader(id, eFieldType::Object, size, headerOffset);
-        if (mark) {
-            _earlier->Keep(mark->Stamp(), payloadStart, size);
+    const eFieldType type = size < FieldHeader::kMaxLengthForObject ? eFieldType::Object : eFieldType::LargeObject;
+    // Headers hold sizes and never positions, so a finished payload can move to fit the header it needs, should the
+    // size pass not have foreseen it.
+    const int shift = FieldHeader::SerializedSize(type) - FieldHeader::SerializedSize(reserved);
+    if (shift > 0) {
+        Allot(shift);
+    } else {
+        _writeIndex += shift;
+    }
+    if (shift != 0) {
+        std::memmove(&_buffer[payloadStart + shift], &_buffer[payloadStart], size);
+        if (_earlier) {
+            _earlier->MoveKept(keptBefore, shift);
         }
-        return;
     }
-    // Headers hold sizes and never positions, so a finished payload can move to make room for a wider one.
-    const int shift =
-        FieldHeader::SerializedSize(eFieldType::LargeObject) - FieldHeader::SerializedSize(eFieldType::Object);
-    Allot(shift);
-    std::memmove(&_buffer[payloadStart + shift], &_buffer[payloadStart], size);
-    InsertFieldHeader(id, eFieldType::LargeObject, size, headerOffset);
-    if (_earlier) {
-        _earlier->MoveKept(keptBefore, shift);
-    }
+    InsertFieldHeader(id, type, size, headerOffset);
     if (mark) {
         _earlier->Keep(mark->Stamp(), payloadStart + shift, size);
     }
+}
+
+bool BufferSerializer::IsFoundLarge(int number) {
+    while (_nextLarge < _largeObjects.size() && _largeObjects[_nextLarge] < number) {
+        ++_nextLarge;
+    }
+    return _nextLarge < _largeObjects.size() && _largeObjects[_nextLarge] == number;
 }
 
 void BufferSerializer::CloseBuffer() {

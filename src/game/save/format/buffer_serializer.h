@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/save/format/buffer_serializable.h"
@@ -15,8 +16,11 @@ public:
     using IBufferSerializer::WriteObject;
 
     /// With `earlier`, the marked records unchanged since the file's last save are copied from its bytes, and those
-    /// written are kept there for the next.
-    BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version, EncodedRecords* earlier = nullptr);
+    /// written are kept there for the next. `largeObjects` are the objects that the size pass found too long for the
+    /// narrow header (see `SizeSerializer::LargeObjects`): their payloads are written behind a wide one from the start,
+    /// where any other that turns out long has its finished payload moved to make room for it.
+    BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version, EncodedRecords* earlier = nullptr,
+                     std::span<const int> largeObjects = {});
 
     int SerializedSize() const override { return _writeIndex; }
     void SetSerializedSize(int) override {}
@@ -65,6 +69,8 @@ private:
     int PushSerializerScope();
     void PopSerializerScope();
     void InsertFieldHeader(FieldId id, eFieldType type, int size, int headerOffset);
+    /// Whether the object opened after `number` others was found large by the size pass.
+    bool IsFoundLarge(int number);
 
     OpenRecord& InnermostScope() { return _scopes[_openScopeCount - 1]; }
 
@@ -77,6 +83,9 @@ private:
     int _writeIndex = 0;
     EncodedRecords* _earlier = nullptr;
     EncodedRecords::Cursor _cursor;
+    std::span<const int> _largeObjects;
+    std::size_t _nextLarge = 0;  // The first of `_largeObjects` not yet opened.
+    int _objectsOpened = 0;
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ void EncodeRecord(const T* record, const IVersion& version, std::vector<std::uin
     // The writer gives every byte up to the size its value, so that only room the buffer never held is cleared first.
     buffer.resize(size);
 
-    BufferSerializer writer(buffer, version, earlier);
+    BufferSerializer writer(buffer, version, earlier, sizePass.LargeObjects());
     writer.WriteObject(kSaveObjectFieldId, record);
     writer.CloseBuffer();
     std::fill(buffer.begin() + writer.SerializedSize(), buffer.end(), std::uint8_t{0});

@@ -1,5 +1,7 @@
 #include "game/save/format/size_serializer.h"
 
+#include <algorithm>
+
 #include "game/save/format/ascii.h"
 #include "game/save/format/field_header.h"
 
@@ -37,6 +39,7 @@ void SizeSerializer::WriteString(FieldId, std::string_view value) {
 
 void SizeSerializer::WriteObject(FieldId, const IBufferSerializable* object, ObjectType objectType) {
     const int start = _serializedSize;
+    const int number = _objectsOpened++;
     const ChangeMark* mark = object && _earlier ? object->SavedMark() : nullptr;
     const std::span<const std::uint8_t> unchanged =
         mark ? _earlier->Find(mark->Stamp(), _cursor) : std::span<const std::uint8_t>();
@@ -48,6 +51,10 @@ void SizeSerializer::WriteObject(FieldId, const IBufferSerializable* object, Obj
     }
     const bool isSmall = _serializedSize - start < FieldHeader::kMaxLengthForObject;
     _serializedSize += FieldHeader::SerializedSize(isSmall ? eFieldType::Object : eFieldType::LargeObject);
+    if (!isSmall) {
+        // An object closes after those inside it, which were opened after it; a file has few large ones.
+        _largeObjects.insert(std::ranges::upper_bound(_largeObjects, number), number);
+    }
 }
 
 }  // namespace game

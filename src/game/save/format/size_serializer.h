@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/encoded_records.h"
 
@@ -25,12 +28,18 @@ public:
     void WriteString(FieldId id, std::string_view value) override;
     void WriteObject(FieldId id, const IBufferSerializable* object, ObjectType objectType) override;
 
+    /// The objects whose payloads are too long for the narrow header, each by the number of objects opened before it,
+    /// in rising order: the writer walks the record in the same order and gives them their wide headers up front.
+    std::span<const int> LargeObjects() const { return _largeObjects; }
+
 private:
     static constexpr int kFileHeaderSize = 12;
 
     int _serializedSize = kFileHeaderSize;
     const EncodedRecords* _earlier = nullptr;
     EncodedRecords::Cursor _cursor;
+    int _objectsOpened = 0;
+    std::vector<int> _largeObjects;
 };
 
 }  // namespace game
