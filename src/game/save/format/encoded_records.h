@@ -29,8 +29,8 @@ public:
     void Keep(std::uint64_t stamp, int offset, int size) { _written.push_back({stamp, offset, size}); }
     /// How many payloads the save has kept so far.
     std::size_t KeptCount() const { return _written.size(); }
-    /// The payloads kept since the first `count` have moved on by `shift` bytes, as a record that holds them does to
-    /// make room for a wider header.
+    /// The payloads kept since the first `count` have moved by `shift` bytes, on or back, as a record that holds them
+    /// does to fit the header that its size needs.
     void MoveKept(std::size_t count, int shift);
     /// The save has written `bytes` whole: the next one copies from them.
     void Adopt(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
