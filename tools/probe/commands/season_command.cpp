@@ -103,17 +103,26 @@ public:
             engine::Json freeAgents = FreeAgentsReport(franchise);
             game::SimEngineInjuriesReport::Clear();
             Progress progress;
+            std::vector<double> stepSeconds;
             const double simulating = SimulateRegularSeason(
                 harness, franchise,
-                {.daysPerStep = kCalendarStepDays, .onStep = [&](const game::Season& season) {
-                     progress.Report(fmt::format("{}: {} games", season.CurrentYear(), season.GamesPlayed()));
-                 }});
+                {.daysPerStep = kCalendarStepDays,
+                 .onStep =
+                     [&](const game::Season& season) {
+                         progress.Report(fmt::format("{}: {} games", season.CurrentYear(), season.GamesPlayed()));
+                     },
+                 .stepSeconds = &stepSeconds});
             const game::Season& season = *franchise.CurrentSeason();
             const SeasonTotals totals = SumSeason(season);
             winsByYear.push_back(ClubWins(season));
             SimulatePostseason(harness);
             engine::Json yearReport = YearReport(season, totals);
             yearReport["simulation_cpu_seconds"] = simulating;
+            engine::Json steps = engine::Json::Array();
+            for (const double step : stepSeconds) {
+                steps.Add(step);
+            }
+            yearReport["step_cpu_seconds"] = std::move(steps);
             yearReport["year_cpu_seconds"] = CpuSeconds() - yearStarted;
             yearReport["free_agents"] = std::move(freeAgents);
             yearReport["saves"] = SaveFigures();

@@ -83,7 +83,11 @@ double SimulateRegularSeason(Harness& harness, Franchise& franchise, const Seaso
             const int lastDay = season.NextGame()->Date().DayOfYear() + pace.daysPerStep;
             RunRoutine(harness, season.SimToSeasonDay(lastDay), "the day picked on the calendar", kFramesPerStretch);
         }
-        simulating += CpuSeconds() - started;
+        const double step = CpuSeconds() - started;
+        simulating += step;
+        if (pace.stepSeconds != nullptr) {
+            pace.stepSeconds->push_back(step);
+        }
         if (pace.saves) {
             finishing.OnSimulationFinished();
         }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/lifetime/routine.h"
 #include "game/data/mode_settings.h"
@@ -39,6 +40,8 @@ struct SeasonPace {
     /// Saves as the season screens do after each step.
     bool saves = true;
     std::function<void(const game::Season&)> onStep;
+    /// Where given, gets the processor seconds of each step, in their order.
+    std::vector<double>* stepSeconds = nullptr;
 };
 
 /// Simulates the user's games too, to the end of the regular season. Returns the processor seconds that the
