@@ -28,6 +28,10 @@ failed=$({ grep -oE '^seed [0-9]+ failed' "$reports/failures.txt" || true; } | s
 awk -F '[":, ]+' -v matches="$matches" -v failed="$failed" '
     FNR == 1 { ++reports }
     { sum[$2] += $3; if ($3 > most[$2]) most[$2] = $3 }
+    # Other figures have a "p99" of their own (the allocations of a frame): the frame times are those of "frame_ms".
+    /"frame_ms"/ { inFrameTimes = 1 }
+    inFrameTimes && $2 == "p99" && $3 > worstFrameP99 { worstFrameP99 = $3 }
+    /}/ { inFrameTimes = 0 }
     function band(name, value, least, most_, format,    where) {
         where = value < least ? "below" : (value > most_ ? "above" : "in")
         printf("%-18s " format "   " format " to " format "   %s\n", name, value, least, most_, where)
@@ -55,6 +59,6 @@ awk -F '[":, ]+' -v matches="$matches" -v failed="$failed" '
             100 * sum["swinging_strikes"] / sum["pitches"], 100 * sum["fouls"] / sum["pitches"],
             100 * sum["in_play"] / sum["pitches"], 100 * sum["hit_batsmen"] / sum["pitches"]
         printf "%.0f times real time; worst p99 %.2f ms; at most %d MB; %d fail-safes; %d of %d matches failed\n",
-            sum["game_seconds"] / sum["cpu_seconds"], most["p99"], most["peak_mb"], sum["failsafes"], failed, matches
+            sum["game_seconds"] / sum["cpu_seconds"], worstFrameP99, most["peak_mb"], sum["failsafes"], failed, matches
         exit sum["failsafes"] > 0 || failed > 0
     }' "$reports"/*.json
