@@ -27,11 +27,21 @@ printf "$start"'show context\n' >"$work/menu.txt"
 # The saved match goes on.
 printf "$start"'key Enter\nwait context 17 within 7200\nseconds 2\n' >"$work/continue.txt"
 
+# The probe plays the script far faster than a person, in a time that depends on the machine: one whole sitting, played
+# to its end over a folder of its own, is the span that the kills fall in, so that each lands somewhere in a sitting
+# rather than after it.
+started=$(date +%s%N)
+"$probe" play "$work/play.txt" --user-dir "$work/timing" >"$work/played.log" 2>&1 ||
+    echo "the sitting played to its end failed: $(grep -m1 -A3 FAILED "$work/played.log")"
+sitting_ms=$((($(date +%s%N) - started) / 1000000))
+((sitting_ms > 0)) || sitting_ms=1
+echo "a whole sitting takes ${sitting_ms} ms"
+
 failures=0 continued=0 menus=0
 for kill in $(seq "$kills"); do
-    # Somewhere between the first frames of the boot and some minutes into a match.
-    after=$(printf '0.%03d' $((RANDOM % 1000)))
-    after=$(echo "$after * $((1 + RANDOM % 12))" | bc -l)
+    # Somewhere between the first frames of the boot and the end of the sitting.
+    ms=$(((RANDOM * 32768 + RANDOM) % sitting_ms))
+    after=$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))
     "$probe" play "$work/play.txt" --user-dir "$folder" >"$work/played.log" 2>&1 &
     pid=$!
     sleep "$after"
