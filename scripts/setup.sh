@@ -47,5 +47,6 @@ build() {
 run_tests() {
     local preset=$1
     shift
-    ctest --test-dir "build/$preset" -j "${ZARVO_JOBS:-$(nproc)}" --output-on-failure --no-tests=error "$@"
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer_leaks.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+        ctest --test-dir "build/$preset" -j "${ZARVO_JOBS:-$(nproc)}" --output-on-failure --no-tests=error "$@"
 }
