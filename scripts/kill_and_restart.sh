@@ -30,14 +30,16 @@ printf "$start"'key Enter\nwait context 17 within 7200\nseconds 2\n' >"$work/con
 # The probe plays the script far faster than a person, in a time that depends on the machine: one whole sitting, played
 # to its end over a folder of its own, is the span that the kills fall in, so that each lands somewhere in a sitting
 # rather than after it.
+failures=0 continued=0 menus=0
 started=$(date +%s%N)
-"$probe" play "$work/play.txt" --user-dir "$work/timing" >"$work/played.log" 2>&1 ||
+if ! "$probe" play "$work/play.txt" --user-dir "$work/timing" >"$work/played.log" 2>&1; then
+    failures=$((failures + 1))
     echo "the sitting played to its end failed: $(grep -m1 -A3 FAILED "$work/played.log")"
+fi
 sitting_ms=$((($(date +%s%N) - started) / 1000000))
 ((sitting_ms > 0)) || sitting_ms=1
 echo "a whole sitting takes ${sitting_ms} ms"
 
-failures=0 continued=0 menus=0
 for kill in $(seq "$kills"); do
     # Somewhere between the first frames of the boot and the end of the sitting.
     ms=$(((RANDOM * 32768 + RANDOM) % sitting_ms))
@@ -45,10 +47,14 @@ for kill in $(seq "$kills"); do
     "$probe" play "$work/play.txt" --user-dir "$folder" >"$work/played.log" 2>&1 &
     pid=$!
     sleep "$after"
-    if kill -KILL "$pid" 2>/dev/null; then
-        wait "$pid" 2>/dev/null
-    else
-        wait "$pid" 2>/dev/null
+    # A game that stopped by itself before the kill had either ended its sitting or failed in it.
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    status=$?
+    if ((status == 0)); then
+        echo "kill $kill: the game had ended its sitting by itself"
+    elif ((status != 128 + 9)); then
+        failures=$((failures + 1))
         echo "kill $kill: the game had stopped by itself: $(grep -m1 -A3 FAILED "$work/played.log")"
     fi
 
