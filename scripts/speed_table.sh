@@ -51,7 +51,12 @@ build_commit() {
     if [[ ! -d $tree ]]; then
         git worktree add --detach "$tree" "$1" >/dev/null 2>&1
     fi
-    (cd "$tree" && cmake --preset release --log-level=WARNING >/dev/null && ninja -C build/release -j3 -l10 >/dev/null)
+    # A function whose output is taken runs without set -e: a build that failed must say so itself.
+    if ! (cd "$tree" && cmake --preset release --log-level=WARNING >/dev/null &&
+        ninja -C build/release -j3 -l10 >/dev/null); then
+        echo "$1 did not build: ninja -C $tree/build/release shows why" >&2
+        return 1
+    fi
     echo "$tree/build/release/bin/zarvo-probe"
 }
 
