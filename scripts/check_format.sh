@@ -7,5 +7,5 @@ if [[ ${1:-} == --fix ]]; then
     mode=(-i)
 fi
 find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -P "$(nproc)" -n 40 clang-format-19 "${mode[@]}"
+    xargs -0 -P "${ZARVO_JOBS:-$(nproc)}" -n 40 clang-format-19 "${mode[@]}"
 echo "The format is in order."

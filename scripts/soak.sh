@@ -9,7 +9,8 @@ fuzz_seconds=${2:-60}
 install_packages
 build sanitize
 run_tests sanitize --tests-regex Long --no-tests=ignore
-seq "$monkey_runs" | xargs -t -P "$(nproc)" -n 1 build/sanitize/bin/zarvo-probe monkey --frames 36000 --seed
+seq "$monkey_runs" |
+    xargs -t -P "${ZARVO_JOBS:-$(nproc)}" -n 1 build/sanitize/bin/zarvo-probe monkey --frames 36000 --seed
 
 build fuzz fuzzers
 for fuzzer in build/fuzz/bin/fuzz-*; do
