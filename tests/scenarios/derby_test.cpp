@@ -80,9 +80,11 @@
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
+#include "game/ui/screens/derby/hrd_hit_overlay.h"
 #include "game/ui/screens/derby/hrd_round_screens.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
@@ -1140,6 +1142,21 @@ TEST_F(Derby, AHomeRunsFlightIsWatchedFromTheFieldWithItsFiguresOverlaidThenTheC
     RunFrames(2);
     EXPECT_NE(derby->cameraManager()->CurrentState(), DerbyCameraState::Batting);
     EXPECT_TRUE(screens.HasHitOverlay());
+    // Its captions read against their chips as every text must: the foul's as well as the home run's.
+    {
+        HRD_Overlay_HitVariables* overlay = engine::FindComponent<HRD_Overlay_HitVariables>();
+        ASSERT_NE(overlay, nullptr);
+        for (const auto& [chip, caption] :
+             {std::pair{"HomeRunCaption", "HomeRunText"}, std::pair{"FoulCaption", "FoulText"}}) {
+            const engine::Node* back = Player::FindChildRecursive(overlay->GetNode(), chip);
+            const engine::Node* text = Player::FindChildRecursive(overlay->GetNode(), caption);
+            ASSERT_TRUE(back != nullptr && text != nullptr) << chip;
+            EXPECT_GE(ScreenParts::ContrastRatio(text->GetComponent<engine::Label>()->GetColor(),
+                                                 back->GetComponent<engine::Sprite>()->GetColor()),
+                      4.5f)
+                << caption;
+        }
+    }
     RunFrames(kFramesPerSecond);
     EXPECT_NE(derby->cameraManager()->CurrentState(), DerbyCameraState::Batting) << "while the ball flies";
     EXPECT_TRUE(screens.HasHitOverlay()) << "while the ball flies";
