@@ -34,7 +34,7 @@ TEST_F(ModelRegistry, TheTradeStepperOffersUnrestrictedLimitedAndStrictEachWithI
     const std::pair<eTradesSetting, std::string_view> expected[] = {
         {eTradesSetting::Unrestricted, "Clubs trade whenever a deal helps them."},
         {eTradesSetting::Limited, "Clubs trade now and then, and only fair deals."},
-        {eTradesSetting::Strict, "Trades are rare and must favour the other club."}};
+        {eTradesSetting::Strict, "Trades are rare and must favor the other club."}};
     for (std::size_t index = 0; index < choices.size(); ++index) {
         EXPECT_EQ(choices[index].Uid, engine::ToInt(expected[index].first));
         EXPECT_EQ(choices[index].Description, expected[index].second);
