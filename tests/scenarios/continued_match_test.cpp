@@ -144,7 +144,8 @@ protected:
         EnterExhibition();
     }
 
-    /// In the home club's park, or in the next club's along as the options of the first screen would choose it.
+    /// In the home club's park, or in the next club's along as the options of the first screen would choose it; by day,
+    /// unless `atNight` is set as those options would set it.
     void EnterExhibition(bool inTheNextPark = false, bool againstItsOwnClub = false) {
         for (const auto screen :
              {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
@@ -158,6 +159,9 @@ protected:
         if (inTheNextPark) {
             const eTeam home = GameSetup::Current().GetTeam(TeamSide::Home);
             GameSetup::Current().SetStadiumOverrideTeam(eTeam{(engine::ToInt(home) + 1) % kClubCount});
+        }
+        if (atNight) {
+            GameSetup::Current().SetDayTime(false);
         }
         Press(Key::P);
         WaitFor("context", "17");
@@ -257,6 +261,7 @@ protected:
     }
 
     std::vector<eBallGameState> states;
+    bool atNight = false;
 
 private:
     int _playsStarted = 0;
@@ -426,6 +431,21 @@ TEST_F(ContinuedMatch, AMatchBegunInAChosenParkIsContinuedInIt) {
     AwaitNextPlay();
     EXPECT_EQ(Observe("scene"), scene);
     EXPECT_EQ(GameSetup::Current().CurrentStadiumTeam(), park);
+}
+
+TEST_F(ContinuedMatch, AMatchBegunAtNightIsContinuedAtNightAfterARestart) {
+    probe::BootToMainMenu(*this);
+    atNight = true;
+    EnterExhibition();
+    ASSERT_FALSE(GameSetup::Current().GetDayTime());
+    const std::string scene = Observe("scene");
+    SaveAndQuit();
+
+    RestartToTheOffer();
+    Press(Key::Enter);
+    AwaitNextPlay();
+    EXPECT_FALSE(GameSetup::Current().GetDayTime());
+    EXPECT_EQ(Observe("scene"), scene);
 }
 
 TEST_F(ContinuedMatch, AClubAgainstItselfIsContinuedWithThePlayerOnTheSideHeLeft) {

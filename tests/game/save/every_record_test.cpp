@@ -226,6 +226,7 @@ protected:
         match->HomeTeamInfo.TeamInjuries = injuries;
         match->GameDuration = 1234.5f;
         match->Stadium = eTeam::BEL;
+        match->IsDayGame = false;
         match->SetIsDataValid(true);
         return match;
     }

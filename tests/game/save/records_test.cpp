@@ -5,6 +5,7 @@
 #include <random>
 #include <string_view>
 
+#include "engine/core/data/enum.h"
 #include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
@@ -171,7 +172,7 @@ TEST_F(SavedRecords, AGamesFiguresOverwriteEachPlayersFirstRecordAndANewcomerTak
     EXPECT_EQ(slots, (std::vector<std::pair<int, int>>{{7, 4}, {3, 0}, {7, 0}, {5, 2}, {9, 3}}));
 }
 
-/// A saved match as it was written before the park was kept, or with any park number in it.
+/// A saved match as it was written before the park or the time of day was kept, or with any park number in it.
 struct EarlierGameInProgress : IBufferSerializable {
     static constexpr std::string_view kTypeName = GameInProgress::kTypeName;
 
@@ -217,6 +218,27 @@ TEST_F(SavedRecords, AnUnfinishedMatchKeepsItsParkAndOneSavedWithoutAParkPlaysIn
         EXPECT_EQ(DecodeRecord<GameInProgress>(EncodeRecord(EarlierGameInProgress(match, park)))->Stadium, eTeam::None)
             << park;
     }
+}
+
+TEST_F(SavedRecords, AnUnfinishedMatchKeepsWhetherItIsPlayedByDayAndOneSavedWithoutItLeavesTheOptionsAsTheyAre) {
+    GameInProgress match;
+    match.SetIsDataValid(true);
+    for (const bool day : {true, false}) {
+        match.IsDayGame = day;
+        EXPECT_EQ(RoundTrip(match)->IsDayGame, day);
+        GameInProgress copy;
+        copy.CopyDataFrom(match);
+        EXPECT_EQ(copy.IsDayGame, day);
+        copy.Clear();
+        EXPECT_EQ(copy.IsDayGame, std::nullopt);
+    }
+
+    // A file from before it was kept has none, and is written again as it was.
+    const EarlierGameInProgress file(match, engine::ToInt(eTeam::None));
+    const auto earlier = DecodeRecord<GameInProgress>(EncodeRecord(file));
+    EXPECT_EQ(earlier->IsDayGame, std::nullopt);
+    EXPECT_TRUE(earlier->IsDataValid());
+    EXPECT_EQ(EncodeRecord(*earlier), EncodeRecord(file));
 }
 
 /// A list of records by player that names one player twice, `first` and then `later`.

@@ -305,6 +305,7 @@ void BallGameModel::UpdateDataForGameInProgress(float duration) {
     _gameInProgress->GameDuration = duration;
     framework::Log::Info("BGM.UpdateDataForGameInProgress duration: {0} -> {1}", durationBefore, duration);
     _gameInProgress->Stadium = setup.CurrentStadiumTeam();
+    _gameInProgress->IsDayGame = setup.GetDayTime();
     if (eTeamExtension::IsRegular(setup.GetTeam(TeamSide::Home)) && setup.IsTeamPlayerInjuriesValid()) {
         framework::Log::Info("BallGameModel.UpdateDataForGameInProgress() setting {0} injuries",
                              setup.GetTeamPlayerInjuries(TeamSide::Home)->Count() +

@@ -81,6 +81,10 @@ void GameSetup::PrepareContinuedGame(eTeam homeTeam, eTeam awayTeam, TeamSide us
     SetUser(userSide, PlayingUser::Player1, user.shared_from_this());
     SetUser(TeamSideExt::OtherSide(userSide), PlayingUser::Player2,
             Session::Current().FindUser(framework::Device::Ai)->shared_from_this());
+    // By day or at night, as it began; older saves leave the options as they stand.
+    if (record->IsDayGame) {
+        SetDayTime(*record->IsDayGame);
+    }
     _homeTeamPitcherHandedness = record->HomeTeamInfo.PitcherHandedness;
     _awayTeamPitcherHandedness = record->AwayTeamInfo.PitcherHandedness;
     _homeTeamRosterData = BuildTeamRosterData(TeamSide::Home);

@@ -33,6 +33,7 @@ namespace {
 constexpr int kIdsPerSlot = 100;
 constexpr int kLastSavedInning = 9999;
 constexpr FieldId kStadiumId = "i"_id;
+constexpr FieldId kDayGameId = "j"_id;
 
 }  // namespace
 
@@ -319,6 +320,8 @@ void ListGameInProgressFields(Self& self, Flag& isDataValid, Flag& isGameOver, F
     fields.Field("h"_id, isGameOver);
     // Files from before the park was kept, and a club that is no longer there, play in the home club's park.
     fields.InRangeOr(kStadiumId, self.Stadium, eTeam::None, static_cast<eTeam>(kClubCount - 1), eTeam::None);
+    // Written only when known, so that an earlier file is written again as it was.
+    fields.IfPresent(kDayGameId, self.IsDayGame);
 }
 
 }  // namespace
@@ -341,6 +344,7 @@ void GameInProgress::Clear() {
     ResultInfo.Clear();
     GameDuration = 0.0f;
     Stadium = eTeam::None;
+    IsDayGame.reset();
 }
 
 void GameInProgress::CopyDataFrom(const GameInProgress& other) {
@@ -361,6 +365,7 @@ void GameInProgress::CopyMatchFrom(const GameInProgress& other) {
     ResultInfo = other.ResultInfo;
     GameDuration = other.GameDuration;
     Stadium = other.Stadium;
+    IsDayGame = other.IsDayGame;
     _isDataValid = other._isDataValid;
     _isGameOver = other._isGameOver;
 }

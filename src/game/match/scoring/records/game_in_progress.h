@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,6 +205,9 @@ public:
     /// The club whose park the match is played in; None for the home club's own, and in files saved before the park
     /// was kept.
     eTeam Stadium = eTeam::None;
+    /// Whether the match is played by day; none in files saved before it was kept, where a continued match is played
+    /// as the options stand.
+    std::optional<bool> IsDayGame;
     bool FeelTheSquezeAchievementViable = false;  // neither saved nor copied
 
 private:
