@@ -407,6 +407,31 @@ TEST_F(Tutorials, APracticeEndedAsItsMatchIsLeftLeavesForTheMainMenuCleanly) {
     }
 }
 
+// Each scheme's hints teach its own throws: the modern one has a key for each base and no aim with the stick.
+TEST_F(Tutorials, TheHintsForAThrowAndAPickOffFollowThePersonsControlScheme) {
+    StartExhibition();
+    RunUntil([] { return Shown() == kPitchingTutorial; }, "the pitching tutorial", 300 * probe::kFramesPerSecond);
+    OnboardingManager::SetTutorialStatus(kPitchingTutorial, true);
+    OnboardingData& data = *OnboardingManager::Instance()->OnboardingDataObj;
+    struct Case {
+        eFielderControlScheme scheme;
+        const char* throwHint;
+        const char* pickOffHint;
+    };
+    for (const Case& test : {Case{eFielderControlScheme::Classic, "OnboardingThrowToBase1TitleClassic",
+                                  "OnboardingPickoffAttemptTitleClassic"},
+                             Case{eFielderControlScheme::Modern, "OnboardingThrowToBase1TitleModern",
+                                  "OnboardingPickoffAttemptTitleModern"}}) {
+        UISession::MainUser()->Options()->SetFieldingControlScheme(test.scheme);
+        const CompactTutorial* throwHint = data.GetTriggeredTutorial(eTutorialCondition::PlayerInfieldControlsBall);
+        const CompactTutorial* pickOffHint = data.GetTriggeredTutorial(eTutorialCondition::BatterViewWithRunnerOnBase);
+        ASSERT_NE(throwHint, nullptr) << test.throwHint;
+        ASSERT_NE(pickOffHint, nullptr) << test.pickOffHint;
+        EXPECT_EQ(throwHint->Title, test.throwHint);
+        EXPECT_EQ(pickOffHint->Title, test.pickOffHint);
+    }
+}
+
 TEST_F(Tutorials, APitcherSeatedOnTheBenchByAnEditedRosterHasHisFiguresInATutorialMatch) {
     BootToMainMenu();
     // The roster editor can leave a reliever among the bench players, as a bench player of his own position.
