@@ -244,6 +244,9 @@ void HUDEventsModel::UpdateModel(const EventPanelContent& content, bool showImme
 void HUDCalloutsModel::UpdateBaseRunnersCallouts() {
     HUDCalloutsDataInformation& data = *Record();
     data.isOffense = IsMainUserOn(Match().GetOffenseSide());
+    const std::shared_ptr<User>& fielder = Setup().GetUserDefense();
+    data.defenseScheme =
+        fielder && fielder->Options() ? fielder->Options()->FieldingControlScheme() : eFielderControlScheme::Classic;
     data.firstBasePlayerCallout = RunnerCallout(eBaseType::ke_FirstBase);
     data.secondBasePlayerCallout = RunnerCallout(eBaseType::ke_SecondBase);
     data.thirdBasePlayerCallout = RunnerCallout(eBaseType::ke_ThirdBase);

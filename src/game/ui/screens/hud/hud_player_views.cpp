@@ -1,6 +1,7 @@
 #include "game/ui/screens/hud/hud_player_views.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
@@ -129,8 +130,15 @@ void HUDCalloutsView::UpdateViewBaseOnModel(std::shared_ptr<HUDCalloutsDataInfor
     for (engine::Node* button : {stealFrom1st, stealFrom2nd, stealFrom3rd}) {
         SetShown(button, data->isOffense);
     }
-    for (engine::Node* button : {pickoff1st, pickoff2nd, pickoff3rd}) {
+    // The modern scheme throws over with a key for each base, the classic one with the stick and one button.
+    const bool modern = data->defenseScheme == eFielderControlScheme::Modern;
+    for (const auto& [button, key] :
+         {std::pair(pickoff1st.Get(), "[throw_first]"), std::pair(pickoff2nd.Get(), "[throw_second]"),
+          std::pair(pickoff3rd.Get(), "[throw_third]")}) {
         SetShown(button, !data->isOffense);
+        if (button != nullptr) {
+            SetLabel(button->GetComponent<engine::Label>(), modern ? key : "[pickoff]");
+        }
     }
     SetShown(pitcherDisplay, true);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/data/enum.h"
 #include "game/localization/ui_localization.h"
+#include "game/save/options.h"
 #include "game/ui/models/model.h"
 
 namespace engine {
@@ -128,6 +129,8 @@ struct HUDCalloutsDataInformation {
     HUDCalloutsPlayerDisplayInformation pitcherPlayerCallout;
     /// The main user bats.
     bool isOffense = false;
+    /// The fielding side's scheme, whose keys the pick-offs show.
+    eFielderControlScheme defenseScheme = eFielderControlScheme::Classic;
 };
 
 struct HUDCurrentBatterInformation {
