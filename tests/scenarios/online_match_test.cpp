@@ -1267,6 +1267,25 @@ TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand
     probe::ClickText(*this, "Join a Friend");
 }
 
+// Typed fast, the last figure of an address and Enter come in one frame: the join goes to the whole address.
+TEST_F(OnlineMatch, TheLastLetterTypedWithEnterIsPartOfTheAddressJoined) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Join a Friend");
+    RunSeconds(1.0f);
+    for (int letter = 0; letter < 30; ++letter) {
+        Press(Key::Backspace);
+    }
+    const std::string address = "127.0.0.1:" + std::to_string(support::FreeUdpPort());
+    Type(address.substr(0, address.size() - 1));
+    RunFrames(2);
+    Type(address.substr(address.size() - 1));
+    Press(Key::Enter);
+    EXPECT_EQ(engine::Global<engine::Settings>().GetString(PeerAddress::kLastJoinedSetting), address);
+    WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
+}
+
 // A second copy of the game on one computer finds the port taken by the first, which hosts already: it says that it
 // could not host, not that a player it never looked for could not be reached, and the menu is at hand again.
 TEST_F(OnlineMatch, AGameWhosePortIsTakenSaysThatItCouldNotHostAndLeavesTheMenuAtHand) {

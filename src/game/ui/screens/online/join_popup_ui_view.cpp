@@ -1,8 +1,11 @@
 #include "game/ui/screens/online/join_popup_ui_view.h"
 
+#include <utility>
+
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/ui/text/label.h"
 #include "game/online/multiplayer_manager.h"
@@ -52,17 +55,21 @@ void JoinPopupUIView::OnStart() {
 }
 
 void JoinPopupUIView::OnUpdate() {
-    if (!_hasJoined && App::M().Popup().View() == this) {
-        TakeTypedText();
+    if (!_hasJoined && App::M().Popup().View() == this && TakeTypedText()) {
+        Join();
     }
 }
 
-void JoinPopupUIView::TakeTypedText() {
+bool JoinPopupUIView::TakeTypedText() {
+    if (std::exchange(_takenFrame, engine::Time::Frame()) == engine::Time::Frame()) {
+        return false;
+    }
     bool hasChanged = false;
+    bool hasEntered = false;
     for (const char character : engine::Global<engine::Devices>().TypedText()) {
         if (character == kEnter) {
-            Join();
-            return;
+            hasEntered = true;
+            break;
         }
         if (character == kBackspace && !_address.empty()) {
             _address.pop_back();
@@ -76,6 +83,7 @@ void JoinPopupUIView::TakeTypedText() {
     if (hasChanged) {
         ShowAddress();
     }
+    return hasEntered;
 }
 
 void JoinPopupUIView::ShowAddress() {
@@ -90,6 +98,10 @@ void JoinPopupUIView::ShowAddress() {
 void JoinPopupUIView::Join() {
     if (_hasJoined) {
         return;
+    }
+    // The button may be pressed before this frame's letters are taken: the last one typed with Enter is part of it.
+    if (App::M().Popup().View() == this) {
+        TakeTypedText();
     }
     const std::optional<PeerAddress> host = PeerAddress::Parse(_address, PeerAddress::ConfiguredPort());
     if (!host) {

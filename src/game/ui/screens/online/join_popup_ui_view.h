@@ -26,10 +26,13 @@ public:
 private:
     ENGINE_DESCRIBED(JoinPopupUIView);
 
-    void TakeTypedText();
+    /// Takes the letters typed in this frame, once, up to Enter; whether Enter came.
+    bool TakeTypedText();
     void ShowAddress();
 
     std::string _address;
+    /// The frame whose typed letters have been taken.
+    int _takenFrame = -1;
     engine::Label* _addressLabel = nullptr;
     engine::Node* _invalidLine = nullptr;
     bool _hasJoined = false;
