@@ -66,9 +66,12 @@ TeamAssets::LoadedPicture* PortraitBundle(int playerId) {
 }
 
 /// The club whose uniform the player's portrait wears now: `None` for a player of no club.
-eTeam UniformClub(const PlayerData* player) {
-    const eTeam team = player ? player->Team() : eTeam::None;
+eTeam UniformClub(eTeam team) {
     return team >= eTeam::HRB && engine::ToInt(team) < kClubCount ? team : eTeam::None;
+}
+
+eTeam UniformClub(const PlayerData* player) {
+    return UniformClub(player ? player->Team() : eTeam::None);
 }
 
 engine::Image Decoded(const engine::AssetFile& file) {
@@ -174,6 +177,11 @@ bool TeamAssets::IsUpdatedPlayerPicture(std::string_view path) {
 
 TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, eListSide side) {
     const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+    return GetPlayerPicture(id, side, UniformClub(player.get()));
+}
+
+TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, eListSide side, eTeam club) {
+    const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
     if (player && player->PlayerType() == ePlayerDataType::AlumniModern) {
         return engine::FindResource<engine::Texture>("PlayerHeads/HeadAlumniModern");
     }
@@ -184,7 +192,7 @@ TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, eListSide side) {
     if (const auto downloaded = streamer ? streamer->GetAsset(GetUpdatedPlayerPicturePath(id, false)) : nullptr) {
         return std::dynamic_pointer_cast<engine::Texture>(downloaded);
     }
-    return GetPlayerPictureFromResources(id, side);
+    return DressedFromResources(id, side, UniformClub(club));
 }
 
 TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, int slot) {
@@ -195,11 +203,14 @@ TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, int slot) {
 }
 
 TeamAssets::Picture TeamAssets::GetPlayerPictureFromResources(int id, eListSide side) {
+    return DressedFromResources(id, side, UniformClub(PlayerDataManager::Instance()->GetPlayerData(id).get()));
+}
+
+TeamAssets::Picture TeamAssets::DressedFromResources(int id, eListSide side, eTeam club) {
     if (side == eListSide::Left || side == eListSide::Right) {
         Portraits().shown[engine::ToInt(side)] = id;
     }
     const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
-    const eTeam club = UniformClub(player.get());
     Picture picture;
     if (LoadedPicture* record = PortraitBundle(id)) {
         // The picture is kept with its bundle, and dressed again only when he has changed clubs since.

@@ -76,6 +76,9 @@ public:
     static bool IsUpdatedPlayerPicture(std::string_view path);
 
     static Picture GetPlayerPicture(int id, eListSide side = eListSide::None);
+    /// His portrait dressed in the uniform of `club`, or of no club for `None`, whichever club his record names: for a
+    /// card that shows him with a club of rosters being edited.
+    static Picture GetPlayerPicture(int id, eListSide side, eTeam club);
     static Picture GetPlayerPicture(int id, int slot);
     static Picture GetPlayerPictureFromResources(int id, eListSide side);
     static void SwapPlayerPictures(int firstSlot, int secondSlot);
@@ -90,6 +93,8 @@ protected:
     void DoDestroy() override { DeleteTeamAssets(); }
 
 private:
+    static Picture DressedFromResources(int id, eListSide side, eTeam club);
+
     std::vector<SingleTeamAssets> _teams;
     std::map<eUniform, std::shared_ptr<UniformAsset>> _uniforms;
 };
