@@ -144,6 +144,7 @@ void Franchise::Setup(eSeasonType seasonType, eTeam team, eRosterType rosterType
 
     RebuildFreeAgencyPlayerList();
     FillAlumniPlayerList();
+    NoteRosterClubs();
     AssignMissingCareerCurves(kCurrentYear);
     _currentSeason->SanitizeAllStarTeams();
 }

@@ -120,6 +120,10 @@ public:
     void RebuildFranchisePlayerList(eRosterType rosterType);
     void RebuildFreeAgencyPlayerList();
     void FillAlumniPlayerList();
+    /// Rosters edited before the franchise began can hold a player on a club other than the one his record names, or
+    /// on none: each such move is noted as a trade is, so that his statistics and his portrait follow his club, and a
+    /// player whom a club holds is no free agent.
+    void NoteRosterClubs();
     void AssignMissingCareerCurves(int newSeasonYear);
     /// Attaches each player's career to his ratings, which a loaded franchise lacks.
     void InitPlayerLists();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "game/data/franchise/player_progress.h"
 #include "game/data/player_data_manager.h"
@@ -143,6 +144,43 @@ std::map<int, eTeam> Franchise::BuildNewPlayerIdTeamMapping(const std::set<int>&
         mapping[player->Id()] = eTeam::None;
     }
     return mapping;
+}
+
+void Franchise::NoteRosterClubs() {
+    if (!ActiveRoster) {
+        return;
+    }
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::set<int> held;
+    for (const auto& team : *ActiveRoster->TeamList()) {
+        const eTeam club = team->Team();
+        if (!eTeamExtension::IsRegular(club)) {
+            continue;
+        }
+        for (const int id : EveryoneOn(*team, _currentSeason->RosterSize())) {
+            held.insert(id);
+            const auto player = players.GetPlayerData(id);
+            if (player && player->TeamAfterMoves(nullptr) != club) {
+                _playerTrades.AddTradeInfo(id, club);
+            }
+        }
+    }
+    const auto isHeld = [&held](int id) { return held.contains(id); };
+    std::erase_if(_freeAgentPlayers, isHeld);
+    std::erase_if(_alumniPlayers, isHeld);
+    // One released from his club joins the free agents.
+    for (const int id : players.GetAllPlayerIds()) {
+        const auto player = players.GetPlayerData(id);
+        if (!player || held.contains(id) || player->PlayerType() == ePlayerDataType::Deleted ||
+            !eTeamExtension::IsRegular(player->TeamAfterMoves(nullptr))) {
+            continue;
+        }
+        _playerTrades.AddTradeInfo(id, eTeam::None);
+        if (std::ranges::find(_freeAgentPlayers, id) == _freeAgentPlayers.end()) {
+            _freeAgentPlayers.push_back(id);
+            _currentSeason->InitPlayerStats(*player);
+        }
+    }
 }
 
 void Franchise::ImportNewPlayers(bool toReserves) {

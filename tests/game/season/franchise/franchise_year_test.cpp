@@ -9,15 +9,21 @@
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/roster/club_exchange.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/setup/game_setup.h"
 #include "game/save/format/record_file.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
+#include "game/season/franchise/free_agent_pools.h"
 #include "game/season/franchise/trade_rule.h"
 #include "game/season/season.h"
 #include "game/season/season_summary.h"
+#include "game/ui/screens/rosters/roster_editor_clubs.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "support/game/franchise_test.h"
 
@@ -125,6 +131,76 @@ TEST_F(FranchiseYears, APlayersClubAndTheListOfHisClubsPlayersFollowHisLatestMov
     EXPECT_EQ(Players().GetPlayerData(id)->Team(), eTeam::None);
     EXPECT_FALSE(listed(from));
     EXPECT_FALSE(listed(to));
+}
+
+TEST_F(FranchiseYears, AFranchiseBegunFromEditedRostersListsEachPlayerWithTheClubThatHoldsHim) {
+    SignIn();
+    GameSetup::Current().SetGameMode(eGameMode::None);
+    const eRosterType type = MainUser().Options()->RosterType();
+    const eTeam first{6};
+    const eTeam second{7};
+    RosterEditorClubs clubs;
+    clubs.Cache(type);
+    CompleteRosterData& firsts = clubs.Of(first);
+    CompleteRosterData& seconds = clubs.Of(second);
+
+    // Two pitchers exchanged, a free agent signed by one club and a reserve released by the other, as the roster
+    // editor does them before any franchise exists.
+    std::vector<int> mine;
+    std::vector<int> theirs;
+    std::ranges::transform(firsts.Pitchers(), std::back_inserter(mine),
+                           [](const auto& entry) { return entry.PlayerId; });
+    std::ranges::transform(seconds.Pitchers(), std::back_inserter(theirs),
+                           [](const auto& entry) { return entry.PlayerId; });
+    bool isExchanged = false;
+    int fromFirst = 0;
+    int fromSecond = 0;
+    for (std::size_t index = 0; index < std::min(mine.size(), theirs.size()) && !isExchanged; ++index) {
+        fromFirst = mine[index];
+        fromSecond = theirs[index];
+        isExchanged = ExchangePlayers(firsts, fromFirst, seconds, fromSecond) == eClubExchangeResult::Done;
+    }
+    ASSERT_TRUE(isExchanged);
+    clubs.NoteExchange({first, fromFirst, second, fromSecond});
+    std::vector<const CompleteRosterData*> copies;
+    for (int club = 0; club < kClubCount; ++club) {
+        copies.push_back(&clubs.Of(static_cast<eTeam>(club)));
+    }
+    FreeAgentPools pools =
+        FreeAgentPools::Build(Players().GetAllPlayerIds(), copies, [](int id) { return Players().GetPlayerData(id); });
+    const int signedId = pools.Of(eFreeAgentsType::FreeAgents).front()->Id();
+    ASSERT_TRUE(pools.Sign(firsts, signedId));
+    const int released = seconds.ReserveIds().front();
+    ASSERT_TRUE(pools.Release(seconds, Players().GetPlayerData(released)));
+    clubs.Save();
+
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = first, .rosterType = type}, eSaving::Never),
+        "the first day");
+    const auto listed = [](int id, eTeam club) {
+        return std::ranges::count(Players().GetPlayerIdsByTeam(club), id) == 1;
+    };
+    const auto isFreeAgent = [](int id) { return std::ranges::count(TheFranchise().FreeAgentPlayers(), id) == 1; };
+    struct Case {
+        int id;
+        eTeam club;
+        const char* what;
+    };
+    for (const Case& moved :
+         {Case{fromFirst, second, "exchanged to the second club"},
+          Case{fromSecond, first, "exchanged to the first club"}, Case{signedId, first, "signed by the first club"},
+          Case{released, eTeam::None, "released by the second club"}}) {
+        EXPECT_EQ(Players().GetPlayerData(moved.id)->Team(), moved.club) << moved.what;
+        EXPECT_EQ(listed(moved.id, first), moved.club == first) << moved.what;
+        EXPECT_EQ(listed(moved.id, second), moved.club == second) << moved.what;
+        EXPECT_EQ(isFreeAgent(moved.id), moved.club == eTeam::None) << moved.what;
+    }
+}
+
+TEST_F(FranchiseYears, AFranchiseBegunFromTheShippedRostersNotesNoMoves) {
+    Start(eSeasonType::Short);
+    for (const int id : Players().GetAllPlayerIds()) {
+        ASSERT_EQ(TheFranchise().PlayerTrades()->FindTradeInfo(id), nullptr) << id;
+    }
 }
 
 TEST_F(FranchiseYears, APlayerDueBackIsFoundAmongMoreDueThanTheClubHasPlayersWhoPlayForNoClub) {
