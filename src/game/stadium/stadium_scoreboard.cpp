@@ -59,8 +59,8 @@ void ShowTeamPicture(engine::Picture& picture, const char* folder, TeamSide side
         engine::FindResource<engine::Texture>(folder + engine::ToUpper(TeamInfoOn(side).Abbreviation())));
 }
 
-void ShowPortrait(engine::Picture& picture, const PlayerData& player) {
-    picture.SetTexture(TeamAssets::GetPlayerPicture(player.Id()));
+void ShowPortrait(engine::Picture& picture, const PlayerData& player, TeamSide side) {
+    picture.SetTexture(TeamAssets::GetPlayerPictureFor(player.Id(), GameSetup::Current().GetTeam(side)));
 }
 
 void ShowNumber(engine::Label& label, int number) {
@@ -345,7 +345,7 @@ void StadiumScoreboard::UpdateCurrentBatter() {
     ShowNumber(*_hrStat, TotalOf(stats, eStats::HomeRuns));
     ShowNumber(*_sbStat, TotalOf(stats, eStats::StolenBases));
     ShowNumber(*_rbiStat, TotalOf(stats, eStats::RunsBattedIn));
-    ShowPortrait(*_playerPicture, *batter);
+    ShowPortrait(*_playerPicture, *batter, side);
 }
 
 void StadiumScoreboard::UpdatePitcher() {
@@ -358,7 +358,7 @@ void StadiumScoreboard::UpdatePitcher() {
     _eraStat->SetText(stats ? stats->GetERAasString() : "0.00");
     _whipStat->SetText(stats ? stats->GetWHIPasString() : "0.00");
     ShowNumber(*_soStat, TotalOf(stats, eStats::StrikeOutsThrown));
-    ShowPortrait(*_pitcherPicture, *pitcher);
+    ShowPortrait(*_pitcherPicture, *pitcher, ShownMatch().GetDefenseSide());
 }
 
 void StadiumScoreboard::UpdateBattingOrder() {

@@ -195,6 +195,11 @@ TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, eListSide side, eTeam c
     return DressedFromResources(id, side, UniformClub(club));
 }
 
+TeamAssets::Picture TeamAssets::GetPlayerPictureFor(int id, eTeam playingFor) {
+    const eTeam club = UniformClub(playingFor);
+    return club != eTeam::None ? GetPlayerPicture(id, eListSide::None, club) : GetPlayerPicture(id);
+}
+
 TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, int slot) {
     if (IsNumberedSlot(slot)) {
         Portraits().shown[kListSidePlaces + slot] = id;

@@ -129,5 +129,16 @@ TEST_F(ClubPortraits, ARosterCardDressesHimForTheClubItShowsHimWith) {
     }
 }
 
+TEST_F(ClubPortraits, AMatchCardDressesHimForTheClubHePlaysForAndAnAllStarForHisOwn) {
+    for (const bool ownPortrait : {true, false}) {
+        const std::string kind = ownPortrait ? "his own portrait" : "a look-alike's";
+        const int id = PlayerOf(kOtherClub, ownPortrait);
+        ASSERT_GT(id, 0) << kind;
+        ExpectCap(TeamAssets::GetPlayerPictureFor(id, kUserClub), PrimaryOf(kUserClub), kind + " moved to the club");
+        ExpectCap(TeamAssets::GetPlayerPictureFor(id, eTeam::AL_AllStar), PrimaryOf(kOtherClub),
+                  kind + " on an all-star team");
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -202,7 +202,7 @@ HUDCurrentBatterInformation HUDPlayerCards::Batter() {
     card.batterIndex = Match().GetTeamBatterIndex(side);
     card.position =
         ZarvoTeamPositionExt::GetPositionShortName(Match().GetOffenseLineup()->FieldPositions().at(card.batterIndex));
-    card.portrait = TeamAssets::GetPlayerPicture(entry->PlayerId());
+    card.portrait = TeamAssets::GetPlayerPictureFor(entry->PlayerId(), Setup().GetTeam(side));
     card.lastSeasonStats = chosen.seasonTag;
     if (chosen.stats) {
         card.battingAverage = AverageText(*chosen.stats);
@@ -221,7 +221,7 @@ HUDCurrentPitcherInformation HUDPlayerCards::Pitcher() {
     HUDCurrentPitcherInformation card;
     card.fullName = InitialAndLastName(player);
     card.position = ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition());
-    card.portrait = TeamAssets::GetPlayerPicture(player.Id());
+    card.portrait = TeamAssets::GetPlayerPictureFor(player.Id(), Setup().GetTeam(Match().GetDefenseSide()));
     if (const std::shared_ptr<PlayerStats> stats =
             ChooseFigures({player, Match().GetDefenseSide(), eStats::PitcherGames}).stats) {
         card.ERA = EarnedRunAverageText(*stats);
