@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/enum.h"
@@ -34,6 +35,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/connection_error.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/running/runner.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -53,10 +55,11 @@
 namespace game {
 namespace {
 
-/// The computer's next swing sends the ball off straight to centre field at this speed and angle.
-void ForceHit(float speed, float elevation) {
+/// The computer's next swing sends the ball off at this speed and angle, straight to centre field unless `bearing`
+/// turns it, in degrees from the first-base line towards third.
+void ForceHit(float speed, float elevation, float bearing = 45.0f) {
     const float up = elevation * engine::kDegToRad;
-    const float round = 45.0f * engine::kDegToRad;
+    const float round = bearing * engine::kDegToRad;
     BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
     page.forceHitVelocity = true;
     page.hitVelocity =
@@ -267,6 +270,74 @@ TEST_F(HudOfAMatch, TheCallOfTheLastOutOfAHalfGivesWayToTheLineScore) {
         RunFrames(1);
     }
     EXPECT_GT(framesOfLineScore, probe::kFramesPerSecond);
+}
+
+// A fly far into the seats is called half a second after the bat meets it, while the batter is still running out of
+// the box: the call is a strike and a foul while he has fewer than two strikes, and a foul alone after that, which
+// leaves the count as it was. Each foul is called once.
+TEST_F(HudOfAMatch, AFoulIntoTheSeatsIsCalledAStrikeFoulWhileTheBatterRunsUntilHeHasTwoStrikes) {
+    constexpr int kMostFrames = 20 * 60 * probe::kFramesPerSecond;
+    struct Call {
+        int strikesAtTheHit = 0;
+        int strikes = 0;
+        std::string words;
+        bool batterRuns = false;
+    };
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDEventsView>() != nullptr; }, "the HUD");
+    const HUDEventsView& banners = *engine::FindComponent<HUDEventsView>();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    // High over the stands beyond third base.
+    ForceHit(50.0f, 28.0f, 97.0f);
+    const auto isShown = [](const EventPanel& banner) { return banner.panel && banner.panel->IsActiveInHierarchy(); };
+    std::vector<Call> calls;
+    int fouls = 0;
+    int strikesAtTheHit = -1;
+    bool wasHit = false;
+    bool twoLabelsShown = false;
+    bool callShown = false;
+    for (int frame = 0; frame < kMostFrames && (fouls < 4 || calls.size() < 4); ++frame) {
+        RunFrames(1);
+        const bool hit = match.WasBallHit() && match.IsExtremeFoul();
+        if (hit && !std::exchange(wasHit, true)) {
+            strikesAtTheHit = match.CurrentAtBat()->Strikes();
+            ++fouls;
+        }
+        wasHit = hit;
+        const bool shows = isShown(banners.eventTwoLabels);
+        const bool callsAlone = isShown(banners.eventBase);
+        if (hit && ((shows && !twoLabelsShown) || (callsAlone && !callShown))) {
+            const EventPanel& banner = shows && !twoLabelsShown ? banners.eventTwoLabels : banners.eventBase;
+            const Runner* batter = match.CurrentBatter().Get();
+            calls.push_back(
+                {strikesAtTheHit, match.CurrentAtBat()->Strikes(),
+                 banner.label1->Text() + (&banner == &banners.eventTwoLabels ? " " + banner.label2->Text() : ""),
+                 batter != nullptr && batter->IsRunning()});
+        }
+        twoLabelsShown = shows;
+        callShown = callsAlone;
+    }
+    const std::string strikeFoul = UILocalization::GetEventMessage(UILocalization::LocalizedMessage::Strike) + " " +
+                                   UILocalization::GetEventMessage(UILocalization::LocalizedMessage::Foul);
+    const std::string foul = UILocalization::GetEventMessage(UILocalization::LocalizedMessage::Foul);
+    int strikeFouls = 0;
+    int foulsWithTwoStrikes = 0;
+    ASSERT_FALSE(calls.empty()) << "no foul into the seats was called";
+    for (const Call& call : calls) {
+        EXPECT_TRUE(call.batterRuns) << call.words;
+        if (call.strikesAtTheHit < AtBat::kMaxStrikeCount - 1) {
+            ++strikeFouls;
+            EXPECT_EQ(call.words, strikeFoul);
+            EXPECT_EQ(call.strikes, call.strikesAtTheHit + 1);
+        } else {
+            ++foulsWithTwoStrikes;
+            EXPECT_EQ(call.words, foul);
+            EXPECT_EQ(call.strikes, call.strikesAtTheHit);
+        }
+    }
+    EXPECT_EQ(std::ssize(calls), fouls) << "a foul called more than once, or not at all";
+    EXPECT_GE(strikeFouls, 1);
+    EXPECT_GE(foulsWithTwoStrikes, 1);
 }
 
 /// A person's exhibition, left by save and quit and taken up again after a restart.
