@@ -966,8 +966,8 @@ protected:
         ASSERT_TRUE(MultiplayerManager::IsHost());
     }
 
-    /// Types, on the join screen of the main menu, an address where nobody hosts, and joins it.
-    void JoinWhereNobodyHosts() {
+    /// Opens the join screen from the main menu and empties its address field.
+    void OpenJoinWithAnEmptyAddress() {
         probe::ClickNode(*this, "Online");
         RunSeconds(1.0f);
         probe::ClickText(*this, "Join a Friend");
@@ -975,6 +975,11 @@ protected:
         for (int letter = 0; letter < 30; ++letter) {
             Press(Key::Backspace);
         }
+    }
+
+    /// Types, on the join screen of the main menu, an address where nobody hosts, and joins it.
+    void JoinWhereNobodyHosts() {
+        OpenJoinWithAnEmptyAddress();
         Type("127.0.0.1:" + std::to_string(support::FreeUdpPort()));
         Press(Key::Enter);
     }
@@ -1270,13 +1275,7 @@ TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand
 // Typed fast, the last figure of an address and Enter come in one frame: the join goes to the whole address.
 TEST_F(OnlineMatch, TheLastLetterTypedWithEnterIsPartOfTheAddressJoined) {
     probe::BootToMainMenu(*this);
-    probe::ClickNode(*this, "Online");
-    RunSeconds(1.0f);
-    probe::ClickText(*this, "Join a Friend");
-    RunSeconds(1.0f);
-    for (int letter = 0; letter < 30; ++letter) {
-        Press(Key::Backspace);
-    }
+    OpenJoinWithAnEmptyAddress();
     const std::string address = "127.0.0.1:" + std::to_string(support::FreeUdpPort());
     Type(address.substr(0, address.size() - 1));
     RunFrames(2);
