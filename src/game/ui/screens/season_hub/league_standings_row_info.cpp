@@ -63,10 +63,9 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
         _teamLogo->SetTexture(SeasonTile_TwoLogo::GetTeamLogo(eTeamExtension::GetCodeName(team)));
     }
     if (_highlight) {
-        // The user's own club, also while his next game is the All-Star game and he plays for his league's stars.
         const User* user = UISession::MainUser();
         const bool isUserClub =
-            user != nullptr && user->GameProgress()->Franchise()->CurrentSeason()->ChosenUserTeam() == team;
+            user != nullptr && user->GameProgress()->Franchise()->CurrentSeason()->CurrentUserTeam() == team;
         _highlight->SetActive(isUserClub);
     }
 
