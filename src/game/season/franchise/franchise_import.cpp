@@ -8,6 +8,7 @@
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_roster.h"
@@ -157,7 +158,13 @@ void Franchise::NoteRosterClubs() {
         if (!eTeamExtension::IsRegular(club)) {
             continue;
         }
-        for (const int id : EveryoneOn(*team, _currentSeason->RosterSize())) {
+        // The sixteen-man set has no reserves: a club holds the players of its full roster and of the set it plays.
+        std::set<int> ids;
+        for (const int rosterSize : {kFullRosterSize, _currentSeason->RosterSize()}) {
+            const std::vector<int> onRoster = EveryoneOn(*team, rosterSize);
+            ids.insert(onRoster.begin(), onRoster.end());
+        }
+        for (const int id : ids) {
             held.insert(id);
             const auto player = players.GetPlayerData(id);
             if (player && player->TeamAfterMoves(nullptr) != club) {

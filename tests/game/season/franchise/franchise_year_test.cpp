@@ -197,9 +197,18 @@ TEST_F(FranchiseYears, AFranchiseBegunFromEditedRostersListsEachPlayerWithTheClu
 }
 
 TEST_F(FranchiseYears, AFranchiseBegunFromTheShippedRostersNotesNoMoves) {
-    Start(eSeasonType::Short);
-    for (const int id : Players().GetAllPlayerIds()) {
-        ASSERT_EQ(TheFranchise().PlayerTrades()->FindTradeInfo(id), nullptr) << id;
+    SignIn();
+    // The sixteen-man set leaves out the reserves, who are still their clubs' players.
+    for (const int rosterSize : {kFullRosterSize, kClassicRosterSize}) {
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{3}, .rosterSize = rosterSize},
+                                    eSaving::Never),
+            "the first day");
+        for (const int id : Players().GetAllPlayerIds()) {
+            ASSERT_EQ(TheFranchise().PlayerTrades()->FindTradeInfo(id), nullptr) << id << " of " << rosterSize;
+        }
+        for (const int id : TheFranchise().FreeAgentPlayers()) {
+            ASSERT_FALSE(eTeamExtension::IsRegular(Players().GetPlayerData(id)->Team())) << id << " of " << rosterSize;
+        }
     }
 }
 
