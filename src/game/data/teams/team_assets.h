@@ -76,8 +76,7 @@ public:
     static bool IsUpdatedPlayerPicture(std::string_view path);
 
     static Picture GetPlayerPicture(int id, eListSide side = eListSide::None);
-    /// His portrait dressed in the uniform of `club`, or of no club for `None`, whichever club his record names: for a
-    /// card that shows him with a club of rosters being edited.
+    /// His portrait dressed in the uniform of `club`, or of no club for `None`, whichever club his record names.
     static Picture GetPlayerPicture(int id, eListSide side, eTeam club);
     /// His portrait in the uniform of `playingFor`, the club he plays for in a match, where that is a club of the
     /// league, which rosters being edited may have moved him to; else, as for an all-star team, in his own club's.

@@ -2,11 +2,8 @@
 #include <string>
 
 #include "engine/assets/bundle.h"
-#include "engine/assets/template.h"
 #include "engine/core/file.h"
 #include "engine/render/materials/texture.h"
-#include "engine/scene/node.h"
-#include "engine/ui/widgets/sprite.h"
 #include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -14,7 +11,6 @@
 #include "game/data/teams/team_colors.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/franchise/trade_rule.h"
-#include "game/ui/screens/rosters/player_info_panels.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -97,36 +93,6 @@ TEST_F(ClubPortraits, ATradedPlayersPortraitWearsHisNewClubsCapAndAReleasedOneTh
         TeamAssets::LoadedPictures(), [id](const TeamAssets::LoadedPicture& record) { return record.id == id; });
     EXPECT_EQ(records, 1);
     EXPECT_EQ(TeamAssets::LoadedPictures().back().club, kOtherClub);
-}
-
-TEST_F(ClubPortraits, ARosterCardDressesHimForTheClubItShowsHimWith) {
-    // In rosters being edited a player exchanged or signed is shown with a club that his record does not name yet.
-    auto* card = engine::InstantiateTemplate("UIPrefabs/HeaderSelectedLeft.json")
-                     ->GetComponentInChildren<PlayerInfoPanelSidePanelVariables>();
-    ASSERT_NE(card, nullptr);
-    const auto* portrait = card->GetNode().FindDescendant("Portrait")->GetComponent<engine::Picture>();
-    ASSERT_NE(portrait, nullptr);
-    struct Case {
-        eTeam shownWith;
-        engine::Color cap;
-        const char* what;
-    };
-    const Case cases[] = {
-        {kUserClub, PrimaryOf(kUserClub), "with the club he was moved to"},
-        {eTeam::Zarvo, TeamAssets::kNoClubCap, "among the free agents"},
-        {eTeam::NormalTeamCount, PrimaryOf(kOtherClub), "with no club named: his own"},
-    };
-    for (const bool ownPortrait : {true, false}) {
-        const int id = PlayerOf(kOtherClub, ownPortrait);
-        ASSERT_GT(id, 0);
-        const std::shared_ptr<PlayerData> player = Players().GetPlayerData(id);
-        for (const Case& shown : cases) {
-            card->UpdateAndRedraw(player.get(), eListSide::Left, eStatType::Natural, shown.shownWith,
-                                  player->NaturalPosition());
-            ExpectCap(portrait->GetTexture(), shown.cap,
-                      std::string(shown.what) + (ownPortrait ? ", his own portrait" : ", a look-alike's"));
-        }
-    }
 }
 
 TEST_F(ClubPortraits, AMatchCardDressesHimForTheClubHePlaysForAndAnAllStarForHisOwn) {

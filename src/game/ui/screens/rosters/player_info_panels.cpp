@@ -176,7 +176,7 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
     }
     const PlayerData& player = *playerData;
     const eTeam team = eTeamExtension::IsAllStar(teamOverride) ? player.Team() : teamOverride;
-    ShowPortrait(player, listSide, team);
+    ShowPortrait(player, listSide);
     SetLabel(_fullName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
     SetLabel(_playerNumber, player.Number());
     SetLabel(_pitcherPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
@@ -204,7 +204,7 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
     SetLabel(_playerHandednessValue, BatsAndThrowsText(player));
 }
 
-void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, eListSide listSide, eTeam club) const {
+void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, eListSide listSide) const {
     if (!_playerPicture) {
         return;
     }
@@ -213,10 +213,7 @@ void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, e
             engine::FindResource<engine::Texture>("PlayerHeads/Head" + engine::EnumName(player.PlayerType())));
         return;
     }
-    // He wears the cap of the club that the card is drawn for, which in rosters being edited need not be the one his
-    // record names; the league's card, a free agent's, dresses him in no club's.
-    const eTeam uniform = eTeamExtension::IsRegular(club) ? club : club == eTeam::Zarvo ? eTeam::None : player.Team();
-    _playerPicture->SetTexture(TeamAssets::GetPlayerPicture(player.Id(), listSide, uniform));
+    _playerPicture->SetTexture(TeamAssets::GetPlayerPicture(player.Id(), listSide));
     TeamAssets::UnloadUnusedPortraits();
 }
 

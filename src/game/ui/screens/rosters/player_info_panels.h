@@ -58,7 +58,7 @@ public:
 private:
     ENGINE_DESCRIBED(PlayerInfoPanelSidePanelVariables);
 
-    void ShowPortrait(const PlayerData& player, eListSide listSide, eTeam club) const;
+    void ShowPortrait(const PlayerData& player, eListSide listSide) const;
     void ShowStatistics(const PlayerStats& stats) const;
 
     engine::Ref<engine::Picture> _playerPicture;
