@@ -1,7 +1,5 @@
 #include "game/online/network_input.h"
 
-#include <utility>
-
 #include "engine/core/data/registry.h"
 #include "engine/scene/runtime.h"
 #include "game/boot/records/global_data.h"
@@ -91,7 +89,6 @@ void NetworkInput::SetInputNamesForNetworkUser(int deviceId) {
     if (IsLocalDeviceNumber(deviceId)) {
         _local = {};
         _remote = {.device = deviceId, .scheme = _remote.scheme};
-        _unwrittenPresses.fill(false);
         _isSynced = true;
     }
 }
@@ -112,8 +109,7 @@ void NetworkInput::RPC_InformOfPause(bool pause) {
     InputManagerAbstractionLayer::Instance()->SetAllowOnlyObserverUI(pause);
 }
 
-void NetworkInput::WriteRemoteInputs() {
-    const std::array<bool, kButtonCount> presses = std::exchange(_unwrittenPresses, {});
+void NetworkInput::WriteRemoteInputs() const {
     if (!_isSynced || !IsNetworkObserver()) {
         return;
     }
@@ -125,7 +121,7 @@ void NetworkInput::WriteRemoteInputs() {
         }
     }
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        if (_remote.buttons[i] || presses[i]) {
+        if (_remote.buttons[i]) {
             input.AddInput(InputUtils::GetInputName(kStreamedButtons[i], network), 1.0f);
         }
     }
@@ -163,9 +159,6 @@ void NetworkInput::FlushStreamData(BinaryReader& reader) {
 
 void NetworkInput::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
     _remote = ReadStreamRecord<InputStreamRecord>(reader);
-    for (std::size_t i = 0; i < kButtonCount; ++i) {
-        _unwrittenPresses[i] = _unwrittenPresses[i] || _remote.buttons[i];
-    }
 }
 
 }  // namespace game
