@@ -9,6 +9,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/global.h"
+#include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -309,6 +312,53 @@ TEST_F(PostseasonBracket, TheCellsAndChampionsSettleInTheirLooksAndARedrawDoesNo
     RunFor(1);
     EXPECT_TRUE(stateOf(winner).IsName("Won"));
     EXPECT_TRUE(stateOf(loser).IsName("Lost"));
+}
+
+TEST_F(PostseasonBracket, ALeaguesChampionShowsAsSoonAsItsSeriesIsOverAndTheFinalsPairOnceBothAre) {
+    // The final is drawn up only when the simulation of the bracket comes to it; when the user's club goes out in its
+    // league's series, both leagues can be decided with the final not drawn up yet.
+    const auto labelOf = [](std::string_view name) {
+        return engine::FindNode(name)->GetComponent<engine::Label>()->Text();
+    };
+    const auto abbreviation = [](eTeam team) {
+        return engine::ToUpper(SimulationDataManager::Instance()->GetVexaTeamInfo(team)->Abbreviation());
+    };
+    Postseason& postseason = StartPostseason(eTeam::SOL);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonBracketsContext);
+    RunFor(30);
+    const auto final = postseason.GetVexaSeries();
+    using enum ePostseasonLevel;
+    const int wholeSeries = PostseasonLevelExt::MaxLength(ChampionshipSeries);
+
+    probe::RunRoutine(*this, final->ChildSeries1()->SimulateUpTo(ChampionshipSeries, wholeSeries, postseason),
+                      "the first league's series", 20 * kFramesPerGame);
+    View().DrawMatchUp(postseason);
+    RunFor(30);
+    ASSERT_TRUE(final->ChildSeries1()->IsComplete());
+    ASSERT_FALSE(final->ChildSeries2()->IsComplete());
+    EXPECT_EQ(labelOf("ALTeam/Name"), abbreviation(final->ChildSeries1()->Winner()));
+    EXPECT_EQ(StateOf("ALTeam"), "Active");
+    EXPECT_FALSE(IsShown("ALTeam/Undecided")) << "a named champion is shown as not decided";
+    EXPECT_EQ(StateOf("NLTeam"), "Disabled");
+    EXPECT_TRUE(IsShown("NLTeam/Undecided"));
+    EXPECT_EQ(labelOf("WSTeamName1") + labelOf("WSTeamName2"), "") << "the final's pair is not known yet";
+
+    probe::RunRoutine(*this, final->ChildSeries2()->SimulateUpTo(ChampionshipSeries, wholeSeries, postseason),
+                      "the second league's series", 20 * kFramesPerGame);
+    View().DrawMatchUp(postseason);
+    RunFor(30);
+    ASSERT_TRUE(final->ChildSeries2()->IsComplete());
+    ASSERT_FALSE(final->Initialized()) << "nothing has come to the final yet";
+    for (const std::string card : {"ALTeam", "NLTeam"}) {
+        EXPECT_EQ(StateOf(card), "Active") << card;
+        EXPECT_FALSE(IsShown(card + "/Undecided")) << card;
+        EXPECT_TRUE(IsShown(card + "/Icon")) << card;
+    }
+    EXPECT_EQ(labelOf("WSTeamName1"), abbreviation(final->ChildSeries1()->Winner()));
+    EXPECT_EQ(labelOf("WSTeamName2"), abbreviation(final->ChildSeries2()->Winner()));
+    EXPECT_EQ(labelOf("WSTeamScore1") + labelOf("WSTeamScore2"), "") << "no game of the final is played";
+    EXPECT_FALSE(IsShown("WSWinIndicatorUser"));
+    Shoot("bracket_final_pair_known");
 }
 
 }  // namespace

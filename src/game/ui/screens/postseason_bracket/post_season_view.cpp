@@ -477,7 +477,11 @@ void PostSeasonView::DrawMatchUp(const Postseason& postseason) {
     const eTeam secondChampion = champion(final->ChildSeries2(), v->NLTeamIcon, v->NLTeamName);
 
     bool userWonFinal = false;
-    if (final->Initialized()) {
+    // The final is drawn up only when the simulation of the bracket comes to it, but its pair is known as soon as both
+    // leagues are decided (the user's club may go out in its league's series after the other league's is over).
+    const bool pairKnown =
+        final->Initialized() || (eTeamExtension::IsValid(firstChampion) && eTeamExtension::IsValid(secondChampion));
+    if (pairKnown) {
         if (v->WSTeamName1) {
             v->WSTeamName1->SetText(BracketAbbreviation(firstChampion));
         }
@@ -496,6 +500,14 @@ void PostSeasonView::DrawMatchUp(const Postseason& postseason) {
         } else {
             BracketCellLook::Set(v->ALTeam, eTeamExtension::IsValid(firstChampion) ? "Active" : "Inactive");
             BracketCellLook::Set(v->NLTeam, eTeamExtension::IsValid(secondChampion) ? "Active" : "Inactive");
+        }
+    } else {
+        // A league's champion is through as soon as its series is over, whatever the other league still plays.
+        if (eTeamExtension::IsValid(firstChampion)) {
+            BracketCellLook::Set(v->ALTeam, "Active");
+        }
+        if (eTeamExtension::IsValid(secondChampion)) {
+            BracketCellLook::Set(v->NLTeam, "Active");
         }
     }
     const bool finalOver = final->Initialized() && final->IsComplete();
