@@ -67,18 +67,17 @@ engine::Rect DebugMenu::OpenerRect() const {
 }
 
 void DebugMenu::Build() {
-    const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
-    const float third = static_cast<float>(static_cast<int>(screen.x) / 3);
     _stack.clear();
     _root = std::make_shared<Container>(0, 0);
-    _background = std::make_shared<Panel>(0, 0, third, screen.y, "Debug Menu");
+    _background = std::make_shared<Panel>(0, 0, 0, 0, "Debug Menu");
     backButton = std::make_shared<Button>(kBackButtonX, kButtonY, kButtonWidth, kButtonHeight, "<");
     backButton->OnClickEvent.Add(this, &DebugMenu::OnPrev);
-    _closeButton = std::make_shared<Button>((third - kEdge) - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight, "X");
+    _closeButton = std::make_shared<Button>(0, kButtonY, kButtonWidth, kButtonHeight, "X");
     _closeButton->OnClickEvent.Add(this, &DebugMenu::OnClose);
-    _pageHolder =
-        std::make_shared<ScrollView>(kEdge, kPageTop, third - kEdge, screen.y - kPageTop + kPageAreaBottomSlack);
+    _pageHolder = std::make_shared<ScrollView>(kEdge, kPageTop, 0, 0);
     _pageHolder->SetHiddenBottom(kPageAreaBottomSlack + Page::kGap);
+    _fittedScreen = engine::Vec2(-1.0f);
+    FitScreen();
     _root->Add({_background, backButton, _closeButton, _pageHolder});
 
     _rootPage = std::make_shared<Page>("Root");
@@ -86,6 +85,19 @@ void DebugMenu::Build() {
     Hide();
     // Back and Start together open the menu; the Start of that press is not the game's.
     DeviceInputWriter::Instance().SetBackStartIsOverlays(true);
+}
+
+void DebugMenu::FitScreen() {
+    const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
+    if (screen == _fittedScreen) {
+        return;
+    }
+    // The window changes size when it goes full screen or back, after the menu was built.
+    _fittedScreen = screen;
+    const float third = static_cast<float>(static_cast<int>(screen.x) / 3);
+    _background->SetRect({0.0f, 0.0f, third, screen.y});
+    _closeButton->SetRect({(third - kEdge) - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight});
+    _pageHolder->SetRect({kEdge, kPageTop, third - kEdge, screen.y - kPageTop + kPageAreaBottomSlack});
 }
 
 void DebugMenu::DoDestroy() {
@@ -247,6 +259,7 @@ void DebugMenu::OnGui() {
         }
         return;
     }
+    FitScreen();
     _root->Layout();
     _root->Render();
 }

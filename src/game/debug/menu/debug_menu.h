@@ -72,6 +72,8 @@ protected:
 
 private:
     void Build();
+    /// Sizes the frame, the close button and the page area to the screen as it now is.
+    void FitScreen();
     void OnGui();
     void OnPrev(Button& button);
     void OnClose(Button& button);
@@ -84,6 +86,8 @@ private:
     std::shared_ptr<ScrollView> _pageHolder;
     std::shared_ptr<Button> backButton;
     std::shared_ptr<Button> _closeButton;
+    /// The screen's size when the frame was last fitted to it.
+    engine::Vec2 _fittedScreen{-1.0f};
     /// The debug pass, while the menu is enabled.
     engine::Subscriptions _gui;
 };

@@ -198,6 +198,23 @@ TEST_F(DebugMenuTest, TheMenuTakesTheLeftThirdOfTheScreen) {
     EXPECT_EQ(entry.X(), 105);
 }
 
+// The window goes full screen or back after the menu was built: the menu follows it, and its close button with it.
+TEST_F(DebugMenuTest, TheMenuKeepsToTheLeftThirdOfAScreenThatChangesSize) {
+    DebugMenu& menu = Menu();
+    menu.Show();
+    RunFrame();
+    engine::Global<engine::Screen>().ReportSize(1280, 720);
+    RunFrame();
+    EXPECT_EQ(menu.Frame(), (engine::Rect{0, 0, 426, 720}));
+    engine::Global<engine::Screen>().ReportSize(1920, 1080);
+    RunFrame();
+    EXPECT_EQ(menu.Frame(), (engine::Rect{0, 0, 640, 1080}));
+    engine::Global<engine::Screen>().ReportSize(2560, 1080);
+    RunFrame();
+    ClickAt({(2560 / 3 - 5 - 30) + 15, 5 + 10});
+    EXPECT_FALSE(menu.IsVisible()) << "the close button lies at the wider frame's corner";
+}
+
 TEST_F(DebugMenuTest, EntriesOpenTheirPagesAndTheFrameButtonsGoBackAndClose) {
     DebugMenu& menu = Menu();
     int hidden = 0;
