@@ -162,6 +162,32 @@ TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
     EXPECT_EQ(engine::ReadTextFile(folder / "franchisecore"), franchise);
 }
 
+// The settings are read before the texts of the language are; the message about them waits for those texts.
+TEST_F(Booting, ADamagedSettingsFileIsNamedToThePlayerInWords) {
+    probe::BootToMainMenu(*this);
+    const engine::Path folder = engine::UserFolder();
+    Restart();
+    engine::WriteTextFile(folder / "settings.json", "{ \"FullScreen\": 1, \"VerticalSync\": ");
+
+    Boot();
+    WaitFor("context", "3");
+    RunUntil([] { return App::M().Popup().open(); }, "the message");
+    RunSeconds(1.0f);
+    std::vector<std::string> shown;
+    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+        if (label->GetNode().IsActiveInHierarchy()) {
+            shown.push_back(label->Text());
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.find("settings.json.damaged") != std::string::npos;
+    })) << testing::PrintToString(shown);
+    EXPECT_FALSE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.find("ErrorTitle") != std::string::npos || text.find("_Message") != std::string::npos;
+    })) << testing::PrintToString(shown);
+    EXPECT_TRUE(engine::FileExists(folder / "settings.json.damaged"));
+}
+
 class RosterServer : public Booting, public engine::Trackable {
 protected:
     RosterServer() { support::PaceTheStartsServerCheck(*this, *this); }

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/net/network.h"
+#include "engine/ui/text/text_table.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/system_messages.h"
 #include "game/data/simulation_data_manager.h"
@@ -71,12 +72,23 @@ Session::Session(int saveVersion) : _saveVersion(saveVersion) {
     if (const int removed = engine::RemoveAbandonedTemporaryFiles(engine::UserFolder()); removed > 0) {
         engine::LogInfo("Removed {} unfinished copies of saves", removed);
     }
-    if (const std::string& aside = engine::Global<engine::Settings>().SetAsideFile(); !aside.empty()) {
-        SystemMessages::MessageBox(UILocalization::kErrorTitle(),
-                                   fmt::format(fmt::runtime(UILocalization::kSettingsSetAside_Message()), aside));
+    if (!engine::Global<engine::Settings>().SetAsideFile().empty()) {
+        // The settings are read before the texts of the language, and the message is worded once they are there.
+        if (engine::TextTable::Get().LanguageName().empty()) {
+            engine::TextTable::Get().OnLoaded.Add(this, &Session::TellOfSettingsSetAside);
+        } else {
+            TellOfSettingsSetAside();
+        }
     }
     RosterUpdateResults().Add(this, &Session::OnRosterUpdateResult);
     Reset();
+}
+
+void Session::TellOfSettingsSetAside() {
+    engine::TextTable::Get().OnLoaded.Remove(this, &Session::TellOfSettingsSetAside);
+    SystemMessages::MessageBox(UILocalization::kErrorTitle(),
+                               fmt::format(fmt::runtime(UILocalization::kSettingsSetAside_Message()),
+                                           engine::Global<engine::Settings>().SetAsideFile()));
 }
 
 void Session::Reset() {

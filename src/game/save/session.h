@@ -87,6 +87,8 @@ public:
     engine::Event<> OnStorageSelectionFailure;
 
 private:
+    /// Tells the player that his settings file was damaged and set aside.
+    void TellOfSettingsSetAside();
     void SetSessionReady();
     void DisposeProfileCollection();
     void UpdateInProgressLoads();
