@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "app/start_game.h"
 #include "engine/core/text/strings.h"
 #include "game/boot/records/global_data.h"
@@ -19,6 +21,8 @@ constexpr const char* kWaitForDebugger = "--WaitForDebuggerAttach";
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     CommandLine read;
+    bool joins = false;
+    std::string script;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string& argument = *next;
         if (argument == MultiplayerManager::kJoinArgument) {
@@ -29,6 +33,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
                                     "192.168.1.20:25000.",
                                     MultiplayerManager::kJoinArgument)};
             }
+            // The game would join the first address and say nothing of the others.
+            if (joins) {
+                return {CommandLine::Action::Refuse,
+                        fmt::format("{} takes the address of one game only.", MultiplayerManager::kJoinArgument)};
+            }
+            joins = true;
             ++next;
         } else if (argument == GlobalData::kDebugArgument) {
             // The game reads it itself when it starts.
@@ -42,7 +52,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
             read.headless = true;
         } else if (argument == AutomationManager::kSmokeTestArgument ||
                    argument == AutomationManager::kStadiumPassArgument) {
-            // The game starts the script itself.
+            // The game starts the script itself, and it plays one of them only.
+            if (!script.empty() && script != argument) {
+                return {CommandLine::Action::Refuse,
+                        fmt::format("{} and {} cannot be given together.", script, argument)};
+            }
+            script = argument;
         } else if (!engine::EqualsIgnoreCase(argument, kWaitForDebugger)) {
             return {CommandLine::Action::Refuse,
                     fmt::format("{} does not know the argument \"{}\".", kGameTitle, argument)};

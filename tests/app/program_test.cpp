@@ -76,6 +76,8 @@ TEST_F(Program, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
         {{"--join"}, "needs the address of a game to join", 2},
         {{"--join", "no;such:host"}, "needs the address of a game to join", 2},
         {{"--help", "--join", "127.0.0.1:25001"}, "--join ADDRESS", 0},
+        {{"--join", "127.0.0.1", "--join", "127.0.0.2"}, "the address of one game only", 2},
+        {{"--smoke-test", "--headless", "--stadium-pass"}, "--stadium-pass cannot be given together", 2},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.arguments.front());
