@@ -195,9 +195,9 @@ TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, eListSide side, eTeam c
     return DressedFromResources(id, side, UniformClub(club));
 }
 
-TeamAssets::Picture TeamAssets::GetPlayerPictureFor(int id, eTeam playingFor) {
+TeamAssets::Picture TeamAssets::GetPlayerPictureFor(int id, eTeam playingFor, eListSide side) {
     const eTeam club = UniformClub(playingFor);
-    return club != eTeam::None ? GetPlayerPicture(id, eListSide::None, club) : GetPlayerPicture(id);
+    return club != eTeam::None ? GetPlayerPicture(id, side, club) : GetPlayerPicture(id, side);
 }
 
 TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, int slot) {

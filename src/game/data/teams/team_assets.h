@@ -80,7 +80,8 @@ public:
     static Picture GetPlayerPicture(int id, eListSide side, eTeam club);
     /// His portrait in the uniform of `playingFor`, the club he plays for in a match, where that is a club of the
     /// league, which rosters being edited may have moved him to; else, as for an all-star team, in his own club's.
-    static Picture GetPlayerPictureFor(int id, eTeam playingFor);
+    /// `side` is the side of a two-sided screen that shows him, as for the pictures of the other overloads.
+    static Picture GetPlayerPictureFor(int id, eTeam playingFor, eListSide side = eListSide::None);
     static Picture GetPlayerPicture(int id, int slot);
     static Picture GetPlayerPictureFromResources(int id, eListSide side);
     static void SwapPlayerPictures(int firstSlot, int secondSlot);

@@ -2,8 +2,11 @@
 #include <string>
 
 #include "engine/assets/bundle.h"
+#include "engine/assets/template.h"
 #include "engine/core/file.h"
 #include "engine/render/materials/texture.h"
+#include "engine/scene/node.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -11,6 +14,7 @@
 #include "game/data/teams/team_colors.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/franchise/trade_rule.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -103,6 +107,27 @@ TEST_F(ClubPortraits, AMatchCardDressesHimForTheClubHePlaysForAndAnAllStarForHis
         ExpectCap(TeamAssets::GetPlayerPictureFor(id, kUserClub), PrimaryOf(kUserClub), kind + " moved to the club");
         ExpectCap(TeamAssets::GetPlayerPictureFor(id, eTeam::AL_AllStar), PrimaryOf(kOtherClub),
                   kind + " on an all-star team");
+    }
+}
+
+TEST_F(ClubPortraits, ACardBeforeOrDuringAMatchDressesHimForTheClubHePlaysForAndARostersCardForHisRecords) {
+    const auto drawn = [](bool forTheMatch, int id, eTeam club) {
+        engine::Node* card = engine::InstantiateTemplate("UIPrefabs/HeaderSelectedLeft.json");
+        auto* panel = card->GetComponentInChildren<PlayerInfoPanelSidePanelVariables>();
+        if (forTheMatch) {
+            panel->DressForTheClubHePlaysFor();
+        }
+        const std::shared_ptr<PlayerData> player = Players().GetPlayerData(id);
+        panel->UpdateAndRedraw(player.get(), eListSide::Left, eStatType::Natural, club, player->NaturalPosition());
+        return card->FindDescendant("Portrait")->GetComponent<engine::Picture>()->GetTexture();
+    };
+    for (const bool ownPortrait : {true, false}) {
+        const std::string kind = ownPortrait ? "his own portrait" : "a look-alike's";
+        const int id = PlayerOf(kOtherClub, ownPortrait);
+        ASSERT_GT(id, 0) << kind;
+        ExpectCap(drawn(true, id, kUserClub), PrimaryOf(kUserClub), kind + " moved to the club of the match");
+        ExpectCap(drawn(true, id, eTeam::AL_AllStar), PrimaryOf(kOtherClub), kind + " on an all-star team");
+        ExpectCap(drawn(false, id, kUserClub), PrimaryOf(kOtherClub), kind + " in the lists of rosters being edited");
     }
 }
 

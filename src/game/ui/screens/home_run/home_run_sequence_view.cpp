@@ -175,7 +175,8 @@ void HomeRunSequenceView::PlayCutscene(CutsceneType type, int track, int batterI
 void HomeRunSequenceView::SetHRStats(float dist, float angle, float velocity) {
     const PlayerData& batter = *Match().GetCurrentBatter();
     const HomeRunSequenceVariables& panel = *_menuVariables;
-    const std::shared_ptr<engine::Texture> portrait = TeamAssets::GetPlayerPicture(batter.Id());
+    const std::shared_ptr<engine::Texture> portrait =
+        TeamAssets::GetPlayerPictureFor(batter.Id(), Setup().GetTeam(Match().GetOffenseSide()));
     SetLabel(panel.playerName, batter.FirstName() + " " + batter.LastName());
     SetPicture(panel.portrait, portrait);
     if (panel.portraitFlash) {

@@ -83,7 +83,7 @@ HUDScoreboardPitcherDataInformation PitcherOfRecord(int playerId, TeamSide side,
     }
     line.firstName = player->FirstName();
     line.lastName = player->LastName();
-    line.portrait = TeamAssets::GetPlayerPicture(playerId);
+    line.portrait = TeamAssets::GetPlayerPictureFor(playerId, Setup().GetTeam(side));
     return line;
 }
 
@@ -198,7 +198,8 @@ void HUDScoreBoardModel::FillNextBatters() {
     int index = Match().GetTeamBatterIndex(side);
     for (HUDScoreboardBatterDataInformation& batter : Record()->nextBatters) {
         if (const std::shared_ptr<BatterEntry> entry = Match().GetLineup(side)->GetCurrentBatterEntry(index)) {
-            batter = {entry->PlayerData()->LastName(), TeamAssets::GetPlayerPicture(entry->PlayerId()),
+            batter = {entry->PlayerData()->LastName(),
+                      TeamAssets::GetPlayerPictureFor(entry->PlayerId(), Setup().GetTeam(side)),
                       entry->BattingResults.Hits(), entry->BattingResults.AtBats()};
         }
         index = (index + 1) % LineupCard::kBatterCount;

@@ -98,6 +98,7 @@ void SidePanelParts::CreateCards() {
     details->ChangeColorTheme(IsLeft() ? player1Selection : player2Selection);
     playerPanel->ChangeColorTheme(IsLeft() ? player1Selection : player2Selection);
     playerPanel->DisplayTeamLogo(eTeamExtension::GetCodeName(Team()));
+    playerPanel->DressForTheClubHePlaysFor();
     if (!framework::DeviceExt::IsLocalUser(SideDevice())) {
         details->AttributesButtonPrompt()->SetAlpha(kOtherSidePromptAlpha);
         details->StatsButtonPrompt()->SetAlpha(kOtherSidePromptAlpha);

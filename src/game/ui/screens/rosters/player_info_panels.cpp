@@ -176,7 +176,7 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
     }
     const PlayerData& player = *playerData;
     const eTeam team = eTeamExtension::IsAllStar(teamOverride) ? player.Team() : teamOverride;
-    ShowPortrait(player, listSide);
+    ShowPortrait(player, listSide, teamOverride);
     SetLabel(_fullName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
     SetLabel(_playerNumber, player.Number());
     SetLabel(_pitcherPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
@@ -204,7 +204,7 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
     SetLabel(_playerHandednessValue, BatsAndThrowsText(player));
 }
 
-void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, eListSide listSide) const {
+void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, eListSide listSide, eTeam club) const {
     if (!_playerPicture) {
         return;
     }
@@ -213,7 +213,8 @@ void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, e
             engine::FindResource<engine::Texture>("PlayerHeads/Head" + engine::EnumName(player.PlayerType())));
         return;
     }
-    _playerPicture->SetTexture(TeamAssets::GetPlayerPicture(player.Id(), listSide));
+    _playerPicture->SetTexture(_dressesForClubPlayedFor ? TeamAssets::GetPlayerPictureFor(player.Id(), club, listSide)
+                                                        : TeamAssets::GetPlayerPicture(player.Id(), listSide));
     TeamAssets::UnloadUnusedPortraits();
 }
 

@@ -52,13 +52,16 @@ public:
                          eZarvoTeamPosition position, bool disableTeamPlayerStats = false, int year = -1);
     void UpdateWithStartingPitcherData(const PlayerData& playerData) const;
     void DisplayTeamLogo(const std::string& teamAbbreviation) const;
+    /// From now on the card dresses him for the club it is drawn for, the club he plays for in the coming or the
+    /// running match, rather than for the club his record names.
+    void DressForTheClubHePlaysFor() { _dressesForClubPlayedFor = true; }
 
     void OnCreate() override;
 
 private:
     ENGINE_DESCRIBED(PlayerInfoPanelSidePanelVariables);
 
-    void ShowPortrait(const PlayerData& player, eListSide listSide) const;
+    void ShowPortrait(const PlayerData& player, eListSide listSide, eTeam club) const;
     void ShowStatistics(const PlayerStats& stats) const;
 
     engine::Ref<engine::Picture> _playerPicture;
@@ -84,6 +87,7 @@ private:
     engine::Ref<engine::Node> _outOfPositionNotice;
     std::string _spacer = " [444444]/[-] ";
     Shown _shown;
+    bool _dressesForClubPlayedFor = false;
 };
 
 /// A player's vital statistics, each in a label of its own.

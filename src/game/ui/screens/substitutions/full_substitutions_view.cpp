@@ -484,6 +484,7 @@ void FullSubstitutionsView::ShowInPanel(PlayerInfoPanelSidePanelVariables* panel
     if (!player) {
         return;
     }
+    panel->DressForTheClubHePlaysFor();
     panel->UpdateAndRedraw(player.get(), side, eStatType::Natural, _curTeamId, row->data->Position);
     if (details != nullptr) {
         details->ShowPlayer(player.get(), _curTeamId, -1, row);

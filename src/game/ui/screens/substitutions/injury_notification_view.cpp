@@ -88,8 +88,8 @@ void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequ
              fmt::format("{} {} {}", ZarvoTeamPositionExt::GetPositionShortName(injuredPosition), injured.FirstName(),
                          injured.LastName()));
     SetLabel(Variables->subName, sub.FirstName() + " " + sub.LastName());
-    SetPicture(Variables->injuredPortrait, TeamAssets::GetPlayerPicture(injured.Id()));
-    SetPicture(Variables->subPortrait, TeamAssets::GetPlayerPicture(sub.Id()));
+    SetPicture(Variables->injuredPortrait, TeamAssets::GetPlayerPictureFor(injured.Id(), team));
+    SetPicture(Variables->subPortrait, TeamAssets::GetPlayerPictureFor(sub.Id(), team));
     SetPicture(Variables->injuredTeamLogo, ClubLogo(team));
     SetPicture(Variables->subTeamLogo, ClubLogo(team));
     SetShown(Variables->buttonsContainer, framework::DeviceExt::IsLocalUser(DrivingDevice));

@@ -131,7 +131,7 @@ void UIPlayerSubstitutionRenderer::SetData(const PlayerSubstitutionData& data) {
     const PlayerData& player = *data.Data;
     const bool isAvailable = data.State == PlayerSubstitutionData::ePlayerState::Available;
     SetLabel(_playerName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
-    SetPicture(_playerTexture, TeamAssets::GetPlayerPicture(player.Id()));
+    SetPicture(_playerTexture, TeamAssets::GetPlayerPictureFor(player.Id(), Setup().GetTeam(data.Side)));
     // Whoever comes in to bat is known by how he bats; a fielder or a runner by how he throws.
     SetLabel(_playerHand, HandText(data.IsBatter ? player.BatSide() : player.ThrowSide()));
     if (data.ShowsBatting()) {
