@@ -80,6 +80,7 @@
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
+#include "game/ui/screens/derby/hrd_brackets.h"
 #include "game/ui/screens/derby/hrd_hit_overlay.h"
 #include "game/ui/screens/derby/hrd_round_screens.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
@@ -574,6 +575,25 @@ TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
     EXPECT_LT(halfWay.front(), 30.0f);
     EXPECT_GT(halfWay.front(), 30.0f - 2.0f / kFramesPerSecond);
     EXPECT_EQ(lastMinute, 0);
+}
+
+/// The bracket that comes up after a person's turn plays the computer's turn that answers it and then marks the match's
+/// winner and loser, the person's place among them, though his turn had been batted before the bracket came up.
+TEST_F(Derby, TheBracketAfterAPersonsTurnMarksHisPlaceWonOrLostOnceTheComputerHasAnswered) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(2, 20.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter().Get() != nullptr; }, "the person's turn", 60);
+    PlayUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket after the turn", 60);
+    RunSeconds(5.0f);
+    const std::optional<bool> personWon = settings->rounds.front().matches.front().turns.front().isWinner;
+    ASSERT_TRUE(personWon.has_value());
+    auto* bracket = engine::FindNode("HRD_Brackets")->GetComponentInChildren<HRD_BracketsVariables>();
+    ASSERT_NE(bracket, nullptr);
+    const auto place = std::ranges::find_if(bracket->Cells(), [](const HRD_BracketsVariables::bracketUnit& cell) {
+        return cell.roundNum == 1 && cell.matchNum == 1 && cell.turnNum == 1;
+    });
+    ASSERT_NE(place, bracket->Cells().end());
+    ASSERT_NE(place->slot->stateAnimator.Get(), nullptr);
+    EXPECT_TRUE(place->slot->stateAnimator->CurrentState(0).IsName(*personWon ? "Winner" : "Loser"));
 }
 
 /// The swing key is also the confirm of the screens between turns: held as the turn's clock runs out, it does not pass

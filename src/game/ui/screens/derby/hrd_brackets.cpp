@@ -269,9 +269,11 @@ void HRD_BracketsVariables::SetTeamResultsStatic(const std::optional<DerbyTurnRe
         return;
     }
     if (!result.has_value() || result->team == nullptr) {
+        cell.awaitsOutcome = false;
         cell.Play("Empty");
         return;
     }
+    cell.awaitsOutcome = result->turnHasStarted && !result->turnIsWinner.has_value();
     const DerbyTeamData& team = *result->team;
     if (team.humanID != -1 && slot->stateAnimator != nullptr) {
         slot->stateAnimator->SetTrigger(HRD_BracketSetupPlayerSlotView::isHumanPlayer);
@@ -377,10 +379,20 @@ void HRD_BracketsVariables::UpdatePreviousWinnerLoser(const bracketUnit& cell, i
     const int feedingMatch = cell.turnNum + turnsPerRound * (cell.matchNum - 1);
     for (int turn = 1; turn <= turnsPerRound; ++turn) {
         bracketUnit* fed = Find(cell.roundNum - 1, feedingMatch, turn);
-        if (fed == nullptr || !fed->pendingWinner.has_value()) {
+        if (fed == nullptr) {
             continue;
         }
-        fed->Play(*fed->pendingWinner ? "Winner" : "Loser");
+        std::optional<bool> won = fed->pendingWinner;
+        if (!won.has_value() && fed->awaitsOutcome && settings != nullptr) {
+            const std::optional<DerbyTurnResult> result =
+                settings->GetResultsOfTurn(fed->roundNum, fed->matchNum, fed->turnNum, true);
+            won = result.has_value() ? result->turnIsWinner : std::nullopt;
+        }
+        if (!won.has_value()) {
+            continue;
+        }
+        fed->awaitsOutcome = false;
+        fed->Play(*won ? "Winner" : "Loser");
     }
 }
 

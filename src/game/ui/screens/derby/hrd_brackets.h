@@ -40,6 +40,9 @@ public:
     struct bracketUnit {
         engine::Ref<HRD_BracketSetupPlayerSlotView> slot;
         std::optional<bool> pendingWinner;
+        /// Drawn while its turn had been batted and its match was still open, so it learns the outcome from the derby
+        /// once the match is decided: the first batter of the match that was under way as the bracket came up.
+        bool awaitsOutcome = false;
         int roundNum = 0;
         int matchNum = 0;
         int turnNum = 0;
