@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/input/key.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_layout.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
@@ -231,6 +235,59 @@ TEST_F(DerbyMenus, TheBracketBeforeTheFirstTurnPrintsEveryNameAtItsFullSize) {
         EXPECT_FLOAT_EQ(name.Layout().fontSize, name.FontSize()) << name.Text();
     }
     EXPECT_EQ(names, 8);
+}
+
+/// The bars of the bracket's set-up join the two batters of each match, from the middle of one to the middle of the
+/// other, in a derby of three rounds and in one of two, whose batters stand further apart.
+TEST_F(DerbyMenus, TheSetUpsBarsJoinTheTwoBattersOfEachMatch) {
+    EnterTheHub();
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    for (const int rounds : {3, 2}) {
+        while (App::M().Settings().NumberOfRounds().GetValue() != rounds) {
+            Press(Key::Left);
+        }
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eDerbySelectBatterContext);
+        RunSeconds(0.5f);
+        std::vector<engine::UiRect> slots;
+        for (const HRD_BracketSetupPlayerSlotView* slot : engine::FindComponents<HRD_BracketSetupPlayerSlotView>()) {
+            if (slot->GetNode().IsActiveInHierarchy()) {
+                slots.push_back(slot->GetNode().GetComponentInChildren<engine::Widget>()->WorldRect());
+            }
+        }
+        ASSERT_EQ(slots.size(), std::size_t{1} << rounds);
+        const engine::Node* bracket = engine::FindNode("DerbySelectBatter")->FindDescendant("Bracket");
+        ASSERT_NE(bracket, nullptr);
+        // The two halves of the draw stand either side of the middle.
+        float middle = 0.0f;
+        for (const engine::UiRect& slot : slots) {
+            middle += slot.Center().x / static_cast<float>(slots.size());
+        }
+        int bars = 0;
+        for (const engine::Node* child : bracket->Children()) {
+            if (!child->Name().starts_with("Pair") || !child->IsActiveInHierarchy()) {
+                continue;
+            }
+            ++bars;
+            const engine::UiRect bar = child->GetComponent<engine::Widget>()->WorldRect();
+            const auto nearestSlotMiddle = [&slots, &bar, middle](float y) {
+                float nearest = 1e9f;
+                for (const engine::UiRect& slot : slots) {
+                    if ((slot.Center().x < middle) == (bar.Center().x < middle)) {
+                        nearest = std::min(nearest, std::abs(slot.Center().y - y));
+                    }
+                }
+                return nearest;
+            };
+            const float within = 0.05f * slots.front().Size().y;
+            EXPECT_LT(nearestSlotMiddle(bar.min.y), within) << rounds << " rounds, " << child->Name();
+            EXPECT_LT(nearestSlotMiddle(bar.max.y), within) << rounds << " rounds, " << child->Name();
+        }
+        EXPECT_EQ(bars, 1 << (rounds - 1)) << rounds << " rounds";
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    }
 }
 
 /// The mouse chooses a batter as the keys do: a click on a slot opens its popup, and a click on a row of the list puts
