@@ -34,6 +34,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/save/format/record_file.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -52,6 +53,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
@@ -649,6 +651,25 @@ TEST_F(SeasonHub, TheCalendarSimulatesIntoNextMonthAndItsCellsAgreeWithTheStandi
         allWins += season.GetGameScore(game).WinningSide() == side ? 1 : 0;
     }
     EXPECT_EQ(record.Wins(), allWins);
+}
+
+TEST_F(SeasonHub, AnInvitationTakenUpOnTheCalendarClosesItAndForgetsItsFocusedDay) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
+    Press(Key::Right);
+    RunFrames(5);
+    ASSERT_FALSE(App::M().Menu().GetButtonHitByName(eElementID::FranchiseCalendarMenu).empty());
+
+    MultiplayerManager::Shared().onNewInviteAccepted.Raise();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(engine::FindComponents<CalendarVariables>().empty());
+    EXPECT_EQ(App::M().Menu().GetButtonHitByName(eElementID::FranchiseCalendarMenu), "");
 }
 
 TEST_F(SeasonHub, AStepOfTheCalendarWritesEachFileOfTheFranchiseOnce) {

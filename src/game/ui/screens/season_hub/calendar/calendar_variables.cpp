@@ -29,6 +29,7 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -165,10 +166,21 @@ void CalendarVariables::OnStart() {
             Close();
         }
     });
+    // An invitation taken up leaves the calendar as its back button does, whatever device took it up.
+    _subscriptions.Add(MultiplayerManager::Shared().onNewInviteAccepted, this, [this] {
+        if (MenuController() != nullptr) {
+            App::M().Menu().SetButtonHitByName(eElementID::FranchiseCalendarMenu, "");
+            Close();
+        }
+    });
 }
 
 void CalendarVariables::OnDestroy() {
     _subscriptions.Clear();
+    // A calendar closed while its days are simulated leaves no loading icon behind; the days go on being booked.
+    if (IndependantMenuView* overlay = _simming ? App::V().IndependentMV() : nullptr) {
+        overlay->HideLoadingIcon(kCalendarLoadingIconTaskId);
+    }
     engine::UiInput::Get().SetIgnoresControllerInput(false);
     MenuUIView::OnDestroy();
 }
