@@ -29,6 +29,8 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/object_page.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/system_language.h"
 #include "game/match/ball_game_model.h"
@@ -50,6 +52,7 @@
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/season/simulation/sim_scoreboard.h"
+#include "game/season/simulation/simulation_utilities.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -88,6 +91,8 @@ constexpr int kSimulationFrames = 60 * 120;
 /// The season hub and the screens it opens, driven by the presses and clicks of a person.
 class SeasonHub : public ScenarioTest {
 protected:
+    using ScenarioTest::ScenarioTest;
+
     static Franchise& TheFranchise() { return *Session::Current().MainUser()->GameProgress()->Franchise(); }
     static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
     static int UserGames() {
@@ -670,6 +675,61 @@ TEST_F(SeasonHub, AnInvitationTakenUpOnTheCalendarClosesItAndForgetsItsFocusedDa
     RunSeconds(1.0f);
     EXPECT_TRUE(engine::FindComponents<CalendarVariables>().empty());
     EXPECT_EQ(App::M().Menu().GetButtonHitByName(eElementID::FranchiseCalendarMenu), "");
+}
+
+/// The hub of a game started with the developers' debug menu.
+class SeasonHubWithDebugMenu : public SeasonHub {
+protected:
+    SeasonHubWithDebugMenu() : SeasonHub({.arguments = {std::string(GlobalData::kDebugArgument)}}) {}
+
+    /// The simulation pages on the debug menu's first page, in the order they were put there.
+    static std::vector<SimulationUtilities*> SimulationPages() {
+        std::vector<SimulationUtilities*> pages;
+        debug::DebugMenu::Instance()->RootPage()->FindPage([&pages](const debug::Page& page) {
+            const auto* shown = dynamic_cast<const debug::ObjectPage*>(&page);
+            if (shown != nullptr && shown->Object().type != nullptr &&
+                *shown->Object().type == typeid(SimulationUtilities)) {
+                pages.push_back(static_cast<SimulationUtilities*>(shown->Object().object));
+            }
+            return false;
+        });
+        return pages;
+    }
+};
+
+TEST_F(SeasonHubWithDebugMenu, TheCalendarsSimulationPageRedrawsItsDaysAndGoesWithIt) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const std::size_t hubPages = SimulationPages().size();
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
+    const CalendarVariables& calendar = *engine::FindComponents<CalendarVariables>().front();
+    const auto nextGameDay = [&calendar]() -> const CalendarDayVariable* {
+        for (const auto& day : calendar.Days()) {
+            if (day->Data().IsNextUnplayedGame()) {
+                return day.Get();
+            }
+        }
+        return nullptr;
+    };
+    const CalendarDayVariable* next = nextGameDay();
+    ASSERT_NE(next, nullptr);
+    ASSERT_FALSE(next->Data().Played());
+    const std::vector<SimulationUtilities*> pages = SimulationPages();
+    ASSERT_EQ(pages.size(), hubPages + 1);
+
+    pages.back()->WinNextGame();
+    EXPECT_TRUE(next->Data().Played()) << "the day of the game booked still shows it to come";
+    EXPECT_NE(nextGameDay(), next);
+
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(engine::FindComponents<CalendarVariables>().empty());
+    EXPECT_EQ(SimulationPages().size(), hubPages);
 }
 
 TEST_F(SeasonHub, AStepOfTheCalendarWritesEachFileOfTheFranchiseOnce) {

@@ -36,6 +36,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/records/schedule/game_schedule.h"
 #include "game/season/season.h"
+#include "game/season/simulation/sim_game_injury_utilities.h"
 #include "game/season/simulation/simulation_utilities.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
@@ -114,6 +115,10 @@ bool CalendarVariables::MustFixRoster() {
     return team && team->GetCompleteRosterData(franchise.CurrentSeason()->RosterSize())->Query.HasActiveInjured();
 }
 
+CalendarVariables::CalendarVariables() : InjuryUtils(std::make_unique<SimGameInjuryUtilities>()) {}
+
+CalendarVariables::~CalendarVariables() = default;
+
 void CalendarVariables::OnCreate() {
     SegmentUIViewManager& segments = App::V().Segment();
     if (_titleBarAnchor) {
@@ -130,6 +135,9 @@ void CalendarVariables::OnCreate() {
 void CalendarVariables::OnStart() {
     using enum UIInputType;
     MenuUIView::OnStart();
+    _simUtils = std::make_unique<SimulationUtilities>([this] { RedrawAfterDebugSimulation(); });
+    _simUtils->CreateDebugMenu();
+    InjuryUtils->CreateDebugMenu();
     _primaryDevice = App::M().Device().Primary();
     const Season& season = TheSeason();
     const ScheduledGames& schedule = season.UserSchedule();
@@ -176,6 +184,10 @@ void CalendarVariables::OnStart() {
 }
 
 void CalendarVariables::OnDestroy() {
+    if (_simUtils) {
+        _simUtils->DestroyDebugMenu();
+    }
+    InjuryUtils->DestroyDebugMenu();
     _subscriptions.Clear();
     // A calendar closed while its days are simulated leaves no loading icon behind; the days go on being booked.
     if (IndependantMenuView* overlay = _simming ? App::V().IndependentMV() : nullptr) {
@@ -720,6 +732,13 @@ void CalendarVariables::RedrawAfterSimulation() {
         Populate();
         App::M().Menu().SetButtonHitByName(eElementID::FranchiseCalendarMenu, "");
     }
+}
+
+void CalendarVariables::RedrawAfterDebugSimulation() {
+    if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+        HubFranchise().FixupMissingSeasonGames();
+    }
+    RedrawAfterSimulation();
 }
 
 void CalendarVariables::InitNewlyInjured() {

@@ -23,6 +23,8 @@ class GameSchedule;
 class NavbarManager;
 class PlayerData;
 class Season;
+class SimGameInjuryUtilities;
+class SimulationUtilities;
 
 /// The franchise calendar: the user's season a month at a time, with scores, win or loss marks and start times, and
 /// the simulation of the season up to a chosen day.
@@ -35,6 +37,9 @@ public:
 
     /// The club may not play or simulate while an injured man stands in a lineup or on the staff.
     static bool MustFixRoster();
+
+    CalendarVariables();
+    ~CalendarVariables() override;
 
     void ChangeMonthNext() { ChangeMonth(1); }
     void ChangeMonthPrevious() { ChangeMonth(-1); }
@@ -66,6 +71,8 @@ private:
     void HandleCurrentSelectionChanged(engine::Node* selection);
     void ResetPrompts();
     void RedrawAfterSimulation();
+    /// What the developers' simulation page does to the calendar once it has booked games.
+    void RedrawAfterDebugSimulation();
     CalendarDayVariable* GetObjectForDay(engine::DateTime date) const;
     std::vector<std::shared_ptr<PlayerData>> GetPlayersWhoWillBeHealed(engine::DateTime gameDay) const;
     void TransitionToManageRoster();
@@ -105,6 +112,9 @@ private:
     bool _closing = false;
     std::vector<engine::Ref<CalendarDayVariable>> _generatedDays;
     engine::Ref<CalendarDayVariable> _focusDayObject;
+    /// The developers' pages while the calendar shows: one simulates and redraws the calendar, one hurts players.
+    std::unique_ptr<SimulationUtilities> _simUtils;
+    std::unique_ptr<SimGameInjuryUtilities> InjuryUtils;
     /// The handlers that OnDestroy ends.
     engine::Subscriptions _subscriptions;
 };
