@@ -327,6 +327,11 @@ protected:
                     _isGameOver = true;
                     _winner = winner;
                 });
+                match.OnRunScored.Add(this, [this, isBatting](int) {
+                    if (isBatting()) {
+                        KeepTheGivenLeads();
+                    }
+                });
                 if (_homeRunsToHit > 0) {
                     match.OnPlayHomeRunSequence.Add(this, [this, isBatting] {
                         _homeRunsHit += isBatting() ? 1 : 0;
@@ -741,14 +746,28 @@ protected:
             if (each.half == half && !std::exchange(each.isGiven, true)) {
                 // The side is given the lead it is meant to have, whatever the two have scored by their own play
                 // before; a match played on a loaded machine scores differently from one on an idle machine.
-                const TeamSide other = each.side == TeamSide::Home ? TeamSide::Away : TeamSide::Home;
-                const int behind = BallGameModel::Instance()->Score()->GetTotalTeamRuns(other) -
-                                   BallGameModel::Instance()->Score()->GetTotalTeamRuns(each.side);
+                const int behind = -Lead(each.side);
                 for (int run = 0; run < std::max(behind, 0) + each.runs; ++run) {
                     MatchCheats::AddRun(*BallGameModel::Instance(), each.side);
                 }
             }
         }
+    }
+    /// On the side that plays the half, as the side at bat scores: a lead given to the side in the field must last
+    /// until the half ends, where the match reckons with it. A run that cuts it is made up at once, before an out that
+    /// comes with it can end the half.
+    void KeepTheGivenLeads() {
+        BallGameModel& match = *BallGameModel::Instance();
+        for (const GivenRuns& each : _givenRuns) {
+            if (const int shortOf = each.runs - Lead(each.side);
+                each.isGiven && each.half == match.InningSide() && match.Inning() == 0 && shortOf > 0) {
+                MatchCheats::AddRuns(match, each.side, shortOf);
+            }
+        }
+    }
+    static int Lead(TeamSide side) {
+        const GameScore& score = *BallGameModel::Instance()->Score();
+        return score.GetTotalTeamRuns(side) - score.GetTotalTeamRuns(TeamSideExt::OtherSide(side));
     }
     bool _leavesLast = false;
     bool _hurries = false;
