@@ -27,11 +27,14 @@
 #include "engine/core/time/clocks.h"
 #include "engine/net/network.h"
 #include "engine/net/peer_link.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ball/vozazezi.h"
 #include "game/batting/types/batting_state.h"
@@ -58,6 +61,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/loading_icon_model.h"
@@ -125,6 +129,8 @@ constexpr const char* kLeavesLastVariable = "ZARVO_TEST_ONLINE_LEAVES_LAST";
 constexpr const char* kEndsByVariable = "ZARVO_TEST_ONLINE_ENDS_BY";
 /// "Pointer": the peer pitches, swings and throws by clicking the buttons on the screen.
 constexpr const char* kPlaysByVariable = "ZARVO_TEST_ONLINE_PLAYS_BY";
+/// Where the peer writes how many of its clicks on the pitch button threw a pitch, and how many threw none.
+constexpr const char* kPitchClicksVariable = "ZARVO_TEST_ONLINE_PITCH_CLICKS";
 /// Set, the peer presses to go on in the very frame in which the final score comes up.
 constexpr const char* kHurriesVariable = "ZARVO_TEST_ONLINE_HURRIES";
 /// Where the peer writes what it saw of the other side's quick substitution, which it only watches.
@@ -189,13 +195,14 @@ protected:
         // A side that waits at a meeting lives at the game's own pace: the meeting's patience is counted in the game's
         // time, and lasts as long on the wall clock as it does in the game.
         const bool isMeeting = MultiplayerManager::IsValid() && MultiplayerManager::Get().BarriersCount() > 0;
-        const auto least =
-            _isPacedLikeTheGame || isMeeting ? std::chrono::microseconds(16'667) : std::chrono::microseconds(1'000);
+        const auto least = _isPacedLikeTheGame || isMeeting ? std::chrono::microseconds(16'667) : _leastFrame;
         const auto now = std::chrono::steady_clock::now();
         std::this_thread::sleep_until(std::max(now + std::chrono::microseconds(200), _lastFrame + least));
         _lastFrame = std::chrono::steady_clock::now();
     }
     bool _isPacedLikeTheGame = false;
+    /// Of a frame that is not paced like the game's.
+    std::chrono::microseconds _leastFrame{1'000};
     /// How this side was paced before the end of its last match, from which on it lives at the game's own pace.
     std::optional<bool> _pacedBeforeTheEnd;
     float _stallSeconds = 0.0f;
@@ -662,13 +669,54 @@ protected:
         for (const char* node : {"PanelThrowing/First", "PanelPitching/Buttons/Pitch", "PanelBatting/Swing"}) {
             if (const engine::Node* button = engine::FindNode(node);
                 button != nullptr && button->IsActiveInHierarchy()) {
-                probe::ClickNode(*this, node);
+                if (std::string_view(node) == "PanelPitching/Buttons/Pitch") {
+                    ClickThePitch(*button);
+                } else {
+                    probe::ClickNode(*this, node);
+                }
                 return;
             }
         }
         // The buttons show while the mouse is in use.
         MoveMouse({0.5f, 0.5f});
         RunFrames(1);
+    }
+
+    /// A click on the pitch button, where a person sees it and no pitch is on its way, throws a pitch: on the side
+    /// that watches the half, once the other side has heard of it. He clicks a moment after the button has come up.
+    void ClickThePitch(const engine::Node& button) {
+        const auto isPitched = [] { return BallGameModel::IsValid() && BallGameModel::Instance()->WasBallPitched(); };
+        const auto isReady = [&] { return button.IsActiveInHierarchy() && !isPitched() && IsUncovered(button); };
+        const auto seen = std::chrono::steady_clock::now();
+        RunUntil([&] { return !isReady() || std::chrono::steady_clock::now() - seen > kReactionTime; },
+                 "a person's reaction", 60 * kNetworkFrames);
+        if (!isReady()) {
+            RunFrames(1);
+            return;
+        }
+        probe::ClickOn(*this, button);
+        const auto clicked = std::chrono::steady_clock::now();
+        RunUntil([&] { return isPitched() || std::chrono::steady_clock::now() - clicked > kMostPitchWait; },
+                 "the pitch", 60 * kNetworkFrames);
+        ++(isPitched() ? _pitchClicks.pitched : _pitchClicks.lost);
+    }
+    struct PitchClicks {
+        int pitched = 0;
+        int lost = 0;
+    };
+    PitchClicks _pitchClicks;
+    /// On the wall clock: the click goes to the other side and its pitch comes back.
+    static constexpr std::chrono::seconds kMostPitchWait{5};
+    /// A person's; the side that plays the half starts each play a little after the side that watches shows it.
+    static constexpr std::chrono::milliseconds kReactionTime{250};
+
+    /// Whether a click at the middle of the button reaches it, and not the wipe of a screen laid over it.
+    static bool IsUncovered(const engine::Node& button) {
+        const engine::Vec2 middle = button.GetComponent<engine::Widget>()->WorldRect().Center();
+        const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({middle, 0.0f});
+        const engine::Node* hit =
+            engine::UiInput::Raycast(engine::Vec2(place.x, place.y) * engine::Global<engine::Screen>().Size());
+        return hit != nullptr && hit->IsInside(button);
     }
 
     /// What goes on from the final score and the box score, by the device that this side leaves them with.
@@ -1176,9 +1224,23 @@ TEST_F(OnlineMatch, EachHomeRunIsShownAlikeOnBothSidesAndTheMatchGoesOn) {
     ExpectTheSameHomeRuns(_homeRunNotes, guest);
 }
 
+// Each click on the pitch button throws its pitch, also where the side that plays the half runs its frames more
+// slowly than the side that pitches, and so takes in several of its input records in one frame.
 TEST_F(OnlineMatch, AnInningIsPlayedByTheMouseOnBothSides) {
     _playsBy = engine::DeviceKind::Pointer;
-    PlayHalvesWithTheSameBooks(2, {Variable(kPlaysByVariable, "Pointer")});
+    _leastFrame = std::chrono::microseconds(4'000);
+    const std::filesystem::path clicks = UserFolder() / "guest-pitch-clicks.txt";
+    PlayHalvesWithTheSameBooks(
+        2, {Variable(kPlaysByVariable, "Pointer"), Variable(kPitchClicksVariable, clicks.string())});
+    const std::string guest = engine::ReadTextFile(clicks);
+    int pitched = 0;
+    int lost = 0;
+    ASSERT_EQ(std::sscanf(guest.c_str(), "%d %d", &pitched, &lost), 2) << guest;
+    EXPECT_GT(pitched, 0);
+    EXPECT_EQ(lost, 0) << "of the guest's clicks on the pitch button, " << pitched << " threw their pitches";
+    EXPECT_GT(_pitchClicks.pitched, 0);
+    EXPECT_EQ(_pitchClicks.lost, 0) << "of the host's clicks on the pitch button, " << _pitchClicks.pitched
+                                    << " threw their pitches";
 }
 
 // A machine loaded enough to stand still for a while: as the match is set up the guest stops for longer than the
@@ -2142,6 +2204,9 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
     const char* halves = std::getenv(kHalvesVariable);
     for (const std::string& each : PlayToTheBoxScore(halves != nullptr ? std::stoul(halves) : 0)) {
         books += each + "--\n";
+    }
+    if (const char* file = std::getenv(kPitchClicksVariable)) {
+        engine::WriteTextFile(file, fmt::format("{} {}\n", _pitchClicks.pitched, _pitchClicks.lost));
     }
     if (const char* file = std::getenv(kBooksVariable)) {
         engine::WriteTextFile(file, books);

@@ -1,5 +1,7 @@
 #include "game/online/network_input.h"
 
+#include <utility>
+
 #include "engine/core/data/registry.h"
 #include "engine/scene/runtime.h"
 #include "game/boot/records/global_data.h"
@@ -89,6 +91,7 @@ void NetworkInput::SetInputNamesForNetworkUser(int deviceId) {
     if (IsLocalDeviceNumber(deviceId)) {
         _local = {};
         _remote = {.device = deviceId, .scheme = _remote.scheme};
+        _unwrittenPresses.fill(false);
         _isSynced = true;
     }
 }
@@ -109,7 +112,8 @@ void NetworkInput::RPC_InformOfPause(bool pause) {
     InputManagerAbstractionLayer::Instance()->SetAllowOnlyObserverUI(pause);
 }
 
-void NetworkInput::WriteRemoteInputs() const {
+void NetworkInput::WriteRemoteInputs() {
+    const std::array<bool, kButtonCount> presses = std::exchange(_unwrittenPresses, {});
     if (!_isSynced || !IsNetworkObserver()) {
         return;
     }
@@ -121,7 +125,7 @@ void NetworkInput::WriteRemoteInputs() const {
         }
     }
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        if (_remote.buttons[i]) {
+        if (_remote.buttons[i] || presses[i]) {
             input.AddInput(InputUtils::GetInputName(kStreamedButtons[i], network), 1.0f);
         }
     }
@@ -159,6 +163,9 @@ void NetworkInput::FlushStreamData(BinaryReader& reader) {
 
 void NetworkInput::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
     _remote = ReadStreamRecord<InputStreamRecord>(reader);
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        _unwrittenPresses[i] = _unwrittenPresses[i] || _remote.buttons[i];
+    }
 }
 
 }  // namespace game

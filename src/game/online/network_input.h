@@ -29,8 +29,9 @@ public:
 
     eFielderControlScheme FielderControlScheme() const { return _remote.scheme; }
     /// On the device that simulates: the peer's held buttons and pushed axes go into this frame's inputs under the
-    /// network device's names, where the network's controllers read them.
-    void WriteRemoteInputs() const;
+    /// network device's names, where the network's controllers read them. A button held in any record that has come
+    /// in since the last frame is written as held, though a later record lets it go.
+    void WriteRemoteInputs();
     bool IsNetworkObserver() const;
     void RPC_InformOfPause(bool pause);
     /// Reads one record and keeps nothing.
@@ -49,6 +50,9 @@ public:
 private:
     InputStreamRecord _local;
     InputStreamRecord _remote;
+    /// The buttons held in the records that came in since the inputs were last written: a frame may receive several
+    /// records, and a tap that only one of them carries must not be lost under the next.
+    std::array<bool, kButtonCount> _unwrittenPresses{};
     bool _isSynced = false;
 };
 
