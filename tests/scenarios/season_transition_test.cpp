@@ -11,14 +11,18 @@
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/players/portrait_paths.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
@@ -644,6 +648,34 @@ TEST_F(WinterPages, TheRetireesPageOpensWithTheTipOnCareersWhichAPressClosesLeav
     FranchiseRolloverPlayerListVariables& freeAgents = probe::WaitForWinterPage(*this, false);
     EXPECT_FALSE(IsRetirees(freeAgents));
     EXPECT_FALSE(TipShown());
+}
+
+TEST_F(WinterPages, ARetireesCardWearsTheCapOfTheClubWhoseListHeIsOn) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
+    ASSERT_TRUE(IsRetirees(retirees));
+    // The colour of the crown beside the mark, where no shading falls.
+    const auto capOnTheCard = [&retirees] {
+        const auto* picture = retirees.GetNode().FindDescendant("Portrait")->GetComponent<engine::Picture>();
+        const engine::Image& pixels = picture->GetTexture()->Pixels();
+        const float scale = static_cast<float>(pixels.width) / PortraitPaths::kPortraitSize;
+        return pixels.Pixel(static_cast<int>(96 * scale), static_cast<int>(60 * scale));
+    };
+    int clubsWithRetirees = 0;
+    for (int club = 0; club < 30; ++club) {
+        if (retirees.RowCount() > 0) {
+            ++clubsWithRetirees;
+            const engine::Color cap = capOnTheCard();
+            const engine::Color expected =
+                SimulationDataManager::Instance()->TeamColors()->Of(retirees.CurTeam()).PrimaryColor();
+            constexpr float kByteTolerance = 2.5f / 255.0f;
+            EXPECT_NEAR(cap.r, expected.r, kByteTolerance) << eTeamExtension::GetCodeName(retirees.CurTeam());
+            EXPECT_NEAR(cap.g, expected.g, kByteTolerance) << eTeamExtension::GetCodeName(retirees.CurTeam());
+            EXPECT_NEAR(cap.b, expected.b, kByteTolerance) << eTeamExtension::GetCodeName(retirees.CurTeam());
+        }
+        Press(engine::Key::T);
+        RunFor(4);
+    }
+    EXPECT_GT(clubsWithRetirees, 0);
 }
 
 TEST_F(WinterPages, AClickOnTheMarksBesideTheClubsNameStepsTheClubAsTheTriggersDo) {

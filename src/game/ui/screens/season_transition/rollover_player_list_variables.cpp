@@ -727,6 +727,10 @@ void FranchiseRetireePlayerListVariables::OnCreate() {
     if (_titleBar) {
         _titleBar->Init("RetiringPlayersTitle", true);
     }
+    // A retired player's record names no club any more; his card shows him in the cap of the club he left.
+    if (_playerPanel) {
+        _playerPanel->DressForTheClubHePlaysFor();
+    }
     _showPitchingStats = false;
     EnablePitchingWidgets();
 }
