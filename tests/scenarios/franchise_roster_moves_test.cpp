@@ -19,6 +19,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
@@ -456,6 +457,45 @@ TEST_F(FranchiseRosterMoves, TheCardsOfRatingsAndStatisticsAndTheTriggersAnswerK
         RunFrames(2);
         ASSERT_NE(Screen()->SelectedTeam(), Screen()->UserTeam());
     }
+}
+
+TEST_F(FranchiseRosterMoves, AnotherClubsOrganisationIsShownFromItsTopWhicheverSideTheHighlightIsOn) {
+    NewFranchiseByPad();
+    OpenTradesByPad();
+    const auto rightRows = [] { return Screen()->Side(Side::Right)._rowList; };
+    const auto rightScroll = [] {
+        return Screen()->Side(Side::Right)._rowTemplate->GetNode().Parent()->GetComponent<engine::ScrollView>();
+    };
+    ASSERT_NE(rightScroll(), nullptr);
+
+    // Far down the other club's list, a step to the next club highlights its first man, at the top of the list.
+    Press(PadButton::Right);
+    for (int row = 0; row < 12; ++row) {
+        Press(PadButton::Down);
+    }
+    RunFrames(30);
+    ASSERT_GT(rightScroll()->Position(), 0.0f);
+    Press(engine::Key::T);
+    RunSeconds(0.5f);
+    ASSERT_FALSE(rightRows().empty());
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), &rightRows().front()->GetNode());
+    EXPECT_EQ(Screen()->Side(Side::Right)._shownPlayerId, rightRows().front()->data->PlayerId);
+    EXPECT_FLOAT_EQ(rightScroll()->Position(), 0.0f);
+
+    // With the highlight on the user's own list, the other club's list scrolled by the wheel starts at its top too.
+    Press(PadButton::Left);
+    RunFrames(5);
+    rightScroll()->ScrollTo(rightScroll()->Range());
+    RunFrames(3);
+    ASSERT_GT(rightScroll()->Position(), 0.0f);
+    Press(engine::Key::T);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(rightScroll()->Position(), 0.0f);
+    EXPECT_NE(std::ranges::find(Screen()->Side(Side::Left)._rowList,
+                                UIKitExtensions::GetSelectedObject(App::M().Device().Primary()),
+                                [](const auto& row) { return &row->GetNode(); }),
+              Screen()->Side(Side::Left)._rowList.end())
+        << "the highlight stays on the user's list";
 }
 
 /// The user's club on the saved rosters of the franchise, as the hub and the next game see it.

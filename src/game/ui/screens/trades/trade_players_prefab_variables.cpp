@@ -11,6 +11,7 @@
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "framework/core/device.h"
 #include "game/audio/ui_sound.h"
 #include "game/boot/records/global_data.h"
@@ -403,7 +404,25 @@ void TradePlayersPrefabVariables::StepTeam(int direction) {
     UISound::Play(UISound::SoundType::eSelect,
                   direction < 0 ? UISound::SoundEvent::eDecrease : UISound::SoundEvent::eIncrease);
     PopulateRightList(true);
+    // The new club's organisation is read from its top: the highlight on its side starts on its first man, and the
+    // list is scrolled back up whichever side the highlight is on.
+    if (_highlightedSide == eActiveSide::Right) {
+        _highlightedRowIndex = 0;
+    }
     ResetNav();
+    if (_right._rowTemplate) {
+        StartRoutine(ScrollToTheTop(_right._rowTemplate));
+    }
+}
+
+engine::Routine TradePlayersPrefabVariables::ScrollToTheTop(engine::Ref<RosterRowInfo> rowTemplate) {
+    // The old rows leave at the end of the frame; only then does the list measure the new ones alone.
+    co_await engine::EndOfFrame();
+    if (rowTemplate && rowTemplate->GetNode().Parent() != nullptr) {
+        if (auto* scroll = rowTemplate->GetNode().Parent()->GetComponent<engine::ScrollView>()) {
+            scroll->ResetPosition();
+        }
+    }
 }
 
 void TradePlayersPrefabVariables::ChangeTeamRight() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
@@ -98,6 +99,7 @@ private:
 
     SideVariables& SideOf(eActiveSide side) { return side == eActiveSide::Left ? _left : _right; }
     void PopulateList(eActiveSide side, eTeam team);
+    engine::Routine ScrollToTheTop(engine::Ref<RosterRowInfo> rowTemplate);
     void BuildRows(RosterRowInfo& rowTemplate, Rows& rows, const Records& records, float spacing);
     void ResetButtons();
     void ChoosePlayer(eActiveSide side);
