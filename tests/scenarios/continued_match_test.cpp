@@ -49,6 +49,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
 #include "game/stadium/field/field_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -57,6 +58,7 @@
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
 #include "support/desktop.h"
 #include "support/game/scenario_test.h"
 #include "support/real_time.h"
@@ -676,6 +678,115 @@ TEST_F(ContinuedMatch, AMatchSavedAndQuitIsOnTheDiskWhenTheMainMenuShowsAndSurvi
         EXPECT_FALSE(engine::IsTemporaryFileName(file)) << file;
     }
 }
+
+/// How the game that the test below kills ends its match; unset in every other run.
+constexpr const char* kEndingVariable = "ZARVO_TEST_ENDING_BEFORE_THE_KILL";
+constexpr std::string_view kBoxScoreMark = "the box score shows";
+
+/// The game that is killed at the box score: it ends a match as it is told, tells the test once the box score shows and
+/// what it has saved is on the disk, and waits there for the kill.
+class MatchEndedBeforeAKill : public ContinuedMatchBeforeAKill {
+protected:
+    /// The third out of the only inning, the home side ahead: the batter is struck out.
+    void StrikeOutTheLastBatter() {
+        GameSetup::Current().SetNbInnings(1);
+        MatchCheats::AddRuns(Match(), TeamSide::Home, 1);
+        RunUntil([this] { return Match().IsValidSubstitutionTiming(); }, "a moment between pitches");
+        MatchCheats::ChangeOuts(Match(), BallGameModel::kOutPerInningSide - 1 - Match().Outs());
+        Match().SetAlwaysThrowStrikes(true);
+        Count().SetStrikes(AtBat::kMaxStrikeCount - 1);
+        const bool isPitching = GameSetup::Current().GetDefenseDevice() != framework::Device::Ai;
+        RunUntil(
+            [this, isPitching] {
+                if (isPitching && Match().IsValidSubstitutionTiming()) {
+                    Press(Key::Space);
+                }
+                return Match().IsGameOver();
+            },
+            "the last out", 120 * probe::kFramesPerSecond);
+        ASSERT_EQ(Match().GameOverType(), eGameOverType::NormalEnding);
+    }
+
+    void GoOnToTheBoxScore() {
+        constexpr int kMostPresses = 60;
+        for (int presses = 0; presses < kMostPresses && UIScreenFactory::Get(UIScreenID::ePostGameStats) == nullptr;
+             ++presses) {
+            RunSeconds(2.0f);
+            Press(Key::Enter);
+        }
+        ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePostGameStats), nullptr) << "the box score never showed";
+    }
+};
+
+TEST_F(MatchEndedBeforeAKill, EndsAMatchThenWaitsToBeKilledAtItsBoxScore) {
+    const char* ending = std::getenv(kEndingVariable);
+    if (ending == nullptr) {
+        GTEST_SKIP() << "started by the test of a kill at the box score";
+    }
+    if (std::string_view(ending) == "FranchiseGame") {
+        probe::StartFranchise(*this, {.team = eTeam::SOL});
+        probe::PlayUserMatch(*this);
+    } else {
+        // A play first, so that the match has been saved as it goes before it ends.
+        StartExhibition();
+        Walk();
+        if (std::string_view(ending) == "ForcedWin") {
+            Match().AwayTeamWins();
+        } else {
+            StrikeOutTheLastBatter();
+        }
+    }
+    GoOnToTheBoxScore();
+    // The box score as the player sees it, a while after the end: what the game has saved by then is on the disk.
+    support::RunUntilInRealTime(
+        *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the files written");
+    std::printf("%s\n", kBoxScoreMark.data());
+    std::fflush(stdout);
+    constexpr int kMostSecondsBeforeTheKill = 600;
+    RunSeconds(kMostSecondsBeforeTheKill);
+    FAIL() << "the game was never killed";
+}
+
+class FinishedMatchKilledAtItsBoxScore : public ContinuedMatch, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FinishedMatchKilledAtItsBoxScore, IsNotOfferedAtTheNextStartAndItsResultIsBookedOnce) {
+    support::ChildProcess killed({"env", std::string(kKilledFolderVariable) + "=" + UserFolder().string(),
+                                  std::string(kEndingVariable) + "=" + GetParam(),
+                                  std::filesystem::read_symlink("/proc/self/exe").string(),
+                                  "--gtest_filter=MatchEndedBeforeAKill.*"});
+    bool isShown = false;
+    std::string said;
+    for (std::string line = killed.ReadLine(); !line.empty(); line = killed.ReadLine()) {
+        if (line.starts_with(kBoxScoreMark)) {
+            isShown = true;
+            break;
+        }
+        said += line;
+    }
+    killed.Kill();
+    ASSERT_TRUE(isShown) << "the game did not get to the box score:\n" << said;
+
+    RestartToTheOffer();
+    // The saved matches are read beside the frames: the start has looked at them once it offers one or leads on.
+    support::RunUntilInRealTime(
+        *this,
+        [this] {
+            return App::M().Popup().open() ||
+                   Observe("context") == std::to_string(engine::ToInt(eGameFlowContext::eTileMainMenuContext));
+        },
+        "the offer of a saved match or the main menu");
+    EXPECT_FALSE(App::M().Popup().open()) << "the start offers the finished match as one in progress";
+    const GameProgress& progress = *Session::Current().MainUser()->GameProgress();
+    EXPECT_FALSE(progress.Exhibition()->HasAutoSave());
+    EXPECT_FALSE(progress.Franchise()->HasAutoSave());
+    if (std::string_view(GetParam()) == "FranchiseGame") {
+        EXPECT_EQ(progress.Franchise()->GamesPlayed(), 1) << "the finished game in the franchise's record";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, FinishedMatchKilledAtItsBoxScore,
+                         ::testing::Values("ForcedWin", "LastOut", "FranchiseGame"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace game

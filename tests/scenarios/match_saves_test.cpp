@@ -50,13 +50,13 @@ TEST_F(MatchSaves, EachPlayWritesTheMatchOnceAndTheModesRecordOnlyWhenWhatItHold
     // A copy is flushed and moved into place unless a later one of its file is made before its turn.
     EXPECT_EQ(figures.copies, handled);
     // Each play ends in a save of the match, each change of players between pitches makes one, and the match's end
-    // one more. A save that changes nothing is compared with the file and not written, and one overtaken on a
-    // lagging disk is not flushed.
+    // two more: the match as it ended, and then as over once its result is booked. A save that changes nothing is
+    // compared with the file and not written, and one overtaken on a lagging disk is not flushed.
     const int matchSaves = count(figures.syncs, "exhibitiongip") + count(figures.superseded, "exhibitiongip") +
                            count(figures.unchanged, "exhibitiongip");
     ASSERT_GT(plays, 20);
     EXPECT_GE(matchSaves, plays);
-    EXPECT_LE(matchSaves, plays + substitutions + 1);
+    EXPECT_LE(matchSaves, plays + substitutions + 2);
 }
 
 // The reset's save waits for the play that follows it to begin, which keeps it out of the reset's own frame: it must

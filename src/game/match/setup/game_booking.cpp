@@ -8,6 +8,8 @@
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
+#include "game/save/autosave_game_type.h"
+#include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 
@@ -21,6 +23,12 @@ void GameBooking::UpdateGameProgress(const BallGameModel& model) {
             }
         } else if (const auto saved = BallGameModel::SavedMatch()) {
             saved->SetIsDataValid(false);
+        }
+        // The finished match is over in its file at once, and its result is written with it into the mode's own: a
+        // game that ended there only when its box score was left would be offered again, as one still in progress,
+        // after a kill while the box score shows.
+        if (BallGameModel::SavedMatch()) {
+            Session::Current().MainUser()->GameProgress()->ActiveAutosaveGame()->DiscardUnfinishedMatch();
         }
     }
     GameSetup::Current().ClearTeamPlayerInjuries();
