@@ -23,6 +23,7 @@ InjuryTracker::InjuryTracker(BallGameModel& model)
         return;
     }
     _matchEvents.Add(model.OnPlayReset, this, &InjuryTracker::OnPlayReset);
+    _matchEvents.Add(model.OnRestoreInProgressGame, this, &InjuryTracker::OnRestoreInProgressGame);
     _matchEvents.Add(model.OnBallPitched, this, &InjuryTracker::OnBallPitched);
     _matchEvents.Add(model.OnPitchCaught, this, &InjuryTracker::OnPitchCaught);
     _matchEvents.Add(model.OnFoulTip, this, &InjuryTracker::OnFoulTip);
@@ -30,16 +31,22 @@ InjuryTracker::InjuryTracker(BallGameModel& model)
     _matchEvents.Add(model.OnOut, this, &InjuryTracker::OnOut);
     _matchEvents.Add(model.OnCatchFailed, this, &InjuryTracker::OnCatchFailed);
     _matchEvents.Add(model.OnBallDead, this, &InjuryTracker::OnBallDead);
+    _matchEvents.Add(model.OnStealAttempt, this, &InjuryTracker::OnStealAttempt);
     _matchEvents.Add(model.OnRunnerTouchedBase, this, &InjuryTracker::OnRunnerTouchedBase);
     _matchEvents.Add(model.OnBallThrownAttempt, this, &InjuryTracker::OnThrowAttempt);
+    _matchEvents.Add(model.OnBallThrown, this, &InjuryTracker::OnBallThrown);
 }
 
 bool InjuryTracker::AllowNewInjuries() const {
     const auto& home = GameSetup::Current().GetTeamPlayerInjuries(TeamSide::Home);
     const auto& away = GameSetup::Current().GetTeamPlayerInjuries(TeamSide::Away);
     const InjurySettings& caps = _draw.Settings();
-    return home && away && home->Count() + away->Count() < caps.MaxAllowedPerGame &&
-           std::max(home->Count(), away->Count()) < caps.MaxAllowedPerGamePerTeam && !HasInjuryOccuredThisPlay;
+    if (!home || !away || home->Count() + away->Count() >= caps.MaxAllowedPerGame ||
+        std::max(home->Count(), away->Count()) >= caps.MaxAllowedPerGamePerTeam) {
+        return false;
+    }
+    framework::Log::Warning(!HasInjuryOccuredThisPlay, "InjuryTracker - an injury has already occurred in this play");
+    return !HasInjuryOccuredThisPlay;
 }
 
 std::shared_ptr<PlayerInjury> InjuryTracker::GenerateInjury(eInjurySimEvent event, const PlayerData* victim,
@@ -108,10 +115,25 @@ void InjuryTracker::RollForFoul() {
 }
 
 void InjuryTracker::OnPlayReset(bool, bool) {
+    framework::Log::Info("InjuryTracker - OnPlayReset");
     HasInjuryOccuredThisPlay = false;
 }
 
+void InjuryTracker::OnRestoreInProgressGame() {
+    // The match's injury lists come back with the rest of the saved match.
+    framework::Log::Info("InjuryTracker - OnRestoreInProgressGame");
+}
+
+void InjuryTracker::OnStealAttempt(eBaseType, Runner*) {
+    framework::Log::Info("InjuryTracker - OnStealAttempt");
+}
+
+void InjuryTracker::OnBallThrown(eThrowLocation, eThrowType) {
+    framework::Log::Info("InjuryTracker - OnBallThrown");
+}
+
 void InjuryTracker::OnBallPitched() {
+    framework::Log::Info("InjuryTracker - OnBallPitched");
     if (!Cheat_InjureFielderAlways) {
         GenerateInjury(eInjurySimEvent::Pitch, _model.GetCurrentPitcher().get(), eInjuryPosition::Pitcher,
                        Cheat_InjurePitcher);
@@ -119,6 +141,7 @@ void InjuryTracker::OnBallPitched() {
 }
 
 void InjuryTracker::OnPitchCaught() {
+    framework::Log::Info("InjuryTracker - OnPitchCaught");
     if (DoTest) {
         InjureCatcherForTest();
     } else if (!Cheat_InjureFielderAlways) {
@@ -127,12 +150,14 @@ void InjuryTracker::OnPitchCaught() {
 }
 
 void InjuryTracker::OnFoulTip() {
+    framework::Log::Info("InjuryTracker - OnFoulTip");
     if (!Cheat_InjureFielderAlways) {
         RollForFoul();
     }
 }
 
 void InjuryTracker::OnPitchResult(PlayResult result) {
+    framework::Log::Info("InjuryTracker - OnPitchResult");
     if (Cheat_InjureFielderAlways) {
         InjureNextFielder();
     } else if (result == PlayResult::HitByPitch) {
@@ -148,12 +173,14 @@ void InjuryTracker::OnPitchResult(PlayResult result) {
 }
 
 void InjuryTracker::OnOut(Runner* runner, eOutType outType, int) {
+    framework::Log::Info("InjuryTracker - OnOut");
     if (runner && outType == eOutType::TagOut && !Cheat_InjureFielderAlways) {
         RollForRunner(eInjurySimEvent::RunnerTagged, *runner, Cheat_InjureRunnerTagged);
     }
 }
 
 void InjuryTracker::OnCatchFailed(Fielder* fielder, bool, bool isStunned, bool) {
+    framework::Log::Info("InjuryTracker - OnCatchFailed");
     if (!fielder || Cheat_InjureFielderAlways) {
         return;
     }
@@ -164,6 +191,7 @@ void InjuryTracker::OnCatchFailed(Fielder* fielder, bool, bool isStunned, bool) 
 }
 
 void InjuryTracker::OnBallDead(eDeadBallType type) {
+    framework::Log::Info("InjuryTracker - OnBallDead");
     if (Cheat_InjureFielderAlways) {
         return;
     }
@@ -175,6 +203,7 @@ void InjuryTracker::OnBallDead(eDeadBallType type) {
 }
 
 void InjuryTracker::OnRunnerTouchedBase(Runner* runner, eBaseType) {
+    framework::Log::Info("InjuryTracker - OnRunnerTouchedBase");
     if (runner->IsSliding()) {
         RollForRunner(eInjurySimEvent::RunnerSlidesIntoBase, *runner, Cheat_InjureSlidIntoBase);
     } else if (runner->IsRunning()) {
@@ -186,6 +215,7 @@ void InjuryTracker::OnRunnerTouchedBase(Runner* runner, eBaseType) {
 }
 
 void InjuryTracker::OnThrowAttempt(Fielder* thrower, Fielder*, eThrowType type, float) {
+    framework::Log::Info("InjuryTracker - OnThrowAttempt");
     if (type == eThrowType::FakeThrow || thrower->IsPitcher()) {
         return;
     }

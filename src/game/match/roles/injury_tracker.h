@@ -64,6 +64,9 @@ public:
 
 private:
     void OnPlayReset(bool newHalfInning, bool newBatter);
+    void OnRestoreInProgressGame();
+    void OnStealAttempt(eBaseType base, Runner* runner);
+    void OnBallThrown(eThrowLocation location, eThrowType type);
     void OnBallPitched();
     void OnPitchCaught();
     void OnFoulTip();
