@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -576,14 +577,19 @@ TEST_F(ForcedPlays, FromBehindThePlateFirstBaseIsOnTheRightAndThirdOnTheLeft) {
     EXPECT_NEAR(mound.x, 0.5f, 0.1f);
 }
 
-class InfieldFly : public ForcedPlays, public testing::WithParamInterface<int> {};
+struct InfieldFlyCase {
+    const char* name;
+    std::vector<eBaseType> runners;
+    int outs;
+    eOutType firstOut;
+};
 
-TEST_P(InfieldFly, APopUpOverTheInfieldWithRunnersOnFirstAndSecondIsCalledOnlyWithFewerThanTwoOut) {
-    const int outsBefore = GetParam();
-    Walk();
-    Walk();
-    ASSERT_EQ(OnBase(), RunnersOnBase::FirstAndSecond);
-    MatchCheats::ChangeOuts(Model(), outsBefore);
+class InfieldFly : public ForcedPlays, public testing::WithParamInterface<InfieldFlyCase> {};
+
+TEST_P(InfieldFly, APopUpOverTheInfieldIsCalledOnlyWithFewerThanTwoOutAndAForcedRunnerOnSecond) {
+    const InfieldFlyCase& c = GetParam();
+    PutRunnersOn(c.runners);
+    MatchCheats::ChangeOuts(Model(), c.outs);
     outs.clear();
     // Straight up over the second baseman, with no spin to carry it away, so that he is under it as it comes down.
     BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
@@ -596,10 +602,17 @@ TEST_P(InfieldFly, APopUpOverTheInfieldWithRunnersOnFirstAndSecondIsCalledOnlyWi
     const engine::Vec3 fielder = Model().GetFielder(eDefensePosition::ke_SecondBase)->GetPosition();
     ForceHit({fielder.x / flight, kRise, fielder.z / flight});
     RunUntil([this] { return !outs.empty(); }, "the out", 20 * probe::kFramesPerSecond);
-    EXPECT_EQ(outs.front(), outsBefore < 2 ? eOutType::InfieldFlyOut : eOutType::FlyOut);
+    EXPECT_EQ(outs.front(), c.firstOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outs, InfieldFly, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InfieldFly,
+    testing::Values(InfieldFlyCase{"NoOut", {ke_FirstBase, ke_SecondBase}, 0, eOutType::InfieldFlyOut},
+                    InfieldFlyCase{"OneOut", {ke_FirstBase, ke_SecondBase}, 1, eOutType::InfieldFlyOut},
+                    InfieldFlyCase{"TwoOut", {ke_FirstBase, ke_SecondBase}, 2, eOutType::FlyOut},
+                    // Nobody behind him: the runner on second is free to stay.
+                    InfieldFlyCase{"OnlySecond", {ke_SecondBase}, 0, eOutType::FlyOut}),
+    [](const testing::TestParamInfo<InfieldFlyCase>& info) { return std::string(info.param.name); });
 
 struct SaveCase {
     const char* name;
