@@ -6,6 +6,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"
+#include "game/camera/camera_helpers.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/main_camera.h"
 #include "game/input/input_manager_abstraction_layer.h"
@@ -203,6 +204,71 @@ TEST_F(CameraManagerTest, OverlappingBlurRampsEndOnTheAuthoredAngle) {
     EXPECT_LT(profile->settings.front().amount, 270.0f);
     RunFrames(20);
     EXPECT_EQ(profile->settings.front().amount, 270.0f);
+}
+
+/// Each change of mode applies its own entry alone, switching on what an entry lists both ways, and nothing once the
+/// match is torn down.
+TEST_F(CameraManagerTest, TheModeOptimiserSwitchesWhatTheNewModesEntryListsUntilTheMatchIsTornDown) {
+    engine::Node* effects = engine::CreateNode("Effects");
+    engine::Component* effect = effects->AddComponent<ViewportAdjusterListener>();
+    engine::Node* crowd = engine::CreateNode("Crowd");
+    engine::Node* board = engine::CreateNode("Board");
+    auto* optimizer = engine::CreateNode("Optimiser")->AddComponent<MobileCameraModeOptimizer>();
+    optimizer->Configurations.resize(engine::ToInt(CameraMode::Count));
+    auto& bat = optimizer->Configurations[engine::ToInt(CameraMode::Bat)];
+    bat.ComponentsToDeactivate = {effect};
+    bat.ObjectsToDeactivate = {crowd};
+    bat.ObjectsToActivate = {board};
+    auto& injury = optimizer->Configurations[engine::ToInt(CameraMode::Injury)];
+    injury.ComponentsToDeactivate = {effect};
+    injury.ComponentsToActivate = {effect};
+    injury.ObjectsToDeactivate = {board};
+    injury.ObjectsToActivate = {crowd, board};
+    board->SetActive(false);
+    MainCamera& camera = *Cameras().GetMainCamera();
+    const auto change = [&](CameraMode from, CameraMode to) {
+        camera.SetCurrentMode(from);
+        Cameras().ChangeMode(to, 0.0f, false);
+        ASSERT_EQ(Cameras().CurrentMode(), to);
+    };
+
+    change(CameraMode::Injury, CameraMode::Bat);
+    EXPECT_FALSE(effect->IsEnabled());
+    EXPECT_FALSE(crowd->IsActive());
+    EXPECT_TRUE(board->IsActive());
+    // The scoreboard's entry is empty: what the batting view switched stays so.
+    change(CameraMode::Bat, CameraMode::Scoreboard);
+    EXPECT_FALSE(effect->IsEnabled());
+    EXPECT_FALSE(crowd->IsActive());
+    change(CameraMode::Bat, CameraMode::Injury);
+    EXPECT_TRUE(effect->IsEnabled());
+    EXPECT_TRUE(crowd->IsActive());
+    EXPECT_TRUE(board->IsActive());
+
+    BallGameModel::Instance()->OnUnsetupCompleted.Raise();
+    change(CameraMode::Injury, CameraMode::Bat);
+    EXPECT_TRUE(effect->IsEnabled());
+    EXPECT_TRUE(crowd->IsActive());
+}
+
+TEST_F(CameraManagerTest, ASnapCameraGoesStraightToItsTargetInItsTimeAndStartsAgainWhereverItIsWhenReenabled) {
+    engine::Node* node = engine::CreateNode("Snap");
+    auto* snap = node->AddComponent<SnapCamera>();
+    snap->TargetPosition = {4.0f, 2.0f, 0.0f};
+    snap->SnapTime = 2.0f;
+    snap->SetEnabled(false);
+    snap->SetEnabled(true);
+    RunFrames(kFramesPerSecond / 2);
+    constexpr float kOneFrameOfTheWay = 0.05f;
+    EXPECT_NEAR(node->Position().x, 1.0f, kOneFrameOfTheWay);
+    EXPECT_NEAR(node->Position().y, 0.5f, kOneFrameOfTheWay);
+    RunFrames(2 * kFramesPerSecond);
+    EXPECT_EQ(node->Position(), snap->TargetPosition);
+
+    snap->SetEnabled(false);
+    snap->SetEnabled(true);
+    RunFrames(kFramesPerSecond / 2);
+    EXPECT_EQ(node->Position(), snap->TargetPosition);
 }
 
 }  // namespace
