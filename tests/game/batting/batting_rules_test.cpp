@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/batting/batting_difficulty.h"
 #include "game/batting/pitching/ball_controllers.h"
 #include "game/batting/types/batter_boxes.h"
 #include "game/batting/types/field_dimension_constants.h"
@@ -32,6 +37,33 @@ TEST(BattingRules, ADoubleCurveEndsOnItsTargetAsItArrives) {
     EXPECT_NEAR(shift, kShift, 1e-4f);
     EXPECT_NEAR(speed, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(triggers.back().EndTime, 1.0f);
+}
+
+TEST(BattingRules, TheSwingDifficultyFollowsTheChosenLevelAndWhoBatsAndAnUnknownLevelIsLoggedAsEasy) {
+    struct Case {
+        eAiDifficulty level;
+        bool isAi;
+        BattingDifficulty expected;
+    };
+    for (const Case& c : {Case{eAiDifficulty::Easy, false, BattingDifficulty::Easy},
+                          Case{eAiDifficulty::Easy, true, BattingDifficulty::AiEasy},
+                          Case{eAiDifficulty::Medium, false, BattingDifficulty::Medium},
+                          Case{eAiDifficulty::Medium, true, BattingDifficulty::AiMedium},
+                          Case{eAiDifficulty::Hard, false, BattingDifficulty::Hard},
+                          Case{eAiDifficulty::Hard, true, BattingDifficulty::AiHard}}) {
+        EXPECT_EQ(AiDifficultyExt::ToBattingDifficulty(c.level, c.isAi), c.expected)
+            << static_cast<int>(c.level) << " " << c.isAi;
+    }
+
+    std::vector<std::string> errors;
+    BattingDifficulty unknown = BattingDifficulty::Hard;
+    {
+        const engine::LogSink sink([&](const engine::LogEntry& entry) { errors.emplace_back(entry.text); },
+                                   engine::LogLevel::Error);
+        unknown = AiDifficultyExt::ToBattingDifficulty(static_cast<eAiDifficulty>(7), true);
+    }
+    EXPECT_EQ(unknown, BattingDifficulty::Easy);
+    EXPECT_EQ(errors, std::vector<std::string>{"Invalid eAiDifficulty"});
 }
 
 }  // namespace
