@@ -7,9 +7,12 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
@@ -34,10 +37,12 @@
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
+#include "game/batting/types/ai_pitcher_constants.h"
 #include "game/data/players/player_attributes.h"
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -271,6 +276,67 @@ TEST_F(PersonBatting, AComputersPitchCrossesTheZoneWhereItWasAimed) {
         RunUntil([&] { return !Ball().IsPitched() && !Model().IsBallDead(); }, "the next pitch", 60 * 30);
     }
     EXPECT_GE(measured, 4);
+}
+
+// The computer's target lies in the band that it chose, on the side of the plate that it chose for the pitcher's hand,
+// and a bending pitch is thrown from the far side of the rubber, at least the curve's least step from where a straight
+// one would be.
+TEST_F(PersonBatting, AComputersTargetLiesInItsChosenBandAndABendingPitchComesFromTheFarSideOfTheRubber) {
+    using Intent = AiPitchData::Intent;
+    const engine::Vec2 zone = BallController::ZoneReferencePoint(Model());
+    const engine::Vec2 right = BallController::ZoneRight(Model());
+    const float view = Ball().BattingViewRadius();
+    const float halfWidth = Model().StrikeZoneCollider()->Size().x * 0.5f;
+    const float reach = Model().FielderConstants()->PitcherMaxMoveDistance();
+    const float aimWidth =
+        PitchCalculator::Instance()->PitchConstants()->PitcherAutoAimWidthInches() * 0.0254f * 2.0f * reach;
+    const PitchData basePitch;
+    for (const eHandedness hand : {eHandedness::Right, eHandedness::Left}) {
+        for (const ePitchSide side : {ePitchSide::PitcherSide, ePitchSide::Opposite}) {
+            // A right-hander's own side and a left-hander's far side are on the zone's right.
+            const float sign = (hand == eHandedness::Right) == (side == ePitchSide::PitcherSide) ? 1.0f : -1.0f;
+            for (const bool inZone : {true, false}) {
+                for (const eZoneDifficulty band : {eZoneDifficulty::Easy, eZoneDifficulty::Hard}) {
+                    const engine::Vec2 limits = AiPitchData::GetZoneLimits(Model(), halfWidth, inZone, band);
+                    for (const eAiPitchType type :
+                         {eAiPitchType::FourSeamFastBall, eAiPitchType::Cutter, eAiPitchType::TwoSeamFastBall}) {
+                        const AiPitchData pitch(
+                            Model(), basePitch,
+                            Intent{.type = type, .inZone = inZone, .throwSide = hand, .band = band, .side = side});
+                        const std::string where =
+                            fmt::format("hand {} side {} in {} band {} type {}", engine::ToInt(hand),
+                                        engine::ToInt(side), inZone, engine::ToInt(band), engine::ToInt(type));
+                        const float across = sign * engine::Dot(pitch.PitchTarget - zone, right);
+                        EXPECT_GE(across, view + limits.x - 1e-4f) << where;
+                        EXPECT_LE(across, view + limits.y + 1e-4f) << where;
+
+                        const float straight = BallController::GetBestRubberRatioForTarget(Model(), pitch.PitchTarget);
+                        const eCurveType curve = AiPitchTypeExt::GetCurveType(type);
+                        const float ratio = pitch.PitcherTargetOffset / reach;
+                        if (curve == eCurveType::None) {
+                            EXPECT_NEAR(ratio, straight, 1e-5f) << where;
+                            continue;
+                        }
+                        const float step = Model().AiPitcherConstants()->GetMinCurveDistance(curve) / aimWidth;
+                        // A right-hander's glove-side bend and a left-hander's throwing-side bend start against the
+                        // zone's right axis.
+                        const bool fromTheLeft = (hand == eHandedness::Right) == (curve != eCurveType::ThrowingSide);
+                        if (fromTheLeft) {
+                            EXPECT_GE(ratio, -1.0f - 1e-5f) << where;
+                            EXPECT_LE(ratio, std::max(-1.0f, straight - step) + 1e-5f) << where;
+                        } else {
+                            EXPECT_GE(ratio, std::min(1.0f, straight + step) - 1e-5f) << where;
+                            EXPECT_LE(ratio, 1.0f + 1e-5f) << where;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The easy band inside the zone reaches from the middle to the hard band, and no nearer than the ball's own size.
+    const engine::Vec2 easyInside = AiPitchData::GetZoneLimits(Model(), halfWidth, true, eZoneDifficulty::Easy);
+    EXPECT_EQ(easyInside.x, 0.0f);
+    EXPECT_NEAR(easyInside.y, view + halfWidth - Model().AiPitcherConstants()->PitchTargetInZoneHardZoneWidth(), 1e-5f);
 }
 
 // The practice's straight pitching: every computer pitch a fastball at the middle of the zone from the pitcher's own
