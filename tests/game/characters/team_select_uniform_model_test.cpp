@@ -1,9 +1,14 @@
 #include "game/characters/uniforms/team_select_uniform_model.h"
 
+#include <map>
+
 #include "engine/assets/template.h"
+#include "engine/core/data/enum.h"
+#include "engine/render/materials/texture.h"
 #include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "support/game/database_test.h"
 
@@ -53,6 +58,51 @@ TEST_F(TeamSelectModel, NoClubsKitPutsANumberOnTheTrousers) {
         EXPECT_FALSE(kit.NumLegLeft || kit.NumLegRight) << engine::EnumName(uniform);
     }
     EXPECT_GT(kits, 100);
+}
+
+// All clubs' uniforms are open while the menus run; a match keeps its two clubs', and once it has taken what it wears,
+// none, though what it took stays whole; the way back to the menus opens them all again.
+TEST_F(TeamSelectModel, TheUniformBundlesAreOpenForTheMenusNarrowedForAMatchAndOpenedAgainAfterIt) {
+    constexpr int kLoadingFrames = 5;
+    RunFrames(kLoadingFrames);
+    // Which uniform is a club's home one is known only while its bundle is open.
+    std::map<eTeam, eUniform> homeUniforms;
+    for (const eTeam team : {eTeam::KNG, eTeam::SOL, eTeam::Zarvo, eTeam::AL_Legends}) {
+        homeUniforms[team] = eUniformExtension::GetUniform(team, eUniformType::Home);
+        ASSERT_NE(homeUniforms[team], eUniform::None) << engine::EnumName(team);
+    }
+    const auto uniformOf = [&](eTeam team) { return TeamUniformAsset::GetTeamUniformAsset(team, homeUniforms[team]); };
+    for (const eTeam team : {eTeam::KNG, eTeam::SOL, eTeam::Zarvo, eTeam::AL_Legends}) {
+        EXPECT_NE(uniformOf(team), nullptr) << engine::EnumName(team);
+    }
+
+    TeamUniformAsset::UnloadAllTeamUniformAssetBundlesExceptHomeAndAway(eTeam::SOL, eTeam::SOL);
+    EXPECT_EQ(uniformOf(eTeam::KNG), nullptr);
+    EXPECT_EQ(uniformOf(eTeam::Zarvo), nullptr);
+    const std::shared_ptr<TeamUniformAsset> worn = uniformOf(eTeam::SOL);
+    ASSERT_NE(worn, nullptr);
+
+    TeamUniformAsset::UnloadAllTeamUniformAssetBundles(false);
+    EXPECT_EQ(uniformOf(eTeam::SOL), nullptr);
+    EXPECT_NE(worn->Look.FullBodyTexture, nullptr);
+    EXPECT_GT(worn->Look.FullBodyTexture->Width(), 0);
+    // A bundle that is not open is not opened by being reset.
+    for (const bool async : {false, true}) {
+        Database().StartRoutine(TeamUniformAsset::ResetTeamUniformAssetBundle(eTeam::KNG, async));
+        RunFrames(kLoadingFrames);
+        EXPECT_EQ(uniformOf(eTeam::KNG), nullptr) << async;
+    }
+
+    LoadAllUniformsTask reload;
+    int framesRunning = 0;
+    while (reload.Execute(0.0f) == framework::Task::Status::Running) {
+        EXPECT_EQ(uniformOf(eTeam::AL_Legends), nullptr) << "the last bundle is opened by frame " << framesRunning;
+        ASSERT_LT(++framesRunning, 60 * 10);
+        RunFrames(1);
+    }
+    for (const eTeam team : {eTeam::KNG, eTeam::SOL, eTeam::Zarvo, eTeam::AL_Legends}) {
+        EXPECT_NE(uniformOf(team), nullptr) << engine::EnumName(team);
+    }
 }
 
 }  // namespace
