@@ -5,6 +5,8 @@
 #include "engine/assets/template.h"
 #include "engine/core/data/enum.h"
 #include "engine/render/materials/texture.h"
+#include "game/characters/parts/player_references.h"
+#include "game/characters/parts/player_renderer.h"
 #include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
@@ -103,6 +105,47 @@ TEST_F(TeamSelectModel, TheUniformBundlesAreOpenForTheMenusNarrowedForAMatchAndO
     for (const eTeam team : {eTeam::KNG, eTeam::SOL, eTeam::Zarvo, eTeam::AL_Legends}) {
         EXPECT_NE(uniformOf(team), nullptr) << engine::EnumName(team);
     }
+}
+
+// The preview is dressed as one player after another: a belt follows the cut of the trousers while the uniform has
+// one, and a pullover hides the undershirt that a buttoned jersey shows.
+TEST_F(TeamSelectModel, TheBeltFollowsTheTrousersAndAPulloverHidesTheUndershirt) {
+    using Group = ePlayerRendererGroupType;
+    using Part = ePlayerMeshType;
+    constexpr int kLoadingFrames = 5;
+    SignIn();
+    engine::InstantiateTemplate("characters/figure_services.json");
+    auto* model = engine::InstantiateTemplate("characters/team_select_model.json")
+                      ->GetComponentInChildren<TeamSelectUniformModel>();
+    RunFrames(kLoadingFrames);
+    model->UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+    RunFrames(kLoadingFrames);
+    PlayerReferences& parts = *model->PlayerReferences();
+    ASSERT_TRUE(parts.HasPlayerRendererGroup(Group::Belt));
+    ASSERT_TRUE(parts.HasPlayerRendererGroup(Group::Undershirt));
+    const auto belt = [&] { return parts.GetPlayerRendererGroup(Group::Belt); };
+
+    model->UniformInfo()->Belt = true;
+    model->UpdatePants(Part::Pants_Standard_Full, 1);
+    model->UpdatePants(Part::Pants_Standard_Half, 1);
+    EXPECT_EQ(belt()->GetPlayerMeshType(), Part::Belt_HalfPants);
+    EXPECT_TRUE(belt()->GetVisibility());
+    model->UpdatePants(Part::Pants_Standard_Half, 1);
+    EXPECT_EQ(belt()->GetPlayerMeshType(), Part::Belt_HalfPants);
+    model->UpdatePants(Part::Pants_Standard_Full, 1);
+    EXPECT_EQ(belt()->GetPlayerMeshType(), Part::Belt_Standard);
+
+    model->UniformInfo()->Belt = false;
+    model->UpdatePants(Part::Pants_Standard_Half, 0);
+    EXPECT_EQ(belt()->GetPlayerMeshType(), Part::Belt_Standard);
+    EXPECT_FALSE(belt()->GetVisibility());
+
+    model->UpdateJersey(UniformLook::kPulloverCut);
+    EXPECT_EQ(parts.GetPlayerRendererGroup(Group::Jersey)->GetPlayerMeshType(), Part::Jersey_Standard_Pullover);
+    EXPECT_FALSE(parts.GetPlayerRendererGroup(Group::Undershirt)->GetVisibility());
+    model->UpdateJersey(0);
+    EXPECT_EQ(parts.GetPlayerRendererGroup(Group::Jersey)->GetPlayerMeshType(), Part::Jersey_Standard_ButtonUp);
+    EXPECT_TRUE(parts.GetPlayerRendererGroup(Group::Undershirt)->GetVisibility());
 }
 
 }  // namespace
