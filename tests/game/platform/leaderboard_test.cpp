@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "game/boot/records/global_data.h"
 #include "game/data/stats/player_stats.h"
@@ -10,6 +12,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/leaderboards/leaderboard.h"
+#include "game/platform/leaderboards/stats_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -120,6 +123,52 @@ TEST_F(LeaderboardRecording, AMatchsPostingCountsTheRunsThatItsUsersSideBattedIn
     GameBooking::PostToLeaderboards(*BallGameModel::Instance(), game);
     RunFrames(2);
     EXPECT_EQ(total, before + 3);
+}
+
+// A derby's record is answered a frame after it is asked for, and at once when there is nobody to record it for.
+TEST_F(LeaderboardRecording, ADerbysRecordSucceedsAFrameLaterAndFailsAtOnceWithoutAUser) {
+    std::vector<Leaderboard::Status> answers;
+    const auto record = [&answers](std::shared_ptr<User> user) {
+        GlobalData::Instance()->StartRoutine(
+            Leaderboard::RecordDerbyStats(std::move(user), DerbyLeaderboardStats{},
+                                          [&answers](Leaderboard::Status status) { answers.push_back(status); }));
+    };
+    record(nullptr);
+    EXPECT_EQ(answers, std::vector{Leaderboard::Status::Failed});
+
+    answers.clear();
+    record(MainUser());
+    EXPECT_TRUE(answers.empty());
+    RunFrames(1);
+    EXPECT_EQ(answers, std::vector{Leaderboard::Status::Succeeded});
+    RunFrames(2);
+    EXPECT_EQ(answers.size(), 1U);
+}
+
+// Without a service the user's own record and his friends' page are made up at once.
+TEST_F(LeaderboardRecording, WithoutAServiceTheOwnRecordAndTheFriendsPageAreMadeUpAtOnce) {
+    std::optional<LeaderboardData> own;
+    int answers = 0;
+    GlobalData::Instance()->StartRoutine(
+        Leaderboard::RetrieveStats(MainUser(), [&](const std::optional<LeaderboardData>& record) {
+            own = record;
+            ++answers;
+        }));
+    ASSERT_EQ(answers, 1);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_TRUE(own->GamerTag.starts_with("PlaceHolder"));
+    EXPECT_LE(own->Rank, 14U);
+
+    RetrieveStatsByFriendsTask friends(framework::Device::LocalPadDevice1, LeaderboardData::eBoardId::Wins, false);
+    EXPECT_EQ(friends.Execute(0.0f), Leaderboard::Status::Succeeded);
+    ASSERT_EQ(friends.Stats.size(), 15U);
+    for (std::uint32_t row = 0; row < friends.Stats.size(); ++row) {
+        const LeaderboardData& line = friends.Stats[row];
+        EXPECT_EQ(line.Rank, row);
+        EXPECT_EQ(line.GamerTag, "PlaceHolder");
+        EXPECT_EQ(line.HomeRuns, 34);
+        EXPECT_EQ(line.ERA, static_cast<double>(3.01f));
+    }
 }
 
 }  // namespace
