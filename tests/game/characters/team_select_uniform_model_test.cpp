@@ -1,10 +1,13 @@
 #include "game/characters/uniforms/team_select_uniform_model.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/assets/template.h"
 #include "engine/core/data/enum.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
+#include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/parts/player_references.h"
 #include "game/characters/parts/player_renderer.h"
 #include "game/characters/records/team_uniform_asset.h"
@@ -146,6 +149,41 @@ TEST_F(TeamSelectModel, TheBeltFollowsTheTrousersAndAPulloverHidesTheUndershirt)
     model->UpdateJersey(0);
     EXPECT_EQ(parts.GetPlayerRendererGroup(Group::Jersey)->GetPlayerMeshType(), Part::Jersey_Standard_ButtonUp);
     EXPECT_TRUE(parts.GetPlayerRendererGroup(Group::Undershirt)->GetVisibility());
+}
+
+// A one-digit mitt colour from 3 to 8 is one of the leathers; any other text is a colour as everywhere else, where a
+// digit up to 2 is one of the uniform's.
+TEST_F(TeamSelectModel, AMittIsInTheLeatherOrTheColourThatThePlayerAsksFor) {
+    constexpr int kLoadingFrames = 5;
+    SignIn();
+    engine::InstantiateTemplate("characters/figure_services.json");
+    auto* model = engine::InstantiateTemplate("characters/team_select_model.json")
+                      ->GetComponentInChildren<TeamSelectUniformModel>();
+    RunFrames(kLoadingFrames);
+    model->UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+    RunFrames(kLoadingFrames);
+    const UniformInfo& uniform = *model->UniformInfo();
+    const PlayerAssetManager& catalogue = *PlayerAssetManager::Instance();
+    struct Case {
+        std::string text;
+        engine::Color expected;
+    };
+    for (const Case& c : {Case{"5", catalogue.GetMittColor(eMittColor::DarkBrown)},
+                          Case{"3", catalogue.GetMittColor(eMittColor::LightBrown)}, Case{"9", engine::kBlack},
+                          Case{"1", uniform.Color1},
+                          Case{"336699", engine::Color(0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1.0f)}}) {
+        PlayerData::Values values = model->PlayerData()->StoredValues();
+        values.mittColor = c.text;
+        model->SetPlayerData(std::make_shared<PlayerData>(values));
+        model->SetPlayPosition(ePlayPosition::Shortstop);
+        model->UpdateGloves();
+        const auto materials = model->PlayerReferences()->GetMaterials(ePlayerMaterialType::Gear);
+        ASSERT_FALSE(materials.empty());
+        const engine::Color worn =
+            materials.front()->GetColor(PlayerAssetManager::GetShaderPropertyId(eMaterialPropertyType::_MittColor));
+        const engine::Vec4 difference = glm::abs(worn.ToVec4() - c.expected.ToVec4());
+        EXPECT_LT(std::max({difference.x, difference.y, difference.z, difference.w}), 1e-3f) << c.text;
+    }
 }
 
 }  // namespace
