@@ -68,8 +68,9 @@ void UIRunnerTracker::SetRunner(game::Runner* runner) {
 }
 
 void UIRunnerTracker::OnEnable() {
-    if (auto* pulse = GetComponent<engine::ClipPlayer>()) {
-        pulse->Rewind();
+    // A dot that comes up pulses once from the start.
+    if (auto* pulse = GetComponent<engine::ClipPlayer>(); pulse != nullptr && pulse->Play(kPulseClip)) {
+        pulse->GetState(kPulseClip)->SetTime(0.0f);
     }
     if (!BallGameModel::IsValid()) {
         return;
@@ -86,6 +87,11 @@ void UIRunnerTracker::OnDisable() {
         return;
     }
     _matchEvents.Clear();
+}
+
+void UIRunnerTracker::OnDestroy() {
+    _runnerEvents.Clear();
+    _runner = nullptr;
 }
 
 void UIRunnerTracker::ShowVisuals(bool isShown) {
@@ -199,7 +205,9 @@ void UIObjectTracker::UpdateHideTimer(engine::Sprite& arrow, bool isInView) {
         *_hideTimer -= engine::Time::Delta();
         if (*_hideTimer <= 0.0f) {
             _hideTimer.reset();
-            arrow.SetEnabled(!isInView);
+            if (isInView) {
+                arrow.SetEnabled(false);
+            }
         }
     } else if (!isInView) {
         arrow.SetEnabled(true);
@@ -219,6 +227,15 @@ engine::Vec2 UIObjectTracker::BorderPoint(const engine::Rect& rect, engine::Vec2
                          : engine::Vec2(rect.x, rect.Center().y + way.y * (rect.x - rect.Center().x) / way.x);
 }
 
+float UIObjectTracker::PointingAngle(engine::Vec2 from, engine::Vec2 to) {
+    float angle = std::atan2(to.y - from.y, to.x - from.x) * engine::kRadToDeg;
+    if (angle < 0.0f) {
+        angle += 360.0f;
+    }
+    // A hair below zero rounds up to a whole turn.
+    return angle >= 360.0f ? 0.0f : angle;
+}
+
 void UIObjectTracker::Place(const engine::Camera& camera) {
     const HudConstants& constants = _uiConstants->HudConstants();
     const engine::Vec2 size = camera.PixelRect().Size();
@@ -227,8 +244,7 @@ void UIObjectTracker::Place(const engine::Camera& camera) {
     const engine::Vec2 player(camera.WorldToScreenPoint(_trackedObject->GetPosition()));
     const engine::Vec2 border = BorderPoint({near.x, near.y, far.x - near.x, far.y - near.y}, player);
 
-    const float angle = std::atan2(player.y - border.y, player.x - border.x) * engine::kRadToDeg;
-    GetNode().SetLocalEulerAngles({0.0f, 0.0f, angle - AngleOffset});
+    GetNode().SetLocalEulerAngles({0.0f, 0.0f, PointingAngle(border, player) - AngleOffset});
     GetNode().SetPosition({engine::Vec2(engine::UiRoot::Main()->ScreenToWorld(border)), GetNode().Position().z});
 }
 

@@ -38,6 +38,7 @@ public:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     ENGINE_DESCRIBED(UIRunnerTracker);
@@ -67,6 +68,8 @@ public:
 
     /// Where the way from a point to the rectangle's centre crosses its border.
     static engine::Vec2 BorderPoint(const engine::Rect& rect, engine::Vec2 point);
+    /// The direction from one screen point to another, counter-clockwise from +x, in degrees from 0 up to 360.
+    static float PointingAngle(engine::Vec2 from, engine::Vec2 to);
 
     void OnStart() override { ShouldDisplay = true; }
 
