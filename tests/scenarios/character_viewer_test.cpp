@@ -11,6 +11,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/main_flow.h"
+#include "game/characters/parts/player_references.h"
 #include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -287,6 +288,65 @@ TEST_F(CharacterViewer, OpenedFromAMatchItStandsItsFigureOnItsOwnGround) {
     EXPECT_NE(TeamUniformAsset::GetTeamUniformAsset(eTeam::STW, figure.CurrentUniform()), nullptr);
     EXPECT_EQ(figure.UniformInfo()->FullBodyTexture,
               TeamUniformAsset::GetTeamUniformAsset(eTeam::STW, figure.CurrentUniform())->Look.FullBodyTexture);
+}
+
+TEST_F(CharacterViewer, TheAppearanceListsDressTheFigureAndKeepEachOtherInStep) {
+    Open();
+    CharacterViewerPlayer& figure = *CharacterViewerPlayer::Find();
+    using Group = ePlayerRendererGroupType;
+    using Mesh = ePlayerMeshType;
+    // The mesh that a group shows, or Unknown when it is hidden or absent.
+    const auto shown = [&figure](Group group) {
+        PlayerReferences& parts = *figure.PlayerReferences();
+        if (!parts.HasPlayerRendererGroup(group) || !parts.GetPlayerRendererGroup(group)->GetVisibility()) {
+            return Mesh::Unknown;
+        }
+        return parts.GetPlayerRendererGroup(group)->GetPlayerMeshType();
+    };
+
+    // A pullover goes without an undershirt, and an undershirt brings the first jersey back.
+    Choose("TopButton", "Pullover");
+    EXPECT_EQ(List("UndershirtButton").Value(), "No");
+    EXPECT_EQ(shown(Group::Undershirt), Mesh::Unknown);
+    Choose("UndershirtButton", "Yes");
+    EXPECT_EQ(List("TopButton").Value(), "Button Up");
+    EXPECT_EQ(figure.UniformInfo()->JerseyCut, 0);
+
+    Choose("SleeveButton", "Both Medium");
+    EXPECT_EQ(shown(Group::CompressionSleeve_Left), Mesh::CompressionSleeve_Left_Medium);
+    EXPECT_EQ(shown(Group::CompressionSleeve_Right), Mesh::CompressionSleeve_Right_Medium);
+    Choose("SleeveButton", "Left Long");
+    EXPECT_EQ(shown(Group::CompressionSleeve_Left), Mesh::CompressionSleeve_Left_Long);
+    EXPECT_EQ(shown(Group::CompressionSleeve_Right), Mesh::Unknown);
+
+    Choose("ElbowButton", "Left SingleShell");
+    EXPECT_EQ(shown(Group::ElbowGuard_Left), Mesh::ElbowGuard_Left_SingleShell);
+    Choose("ElbowButton", "Right DoubleShell");
+    EXPECT_EQ(shown(Group::ElbowGuard_Left), Mesh::Unknown);
+    EXPECT_EQ(shown(Group::ElbowGuard_Right), Mesh::ElbowGuard_Right_DoubleShell);
+
+    // A cap gives way to the player's batting helmet once another uniform is put on.
+    Choose("HatButton", "Cap");
+    EXPECT_EQ(shown(Group::Headgear), Mesh::Headgear_Cap);
+    Choose("TeamButton", "KNG");
+    RunFrames(kDressingFrames);
+    EXPECT_NE(shown(Group::Headgear), Mesh::Headgear_Cap);
+    EXPECT_NE(shown(Group::Headgear), Mesh::Unknown);
+
+    // The legends and classics lie past the teams that the list leaves out; the first entry is no team.
+    Choose("TeamButton", "AL_Legends");
+    EXPECT_EQ(figure.Team(), eTeam::AL_Legends);
+    const eUniform worn = figure.CurrentUniform();
+    Choose("TeamButton", "None");
+    EXPECT_EQ(figure.Team(), eTeam::None);
+    EXPECT_EQ(figure.CurrentUniform(), worn);
+
+    engine::FindNode("BodySizeButton")->GetComponent<ViewerSlider>()->SetValue(0.8f);
+    RunFrames(1);
+    EXPECT_EQ(figure.BodySize(), 80);
+    Press("BodyResetButton");
+    EXPECT_EQ(figure.BodySize(), 50);
+    EXPECT_EQ(engine::FindNode("BodySizeButton")->GetComponent<ViewerSlider>()->Value(), 0.5f);
 }
 
 TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {

@@ -35,8 +35,9 @@ struct NamedMesh {
 }  // namespace
 
 eUniformType CharacterViewerPlayer::GetTypeToString(std::string_view name) {
+    // The name exactly: the parser would forgive spaces around it.
     const auto type = engine::ParseEnum<eUniformType>(name);
-    return type && *type != eUniformType::Count ? *type : eUniformType::None;
+    return type && *type != eUniformType::Count && engine::EnumName(*type) == name ? *type : eUniformType::None;
 }
 
 eSkinTone CharacterViewerPlayer::GetSkinToneFromString(std::string_view name) {
@@ -86,7 +87,8 @@ void CharacterViewerPlayer::ChangeTeamUniform() {
 }
 
 void CharacterViewerPlayer::ChangeUniformType() {
-    const ViewerPopupList* list = ViewerPopupList::Current();
+    const engine::Node* row = CharacterViewerUIController::FindRow("TeamUniformTypeButton");
+    const ViewerPopupList* list = row != nullptr ? row->GetComponent<ViewerPopupList>() : nullptr;
     if (list == nullptr || team == eTeam::None) {
         return;
     }
