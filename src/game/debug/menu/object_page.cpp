@@ -27,6 +27,35 @@ bool IsScalar(const engine::FieldInfo& field) {
     return field.type->heldObject == nullptr;
 }
 
+std::vector<const engine::DebugMark*> OwnMarks(const engine::FieldInfo& field, engine::DebugMark::Kind kind) {
+    std::vector<const engine::DebugMark*> marks;
+    for (const engine::DebugMark& mark : field.debugMarks) {
+        if (mark.kind == kind) {
+            marks.push_back(&mark);
+        }
+    }
+    return marks;
+}
+
+/// The marks of one kind that a member shows. A property that overrides another without a number or picker mark of
+/// its own takes the nearest one of the property that it overrides; an inspect mark counts only where it is declared.
+std::vector<const engine::DebugMark*> MarksOf(const engine::Reflected& level, const engine::FieldInfo& field,
+                                              engine::DebugMark::Kind kind) {
+    std::vector<const engine::DebugMark*> marks = OwnMarks(field, kind);
+    if (!marks.empty() || field.callGetter == nullptr || kind == engine::DebugMark::Kind::Inspect) {
+        return marks;
+    }
+    for (const engine::TypeInfo* base = level.type->base; base != nullptr && marks.empty(); base = base->base) {
+        const auto overridden = std::ranges::find_if(base->fields, [&field](const engine::FieldInfo& each) {
+            return each.callGetter != nullptr && !each.ownClassOnly && each.name == field.name;
+        });
+        if (overridden != base->fields.end()) {
+            marks = OwnMarks(*overridden, kind);
+        }
+    }
+    return marks;
+}
+
 std::string NameOrOwn(const std::string& displayName, const std::string& own) {
     return displayName.empty() ? own : displayName;
 }
@@ -123,10 +152,8 @@ void ObjectCtrl::AddMembers(const engine::Reflected& own, bool properties) {
             for (const engine::DebugMark::Kind kind :
                  {engine::DebugMark::Kind::Inspect, engine::DebugMark::Kind::FloatField,
                   engine::DebugMark::Kind::EnumField}) {
-                for (const engine::DebugMark& mark : field.debugMarks) {
-                    if (mark.kind == kind) {
-                        AddRow(field, mark, level.object, properties);
-                    }
+                for (const engine::DebugMark* mark : MarksOf(level, field, kind)) {
+                    AddRow(field, *mark, level.object, properties);
                 }
             }
         }

@@ -90,6 +90,33 @@ ENGINE_TYPE(Shown, ShownBase) {
     type.DebugProperty("shadeProperty", &Shown::Shade, &Shown::SetShade).EnumField("Shade property");
 }
 
+/// A property whose override keeps only a row of its own.
+class Gauge : public engine::Trackable {
+    ENGINE_DESCRIBED(Gauge);
+
+public:
+    virtual ~Gauge() = default;
+    virtual float Level() const { return level; }
+    void SetLevel(float value) { level = value; }
+
+    float level = 1.0f;
+};
+
+class DoubledGauge : public Gauge {
+    ENGINE_DESCRIBED(DoubledGauge);
+
+public:
+    float Level() const override { return 2.0f * level; }
+};
+
+ENGINE_TYPE(Gauge) {
+    type.DebugProperty("level", &Gauge::Level, &Gauge::SetLevel).Inspect("Level in the base").FloatField("Level");
+}
+
+ENGINE_TYPE(DoubledGauge, Gauge) {
+    type.DebugProperty("level", &DoubledGauge::Level, &Gauge::SetLevel).Inspect("Doubled level");
+}
+
 namespace {
 
 class ObjectPageTest : public EngineTest {
@@ -144,6 +171,17 @@ TEST_F(ObjectPageTest, MethodsComeFirstThenFieldsThenPropertiesOwnClassFirst) {
     EXPECT_EQ(NameText(*rows[9]), "Base count");
     EXPECT_EQ(dynamic_cast<const EnumPopup&>(*rows[10]).Height(), 100) << "a property's picker";
     // The override of Refresh carries no mark, so the base's button is not listed; nor is the base's private row.
+}
+
+TEST_F(ObjectPageTest, AnOverriddenPropertyKeepsTheNumberFieldOfTheOneItOverridesButNotItsRow) {
+    DoubledGauge gauge;
+    ObjectPage page("Gauge", gauge);
+    const auto& rows = Rows(page);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(NameText(*rows[0]), "Doubled level");
+    EXPECT_NE(dynamic_cast<const FloatField*>(rows[1].get()), nullptr);
+    Draw(page);
+    EXPECT_EQ(ValueText(*rows[0]), "2");
 }
 
 TEST_F(ObjectPageTest, ValuesAreReadAgainInEveryPass) {
