@@ -19,6 +19,11 @@ constexpr float kf_MoveStopDetectSpeed = 0.1f;
 constexpr float kf_SwipeStartDetectSpeed = 0.25f;
 constexpr float kf_SwipeStopDetectSpeed = 0.05f;
 
+/// Compared as squares, without a root.
+bool IsFartherThan(engine::Vec2 offset, float distance) {
+    return engine::Dot(offset, offset) > distance * distance;
+}
+
 float ScreenHeightsToPixels(float heights) {
     return heights * engine::Global<engine::Screen>().Size().y;
 }
@@ -138,12 +143,12 @@ bool TouchInfo::DetectMove() const {
 }
 
 bool TouchInfo::DetectMoveMinimumDistance() const {
-    return engine::Length(GetDeltaPosFromStopped()) > GetMoveDetectMinimumDistance();
+    return IsFartherThan(GetDeltaPosFromStopped(), GetMoveDetectMinimumDistance());
 }
 
 bool TouchInfo::DetectSwipe() const {
     return GetAverageSpeed() > GetSwipeStartDetectSpeed() &&
-           engine::Length(GetDeltaPosFromStopped()) > GetSwipeDetectMinimumDistance();
+           IsFartherThan(GetDeltaPosFromStopped(), GetSwipeDetectMinimumDistance());
 }
 
 bool TouchInfo::DetectSwipeDirectionChange() const {
