@@ -50,6 +50,10 @@ ENGINE_TYPE(UIAnimationCallback, engine::Component) {
     type.Method("OnAnimationEnd", &UIAnimationCallback::OnAnimationEnd);
 }
 
+void UIObjectAlpha::OnStart() {
+    WidgetsOfEffect(*this, "UIObjectAlpha");
+}
+
 void UIObjectAlpha::SetAlpha(float alpha) {
     _alpha = alpha;
     for (engine::Widget* widget : WidgetsOfEffect(*this, "UIObjectAlpha")) {

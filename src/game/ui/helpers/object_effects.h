@@ -16,6 +16,9 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
 
+    /// Warns when there is nothing below it to make translucent.
+    void OnStart() override;
+
 private:
     ENGINE_DESCRIBED(UIObjectAlpha);
 

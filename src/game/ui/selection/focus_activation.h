@@ -82,6 +82,14 @@ public:
 
     void OnCreate() override { Reset(); }
 
+    bool PlaySoundOnActivation() const { return _playSoundOnActivation; }
+    engine::Sprite* PrevIndicator() const { return _prevIndicator; }
+    const std::string& PrevNormalState() const { return _prevNormalState; }
+    const std::string& PrevSelectState() const { return _prevSelectState; }
+    engine::Sprite* NextIndicator() const { return _nextIndicator; }
+    const std::string& NextNormalState() const { return _nextNormalState; }
+    const std::string& NextSelectState() const { return _nextSelectState; }
+
 private:
     ENGINE_DESCRIBED(UIDirectionalInputIndicator);
 
