@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
+#include "engine/render/materials/texture.h"
 #include "game/camera/effects/camera_transitions.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "support/engine_test.h"
@@ -81,6 +82,29 @@ TEST_F(CameraSplineTest, TheResetFadeHoldsUntilToldAndThenTakesHalfASecond) {
     RunFrames(18);
     EXPECT_FALSE(fade->IsNeeded());
     EXPECT_FALSE(fade->IsEnabled());
+}
+
+TEST_F(CameraSplineTest, TheResetFadeKeepsItsPictureWhileTheCameraKeepsItsSize) {
+    auto* fade = _camera->GetNode().AddComponent<PlayResetTransitionCamera>();
+    const auto freezeAndFade = [&] {
+        fade->SetEnabled(true);
+        fade->StartRoutine(fade->Init());
+        RunFrames(2);
+        fade->DoTransition();
+        RunFrames(40);
+        EXPECT_FALSE(fade->IsEnabled());
+        return fade->FrozenPicture();
+    };
+    const std::shared_ptr<engine::RenderTexture> first = freezeAndFade();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(freezeAndFade(), first);
+
+    _camera->viewport = {0.0f, 0.0f, 0.5f, 1.0f};
+    const std::shared_ptr<engine::RenderTexture> narrower = freezeAndFade();
+    ASSERT_NE(narrower, nullptr);
+    EXPECT_NE(narrower, first);
+    EXPECT_EQ(narrower->Width(), _camera->PixelWidth());
+    EXPECT_EQ(narrower->Height(), _camera->PixelHeight());
 }
 
 }  // namespace

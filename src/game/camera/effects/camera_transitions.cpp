@@ -33,15 +33,15 @@ void FrozenFrameFade::Prepare() {
     }
 }
 
-engine::Routine FrozenFrameFade::Fade() {
+engine::Routine FrozenFrameFade::Fade(bool keepPicture) {
     for (float time = 0.0f; blendValue > 0.0f; time += engine::Time::Delta()) {
         blendValue = std::max(0.0f, 1.0f - time / kFrozenFrameFadeSeconds);
         co_await engine::NextFrame();
     }
     material.reset();
-    // The frozen picture is not shown again: the next freeze draws a new one, and the screen-sized texture would
-    // otherwise stay through all the play that comes between.
-    tex.reset();
+    if (!keepPicture) {
+        tex.reset();
+    }
     isPlayingTransition = false;
     SetEnabled(false);
 }
@@ -63,16 +63,19 @@ engine::Routine PlayResetTransitionCamera::Init() {
     blendValue = 1.0f;
     co_await engine::EndOfFrame();
 
-    Capture();
+    // The finished picture on the screen, as the player saw it last.
+    isPlayingTransition = true;
+    engine::Global<engine::Graphics>().CopyScreen(curCamera->PixelRect(), *tex);
     co_await engine::NextFrame();
 }
 
 void PlayResetTransitionCamera::DoTransition() {
     _fade.Stop();
-    _fade = StartRoutine(Fade());
+    // The picture stays for the next freeze of the same size.
+    _fade = StartRoutine(Fade(/*keepPicture=*/true));
 }
 
-/// The camera draws for it: the screen's own picture would freeze the HUD too, and may be of an earlier frame.
+/// The camera draws for it once, into the picture.
 void FrozenFrameFade::Capture() {
     const std::shared_ptr<engine::RenderTexture> target = std::exchange(curCamera->targetTexture, tex);
     curCamera->Render();
@@ -97,7 +100,7 @@ engine::Routine FadeCameraTransition::CaptureAndFade() {
     Capture();
     co_await engine::NextFrame();
 
-    co_await Fade();
+    co_await Fade(/*keepPicture=*/false);
 }
 
 ENGINE_TYPE(EnableDepthInForwardCamera, engine::Component) {}

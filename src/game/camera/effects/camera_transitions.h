@@ -21,6 +21,9 @@ public:
     /// 1 shows the frozen picture, 0 the live one.
     float BlendValue() const { return blendValue; }
 
+    /// The frozen picture, or none.
+    const std::shared_ptr<engine::RenderTexture>& FrozenPicture() const { return tex; }
+
     bool IsNeeded() const override { return isPlayingTransition && material && tex; }
     void OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
                        engine::RenderTexture& destination) override;
@@ -29,7 +32,8 @@ protected:
     /// Gets the material, the camera and a texture of the camera's size.
     void Prepare();
     void Capture();
-    engine::Routine Fade();
+    /// `keepPicture`: the frozen picture stays for the next freeze rather than going with the fade.
+    engine::Routine Fade(bool keepPicture);
 
     std::shared_ptr<engine::Material> material;
     engine::Ref<engine::Camera> curCamera;
@@ -48,7 +52,7 @@ class PlayResetTransitionCamera : public FrozenFrameFade {
     ENGINE_DESCRIBED(PlayResetTransitionCamera);
 
 public:
-    /// Freezes the picture at the end of this frame.
+    /// Freezes the screen's picture at the end of this frame.
     engine::Routine Init();
     void DoTransition();
 
