@@ -2,6 +2,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -308,6 +309,50 @@ TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) 
         firstBase);
     EXPECT_EQ(lettering.GetKeyForTextureArray(kLow, firstBase)->PlayerId, 2);
     EXPECT_FALSE(lettering.GetKeyForTextureArray(kLow, 0));
+}
+
+TEST_F(PlayerAssembly, OnlyTheNearestLevelOfAPitcherWearsSharpLetteringAndOnlyNumberedPantsAreLettered) {
+    using Quality = UniformTextTexture::eTextureQuality;
+    const UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
+    DressedFigure* pitcher =
+        DressedFigure::Create(Somebody(5, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Pitcher);
+    Settle();
+    const PlayerReferences& references = *pitcher->PlayerReferences();
+    const auto arrayAt = [&](ePlayerMaterialType slot, eLODType lod) {
+        const eLODType levels[] = {lod};
+        const auto materials = references.GetMaterials(slot, levels);
+        return materials.empty() ? nullptr : materials.front()->GetTexture("_TextureArray");
+    };
+    const auto expectLevels = [&](ePlayerMaterialType slot, Quality nearest) {
+        EXPECT_EQ(arrayAt(slot, eLODType::LOD0), lettering.GetTextureArray(nearest));
+        for (const eLODType lod : {eLODType::LOD1, eLODType::LOD2, eLODType::LOD3}) {
+            EXPECT_EQ(arrayAt(slot, lod), lettering.GetTextureArray(Quality::Low)) << engine::EnumName(lod);
+        }
+    };
+    ASSERT_NE(lettering.GetTextureArray(Quality::Low), lettering.GetTextureArray(Quality::High));
+    ASSERT_FALSE(pitcher->UniformInfo()->NumLegLeft || pitcher->UniformInfo()->NumLegRight);
+    expectLevels(ePlayerMaterialType::Jersey, Quality::High);
+    for (const eLODType lod : PartRules::validLODTypes) {
+        const auto pants = arrayAt(ePlayerMaterialType::Pants, lod);
+        EXPECT_NE(pants, lettering.GetTextureArray(Quality::Low));
+        EXPECT_NE(pants, lettering.GetTextureArray(Quality::High));
+    }
+
+    pitcher->UniformInfo()->NumLegLeft = pitcher->UniformInfo()->NumLegRight = true;
+    pitcher->UpdateUniformTextTextureQuality(Quality::Low);
+    expectLevels(ePlayerMaterialType::Jersey, Quality::Low);
+    expectLevels(ePlayerMaterialType::Pants, Quality::Low);
+    for (const auto& pants : references.GetMaterials(ePlayerMaterialType::Pants)) {
+        EXPECT_EQ(pants->GetVector("_TextureArrayUVOffset"), engine::Vec4(0.34f, -0.85f, 0.0f, 0.0f));
+    }
+
+    pitcher->ClearUniformTextTexture(Quality::High);
+    for (const ePlayerMaterialType slot : {ePlayerMaterialType::Jersey, ePlayerMaterialType::Pants}) {
+        for (const auto& material : references.GetMaterials(slot)) {
+            EXPECT_EQ(material->GetTexture("_TextureArray"), lettering.GetTextureArrayDefault());
+            EXPECT_EQ(material->GetFloat("_TextureArrayIndex"), 0.0f);
+        }
+    }
 }
 
 TEST_F(PlayerAssembly, ReloadingTheLetteringWithoutACharacterViewerKeepsWhatIsLettered) {
