@@ -71,7 +71,6 @@
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
-#include "game/ui/screens/season_hub/standings/season_standing_view.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "probe/harness/menu_walk.h"
@@ -1016,26 +1015,6 @@ TEST_F(SeasonHub, LeadersAtMidSeasonListFiftyQualifiedPitchersByEarnedRunAverage
         previous = era;
     }
     EXPECT_EQ(leaders->Rows().size(), rows.size());
-}
-
-TEST_F(SeasonHub, TheStandingsLeagueButtonAnswersTheSelectKeyAsItAnswersAClick) {
-    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
-    probe::JumpToScreen(*this, eFranchiseSeasonStandingContext);
-    RunSeconds(0.5f);
-    auto* standings = UIScreenFactory::Get<SeasonStandingView>(UIScreenID::eSeasonStanding);
-    ASSERT_NE(standings, nullptr);
-    const bool american = standings->ShowAmericanStandings;
-    // The button stands in the focus colour: the key that presses a selection presses it.
-    Press(Key::Enter);
-    RunSeconds(0.3f);
-    EXPECT_NE(standings->ShowAmericanStandings, american);
-    Press(Key::Enter);
-    RunSeconds(0.3f);
-    EXPECT_EQ(standings->ShowAmericanStandings, american);
-    probe::ClickNode(*this, "League/Switch");
-    RunSeconds(0.3f);
-    EXPECT_NE(standings->ShowAmericanStandings, american);
-    EXPECT_EQ(UIScreenFactory::Get<SeasonStandingView>(UIScreenID::eSeasonStanding), standings);
 }
 
 TEST_F(SeasonHub, TeamStatisticsShowLastYearAfterARollover) {

@@ -18,7 +18,6 @@
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/game_flow_context_entry.h"
-#include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/device_model.h"
@@ -119,10 +118,6 @@ void SeasonStandingVariables::OnCreate() {
 void SeasonStandingVariables::OnStart() {
     using enum UIInputType;
     MenuUIView::OnStart();
-    // Select presses the league button, which the keys and pads reach as the mouse does.
-    if (MenuUIController* controller = MenuController()) {
-        controller->Init(this, nullptr, nullptr);
-    }
     if (_view) {
         Input().AddEventReceiver(BACK, _view.Get(), &SeasonStandingView::HandleBackInput);
         Input().AddEventReceiver(TRIGGER_LEFT, _view.Get(), &SeasonStandingView::HandleTriggerInput);
