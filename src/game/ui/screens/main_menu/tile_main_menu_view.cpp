@@ -245,6 +245,15 @@ void TileMainMenuView::OnAnimationFinished(TileMainMenuVariables::eAnimationList
     }
 }
 
+void TileMainMenuView::Destroy() {
+    Reset();
+    if (_menuVariables) {
+        _menuVariables->OnAnimationFinished.RemoveAll(this);
+    }
+    _menuVariables = nullptr;
+    UIScreenView::Destroy();
+}
+
 void TileMainMenuView::FinishHiding() {
     UIScreenView::Hide();
     OnLeft();

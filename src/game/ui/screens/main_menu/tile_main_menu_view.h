@@ -91,6 +91,7 @@ public:
     void ResolveAssets() override;
     void Show() override;
     void Hide() override;
+    void Destroy() override;
 
 private:
     ENGINE_DESCRIBED(TileMainMenuView);
