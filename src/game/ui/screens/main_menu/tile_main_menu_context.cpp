@@ -1,6 +1,7 @@
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "game/boot/records/main_flow.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/audio/audio_scripts.h"
@@ -342,7 +343,10 @@ void TileMainMenuComponent::ShowRankedHubLeaderboards(Device device) {
 
 void TileMainMenuComponent::GenericOnConnectedToSomeone() {
     MultiplayerManagerCallbackListenerComponent::GenericOnConnectedToSomeone();
-    CloseOrdinaryPopup();
+    if (App::M().Popup().open() && !App::M().Popup().IsTrc()) {
+        engine::LogInfo("Close popup for Generic on connect to someone");
+        App::C().ClosePopup();
+    }
 }
 
 void TileMainMenuComponent::HandleInternetDisconnectionOnOnlineSection() {
