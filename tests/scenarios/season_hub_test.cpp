@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/assets/bundle.h"
 #include "engine/core/file.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
@@ -27,6 +28,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/teams/team_assets.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/debug/menu/debug_menu.h"
@@ -1128,6 +1130,36 @@ TEST_F(SeasonHub, APlayerWhoLeavesWhileThePostseasonIsSetUpStaysWhereHeWent) {
     Press(Key::Enter);
     WaitForHub();
     EXPECT_EQ(SeasonHubComponent::Current()->View()->ScreenState, state);
+}
+
+// The notices of a season ask for portraits that no place keeps; each visit of the hub lets go of those that the
+// screens before it loaded, so that they do not pile up over the seasons of a franchise.
+TEST_F(SeasonHub, ThePortraitsThatTheScreensBeforeItLoadedAreLetGoWhenTheHubOpens) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(eTeam::HRB);
+    ASSERT_FALSE(players.empty());
+    const int shown = players.front();
+    const auto loadedBundle = [shown]() -> const engine::Bundle* {
+        for (const TeamAssets::LoadedPicture& record : TeamAssets::LoadedPictures()) {
+            if (record.id == shown) {
+                return record.bundle.get();
+            }
+        }
+        return nullptr;
+    };
+    // As a notice asks for it.
+    TeamAssets::GetPlayerPicture(shown);
+    const engine::Bundle* before = loadedBundle();
+    ASSERT_NE(before, nullptr) << "his portrait ships in a bundle of its own";
+
+    probe::JumpToScreen(*this, eFranchiseSeasonStandingContext);
+    RunSeconds(0.5f);
+    ASSERT_EQ(loadedBundle(), before) << "the standings keep what the hub showed";
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    EXPECT_EQ(loadedBundle(), nullptr);
 }
 
 TEST_F(SeasonHub, TheMouseAloneReachesTheHubTheCalendarAndASimulatedGame) {

@@ -17,6 +17,7 @@
 #include "game/data/roster/complete_roster_queries.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_assets.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/scoring/records/game_in_progress.h"
@@ -214,6 +215,8 @@ void SeasonHubComponent::ResumeMenuInput() const {
 }
 
 framework::GFAsyncTaskPtr SeasonHubComponent::Enter(std::uint32_t actionTaskUid) {
+    // The hub's notices ask for portraits that no place keeps: each visit starts with none loaded.
+    TeamAssets::UnloadPortraits();
     CurrentHub() = this;
     FillWorkingReferences();
     _isStartupDataLoaded = false;
