@@ -1,0 +1,246 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/async/gf_async_priority_node.h"
+#include "framework/async/gf_async_task_group.h"
+#include "framework/async/gf_async_task_queue.h"
+#include "framework/async/gf_async_task_scheduler.h"
+#include "framework/core/errors.h"
+#include "support/engine_test.h"
+
+namespace framework {
+namespace {
+
+constexpr const char* kFailureLog = "has failed, and will never be considered done!";
+
+/// Executors whose work the test ends by hand, and the order in which their work began.
+class Jobs : public EngineTest {
+protected:
+    GFAsyncTaskExecutorPtr Job(const std::string& name) {
+        return std::make_shared<GFDelegateTaskExecutor>(tasks, name, [this, name] {
+            started.push_back(name);
+            auto work = tasks.CreateMasterTask(name);
+            running[name] = work;
+            return work;
+        });
+    }
+
+    void End(const std::string& name, bool success = true) { running.at(name)->TerminateTask(success); }
+
+    void Frame() { tasks.RunFrame(0.1f); }
+
+    std::vector<std::string> TakeStarted() { return std::exchange(started, {}); }
+
+    GFAsyncTaskMgr tasks;
+    std::vector<std::string> started;
+    std::map<std::string, GFMasterAsyncTaskPtr> running;
+};
+
+TEST_F(Jobs, AGroupIsDoneWhenAllItsTasksAreAndFailsOnceAtTheFirstFailure) {
+    const auto empty = std::make_shared<GFAsyncTaskGroup>(tasks);
+    empty->CreationDone();
+    EXPECT_TRUE(empty->IsDone());
+
+    // A task that has ended well counts for nothing; the group waits for the others.
+    const auto group = std::make_shared<GFAsyncTaskGroup>(tasks);
+    const auto first = tasks.CreateMasterTask("first");
+    const auto second = tasks.CreateMasterTask("second");
+    group->AddTask(tasks.DoneInstance());
+    group->AddTask(first);
+    group->AddTask(second);
+    group->CreationDone();
+    group->CreationDone();
+    EXPECT_THROW(group->AddTask(tasks.CreateMasterTask("late")), InvalidOperationError);
+    EXPECT_THROW(group->AddTask(nullptr), MissingArgumentError);
+    first->SetDone();
+    Frame();
+    EXPECT_EQ(group->TaskStatus(), GFAsyncTaskStatus::eActive);
+    second->SetDone();
+    Frame();
+    EXPECT_TRUE(group->IsDone());
+
+    ExpectError(kFailureLog);
+    const auto failing = std::make_shared<GFAsyncTaskGroup>(tasks);
+    const auto one = tasks.CreateMasterTask("one");
+    const auto other = tasks.CreateMasterTask("other");
+    failing->AddTask(one);
+    failing->AddTask(other);
+    failing->CreationDone();
+    int heard = 0;
+    GFAsyncTask::EventHandler counter([&](GFAsyncTask&) { ++heard; });
+    failing->AddEventHandler(counter);
+    one->SetFailed();
+    Frame();
+    other->SetFailed();
+    Frame();
+    EXPECT_EQ(failing->TaskStatus(), GFAsyncTaskStatus::eFailed);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Jobs, AQueueRunsOneRequestAtATimeInOrderAndHoldsTheNextWhilePaused) {
+    GFAsyncTaskQueue queue(tasks);
+    EXPECT_THROW(queue.PushTaskRequest(nullptr), MissingArgumentError);
+    const auto first = queue.PushTaskRequest(Job("first"));
+    const auto second = queue.PushTaskRequest(Job("second"));
+    EXPECT_TRUE(TakeStarted().empty()) << "work starts in an event pass, never inline";
+    Frame();
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"first"});
+    EXPECT_TRUE(queue.IsExecutionInProgress());
+
+    // A run that fails still completes its request, and the next one goes on.
+    ExpectError(kFailureLog);
+    End("first", false);
+    Frame();
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"second"});
+
+    queue.IncrementPauseCounter();
+    const auto third = queue.PushTaskRequest(Job("third"));
+    End("second");
+    Frame();
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_TRUE(TakeStarted().empty());
+    EXPECT_TRUE(queue.AreTasksPending());
+    EXPECT_FALSE(queue.IsExecutionInProgress());
+    queue.DecrementPauseCounter();
+    Frame();
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"third"});
+    EXPECT_THROW(queue.DecrementPauseCounter(), InvalidOperationError);
+
+    // Flushing fails what waits and leaves what runs.
+    const auto waiting = queue.PushTaskRequest(Job("waiting"));
+    queue.FlushPendingTaskRequests();
+    EXPECT_EQ(waiting->TaskStatus(), GFAsyncTaskStatus::eFailed);
+    End("third");
+    Frame();
+    EXPECT_TRUE(third->IsDone());
+    EXPECT_TRUE(TakeStarted().empty());
+    EXPECT_FALSE(queue.AreTasksPending());
+}
+
+TEST_F(Jobs, ASchedulerStartsEachExecutorOnceAllThatItDependsOnAreDone) {
+    GFAsyncTaskScheduler scheduler(tasks);
+    const auto a = Job("a");
+    const auto b = Job("b");
+    const auto c = Job("c");
+    const auto d = Job("d");
+    for (const auto& job : {a, b, c, d}) {
+        scheduler.AddTaskExecutor(job);
+    }
+    scheduler.AddDependency(*a, *c);
+    scheduler.AddDependency(*b, *c);
+    scheduler.AddDependency(*c, *d);
+    // Already so through c.
+    scheduler.AddDependency(*a, *d);
+
+    const auto outsider = Job("outsider");
+    EXPECT_THROW(scheduler.AddTaskExecutor(a), InvalidArgumentError);
+    EXPECT_THROW(scheduler.AddDependency(*a, *a), InvalidArgumentError);
+    EXPECT_THROW(scheduler.AddDependency(*d, *a), InvalidArgumentError) << "a cycle through c";
+    EXPECT_THROW(scheduler.AddDependency(*outsider, *a), InvalidOperationError);
+
+    for (int run = 0; run < 2; ++run) {
+        const auto execution = scheduler.ExecuteTask();
+        Frame();
+        EXPECT_EQ(TakeStarted(), (std::vector<std::string>{"a", "b"}));
+        EXPECT_TRUE(scheduler.IsExecutionInProgress());
+        EXPECT_THROW(scheduler.AddTaskExecutor(outsider), InvalidOperationError);
+        EXPECT_THROW(scheduler.AddDependency(*a, *b), InvalidOperationError);
+        End("b");
+        Frame();
+        EXPECT_TRUE(TakeStarted().empty()) << "c waits for a too";
+        End("a");
+        Frame();
+        EXPECT_EQ(TakeStarted(), std::vector<std::string>{"c"});
+        End("c");
+        Frame();
+        EXPECT_EQ(TakeStarted(), std::vector<std::string>{"d"});
+        EXPECT_EQ(execution->TaskStatus(), GFAsyncTaskStatus::eActive);
+        End("d");
+        Frame();
+        EXPECT_TRUE(execution->IsDone()) << "run " << run;
+        EXPECT_FALSE(scheduler.IsExecutionInProgress());
+    }
+
+    GFAsyncTaskScheduler nothing(tasks);
+    const auto none = nothing.ExecuteTask();
+    Frame();
+    EXPECT_TRUE(none->IsDone());
+}
+
+TEST_F(Jobs, ASchedulerFailsAtItsFirstFailureAndLetsTheOthersRunOutUnheard) {
+    ExpectError(kFailureLog);
+    GFAsyncTaskScheduler scheduler(tasks);
+    scheduler.AddTaskExecutor(Job("a"));
+    scheduler.AddTaskExecutor(Job("b"));
+    const auto execution = scheduler.ExecuteTask();
+    Frame();
+    EXPECT_EQ(TakeStarted(), (std::vector<std::string>{"a", "b"}));
+    End("a", false);
+    Frame();
+    EXPECT_EQ(execution->TaskStatus(), GFAsyncTaskStatus::eFailed);
+    EXPECT_FALSE(scheduler.IsExecutionInProgress());
+    End("b");
+    Frame();
+    EXPECT_EQ(execution->TaskStatus(), GFAsyncTaskStatus::eFailed);
+}
+
+/// A node that counts how often it is paused and resumed.
+class CountingNode : public GFAsyncPriorityNode {
+public:
+    using GFAsyncPriorityNode::GFAsyncPriorityNode;
+
+    int pauses = 0;
+    int resumes = 0;
+
+protected:
+    GFAsyncTaskPtr Pause() override {
+        ++pauses;
+        return AsyncTaskMgr().DoneInstance();
+    }
+    GFAsyncTaskPtr Resume() override {
+        ++resumes;
+        return AsyncTaskMgr().DoneInstance();
+    }
+};
+
+TEST_F(Jobs, ANodeBelowTwoActiveNodesIsPausedOnceAndResumedWhenBothHaveLetGo) {
+    CountingNode popups(tasks);
+    CountingNode settings(tasks);
+    CountingNode menu(tasks);
+    CountingNode game(tasks);
+    popups.AddChild(menu);
+    menu.AddChild(game);
+    settings.AddChild(game);
+
+    const auto popupsUp = popups.PushActivateRequest();
+    Frame();
+    EXPECT_TRUE(popupsUp->IsDone());
+    EXPECT_TRUE(menu.IsPaused());
+    EXPECT_TRUE(game.IsPaused());
+    EXPECT_EQ(game.pauses, 1);
+    EXPECT_THROW(popups.AddChild(settings), InvalidOperationError);
+    EXPECT_THROW(settings.AddChild(menu), InvalidOperationError) << "the child is paused";
+
+    settings.PushActivateRequest();
+    Frame();
+    EXPECT_EQ(game.pauses, 1) << "paused already";
+    EXPECT_EQ(settings.pauses, 0);
+
+    popups.PushDeactivateRequest();
+    Frame();
+    EXPECT_FALSE(menu.IsPaused());
+    EXPECT_EQ(menu.resumes, 1);
+    EXPECT_TRUE(game.IsPaused());
+    EXPECT_EQ(game.resumes, 0);
+
+    const auto settingsDown = settings.PushDeactivateRequest();
+    Frame();
+    EXPECT_TRUE(settingsDown->IsDone());
+    EXPECT_FALSE(game.IsPaused());
+    EXPECT_EQ(game.resumes, 1);
+}
+
+}  // namespace
+}  // namespace framework
