@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
@@ -242,6 +243,13 @@ TEST_F(PointerInput, TheHintBarPutsBackItsSymbolsAFrameLaterAndPassesOverAHintTh
     EXPECT_EQ(bumper.Text(), "[b_R2]");
     RunFrame();
     EXPECT_EQ(bumper.Text(), "[b_R1]");
+
+    // Locking and the states of the whole row pass over it as well.
+    const engine::Animator& looks = *bar.currentPrompts[1]->animator;
+    bar.LockPrompt(Hint::b_R1, true);
+    EXPECT_TRUE(looks.CurrentState().IsName("Lock"));
+    bar.ClearAllPrompts();
+    EXPECT_TRUE(looks.CurrentState().IsName("Close"));
 }
 
 TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLastUsed) {

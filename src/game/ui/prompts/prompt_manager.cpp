@@ -113,7 +113,7 @@ void PromptManager::ChangeVisibility(ButtonHint hint, bool isVisible, std::strin
 
 void PromptManager::LockPrompt(ButtonHint hint, bool locked) {
     for (const auto& segment : currentPrompts) {
-        if (segment->buttonHint == hint) {
+        if (segment && segment->buttonHint == hint) {
             segment->Play(locked ? "Lock" : "Unlock");
         }
     }
@@ -165,7 +165,9 @@ void PromptManager::ShowAllPrompts(bool show, bool quickly) {
 
 void PromptManager::PlayOnAll(std::string_view state) {
     for (const auto& segment : currentPrompts) {
-        segment->Play(state);
+        if (segment) {
+            segment->Play(state);
+        }
     }
 }
 
