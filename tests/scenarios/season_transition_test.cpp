@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
@@ -25,6 +26,7 @@
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/localization/localization_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -705,6 +707,27 @@ TEST_F(WinterPages, AClickOnTheMarksBesideTheClubsNameStepsTheClubAsTheTriggersD
     probe::ClickNode(*this, "TeamToggle/Prev");
     RunFor(4);
     EXPECT_EQ(shown(), (first + std::ssize(order) - 1) % std::ssize(order));
+}
+
+TEST_F(WinterPages, TheRetireesTableTakesUpANewLanguageInTheHeadersOfBothViews) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
+    ASSERT_TRUE(IsRetirees(retirees));
+    const auto titleOf = [&retirees](const char* header) {
+        return retirees.GetNode()
+            .FindDescendant(header)
+            ->FindDescendant("Title")
+            ->GetComponent<engine::Label>()
+            ->Text();
+    };
+    const std::string before = titleOf("BattingHeader");
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::French);
+    RunFor(4);
+    const std::string expected = fmt::format(fmt::runtime(engine::Localize("PlayerName")), "");
+    ASSERT_NE(expected, before);
+    EXPECT_EQ(titleOf("BattingHeader"), expected);
+    // Hidden while the batters are shown, the pitchers' header is titled by the page.
+    EXPECT_EQ(titleOf("PitchingHeader"), expected);
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
 }
 
 TEST_F(WinterPages, AClickOnAColumnsTitleSortsByItAndAgainReversesTheBattersButNotThePitchers) {

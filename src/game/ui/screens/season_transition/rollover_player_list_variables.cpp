@@ -110,6 +110,7 @@ ENGINE_TYPE(FranchiseRolloverPlayerListVariables, MenuUIView) {
     type.Method("GotoPreviousTeam", &V::GotoPreviousTeam);
     type.Method("GotoNextTeam", &V::GotoNextTeam);
     type.Method("DestroyThisObject", &V::DestroyThisObject);
+    type.Method("OnLocalize", &V::OnLocalize);
 }
 
 ENGINE_TYPE(FranchiseRetireePlayerListVariables, FranchiseRolloverPlayerListVariables) {
@@ -126,6 +127,7 @@ ENGINE_TYPE(RetireeStatColumnHdrVariables, engine::Component) {
     ENGINE_FIELD(_years);
     ENGINE_FIELD(_batting);
     ENGINE_FIELD(_pitching);
+    type.Method("OnLocalize", &RetireeStatColumnHdrVariables::SetLabels);
 }
 
 // The free-agent page, whose ways the retirees' page shares.
@@ -837,7 +839,13 @@ void FranchiseRetireePlayerListVariables::OnEmptyList(bool empty) {
             widget->SetAlpha(empty ? kRolloverEmptyAlpha : 1.0f);
         }
     }
-    if (empty && _attributesAndStatsPanelAnchor) {
+    if (!empty) {
+        return;
+    }
+    if (UICameraController* selection = UIKitExtensions::GetController(App::M().Device().Primary())) {
+        selection->Reset();
+    }
+    if (_attributesAndStatsPanelAnchor) {
         _attributesAndStatsPanelAnchor->SetActive(false);
     }
 }
