@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "game/debug/menu/toggle_states.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -102,6 +105,27 @@ TEST_F(MatchCheatsTest, TheInningStepsOnInTheSameHalfAndTheRunsGoIntoTheInningBe
     EXPECT_EQ(Model().Score()->GetTotalTeamRuns(TeamSide::Away), 1);
     EXPECT_EQ(Model().Score()->GetTotalTeamRuns(TeamSide::Home), 2);
     EXPECT_EQ(Model().Score()->GetDetailedTeamRuns(TeamSide::Home).at(2), 2);
+}
+
+// A toggle shows the switch that its label names in the debug menu's table; a label that names none shows off.
+TEST_F(MatchCheatsTest, EveryToggleOfTheMatchPageShowsTheStateOfTheSwitchThatItFlips) {
+    constexpr int kToggles = 18;
+    int toggles = 0;
+    for (const engine::MethodInfo& method : engine::FindType(typeid(BallGameModel))->methods) {
+        for (const engine::DebugMark& mark : method.debugMarks) {
+            if (mark.kind != engine::DebugMark::Kind::Invoke || !mark.isToggle) {
+                continue;
+            }
+            ++toggles;
+            const std::optional<bool> before = debug::ToggleStates::Find(mark.displayName);
+            ASSERT_TRUE(before.has_value()) << mark.displayName;
+            method.Call(&Model(), {});
+            EXPECT_EQ(debug::ToggleStates::Find(mark.displayName), !*before) << mark.displayName;
+            method.Call(&Model(), {});
+            EXPECT_EQ(debug::ToggleStates::Find(mark.displayName), before) << mark.displayName;
+        }
+    }
+    EXPECT_EQ(toggles, kToggles);
 }
 
 TEST_F(MatchCheatsTest, EitherFoulPoleButtonArmsItsPoleAndEitherDisarmsWhateverIsArmed) {

@@ -705,6 +705,34 @@ public:
     void HomeTeamWins() { ForceWin(TeamSide::Home); }
     void AwayTeamWins() { ForceWin(TeamSide::Away); }
 
+    // The labels of the page "Ball game". A toggle's label is also its row in the debug menu's table of switches.
+    static constexpr const char* kEndPlay = "End Play";
+    static constexpr const char* kEndHalfInning = "End half inning";
+    static constexpr const char* kAlwaysThrowStrikes = "Always throw strikes";
+    static constexpr const char* kAlwaysThrowBalls = "Always throw balls";
+    static constexpr const char* kAlwaysHitHomeRun = "Always hit homerun";
+    static constexpr const char* kAlwaysHit = "Always hit";
+    static constexpr const char* kAlwaysHitPitcherLineDrive = "Always hit pitcher line drive";
+    static constexpr const char* kInfiniteFielding = "Toggle Infinite Fielding";
+    static constexpr const char* kNoEndHalfInning = "Toggle No End Half Inning";
+    static constexpr const char* kFielderInfoTips = "Toggle Fielder Info Tips";
+    static constexpr const char* kIncNumberOuts = "Inc number outs";
+    static constexpr const char* kDecNumberOuts = "Dec number outs";
+    static constexpr const char* kRunnerWalk = "Runner walk";
+    static constexpr const char* kReplayIntroSequence = "Replay Intro Sequence Spline";
+    static constexpr const char* kHomeTeamWins = "Home team wins";
+    static constexpr const char* kAwayTeamWins = "Away team wins";
+    static constexpr const char* kAlwaysSteal = "Toggle AI Runner Always Steal";
+    static constexpr const char* kAlwaysError = "Toggle Fielding Always Error";
+    static constexpr const char* kPitcherSubInfo = "Toggle Debug Menu Pitcher Sub Info";
+    static constexpr const char* kPlayerStatChanges = "Toggle Debug Menu Player Stat Changes";
+    static constexpr const char* kBatterNoSwing = "Toggle Batter No Swing";
+    static constexpr const char* kBatterDontMove = "Batter don't move";
+    static constexpr const char* kAlwaysPitchStraight = "Always pitch straight";
+    static constexpr const char* kNoAIFielderReaction = "Toggle No AI Fielder Reaction";
+    static constexpr const char* kFielderAnimationStates = "Show Fielder Animation States";
+    static constexpr const char* kAlwaysFielderDiveCatch = "Fielders Always Dive Catch";
+
     // The page "Ball game", in the order of its entries (roles/ball_game_model_cheats.cpp).
     void DebugMenuEndPlay();
     void EndHalfInningCheat();

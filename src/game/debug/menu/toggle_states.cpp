@@ -55,24 +55,24 @@ Reader OnboardingSwitch(bool OnboardingManager::* flag) {
 }
 
 void AddMatchRows(Table& rows) {
-    rows.emplace("Always throw strikes", MatchSwitch(&BallGameModel::AlwaysThrowStrikes));
-    rows.emplace("Always throw balls", MatchSwitch(&BallGameModel::AlwaysThrowBalls));
-    rows.emplace("Always hit homerun", BallSwitch(&Vozazezi::AlwaysHitHomeRun));
-    rows.emplace("Always hit", BallSwitch(&Vozazezi::AlwaysHit));
-    rows.emplace("Always hit pitcher line drive", BallSwitch(&Vozazezi::AlwaysHitPitcherLineDrive));
-    rows.emplace("Toggle Infinite Fielding", MatchSwitch(&BallGameModel::InfiniteFieldingCheat));
-    rows.emplace("Toggle No End Half Inning", MatchSwitch(&BallGameModel::NoEndHalfInning));
-    rows.emplace("Toggle Fielder Info Tips", MatchSwitch(&BallGameModel::ShowInfoTip));
-    rows.emplace("Show Fielder Animation States", MatchSwitch(&BallGameModel::ShowFielderAnimationStates));
-    rows.emplace("Toggle AI Runner Always Steal", MatchSwitch(&BallGameModel::AlwaysStealCheat));
-    rows.emplace("Toggle Fielding Always Error", MatchSwitch(&BallGameModel::AlwaysErrorCheat));
-    rows.emplace("Toggle Debug Menu Pitcher Sub Info", MatchSwitch(&BallGameModel::ShowPitcherSubDebugInfo));
-    rows.emplace("Toggle Debug Menu Player Stat Changes", MatchSwitch(&BallGameModel::ShowHRStatChangesDebug));
-    rows.emplace("Toggle Batter No Swing", MatchSwitch(&BallGameModel::BatterNoSwing));
-    rows.emplace("Batter don't move", MatchSwitch(&BallGameModel::BatterDontMove));
-    rows.emplace("Always pitch straight", MatchSwitch(&BallGameModel::AlwaysPitchStraight));
-    rows.emplace("Fielders Always Dive Catch", MatchSwitch(&BallGameModel::AlwaysFielderDiveCatch));
-    rows.emplace("Toggle No AI Fielder Reaction", MatchSwitch(&BallGameModel::NoAIFielderReactionCheat));
+    rows.emplace(BallGameModel::kAlwaysThrowStrikes, MatchSwitch(&BallGameModel::AlwaysThrowStrikes));
+    rows.emplace(BallGameModel::kAlwaysThrowBalls, MatchSwitch(&BallGameModel::AlwaysThrowBalls));
+    rows.emplace(BallGameModel::kAlwaysHitHomeRun, BallSwitch(&Vozazezi::AlwaysHitHomeRun));
+    rows.emplace(BallGameModel::kAlwaysHit, BallSwitch(&Vozazezi::AlwaysHit));
+    rows.emplace(BallGameModel::kAlwaysHitPitcherLineDrive, BallSwitch(&Vozazezi::AlwaysHitPitcherLineDrive));
+    rows.emplace(BallGameModel::kInfiniteFielding, MatchSwitch(&BallGameModel::InfiniteFieldingCheat));
+    rows.emplace(BallGameModel::kNoEndHalfInning, MatchSwitch(&BallGameModel::NoEndHalfInning));
+    rows.emplace(BallGameModel::kFielderInfoTips, MatchSwitch(&BallGameModel::ShowInfoTip));
+    rows.emplace(BallGameModel::kFielderAnimationStates, MatchSwitch(&BallGameModel::ShowFielderAnimationStates));
+    rows.emplace(BallGameModel::kAlwaysSteal, MatchSwitch(&BallGameModel::AlwaysStealCheat));
+    rows.emplace(BallGameModel::kAlwaysError, MatchSwitch(&BallGameModel::AlwaysErrorCheat));
+    rows.emplace(BallGameModel::kPitcherSubInfo, MatchSwitch(&BallGameModel::ShowPitcherSubDebugInfo));
+    rows.emplace(BallGameModel::kPlayerStatChanges, MatchSwitch(&BallGameModel::ShowHRStatChangesDebug));
+    rows.emplace(BallGameModel::kBatterNoSwing, MatchSwitch(&BallGameModel::BatterNoSwing));
+    rows.emplace(BallGameModel::kBatterDontMove, MatchSwitch(&BallGameModel::BatterDontMove));
+    rows.emplace(BallGameModel::kAlwaysPitchStraight, MatchSwitch(&BallGameModel::AlwaysPitchStraight));
+    rows.emplace(BallGameModel::kAlwaysFielderDiveCatch, MatchSwitch(&BallGameModel::AlwaysFielderDiveCatch));
+    rows.emplace(BallGameModel::kNoAIFielderReaction, MatchSwitch(&BallGameModel::NoAIFielderReactionCheat));
 }
 
 void AddChannelRows(Table& rows) {

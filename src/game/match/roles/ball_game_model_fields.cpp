@@ -80,42 +80,45 @@ ENGINE_TYPE(BallGameModel, engine::Component) {
     ENGINE_FIELD(_extremeFoulDelays);
     ENGINE_FIELD(_playableDirector);
     // The page "Ball game".
-    type.Method("DebugMenuEndPlay", &BallGameModel::DebugMenuEndPlay).Invoke("End Play");
-    type.Method("EndHalfInningCheat", &BallGameModel::EndHalfInningCheat).Invoke("End half inning");
+    type.Method("DebugMenuEndPlay", &BallGameModel::DebugMenuEndPlay).Invoke(BallGameModel::kEndPlay);
+    type.Method("EndHalfInningCheat", &BallGameModel::EndHalfInningCheat).Invoke(BallGameModel::kEndHalfInning);
     type.Method("ToggleAlwaysThrowStrikes", &BallGameModel::ToggleAlwaysThrowStrikes)
-        .Invoke("Always throw strikes", true);
-    type.Method("ToggleAlwaysThrowBalls", &BallGameModel::ToggleAlwaysThrowBalls).Invoke("Always throw balls", true);
-    type.Method("ToggleAlwaysHitHomeRun", &BallGameModel::ToggleAlwaysHitHomeRun).Invoke("Always hit homerun", true);
-    type.Method("ToggleAlwaysHit", &BallGameModel::ToggleAlwaysHit).Invoke("Always hit", true);
+        .Invoke(BallGameModel::kAlwaysThrowStrikes, true);
+    type.Method("ToggleAlwaysThrowBalls", &BallGameModel::ToggleAlwaysThrowBalls)
+        .Invoke(BallGameModel::kAlwaysThrowBalls, true);
+    type.Method("ToggleAlwaysHitHomeRun", &BallGameModel::ToggleAlwaysHitHomeRun)
+        .Invoke(BallGameModel::kAlwaysHitHomeRun, true);
+    type.Method("ToggleAlwaysHit", &BallGameModel::ToggleAlwaysHit).Invoke(BallGameModel::kAlwaysHit, true);
     type.Method("ToggleAlwaysHitPitcherLineDrive", &BallGameModel::ToggleAlwaysHitPitcherLineDrive)
-        .Invoke("Always hit pitcher line drive", true);
+        .Invoke(BallGameModel::kAlwaysHitPitcherLineDrive, true);
     type.Method("ToggleInfiniteFielding", &BallGameModel::ToggleInfiniteFielding)
-        .Invoke("Toggle Infinite Fielding", true);
+        .Invoke(BallGameModel::kInfiniteFielding, true);
     type.Method("ToggleNoEndHalfInning", &BallGameModel::ToggleNoEndHalfInning)
-        .Invoke("Toggle No End Half Inning", true);
-    type.Method("ToggleInfoTips", &BallGameModel::ToggleInfoTips).Invoke("Toggle Fielder Info Tips", true);
-    type.Method("IncNumberOutsCheat", &BallGameModel::IncNumberOutsCheat).Invoke("Inc number outs");
-    type.Method("DecNumberOutsCheat", &BallGameModel::DecNumberOutsCheat).Invoke("Dec number outs");
-    type.Method("BaseOnBallCheat", &BallGameModel::BaseOnBallCheat).Invoke("Runner walk");
-    type.Method("ReplayIntroSequence", &BallGameModel::ReplayIntroSequence).Invoke("Replay Intro Sequence Spline");
-    type.Method("HomeTeamWins", &BallGameModel::HomeTeamWins).Invoke("Home team wins");
-    type.Method("AwayTeamWins", &BallGameModel::AwayTeamWins).Invoke("Away team wins");
+        .Invoke(BallGameModel::kNoEndHalfInning, true);
+    type.Method("ToggleInfoTips", &BallGameModel::ToggleInfoTips).Invoke(BallGameModel::kFielderInfoTips, true);
+    type.Method("IncNumberOutsCheat", &BallGameModel::IncNumberOutsCheat).Invoke(BallGameModel::kIncNumberOuts);
+    type.Method("DecNumberOutsCheat", &BallGameModel::DecNumberOutsCheat).Invoke(BallGameModel::kDecNumberOuts);
+    type.Method("BaseOnBallCheat", &BallGameModel::BaseOnBallCheat).Invoke(BallGameModel::kRunnerWalk);
+    type.Method("ReplayIntroSequence", &BallGameModel::ReplayIntroSequence).Invoke(BallGameModel::kReplayIntroSequence);
+    type.Method("HomeTeamWins", &BallGameModel::HomeTeamWins).Invoke(BallGameModel::kHomeTeamWins);
+    type.Method("AwayTeamWins", &BallGameModel::AwayTeamWins).Invoke(BallGameModel::kAwayTeamWins);
     type.Method("HomeRunCutscene", &BallGameModel::HomeRunCutscene).Invoke("HomeRun Cutscene");
-    type.Method("ToggleAlwaysSteal", &BallGameModel::ToggleAlwaysSteal).Invoke("Toggle AI Runner Always Steal", true);
-    type.Method("ToggleAlwaysError", &BallGameModel::ToggleAlwaysError).Invoke("Toggle Fielding Always Error", true);
+    type.Method("ToggleAlwaysSteal", &BallGameModel::ToggleAlwaysSteal).Invoke(BallGameModel::kAlwaysSteal, true);
+    type.Method("ToggleAlwaysError", &BallGameModel::ToggleAlwaysError).Invoke(BallGameModel::kAlwaysError, true);
     type.Method("ToggleShowDebugMenuPitcherSubInfo", &BallGameModel::ToggleShowDebugMenuPitcherSubInfo)
-        .Invoke("Toggle Debug Menu Pitcher Sub Info", true);
+        .Invoke(BallGameModel::kPitcherSubInfo, true);
     type.Method("ToggleShowDebugMenuStatChanges", &BallGameModel::ToggleShowDebugMenuStatChanges)
-        .Invoke("Toggle Debug Menu Player Stat Changes", true);
-    type.Method("ToggleBatterNoSwing", &BallGameModel::ToggleBatterNoSwing).Invoke("Toggle Batter No Swing", true);
+        .Invoke(BallGameModel::kPlayerStatChanges, true);
+    type.Method("ToggleBatterNoSwing", &BallGameModel::ToggleBatterNoSwing).Invoke(BallGameModel::kBatterNoSwing, true);
     type.Method("AddOneRunAwayTeam", &BallGameModel::AddOneRunAwayTeam).Invoke("adding 1 run to away team");
     type.Method("AddOneRunLocalTeam", &BallGameModel::AddOneRunLocalTeam).Invoke("adding 1 run to local team");
-    type.Method("ToggleBatterDontMove", &BallGameModel::ToggleBatterDontMove).Invoke("Batter don't move", true);
+    type.Method("ToggleBatterDontMove", &BallGameModel::ToggleBatterDontMove)
+        .Invoke(BallGameModel::kBatterDontMove, true);
     type.Method("ToggleAlwaysPitchStraight", &BallGameModel::ToggleAlwaysPitchStraight)
-        .Invoke("Always pitch straight", true);
+        .Invoke(BallGameModel::kAlwaysPitchStraight, true);
     type.Method("IncrementInning", &BallGameModel::IncrementInning).Invoke("IncrementInning");
     type.Method("ToggleNoAIFielderReaction", &BallGameModel::ToggleNoAIFielderReaction)
-        .Invoke("Toggle No AI Fielder Reaction", true);
+        .Invoke(BallGameModel::kNoAIFielderReaction, true);
     type.Method("TriggerAiSubstitution", &BallGameModel::TriggerAiSubstitution).Invoke("Trigger Ai Substitution");
     type.Method("Cheat_DepletePitcherStamina", &BallGameModel::Cheat_DepletePitcherStamina)
         .Invoke("Deplete Pitcher Stamina");
@@ -123,9 +126,9 @@ ENGINE_TYPE(BallGameModel, engine::Component) {
     type.Method("ToggleDebugHitRightFoulPole", &BallGameModel::ToggleDebugHitRightFoulPole)
         .Invoke("HRB right foul pole");
     type.Method("ToggleFielderAnimationStates", &BallGameModel::ToggleFielderAnimationStates)
-        .Invoke("Show Fielder Animation States", true);
+        .Invoke(BallGameModel::kFielderAnimationStates, true);
     type.Method("ToggleFieldersAlwaysDiveCatch", &BallGameModel::ToggleFieldersAlwaysDiveCatch)
-        .Invoke("Fielders Always Dive Catch", true);
+        .Invoke(BallGameModel::kAlwaysFielderDiveCatch, true);
     type.DebugProperty("Current Inning", &BallGameModel::CurrentInningCheat).Inspect("Current Inning");
 }
 
