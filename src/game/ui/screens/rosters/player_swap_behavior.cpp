@@ -66,7 +66,9 @@ void PlayerSwapBehavior::RequestSwap(RosterRowInfo* /*row*/) {
         first->Redraw(second->data);
         second->Redraw(moving);
         PlaySwapSound();
-        ClearSelection(false);
+        // The rows' new players are the news here; only a change of positions flashes the rows.
+        first->SetSelectable(true);
+        SetSelectedRow(nullptr);
         OnFinishLineupSwap(first, second);
     }
 }
@@ -83,10 +85,14 @@ void PlayerSwapBehavior::ClearSelection(bool wasCanceled) {
         framework::Log::Warning("Tried to complete or cancel a roster menu swap, but there was no selected row!");
         return;
     }
+    MenuUtils::PlayUnlessCurrent(&row->GetNode(), "HighlightOff");
     row->SetSelectable(true);
     SetSelectedRow(nullptr);
-    if (!wasCanceled && CurrentHighlightedRow) {
-        row->PlaySwapped();
+    if (wasCanceled) {
+        return;
+    }
+    row->PlaySwapped();
+    if (CurrentHighlightedRow) {
         CurrentHighlightedRow->PlaySwapped();
     }
 }

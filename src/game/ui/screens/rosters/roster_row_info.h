@@ -25,7 +25,7 @@ public:
     void ResetLabels() const;
     /// Marks the row as the first half of a swap.
     void SetSwapping(bool isSwapping) const;
-    /// Flashes a row whose player or position has just been changed.
+    /// Flashes a row whose position has just been exchanged.
     void PlaySwapped() const;
     /// A row whose record is not enabled can never be selected.
     void SetSelectable(bool isSelectable) const;

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/text/text_table.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/screens/rosters/player_swap_behavior.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/rosters/rosters_player_data.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+/// Writes down how each swap ended, as the roster screens' own hooks hear it.
+class SwapScreen : public PlayerSwapBehavior {
+public:
+    std::vector<std::pair<RosterRowInfo*, RosterRowInfo*>> finished;
+
+    void OnFinishLineupSwap(RosterRowInfo* swap1, RosterRowInfo* swap2) override {
+        PlayerSwapBehavior::OnFinishLineupSwap(swap1, swap2);
+        finished.emplace_back(swap1, swap2);
+    }
+
+private:
+    ENGINE_DESCRIBED(SwapScreen);
+};
+
+ENGINE_TYPE(SwapScreen, PlayerSwapBehavior) {}
+
+class RosterSwap : public EngineTest {
+protected:
+    RosterSwap() : screen(*engine::CreateNode("Lineups")->AddComponent<SwapScreen>()) {
+        for (const auto& [name, lineupNumber, position] : {std::tuple{"Lead-off", 1, eZarvoTeamPosition::CenterField},
+                                                           std::tuple{"Cleanup", 4, eZarvoTeamPosition::FirstBase}}) {
+            auto record = std::make_shared<RostersPlayerData>();
+            record->PlayerName = name;
+            record->LineupNumber = lineupNumber;
+            record->DisplayLineupNumber = true;
+            record->Position = position;
+            record->NaturalPosition = position;
+            record->Enabled = true;
+            auto* row =
+                engine::InstantiateTemplate("UI/rosters/row.json", &screen.GetNode())->GetComponent<RosterRowInfo>();
+            row->SetData(record, true);
+            rows.push_back(row);
+        }
+    }
+
+    /// One press of select with the cursor on the row.
+    void PickAt(RosterRowInfo* row) {
+        screen.CurrentHighlightedRow = row;
+        screen.RequestSwap(row);
+    }
+
+    static std::string Holder(const RosterRowInfo* row) { return row->data->PlayerName; }
+
+    static bool IsFlashing(const RosterRowInfo* row) { return MenuUtils::IsInState(&row->GetNode(), "Swap"); }
+
+    SwapScreen& screen;
+    std::vector<RosterRowInfo*> rows;
+};
+
+TEST_F(RosterSwap, TwoRowsExchangeTheirPlayersWhoTakeTheBattingSlotsAndKeepTheirPositions) {
+    PickAt(rows[0]);
+    EXPECT_TRUE(screen.IsSwitchingPlayer());
+    EXPECT_EQ(screen.SelectedRow(), rows[0]);
+    PickAt(rows[1]);
+
+    EXPECT_EQ(Holder(rows[0]), "Cleanup");
+    EXPECT_EQ(Holder(rows[1]), "Lead-off");
+    EXPECT_EQ(rows[0]->data->LineupNumber, 1);
+    EXPECT_EQ(rows[0]->data->Position, eZarvoTeamPosition::FirstBase);
+    EXPECT_EQ(rows[1]->data->LineupNumber, 4);
+    EXPECT_EQ(rows[1]->data->Position, eZarvoTeamPosition::CenterField);
+    EXPECT_EQ(screen.SelectedRow(), nullptr);
+    EXPECT_FALSE(screen.IsSwitchingPlayer());
+    EXPECT_EQ(screen.finished, (std::vector{std::pair{rows[0], rows[1]}}));
+    RunFrames(2);
+    EXPECT_FALSE(IsFlashing(rows[0]) || IsFlashing(rows[1])) << "only an exchange of positions flashes the rows";
+}
+
+TEST_F(RosterSwap, TheSameRowPickedTwiceCancelsAndAPositionSwapUnderWayRefusesAPlayerSwap) {
+    PickAt(rows[0]);
+    PickAt(rows[0]);
+    EXPECT_EQ(Holder(rows[0]), "Lead-off");
+    EXPECT_EQ(Holder(rows[1]), "Cleanup");
+    EXPECT_EQ(screen.SelectedRow(), nullptr);
+    EXPECT_EQ(screen.finished, (std::vector<std::pair<RosterRowInfo*, RosterRowInfo*>>{{nullptr, nullptr}}));
+
+    screen.CurrentHighlightedRow = rows[0];
+    screen.SetSelectedRow(rows[0]);
+    screen.OnStartFieldingSwap();
+    PickAt(rows[1]);
+    EXPECT_EQ(Holder(rows[0]), "Lead-off");
+    EXPECT_EQ(screen.SelectedRow(), rows[0]);
+    EXPECT_TRUE(screen.IsSwitchingPosition());
+}
+
+TEST_F(RosterSwap, AnExchangeOfPositionsFlashesTheFormerPickEvenWithTheCursorOffTheRows) {
+    screen.CurrentHighlightedRow = rows[0];
+    screen.SetSelectedRow(rows[0]);
+    screen.OnStartFieldingSwap();
+    screen.CurrentHighlightedRow = rows[1];
+    screen.SwapPositions();
+    EXPECT_EQ(rows[0]->data->Position, eZarvoTeamPosition::FirstBase);
+    EXPECT_EQ(Holder(rows[0]), "Lead-off");
+
+    screen.CurrentHighlightedRow = nullptr;
+    screen.ClearSelection(false);
+    screen.OnFinishFieldingSwap();
+    RunFrames(2);
+    EXPECT_TRUE(IsFlashing(rows[0]));
+    EXPECT_EQ(screen.SelectedRow(), nullptr);
+    EXPECT_FALSE(screen.IsSwitchingPosition());
+}
+
+TEST_F(RosterSwap, ASelectIsTakenOnlyWhenPressedAndPicksTheRowUnderTheCursorOfTheScreensOwnDevice) {
+    constexpr Device kOwner = Device::LocalPadDevice1;
+    ASSERT_NE(UIKitExtensions::GetController(kOwner), nullptr);
+    UIKitExtensions::SetSelectedObject(&rows[0]->GetNode(), kOwner);
+    RunFrames(1);
+    ASSERT_EQ(UIKitExtensions::GetSelectedObject(kOwner), &rows[0]->GetNode());
+    screen.CurrentHighlightedRow = rows[0];
+    const auto select = [this](Device device, UIInputState state) {
+        return screen.HandleSelectInput(&screen, device, UIInputType::SELECT, state);
+    };
+
+    EXPECT_TRUE(select(kOwner, UIInputState::DOWN));
+    EXPECT_EQ(screen.SelectedRow(), nullptr) << "a screen without key navigation belongs to no device";
+    screen.GetNode().AddComponent<engine::KeyNavigation>()->StoreController(static_cast<int>(kOwner));
+    EXPECT_FALSE(select(kOwner, UIInputState::UP));
+    EXPECT_TRUE(select(Device::LocalPadDevice2, UIInputState::DOWN));
+    EXPECT_EQ(screen.SelectedRow(), nullptr);
+    EXPECT_TRUE(select(kOwner, UIInputState::DOWN));
+    EXPECT_EQ(screen.SelectedRow(), rows[0]);
+}
+
+using LineupTypes = EngineTest;
+
+TEST_F(LineupTypes, TheStepperStartsWithTheRightHandersLineupWithTheDesignatedHitterAndEndsWithTheRotation) {
+    LineupModel model;
+    EXPECT_EQ(model.Data().Value().Value(), eLineupType::RHwDH);
+    std::vector<int> order;
+    for (const CommonButtonData& choice : model.GetCommonDataArray()) {
+        order.push_back(choice.Uid);
+        EXPECT_EQ(choice.Label, engine::Localize("LineupFilterType" + std::to_string(choice.Uid + 1)));
+    }
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0, 4}));
+}
+
+}  // namespace
+}  // namespace game
