@@ -47,6 +47,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 #include "support/real_time.h"
@@ -83,6 +84,17 @@ protected:
         return names;
     }
 
+    /// Whether the list's touch bar offers the delete press: the item shows, and is not locked.
+    static bool OffersDelete() {
+        for (const NavbarManager* bar : engine::FindComponents<NavbarManager>()) {
+            if (bar->GetNode().IsActiveInHierarchy() && bar->GetNode().IsInside(List().Menu()->GetNode()) &&
+                bar->IsShowing(InputUtils::eInput::UI_Action1)) {
+                return !bar->IsLocked(InputUtils::eInput::UI_Action1);
+            }
+        }
+        return false;
+    }
+
     static std::string Highlighted() {
         const engine::Node* node = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
         const auto* row = node != nullptr ? node->GetComponent<RosterDataRenderer>() : nullptr;
@@ -99,6 +111,8 @@ TEST_F(FranchiseRosters, TheRosterFileListLoadsAndDeletesByControllerWhatTheHigh
     const std::string original = List().Entries().front().RosterFileName();
     ASSERT_EQ(ListedFiles(), (std::vector<std::string>{original, "Custom Roster A", "Custom Roster B"}));
     EXPECT_EQ(Highlighted(), original);
+    RunFrames(1);
+    EXPECT_FALSE(OffersDelete());
 
     // The shipped roster cannot be deleted; the press leaves everything as it was.
     Press(PadButton::West);
@@ -109,6 +123,8 @@ TEST_F(FranchiseRosters, TheRosterFileListLoadsAndDeletesByControllerWhatTheHigh
     Press(PadButton::Down);
     Press(PadButton::Down);
     ASSERT_EQ(Highlighted(), "Custom Roster B");
+    RunFrames(1);
+    EXPECT_TRUE(OffersDelete());
     Press(PadButton::South);
     RunUntil([] { return BootManager::GameFlow()->Current() != eManageRosterListLoadDeleteContext; },
              "the list to close");

@@ -299,9 +299,9 @@ void ManageRosterListMenuUIView::OnUpdate() {
         return;
     }
     const bool isUserFile = row->Data()->Type() == eRosterGroupType::UserRosters;
-    if (isUserFile && _mobileNavBarLoadDelete->IsLocked(InputUtils::eInput::UI_Action1)) {
-        _mobileNavBarLoadDelete->UnlockNavbar(InputUtils::eInput::UI_Action1);
-    } else if (!isUserFile && !_mobileNavBarLoadDelete->IsLocked(InputUtils::eInput::UI_Action1)) {
+    if (isUserFile) {
+        _mobileNavBarLoadDelete->RevealNavbar(InputUtils::eInput::UI_Action1);
+    } else if (!_mobileNavBarLoadDelete->IsLocked(InputUtils::eInput::UI_Action1)) {
         _mobileNavBarLoadDelete->LockNavbar(InputUtils::eInput::UI_Action1);
     }
 }
