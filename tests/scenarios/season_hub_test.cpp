@@ -60,6 +60,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/hud/hud_player_cards.h"
@@ -862,6 +863,25 @@ TEST_F(SeasonHub, TheRosterTilesInjuryLinesStandClearOfItsTitle) {
         EXPECT_FALSE(rect.Overlaps(title)) << line->Text() << " runs over the tile's title";
         EXPECT_TRUE(tile.Contains(rect.min) && tile.Contains(rect.max)) << line->Text() << " leaves the tile";
     }
+}
+
+// A match continued from the hub starts behind the blades: they sweep closed over the hub, which goes only once they
+// cover the screen, as the main menu does.
+TEST_F(SeasonHub, IntoAMatchTheBladesCloseOverTheHubBeforeItGoes) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubView& view = *SeasonHubComponent::Current()->View();
+    const engine::Ref<engine::Node> hub = view.UIObject();
+    ASSERT_TRUE(hub && hub->IsActiveInHierarchy());
+    const auto blades = [] { return BladeScreenWipe::Instance()->CurrentState(); };
+    ASSERT_NE(blades(), BladeScreenWipe::eWipeState::Closed);
+
+    view.GoingIntoGame = true;
+    FranchiseYear::PrepareUserGame(Session::Current().FindUser(framework::Device::Ai)->shared_from_this());
+    BootManager::GameFlow()->RequestContextTransition(eInGameSetupContext, {}, framework::Device::LocalPadDevice1);
+    RunUntil([&hub] { return !hub || !hub->IsActiveInHierarchy(); }, "the hub gone", kHubLoadFrames);
+    EXPECT_EQ(blades(), BladeScreenWipe::eWipeState::Closed) << "the hub went before the blades closed";
 }
 
 // Once the regular season is over the club's tiles are locked, and each of them, the roster's too, shows its padlock.

@@ -41,6 +41,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
@@ -401,7 +402,13 @@ void SeasonHubView::Hide() {
     if (_menuVariables) {
         _menuVariables->Input().Suspend();
     }
-    FinishHiding();
+    // Into a match the blades close over the hub first, and it goes once they cover the screen.
+    if (!BladeScreenWipe::IsValid()) {
+        FinishHiding();
+        return;
+    }
+    BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed,
+                                                            engine::Bind(this, &SeasonHubView::FinishHiding));
 }
 
 void SeasonHubView::FinishHiding() {
