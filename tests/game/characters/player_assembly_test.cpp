@@ -292,6 +292,36 @@ TEST_F(PlayerAssembly, OnlyAWholeListedIdGetsItsOwnHead) {
     EXPECT_EQ(other->CustomHeadId(), 100010);
 }
 
+// A style kept for generic heads stays off a scanned head, which has its own; every style takes the thick beard's
+// relief, and a shave takes it off again with the beard.
+TEST_F(PlayerAssembly, AGenericOnlyMoustacheIsWornOnGenericHeadsAloneAndAShaveTakesItsReliefOff) {
+    constexpr auto kMoustache = eFacialHairType::ThickMoustacheGenericOnly;
+    const auto bearded = [](int id, eFacialHairType style) {
+        return std::make_shared<PlayerData>(
+            PlayerData::Values{.id = id, .skinTone = eSkinTone::Black, .facialHairType = style});
+    };
+    // A figure without a beard's texture wears none.
+    const auto worn = [](const Player& figure, eMaterialPropertyType property) {
+        const PlayerTexture* texture =
+            figure.PlayerReferences()->GetPlayerTexture(ePlayerTextureGroupType::FacialHair, property);
+        return texture != nullptr ? texture->playerTextureType : ePlayerTextureType::FacialHair_None;
+    };
+    const DressedFigure* scanned =
+        DressedFigure::Create(bearded(9001, kMoustache), eUniform::HRB_home, ePlayPosition::Pitcher);
+    DressedFigure* generic =
+        DressedFigure::Create(bearded(900, kMoustache), eUniform::HRB_home, ePlayPosition::Catcher);
+    Settle();
+    ASSERT_EQ(scanned->CustomHeadId(), 9001);
+    ASSERT_TRUE(Player::IsGenericHeadId(generic->CustomHeadId()));
+    EXPECT_EQ(worn(*scanned, eMaterialPropertyType::_DetailAlbedoMap), ePlayerTextureType::FacialHair_None);
+    EXPECT_EQ(worn(*generic, eMaterialPropertyType::_DetailAlbedoMap), ePlayerTextureType::FacialHair_ThickMoustache);
+    EXPECT_EQ(worn(*generic, eMaterialPropertyType::_DetailNormalMap), ePlayerTextureType::FacialHair_Thicker);
+
+    generic->UpdateFacialHair(eHairColor::Black, eFacialHairType::None);
+    EXPECT_EQ(worn(*generic, eMaterialPropertyType::_DetailAlbedoMap), ePlayerTextureType::FacialHair_None);
+    EXPECT_EQ(worn(*generic, eMaterialPropertyType::_DetailNormalMap), ePlayerTextureType::FacialHair_None);
+}
+
 TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) {
     constexpr auto kLow = UniformTextTexture::eTextureQuality::Low;
     UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
