@@ -255,6 +255,47 @@ TEST_F(Broadcast, ARunnersFeetKickUpTheGroundAsHeRunsToFirst) {
     EXPECT_GT(others, 0);
 }
 
+// What a runner's feet kick up follows the last footfall of a frame that came after the start of its clip: on the dirt
+// a foot raises dust and pebbles and a slide nothing, and on the turf a slide raises the grass.
+TEST_F(Broadcast, TheLastFootfallOfAFrameKicksUpTheGroundThatItLandsOn) {
+    constexpr int kLeftFoot = 1;
+    constexpr int kRightFoot = 2;
+    constexpr int kSlide = 4;
+    EnterMatch();
+    Runner& batter = *BallGameModel::Instance()->CurrentBatter();
+    // Held still, so that only the footfalls given here land, and where they are put.
+    batter.GetComponentInChildren<engine::Animator>()->SetEnabled(false);
+    FootprintSpawnManager& feet = *batter.GetComponentInChildren<FootprintSpawnManager>();
+    const auto kickedUp = [this, &feet](std::initializer_list<std::pair<int, float>> footfalls) {
+        const std::vector<engine::ParticleSystem*> emitters =
+            feet.GetNode().GetComponentsInChildren<engine::ParticleSystem>();
+        for (engine::ParticleSystem* emitter : emitters) {
+            emitter->Clear();
+        }
+        for (const auto& [joint, clipTime] : footfalls) {
+            engine::AnimationEvent footfall;
+            footfall.intParameter = joint;
+            footfall.state.normalizedTime = clipTime;
+            feet.placeFootprint(footfall);
+        }
+        RunFrames(1);
+        int particles = 0;
+        for (const engine::ParticleSystem* emitter : emitters) {
+            particles += emitter->ParticleCount();
+        }
+        return particles;
+    };
+    EXPECT_EQ(kickedUp({{kLeftFoot, 0.5f}}), 20) << "a burst of dust and one of pebbles";
+    EXPECT_EQ(kickedUp({{kLeftFoot, 0.5f}, {kSlide, 0.5f}}), 0) << "the slide came last";
+    EXPECT_EQ(kickedUp({{kSlide, 0.5f}, {kRightFoot, 0.5f}}), 20) << "the foot came last";
+    EXPECT_EQ(kickedUp({{kLeftFoot, 0.0f}}), 0) << "at the very start of its clip";
+
+    engine::Node* hips = batter.GetNode().FindDescendant("joint_Pelvis");
+    ASSERT_NE(hips, nullptr);
+    hips->SetPosition({40.0f, 0.5f, 40.0f});
+    EXPECT_EQ(kickedUp({{kSlide, 0.5f}}), 10) << "on the outfield's turf";
+}
+
 TEST_F(Broadcast, TheBattingViewAndTheFieldingViewsEachCastShadowsAsFarAsTheirTierAllows) {
     const bool isPhone = QualityManager::IsMobileQuality();
     EnterMatch();
