@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_bank.h"
@@ -59,6 +60,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
+#include "game/stadium/character_behaviour.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/field/field_manager.h"
 #include "game/stadium/lighting/change_time_of_day.h"
@@ -294,6 +296,64 @@ TEST_F(Broadcast, TheLastFootfallOfAFrameKicksUpTheGroundThatItLandsOn) {
     ASSERT_NE(hips, nullptr);
     hips->SetPosition({40.0f, 0.5f, 40.0f});
     EXPECT_EQ(kickedUp({{kSlide, 0.5f}}), 10) << "on the outfield's turf";
+}
+
+// A group of figures about the field turns stressed and relaxed on the match's events that it is set to answer, and
+// tells each of its own figures so every frame; a group set to answer none stays relaxed, and a figure that another
+// holds is not the group's.
+TEST_F(Broadcast, AGroupOfFiguresTurnsStressedAsAPitchStartsAndRelaxedAsThePlayResets) {
+    EnterMatch();
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    graph->parameters = {{"Behaviour", engine::ParameterKind::Int}};
+    graph->layers.emplace_back().states.emplace_back().path = "Idle";
+    graph->Compile();
+    const auto addFigure = [&graph](engine::Node& holder) {
+        engine::Node* figure = engine::CreateNode("Figure");
+        figure->SetParent(&holder);
+        engine::Animator* animator = figure->AddComponent<engine::Animator>();
+        animator->SetGraph(graph);
+        return animator;
+    };
+    const auto addGroup = [](bool answers) {
+        engine::Node* group = engine::CreateNode("Group");
+        group->SetActive(false);
+        auto* moods = group->AddComponent<CharacterBehaviour>();
+        moods->respondToPitchStarted = answers;
+        moods->respondToPlayReset = answers;
+        return group;
+    };
+    engine::Node& answering = *addGroup(true);
+    engine::Node& quiet = *addGroup(false);
+    engine::Animator* first = addFigure(answering);
+    engine::Animator* held = addFigure(first->GetNode());
+    engine::CreateNode("Sign")->SetParent(&answering);
+    engine::Animator* second = addFigure(answering);
+    engine::Animator* idle = addFigure(quiet);
+    answering.SetActive(true);
+    quiet.SetActive(true);
+    RunFrames(1);
+    held->SetInt("Behaviour", 7);
+    second->SetInt("Behaviour", 1);
+    RunFrames(1);
+    EXPECT_EQ(first->GetInt("Behaviour"), 0);
+    EXPECT_EQ(second->GetInt("Behaviour"), 0) << "the manner is written again each frame";
+
+    BallGameModel& match = *BallGameModel::Instance();
+    std::vector<std::pair<int, int>> stressedAtPitch;
+    std::vector<int> atReset;
+    match.OnPitchStarted.Add(
+        this, [&] { stressedAtPitch.emplace_back(second->GetInt("Behaviour"), idle->GetInt("Behaviour")); });
+    match.OnPlayReset.Add(this, [&](bool, bool) {
+        if (!stressedAtPitch.empty()) {
+            atReset.push_back(first->GetInt("Behaviour"));
+        }
+    });
+    RunUntil([&] { return !atReset.empty(); }, "a pitch and the play's reset", 120 * probe::kFramesPerSecond);
+    EXPECT_EQ(stressedAtPitch.front(), std::pair(1, 0));
+    EXPECT_EQ(atReset.back(), 0);
+    EXPECT_EQ(held->GetInt("Behaviour"), 7);
+    match.OnPitchStarted.RemoveAll(this);
+    match.OnPlayReset.RemoveAll(this);
 }
 
 TEST_F(Broadcast, TheBattingViewAndTheFieldingViewsEachCastShadowsAsFarAsTheirTierAllows) {
