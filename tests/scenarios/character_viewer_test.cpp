@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
@@ -427,6 +428,54 @@ TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {
     Shot("viewer_player_panel_1920");
     Harness::Press(engine::PadButton::LeftStick);
     Shot("viewer_model_panel_1920");
+}
+
+// A direction held down moves the highlight once, and again each time it has been held for the repeat delay, in the
+// panel as in an open list; on a number it steps once for each press however long it is held, up lowering the number.
+TEST_F(CharacterViewer, AHeldDirectionRepeatsAfterItsDelayButStepsANumberOncePerPress) {
+    // Under the repeat delay of 0.075 s, and three of them with a frame each, both with room for the frames that a
+    // key takes to reach the panels.
+    constexpr int kFramesOfDelay = 4;
+    constexpr int kFramesOfThreeDelays = 16;
+    constexpr int kFramesOfARelease = 3;
+    Open();
+    const CharacterViewerUIController& controls = Controls();
+    Harness::Hold(Key::Down);
+    RunFrames(kFramesOfDelay);
+    EXPECT_EQ(controls.CurrentButton(), 1) << "once at first";
+    RunFrames(kFramesOfThreeDelays - kFramesOfDelay);
+    EXPECT_EQ(controls.CurrentButton(), 3) << "then once every delay and a frame";
+    Harness::Hold(Key::Down, false);
+    RunFrames(kFramesOfARelease);
+
+    Highlight("AnimButton");
+    Harness::Press(Key::Enter);
+    const ViewerPopupList& clips = List("AnimButton");
+    ASSERT_TRUE(clips.IsOpen());
+    const int first = clips.ValueIndex();
+    Harness::Hold(Key::Down);
+    RunFrames(kFramesOfThreeDelays);
+    Harness::Hold(Key::Down, false);
+    RunFrames(kFramesOfARelease);
+    EXPECT_EQ(clips.ValueIndex(), (first + 3) % static_cast<int>(clips.Items().size())) << "an open list alike";
+    Harness::Press(Key::Escape);
+    ASSERT_FALSE(controls.IsOperating());
+
+    Highlight("SpeedButton");
+    Harness::Press(Key::Enter);
+    ASSERT_TRUE(controls.IsOperating());
+    const ViewerInput& speed = *engine::FindNode("SpeedButton")->GetComponent<ViewerInput>();
+    const float before = engine::ParseFloat(speed.Value()).value_or(0.0f);
+    Harness::Hold(Key::Up);
+    RunFrames(kFramesOfThreeDelays);
+    Harness::Hold(Key::Up, false);
+    RunFrames(kFramesOfARelease);
+    EXPECT_NEAR(engine::ParseFloat(speed.Value()).value_or(-1.0f), before - 0.1f, 1e-4f) << "one step held";
+    Harness::Press(Key::Down);
+    Harness::Press(Key::Down);
+    EXPECT_NEAR(engine::ParseFloat(speed.Value()).value_or(-1.0f), before + 0.1f, 1e-4f) << "one step a press";
+    Harness::Press(Key::Escape);
+    EXPECT_FALSE(controls.IsOperating());
 }
 
 TEST_F(CharacterViewer, LeftForAnotherScreenItTakesItsFigureAndTheUmpireThatItShowsDownWithIt) {

@@ -1,6 +1,7 @@
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -215,8 +216,10 @@ void CharacterViewerUIController::SetLook(const NavigationButton& control, Look 
 
 bool CharacterViewerUIController::Repeats(float axis, bool& hasActed) {
     if (axis == 0.0f) {
-        time = 0.0f;
-        hasActed = false;
+        // The two directions share the timer: only the one that is let go starts it again, not the one at rest.
+        if (std::exchange(hasActed, false)) {
+            time = 0.0f;
+        }
         return false;
     }
     if (!hasActed) {
