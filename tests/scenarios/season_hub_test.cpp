@@ -884,6 +884,23 @@ TEST_F(SeasonHub, IntoAMatchTheBladesCloseOverTheHubBeforeItGoes) {
     EXPECT_EQ(blades(), BladeScreenWipe::eWipeState::Closed) << "the hub went before the blades closed";
 }
 
+// The hub is drawn again in a language chosen while it stands: the month of its calendar, which the hub writes itself,
+// with the rest.
+TEST_F(SeasonHub, ALanguageChosenOnTheHubRedrawsItsTiles) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const engine::Label& month = *engine::FindNode("Franchise/Main/Calendar/Month")->GetComponent<engine::Label>();
+    const std::string english = month.Text();
+    ASSERT_FALSE(english.empty());
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::French);
+    RunFrames(1);
+    EXPECT_NE(month.Text(), english);
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+    RunFrames(1);
+    EXPECT_EQ(month.Text(), english);
+}
+
 // Once the regular season is over the club's tiles are locked, and each of them, the roster's too, shows its padlock.
 TEST_F(SeasonHub, OnceTheSeasonIsOverEachOfTheClubsTilesShowsItsPadlock) {
     Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});

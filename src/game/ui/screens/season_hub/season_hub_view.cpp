@@ -152,6 +152,7 @@ ENGINE_TYPE(SeasonHubVariables, MenuUIView) {
     type.Method("OnPressedButton", &SeasonHubVariables::OnPressedButton);
     type.Method("HubOpened", &SeasonHubVariables::HubOpened);
     type.Method("OnSimulateClicked", &SeasonHubVariables::OnSimulateClicked);
+    type.Method("OnLocalize", &SeasonHubVariables::OnLocalize);
 }
 
 ENGINE_TYPE(SeasonHubView, UIScreenView) {}
