@@ -356,6 +356,31 @@ TEST_F(Broadcast, AGroupOfFiguresTurnsStressedAsAPitchStartsAndRelaxedAsThePlayR
     match.OnPlayReset.RemoveAll(this);
 }
 
+// The marks left on the field are swept away as the third inning begins, and not at the turns of the innings before.
+TEST_F(Broadcast, TheFieldsFootprintsAreSweptAwayAsTheThirdInningBegins) {
+    constexpr int kInnings = 3;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = kInnings, .seed = 4});
+    engine::Node* container = engine::FindWithTag("StadiumFootprintContainer");
+    ASSERT_NE(container, nullptr);
+    const auto leaveAMark = [container] {
+        engine::Node* mark = engine::CreateNode("Mark");
+        mark->SetParent(container);
+        return engine::Ref<engine::Node>(mark);
+    };
+    int halves = 0;
+    match.OnHalfInningChanged.Add(this, [&halves] { ++halves; });
+    engine::Ref<engine::Node> mark = leaveAMark();
+    // Bottom of the first, top and bottom of the second, top of the third.
+    for (int half = 1; half <= 4; ++half) {
+        RunUntil([&] { return halves >= half; }, "the next half inning", 900 * probe::kFramesPerSecond);
+        RunFrames(1);
+        SCOPED_TRACE(fmt::format("inning {} {}", match.Inning() + 1, engine::EnumName(match.InningSide())));
+        EXPECT_EQ(static_cast<bool>(mark), half < 4);
+        mark = leaveAMark();
+    }
+    match.OnHalfInningChanged.RemoveAll(this);
+}
+
 TEST_F(Broadcast, TheBattingViewAndTheFieldingViewsEachCastShadowsAsFarAsTheirTierAllows) {
     const bool isPhone = QualityManager::IsMobileQuality();
     EnterMatch();
