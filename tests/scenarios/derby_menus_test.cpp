@@ -8,6 +8,7 @@
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_rect.h"
@@ -16,6 +17,7 @@
 #include "game/boot/records/game_flow_ids.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
+#include "game/data/teams/team_extension.h"
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
 #include "game/ui/framework/controllers/app.h"
@@ -313,6 +315,47 @@ TEST_F(DerbyMenus, AClickOnASlotAndThenOnARowPutsThatBatterInTheSlot) {
     RunSeconds(1.0f);
     EXPECT_FALSE(App::M().Popup().open());
     EXPECT_EQ(Slot(slot).playerID, chosen);
+}
+
+/// The triggers of the batter popup go through the clubs in the order of their names, then the free agents and the
+/// former players, and round again; each pool offers its strongest pull hitter. Back leaves the slot's batter, and
+/// while the dialog for a lost pad is up the kit does not steer the list.
+TEST_F(DerbyMenus, TheBatterPopupsPoolsGoRoundTheClubsByNameAndBackKeepsTheSlotsBatter) {
+    auto* popup = OpenTheBatterPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* controller = dynamic_cast<HRDBracketChooseBatterPopupUIController*>(popup->PopupController());
+    ASSERT_NE(controller, nullptr);
+    const int slot = Bracket().CursorIndex();
+    ASSERT_GE(slot, 0);
+    const int slotsBatter = Slot(slot).playerID;
+    const auto& shown = App::M().HRDBracketChooseBatter().Data();
+    const auto& clubs = eTeamExtension::GetAllNormalTeamsOrdered();
+    const auto club = [](eTeam team) { return static_cast<HRDBatterPool>(team); };
+
+    for (int step = 0; step < 40 && controller->CurTeam() != club(clubs.back()); ++step) {
+        controller->ChangeSelectedTeam(true);
+    }
+    ASSERT_EQ(controller->CurTeam(), club(clubs.back()));
+    for (const HRDBatterPool next : {HRDBatterPool::Free_Agents, HRDBatterPool::Legends, club(clubs.front())}) {
+        controller->ChangeSelectedTeam(true);
+        EXPECT_EQ(controller->CurTeam(), next);
+        ASSERT_FALSE(shown.playersOnTeam.empty());
+        EXPECT_EQ(shown.playerTeam, next);
+        EXPECT_EQ(shown.playerID, shown.playersOnTeam.front()->Id());
+    }
+    controller->ChangeSelectedTeam(false);
+    EXPECT_EQ(controller->CurTeam(), HRDBatterPool::Legends);
+    WaitForTheList(*popup);
+
+    popup->OnControllerLostDialogDisplayed(Device::LocalPadDevice2, true);
+    EXPECT_TRUE(engine::UiInput::Get().IgnoresControllerInput());
+    popup->OnControllerLostDialogDisplayed(Device::LocalPadDevice2, false);
+    EXPECT_FALSE(engine::UiInput::Get().IgnoresControllerInput());
+
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(Slot(slot).playerID, slotsBatter);
 }
 
 /// The batter popup keeps the rows that it has made: a team of fewer batters than the one before leaves the rows that

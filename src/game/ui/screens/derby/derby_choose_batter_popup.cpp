@@ -8,6 +8,7 @@
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
@@ -408,6 +409,10 @@ void HRD_BracketChooseBatterPopupUIView::InitButtons() {
 
 void HRD_BracketChooseBatterPopupUIView::OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) {
     PopupUIView::OnControllerLostDialogDisplayed(lostDevice, isShown);
+    // While the dialog asks for the lost pad, the kit's own navigation must not move the list's cursor.
+    if (lostDevice != Device::Invalid) {
+        engine::UiInput::Get().SetIgnoresControllerInput(isShown);
+    }
 }
 
 // ---- its controller -------------------------------------------------------------------------------------------------
@@ -431,6 +436,8 @@ void HRDBracketChooseBatterPopupUIController::OnDestroy() {
     if (UICameraController* camera = UIKitExtensions::GetController(App::M().Device().Primary())) {
         camera->OnCurrentSelectionChanged.RemoveAll(this);
     }
+    // The rows go with the popup: the kit must not keep one of them as the object under the cursor.
+    engine::UiInput::Get().SetHovered(nullptr);
     PopupUIController::OnDestroy();
 }
 
@@ -456,7 +463,12 @@ void HRDBracketChooseBatterPopupUIController::ChangeSelectedTeam(bool increase) 
         position = found == sortedTeamIDs.end() ? 0 : static_cast<int>(found - sortedTeamIDs.begin());
     }
     const int count = engine::ToInt(HRDBatterPool::Count);
-    position = ((position + (increase ? 1 : -1)) % count + count) % count;
+    position += increase ? 1 : -1;
+    if (position >= count) {
+        position = 0;
+    } else if (position < 0) {
+        position = count - 1;
+    }
     curTeam = position < clubs ? static_cast<HRDBatterPool>(sortedTeamIDs[static_cast<size_t>(position)])
                                : static_cast<HRDBatterPool>(position);
     ShowCurTeam();
