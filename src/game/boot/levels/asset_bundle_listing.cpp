@@ -107,6 +107,7 @@ void StreamedObjectProxy::Unload() {
 
 void StreamedObjectProxy::Dispose() {
     Unload();
+    _bundlePath = framework::BundlePath(std::string());
     _onObjectLoaded = nullptr;
     _streamedObject = nullptr;
 }
