@@ -1,0 +1,158 @@
+#include "utils/fsm/state_machine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/data/registry.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace utils {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+/// Notes each hook as it is called, and asks for a change from In or Execute when told to.
+class RecordingState : public State {
+public:
+    bool In() override {
+        Note("in");
+        return (requestOnIn != nullptr && SM()->ChangeState(requestOnIn)) || executesAtOnce;
+    }
+    bool Execute() override {
+        Note("execute");
+        return requestOnExecute != nullptr && SM()->ChangeState(std::exchange(requestOnExecute, nullptr));
+    }
+    void Out() override { Note(SM()->GetCurrentState() == this ? "out" : "out, gone"); }
+    void ResetState() override {
+        Note("reset");
+        State::ResetState();
+    }
+
+    Trace* trace = nullptr;
+    bool executesAtOnce = false;
+    State* requestOnIn = nullptr;
+    State* requestOnExecute = nullptr;
+
+protected:
+    virtual std::string Letter() const = 0;
+
+private:
+    ENGINE_DESCRIBED(RecordingState);
+
+    void Note(const std::string& hook) { trace->push_back(Letter() + " " + hook); }
+};
+
+class StateA : public RecordingState {
+    ENGINE_DESCRIBED(StateA);
+    std::string Letter() const override { return "A"; }
+};
+
+class StateB : public RecordingState {
+    ENGINE_DESCRIBED(StateB);
+    std::string Letter() const override { return "B"; }
+};
+
+/// Stepped by the test alone, from A.
+class RecordingMachine : public StateMachine {
+public:
+    void OnCreate() override {
+        SetManualMode(true);
+        SetAutoStart(false);
+        SetStartState<StateA>();
+        StateMachine::OnCreate();
+    }
+    bool GoToB(int id) { return Transition<StateB>(id); }
+
+private:
+    ENGINE_DESCRIBED(RecordingMachine);
+
+    void CreateTransitions() override {}
+    bool CheckAndExecuteTransition(int /*transitionId*/) override { return false; }
+};
+
+ENGINE_TYPE(RecordingState, State) {}
+ENGINE_TYPE(StateA, RecordingState) {}
+ENGINE_TYPE(StateB, RecordingState) {}
+ENGINE_TYPE(RecordingMachine, StateMachine) {}
+
+class StateMachines : public EngineTest {
+protected:
+    StateMachines() {
+        engine::Node* node = engine::CreateNode("Machine");
+        a = node->AddComponent<StateA>();
+        b = node->AddComponent<StateB>();
+        a->trace = b->trace = &trace;
+        machine = node->AddComponent<RecordingMachine>();
+    }
+
+    Trace Step() {
+        machine->Execute(0.1f);
+        return std::exchange(trace, {});
+    }
+
+    Trace trace;
+    StateA* a = nullptr;
+    StateB* b = nullptr;
+    RecordingMachine* machine = nullptr;
+};
+
+TEST_F(StateMachines, AStepCarriesOutEveryChangeThatTheHooksOfTheStatesItEntersLeaveBehind) {
+    EXPECT_FALSE(machine->IsStarted());
+    machine->StartStateMachine();
+    EXPECT_TRUE(machine->IsStarted());
+    EXPECT_TRUE(trace.empty());
+    // In said no: the first Execute waits for the next step.
+    EXPECT_EQ(Step(), (Trace{"A reset", "A in"}));
+    EXPECT_EQ(Step(), (Trace{"A execute"}));
+
+    // Asking for the state that runs enters it again.
+    machine->ChangeState(a);
+    EXPECT_EQ(Step(), (Trace{"A out", "A reset", "A in"}));
+    EXPECT_EQ(machine->GetLastState(), a);
+
+    // Of two requests before a step only the later counts; an In that says yes is executed in the same step.
+    b->executesAtOnce = true;
+    machine->ChangeState<StateB>();
+    machine->ChangeState<StateA>();
+    machine->ChangeState<StateB>();
+    EXPECT_EQ(Step(), (Trace{"A out", "B reset", "B in", "B execute"}));
+
+    // A request made in In skips that state's Execute; one made in Execute is carried out in the same step.
+    a->requestOnIn = b;
+    b->requestOnExecute = a;
+    machine->ChangeState(a);
+    EXPECT_EQ(Step(), (Trace{"B out", "A reset", "A in", "A out", "B reset", "B in", "B execute", "B out", "A reset",
+                             "A in", "A out", "B reset", "B in", "B execute"}));
+    a->requestOnIn = nullptr;
+
+    // The event goes out for an accepted transition, before the change, with the state that is being left.
+    std::vector<std::string> announced;
+    machine->onTransition.Add(machine, [&](int id, State* from, State* to) {
+        announced.push_back(std::to_string(id) + (from == b ? " from B" : " from ?") + (to == b ? " to B" : " to ?"));
+    });
+    EXPECT_TRUE(machine->GoToB(7));
+    EXPECT_EQ(announced, (std::vector<std::string>{"7 from B to B"}));
+    EXPECT_EQ(machine->GetCurrentState(), b);
+    machine->ChangeState(a);
+    EXPECT_EQ(announced.size(), 1u);
+
+    // Reset leaves the state at once and again when the next step enters the start state.
+    machine->Reset();
+    EXPECT_EQ(std::exchange(trace, {}), (Trace{"B out"}));
+    EXPECT_EQ(Step(), (Trace{"B out", "A reset", "A in"}));
+
+    // Stopping leaves the state after the machine has let go of it.
+    machine->StopStateMachine();
+    EXPECT_EQ(std::exchange(trace, {}), (Trace{"A out, gone"}));
+    EXPECT_FALSE(machine->IsStarted());
+    EXPECT_EQ(machine->GetCurrentState(), nullptr);
+    EXPECT_EQ(machine->GetLastState(), nullptr);
+    EXPECT_TRUE(Step().empty());
+}
+
+}  // namespace
+}  // namespace utils
