@@ -133,6 +133,32 @@ TEST_F(RosterRules, AStarterWhoIsReplacedGoesToEveryBench) {
     }
 }
 
+/// A batter is replaced in every lineup he bats in or in none: one lineup without a bench to take his place keeps
+/// him in all of them, even where a substitute was found first.
+TEST_F(RosterRules, AStarterWhomOneLineupCannotReplaceKeepsEveryPlace) {
+    const auto roster = RosterOf(eTeam::SOL);
+    constexpr auto kLast = eDatabaseLineupOrder::AL_LeftHanded;
+    int starter = -1;
+    for (const auto& entry : roster->Batters(eDatabaseLineupOrder::FIRST, false)) {
+        if (roster->IsBatter(kLast, entry.PlayerId)) {
+            starter = entry.PlayerId;
+            break;
+        }
+    }
+    ASSERT_GE(starter, 0) << "a starter of the first lineup who also starts in the last";
+    (*roster)[kLast].resize(ZarvoTeam::kRequiredFielders);
+    const auto before = roster->Lineups();
+
+    EXPECT_FALSE(roster->Utils.ReplaceActiveBatter(starter, true));
+    EXPECT_FALSE(roster->Utils.ReplaceActiveBatter(starter, false));
+    for (std::size_t order = 0; order < before.size(); ++order) {
+        ASSERT_EQ(roster->Lineups()[order].size(), before[order].size()) << order;
+        for (std::size_t index = 0; index < before[order].size(); ++index) {
+            EXPECT_EQ(roster->Lineups()[order][index].PlayerId, before[order][index].PlayerId) << order << "/" << index;
+        }
+    }
+}
+
 TEST_F(RosterRules, AnEmptyBenchLacksACatcherAndFielders) {
     const auto roster = RosterOf(eTeam::HRB);
     (*roster)[eDatabaseLineupOrder::FIRST].resize(ZarvoTeam::kRequiredFielders);
