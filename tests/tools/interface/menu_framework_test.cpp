@@ -332,6 +332,41 @@ TEST_F(MenuFramework, APressOfAButtonAPadDirectionOrBothTriggersReachesTheMenusO
     EXPECT_EQ(take(), (std::vector<Heard>{{TRIGGER_RIGHT, DOWN}}));
 }
 
+TEST_F(MenuFramework, WhileTheGameIsStoppedThePadAndTheTriggersStillReachTheMenus) {
+    using Heard = std::pair<UIInputType, UIInputState>;
+    std::vector<Heard> heard;
+    const engine::Trackable ear;
+    UIInputListener::Instance().OnInputEvent.Add(&ear, [&heard](UIInputType input, Device device, UIInputState state) {
+        if (device == Device::LocalPadDevice1) {
+            heard.emplace_back(input, state);
+        }
+    });
+    using enum UIInputType;
+    using enum UIInputState;
+
+    // The menus of a paused match, such as its substitutions, page with the triggers.
+    engine::Time::SetScale(0.0f);
+    RunFrames(2);
+    Press(engine::PadButton::Left);
+    RunFrames(3);
+    Hold(engine::PadButton::LeftTrigger);
+    RunSeconds(0.5f);
+    Hold(engine::PadButton::LeftTrigger, false);
+    RunFrames(3);
+    Hold(engine::PadButton::LeftTrigger);
+    Hold(engine::PadButton::RightTrigger);
+    RunSeconds(0.5f);
+    Hold(engine::PadButton::LeftTrigger, false);
+    Hold(engine::PadButton::RightTrigger, false);
+    RunFrames(3);
+    engine::Time::SetScale(1.0f);
+    EXPECT_EQ(heard, (std::vector<Heard>{{ANALOG_HORIZONTAL, LEFT},
+                                         {ANALOG_HORIZONTAL, NONE},
+                                         {ANALOG_VERTICAL, NONE},
+                                         {TRIGGER_LEFT, DOWN},
+                                         {TRIGGER_BOTH, DOWN}}));
+}
+
 TEST_F(MenuFramework, OnceThereIsAMainUserOnlyHisPadAndTheSecondPlayersDriveTheMenus) {
     std::vector<Device> heard;
     const engine::Trackable ear;

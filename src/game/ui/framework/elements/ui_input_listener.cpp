@@ -42,10 +42,15 @@ bool IsAtRest(const Cache& cache) {
            cache.lastDPadState == NONE;
 }
 
+/// The hand's time, not the game's: a paused game stands still, and its menus are worked with the pad too.
+float HandSeconds() {
+    return engine::Time::Real();
+}
+
 void StampTrigger(std::optional<float>& stamp, UIInputType trigger, Device device) {
     const float pull = std::abs(InputManagerAbstractionLayer::Instance()->GetAxis(NameOfUIInput(trigger, device)));
     if (pull > InputUtils::kJoystickDeadZoneForUINav && !stamp) {
-        stamp = engine::Time::Now();
+        stamp = HandSeconds();
     } else if (pull < InputUtils::kJoystickDeadZoneForUINav) {
         stamp.reset();
     }
@@ -152,7 +157,7 @@ void UIInputListener::PollTriggers(Device device) {
 
     const float left = cache.leftTriggerTime.value_or(engine::kFloatMax);
     const float right = cache.rightTriggerTime.value_or(engine::kFloatMax);
-    if (std::min(left, right) + kTriggerPairSeconds >= engine::Time::Now()) {
+    if (std::min(left, right) + kTriggerPairSeconds >= HandSeconds()) {
         return;
     }
     const bool reportsLeft = left < engine::kFloatMax;
@@ -167,8 +172,7 @@ void UIInputListener::PollDPad(Device device, UIInputType reportedAs) {
     InputCache& cache = CacheOf(device);
     const UIInputState state =
         ToInputState(InputUtils::ConvertVector2ToQuadrant(InputUtils::GetInputDirectionDpad(device)));
-    // The hand's time, not the game's: a paused game stands still, and its menus are worked with the pad too.
-    const bool hasSettled = engine::Time::Real() - cache.dPadTimer > kDPadDebounceSeconds;
+    const bool hasSettled = HandSeconds() - cache.dPadTimer > kDPadDebounceSeconds;
     const bool wasHeld = cache.lastDPadState != UIInputState::NONE;
     const auto forget = [&cache] {
         cache.lastDPadState = UIInputState::NONE;
@@ -183,7 +187,7 @@ void UIInputListener::PollDPad(Device device, UIInputType reportedAs) {
         }
     } else if (RunsAlong(state, reportedAs)) {
         const bool isNew = state != cache.lastDPadState && hasSettled;
-        cache.dPadTimer = engine::Time::Real();
+        cache.dPadTimer = HandSeconds();
         if (isNew) {
             cache.lastDPadState = state;
             DispatchInputEvent(reportedAs, device, state);
