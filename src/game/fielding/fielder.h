@@ -85,6 +85,15 @@ public:
         engine::Ref<Baserunner> RunDownTarget;
     };
 
+    /// Where and from when he covers for a throw. Every fielder has one; no play of a match fills it in yet, so it
+    /// keeps its zero values.
+    struct CoverageInfo {
+        eThrowLocation ThrowLocation = eThrowLocation::ke_FirstBase;
+        /// On the ground.
+        engine::Vec2 CoverLocation{0.0f};
+        float CoverageStartTime = 0.0f;
+    };
+
     /// Degrees to either side that he looks for a ball that he has lost.
     static constexpr float kLookAngleVariation = 70.0f;
     static constexpr float kMaxAngleCycle = 4.0f * kLookAngleVariation;
@@ -418,6 +427,7 @@ public:
     /// The base that he has been told to cover.
     eBaseType AssignedBase = eBaseType::ke_None;
     std::optional<RunDownCoverInfo> runDownCoverInfo;
+    CoverageInfo Coverage;
     DivingType DivingState = DivingType::Upright;
     eAttachedHand attachedHand = eAttachedHand::None;
     /// The option to which he last committed.
