@@ -15,6 +15,7 @@ constexpr float kIndicatorWorldZ = 75.0f;
 }  // namespace
 
 ENGINE_TYPE(TouchIndicator, engine::Component) {
+    ENGINE_FIELD(mo_touchIndicatorEffect);
     ENGINE_FIELD(mto_touchIndicatorEffects);
 }
 

@@ -13,6 +13,8 @@ namespace game {
 /// Puts an emitter under each touch that no zone has taken. It stands on a camera's node.
 class TouchIndicator : public engine::Component {
 public:
+    /// The look of a single emitter, for the scene's author; the touches are shown by the list below.
+    engine::Ref<engine::ParticleSystem> mo_touchIndicatorEffect;
     /// One for each touch that can be shown at a time.
     std::vector<engine::Ref<engine::ParticleSystem>> mto_touchIndicatorEffects;
 
