@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"
 #include "game/save/format/buffer_exceptions.h"
@@ -76,6 +77,42 @@ TEST(PlayerRecord, WhatIsAskedOfARecordIsItsValuesHoweverTheyWereSet) {
     answersAsStored(player);
     EXPECT_EQ(player.Id(), 53);
     EXPECT_EQ(player.TeamAfterMoves(nullptr), eTeam::KNG);
+}
+
+TEST(PlayerRecord, AnEquipmentColourIsWrittenOutOrTakenFromTheUniformOrFallsBackToTheDefault) {
+    UniformInfo uniform;
+    uniform.Color0 = engine::Color::FromRgb(0x102030);
+    uniform.Color1 = engine::Color::FromRgb(0x405060);
+    uniform.Color2 = engine::Color::FromRgb(0x708090);
+    const engine::Color grey = engine::Color::FromRgb(0x808080);
+    const struct {
+        std::optional<std::string_view> color;
+        engine::Color expected;
+    } cases[] = {
+        {"0", uniform.Color0},
+        {"1", uniform.Color1},
+        {"2", uniform.Color2},
+        {"3", grey},
+        {"", grey},
+        {"FF0000", engine::Color::FromRgb(0xFF0000)},
+        {std::nullopt, grey},
+    };
+    for (const auto& [color, expected] : cases) {
+        const engine::Color got = PlayerData::ConvertToColorWithDefaultAndTeam(color, grey, uniform);
+        EXPECT_EQ(got.ToHex(true), expected.ToHex(true)) << (color ? *color : "none");
+    }
+}
+
+TEST(PlayerRecord, AnEmptyCareerCurveIdIsKeptApartFromNone) {
+    for (const std::optional<std::string>& curve :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("Late bloomer")}) {
+        PlayerData::Values values = PlayerData().StoredValues();
+        values.explicitCareerCurveId = curve;
+        values.lastYearInLeague = 2031;
+        const auto read = DecodeRecord<PlayerData>(EncodeRecord(PlayerData(values)));
+        EXPECT_EQ(read->ExplicitCareerCurveId(), curve);
+        EXPECT_EQ(read->LastYearInLeague(), 2031);
+    }
 }
 
 TEST(PlayerRecord, AForeignPlayerIsStillRefused) {
