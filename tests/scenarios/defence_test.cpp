@@ -20,6 +20,10 @@
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/parts/player_references.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/ai_pitch_type.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
 #include "game/fielding/catching/catch_error_constants.h"
@@ -298,6 +302,71 @@ TEST_F(DefenceTest, AGrounderToShortIsAForceAtFirst) {
     const Play play = Hit(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
     EXPECT_EQ(play.holders, std::vector({ke_Shortstop, ke_FirstBase}));
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
+}
+
+TEST_F(DefenceTest, AThrowIsClassedByItsLengthPastTheCatchAndAPitchOutGoesAtThePitchersFastest) {
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    const Fielder& shortstop = *_match.Model().GetFielder(ke_Shortstop);
+    const FielderConstants& tuning = shortstop.FielderConstants();
+    using enum eThrowDistance;
+    // A length equal to a class's limit is still of that class.
+    for (const auto& [length, expected] :
+         {std::pair{tuning.MaxUnderhandThrowDistance(), Underhand},
+          std::pair{tuning.MaxUnderhandThrowDistance() + 0.01f, Short},
+          std::pair{tuning.MaxShortThrowDistance(), Short}, std::pair{tuning.MaxShortThrowDistance() + 0.01f, Medium},
+          std::pair{tuning.MaxMediumThrowDistance(), Medium},
+          std::pair{tuning.MaxMediumThrowDistance() + 0.01f, Long}}) {
+        EXPECT_EQ(shortstop.GetDistanceAnimType(length), expected) << length;
+    }
+
+    // The catch's reach is taken off first; what is left within a millimetre of the underhand release is no throw.
+    const float reach = CatchTypeExt::GetSubdivisionRadius(tuning, eCatchType::General, 0);
+    const float underhand = tuning.GetThrowReleaseDistance(Underhand);
+    eThrowDistance kind = Long;
+    EXPECT_EQ(shortstop.GetThrowDistance({0.0f, 0.0f}, {reach + underhand + 0.0005f, 0.0f}, kind), engine::kInfinity);
+    EXPECT_EQ(kind, Underhand);
+    const float across = reach + tuning.MaxMediumThrowDistance() + 5.0f;
+    EXPECT_NEAR(shortstop.GetThrowDistance({0.0f, 0.0f}, {0.0f, across}, kind),
+                across - reach - tuning.GetThrowReleaseDistance(Long), 1e-4f);
+    EXPECT_EQ(kind, Long);
+
+    Fielder& pitcher = *_match.Model().GetFielder(ke_Pitcher);
+    const eThrowLocation intended = pitcher.ThrowLocation();
+    pitcher.SetThrowLocation(eThrowLocation::ke_PitchOut);
+    const float pitchOut = pitcher.GetCurrentThrowSpeed(eThrowType::PickOff);
+    pitcher.SetThrowLocation(eThrowLocation::ke_FirstBase);
+    const float toFirst = pitcher.GetCurrentThrowSpeed(eThrowType::PickOff);
+    pitcher.SetThrowLocation(intended);
+    EXPECT_EQ(pitchOut, PlayerDataManager::Instance()
+                            ->GetPlayerPitchingAttributes(pitcher.PlayerData()->Id())
+                            ->GetPitchAverageSpeed(PitchSpeedType::Fast));
+    EXPECT_EQ(toFirst, pitcher.ThrowSpeed());
+    EXPECT_NE(pitchOut, toFirst);
+    EXPECT_EQ(pitcher.GetCurrentThrowSpeed(eThrowType::FakeThrow), 0.0f);
+    EXPECT_EQ(pitcher.GetCurrentThrowSpeed(eThrowType::RunDownAttempt), pitcher.FastThrowSpeed());
+}
+
+TEST_F(DefenceTest, ARunDownAssignmentThatReachesPastTheRunnersOwnIsRefused) {
+    using enum eBaseType;
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    Fielder& shortstop = *_match.Model().GetFielder(ke_Shortstop);
+    Runner& runner = *_match.Model().CurrentBatter();
+    const Fielder::RunDownCoverInfo chasing{.RunDownTarget = &runner};
+    EXPECT_TRUE(Fielder::IsNewRundownForward(std::nullopt, ke_SecondBase, ke_ThirdBase));
+    // A target who is in no run-down of his own leaves any new one free.
+    EXPECT_TRUE(Fielder::IsNewRundownForward(chasing, ke_SecondBase, ke_ThirdBase));
+
+    runner.runDownCoverInfo.emplace(ke_FirstBase, ke_SecondBase);
+    EXPECT_TRUE(Fielder::IsNewRundownForward(chasing, ke_SecondBase, ke_FirstBase));
+    EXPECT_FALSE(Fielder::IsNewRundownForward(chasing, ke_SecondBase, ke_ThirdBase));
+    EXPECT_TRUE(shortstop.SetNewRundownInformation(ke_FirstBase, ke_SecondBase, runner));
+    EXPECT_FALSE(shortstop.SetNewRundownInformation(ke_ThirdBase, ke_SecondBase, runner));
+    ASSERT_TRUE(shortstop.IsCoveringRunDown());
+    EXPECT_EQ(shortstop.runDownCoverInfo->RunDownTarget.Get(), &runner);
+    EXPECT_FALSE(shortstop.IsChasingInRundown());
+
+    shortstop.runDownCoverInfo.reset();
+    runner.runDownCoverInfo.reset();
 }
 
 TEST_F(DefenceTest, TheRightFielderBacksUpAThrowFromTheInfieldToFirst) {
