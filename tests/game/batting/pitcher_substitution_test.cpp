@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -7,8 +8,10 @@
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/records/sim_data_context.h"
 #include "game/boot/records/substitution_thresholds.h"
+#include "game/data/players/player_data.h"
 #include "game/data/stats/team_player_stats.h"
 #include "support/engine_test.h"
+#include "support/game/database_test.h"
 
 namespace game {
 namespace {
@@ -139,6 +142,113 @@ TEST_F(PitcherSubstitution, AStaffLongerThanAnyRosterIsWeighedManByMan) {
     EXPECT_EQ(ids(PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(staff, stats)),
               std::vector{139});
     tuning.StaminaFilterThresholds = bars;
+}
+
+/// Four men of one club, each rated alike on the four pitching ratings, as a simulated game hands them in.
+class PitcherChoice : public support::DatabaseTest, public PitcherSubstitutionUtility::SimulatedRatings {
+protected:
+    PitcherChoice()
+        : _tuning(const_cast<SimDataContext&>(SimDataContext::Current())),
+          _savedInningsCheck(_tuning.PitcherSubInningsRemainingCheck),
+          _savedLosingRuns(_tuning.PitcherSubLosingRunsMultiplier) {
+        const std::vector<int> club = Players().GetPlayerIdsByTeam(eTeam::KNG);
+        for (int place = 0; place < 4; ++place) {
+            ids.push_back(club.at(static_cast<std::size_t>(place)));
+        }
+        _tuning.PitcherSubInningsRemainingCheck = 4.0f;
+        _tuning.PitcherSubLosingRunsMultiplier = 1.0f;
+    }
+    ~PitcherChoice() override {
+        _tuning.PitcherSubInningsRemainingCheck = _savedInningsCheck;
+        _tuning.PitcherSubLosingRunsMultiplier = _savedLosingRuns;
+    }
+
+    float PitchingRating(int playerId, eAttributes) const override { return _ratings.at(playerId); }
+
+    void Rate(int place, float rating) { _ratings[ids.at(place)] = rating; }
+    void Rest(int place, float stamina) {
+        auto& record = _records[ids.at(place)];
+        if (!record) {
+            record = std::make_shared<PlayerStats>();
+            record->InitRecord(ids.at(place), 100000.0f);
+            stats.AddPlayer(record);
+        }
+        record->SetSavedStamina(stamina);
+    }
+    PitcherSubstitutionUtility::Pitchers Staff(std::initializer_list<int> places) const {
+        PitcherSubstitutionUtility::Pitchers staff;
+        for (const int place : places) {
+            staff.push_back({ids.at(place), -1});
+        }
+        return staff;
+    }
+    int Chosen(const PitcherSubstitutionUtility::Pitchers& candidates, const PitcherSubstitutionUtility::Pitchers& all,
+               int deficit, int inning) const {
+        const auto chosen =
+            PitcherSubstitutionUtility::SelectSubstitutePitcher(candidates, all, stats, deficit, inning, this);
+        return chosen ? chosen->Id() : -1;
+    }
+    /// The stamina for the innings from `inning` (from 0) to the end of the ninth, and one more.
+    float ToFinishFrom(int inning) const {
+        return static_cast<float>((10 - inning) * _tuning.AvgPitchesPerInning) *
+               PitcherSubstitutionUtility::GetAvergePitchCost(GlobalData::Instance()->RosterSize());
+    }
+
+    std::vector<int> ids;
+    TeamPlayerStats stats{0};
+
+private:
+    SimDataContext& _tuning;
+    const float _savedInningsCheck;
+    const float _savedLosingRuns;
+    std::map<int, float> _ratings;
+    std::map<int, std::shared_ptr<PlayerStats>> _records;
+};
+
+TEST_F(PitcherChoice, EarlyOrFarBehindOnlyTheArmsThatLastAreWeighedAndAGameLostGoesToTheWeakest) {
+    // In the fourth inning, with six innings left, an arm that lasts has seven innings' worth.
+    const float lasts = ToFinishFrom(3);
+    Rate(0, 80.0f);
+    Rest(0, lasts + 1.0f);
+    Rate(1, 60.0f);
+    Rest(1, lasts);
+    Rate(2, 95.0f);
+    Rest(2, lasts - 1.0f);
+    Rate(3, 40.0f);
+    Rest(3, 90000.0f);
+    const auto candidates = Staff({0, 1, 2});
+    const auto all = Staff({0, 1, 2, 3});
+
+    // Late and level the best of them comes in, however tired.
+    EXPECT_EQ(Chosen(candidates, all, 0, 6), ids[2]);
+    // Early, the best of those who can last; seven down with six innings left, the weaker of them.
+    EXPECT_EQ(Chosen(candidates, all, 5, 3), ids[0]);
+    EXPECT_EQ(Chosen(candidates, all, 7, 3), ids[1]);
+    // Nobody among them lasts: the freshest of the whole bullpen comes in.
+    EXPECT_EQ(Chosen(Staff({2}), all, 7, 3), ids[3]);
+    EXPECT_EQ(Chosen({}, {}, 7, 3), -1);
+
+    // In the ninth an arm must last two innings' worth.
+    const float twoInnings = ToFinishFrom(8);
+    Rest(0, twoInnings);
+    Rest(1, twoInnings * 0.75f);
+    const auto finishers = PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(Staff({0, 1}), stats, 8);
+    ASSERT_EQ(finishers.size(), 1u);
+    EXPECT_EQ(finishers.front().PlayerId, ids[0]);
+}
+
+TEST_F(PitcherChoice, OfEquallyRatedArmsTheLaterIsChosenEitherWay) {
+    for (int place = 0; place < 3; ++place) {
+        Rate(place, 70.0f);
+        Rest(place, 500.0f);
+    }
+    const auto staff = Staff({0, 1, 2});
+    EXPECT_EQ(PitcherSubstitutionUtility::SelectPitcherByAggregate(staff, stats, true, this)->Id(), ids[2]);
+    EXPECT_EQ(PitcherSubstitutionUtility::SelectPitcherByAggregate(staff, stats, false, this)->Id(), ids[2]);
+    Rate(1, 71.0f);
+    EXPECT_EQ(PitcherSubstitutionUtility::SelectPitcherByAggregate(staff, stats, true, this)->Id(), ids[1]);
+    EXPECT_EQ(PitcherSubstitutionUtility::SelectPitcherByAggregate(staff, stats, false, this)->Id(), ids[2]);
+    EXPECT_EQ(PitcherSubstitutionUtility::SelectPitcherByAggregate({}, stats, true, this), nullptr);
 }
 
 }  // namespace
