@@ -5,7 +5,9 @@
 #include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/materials/material.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
@@ -365,6 +367,58 @@ TEST_F(MenuFramework, WhileTheGameIsStoppedThePadAndTheTriggersStillReachTheMenu
                                          {ANALOG_VERTICAL, NONE},
                                          {TRIGGER_LEFT, DOWN},
                                          {TRIGGER_BOTH, DOWN}}));
+}
+
+TEST_F(MenuFramework, ATouchControlFindsTheFingerOnItOrElseTheNearestAndItsEdgeIsOutside) {
+    const UIManager& ui = *UIManager::Instance();
+    for (const engine::Vec2& pixel :
+         {engine::Vec2(0.0f), engine::Vec2(1919.0f, 1079.0f), engine::Vec2(123.5f, 987.25f)}) {
+        const engine::Vec2 back = ui.UIKitToEnginePoint(ui.EngineToUIKitPoint(pixel));
+        EXPECT_NEAR(back.x, pixel.x, 1e-3f);
+        EXPECT_NEAR(back.y, pixel.y, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(ui.UIKitScreenWidth() / ui.UIKitScreenHeight(),
+                    engine::Global<engine::Screen>().Size().x / engine::Global<engine::Screen>().Size().y);
+
+    Node& control = *engine::CreateNode("Control", &ui.UIRoot()->GetNode());
+    control.SetLocalPosition({200.0f, 100.0f, 0.0f});
+    engine::HitArea& area = *control.AddComponent<engine::HitArea>();
+    area.SetSize({100.0f, 50.0f});
+    struct Case {
+        engine::Vec2 point;
+        bool isOn;
+    };
+    for (const Case& check : {Case{{249.9f, 100.0f}, true}, Case{{250.0f, 100.0f}, false}, Case{{200.0f, 124.9f}, true},
+                              Case{{200.0f, 75.0f}, false}}) {
+        EXPECT_EQ(ui.IsSpecificInputOnButton(&area, control, check.point), check.isOn)
+            << check.point.x << ", " << check.point.y;
+    }
+
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    const auto finger = [&](int contact, engine::Vec2 point, bool down) {
+        devices.ReportFinger(contact, ui.UIKitToEnginePoint(point), down);
+    };
+    const auto near = [](engine::Vec2 got, engine::Vec2 expected) { return engine::Distance(got, expected) < 0.01f; };
+    EXPECT_TRUE(near(ui.GetUIKitCoordinateFromInput(&control), ui.EngineToUIKitPoint(devices.MousePosition())));
+    finger(1, {600.0f, 300.0f}, true);
+    finger(2, {200.0f, 130.0f}, true);
+    RunFrame();
+    EXPECT_FALSE(ui.IsInputOnButton(control));
+    EXPECT_TRUE(near(ui.GetUIKitCoordinateFromInput(&control), {200.0f, 130.0f}));
+    EXPECT_TRUE(near(ui.GetUIKitCoordinateFromInput(nullptr), {600.0f, 300.0f}));
+    // On it, though farther from its middle than the other.
+    finger(3, {245.0f, 120.0f}, true);
+    RunFrame();
+    EXPECT_TRUE(ui.IsInputOnButton(control));
+    EXPECT_TRUE(near(ui.GetUIKitCoordinateFromInput(&control), {245.0f, 120.0f}));
+    control.SetActive(false);
+    EXPECT_FALSE(ui.IsInputOnButton(control));
+
+    for (const int contact : {1, 2, 3}) {
+        finger(contact, {0.0f, 0.0f}, false);
+    }
+    RunFrames(2);
+    engine::Destroy(&control);
 }
 
 TEST_F(MenuFramework, OnceThereIsAMainUserOnlyHisPadAndTheSecondPlayersDriveTheMenus) {
