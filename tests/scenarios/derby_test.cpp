@@ -20,6 +20,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/input/key.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
@@ -1189,6 +1190,50 @@ TEST_F(Derby, AHomeRunsFlightIsWatchedFromTheFieldWithItsFiguresOverlaidThenTheC
     RunUntil([&] { return derby->cameraManager()->CurrentState() == DerbyCameraState::Batting; },
              "the batting view again", 15 * kFramesPerSecond);
     RunUntil([&] { return !screens.HasHitOverlay(); }, "the overlay gone", 10 * kFramesPerSecond);
+}
+
+TEST_F(Derby, AHomeRunBouncesOffTheStandsThatStandBehindSomethingElseOnItsWay) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    float lastPitch = -1.0f;
+    std::optional<DerbyHitInfoData> homeRun;
+    for (int pitch = 0; !homeRun && pitch < 40; ++pitch) {
+        const DerbyHitInfoData hit = SwingAtNextPitch(8 + pitch % 4, lastPitch);
+        // Off a foul pole its path changes of itself.
+        if (hit.hitResult == HitResult::HomeRun && hit.vozazeziObject &&
+            !hit.VozazeziTrajectory()->FoulPoleCollisionEvent()) {
+            homeRun = hit;
+        }
+    }
+    ASSERT_TRUE(homeRun.has_value()) << "a home run in forty swings";
+    const engine::Ref<DerbyVozazezi> ball = homeRun->vozazeziObject->GetComponent<DerbyVozazezi>();
+    ASSERT_TRUE(ball);
+    RunUntil([&] { return !ball || !ball->Trajectory() || ball->Trajectory()->OutsideTime() < engine::Time::Now(); },
+             "the ball over the fence", 10 * kFramesPerSecond);
+    ASSERT_TRUE(ball && ball->Trajectory());
+
+    // Where the ball will be after the next frame, and a screen then stands in its way with a piece of the stands
+    // just behind it, both within its look ahead.
+    const auto path = ball->Trajectory();
+    const engine::Vec3 from = ball->GetNode().Position();
+    const engine::Vec3 to = path->GetPosition(engine::Time::Now() + 1.0f / kFramesPerSecond);
+    const float step = engine::Distance(from, to);
+    ASSERT_GT(step, 0.0f);
+    const engine::Vec3 way = engine::Normalized(to - from);
+    const auto place = [&](const char* name, float along, const char* tag) {
+        engine::Node* node = engine::CreateNode(name);
+        node->SetPosition(to + way * (step * along));
+        node->SetLocalScale(engine::Vec3(step * 0.4f));
+        node->SetTag(tag);
+        node->AddComponent<engine::BoxCollider>();
+        return node;
+    };
+    engine::Node* screen = place("Screen", 0.5f, "");
+    engine::Node* stand = place("Stand", 1.5f, std::string(DerbyVozazezi::kDerbyColliderTag).c_str());
+    RunFrame();
+    EXPECT_NE(ball->Trajectory(), path) << "it bounced off the stand behind the screen";
+    engine::Destroy(screen);
+    engine::Destroy(stand);
 }
 
 TEST_F(Derby, TheMouseSwingsAtThePitchesAndPausesWithTheButtonsOfItsTurn) {

@@ -39,6 +39,35 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, La
     return nearest;
 }
 
+std::size_t RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::span<RayHit> hits, LayerMask layers,
+                       Triggers triggers) {
+    const Ray ray(origin, direction);
+    std::size_t count = 0;
+    if (hits.empty()) {
+        return count;
+    }
+    Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
+        // Once the buffer is full, only a hit nearer than its farthest can take a place.
+        const bool isFull = count == hits.size();
+        const float reach = isFull ? hits[count - 1].distance : maxDistance;
+        const std::optional<RayHit> hit = HitCollider(collider, ray, reach);
+        if (!hit || (isFull && hit->distance >= reach)) {
+            return;
+        }
+        const auto used = hits.first(count);
+        const auto place = std::ranges::upper_bound(used, hit->distance, {}, &RayHit::distance);
+        const auto at = static_cast<std::size_t>(place - used.begin());
+        if (!isFull) {
+            ++count;
+        }
+        std::move_backward(hits.begin() + static_cast<std::ptrdiff_t>(at),
+                           hits.begin() + static_cast<std::ptrdiff_t>(count - 1),
+                           hits.begin() + static_cast<std::ptrdiff_t>(count));
+        hits[at] = *hit;
+    });
+    return count;
+}
+
 Collider* RaycastCollider(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
     const Ray ray(origin, direction);
     if (ray.direction == kZero || !IsFinite(ray.origin) || !IsFinite(ray.direction)) {

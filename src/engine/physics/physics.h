@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -25,6 +26,11 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// The nearest hit. A ray does not hit a sphere, box or capsule that it starts in. `direction` need not be a unit.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
                               LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
+
+/// The hits of every collider that the ray meets, nearest first, as many as `hits` holds; their count. Allocates
+/// nothing.
+std::size_t RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::span<RayHit> hits,
+                       LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
 
 /// The collider of the hit that `Raycast` finds, for those who need nothing more of it. Where each collider is surely
 /// crossed or surely missed, and the nearest crossing stands clear of the next, it is told without the library.

@@ -1,6 +1,8 @@
 #include "game/derby/derby_vozazezi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/audio/audio.h"
 #include "engine/core/data/registry.h"
@@ -263,17 +265,22 @@ void DerbyVozazezi::OnUpdate() {
     if (now - timeOfLastBounce <= kBounceGap || engine::Length(movement) <= 0.0f) {
         return;
     }
-    const std::optional<engine::RayHit> ahead =
-        engine::physics::Raycast(node.Position(), movement, engine::Length(movement * raycastSize));
-    if (!ahead || !ahead->collider || ahead->collider->GetNode().Tag() != kDerbyColliderTag) {
+    const std::size_t count =
+        engine::physics::RaycastAll(node.Position(), movement, engine::Length(movement * raycastSize), raycastHits);
+    const float outside = traj->OutsideTime();
+    if (count == 0 || !std::isfinite(outside) || outside >= now) {
         return;
     }
-    const float outside = traj->OutsideTime();
-    if (!std::isfinite(outside) || outside >= now) {
+    // The stands count wherever they lie along the ray, behind a pole, a figure or the back of the wall as well.
+    const auto hits = std::span(raycastHits).first(count);
+    const auto stand = std::ranges::find_if(hits, [](const engine::RayHit& hit) {
+        return hit.collider && hit.collider->GetNode().Tag() == kDerbyColliderTag;
+    });
+    if (stand == hits.end()) {
         return;
     }
     if (numBounces < kMostBounces) {
-        Bounce(*ahead);
+        Bounce(*stand);
     } else {
         traj = nullptr;
     }

@@ -73,6 +73,8 @@ private:
     engine::Vec3 lastFramePosition{0.0f};
     float timeOfLastBounce = 0.0f;
     int numBounces = 0;
+    /// What the look-ahead ray meets, kept from frame to frame so that the look allocates nothing.
+    std::array<engine::RayHit, MAX_RAYCASTS> raycastHits;
     bool _foulPoleHandled = false;
 };
 

@@ -1,9 +1,13 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/field_writer.h"
@@ -110,6 +114,40 @@ TEST_F(PhysicsTest, RaysFindTheNearestShapeOnTheirLayers) {
         }
     }
     EXPECT_TRUE(physics::Raycast({3, 50, 4}, kDown));
+}
+
+TEST_F(PhysicsTest, ARayListsEveryShapeItMeetsNearestFirstAsFarAsItsBufferHolds) {
+    Place<BoxCollider>("Far", {0, 5, 30}, 8)->GetNode().SetLocalScale({10, 10, 2});
+    Place<SphereCollider>("Trigger", {0, 5, 10}, 11)->SetIsTrigger(true);
+    Place<BoxCollider>("Near", {0, 5, 20}, 8);
+    Place<CapsuleCollider>("Beside", {5, 5, 15}, 8);
+    struct Case {
+        std::size_t room;
+        float reach;
+        Triggers triggers;
+        std::vector<std::string> hits;
+    };
+    const Case cases[] = {
+        {10, 99.0f, Triggers::Hit, {"Trigger", "Near", "Far"}}, {10, 99.0f, Triggers::Ignore, {"Near", "Far"}},
+        {2, 99.0f, Triggers::Hit, {"Trigger", "Near"}},         {1, 99.0f, Triggers::Ignore, {"Near"}},
+        {10, 25.0f, Triggers::Hit, {"Trigger", "Near"}},        {0, 99.0f, Triggers::Hit, {}},
+    };
+    for (const Case& test : cases) {
+        std::array<RayHit, 10> buffer;
+        const std::size_t count = physics::RaycastAll({0, 5, 0}, {0, 0, 2}, test.reach,
+                                                      std::span(buffer).first(test.room), kAllLayers, test.triggers);
+        std::vector<std::string> names;
+        for (std::size_t hit = 0; hit < count; ++hit) {
+            names.push_back(buffer[hit].collider->GetNode().Name());
+        }
+        EXPECT_EQ(names, test.hits) << &test - cases;
+        // Each hit is the one that the same ray against that collider alone finds.
+        for (std::size_t hit = 0; hit < count; ++hit) {
+            const auto alone = physics::Raycast(*buffer[hit].collider, {0, 5, 0}, {0, 0, 2}, test.reach);
+            ASSERT_TRUE(alone);
+            EXPECT_FLOAT_EQ(buffer[hit].distance, alone->distance);
+        }
+    }
 }
 
 /// A field of two great triangles, with a patch of dirt laid two millimetres above it and a bag on the dirt.
