@@ -282,6 +282,74 @@ TEST_F(DefenceTasksTest, AFielderHoldsToHisDecidedCatchWithoutCatchesAndFailsWit
     shortstop.homeRunReactionPlayed = false;
 }
 
+TEST_F(DefenceTasksTest, AStandingCatchStruckOffForARunningOneGivesWayToNoLaterCandidate) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& canCatch = TaskOf<CanCatchBall>(tree);
+    // A low line drive, which he runs at flat out.
+    Ball()->SetWasHit(true);
+    Ball()->Hit({12.0f, -3.0f, 16.0f}, engine::kZero, eHitType::LineDrive, HitQuality::Good);
+    ASSERT_EQ(Model().HitType(), eHitType::LineDrive);
+    const VozazeziTrajectory& path = *Ball()->Trajectory();
+    tree.SetCurrentMoveSpeed(10.0f);
+    tree.SetCurrentMoveDirection(engine::kRight);
+    ASSERT_EQ(eCatchRunSpeedExt::MoveSpeedToEnumSpeed(shortstop.ActualMoveSpeed()), eCatchRunSpeed::Run);
+
+    // A running catch in front of him, and a standing reach whose clip stretches farther.
+    const float now = PlayTime();
+    const auto clipOf = [&](eCatchRunSpeed speed, eCatchType type) {
+        return AnimationData::GetCatchAnimData(
+            shortstop,
+            shortstop.CatchConditions(speed, eCatchHeight::Medium, eCatchSide::Middle, type, false, false, false));
+    };
+    const ThrowCatchTagData* running = clipOf(eCatchRunSpeed::Run, eCatchType::General);
+    const ThrowCatchTagData* reaching = clipOf(eCatchRunSpeed::Stand, eCatchType::Reaching);
+    ASSERT_TRUE(running != nullptr && reaching != nullptr);
+    // He stands where the reach meets the ball and the running catch falls short of it.
+    const auto gap = [&](const ThrowCatchTagData& clip, engine::Vec3 at) {
+        return engine::Distance(path.GetPosition(now + clip.EventTime), at) - clip.AnimationRadius3D;
+    };
+    const engine::Vec3 ball = path.GetPosition(now + reaching->EventTime);
+    std::optional<engine::Vec3> spot;
+    for (float reach = 0.0f; !spot && reach < 3.0f; reach += 0.02f) {
+        for (const engine::Vec3& way : {engine::kRight, engine::kLeft, engine::kForward, engine::kBack}) {
+            const engine::Vec3 at = engine::Vec3(ball.x, 0.0f, ball.z) + way * reach;
+            if (!spot && gap(*reaching, at) <= 0.0f && gap(*running, at) > 0.05f) {
+                spot = at;
+            }
+        }
+    }
+    ASSERT_TRUE(spot.has_value()) << "no spot where the reach meets the ball and the running catch does not";
+    shortstop.GetNode().SetPosition(*spot);
+
+    const auto offer = [&](const char* id, eCatchRunSpeed speed, eCatchType type, float risk, bool isLeadingThrow,
+                           float trigger) {
+        auto option = std::make_shared<CatchTypeRange>();
+        option->AnimationStateId = id;
+        option->CatchType = type;
+        option->CatchHeight = eCatchHeight::Medium;
+        option->Side = eCatchSide::Middle;
+        option->Speed = speed;
+        option->TrajectoryIndex = 0;
+        option->AnimationTime = 0.5f;
+        option->IsLeadingThrow = isLeadingThrow;
+        const engine::Vec2 at(spot->x, spot->z);
+        option->OverrideMinDetail({.FielderPosition = at, .Time = now, .AnimTriggerTime = trigger, .Risk = risk});
+        option->OverrideMaxDetail(
+            {.FielderPosition = at, .Time = now + 2.0f, .AnimTriggerTime = trigger + 2.0f, .Risk = risk});
+        return option;
+    };
+    // Both candidates can start now, the surest catch of all only later. The running candidate comes first and strikes
+    // the two standing catches off, so that the surest no longer stands in the reach's way.
+    shortstop.SetCatches({offer("Running", eCatchRunSpeed::Run, eCatchType::General, 0.1f, true, now - 0.1f),
+                          offer("Reach", eCatchRunSpeed::Stand, eCatchType::Reaching, 0.2f, true, now - 0.1f),
+                          offer("Surest", eCatchRunSpeed::Stand, eCatchType::General, 0.9f, false, now + 1.0f)});
+    EXPECT_EQ(canCatch.OnUpdate(), engine::TaskStatus::Success);
+    ASSERT_NE(tree.GetCatchData(), nullptr);
+    EXPECT_EQ(tree.GetCatchData()->Id, "Reach");
+    tree.SetCatchData(nullptr);
+}
+
 TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {
     Runner& batter = *Model().CurrentBatter();
     // A high fly to centre, so that he runs while the ball is up.

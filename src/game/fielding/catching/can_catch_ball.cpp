@@ -157,7 +157,7 @@ void CanCatchBall::GetCatchInRanges(const Moment& now) {
     }
 }
 
-const std::vector<const CatchTypeRange*>& CanCatchBall::PossibleCatches(const Moment& now) const {
+std::vector<const CatchTypeRange*>& CanCatchBall::PossibleCatches(const Moment& now) const {
     // His catches stay as they are from the look through them to the choice among its candidates.
     if (!_arePossibleCatchesFound) {
         for (const CatchTypeRange* option : _considered) {
@@ -300,8 +300,8 @@ bool CanCatchBall::IsBetterCatchExist(const CatchTypeRange& current, const Momen
                                     SpeedClass() == eCatchRunSpeed::Stand && !current.MovingCatch();
     const bool hasTimeToSettle = Match().HitType() == eHitType::PopUp || Match().HitType() == eHitType::FlyBall;
     const bool cannotStop = current.MovingCatch() && !hasTimeToSettle && eCatchRunSpeedExt::Moving(SpeedClass());
-    return std::ranges::any_of(PossibleCatches(now), [&](const CatchTypeRange* other) {
-        if (other->SafestRisk() <= current.SafestRisk() || (cannotStop && !other->MovingCatch())) {
+    const auto isBetter = [&](const CatchTypeRange* other) {
+        if (other->SafestRisk() <= current.SafestRisk()) {
             return false;
         }
         if (current.TrajectoryIndex > 0) {
@@ -314,14 +314,25 @@ bool CanCatchBall::IsBetterCatchExist(const CatchTypeRange& current, const Momen
             return current.IntentionalMiss && !other->IntentionalMiss && !other->MovingCatch();
         }
         return !other->IsFlyballGlideCatch || _fielder->GetShuffleStep();
-    });
+    };
+    // A fielder running hard at a low ball cannot pull up for a standing catch. Such a catch leaves his possible ones
+    // for the rest of this look, so that no later candidate gives way to it either.
+    std::vector<const CatchTypeRange*>& possible = PossibleCatches(now);
+    auto found = std::ranges::find_if(possible, isBetter);
+    while (found != possible.end() && cannotStop && !(*found)->MovingCatch()) {
+        found = std::find_if(possible.erase(found), possible.end(), isBetter);
+    }
+    return found != possible.end();
 }
 
 std::optional<CanCatchBall::BestRangeAnimation> CanCatchBall::GetBestCatch(const Moment& now) const {
     std::optional<BestRangeAnimation> best;
     for (const BestRangeAnimation& candidate : catchInRanges) {
-        if ((!best || candidate.AbsDistFromBall < best->AbsDistFromBall) &&
-            !IsBetterCatchExist(*candidate.Range, now)) {
+        // Asked of every candidate, in order, since each answer may strike catches off for those after it.
+        if (IsBetterCatchExist(*candidate.Range, now)) {
+            continue;
+        }
+        if (!best || candidate.AbsDistFromBall < best->AbsDistFromBall) {
             best = candidate;
         }
     }

@@ -66,7 +66,8 @@ private:
     bool IsGlideConsidered(const CatchTypeRange& option);
     bool FielderWillBeInRangeOfCatch(const CatchTypeRange& option, const Moment& now) const;
     /// The considered catches for which he can still be in time, sorted out when a candidate first asks for them.
-    const std::vector<const CatchTypeRange*>& PossibleCatches(const Moment& now) const;
+    /// The better-catch test may strike some off for the rest of the look.
+    std::vector<const CatchTypeRange*>& PossibleCatches(const Moment& now) const;
     bool SuitsHisPace(const CatchTypeRange& option) const;
     bool IsBallInReach(const CatchTypeRange& option) const;
     int AdjustForWall(CatchTypeRange& option) const;
