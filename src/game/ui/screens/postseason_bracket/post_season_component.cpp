@@ -2,6 +2,7 @@
 
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
@@ -102,6 +103,7 @@ void PostSeasonComponent::Listen(bool listen) {
 framework::GFAsyncTaskPtr PostSeasonComponent::Enter(std::uint32_t actionTaskUid) {
     framework::Log::Info("PostSeasonComponent.Enter");
     InitHelperVars();
+    Utils::HasEnteredMainMenuLoadingFlow() = false;
     _listening = false;
     Listen(true);
     _subscriptions.Add(dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted, this,
