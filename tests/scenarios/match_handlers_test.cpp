@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/global.h"
+#include "game/ball/vozazezi.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/types/match_enums.h"
+#include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 
@@ -66,6 +74,47 @@ TEST_F(MatchHandlers, AreAsManyAtTheFirstPitchOfEveryInning) {
         }
     }
     EXPECT_GE(atFirstPitch.size(), 2u * kInningsToPlay);
+}
+
+// The umpire's calls and the sounds of the ball each answer their own event of the match, and only that.
+TEST_F(MatchHandlers, TheUmpireAndTheBallSoundOnlyForTheirOwnEvents) {
+    probe::BareMatch match(*this, {.home = eTeam::SOL, .away = eTeam::HRB, .seed = 5});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.Vozazezi() && model.Vozazezi()->IsPitched(); }, "a pitch");
+    const engine::Audio& mixer = engine::Global<engine::Audio>();
+    const std::vector<std::string> sounds = {
+        "vo_umpire_strikeout",   "vo_umpire_walk",         "sfx_gameplay_bunt",       "sfx_gameplay_hit_weak",
+        "sfx_gameplay_hit_fair", "sfx_gameplay_hit_solid", "sfx_gameplay_hit_crushed"};
+    const auto voices = [&] {
+        std::vector<std::size_t> counts;
+        for (const std::string& sound : sounds) {
+            counts.push_back(mixer.VoicesOf(sound).size());
+        }
+        return counts;
+    };
+    Runner* batter = model.CurrentBatter().Get();
+    struct Case {
+        const char* event;
+        std::function<void()> raise;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a fly out", [&] { model.OnOut.Raise(batter, eOutType::FlyOut, 1); }, {}},
+        {"a strike-out", [&] { model.OnOut.Raise(batter, eOutType::StrikeOut, 1); }, {"vo_umpire_strikeout"}},
+        {"a hit batter", [&] { model.OnOffenseEvent.Raise(eOffenseEvent::HitByPitch, batter, 0); }, {}},
+        {"a walk", [&] { model.OnOffenseEvent.Raise(eOffenseEvent::Walk, batter, 0); }, {"vo_umpire_walk"}},
+        {"a bunt", [&] { model.OnBallHit.Raise(eHitType::Bunt, eDefensePosition::ke_Pitcher); }, {"sfx_gameplay_bunt"}},
+    };
+    for (const Case& test : cases) {
+        const std::vector<std::size_t> before = voices();
+        test.raise();
+        const std::vector<std::size_t> after = voices();
+        for (std::size_t sound = 0; sound < sounds.size(); ++sound) {
+            const bool isHeard = std::ranges::find(test.heard, sounds[sound]) != test.heard.end();
+            EXPECT_EQ(after[sound] > before[sound], isHeard) << test.event << ": " << sounds[sound];
+        }
+    }
 }
 
 }  // namespace
