@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -42,7 +43,12 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner_collection.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/screens/tutorials/onboarding_model.h"
 #include "probe/harness/debug_menu_walk.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
@@ -61,6 +67,7 @@ struct DeveloperSwitches {
     bool fielderAnimation = false;
     bool showFPS = false;
     bool console = false;
+    bool noTutorials = false;
 };
 
 /// The developers' configuration file, read from the working folder when the game boots.
@@ -77,6 +84,7 @@ protected:
         config.DebugFielderAnimation = switches.fielderAnimation;
         config.showFPS = switches.showFPS;
         config.consoleOverlay = switches.console;
+        config.disableOnboarding = switches.noTutorials;
         config.Save();
     }
 
@@ -160,6 +168,25 @@ TEST_F(ForcedSidesBoot, EveryPlayerTakesTheForcedSideAndAClubSendsTheStaffOfTheM
         std::ranges::reverse(ids);
         club->UpdatePitchersFromOnlineData(JoinIntegers(ids));
         EXPECT_EQ(staff.front().PlayerId, ids.front()) << rosterSize;
+    }
+}
+
+/// The same file, with the tutorials off.
+class NoTutorialsBoot : public DevelopersConfiguration, public ScenarioTest {
+protected:
+    NoTutorialsBoot() : DevelopersConfiguration({.noTutorials = true}) {}
+};
+
+// Every kind reads as done and as cancelled, though the player's record, just reset, marks none of them.
+TEST_F(NoTutorialsBoot, EveryKindOfTutorialReadsAsDoneAndCancelledWhateverThePlayersRecordSays) {
+    probe::BootToMainMenu(*this);
+    OnboardingModel& model = App::M().Onboarding();
+    model.Reset();
+    const GameProgress& progress = *Session::Current().MainUser()->GameProgress();
+    ASSERT_FALSE(progress.hasCompletedBattingTutorial || progress.hasCanceledBattingTutorial);
+    for (const eOnboardingType type : engine::EnumValues<eOnboardingType>()) {
+        EXPECT_TRUE(model.GetCompleted(type)) << engine::EnumName(type);
+        EXPECT_TRUE(model.GetCanceled(type)) << engine::EnumName(type);
     }
 }
 
