@@ -10,6 +10,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/panel.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/characters/parts/player_references.h"
@@ -35,6 +36,7 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 #include "game/ui/screens/preparation/preparation_remote_calls.h"
 #include "game/ui/screens/preparation/single_team/set_favorite_team.h"
+#include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
@@ -369,6 +371,46 @@ TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
         EXPECT_FALSE(Pitchers().RightVariables().UpdateOpponentRosterData(sentPositions, sentIds));
     }
     EXPECT_EQ(Game().HomeTeamRosterData()->ToString(), before);
+}
+
+// The one-club screen of a new postseason stays clear from the moment it shows until its clubs are in. It is set up,
+// and says that it has been entered, for a device that no local user holds as well, but nobody chooses on it then.
+TEST_F(MatchPreparation, TheOneClubScreenIsClearUntilItsClubsAreInAndIsSetUpForADeviceOfNobodyHere) {
+    using State = SingleTeamSelectionView::PlayerState;
+    struct Listener : engine::Trackable {
+        void OnEvent(UIEventID eventId, const std::any& /*payload*/) {
+            entered += eventId == UIEventID::eScreenEntered;
+        }
+        int entered = 0;
+    } listener;
+
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "NewPostseason");
+    probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
+    RunSeconds(1.0f);
+    Follow(Key::Enter, eStandAlonePostSeasonModeContext);
+    RunSeconds(1.0f);
+    SingleTeamSelectionView& view = *UIScreenFactory::Get<SingleTeamSelectionView>(UIScreenID::eSingleTeamSelection);
+    const engine::Panel& panel = *view.UIObject()->GetComponent<engine::Panel>();
+    EXPECT_TRUE(view.SetupFinished());
+    EXPECT_TRUE(view.IntroAnimFinished());
+    EXPECT_EQ(view.GetPlayerState(), State::eTeamNav);
+    EXPECT_EQ(panel.Alpha(), 1.0f);
+
+    view.OnUIScreenViewEvent.Add(&listener, &Listener::OnEvent);
+    view.Reset();
+    view.Show();
+    EXPECT_EQ(panel.Alpha(), 0.0f);
+    EXPECT_FALSE(view.SetupFinished());
+    EXPECT_EQ(view.GetPlayerState(), State::eInactive);
+    view.Setup(Device::Ai);
+    EXPECT_EQ(panel.Alpha(), 1.0f);
+    EXPECT_TRUE(view.SetupFinished());
+    EXPECT_TRUE(view.IntroAnimFinished());
+    EXPECT_EQ(view.GetPlayerState(), State::eInactive);
+    EXPECT_EQ(view.GetPlayingUserFromDevice(Device::Ai), PlayingUser::Player1);
+    EXPECT_EQ(listener.entered, 2);
+    view.OnUIScreenViewEvent.RemoveAll(&listener);
 }
 
 TEST_F(MatchPreparation, TheOptionsBeforeASeasonsGameAreAppliedOnBackingOut) {

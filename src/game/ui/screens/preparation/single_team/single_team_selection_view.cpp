@@ -6,6 +6,7 @@
 #include "game/ui/screens/options/trades_model.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
@@ -189,17 +190,24 @@ void SingleTeamSelectionView::ResolveAssets() {
     Variables = uiObject->GetComponent<SingleTeamSelectionPrefabVariables>();
 }
 
+void SingleTeamSelectionView::Init() {
+    UIScreenView::Init();
+    Reset();
+}
+
 void SingleTeamSelectionView::Reset() {
-    _device = Device::Invalid;
+    _team = TeamSelectionData(PlayingUser::Player1);
     _playerState = PlayerState::eInactive;
+    UIScreenView::Reset();
     _setupFinished = false;
 }
 
 void SingleTeamSelectionView::Show() {
     UIScreenView::Show();
     SetCommonBackgroundVisibility(true);
-    uiObject->GetComponent<engine::Panel>()->SetAlpha(0.0f);
     OnEntered();
+    uiObject->GetComponent<engine::Panel>()->SetAlpha(0.0f);
+    EnableAnimator(false);
 }
 
 void SingleTeamSelectionView::Hide() {
@@ -207,21 +215,47 @@ void SingleTeamSelectionView::Hide() {
     OnLeft();
 }
 
+void SingleTeamSelectionView::EnableAnimator(bool enabled) const {
+    if (auto* animator = uiObject->GetComponent<engine::Animator>()) {
+        animator->SetEnabled(enabled);
+    }
+}
+
 void SingleTeamSelectionView::Setup(Device device) {
     NeedToQuit = false;
-    _device = device;
+    _team.Device = device;
     GameSetup::Current().ResetTeamSelectionData();
     Variables->InitializeData();
     IsInitialized = true;
-    if (framework::DeviceExt::IsLocalUser(device)) {
-        _playerState = PlayerState::eTeamNav;
+    _introAnimFinished = false;
+    _isOutroAnimPlaying = false;
+    OnAnimationFinished(MenuUIView::eMenuAnimationList::Intro);
+    EnableAnimator(true);
+}
+
+void SingleTeamSelectionView::OnAnimationFinished(MenuUIView::eMenuAnimationList clip) {
+    using enum MenuUIView::eMenuAnimationList;
+    if (clip == Intro) {
+        if (framework::DeviceExt::IsLocalUser(_team.Device)) {
+            _playerState = PlayerState::eTeamNav;
+        }
+        _setupFinished = true;
+        OnEntered();
+        _introAnimFinished = true;
+    } else if (clip == Outro) {
+        _outroAnimFinished = true;
+        _isOutroAnimPlaying = false;
+    } else if (clip == Unfocus && _playerState == PlayerState::eReady && !_isOutroAnimPlaying) {
+        _outroAnimFinished = false;
     }
-    _setupFinished = true;
-    OnEntered();
+}
+
+void SingleTeamSelectionView::PlayAnim(engine::Animator* /*controller*/, MenuUIView::eMenuAnimationList clip) {
+    OnAnimationFinished(clip);
 }
 
 PlayingUser SingleTeamSelectionView::GetPlayingUserFromDevice(Device device) const {
-    if (device != _device) {
+    if (device != _team.Device) {
         return PlayingUser::Invalid;
     }
     return _playerState == PlayerState::eReady ? PlayingUser::Player2 : PlayingUser::Player1;

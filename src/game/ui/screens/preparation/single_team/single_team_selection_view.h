@@ -64,16 +64,28 @@ public:
     bool NeedToQuit = false;
 
     void ResolveAssets() override;
+    void Init() override;
     void Reset() override;
-    /// The screen stays transparent until `Setup`.
+    /// The screen stays transparent, and its animator still, until `Setup`.
     void Show() override;
     void Hide() override;
 
     void Setup(Device device);
     bool SetupFinished() const { return _setupFinished; }
-    Device GetPlayingUserDevice() const { return _device; }
-    void SetPlayingUserDevice(Device device) { _device = device; }
+    bool IntroAnimFinished() const { return _introAnimFinished; }
+    bool OutroAnimFinished() const { return _outroAnimFinished; }
+    /// The screen plays no clips of its own: what would end one is reported here at once.
+    void OnAnimationFinished(MenuUIView::eMenuAnimationList clip);
+    void PlayAnim(engine::Animator* controller, MenuUIView::eMenuAnimationList clip);
+
+    /// One user chooses: whoever asks, it is his device.
+    PlayingUser GetPlayingUser() const { return PlayingUser::Player1; }
+    Device GetPlayingUserDevice() const { return _team.Device; }
+    void SetPlayingUserDevice(Device device) { _team.Device = device; }
     PlayingUser GetPlayingUserFromDevice(Device device) const;
+    /// Nothing is split into sides on this screen.
+    bool isSideEnabled() const { return false; }
+    PlayerState GetPlayerState() const { return _playerState; }
     void SetPlayerState(PlayerState state) { _playerState = state; }
     void SetPlayersReady(const TeamSelectionData& choice, eSeasonType seasonType) const {
         OnPlayerReady.Raise(choice, seasonType);
@@ -84,8 +96,14 @@ public:
 private:
     ENGINE_DESCRIBED(SingleTeamSelectionView);
 
+    /// Switched off while the screen waits for its data.
+    void EnableAnimator(bool enabled) const;
+
     PlayerState _playerState = PlayerState::eInactive;
-    Device _device = Device::Invalid;
+    TeamSelectionData _team{PlayingUser::Player1};
+    bool _introAnimFinished = false;
+    bool _outroAnimFinished = false;
+    bool _isOutroAnimPlaying = false;
     bool _setupFinished = false;
 };
 
