@@ -412,6 +412,26 @@ TEST_F(DerbyMenus, TheBatterPopupsRowsNameTheHandEachBatterThrowsWith) {
     EXPECT_GT(otherSide, 0) << "a batter who does not bat from the side he throws with";
 }
 
+/// A row of the batter popup gives the batter's first letter whole, however many bytes it takes.
+TEST_F(DerbyMenus, TheBatterPopupsRowsAbbreviateAFirstNameByItsWholeFirstLetter) {
+    auto* popup = OpenTheBatterPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto& rows = popup->segmentView()->DataItems();
+    ASSERT_FALSE(rows.empty());
+    const auto player = App::M().HRDBracketChooseBatter().Data().playersOnTeam.front();
+    const engine::Label* name = rows.front()->GetNode().FindDescendant("Name")->GetComponent<engine::Label>();
+
+    const struct {
+        std::string first;
+        std::string initial;
+    } cases[] = {{"Eli", "E"}, {"\u00c9mile", "\u00c9"}, {"\u5927\u8f14", "\u5927"}};
+    for (const auto& row : cases) {
+        player->SetFirstName(row.first);
+        rows.front()->SetData(player, 0, false);
+        EXPECT_EQ(name->Text(), row.initial + ". " + player->LastName()) << row.first;
+    }
+}
+
 /// Standings that arrive at the hub are entered from its start button at their first row.
 TEST_F(DerbyMenus, TheHubsStandingsAreEnteredAtTheirFirstRow) {
     EnterTheHub();

@@ -32,6 +32,7 @@
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/theming/match_team_color.h"
@@ -175,8 +176,7 @@ void HRDBatterRowInfo::SetData(const std::shared_ptr<PlayerData>& player, int ho
         _handedness->SetText(HandednessExt::GetHandednessString(player->ThrowSide()));
     }
     if (_playerName != nullptr) {
-        const std::string initial = player->FirstName().empty() ? "" : player->FirstName().substr(0, 1) + ". ";
-        _playerName->SetText(initial + player->LastName());
+        _playerName->SetText(InitialAndLastName(*player));
     }
     if (_homeRuns != nullptr) {
         _homeRuns->SetText(std::to_string(homeRuns));
