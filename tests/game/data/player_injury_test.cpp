@@ -72,6 +72,20 @@ TEST_F(Injuries, AnotherPlayersInjuryIsNotTakenOver) {
     EXPECT_EQ(injury.Days(), 40);
 }
 
+TEST_F(Injuries, AnInjuryOfNoKindIsReportedWhereverItIsMadeAndIsNeverTakenOver) {
+    const PlayerInjury none(7, eInjury::None, eBodySide::None, eInjurySeverity::Minor, 40, kGameDay);
+    const std::size_t reported = UnexpectedErrors().size();
+    EXPECT_EQ(reported, 1u) << "made";
+    const PlayerInjury copy(none);
+    EXPECT_EQ(UnexpectedErrors().size(), reported + 1) << "copied, as a list is when it is cloned";
+
+    PlayerInjury injury = InjuryOf(12);
+    injury.SetPlayerInjury(copy);
+    EXPECT_EQ(injury, InjuryOf(12));
+    EXPECT_EQ(injury.InjuryType(), eInjury::HamstringStrain);
+    ExpectError("has an injury of no kind");
+}
+
 TEST_F(Injuries, AClassicRosterKeepsInjuriesMinorWhenTheTuningSaysSo) {
     InjuryTunables tunables;
     tunables.For16ManRosterLimitAllowedToMinor = true;

@@ -19,7 +19,27 @@ PlayerInjury::PlayerInjury(int playerId, eInjury injuryType, eBodySide bodySide,
       _severity(severity),
       _days(days),
       _date(date.Date()) {
-    framework::Log::Error(injuryType != eInjury::None, "PlayerInjury: Player {0} has an injury of no kind", playerId);
+    ReportNoKind();
+}
+
+PlayerInjury::PlayerInjury(const PlayerInjury& other)
+    : IBufferSerializable(other),
+      _id(other._id),
+      _injuryType(other._injuryType),
+      _bodySide(other._bodySide),
+      _severity(other._severity),
+      _days(other._days),
+      _date(other._date),
+      _on10DayList(other._on10DayList),
+      _isDayToDay(other._isDayToDay),
+      _subPosition(other._subPosition),
+      _subRotation(other._subRotation),
+      _shownToUser(other._shownToUser) {
+    ReportNoKind();
+}
+
+void PlayerInjury::ReportNoKind() const {
+    framework::Log::Error(_injuryType != eInjury::None, "PlayerInjury: Player {0} has an injury of no kind", _id);
 }
 
 namespace {

@@ -20,6 +20,9 @@ public:
     /// The time of day is dropped from the date.
     PlayerInjury(int playerId, eInjury injuryType, eBodySide bodySide, eInjurySeverity severity, float days,
                  engine::DateTime date);
+    /// A record of no kind is reported, as when one is made.
+    PlayerInjury(const PlayerInjury& other);
+    PlayerInjury& operator=(const PlayerInjury& other) = default;
     explicit PlayerInjury(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
 
@@ -70,6 +73,7 @@ public:
     std::string GetShortDurationString(engine::DateTime curTime) const;
 
 private:
+    void ReportNoKind() const;
     std::string DurationText(const std::string& key, engine::DateTime curTime) const;
 
     int _id = 0;
