@@ -562,6 +562,34 @@ TEST_F(OffenceTest, ARunnerGoingHalfwayWithNobodyToCatchTheBallRunsAtHisOwnSpeed
     EXPECT_FLOAT_EQ(runner.MaxMovingSpeed(), runner.BaserunningSpeed());
 }
 
+TEST_F(OffenceTest, ARunToAPointAtTheRunnersFeetArrivesInItsFirstStepWithoutMovingHimAndOnlyOnce) {
+    constexpr float kStep = 1.0f / 60.0f;
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    const engine::Vec3 standing = runner.GetPosition();
+    int finished = 0;
+    const auto run = std::make_shared<RunToBase>(runner, runner.BaserunningSpeed(),
+                                                 runner.GetXZPosition() + engine::Vec2(0.2f, 0.0f),
+                                                 eDefensePosition::ke_None, [&] { ++finished; });
+    int arrivals = 0;
+    run->OnTargetReached.Add(this, [&] { ++arrivals; });
+    runner.SetCurrentAction(run);
+
+    run->ExecuteAI(kStep);
+    EXPECT_TRUE(run->IsInStopZone());
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(finished, 1) << "his arrival cleared his action, which stopped it";
+    EXPECT_FALSE(run->Started());
+    EXPECT_EQ(runner.CurrentAction(), nullptr);
+    EXPECT_EQ(runner.GetPosition(), standing);
+
+    run->ExecuteAI(kStep);
+    run->ExecuteUser(kStep);
+    run->Stop();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(OffenceTest, ABatterWithoutContactStillStandsSomewhere) {
     Runner& batter = *Model().CurrentBatter();
     const int id = batter.PlayerData()->Id();
