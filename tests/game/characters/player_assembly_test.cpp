@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/core/time/clocks.h"
@@ -8,10 +10,13 @@
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/characters/appearance/vexa_player_heads.h"
+#include "game/characters/appearance/vozazezi_bat_drop.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/characters/uniforms/uniform_text_renderer.h"
 #include "game/data/player_data_manager.h"
+#include "game/fielding/base.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/player_factory.h"
 #include "game/stadium/quality_manager.h"
 #include "probe/harness/dressed_figure.h"
@@ -405,6 +410,44 @@ TEST_F(PlayerAssembly, EmptyRequestsToTheFactoryComplete) {
     Settle();
     EXPECT_EQ(completed, 2);
     EXPECT_FALSE(factory.IsActive());
+}
+
+TEST_F(PlayerAssembly, TheFactoryParksWhatItMakesUnderItsParentAndEndsADestructionWhenTheLastIsGone) {
+    PlayerFactory& factory =
+        *engine::InstantiateTemplate("characters/player_factory.json")->GetComponent<PlayerFactory>();
+    engine::Node& parent = *engine::CreateNode("Parent");
+    auto request = std::make_shared<CreationRequest>();
+    request->Add<Base>(kBaseCount, true);
+    request->Add<VozazeziBatDrop>(1, true);
+    std::vector<std::shared_ptr<CreationRequest>> created;
+    factory.CreateInstances(&parent, request, [&](std::shared_ptr<CreationRequest> done) { created.push_back(done); });
+    EXPECT_TRUE(factory.IsCreating());
+    Settle();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_FALSE(factory.IsActive());
+
+    std::vector<engine::Ref<engine::Component>> objects;
+    for (const auto& [type, line] : *created.front()) {
+        EXPECT_TRUE(line.IsCreated);
+        EXPECT_FALSE(line.IsMultiplayerAborted);
+        EXPECT_EQ(std::ssize(line.CreatedObjects), line.Quantity);
+        for (const auto& object : line.CreatedObjects) {
+            EXPECT_EQ(object->GetNode().Parent(), &parent);
+            EXPECT_EQ(object->GetNode().Position(), PlayerFactory::_kPlayerCreationPosition);
+            objects.push_back(object);
+        }
+    }
+    EXPECT_EQ(created.front()->Line<Base>()->GetCreatedObjects<Base>().size(), static_cast<std::size_t>(kBaseCount));
+    ASSERT_EQ(objects.size(), static_cast<std::size_t>(kBaseCount + 1));
+
+    int destructions = 0;
+    factory.DestroyInstances(objects, [&] { ++destructions; });
+    EXPECT_TRUE(factory.IsDestroying());
+    EXPECT_EQ(destructions, 0) << "nothing is gone before the end of the frame";
+    Settle();
+    EXPECT_EQ(destructions, 1);
+    EXPECT_FALSE(factory.IsActive());
+    EXPECT_TRUE(std::ranges::all_of(objects, [](const auto& object) { return object == nullptr; }));
 }
 
 }  // namespace
