@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/random.h"
+#include "engine/core/text/unicode.h"
 #include "framework/core/log.h"
 #include "game/data/franchise/player_names.h"
 #include "game/data/franchise/retired_numbers.h"
@@ -214,7 +215,7 @@ void PlayerGenerator::GetNewPlayerName(const std::string& birthCountry, std::str
             break;
         }
     }
-    displayName = firstName.empty() ? lastName : firstName.substr(0, 1) + ". " + lastName;
+    displayName = firstName.empty() ? lastName : engine::Characters(firstName, 0, 1) + ". " + lastName;
 }
 
 std::set<int> PlayerGenerator::NumbersInUse(const ZarvoTeam& team, int rosterSize, int exceptPlayerId) {

@@ -44,6 +44,7 @@
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/leaders/team_position_model.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/selection/ui_camera_controller.h"
@@ -348,7 +349,7 @@ std::vector<std::shared_ptr<RostersPlayerData>> ReplacePlayersPrefabVariables::G
         }
         auto row = RostersPlayerData::ForPlayer(id, player->NaturalPosition());
         const std::string& first = player->FirstName();
-        row->PlayerName = (first.empty() ? std::string{} : first.substr(0, 1) + ". ") + player->LastName();
+        row->PlayerName = InitialAndLastName(*player);
         row->ShowPForPitcher = true;
         row->PitcherRotation = -1;
         sorted.emplace_back(engine::ToUpper(player->LastName() + ", " + first), std::move(row));
