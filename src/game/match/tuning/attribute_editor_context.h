@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -77,82 +78,210 @@ public:
     float GetStealJumpTime(const BallGameModel& match, float stealAttribute) const;
 
     bool PitchCurveOverride() const { return _pitchCurveOverride; }
+    void SetPitchCurveOverride(bool value) { _pitchCurveOverride = value; }
     bool PitchCurveUseAttribute() const { return _pitchCurveUseAttribute; }
+    void SetPitchCurveUseAttribute(bool value) { _pitchCurveUseAttribute = value; }
     float PitchCurveValue() const { return _pitchCurveValue; }
+    void SetPitchCurveValue(float value) { _pitchCurveValue = value; }
     int PitchCurveAttribute() const { return _pitchCurveAttribute; }
+    void SetPitchCurveAttribute(int value) { _pitchCurveAttribute = value; }
     float PitchCurveLowestAttribute() const { return _pitchCurveLowestAttribute; }
+    void SetPitchCurveLowestAttribute(float value) { _pitchCurveLowestAttribute = value; }
     float PitchCurveHighestAttribute() const { return _pitchCurveHighestAttribute; }
+    void SetPitchCurveHighestAttribute(float value) { _pitchCurveHighestAttribute = value; }
     float PitchCurveLowestGameValue() const { return _pitchCurveLowestGameValue; }
+    void SetPitchCurveLowestGameValue(float value) { _pitchCurveLowestGameValue = value; }
     float PitchCurveHighestGameValue() const { return _pitchCurveHighestGameValue; }
+    void SetPitchCurveHighestGameValue(float value) { _pitchCurveHighestGameValue = value; }
+
     float PitchSinkRoll() const { return _pitchSinkRoll; }
+    void SetPitchSinkRoll(float value) { _pitchSinkRoll = value; }
 
     bool PitchSpeedOverride() const { return _pitchSpeedOverride; }
+    void SetPitchSpeedOverride(bool value) { _pitchSpeedOverride = value; }
     bool PitchSpeedUseAttribute() const { return _pitchSpeedUseAttribute; }
+    void SetPitchSpeedUseAttribute(bool value) { _pitchSpeedUseAttribute = value; }
     float PitchSpeedValue() const { return _pitchSpeedValue; }
+    void SetPitchSpeedValue(float value) { _pitchSpeedValue = value; }
     int PitchSpeedAttribute() const { return _pitchSpeedAttribute; }
+    void SetPitchSpeedAttribute(int value) { _pitchSpeedAttribute = value; }
     float PitchSpeedLowestAttribute() const { return _pitchSpeedLowestAttribute; }
+    void SetPitchSpeedLowestAttribute(float value) { _pitchSpeedLowestAttribute = value; }
     float PitchSpeedHighestAttribute() const { return _pitchSpeedHighestAttribute; }
+    void SetPitchSpeedHighestAttribute(float value) { _pitchSpeedHighestAttribute = value; }
     float PitchSpeedLowestGameValue() const { return _pitchSpeedLowestGameValue; }
+    void SetPitchSpeedLowestGameValue(float value) { _pitchSpeedLowestGameValue = value; }
     float PitchSpeedHighestGameValue() const { return _pitchSpeedHighestGameValue; }
+    void SetPitchSpeedHighestGameValue(float value) { _pitchSpeedHighestGameValue = value; }
+
     float PitchHudSpeedLowestGameValue() const { return _pitchHudSpeedLowestGameValue; }
+    void SetPitchHudSpeedLowestGameValue(float value) { _pitchHudSpeedLowestGameValue = value; }
     float PitchHudSpeedHighestGameValue() const { return _pitchHudSpeedHighestGameValue; }
+    void SetPitchHudSpeedHighestGameValue(float value) { _pitchHudSpeedHighestGameValue = value; }
+
     int FastPitchSpeedLowVariance() const { return _fastPitchSpeedLowVariance; }
+    void SetFastPitchSpeedLowVariance(int value) { _fastPitchSpeedLowVariance = value; }
+    int FastPitchSpeedHighVariance() const { return _fastPitchSpeedHighVariance; }
+    void SetFastPitchSpeedHighVariance(int value) { _fastPitchSpeedHighVariance = value; }
     int MediumPitchSpeedLowVariance() const { return _mediumPitchSpeedLowVariance; }
+    void SetMediumPitchSpeedLowVariance(int value) { _mediumPitchSpeedLowVariance = value; }
     int MediumPitchSpeedHighVarience() const { return _mediumPitchSpeedHighVariance; }
+    void SetMediumPitchSpeedHighVarience(int value) { _mediumPitchSpeedHighVariance = value; }
     int SlowPitchSpeedLowVariance() const { return _slowPitchSpeedLowVariance; }
+    void SetSlowPitchSpeedLowVariance(int value) { _slowPitchSpeedLowVariance = value; }
+    int SlowPitchSpeedHighVariance() const { return _slowPitchSpeedHighVariance; }
+    void SetSlowPitchSpeedHighVariance(int value) { _slowPitchSpeedHighVariance = value; }
+
     const std::vector<StaminaListWrapper>& StaminaThresholds() const { return _staminaThresholds; }
+    void SetStaminaThresholds(std::vector<StaminaListWrapper> value) { _staminaThresholds = std::move(value); }
+
     bool PitchOverrideHitProbabilities() const { return _pitchOverrideHitProbabilities; }
+    void SetPitchOverrideHitProbabilities(bool value) { _pitchOverrideHitProbabilities = value; }
     const std::vector<float>& PitchHitProbabilities() const { return _pitchHitProbabilities; }
+    void SetPitchHitProbabilities(std::vector<float> value) { _pitchHitProbabilities = std::move(value); }
 
     int SubPitcherMinStaminaPercent() const { return _subPitcherMinStaminaPercent; }
+    void SetSubPitcherMinStaminaPercent(int value) { _subPitcherMinStaminaPercent = value; }
     int SubPitcherSameHandedBonus() const { return _subPitcherSameHandedBonus; }
+    void SetSubPitcherSameHandedBonus(int value) { _subPitcherSameHandedBonus = value; }
     int SubPitcherSelectionStaminaWeight() const { return _subPitcherSelectionStaminaWeight; }
+    void SetSubPitcherSelectionStaminaWeight(int value) { _subPitcherSelectionStaminaWeight = value; }
     int SubPitcherSelectionAggregateWeight() const { return _subPitcherSelectionAggregateWeight; }
+    void SetSubPitcherSelectionAggregateWeight(int value) { _subPitcherSelectionAggregateWeight = value; }
     int PinchHitterMinAggregateImprovement() const { return _pinchHitterMinAggregateImprovement; }
+    void SetPinchHitterMinAggregateImprovement(int value) { _pinchHitterMinAggregateImprovement = value; }
 
     bool FielderThrowPowerOverride() const { return _fielderThrowPowerOverride; }
+    void SetFielderThrowPowerOverride(bool value) { _fielderThrowPowerOverride = value; }
     bool FielderThrowPowerUseAttribute() const { return _fielderThrowPowerUseAttribute; }
+    void SetFielderThrowPowerUseAttribute(bool value) { _fielderThrowPowerUseAttribute = value; }
     float InfielderThrowPowerValue() const { return _infielderThrowPowerValue; }
+    void SetInfielderThrowPowerValue(float value) { _infielderThrowPowerValue = value; }
     float CutoffFielderThrowPowerValue() const { return _cutoffFielderThrowPowerValue; }
+    void SetCutoffFielderThrowPowerValue(float value) { _cutoffFielderThrowPowerValue = value; }
     float OutFielderThrowPowerValue() const { return _outFielderThrowPowerValue; }
+    void SetOutFielderThrowPowerValue(float value) { _outFielderThrowPowerValue = value; }
     int FielderThrowPowerAttribute() const { return _fielderThrowPowerAttribute; }
+    void SetFielderThrowPowerAttribute(int value) { _fielderThrowPowerAttribute = value; }
     float FielderThrowPowerLowestAttribute() const { return _fielderThrowPowerLowestAttribute; }
+    void SetFielderThrowPowerLowestAttribute(float value) { _fielderThrowPowerLowestAttribute = value; }
     float FielderThrowPowerHighestAttribute() const { return _fielderThrowPowerHighestAttribute; }
+    void SetFielderThrowPowerHighestAttribute(float value) { _fielderThrowPowerHighestAttribute = value; }
     float FielderThrowPowerLowestGameValue() const { return _fielderThrowPowerLowestGameValue; }
+    void SetFielderThrowPowerLowestGameValue(float value) { _fielderThrowPowerLowestGameValue = value; }
     float FielderThrowPowerHighestGameValue() const { return _fielderThrowPowerHighestGameValue; }
+    void SetFielderThrowPowerHighestGameValue(float value) { _fielderThrowPowerHighestGameValue = value; }
+
+    bool FielderAbilityOverride() const { return _fielderAbilityOverride; }
+    void SetFielderAbilityOverride(bool value) { _fielderAbilityOverride = value; }
+    bool FielderAbilityUseAttribute() const { return _fielderAbilityUseAttribute; }
+    void SetFielderAbilityUseAttribute(bool value) { _fielderAbilityUseAttribute = value; }
+    float FielderAbilityValue() const { return _fielderAbilityValue; }
+    void SetFielderAbilityValue(float value) { _fielderAbilityValue = value; }
+    int FielderAbilityAttribute() const { return _fielderAbilityAttribute; }
+    void SetFielderAbilityAttribute(int value) { _fielderAbilityAttribute = value; }
     float FielderAbilityLowestAttribute() const { return _fielderAbilityLowestAttribute; }
+    void SetFielderAbilityLowestAttribute(float value) { _fielderAbilityLowestAttribute = value; }
     float FielderAbilityHighestAttribute() const { return _fielderAbilityHighestAttribute; }
+    void SetFielderAbilityHighestAttribute(float value) { _fielderAbilityHighestAttribute = value; }
     float FielderReactionTimeLowestGameValue() const { return _fielderReactionTimeLowestGameValue; }
+    void SetFielderReactionTimeLowestGameValue(float value) { _fielderReactionTimeLowestGameValue = value; }
+
+    bool FielderRunSpeedOverride() const { return _fielderRunSpeedOverride; }
+    void SetFielderRunSpeedOverride(bool value) { _fielderRunSpeedOverride = value; }
+    bool FielderRunSpeedUseAttribute() const { return _fielderRunSpeedUseAttribute; }
+    void SetFielderRunSpeedUseAttribute(bool value) { _fielderRunSpeedUseAttribute = value; }
+    float FielderRunSpeedValue() const { return _fielderRunSpeedValue; }
+    void SetFielderRunSpeedValue(float value) { _fielderRunSpeedValue = value; }
+    int FielderRunSpeedAttribute() const { return _fielderRunSpeedAttribute; }
+    void SetFielderRunSpeedAttribute(int value) { _fielderRunSpeedAttribute = value; }
     float FielderRunSpeedLowestAttribute() const { return _fielderRunSpeedLowestAttribute; }
+    void SetFielderRunSpeedLowestAttribute(float value) { _fielderRunSpeedLowestAttribute = value; }
     float FielderRunSpeedHighestAttribute() const { return _fielderRunSpeedHighestAttribute; }
+    void SetFielderRunSpeedHighestAttribute(float value) { _fielderRunSpeedHighestAttribute = value; }
     float FielderRunSpeedLowestGameValue() const { return _fielderRunSpeedLowestGameValue; }
+    void SetFielderRunSpeedLowestGameValue(float value) { _fielderRunSpeedLowestGameValue = value; }
     float FielderRunSpeedHighestGameValue() const { return _fielderRunSpeedHighestGameValue; }
+    void SetFielderRunSpeedHighestGameValue(float value) { _fielderRunSpeedHighestGameValue = value; }
 
     float FielderRunAnimMaxUnscaled() const { return _fielderRunAnimMaxUnscaled; }
+    void SetFielderRunAnimMaxUnscaled(float value) { _fielderRunAnimMaxUnscaled = value; }
     float RunnerRunAnimMaxUnscaled() const { return _runnerRunAnimMaxUnscaled; }
+    void SetRunnerRunAnimMaxUnscaled(float value) { _runnerRunAnimMaxUnscaled = value; }
     float ShuffleStepMaxMoveSpeed() const { return _shuffleStepMaxMoveSpeed; }
+    void SetShuffleStepMaxMoveSpeed(float value) { _shuffleStepMaxMoveSpeed = value; }
 
     bool RunnerStealOverride() const { return _runnerStealOverride; }
+    void SetRunnerStealOverride(bool value) { _runnerStealOverride = value; }
     float RunnerStealOverrideValue() const { return _runnerStealOverrideValue; }
+    void SetRunnerStealOverrideValue(float value) { _runnerStealOverrideValue = value; }
     float RunnerSecondBaseStealRoll() const { return _runnerSecondBaseStealRoll; }
+    void SetRunnerSecondBaseStealRoll(float value) { _runnerSecondBaseStealRoll = value; }
     float RunnerThirdBaseStealRoll() const { return _runnerThirdBaseStealRoll; }
+    void SetRunnerThirdBaseStealRoll(float value) { _runnerThirdBaseStealRoll = value; }
     float RunnerHomePlateStealRoll() const { return _runnerHomePlateStealRoll; }
+    void SetRunnerHomePlateStealRoll(float value) { _runnerHomePlateStealRoll = value; }
     int RunnerStealWindowVarianceLow() const { return _runnerStealWindowVarianceLow; }
+    void SetRunnerStealWindowVarianceLow(int value) { _runnerStealWindowVarianceLow = value; }
     int RunnerStealWindowVarianceHigh() const { return _runnerStealWindowVarianceHigh; }
+    void SetRunnerStealWindowVarianceHigh(int value) { _runnerStealWindowVarianceHigh = value; }
+
+    bool RunnerRunSpeedOverride() const { return _runnerRunSpeedOverride; }
+    void SetRunnerRunSpeedOverride(bool value) { _runnerRunSpeedOverride = value; }
+    bool RunnerRunSpeedUseAttribute() const { return _runnerRunSpeedUseAttribute; }
+    void SetRunnerRunSpeedUseAttribute(bool value) { _runnerRunSpeedUseAttribute = value; }
+    float RunnerRunSpeedValue() const { return _runnerRunSpeedValue; }
+    void SetRunnerRunSpeedValue(float value) { _runnerRunSpeedValue = value; }
+    int RunnerRunSpeedAttribute() const { return _runnerRunSpeedAttribute; }
+    void SetRunnerRunSpeedAttribute(int value) { _runnerRunSpeedAttribute = value; }
     float RunnerRunSpeedLowestAttribute() const { return _runnerRunSpeedLowestAttribute; }
+    void SetRunnerRunSpeedLowestAttribute(float value) { _runnerRunSpeedLowestAttribute = value; }
     float RunnerRunSpeedHighestAttribute() const { return _runnerRunSpeedHighestAttribute; }
+    void SetRunnerRunSpeedHighestAttribute(float value) { _runnerRunSpeedHighestAttribute = value; }
     float RunnerRunSpeedLowestGameValue() const { return _runnerRunSpeedLowestGameValue; }
+    void SetRunnerRunSpeedLowestGameValue(float value) { _runnerRunSpeedLowestGameValue = value; }
     float RunnerRunSpeedHighestGameValue() const { return _runnerRunSpeedHighestGameValue; }
+    void SetRunnerRunSpeedHighestGameValue(float value) { _runnerRunSpeedHighestGameValue = value; }
+
+    bool BattingPowerOverride() const { return _battingPowerOverride; }
+    void SetBattingPowerOverride(bool value) { _battingPowerOverride = value; }
+    bool BattingPowerUseAttribute() const { return _battingPowerUseAttribute; }
+    void SetBattingPowerUseAttribute(bool value) { _battingPowerUseAttribute = value; }
+    int BattingPowerAttributeValue() const { return _battingPowerAttributeValue; }
+    void SetBattingPowerAttributeValue(int value) { _battingPowerAttributeValue = value; }
+    float BattingPowerGameValue() const { return _battingPowerGameValue; }
+    void SetBattingPowerGameValue(float value) { _battingPowerGameValue = value; }
     float BattingPowerLowestAttribute() const { return _battingPowerLowestAttribute; }
+    void SetBattingPowerLowestAttribute(float value) { _battingPowerLowestAttribute = value; }
     float BattingPowerHighestAttribute() const { return _battingPowerHighestAttribute; }
+    void SetBattingPowerHighestAttribute(float value) { _battingPowerHighestAttribute = value; }
     float BattingPowerLowestGameValue() const { return _battingPowerLowestGameValue; }
+    void SetBattingPowerLowestGameValue(float value) { _battingPowerLowestGameValue = value; }
     float BattingPowerHighestGameValue() const { return _battingPowerHighestGameValue; }
+    void SetBattingPowerHighestGameValue(float value) { _battingPowerHighestGameValue = value; }
+
+    bool BattingContactOverride() const { return _battingContactOverride; }
+    void SetBattingContactOverride(bool value) { _battingContactOverride = value; }
+    bool BattingContactUseAttribute() const { return _battingContactUseAttribute; }
+    void SetBattingContactUseAttribute(bool value) { _battingContactUseAttribute = value; }
+    int BattingContactAttributeValue() const { return _battingContactAttributeValue; }
+    void SetBattingContactAttributeValue(int value) { _battingContactAttributeValue = value; }
+    float BattingContactGameValue() const { return _battingContactGameValue; }
+    void SetBattingContactGameValue(float value) { _battingContactGameValue = value; }
     float BattingContactLowestAttribute() const { return _battingContactLowestAttribute; }
+    void SetBattingContactLowestAttribute(float value) { _battingContactLowestAttribute = value; }
     float BattingContactHighestAttribute() const { return _battingContactHighestAttribute; }
+    void SetBattingContactHighestAttribute(float value) { _battingContactHighestAttribute = value; }
     float BattingContactLowestGameValue() const { return _battingContactLowestGameValue; }
+    void SetBattingContactLowestGameValue(float value) { _battingContactLowestGameValue = value; }
     float BattingContactHighestGameValue() const { return _battingContactHighestGameValue; }
+    void SetBattingContactHighestGameValue(float value) { _battingContactHighestGameValue = value; }
     float BattingContactPenaltyModification() const { return _battingContactPenaltyModification; }
+    void SetBattingContactPenaltyModification(float value) { _battingContactPenaltyModification = value; }
     float BattingContactBonusModification() const { return _battingContactBonusModification; }
+    void SetBattingContactBonusModification(float value) { _battingContactBonusModification = value; }
+    float PinchHittingContactBonusModification() const { return _pinchHittingContactBonusModification; }
+    void SetPinchHittingContactBonusModification(float value) { _pinchHittingContactBonusModification = value; }
 
 private:
     // The asset's data sets them; what it leaves out is 0 or false. A range runs linearly from its lowest game value
