@@ -120,6 +120,10 @@ struct eUniformExtension {
 struct eUniformTypeExtension {
     /// None while the team's bundle is not loaded.
     static eUniformType GetTypeFromUniform(eUniform uniform);
+    /// The same; the type given is not looked at.
+    static eUniformType GetTypeFromUniform([[maybe_unused]] eUniformType type, eUniform uniform) {
+        return GetTypeFromUniform(uniform);
+    }
 };
 
 }  // namespace game
