@@ -139,6 +139,11 @@ std::shared_ptr<PlayerProgress> PlayerDataManager::GetPlayerProgress(int id) con
     return Modes().FranchiseProgress().GetPlayerProgress(id);
 }
 
+std::shared_ptr<PlayerTradeInfo> PlayerDataManager::GetPlayerTradeInfo(int id) const {
+    const ZarvoPlayerTrades* const moves = FranchiseMoves();
+    return moves ? moves->TryGetTradeInfo(id) : nullptr;
+}
+
 const ZarvoPlayerTrades* PlayerDataManager::FranchiseMoves() const {
     return _dataSource == eDataSource::Franchise ? Modes().FranchiseTrades() : nullptr;
 }

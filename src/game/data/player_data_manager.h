@@ -18,6 +18,7 @@ class PlayerData;
 class PlayerInjury;
 class PlayerProgress;
 class PlayerStats;
+class PlayerTradeInfo;
 class ZarvoPlayerTrades;
 class ZarvoPlayerAttributesList;
 class ZarvoPlayerInjuryList;
@@ -68,6 +69,8 @@ public:
     std::shared_ptr<PlayerInjury> ClearPlayerInjury(int id);
     std::shared_ptr<PlayerProgress> GetPlayerProgress(int id) const;
     /// The franchise's latest move of each player who has changed clubs; null outside a franchise.
+    /// Where a franchise's trades have taken the player; none outside a franchise or for a player never traded.
+    std::shared_ptr<PlayerTradeInfo> GetPlayerTradeInfo(int id) const;
     const ZarvoPlayerTrades* FranchiseMoves() const;
 
     std::vector<int> GetAllPlayerIds() const;

@@ -121,8 +121,11 @@ TEST_F(FranchiseYears, APlayersClubAndTheListOfHisClubsPlayersFollowHisLatestMov
     const int id = Players().GetPlayerIdsByTeam(from).front();
     const auto listed = [id](eTeam club) { return std::ranges::count(Players().GetPlayerIdsByTeam(club), id) == 1; };
     ZarvoPlayerTrades& moves = *TheFranchise().PlayerTrades();
+    EXPECT_EQ(Players().GetPlayerTradeInfo(id), nullptr) << "never traded";
 
     moves.AddTradeInfo(id, to);
+    ASSERT_NE(Players().GetPlayerTradeInfo(id), nullptr);
+    EXPECT_EQ(Players().GetPlayerTradeInfo(id)->Team(), to);
     EXPECT_EQ(Players().GetPlayerData(id)->Team(), to);
     EXPECT_FALSE(listed(from));
     EXPECT_TRUE(listed(to));
