@@ -73,7 +73,7 @@ framework::GFAsyncTaskPtr PauseMenuComponent::Enter(std::uint32_t actionTaskUid)
                        &PauseMenuComponent::HandleOpponentTransitFromPauseToPlayerSubstitution);
     PauseFlow::ListenToRankedTimer(*this);
     PauseMenuView* view = UIScreenFactory::PauseMenuViewInstance();
-    App::V().IndependentMV()->onShowForfeitPrompt.Add(view, [view] { view->SetForfeitPromptEnable(true); });
+    _subscriptions.Add(App::V().IndependentMV()->onShowForfeitPrompt, this, &PauseMenuComponent::ShowForfeitPrompt);
     auto* menu = view->UIObject()->GetComponent<PauseMenuUIView>();
     menu->Controller()->Init(menu, this, view);
     if (ContextMgr().PreviousContextUid().Value() == 0) {
@@ -126,6 +126,12 @@ void PauseMenuComponent::HandleOpponentClosePauseMenu() {
     App::M().Opponent().SetPaused(false);
     PauseFlow::EndPopups();
     ClosePauseMenu(false);
+}
+
+void PauseMenuComponent::ShowForfeitPrompt() {
+    if (PauseMenuView* view = UIScreenFactory::PauseMenuViewInstance()) {
+        view->SetForfeitPromptEnable(true);
+    }
 }
 
 void PauseMenuComponent::OnForceContextEnd() {

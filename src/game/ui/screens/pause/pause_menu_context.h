@@ -50,6 +50,8 @@ private:
     static bool QuitOnlineMatch(Device device);
     void HandleOpponentClosePauseMenu();
     void HandleOpponentTransitFromPauseToPlayerSubstitution(bool pitcherSelection);
+    /// The pauser has run out of time: the waiting user may now claim the match.
+    void ShowForfeitPrompt();
     void OnForceContextEnd();
 
     engine::RoutineHandle _closingRoutine;
