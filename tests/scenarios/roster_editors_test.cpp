@@ -15,6 +15,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
 #include "game/data/roster/club_exchange.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/lineup_swaps.h"
@@ -491,6 +492,43 @@ TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoad
             EXPECT_TRUE(Lists(*RosterInMatch(club), player)) << player;
         }
     }
+}
+
+// The titles above each list are those of the row last highlighted in it, whatever the other list shows and however
+// the names sort its players.
+TEST_F(RosterEditors, EachListOfTheSwapPlayersEditorKeepsTheTitlesOfTheRowLastHighlightedInIt) {
+    probe::BootToMainMenu(*this);
+    ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+    const ManageRostersHubSwapPlayersUIView& script = *view.UIView();
+    const auto showsPitcherTitles = [](const ManageRosterStats* header) {
+        for (const engine::Label* title : header->GetNode().GetComponentsInChildren<engine::Label>(true)) {
+            if (title->Key() == "ChoosePitcherStaminaTitle") {
+                return title->GetNode().IsActive();
+            }
+        }
+        ADD_FAILURE() << "no title of the stamina";
+        return false;
+    };
+    const auto isPitcher = [](const RostersPlayerData& row) { return ZarvoTeamPositionExt::IsPitcher(row.Position); };
+    const auto highlighted = [&script]() -> const RostersPlayerData& { return *script.CurrentHighlightedRow->data; };
+    ASSERT_NE(script.LeftHeader(), nullptr);
+    ASSERT_NE(script.RightHeader(), nullptr);
+
+    // In the right list, down to the first row of another kind than the list's first.
+    Press(Key::Right);
+    ASSERT_TRUE(view.IsRightTeamHighlighted());
+    const bool firstIsPitcher = isPitcher(*view.RightRecords().front());
+    for (int row = 0; row < kFullRosterSize && isPitcher(highlighted()) == firstIsPitcher; ++row) {
+        Press(Key::Down);
+    }
+    const bool leftBehindIsPitcher = isPitcher(highlighted());
+    ASSERT_NE(leftBehindIsPitcher, firstIsPitcher);
+    EXPECT_EQ(showsPitcherTitles(script.RightHeader()), leftBehindIsPitcher);
+
+    Press(Key::Left);
+    ASSERT_TRUE(view.IsLeftTeamHighlighted());
+    EXPECT_EQ(showsPitcherTitles(script.LeftHeader()), isPitcher(highlighted()));
+    EXPECT_EQ(showsPitcherTitles(script.RightHeader()), leftBehindIsPitcher);
 }
 
 TEST_F(RosterEditors, AMatchSavedBeforeOneOfItsBattersIsExchangedGoesOnWithHimAndHisFigures) {

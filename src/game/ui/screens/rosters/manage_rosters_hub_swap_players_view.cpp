@@ -22,7 +22,13 @@
 
 namespace game {
 
-namespace {}  // namespace
+namespace {
+
+bool IsPitcherRow(const RosterRowInfo* row) {
+    return row != nullptr && row->data && ZarvoTeamPositionExt::IsPitcher(row->data->Position);
+}
+
+}  // namespace
 
 ENGINE_TYPE(ManageRostersHubSwapPlayersView, RosterEditorView) {}
 
@@ -112,7 +118,7 @@ void ManageRostersHubSwapPlayersView::UpdateLeftTeam() {
     SetLabel(_uiView->LeftTeamTitle(), engine::ToUpper(Clubs().NameOf(component->LeftTeam())));
     _leftPlayerList = UpdateTeamList(component->LeftTeam());
     _uiView->InitLeftTeam(_leftPlayerList);
-    SetCurrentListHeader();
+    SetListHeaders(_uiView->LeftHeader(), IsLeftTeamHighlighted() && IsPitcherRow(_uiView->CurrentHighlightedRow));
     _leftPanelRefresh.Stop();
     _leftHighlightedPlayerId = 0;
     if (!_leftPlayerList.empty()) {
@@ -129,7 +135,7 @@ void ManageRostersHubSwapPlayersView::UpdateRightTeam() {
     SetLabel(_uiView->RightTeamTitle(), engine::ToUpper(Clubs().NameOf(component->RightTeam())));
     _rightPlayerList = UpdateTeamList(component->RightTeam());
     _uiView->InitRightTeam(_rightPlayerList);
-    SetCurrentListHeader();
+    SetListHeaders(_uiView->RightHeader(), IsRightTeamHighlighted() && IsPitcherRow(_uiView->CurrentHighlightedRow));
     _rightPanelRefresh.Stop();
     _rightHighlightedPlayerId = 0;
     if (!_rightPlayerList.empty()) {
@@ -215,21 +221,18 @@ void ManageRostersHubSwapPlayersView::UpdatePlayerSelection() {
 }
 
 void ManageRostersHubSwapPlayersView::SetCurrentListHeader() const {
-    if (!_uiView) {
-        return;
+    // The other list's titles stay those of the row last highlighted in it.
+    if (IsLeftTeamHighlighted()) {
+        SetListHeaders(_uiView->LeftHeader(), IsPitcherRow(_uiView->CurrentHighlightedRow));
+    } else if (IsRightTeamHighlighted()) {
+        SetListHeaders(_uiView->RightHeader(), IsPitcherRow(_uiView->CurrentHighlightedRow));
     }
-    const auto setMode = [](ManageRosterStats* header, const Records& records, const RosterRowInfo* row) {
-        if (header == nullptr) {
-            return;
-        }
-        const RostersPlayerData* shown = row != nullptr && row->data ? row->data.get()
-                                         : records.empty()           ? nullptr
-                                                                     : records.front().get();
-        header->SetPitcherOrBatterMode(shown != nullptr && ZarvoTeamPositionExt::IsPitcher(shown->Position));
-    };
-    const RosterRowInfo* row = _uiView->CurrentHighlightedRow;
-    setMode(_uiView->LeftHeader(), _leftPlayerList, IsLeftTeamHighlighted() ? row : nullptr);
-    setMode(_uiView->RightHeader(), _rightPlayerList, IsRightTeamHighlighted() ? row : nullptr);
+}
+
+void ManageRostersHubSwapPlayersView::SetListHeaders(const ManageRosterStats* header, bool isPitcherLineup) {
+    if (header != nullptr) {
+        header->SetPitcherOrBatterMode(isPitcherLineup);
+    }
 }
 
 void ManageRostersHubSwapPlayersView::ShowTeamStepperPrompts(bool showLeft) const {

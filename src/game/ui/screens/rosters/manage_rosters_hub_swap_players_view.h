@@ -7,6 +7,7 @@ namespace game {
 
 class ManageRostersHubSwapPlayersComponent;
 class ManageRostersHubSwapPlayersUIView;
+class ManageRosterStats;
 class PlayerInfoPanelSidePanelVariables;
 
 /// The swap players editor: two clubs side by side, each as one list of all its players. A pick in each list sends
@@ -34,7 +35,9 @@ public:
     bool CanFinishSwap(const RostersPlayerData& data, bool silently);
     void DisplayPlayerDataInPanel(const RostersPlayerData& data, eListSide side);
     void UpdatePlayerSelection();
+    /// The titles of the list that holds the highlighted row follow that row: for pitchers or for batters.
     void SetCurrentListHeader() const;
+    static void SetListHeaders(const ManageRosterStats* header, bool isPitcherLineup);
 
     bool IsLeftTeamHighlighted() const;
     bool IsRightTeamHighlighted() const;
