@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -258,6 +259,21 @@ TEST_F(FieldingTest, AShiftGivesNoPlaceToAFielderItDoesNotName) {
     shift.Add(PlayLocation::ShortStop, {20.0f, 0.0f, 37.0f});
     EXPECT_TRUE(shift.Get(PlayLocation::ShortStop));
     EXPECT_FALSE(shift.Get(PlayLocation::LeftField));
+}
+
+// The book keeps one play for a location on a line of the field and two, one for each side, for one in the middle.
+TEST_F(FieldingTest, ALocationsSideOfTheFieldIsThatOfItsFoulLineAndAnUnknownOneIsTheLeft) {
+    using enum PlayLocation;
+    const std::pair<PlayLocation, FieldSide> kCases[] = {
+        {LeftField, FieldSide::Left},       {ThirdBase, FieldSide::Left},        {RightField, FieldSide::Right},
+        {FirstBase, FieldSide::Right},      {CenterField, FieldSide::Both},      {ShortStop, FieldSide::Both},
+        {SecondBase, FieldSide::Both},      {Pitcher, FieldSide::Both},          {Catcher, FieldSide::Both},
+        {PlayLocation{9}, FieldSide::Left}, {PlayLocation{-1}, FieldSide::Left},
+    };
+    for (const auto& [location, side] : kCases) {
+        EXPECT_EQ(DefensivePlaybookContext::GetFieldSideForLocation(location), side) << engine::EnumName(location);
+    }
+    EXPECT_EQ(DefensivePlaybookContext::FromDefensePositon(eDefensePosition::ke_None), Catcher);
 }
 
 }  // namespace

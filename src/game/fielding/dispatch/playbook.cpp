@@ -161,11 +161,20 @@ PlayLocation DefensivePlaybookContext::FromDefensePositon(eDefensePosition posit
 }
 
 FieldSide DefensivePlaybookContext::GetFieldSideForLocation(PlayLocation location) {
-    if (location == PlayLocation::LeftField || location == PlayLocation::ThirdBase) {
-        return FieldSide::Left;
+    switch (location) {
+        case PlayLocation::RightField:
+        case PlayLocation::FirstBase:
+            return FieldSide::Right;
+        case PlayLocation::CenterField:
+        case PlayLocation::ShortStop:
+        case PlayLocation::SecondBase:
+        case PlayLocation::Pitcher:
+        case PlayLocation::Catcher:
+            return FieldSide::Both;
+        default:
+            // The left field, the third base, and any value that names no location.
+            return FieldSide::Left;
     }
-    return location == PlayLocation::RightField || location == PlayLocation::FirstBase ? FieldSide::Right
-                                                                                       : FieldSide::Both;
 }
 
 void PlaybookShift::Add(PlayLocation location, engine::Vec3 destination) {
