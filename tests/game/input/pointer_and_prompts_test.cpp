@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/enum.h"
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -473,6 +474,10 @@ TEST_F(PointerInput, AButtonOfTheOnScreenControllerPressesWhatItStandsForThrough
     // A button is held for a tenth of a second.
     button.mapToButton = MobileControllerMap::controllerMap::button_2;
     EXPECT_THAT(tapAndRead(eInput::UI_Back).size(), testing::AllOf(testing::Ge(6u), testing::Le(8u)));
+    // A control that the pad does not have only gives the click's feedback.
+    button.mapToButton = static_cast<MobileControllerMap::controllerMap>(
+        engine::ToInt(MobileControllerMap::controllerMap::Rstick_Right) + 1);
+    EXPECT_TRUE(tapAndRead(eInput::UI_Select).empty());
 }
 
 }  // namespace

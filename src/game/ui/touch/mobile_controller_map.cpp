@@ -48,15 +48,27 @@ constexpr auto kMappedControls = [] {
 
 ENGINE_TYPE(MobileControllerMap, engine::Component) {
     ENGINE_FIELD(mapToButton);
+    ENGINE_FIELD(_pressed);
+    ENGINE_FIELD(_released);
+    ENGINE_FIELD(_clicked);
     ENGINE_FIELD(_axisAmount);
     type.Method("OnClick", &MobileControllerMap::OnClick);
     type.Method("OnPress", &MobileControllerMap::OnPress);
     type.Method("OnDragOut", &MobileControllerMap::OnDragOut);
 }
 
+void MobileControllerMap::OnStart() {
+    _anim = GetComponent<engine::Animator>();
+}
+
 void MobileControllerMap::OnClick() {
     AnimateButtonClicked();
-    const auto [input, direction] = kMappedControls.at(static_cast<std::size_t>(mapToButton));
+    const auto control = static_cast<std::size_t>(mapToButton);
+    // A control that the pad does not have gives its feedback and presses nothing.
+    if (control >= kMappedControls.size()) {
+        return;
+    }
+    const auto [input, direction] = kMappedControls[control];
     if (direction == 0.0f) {
         PressButton(input);
     } else {
@@ -71,23 +83,23 @@ void MobileControllerMap::OnPress(bool isPressed) {
 }
 
 void MobileControllerMap::AnimateButtonClicked() {
-    PlayState("Clicked");
+    PlayState(_clicked);
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
 }
 
 void MobileControllerMap::AnimateButtonPressed() {
-    PlayState("Pressed");
+    PlayState(_pressed);
     UISound::Play(UISound::SoundType::eHighlight, UISound::SoundEvent::eGeneric, true);
 }
 
 void MobileControllerMap::AnimateButtonRelease() {
-    PlayState("Released");
+    PlayState(_released);
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eUnready, true);
 }
 
 void MobileControllerMap::PlayState(std::string_view state) {
-    if (auto* animator = GetComponent<engine::Animator>()) {
-        animator->Play(state);
+    if (_anim) {
+        _anim->Play(state);
     }
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 #include "game/input/input_utils.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +21,7 @@ public:
 
     controllerMap mapToButton = controllerMap::button_1;
 
+    void OnStart() override;
     void OnClick();
     void OnPress(bool isPressed);
     void OnDragOut() { AnimateButtonRelease(); }
@@ -30,6 +37,12 @@ private:
 
     void PlayState(std::string_view state);
 
+    /// The animation states of the feedback.
+    std::string _pressed = "Pressed";
+    std::string _released = "Released";
+    std::string _clicked = "Clicked";
+    /// Found on the button when it starts; a button without one only sounds.
+    engine::Ref<engine::Animator> _anim;
     /// How far a pressed direction deflects its axis, from 0 to 1.
     float _axisAmount = 1.0f;
 };
