@@ -20,6 +20,7 @@ ENGINE_TYPE(MobilePitchButton, InGameFakeInput) {
     ENGINE_FIELD(NormalSpriteDimension);
     ENGINE_FIELD(SlowSpriteDimension);
     ENGINE_FIELD(ShootSprite);
+    ENGINE_FIELD(_inputToReadAxis);
 }
 
 void MobilePitchButton::OnCreate() {
@@ -39,7 +40,7 @@ void MobilePitchButton::OnUpdate() {
     if (BallGameModel::IsValid() && BallGameModel::Instance()->WasPitchCaught()) {
         _canChange = true;
     }
-    const float speedAxis = ReadTouchAxis(InputUtils::eInput::AnalogVertical);
+    const float speedAxis = ReadTouchAxis(_inputToReadAxis);
     if (speedAxis < -kSpeedChangeThreshold) {
         ShowSpeed(FastSpriteName, FastSpriteDimension);
     } else if (speedAxis > kSpeedChangeThreshold) {

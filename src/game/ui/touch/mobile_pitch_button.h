@@ -28,6 +28,8 @@ private:
     void ShowSpeed(const std::string& spriteName, engine::Vec2 dimension);
 
     bool _canChange = true;
+    /// The axis that chooses the speed.
+    InputUtils::eInput _inputToReadAxis = InputUtils::eInput::AnalogVertical;
     /// For as long as it lives.
     engine::Subscriptions _matchEvents;
 };
