@@ -509,7 +509,7 @@ TEST_F(DebugLogsOfAMatch, FielderTipsShowEachFieldersStateWhileTheSwitchIsOn) {
     EXPECT_EQ(labels[0]->Text(), shortstop.PlayerData()->FirstName());
     EXPECT_EQ(labels[2]->Text(), std::to_string(shortstop.PlayerData()->Number()));
     EXPECT_EQ(labels[3]->Text(), "False");
-    EXPECT_TRUE(labels[4]->Text().ends_with("Role")) << labels[4]->Text();
+    EXPECT_TRUE(labels[4]->Text().starts_with("game.") && labels[4]->Text().ends_with("Role")) << labels[4]->Text();
     EXPECT_TRUE(labels[7]->Text().starts_with("ke_")) << labels[7]->Text();
 
     match.ToggleInfoTips();

@@ -1,10 +1,11 @@
+#include <string>
 #include <typeinfo>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "engine/core/log.h"
 #include "engine/ui/text/label.h"
+#include "framework/core/class_name.h"
 #include "game/data/players/player_data.h"
 #include "game/debug/fielder_animation_text.h"
 #include "game/debug/records/fielder_infotip.h"
@@ -15,6 +16,15 @@
 namespace game {
 
 namespace {
+
+/// The role's class with its namespace, joined by a point: "game.OutfielderRole".
+std::string RoleName(const FielderRoleBase& role) {
+    std::string name = framework::FullClassName(typeid(role));
+    for (std::size_t scope = name.find("::"); scope != std::string::npos; scope = name.find("::", scope + 1)) {
+        name.replace(scope, 2, ".");
+    }
+    return name;
+}
 
 /// Reads the lines off the fielder's player, role and tree.
 class FielderTipLines final : public FielderInfotip::Lines {
@@ -27,7 +37,7 @@ public:
             player ? player->LastName() : std::string(),
             player ? std::to_string(player->Number()) : std::string(),
             fielder.HasBall() ? "True" : "False",
-            role ? engine::ClassName(typeid(*role)) : std::string(),
+            role ? RoleName(*role) : std::string(),
             role ? std::string(role->GetCurrentAction()) : std::string(),
             fielder.FielderBT() ? std::string(engine::EnumName(fielder.FielderBT()->CurrentBranch())) : std::string(),
             std::string(engine::EnumName(fielder.CurrentTouchingBase()))};
