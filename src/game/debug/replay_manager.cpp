@@ -56,8 +56,8 @@ constexpr float kRecordOffset = 80.0f;
 constexpr float kTimeGap = 8.0f;
 constexpr float kRecordHeight = 21.0f;
 constexpr engine::Color kRecord{1.0f, 1.0f, 1.0f, 1.0f};
-/// Errors and runs: a blue that reads on the dark window.
-constexpr engine::Color kHighlightedRecord{0.42f, 0.7f, 1.0f, 1.0f};
+/// Errors and runs.
+constexpr engine::Color kHighlightedRecord{0.0f, 0.0f, 1.0f, 1.0f};
 
 bool IsPlayLogOn() {
     return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag();
