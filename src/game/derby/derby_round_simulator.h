@@ -19,6 +19,13 @@ struct DerbySimRoundResults {
     bool gotBonus = false;
 };
 
+/// Where a simulated turn lies in the derby, each number counted from 1.
+struct RoundMatchTurn {
+    int roundNum = 0;
+    int matchNum = 0;
+    int turnNum = 0;
+};
+
 /// Computer contestants do not bat on the field: their turns are drawn from their power.
 class DerbyRoundSimulator {
 public:

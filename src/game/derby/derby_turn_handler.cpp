@@ -324,7 +324,7 @@ void DerbyTurnHandler::SimulateRounds(DerbyTurnIncrementResult result, std::shar
     }
     bool finished = result == DerbyTurnIncrementResult::eDerbyFinished;
     std::vector<DerbyTurnResult> noted;
-    std::vector<std::array<int, 3>> positions;
+    std::vector<RoundMatchTurn> positions;
     while (true) {
         if (finished || !participant) {
             if (finished) {
@@ -343,8 +343,9 @@ void DerbyTurnHandler::SimulateRounds(DerbyTurnIncrementResult result, std::shar
         finished = settings->StartNextTurn() == DerbyTurnIncrementResult::eDerbyFinished;
         participant = settings->GetCurrentTurnParticipant();
     }
-    for (const auto& [round, match, turn] : positions) {
-        if (std::optional<DerbyTurnResult> turnResult = settings->GetResultsOfTurn(round, match, turn, true)) {
+    for (const RoundMatchTurn& position : positions) {
+        if (std::optional<DerbyTurnResult> turnResult =
+                settings->GetResultsOfTurn(position.roundNum, position.matchNum, position.turnNum, true)) {
             noted.push_back(*turnResult);
         }
     }
