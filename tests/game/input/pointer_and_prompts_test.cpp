@@ -19,6 +19,7 @@
 #include "game/ui/touch/fake_input_slide.h"
 #include "game/ui/touch/fake_scroll.h"
 #include "game/ui/touch/mobile_controller_map.h"
+#include "game/ui/touch/mobile_pitch_button.h"
 #include "game/ui/touch/ui_swipe_monitor.h"
 #include "support/engine_test.h"
 
@@ -449,6 +450,24 @@ TEST_F(PointerInput, AStrokePagesByItsDirectionOrFollowsTheFingerStepByStep) {
     stroke({200.0f, 0.0f});
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(WasPressed(eInput::UI_RightBumper));
+}
+
+TEST_F(PointerInput, ThePitchButtonShowsTheChosenSpeedAndKeepsThatOfAThrownPitch) {
+    ShowTouchControls({"PanelPitching"});
+    const MobilePitchButton& pitch = *Part("Pitch").GetComponent<MobilePitchButton>();
+    const auto choose = [&](std::string_view speed) {
+        Tap(PixelOf(Part(speed)));
+        RunFrames(2);
+        return pitch.ShootSprite->SpriteName();
+    };
+    EXPECT_EQ(choose("Fast"), "flame");
+    EXPECT_EQ(choose("Slow"), "clock");
+    EXPECT_EQ(choose("Normal"), "ball");
+    EXPECT_EQ(choose("Slow"), "clock");
+
+    // Until the pitch is caught or the play is reset, which only a match can do.
+    EXPECT_EQ(choose("Pitch"), "clock");
+    EXPECT_EQ(choose("Fast"), "clock");
 }
 
 TEST_F(PointerInput, AButtonOfTheOnScreenControllerPressesWhatItStandsForThroughTheAutomation) {
