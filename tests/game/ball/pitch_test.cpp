@@ -569,6 +569,27 @@ TEST_F(PersonBatting, AFoulFlyDeepIntoTheSeatsIsEndedByTheClock) {
     EXPECT_GE(PlayTime() - hit, 1.2f);
 }
 
+TEST_F(PersonBatting, APitchIsNeverReadyToEndThePlayAndAfterTheResetTheBallWaitsBelowTheFieldForThePitchersGlove) {
+    int resets = 0;
+    Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
+    AwaitPitch(0.3f);
+    EXPECT_FALSE(Ball().IsReadyToEndPlay());
+    RunUntil([&] { return resets > 0; }, "the end of the pitch", 60 * 10);
+
+    const Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    EXPECT_EQ(Ball().Owner().Get(), &pitcher);
+    // The ball's machine first leaves the state that it was in, and takes the new holder at its next step.
+    int parkedFrames = 0;
+    while (Ball().GetNode().Parent() == nullptr && parkedFrames < 5) {
+        EXPECT_EQ(Ball().GetPosition(), engine::Vec3(0.0f, -500.0f, 0.0f));
+        RunFrame();
+        ++parkedFrames;
+    }
+    EXPECT_GE(parkedFrames, 1);
+    EXPECT_LE(parkedFrames, 2);
+    EXPECT_EQ(Ball().GetNode().Parent(), pitcher.CatchJoint());
+}
+
 TEST_F(PersonBatting, APathShownInTheWorldStaysUntilThePlayIsReset) {
     int resets = 0;
     Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
