@@ -48,6 +48,7 @@
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/touch/mobile_pitch_button.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -189,6 +190,27 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
 
 // What the session reports during a match reaches the HUD at its next frame, one report a frame: a failed connection
 // and an accepted invitation heard together show the failure alone, and neither is heard again.
+// A thrown pitch's speed stays on the button until the play is reset.
+TEST_F(HudOfAMatch, ThePitchButtonFollowsTheSpeedAgainOnceThePlayIsReset) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<MobilePitchButton>(true) != nullptr; }, "the touch controls");
+    RunSeconds(1.0f);
+    MobilePitchButton& button = *engine::FindComponent<MobilePitchButton>(true);
+    // The controls come up with the first touch, in the match.
+    for (engine::Node* node = &button.GetNode(); node != nullptr; node = node->Parent()) {
+        node->SetActive(true);
+    }
+    RunFrame();
+    ASSERT_FALSE(match.WasPitchCaught());
+    button.ShootSprite->SetSpriteName("thrown");
+    button.ActivateInput();
+    button.OnUpdate();
+    EXPECT_EQ(button.ShootSprite->SpriteName(), "thrown");
+    match.OnPlayReset.Raise(false, false);
+    button.OnUpdate();
+    EXPECT_EQ(button.ShootSprite->SpriteName(), button.NormalSpriteName);
+}
+
 TEST_F(HudOfAMatch, OfTwoSessionReportsInOneFrameOnlyTheFirstIsAnsweredAndBothAreForgotten) {
     probe::EnterFullMatch(*this, {.innings = 1});
     RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
