@@ -6,6 +6,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/scene/call.h"
 #include "engine/scene/scene.h"
 #include "game/debug/console/memory_debug.h"
 #include "game/debug/scenes/demo_slider_control.h"
@@ -118,11 +119,14 @@ TEST_F(BlurDemo, TheLabelsShowTheStartingValuesWithThreeDecimals) {
     demo->PanelBlurText = engine::CreateNode("PanelBlurText", node)->AddComponent<engine::Label>();
     demo->WSPanelLightness = engine::CreateNode("WSPanelLightness", node)->AddComponent<engine::Slider>();
     demo->WSPanelLightnessText = engine::CreateNode("WSPanelLightnessText", node)->AddComponent<engine::Label>();
+    demo->WSPanelBlurLayer = engine::Material::Create("unlit");
     RunFrames(2);
     EXPECT_EQ(demo->PanelBlurText->Text(), "BlurSize: 5.000");
     EXPECT_EQ(demo->WSPanelLightnessText->Text(), "Lightness: -0.250");
+    EXPECT_NEAR(demo->WSPanelBlurLayer->GetFloat("_Lightness"), -0.25f, 1e-5f);
     demo->PanelBlur->SetValue(0.9f);
-    demo->Reset();
+    // As a button of the scene would.
+    EXPECT_EQ(engine::CallByName(*node, "Reset"), 1);
     RunFrames(1);
     EXPECT_EQ(demo->PanelBlurText->Text(), "BlurSize: 5.000");
 }

@@ -25,6 +25,8 @@ ENGINE_TYPE(DemoSliderControl, engine::Component) {
     ENGINE_FIELD(WSPanelBlurLayer);
     ENGINE_FIELD(blurRange);
     ENGINE_FIELD(lightnessRange);
+    // For a button of the scene.
+    type.Method("Reset", &DemoSliderControl::Reset);
 }
 
 float DemoSliderControl::ValueOf(const engine::Slider* slider, engine::Vec2 range) {
