@@ -464,7 +464,7 @@ TEST_F(SeasonHub, EachStarterOfTheNextGameStandsUnderHisClubsLogo) {
 }
 
 // A starter with the longest surname in the league keeps the size of the text around him under his club's logo,
-// where a long name was printed smaller than the game's smallest text.
+// where a long name was printed smaller than the game's smallest text, and stands clear of the other starter.
 TEST_F(SeasonHub, AStarterWithTheLeaguesLongestSurnameIsPrintedAtReadableSize) {
     probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
     Restart();
@@ -503,6 +503,10 @@ TEST_F(SeasonHub, AStarterWithTheLeaguesLongestSurnameIsPrintedAtReadableSize) {
             away = text;
         } else {
             EXPECT_FALSE(text.Overlaps(away)) << "the starters run into each other";
+            // Two long names that only touch read as one line of four words: a clear gap, wider than the space
+            // between words and measured in the tile's own units, keeps them apart.
+            const float perUnit = starter.WorldRect().Size().x / starter.LocalRect().Size().x;
+            EXPECT_GE((text.min.x - away.max.x) / perUnit, 12.0f) << "the starters read as one line";
         }
     }
 }
