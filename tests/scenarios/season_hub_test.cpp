@@ -683,6 +683,36 @@ TEST_F(SeasonHub, AnInvitationTakenUpOnTheCalendarClosesItAndForgetsItsFocusedDa
     EXPECT_EQ(App::M().Menu().GetButtonHitByName(eElementID::FranchiseCalendarMenu), "");
 }
 
+// A question that the calendar asks and that is turned down gives the presses back to the calendar alone: the hub's
+// tiles under it stay deaf until the calendar has closed.
+TEST_F(SeasonHub, AQuestionTurnedDownOnTheCalendarLeavesTheHubUnderItDeaf) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubVariables& hub = *SeasonHubComponent::Current()->View()->MenuVariables();
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
+    ASSERT_TRUE(hub.Input().Suspended());
+
+    Press(Key::Z);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the question before simulating to the day";
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(App::M().Popup().open());
+    ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
+    EXPECT_TRUE(hub.Input().Suspended()) << "the hub hears presses under the calendar";
+
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(engine::FindComponents<CalendarVariables>().empty());
+    EXPECT_FALSE(hub.Input().Suspended());
+    EXPECT_EQ(App::M().Menu().Data().View.Value(), &hub);
+}
+
 /// The hub of a game started with the developers' debug menu.
 class SeasonHubWithDebugMenu : public SeasonHub {
 protected:

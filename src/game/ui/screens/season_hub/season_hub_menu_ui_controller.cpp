@@ -292,6 +292,11 @@ void SeasonHubMenuUIController::Hide_HACK_Internal() {
             panel->SetAlpha(0.0f);
         }
     }
+    // A popup that closes over the view on top gives the input back to that view, not to the hub under it.
+    if (_seasonHubScreenView) {
+        _seasonHubScreenView->ListenToPopups(false);
+    }
+    App::M().Menu().Data().View.SetValue(nullptr);
     App::M().Menu().OnMenuClose.Add(this, [this](eElementID id) { Show_HACK_Internal(static_cast<int>(id)); });
     if (const engine::Node* selection = UIKitExtensions::GetSelectedObject(0)) {
         const eElementID id = UIElementID::Of(selection);
@@ -317,7 +322,9 @@ void SeasonHubMenuUIController::Show_HACK_Internal(int) {
     if (auto* panel = menu->GetComponent<engine::Panel>()) {
         panel->SetAlpha(1.0f);
     }
+    App::M().Menu().Data().View.SetValue(menu);
     if (_seasonHubScreenView) {
+        _seasonHubScreenView->ListenToPopups(true);
         _seasonHubScreenView->RedrawView();
     }
     SelectButton(GetButton(App::M().Menu().GetButtonHit(HubMenuId())), Device::Invalid);

@@ -387,8 +387,7 @@ void SeasonHubView::Show() {
     if (_menuVariables) {
         SetShown(_menuVariables->MenuContainer(), false);
     }
-    App::M().Popup().Data().View().OnValueChanged.Add(
-        this, [this](const engine::Ref<PopupUIView>&) { OnPopupCurrentViewChanged(); });
+    ListenToPopups(true);
     ForceContextEnd = false;
     GoingIntoGame = false;
     OnEntered();
@@ -693,6 +692,14 @@ void SeasonHubView::OnForcedContextEnd() {
     framework::Log::Info("SeasonHubView.OnForcedContextEnd()");
     ForceContextEnd = true;
     DispatchEvent(UIEventID::eCheckProfileStatus, PrimaryDevice());
+}
+
+void SeasonHubView::ListenToPopups(bool listens) {
+    auto& popupChanged = App::M().Popup().Data().View().OnValueChanged;
+    popupChanged.RemoveAll(this);
+    if (listens) {
+        popupChanged.Add(this, [this](const engine::Ref<PopupUIView>&) { OnPopupCurrentViewChanged(); });
+    }
 }
 
 void SeasonHubView::OnPopupCurrentViewChanged() {

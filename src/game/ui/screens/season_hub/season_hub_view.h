@@ -139,6 +139,8 @@ public:
     bool HandleActionOneInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleBumperRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     void OnForcedContextEnd();
+    /// While it listens, the hub's input is taken away under a popup and given back once the last one has closed.
+    void ListenToPopups(bool listens);
 
     void ResolveAssets() override;
     void Show() override;
