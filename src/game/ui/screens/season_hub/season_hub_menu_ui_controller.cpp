@@ -6,9 +6,11 @@
 #include "engine/core/lifetime/routine.h"
 #include "engine/ui/widgets/panel.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -18,6 +20,7 @@
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
+#include "game/ui/lists/scrolling.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
@@ -52,6 +55,9 @@ void SeasonHubMenuUIController::Init(UIElement* element, framework::GFContextCom
     MenuUIController::Init(element, component, view);
     _seasonHubScreenView = dynamic_cast<SeasonHubView*>(view);
     _seasonHubComponent = dynamic_cast<SeasonHubComponent*>(component);
+    if (auto* centering = GetComponent<CenterButtonsOnHover>()) {
+        centering->UpdateButtonControllerIndex();
+    }
     MenuModel& menus = App::M().Menu();
     if (menus.GetButtonHit(eElementID::FranchiseHubMenu) == eElementID::Unknown) {
         menus.SetButtonHit(eElementID::FranchiseHubMenu, eElementID::FranchiseHubMenu_Next);
@@ -109,10 +115,12 @@ bool SeasonHubMenuUIController::ChooseTile(eElementID tile, Device device) {
             }
             break;
         case FranchiseHubMenu_Standings:
+            AnalyticsEvents::StandingsScreenAccessed();
             GoTo(eGameFlowContext::eFranchiseSeasonStandingContext, device);
             break;
         case FranchiseHubMenu_TeamStats:
         case PostSeasonHubMenu_TeamStats:
+            AnalyticsEvents::FranchisePlayerStatsAccessed();
             GoTo(eGameFlowContext::eFranchisePlayerStatsContext, device, false);
             break;
         case FranchiseHubMenu_Leaders:
@@ -192,6 +200,13 @@ bool SeasonHubMenuUIController::NextGame(Device device) {
         case eSeasonState::PostSeasonFinished:
             if (!IsHubStandAlone()) {
                 return SeasonHubComponent::StartSeasonRoutine(hub.SetupNextSeason());
+            }
+            // The main menu built for this asks for the new postseason only on its first entry, unless told again.
+            if (framework::GFContextMgr* flow = MainFlow::Get()) {
+                if (auto* menu = dynamic_cast<TileMainMenuContext*>(
+                        flow->Get(eGameFlowContext::eTileMainMenuAutoSelectNewStandalonePostSeason))) {
+                    menu->TileMenuComponent().AutoSelectNewStandalonePostSeason = true;
+                }
             }
             TileMainMenuComponent::AutoSelectNewStandalonePostSeasonDevice() = device;
             GoTo(eGameFlowContext::eTileMainMenuAutoSelectNewStandalonePostSeason, device);
@@ -343,9 +358,11 @@ MenuUIView* SeasonHubMenuUIController::ShowRolloverScreen(SeasonHubComponent::eR
         }
         return nullptr;
     }
-    Hide_HACK_Internal();
-    if (auto* rollover = dynamic_cast<FranchiseRolloverPlayerListVariables*>(page)) {
-        rollover->OnViewInitialize();
+    const bool isExpectedPage = retirees ? dynamic_cast<FranchiseRetireePlayerListVariables*>(page) != nullptr
+                                         : dynamic_cast<FranchiseRolloverPlayerListVariables*>(page) != nullptr;
+    if (isExpectedPage) {
+        Hide_HACK_Internal();
+        dynamic_cast<FranchiseRolloverPlayerListVariables*>(page)->OnViewInitialize();
     }
     return page;
 }
