@@ -17,6 +17,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/audio/video/video_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/data/player_data_manager.h"
@@ -577,6 +578,27 @@ TEST_F(HomeRunScreens, SelectMashedThroughTheSequenceEndsThePlayOnceAndLeavesNoS
     EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs);
     RunSeconds(1.0f);
     EXPECT_TRUE(engine::FindComponents<HUD_HomerunScoreboardView>(true).empty());
+}
+
+// The clip of the home run is brought in front of the field while it plays, and put back behind it once it stops.
+TEST_F(HomeRunScreens, TheClipOfAHomeRunStandsBehindTheFieldAgainOnceTheSequenceIsOver) {
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    BallGameModel::Instance()->SetAlwaysPitchStraight(true);
+    ForceHit(52.0f, 30.0f);
+    RunUntil([this] { return _sequences > 0 && Observe("popup") == "eHomeRunSequencePopupContext"; },
+             "the home-run sequence", 120 * probe::kFramesPerSecond);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(VideoManager::IsValid());
+    const engine::Node& quad = *VideoManager::Instance()->GetNode().Find("Quads/Homerun");
+    EXPECT_GT(quad.LocalPosition().z, 0.0f) << "the clip plays behind the field";
+
+    const int plays = _playsStarted;
+    for (int tap = 0; tap < 600 && _playsStarted == plays; ++tap) {
+        Press(engine::Key::Enter);
+        RunFrames(3);
+    }
+    ASSERT_GT(_playsStarted, plays) << "the match never went on after the home run";
+    EXPECT_EQ(quad.LocalPosition().z, -1.0f);
 }
 
 TEST_F(HomeRunScreens, TheSequenceInFrontOfTheFieldIsNamedAsThePopupThatIsOpen) {

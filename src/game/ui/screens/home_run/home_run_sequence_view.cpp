@@ -54,6 +54,7 @@ constexpr float kCutsceneDelay = 4.0f;
 constexpr float kClipCameraDepth = 100.0f;
 constexpr float kClipQuadDepth = 942.0f;
 constexpr float kHiddenClipCameraDepth = -1.1f;
+constexpr float kHiddenClipQuadDepth = -1.0f;
 constexpr eDefensePosition kCutsceneFielders[] = {eDefensePosition::ke_Pitcher, eDefensePosition::ke_Catcher,
                                                   eDefensePosition::ke_FirstBase};
 
@@ -80,6 +81,15 @@ struct ReceivedHitFigures {
 
 std::optional<ReceivedHitFigures::Figures>& ReceivedFigures() {
     return engine::Global<ReceivedHitFigures>().figures;
+}
+
+/// The clip whose quad a show has brought in front of the field, until the clip is stopped.
+struct ShownClip {
+    std::optional<VideoClipName> clip;
+};
+
+std::optional<VideoClipName>& ClipInFront() {
+    return engine::Global<ShownClip>().clip;
 }
 
 void ShowScoredRunners(bool areShown, int batterId) {
@@ -121,6 +131,7 @@ void HomeRunSequenceView::Show() {
         VideoManager::delayPlay(clip);
         VideoManager::Instance()->SetDepth(kClipCameraDepth);
         VideoManager::Instance()->SetZPosition(kClipQuadDepth, clip);
+        ClipInFront() = clip;
     }
     OnEntered();
     SetCommonBackgroundVisibility(false);
@@ -259,6 +270,9 @@ void HomeRunSequenceView::LaunchHomerunScoreboard() {
 void HomeRunSequenceView::StopVideo() {
     if (VideoManager::IsValid()) {
         VideoManager::Instance()->SetDepth(kHiddenClipCameraDepth);
+        if (const std::optional<VideoClipName> clip = std::exchange(ClipInFront(), std::nullopt)) {
+            VideoManager::Instance()->SetZPosition(kHiddenClipQuadDepth, *clip);
+        }
         VideoManager::StopVideo();
     }
 }
