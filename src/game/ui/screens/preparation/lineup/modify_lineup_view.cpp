@@ -126,16 +126,16 @@ void ModifyLineupView::Show() {
 void ModifyLineupView::Hide() {
     _menuVariables->Input().Suspend();
     if (!_goingIntoGame) {
-        engine::StartRoutine(*this, FinishOutro(0.0f));
+        engine::StartRoutine(*this, FinishOutro());
         return;
     }
     BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(
         0.0f, BladeScreenWipe::eWipeState::Closed,
-        engine::Bind(this, [this] { engine::StartRoutine(*this, FinishOutro(kLineupOutroSeconds)); }));
+        engine::Bind(this, [this] { engine::StartRoutine(*this, FinishOutro()); }));
 }
 
-engine::Routine ModifyLineupView::FinishOutro(float seconds) {
-    co_await engine::Seconds(seconds);
+engine::Routine ModifyLineupView::FinishOutro() {
+    co_await engine::Seconds(kLineupOutroSeconds);
     UIScreenView::Hide();
     OnLeft();
 }

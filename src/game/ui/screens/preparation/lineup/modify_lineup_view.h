@@ -55,7 +55,7 @@ public:
 
     void ResolveAssets() override;
     void Show() override;
-    /// Into a match, it leaves only once the wipe has closed.
+    /// Into a match, its way out begins only once the wipe has closed.
     void Hide() override;
 
     void Advance();
@@ -72,7 +72,8 @@ private:
     ENGINE_DESCRIBED(ModifyLineupView);
 
     void AdvanceTogetherIfReady();
-    engine::Routine FinishOutro(float seconds);
+    /// The screen plays its way out, whether it goes back or on into the match.
+    engine::Routine FinishOutro();
 
     engine::Ref<ModifyLineupVariables> _menuVariables;
     bool _goingIntoGame = false;
