@@ -58,6 +58,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
@@ -711,6 +712,35 @@ TEST_F(SeasonHub, AQuestionTurnedDownOnTheCalendarLeavesTheHubUnderItDeaf) {
     ASSERT_TRUE(engine::FindComponents<CalendarVariables>().empty());
     EXPECT_FALSE(hub.Input().Suspended());
     EXPECT_EQ(App::M().Menu().Data().View.Value(), &hub);
+}
+
+// The hub's tiles answer the main user on whichever controller he started, as the other screens do.
+TEST_F(SeasonHub, OneWhoStartedOnHisSecondControllerOpensTheCalendarWithIt) {
+    using engine::PadButton;
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(App::M().Device().Primary(), framework::Device::LocalPadDevice2);
+    Press(PadButton::Right, 1);
+    RunFrames(5);
+    Press(PadButton::South, 1);
+    WaitFor("context", std::to_string(engine::ToInt(eSeasonHubContext)), kHubLoadFrames);
+    RunUntil([] { return SeasonHubComponent::Current() && SeasonHubComponent::Current()->IsStartupDataLoaded(); },
+             "the hub's startup data", kHubLoadFrames);
+    RunSeconds(1.0f);
+    // The notices are the main user's, and so are answered with his controller.
+    for (int guard = 0; guard < 20 && App::M().Popup().open(); ++guard) {
+        Press(PadButton::South, 1);
+        RunSeconds(0.6f);
+    }
+
+    Press(PadButton::Down, 1);
+    RunFrames(5);
+    Press(PadButton::South, 1);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(engine::FindComponents<CalendarVariables>().empty()) << "the calendar's tile did not open it";
 }
 
 /// The hub of a game started with the developers' debug menu.

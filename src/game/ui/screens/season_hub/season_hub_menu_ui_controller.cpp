@@ -84,7 +84,7 @@ bool SeasonHubMenuUIController::HandleSelectInput(UIElement*, Device device, UII
     if (!IsReady() || state != UIInputState::DOWN || device != App::M().Device().Primary() || _selectedOnFrame) {
         return false;
     }
-    const engine::Node* selection = UIKitExtensions::GetSelectedObject(0);
+    const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
     if (selection == nullptr || UIElementID::Of(selection) == eElementID::Unknown) {
         return false;
     }
@@ -313,7 +313,7 @@ void SeasonHubMenuUIController::Hide_HACK_Internal() {
     }
     App::M().Menu().Data().View.SetValue(nullptr);
     App::M().Menu().OnMenuClose.Add(this, [this](eElementID id) { Show_HACK_Internal(static_cast<int>(id)); });
-    if (const engine::Node* selection = UIKitExtensions::GetSelectedObject(0)) {
+    if (const engine::Node* selection = UIKitExtensions::GetSelectedObject(App::M().Device().Primary())) {
         const eElementID id = UIElementID::Of(selection);
         App::M().Menu().SetButtonHit(
             HubMenuId(), id == eElementID::Unknown ? static_cast<eElementID>(static_cast<int>(HubMenuId()) + 1) : id);

@@ -603,7 +603,7 @@ engine::Routine SeasonHubView::HoverNextGameTile() {
     }
     engine::Node* tile =
         IsHubInFranchise() ? _menuVariables->NextGameTileObject.Get() : _menuVariables->PostSeasonNextGameButton.Get();
-    if (tile != nullptr && UIKitExtensions::GetSelectedObject(0) == nullptr) {
+    if (tile != nullptr && UIKitExtensions::GetSelectedObject(PrimaryDevice()) == nullptr) {
         _menuVariables->SelectButton(UIElementID::Of(tile), PrimaryDevice());
     }
 }
@@ -623,7 +623,7 @@ void SeasonHubView::ComponentUpdate() {
 bool SeasonHubView::IsNextGameHovered() const {
     const engine::Node* next =
         IsHubInFranchise() ? _menuVariables->NextGameButton.Get() : _menuVariables->PostSeasonNextGameButton.Get();
-    const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
+    const engine::Node* selected = UIKitExtensions::GetSelectedObject(PrimaryDevice());
     return next != nullptr && selected != nullptr && IsHubNodeWithin(*selected, *next);
 }
 
