@@ -282,6 +282,45 @@ TEST_F(BallPathTest, AFlyThatMeetsAFoulPoleStrikesItAndOneThatPassesCloseIsJudge
         << engine::EnumName(outside);
 }
 
+TEST_F(BallPathTest, AFlyWhoseCentrePassesThroughThePoleStrikesItHoweverSteeplyItFalls) {
+    LoadPark(eTeam::HRB);
+    const std::vector<FoulPoleData> poles = FoulDetector::GetFoulPoleDataListForBaseLine(eBaseLine::FirstBase);
+    ASSERT_EQ(poles.size(), 1u);
+    const FoulPoleData& pole = poles.front();
+    const float top = pole.collider->WorldBounds().Max().y;
+    const float poleBearing =
+        std::atan2(pole.position.y - 0.4f, pole.position.x - 0.4f) * 180.0f / std::numbers::pi_v<float>;
+
+    // Flies aimed at the pole, from those that meet it rising or level to those that drop onto its upper end.
+    int through = 0;
+    for (float elevation = 30.0f; elevation <= 56.0f; elevation += 1.0f) {
+        for (float mph = 95.0f; mph <= 125.0f; mph += 1.0f) {
+            const VozazeziTrajectory path = Hit(mph, elevation, poleBearing);
+            // Only a flight that leaves the park is tried against the poles.
+            if (!path.TerminateOutside()) {
+                continue;
+            }
+            float nearest = kNever;
+            float height = 0.0f;
+            for (float time = 0.0f; time < path.FirstBounceTime(); time += 0.002f) {
+                const engine::Vec3 at = path.GetPosition(time);
+                const float distance = engine::Distance(engine::Vec2(at.x, at.z), pole.position);
+                if (distance < nearest) {
+                    nearest = distance;
+                    height = at.y;
+                }
+            }
+            if (nearest > pole.radius / 2.0f || height > top - 2.0f * pole.radius) {
+                continue;
+            }
+            ++through;
+            EXPECT_EQ(path.FoulPoleCollisionState(), eFoulPoleCollisionState::BallCollision)
+                << mph << " mph at " << elevation << " degrees passes " << height << " m up";
+        }
+    }
+    EXPECT_GE(through, 6);
+}
+
 TEST(LaunchAngleTest, ATargetOutOfRangeOrStraightAboveStillGivesAnAngle) {
     EXPECT_TRUE(std::isfinite(DynamicBallisticTrajectory::GetLaunchAngle(150.0f, 0.0f, 9.81f, 20.0f, 45.0f)));
     EXPECT_TRUE(std::isfinite(DynamicBallisticTrajectory::GetLaunchAngle(0.0f, 1.0f, 9.81f, 20.0f, 45.0f)));

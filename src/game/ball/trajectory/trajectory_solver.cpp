@@ -293,19 +293,24 @@ bool TrajectorySolver::StrikesPole(const VozazeziSubTrajectory& flight, const Fo
         return false;
     }
 
-    // The line runs from where the ball arrives to the pole's axis. It starts outside, since a ray does not meet the
-    // shape that it starts in, and at the ball's own height, so that a ball above the pole passes.
+    // The line runs from where the ball comes within its own radius of the pole, kept to the pole's box, to where it
+    // leaves that reach, or, when that lies outside the box, to the pole's axis at the ball's height there.
+    const engine::Bounds box = pole.collider->WorldBounds();
     const float time = flight.StartTime() + range->MinTime();
-    const engine::Vec3 entry = flight.GetPosition(time);
-    const engine::Vec3 axis = WithY(ToVector3XZ(pole.position), entry.y);
-    const engine::Vec3 outside = entry + engine::Normalized(entry - axis) * pole.radius;
+    engine::Vec3 entry = flight.GetPosition(time);
+    engine::Vec3 exit = flight.GetPosition(flight.StartTime() + range->MaxTime());
+    if (!box.Contains(entry)) {
+        entry = box.ClosestPoint(entry);
+    }
+    if (!box.Contains(exit)) {
+        exit = WithY(ToVector3XZ(pole.position), exit.y);
+    }
     const auto hit =
-        engine::physics::Linecast(outside, axis, engine::LayerBit(utils::Layers::FoulPole), engine::Triggers::Ignore);
+        engine::physics::Linecast(entry, exit, engine::LayerBit(utils::Layers::FoulPole), engine::Triggers::Ignore);
     if (!hit) {
         return false;
     }
-    _path._foulPoleCollisionEvent = FoulPoleCollisionEvent{
-        time, hit->normal, pole.collider->WorldBounds().ClosestPoint(entry), _context.OffsetVelocity};
+    _path._foulPoleCollisionEvent = FoulPoleCollisionEvent{time, hit->normal, entry, _context.OffsetVelocity};
     return true;
 }
 
