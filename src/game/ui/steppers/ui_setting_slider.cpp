@@ -6,6 +6,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/sprite.h"
 #include "framework/core/log.h"
 #include "game/audio/ui_sound.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -22,6 +23,8 @@ ENGINE_TYPE(UISettingSlider, UIElement) {
     ENGINE_FIELD(_descriptionField);
     ENGINE_FIELD(_valueField);
     ENGINE_FIELD(_slider);
+    ENGINE_FIELD(_prevIndicator);
+    ENGINE_FIELD(_nextIndicator);
     ENGINE_FIELD(_minValue);
     ENGINE_FIELD(_maxValue);
     ENGINE_FIELD(_incValue);
@@ -35,6 +38,7 @@ ENGINE_TYPE(UISettingSlider, UIElement) {
 void UISettingSlider::Reset() {
     SetDescription({});
     SetValue(_minValue);
+    SetIndicatorState(UIInputState::NONE, false);
 }
 
 void UISettingSlider::OnStart() {
@@ -77,8 +81,10 @@ bool UISettingSlider::HandleDirectionalInput(UIElement* element, Device device, 
     }
     _repeatDirectionalInput.Stop();
     if (state == UIInputState::NONE) {
+        SetIndicatorState(state, false);
         FinishChange();
     } else {
+        SetIndicatorState(state, true);
         _repeatDirectionalInput = StartRoutine(RepeatDirectionalInput(device));
     }
     return true;
@@ -87,6 +93,7 @@ bool UISettingSlider::HandleDirectionalInput(UIElement* element, Device device, 
 engine::Routine UISettingSlider::RepeatDirectionalInput(Device device) {
     co_await engine::Seconds(_repeatKeySpeed);
     while (UIKitExtensions::GetSelectedObject(device) == &GetNode()) {
+        SetIndicatorState(_repeatState, true);
         ChangeValue(_repeatState);
         co_await engine::Seconds(_repeatKeySpeed);
     }
@@ -105,6 +112,21 @@ void UISettingSlider::ChangeValue(UIInputState state) {
     } else if (!UISound::IsPlaying(kVolumeSoundType, kVolumeSound)) {
         _changeValueSoundRequested = true;
         UISound::Play(kVolumeSoundType, kVolumeSound);
+    }
+}
+
+void UISettingSlider::SetIndicatorState(UIInputState state, bool /*isActive*/) {
+    using enum UIInputState;
+    const bool isPrev = state == UP || state == LEFT;
+    const bool isNext = state == DOWN || state == RIGHT;
+    if (state == NONE && (!_prevIndicator || !_nextIndicator)) {
+        return;
+    }
+    if (_prevIndicator && (isPrev || state == NONE)) {
+        _prevIndicator->SetAlpha(1.0f);
+    }
+    if (_nextIndicator && (isNext || state == NONE)) {
+        _nextIndicator->SetAlpha(1.0f);
     }
 }
 
@@ -127,6 +149,7 @@ void UISettingSlider::FinishChange() {
 void UISettingSlider::OnHover(bool focused) {
     if (!focused) {
         StopVolumeSound();
+        SetIndicatorState(UIInputState::NONE, false);
     }
 }
 

@@ -38,6 +38,8 @@ private:
     ENGINE_DESCRIBED(UISettingSlider);
 
     void ChangeValue(UIInputState state);
+    /// Shows the arrow of the direction, or both for none, at full strength. Whether it is held does not change it.
+    void SetIndicatorState(UIInputState state, bool isActive);
     void FinishChange();
     void StopVolumeSound();
     engine::Routine RepeatDirectionalInput(Device device);
@@ -45,6 +47,8 @@ private:
     engine::Ref<engine::Label> _descriptionField;
     engine::Ref<engine::Label> _valueField;
     engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Sprite> _prevIndicator;
+    engine::Ref<engine::Sprite> _nextIndicator;
     /// The setting's value with the slider at its start.
     float _minValue = 0.0f;
     /// The setting's value with the slider at its end.

@@ -71,7 +71,8 @@ void UIStepper::Reset() {
     _currentIndex = -1;
     _data.clear();
     SetDescription({});
-    OnDirectionalInput(InputUtils::eInputQuadrant::None);
+    SetIndicatorState(StepperEvent::ePrev, StepperIndicatorState::eInactive);
+    SetIndicatorState(StepperEvent::eNext, StepperIndicatorState::eInactive);
 }
 
 void UIStepper::SetDescription(std::string text) {
@@ -124,7 +125,12 @@ void UIStepper::ChangeValue(StepperEvent dirEvent) {
 void UIStepper::SetIndicatorState(StepperEvent dirEvent, StepperIndicatorState state) {
     const Arrow& arrow = dirEvent == StepperEvent::eNext ? Next : Prev;
     const bool isActive = state == StepperIndicatorState::eActive;
-    ShowStateSprite(arrow.Indicator, isActive ? arrow.SelectState : arrow.NormalState);
+    const std::string& name = isActive ? arrow.SelectState : arrow.NormalState;
+    // The icon follows its arrow: without an arrow, or a name for it, both stay as they are.
+    if (!arrow.Indicator || name.empty()) {
+        return;
+    }
+    arrow.Indicator->SetSpriteName(name);
     ShowStateSprite(arrow.IndicatorIcon, isActive ? arrow.IconSelectState : arrow.IconNormalState);
 }
 

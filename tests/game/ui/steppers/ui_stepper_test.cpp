@@ -5,6 +5,8 @@
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
+#include "game/ui/steppers/ui_setting_slider.h"
 #include "game/ui/steppers/ui_stepper.h"
 #include "support/engine_test.h"
 
@@ -72,6 +74,32 @@ TEST_F(TextStepper, AtAnEndItStopsOrWrapsAndReportsTheStepEitherWay) {
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(stepper->GetDataIndex(102), 2);
     EXPECT_EQ(stepper->GetDataIndex(7), -1);
+}
+
+TEST_F(ContentTest, ASliderShowsBothItsArrowsWhenMadeAndWhenItLosesTheFocus) {
+    WriteResource("slider.json", R"({
+      "type": "Template", "name": "Row",
+      "components": [{"type": "UISettingSlider", "_valueField": "Value", "_slider": "Track",
+                      "_prevIndicator": "Prev", "_nextIndicator": "Next"}],
+      "children": [{"name": "Value", "components": [{"type": "Label"}]},
+                   {"name": "Track", "components": [{"type": "Slider"}]},
+                   {"name": "Prev", "components": [{"type": "Sprite", "alpha": 0.25}]},
+                   {"name": "Next", "components": [{"type": "Sprite", "alpha": 0.25}]}]
+    })");
+    engine::Node& row = *engine::InstantiateTemplate("slider.json");
+    UISettingSlider& slider = *row.GetComponent<UISettingSlider>();
+    engine::Sprite& prev = *row.Find("Prev")->GetComponent<engine::Sprite>();
+    engine::Sprite& next = *row.Find("Next")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(prev.Alpha(), 1.0f);
+    EXPECT_EQ(next.Alpha(), 1.0f);
+
+    prev.SetAlpha(0.25f);
+    next.SetAlpha(0.25f);
+    slider.OnHover(true);
+    EXPECT_EQ(prev.Alpha(), 0.25f);
+    slider.OnHover(false);
+    EXPECT_EQ(prev.Alpha(), 1.0f);
+    EXPECT_EQ(next.Alpha(), 1.0f);
 }
 
 }  // namespace
