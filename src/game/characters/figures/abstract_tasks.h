@@ -3,6 +3,10 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/lifetime/ref.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace game {
 
 class BallGameModel;
@@ -17,6 +21,8 @@ class Fielder;
 class AbstractAction : public engine::ActionTask {
 public:
     virtual void Reset() {}
+    /// The figure has been given a new model.
+    virtual void OnModelChange(engine::Node& /*newModel*/) {}
 };
 
 class AbstractCharacterAction : public AbstractAction {

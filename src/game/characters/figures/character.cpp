@@ -180,8 +180,13 @@ void Character::OnCameraModeChanged(CameraMode mode) {
     _currentScaleFactor = scale;
 }
 
-void Character::OnModelChange(engine::Node& /*model*/) {
+void Character::OnModelChange(engine::Node& model) {
     framework::Log::Info("Character.OnModelChange {0}", GetNode().Name());
+    for (const engine::Ref<PlayerBT>& tree : btArray) {
+        if (tree) {
+            tree->OnModelChange(model);
+        }
+    }
 }
 
 void Character::OnPauseChanged(bool paused, bool comeFromPauseMenu) {

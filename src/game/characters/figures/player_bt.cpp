@@ -44,6 +44,15 @@ void PlayerBT::Reset() {
     }
 }
 
+void PlayerBT::OnModelChange(engine::Node& model) {
+    if (!IsBuilt()) {
+        return;
+    }
+    for (AbstractAction* task : FindTasks<AbstractAction>()) {
+        task->OnModelChange(model);
+    }
+}
+
 void PlayerBT::ResetFielderTasks() {
     for (AbstractFielderAction* task : Listed(_fielderActions)) {
         task->Reset();

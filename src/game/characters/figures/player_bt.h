@@ -26,6 +26,9 @@ public:
     /// A running tree starts again from its root; one that is off stays off. A tree not yet made from its file is
     /// reset as it is made, so that a tree that never runs, such as a fielder's pitching tree, is never made.
     virtual void Reset();
+    /// Hands the figure's new model to the tree's actions. A tree not yet made has none to tell: its tasks find the
+    /// model as they wake.
+    virtual void OnModelChange(engine::Node& model);
 
     /// A tree whose reset is owed stands on no branch, and is not made to say so.
     eBTBranchType CurrentBranch() const { return _resetOwed ? eBTBranchType::Undefined : Value(_currentBranch); }
