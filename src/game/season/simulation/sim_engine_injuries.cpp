@@ -5,9 +5,11 @@
 
 #include "engine/core/random.h"
 #include "game/boot/records/global_data.h"
-#include "game/data/i_season.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/season.h"
 #include "game/season/simulation/sim_engine.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
 #include "game/season/simulation/sim_game_injury_utilities.h"
@@ -330,8 +332,10 @@ PlayerPtr SimEngineInjuries::DoHardcode(const PlayerList& runners, eOffensePosit
     }
     const auto injury = std::make_shared<PlayerInjury>(victim->Id(), eInjury::CalfStrain, eBodySide::Left,
                                                        eInjurySeverity::Minor, kDays, _simEngine.GameTime());
-    Injuries booked{injury};
-    SimEngine::ActiveSeason().UpdateInjuriesFromSimGame(victim->Team(), booked, _simEngine.GameTime());
+    // Written straight into the franchise season's list, as if he had come to the game hurt.
+    if (const auto franchise = Franchise::OfMainUser(); franchise && franchise->CurrentSeason()) {
+        franchise->CurrentSeason()->PlayerInjuries()->SetInjury(injury);
+    }
     _scoreboard.LookAgainAtTheFit();
     return victim;
 }
