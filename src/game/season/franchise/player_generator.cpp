@@ -1,6 +1,8 @@
 #include "game/season/franchise/player_generator.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
 #include "engine/core/random.h"
@@ -29,6 +31,17 @@ constexpr int kEmptySlotPlayerId = -999;
 
 float Vary(float rating) {
     return rating * (1.0f + engine::PlayRandom().Range(-kLargestChange, kLargestChange));
+}
+
+/// The ratings varied one after another in the order given, whatever order a build would evaluate a call's arguments
+/// in, so that a seed makes the same players everywhere.
+template <class Ratings, std::size_t Count>
+std::array<float, Count> VaryInOrder(const Ratings& existing, const std::array<eAttributes, Count>& attributes) {
+    std::array<float, Count> varied{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        varied[i] = Vary(existing.GetAttribute(attributes[i]));
+    }
+    return varied;
 }
 
 std::string FullName(const std::string& first, const std::string& last) {
@@ -249,30 +262,28 @@ int PlayerGenerator::GetNewPlayerNumber(const ZarvoTeam* team, int rosterSize,
 
 std::shared_ptr<BattingAttributes> PlayerGenerator::CloneAndAdjustBattingAttributes(int newPlayerId,
                                                                                     const BattingAttributes& existing) {
-    const auto rating = [&](eAttributes attribute) { return Vary(existing.GetAttribute(attribute)); };
-    return std::make_shared<BattingAttributes>(
-        newPlayerId, rating(eAttributes::Pwr_Pull), rating(eAttributes::Pwr_Center), rating(eAttributes::Pwr_Opp),
-        rating(eAttributes::Contact), rating(eAttributes::Stealing), rating(eAttributes::AvgVertLaunchAngle),
-        rating(eAttributes::ZSwing), rating(eAttributes::OSwing), rating(eAttributes::Speed),
-        existing.GetHitTypeProbibilities());
+    using enum eAttributes;
+    const auto v = VaryInOrder(existing, std::array{Pwr_Pull, Pwr_Center, Pwr_Opp, Contact, Stealing,
+                                                    AvgVertLaunchAngle, ZSwing, OSwing, Speed});
+    return std::make_shared<BattingAttributes>(newPlayerId, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                               existing.GetHitTypeProbibilities());
 }
 
 std::shared_ptr<PitchingAttributes> PlayerGenerator::CloneAndAdjustPitchingAttributes(
     int newPlayerId, const PitchingAttributes& existing) {
-    const auto rating = [&](eAttributes attribute) { return Vary(existing.GetAttribute(attribute)); };
+    using enum eAttributes;
+    const auto v = VaryInOrder(
+        existing, std::array{Stamina, Sink, Curve, SpeedDiff, Pitch_Slow, Pitch_Medium, Pitch_Fast, StrikeZoneProb});
     return std::make_shared<PitchingAttributes>(
-        newPlayerId, existing.IsSideArmPitcher(), existing.IsKnuckleballPitcher(), rating(eAttributes::Stamina),
-        rating(eAttributes::Sink), rating(eAttributes::Curve), rating(eAttributes::SpeedDiff),
-        rating(eAttributes::Pitch_Slow), rating(eAttributes::Pitch_Medium), rating(eAttributes::Pitch_Fast),
-        existing.GetHitTypeProbabilities(), existing.GetPitchTypeProbabilities(), rating(eAttributes::StrikeZoneProb));
+        newPlayerId, existing.IsSideArmPitcher(), existing.IsKnuckleballPitcher(), v[0], v[1], v[2], v[3], v[4], v[5],
+        v[6], existing.GetHitTypeProbabilities(), existing.GetPitchTypeProbabilities(), v[7]);
 }
 
 std::shared_ptr<FieldingAttributes> PlayerGenerator::CloneAndAdjustFieldingAttributes(
     int newPlayerId, const FieldingAttributes& existing) {
-    const auto rating = [&](eAttributes attribute) { return Vary(existing.GetAttribute(attribute)); };
-    return std::make_shared<FieldingAttributes>(newPlayerId, rating(eAttributes::Speed), rating(eAttributes::Fielding),
-                                                rating(eAttributes::ArmStrength), rating(eAttributes::ArmAccuracy),
-                                                rating(eAttributes::ArmDisplay));
+    using enum eAttributes;
+    const auto v = VaryInOrder(existing, std::array{Speed, Fielding, ArmStrength, ArmAccuracy, ArmDisplay});
+    return std::make_shared<FieldingAttributes>(newPlayerId, v[0], v[1], v[2], v[3], v[4]);
 }
 
 }  // namespace game
