@@ -1,6 +1,7 @@
 #include "game/season/simulation/sim_scoreboard.h"
 
 #include <ranges>
+#include <set>
 #include <vector>
 
 #include "game/boot/records/sim_data_context.h"
@@ -355,6 +356,97 @@ TEST_F(SimulatedBases, AWalkMovesOnlyTheRunnersItForces) {
         EXPECT_EQ(Bases(), c.bases) << c.what;
         EXPECT_EQ(_scoreboard.Score(TeamSide::Away), c.runs) << c.what;
         EXPECT_EQ(runsBattedIn, c.runsBattedInByTheLastWalk) << c.what;
+    }
+}
+
+TEST_F(SimulatedBases, ADoublePlayTakesOffATrailingRunnerAndNeverTheLeadOne) {
+    struct Case {
+        const char* what;
+        int hitBefore;  // Bases of the hit that puts the first runner on.
+        int walks;
+        std::vector<std::array<bool, 3>> outcomes;
+    };
+    const Case cases[] = {
+        {"first and second: the man on first", 1, 1, {{false, true, false}}},
+        {"first and third: the man on first", 3, 1, {{false, false, true}}},
+        {"the bases loaded: the man on first or on second", 1, 2, {{false, true, true}, {true, false, true}}},
+    };
+    for (const Case& c : cases) {
+        std::set<std::array<bool, 3>> seen;
+        for (int play = 0; play < 40; ++play) {
+            _scoreboard.ResetInningVars();
+            _scoreboard.ProcessHit(c.hitBefore, true, true);
+            for (int walk = 0; walk < c.walks; ++walk) {
+                _scoreboard.AdvanceToNextBatter();
+                _scoreboard.ProcessWalk();
+            }
+            _scoreboard.RemoveRunnerForDoublePlay();
+            seen.insert(Bases());
+        }
+        EXPECT_EQ(seen, std::set(c.outcomes.begin(), c.outcomes.end())) << c.what;
+    }
+}
+
+TEST_F(SimulatedBases, TheRunThatPutsTheHomeSideAheadLateEndsTheGameWithTheOtherRunnersWhereTheyStood) {
+    PlayLevelTo(9, eInningSide::Bottom);
+    // Men on first and third, nobody out, level.
+    _scoreboard.ProcessHit(3, true, true);
+    _scoreboard.AdvanceToNextBatter();
+    _scoreboard.ProcessWalk();
+    _scoreboard.AdvanceToNextBatter();
+
+    _scoreboard.ProcessHit(1, true, true);
+    EXPECT_EQ(_scoreboard.HomeScore(), 1);
+    EXPECT_EQ(Bases(), (std::array{true, false, false})) << "the man on first does not go on to second";
+    EXPECT_TRUE(_scoreboard.IsInningOver());
+    _scoreboard.ChangeSides();
+    EXPECT_EQ(_scoreboard.GameOverType(), eGameOverType::NormalEnding);
+
+    // A home run in the same place counts every run it drives in.
+    StartGame();
+    PlayLevelTo(10, eInningSide::Bottom);
+    _scoreboard.ProcessHit(3, true, true);
+    _scoreboard.AdvanceToNextBatter();
+    _scoreboard.ProcessWalk();
+    _scoreboard.AdvanceToNextBatter();
+    EXPECT_EQ(_scoreboard.ClearBasesForHomer(), 3);
+    EXPECT_EQ(_scoreboard.HomeScore(), 3);
+    EXPECT_TRUE(_scoreboard.IsInningOver());
+}
+
+TEST_F(SimulatedBases, RunnersTakeAnExtraBaseAndTheBatterOnlyWhenHeMay) {
+    // Every check passes: a speed of 100 at a factor of 1 is at least any draw.
+    _data.UseDebugStats = true;
+    _data.BatterSpeedStat = 100;
+    _data.AdvanceAttemptPercent = 1.0f;
+    _data.AdvanceSuccessPercent = 1.0f;
+    struct Case {
+        const char* what;
+        bool batterOnFirst;  // The man on first is the batter who has just walked, else a runner from before.
+        bool canBatterAdvance;
+        std::array<bool, 3> bases;
+        int runs;
+    };
+    const Case cases[] = {
+        {"third scores and leaves it, first takes second", false, false, {false, true, false}, 1},
+        {"the batter at first stays there", true, false, {true, false, true}, 0},
+        {"the batter at first takes second when he may", true, true, {false, true, true}, 0},
+    };
+    for (const Case& c : cases) {
+        _data.CanBatterAdvance = c.canBatterAdvance;
+        _scoreboard.ResetInningVars();
+        _scoreboard.SetScore(TeamSide::Away, 0);
+        // A man on third (or on second, who goes to third by the check), then the walk that puts a man on first.
+        _scoreboard.ProcessHit(c.batterOnFirst ? 2 : 3, true, true);
+        _scoreboard.AdvanceToNextBatter();
+        _scoreboard.ProcessWalk();
+        if (!c.batterOnFirst) {
+            _scoreboard.AdvanceToNextBatter();
+        }
+        _scoreboard.RunnerAdvanceCheck(true);
+        EXPECT_EQ(Bases(), c.bases) << c.what;
+        EXPECT_EQ(_scoreboard.Score(TeamSide::Away), c.runs) << c.what;
+        EXPECT_EQ(_scoreboard.Outs(), 0) << c.what;
     }
 }
 
