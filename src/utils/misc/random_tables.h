@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct ProbabilityGroup {
 struct ProbabilityGroupArray {
     engine::Node* GetRandomObject() const { return ProbabilityGroup::GetRandomObject(mto_ProbabilityGroupArray); }
     ProbabilityGroup& operator[](int index) { return mto_ProbabilityGroupArray.at(static_cast<std::size_t>(index)); }
+    const ProbabilityGroup& operator[](int index) const {
+        return mto_ProbabilityGroupArray.at(static_cast<std::size_t>(index));
+    }
     int Length() const { return static_cast<int>(mto_ProbabilityGroupArray.size()); }
+    std::int64_t LongLength() const { return static_cast<std::int64_t>(mto_ProbabilityGroupArray.size()); }
 
     std::vector<ProbabilityGroup> mto_ProbabilityGroupArray;
 
