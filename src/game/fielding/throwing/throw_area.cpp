@@ -20,6 +20,10 @@ constexpr float kWideThrowOffset = 0.5f;
 bool IsArea(eThrowArea area) {
     return area > eThrowArea::None && area < eThrowArea::Count;
 }
+
+float ChanceOf(const ThrowAreaChances& chances, eThrowArea area) {
+    return IsArea(area) ? chances[static_cast<std::size_t>(engine::ToInt(area))] : 0.0f;
+}
 }  // namespace
 
 eCatchSide ThrowAreaExtension::GetThrowTargetSide(eThrowArea area) {
@@ -33,6 +37,18 @@ const ThrowAreaChances& ThrowAreaExtension::GetChances(const FielderConstants& t
         return tables.closeOutFactor;
     }
     return variability == eThrowVariability::AccuracyFactor ? tables.accuracyFactor : tables.distanceFactor;
+}
+
+float ThrowAreaExtension::GetDistanceChance(const FielderConstants& tuning, eThrowArea area) {
+    return ChanceOf(tuning.ThrowVariability().distanceFactor, area);
+}
+
+float ThrowAreaExtension::GetAccuracyChance(const FielderConstants& tuning, eThrowArea area) {
+    return ChanceOf(tuning.ThrowVariability().accuracyFactor, area);
+}
+
+float ThrowAreaExtension::GetCloseOutChance(const FielderConstants& tuning, eThrowArea area) {
+    return ChanceOf(tuning.ThrowVariability().closeOutFactor, area);
 }
 
 eThrowArea ThrowAreaExtension::GetThrowArea(float rollValue, const ThrowAreaChances& chances) {

@@ -17,6 +17,10 @@ ENGINE_ENUM(eThrowVariability, None = -1, DistanceFactor, AccuracyFactor, CloseO
 struct ThrowAreaExtension {
     static eCatchSide GetThrowTargetSide(eThrowArea area);
     static const ThrowAreaChances& GetChances(const FielderConstants& tuning, eThrowVariability variability);
+    /// The area's chance in one table; 0 for no area.
+    static float GetDistanceChance(const FielderConstants& tuning, eThrowArea area);
+    static float GetAccuracyChance(const FielderConstants& tuning, eThrowArea area);
+    static float GetCloseOutChance(const FielderConstants& tuning, eThrowArea area);
     /// The area that a roll from 0 to 1 falls in.
     static eThrowArea GetThrowArea(float rollValue, const ThrowAreaChances& chances);
     static eThrowArea GetAccurateThrowArea(const ThrowAreaChances& chances);
