@@ -52,7 +52,7 @@ ENGINE_TYPE(TeamSelectMultiplayerStatusDisplay, engine::Component) {
 }
 
 void PlayerStateIndicator::OnCreate() {
-    _playerNotJoinedLabel->SetText(engine::ToUpper(engine::FormatText(engine::Localize("P2Join"), "")));
+    _playerNotJoinedLabel->SetText(engine::ToUpper(engine::FormatText(engine::Localize("P2Join"), "{0}")));
 }
 
 void PlayerStateIndicator::SetPlayerJoined(bool isJoined) {
