@@ -11,7 +11,9 @@
 #include "game/ball/types/fence_event.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
+#include "game/batting/types/batter_boxes.h"
 #include "game/data/players/ai_pitch_type.h"
+#include "game/match/ball_game_model.h"
 
 namespace game {
 
@@ -34,7 +36,11 @@ void BallSpinner::Reset() {
 
 void BallSpinner::ExecutePitch() {
     const BallConstants& constants = *_ball.Constants();
-    _spinAxis = TopspinAxis(SimMathConstants::InFrontOfHomePlate);
+    if (!_spinAxis) {
+        // Topspin towards the plate, about the batter's boxes' right.
+        const auto& boxes = _ball.Match().BatterBoxes();
+        _spinAxis = TopspinAxis(boxes ? boxes->Forward() : SimMathConstants::InFrontOfHomePlate);
+    }
     Turn((_ball.PitchData()->Type == PitchSpeedType::Slow ? constants.SlowSpinFactor() : constants.NormalSpinFactor()) *
          engine::Time::Delta());
 }

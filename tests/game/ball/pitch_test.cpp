@@ -20,6 +20,7 @@
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_spinner.h"
 #include "game/ball/hit/batting_simulation.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/pitch/ball_controller.h"
@@ -38,6 +39,7 @@
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/batting/types/ai_pitcher_constants.h"
+#include "game/batting/types/batter_boxes.h"
 #include "game/data/players/player_attributes.h"
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/fielder.h"
@@ -149,6 +151,20 @@ TEST_F(PersonPitching, StraightDownTheMiddleIsAStrike) {
     EXPECT_LT(std::abs(engine::Dot(engine::Vec2(atThePlate.x, atThePlate.z), {0.707f, -0.707f})), 0.1f);
     EXPECT_NEAR(atThePlate.y, 1.0f, 0.3f);
     EXPECT_EQ(Model().CurrentAtBat()->Strikes(), 1);
+}
+
+// A pitch spins about the right of the batter's boxes, whichever way they face.
+TEST_F(PersonPitching, APitchSpinsAboutTheRightOfTheBattersBoxes) {
+    Model().BatterBoxes()->SetForward({1.0f, 0.0f, 0.0f});
+    Press(Key::Space);
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    RunFrame();
+    ASSERT_TRUE(Ball().IsPitched());
+    const std::optional<engine::Vec3> axis = Ball().BallSpinner().SpinAxis();
+    ASSERT_TRUE(axis.has_value());
+    EXPECT_NEAR(axis->x, 0.0f, 1e-5f);
+    EXPECT_NEAR(axis->y, 0.0f, 1e-5f);
+    EXPECT_NEAR(axis->z, -1.0f, 1e-5f);
 }
 
 // Before the pitch the stick walks the pitcher along the rubber, as far as his limit and no further, and the next
