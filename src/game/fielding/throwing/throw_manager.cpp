@@ -92,6 +92,11 @@ void ThrowManager::UpdateThrow() {
     fielder.SetIdleBlendValue(0.0f);
     fielder.AnimatorBridge()->SetApplyRootMotion(!fielder.IsColliding());
     Play(animation);
+    // Every throw's clip, kneeling and flip throws included; a pick-off's is not noted.
+    if (PlayRecorder* log = PlayRecorder::Active(); log != nullptr && _throwData->ThrowType != eThrowType::PickOff) {
+        log->AddFielderRecord(fielder, PlayReplay::PlayerActionType::PlayingAnimation, -1,
+                              {{PlayReplay::AnimationNameKey, fielder.GetCurrentAnimName()}});
+    }
     fielder.FielderBT()->SetIsThrowComplete(false);
 }
 
@@ -154,10 +159,6 @@ void ThrowManager::Play(AnimType animation) {
     animator.SetBool(DefAnimHelper::IsThrowCasual, urgency == ThrowUrgency::Casual);
     fielder.PlayAnim(interrupts || fielder.DivingState == Fielder::DivingType::GettingUp ? AnimType::ThrowAnyState
                                                                                          : animation);
-    if (PlayRecorder* log = PlayRecorder::Active()) {
-        log->AddFielderRecord(fielder, PlayReplay::PlayerActionType::PlayingAnimation, -1,
-                              {{PlayReplay::AnimationNameKey, fielder.GetCurrentAnimName()}});
-    }
 }
 
 void ThrowManager::PlayAtDistance(AnimType animation, eThrowDistance distance) {
