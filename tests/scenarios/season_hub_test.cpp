@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,10 @@
 #include <map>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/file.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/io/global_storage.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
@@ -59,6 +63,7 @@
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/in_game_ad_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
@@ -90,6 +95,18 @@ using enum eGameFlowContext;
 
 constexpr int kHubLoadFrames = 60 * 60;
 constexpr int kSimulationFrames = 60 * 120;
+
+std::string ZipOf(const std::map<std::string, std::string>& entries) {
+    const engine::TemporaryFolder folder;
+    zip_t* zip = zip_open((folder / "zip").c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, text] : entries) {
+        const zip_int64_t index =
+            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+    }
+    zip_close(zip);
+    return engine::ReadTextFile(folder / "zip");
+}
 
 /// The season hub and the screens it opens, driven by the presses and clicks of a person.
 class SeasonHub : public ScenarioTest {
@@ -1261,6 +1278,36 @@ TEST_F(SeasonHub, ThePortraitsThatTheScreensBeforeItLoadedAreLetGoWhenTheHubOpen
     probe::JumpToScreen(*this, eSeasonHubContext);
     WaitForHub();
     EXPECT_EQ(loadedBundle(), nullptr);
+}
+
+// A park's downloaded board pictures stay loaded from one match to the next in that park; the hub, like the main
+// menu, lets them go, so that the next match reads the park's download afresh.
+TEST_F(SeasonHub, TheBoardPicturesThatAMatchLoadedAreLetGoWhenTheHubOpens) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const std::string name = AdUpdateAsset::GetBundleName(GameSetup::Current().CurrentStadiumTeam());
+    const std::optional<engine::Path> path = framework::GlobalStorage::PathOf(name);
+    ASSERT_TRUE(path);
+    engine::WriteTextFile(*path, ZipOf({{"Ads/Boards.json", R"({"type": "AdUpdateAsset"})"}}));
+    const auto isLoaded = [] {
+        try {
+            return engine::LoadAsset<AdUpdateAsset>("Ads/Boards.json") != nullptr;
+        } catch (const engine::ContentError&) {
+            return false;
+        }
+    };
+    const engine::Trackable board;
+    // As a board of the park asks for its picture when it starts.
+    engine::StartRoutine(board, App::M().InGameAd().GetUpdatedAd(AdUpdateAsset::UpdateType::AdMaster, nullptr));
+    RunUntil(isLoaded, "the park's download", kHubLoadFrames);
+
+    probe::JumpToScreen(*this, eFranchiseSeasonStandingContext);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(isLoaded()) << "the standings keep what the match loaded";
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    EXPECT_FALSE(isLoaded());
 }
 
 TEST_F(SeasonHub, TheMouseAloneReachesTheHubTheCalendarAndASimulatedGame) {

@@ -40,6 +40,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/in_game_ad_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
@@ -215,6 +216,8 @@ void SeasonHubComponent::ResumeMenuInput() const {
 }
 
 framework::GFAsyncTaskPtr SeasonHubComponent::Enter(std::uint32_t actionTaskUid) {
+    // The last match's board pictures are let go as on the main menu; the next match loads its park's afresh.
+    App::M().InGameAd().UnloadAds();
     // The hub's notices ask for portraits that no place keeps: each visit starts with none loaded.
     TeamAssets::UnloadPortraits();
     CurrentHub() = this;
