@@ -490,6 +490,49 @@ TEST_F(FranchiseWalk, TheFranchisesBracketStandsOnTheFranchisesClubAndNotOnTheSt
     EXPECT_EQ(background->SkinTeam(), club) << "the background is that of " << engine::EnumName(background->SkinTeam());
 }
 
+// A game of the postseason saved and quit, then continued after a restart from the offer of the start screen and
+// played to its end, returns to a bracket that stands on the franchise's club as it did before, and not on the
+// game's own background that the start screen put up.
+TEST_F(FranchiseWalk, TheBracketThatAContinuedGameOfThePostseasonReturnsToStandsOnTheFranchisesClub) {
+    NewFranchise({});
+    const eTeam club = TheFranchise().UserTeam();
+    PlayOutRegularSeason();
+    NextStep();
+    probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+    RunSeconds(2.0f);
+    CloseNotices();
+    ASSERT_TRUE(TheSeason().Postseason()->IsUserQualified()) << "the club missed the postseason";
+    const auto shownClub = [] {
+        const auto* background = engine::FindComponent<MatchTeamBackground>();
+        return background != nullptr ? background->SkinTeam() : eTeam::None;
+    };
+    ASSERT_EQ(shownClub(), club) << "before the game: " << engine::EnumName(shownClub());
+    Tap(Key::Escape);
+    WaitForHub();
+    SaveAndQuitTheNextMatch();
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Tap(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the saved game is not offered";
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eInGameContext);
+    for (int press = 0; press < 4000 && !IsIn(ePostGameStatsContext); ++press) {
+        Tap(Key::Space);
+        RunSeconds(1.3f);
+    }
+    ASSERT_TRUE(IsIn(ePostGameStatsContext)) << "the match never reached its box score";
+    RunSeconds(2.0f);
+    for (int press = 0; press < 6 && !IsIn(ePostSeasonBracketsContext); ++press) {
+        Tap(Key::Enter);
+        RunSeconds(2.0f);
+    }
+    probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+    RunSeconds(3.0f);
+    EXPECT_EQ(shownClub(), club) << "the bracket stands on the background of " << engine::EnumName(shownClub());
+}
+
 TEST_F(FranchiseWalk, AShortSeasonByTheControllerGoesThroughTheBracketAndTheWinterToTheNextSeasonsHub) {
     _byController = true;
     NewFranchise({});

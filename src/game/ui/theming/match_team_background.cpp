@@ -1,5 +1,8 @@
 #include "game/ui/theming/match_team_background.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/data/named_field.h"
@@ -29,6 +32,7 @@ struct BackgroundEvents {
     engine::Event<bool> showPostProcess;
     engine::Event<> updateGamertagColors;
     engine::Event<MatchTeamBackground::BGSkin, bool, float> newMenuLoaded;
+    std::optional<MatchTeamBackground::BGSkin> unheard;
 };
 
 std::string SkinBundleFile(eTeam team) {
@@ -92,7 +96,21 @@ engine::Event<MatchTeamBackground::BGSkin, bool, float>& BackgroundEvent::NewMen
     return engine::Global<BackgroundEvents>().newMenuLoaded;
 }
 
+void BackgroundEvent::Ask(BGSkin skin, bool force, float delay) {
+    BackgroundEvents& events = engine::Global<BackgroundEvents>();
+    events.unheard = events.newMenuLoaded.IsEmpty() ? std::optional(skin) : std::nullopt;
+    events.newMenuLoaded.Raise(skin, force, delay);
+}
+
+std::optional<BackgroundEvent::BGSkin> BackgroundEvent::TakeUnheard() {
+    return std::exchange(engine::Global<BackgroundEvents>().unheard, std::nullopt);
+}
+
 void MatchTeamBackground::OnEnable() {
+    // A screen entered while the background was hidden, as the one that a match returns to, is dressed as it asked.
+    if (const std::optional<BGSkin> unheard = BackgroundEvent::TakeUnheard()) {
+        currentSkin = *unheard;
+    }
     TeamFollower::OnEnable();
     ShowBackgroundExtras(true);
     _subscriptions.Add(BackgroundEvent::NewMenuLoaded(), this, &MatchTeamBackground::AnimateBackground);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/asset.h"
@@ -101,6 +102,11 @@ public:
 
     /// The skin, whether to set it even if it is the current one, and the delay.
     static engine::Event<BGSkin, bool, float>& NewMenuLoaded();
+    /// Raises `NewMenuLoaded`; a skin asked for while no background listens, as while a match hides it, is kept for
+    /// the background to take up when it is shown again.
+    static void Ask(BGSkin skin, bool force, float delay);
+    /// The skin last asked for while no background listened, if any; taking it clears it.
+    static std::optional<BGSkin> TakeUnheard();
 
     BGSkin background = BGSkin::Favorite;
     /// The wait before the background changes to this screen's skin.
@@ -109,9 +115,9 @@ public:
     bool forceAnimation = false;
 
     void UpdateBGSkin(bool force) const { SetBGSkin(background, force); }
-    void SetBGSkin(BGSkin skin, bool force) const { NewMenuLoaded().Raise(skin, force, 0.0f); }
+    void SetBGSkin(BGSkin skin, bool force) const { Ask(skin, force, 0.0f); }
 
-    void OnEnable() override { NewMenuLoaded().Raise(background, forceAnimation, animationDelay); }
+    void OnEnable() override { Ask(background, forceAnimation, animationDelay); }
 
 private:
     ENGINE_DESCRIBED(BackgroundEvent);

@@ -153,7 +153,7 @@ void TeamSelectComponent::EnterMode() {
             PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
             _teamSelectMode = TeamSelectMode::OnlineFriendly;
             setup.SetGameMode(eGameMode::Friendly);
-            BackgroundEvent::NewMenuLoaded().Raise(MatchTeamBackground::BGSkin::Generic, false, 0.0f);
+            BackgroundEvent::Ask(MatchTeamBackground::BGSkin::Generic, false, 0.0f);
             break;
         case eGameFlowContext::eFranchiseTeamSelectDisplayContext:
         case eGameFlowContext::eStandAlonePostSeasonSelectDisplayContext:
