@@ -1,5 +1,7 @@
 #include "game/camera/camera_manager.h"
 
+#include <array>
+
 #include "engine/assets/template.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline_player.h"
@@ -156,6 +158,55 @@ TEST_F(CameraManagerTest, SideCamerasTakeTurnsAndEitherCanBeSwitchedOffInEitherT
         Cameras().SetSideCameraActive(eThrowLocation::ke_FirstBase, false);
         TickCameras();
         EXPECT_EQ(payload(), kBat | 1);
+    }
+}
+
+/// Each switch of a side camera decides afresh, from both cameras, whether an object of the batting view stands where
+/// a picture would be; one hidden always goes only while the batting view is on.
+TEST_F(CameraManagerTest, ABattingViewObjectGivesWayOnlyToTheSidePicturesItsConditionNames) {
+    using enum BattingViewVisibility::eHideCondition;
+    struct Expected {
+        BattingViewVisibility::eHideCondition condition;
+        // Shown after first on, both on, third only and none; then the same in the fielding view.
+        std::array<bool, 4> inBat;
+        std::array<bool, 4> inFielding;
+    };
+    const Expected expected[] = {
+        {FirstBaseCameraVisible, {false, false, true, true}, {false, false, true, true}},
+        {ThirdBaseCameraVisible, {true, false, false, true}, {true, false, false, true}},
+        {BothBaseCameraVisible, {true, false, true, true}, {true, false, true, true}},
+        {AlwaysHidden, {false, false, false, false}, {true, true, true, true}},
+        {Never, {true, true, true, true}, {true, true, true, true}},
+    };
+    std::vector<engine::Ref<engine::Node>> objects;
+    for (const Expected& object : expected) {
+        engine::Node* node = engine::CreateNode(std::string(engine::EnumName(object.condition)));
+        auto* visibility = node->AddComponent<BattingViewVisibility>();
+        engine::Reflected::Of(*visibility).FindField("_hideCondition").Set(object.condition);
+        objects.emplace_back(node);
+    }
+    RunFrames(1);
+    const std::pair<eThrowLocation, bool> switches[] = {{eThrowLocation::ke_FirstBase, true},
+                                                        {eThrowLocation::ke_ThirdBase, true},
+                                                        {eThrowLocation::ke_FirstBase, false},
+                                                        {eThrowLocation::ke_ThirdBase, false}};
+    MainCamera& camera = *Cameras().GetMainCamera();
+    for (const CameraMode mode : {CameraMode::Bat, CameraMode::Fielding}) {
+        camera.SetCurrentMode(mode);
+        ASSERT_EQ(Cameras().CurrentMode(), mode);
+        for (int step = 0; step < std::ssize(switches); ++step) {
+            // Each object starts the switch the other way round, so that the switch alone puts it right.
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const auto& shown = mode == CameraMode::Bat ? expected[i].inBat : expected[i].inFielding;
+                objects[i]->SetActive(!shown[step]);
+            }
+            Cameras().SetSideCameraActive(switches[step].first, switches[step].second);
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const auto& shown = mode == CameraMode::Bat ? expected[i].inBat : expected[i].inFielding;
+                EXPECT_EQ(objects[i]->IsActive(), shown[step])
+                    << objects[i]->Name() << " at switch " << step << " in mode " << engine::EnumName(mode);
+            }
+        }
     }
 }
 
