@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/scenes.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -20,6 +22,7 @@
 #include "game/audio/video/video_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
@@ -545,8 +548,8 @@ TEST_F(HudOfAPersonsMatch, TheSavingBadgeAndThePitchersCardLeaveEachOtherInSight
 
 class HomeRunScreens : public ScenarioTest, public engine::Trackable {
 protected:
-    HomeRunScreens() {
-        BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    explicit HomeRunScreens(bool isNight = false) {
+        BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1, .isNight = isNight});
         match.OnPlayStarted.Add(this, [this] { ++_playsStarted; });
         match.OnPlayReset.Add(this, [this](bool, bool) { ++_playResets; });
         match.OnPlayHomeRunSequence.Add(this, [this] { ++_sequences; });
@@ -599,6 +602,33 @@ TEST_F(HomeRunScreens, TheClipOfAHomeRunStandsBehindTheFieldAgainOnceTheSequence
     }
     ASSERT_GT(_playsStarted, plays) << "the match never went on after the home run";
     EXPECT_EQ(quad.LocalPosition().z, -1.0f);
+}
+
+class NightHomeRun : public HomeRunScreens {
+protected:
+    NightHomeRun() : HomeRunScreens(true) {}
+};
+
+/// Under the floodlights the figures of a home run's close-ups hide the flares, in place of the strike zone; the zone,
+/// which calls the pitches, is back for the next one.
+TEST_F(NightHomeRun, TheStrikeZoneGivesWayToTheFiguresOnlyForTheCloseUpsOfTheShow) {
+    BallGameModel& match = *BallGameModel::Instance();
+    ASSERT_TRUE(engine::ActiveSceneName().ends_with("_N")) << engine::ActiveSceneName();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    match.SetAlwaysPitchStraight(true);
+    ForceHit(52.0f, 30.0f);
+    RunUntil([] { return TimelineCutsceneManager::Instance()->IsPlaying(); }, "the close-ups of the home run",
+             120 * probe::kFramesPerSecond);
+    EXPECT_FALSE(match.StrikeZoneCollider()->IsEnabled());
+
+    constexpr int kMostTaps = 600;
+    const int plays = _playsStarted;
+    for (int tap = 0; tap < kMostTaps && _playsStarted == plays; ++tap) {
+        Press(engine::Key::Enter);
+        RunFrames(3);
+    }
+    ASSERT_GT(_playsStarted, plays) << "the match never went on after the home run";
+    EXPECT_TRUE(match.StrikeZoneCollider()->IsEnabled());
 }
 
 TEST_F(HomeRunScreens, TheSequenceInFrontOfTheFieldIsNamedAsThePopupThatIsOpen) {

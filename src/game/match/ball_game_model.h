@@ -443,6 +443,8 @@ public:
     void ResetHeadJoints(std::span<const eDefensePosition> defensivePositions);
     void ToggleHeadCorrection(std::span<const eDefensePosition> defensivePositions, bool enabled, bool applyToRunners);
     void SetFlareBlockColliders(bool enableRunnerColliders, Runner* hrRunner);
+    /// A night park, or a derby: where figures filmed close up stand between the floodlights and the camera.
+    static bool IsFlareBlockingScene();
     void ResetAnimations() { OnAnimationReset.Raise(); }
 
     // From one play to the next.

@@ -464,6 +464,11 @@ void BallGameModel::ToggleHeadCorrection(std::span<const eDefensePosition> defen
     }
 }
 
+bool BallGameModel::IsFlareBlockingScene() {
+    // A derby's figures block the lens flares during its flights by day as well.
+    return IsNightScene() || GameSetup::Current().GameMode() == eGameMode::Derby;
+}
+
 void BallGameModel::SetFlareBlockColliders(bool enableRunnerColliders, Runner* hrRunner) {
     _strikeZoneCollider->SetEnabled(!enableRunnerColliders);
     for (const auto& umpire : *_umpireCollection) {

@@ -174,8 +174,7 @@ engine::Routine BallGameModel::AnnounceAfterCreation(std::function<void()> annou
 
 void BallGameModel::OnIntroSplineEnded() {
     Presentation::ChangeCamera(CameraMode::Bat, 0.0f, false);
-    // A derby's figures block the lens flares during its flights by day as well.
-    if (IsNightScene() || GameSetup::Current().GameMode() == eGameMode::Derby) {
+    if (IsFlareBlockingScene()) {
         SetFlareBlockColliders(false, nullptr);
     }
     _play.didIntroCutscenePlay = true;

@@ -180,6 +180,10 @@ void HomeRunSequenceView::PlayCutscene(CutsceneType type, int track, int batterI
     Match().ToggleHeadCorrection(kCutsceneFielders, true, true);
     ShowScoredRunners(false, batterId);
     StopVideo();
+    // The close-ups that follow the clip look into the floodlights past the scorer of the home run.
+    if (BallGameModel::IsFlareBlockingScene() && !Match().RunnerCollection()->Runners().empty()) {
+        Match().SetFlareBlockColliders(true, Match().RunnerCollection()->Runners().back().Get());
+    }
     SetShown(_menuVariables->statsContainer, true);
 }
 
