@@ -57,6 +57,16 @@ TEST(SaveChecks, TheTestStringTakesTwoBytesALetterAndReadsBack) {
     EXPECT_FALSE(check.OnLoadOperationCompleted(read));
 }
 
+/// A letter beyond the plain ones takes its UTF-16 code units, not the bytes of its UTF-8 form.
+TEST(SaveChecks, ATextOfAnyLettersTakesItsUtf16CodeUnits) {
+    EXPECT_EQ(SaveFileTests::GetBytes("S\u00e9 \u20ac"),
+              (std::vector<std::uint8_t>{'S', 0, 0xE9, 0, ' ', 0, 0xAC, 0x20}));
+    const std::string text = "P\u00e9rez hits it \U0001F3DF";
+    EXPECT_EQ(SaveFileTests::GetString(SaveFileTests::GetBytes(text)), text);
+    const std::vector<std::uint8_t> odd = {'O', 0, 'K', 0, 'x'};
+    EXPECT_EQ(SaveFileTests::GetString(odd), "OK") << "a lone byte at the end makes no character";
+}
+
 TEST(SaveChecks, AnEmptyStreamReadsAsVersion255) {
     SaveObjectTest::Version version;
     version.SetFrom({});

@@ -4,9 +4,11 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/text/unicode.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/format/record_file.h"
 #include "game/save/storage/operation.h"
+#include "utils/misc/utilities.h"
 
 namespace game::ZarvoTests {
 
@@ -126,21 +128,12 @@ void SaveFileTests::OnDestroy() {
 }
 
 std::vector<std::uint8_t> SaveFileTests::GetBytes(std::string_view text) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() * 2);
-    for (const char letter : text) {
-        bytes.push_back(static_cast<std::uint8_t>(letter));
-        bytes.push_back(0);
-    }
-    return bytes;
+    return utils::Utilities::GetBytes(engine::ToUtf16(text));
 }
 
 std::string SaveFileTests::GetString(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        text.push_back(static_cast<char>(bytes[at]));
-    }
-    return text;
+    // A byte left over from the last pair makes no character.
+    return engine::ToUtf8(utils::Utilities::GetString(bytes.first(bytes.size() - bytes.size() % 2)));
 }
 
 void SaveFileTests::Test() {

@@ -114,7 +114,7 @@ public:
     static constexpr std::string_view kTestSavedString = "This string is used to test the file writing";
     static constexpr std::string_view kFilename = "TestSaveGame.sav";
 
-    /// Two bytes a character, low byte first.
+    /// Two bytes for each UTF-16 code unit of the text, low byte first.
     static std::vector<std::uint8_t> GetBytes(std::string_view text);
     static std::string GetString(std::span<const std::uint8_t> bytes);
 
