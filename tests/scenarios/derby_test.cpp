@@ -62,6 +62,7 @@
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_vozazezi.h"
 #include "game/input/device_input_writer.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -911,6 +912,49 @@ TEST_F(Derby, TheCardsBetweenTurnsTakeEachBattersLightTeamSelectColour) {
     PlayUntil([] { return engine::FindNode("HRD_RoundEnd") != nullptr; }, "the match result", 120);
     RunSeconds(0.2f);
     expectCards("HRD_RoundEnd");
+}
+
+/// After the first turn of a match its result screen shows the turn's home runs and longest one to a tenth, a dash for
+/// the contestant still to bat, the round counted from 1, and no winner while the match is open.
+TEST_F(Derby, TheResultAfterTheFirstTurnShowsItsFiguresDashesForTheOtherAndNoWinner) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return engine::FindNode("HRD_RoundEnd") != nullptr; }, "the match result", 120);
+    RunSeconds(0.2f);
+    const engine::Node* screen = engine::FindNode("HRD_RoundEnd");
+    ASSERT_NE(screen, nullptr);
+    const auto text = [screen](const std::string& name) {
+        const engine::Node* node = screen->FindDescendant(name);
+        return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string("(missing)");
+    };
+    const auto shown = [screen](const std::string& name) {
+        const engine::Node* node = screen->FindDescendant(name);
+        return node != nullptr && node->IsActive();
+    };
+    EXPECT_EQ(text("RoundCounter"), fmt::format("{} 1", UILocalization::kHRDRoundText()));
+
+    const std::vector<DerbyTurnResult> results = settings->GetCurrentMatchResults();
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_NE(results[0].numberOfHRs.has_value(), results[1].numberOfHRs.has_value()) << "one of the two has batted";
+    for (int slot = 0; slot < 2; ++slot) {
+        const DerbyTurnResult& result = results[static_cast<size_t>(slot)];
+        const std::string prefix = slot == 0 ? "P1" : "P2";
+        if (!result.numberOfHRs) {
+            EXPECT_EQ(text(prefix + "HR"), "-") << prefix;
+            EXPECT_EQ(text(prefix + "Long"), "-") << prefix;
+            continue;
+        }
+        EXPECT_EQ(text(prefix + "HR"), std::to_string(*result.numberOfHRs)) << prefix;
+        if (result.longestHR) {
+            const std::string longest = text(prefix + "Long");
+            ASSERT_GE(longest.size(), 3u) << longest;
+            EXPECT_EQ(longest[longest.size() - 2], '.') << longest << ": one decimal";
+            EXPECT_NEAR(std::stof(longest), *result.longestHR, 0.05f) << longest;
+        } else {
+            EXPECT_EQ(text(prefix + "Long"), "-") << prefix << " hit no home run";
+        }
+    }
+    EXPECT_FALSE(shown("P1Winner"));
+    EXPECT_FALSE(shown("P2Winner"));
 }
 
 TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTheirMarks) {
