@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/core/global.h"
+#include "engine/core/text/unicode.h"
 #include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_system.h"
+#include "game/data/teams/team_extension.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"
@@ -625,6 +629,50 @@ TEST_F(MenuFramework, LogosColoursAndTheBackgroundFollowTheFavouriteClub) {
         accents.push_back(accent.GetColor());
     }
     EXPECT_NE(accents.front(), accents.back());
+}
+
+TEST_F(MenuFramework, NamesWithoutTheirClubShowTheStandInClubAndLogosKeepTheirCode) {
+    const eTeam standIn = static_cast<eTeam>(29);
+    struct Case {
+        MatchTeamName::nameType type;
+        bool shortCode;
+        bool forceCaps;
+        std::string text;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {MatchTeamName::nameType::Player1, true, true, engine::ToUpper(eTeamExtension::GetCodeName(standIn))},
+             {MatchTeamName::nameType::NextGameAway, false, false, eTeamExtension::GetTeamName(standIn)},
+             {static_cast<MatchTeamName::nameType>(9), false, true,
+              engine::ToUpper(eTeamExtension::GetTeamName(standIn))}}) {
+        Node& node = *engine::CreateNode("Name");
+        const engine::Label& label = *node.AddComponent<engine::Label>();
+        MatchTeamName& name = *node.AddComponent<MatchTeamName>();
+        name.type = c.type;
+        name.shortCode = c.shortCode;
+        name.forceCaps = c.forceCaps;
+        name.UpdateName();
+        EXPECT_EQ(label.Text(), c.text) << engine::ToInt(c.type);
+    }
+
+    // A logo whose type names no club shows the code it holds: none at all, or the plain picture when the code has
+    // no watermark.
+    Node& node = *engine::CreateNode("Logo");
+    const engine::Picture& picture = *node.AddComponent<engine::Picture>();
+    MatchTeamLogo& logo = *node.AddComponent<MatchTeamLogo>();
+    logo.type = MatchTeamLogo::logoType::NextGameHome;
+    logo.useTeamWatermark = true;
+    logo.teamName.clear();
+    logo.UpdateLogo();
+    EXPECT_EQ(picture.GetTexture(), nullptr);
+    logo.teamName = "blank";
+    logo.UpdateLogo();
+    EXPECT_EQ(logo.teamName, "blank");
+    EXPECT_EQ(picture.GetTexture(), engine::FindResource<engine::Texture>(logo.pathToAssets + "blank"));
+    EXPECT_NE(picture.GetTexture(), nullptr);
+    logo.teamName = eTeamExtension::GetCodeName(eTeam::KNG);
+    logo.UpdateLogo();
+    EXPECT_EQ(picture.GetTexture(), engine::FindResource<engine::Texture>(logo.pathToAssets + logo.teamName + "_WM"));
+    EXPECT_NE(picture.GetTexture(), engine::FindResource<engine::Texture>(logo.pathToAssets + logo.teamName));
 }
 
 TEST_F(MenuFramework, EveryClubHasItsLogoAndAMaterialNamedForItOnceTheMenusHaveLoaded) {
