@@ -5,10 +5,17 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/ball_physics_context.h"
 #include "game/boot/records/global_data.h"
 #include "game/derby/derby_bracket_entry.h"
 #include "game/derby/derby_constants.h"
@@ -18,6 +25,7 @@
 #include "game/stadium/crowd/seat_layout.h"
 #include "game/stadium/crowd/stop_motion.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
+#include "game/stadium/effects/fireworks_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
 
@@ -177,6 +185,88 @@ TEST(Flipbooks, ATransitionPlaysOnceAfterItsDelay) {
         played.push_back(figure.PlayingAnimation);
     }
     EXPECT_EQ(played, (std::vector{sit, sit, rise, cheer, cheer}));
+}
+
+/// A launch site of three points under a turned parent, with the park's display of five launchers.
+class Fireworks : public EngineTest {
+protected:
+    Fireworks() {
+        engine::Node& site = *engine::CreateNode("Fireworks");
+        site.SetPosition({4.0f, 0.0f, 2.0f});
+        site.SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+        for (int i = 0; i < 3; ++i) {
+            engine::CreateNode("Point", &site)->SetLocalPosition({20.0f * static_cast<float>(i - 1), 50.0f, 140.0f});
+        }
+        _manager = site.AddComponent<FireworksManager>();
+        engine::Reflected::Of(*_manager)
+            .FindField("fireworksTemplate")
+            .Set(engine::Ref<engine::Node>(&_display->Root()));
+        RunFrame();
+    }
+
+    /// A ball launched towards centre field.
+    VozazeziTrajectory Path(float speed, float elevationDegrees) const {
+        const float up = elevationDegrees * engine::kPi / 180.0f;
+        const float across = std::cos(up) * speed / std::sqrt(2.0f);
+        TrajectoryLaunch launch;
+        launch.position = {0.0f, 1.0f, 0.0f};
+        launch.velocity = {across, std::sin(up) * speed, across};
+        launch.startTime = engine::Time::Now();
+        return {launch, TrajectoryTuning{*_ball, *_batted, *_thrown, 3.0f, 2.0f, 1}, nullptr};
+    }
+
+    /// The launchers of the display now up, in their order; none between displays.
+    static std::vector<engine::Node*> Launchers() {
+        const std::vector<engine::ParticleSystem*> shown = engine::FindComponents<engine::ParticleSystem>();
+        if (shown.empty()) {
+            return {};
+        }
+        const engine::Node& display = *shown.front()->GetNode().Parent();
+        std::vector<engine::Node*> launchers;
+        for (int i = 0; i < display.ChildCount(); ++i) {
+            launchers.push_back(&display.Child(i));
+        }
+        return launchers;
+    }
+
+    FireworksManager* _manager = nullptr;
+    std::shared_ptr<engine::Template> _display = engine::LoadAsset<engine::Template>("stadium/effects/fireworks.json");
+
+private:
+    std::shared_ptr<BallConstants> _ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");
+    std::shared_ptr<BallPhysicsContext> _batted = engine::LoadAsset<BallPhysicsContext>("ball/tuning/batted_ball.json");
+    std::shared_ptr<BallPhysicsContext> _thrown = engine::LoadAsset<BallPhysicsContext>("ball/tuning/thrown_ball.json");
+};
+
+TEST_F(Fireworks, TheyRiseShortlyBeforeTheBallComesDownAndTheSpareLaunchersKeepTheirPlaces) {
+    const VozazeziTrajectory path = Path(40.0f, 40.0f);
+    const float delay = path.FirstBounceTime() - path.StartTime() - 1.5f;
+    ASSERT_GT(delay, 1.0f);
+    _manager->CelebrateHomeRun(path, *_manager);
+    RunSeconds(delay - 0.2f);
+    EXPECT_TRUE(Launchers().empty());
+    RunSeconds(0.4f);
+    const std::vector<engine::Node*> launchers = Launchers();
+    ASSERT_EQ(launchers.size(), 5u);
+    const auto& points = _manager->GetNode().Children();
+    for (size_t i = 0; i < launchers.size(); ++i) {
+        const engine::Vec3 expected =
+            i < 3 ? points[i]->Position() : _display->Root().Child(static_cast<int>(i)).Position();
+        EXPECT_LT(engine::Distance(launchers[i]->Position(), expected), 1e-3f) << i;
+    }
+    RunSeconds(9.6f);
+    EXPECT_EQ(Launchers().size(), 5u);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Launchers().empty());
+}
+
+TEST_F(Fireworks, ABallThatComesDownSoonLightsThemOnTheNextFrame) {
+    const VozazeziTrajectory path = Path(15.0f, 10.0f);
+    ASSERT_LT(path.FirstBounceTime() - path.StartTime(), 1.5f);
+    _manager->CelebrateHomeRun(path, *_manager);
+    EXPECT_TRUE(Launchers().empty());
+    RunFrame();
+    EXPECT_EQ(Launchers().size(), 5u);
 }
 
 }  // namespace
