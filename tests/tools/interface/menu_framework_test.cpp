@@ -653,6 +653,8 @@ TEST_F(MenuFramework, NamesWithoutTheirClubShowTheStandInClubAndLogosKeepTheirCo
         name.UpdateName();
         EXPECT_EQ(label.Text(), c.text) << engine::ToInt(c.type);
     }
+    // A name put on a widget without a label has nowhere to write, and writes nothing.
+    engine::CreateNode("Bare")->AddComponent<MatchTeamName>()->UpdateName();
 
     // A logo whose type names no club shows the code it holds: none at all, or the plain picture when the code has
     // no watermark.

@@ -94,7 +94,9 @@ void MatchTeamName::UpdateName() {
     const eTeam team = PickTeam().value_or(kFallbackNamedClub);
     const std::string name = shortCode ? eTeamExtension::GetCodeName(team) : eTeamExtension::GetTeamName(team);
     const std::string text = forceCaps ? engine::ToUpper(name) : name;
-    GetComponent<engine::Label>()->SetText(text == "ZARVO" ? "" : text);
+    if (engine::Label* label = GetComponent<engine::Label>()) {
+        label->SetText(text == "ZARVO" ? "" : text);
+    }
 }
 
 }  // namespace game
