@@ -41,6 +41,7 @@
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder_collection.h"
+#include "game/fielding/fielder_event_list.h"
 #include "game/fielding/movement/feeler_collider.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/movement/zarvo_agent.h"
@@ -120,6 +121,8 @@ std::unique_ptr<FielderRoleBase> MakeRole(BallGameModel& match, Fielder& fielder
     }
 }
 }  // namespace
+
+ENGINE_TYPE(FielderEventList, framework::Kelm_EventListBase) {}
 
 ENGINE_TYPE(Fielder, ZarvoAgent) {
     ENGINE_FIELD(_defaultDefenseAnimationController);
