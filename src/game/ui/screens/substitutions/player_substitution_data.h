@@ -16,6 +16,13 @@ class PlayerData;
 
 ENGINE_ENUM(PlayerSubtitutionType, Pitcher, Batter, Fielder, Runner, Count);
 
+namespace PlayerSubtitutionTypeExt {
+/// One of the four kinds; a negative number is none of them.
+constexpr bool IsValid(PlayerSubtitutionType type) {
+    return static_cast<unsigned>(type) < static_cast<unsigned>(PlayerSubtitutionType::Count);
+}
+}  // namespace PlayerSubtitutionTypeExt
+
 /// The user data of the quick substitution's and the injury notice's contexts.
 struct SubstitutionRequest {
     /// Who chooses: a user, the computer, or the online opponent, whom this device then watches.

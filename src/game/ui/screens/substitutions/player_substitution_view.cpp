@@ -361,7 +361,12 @@ void PlayerSubstitutionView::ShowHeader(PlayerSubtitutionType kind) const {
         UILocalization::kPitcherSubstitution, UILocalization::kBatterSubstitution, UILocalization::kFielderSubstitution,
         UILocalization::kRunnerSubstitution};
     const eTeam team = Setup().GetTeam(PlayerSubstitutionData::SideOf(kind));
-    SetLabel(MenuVariables->_screenTitle, kTitles[engine::ToInt(kind)]());
+    if (!PlayerSubtitutionTypeExt::IsValid(kind)) {
+        framework::Log::Warning("Unhandled PlayerSubtitutionType setting screen title: {}", engine::ToInt(kind));
+    }
+    const UILocalization::Text title =
+        PlayerSubtitutionTypeExt::IsValid(kind) ? kTitles[engine::ToInt(kind)] : UILocalization::kBatterSubstitution;
+    SetLabel(MenuVariables->_screenTitle, title());
     SetPicture(MenuVariables->_teamLogo, ClubLogo(team));
     MenuVariables->_teamColor->SetToTeam(team);
     if (_drivingDevice == Device::Ai) {
