@@ -20,6 +20,7 @@
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 
 namespace game {
@@ -78,6 +79,10 @@ void OnboardingPopupViewBase::OnDestroy() {
         SimulationManager::Instance()->SetPauseMenu(false);
     }
     PopupUIView::OnDestroy();
+}
+
+std::string OnboardingPopupViewBase::CorrectStringsForSwitchMapping(const std::string& text) {
+    return OnboardingPanel::CorrectStringsForSwitchMapping(text);
 }
 
 void OnboardingPopupViewBase::ShowTexts(const std::string& titleKey, const std::string& textKey) const {

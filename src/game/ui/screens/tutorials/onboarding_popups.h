@@ -29,6 +29,9 @@ public:
     void Init() override;
     void OnDestroy() override;
 
+    /// Swaps the two button placeholders of a text, as the tutorial panel does.
+    static std::string CorrectStringsForSwitchMapping(const std::string& text);
+
 protected:
     void ShowTexts(const std::string& titleKey, const std::string& textKey) const;
     void CloseAndResume() const;
