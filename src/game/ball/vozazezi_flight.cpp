@@ -107,8 +107,8 @@ void Vozazezi::Hit(engine::Vec3 velocity, engine::Vec3 offsetVelocity, eHitType 
     _lastBatVelocity = ApplyHitCheats(velocity, hitType);
     SendEvent(eEvents::ke_Hit);
     SetCurrentState(BallState::Hit);
-    const bool isForced =
-        GameSetup::Current().BattingPractice() && GameSetup::Current().BattingPracticeForceHitVelocity();
+    // A forced launch velocity is flown as given, also once batting practice has been switched off.
+    const bool isForced = GameSetup::Current().BattingPracticeForceHitVelocity();
     CreateNewTrajectory({.position = GetPosition(),
                          .velocity = _lastBatVelocity,
                          .startTime = SimulationManager::Instance()->CurrentPlayTime(),

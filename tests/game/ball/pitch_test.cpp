@@ -20,6 +20,7 @@
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_constants.h"
 #include "game/ball/ball_spinner.h"
 #include "game/ball/hit/batting_simulation.h"
 #include "game/ball/hit/hit_quality_calculator.h"
@@ -49,6 +50,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
@@ -416,6 +418,22 @@ TEST_F(PersonBatting, APitchSteeredIntoTheBatterWhoCrowdsThePlateHitsHim) {
     ASSERT_NE(row, ball.type->fields.end());
     EXPECT_TRUE(row->debugOnly);
     EXPECT_EQ(engine::EnumName(engine::BoundField{&*row, ball.object}.Get<Vozazezi::BallState>()), "HitBatter");
+}
+
+TEST_F(PersonBatting, AForcedHitVelocityFliesUnslowedEvenWithBattingPracticeOff) {
+    // The flag outlives the practice that set it; the tuning's slowdown is made visible for the length of the test.
+    engine::BoundField speedFactor = engine::Reflected::Of(*Ball().Constants()).FindField("_hitSpeedFactor");
+    const float shipped = speedFactor.Get<float>();
+    speedFactor.Set(0.5f);
+    GameSetup::Current().SetBattingPractice(false);
+    GameSetup::Current().SetBattingPracticeForceHitVelocity(true);
+    PutInPlay(90.0f, 20.0f, 45.0f);
+    const engine::Vec3 launch = Launch(90.0f, 20.0f, 45.0f);
+    const engine::Vec2 flown = Ball().Trajectory()->StartHorizontalVelocity();
+    speedFactor.Set(shipped);
+    GameSetup::Current().SetBattingPracticeForceHitVelocity(false);
+    EXPECT_NEAR(flown.x, launch.x, 1e-3f);
+    EXPECT_NEAR(flown.y, launch.z, 1e-3f);
 }
 
 TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
