@@ -1,5 +1,8 @@
 #include "game/season/records/schedule/game_schedule.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
@@ -53,10 +56,74 @@ void GameSchedule::SerializeToBuffer(IBufferSerializer& writer) const {
     ListGameScheduleFields(_homeTeam, _awayTeam, _currentYear, _dateString, _timeString, fields);
 }
 
+namespace {
+
+/// Reads from `fewest` up to `most` digits at `at` and moves past them; nullopt when fewer are there.
+std::optional<int> ReadDigits(std::string_view text, std::size_t& at, std::size_t fewest, std::size_t most) {
+    std::size_t digits = 0;
+    int value = 0;
+    while (digits < most && at + digits < text.size() && text[at + digits] >= '0' && text[at + digits] <= '9') {
+        value = value * 10 + (text[at + digits] - '0');
+        ++digits;
+    }
+    if (digits < fewest) {
+        return std::nullopt;
+    }
+    at += digits;
+    return value;
+}
+
+bool ReadMark(std::string_view text, std::size_t& at, char mark) {
+    if (at >= text.size() || text[at] != mark) {
+        return false;
+    }
+    ++at;
+    return true;
+}
+
+/// Reads "month/day/yy hour:minutes" and nothing else: the month and the hour take one or two digits, the day
+/// `fewestDayDigits` or two, the year and the minutes two. Two-digit years up to 29 are this century's.
+std::optional<engine::DateTime> ParseGameMoment(std::string_view text, std::size_t fewestDayDigits) {
+    std::size_t at = 0;
+    const std::optional<int> month = ReadDigits(text, at, 1, 2);
+    if (!month || !ReadMark(text, at, '/')) {
+        return std::nullopt;
+    }
+    const std::optional<int> day = ReadDigits(text, at, fewestDayDigits, 2);
+    if (!day || !ReadMark(text, at, '/')) {
+        return std::nullopt;
+    }
+    const std::optional<int> shortYear = ReadDigits(text, at, 2, 2);
+    if (!shortYear || !ReadMark(text, at, ' ')) {
+        return std::nullopt;
+    }
+    const std::optional<int> hour = ReadDigits(text, at, 1, 2);
+    if (!hour || !ReadMark(text, at, ':')) {
+        return std::nullopt;
+    }
+    const std::optional<int> minute = ReadDigits(text, at, 2, 2);
+    if (!minute || at != text.size()) {
+        return std::nullopt;
+    }
+    const int year = *shortYear + (*shortYear <= 29 ? 2000 : 1900);
+    if (*month < 1 || *month > 12 || *day < 1 || *day > engine::DateTime::DaysInMonth(year, *month) || *hour > 23 ||
+        *minute > 59) {
+        return std::nullopt;
+    }
+    return engine::DateTime(year, *month, *day, *hour, *minute);
+}
+
+}  // namespace
+
 void GameSchedule::SetCurrentYear(int year) {
     _currentYear = year;
-    const std::string text = _dateString + "/" + std::to_string(year) + " " + _timeString;
-    const std::optional<engine::DateTime> date = engine::DateTime::Parse(text);
+    const int shortYear = (year % 100 + 100) % 100;
+    const std::string text =
+        _dateString + "/" + (shortYear < 10 ? "0" : "") + std::to_string(shortYear) + " " + _timeString;
+    std::optional<engine::DateTime> date = ParseGameMoment(text, 2);
+    if (!date) {
+        date = ParseGameMoment(text, 1);
+    }
     framework::Log::Warning(date.has_value(), "Can't parse date: {0}", text);
     _date = date.value_or(engine::DateTime());
 }

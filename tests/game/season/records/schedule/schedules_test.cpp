@@ -138,6 +138,11 @@ TEST_F(Schedules, AGameIsDatedFromItsDayItsTimeAndTheYearAndIsPlayedAtNightFromS
         {"4/02", "18:00", engine::DateTime(2020, 4, 2, 18, 0, 0), false},
         // What cannot be read is the first moment of all, and still a day game.
         {"x/02", "13:05", engine::DateTime(), true},
+        // Only the hour and two-digit minutes are read: no seconds, no half of the day.
+        {"4/02", "7:05 PM", engine::DateTime(), true},
+        {"4/02", "13:05:30", engine::DateTime(), true},
+        {"4/02", "13:5", engine::DateTime(), true},
+        {"2/30", "13:05", engine::DateTime(), true},
     };
     for (const Case& check : cases) {
         GameSchedule game(eTeam{0}, eTeam{1}, check.day, check.time);
