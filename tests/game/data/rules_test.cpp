@@ -106,6 +106,12 @@ TEST(Ratings, ARecordAnswersEachAttributeByTheFirstPairThatNamesItAndRefusesTheO
     }
     EXPECT_THROW(batter.GetAttribute(eAttributes::Stamina), std::invalid_argument);
     EXPECT_THROW(batter.GetAttribute(eAttributes::None), std::invalid_argument);
+    try {
+        FieldingAttributes(2, 50, 50, 50, 50, 50).GetAttribute(eAttributes::Stamina);
+        ADD_FAILURE() << "a fielder has no stamina";
+    } catch (const std::invalid_argument& refusal) {
+        EXPECT_STREQ(refusal.what(), "Requested invalid attribute: Stamina from container: Game.FieldingAttributes");
+    }
 
     const StoredFieldingRatings stored(7, {{eAttributes::Fielding, 40},
                                            {eAttributes::ArmStrength, 55},
