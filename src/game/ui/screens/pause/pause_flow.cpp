@@ -69,10 +69,14 @@ void PauseFlow::ListenToRankedTimer(const engine::Trackable& listener) {
     });
 }
 
-void PauseFlow::StopListeningToRankedTimer(const engine::Trackable& listener) {
+void PauseFlow::ForgetRankedTimer(const engine::Trackable& listener) {
     MultiplayerManager::Get().onRankedOpponentTimerUpdate.RemoveAll(&listener);
     MultiplayerManager::Get().onRankedOpponentTimerOver.RemoveAll(&listener);
     App::V().IndependentMV()->onShowForfeitPrompt.RemoveAll(&listener);
+}
+
+void PauseFlow::StopListeningToRankedTimer(const engine::Trackable& listener) {
+    ForgetRankedTimer(listener);
     if (!Manager().NextContextUid().Value()) {
         StopRankedTimer();
     }

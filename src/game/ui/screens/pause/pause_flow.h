@@ -28,6 +28,8 @@ public:
     static void StopRankedTimer();
     static void ListenToRankedTimer(const engine::Trackable& listener);
     static void StopListeningToRankedTimer(const engine::Trackable& listener);
+    /// Stops hearing the opponent's countdown and the forfeit prompt, and leaves the timer as it stands.
+    static void ForgetRankedTimer(const engine::Trackable& listener);
 
     static ePopupTransition QuitPopup() {
         return IsRanked() ? ePopupTransition::PauserQuitRankedSession : ePopupTransition::QuitGame;

@@ -114,10 +114,28 @@ framework::GFAsyncTaskPtr SubstitutionScreenComponent::Leave(std::uint32_t actio
     _closingRoutine.Stop();
     _task = nullptr;
     _subscriptions.Clear();
-    PauseFlow::StopListeningToRankedTimer(*this);
+    PauseFlow::ForgetRankedTimer(*this);
+    if (LeaveStopsRankedTimer()) {
+        PauseFlow::StopRankedTimer();
+    }
     Match().TryUpdateDataForGameInProgress();
     Match().SetIsSubstitutionButtonPressAllowed(true);
     return DoneTask();
+}
+
+bool SubstitutionScreenComponent::LeaveStopsRankedTimer() {
+    switch (Setup().GameMode()) {
+        case eGameMode::Ranked: {
+            // The pause menu before or the screen after goes on counting the same pause.
+            const bool flowGoesOn =
+                ContextMgr().PreviousContextUid().Value() != 0 || ContextMgr().NextContextUid().Value() != 0;
+            return !flowGoesOn || !Session::Current().IsReady();
+        }
+        case eGameMode::Friendly:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void SubstitutionScreenComponent::Run(float deltaTime) {

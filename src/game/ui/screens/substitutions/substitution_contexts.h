@@ -66,6 +66,8 @@ protected:
 
 private:
     engine::Routine CloseRoutine();
+    /// Online, whether the pause ends with this screen, so that its timer goes down with it.
+    bool LeaveStopsRankedTimer();
     void OnPopupFeedback(ePopupTransition popup, const PopupButtonData* button, Device device);
     void Abandon();
 
