@@ -57,7 +57,9 @@
 #include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/post_game/post_game_stats_view.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -320,6 +322,28 @@ TEST_F(MatchScreens, AManWhoComesInForAnInjuredFielderOrRunnerIsShownByTheHandHe
         EXPECT_EQ(hand->Text(), handText(row->Data.Data->ThrowSide())) << row->Data.Data->LastName();
     }
     EXPECT_GT(rowsThatTell, 0) << "no man on the bench bats and throws with different hands";
+}
+
+TEST_F(MatchScreens, OverTheBoardThePitchingChangeKeepsTheTutorialPanelBesideItAndTheBatterListDoesNot) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    ASSERT_TRUE(OnboardingPanel::IsValid());
+    const auto panelShown = [] { return OnboardingPanel::Instance()->GetNode().IsActive(); };
+    for (const bool isPitcher : {true, false}) {
+        CameraManager::Instance()->ChangeMode(CameraMode::Scoreboard, 0.0f, false);
+        RunFrames(2);
+        ASSERT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Scoreboard);
+        PauseComponent::OpenSubstitutionMenu(MainUserDevice(), isPitcher, true);
+        RunSeconds(2.0f);
+        ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+        EXPECT_EQ(panelShown(), isPitcher) << (isPitcher ? "pitcher" : "batter");
+
+        PressAndSettle(engine::Key::Escape);
+        RunSeconds(1.0f);
+        ASSERT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
+        EXPECT_TRUE(panelShown()) << "the match took the panel back after the list of the " << isPitcher;
+    }
 }
 
 TEST_F(MatchScreens, SettingsAndASubstitutionVisitedFromThePauseMenuLeaveThePlayWhereItStoodAndTheHudComesBack) {

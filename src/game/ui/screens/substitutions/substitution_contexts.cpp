@@ -40,6 +40,7 @@
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/records/popup_transition.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/pause/pause_flow.h"
@@ -48,6 +49,7 @@
 #include "game/ui/screens/substitutions/injury_notification_view.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 
@@ -261,6 +263,29 @@ void SubstitutionScreenComponent::OnPopupFeedback(ePopupTransition popup, const 
         default:
             break;
     }
+}
+
+framework::GFAsyncTaskPtr PlayerSubstitutionComponent::Enter(std::uint32_t actionTaskUid) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetHudVisibility(false);
+    }
+    // Over the board between half innings, the panel may teach the pitching change being made.
+    _keepsTutorialPanel = _substitutionType == PlayerSubtitutionType::Pitcher && CameraManager::IsValid() &&
+                          CameraManager::Instance()->CurrentMode() == CameraMode::Scoreboard;
+    if (OnboardingPanel::IsValid()) {
+        OnboardingPanel::SetPanelActive(_keepsTutorialPanel);
+    }
+    return SubstitutionScreenComponent::Enter(actionTaskUid);
+}
+
+framework::GFAsyncTaskPtr PlayerSubstitutionComponent::Leave(std::uint32_t actionTaskUid) {
+    // The match shows the panel again when the pause ends; a screen of the pause that follows does not show it.
+    const bool pauseGoesOn = ContextMgr().PreviousContextUid().Value() != 0 ||
+                             ContextMgr().NextContextUid().Value() != 0 || GlobalData::Instance()->QuickSubsToPause();
+    if (std::exchange(_keepsTutorialPanel, false) && pauseGoesOn && OnboardingPanel::IsValid()) {
+        OnboardingPanel::SetPanelActive(false);
+    }
+    return SubstitutionScreenComponent::Leave(actionTaskUid);
 }
 
 void PlayerSubstitutionComponent::InitScreen() {

@@ -87,12 +87,16 @@ public:
     using SubstitutionScreenComponent::SubstitutionScreenComponent;
 
 protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
     void InitScreen() override;
     void Run(float deltaTime) override;
     void OnUICallback(UIEventID eventId, const std::any& obj) override;
 
 private:
     float _lastRunTime = 0.0f;
+    /// The tutorial panel stays up beside the list.
+    bool _keepsTutorialPanel = false;
 };
 
 /// Names an injured player and proposes his replacement.
