@@ -803,12 +803,22 @@ protected:
     }
     /// On the side that plays the half, as the side at bat scores: a lead given to the side in the field must last
     /// until the half ends, where the match reckons with it. A run that cuts it is made up at once, before an out that
-    /// comes with it can end the half.
+    /// comes with it can end the half. A lead given in the top half lasts through the bottom half too, unless runs are
+    /// given there: the away side's lead is reckoned with only once the home side has batted, and a home side that
+    /// scores as many would take the match into extra innings. The side that plays the bottom half keeps it, though
+    /// the other side gave it.
     void KeepTheGivenLeads() {
         BallGameModel& match = *BallGameModel::Instance();
+        if (match.Inning() != 0) {
+            return;
+        }
+        const bool areRunsGivenInTheHalf = std::ranges::any_of(
+            _givenRuns, [&match](const GivenRuns& each) { return each.half == match.InningSide(); });
         for (const GivenRuns& each : _givenRuns) {
-            if (const int shortOf = each.runs - Lead(each.side);
-                each.isGiven && each.half == match.InningSide() && match.Inning() == 0 && shortOf > 0) {
+            const bool isInTheHalf = each.half == match.InningSide() && each.isGiven;
+            const bool lastsFromTheTop =
+                each.half == eInningSide::Top && match.InningSide() == eInningSide::Bottom && !areRunsGivenInTheHalf;
+            if (const int shortOf = each.runs - Lead(each.side); (isInTheHalf || lastsFromTheTop) && shortOf > 0) {
                 MatchCheats::AddRuns(match, each.side, shortOf);
             }
         }
@@ -1823,7 +1833,7 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         _shotTitle = engine::Replace(engine::Replace(WriteGivenRuns(end.given), " ", "_"), ",", "_") + "_";
         const std::vector<std::string> hostHalves = PlayToTheBoxScore();
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
-        EXPECT_EQ(_winner, end.winner);
+        EXPECT_EQ(_winner, end.winner) << "the books at the end:\n" << hostHalves.back();
         LeaveTheBoxScore();
         EXPECT_EQ(RosterOption(), eRosterType::Current);
         ASSERT_EQ(guest.Wait(), 0);
