@@ -99,7 +99,9 @@ TagInfo TagCalculator::ComputeTagWithFielderAndRunnerMoving(const Fielder& field
         if (engine::Distance(start + velocity * time, tagger) - radius <=
             time * fielder.MovementManager().ActualMoveSpeed()) {
             const engine::Vec2 spot = start + velocity * (time - kTagSearchStep);
-            return {PlayTime() + time - kTagSearchStep, type, runner, spot, engine::MoveTowards(spot, tagger, radius)};
+            // He stands his ordinary reach short of the spot, whichever reach the search allowed him.
+            return {PlayTime() + time - kTagSearchStep, type, runner, spot,
+                    engine::MoveTowards(spot, tagger, GetTagRadius(fielder, runner, eTagType::None))};
         }
     }
     return {engine::kInfinity, type, runner, start, tagger};
