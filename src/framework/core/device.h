@@ -23,6 +23,20 @@ constexpr bool IsLocalUser(Device device) {
 bool IsPrimary(Device device);
 bool IsSecondary(Device device);
 
+/// Orders and hashes devices by their numbers, for keyed collections; as a function object it is the order.
+struct DeviceComparer {
+    static constexpr bool Equals(Device x, Device y) { return x == y; }
+    static constexpr int GetHashCode(Device obj) { return static_cast<int>(obj); }
+    static constexpr bool LessThan(Device x, Device y) { return x < y; }
+    static constexpr bool LessThanOrEquals(Device x, Device y) { return x <= y; }
+    static constexpr bool GreaterThan(Device x, Device y) { return x > y; }
+    static constexpr bool GreaterThanOrEquals(Device x, Device y) { return x >= y; }
+
+    constexpr bool operator()(Device x, Device y) const { return LessThan(x, y); }
+};
+
+inline constexpr DeviceComparer deviceComparer{};
+
 }  // namespace DeviceExt
 
 /// The identifier of a physical device.
