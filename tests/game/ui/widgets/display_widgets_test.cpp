@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/ui/widgets/display_widgets.h"
 #include "support/engine_test.h"
 
@@ -55,6 +58,44 @@ TEST_F(RadarChart, EachCornerGrowsFromTheMiddleToItsShareOfTheRangeAndTheEdgesJo
         const float edge = root->Find("Edge0")->GetComponent<engine::Widget>()->Width();
         EXPECT_NEAR(edge, engine::Distance(Corner(0), Corner(1)), 0.5f);
     }
+}
+
+class PageDots : public ContentTest {
+protected:
+    PageDots() {
+        WriteResource("dots.json", R"({
+          "type": "Template", "name": "Dots",
+          "components": [{"type": "FadeAlpha"}],
+          "children": [
+            {"name": "Dot0", "components": [{"type": "Sprite", "alpha": 0.5}]},
+            {"name": "Dot1", "components": [{"type": "Sprite", "alpha": 0.5}]},
+            {"name": "Dot2", "components": [{"type": "Sprite", "alpha": 0.5}]}
+          ]
+        })");
+        root = engine::InstantiateTemplate("dots.json");
+    }
+
+    float Alpha(const char* dot) const { return root->Find(dot)->GetComponent<engine::Sprite>()->Alpha(); }
+
+    engine::Node* root = nullptr;
+};
+
+TEST_F(PageDots, FadeInStepsOfATenthToTheLastStepAndTheFirstDotEndsLit) {
+    RunFrame();
+    EXPECT_FLOAT_EQ(Alpha("Dot1"), 0.0f);
+    std::vector<float> steps{Alpha("Dot1")};
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        RunFrame();
+        if (Alpha("Dot1") != steps.back()) {
+            steps.push_back(Alpha("Dot1"));
+        }
+    }
+    ASSERT_EQ(steps.size(), 8u);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        EXPECT_NEAR(steps[step], 0.1f * static_cast<float>(step), 1e-4f) << step;
+    }
+    EXPECT_FLOAT_EQ(Alpha("Dot0"), 1.0f);
+    EXPECT_NEAR(Alpha("Dot2"), 0.7f, 1e-4f);
 }
 
 }  // namespace
