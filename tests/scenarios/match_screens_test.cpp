@@ -10,6 +10,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
+#include "engine/core/math.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -31,6 +32,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/camera_mode.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
@@ -489,6 +491,35 @@ TEST_F(MatchScreens, APressAsTheFinalScoreAppearsDoesNotKeepTheNextFromLeavingFo
     // Its path names the mode that was played, as the pause menu's does.
     const std::string path = probe::TitlePathOf(UIScreenFactory::PostGameStatsViewInstance());
     EXPECT_NE(path.find(engine::ToUpper(engine::Localize("ExhibitionTitle"))), std::string::npos) << path;
+}
+
+// The final score's pitchers of record come from the match's figures. Figures that name as the loser a pitcher whom the
+// losing club never kept leave the decisions to the pitchers who finished for each club.
+TEST_F(MatchScreens, AFinalScoreWhoseLoserTheLosingClubNeverKeptGivesTheDecisionsToThePitchersWhoFinished) {
+    constexpr int kMostPresses = 2000;
+    const int framesPerPress = engine::RoundToInt(1.3 * probe::kFramesPerSecond);
+    StartExhibition(1);
+    BallGameModel& match = *BallGameModel::Instance();
+    for (int presses = 0; presses < kMostPresses && !match.IsGameOver(); ++presses) {
+        Press(engine::Key::Space);
+        for (int frame = 0; frame < framesPerPress && !match.IsGameOver(); ++frame) {
+            RunFrame();
+        }
+    }
+    ASSERT_TRUE(match.IsGameOver());
+    GameStatistic& game = *GlobalData::Instance()->LastGameStatistics();
+    const TeamSide winner = game.GetWinningTeamSide();
+    ASSERT_TRUE(TeamSideExt::IsValid(winner));
+    // The winner's pitcher, whom only the winning club kept figures for.
+    game.LosePitcherId = game.WinPitcherId;
+    match.SetWinPitcherId(-1);
+    match.SetLosePitcherId(-1);
+
+    RunUntil([] { return !BladeScreenWipe::AreBladesOpen(); }, "the blades closing on the last play");
+    RunUntil([] { return BladeScreenWipe::AreBladesOpen(); }, "the blades opening on the final score");
+    EXPECT_EQ(match.WinPitcherId(), match.GetLineup(winner)->GetLastPitcherEntry()->PlayerId());
+    EXPECT_EQ(match.LosePitcherId(),
+              match.GetLineup(TeamSideExt::OtherSide(winner))->GetLastPitcherEntry()->PlayerId());
 }
 
 TEST_F(MatchScreens, AMatchLeftBeforeItsEndLetsItsSignatureControllersGo) {

@@ -11,6 +11,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_assets.h"
 #include "game/localization/ui_localization.h"
@@ -65,6 +66,12 @@ void FillScoreboardRow(HUDScoreboardTeamDataInformation& row, TeamSide side) {
     row.inningRuns = Match().Score()->GetDetailedTeamRuns(side);
 }
 
+/// The pitcher's figures in this match for the side, or null when the side kept none for him.
+const PlayerStats* MatchFiguresOf(TeamSide side, int playerId) {
+    const std::shared_ptr<TeamPlayerStats>& figures = Setup().GetTeamPlayerStats(side);
+    return figures ? figures->FindPlayerStatsRecord(playerId) : nullptr;
+}
+
 HUDScoreboardPitcherDataInformation PitcherOfRecord(int playerId, TeamSide side, std::string record) {
     HUDScoreboardPitcherDataInformation line;
     line.WinLoseSaveRecord = std::move(record);
@@ -73,7 +80,7 @@ HUDScoreboardPitcherDataInformation PitcherOfRecord(int playerId, TeamSide side,
     if (playerId < 0) {
         return line;
     }
-    if (const std::shared_ptr<PlayerStats> stats = Setup().GetPlayerStatRecord(side, playerId)) {
+    if (const PlayerStats* stats = MatchFiguresOf(side, playerId)) {
         line.strikeOutCount = stats->GetTotalStat(eStats::StrikeOutsThrown);
     }
     const std::shared_ptr<PlayerData> player = PlayerDataManager::Instance()->GetPlayerData(playerId);
@@ -227,9 +234,14 @@ void HUDScoreBoardModel::FillPitchersOfRecord(const GameStatistic& game) {
     if (data.savePitcherUsed) {
         data.savePitcher = PitcherOfRecord(game.SavePitcherId, winner, saveCount);
     }
-    if (!Setup().GetPlayerStatRecord(loser, game.LosePitcherId)) {
-        Match().SetWinPitcherId(Match().GetLineup(winner)->GetLastPitcherEntry()->PlayerId());
-        Match().SetLosePitcherId(Match().GetLineup(loser)->GetLastPitcherEntry()->PlayerId());
+    // Figures that name a loser whom the losing side never kept give the decisions to the pitchers who finished.
+    if (MatchFiguresOf(loser, game.LosePitcherId) == nullptr) {
+        const std::shared_ptr<PitcherEntry> finishedWinning = Match().GetLineup(winner)->GetLastPitcherEntry();
+        const std::shared_ptr<PitcherEntry> finishedLosing = Match().GetLineup(loser)->GetLastPitcherEntry();
+        if (finishedWinning && finishedLosing) {
+            Match().SetWinPitcherId(finishedWinning->PlayerId());
+            Match().SetLosePitcherId(finishedLosing->PlayerId());
+        }
     }
 }
 
