@@ -34,6 +34,15 @@ void BallGameStateMachine::OnDestroy() {
     Reset();
 }
 
+eBallGameState BallGameStateMachine::State() const {
+    const auto* state = dynamic_cast<const BallGameState*>(GetCurrentState());
+    return state != nullptr ? state->Type() : eBallGameState::Uninitialized;
+}
+
+bool BallGameStateMachine::IsMultiplayer() const {
+    return GameSetup::Current().IsMultiplayer();
+}
+
 void BallGameStateMachine::CreateTransitions() {
     using T = eTransitions;
     SetTransitions<BallGameStateIntro>({T::Outro, T::Reset, T::RestoreInProgressGame});

@@ -43,6 +43,11 @@ public:
 
     void SendEvent(eBallGameEvent event) { _eventReceiver->SendEvent(event); }
     BallGameModel& Match() const { return *_match; }
+    /// The phase that the machine itself is in: that of its current state, and Uninitialized without one. The match's
+    /// own State can say more, as when it is being taken down.
+    eBallGameState State() const;
+    framework::Kelm_EventReceiver& EventReceiver() const { return *_eventReceiver; }
+    bool IsMultiplayer() const;
 
     void OnCreate() override;
     void OnStart() override;
