@@ -82,7 +82,7 @@ void PitchSetAnimAction::OnReset() {
 
 engine::TaskStatus CanPitch::OnUpdate() {
     const bool isScreenOpen = !Presentation::IsWipeInUse();
-    return _result.Note(SuccessIf(Match().DidIntroCutscenePlay() && Match().PlayActive() && isScreenOpen &&
+    return _result.Note(SuccessIf(Match().DidIntroCutscenePlay() && isScreenOpen &&
                                   _fielder->PitcherBT()->IsPitchingBehaviorEnabled()));
 }
 
