@@ -95,8 +95,12 @@ engine::TaskStatus IsPitcherSubstitutionRequired::OnUpdate() {
     return _result.Note(SuccessIf(!manager || !manager->OnReadyToSwitch()));
 }
 
+void PitcherStrafe::OnStart() {
+    _moveTarget = _fielder->PitcherBT()->GetMovementTargetPos();
+}
+
 engine::TaskStatus PitcherStrafe::OnUpdate() {
-    const engine::Vec2 toTarget = Ground(_fielder->PitcherBT()->GetMovementTargetPos()) - _fielder->GetXZPosition();
+    const engine::Vec2 toTarget = Ground(_moveTarget) - _fielder->GetXZPosition();
     const float step = _fielder->PitcherMovementSpeed() * engine::Time::Delta();
     if (step * step - engine::SqrLength(toTarget) >= -kTolerance) {
         return engine::TaskStatus::Success;

@@ -97,7 +97,12 @@ class PitcherStrafe : public AbstractFielderAction {
     ENGINE_DESCRIBED(PitcherStrafe);
 
 public:
+    void OnStart() override;
     engine::TaskStatus OnUpdate() override;
+
+private:
+    /// The spot as it was when he set off: a later change of the tree's target waits for the next slide.
+    engine::Vec3 _moveTarget{0.0f};
 };
 
 /// Tells the match that the chosen pitch is coming, and charges it to his stamina.
