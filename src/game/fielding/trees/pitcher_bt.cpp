@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/data/registry.h"
+#include "framework/core/log.h"
 
 namespace game {
 
@@ -15,7 +16,17 @@ std::string_view PitcherBT::GetVariableNameString(eVariableNameIndex index) {
     return kNames.at(static_cast<std::size_t>(index));
 }
 
+void PitcherBT::EnablePitchingBehavior() {
+    if (!Value(_startPitch)) {
+        framework::Log::Info("PitcherBT.EnablePitchingBehavior: the pitcher may start his pitch");
+    }
+    Value(_startPitch) = true;
+}
+
 void PitcherBT::ClearRequests() {
+    if (Value(_startPitch)) {
+        framework::Log::Info("PitcherBT: the pitcher's started pitch is called off");
+    }
     Value(_startPitch) = false;
     Value(_readyToPickOff) = false;
     Value(_readyToPitch) = false;

@@ -33,7 +33,7 @@ public:
     void Reset() override;
     /// Sends him back to his set position, where he waits for EnablePitchingBehavior.
     void ResetPitcher();
-    void EnablePitchingBehavior() { Value(_startPitch) = true; }
+    void EnablePitchingBehavior();
     bool IsPitchingBehaviorEnabled() const { return Value(_startPitch); }
 
     void SetTimeBeforeMove(float seconds) { Value(_waitTimeBeforeMove) = seconds; }
