@@ -44,6 +44,11 @@ void PitchAnimAction::OnStart() {
     _status = engine::TaskStatus::Inactive;
 }
 
+void PitchAnimAction::Reset() {
+    Cleanup();
+    _hasReleased = false;
+}
+
 void PitchAnimAction::Cleanup() {
     _status = engine::TaskStatus::Failure;
     _resultRecorded = false;
@@ -63,15 +68,19 @@ engine::TaskStatus PitchAnimAction::OnUpdate() {
         StartDelivery();
     }
 
-    if (_ballHitWaitForBestCatcher && Match().BestCatcher()) {
-        _ballHitWaitForBestCatcher = false;
-        _resultRecorded = true;
+    if (_ballHitWaitForBestCatcher) {
+        _status = engine::TaskStatus::Running;
+        if (Match().BestCatcher()) {
+            _ballHitWaitForBestCatcher = false;
+            _resultRecorded = true;
+        }
     }
     if (_resultRecorded &&
         (pitcher.IsAnimPlaying(DefAnimHelper::PostPitchIdleTagHash) || pitcher.PitcherBT()->IsComebacker())) {
         _status = engine::TaskStatus::Success;
     }
     if (_hasReleased && pitcher.HasBall()) {
+        _hasReleased = false;
         pitcher.PitcherBT()->ForceIsPitchComplete();
         _status = engine::TaskStatus::Success;
     }

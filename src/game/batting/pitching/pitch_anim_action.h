@@ -23,7 +23,7 @@ public:
     void OnStart() override;
     engine::TaskStatus OnUpdate() override;
     void OnEnd() override { Cleanup(); }
-    void Reset() override { Cleanup(); }
+    void Reset() override;
 
 private:
     /// The handlers that Cleanup ends.
