@@ -288,6 +288,12 @@ void Presentation::TellTutorialBallGot(const Fielder& fielder) {
     }
 }
 
+void Presentation::TellTutorialPitcherMoved() {
+    if (g_show != nullptr) {
+        g_show->TellTutorialPitcherMoved();
+    }
+}
+
 void Presentation::EndTutorialWithMatch() {
     if (g_show != nullptr) {
         g_show->EndTutorialWithMatch();

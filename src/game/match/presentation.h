@@ -75,6 +75,7 @@ struct Presentation {
         virtual bool IsLeavingTutorial() = 0;
         virtual std::optional<float> TutorialSwingTiming() = 0;
         virtual void TellTutorialBallGot(const Fielder& fielder) = 0;
+        virtual void TellTutorialPitcherMoved() = 0;
         virtual void EndTutorialWithMatch() = 0;
         virtual bool HasCamera() = 0;
         virtual void SetSideCameraActive(eThrowLocation side, bool active) = 0;
@@ -182,6 +183,8 @@ struct Presentation {
     /// The share of its timing band at which a tutorial makes the computer's batter swing, when it chooses one.
     static std::optional<float> TutorialSwingTiming();
     static void TellTutorialBallGot(const Fielder& fielder);
+    /// A person has walked his pitcher to the end of the rubber.
+    static void TellTutorialPitcherMoved();
     /// A tutorial ends with the match it was started in.
     static void EndTutorialWithMatch();
 

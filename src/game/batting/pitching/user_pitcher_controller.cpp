@@ -159,8 +159,13 @@ engine::Vec3 UserPitcherController::CalculatePitcherDisplacement(float deltaTime
 void UserPitcherController::UpdateMove(float deltaTime) {
     const engine::Vec2 offset =
         _pitcher->GetXZPosition() + Ground(CalculatePitcherDisplacement(deltaTime)) - DefaultPosition(Match());
-    SetPitcherPosition(DefaultPosition(Match()) + engine::ClampLength(offset, _pitcher->PitcherMoveMaxDistance()));
+    const float reach = _pitcher->PitcherMoveMaxDistance();
+    SetPitcherPosition(DefaultPosition(Match()) + engine::ClampLength(offset, reach));
     _pitcher->SetPosition_XZ(PitcherPosition());
+    // Walking him to the end of the rubber is what the pitching tutorial's first lesson asks for.
+    if (engine::SqrLength(offset) > reach * reach) {
+        Presentation::TellTutorialPitcherMoved();
+    }
 }
 
 void UserPitcherController::UpdatePickOff() {

@@ -93,6 +93,7 @@ public:
     bool IsLeavingTutorial() override;
     std::optional<float> TutorialSwingTiming() override;
     void TellTutorialBallGot(const Fielder& fielder) override;
+    void TellTutorialPitcherMoved() override;
     void EndTutorialWithMatch() override;
     bool HasCamera() override;
     void SetSideCameraActive(eThrowLocation side, bool active) override;
@@ -361,6 +362,12 @@ std::optional<float> ScreenPresentation::TutorialSwingTiming() {
 void ScreenPresentation::TellTutorialBallGot(const Fielder& fielder) {
     if (OnboardingPanel* tutorial = OnboardingPanel::Instance()) {
         tutorial->OnBallGot(fielder);
+    }
+}
+
+void ScreenPresentation::TellTutorialPitcherMoved() {
+    if (OnboardingManager::IsValid()) {
+        OnboardingManager::Instance()->CompletePitchingInstruction(ePitchingInstruction::MovePitcher);
     }
 }
 
