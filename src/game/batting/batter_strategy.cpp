@@ -68,8 +68,8 @@ BatterStrategy::BatterStrategy(BallGameModel& match, Runner& batter)
         swing.SwingCoverageAngle() * engine::kDegToRad / (swing.SwingAnimEndDelay() - swing.SwingAnimStartDelay());
     _sweetSpot = ComputeSweetSpot();
     Reset();
-    _info->ZSwingPercent = StrikeZoneSwingProbability();
-    _info->OSwingPercent = OutsideStrikeZoneSwingProbability();
+    StrikeZoneSwingProbability();
+    OutsideStrikeZoneSwingProbability();
     _info->AverageVerticalLaunchAngle = Match().AIBatterConstants()->VerticalMovementAverageAngle();
     _pitchingRubberCenter = Ground(Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
 }
@@ -91,12 +91,15 @@ float BatterStrategy::Contact() const {
     return std::max(Rating(eAttributes::Contact), 1.0f);
 }
 
+// Each read leaves the figure in the working record, so that the debug page shows what the last decision weighed.
 float BatterStrategy::StrikeZoneSwingProbability() const {
-    return Rating(eAttributes::ZSwing) * Match().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiZSwingFactor);
+    return _info->ZSwingPercent = Rating(eAttributes::ZSwing) *
+                                  Match().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiZSwingFactor);
 }
 
 float BatterStrategy::OutsideStrikeZoneSwingProbability() const {
-    return Rating(eAttributes::OSwing) * Match().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiOSwingFactor);
+    return _info->OSwingPercent = Rating(eAttributes::OSwing) *
+                                  Match().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiOSwingFactor);
 }
 
 float BatterStrategy::PositionStandardDeviation() const {
