@@ -9,14 +9,24 @@ class AIBatterConstants : public engine::Asset {
     ENGINE_DESCRIBED(AIBatterConstants);
 
 public:
+    bool DisableOffsets() const { return _disableOffsets; }
     float ContactSkillStandardDeviation() const { return _contactSkillStandardDeviation; }
+    float TimingStandardDeviation() const { return _timingStandardDeviation; }
     float BuntAnimationTimeDelay() const { return _buntAnimationTimeDelay; }
+    float VerticalMovementTimeDelay() const { return _verticalMovementTimeDelay; }
+    float VerticalMovementNoVertMinPercent() const { return _verticalMovementNoVertMinPercent; }
+    float VerticalMovementNoVertBaseMaxPercent() const { return _verticalMovementNoVertBaseMaxPercent; }
+    float VerticalMovementDownwardDefaultMinPercent() const { return _verticalMovementDownwardDefaultMinPercent; }
+    float VerticalMovementDownwardMaxPercent() const { return _verticalMovementDownwardMaxPercent; }
     float VerticalMovementAverageAngle() const { return _verticalMovementAverageAngle; }
     float ZProbabilityFactor() const { return _zProbabilityFactor; }
     float ZSwingDistance() const { return _zSwingDistance; }
     float OSwingDistance() const { return _oSwingDistance; }
     float OutOfRangeSwingDistance() const { return _outOfRangeSwingDistance; }
     float RecenteringCircleRadius() const { return _recenteringCircleRadius; }
+    float BatterSubstitutionFactor() const { return _batterSubstitutionFactor; }
+    float BatterSubstitutionStaminaLimit() const { return _batterSubstitutionStaminaLimit; }
+    float BatterSubstitutionAlumniChance() const { return _batterSubstitutionAlumniChance; }
 
 private:
     // Each value is read through the property of its name; the asset's data sets them, these defaults stand for what it
