@@ -55,6 +55,19 @@ TEST_F(PitcherSubstitution, RunsAllowedRaiseTheStaminaBelowWhichThePitcherComesO
     tuning.RunsAllowedThresholds = runRows;
 }
 
+// The last row is the highest limit, and a pitcher above it stays in even where an earlier row reaches higher.
+TEST_F(PitcherSubstitution, APitcherFresherThanTheLastRowsLimitStaysIn) {
+    auto& tuning = const_cast<SimDataContext&>(SimDataContext::Current());
+    const auto staminaRows =
+        std::exchange(tuning.StaminaSubThresholds, {{.StaminaPercentOfMax = 60.0f, .SubPercentChance = 100.0f},
+                                                    {.StaminaPercentOfMax = 30.0f, .SubPercentChance = 100.0f}});
+    const auto runRows = std::exchange(tuning.RunsAllowedThresholds, {});
+    EXPECT_FALSE(PitcherSubstitutionUtility::ShouldPitcherSubstituteBasedOnRAT(40.0f, 100.0f, 0));
+    EXPECT_TRUE(PitcherSubstitutionUtility::ShouldPitcherSubstituteBasedOnRAT(30.0f, 100.0f, 0));
+    tuning.StaminaSubThresholds = staminaRows;
+    tuning.RunsAllowedThresholds = runRows;
+}
+
 // The bar is lowered until two have passed, and each bar lists again whom a higher one let through. A man without a
 // record of the game is told, and is never fresh enough; one without stamina to have is never fresh at all.
 TEST_F(PitcherSubstitution, TheFreshestAreFoundBarByBarAsEachMansRecordOfTheGameStandsNow) {

@@ -176,8 +176,16 @@ bool PitcherSubstitutionUtility::ShouldPitcherSubstituteBasedOnRAT(float current
             trouble = row;
         }
     }
-    for (const StaminaSubThreshold& row : SimTuning().StaminaSubThresholds) {
-        if (currentStamina <= row.StaminaPercentOfMax * trouble.StaminaMultiplier / kPercent * maxStamina) {
+    const auto& rows = SimTuning().StaminaSubThresholds;
+    const auto limit = [&](const StaminaSubThreshold& row) {
+        return row.StaminaPercentOfMax * trouble.StaminaMultiplier / kPercent * maxStamina;
+    };
+    // The last row is the highest limit: a pitcher fresher than that stays in, whatever the rows before it say.
+    if (rows.empty() || currentStamina > limit(rows.back())) {
+        return false;
+    }
+    for (const StaminaSubThreshold& row : rows) {
+        if (currentStamina <= limit(row)) {
             return row.SubPercentChance * trouble.ProbabilityMultiplier >=
                    static_cast<float>(engine::PlayRandom().Range(0, kPercent));
         }
