@@ -55,7 +55,8 @@ void AIBatterSubstitionController::OnAiBatterReadyToListen() {
         (!forced && (match.CurrentAtBat()->WasPinchHitMade() || !ShouldSubstituteBatter()))) {
         return;
     }
-    if (match.GetOffenseLineup()->GetAvailablePitchers().empty()) {
+    if (const LineupCard& lineup = *match.GetOffenseLineup();
+        lineup.GetAvailablePitchers().empty() || lineup.GetAvailableBatters().empty()) {
         return;
     }
     if (auto pinchHitter = ComputeBatterWhichWillSubstitute(forced)) {
