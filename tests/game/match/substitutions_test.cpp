@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/lifetime/event.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
+#include "game/data/stats/player_stats.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/setup/game_setup.h"
+#include "game/running/runner.h"
+#include "probe/harness/full_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// A match at its first pitch, with a note of every substitution that the match announces.
+class Substitutions : public ScenarioTest, public engine::Trackable {
+protected:
+    Substitutions() : model(probe::EnterFullMatch(*this, {.innings = 9})) {
+        int resets = 0;
+        model.OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
+        RunUntil([&] { return resets > 0; }, "a reset", 120 * probe::kFramesPerSecond);
+        model.OnPlayReset.RemoveAll(this);
+        model.OnBatterSubstitution.Add(this, [this](bool injured) { batterChanges.push_back(injured); });
+        model.OnPitcherSubstitution.Add(
+            this, [this](bool forced, bool injured) { pitcherChanges.emplace_back(forced, injured); });
+        model.OnFielderSubstitution.Add(
+            this, [this](eDefensePosition position, bool) { fielderChanges.push_back(position); });
+    }
+
+    static std::shared_ptr<PlayerData> FirstOfTheBullpen(const LineupCard& card) {
+        return PlayerDataManager::Instance()->GetPlayerData(card.Bullpen().front().PlayerId);
+    }
+
+    static int GamesPlayed(TeamSide side, const PlayerData& player) {
+        const auto record = GameSetup::Current().GetPlayerStatRecord(side, player.Id());
+        return record ? record->GetStat(eStats::BatterGames, eStatUpdateMode::eNormal) : -1;
+    }
+
+    BallGameModel& model;
+    std::vector<bool> batterChanges;
+    std::vector<std::pair<bool, bool>> pitcherChanges;
+    std::vector<eDefensePosition> fielderChanges;
+};
+
+TEST_F(Substitutions, APinchHitterTakesThePlateAppearanceAndHasPlayed) {
+    const std::shared_ptr<PlayerData> pinchHitter = model.GetOffenseLineup()->Bench().front();
+    const TeamSide side = model.GetOffenseSide();
+    ASSERT_EQ(GamesPlayed(side, *pinchHitter), 0);
+
+    model.ReplaceBatter(pinchHitter);
+    RunSeconds(1.0f);
+
+    EXPECT_EQ(batterChanges, std::vector<bool>{false});
+    EXPECT_EQ(model.CurrentAtBat()->Batter(), pinchHitter);
+    EXPECT_TRUE(model.CurrentAtBat()->IsPinchHitter());
+    EXPECT_EQ(model.GetCurrentBatter(), pinchHitter);
+    EXPECT_EQ(GamesPlayed(side, *pinchHitter), 1);
+    ASSERT_NE(model.CurrentBatter(), nullptr);
+    EXPECT_EQ(model.CurrentBatter()->PlayerData()->Id(), pinchHitter->Id());
+}
+
+TEST_F(Substitutions, OnlyTheFieldingSidesPitchingChangeIsAnnouncedAndFacesTheBatter) {
+    model.SetCurrentPitcherHasFacedOneBatter(true);
+    const std::shared_ptr<PlayerData> reliever = FirstOfTheBullpen(*model.GetDefenseLineup());
+    model.ReplacePitcher(reliever);
+    EXPECT_EQ(pitcherChanges, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    EXPECT_EQ(model.CurrentAtBat()->Pitcher(), reliever);
+    EXPECT_EQ(model.GetCurrentPitcher(), reliever);
+    EXPECT_FALSE(model.CurrentPitcherHasFacedOneBatter());
+
+    // The side at bat names its next pitcher without a word, and the plate appearance keeps the one who pitches.
+    model.ReplacePitcherWhileOnOffense(FirstOfTheBullpen(*model.GetOffenseLineup()));
+    EXPECT_EQ(pitcherChanges.size(), 1U);
+    EXPECT_EQ(model.CurrentAtBat()->Pitcher(), reliever);
+}
+
+TEST_F(Substitutions, ASwitchOfPositionsIsAnnouncedForTheFieldingSideOnlyFirstPlayerFirst) {
+    using enum eZarvoTeamPosition;
+    model.SwitchPlayerFieldPositions(model.GetOffenseSide(), LeftField, RightField, true);
+    EXPECT_TRUE(fielderChanges.empty());
+
+    model.SwitchPlayerFieldPositions(model.GetDefenseSide(), LeftField, RightField, true);
+    EXPECT_EQ(fielderChanges, (std::vector<eDefensePosition>{ZarvoTeamPositionExt::GetDefensivePosition(LeftField),
+                                                             ZarvoTeamPositionExt::GetDefensivePosition(RightField)}));
+}
+
+}  // namespace
+}  // namespace game
