@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -65,6 +67,18 @@ TEST_F(Substitutions, APinchHitterTakesThePlateAppearanceAndHasPlayed) {
     EXPECT_EQ(GamesPlayed(side, *pinchHitter), 1);
     ASSERT_NE(model.CurrentBatter(), nullptr);
     EXPECT_EQ(model.CurrentBatter()->PlayerData()->Id(), pinchHitter->Id());
+}
+
+TEST_F(Substitutions, AParkWithoutAScoreboardOnlySaysSoWhenABatterIsReplaced) {
+    engine::Node* scoreboard = engine::FindNode("StadiumScoreboard");
+    ASSERT_NE(scoreboard, nullptr);
+    scoreboard->SetActive(false);
+    ExpectError("scoreboard is null");
+
+    model.ReplaceBatter(model.GetOffenseLineup()->Bench().front());
+    RunSeconds(1.0f);
+
+    EXPECT_EQ(batterChanges.size(), 1U);
 }
 
 TEST_F(Substitutions, OnlyTheFieldingSidesPitchingChangeIsAnnouncedAndFacesTheBatter) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/time/date_time.h"
+#include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/injuries/team_player_injuries.h"
@@ -89,6 +90,10 @@ void BallGameModel::ReplaceBatterInPlay(const std::shared_ptr<PlayerData>& newco
     _currentAtBat->SetBatter(newcomer);
     _currentAtBat->SetIsPinchHitter(true);
     OnBatterSubstitution.Raise(isInjured);
+    // The park's scoreboard shows the newcomer by itself; a park without one is worth a line in the log.
+    if (!engine::FindNode("StadiumScoreboard")) {
+        framework::Log::Error("[*] BallGameModel.DoPinchHitterSwap() ::: scoreboard is null");
+    }
     RecreateBatter();
 }
 
