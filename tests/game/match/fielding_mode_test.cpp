@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "engine/core/lifetime/event.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/vozazezi.h"
+#include "game/data/players/positions.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/records/base_type.h"
+#include "probe/harness/full_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// A match of one device at its first pitch, with a note of each change of fielding mode.
+class FieldingMode : public ScenarioTest, public engine::Trackable {
+protected:
+    /// Enabled, delay, low ball, stealing, pick-off.
+    using Change = std::tuple<bool, float, bool, bool, bool>;
+
+    FieldingMode() : model(probe::EnterFullMatch(*this, {.innings = 9})) {
+        int resets = 0;
+        model.OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
+        RunUntil([&] { return resets > 0; }, "a reset", 120 * probe::kFramesPerSecond);
+        model.OnPlayReset.RemoveAll(this);
+        model.OnFieldingModeEnabled.Add(this,
+                                        [this](bool enabled, float delay, bool lowBall, bool stealing, bool pickoff) {
+                                            changes.emplace_back(enabled, delay, lowBall, stealing, pickoff);
+                                        });
+    }
+
+    BallGameModel& model;
+    std::vector<Change> changes;
+};
+
+TEST_F(FieldingMode, GoesOnAndOffOnlyOnceEachAndAStealCutsToTheFieldAtOnce) {
+    ASSERT_FALSE(model.FieldingMode());
+    ASSERT_FALSE(model.IsMultiplayer());
+
+    model.EnableFieldingMode(true, true, false, false);
+    model.EnableFieldingMode(true, false, true, false);
+    EXPECT_TRUE(model.FieldingMode());
+    model.EnableFieldingMode(false, false, false, false);
+    model.EnableFieldingMode(false, true, false, false);
+    EXPECT_FALSE(model.FieldingMode());
+    model.EnableFieldingMode(true, false, true, false);
+
+    // Without a steal the cameras take their own time (-1).
+    EXPECT_EQ(changes, (std::vector<Change>{{true, 0.0f, false, true, false},
+                                            {false, -1.0f, false, false, false},
+                                            {true, -1.0f, true, false, false}}));
+}
+
+TEST_F(FieldingMode, APickOffToThePitchOutIsABallAndPutsTheDefenceInTheField) {
+    std::vector<eThrowLocation> pickOffs;
+    model.OnPickOffPerformed.Add(this, [&](eThrowLocation location) { pickOffs.push_back(location); });
+    ASSERT_EQ(model.CurrentAtBat()->Balls(), 0);
+
+    model.DispatchPickOffPerformed(eThrowLocation::ke_PitchOut);
+
+    EXPECT_EQ(model.CurrentAtBat()->Balls(), 1);
+    EXPECT_EQ(pickOffs, std::vector<eThrowLocation>{eThrowLocation::ke_PitchOut});
+    EXPECT_EQ(changes, (std::vector<Change>{{true, -1.0f, false, false, true}}));
+}
+
+TEST_F(FieldingMode, AThrowToNobodyLeavesTheBallOverthrownAndKeepsTheBestCatcher) {
+    std::vector<std::tuple<Fielder*, Fielder*, eThrowType, float>> attempts;
+    model.OnBallThrownAttempt.Add(this, [&](Fielder* thrower, Fielder* receiver, eThrowType type, float catchTime) {
+        attempts.emplace_back(thrower, receiver, type, catchTime);
+    });
+    Fielder* catcher = model.GetFielder(eDefensePosition::ke_Catcher).Get();
+    Fielder* shortstop = model.GetFielder(eDefensePosition::ke_Shortstop).Get();
+    const engine::Ref<Fielder> bestCatcher = model.BestCatcher();
+
+    model.DispatchBallThrownAttempt(catcher, nullptr, eThrowLocation::ke_SecondBase, 1.5f, eThrowType::OutAttempt,
+                                    eCatchSide::Middle, false, nullptr);
+    EXPECT_TRUE(model.Vozazezi()->WasOverThrown());
+    EXPECT_EQ(model.BestCatcherPosition(), eDefensePosition::ke_None);
+    EXPECT_EQ(model.BestCatcher(), bestCatcher);
+    EXPECT_EQ(model.ThrowTargetLocation(), eThrowLocation::ke_SecondBase);
+
+    // Once overthrown, a throw that has a receiver is announced without him too, and the ball stays overthrown.
+    model.DispatchBallThrownAttempt(catcher, shortstop, eThrowLocation::ke_SecondBase, 1.5f, eThrowType::OutAttempt,
+                                    eCatchSide::Middle, false, nullptr);
+    EXPECT_TRUE(model.Vozazezi()->WasOverThrown());
+    EXPECT_EQ(model.BestCatcherPosition(), eDefensePosition::ke_None);
+    using Attempt = std::tuple<Fielder*, Fielder*, eThrowType, float>;
+    EXPECT_EQ(attempts, (std::vector<Attempt>{{catcher, nullptr, eThrowType::OutAttempt, 1.5f},
+                                              {catcher, nullptr, eThrowType::OutAttempt, 1.5f}}));
+}
+
+}  // namespace
+}  // namespace game
