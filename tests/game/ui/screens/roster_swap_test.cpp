@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/button.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/screens/rosters/player_swap_behavior.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
@@ -67,6 +68,12 @@ protected:
 
     static bool IsFlashing(const RosterRowInfo* row) { return MenuUtils::IsInState(&row->GetNode(), "Swap"); }
 
+    /// Whether a click on the row reaches the screen.
+    static bool TakesPresses(const RosterRowInfo* row) {
+        const auto* button = row->GetComponent<engine::Button>();
+        return button != nullptr && button->IsEnabled();
+    }
+
     SwapScreen& screen;
     std::vector<RosterRowInfo*> rows;
 };
@@ -75,7 +82,10 @@ TEST_F(RosterSwap, TwoRowsExchangeTheirPlayersWhoTakeTheBattingSlotsAndKeepTheir
     PickAt(rows[0]);
     EXPECT_TRUE(screen.IsSwitchingPlayer());
     EXPECT_EQ(screen.SelectedRow(), rows[0]);
+    EXPECT_FALSE(TakesPresses(rows[0])) << "the pick, until the swap ends";
+    EXPECT_TRUE(TakesPresses(rows[1]));
     PickAt(rows[1]);
+    EXPECT_TRUE(TakesPresses(rows[0]) && TakesPresses(rows[1]));
 
     EXPECT_EQ(Holder(rows[0]), "Cleanup");
     EXPECT_EQ(Holder(rows[1]), "Lead-off");
@@ -93,6 +103,7 @@ TEST_F(RosterSwap, TwoRowsExchangeTheirPlayersWhoTakeTheBattingSlotsAndKeepTheir
 TEST_F(RosterSwap, TheSameRowPickedTwiceCancelsAndAPositionSwapUnderWayRefusesAPlayerSwap) {
     PickAt(rows[0]);
     PickAt(rows[0]);
+    EXPECT_TRUE(TakesPresses(rows[0])) << "once the pick is called off";
     EXPECT_EQ(Holder(rows[0]), "Lead-off");
     EXPECT_EQ(Holder(rows[1]), "Cleanup");
     EXPECT_EQ(screen.SelectedRow(), nullptr);

@@ -54,6 +54,8 @@ void PlayerSwapBehavior::RequestSwap(RosterRowInfo* /*row*/) {
     if (first == nullptr) {
         if (CanStartSwap(second)) {
             UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
+            // The pick takes no press of its own until the swap ends; the keys' select still calls it off.
+            MenuUtils::EnableAllButtonsForObject(&second->GetNode(), false);
             SetSelectedRow(second);
             OnStartLineupSwap();
         }
