@@ -17,9 +17,12 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_system.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -47,6 +50,7 @@
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/steppers/ui_setting_slider.h"
 #include "game/ui/theming/match_team_background.h"
+#include "game/ui/theming/match_team_color.h"
 #include "game/ui/theming/match_team_logo.h"
 #include "probe/harness/bare_interface.h"
 #include "probe/harness/harness.h"
@@ -629,6 +633,48 @@ TEST_F(MenuFramework, LogosColoursAndTheBackgroundFollowTheFavouriteClub) {
         accents.push_back(accent.GetColor());
     }
     EXPECT_NE(accents.front(), accents.back());
+}
+
+// Each part of a coloured widget takes the club's colour and keeps its own translucency; a colour left to the screen is
+// not touched until the screen names a club.
+TEST_F(MenuFramework, ATeamColourFollowsTheClubOfItsSourceAndEachPartKeepsItsAlpha) {
+    const TeamColorsContext& colors = *SimulationDataManager::Instance()->TeamColors();
+    const auto primary = [&colors](eTeam team) { return colors.Of(team).UIPrimaryColor(); };
+    const eTeam standIn = static_cast<eTeam>(28);
+    User& user = *Session::Current().MainUser();
+    user.Options()->SetFavoriteTeam(eTeam::Zarvo);
+
+    Node& node = *engine::CreateNode("Colour");
+    engine::Sprite& sprite = *node.AddComponent<engine::Sprite>();
+    engine::Label& label = *node.AddComponent<engine::Label>();
+    sprite.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
+    label.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.25f});
+    MatchTeamColor& colour = *node.AddComponent<MatchTeamColor>();
+    const auto expectColourOf = [&](eTeam team, std::string_view what) {
+        EXPECT_EQ(sprite.GetColor(), primary(team).WithAlpha(0.5f)) << what;
+        EXPECT_EQ(label.GetColor(), primary(team).WithAlpha(0.25f)) << what;
+    };
+    expectColourOf(eTeam::Zarvo, "no favourite chosen gives the game's own club");
+
+    using Source = MatchTeamColor::UIColorSource;
+    colour.colorSource = Source::teamAtBat;
+    colour.UpdateColor();
+    expectColourOf(standIn, "no club bats in the menus");
+
+    TeamFollower::SetManagedRosterTeam(eTeam::SOL);
+    colour.colorSource = Source::derbySelect;
+    colour.UpdateColor();
+    expectColourOf(eTeam::SOL, "the club being edited");
+    colour.UpdateColorFromUser(&user);
+    expectColourOf(standIn, "a given user has no club being edited");
+    TeamFollower::SetManagedRosterTeam(std::nullopt);
+
+    colour.colorSource = Source::waitForCode;
+    sprite.SetColor(engine::kBlack);
+    colour.UpdateColor();
+    EXPECT_EQ(sprite.GetColor(), engine::kBlack);
+    colour.SetToTeam(eTeam::KNG);
+    EXPECT_EQ(sprite.GetColor(), primary(eTeam::KNG));
 }
 
 TEST_F(MenuFramework, NamesWithoutTheirClubShowTheStandInClubAndLogosKeepTheirCode) {

@@ -65,10 +65,20 @@ void MatchTeamColor::OnDisable() {
 }
 
 void MatchTeamColor::UpdateColor() {
-    UpdateColorFromUser(UISession::MainUser());
+    UpdateColorFor(UISession::MainUser(), false);
 }
 
 void MatchTeamColor::UpdateColorFromUser(const User* user) {
+    UpdateColorFor(user, true);
+}
+
+void MatchTeamColor::OnAddNewUser(User& user, bool isMainUser) {
+    if (isMainUser) {
+        UpdateColorFromUser(&user);
+    }
+}
+
+void MatchTeamColor::UpdateColorFor(const User* user, bool isGivenUser) {
     if (colorSource == UIColorSource::waitForCode) {
         return;
     }
@@ -76,7 +86,7 @@ void MatchTeamColor::UpdateColorFromUser(const User* user) {
     Color highlight = engine::kWhite;
     if (!GlobalData::IsValid()) {
         primary = StandInColor();
-    } else if (const UITeamColor* colors = ColorsOfTeam(PickTeam(user).value_or(kFallbackClub))) {
+    } else if (const UITeamColor* colors = ColorsOfTeam(PickTeam(user, isGivenUser).value_or(kFallbackClub))) {
         primary = colors->UIPrimaryColor();
         highlight = colors->UIHighlightColor();
     }
@@ -87,7 +97,7 @@ void MatchTeamColor::UpdateColorFromUser(const User* user) {
     }
 }
 
-std::optional<eTeam> MatchTeamColor::PickTeam(const User* user) const {
+std::optional<eTeam> MatchTeamColor::PickTeam(const User* user, bool isGivenUser) const {
     using enum UIColorSource;
     const GameSetup& setup = GameSetup::Current();
     const std::shared_ptr<GameStatistic>& lastGame = GlobalData::Instance()->LastGameStatistics();
@@ -114,8 +124,9 @@ std::optional<eTeam> MatchTeamColor::PickTeam(const User* user) const {
         case awayTeam:
             return TeamInMatch(TeamSide::Away);
         case manageRosters:
-        case derbySelect:
             return ManagedRosterTeam();
+        case derbySelect:
+            return isGivenUser ? std::nullopt : ManagedRosterTeam();
         case playingUserTeam:
             if (const std::shared_ptr<User>& first = setup.GetUser(PlayingUser::Player1); first && user != nullptr) {
                 return TeamOfPlayer(first->Device() == user->Device() ? PlayingUser::Player1 : PlayingUser::Player2);

@@ -20,7 +20,11 @@ public:
     bool hoverOverride = false;
 
     void UpdateColor();
+    /// As `UpdateColor`, with the given user in place of the session's main user; `derbySelect` then takes the stand-in
+    /// club.
     void UpdateColorFromUser(const User* user);
+    /// Recolours for a user who has just joined, when he is the main user.
+    void OnAddNewUser(User& user, bool isMainUser);
     void SetToTeam(eTeam team);
     void SetToBlack() { FinishUpdatingColor(engine::kBlack); }
     /// Each widget keeps its own translucency.
@@ -36,7 +40,8 @@ protected:
 private:
     ENGINE_DESCRIBED(MatchTeamColor);
 
-    std::optional<eTeam> PickTeam(const User* user) const;
+    void UpdateColorFor(const User* user, bool isGivenUser);
+    std::optional<eTeam> PickTeam(const User* user, bool isGivenUser) const;
     static std::optional<eTeam> TeamOfGameMode(const User* user);
     engine::Color StandInColor() const;
 
