@@ -20,6 +20,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
+#include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -37,6 +38,7 @@
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/models/stepper_model.h"
+#include "game/ui/models/title_bar_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
@@ -675,6 +677,42 @@ TEST_F(MenuFramework, ATeamColourFollowsTheClubOfItsSourceAndEachPartKeepsItsAlp
     EXPECT_EQ(sprite.GetColor(), engine::kBlack);
     colour.SetToTeam(eTeam::KNG);
     EXPECT_EQ(sprite.GetColor(), primary(eTeam::KNG));
+}
+
+// The title bar reads the home title, the mode and the screen in grey capitals, with a bullet in the club's colour
+// between each two; a mode without a name leaves its two bullets side by side.
+TEST_F(MenuFramework, TheTitleBarNamesHomeModeAndScreenWithBulletsInTheClubsColour) {
+    TitleBarModel& titles = App::M().TitleBar();
+    GameSetup& setup = GameSetup::Current();
+    const eGameMode before = setup.GameMode();
+    const std::string home = "[B4B4B4]MAIN MENU";
+    const std::string bullet = " [FF0000][bullet_diamond][-] ";
+    struct Case {
+        eGameMode mode;
+        std::string_view key;
+        bool showMode;
+        std::optional<std::string> title;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {eGameMode::Exhibition, "HomeScreenTitle", true, home},
+             {eGameMode::None, "HomeScreenTitle", true, home},
+             {eGameMode::Exhibition, "TitlebarDerbyModeBrackets", false, home + bullet + "BRACKET"},
+             {eGameMode::Exhibition, "", false, std::nullopt},
+             {eGameMode::None, "TitlebarDerbyModeBrackets", true, std::nullopt},
+             {eGameMode::Exhibition, "TitlebarDerbyModeBrackets", true,
+              home + bullet + "EXHIBITION" + bullet + "BRACKET"},
+             {eGameMode::Exhibition, "", true, home + bullet + "EXHIBITION"},
+             {eGameMode::Demo, "TitlebarDerbyModeBrackets", true, home + bullet + bullet + "BRACKET"}}) {
+        setup.SetGameMode(c.mode);
+        EXPECT_EQ(titles.SetTitleBar(c.key, engine::kRed, c.showMode), c.title)
+            << engine::EnumName(c.mode) << " " << c.key << " " << c.showMode;
+    }
+    setup.SetGameMode(before);
+
+    const std::string blue = " [3366FF][bullet_diamond][-] ";
+    EXPECT_EQ(titles.SetTitleBarWithPath("ExhibitionTitle", "TitlebarDerbyModeBrackets", {0.2f, 0.4f, 1.0f, 0.5f}),
+              home + blue + "EXHIBITION" + blue + "BRACKET");
+    EXPECT_EQ(titles.Separator(), blue) << "the last colour is kept";
 }
 
 TEST_F(MenuFramework, NamesWithoutTheirClubShowTheStandInClubAndLogosKeepTheirCode) {
