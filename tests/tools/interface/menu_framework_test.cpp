@@ -151,6 +151,43 @@ TEST_F(MenuFramework, AMenuStaysDeafThroughAChainOfPopupsAndThenHasItsSelectionB
     EXPECT_EQ(Selected(), chosen);
 }
 
+// The controller's disconnect alert sets the open popup aside without the screens hearing of it, and gives it back the
+// same way; the screens hear only that the last popup has gone.
+TEST_F(MenuFramework, TheDisconnectAlertSetsThePopupUnderItAsideUnheardAndOnlyTheLastEndIsHeard) {
+    PopupModel& popups = App::M().Popup();
+    Node& listener = *engine::CreateNode("Listener");
+    std::vector<const PopupUIView*> heard;
+    popups.Data().View().OnValueChanged.Add(
+        &listener, [&heard](const engine::Ref<PopupUIView>& view) { heard.push_back(view.Get()); });
+    PopupUIView& question = *engine::CreateNode("Question")->AddComponent<PopupUIView>();
+    popups.SetView(&question);
+
+    // The order in which a popup controller opens the alert over another popup.
+    popups.SetIsTrc(true);
+    EXPECT_TRUE(popups.IsAlert());
+    ASSERT_TRUE(popups.IsControllerDisconnectPopupOpen());
+    PopupUIView& alert = *engine::CreateNode("Alert")->AddComponent<PopupUIView>();
+    popups.SetStashView(popups.View());
+    popups.SetViewSilent(&alert);
+    RunFrames(2);
+    engine::Destroy(&alert.GetNode());
+    popups.Clear();
+    EXPECT_TRUE(popups.IsAlert()) << "cleared only at the end of the frame";
+    RunFrames(2);
+    EXPECT_FALSE(popups.IsAlert());
+    EXPECT_EQ(popups.View(), &question);
+    EXPECT_EQ(heard, std::vector<const PopupUIView*>{&question}) << "the question never stopped being open";
+
+    engine::Destroy(&question.GetNode());
+    RunFrames(1);
+    EXPECT_FALSE(popups.open()) << "a destroyed popup is not open, even before the model is cleared";
+    popups.Clear();
+    RunFrames(2);
+    EXPECT_EQ(popups.View(), nullptr);
+    EXPECT_EQ(heard, (std::vector<const PopupUIView*>{&question, nullptr}));
+    engine::Destroy(&listener);
+}
+
 TEST_F(MenuFramework, AContextPopupTakesOnlyAClickOnAnAnswerAndEndsAfterItsOutro) {
     framework::GFContextSystem flows;
     EmptyFlow& main = flows.AddContextMgr<EmptyFlow>();
