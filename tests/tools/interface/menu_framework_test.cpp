@@ -836,5 +836,53 @@ TEST(StepperModel, StepsBackToTheLastChoiceFromAValueThatIsNotListed) {
     EXPECT_EQ(innings.DecValue(), 9);
 }
 
+/// Counts the changes that a stepper reports.
+struct StepperEar : engine::Trackable {
+    std::vector<int> heard;
+    void Hear(int value) { heard.push_back(value); }
+};
+
+// Both ends wrap and each real change is heard once; a step or a choice that changes nothing is not heard.
+TEST(StepperModel, WrapsAtBothEndsAndReportsOnlyRealChanges) {
+    struct Case {
+        std::vector<int> choices;
+        std::optional<int> start;
+        StepperEvent step;
+        int value;
+        int index;
+        std::vector<int> heard;
+    };
+    for (const Case& c : std::initializer_list<Case>{{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 9, StepperEvent::NEXT, 1, 0, {1}},
+                                                     {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, StepperEvent::PREV, 9, 8, {9}},
+                                                     {{4}, 4, StepperEvent::NEXT, 4, 0, {}},
+                                                     {{4}, 4, StepperEvent::PREV, 4, 0, {}},
+                                                     {{1, 2, 3}, 2, StepperEvent::NONE, 2, 1, {}},
+                                                     {{1, 2, 3}, std::nullopt, StepperEvent::NEXT, 2, 1, {2}},
+                                                     {{}, std::nullopt, StepperEvent::NEXT, 0, -1, {}}}) {
+        StepperModel<int> stepper(c.choices);
+        StepperEar ear;
+        stepper.Data().Value().OnValueChanged.Add(&ear, &StepperEar::Hear);
+        if (c.start) {
+            stepper.SetValue(*c.start);
+            ear.heard.clear();
+        }
+        stepper.HandleStepperEvent(c.step);
+        EXPECT_EQ(stepper.GetValue(), c.value) << c.choices.size() << " choices, step " << engine::ToInt(c.step);
+        EXPECT_EQ(stepper.GetValueIndex(), c.index) << c.choices.size() << " choices";
+        EXPECT_EQ(ear.heard, c.heard) << c.choices.size() << " choices, step " << engine::ToInt(c.step);
+    }
+
+    StepperModel<int> innings({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    StepperEar ear;
+    innings.Data().Value().OnValueChanged.Add(&ear, &StepperEar::Hear);
+    innings.SetValue(10);
+    innings.SetValue(1);
+    EXPECT_EQ(innings.GetValue(), 1);
+    EXPECT_TRUE(ear.heard.empty()) << "a value that is not a choice, then the current one";
+    innings.Data().Value().SetValue(12);
+    EXPECT_EQ(innings.GetValueIndex(), -1);
+    EXPECT_EQ(innings.IncValue(), 1) << "from a value that is not listed to the first choice";
+}
+
 }  // namespace
 }  // namespace game
