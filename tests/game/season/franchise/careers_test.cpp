@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/random.h"
 #include "game/data/franchise/career_curves.h"
@@ -97,6 +98,47 @@ TEST(CareerCurves, APickDrawsAKeyForEachCurveThatLastsAndTakesTheFirstDrawnThatH
     starters.AddCareerCurve(CurveOf("Lower1", 20, 40));
     EXPECT_THROW(starters.GetRandomCurveIdForPlayer(engine::DateTime(2000, 4, 1), RelieverAged(25)),
                  std::runtime_error);
+}
+
+TEST(GeneratedPlayers, EachVariedRatingOfACloneStaysWithinTwoAndAHalfPerCentOfItsOwnAndTheRestAreCopied) {
+    using enum eAttributes;
+    // Ratings far enough apart that one taken for another falls outside the margin.
+    const BattingAttributes batting(12, 10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f, 70.0f, 80.0f, 90.0f, {0.25f, 0.75f});
+    const PitchingAttributes pitching(12, true, false, 10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f, 70.0f, {0.5f, 0.5f},
+                                      {0.1f, 0.2f, 0.7f}, 80.0f);
+    const FieldingAttributes fielding(12, 10.0f, 20.0f, 30.0f, 40.0f, 50.0f);
+    const auto expectVaried = [](const BaseAttributes& reference, const BaseAttributes& clone,
+                                 std::initializer_list<eAttributes> varied) {
+        EXPECT_EQ(clone.Id(), -140);
+        EXPECT_FALSE(clone.Progress());
+        for (const eAttributes rating : varied) {
+            const float ratio = clone.GetAttribute(rating) / reference.GetAttribute(rating);
+            EXPECT_GE(ratio, 0.975f - 1e-6f) << engine::EnumName(rating);
+            EXPECT_LE(ratio, 1.025f + 1e-6f) << engine::EnumName(rating);
+        }
+    };
+
+    std::set<float> drawnContacts;
+    for (int clone = 0; clone < 20; ++clone) {
+        const auto battingClone = PlayerGenerator::CloneAndAdjustBattingAttributes(-140, batting);
+        expectVaried(batting, *battingClone,
+                     {Pwr_Pull, Pwr_Center, Pwr_Opp, Contact, Stealing, AvgVertLaunchAngle, ZSwing, OSwing, Speed});
+        EXPECT_EQ(battingClone->GetHitTypeProbibilities(), batting.GetHitTypeProbibilities());
+        drawnContacts.insert(battingClone->GetAttribute(Contact));
+
+        const auto pitchingClone = PlayerGenerator::CloneAndAdjustPitchingAttributes(-140, pitching);
+        expectVaried(pitching, *pitchingClone,
+                     {Stamina, Sink, Curve, SpeedDiff, Pitch_Slow, Pitch_Medium, Pitch_Fast, StrikeZoneProb});
+        EXPECT_TRUE(pitchingClone->IsSideArmPitcher());
+        EXPECT_FALSE(pitchingClone->IsKnuckleballPitcher());
+        EXPECT_EQ(pitchingClone->GetHitTypeProbabilities(), pitching.GetHitTypeProbabilities());
+        EXPECT_EQ(pitchingClone->GetPitchTypeProbabilities(), pitching.GetPitchTypeProbabilities());
+
+        expectVaried(fielding, *PlayerGenerator::CloneAndAdjustFieldingAttributes(-140, fielding),
+                     {Speed, Fielding, ArmStrength, ArmAccuracy, ArmDisplay});
+    }
+    // Each clone draws its own changes.
+    EXPECT_GT(drawnContacts.size(), 1u);
 }
 
 class Careers : public FranchiseTest {
