@@ -51,6 +51,61 @@ TEST_F(InjuryList, ThePlayersDueBackAreThoseWhoseInjuriesEndByTheDayEarliestFirs
     EXPECT_EQ(DueBy(list, kGameDay.AddDays(40)), std::vector<int>());
 }
 
+TEST_F(InjuryList, TheNewlyInjuredOfAGameAreThoseTheListHadNoneForAndEachPlayerKeepsHisLatestInjury) {
+    ZarvoPlayerInjuryList list;
+    list.SetInjury(InjuryOf(10, 2));
+    const InjuryRecords game = {InjuryOf(20, 3), InjuryOf(10, 5), InjuryOf(20, 7)};
+    EXPECT_EQ(list.UpdateFromGame(game), std::vector<int>({20}));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetInjury(20), game[2]);
+    EXPECT_EQ(list.GetInjury(10), game[1]);
+
+    EXPECT_EQ(list.UpdateFromGame({}), std::vector<int>());
+    EXPECT_EQ(list.ClearInjury(99), nullptr);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.ClearInjury(10), game[1]);
+    EXPECT_EQ(list.GetInjury(10), nullptr);
+}
+
+TEST_F(InjuryList, AClubsInjuriesAreReplacedInTheirPlacesAndTheSnapshotOfAMatchTakesOverItsNewOnes) {
+    const auto idsOf = [](const TeamPlayerInjuries& club) {
+        std::vector<int> ids;
+        for (const auto& injury : club.PlayerInjuries()) {
+            ids.push_back(injury->Id());
+        }
+        return ids;
+    };
+    TeamPlayerInjuries match(eTeam{4});
+    match.AppendItems({InjuryOf(1, 2), InjuryOf(2, 3), InjuryOf(3, 4)});
+    const auto anew = InjuryOf(2, 9);
+    match.ReplacePlayerInjury(anew);
+    match.ReplacePlayerInjury(InjuryOf(4, 1));
+    EXPECT_EQ(idsOf(match), std::vector<int>({1, 2, 3, 4}));
+    EXPECT_EQ(match.GetPlayerInjury(2), anew);
+
+    // The snapshot holds copies: a record changed in the match is taken over into the copy, one added is appended.
+    TeamPlayerInjuries snapshot(match);
+    EXPECT_EQ(snapshot.TeamId(), eTeam{4});
+    EXPECT_NE(snapshot.GetPlayerInjury(1), match.GetPlayerInjury(1));
+    match.GetPlayerInjury(1)->SetPlayerInjury(*InjuryOf(1, 12));
+    const auto added = InjuryOf(5, 6);
+    match.ReplacePlayerInjury(added);
+    snapshot.UpdateInprogressGame(match);
+    EXPECT_EQ(idsOf(snapshot), std::vector<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(snapshot.GetPlayerInjury(1)->Days(), 12.0f);
+    EXPECT_NE(snapshot.GetPlayerInjury(1), match.GetPlayerInjury(1));
+    EXPECT_EQ(snapshot.GetPlayerInjury(5), added);
+    snapshot.UpdateInprogressGame(match);
+    EXPECT_EQ(snapshot.Count(), 5);
+
+    // A trade takes one player's injury away and brings another's.
+    const auto traded = InjuryOf(6, 4);
+    match.DoTeamTradeClearAndAdd(3, traded);
+    match.DoTeamTradeClearAndAdd(4, nullptr);
+    EXPECT_EQ(idsOf(match), std::vector<int>({1, 2, 5, 6}));
+    EXPECT_EQ(match.GetPlayerInjury(6), traded);
+}
+
 TEST_F(InjuryList, ThePlayersDueBackStayInOrderThroughManyInjuriesSetAndClearedBetweenLooks) {
     // Many players share a day of return, and ids come in no order: each change goes into the order that a look has
     // made, and the players due must be those that a sort of the list as it stands would give.
