@@ -83,6 +83,54 @@ protected:
     }
 };
 
+TEST_F(FranchiseYears, TheNextGameFollowsTheUsersGamesPlayedThroughTheAllStarGameToTheEndOfTheSchedule) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    const eTeam club = season.ChosenUserTeam();
+    const ScheduledGames games = season.UserSchedule();
+    ASSERT_FALSE(games.empty());
+    EXPECT_EQ(season.GamesPlayed(), 0);
+    EXPECT_FALSE(season.LastGame());
+    EXPECT_EQ(season.NextGame(), games.front());
+    EXPECT_EQ(season.GetLastPlayedGameTime(), games.front()->Date());
+
+    // The user's choice of day or night holds until the season has gone on to the next game.
+    const bool scheduledByDay = games.front()->IsDayGame();
+    season.SetIsDayGame(!scheduledByDay);
+    EXPECT_EQ(season.IsDayGame(), !scheduledByDay);
+    Run(season.SimCurrentUserGame(), "the first game");
+    EXPECT_EQ(season.GamesPlayed(), 1);
+    EXPECT_EQ(season.LastGame(), games.front());
+    EXPECT_EQ(season.NextGameTimeOfDay(), eDayOrNight::None);
+    EXPECT_EQ(season.IsDayGame(), games[1]->IsDayGame());
+
+    bool sawAllStarGame = false;
+    while (const auto next = season.NextGame()) {
+        EXPECT_EQ(next, games.at(season.GamesPlayed()));
+        EXPECT_EQ(season.TimeOfNextGame(), next->Date());
+        EXPECT_EQ(season.ChosenUserTeam(), club);
+        if (next->IsAllStarGame()) {
+            sawAllStarGame = true;
+            const eTeam allStars = eTeamExtension::CorrespondingAllStar(club);
+            EXPECT_TRUE(season.NextIsAllStarGame());
+            EXPECT_EQ(season.CurrentUserTeam(), allStars);
+            EXPECT_EQ(season.CompTeam(), allStars == eTeam::AL_AllStar ? eTeam::NL_AllStar : eTeam::AL_AllStar);
+        } else {
+            EXPECT_EQ(season.CurrentUserTeam(), club);
+            EXPECT_EQ(season.CompTeam(), next->HomeTeam() == club ? next->AwayTeam() : next->HomeTeam());
+        }
+        const int played = season.GamesPlayed();
+        Run(season.SimCurrentUserGame(), "a game");
+        ASSERT_EQ(season.GamesPlayed(), played + 1);
+    }
+    EXPECT_TRUE(sawAllStarGame);
+    EXPECT_EQ(season.GamesPlayed(), std::ssize(games));
+    EXPECT_EQ(season.LastGame(), games.back());
+    EXPECT_EQ(season.HomeTeam(), eTeam::None);
+    EXPECT_EQ(season.AwayTeam(), eTeam::None);
+    EXPECT_EQ(season.TimeOfNextGame(), engine::DateTime());
+}
+
 TEST_F(FranchiseYears, APlayerWhoseInjuryIsOverIsBackAtTheNextLookOnceAClubHasTakenHimOnItsDisabledList) {
     Start(eSeasonType::Short);
     Season& season = *TheFranchise().CurrentSeason();
