@@ -1,6 +1,7 @@
 #include "game/season/franchise/trade_ranking_calculator.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -38,9 +39,12 @@ float TradeRankingConstants::ValueOf(float rating) const {
 float TradeRankingCalculator::GetTradeRanking(std::span<const std::shared_ptr<PlayerData>> playersData,
                                               std::span<const std::shared_ptr<PlayerStats>> playersStats) const {
     std::vector<float> ratings;
+    // A player named twice on a side is worth no more than once.
+    std::set<int> counted;
     for (const auto& player : playersData) {
         if (std::ranges::any_of(playersStats,
-                                [&](const auto& stats) { return stats && stats->Id() == player->Id(); })) {
+                                [&](const auto& stats) { return stats && stats->Id() == player->Id(); }) &&
+            counted.insert(player->Id()).second) {
             ratings.push_back(PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player));
         }
     }

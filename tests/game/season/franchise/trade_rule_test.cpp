@@ -192,6 +192,7 @@ TEST_F(FranchiseRosterRules, ASidesRankingWeighsItsBestFirstAndLeavesOutWhoeverH
         {"the best first", {0, 1, 2}, {0, 1, 2}, worth(0) + falloff * worth(1) + falloff * falloff * worth(2)},
         {"given the worst first", {2, 1, 0}, {1, 2, 0}, worth(0) + falloff * worth(1) + falloff * falloff * worth(2)},
         {"the best without figures", {0, 1, 2}, {2, 1}, worth(1) + falloff * worth(2)},
+        {"the best named twice", {0, 1, 0}, {0, 1}, worth(0) + falloff * worth(1)},
         {"nobody with figures", {0, 1}, {}, 0.0f},
         {"nobody", {}, {0, 1, 2}, 0.0f},
     };
