@@ -680,7 +680,7 @@ TEST_F(PostseasonByController, FromTheMainMenuTheBracketShowsItsSeedsThenIsSimul
     const std::string name = engine::FindNode("WSTeamName1")->GetComponent<engine::Label>()->Text();
     EXPECT_FALSE(name.empty()) << "the champion is named";
     const auto* bar = engine::FindNode("Prompts")->GetComponent<NavbarManager>();
-    EXPECT_FALSE(bar->IsShowing(InputUtils::eInput::UI_Action1)) << "nothing is left to simulate";
+    EXPECT_TRUE(bar->IsLocked(InputUtils::eInput::UI_Action1)) << "nothing is left to simulate";
     const engine::Node* indicator = engine::FindNode("WSWinIndicatorUser");
     EXPECT_EQ(indicator != nullptr && indicator->IsActiveInHierarchy(), champion == ThePostseason().ChosenUserTeam());
     Push(Pad::West);

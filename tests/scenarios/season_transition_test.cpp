@@ -150,9 +150,12 @@ protected:
 
     static PostSeasonView& View() { return *UIScreenFactory::Get<PostSeasonView>(UIScreenID::ePostSeason); }
 
+    static const NavbarManager& Prompts() { return *engine::FindNode("Prompts")->GetComponent<NavbarManager>(); }
+
+    /// Simulate is offered: its prompt stands and is not dimmed.
     static bool SimulatePromptShown() {
-        const auto* bar = engine::FindNode("Prompts")->GetComponent<NavbarManager>();
-        return bar->IsShowing(InputUtils::eInput::UI_Action1);
+        return Prompts().IsShowing(InputUtils::eInput::UI_Action1) &&
+               !Prompts().IsLocked(InputUtils::eInput::UI_Action1);
     }
 
     /// Game by game from the bracket while the user's club plays, then the rest from the hub, back on the bracket.
@@ -233,6 +236,12 @@ TEST_F(PostseasonBracket, BeforeAnyGameShowsTheSeedsWithoutScoresAndSimulatesToT
     EXPECT_EQ(StateOf("NLTeam"), "Disabled");
     EXPECT_FALSE(IsShown("WSWinIndicatorUser"));
     EXPECT_TRUE(SimulatePromptShown());
+    // As while a game is simulated: simulate stands dimmed, and back, which still leaves, stays offered.
+    View().LockPrompts();
+    EXPECT_TRUE(Prompts().IsShowing(InputUtils::eInput::UI_Action1));
+    EXPECT_TRUE(Prompts().IsLocked(InputUtils::eInput::UI_Action1));
+    EXPECT_TRUE(Prompts().IsShowing(InputUtils::eInput::UI_Back));
+    EXPECT_FALSE(Prompts().IsLocked(InputUtils::eInput::UI_Back));
 
     // Game by game until the user's club is out or champion; then the rest of the bracket is played out.
     int games = 0;
@@ -242,6 +251,9 @@ TEST_F(PostseasonBracket, BeforeAnyGameShowsTheSeedsWithoutScoresAndSimulatesToT
         EXPECT_TRUE(View().Populated());
     }
     EXPECT_FALSE(SimulatePromptShown()) << "nothing is left to simulate";
+    EXPECT_TRUE(Prompts().IsShowing(InputUtils::eInput::UI_Action1) &&
+                Prompts().IsLocked(InputUtils::eInput::UI_Action1))
+        << "simulate stands dimmed";
     if (!postseason.GetVexaSeries()->IsComplete()) {
         // Out before the final: back on the hub, its next step plays the rest of the bracket out.
         Press(engine::PadButton::East);

@@ -129,13 +129,6 @@ void FranchiseBracketsVariables::ShowBackPrompt(bool back) const {
         Prompts->LockPrompt(kBracketBackHint, back);
         Prompts->LockPrompt(kBracketBackHintAfterDraw, !back);
     }
-    if (Navbar) {
-        if (back) {
-            Navbar->RevealNavbar(InputUtils::eInput::UI_Back);
-        } else {
-            Navbar->RemoveNavbar(InputUtils::eInput::UI_Back);
-        }
-    }
 }
 
 void FranchiseBracketsVariables::ShowSimPrompt(bool show) const {
@@ -143,11 +136,11 @@ void FranchiseBracketsVariables::ShowSimPrompt(bool show) const {
         Prompts->LockPrompt(kBracketSimHint, !show);
     }
     if (Navbar) {
-        // Without a game to simulate the prompt goes, rather than standing there dimmed.
+        // Without a game to simulate the prompt stands dimmed.
         if (show) {
             Navbar->RevealNavbar(InputUtils::eInput::UI_Action1);
         } else {
-            Navbar->RemoveNavbar(InputUtils::eInput::UI_Action1);
+            Navbar->LockNavbar(InputUtils::eInput::UI_Action1);
         }
     }
 }
