@@ -367,6 +367,37 @@ TEST_F(FranchiseRosterMoves, ATradeSettingChosenOnTheHubsSettingsOutlastsClosing
     EXPECT_EQ(TheFranchise().CurrentSeason()->TradesSetting(), eTradesSetting::Limited);
 }
 
+// Each setting's description stands below the steppers: the injuries' only while its stepper is chosen, the trades'
+// from the moment its stepper is first chosen.
+TEST_F(FranchiseRosterMoves, TheHubsSettingsDescribeTheChosenSetting) {
+    NewFranchiseByPad();
+    GoToTileByPad(eElementID::FranchiseHubMenu_Settings);
+    Press(PadButton::South);
+    RunUntil([] { return App::M().Popup().open(); }, "the franchise's settings");
+    RunSeconds(0.5f);
+    const auto text = [](const char* name) { return engine::FindNode(name)->GetComponent<engine::Label>()->Text(); };
+    const std::string injuriesOff = engine::Localize("InjurySettingDescriptionOff");
+    const std::string unrestricted = engine::Localize("TradesSettingDescriptionUnrestricted");
+    ASSERT_EQ(text("InjuriesText"), injuriesOff);
+    ASSERT_EQ(text("TradesText"), unrestricted);
+
+    Press(PadButton::Down);
+    RunSeconds(0.3f);
+    EXPECT_EQ(text("InjuriesText"), "") << "the injuries' stepper was left";
+    EXPECT_EQ(text("TradesText"), unrestricted);
+    Press(PadButton::Right);
+    RunSeconds(0.3f);
+    EXPECT_EQ(text("TradesText"), engine::Localize("TradesSettingDescriptionLimited"));
+
+    Press(PadButton::Up);
+    RunSeconds(0.3f);
+    EXPECT_EQ(text("InjuriesText"), injuriesOff);
+    EXPECT_EQ(text("TradesText"), engine::Localize("TradesSettingDescriptionLimited"))
+        << "leaving the trades' stepper keeps its description";
+    Press(PadButton::East);
+    RunUntil([] { return !App::M().Popup().open(); }, "the settings to close");
+}
+
 TEST_F(FranchiseRosterMoves, ATradeSettingChosenOnTheHubsSettingsIsWrittenWhenTheGameIsSentToTheBackground) {
     NewFranchiseByPad();
     GoToTileByPad(eElementID::FranchiseHubMenu_Settings);

@@ -248,6 +248,12 @@ void FranchiseSettingsVariables::OnStart() {
         ShowInjuriesDescription(App::M().Settings().Injuries().GetValueIndex());
     }
     if (UICameraController* selection = UIKitExtensions::GetController(_primaryDevice)) {
+        // The stepper that the panel opens on shows its description already.
+        engine::Node* current = selection->CurrentSelection();
+        if (current != nullptr && ((TradesStepper && current == &TradesStepper->GetNode()) ||
+                                   (InjuriesStepper && current == &InjuriesStepper->GetNode()))) {
+            _selected = current;
+        }
         _subscriptions.Add(selection->OnCurrentSelectionChanged, this, &FranchiseSettingsVariables::OnStepperSelected);
     }
 }
@@ -309,15 +315,47 @@ void FranchiseSettingsVariables::ShowInjuriesDescription(int value) {
 }
 
 void FranchiseSettingsVariables::OnStepperSelected(engine::Node* selected) {
-    const bool onTrades = TradesStepper && selected == &TradesStepper->GetNode();
-    const bool onInjuries = InjuriesStepper && selected == &InjuriesStepper->GetNode();
-    if (onTrades && _descriptionState != eDisp::Trades) {
-        framework::Log::Info("OnTradesSelect selected: true");
+    engine::Node* trades = TradesStepper ? &TradesStepper->GetNode() : nullptr;
+    engine::Node* injuries = InjuriesStepper ? &InjuriesStepper->GetNode() : nullptr;
+    // The stepper left is told first, then the one arrived at.
+    if (_selected && _selected.Get() != selected) {
+        if (_selected.Get() == trades) {
+            OnTradesSelect(false);
+        } else if (_selected.Get() == injuries) {
+            OnInjuriesSelect(false);
+        }
+    }
+    const bool onStepper = selected != nullptr && (selected == trades || selected == injuries);
+    if (onStepper && _selected.Get() == selected) {
+        return;
+    }
+    _selected = onStepper ? selected : nullptr;
+    if (onStepper) {
+        if (selected == trades) {
+            OnTradesSelect(true);
+        } else {
+            OnInjuriesSelect(true);
+        }
+    }
+}
+
+void FranchiseSettingsVariables::OnTradesSelect(bool selected) {
+    framework::Log::Info("OnTradesSelect selected: {0}", selected);
+    if (selected && _descriptionState != eDisp::Trades) {
         ShowTradesDescription(App::M().Settings().Trades().GetValueIndex());
-    } else if (onInjuries && _descriptionState != eDisp::Injuries) {
-        framework::Log::Info("OnInjuriesSelect selected: true");
+    } else if (!selected && _descriptionState == eDisp::Trades) {
+        _descriptionState = eDisp::None;
+        if (DescriptionLabel) {
+            DescriptionLabel->SetText({});
+        }
+    }
+}
+
+void FranchiseSettingsVariables::OnInjuriesSelect(bool selected) {
+    framework::Log::Info("OnInjuriesSelect selected: {0}", selected);
+    if (selected && _descriptionState != eDisp::Injuries) {
         ShowInjuriesDescription(App::M().Settings().Injuries().GetValueIndex());
-    } else if (!onTrades && !onInjuries && _descriptionState == eDisp::Injuries) {
+    } else if (!selected && _descriptionState == eDisp::Injuries) {
         _descriptionState = eDisp::None;
         if (DescriptionLabel) {
             DescriptionLabel->SetText({});

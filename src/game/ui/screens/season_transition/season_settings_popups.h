@@ -87,6 +87,8 @@ private:
     void ShowTradesDescription(int value);
     void ShowInjuriesDescription(int value);
     void OnStepperSelected(engine::Node* selected);
+    void OnTradesSelect(bool selected);
+    void OnInjuriesSelect(bool selected);
 
     void UpdateSeason();
     void UpdateSeasonInput();
@@ -109,6 +111,7 @@ private:
     engine::Ref<SeasonHubView> View;
     engine::Ref<UIButtonStepper> InjuriesStepper;
     engine::Ref<UIButtonStepper> TradesStepper;
+    /// The stepper that the selection rests on, if it rests on one.
     engine::Ref<engine::Node> _selected;
     Device _primaryDevice = Device::Invalid;
     /// The handlers that OnDestroy ends.
