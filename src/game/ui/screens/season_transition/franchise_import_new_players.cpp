@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
@@ -407,6 +408,10 @@ void FranchiseImportNewPlayerListPrefabVariables::PopulateList() {
         row->GetNode().SetName("row" + std::to_string(index));
         row->GetNode().SetActive(true);
         row->SetData(_entries[index], date, false, index % 2 == 0);
+        // The rows are for the page's device, whichever pad that is.
+        if (auto* navigation = row->GetComponent<engine::KeyNavigation>()) {
+            navigation->SetController(engine::ToInt(_primaryDevice));
+        }
         rows.emplace_back(row);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "framework/context/gf_context_system.h"
@@ -535,6 +536,11 @@ void ReplacePlayersPrefabVariables::PopulateList(SideVariables& side) {
         return;
     }
     side._rowTemplate->GetNode().SetActive(false);
+    // Its copies are for the main user's device, and none of them takes the selection by itself.
+    if (auto* navigation = side._rowTemplate->GetComponent<engine::KeyNavigation>()) {
+        navigation->SetController(engine::ToInt(_primaryDevice));
+        navigation->SetStartsSelected(false);
+    }
     for (const auto& row : side._rowList) {
         if (row) {
             engine::Destroy(&row->GetNode());
