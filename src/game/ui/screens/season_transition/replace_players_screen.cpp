@@ -9,6 +9,7 @@
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
@@ -34,6 +35,7 @@
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/lists/scrolling.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
@@ -555,6 +557,14 @@ void ReplacePlayersPrefabVariables::PopulateList(SideVariables& side) {
 
 engine::Routine ReplacePlayersPrefabVariables::DoPopulateList(SideVariables* side) {
     RosterRowInfo& rowTemplate = *side->_rowTemplate;
+    // A new list starts at its top, wherever the last one had been scrolled to.
+    if (engine::Node* parent = rowTemplate.GetNode().Parent()) {
+        if (auto* centre = parent->GetComponent<CenterListOnHover>()) {
+            centre->Reset();
+        } else if (auto* scroll = parent->GetComponent<engine::ScrollView>()) {
+            scroll->ResetPosition();
+        }
+    }
     const engine::Vec3 origin = rowTemplate.GetNode().LocalPosition();
     const std::vector<std::shared_ptr<RostersPlayerData>> players = side->_players;
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -564,6 +574,7 @@ engine::Routine ReplacePlayersPrefabVariables::DoPopulateList(SideVariables* sid
         row->GetNode().SetActive(true);
         row->SetData(players[i], i % 2 == 0, false);
         side->_rowList.emplace_back(row);
+        buttons.emplace_back(&row->GetNode());
         if (i % kReplaceRowsPerFrame == kReplaceRowsPerFrame - 1 && i + 1 < players.size()) {
             co_await engine::NextFrame();
         }
