@@ -31,6 +31,7 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_session.h"
@@ -848,9 +849,20 @@ void ReplacePlayersPrefabVariables::EnableButtonColliders(bool enabled) const {
     }
 }
 
+void ReplacePlayersPrefabVariables::ClearAllListButtonStates() const {
+    for (const SideVariables* side : {&_leftSideVariables, &_rightSideVariables}) {
+        for (const auto& row : side->_rowList) {
+            if (row) {
+                MenuUtils::SetAllButtonsForObject(&row->GetNode(), engine::ButtonLook::Normal);
+            }
+        }
+    }
+}
+
 void ReplacePlayersPrefabVariables::DisableInput() {
     _inputDisabled = true;
     EnableButtonColliders(false);
+    ClearAllListButtonStates();
     for (UIButtonStepper* stepper : {_pageStepper.Get(), _positionStepper.Get()}) {
         if (stepper != nullptr) {
             stepper->SetEnabled(false);
@@ -869,6 +881,7 @@ void ReplacePlayersPrefabVariables::EnableInput() {
 }
 
 void ReplacePlayersPrefabVariables::ResetNav() {
+    ClearAllListButtonStates();
     const SideVariables& side = Side(_highlightedSide);
     if (_highlightedRowIndex >= 0 && _highlightedRowIndex < std::ssize(side._rowList)) {
         Highlight(_highlightedSide, _highlightedRowIndex);

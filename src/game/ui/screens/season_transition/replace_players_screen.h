@@ -169,6 +169,8 @@ private:
     void ResetPrompts() const;
     void LockSelectPrompt(bool lock) const;
     void EnableButtonColliders(bool enabled) const;
+    /// Every row back in its plain look.
+    void ClearAllListButtonStates() const;
     void Highlight(eActiveSide side, int index);
     void UpdatePlayerInfoPanel(SideVariables& side, const RostersPlayerData& row, bool left) const;
     void ShowFirst(SideVariables& side, bool left) const;
