@@ -93,6 +93,9 @@ void RetireesReplacedPopupUIView::OnStart() {
             const auto sub = players.GetPlayerData(subId);
             if (retiree != nullptr && sub != nullptr) {
                 SetPlayer(listed, *retiree, *sub);
+            } else {
+                // A record that the rosters no longer hold leaves its line empty rather than as the template had it.
+                ClearPlayer(listed);
             }
             ++listed;
         }
