@@ -14,7 +14,7 @@ std::vector<CommonButtonData> SeasonTypeModel::GetCommonDataArray() {
     for (const eSeasonType type : Data().Values) {
         const int games = SeasonTypeExt::GetLength(type, false);
         choices.push_back({.Uid = engine::ToInt(type),
-                           .Label = engine::FormatText(engine::Localize("PopupSeasonLengthChoice"), games),
+                           .Label = engine::FormatText(engine::Localize("Games"), games),
                            .Description = engine::Localize("SeasonLengthSettingDescription" + std::to_string(games))});
     }
     return choices;
