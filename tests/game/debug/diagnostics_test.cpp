@@ -2,9 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "common/project_paths.h"
+#include "engine/core/file.h"
 #include "engine/core/global.h"
+#include "engine/input/devices.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/lighting/render_settings.h"
+#include "engine/render/materials/image.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
@@ -77,6 +88,58 @@ TEST_F(FrameRateDisplay, FrameTimesAreGreenUpToTwentyMillisecondsAndRedFromForty
     // The quality service's switch reaches the display.
     QualityManager::ToggleFrameTimings(false);
     EXPECT_FALSE(display.GpuLabel().enabled);
+}
+
+/// The baked content seen through a data folder of the test's own, which the screenshots go into.
+engine::Path LinkedContent(const engine::Path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(project::BuildFolder() / "data")) {
+        std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    }
+    return folder;
+}
+
+/// A camera with the screenshot key on its object.
+class ScreenCapture : private engine::TemporaryFolder, public EngineTest {
+protected:
+    ScreenCapture() : EngineTest({.dataFolder = LinkedContent(Location())}) {
+        engine::Global<engine::Screen>().ReportSize(320, 180);
+        engine::Global<engine::Graphics>().Open(engine::GraphicsMode::OffScreen);
+        engine::Node* node = engine::CreateNode("Camera");
+        node->AddComponent<engine::Camera>();
+        capture = node->AddComponent<ScreenCaptureCamera>();
+    }
+
+    std::vector<std::filesystem::path> Screenshots() const {
+        std::vector<std::filesystem::path> found;
+        const std::filesystem::path folder = DataFolder() / "Resources" / "Screenshots";
+        if (std::filesystem::exists(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    ScreenCaptureCamera* capture = nullptr;
+};
+
+TEST_F(ScreenCapture, SpaceWritesADoubleSizedPictureIntoTheScreenshotsOfTheDataFolder) {
+    capture->captureResolution = ScreenCaptureCamera::captureResolutions::Double;
+    RunFrame();
+    EXPECT_TRUE(Screenshots().empty()) << "nothing is taken before the key goes down";
+    engine::Global<engine::Devices>().ReportKey(engine::Key::Space, true);
+    RunFrame();
+    engine::Global<engine::Devices>().ReportKey(engine::Key::Space, false);
+    RunFrame();
+    const std::vector<std::filesystem::path> shots = Screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(shots.front().filename().string().starts_with("screen_3840x2160_")) << shots.front();
+    EXPECT_EQ(shots.front().extension(), ".png");
+    std::ifstream file(shots.front(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(engine::Image::Measure(bytes), glm::ivec2(3840, 2160));
+    EXPECT_EQ(capture->resWidth, 3840);
+    EXPECT_EQ(capture->resHeight, 2160);
 }
 
 class Metrics : public EngineTest {

@@ -9,6 +9,7 @@
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/environment.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/immediate/immediate_gui.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
-#include "game/debug/console/console_to_gui.h"
 #include "game/debug/debug_tools.h"
 #include "game/stadium/quality_manager.h"
 #include "utils/fsm/state.h"
@@ -187,7 +187,7 @@ std::filesystem::path ScreenCaptureCamera::Capture() {
     camera->targetTexture = std::move(own);
 
     const std::filesystem::path folder =
-        std::filesystem::path(fmt::format("{0}/Resources/Screenshots/", ConsoleToGUI::GetLogOutputFolderPath()));
+        std::filesystem::path(fmt::format("{0}/Resources/Screenshots/", engine::GetEnvironment().dataFolder));
     std::filesystem::create_directories(folder);
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

@@ -102,7 +102,8 @@ private:
     utils::StateMachine* _stateMachine = nullptr;
 };
 
-/// Saves a screenshot of its object's camera, at 1920 x 1080 or twice that, when Space goes down.
+/// Saves a screenshot of its object's camera, at 1920 x 1080 or twice that, when Space goes down, into
+/// Resources/Screenshots under the game's data folder.
 class ScreenCaptureCamera : public engine::Component {
     ENGINE_DESCRIBED(ScreenCaptureCamera);
 
