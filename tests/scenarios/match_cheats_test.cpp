@@ -17,6 +17,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/types/match_enums.h"
 #include "game/running/runner_dispatcher.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/hud/hud_score_views.h"
@@ -105,6 +106,33 @@ TEST_F(MatchCheatsTest, TheInningStepsOnInTheSameHalfAndTheRunsGoIntoTheInningBe
     EXPECT_EQ(Model().Score()->GetTotalTeamRuns(TeamSide::Away), 1);
     EXPECT_EQ(Model().Score()->GetTotalTeamRuns(TeamSide::Home), 2);
     EXPECT_EQ(Model().Score()->GetDetailedTeamRuns(TeamSide::Home).at(2), 2);
+}
+
+// The out event of the cheat is the one that a strikeout raises; the switch keeps the rules from ending the half on it,
+// and "End Play" ends the play that the half would have ended.
+TEST_F(MatchCheatsTest, EndingTheHalfInningRaisesTheThirdOutWhichTheNoEndSwitchKeepsFromEndingIt) {
+    std::vector<int> outsRaised;
+    Model().OnOut.Add(this, [&outsRaised](Runner*, eOutType type, int outs) {
+        EXPECT_EQ(type, eOutType::StrikeOut);
+        outsRaised.push_back(outs);
+    });
+    const eInningSide half = Model().InningSide();
+    const int inning = Model().Inning();
+
+    Model().SetNoEndHalfInning(true);
+    Model().EndHalfInningCheat();
+    EXPECT_EQ(Model().Outs(), BallGameModel::kOutPerInningSide);
+    EXPECT_EQ(outsRaised, std::vector{BallGameModel::kOutPerInningSide});
+    Model().DebugMenuEndPlay();
+    AwaitNextPlay();
+    EXPECT_EQ(Model().InningSide(), half);
+    EXPECT_EQ(Model().Inning(), inning);
+
+    Model().SetNoEndHalfInning(false);
+    Model().EndHalfInningCheat();
+    AwaitNextPlay();
+    EXPECT_NE(Model().InningSide(), half) << "without the switch the third out ends the half";
+    EXPECT_EQ(Model().Outs(), 0);
 }
 
 // A toggle shows the switch that its label names in the debug menu's table; a label that names none shows off.
