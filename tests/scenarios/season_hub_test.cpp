@@ -76,6 +76,7 @@
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
 #include "game/ui/screens/season_hub/inprogress_game_status_variables.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
+#include "game/ui/screens/season_hub/leaders/team_position_model.h"
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
@@ -1135,6 +1136,42 @@ TEST_F(SeasonHub, LeadersAtMidSeasonListFiftyQualifiedPitchersByEarnedRunAverage
         previous = era;
     }
     EXPECT_EQ(leaders->Rows().size(), rows.size());
+}
+
+TEST_F(SeasonHub, TheLeadersPositionStepperStepsTheSharedPositionAndTheBattersGetTheirsBack) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::JumpToScreen(*this, eFranchiseLeagueLeadersContext);
+    RunSeconds(0.5f);
+    auto* leaders = engine::FindComponents<LeagueLeadersVariables>().front();
+    const auto* title = engine::FindNode("Filters/Position/Name")->GetComponent<engine::Label>();
+    ASSERT_EQ(App::M().TeamPosition().GetValue(), eTeamPosition::StartingPitcher);
+    Press(Key::C);
+    RunFrames(5);
+    ASSERT_FALSE(leaders->ShowPitchingStats());
+    ASSERT_EQ(leaders->CurPosition(), eZarvoTeamPosition::FirstBase);
+
+    // The stepper goes on from the shared position, not from the list's own.
+    Press(Key::L);
+    RunFrames(2);
+    EXPECT_EQ(App::M().TeamPosition().GetValue(), eTeamPosition::Catcher);
+    ASSERT_EQ(leaders->CurPosition(), eZarvoTeamPosition::Catcher);
+    EXPECT_EQ(title->Text(), "C");
+    ASSERT_FALSE(leaders->StatData().empty());
+    for (const PlayerStatData& row : leaders->StatData()) {
+        EXPECT_EQ(row.Position, eZarvoTeamPosition::Catcher) << row.ToString();
+    }
+
+    // The pitchers always start on every pitcher; a swipe or the bumper steps only the list's own position.
+    Press(Key::C);
+    RunFrames(5);
+    ASSERT_TRUE(leaders->ShowPitchingStats());
+    EXPECT_EQ(leaders->CurPosition(), eZarvoTeamPosition::StartingPitcher);
+    Press(Key::C);
+    RunFrames(5);
+    EXPECT_EQ(leaders->CurPosition(), eZarvoTeamPosition::Catcher);
+    leaders->GotoNextPosition();
+    EXPECT_EQ(leaders->CurPosition(), eZarvoTeamPosition::FirstBase);
+    EXPECT_EQ(App::M().TeamPosition().GetValue(), eTeamPosition::Catcher);
 }
 
 TEST_F(SeasonHub, TeamStatisticsShowLastYearAfterARollover) {

@@ -27,6 +27,7 @@
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
 #include "game/ui/screens/season_hub/leaders/team_position_model.h"
+#include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/touch/ui_swipe_monitor.h"
 
 namespace game {
@@ -60,6 +61,7 @@ eLeague LeagueToggleExt::ToLeague(eLeagueToggle toggle) {
 ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
     ENGINE_FIELD(LeagueTitle);
     ENGINE_FIELD(PositionTitle);
+    ENGINE_FIELD(PositionStepper);
     ENGINE_FIELD(LeagueSwipeMonitor);
     ENGINE_FIELD(PositionSwipeMonitor);
     type.Method("ChangeLeagueNext", &LeagueLeadersVariables::ChangeLeagueNext);
@@ -135,16 +137,32 @@ void LeagueLeadersVariables::OnStart() {
     const Franchise& franchise = HubFranchise();
     _curYear = Franchise::kCurrentYear + franchise.SeasonsPlayed() - 1;
     SetShown(_attributesAndStatsPanelAnchor.Get(), false);
-    _curPosition = eZarvoTeamPosition::StartingPitcher;
-    App::M().TeamPosition().SetValue(eTeamPosition::StartingPitcher);
-    _subscriptions.Add(App::M().TeamPosition().Data().Value().OnValueChanged, this,
-                       [this](const eTeamPosition&) { OnPositionModelChanged(); });
+    FollowPositionModel();
     UISound::Play(UISound::SoundType::eHighlight);
     HighlightColumn(_sortColumn);
     FollowSwipes(true);
     FillScrollList();
     _initialized = true;
     RegisterListInputs();
+}
+
+void LeagueLeadersVariables::FollowPositionModel() {
+    TeamPositionModel& positions = App::M().TeamPosition();
+    if (PositionStepper) {
+        PositionStepper->SetData(positions.GetCommonDataArray());
+        PositionStepper->SetIsLooping(true);
+        PositionStepper->handleAnyInput = true;
+        PositionStepper->updateAfterInit = true;
+        PositionStepper->Init(OwnView());
+        PositionStepper->SetValue(0, false);
+        _subscriptions.Add(PositionStepper->OnStepperEvent, this,
+                           [](StepperEvent event) { App::M().TeamPosition().HandleStepperEvent(event); });
+    }
+    _curPosition = eZarvoTeamPosition::StartingPitcher;
+    positions.SetValue(eTeamPosition::StartingPitcher);
+    ShowPositionTitle();
+    _subscriptions.Add(positions.Data().Value().OnValueChanged, this,
+                       [this](const eTeamPosition&) { OnPositionModelChanged(); });
 }
 
 void LeagueLeadersVariables::OnDestroy() {
@@ -222,10 +240,14 @@ void LeagueLeadersVariables::ChangeLeague(int delta) {
 
 void LeagueLeadersVariables::SetPosition(eZarvoTeamPosition position) {
     _curPosition = position;
-    SetLabel(PositionTitle.Get(), position == eZarvoTeamPosition::Count
-                                      ? engine::Localize("Vexa")
-                                      : ZarvoTeamPositionExt::GetPositionShortName(position));
+    ShowPositionTitle();
     FillScrollList();
+}
+
+void LeagueLeadersVariables::ShowPositionTitle() {
+    SetLabel(PositionTitle.Get(), _curPosition == eZarvoTeamPosition::Count
+                                      ? engine::Localize("Vexa")
+                                      : ZarvoTeamPositionExt::GetPositionShortName(_curPosition));
 }
 
 void LeagueLeadersVariables::GotoNextPosition() {
@@ -258,6 +280,7 @@ void LeagueLeadersVariables::OnPositionModelChanged() {
         _cachedBatterPositionFilter = _curPosition;
     }
     framework::Log::Info(">>>>>>>>>> CurPosition: {0}", _curPosition);
+    ShowPositionTitle();
     if (!_skipListPopulationOnPositionChange) {
         FillScrollList();
     }
@@ -275,7 +298,7 @@ void LeagueLeadersVariables::ToggleBattingPitching() {
         position = eZarvoTeamPosition::FirstBase;
     }
     _curPosition = position;
-    SetLabel(PositionTitle.Get(), ZarvoTeamPositionExt::GetPositionShortName(position));
+    ShowPositionTitle();
     _skipListPopulationOnPositionChange = false;
     _sortColumn = CachedSortColumn(ShownKind());
     FillScrollList();

@@ -20,6 +20,7 @@ class Label;
 namespace game {
 
 class LeagueLeadersView;
+class UIButtonStepper;
 class UISwipeMonitor;
 
 /// Which league the leaders are drawn from: both together, or one.
@@ -73,11 +74,15 @@ private:
     void ToggleBattingPitching() override;
     void ChangeSet(int delta) override { ChangeLeague(delta); }
     void StepFilter() override { GotoNextPosition(); }
+    void FollowPositionModel();
     void OnPositionModelChanged();
     void SetPosition(eZarvoTeamPosition position);
+    void ShowPositionTitle();
 
     engine::Ref<engine::Label> LeagueTitle;
     engine::Ref<engine::Label> PositionTitle;
+    /// Steps the position that every position filter shares; the swipes and the bumper step this list's own.
+    engine::Ref<UIButtonStepper> PositionStepper;
     /// Swipes over the league's and the position's selectors step them.
     engine::Ref<UISwipeMonitor> LeagueSwipeMonitor;
     engine::Ref<UISwipeMonitor> PositionSwipeMonitor;
