@@ -22,6 +22,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/io/global_storage.h"
 #include "game/boot/boot_manager.h"
@@ -1172,6 +1173,25 @@ TEST_F(SeasonHub, TheLeadersPositionStepperStepsTheSharedPositionAndTheBattersGe
     leaders->GotoNextPosition();
     EXPECT_EQ(leaders->CurPosition(), eZarvoTeamPosition::FirstBase);
     EXPECT_EQ(App::M().TeamPosition().GetValue(), eTeamPosition::Catcher);
+}
+
+TEST_F(SeasonHub, ALeadersListFilledAnewStartsAtItsTopHoweverFarItWasScrolled) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::RunRoutine(*this, FranchiseYear::Advance(FranchiseYear::eSaving::Never), "a game", kSimulationFrames);
+    probe::JumpToScreen(*this, eFranchiseLeagueLeadersContext);
+    RunSeconds(0.5f);
+    auto* leaders = engine::FindComponents<LeagueLeadersVariables>().front();
+    auto* scroll = engine::FindNode("Table/List/Rows")->GetComponent<engine::ScrollView>();
+    ASSERT_GT(scroll->Range(), 0.0f);
+
+    // Scrolled by the wheel or a drag, the focus stays on the first row.
+    scroll->ScrollTo(scroll->Range() / 2.0f);
+    RunFrames(10);
+    ASSERT_GT(scroll->Position(), 0.0f);
+    Press(Key::T);
+    RunFrames(3);
+    ASSERT_EQ(leaders->CurLeague(), eLeagueToggle::American);
+    EXPECT_EQ(scroll->Position(), 0.0f);
 }
 
 TEST_F(SeasonHub, TeamStatisticsShowLastYearAfterARollover) {

@@ -13,6 +13,7 @@
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/audio/ui_sound.h"
 #include "game/data/player_data_manager.h"
@@ -21,6 +22,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
+#include "game/ui/lists/scrolling.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
@@ -39,6 +41,20 @@ namespace {
 constexpr const char* kColumnAnimatorNames[] = {"G",  "AB", "R",  "H",  "2B",  "3B",  "HR", "RBI",
                                                 "BB", "SO", "SB", "CS", "AVG", "OBP", "OPS"};
 constexpr int kOutsPerInning = 3;
+
+/// A list filled anew starts at its top, where its focused first row stands, however far it was scrolled before.
+engine::Routine ScrollListToTop(engine::Ref<engine::Node> list) {
+    co_await engine::NextFrame();
+    if (!list) {
+        co_return;
+    }
+    if (auto* centring = list->GetComponent<CenterListOnHover>()) {
+        centring->Reset();
+    }
+    if (auto* scroll = list->GetComponent<engine::ScrollView>()) {
+        scroll->ResetPosition();
+    }
+}
 
 }  // namespace
 
@@ -292,6 +308,7 @@ void StatsListVariables::FinishRows(engine::DateTime date) {
     if (auto* button = rowTemplate.GetComponent<engine::Button>()) {
         button->SetState(engine::ButtonLook::Hover, true);
     }
+    engine::StartRoutine(UIKitExtensions::RoutineHost(), ScrollListToTop(rowTemplate.Parent()));
 }
 
 void StatsListVariables::HighlightColumn(int column) {
