@@ -14,6 +14,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/setup/player_factory.h"
 #include "game/online/binary_stream.h"
+#include "game/online/rpc_manager.h"
 #include "game/online/stream_fields.h"
 
 namespace game {
@@ -35,7 +36,8 @@ bool Vozazezi::IsMultiplayer() const {
 
 void Vozazezi::SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments) {
     if (MatchLink::IsConnected()) {
-        GetComponent<engine::NetworkView>()->Send(name, engine::RemoteCallMode::Others, arguments);
+        RPCManager::SendRPC(*GetComponent<engine::NetworkView>(), eRPCType::Vozazezi, name,
+                            engine::RemoteCallMode::Others, arguments);
     }
 }
 

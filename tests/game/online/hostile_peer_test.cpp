@@ -6,10 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
 #include "engine/net/network.h"
 #include "engine/net/packet.h"
 #include "engine/net/peer_link.h"
+#include "game/characters/figures/character.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/peer_address.h"
@@ -171,6 +173,28 @@ TEST_F(HostilePeer, ThousandsOfSpawnsAndCallsLeaveABoundedCountThatGoesWithThePe
     RunNetworkUntil([] { return !MultiplayerManager::IsConnected(); }, "the host to see the guest leave");
     RunNetworkFrames(2);
     EXPECT_EQ(engine::Network::Get().PeerObjectCount(), 0);
+}
+
+// The switch of the debug page holds back every remote call, a figure's as much as the menus'.
+TEST_F(HostilePeer, AFiguresCallsGoOutOnlyWhileTheRemoteCallsAreSwitchedOn) {
+    engine::Node* node = engine::InstantiateTemplate("characters/umpire.json");
+    ASSERT_NE(node, nullptr);
+    engine::NetworkView& view = *node->GetComponent<engine::NetworkView>();
+    view.SetViewId(engine::Network::Get().AllocateViewId());
+    Character& figure = *node->GetComponent<Character>();
+    RunNetworkFrames(1);
+    const auto isTheFigures = [&](const engine::CallPacket& call) { return call.view == view.ViewId(); };
+    const auto heardOfTheFigure = [&] { return std::ranges::count_if(_heard, isTheFigures); };
+
+    MultiplayerManager::Get().ToggleEnableRPCs();
+    figure.SendRPC("RPC_HideInjuryIcon", engine::RemoteCallMode::Others, {});
+    MultiplayerManager::Get().ToggleEnableRPCs();
+    figure.SendRPC("RPC_ShowInjuryIcon", engine::RemoteCallMode::Others, {});
+    RunNetworkUntil([&] { return heardOfTheFigure() > 0; }, "the figure's call");
+    RunNetworkFrames(10);
+
+    ASSERT_EQ(heardOfTheFigure(), 1);
+    EXPECT_EQ(std::ranges::find_if(_heard, isTheFigures)->name, "RPC_ShowInjuryIcon");
 }
 
 TEST_F(HostilePeer, APeerOfAnotherVersionIsSentAwayAndTheHostWaitsForAnother) {

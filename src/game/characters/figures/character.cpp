@@ -26,6 +26,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/setup/player_factory.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/rpc_manager.h"
 #include "utils/misc/utilities.h"
 
 namespace game {
@@ -532,7 +533,7 @@ void Character::DeserializeNetworkView(BinaryReader& reader, int number) {
 
 void Character::SendRPC(std::string_view name, engine::RemoteCallMode mode, const engine::RemoteArguments& arguments) {
     if (auto* view = GetComponent<engine::NetworkView>(); view != nullptr && MatchLink::IsConnected()) {
-        view->Send(name, mode, arguments);
+        RPCManager::SendRPC(*view, eRPCType::Character, name, mode, arguments);
     }
 }
 
