@@ -145,11 +145,19 @@ void MultiplayerManager::UpdateBarrier(Barrier& barrier) {
     if (barrier.IsOver) {
         return;
     }
-    if (barrier.IsPeerReady || !IsConnected() || _skipBarrier) {
+    if (barrier.HasExpired) {
+        // Its handler failed on the last pass, after the barrier had waited too long to be tried again.
         barrier.IsOver = true;
+        framework::Log::Error("Removing expired barrier: {0}", barrier.id);
+        return;
+    }
+    // Real time: a paused match stops game time, and the peer may be waiting all the same.
+    barrier.HasExpired = engine::Time::Real() - barrier.Time > Barrier::ExpireDelta;
+    if (barrier.IsPeerReady || !IsConnected() || _skipBarrier) {
+        // A handler that fails leaves the barrier open, and it runs again on the next pass.
         barrier.Complete();
-    } else if (engine::Time::Real() - barrier.Time > Barrier::ExpireDelta) {
-        // Real time: a paused match stops game time, and the peer may be waiting all the same.
+        barrier.IsOver = true;
+    } else if (barrier.HasExpired) {
         barrier.IsOver = true;
         framework::Log::Error("Removing expired barrier: {0}", barrier.id);
     }

@@ -253,6 +253,7 @@ private:
         std::function<void()> Complete;
         float Time = 0.0f;
         bool IsPeerReady = false;
+        bool HasExpired = false;
         bool IsOver = false;
     };
 

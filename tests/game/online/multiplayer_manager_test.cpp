@@ -1,6 +1,7 @@
 #include "game/online/multiplayer_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
@@ -80,6 +81,27 @@ TEST_F(Multiplayer, ABarrierThePeerNeverReachesIsDroppedUnrunAndACancelledNotice
     MultiplayerManager::NewBarrier(BarrierId::InitializeMenu, [&] { ++passed; });
     RunFrames(1);
     EXPECT_EQ(passed, 1);
+}
+
+TEST_F(Multiplayer, ABarrierWhoseHandlerFailsRunsItAgainOnTheNextPassUntilItSucceeds) {
+    int tries = 0;
+    int passedAfter = 0;
+    ExpectError("the figures are not made yet");
+    MultiplayerManager::NewBarrier(BarrierId::ObjectsCreated, [&] {
+        if (++tries == 1) {
+            throw std::runtime_error("the figures are not made yet");
+        }
+    });
+    MultiplayerManager::NewBarrier(BarrierId::CharacterSetup, [&] { ++passedAfter; });
+    RunFrames(1);
+    EXPECT_EQ(tries, 1);
+    RunFrames(1);
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(passedAfter, 1);
+    RunFrames(3);
+    EXPECT_EQ(tries, 2) << "a handler that succeeded ran again";
+    EXPECT_EQ(passedAfter, 1);
+    EXPECT_EQ(MultiplayerManager::Get().BarriersCount(), 0);
 }
 
 TEST(ConnectionErrors, TakeTheNameOfTheNetworksErrorOrAreUnknown) {
