@@ -15,16 +15,10 @@
 #include "game/match/setup/player_factory.h"
 #include "game/online/binary_stream.h"
 #include "game/online/rpc_manager.h"
+#include "game/online/state_sync_network_view.h"
 #include "game/online/stream_fields.h"
 
 namespace game {
-
-namespace {
-
-/// Below 1, so that the ball is still moving when a packet comes a little late.
-constexpr float kInterpolationPace = 0.94f;
-
-}  // namespace
 
 bool Vozazezi::IsNetworkObserver() const {
     return _match && _match->IsNetworkObserver();
@@ -79,7 +73,8 @@ void Vozazezi::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
 }
 
 void Vozazezi::Interpolate(float deltaTime) {
-    _syncTime = std::min(1.0f, _syncTime + deltaTime * kInterpolationPace / MatchLink::StreamInterval());
+    _syncTime =
+        std::min(1.0f, _syncTime + deltaTime * StateSyncNetworkView::kLatencyDelayFactor / MatchLink::StreamInterval());
     SetPosition(_syncPreviousPosition + (_syncLatestPosition - _syncPreviousPosition) * _syncTime);
 }
 

@@ -15,6 +15,8 @@ class StateSyncNetworkView : public engine::Component, public engine::NetworkStr
 
 public:
     static constexpr std::size_t _kWorkBufferByteSize = 1024;
+    /// The part of the time between two packets in which the observer's ball and figures cover the way from one
+    /// streamed position to the next: below 1, so that they are still moving when a packet comes a little late.
     static constexpr float kLatencyDelayFactor = 0.94f;
 
     /// The mean time between the last packets that came in.

@@ -16,6 +16,7 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
+#include "game/online/state_sync_network_view.h"
 #include "game/online/stream_fields.h"
 
 namespace game {
@@ -33,7 +34,6 @@ constexpr int kRightHandedParameter = engine::AnimatorHash("bRightHanded");
 constexpr int kSignatureStanceValue = 99;
 /// A received position further off than this is jumped to.
 constexpr float kSyncThreshold = 1.5f;
-constexpr float kLatencyDelayFactor = 0.94f;
 
 }  // namespace
 
@@ -143,7 +143,8 @@ void Player::Execute(float deltaTime) {
 }
 
 void Player::FollowStream(float deltaTime) {
-    _syncTime += kLatencyDelayFactor * deltaTime / std::max(MatchLink::StreamInterval(), engine::kFrameSeconds);
+    _syncTime += StateSyncNetworkView::kLatencyDelayFactor * deltaTime /
+                 std::max(MatchLink::StreamInterval(), engine::kFrameSeconds);
     SetPosition(engine::Lerp(_syncPreviousPosition, _syncLatestPosition, _syncTime));
     SetRotation(engine::Lerp(_syncPreviousRotation, _syncLatestRotation, engine::Clamp01(_syncTime)));
 }
