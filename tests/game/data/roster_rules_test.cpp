@@ -2,10 +2,15 @@
 #include <tuple>
 #include <vector>
 
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/roster/roster_utils.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/player_stats_list.h"
 #include "support/game/database_test.h"
 #include "utils/enums/enum_tools.h"
 
@@ -450,6 +455,89 @@ TEST_F(RosterRules, APitcherIsRankedOverallByHisPitchingAndAFielderNeverByIt) {
     EXPECT_EQ(rankings.GetPlayerRanking(eRankingType::Pitching, *fielder), 0.0f);
     EXPECT_GT(rankings.GetPlayerRanking(eRankingType::Overall, *fielder), 0.0f);
     EXPECT_EQ(rankings.GetPlayerRanking(eRankingType::Count, *fielder), 0.0f);
+}
+
+TEST_F(RosterRules, ARankingWeighsRatingsAndRecordsAsTheTuningSays) {
+    // Players whom the league does not know, with round ratings and records of their own.
+    constexpr int kPitcher = 990001;
+    constexpr int kFielder = 990002;
+    constexpr int kGloveOnly = 990003;
+    const auto playerOf = [](int id, eZarvoTeamPosition position) {
+        PlayerData::Values values;
+        values.id = id;
+        values.naturalPosition = position;
+        return PlayerData(std::move(values));
+    };
+    const PlayerData pitcher = playerOf(kPitcher, StartingPitcher);
+    const PlayerData fielder = playerOf(kFielder, Shortstop);
+    const PlayerData gloveOnly = playerOf(kGloveOnly, Shortstop);
+    ZarvoPlayerAttributesList& ratings = *Database().ZarvoPlayerAttributesList();
+    const auto rank = [](eRankingType type, const PlayerData& player) {
+        return PlayerRankingCalculator::Instance()->GetPlayerRanking(type, player);
+    };
+    const auto record = [&](int id, std::initializer_list<std::pair<eStats, int>> counts) {
+        auto stats = std::make_shared<PlayerStats>();
+        stats->InitRecord(id, 100.0f);
+        for (const auto& [stat, count] : counts) {
+            stats->SetPlayerStat(stat, eStatUpdateMode::eNormal, count);
+        }
+        Database().PlayerStatsList()->AddPlayer(stats);
+    };
+    constexpr float kTolerance = 1e-4f;
+
+    // Stamina 60, fastball 80 and the better of sink 50 and curve 70 average 70; change of speed 40 adds 4; the
+    // strike-zone term is 40 times (1 - control / 10) to the tenth, where no control at all counts as a half.
+    struct ControlCase {
+        float control;
+        float ranking;
+    };
+    for (const auto [control, ranking] :
+         {ControlCase{0.0f, (74.0f + 40.0f / 1024.0f) * 0.8f}, ControlCase{-3.0f, (74.0f + 40.0f / 1024.0f) * 0.8f},
+          ControlCase{2.0f, (74.0f + 40.0f * 0.1073742f) * 0.8f}, ControlCase{10.0f, 74.0f * 0.8f},
+          ControlCase{12.0f, 74.0f * 0.8f}}) {
+        ratings.AddPitchingAttributes(
+            std::make_shared<PitchingAttributes>(kPitcher, false, false, 60.0f, 50.0f, 70.0f, 40.0f, 0.0f, 0.0f, 80.0f,
+                                                 std::vector<float>{}, std::vector<float>{}, control));
+        EXPECT_NEAR(rank(eRankingType::Pitching, pitcher), ranking, kTolerance) << control;
+        EXPECT_EQ(rank(eRankingType::Overall, pitcher), rank(eRankingType::Pitching, pitcher)) << control;
+    }
+
+    // An earned run average below 3.5 earns 3.333 a run, once he has pitched ten innings.
+    struct RecordCase {
+        int outs;
+        int earnedRuns;
+        float bonus;
+    };
+    for (const auto [outs, earnedRuns, bonus] :
+         {RecordCase{29, 0, 0.0f}, RecordCase{30, 0, 3.5f * 3.333f}, RecordCase{54, 4, 1.5f * 3.333f},
+          RecordCase{54, 7, 0.0f}, RecordCase{54, 20, 0.0f}}) {
+        record(kPitcher, {{eStats::OutsRecorded, outs}, {eStats::EarnedRuns, earnedRuns}});
+        EXPECT_NEAR(rank(eRankingType::Pitching, pitcher), (74.0f + bonus) * 0.8f, kTolerance)
+            << outs << "/" << earnedRuns;
+    }
+    EXPECT_EQ(rank(eRankingType::Pitching, fielder), 0.0f);
+
+    // Fielding 75 all round is 60. Power 90 and contact 75 bat 79.92, and every point of stealing past 65 adds one
+    // 4.375th; on-base plus slugging counts fourteen times.
+    ratings.AddFieldingAttributes(std::make_shared<FieldingAttributes>(kFielder, 50.0f, 75.0f, 75.0f, 75.0f, 0.0f));
+    ratings.AddFieldingAttributes(std::make_shared<FieldingAttributes>(kGloveOnly, 50.0f, 75.0f, 75.0f, 75.0f, 0.0f));
+    const auto batting = [&](float stealing) {
+        ratings.AddBattingAttributes(std::make_shared<BattingAttributes>(
+            kFielder, 90.0f, 90.0f, 90.0f, 75.0f, stealing, 0.0f, 0.0f, 0.0f, 50.0f, std::vector<float>{}));
+    };
+    EXPECT_NEAR(rank(eRankingType::Fielding, fielder), 60.0f, kTolerance);
+    batting(65.0f);
+    EXPECT_NEAR(rank(eRankingType::Batting, fielder), 79.92f, kTolerance);
+    EXPECT_NEAR(rank(eRankingType::Overall, fielder), (79.92f + 60.0f * 0.2f) * 0.9f, kTolerance);
+    batting(82.5f);
+    EXPECT_NEAR(rank(eRankingType::Batting, fielder), 83.92f, kTolerance);
+    record(kFielder, {{eStats::AtBats, 4}, {eStats::Hits, 1}, {eStats::HomeRuns, 1}});
+    EXPECT_NEAR(rank(eRankingType::Batting, fielder), 83.92f + (0.25f + 1.0f) * 14.0f, kTolerance);
+
+    // Without ratings to bat with he is ranked by his glove alone, and nobody is ranked by a kind that does not exist.
+    EXPECT_EQ(rank(eRankingType::Batting, gloveOnly), 0.0f);
+    EXPECT_NEAR(rank(eRankingType::Overall, gloveOnly), 60.0f * 0.9f, kTolerance);
+    EXPECT_EQ(rank(eRankingType::Count, fielder), 0.0f);
 }
 
 TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
