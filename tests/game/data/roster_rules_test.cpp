@@ -358,6 +358,73 @@ TEST_F(RosterRules, AnOverfullRosterSendsARelieverOrABenchPlayerToTheReserves) {
     }
 }
 
+/// Who may be sent back to make room: a player moved up from a lower area than the one asked about, as the area
+/// recorded for him says; one with no area recorded belongs where he stands.
+TEST_F(RosterRules, APlayerMovedUpIsFoundBelowTheAreaThatHeHoldsAndAPlayerAtHomeIsNot) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const auto batters = roster->Batters(eDatabaseLineupOrder::FIRST, false);
+    const auto starterEntry = std::ranges::find_if(
+        batters, [](const ZarvoTeam::LineupEntry& entry) { return entry.ZarvoPosition != DesignatedHitter; });
+    ASSERT_NE(starterEntry, batters.end());
+    const PlayerPtr starter = roster::Player(starterEntry->PlayerId);
+    const eZarvoTeamPosition position = starterEntry->ZarvoPosition;
+    const CompleteRosterQueries& query = roster->Query;
+
+    struct Case {
+        eRosterArea goal;
+        bool orEqual;
+        bool found;
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const auto [goal, orEqual, found] : cases) {
+            const auto holder = query.FindActiveFielderByPositionWithLowerArea(position, goal, orEqual);
+            ASSERT_EQ(holder.has_value(), found) << engine::EnumName(goal) << (orEqual ? " or equal" : "");
+            if (found) {
+                EXPECT_EQ(holder->Player, starter);
+                EXPECT_EQ(holder->Position, position);
+                EXPECT_EQ(holder->AreaOther, eRosterArea::Starter);
+                EXPECT_EQ(holder->Rotation, ZarvoTeam::kReliefPitcherRotationPosition);
+            }
+        }
+    };
+    check({{eRosterArea::Starter, false, false}, {eRosterArea::Starter, true, true}});
+    roster->OriginalRosterArea().Set(*starter, eRosterArea::Bench);
+    check({{eRosterArea::Starter, false, true}, {eRosterArea::Bench, false, false}, {eRosterArea::Bench, true, true}});
+    EXPECT_EQ(query.FindActiveFielderByPositionWithLowerArea(position, eRosterArea::Starter, false)->AreaOriginal,
+              eRosterArea::Bench);
+
+    // The closer counts among the starting pitchers, as one, and never among the relievers.
+    const auto closer = std::ranges::find(roster->Pitchers(), ZarvoTeam::kCloserPitcherRotationPosition,
+                                          &ZarvoTeam::PitcherInfo::RotationPosition);
+    ASSERT_NE(closer, roster->Pitchers().end());
+    const PlayerPtr closerPlayer = roster::Player(closer->PlayerId);
+    EXPECT_FALSE(query.FindActivePitcherWithLowerArea(true, eRosterArea::Bench, false));
+    roster->OriginalRosterArea().Set(*closerPlayer, eRosterArea::Reserve);
+    const auto asStarter = query.FindActivePitcherWithLowerArea(true, eRosterArea::Bench, false);
+    ASSERT_TRUE(asStarter);
+    EXPECT_EQ(asStarter->Player, closerPlayer);
+    EXPECT_EQ(asStarter->Position, StartingPitcher);
+    EXPECT_EQ(asStarter->Rotation, ZarvoTeam::kCloserPitcherRotationPosition);
+    EXPECT_EQ(asStarter->AreaOriginal, eRosterArea::Reserve);
+    EXPECT_FALSE(query.FindActivePitcherWithLowerArea(false, eRosterArea::Bench, false));
+    EXPECT_EQ(query
+                  .FindActivePitcherWithLowerAreaByRotation(ZarvoTeam::kCloserPitcherRotationPosition,
+                                                            eRosterArea::Reserve, true)
+                  ->Player,
+              closerPlayer);
+    EXPECT_FALSE(query.FindActivePitcherWithLowerAreaByRotation(ZarvoTeam::kCloserPitcherRotationPosition,
+                                                                eRosterArea::Reserve, false));
+
+    // A fielder moved into the bullpen from the bench is the one reliever to send away, whoever else is there.
+    const PlayerPtr benchPlayer = roster::Player(roster->Bench(true).front().PlayerId);
+    ASSERT_FALSE(roster::IsPitcher(benchPlayer));
+    ASSERT_GT(std::ssize(query.FindReliefToDeactivate()), 1);
+    roster->Utils.RemoveFromBench(*benchPlayer);
+    roster->Utils.AddToBullpen(*benchPlayer);
+    roster->OriginalRosterArea().Set(*benchPlayer, eRosterArea::Bench);
+    EXPECT_EQ(query.FindReliefToDeactivate(), PlayerList{benchPlayer});
+}
+
 TEST_F(RosterRules, AnInjuredStarterGoesOnTheListAndHisBenchSubstituteTakesHisSlot) {
     constexpr auto kOrder = eDatabaseLineupOrder::NL_RightHanded;
     const auto roster = RosterOf(eTeam::HRB);
