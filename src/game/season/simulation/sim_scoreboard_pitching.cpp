@@ -177,6 +177,11 @@ bool SimScoreboard::DoOffensePitcherSubstitution(LineupCard& lineupCard, const P
                               lineupCard.Team(), pitcher.ToString(), sub->ToString());
     }
     lineupCard.ReplacePitcher(sub, kStaminaInRecords);
+    // He takes the mound as the next half begins, with the bases empty: his save is judged by his side's lead as he
+    // comes in, not by the one that the man before him came in with.
+    SideState& batting = Side(lineupCard.TeamSide());
+    batting.pitchersInitialLead = Score(lineupCard.TeamSide()) - Score(Opponent(lineupCard.TeamSide()));
+    batting.pitchersInitialBaserunnerCount = 0;
     const SimPlayerInfo info = InfoOf(GetOffenseSide(), sub);
     info.Mark(eStats::PitcherGames);
     if (!lineupCard.UseDesignatedHitter()) {

@@ -490,5 +490,35 @@ TEST_F(SimulatedBases, TheRelieverCalledInIsTheBestByHisRatingsAsTheyStandWhenTh
     nextRatings->SetProgress(nullptr);
 }
 
+TEST_F(SimulatedBases, APitcherWhoReplacesAHurtBattingPitcherIsJudgedForTheSaveByTheLeadHeCameInWith) {
+    struct Case {
+        const char* what;
+        int lead;  // Runs of the batting side, against none, as its starter is hurt at the plate.
+        int saves;
+    };
+    const Case cases[] = {
+        {"a lead of two held for an inning", 2, 1},
+        {"a lead of six held for an inning is no save", 6, 0},
+    };
+    for (const Case& c : cases) {
+        StartGame();
+        // The away side bats in the top of the first and goes ahead while its starter is in.
+        _scoreboard.UpdateScore(c.lead);
+        LineupCard& card = _scoreboard[TeamSide::Away];
+        const PlayerPtr starter = card.UsedPitchers().front()->PlayerData();
+        // Long enough in the game to keep the win.
+        _scoreboard.InfoOf(TeamSide::Away, starter).Count(eStats::OutsRecorded, 15);
+        const PlayerPtr sub = _scoreboard.Pitcher(TeamSide::Away, 1);
+        _scoreboard.DoOffensePitcherSubstitution(card, *starter, sub);
+
+        _scoreboard.ChangeSides();
+        _scoreboard.RecordOuts(SimScoreboard::kOutsPerHalf);
+        _scoreboard.SetPostGameStats();
+        EXPECT_EQ(_scoreboard.InfoOf(TeamSide::Away, starter).stats->GetTotalStat(eStats::Wins), 1) << c.what;
+        EXPECT_EQ(_scoreboard.InfoOf(TeamSide::Away, sub).stats->GetTotalStat(eStats::OutsRecorded), 3) << c.what;
+        EXPECT_EQ(_scoreboard.InfoOf(TeamSide::Away, sub).stats->GetTotalStat(eStats::Saves), c.saves) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace game
