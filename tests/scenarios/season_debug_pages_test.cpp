@@ -102,6 +102,28 @@ TEST_F(SeasonDebugPages, WinUntilAllStarStopsBeforeTheAllStarGame) {
     EXPECT_TRUE(CurrentSeason().NextIsAllStarGame());
 }
 
+TEST_F(SeasonDebugPages, AForcedWinIsTheUsersAloneAndLeavesTheOtherClubsGamesAsTheyWerePlayed) {
+    SimEngine& engine = GameSetup::Current().SimGameEngine();
+    const engine::DateTime when = CurrentSeason().TimeOfNextGame();
+    SimulationUtilities::ToggleNextSimWillWin();
+    const LWGameScore user = engine.SimulateAiGame(eTeam::HRB, eTeam::SOL, eRosterType::Original, when);
+    EXPECT_GT(user.GetTeamRuns(TeamSide::Away), user.GetTeamRuns(TeamSide::Home));
+
+    // The season goes on being simulated once its hub is left for the main menu, which clears the mode: the user's
+    // club of the last game is kept, and plays in none of these.
+    const SimEngine::CompetitionScope competition(CurrentSeason(), true);
+    GameSetup::Current().SetGameMode(eGameMode::None);
+    constexpr int kGames = 20;
+    int homeWins = 0;
+    for (int game = 0; game < kGames; ++game) {
+        const LWGameScore score = engine.SimulateAiGame(eTeam::HRB, eTeam::KNG, eRosterType::Original, when);
+        homeWins += score.GetTeamRuns(TeamSide::Home) > score.GetTeamRuns(TeamSide::Away) ? 1 : 0;
+    }
+    EXPECT_EQ(engine.UserTeam(), eTeam::SOL);
+    EXPECT_GT(homeWins, 0) << "the away club is not made to win";
+    EXPECT_LT(homeWins, kGames);
+}
+
 TEST_F(SeasonDebugPages, TheTwoForcingSwitchesAreNeverOnTogether) {
     SimulationUtilities::ToggleNextSimWillLose();
     EXPECT_TRUE(SimulationUtilities::ForceSimLoss());

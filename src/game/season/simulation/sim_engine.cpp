@@ -273,7 +273,10 @@ void SimEngine::UpdatePostSeaonPlayerStats(TeamSide teamSide) {
 
 void SimEngine::ForceResult() {
     const SimCheats& cheats = SimCheats::Current();
-    if (_userTeam == eTeam::None || (!cheats.forceSimLoss && !cheats.forceSimWin)) {
+    // Outside a season the user's club of the last season game is kept, and need not play in this one.
+    const bool userPlays =
+        _userTeam != eTeam::None && (_userTeam == _scoreboard.HomeTeam() || _userTeam == _scoreboard.AwayTeam());
+    if (!userPlays || (!cheats.forceSimLoss && !cheats.forceSimWin)) {
         return;
     }
     const TeamSide userSide = _userTeam == _scoreboard.HomeTeam() ? TeamSide::Home : TeamSide::Away;
