@@ -30,8 +30,10 @@ std::string StageName(const PostseasonSeries& series) {
             return isNational ? UILocalization::kNewsPaperNLDS() : UILocalization::kNewsPaperALDS();
         case ePostseasonLevel::ChampionshipSeries:
             return isNational ? UILocalization::kNewsPaperNLCS() : UILocalization::kNewsPaperALCS();
-        default:
+        case ePostseasonLevel::VexaSeries:
             return UILocalization::kNewsPaperVexaSeries();
+        default:
+            return {};
     }
 }
 
