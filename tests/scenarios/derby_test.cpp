@@ -598,6 +598,37 @@ TEST_F(Derby, TheBracketAfterAPersonsTurnMarksHisPlaceWonOrLostOnceTheComputerHa
     EXPECT_TRUE(place->slot->stateAnimator->CurrentState(0).IsName(*personWon ? "Winner" : "Loser"));
 }
 
+/// The bracket after a person's lost turn plays out the rest of the derby and marks the final's winner and loser as it
+/// does every other match's, though nothing follows the final but the champion's place.
+TEST_F(Derby, TheBracketThatPlaysOutTheFinalMarksItsWinnerAndLoser) {
+    probe::BootToMainMenu(*this);
+    // The person never swings; the league's best slugger answers him.
+    std::vector<int> ids = Batters(eTeam::KNG, 4);
+    ids[1] = Slugger(eHandedness::Right);
+    const std::shared_ptr<DerbyData> settings =
+        StartDerbyOf(*this, 2, 240.0f, {Control::P1, Control::COM, Control::COM, Control::COM}, ids);
+    PlayUntil([] { return Batter().Get() != nullptr; }, "the person's turn", 60);
+    PlayUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket after the turn", 600);
+    ASSERT_EQ(settings->GetResultsOfTurn(1, 1, 1, true)->turnIsWinner, std::optional<bool>(false));
+    // Five turns, each a second apart, and the pauses after each match.
+    RunSeconds(12.0f);
+    ASSERT_NE(settings->winningDerbyTeam, nullptr);
+    auto* bracket = engine::FindNode("HRD_Brackets")->GetComponentInChildren<HRD_BracketsVariables>();
+    ASSERT_NE(bracket, nullptr);
+    for (int turn = 1; turn <= 2; ++turn) {
+        const std::optional<DerbyTurnResult> result = settings->GetResultsOfTurn(2, 1, turn, true);
+        ASSERT_TRUE(result.has_value() && result->turnIsWinner.has_value());
+        const auto place =
+            std::ranges::find_if(bracket->Cells(), [turn](const HRD_BracketsVariables::bracketUnit& cell) {
+                return cell.roundNum == 2 && cell.matchNum == 1 && cell.turnNum == turn;
+            });
+        ASSERT_NE(place, bracket->Cells().end());
+        ASSERT_NE(place->slot->stateAnimator.Get(), nullptr);
+        EXPECT_TRUE(place->slot->stateAnimator->CurrentState(0).IsName(*result->turnIsWinner ? "Winner" : "Loser"))
+            << "turn " << turn;
+    }
+}
+
 /// The swing key is also the confirm of the screens between turns: held as the turn's clock runs out, it does not pass
 /// the screen that follows the turn; let go and pressed again, it does.
 TEST_F(Derby, ASwingHeldAsTheTurnRunsOutDoesNotPassTheScreenThatFollows) {

@@ -419,10 +419,13 @@ engine::Routine HRD_BracketsVariables::AnimateResults(std::vector<DerbyTurnResul
             return;
         }
         bracketUnit* next = GetFollowingBracket(*placed, t);
-        if (next == nullptr || (skipWinner && next == Winner())) {
+        if (next == nullptr) {
             return;
         }
-        UpdateSelf(*next, AnimationPlayType::TransitionInto, true, true);
+        // The champion's place is drawn once the derby has its winner; the final's two places are decided all the same.
+        if (!skipWinner || next != Winner()) {
+            UpdateSelf(*next, AnimationPlayType::TransitionInto, true, true);
+        }
         UpdatePreviousWinnerLoser(*next, 2);
     };
     if (turnNumAtStart != 0) {
