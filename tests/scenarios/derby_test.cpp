@@ -1195,6 +1195,41 @@ TEST_F(DerbyCommentary, TheSecondLongHomeRunOfATurnIsCalledForItsBonusOnce) {
                                                "BonusTime", "HomeRunLeadUp", "Streak4"}));
 }
 
+/// The person bats second, against the league's best slugger.
+class DerbyCommentaryOnTheAnswer : public DerbyCommentary {
+protected:
+    void SetUp() override {
+        probe::BootToMainMenu(*this);
+        std::vector<int> ids = Batters(eTeam::KNG, 2);
+        ids[0] = Slugger(eHandedness::Right);
+        StartDerbyOf(*this, 1, 240.0f, {Control::COM, Control::P1}, ids);
+        PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box",
+                  60);
+        RunSeconds(1.0f);
+    }
+};
+
+/// With the counts level, a home run is called as the lead taken; a drive that comes down short of the wall is called
+/// as the home run that failed, for it puts nobody in front.
+TEST_F(DerbyCommentaryOnTheAnswer, OnlyAHomeRunTakesTheLeadFromLevelCounts) {
+    const std::shared_ptr<DerbyData> settings = DerbyGame::Instance()->settings();
+    ASSERT_EQ(settings->GetCurrentTurnParticipant()->playerType, eDerbyPlayerType::Player1);
+    const std::optional<int> answered = settings->GetCurrentMatchResults().at(0).numberOfHRs;
+    ASSERT_GT(answered.value_or(0), 0);
+    for (int homeRun = 0; homeRun < *answered; ++homeRun) {
+        settings->AddHit(DerbyHitInfoData(HitResult::HomeRun, nullptr, 400.0f));
+    }
+    ASSERT_EQ(settings->GetCurrentMatchResults().at(1).numberOfHRs, answered);
+
+    DerbyHitInfoData nearMiss = Ball(HitResult::Hit, 400.0f);
+    engine::Node* ball = engine::CreateNode("Near miss");
+    ball->AddComponent<DerbyVozazezi>()->distanceFromWall = 50.0f;
+    nearMiss.vozazeziObject = ball;
+    Pitch(nearMiss);
+    Pitch(Ball(HitResult::HomeRun, 400.0f));
+    EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "HomeRunFail", "HomeRunLeadUp", "TakesTheLead"}));
+}
+
 /// A chest plate made for another skeleton is bound to the derby catcher's own joints and moved beside his body; a
 /// joint that he lacks is left out and named.
 TEST_F(Derby, AChestPlateIsWornOnTheDerbyCatchersOwnSkeleton) {
