@@ -116,14 +116,13 @@ void DerbyAudioManager::GameStart() {
     if (settings->currentRoundNum != 0 || voice == nullptr) {
         return;
     }
-    const auto lines = DerbyCommentatorConstants::Shipped();
+    const DerbyCommentatorConstants& lines = voice->commentatorConstants();
     if (settings->numRoundsTotal == 2) {
-        game->StartRoutine(
-            DerbyCommentator::PlayClipAfterDelay(voice->GetRandomCommentarySound(CommentaryType::SemiFinalsIntro),
-                                                 lines ? lines->semiFinalsIntroDelay : 0.2f));
+        game->StartRoutine(DerbyCommentator::PlayClipAfterDelay(
+            voice->GetRandomCommentarySound(CommentaryType::SemiFinalsIntro), lines.semiFinalsIntroDelay));
     } else if (settings->numRoundsTotal == 1) {
         game->StartRoutine(DerbyCommentator::PlayClipAfterDelay(
-            voice->GetRandomCommentarySound(CommentaryType::FinalsIntro), lines ? lines->finalsIntroDelay : 0.2f));
+            voice->GetRandomCommentarySound(CommentaryType::FinalsIntro), lines.finalsIntroDelay));
     }
 }
 

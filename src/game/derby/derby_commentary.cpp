@@ -400,8 +400,13 @@ void DerbyHitResultCommentary::WaitAndSayOneMinuteLeft() {
 
 // ---- the commentator ------------------------------------------------------------------------------------------------
 
-DerbyCommentator::DerbyCommentator(std::shared_ptr<DerbyData>)
-    : _commentatorConstants(DerbyCommentatorConstants::Shipped()) {
+DerbyCommentator::DerbyCommentator(std::shared_ptr<DerbyData>) {
+    if (DerbyGame::IsValid()) {
+        _commentatorConstants = DerbyGame::Instance()->commentatorConstants;
+    }
+    if (_commentatorConstants == nullptr) {
+        _commentatorConstants = DerbyCommentatorConstants::Shipped();
+    }
     _hitCommentary =
         std::make_unique<DerbyHitResultCommentary>(_commentatorConstants, _commentatorConstants->hitCommentaryTags);
     DerbyEvents& events = DerbyGame::Events();

@@ -132,6 +132,8 @@ public:
     static engine::Routine PlayClipAfterDelay(std::string audio, float delay);
 
     DerbyHitResultCommentary& hitCommentary() { return *_hitCommentary; }
+    /// The derby manager's asset, or the shipped one where the manager has none.
+    const DerbyCommentatorConstants& commentatorConstants() const { return *_commentatorConstants; }
 
 private:
     std::shared_ptr<DerbyCommentatorConstants> _commentatorConstants;

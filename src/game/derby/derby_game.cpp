@@ -13,6 +13,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/derby/derby_audio.h"
 #include "game/derby/derby_batter.h"
+#include "game/derby/derby_commentary.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_exit_handler.h"
@@ -40,6 +41,7 @@ ENGINE_TYPE(DerbyGame, engine::Component) {
     type.Field("derbyConstants", &DerbyGame::_derbyConstants);
     type.Field("derbyHitConstants", &DerbyGame::_derbyHitConstants);
     ENGINE_FIELD(HRDPlayerListAsset);
+    ENGINE_FIELD(commentatorConstants);
 }
 
 DerbyGame::DerbyGame() = default;

@@ -26,6 +26,7 @@ class DerbyReports;
 class DerbyBatter;
 class DerbyBattersBoxBounds;
 class DerbyCatcher;
+class DerbyCommentatorConstants;
 class DerbyConstants;
 class DerbyData;
 class DerbyExitHandler;
@@ -125,6 +126,8 @@ public:
     std::shared_ptr<DerbyConstants> _derbyConstants;
     /// The pool of batters that a derby draws from.
     std::shared_ptr<ZarvoHomeRunDerbyPlayerList> HRDPlayerListAsset;
+    /// The commentator's delays, volumes and lines.
+    std::shared_ptr<DerbyCommentatorConstants> commentatorConstants;
     /// The camera path rig, made into `cameraSplineManager` at the start of a game.
     std::shared_ptr<engine::Template> cameraSplineTemplate;
     /// The pitcher's protective screen, made into `lScreen`.
