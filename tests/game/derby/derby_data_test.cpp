@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/data/players/player_data.h"
+#include "game/data/teams/team_extension.h"
 #include "game/derby/derby_bracket_entry.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
@@ -305,6 +306,43 @@ TEST_F(DerbyDataTest, ThePoolGivesEachBatterACopyAPitcherAndACatcher) {
     const auto allStars = Players().GetPlayerIdsByTeam(eTeam::AL_AllStar);
     EXPECT_NE(std::ranges::find(allStars, free[0]->PitcherData()->Id()), allStars.end());
     EXPECT_NE(free[0], free[1]) << "a fresh contestant each time";
+}
+
+// The pool's self-test writes every batter of the pool in its order, then draws of eight down to one batter, then ten
+// single draws, each with his name and league.
+TEST_F(DerbyDataTest, ThePoolsSelfTestWritesThePoolAndItsDrawsWithEachBattersLeague) {
+    std::vector<std::string> pool;
+    std::map<std::string, int> draws;
+    int singles = 0;
+    {
+        const engine::LogSink sink([&](const engine::LogEntry& entry) {
+            const std::string text(entry.text);
+            if (text.starts_with("HRDPlayer:\n")) {
+                pool.push_back(text);
+            } else if (text.starts_with("RandomHRDPlayer(")) {
+                ++draws[text.substr(0, text.find('\n'))];
+            } else if (text.starts_with("One random HRD player:\n")) {
+                ++singles;
+                EXPECT_TRUE(text.ends_with(" plays for the American league.") ||
+                            text.ends_with(" plays for the National league."))
+                    << text;
+            }
+        });
+        ZarvoHomeRunDerbyPlayerList::TestHomeRunDerbyPlayerList();
+    }
+    ASSERT_EQ(pool.size(), kPoolIds.size());
+    for (size_t i = 0; i < kPoolIds.size(); ++i) {
+        const auto batter = Players().GetPlayerData(kPoolIds[i]);
+        const std::string league(engine::EnumName(eTeamExtension::GetLeague(batter->Team())));
+        EXPECT_EQ(pool[i], "HRDPlayer:\n" + batter->FirstName() + " " + batter->LastName() + " who is in the " +
+                               league + " league.");
+    }
+    std::map<std::string, int> expected;
+    for (int n = 1; n <= 8; ++n) {
+        expected["RandomHRDPlayer(" + std::to_string(n) + "):"] = n;
+    }
+    EXPECT_EQ(draws, expected);
+    EXPECT_EQ(singles, 10);
 }
 
 TEST_F(DerbyDataTest, EveryClubAndTheAllStarsHaveAPitcherAndACatcherForTheDerby) {
