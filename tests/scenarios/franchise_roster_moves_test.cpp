@@ -50,6 +50,9 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_ui_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
+#include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
@@ -873,6 +876,23 @@ TEST_F(FranchiseRosterMoves, TheFranchisesLineupsAndReservesSayInTheirTitleThatT
         Press(PadButton::East);
         WaitForHub();
     }
+}
+
+// The franchise's reserves answer the pad as soon as their rows are shown: no pause after opening swallows a press.
+TEST_F(FranchiseRosterMoves, TheFranchisesReservesTakeBackAsSoonAsTheirRowsAreShown) {
+    NewFranchiseByPad();
+    GoToTileByPad(eElementID::FranchiseHubMenu_Reserves);
+    Press(PadButton::South);
+    WaitFor("context", std::to_string(engine::ToInt(eManageGlobalRostersFranchiseReservesContext)));
+    RunUntil(
+        [] {
+            const auto* view =
+                UIScreenFactory::Get<ManageRostersHubReservesView>(UIScreenID::eManageRostersFranchiseReserves);
+            return view != nullptr && view->UIView() != nullptr && view->UIView()->ButtonCollidersEnabled();
+        },
+        "the rows");
+    Press(PadButton::East);
+    WaitForHub();
 }
 
 TEST_F(FranchiseRosterMoves, AnExchangeOnTheFranchisesReservesIsDroppedByNoAndKeptByYesOfTheSaveQuestion) {

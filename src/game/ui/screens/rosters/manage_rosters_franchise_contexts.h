@@ -28,11 +28,15 @@ private:
     ManageRostersHubReservesComponent& _manageRostersHubReservesComponent;
 };
 
-/// The inputs of the franchise's reserves editor: those of the roster hub's, without changing the club.
+/// The inputs of the franchise's reserves editor: those of the roster hub's, without changing the club, and taken from
+/// the moment the rows are shown.
 class ManageRostersFranchiseReservesUIController : public ManageRostersHubReservesUIController {
 public:
     bool HandleTriggerLeftInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
     bool HandleTriggerRightInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
+
+protected:
+    bool IsReadyForInput() const override { return true; }
 
 private:
     ENGINE_DESCRIBED(ManageRostersFranchiseReservesUIController);

@@ -220,7 +220,7 @@ void ManageRostersHubReservesUIController::Init(UIElement* element, framework::G
 
 bool ManageRostersHubReservesUIController::HandleSelectInput(UIElement* element, Device device, UIInputType type,
                                                              UIInputState state) {
-    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() || _menu->Input().Suspended()) {
+    if (!IsReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() || _menu->Input().Suspended()) {
         return false;
     }
     const ManageRostersHubReservesComponent* component = _menu->View()->ReservesComponent();
@@ -234,7 +234,7 @@ bool ManageRostersHubReservesUIController::HandleSelectInput(UIElement* element,
 
 bool ManageRostersHubReservesUIController::HandleBackInput(UIElement* element, Device device, UIInputType type,
                                                            UIInputState state) {
-    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
+    if (!IsReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
         !framework::DeviceExt::IsPrimary(device) || _menu->Input().Suspended()) {
         return false;
     }
@@ -258,7 +258,7 @@ bool ManageRostersHubReservesUIController::HandleDirectionalInput(UIElement* ele
 
 bool ManageRostersHubReservesUIController::HandleActionOneInput(UIElement* element, Device device, UIInputType type,
                                                                 UIInputState state) {
-    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
+    if (!IsReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
         !framework::DeviceExt::IsPrimary(device) || _menu->View()->IsPlayerSwapAnimPlaying()) {
         return false;
     }
@@ -280,7 +280,7 @@ bool ManageRostersHubReservesUIController::HandleActionOneInput(UIElement* eleme
 }
 
 bool ManageRostersHubReservesUIController::HandleTrigger(Device device, UIInputState state, UIEventID event) {
-    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
+    if (!IsReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
         !framework::DeviceExt::IsPrimary(device) || _menu->View()->IsPlayerSwapAnimPlaying() ||
         _menu->Input().Suspended()) {
         return false;

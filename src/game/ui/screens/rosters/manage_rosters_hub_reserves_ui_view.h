@@ -84,6 +84,10 @@ public:
     virtual bool HandleTriggerLeftInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     virtual bool HandleTriggerRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
 
+protected:
+    /// Whether the screen has been open long enough to take input.
+    virtual bool IsReadyForInput() const { return ReadyForInput(); }
+
 private:
     ENGINE_DESCRIBED(ManageRostersHubReservesUIController);
 
