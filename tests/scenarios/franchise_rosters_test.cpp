@@ -435,6 +435,7 @@ TEST_F(FranchiseTrades, TheViewsAnimationEventsSwitchItsInputRebuildItsListsAndM
     EXPECT_EQ(TradeScreen()->Side(Side::Left)._pendingPlayerDataList.size(), 1u);
     EXPECT_TRUE(TradeScreen()->Side(Side::Right)._pendingPlayerDataList.empty());
     EXPECT_FALSE(TradeScreen()->Side(Side::Right)._rowList.empty());
+    RunFrames(2);
 
     engine::Node& target = TradeScreen()->Side(Side::Right)._rowList.at(3)->GetNode();
     const std::any argument = &target;
@@ -498,6 +499,28 @@ TEST_F(FranchiseTrades, AfterATradeOrAChangeOfClubTheCardNamesTheManOfTheHighlig
     RunSeconds(1.0f);
     SCOPED_TRACE("after a change of club");
     expectCardOfTheHighlightedRow();
+}
+
+// An organisation is a long list: its rows come two a frame, the first two at once, whenever a list is built anew.
+TEST_F(FranchiseTrades, TheRosterListsAreBuiltTwoRowsAFrameTheFirstTwoAtOnce) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    OpenTrades();
+    RunSeconds(2.0f);
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    const TradePlayersPrefabVariables& screen = *TradeScreen();
+    const std::size_t wholeLeft = screen.Side(Side::Left)._rowList.size();
+    const std::size_t wholeRight = screen.Side(Side::Right)._rowList.size();
+    ASSERT_GT(wholeLeft, 5u);
+    ASSERT_GT(wholeRight, 5u);
+
+    ASSERT_EQ(engine::CallByName(TradeScreen()->GetNode(), "Populate"), 1);
+    for (std::size_t made = 2; made < std::max(wholeLeft, wholeRight) + 2; made += 2) {
+        EXPECT_EQ(screen.Side(Side::Left)._rowList.size(), std::min(made, wholeLeft)) << made;
+        EXPECT_EQ(screen.Side(Side::Right)._rowList.size(), std::min(made, wholeRight)) << made;
+        RunFrame();
+    }
+    EXPECT_EQ(screen.Side(Side::Left)._rowList.size(), wholeLeft);
+    EXPECT_EQ(screen.Side(Side::Right)._rowList.size(), wholeRight);
 }
 
 TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {

@@ -290,22 +290,50 @@ void TradePlayersPrefabVariables::ResetButtons() {
 
 void TradePlayersPrefabVariables::PopulateList(eActiveSide sideId, eTeam team) {
     SideVariables& side = SideOf(sideId);
+    engine::RoutineHandle& population = sideId == eActiveSide::Left ? _leftPopulation : _rightPopulation;
+    population.Stop();
     if (!side._rowTemplate) {
         return;
     }
-    const Records records = GenerateTeamPlayerList(team, _rosterType, _rosterSize);
-    BuildRows(*side._rowTemplate, side._rowList, records, _rowSpacing);
-    // The pending marks follow the players, whose rows are new.
-    for (const RosterRowInfo* row : side._rowList) {
-        const bool isPending = std::ranges::any_of(side._pendingPlayerDataList, [row](const auto& pending) {
-            return pending->PlayerId == row->data->PlayerId;
-        });
-        row->SetSwapping(isPending);
+    Records records = GenerateTeamPlayerList(team, _rosterType, _rosterSize);
+    BuildRows(*side._rowTemplate, side._rowList, {}, _rowSpacing);
+    ResetButtons();
+    if (records.empty()) {
+        return;
+    }
+    const std::shared_ptr<RostersPlayerData> first = records.front();
+    population = StartRoutine(BuildRosterRows(sideId, std::move(records)));
+    ShowPlayer(sideId, *first);
+}
+
+engine::Routine TradePlayersPrefabVariables::BuildRosterRows(eActiveSide sideId, Records records) {
+    // A whole organisation is many rows: two are made a frame, the first two at once.
+    ResetButtons();
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        SideVariables& side = SideOf(sideId);
+        if (!side._rowTemplate) {
+            co_return;
+        }
+        RosterRowInfo& rowTemplate = *side._rowTemplate;
+        RosterRowInfo* row = engine::Instantiate(rowTemplate, rowTemplate.GetNode().Parent());
+        row->GetNode().SetLocalPosition(rowTemplate.GetNode().LocalPosition() -
+                                        engine::kUp * (_rowSpacing * static_cast<float>(index)));
+        row->GetNode().SetActive(true);
+        row->SetData(records[index], index % 2 == 0);
+        // The pending marks follow the players, whose rows are new.
+        const int playerId = records[index]->PlayerId;
+        row->SetSwapping(std::ranges::any_of(
+            side._pendingPlayerDataList, [playerId](const auto& pending) { return pending->PlayerId == playerId; }));
+        if (auto* hitArea = row->GetComponent<engine::HitArea>()) {
+            hitArea->SetEnabled(_menuInputEnabled);
+        }
+        side._rowList.emplace_back(row);
+        buttons.emplace_back(&row->GetNode());
+        if (index % 2 == 1 && index + 1 < records.size()) {
+            co_await engine::NextFrame();
+        }
     }
     ResetButtons();
-    if (!records.empty()) {
-        ShowPlayer(sideId, *records.front());
-    }
 }
 
 void TradePlayersPrefabVariables::PopulateLeftList() {
@@ -670,6 +698,8 @@ void TradePlayersPrefabVariables::Close() {
     if (std::exchange(_closing, true)) {
         return;
     }
+    _leftPopulation.Stop();
+    _rightPopulation.Stop();
     EnableInput(false);
     Input().Suspend();
     if (MenuUIController* controller = MenuController()) {

@@ -99,6 +99,7 @@ private:
 
     SideVariables& SideOf(eActiveSide side) { return side == eActiveSide::Left ? _left : _right; }
     void PopulateList(eActiveSide side, eTeam team);
+    engine::Routine BuildRosterRows(eActiveSide side, Records records);
     engine::Routine ScrollToTheTop(engine::Ref<RosterRowInfo> rowTemplate);
     void BuildRows(RosterRowInfo& rowTemplate, Rows& rows, const Records& records, float spacing);
     void ResetButtons();
@@ -138,6 +139,9 @@ private:
 
     SideVariables _left;
     SideVariables _right;
+    /// The routines that are still making the rows of each roster list.
+    engine::RoutineHandle _leftPopulation;
+    engine::RoutineHandle _rightPopulation;
     Device _primaryDevice = Device::Invalid;
     bool _menuInputEnabled = true;
     bool _otherTeamStepDebounce = false;
