@@ -80,6 +80,22 @@ protected:
     }
 };
 
+// A pool is a long list: its rows come five a frame, the first five at once, whenever the list is built anew.
+TEST_F(FreeAgentsScreen, ThePoolsRowsComeFiveAFrameTheFirstFiveAtOnce) {
+    probe::BootToMainMenu(*this);
+    OpenScreen();
+    const std::size_t whole = View().FreeAgentRecords().size();
+    ASSERT_GT(whole, 10u);
+    ASSERT_EQ(Script().FreeAgentsRows().size(), whole);
+
+    View().SetCurrentFreeAgentsType(View().FreeAgentsComponent()->CurrentFreeAgentsType());
+    for (std::size_t made = 5; made < whole + 5; made += 5) {
+        EXPECT_EQ(Script().FreeAgentsRows().size(), std::min(made, whole)) << made;
+        RunFrame();
+    }
+    EXPECT_EQ(Script().FreeAgentsRows().size(), whole);
+}
+
 TEST_F(FreeAgentsScreen, SigningAndReleasingByKeysAndMouseChangeOnlyTheCopiesUntilYesSavesThem) {
     probe::BootToMainMenu(*this);
     OpenScreen();

@@ -3,11 +3,14 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/core/device.h"
 #include "game/localization/ui_localization.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
@@ -165,19 +168,9 @@ void ManageRostersHubFreeAgentsUIView::ShowCounts(int reserves, int freeAgents) 
     SetLabel(_freeAgentsListTitle, fmt::format("{} ({})", engine::Localize("SignablePlayersTitle"), freeAgents));
 }
 
-void ManageRostersHubFreeAgentsUIView::BuildList(RosterRowInfo& rowTemplate, Rows& rows, const Records& records) {
-    if (records.empty()) {
-        InstantiateRows(rowTemplate, rows, records, 1);
-        rowTemplate.GetNode().SetActive(false);
-        rows.clear();
-        return;
-    }
-    rowTemplate.GetNode().SetActive(true);
-    InstantiateRows(rowTemplate, rows, records, static_cast<int>(records.size()));
-    StartRoutine(ResetListScrolling(&rowTemplate));
-}
-
 void ManageRostersHubFreeAgentsUIView::FillList(RosterRowInfo& rowTemplate, Rows& rows, const Records& records) {
+    const bool isReserves = &rows == &_reservesRows;
+    (isReserves ? _reservesFill : _freeAgentsFill).Stop();
     StoreControllerIndex(engine::ToInt(App::M().Device().Primary()));
     const bool wasHere = HoldsRow(rows, CurrentHighlightedRow);
     _buildingRows = true;
@@ -185,18 +178,57 @@ void ManageRostersHubFreeAgentsUIView::FillList(RosterRowInfo& rowTemplate, Rows
     if (wasHere) {
         CurrentHighlightedRow = nullptr;
     }
-    BuildList(rowTemplate, rows, records);
-    SetDataForRows(rows, records, ControllerIndex());
-    for (RosterRowInfo* row : rows) {
-        row->SetSwapping(false);
-        ConnectRowClick(*row, [this](const RosterRowInfo& clicked) { return clicked.data && _buttonCollidersEnabled; });
+    // The template stands as the first row; the others go.
+    InstantiateRows(rowTemplate, rows, records, 1);
+    if (records.empty()) {
+        rowTemplate.GetNode().SetActive(false);
+        rows.clear();
+    } else {
+        rowTemplate.GetNode().SetActive(true);
+        StartRoutine(ResetListScrolling(&rowTemplate));
+        (isReserves ? _reservesFill : _freeAgentsFill) = StartRoutine(FillRows(isReserves, records));
     }
     _buildingRows = false;
     ResetButtons();
     EnableButtonColliders(_buttonCollidersEnabled, false);
     if (wasHere || CurrentHighlightedRow == nullptr) {
-        SelectDefaultListItem(&rows == &_reservesRows ? eListSide::Left : eListSide::Right);
+        SelectDefaultListItem(isReserves ? eListSide::Left : eListSide::Right);
     }
+}
+
+engine::Routine ManageRostersHubFreeAgentsUIView::FillRows(bool isReserves, Records records) {
+    // A pool holds hundreds of players: five rows are made a frame, the first five at once.
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        Rows& rows = isReserves ? _reservesRows : _freeAgentsRows;
+        if (rows.empty() || !rows.front()) {
+            co_return;
+        }
+        RosterRowInfo& rowTemplate = *rows.front();
+        if (index > 0) {
+            RosterRowInfo* made = InstantiateRow(rowTemplate, static_cast<float>(index) * rowOffset);
+            NameRow(*made, rowTemplate, static_cast<int>(index));
+            rows.emplace_back(made);
+            buttons.emplace_back(&made->GetNode());
+        }
+        RosterRowInfo& row = *rows.back();
+        row.SetData(records[index], index % 2 == 0, false);
+        if (!records[index]->Enabled) {
+            MenuUtils::EnableAllButtonsForObject(&row.GetNode(), false);
+        }
+        if (auto* navigation = row.GetComponent<engine::KeyNavigation>()) {
+            navigation->SetController(ControllerIndex());
+        }
+        row.SetSwapping(false);
+        ConnectRowClick(row, [this](const RosterRowInfo& clicked) { return clicked.data && _buttonCollidersEnabled; });
+        if (auto* hitArea = row.GetComponent<engine::HitArea>()) {
+            hitArea->SetEnabled(_buttonCollidersEnabled);
+        }
+        if (index % 5 == 4 && index + 1 < records.size()) {
+            co_await engine::NextFrame();
+            ForgetCachedNeighbours();
+        }
+    }
+    ResetButtons();
 }
 
 void ManageRostersHubFreeAgentsUIView::InitReserves(const Records& rows) {

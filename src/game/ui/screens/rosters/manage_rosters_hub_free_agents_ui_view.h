@@ -52,8 +52,8 @@ public:
 private:
     ENGINE_DESCRIBED(ManageRostersHubFreeAgentsUIView);
 
-    void BuildList(RosterRowInfo& rowTemplate, Rows& rows, const Records& records);
     void FillList(RosterRowInfo& rowTemplate, Rows& rows, const Records& records);
+    engine::Routine FillRows(bool isReserves, Records records);
     RosterRowInfo* FindRow(const engine::Node* node) const;
     void HandlePositionStep(StepperEvent event);
     void HandleFreeAgentStep(StepperEvent event);
@@ -69,6 +69,9 @@ private:
     bool _reservesInitialized = false;
     bool _freeAgentsInitialized = false;
     bool _buildingRows = false;
+    /// The routines that are still making the rows of each list.
+    engine::RoutineHandle _reservesFill;
+    engine::RoutineHandle _freeAgentsFill;
     engine::Ref<ManageRostersHubFreeAgentsView> _view;
     bool _buttonCollidersEnabled = false;
     /// The handlers that OnDestroy ends.
