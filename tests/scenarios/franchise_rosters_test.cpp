@@ -523,6 +523,35 @@ TEST_F(FranchiseTrades, TheRosterListsAreBuiltTwoRowsAFrameTheFirstTwoAtOnce) {
     EXPECT_EQ(screen.Side(Side::Right)._rowList.size(), wholeRight);
 }
 
+// A club without players leaves its list empty: the highlight that was on that list goes to the other's first man.
+TEST_F(FranchiseTrades, AHighlightOnAListLeftWithoutRowsGoesToTheFirstManOfTheOtherList) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    OpenTrades();
+    for (int word = 0; word < 4 && App::M().Popup().open(); ++word) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+    }
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    const TradePlayersPrefabVariables& screen = *TradeScreen();
+    const Device primary = App::M().Device().Primary();
+    UIKitExtensions::SetSelectedObject(&screen.Side(Side::Right)._rowList.at(2)->GetNode(), primary);
+    RunFrames(2);
+
+    const auto season = MainUser().FranchiseCoreData()->CurrentSeason();
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(screen.SelectedTeam(), season->RosterType());
+    for (const auto& record : TradePlayersPrefabVariables::GenerateTeamPlayerList(
+             screen.SelectedTeam(), season->RosterType(), season->RosterSize())) {
+        for (int place = 0; place < 8; ++place) {
+            club->ReplacePlayer(record->PlayerId, ZarvoTeam::kPitcherBatterEntryId);
+        }
+    }
+    ASSERT_EQ(engine::CallByName(TradeScreen()->GetNode(), "Populate"), 1);
+    RunFrames(3);
+    ASSERT_TRUE(screen.Side(Side::Right)._rowList.empty());
+    ASSERT_FALSE(screen.Side(Side::Left)._rowList.empty());
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(primary), &screen.Side(Side::Left)._rowList.front()->GetNode());
+}
+
 TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {
     Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
     franchise.CurrentSeason()->SetTradesSetting(eTradesSetting::Strict);

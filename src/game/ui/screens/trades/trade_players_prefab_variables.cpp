@@ -532,7 +532,20 @@ void TradePlayersPrefabVariables::ReadHeldInputs() {
 void TradePlayersPrefabVariables::OnUpdate() {
     if (!_closing) {
         ReadHeldInputs();
+        LeaveAnEmptyList();
         TrackHighlight();
+    }
+}
+
+void TradePlayersPrefabVariables::LeaveAnEmptyList() {
+    // A popup keeps the selection for its own buttons.
+    if (App::M().Popup().open()) {
+        return;
+    }
+    const SideVariables& highlighted = SideOf(_highlightedSide);
+    const SideVariables& other = _highlightedSide == eActiveSide::Left ? _right : _left;
+    if (highlighted._rowList.empty() && !other._rowList.empty()) {
+        UIKitExtensions::SetSelectedObject(&other._rowList.front()->GetNode(), _primaryDevice);
     }
 }
 

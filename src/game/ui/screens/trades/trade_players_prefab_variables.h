@@ -106,6 +106,8 @@ private:
     void ChoosePlayer(eActiveSide side);
     /// The side and row of the primary device's selection, and the card of that player.
     void TrackHighlight();
+    /// A highlight on a list without rows moves to the first row of the other list.
+    void LeaveAnEmptyList();
     void StepTeam(int direction);
     void ShowPlayer(eActiveSide side, const RostersPlayerData& data);
     void ShowResult(bool accepted);
