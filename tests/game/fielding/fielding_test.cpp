@@ -19,6 +19,7 @@
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/movement/movement_utils.h"
+#include "game/fielding/outs/tag_tasks.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "support/engine_test.h"
 
@@ -252,6 +253,35 @@ TEST_F(FieldingTest, AHeightWithoutItsOwnComebackerOddsTakesTheUsualOnes) {
         EXPECT_FLOAT_EQ(chances.ChangeTotal(), 1.0f);
     }
     EXPECT_FLOAT_EQ(tuning->GetComebackerOutcomeChances(eCatchHeight::Jump).MissChance, 1.0f);
+}
+
+// A clip of both kinds, absorbing and low, suits a runner who comes straight on as well as one who slides.
+TEST_F(FieldingTest, ATagClipSuitsTheRunnerOfItsKindsWithinItsReachOrAHairBeyond) {
+    struct Case {
+        float distanceSqr;
+        bool absorbClip;
+        bool lowClip;
+        bool absorbs;
+        bool sliding;
+        bool fits;
+    };
+    for (const Case& test : {
+             Case{3.9f, false, false, false, false, true},
+             Case{4.0f + 5e-6f, false, false, true, true, true},  // on the edge of the reach
+             Case{4.0f + 1e-3f, false, false, false, false, false},
+             Case{1.0f, true, false, false, false, false},
+             Case{1.0f, true, false, true, false, true},
+             Case{1.0f, false, true, false, false, false},
+             Case{1.0f, false, true, false, true, true},
+             Case{1.0f, true, true, true, false, true},
+             Case{1.0f, true, true, false, true, true},
+             Case{1.0f, true, true, false, false, false},
+         }) {
+        EXPECT_EQ(CanFielderTagRunner::ClipFits(test.distanceSqr, 4.0f, test.absorbClip, test.lowClip, test.absorbs,
+                                                test.sliding),
+                  test.fits)
+            << test.distanceSqr << ' ' << test.absorbClip << test.lowClip << test.absorbs << test.sliding;
+    }
 }
 
 TEST_F(FieldingTest, AShiftGivesNoPlaceToAFielderItDoesNotName) {

@@ -18,6 +18,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "framework/core/log.h"
+#include "framework/core/number_ext.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_condition.h"
@@ -51,6 +52,8 @@ constexpr std::array<std::string_view, 3> kTagsOutOfACatchToOneSide = {
 
 namespace {
 constexpr std::string_view kBaseTag = "Base_";
+/// A runner this close to the edge of a clip's reach is within it.
+constexpr float kReachSqrTolerance = 1e-5f;
 
 bool IsAbsorbClip(const ThrowCatchTagData* clip) {
     return clip->Id.find("Absorb") != std::string::npos;
@@ -94,16 +97,35 @@ engine::TaskStatus CanFielderTagRunner::OnUpdate() {
 
     CollectClips();
     std::set<std::string_view> tried;
+    std::shared_ptr<TagData> choice;
     for (const ThrowCatchTagData* clip : _tagData) {
         if (!tried.insert(clip->Id).second) {
             continue;
         }
-        if (auto tag =
-                IsBaseClip(*clip) == usesBaseTags && MatchesAnimator(*clip) ? TryClip(*clip, *runner) : nullptr) {
-            tree.SetTagData(std::move(tag));
+        std::shared_ptr<TagData> tag =
+            IsBaseClip(*clip) == usesBaseTags && MatchesAnimator(*clip) ? TryClip(*clip, *runner) : nullptr;
+        if (!tag) {
+            continue;
         }
+        // A low clip that fits after a standing one makes the tag a sliding one, absorbing by the clip's kind.
+        if (choice && IsLowClip(*clip) && !choice->IsSlidingTag) {
+            tag->IsSlidingTag = true;
+            tag->IsAbsorbTag = IsAbsorbClip(clip);
+        }
+        choice = std::move(tag);
     }
-    return SuccessIf(tree.GetTagData() != nullptr);
+    if (!choice) {
+        return engine::TaskStatus::Failure;
+    }
+    tree.SetTagData(std::move(choice));
+    return engine::TaskStatus::Success;
+}
+
+bool CanFielderTagRunner::ClipFits(float distanceSqr, float reachSqr, bool absorbClip, bool lowClip, bool absorbs,
+                                   bool sliding) {
+    const bool reaches =
+        distanceSqr < reachSqr || framework::FloatExt::AreEqual(distanceSqr, reachSqr, kReachSqrTolerance);
+    return reaches && ((absorbClip && absorbs) || (lowClip && sliding)) == (absorbClip || lowClip);
 }
 
 Baserunner* CanFielderTagRunner::FindTarget() const {
@@ -147,7 +169,8 @@ bool CanFielderTagRunner::CanUseBaseTags() const {
                                    ? PlayerFactory::Instance()->DefAnimControllerCache()->GetState(state.fullPathHash)
                                    : nullptr;
     return cached != nullptr && std::ranges::any_of(cached->Transitions, [&](const TransitionCache& transition) {
-               return transition.Name.find(kBaseTag) != std::string::npos && state.normalizedTime < transition.ExitTime;
+               return transition.Name.find(kBaseTag) != std::string::npos &&
+                      transition.ExitTime != TransitionCache::kNoExitTime && state.normalizedTime < transition.ExitTime;
            });
 }
 
@@ -177,8 +200,9 @@ std::shared_ptr<TagData> CanFielderTagRunner::TryClip(const ThrowCatchTagData& c
         runner.GetiRunningSpeed() != 0 ? runner.GetFuturePosition(clip.EventTime) : runner.GetXZPosition();
     const bool isLow = IsLowClip(clip);
     const bool absorbs = GetIsAbsorbTag(runner);
-    if (!_fielder->IsInCircle(atTheTag, ReachOf(Tuning(Match()), clip)) || (isLow && !runner.IsSliding()) ||
-        (IsAbsorbClip(&clip) && !absorbs)) {
+    const float reach = ReachOf(Tuning(Match()), clip);
+    if (!ClipFits(engine::SqrLength(atTheTag - _fielder->GetXZPosition()), reach * reach, IsAbsorbClip(&clip), isLow,
+                  absorbs, runner.IsSliding())) {
         return nullptr;
     }
     const engine::Vec2 faced = isLow || IsBaseClip(clip) ? runner.GetXZPosition() : atTheTag;

@@ -38,6 +38,10 @@ class CanFielderTagRunner : public AbstractFielderConditional {
 public:
     engine::TaskStatus OnUpdate() override;
 
+    /// Whether a clip reaches the runner and suits him: an absorbing clip needs a runner who comes straight on, a low
+    /// one a sliding runner, and a clip of both kinds either of them.
+    static bool ClipFits(float distanceSqr, float reachSqr, bool absorbClip, bool lowClip, bool absorbs, bool sliding);
+
 private:
     Baserunner* FindTarget() const;
     void CollectClips();
