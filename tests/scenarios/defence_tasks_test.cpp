@@ -226,6 +226,35 @@ TEST_F(DefenceTasksTest, AThrowByAManWhoseAnimatorWasBuiltAgainListensToTheNewOn
     EXPECT_NE(shortstop.AnimationEventDispatcher(), nullptr);
 }
 
+TEST_F(DefenceTasksTest, AThrowClipThatEndsWithoutLettingGoLeavesHimFacingWhereTheBallComesDown) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& throwing = TaskOf<ThrowAnimAction>(tree);
+    Model().EnableFieldingMode(true, false, false, false);
+    Ball()->SetWasHit(true);
+    Ball()->Hit({14.0f, 30.0f, 14.0f}, engine::kZero, eHitType::PopUp, HitQuality::Good);
+    const VozazeziTrajectory& path = *Ball()->Trajectory();
+    const engine::Vec3 landing = path.GetPosition(path.FirstBounceTime());
+
+    auto data = std::make_shared<ThrowData>();
+    data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
+    data->ThrowLocation = eThrowLocation::ke_FirstBase;
+    tree.SetThrowData(data);
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    // A turn of half a circle before the throw, and the clip ends before its release.
+    shortstop.shouldFaceTargetAfter180Throw = true;
+    shortstop.UpdateFaceTargetAfterThrow.reset();
+    shortstop.AnimationEventDispatcher()->OnThrowEndedAnimEvent.Raise(engine::AnimationEvent{});
+
+    ASSERT_TRUE(shortstop.UpdateFaceTargetAfterThrow);
+    const engine::Vec3 expected = Flat(landing - shortstop.GetPosition());
+    EXPECT_NEAR(shortstop.UpdateFaceTargetAfterThrow->x, expected.x, 1e-3f);
+    EXPECT_NEAR(shortstop.UpdateFaceTargetAfterThrow->z, expected.z, 1e-3f);
+    EXPECT_FALSE(shortstop.shouldFaceTargetAfter180Throw);
+    throwing.Reset();
+}
+
 TEST_F(DefenceTasksTest, AMansTreesOfOtherPositionsAreNotMadeAndAResetOwedToOneIsMadeBeforeWhatAsksForIt) {
     Fielder& shortstop = At(ke_Shortstop);
     EXPECT_TRUE(shortstop.FielderBT()->IsBuilt());

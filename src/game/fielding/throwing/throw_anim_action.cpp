@@ -255,13 +255,20 @@ void ThrowAnimAction::OnThrowEnded(const engine::AnimationEvent& /*animEvent*/) 
     fielder.AnimatorBridge()->SetApplyRootMotion(false);
     fielder.ResetThrows();
     fielder.ResetDive();
-    if (!thrown || thrown->ThrowType == eThrowType::FakeThrow || fielder.IsPitching() || fielder.IsCatching()) {
+    if ((thrown && thrown->ThrowType == eThrowType::FakeThrow) || fielder.IsPitching() || fielder.IsCatching()) {
         return;
     }
     fielder.SetAnimatorBool(DefAnimHelper::StoppingHash, true);
     fielder.PlayAnim(turnsToTarget ? DefAnimHelper::AnimType::IdleStateInstant : DefAnimHelper::AnimType::IdleState);
-    if (turnsToTarget) {
+    if (!turnsToTarget) {
+        return;
+    }
+    // A clip that ended without letting the ball go leaves him looking where the ball comes down.
+    if (thrown) {
         fielder.UpdateFaceTargetAfterThrow = OnGround(thrown->ThrowTarget - fielder.GetXZPosition());
+    } else if (const auto path = Ball(Match()).Trajectory()) {
+        fielder.UpdateFaceTargetAfterThrow =
+            OnGround(Ground(path->GetPosition(path->FirstBounceTime())) - fielder.GetXZPosition());
     }
 }
 
