@@ -25,6 +25,7 @@
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/out_opportunity.h"
@@ -169,6 +170,36 @@ TEST_F(PersonsDefenceTasksTest, APersonsThrowThatCannotBeMadeYetStaysOrderedUnti
     ASSERT_NE(tree.GetThrowData(), nullptr);
     EXPECT_EQ(tree.GetThrowData()->ThrowLocation, eThrowLocation::ke_SecondBase);
     EXPECT_EQ(tree.GetThrowData()->Receiver.Get(), &second);
+}
+
+TEST_F(PersonsDefenceTasksTest, APersonsManSentForTheBallWhileAnotherIsFocusedRunsAllOut) {
+    Ball()->SetWasHit(true);
+    Ball()->Hit({14.0f, 30.0f, 14.0f}, engine::kZero, eHitType::PopUp, HitQuality::Good);
+    RunFrames(2);
+    const VozazeziTrajectory& path = *Ball()->Trajectory();
+    const engine::Vec3 landing = Flat(path.GetPosition(path.FirstBounceTime()));
+    Fielder* chaser = nullptr;
+    for (const eDefensePosition position : {ke_LeftField, ke_CenterField, ke_RightField, ke_Shortstop, ke_SecondBase}) {
+        Fielder& fielder = At(position);
+        // With time in hand, so that the computer would have him run at less than his best.
+        fielder.SetPosition(landing + engine::Vec3(8.0f, 0.0f, 0.0f));
+        fielder.RecalculateCatches();
+        const auto best = fielder.BestCatchNotOfType(eCatchType::FlyballGlide);
+        if (!fielder.IsFocused() && best && !best->Stationnary) {
+            chaser = &fielder;
+            break;
+        }
+    }
+    ASSERT_NE(chaser, nullptr);
+    ASSERT_FALSE(chaser->FielderController()->UserIsAI());
+    // The person plays without the computer's help.
+    chaser->FielderController()->ActiveController().SetAssistedFielding(false);
+    const float planned = chaser->GetBestCatchMovementSpeed();
+    ASSERT_NE(planned, chaser->MaxMovingSpeed());
+
+    chaser->FielderRole()->CurrentAction_OnFinished();
+    ASSERT_TRUE(chaser->FielderRole()->CatchBall());
+    EXPECT_EQ(chaser->MovingSpeed(), chaser->MaxMovingSpeed()) << chaser->ToString() << ' ' << planned;
 }
 
 TEST_F(DefenceTasksTest, NoThrowIsOfferedToABaseThatNobodyHoldsOrCanBeLedTo) {

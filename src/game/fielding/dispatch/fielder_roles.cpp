@@ -126,7 +126,10 @@ bool FielderRoleBase::CatchBall() {
         glide != nullptr && fielder.IsInCircle(glide->FielderPosition, Tuning(Match()).ShuffleStep().Radius);
     fielder.SetShuffleStep(shuffles);
     engine::Vec3 target = fielder.GetBestCatchPosition();
-    float speed = fielder.IsAIControlled() ? fielder.GetBestCatchMovementSpeed() : fielder.MaxMovingSpeed();
+    // The computer paces its own men and those it helps; a person's man otherwise runs all out.
+    const FielderController* controller = fielder.FielderController();
+    const bool isPaced = controller == nullptr || controller->UserIsAI() || controller->AssistedFielding();
+    float speed = isPaced ? fielder.GetBestCatchMovementSpeed() : fielder.MaxMovingSpeed();
     if (shuffles) {
         const engine::Vec3 aim = fielder.FielderBT()->GetAimForShuffleStepDestination();
         target = aim != engine::kZero ? aim : OnGround(glide->FielderPosition);
