@@ -286,6 +286,27 @@ TEST_F(DefenceTasksTest, AThrowClipThatEndsWithoutLettingGoLeavesHimFacingWhereT
     throwing.Reset();
 }
 
+TEST_F(DefenceTasksTest, OnlyAPickOffMovesTheBallToTheThrowingHandAtTheClipsSwitchOfHands) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& throwing = TaskOf<ThrowAnimAction>(tree);
+    Model().EnableFieldingMode(true, false, false, false);
+    Ball()->SetOwner(&shortstop);
+    Ball()->AttachToOwner(false);
+    ASSERT_TRUE(shortstop.HasBall());
+
+    auto data = std::make_shared<ThrowData>();
+    data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
+    data->ThrowLocation = eThrowLocation::ke_FirstBase;
+    data->ThrowType = eThrowType::OutAttempt;
+    tree.SetThrowData(data);
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    shortstop.AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_FALSE(Ball()->IsAttachedToThrowJoint());
+    throwing.Reset();
+}
+
 TEST_F(DefenceTasksTest, AMansTreesOfOtherPositionsAreNotMadeAndAResetOwedToOneIsMadeBeforeWhatAsksForIt) {
     Fielder& shortstop = At(ke_Shortstop);
     EXPECT_TRUE(shortstop.FielderBT()->IsBuilt());

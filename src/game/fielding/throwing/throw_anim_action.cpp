@@ -140,7 +140,10 @@ void ThrowAnimAction::StartThrow() {
     AnimationEventDispatcher& events = *_fielder->AnimationEventDispatcher();
     _subscriptions.Add(events.OnThrowballAnimEvent, this, &ThrowAnimAction::OnThrowBall);
     _subscriptions.Add(events.OnThrowEndedAnimEvent, this, &ThrowAnimAction::OnThrowEnded);
-    _subscriptions.Add(events.OnThrowSwitchHandsAnimEvent, this, &ThrowAnimAction::OnThrowSwitchHands);
+    // Only a pick-off moves the ball to the throwing hand on its own.
+    if (_fielder->IsPickoff()) {
+        _subscriptions.Add(events.OnThrowSwitchHandsAnimEvent, this, &ThrowAnimAction::OnThrowSwitchHands);
+    }
     _throwManager->UpdateThrow();
     _runningTimeSeconds = 0.0f;
 }
