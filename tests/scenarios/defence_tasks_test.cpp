@@ -24,6 +24,7 @@
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/control/fielder_controller.h"
+#include "game/fielding/dispatch/duty_tasks.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/dispatch/playbook.h"
@@ -31,6 +32,7 @@
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/tag_tasks.h"
+#include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_anim_action.h"
 #include "game/fielding/throwing/throw_data.h"
@@ -305,6 +307,32 @@ TEST_F(DefenceTasksTest, OnlyAPickOffMovesTheBallToTheThrowingHandAtTheClipsSwit
     shortstop.AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Raise(engine::AnimationEvent{});
     EXPECT_FALSE(Ball()->IsAttachedToThrowJoint());
     throwing.Reset();
+}
+
+TEST_F(DefenceTasksTest, ACutoffSpotLiesOnTheBasePathOfItsNearestBaseAndTheNearerNeighbourTheOneNearerHomeFirst) {
+    auto& cutoff = TaskOf<UpdateCutoffAction>(*At(ke_Shortstop).FielderBT());
+    const auto at = [&](eBaseType base) { return BaseAt(Model(), base).GetXZPosition(); };
+    using enum eBaseType;
+    const engine::Vec2 middle = (at(ke_HomePlate) + at(ke_SecondBase)) / 2.0f;
+    const engine::Vec2 tie = engine::Lerp(middle, at(ke_FirstBase), 0.8f);
+    ASSERT_EQ(engine::SqrLength(tie - at(ke_SecondBase)), engine::SqrLength(tie - at(ke_HomePlate)));
+    struct Case {
+        engine::Vec2 spot;
+        eBaseType nearerHome;
+        eBaseType nearerSecond;
+    };
+    for (const Case& test : {
+             Case{engine::Lerp(at(ke_FirstBase), at(ke_SecondBase), 0.3f), ke_FirstBase, ke_SecondBase},
+             Case{engine::Lerp(at(ke_FirstBase), at(ke_HomePlate), 0.3f), ke_HomePlate, ke_FirstBase},
+             Case{engine::Lerp(at(ke_SecondBase), at(ke_ThirdBase), 0.3f), ke_ThirdBase, ke_SecondBase},
+             Case{engine::Lerp(at(ke_HomePlate), at(ke_ThirdBase), 0.2f), ke_HomePlate, ke_ThirdBase},
+             // As far from second base as from home plate: the tie goes to home plate.
+             Case{tie, ke_HomePlate, ke_FirstBase},
+         }) {
+        const auto [nearerHome, nearerSecond] = cutoff.GetTwoClosestBasesToCutoffPos(test.spot);
+        EXPECT_EQ(nearerHome, at(test.nearerHome)) << test.spot.x << ' ' << test.spot.y;
+        EXPECT_EQ(nearerSecond, at(test.nearerSecond)) << test.spot.x << ' ' << test.spot.y;
+    }
 }
 
 TEST_F(DefenceTasksTest, AMansTreesOfOtherPositionsAreNotMadeAndAResetOwedToOneIsMadeBeforeWhatAsksForIt) {

@@ -9,6 +9,7 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
+#include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/baserunner.h"
@@ -73,13 +74,38 @@ engine::Vec2 UpdateCutoffAction::StepOffBasePath(engine::Vec2 spot, engine::Vec2
 }
 
 std::pair<engine::Vec2, engine::Vec2> UpdateCutoffAction::GetTwoClosestBasesToCutoffPos(engine::Vec2 cutoffPos) const {
-    // On a square the two nearest corners are always the ends of one side.
-    std::array bases = kAllBases;
-    std::ranges::stable_sort(
-        bases, {}, [&](eBaseType base) { return engine::Distance(BaseAt(Match(), base).GetXZPosition(), cutoffPos); });
-    const engine::Vec2 nearest = BaseAt(Match(), bases[0]).GetXZPosition();
-    const engine::Vec2 next = BaseAt(Match(), bases[1]).GetXZPosition();
-    return engine::Length(nearest) <= engine::Length(next) ? std::pair(nearest, next) : std::pair(next, nearest);
+    using enum eBaseType;
+    const auto at = [&](eBaseType base) { return BaseAt(Match(), base).GetXZPosition(); };
+    const auto away = [&](eBaseType base) { return engine::SqrLength(at(base) - cutoffPos); };
+    eBaseType nearest = ke_None;
+    float nearestAway = engine::kInfinity;
+    for (const eBaseType base : kAllBases) {
+        if (const float distance = away(base); distance < nearestAway) {
+            nearest = base;
+            nearestAway = distance;
+        }
+    }
+    // The nearer of its two neighbours on the diamond makes the other end; a tie goes to the second named.
+    const auto path = [&](eBaseType nearerHome, eBaseType nearerSecond) {
+        return std::pair(at(nearerHome), at(nearerSecond));
+    };
+    switch (nearest) {
+        case ke_FirstBase:
+            return away(ke_SecondBase) < away(ke_HomePlate) ? path(ke_FirstBase, ke_SecondBase)
+                                                            : path(ke_HomePlate, ke_FirstBase);
+        case ke_SecondBase:
+            return away(ke_ThirdBase) < away(ke_FirstBase) ? path(ke_ThirdBase, ke_SecondBase)
+                                                           : path(ke_FirstBase, ke_SecondBase);
+        case ke_ThirdBase:
+            return away(ke_HomePlate) < away(ke_SecondBase) ? path(ke_HomePlate, ke_ThirdBase)
+                                                            : path(ke_ThirdBase, ke_SecondBase);
+        case ke_HomePlate:
+            return away(ke_ThirdBase) < away(ke_FirstBase) ? path(ke_HomePlate, ke_ThirdBase)
+                                                           : path(ke_HomePlate, ke_FirstBase);
+        default:
+            framework::Log::Error("Cutoff encountered an invalid base type");
+            return {engine::Vec2(0.0f), engine::Vec2(0.0f)};
+    }
 }
 
 engine::TaskStatus FielderRundownAction::OnUpdate() {
