@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
@@ -332,6 +333,45 @@ TEST_F(DefenceTasksTest, ACutoffSpotLiesOnTheBasePathOfItsNearestBaseAndTheNeare
         const auto [nearerHome, nearerSecond] = cutoff.GetTwoClosestBasesToCutoffPos(test.spot);
         EXPECT_EQ(nearerHome, at(test.nearerHome)) << test.spot.x << ' ' << test.spot.y;
         EXPECT_EQ(nearerSecond, at(test.nearerSecond)) << test.spot.x << ' ' << test.spot.y;
+    }
+}
+
+TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWithTheKeepersOnTheirBags) {
+    using enum PlayLocation;
+    PlaybookCollection book;
+    PlaybookPlay authored;
+    authored.PlayLocation = CenterField;
+    authored.RunnersOnBase = RunnersOnBase::First;
+    book.Add(authored);
+    book.CreatePlaysForLocation(Model(), CenterField, RunnersOnBase::First);
+    book.CreatePlaysForLocation(Model(), RightField, RunnersOnBase::First);
+    book.CreatePlaysForLocation(Model(), RightField, RunnersOnBase::First);
+
+    // The play already there takes the left side; the right one is made new, and a line's location gets one play.
+    ASSERT_EQ(book.Count(), 3);
+    const PlaybookPlay* left = book.Get(CenterField, RunnersOnBase::First, FieldSide::Left);
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->Fielders.empty());
+    EXPECT_EQ(book.Get(CenterField, RunnersOnBase::First, FieldSide::None), nullptr);
+    const PlaybookPlay* right = book.Get(CenterField, RunnersOnBase::First, FieldSide::Right);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(book.Get(RightField, RunnersOnBase::First, FieldSide::Right), nullptr);
+
+    ASSERT_EQ(right->Fielders.size(), 9U);
+    const std::pair<PlayLocation, eBaseType> keepers[] = {{FirstBase, eBaseType::ke_FirstBase},
+                                                          {SecondBase, eBaseType::ke_SecondBase},
+                                                          {ThirdBase, eBaseType::ke_ThirdBase},
+                                                          {Catcher, eBaseType::ke_HomePlate}};
+    for (const auto& [keeper, base] : keepers) {
+        const std::vector<PlaybookAction>& steps = right->GetFielder(keeper)->FielderActions.Actions;
+        ASSERT_EQ(steps.size(), 1U) << engine::EnumName(keeper);
+        EXPECT_EQ(steps[0].ActionType, ActionTypes::MoveTo);
+        EXPECT_TRUE(steps[0].IsUsingBaseToMove);
+        EXPECT_EQ(steps[0].BaseToMove, LocationOf(base));
+        EXPECT_EQ(steps[0].MoveTarget, BaseAt(Model(), base).GetPosition()) << engine::EnumName(keeper);
+    }
+    for (const PlayLocation other : {ShortStop, Pitcher, LeftField, CenterField, RightField}) {
+        EXPECT_TRUE(right->GetFielder(other)->FielderActions.Actions.empty()) << engine::EnumName(other);
     }
 }
 

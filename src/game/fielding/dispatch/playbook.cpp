@@ -12,6 +12,7 @@
 #include "game/ball/types/ball_enums.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/base.h"
+#include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/scoring/records/base_type.h"
@@ -102,7 +103,7 @@ void PlayBookFielder::CreateDefaultActionForFielder(const BallGameModel& match) 
     }
     const auto base = static_cast<eBaseType>(keeper - kKeepers.begin());
     FielderActions.Add({.ActionId = FielderActions.Count() + 1,
-                        .MoveTarget = OnGround(match.GetBasePosition(base)),
+                        .MoveTarget = BaseAt(match, base).GetPosition(),
                         .BaseToMove = LocationOf(base)});
 }
 
