@@ -11,9 +11,11 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/strings.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/immediate/immediate_gui.h"
 #include "engine/ui/text/label.h"
@@ -67,6 +69,8 @@ struct DeveloperSwitches {
     bool fielderAnimation = false;
     bool showFPS = false;
     bool console = false;
+    /// The console turns itself on at an error of the watched kinds, and takes nothing after it.
+    bool consoleOnError = false;
     bool noTutorials = false;
 };
 
@@ -84,6 +88,8 @@ protected:
         config.DebugFielderAnimation = switches.fielderAnimation;
         config.showFPS = switches.showFPS;
         config.consoleOverlay = switches.console;
+        config.consoleOverlayAutoActiveOnError = switches.consoleOnError;
+        config.stopLoggingOnException = switches.consoleOnError;
         config.disableOnboarding = switches.noTutorials;
         config.Save();
     }
@@ -138,6 +144,43 @@ TEST_F(ConsoleBoot, TheConsoleWritesBelowTheNoticeOfTheFileAndNeitherCoversTheOt
     EXPECT_LT(area.x, notice->x + 1.0f);
     EXPECT_GT(area.width, screen.x * 0.9f);
     EXPECT_LE(area.Max().y, screen.y);
+}
+
+/// The same file, with a console that an error switches on.
+class ErrorConsoleBoot : public DevelopersConfiguration, public ScenarioTest {
+protected:
+    ErrorConsoleBoot() : DevelopersConfiguration({.consoleOnError = true}) {}
+};
+
+// The null reference of a hook is logged under the game's own name for it; the console knows that name.
+TEST_F(ErrorConsoleBoot, ANullReferenceTurnsTheConsoleOnWritesTheErrorLogAndFreezesTheConsole) {
+    probe::BootToMainMenu(*this);
+    ASSERT_TRUE(debug::ConsoleToGUI::IsValid());
+    const debug::ConsoleToGUI& console = *debug::ConsoleToGUI::Instance();
+    ASSERT_FALSE(console.IsActive());
+
+    ExpectError("NullReferenceError");
+    try {
+        engine::Ref<engine::Node>()->SetActive(false);
+    } catch (...) {
+        engine::LogCurrentException("the scorer's hook");
+    }
+    EXPECT_TRUE(console.IsActive());
+    const std::string text = debug::ConsoleToGUI::Text();
+    EXPECT_TRUE(text.starts_with("ConsoleToGUI: error log file written to: ")) << text.substr(0, 300);
+    EXPECT_NE(text.find("the scorer's hook threw NullReferenceError"), std::string::npos);
+
+    std::vector<std::string> errorLogs;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
+        if (entry.path().filename().string().starts_with("Zarvo.ConsoleToGUI.ERROR.log.")) {
+            errorLogs.push_back(engine::ReadTextFile(entry.path()));
+        }
+    }
+    ASSERT_EQ(errorLogs.size(), 1u);
+    EXPECT_NE(errorLogs.front().find("the scorer's hook threw NullReferenceError"), std::string::npos);
+
+    engine::LogInfo("the next batter steps in");
+    EXPECT_EQ(debug::ConsoleToGUI::Text(), text) << "nothing is taken after the error";
 }
 
 /// The same file, forcing every batter and thrower to the left.

@@ -8,12 +8,16 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/log.h"
+#include "framework/core/errors.h"
 #include "game/boot/records/global_data.h"
 
 namespace game::debug {
@@ -66,6 +70,18 @@ const ConfigurationFile* Configuration() {
 bool StopLoggingOnException() {
     return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigStopLoggingOnException();
 }
+
+/// A kind of error that freezes the console, by the names under which it is logged.
+struct WatchedError {
+    std::string_view names[2];
+    bool* flag;
+
+    bool IsIn(std::string_view text) const {
+        return std::ranges::any_of(names, [text](std::string_view name) {
+            return !name.empty() && text.find(name) != std::string_view::npos;
+        });
+    }
+};
 
 engine::Color ColorOf(int red, int green, int blue, int alpha) {
     constexpr float kByte = 255.0f;
@@ -263,15 +279,20 @@ void ConsoleToGUI::Log(std::string_view logString, std::string_view stackTrace, 
     statics.myLog = line + statics.myLog;
 
     if (isError && GlobalData::IsValid() && StopLoggingOnException()) {
-        const std::pair<const char*, bool*> watched[] = {
-            {"ArgumentNullException", &aneLogged},
-            {"NullReferenceException", &nreLogged},
-            {"InvalidOperationException", &ioeLogged},
-            {"method was called recursively", &recursiveLogged},
+        // The game's own errors of these kinds are logged under their class names, which are watched beside the
+        // exceptions' usual names.
+        const std::string missingArgument = engine::ClassName(typeid(framework::MissingArgumentError));
+        const std::string nullReference = engine::ClassName(typeid(engine::NullReferenceError));
+        const std::string invalidOperation = engine::ClassName(typeid(framework::InvalidOperationError));
+        const WatchedError watched[] = {
+            {{"ArgumentNullException", missingArgument}, &aneLogged},
+            {{"NullReferenceException", nullReference}, &nreLogged},
+            {{"InvalidOperationException", invalidOperation}, &ioeLogged},
+            {{"method was called recursively", {}}, &recursiveLogged},
         };
-        for (const auto& [text, flag] : watched) {
-            if (logString.find(text) != std::string_view::npos) {
-                *flag = true;
+        for (const WatchedError& each : watched) {
+            if (each.IsIn(logString)) {
+                *each.flag = true;
                 Activate();
             }
         }
