@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -88,27 +90,55 @@ engine::Color ColorOf(int red, int green, int blue, int alpha) {
     return {red / kByte, green / kByte, blue / kByte, alpha / kByte};
 }
 
-/// The rows of a marked-up text, aligned as asked.
+/// One stretch of marked-up text that is drawn in one style.
+struct MarkupSegment {
+    std::string_view text;
+    engine::GuiTextStyle style;
+    /// The blanks at its end, which stand for space of their own.
+    size_t blanks = 0;
+    /// A line feed follows it.
+    bool endsRow = false;
+};
+
+/// The rows of a marked-up text, aligned as asked: a row of centred or right-aligned text starts with the room that
+/// its text leaves in the rectangle, shared or all of it.
 class MarkupRows {
 public:
-    explicit MarkupRows(engine::GuiAlignment alignment) : _alignment(alignment) {}
+    MarkupRows(engine::ImmediateGui& gui, engine::GuiAlignment alignment, float width)
+        : _gui(gui), _alignment(alignment), _width(width) {}
 
-    void Open(engine::ImmediateGui& gui) const {
-        gui.BeginHorizontal();
-        if (_alignment != engine::GuiAlignment::Left) {
-            gui.FlexibleSpace();
+    /// Opens the row whose segments are these.
+    void Open(std::span<const MarkupSegment> row) const {
+        _gui.BeginHorizontal();
+        if (_alignment == engine::GuiAlignment::Left) {
+            return;
         }
+        float used = 0.0f;
+        for (const MarkupSegment& segment : row) {
+            if (!segment.text.empty()) {
+                used += _gui.MeasureText(segment.text, segment.style).x;
+            }
+            used += kBlankPixels * static_cast<float>(segment.blanks);
+        }
+        const float room = std::max(0.0f, _width - used);
+        const float lead = _alignment == engine::GuiAlignment::Center ? room / 2.0f : room;
+        if (lead > 0.0f) {
+            _gui.Space(lead);
+        }
+        _gui.FlexibleSpace();
     }
 
-    void Close(engine::ImmediateGui& gui) const {
+    void Close() const {
         if (_alignment != engine::GuiAlignment::Right) {
-            gui.FlexibleSpace();
+            _gui.FlexibleSpace();
         }
-        gui.EndHorizontal();
+        _gui.EndHorizontal();
     }
 
 private:
+    engine::ImmediateGui& _gui;
     engine::GuiAlignment _alignment;
+    float _width;
 };
 
 }  // namespace
@@ -415,22 +445,12 @@ int ConsoleToGUI::HexStringToInt(std::string_view hexString) {
 }
 
 bool ConsoleToGUI::FancyLabel(const engine::Rect& rect, std::string_view text, engine::GuiAlignment alignment) {
-    engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
-    const MarkupRows rows(alignment);
+    // The text is read first, so that each row knows its width before it is laid out.
+    std::vector<MarkupSegment> segments;
+    const char* error = nullptr;
     engine::GuiTextStyle style;
     std::optional<engine::Color> color;
     enum class Pending { None, Bold, Italic } pending = Pending::None;
-
-    gui.BeginArea(rect);
-    gui.BeginVertical();
-    rows.Open(gui);
-    const auto fail = [&](const char* error) {
-        engine::LogInfo("{}", error);
-        gui.EndHorizontal();
-        gui.EndVertical();
-        gui.EndArea();
-        return false;
-    };
 
     size_t position = 0;
     while (position <= text.size()) {
@@ -461,14 +481,18 @@ bool ConsoleToGUI::FancyLabel(const engine::Rect& rect, std::string_view text, e
                 next = Pending::Italic;
             } else if (after != 'n') {
                 if (text.size() - mark < kColorSequence) {
-                    return fail("Invalid # escape sequence");
+                    error = "Invalid # escape sequence";
+                    break;
                 }
                 int channels[4];
-                for (int i = 0; i < 4; ++i) {
+                for (int i = 0; i < 4 && error == nullptr; ++i) {
                     channels[i] = HexStringToInt(text.substr(mark + 1 + 2 * i, 2));
                     if (channels[i] < 0) {
-                        return fail("Invalid color sequence");
+                        error = "Invalid color sequence";
                     }
+                }
+                if (error != nullptr) {
+                    break;
                 }
                 color = ColorOf(channels[0], channels[1], channels[2], channels[3]);
                 resume = mark + kColorSequence - 1;
@@ -481,21 +505,47 @@ bool ConsoleToGUI::FancyLabel(const engine::Rect& rect, std::string_view text, e
         pending = next;
 
         const std::string_view segment = text.substr(position, end - position);
-        if (!segment.empty()) {
-            gui.LayoutLabel(segment, style);
-        }
         const size_t trimmed = segment.find_last_not_of(' ');
         const size_t blanks = trimmed == std::string_view::npos ? segment.size() : segment.size() - trimmed - 1;
-        if (blanks > 0) {
-            gui.Space(kBlankPixels * static_cast<float>(blanks));
-        }
-        if (endsRow) {
-            rows.Close(gui);
-            rows.Open(gui);
-        }
+        segments.push_back({segment, style, blanks, endsRow});
         position = resume;
     }
-    rows.Close(gui);
+
+    engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+    const MarkupRows rows(gui, alignment, rect.width);
+    const std::span<const MarkupSegment> all(segments);
+    const auto rowFrom = [&](size_t first) {
+        size_t last = first;
+        while (last < all.size() && !all[last].endsRow) {
+            ++last;
+        }
+        return all.subspan(first, std::min(last + 1, all.size()) - first);
+    };
+
+    gui.BeginArea(rect);
+    gui.BeginVertical();
+    rows.Open(rowFrom(0));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const MarkupSegment& segment = all[i];
+        if (!segment.text.empty()) {
+            gui.LayoutLabel(segment.text, segment.style);
+        }
+        if (segment.blanks > 0) {
+            gui.Space(kBlankPixels * static_cast<float>(segment.blanks));
+        }
+        if (segment.endsRow) {
+            rows.Close();
+            rows.Open(rowFrom(i + 1));
+        }
+    }
+    if (error != nullptr) {
+        engine::LogInfo("{}", error);
+        gui.EndHorizontal();
+        gui.EndVertical();
+        gui.EndArea();
+        return false;
+    }
+    rows.Close();
     gui.FlexibleSpace();
     gui.EndVertical();
     gui.EndArea();

@@ -7,6 +7,10 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/materials/image.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/immediate/immediate_gui.h"
@@ -119,6 +123,49 @@ TEST_F(ConsoleTest, TheLogIsTakenOnlyWhileTheConsoleShowsIt) {
 
     ConsoleToGUI::Instance()->SetEnabled(false);
     EXPECT_FALSE(engine::IsLogHeard(engine::LogLevel::Info));
+}
+
+/// The markup drawn into a small picture.
+class ConsolePicture : public ConsoleTest {
+protected:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 180;
+
+    ConsolePicture() {
+        engine::Global<engine::Screen>().ReportSize(kWidth, kHeight);
+        engine::Global<engine::Graphics>().Open(engine::GraphicsMode::OffScreen);
+        engine::CreateNode("Camera")->AddComponent<engine::Camera>()->clear = engine::CameraClear::Color;
+    }
+
+    /// Where across the picture the lit pixels of a one-line text stand, on average.
+    float MiddleOfText(std::string_view text, engine::GuiAlignment alignment) {
+        engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+        gui.OnPass().Add(_console, [&] { ConsoleToGUI::FancyLabel({0, 0, kWidth, kHeight}, text, alignment); });
+        RunFrame();
+        const engine::Image picture = engine::Global<engine::Graphics>().Screenshot();
+        gui.OnPass().RemoveAll(_console);
+        double sum = 0;
+        int lit = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (picture.Pixel(x, y).r > 0.5f) {
+                    sum += x;
+                    ++lit;
+                }
+            }
+        }
+        return lit > 0 ? static_cast<float>(sum / lit) : -1.0f;
+    }
+};
+
+TEST_F(ConsolePicture, ALineStandsAtTheLeftInTheMiddleOrAtTheRightAsItsAlignmentAsks) {
+    const std::string text = "Warning: IIIIIIII";
+    EXPECT_GE(MiddleOfText(text, engine::GuiAlignment::Left), 0.0f) << "the text is drawn";
+    EXPECT_LT(MiddleOfText(text, engine::GuiAlignment::Left), kWidth / 4);
+    EXPECT_NEAR(MiddleOfText(text, engine::GuiAlignment::Center), kWidth / 2, kWidth / 16);
+    EXPECT_GT(MiddleOfText(text, engine::GuiAlignment::Right), kWidth * 3 / 4);
+    EXPECT_NEAR(MiddleOfText("#xbold  \nWarning: IIIIIIII", engine::GuiAlignment::Center), kWidth / 2, kWidth / 16)
+        << "each row is placed by its own width, its closing blanks and bold letters counted";
 }
 
 TEST(ScreenLog, KeepsTheFortyNewestLinesWithTheirNumbers) {
