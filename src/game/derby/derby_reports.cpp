@@ -67,7 +67,7 @@ void DerbyReports::OnHit(const DerbyHitInfoData& hit) {
     }
 }
 
-void DerbyReports::OnGameEnd(bool earlyExit, std::shared_ptr<DerbyData> settings) {
+void DerbyReports::OnGameEnd(bool /*earlyExit*/, std::shared_ptr<DerbyData> settings) {
     if (!settings) {
         return;
     }
@@ -82,13 +82,12 @@ void DerbyReports::OnGameEnd(bool earlyExit, std::shared_ptr<DerbyData> settings
     const std::optional<DerbyTurnResult> winner = settings->GetWinningTeamResult();
     AnalyticsEvents::OnDerbyEnd(winner ? winner->numberOfHRs : std::nullopt, champion && IsHuman(*champion),
                                 humanHomeRuns);
-    if (earlyExit) {
-        return;
-    }
     DerbyAchievements::DerbyOutcome outcome;
     outcome.rounds = settings->numRoundsTotal;
     outcome.humanContestants = HumanContestants(*settings);
-    outcome.winner = champion ? DeviceOf(*champion) : framework::Device::Ai;
+    if (winner && champion) {
+        outcome.winner = DeviceOf(*champion);
+    }
     outcome.isFinalFromPool = true;
     for (const std::shared_ptr<DerbyTeamData>& finalist : settings->GetCurrentMatchParticipants()) {
         bool inPool = false;

@@ -88,6 +88,10 @@ GameplayAchievements& GameplayAchievements::Instance() {
     return engine::Global<GameplayAchievements>();
 }
 
+void GameplayAchievements::SetAchievemenderSender(std::shared_ptr<IAchievementSender> sender) {
+    AchievementStatsTracker::SetAchievemenderSender(std::move(sender));
+}
+
 void GameplayAchievements::CheckRivalRundown(eTeam userTeam, const std::vector<eTeam>& defeatedTeams) {
     const std::vector<eTeam> rivals =
         LeagueExt::GetDivisionTeams(eTeamExtension::GetLeague(userTeam), eTeamExtension::GetDivision(userTeam));
@@ -213,6 +217,8 @@ void GameplayAchievements::OnGameEnded(GameStatistic* stats) const {
     }
 }
 
+DerbyAchievements::DerbyAchievements() : _sender(std::make_shared<AchievementSenderNoOp>()) {}
+
 DerbyAchievements& DerbyAchievements::Instance() {
     return engine::Global<DerbyAchievements>();
 }
@@ -235,11 +241,15 @@ void DerbyAchievements::DerbyEnd(const DerbyOutcome& outcome) {
         return;
     }
     consecutiveHomeRuns = 0;
-    if (outcome.humanContestants != 1) {
-        return;
+    framework::Device winner = framework::Device::Ai;
+    if (outcome.winner) {
+        if (outcome.humanContestants != 1) {
+            return;
+        }
+        winner = *outcome.winner;
     }
-    if (outcome.winner != framework::Device::Ai && outcome.isFinalFromPool) {
-        AchievementStatsTracker::Push(Title::BeatTheField, Session::Current().FindUser(outcome.winner));
+    if (winner != framework::Device::Ai && outcome.isFinalFromPool) {
+        _sender->PushAchievement(Title::BeatTheField, Session::Current().FindUser(winner));
     }
     achievementsActive = false;
 }

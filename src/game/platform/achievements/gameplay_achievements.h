@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
@@ -16,6 +18,7 @@
 namespace game {
 
 class GameStatistic;
+class IAchievementSender;
 class Runner;
 class User;
 
@@ -30,6 +33,9 @@ public:
     static constexpr int FlySwatterThreshold = 250;
 
     static GameplayAchievements& Instance();
+
+    /// Replaces the back end that every gameplay rule unlocks through.
+    static void SetAchievemenderSender(std::shared_ptr<IAchievementSender> sender);
 
     /// Raised as a game of the franchise ends that the main user's club won, with the club it beat: the main user's
     /// franchise books that club and hands the clubs it has beaten to `CheckRivalRundown`.
@@ -71,18 +77,25 @@ public:
     struct DerbyOutcome {
         int rounds = 0;
         int humanContestants = 0;
-        framework::Device winner = framework::Device::Ai;
+        /// The device of the champion's side; nothing while the derby has no champion.
+        std::optional<framework::Device> winner;
         /// Whether everybody in the last match came from the derby's own pool.
         bool isFinalFromPool = false;
     };
 
+    DerbyAchievements();
+
     static DerbyAchievements& Instance();
+
+    /// Replaces the back end of this rule only; the gameplay rules keep theirs.
+    void SetAchievemenderSender(std::shared_ptr<IAchievementSender> sender) { _sender = std::move(sender); }
 
     void OnGameStart(bool isRegulation);
     void OnDerbyHit(framework::Device hitter, bool isHomeRun);
     void DerbyEnd(const DerbyOutcome& outcome);
 
 private:
+    std::shared_ptr<IAchievementSender> _sender;
     int consecutiveHomeRuns = 0;
     bool achievementsActive = false;
 };
