@@ -42,6 +42,7 @@
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/analytics/analytics.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -745,6 +746,24 @@ TEST_F(FranchiseWalk, TheSimulatePromptStandsOnlyOnTheNextGameTile) {
     EXPECT_TRUE(simulateShown()) << "back on the next game";
     Tap(Key::Z);
     RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
+}
+
+TEST_F(FranchiseWalk, ANewFranchiseTellsTheAnalyticsItsRosterSizeAndTheSettingsOfItsSeason) {
+    std::vector<std::string> actions;
+    Analytics::OnAction().Add(&engine::Global<engine::Trackable>(),
+                              [&](const std::string& action) { actions.push_back(action); });
+    NewFranchise({.injurySteps = 1, .lengthSteps = 2});
+    Analytics::OnAction().Clear();
+    ASSERT_EQ(TheSeason().SeasonType(), eSeasonType::Short);
+    const std::vector<std::string> expected = {
+        TheSeason().RosterSize() == 16 ? "Roster Size 16" : "Roster Size 25",
+        fmt::format("Trade Settings {}", engine::EnumName(TheSeason().TradesSetting())),
+        fmt::format("Injury Settings {}", engine::EnumName(TheSeason().InjurySetting())),
+        "Season Length Short",
+    };
+    const auto first = std::ranges::find(actions, expected.front());
+    ASSERT_NE(first, actions.end()) << testing::PrintToString(actions);
+    EXPECT_EQ(std::vector(first, first + std::min<std::ptrdiff_t>(4, actions.end() - first)), expected);
 }
 
 // The hub answers the right bumper with nothing, so its bar offers no prompt for it: a prompt there would promise a

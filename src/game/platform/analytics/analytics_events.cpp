@@ -66,7 +66,7 @@ void AnalyticsEvents::RosterSize(int size) {
     TrackValue("Roster Size", size == kClassicRosterSize ? kClassicRosterSize : kFullRosterSize);
 }
 
-void AnalyticsEvents::NewFranchise(eTradesSetting trades, eInjurySetting injuries, const std::string& seasonType) {
+void AnalyticsEvents::NewFranchise(eTradesSetting trades, eInjurySetting injuries, eSeasonType seasonType) {
     TrackValue("Trade Settings", trades);
     TrackValue("Injury Settings", injuries);
     TrackValue("Season Length", seasonType);

@@ -8,6 +8,7 @@
 #include "game/data/mode_settings.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
+#include "game/data/season_enums.h"
 #include "game/data/teams/team.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
@@ -34,7 +35,8 @@ public:
     static void RosterUpdateFailErrorCode(const std::string& errorCode);
     static void RosterSize(int size);
     static void Franchise(int seasonRosterSize) { RosterSize(seasonRosterSize); }
-    static void NewFranchise(eTradesSetting trades, eInjurySetting injuries, const std::string& seasonType);
+    /// The settings of the season of a franchise that has just been begun.
+    static void NewFranchise(eTradesSetting trades, eInjurySetting injuries, eSeasonType seasonType);
     static void FranchiseSimGame() { Analytics::TrackAction("Franchise Game Sim"); }
     static void SeasonCompleted(bool isEliminated);
     static void OnSeasonOver(bool hasWonFinal, int seasonsPlayed);

@@ -7,6 +7,7 @@
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/platform/core.h"
 #include "game/platform/presence.h"
 #include "game/save/game_progress.h"
@@ -16,6 +17,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
+#include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -156,6 +158,9 @@ engine::Routine SingleTeamSelectComponent::SetupFranchise(TeamSelectionData choi
                                       .rosterSize = global.RosterSize(),
                                       .injuries = global.InjurySetting(),
                                       .trades = global.TradesSetting()});
+    const Season& season = *user.GameProgress()->Franchise()->CurrentSeason();
+    AnalyticsEvents::Franchise(season.RosterSize());
+    AnalyticsEvents::NewFranchise(season.TradesSetting(), season.InjurySetting(), season.SeasonType());
     EnterNextContext(choice.Device);
 }
 
