@@ -33,21 +33,20 @@ bool HasProfile(const Leaderboard::UserPtr& user) {
     return user && user->Profile();
 }
 
-/// Tells the user when the service has refused; a task that has timed out is only logged.
-engine::Routine RunStatsTask(std::shared_ptr<StatsTask> task, framework::Device device, std::string failure,
-                             std::string timeout) {
+/// Executes the task until it has finished, or until it has kept the caller waiting too long.
+engine::Routine WaitForStatsTask(std::shared_ptr<StatsTask> task, bool& timedOut) {
     const float deadline = engine::Time::Real() + Leaderboard::LeaderboardTimeoutLength;
     while (task->Execute(engine::Time::Delta()) == Leaderboard::Status::Running) {
         if (engine::Time::Real() > deadline) {
-            framework::Log::Error(timeout);
+            timedOut = true;
             co_return;
         }
         co_await engine::NextFrame();
     }
-    if (task->Outcome() == Leaderboard::Status::Succeeded) {
-        co_return;
-    }
-    framework::Log::Error(failure);
+}
+
+/// Tells the user that the service has refused, in the words that fit whether he is signed in.
+void ShowServiceRefusal(framework::Device device) {
     if (Core::IsUserSignedIn(device, true)) {
         Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kWarningServiceUnavailable());
     } else {
@@ -101,13 +100,22 @@ engine::Routine Leaderboard::RecordDerbyStats(UserPtr user, DerbyLeaderboardStat
 }
 
 engine::Routine Leaderboard::RecordStats(LeaderboardData stats, UserPtr user, StatusCallback callback) {
-    if (const User* mainUser = CurrentMainUser()) {
+    if (const User* mainUser = CurrentMainUser(); mainUser != nullptr && mainUser->Options()) {
         stats.FavTeam = engine::ToInt(mainUser->Options()->FavoriteUITeam());
     }
     const auto task = std::make_shared<RecordStatsTask>(user->Device(), std::move(stats), false, false);
-    co_await RunStatsTask(task, user->Device(), "RecordStats: VANILLA STATS PUSH TASK FAILED.",
-                          "RecordStats: RECORD STATS FAILED.");
-    callback(task->Outcome() == Status::Succeeded ? Status::Succeeded : Status::Failed);
+    bool timedOut = false;
+    co_await WaitForStatsTask(task, timedOut);
+    if (timedOut) {
+        callback(Status::Failed);
+        framework::Log::Error("RecordStats: RECORD STATS FAILED.");
+    } else if (task->Outcome() == Status::Succeeded) {
+        callback(Status::Succeeded);
+    } else {
+        framework::Log::Error("RecordStats: VANILLA STATS PUSH TASK FAILED.");
+        callback(Status::Failed);
+        ShowServiceRefusal(user->Device());
+    }
 }
 
 void Leaderboard::RecordInitialStats(LeaderboardData stats, UserPtr user, StatusCallback callback) {
@@ -120,9 +128,18 @@ engine::Routine Leaderboard::RetrieveStats(UserPtr user, RecordCallback callback
         co_return;
     }
     const auto task = std::make_shared<RetrieveUserStatsTask>(user->Device(), LeaderboardData::eBoardId::Wins, false);
-    co_await RunStatsTask(task, user->Device(), "RetrieveStats: RETRIEVE STATS FAILED.",
-                          "RetrieveStats: the service took too long.");
-    callback(task->Outcome() == Status::Succeeded ? std::optional(task->Stats) : std::nullopt);
+    bool timedOut = false;
+    co_await WaitForStatsTask(task, timedOut);
+    if (timedOut) {
+        framework::Log::Error("RetrieveStats: the service took too long.");
+        callback(std::nullopt);
+    } else if (task->Outcome() == Status::Succeeded) {
+        callback(task->Stats);
+    } else {
+        framework::Log::Error("RetrieveStats: RETRIEVE STATS FAILED.");
+        ShowServiceRefusal(user->Device());
+        callback(std::nullopt);
+    }
 }
 
 engine::Event<bool>& Leaderboard::OnLoadingInputLock() {
