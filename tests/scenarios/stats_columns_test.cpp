@@ -7,6 +7,15 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/records/game_flow_ids.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/player_data_manager.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/season.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
@@ -66,6 +75,39 @@ TEST_F(StatsColumns, TheHighlightedTitleLightsAndAnEmptyListFadesTheTitlesOut) {
     ASSERT_FALSE(leaders->StatData().empty());
     EXPECT_TRUE(animator->GetBool("show"));
     EXPECT_FLOAT_EQ(header->GetComponent<engine::Widget>()->Alpha(), 1.0f);
+}
+
+TEST_F(StatsColumns, TheLeadersCardLeavesAHurtLeadersInjuryUnshown) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::JumpToScreen(*this, eFranchiseLeagueLeadersContext);
+    RunSeconds(0.5f);
+    auto* leaders = engine::FindComponents<LeagueLeadersVariables>().front();
+    ASSERT_FALSE(leaders->StatData().empty());
+    ASSERT_NE(leaders->StatData().front().StatsObj, nullptr);
+    const int hurt = leaders->StatData().front().StatsObj->Id();
+    const std::shared_ptr<Season> season = Session::Current().MainUser()->GameProgress()->Franchise()->CurrentSeason();
+    ASSERT_NE(season, nullptr);
+    season->PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        hurt, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, season->GameTime()));
+    ASSERT_NE(PlayerDataManager::Instance()->GetPlayerInjury(hurt), nullptr);
+    RunFrames(5);
+
+    // The card sits hidden until it is opened; whatever it shows then is already in it.
+    const auto cards = engine::FindComponents<InjuryPanelVariables>(true);
+    ASSERT_FALSE(cards.empty());
+    for (const InjuryPanelVariables* card : cards) {
+        const engine::Node* injury = card->GetNode().Find("Injury");
+        ASSERT_NE(injury, nullptr);
+        EXPECT_FALSE(injury->IsActive());
+    }
+}
+
+TEST(LeagueLeadersColumns, AFiguresWidgetColumnFollowsRankClubPositionAndName) {
+    using Leaders = LeagueLeadersVariables;
+    EXPECT_EQ(Leaders::GetColumnIndex(eBattingStat::GamesPlayed), 4);
+    EXPECT_EQ(Leaders::GetColumnIndex(eBattingStat::OnBasePlusSlugging), 4 + Leaders::kColIdx_COUNT - 1);
+    EXPECT_EQ(Leaders::GetColumnIndex(static_cast<eBattingStat>(Leaders::kColIdx_COUNT)), 4);
+    EXPECT_EQ(Leaders::GetColumnIndex(static_cast<eBattingStat>(-1)), 4);
 }
 
 TEST_F(StatsColumns, TheBattingAndPitchingSwitchFillsAClubsListAFewRowsAFrameBehindAHiddenList) {

@@ -120,6 +120,8 @@ bool LeagueLeadersVariables::Qualifies(const PlayerStatData& data) const {
 
 void LeagueLeadersVariables::OnCreate() {
     CreateSegments("SeasonHubLeagueLeaders", MatchTeamColor::UIColorSource::currentMode);
+    // The leaders' card shows ratings and figures only: its injury face stays empty.
+    _injuryPanel = nullptr;
     _sortingHeaders = {engine::Localize("Vexa"), engine::Localize("SeasonStandingAmerican"),
                        engine::Localize("SeasonStandingNational")};
     _curLeague = eLeagueToggle::Vexa;

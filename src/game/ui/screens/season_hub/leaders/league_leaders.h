@@ -39,6 +39,21 @@ class LeagueLeadersVariables : public StatsListVariables {
 public:
     static constexpr int kMaxDisplayItems = 50;
     static constexpr float kMinAtBatsAverage = 3.1f;
+    /// A row's widget columns: rank, club, position and name, then the fifteen figures.
+    static constexpr int kNonStatColCount = 0;
+    static constexpr int kColIdx_Rank = 0;
+    static constexpr int kColIdx_Team = 1;
+    static constexpr int kColIdx_Pos = 2;
+    static constexpr int kColIdx_Name = 3;
+    static constexpr int kColIdx_COUNT = kColumnCount;
+
+    /// The row's widget column that shows a statistic; anything but a figure's column falls on the first figure.
+    static constexpr int GetColumnIndex(eBattingStat stat) {
+        const int column = static_cast<int>(stat);
+        return column >= 0 && column < kColIdx_COUNT ? column + kColIdx_Name + 1 : kColIdx_Name + 1;
+    }
+    /// The last sort column of the batting or the pitching view.
+    int& operator[](ePlayerStatTypes kind) { return CachedSortColumn(kind); }
 
     /// The club's games so far, which the playing-time rule divides by.
     static int GamesOfClub(eTeam team);
