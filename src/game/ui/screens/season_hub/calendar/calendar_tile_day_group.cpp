@@ -70,7 +70,8 @@ void CalendarTileDayGroupVariables::DetermineScreenState() {
 
 void CalendarTileDayGroupVariables::FormatSeasonCalendarObjects(const Season& season) {
     DetermineScreenState();
-    const ScheduledGames& schedule = season.UserSchedule();
+    _schedule = season.UserSchedule();
+    const ScheduledGames& schedule = _schedule;
     for (const engine::Ref<CalendarDayVariable>& day : _dayVars) {
         if (day) {
             engine::DestroyNow(&day->GetNode());
@@ -129,6 +130,11 @@ void CalendarTileDayGroupVariables::FormatSeasonCalendarObjects(const Season& se
         }
     }
     templateNode.SetActive(false);
+}
+
+template <class T>
+engine::UiRect UISectionObject<T>::ObjectBounds() const {
+    return boundsWidget ? engine::WidgetBounds(boundsWidget->GetNode(), boundsWidget->GetNode()) : engine::UiRect();
 }
 
 template <class T>

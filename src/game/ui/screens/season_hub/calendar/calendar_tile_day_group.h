@@ -7,6 +7,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_rect.h"
 #include "game/data/teams/team.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/season/records/schedule/game_schedule.h"
@@ -41,6 +42,8 @@ public:
 private:
     ENGINE_DESCRIBED(CalendarTileDayGroupVariables);
 
+    /// The user's games of the season last formatted.
+    ScheduledGames _schedule;
     eSeasonState _screenState = eSeasonState::NotInProgress;
     engine::Ref<engine::Node> _templateParent;
     engine::Ref<CalendarDayVariable> _dayTemplate;
@@ -53,6 +56,8 @@ template <class T>
 class UISectionObject : public engine::Component {
 public:
     virtual void SetObjectData(T obj) = 0;
+    /// The box around the bounds widget and all below it, in its own space; empty without one.
+    engine::UiRect ObjectBounds() const;
     float Width() const;
     float Height() const;
     void SetAlpha(float alpha);
