@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/input/key.h"
 #include "engine/scene/scene.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/data/teams/team_extension.h"
 #include "game/season/franchise/franchise.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/standings/season_standing_view.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
@@ -21,6 +26,21 @@ using enum eGameFlowContext;
 
 /// The season's tables answer a drag of the mouse, as they would a swipe of a finger.
 using SeasonDrags = ScenarioTest;
+
+TEST_F(SeasonDrags, TheStandingsTriggersWaitWhileALostControllerIsAskedFor) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::JumpToScreen(*this, eFranchiseSeasonStandingContext);
+    RunSeconds(0.5f);
+    auto* standings = UIScreenFactory::Get<SeasonStandingView>(UIScreenID::eSeasonStanding);
+    const bool openedOnAmerican = standings->ShowAmericanStandings;
+
+    ASSERT_NE(AlertUIController().RequestDisconnectionPopup(App::M().Device().Primary()), nullptr);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(App::M().Popup().IsControllerDisconnectPopupOpen());
+    Press(engine::Key::T);
+    RunFrames(5);
+    EXPECT_EQ(standings->ShowAmericanStandings, openedOnAmerican);
+}
 
 TEST_F(SeasonDrags, ADragAcrossASelectorStepsItAndAClickOnItDoesNot) {
     probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});

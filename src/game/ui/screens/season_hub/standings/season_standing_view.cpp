@@ -315,7 +315,9 @@ bool SeasonStandingView::HandleBackInput(UIElement*, Device device, UIInputType,
 }
 
 bool SeasonStandingView::HandleTriggerInput(UIElement*, Device device, UIInputType type, UIInputState state) {
-    if (state != UIInputState::DOWN || device != PrimaryDevice()) {
+    // The tables wait under the question about a lost controller.
+    if (state != UIInputState::DOWN || device != PrimaryDevice() ||
+        App::M().Popup().IsControllerDisconnectPopupOpen()) {
         return false;
     }
     UISound::Play(UISound::SoundType::eSelect,
