@@ -30,6 +30,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -712,6 +713,8 @@ engine::Routine CalendarVariables::FinishWhenSimulated() {
         overlay->HideLoadingIcon(kCalendarLoadingIconTaskId);
     }
     _simming = false;
+    // A simulated stretch breaks any run of wins that the player was playing out himself.
+    AchievementStatsTracker::ResetWinStreaks();
     if (_promptManager) {
         _promptManager->GetNode().SetActive(true);
     }
