@@ -19,6 +19,7 @@
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -99,6 +100,22 @@ TEST_F(StatsColumns, TheLeadersCardLeavesAHurtLeadersInjuryUnshown) {
         const engine::Node* injury = card->GetNode().Find("Injury");
         ASSERT_NE(injury, nullptr);
         EXPECT_FALSE(injury->IsActive());
+    }
+}
+
+TEST_F(StatsColumns, TheLeadersHintsWaitForTheScreenToComeInOnEachVisit) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    for (int visit = 0; visit < 2; ++visit) {
+        probe::JumpToScreen(*this, eFranchiseLeagueLeadersContext);
+        RunSeconds(0.5f);
+        auto* leaders = engine::FindComponents<LeagueLeadersVariables>().front();
+        const auto* hints = leaders->GetComponentInChildren<NavbarManager>(true);
+        ASSERT_NE(hints, nullptr);
+        EXPECT_TRUE(hints->IsEnabled()) << visit;
+        EXPECT_TRUE(hints->IsShowing(InputUtils::eInput::UI_Action2)) << visit;
+        Press(Key::Escape);
+        RunUntil([&] { return Observe("context") == std::to_string(engine::ToInt(eSeasonHubContext)); },
+                 "back on the hub", 60 * 30);
     }
 }
 

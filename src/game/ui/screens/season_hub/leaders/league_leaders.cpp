@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
@@ -13,6 +15,7 @@
 #include "game/data/i_season.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
@@ -29,6 +32,7 @@
 #include "game/ui/screens/season_hub/leaders/team_position_model.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/touch/ui_swipe_monitor.h"
+#include "game/ui/widgets/navbar_manager.h"
 
 namespace game {
 
@@ -40,6 +44,8 @@ const auto kLeagueLeadersEntry = GameFlowContextEntry::Of<LeagueLeadersContext>(
 constexpr int kLastRegularClub = 29;
 constexpr float kMinInningsPerGame = 1.0f;
 constexpr int kOutsInAnInning = 3;
+/// The value of the animator's "Transition" that plays the outro.
+constexpr int kOutroTransition = 2;
 
 bool IsPitcherPosition(eZarvoTeamPosition position) {
     return position == eZarvoTeamPosition::StartingPitcher || position == eZarvoTeamPosition::ReliefPitcher;
@@ -59,6 +65,7 @@ eLeague LeagueToggleExt::ToLeague(eLeagueToggle toggle) {
 }
 
 ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
+    ENGINE_FIELD(AnimationController);
     ENGINE_FIELD(LeagueTitle);
     ENGINE_FIELD(PositionTitle);
     ENGINE_FIELD(PositionStepper);
@@ -80,6 +87,69 @@ LeagueLeadersContext::LeagueLeadersContext(framework::GFAsyncTaskMgr& asyncTaskM
                                            UIScreenID uiScreenId, eGameFlowContext prevContext)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
     AddScreenComponent<LeagueLeadersComponent>(prevContext);
+}
+
+void LeagueLeadersView::Init() {
+    framework::Log::Info("LeagueLeadersView.Init ");
+    StatsListView::Init();
+}
+
+void LeagueLeadersView::Show() {
+    framework::Log::Info("LeagueLeadersView.Show ");
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    if (LeagueLeadersVariables* variables = Variables()) {
+        variables->OnAnimationFinished.Add(this, &LeagueLeadersView::OnAnimationFinished);
+        variables->EnablePrompts(false);
+        variables->OnViewShow();
+    }
+    OnEntered();
+}
+
+void LeagueLeadersView::Hide() {
+    framework::Log::Info("LeagueLeadersView.Hide ");
+    LeagueLeadersVariables* variables = Variables();
+    if (variables) {
+        variables->OnViewHide();
+        if (engine::Animator* animator = variables->AnimationController.Get()) {
+            animator->SetInt("Transition", kOutroTransition);
+        }
+    }
+    // The outro has no length of its own: the screen is gone at once.
+    OnAnimationFinished(LeagueLeadersVariables::eAnimationList::Outro);
+}
+
+void LeagueLeadersView::Destroy() {
+    Reset();
+    _listVariables = nullptr;
+    StatsListView::Destroy();
+}
+
+void LeagueLeadersView::PlayIntroAnim() {
+    // Hosted by the database object, which outlives the screen.
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<LeagueLeadersView> view) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (view) {
+            view->OnAnimationFinished(LeagueLeadersVariables::eAnimationList::Intro);
+        }
+    }(this));
+}
+
+void LeagueLeadersView::OnAnimationFinished(LeagueLeadersVariables::eAnimationList clip) {
+    using enum LeagueLeadersVariables::eAnimationList;
+    framework::Log::Info("LeagueLeadersView.OnAnimationFinished clip: {0}", clip);
+    LeagueLeadersVariables* variables = Variables();
+    if (clip == Intro) {
+        if (variables) {
+            variables->EnablePrompts(true);
+        }
+    } else if (clip == Outro) {
+        if (variables) {
+            variables->OnAnimationFinished.RemoveAll(this);
+        }
+        UIScreenView::Hide();
+        OnLeft();
+    }
 }
 
 LeagueLeadersComponent::LeagueLeadersComponent(eGameFlowContext prevContext)
@@ -145,6 +215,16 @@ void LeagueLeadersVariables::OnStart() {
     FollowSwipes(true);
     FillScrollList();
     _initialized = true;
+    if (auto* view = dynamic_cast<LeagueLeadersView*>(OwnView())) {
+        view->PlayIntroAnim();
+    }
+    // The header lays its titles out in its own first frame, after which the lit column is lit again.
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<LeagueLeadersVariables> self) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (self) {
+            self->HighlightColumn(self->_highlightedColumn);
+        }
+    }(this));
     RegisterListInputs();
 }
 
@@ -165,6 +245,20 @@ void LeagueLeadersVariables::FollowPositionModel() {
     ShowPositionTitle();
     _subscriptions.Add(positions.Data().Value().OnValueChanged, this,
                        [this](const eTeamPosition&) { OnPositionModelChanged(); });
+}
+
+void LeagueLeadersVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+}
+
+void LeagueLeadersVariables::EnablePrompts(bool enable) const {
+    if (auto* prompts = GetNode().GetComponentInChildren<NavbarManager>(true)) {
+        prompts->SetEnabled(enable);
+    }
+}
+
+void LeagueLeadersVariables::OnViewShow() {
+    framework::Log::Info("LeagueLeadersVariables.OnViewShow");
 }
 
 void LeagueLeadersVariables::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "game/data/players/positions.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
@@ -14,6 +15,7 @@
 #include "game/ui/screens/season_hub/statistics/stats_list_variables.h"
 
 namespace engine {
+class Animator;
 class Label;
 }  // namespace engine
 
@@ -37,6 +39,10 @@ eLeague ToLeague(eLeagueToggle toggle);
 /// with the rate statistics open only to the players who have played enough.
 class LeagueLeadersVariables : public StatsListVariables {
 public:
+    ENGINE_NESTED_ENUM(eAnimationList, Idle, Intro, Outro);
+    /// Raised by the template's animation events.
+    engine::Event<eAnimationList> OnAnimationFinished;
+
     static constexpr int kMaxDisplayItems = 50;
     static constexpr float kMinAtBatsAverage = 3.1f;
     /// A row's widget columns: rank, club, position and name, then the fifteen figures.
@@ -73,6 +79,11 @@ public:
     eLeagueToggle CurLeague() const { return _curLeague; }
     eZarvoTeamPosition CurPosition() const { return _curPosition; }
 
+    void OnAnimationCallback(int animationId) override;
+    /// The bar of button hints answers, or waits while the screen comes in.
+    void EnablePrompts(bool enable) const;
+
+    void OnViewShow() override;
     void OnViewHide() override;
     void OnCreate() override;
     void OnStart() override;
@@ -81,6 +92,7 @@ public:
 
 private:
     ENGINE_DESCRIBED(LeagueLeadersVariables);
+    friend class LeagueLeadersView;
 
     void FollowSwipes(bool follow);
     void OnSwipeStarted(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
@@ -94,6 +106,8 @@ private:
     void SetPosition(eZarvoTeamPosition position);
     void ShowPositionTitle();
 
+    /// Its "Transition" plays the outro, where the template has one.
+    engine::Ref<engine::Animator> AnimationController;
     engine::Ref<engine::Label> LeagueTitle;
     engine::Ref<engine::Label> PositionTitle;
     /// Steps the position that every position filter shares; the swipes and the bumper step this list's own.
@@ -132,8 +146,17 @@ class LeagueLeadersView : public StatsListView {
 public:
     LeagueLeadersVariables* Variables() const { return dynamic_cast<LeagueLeadersVariables*>(_listVariables.Get()); }
 
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+    void Destroy() override;
+    /// The screen has no intro of its own: a frame on, it counts as played.
+    void PlayIntroAnim();
+
 private:
     ENGINE_DESCRIBED(LeagueLeadersView);
+
+    void OnAnimationFinished(LeagueLeadersVariables::eAnimationList clip);
 };
 
 class LeagueLeadersComponent : public StatsScreenComponent {
