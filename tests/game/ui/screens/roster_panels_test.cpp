@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/template.h"
@@ -41,6 +42,27 @@ TEST_F(RosterPanels, TheCardOfTheSamePlayerIsDrawnAgainWhenWhatItShowsChanges) {
     card->UpdateAndRedraw(pitcher.get(), eListSide::Left, eStatType::Pitching, eTeam::KNG, pitcher->NaturalPosition());
     EXPECT_TRUE(pitching.IsActive()) << "the same man, now with his pitching figures";
     EXPECT_FALSE(batting.IsActive());
+}
+
+TEST_F(RosterPanels, OutsideASeasonABattersCardLeavesThePitchingFiguresAsTheyWere) {
+    SignIn();
+    auto* card = engine::InstantiateTemplate("UIPrefabs/HeaderSelectedLeft.json")
+                     ->GetComponentInChildren<PlayerInfoPanelSidePanelVariables>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(GameSetup::Current().GameMode(), eGameMode::Franchise);
+    const std::vector<int> ids = Players().GetPlayerIdsByTeam(eTeam::KNG);
+    const auto found = std::ranges::find_if(
+        ids, [](int id) { return ZarvoTeamPositionExt::IsPitcher(Players().GetPlayerData(id)->NaturalPosition()); });
+    ASSERT_NE(found, ids.end());
+    const auto pitcher = Players().GetPlayerData(*found);
+    const auto* era = card->GetNode().FindDescendant("Era")->Find("Value")->GetComponent<engine::Label>();
+    const auto* average = card->GetNode().FindDescendant("Average")->Find("Value")->GetComponent<engine::Label>();
+
+    card->UpdateAndRedraw(pitcher.get(), eListSide::Left, eStatType::Batting, eTeam::KNG, pitcher->NaturalPosition());
+    EXPECT_FALSE(average->Text().empty());
+    EXPECT_TRUE(era->Text().empty()) << "his pitching figures are not on the batter's side of the card";
+    card->UpdateAndRedraw(pitcher.get(), eListSide::Left, eStatType::Pitching, eTeam::KNG, pitcher->NaturalPosition());
+    EXPECT_EQ(era->Text(), Players().GetPlayerStats(pitcher->Id())->GetERAasString());
 }
 
 TEST(RosterRowStamina, IsFullOutsideASeasonAndNeverDividesByNothing) {

@@ -194,8 +194,12 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
     SetActive(_playerStats, !showsPitching);
     SetActive(_pitcherStats, showsPitching);
     SetActive(_outOfPositionNotice, !showsPitching && isOutOfPosition);
+    // Outside a franchise or a postseason, or with the club's records set aside, a batter's card leaves the pitching
+    // figures as they were.
+    const eGameMode mode = GameSetup::Current().GameMode();
+    const bool clubRecords = !disableTeamPlayerStats && (mode == eGameMode::Franchise || mode == eGameMode::Postseason);
     if (const auto stats = StatsPanelVariables::FindRecord(player, disableTeamPlayerStats ? eTeam::None : team, year)) {
-        ShowStatistics(*stats);
+        ShowStatistics(*stats, showsPitching || clubRecords);
     }
 
     SetLabel(_vitalStats, engine::ToUpper(fmt::format(
@@ -218,10 +222,12 @@ void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, e
     TeamAssets::UnloadUnusedPortraits();
 }
 
-void PlayerInfoPanelSidePanelVariables::ShowStatistics(const PlayerStats& stats) const {
-    SetLabel(_earnedRunAverageValue, stats.GetERAasString());
-    SetLabel(_strikeOutsValue, stats.GetTotalStat(eStats::StrikeOutsThrown));
-    SetLabel(_whipValue, stats.GetWHIPasString());
+void PlayerInfoPanelSidePanelVariables::ShowStatistics(const PlayerStats& stats, bool withPitching) const {
+    if (withPitching) {
+        SetLabel(_earnedRunAverageValue, stats.GetERAasString());
+        SetLabel(_strikeOutsValue, stats.GetTotalStat(eStats::StrikeOutsThrown));
+        SetLabel(_whipValue, stats.GetWHIPasString());
+    }
     SetLabel(_battingAverageValue, stats.GetAVGasString());
     SetLabel(_homeRunsValue, stats.GetTotalStat(eStats::HomeRuns));
     SetLabel(_runsBattedInValue, stats.GetTotalStat(eStats::RunsBattedIn));

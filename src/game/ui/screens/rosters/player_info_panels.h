@@ -62,7 +62,8 @@ private:
     ENGINE_DESCRIBED(PlayerInfoPanelSidePanelVariables);
 
     void ShowPortrait(const PlayerData& player, eListSide listSide, eTeam club) const;
-    void ShowStatistics(const PlayerStats& stats) const;
+    /// The batting figures, and the pitching ones with `withPitching`.
+    void ShowStatistics(const PlayerStats& stats, bool withPitching) const;
 
     engine::Ref<engine::Picture> _playerPicture;
     engine::Ref<engine::Picture> _teamPicture;
