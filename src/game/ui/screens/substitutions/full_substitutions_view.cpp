@@ -5,6 +5,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "game/audio/ui_sound.h"
+#include "game/data/i_season.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -18,6 +19,8 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/analytics/analytics_events.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/elements/ui_element.h"
@@ -176,6 +179,14 @@ void FullSubstitutionsView::Raise(UIEventID eventId) {
 
 void FullSubstitutionsView::SetScreenMode() {
     _screenMode = Setup().IsSeasonMode() ? eScreenMode::Franchise : eScreenMode::Regular;
+    if (_screenMode != eScreenMode::Franchise) {
+        return;
+    }
+    if (const User* user = Session::Current().MainUser()) {
+        if (const std::shared_ptr<ISeason> season = user->GameProgress()->ActiveSeason()) {
+            rosterType = season->RosterType();
+        }
+    }
 }
 
 void FullSubstitutionsView::SetUserTeam() {
