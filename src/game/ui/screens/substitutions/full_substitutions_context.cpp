@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/input/ui_input.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/records/main_flow.h"
 #include "game/match/ball_game_model.h"
@@ -33,8 +34,7 @@ FullSubstitutionsContext::FullSubstitutionsContext(framework::GFAsyncTaskMgr& as
 }
 
 FullSubstitutionsComponent::FullSubstitutionsComponent(framework::GFId prevContext)
-    : GFContextComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntering),
-      _prevContext(prevContext) {}
+    : GFContextComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive), _prevContext(prevContext) {}
 
 bool FullSubstitutionsComponent::IsOnline() const {
     return GameModeExt::IsOnline(Setup().GameMode());
@@ -150,6 +150,7 @@ void FullSubstitutionsComponent::OnUICallback(UIEventID eventId, const std::any&
                 }
                 ContextMgr().SetPreviousContextUid({});
                 ContextMgr().RequestContextEnd();
+                engine::UiInput::Get().SetAllowsMultiTouch(true);
             }
             Finish();
             break;
