@@ -8,6 +8,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode_ext.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"
@@ -169,6 +170,9 @@ void FullSubstitutionsComponent::OnOpponentClosePauseMenu() {
     ContextMgr().RequestContextEnd();
     MainFlow::ForceContextEnd();
     App::M().Opponent().SetPaused(false);
+    if (SimulationManager::IsValid() && SimulationManager::Instance()->IsPaused()) {
+        SimulationManager::Instance()->SetPause(false);
+    }
     Match().ForceForfeit(eForfeitType::ExceedPauseTimerLimit, false);
 }
 
