@@ -61,7 +61,7 @@ void PostGameStatsView::Show() {
     CanContinue = true;
     Match().SetIsPauseButtonPressAllowed(false);
     if (GlobalData::Instance()->CheckConfigAutoFranchise()) {
-        engine::StartRoutine(*this, ContinueAutomatically());
+        _bypass = engine::StartRoutine(*this, ContinueAutomatically());
     }
 }
 
@@ -101,6 +101,8 @@ void PostGameStatsView::LeavePostGameStats() {
     if (std::exchange(_leaving, true)) {
         return;
     }
+    // A continue made by hand does not come a second time.
+    _bypass.Stop();
     BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(
         0.0f, BladeScreenWipe::eWipeState::Closed,
         engine::Bind(this, [this] { DispatchEvent(UIEventID::eGameSavedOnExitPostGame, PrimaryDevice()); }));

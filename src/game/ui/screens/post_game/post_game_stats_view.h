@@ -46,6 +46,8 @@ private:
     engine::Routine ContinueAutomatically();
 
     bool _leaving = false;
+    /// The continue that the configuration asks for by itself, while it waits.
+    engine::RoutineHandle _bypass;
 };
 
 /// The box score of the match so far, under the pause menu.
