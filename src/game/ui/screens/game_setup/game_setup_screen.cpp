@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
@@ -76,6 +77,7 @@ const GameSetupScreenKind FranchiseGameSetupView::kKind{
     .choosePitcher = eGameFlowContext::eFranchiseChoosePitcherContext,
     .screen = UIScreenID::eFranchiseGameSetup,
     .titleKey = "SeasonHubTitle",
+    .contextName = "FranchiseGameSetupContext",
     .followsSchedule = true,
     .autoAdvances = true};
 
@@ -84,6 +86,7 @@ const GameSetupScreenKind PostSeasonGameSetupView::kKind{
     .choosePitcher = eGameFlowContext::eStandAlonePostSeasonChoosePitcherContext,
     .screen = UIScreenID::ePostSeasonGameSetup,
     .titleKey = "TitlebarPostseasonTodaysGame",
+    .contextName = "PostSeasonGameSetupContext",
     .followsSchedule = false,
     .autoAdvances = false};
 
@@ -110,9 +113,9 @@ ENGINE_TYPE(FranchiseGameSetupVariables, TeamSelectBaseVariables) {
 
 FranchiseGameSetupContext::FranchiseGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
                                                      std::string_view uiLayerName, UIScreenID uiScreenId,
-                                                     eGameFlowContext /*prevContext*/)
+                                                     eGameFlowContext prevContext)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
-    AddScreenComponent<FranchiseGameSetupComponent>(FranchiseGameSetupView::kKind);
+    AddScreenComponent<FranchiseGameSetupComponent>(FranchiseGameSetupView::kKind, prevContext);
 }
 
 FranchiseGameSetupContext::FranchiseGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
@@ -121,19 +124,20 @@ FranchiseGameSetupContext::FranchiseGameSetupContext(framework::GFAsyncTaskMgr& 
 
 PostSeasonGameSetupContext::PostSeasonGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
                                                        std::string_view uiLayerName, UIScreenID uiScreenId,
-                                                       eGameFlowContext /*prevContext*/)
+                                                       eGameFlowContext prevContext)
     : FranchiseGameSetupContext(asyncTaskMgr, uiLayerName, uiScreenId) {
-    AddScreenComponent<PostSeasonGameSetupComponent>();
+    AddScreenComponent<PostSeasonGameSetupComponent>(prevContext);
 }
 
-PostSeasonGameSetupComponent::PostSeasonGameSetupComponent()
-    : FranchiseGameSetupComponent(PostSeasonGameSetupView::kKind) {}
+PostSeasonGameSetupComponent::PostSeasonGameSetupComponent(eGameFlowContext prevContext)
+    : FranchiseGameSetupComponent(PostSeasonGameSetupView::kKind, prevContext) {}
 
 // The component.
 
-FranchiseGameSetupComponent::FranchiseGameSetupComponent(const GameSetupScreenKind& kind)
+FranchiseGameSetupComponent::FranchiseGameSetupComponent(const GameSetupScreenKind& kind, eGameFlowContext prevContext)
     : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered),
-      _kind(kind) {}
+      _kind(kind),
+      _prevContext(prevContext) {}
 
 Device FranchiseGameSetupComponent::GetDevice() {
     return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
@@ -229,10 +233,16 @@ void FranchiseGameSetupComponent::ReturnToPreviousContext(Device device) {
 
 void FranchiseGameSetupComponent::OnPlayerReady(const TeamSelectionData& ready) {
     // A press may reach the screen by two paths; the first one decides.
-    if (std::exchange(_leaving, true)) {
+    if (_leaving) {
         return;
     }
     PlayersDataReady = ready;
+    if (_prevContext != _kind.self) {
+        framework::Log::Error("{0}.OnPlayerReady() unhandled prevContext: {1}", _kind.contextName,
+                              engine::EnumName(_prevContext));
+        return;
+    }
+    _leaving = true;
     const std::shared_ptr<ISeason> season = SetupSeason();
     GameSetup& setup = GameSetup::Current();
     const bool useDH = SimulationDataManager::Instance()->GetVexaTeamInfo(season->HomeTeam())->UsesDH();

@@ -31,6 +31,8 @@ struct GameSetupScreenKind {
     eGameFlowContext choosePitcher;
     UIScreenID screen;
     std::string_view titleKey;
+    /// The context's name, as its log lines give it.
+    std::string_view contextName;
     /// The franchise's regular season follows the schedule's day or night; a postseason starts by day.
     bool followsSchedule;
     /// The franchise screen advances by itself under the configuration's automatic franchise.
@@ -53,7 +55,8 @@ struct FranchiseGameSetupBlackboardData {
 /// the match set-up once the player is ready, and goes on to the starting pitchers or back to the hub.
 class FranchiseGameSetupComponent : public MultiplayerManagerCallbackListenerComponent {
 public:
-    explicit FranchiseGameSetupComponent(const GameSetupScreenKind& kind);
+    /// `prevContext` is the context that the flow made this one for: only the screen's own leads on to the pitchers.
+    FranchiseGameSetupComponent(const GameSetupScreenKind& kind, eGameFlowContext prevContext);
 
     Device GetDevice() override;
     std::string GetContextDescription() const override { return {}; }
@@ -79,6 +82,7 @@ private:
     engine::Routine LoadScreen();
 
     const GameSetupScreenKind& _kind;
+    eGameFlowContext _prevContext;
     engine::Ref<GameSetupScreenView> _view;
     std::optional<TeamSelectionData> PlayersDataReady;
     engine::RoutineHandle _load;
@@ -212,7 +216,7 @@ private:
 /// The stand-alone postseason's twin of the franchise's component, its own contexts and names.
 class PostSeasonGameSetupComponent : public FranchiseGameSetupComponent {
 public:
-    PostSeasonGameSetupComponent();
+    explicit PostSeasonGameSetupComponent(eGameFlowContext prevContext);
 };
 
 class FranchiseGameSetupContext : public MainMenuScreenContext {
