@@ -219,9 +219,13 @@ int FranchiseOverPopupUIView::CalculateSeasonRating(const Franchise& franchise, 
     if (!played || seasonIdx < 0 || seasonIdx >= static_cast<int>(summaries.size())) {
         return 0;
     }
-    const SeasonSummaryItem& summary = summaries[seasonIdx];
-    const FranchiseGradingTunables& tunables = SimDataContext::Current().FranchiseGradingTunables;
-    const int seasonLength = SeasonTypeExt::GetLength(franchise.CurrentSeason()->SeasonType(), false);
+    return SeasonPoints(summaries[seasonIdx], SeasonTypeExt::GetLength(franchise.CurrentSeason()->SeasonType(), false),
+                        franchise.CurrentSeason()->ChosenUserTeam(), SimDataContext::Current().FranchiseGradingTunables,
+                        stats);
+}
+
+int FranchiseOverPopupUIView::SeasonPoints(const SeasonSummaryItem& summary, int seasonLength, eTeam userTeam,
+                                           const FranchiseGradingTunables& tunables, AccumulatedStats& stats) {
     stats.AtBats += summary.Batting_AtBats;
     stats.Hits += summary.Batting_Hits;
     stats.EarnedRuns += summary.Pitching_EarnedRuns;
@@ -253,7 +257,7 @@ int FranchiseOverPopupUIView::CalculateSeasonRating(const Franchise& franchise, 
             ++stats.DS_Wins;
             break;
         case ePostseasonLevel::VexaSeries:
-            result = summary.VexaSeriesWinner == franchise.CurrentSeason()->ChosenUserTeam() ? VS_Win : VS_Loss;
+            result = summary.VexaSeriesWinner == userTeam ? VS_Win : VS_Loss;
             stats.WS_Wins += static_cast<int>(result == VS_Win);
             ++stats.DS_Wins;
             ++stats.CS_Wins;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "game/data/teams/team.h"
 #include "game/ui/popups/popup_ui_view.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ class Picture;
 namespace game {
 
 class Franchise;
+struct FranchiseGradingTunables;
+struct SeasonSummaryItem;
 
 /// One season's card of the franchise's summary: the year, the regular season's record and how far the club went.
 class FranchiseOverSeasonItemVariables : public engine::Component {
@@ -72,6 +75,10 @@ public:
                                 engine::Node* seasonItem = nullptr, int seasonItemHorzOffset = 0,
                                 std::vector<engine::Ref<engine::Node>>* seasonItems = nullptr);
     static int CalculateSeasonRating(const Franchise& franchise, int seasonIdx, bool played, AccumulatedStats& stats);
+    /// The points of one played season of `seasonLength` regular-season games for the club `userTeam`, whose summary
+    /// is `summary`; its figures are added to `stats`.
+    static int SeasonPoints(const SeasonSummaryItem& summary, int seasonLength, eTeam userTeam,
+                            const FranchiseGradingTunables& tunables, AccumulatedStats& stats);
     static std::string ConvertRatingToGrade(int rating);
     /// The grade of the rating averaged over the seasons played.
     static std::string FranchiseGrade(const Franchise& franchise);
