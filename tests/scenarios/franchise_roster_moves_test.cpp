@@ -36,6 +36,7 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/save/game_progress.h"
+#include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
@@ -893,6 +894,64 @@ TEST_F(FranchiseRosterMoves, TheFranchisesReservesTakeBackAsSoonAsTheirRowsAreSh
         "the rows");
     Press(PadButton::East);
     WaitForHub();
+}
+
+// Signing puts the man first among the reserves with a number of his own; a release sends him to the front of the pool
+// of his kind, whatever page he was asked from, and takes his name off the hub's notice of the newly healed; the last
+// reserve stays.
+TEST_F(FranchiseRosterMoves, ASignedManLeadsTheReservesAndAReleasedOneLeadsThePoolOfHisKindButTheLastReserveStays) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    const eTeam club = franchise.UserTeam();
+    const auto record = SimulationDataManager::Instance()->GetZarvoTeam(club, MainUser().Options()->RosterType());
+    const auto players = PlayerDataManager::Instance();
+    const auto firstOfType = [&](const std::vector<int>& pool, ePlayerDataType type) {
+        const auto found =
+            std::ranges::find_if(pool, [&](int id) { return players->GetPlayerData(id)->PlayerType() == type; });
+        return found != pool.end() ? *found : -1;
+    };
+    const int legend = firstOfType(franchise.AlumniPlayers(), ePlayerDataType::AlumniLegend);
+    const int freeAgent = franchise.FreeAgentPlayers().front();
+    ASSERT_NE(legend, -1);
+    const int teammate = record->GetCompleteRosterData(kFullRosterSize)->Pitchers().front().PlayerId;
+    players->GetPlayerData(freeAgent)->SetNumber(players->GetPlayerData(teammate)->Number());
+
+    ASSERT_TRUE(
+        ReplacePlayersComponent::AddPlayerToTeamReserves(franchise, legend, eReplacePlayersPage::AlumniLegends));
+    ASSERT_TRUE(
+        ReplacePlayersComponent::AddPlayerToTeamReserves(franchise, freeAgent, eReplacePlayersPage::FreeAgents));
+    EXPECT_EQ(std::vector(record->ReservePlayers().begin(), record->ReservePlayers().begin() + 2),
+              (std::vector{freeAgent, legend}));
+    EXPECT_EQ(std::ranges::count(franchise.AlumniPlayers(), legend), 0);
+    EXPECT_EQ(std::ranges::count(franchise.FreeAgentPlayers(), freeAgent), 0);
+    EXPECT_EQ(franchise.PlayerTrades()->FindTradeInfo(legend)->Team(), club);
+    const int number = players->GetPlayerData(freeAgent)->Number();
+    EXPECT_NE(number, players->GetPlayerData(teammate)->Number());
+    EXPECT_TRUE(number >= 0 && number <= 99) << number;
+
+    auto& healed = franchise.CurrentSeason()->GetNewlyHealedList();
+    healed.push_back(std::make_shared<PlayerInjury>(legend, eInjury::HamstringStrain, eBodySide::Left,
+                                                    eInjurySeverity::Minor, 0.0f, engine::DateTime(2019, 5, 1)));
+    // The page that the request came from plays no part: each goes back to the pool of his own kind.
+    ASSERT_TRUE(ReplacePlayersComponent::ReleasePlayerFromTeam(franchise, legend));
+    ASSERT_TRUE(ReplacePlayersComponent::ReleasePlayerFromTeam(franchise, freeAgent));
+    EXPECT_EQ(franchise.AlumniPlayers().front(), legend);
+    EXPECT_EQ(franchise.FreeAgentPlayers().front(), freeAgent);
+    EXPECT_EQ(
+        std::ranges::count(record->ReservePlayers(), legend) + std::ranges::count(record->ReservePlayers(), freeAgent),
+        0);
+    EXPECT_TRUE(std::ranges::none_of(healed, [&](const auto& injury) { return injury->Id() == legend; }));
+    EXPECT_EQ(franchise.PlayerTrades()->FindTradeInfo(freeAgent)->Team(), eTeam::None);
+
+    while (record->ReservePlayers().size() > 1) {
+        ASSERT_TRUE(ReplacePlayersComponent::ReleasePlayerFromTeam(franchise, record->ReservePlayers().back()));
+    }
+    const int last = record->ReservePlayers().front();
+    const std::vector<int> freeAgents = franchise.FreeAgentPlayers();
+    const std::vector<int> alumni = franchise.AlumniPlayers();
+    EXPECT_FALSE(ReplacePlayersComponent::ReleasePlayerFromTeam(franchise, last));
+    EXPECT_EQ(record->ReservePlayers(), std::vector{last});
+    EXPECT_EQ(franchise.FreeAgentPlayers(), freeAgents);
+    EXPECT_EQ(franchise.AlumniPlayers(), alumni);
 }
 
 TEST_F(FranchiseRosterMoves, AnExchangeOnTheFranchisesReservesIsDroppedByNoAndKeptByYesOfTheSaveQuestion) {
