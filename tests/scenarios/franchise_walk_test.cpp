@@ -62,6 +62,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/screens/game_setup/game_setup_screen.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
@@ -1263,6 +1264,27 @@ TEST_F(FranchiseWalk, TheGameSetUpOptionsShowTheSeasonsMercyRuleAfterAReturnFrom
     Tap(Key::Enter);
     probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
     EXPECT_FALSE(GameSetup::Current().GetMercyRule());
+}
+
+// The franchise's set-up keeps its hints up under its match options, and after them.
+TEST_F(FranchiseWalk, TheGameSetUpsHintsStayUpUnderItsOptions) {
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    const auto screens = engine::FindComponents<FranchiseGameSetupVariables>();
+    ASSERT_EQ(screens.size(), 1u);
+    const engine::Node* hints = screens.front()->GetNode().FindDescendant("Hints");
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(hints->IsActive());
+    Tap(Key::C);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hints->IsActive()) << "under the options";
+    Tap(Key::Escape);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hints->IsActive()) << "after the options";
 }
 
 /// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.

@@ -43,13 +43,17 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/records/popup_transition.h"
 #include "game/ui/records/ui_config.h"
+#include "game/ui/screens/game_setup/game_setup_screen.h"
 #include "game/ui/screens/postseason_bracket/bracket_cell_state.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
+#include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
@@ -377,6 +381,42 @@ TEST_F(PostseasonBracket, ALeaguesChampionShowsAsSoonAsItsSeriesIsOverAndTheFina
     EXPECT_EQ(labelOf("WSTeamScore1") + labelOf("WSTeamScore2"), "") << "no game of the final is played";
     EXPECT_FALSE(IsShown("WSWinIndicatorUser"));
     Shoot("bracket_final_pair_known");
+}
+
+// The postseason's set-up rests under every popup, with its hints hidden, whoever opened it: the key that answers a
+// notice over it is the notice's alone.
+TEST_F(PostseasonBracket, TheNextGamesSetUpHidesItsHintsAndLeavesItsKeysUnderAnyPopup) {
+    Postseason& postseason = StartPostseason(eTeam::SOL);
+    GameSetup::Current().PrepareGame(postseason.HomeTeam(), postseason.AwayTeam(),
+                                     postseason.CurrentUserTeam() == postseason.HomeTeam(), 9, false);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonGameSetupContext);
+    RunFor(60);
+    const auto screens = engine::FindComponents<FranchiseGameSetupVariables>();
+    ASSERT_EQ(screens.size(), 1u);
+    const engine::Node* hints = screens.front()->GetNode().FindDescendant("Hints");
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(hints->IsActive());
+
+    Press(engine::Key::C);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, 300, "the options");
+    RunFor(10);
+    EXPECT_FALSE(hints->IsActive()) << "under the options";
+    Press(engine::Key::Escape);
+    RunUntil([] { return !App::M().Popup().open(); }, 300, "the options to close");
+    RunFor(10);
+    EXPECT_TRUE(hints->IsActive()) << "after the options";
+
+    BootManager::Instance()->GameContextSystem().PopupFlowContextMgr().RequestGenericPopupTransition(
+        ePopupTransition::ManageRosterEmptyEntryError);
+    RunUntil([] { return App::M().Popup().open(); }, 300, "the notice");
+    RunFor(30);
+    EXPECT_FALSE(hints->IsActive()) << "under the notice";
+    Press(engine::Key::Enter);
+    RunUntil([] { return !App::M().Popup().open(); }, 300, "the notice to close");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(hints->IsActive()) << "after the notice";
+    EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), eStandAlonePostSeasonGameSetupContext)
+        << "the answer to the notice went on to the pitchers";
 }
 
 }  // namespace

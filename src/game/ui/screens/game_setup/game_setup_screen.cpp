@@ -79,7 +79,8 @@ const GameSetupScreenKind FranchiseGameSetupView::kKind{
     .titleKey = "SeasonHubTitle",
     .contextName = "FranchiseGameSetupContext",
     .followsSchedule = true,
-    .autoAdvances = true};
+    .autoAdvances = true,
+    .hintsUnderPopups = true};
 
 const GameSetupScreenKind PostSeasonGameSetupView::kKind{
     .self = eGameFlowContext::eStandAlonePostSeasonGameSetupContext,
@@ -88,7 +89,8 @@ const GameSetupScreenKind PostSeasonGameSetupView::kKind{
     .titleKey = "TitlebarPostseasonTodaysGame",
     .contextName = "PostSeasonGameSetupContext",
     .followsSchedule = false,
-    .autoAdvances = false};
+    .autoAdvances = false,
+    .hintsUnderPopups = false};
 
 ENGINE_TYPE(GameSetupScreenView, UIScreenView) {}
 ENGINE_TYPE(FranchiseGameSetupView, GameSetupScreenView) {}
@@ -415,6 +417,10 @@ void FranchiseGameSetupVariables::OnStart() {
     Input().AddEventReceiver(UIInputType::ANALOG_HORIZONTAL, this,
                              &FranchiseGameSetupVariables::HandleDirectionalInput);
     Input().AddEventReceiver(UIInputType::DPAD_HORIZONTAL, this, &FranchiseGameSetupVariables::HandleDirectionalInput);
+    if (!View->Kind().hintsUnderPopups) {
+        App::M().Popup().Data().View().OnValueChanged.Add(this,
+                                                          &FranchiseGameSetupVariables::HandlePopupCurrentViewChanged);
+    }
 }
 
 void FranchiseGameSetupVariables::OnEnable() {
@@ -542,6 +548,9 @@ void FranchiseGameSetupVariables::UpdateSelectionInfo(singleTeam& p, const Teams
 void FranchiseGameSetupVariables::OnUpdate() {
     UpdateLogoPositions(player1);
     UpdateLogoPositions(player2);
+    if (!focused() && promptBar && View && View->Kind().hintsUnderPopups) {
+        promptBar->SetActive(true);
+    }
     if (!focused() || _advanced || View == nullptr) {
         return;
     }
@@ -618,7 +627,8 @@ bool FranchiseGameSetupVariables::HandleActionTwoInput(UIElement*, Device device
     App::M().Popup().Data().View().OnValueChanged.Add(this, &FranchiseGameSetupVariables::OnPopupCurrentViewChanged);
     PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::TeamSelectionOptions);
     if (popup == nullptr) {
-        App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+        App::M().Popup().Data().View().OnValueChanged.Remove(this,
+                                                             &FranchiseGameSetupVariables::OnPopupCurrentViewChanged);
         return true;
     }
     popup->GetNode().SetActive(true);
@@ -648,16 +658,35 @@ void FranchiseGameSetupVariables::EnableUniformSteppers(bool enable) const {
     }
 }
 
-void FranchiseGameSetupVariables::OnPopupCurrentViewChanged(PopupUIView* value) {
-    const bool open = App::M().Popup().open();
-    if (promptBar) {
-        promptBar->SetActive(!open);
-    }
+void FranchiseGameSetupVariables::OnPopupCurrentViewChanged(PopupUIView*) {
+    PopupModel& popups = App::M().Popup();
+    const bool open = popups.open();
     // Only the user's stepper takes input, with the popup closed as before it opened.
     if (UIButtonStepper* stepper = player1.Stepper()) {
         stepper->SetEnabled(!open && !_playersDisposed);
     }
-    TeamSelectBaseVariables::OnPopupCurrentViewChanged(value);
+    if (open) {
+        Input().Suspend();
+        SetFocused(false);
+        return;
+    }
+    // The postseason's screen keeps its own listener to every popup.
+    popups.Data().View().OnValueChanged.Remove(this, &FranchiseGameSetupVariables::OnPopupCurrentViewChanged);
+    Input().Resume();
+    HandlePopupClosed();
+    SetFocused(true);
+}
+
+void FranchiseGameSetupVariables::HandlePopupCurrentViewChanged(PopupUIView*) {
+    const bool open = App::M().Popup().open();
+    if (open) {
+        Input().Suspend();
+    } else {
+        Input().Resume();
+    }
+    if (promptBar) {
+        promptBar->SetActive(!open);
+    }
 }
 
 void FranchiseGameSetupVariables::HandlePopupClosed() {

@@ -37,6 +37,8 @@ struct GameSetupScreenKind {
     bool followsSchedule;
     /// The franchise screen advances by itself under the configuration's automatic franchise.
     bool autoAdvances;
+    /// The franchise screen's hints stay up under a popup; the postseason's rests under any popup, hints hidden.
+    bool hintsUnderPopups;
 };
 
 /// The user's club and uniform type as he left the set-up for the pitchers, for the same game of the season; the way
@@ -159,6 +161,7 @@ public:
 
     void UpdateSelectionInfo(singleTeam& p, const Teams& teamID, bool firstUpdate) override;
     void OnPopupCurrentViewChanged(PopupUIView* value) override;
+    void HandlePopupCurrentViewChanged(PopupUIView* value);
     void HandlePopupClosed() override;
 
     void OnCreate() override;
