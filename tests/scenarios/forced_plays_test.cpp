@@ -182,6 +182,27 @@ TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     EXPECT_EQ(Runs(TeamSide::Away), 0);
 }
 
+TEST_F(ForcedPlays, TheRunnerButtonTakesTheManOffItsBaseAtOnceAndPressedAgainAsksForOneThere) {
+    PutRunnersOn({ke_FirstBase});
+    ASSERT_EQ(OnBase(), RunnersOnBase::First);
+    const engine::Ref<Runner> onFirst = Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    ASSERT_TRUE(onFirst);
+
+    BattingPracticeDebug::ChangeRunner(ke_FirstBase);
+    EXPECT_TRUE(Model().GameInProgressForceEndPlay());
+    EXPECT_EQ(GameSetup::Current().BattingPracticeNewRunnerBase(), ke_None);
+    EXPECT_TRUE(std::ranges::none_of(Model().RunnerCollection()->Runners(),
+                                     [&](const engine::Ref<Runner>& runner) { return runner == onFirst; }));
+    AwaitNextPlay();
+    EXPECT_EQ(OnBase(), RunnersOnBase::None);
+
+    BattingPracticeDebug::ChangeRunner(ke_FirstBase);
+    EXPECT_EQ(GameSetup::Current().BattingPracticeNewRunnerBase(), ke_FirstBase);
+    AwaitNextPlay();
+    EXPECT_EQ(OnBase(), RunnersOnBase::First);
+    EXPECT_EQ(GameSetup::Current().BattingPracticeNewRunnerBase(), ke_None);
+}
+
 TEST_F(ForcedPlays, TheDefenceReadsTheMenOfTheSideAtBatInTheOrderThatTheRunningKeepsThem) {
     int frames = 0;
     int apart = 0;

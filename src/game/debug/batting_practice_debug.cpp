@@ -14,7 +14,6 @@
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/object_page.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
@@ -105,14 +104,17 @@ void BattingPracticeDebug::DoDestroy() {
 }
 
 void BattingPracticeDebug::ChangeRunner(eBaseType baseType) {
-    BallGameModel& model = *BallGameModel::Instance();
-    if (Runner* runner = model.RunnerCollection() ? model.RunnerCollection()->GetRunnerAtBase(baseType) : nullptr) {
-        // The next reset takes him away.
+    BallGameModel* model = BallGameModel::IsValid() ? BallGameModel::Instance() : nullptr;
+    RunnerCollection* runners = model != nullptr ? model->RunnerCollection().get() : nullptr;
+    if (Runner* runner = runners != nullptr ? runners->GetRunnerAtBase(baseType) : nullptr) {
         runner->SetActiveState(Runner::eActiveState::Inactive);
+        runners->RemoveRunner(*runner);
     } else {
         GameSetup::Current().SetBattingPracticeNewRunnerBase(baseType);
     }
-    MatchCheats::EndPlay(model);
+    if (model != nullptr) {
+        model->DebugMenuEndPlay();
+    }
 }
 
 void BattingPracticeDebug::Apply() const {
@@ -147,10 +149,14 @@ void BattingPracticeDebug::UpdateTrajectory() {
     setup.SetBattingPracticeForceHitVelocity(true);
     setup.SetBattingPracticeForceOffsetVelocity(true);
     if (const auto& target = setup.BattingTargetTransform()) {
-        setup.SetBattingPracticeHitVelocity((target->Position() - setup.BattingPracticeHitStartPos()) /
-                                            kSecondsToTarget);
+        setup.SetBattingPracticeHitVelocity(
+            GetVelocity(setup.BattingPracticeHitStartPos(), target->Position(), kSecondsToTarget));
     }
     DrawPreview(setup.BattingPracticeHitStartPos(), setup.BattingPracticeHitVelocity());
+}
+
+engine::Vec3 BattingPracticeDebug::GetVelocity(engine::Vec3 start, engine::Vec3 end, float maxTime) {
+    return (end - start) / maxTime;
 }
 
 void BattingPracticeDebug::EndBattingPractice() {

@@ -27,6 +27,8 @@ public:
     /// Forces the last hit again, aimed at the batting target if there is one, and draws its path.
     static void UpdateTrajectory();
     static void EndBattingPractice();
+    /// The straight-line velocity that covers the way from start to end in that time.
+    static engine::Vec3 GetVelocity(engine::Vec3 start, engine::Vec3 end, float maxTime);
     void Apply() const;
 
     // The page's buttons.
