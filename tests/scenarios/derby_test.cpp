@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/line_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
@@ -1254,6 +1256,58 @@ TEST_F(Derby, AChestPlateIsWornOnTheDerbyCatchersOwnSkeleton) {
     EXPECT_TRUE(skin->Bones().front()->IsInside(skeleton));
     EXPECT_TRUE(skin->GetNode().IsInside(catcher->GetNode())) << "the plate's mesh goes beside the catcher's body";
     EXPECT_NE(skin->RootBone(), nullptr);
+}
+
+// The catcher is hidden in the batting view and gets up when the camera cuts to the field; the intro leaves him as he
+// is. Only his meshes come and go: a line that he carries keeps its own switch.
+TEST_F(Derby, TheCatcherGetsUpAtACutToTheFieldAndCrouchesHiddenWhenTheBattingViewComesBack) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    auto* catcher = DerbyGame::Instance()->currentTeam[2]->GetComponent<DerbyCatcher>();
+    ASSERT_NE(catcher, nullptr);
+    engine::Animator* animator = catcher->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto* line = engine::CreateNode("Chalk line", &catcher->GetNode())->AddComponent<engine::LineRenderer>();
+    line->SetEnabled(false);
+    const std::vector<engine::MeshRenderer*> meshes =
+        catcher->GetNode().GetComponentsInChildren<engine::MeshRenderer>(true);
+    ASSERT_FALSE(meshes.empty());
+    // All of his meshes on, all off, or a mix (none).
+    const auto shown = [&meshes]() -> std::optional<bool> {
+        const auto on =
+            std::ranges::count_if(meshes, [](const engine::MeshRenderer* mesh) { return mesh->IsEnabled(); });
+        if (on == 0) {
+            return false;
+        }
+        if (on == static_cast<std::ptrdiff_t>(meshes.size())) {
+            return true;
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(shown(), false) << "in the batting view";
+
+    using enum DerbyCameraState;
+    const auto cut = [](DerbyCameraState from, DerbyCameraState to) {
+        DerbyGame::Events().OnCameraChange.Raise(from, to);
+    };
+    cut(Batting, HRDIntro);
+    EXPECT_EQ(shown(), false) << "the intro leaves him as he is";
+    cut(HRDIntro, Batting);
+    EXPECT_EQ(shown(), false);
+
+    animator->SetBool("bHasBall", true);
+    cut(Batting, PositionThree);
+    EXPECT_EQ(shown(), true) << "at the cut to the field";
+    EXPECT_TRUE(animator->GetBool("isCatcherGetUp"));
+    EXPECT_FALSE(animator->GetBool("bHasBall"));
+    EXPECT_FALSE(line->IsEnabled());
+
+    cut(PositionThree, Batting);
+    EXPECT_EQ(shown(), false) << "back in the batting view";
+    EXPECT_FALSE(line->IsEnabled());
+    ASSERT_TRUE(animator->HasState(0, "Base Layer.Catcher.CatcherIdle"));
+    RunFrames(1);
+    EXPECT_TRUE(animator->CurrentState().IsName("Base Layer.Catcher.CatcherIdle")) << "crouched again";
 }
 
 TEST_F(Derby, AHomeRunsFlightIsWatchedFromTheFieldWithItsFiguresOverlaidThenTheCameraComesBack) {

@@ -10,7 +10,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
-#include "engine/render/meshes/renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/core/debug_ext.h"
@@ -33,9 +33,10 @@ constexpr float kBallScale = 0.1f;
 constexpr float kMoundStep = 0.5f;
 constexpr float kPushFrames = 60.0f;
 
-void ShowRenderers(engine::Node& node, bool show) {
-    for (engine::Renderer* renderer : node.GetComponentsInChildren<engine::Renderer>(true)) {
-        renderer->SetEnabled(show);
+/// The figure's meshes, skinned or not; a line or an effect carried by the figure keeps its own switch.
+void ShowMeshes(engine::Node& node, bool show) {
+    for (engine::MeshRenderer* mesh : node.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        mesh->SetEnabled(show);
     }
 }
 
@@ -242,7 +243,7 @@ void DerbyCatcher::OnTurnStart() {
 }
 
 void DerbyCatcher::ShowModel(bool show) {
-    ShowRenderers(GetNode(), show);
+    ShowMeshes(GetNode(), show);
 }
 
 void DerbyCatcher::OnCameraChange(DerbyCameraState previousState, DerbyCameraState currentState) {
