@@ -14,7 +14,9 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
 #include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/rosters/player_swap_behavior.h"
+#include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -168,6 +170,30 @@ TEST_F(LineupTypes, TheStepperStartsWithTheRightHandersLineupWithTheDesignatedHi
         EXPECT_EQ(choice.Label, engine::Localize("LineupFilterType" + std::to_string(choice.Uid + 1)));
     }
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0, 4}));
+}
+
+// Each page stands where its club's order puts it, which the stepper reads back, under the name of its own lineup.
+TEST_F(LineupTypes, EachPageIsFoundAtItsPlaceInTheOrderOfAClubWithOrWithoutTheDesignatedHitterAndBearsItsName) {
+    using View = ManageRostersHubLineupsView;
+    struct Page {
+        eLineupType type;
+        int withDH;
+        int withoutDH;
+        const char* name;
+    };
+    for (const Page& page :
+         {Page{eLineupType::RHwDH, 0, 1, "LineupFilterType4"}, Page{eLineupType::RHnoDH, 1, 0, "LineupFilterType3"},
+          Page{eLineupType::LHwDH, 2, 3, "LineupFilterType2"}, Page{eLineupType::LHnoDH, 3, 2, "LineupFilterType1"},
+          Page{eLineupType::Rotation, 4, 4, "LineupFilterType5"}}) {
+        SCOPED_TRACE(page.name);
+        EXPECT_EQ(View::GetStepperIndexFromLineupType(page.type, true), page.withDH);
+        EXPECT_EQ(View::GetStepperIndexFromLineupType(page.type, false), page.withoutDH);
+        EXPECT_EQ(View::kAlLineupTypes[page.withDH], page.type);
+        EXPECT_EQ(View::kNlLineupTypes[page.withoutDH], page.type);
+        EXPECT_EQ(View::GetLocalizationForLineupType(page.type), engine::Localize(page.name));
+    }
+    EXPECT_EQ(View::GetStepperIndexFromLineupType(eLineupType::Count, true), -1);
+    EXPECT_EQ(View::GetLocalizationForLineupType(eLineupType::Count), "");
 }
 
 }  // namespace

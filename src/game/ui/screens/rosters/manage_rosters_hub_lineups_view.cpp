@@ -76,6 +76,29 @@ eDatabaseLineupOrder ManageRostersHubLineupsView::GetLineupOrderFromLineupType(e
     }
 }
 
+int ManageRostersHubLineupsView::GetStepperIndexFromLineupType(eLineupType type, bool usesDH) {
+    const PageOrder& order = usesDH ? kAlLineupTypes : kNlLineupTypes;
+    const auto found = std::ranges::find(order, type);
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
+std::string ManageRostersHubLineupsView::GetLocalizationForLineupType(eLineupType type) {
+    switch (type) {
+        case eLineupType::LHnoDH:
+            return UILocalization::kLineupFilterType1();
+        case eLineupType::LHwDH:
+            return UILocalization::kLineupFilterType2();
+        case eLineupType::RHnoDH:
+            return UILocalization::kLineupFilterType3();
+        case eLineupType::RHwDH:
+            return UILocalization::kLineupFilterType4();
+        case eLineupType::Rotation:
+            return UILocalization::kLineupFilterType5();
+        default:
+            return {};
+    }
+}
+
 SubstitutionBaseVariables* ManageRostersHubLineupsView::Template() const {
     return _uiView;
 }
@@ -173,7 +196,7 @@ void ManageRostersHubLineupsView::SetLineupFilterTypeInternal(eLineupType type) 
     _curLineupType = type;
     if (_uiView) {
         const bool isRotation = IsRotationPage();
-        _uiView->ShowPage(engine::Localize(fmt::format("LineupFilterType{}", engine::ToInt(type) + 1)), isRotation);
+        _uiView->ShowPage(GetLocalizationForLineupType(type), isRotation);
         SetLabel(_uiView->_benchListTitle, isRotation ? UILocalization::kManageRostersBullpenListTitle()
                                                       : UILocalization::kManageRostersBenchListTitle());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/data/roster/roster_enums.h"
 #include "game/ui/screens/rosters/roster_editor_view.h"
@@ -27,6 +28,10 @@ public:
                                               eLineupType::LHwDH, eLineupType::Rotation};
 
     static eDatabaseLineupOrder GetLineupOrderFromLineupType(eLineupType type);
+    /// Where a page stands on the stepper of a club that does or does not use the designated hitter; -1 for none.
+    static int GetStepperIndexFromLineupType(eLineupType type, bool usesDH);
+    /// The name of a page on the stepper.
+    static std::string GetLocalizationForLineupType(eLineupType type);
 
     ManageRostersHubLineupsUIView* UIView() const { return _uiView; }
     SubstitutionBaseVariables* Template() const override;
