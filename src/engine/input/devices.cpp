@@ -223,7 +223,7 @@ void Devices::AdvancePointer() {
     _wheelDelta = std::exchange(_reported.wheel, Vec2(0.0f));
     if (glm::length(_mouseDelta) >= kDeliberateMousePixels || _wheelDelta != Vec2(0.0f)) {
         _lastUsed = DeviceKind::Pointer;
-        _cursorVisible = true;
+        _cursorVisible = !_isCursorHeldHidden;
     }
     for (ButtonState& button : _mouseButtons) {
         Advance(button, DeviceKind::Pointer);

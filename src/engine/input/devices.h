@@ -98,6 +98,11 @@ public:
     /// The mouse pointer hides while keys or a controller move the selection, and shows again once the mouse moves.
     bool IsCursorVisible() const { return _cursorVisible; }
     void HideCursor() { _cursorVisible = false; }
+    /// A pointer held hidden stays hidden when the mouse moves, as while the mouse turns a view; let go, it shows.
+    void HoldCursorHidden(bool held) {
+        _isCursorHeldHidden = held;
+        _cursorVisible = !held;
+    }
 
     void ReportKey(Key key, bool down);
     void ReportText(std::string_view text);
@@ -143,6 +148,7 @@ private:
     int FreeFingerId() const;
 
     bool _cursorVisible = true;
+    bool _isCursorHeldHidden = false;
     std::array<ButtonState, kKeyCount> _keys;
     /// A bit for each key that has been reported since it was last seen at rest; only those can be other than at rest.
     std::array<std::uint64_t, kKeyCount / 64> _keysAwake{};

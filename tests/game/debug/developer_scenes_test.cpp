@@ -110,6 +110,25 @@ TEST_F(FlyingCamera, HoldingWEasesForwardAndTheBoostComesBackWhereItWas) {
     EXPECT_NEAR(camera->Look.x, 30.0f, 1e-4f);
 }
 
+TEST_F(FlyingCamera, APointerItHidesStaysHiddenAsTheMouseTurnsTheViewAndShowsOnceTheCameraIsGone) {
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    camera->SetEnabled(false);
+    camera->HideCursor = true;
+    RunFrame();
+    camera->SetEnabled(true);
+    RunFrame();
+    EXPECT_FALSE(devices.IsCursorVisible());
+    for (const float x : {400.0f, 500.0f, 600.0f}) {
+        devices.ReportMouseMove({x, 300.0f});
+        RunFrame();
+    }
+    EXPECT_GT(camera->Look.x, 0.0f) << "the mouse turns the view";
+    EXPECT_FALSE(devices.IsCursorVisible());
+    engine::Destroy(camera);
+    RunFrame();
+    EXPECT_TRUE(devices.IsCursorVisible());
+}
+
 class BlurDemo : public EngineTest {};
 
 TEST_F(BlurDemo, TheLabelsShowTheStartingValuesWithThreeDecimals) {

@@ -1,6 +1,7 @@
 #include "game/debug/scenes/exploration_camera.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -51,13 +52,24 @@ ENGINE_TYPE(ExplorationCamera, engine::Component) {
 
 void ExplorationCamera::OnEnable() {
     if (HideCursor) {
-        engine::Global<engine::Devices>().HideCursor();
+        engine::Global<engine::Devices>().HoldCursorHidden(true);
+        _isHidingCursor = true;
     }
     if (const engine::Camera* camera = GetComponent<engine::Camera>()) {
         FOV = initialFOV = camera->fieldOfView;
     }
     const engine::Vec3 angles = GetNode().EulerAngles();
     Look = _smoothMouse = {angles.y, -angles.x};
+}
+
+void ExplorationCamera::OnDisable() {
+    if (std::exchange(_isHidingCursor, false)) {
+        engine::Global<engine::Devices>().HoldCursorHidden(false);
+    }
+}
+
+void ExplorationCamera::OnDestroy() {
+    engine::Global<engine::Devices>().HoldCursorHidden(false);
 }
 
 void ExplorationCamera::OnPointerMoved(engine::Vec2 delta) {

@@ -50,13 +50,16 @@ public:
     /// One fixed step.
     void Step();
 
-    /// The pointer it hides shows again with the mouse's next move.
+    /// The pointer that it hides stays hidden while it is enabled, and shows again once it is gone.
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
 
 private:
     engine::Vec2 _smoothMouse{0.0f};
+    bool _isHidingCursor = false;
 };
 
 }  // namespace game::debug
