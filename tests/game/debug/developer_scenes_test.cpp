@@ -110,6 +110,28 @@ TEST_F(FlyingCamera, HoldingWEasesForwardAndTheBoostComesBackWhereItWas) {
     EXPECT_NEAR(camera->Look.x, 30.0f, 1e-4f);
 }
 
+TEST_F(FlyingCamera, TheZoomKeysHeldTogetherCancelOutAndLeaveAFieldOfViewBeyondTheirBoundAlone) {
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    camera->SetEnabled(false);
+    devices.ReportMouseButton(engine::MouseButton::Right, true);
+    devices.ReportKey(engine::Key::C, true);
+    devices.ReportKey(engine::Key::Z, true);
+    RunFrame();
+    camera->FOV = 60.0f;
+    camera->Step();
+    EXPECT_EQ(camera->FOV, 60.0f);
+    camera->FOV = 4.0f;
+    camera->Step();
+    EXPECT_EQ(camera->FOV, 5.0f) << "only the key that widens acts";
+    devices.ReportKey(engine::Key::Z, false);
+    RunFrame();
+    camera->Step();
+    EXPECT_EQ(camera->FOV, 5.0f);
+    devices.ReportKey(engine::Key::C, false);
+    devices.ReportMouseButton(engine::MouseButton::Right, false);
+    RunFrame();
+}
+
 TEST_F(FlyingCamera, APointerItHidesStaysHiddenAsTheMouseTurnsTheViewAndShowsOnceTheCameraIsGone) {
     engine::Devices& devices = engine::Global<engine::Devices>();
     camera->SetEnabled(false);

@@ -141,9 +141,11 @@ void ExplorationCamera::Step() {
     const bool zooming = devices.Button(engine::MouseButton::Right).IsHeld();
     if (zooming && devices.IsHeld(Key::C) && FOV > kNarrowestFov) {
         FOV -= 1.0f;
-    } else if (zooming && devices.IsHeld(Key::Z) && FOV < kWidestFov) {
+    }
+    if (zooming && devices.IsHeld(Key::Z) && FOV < kWidestFov) {
         FOV += 1.0f;
-    } else if (!zooming) {
+    }
+    if (!zooming) {
         FOV = Ease(FOV, initialFOV, FOVTransitionSpeed);
     }
     if (engine::Camera* camera = GetComponent<engine::Camera>()) {
