@@ -464,7 +464,7 @@ TEST_F(CharacterViewer, AHeldDirectionRepeatsAfterItsDelayButStepsANumberOncePer
     Highlight("SpeedButton");
     Harness::Press(Key::Enter);
     ASSERT_TRUE(controls.IsOperating());
-    const ViewerInput& speed = *engine::FindNode("SpeedButton")->GetComponent<ViewerInput>();
+    ViewerInput& speed = *engine::FindNode("SpeedButton")->GetComponent<ViewerInput>();
     const float before = engine::ParseFloat(speed.Value()).value_or(0.0f);
     Harness::Hold(Key::Up);
     RunFrames(kFramesOfThreeDelays);
@@ -474,6 +474,9 @@ TEST_F(CharacterViewer, AHeldDirectionRepeatsAfterItsDelayButStepsANumberOncePer
     Harness::Press(Key::Down);
     Harness::Press(Key::Down);
     EXPECT_NEAR(engine::ParseFloat(speed.Value()).value_or(-1.0f), before + 0.1f, 1e-4f) << "one step a press";
+    speed.SetValueQuietly("1.23456");
+    Harness::Press(Key::Down);
+    EXPECT_EQ(speed.Value(), "1.33456") << "a step keeps the digits typed";
     Harness::Press(Key::Escape);
     EXPECT_FALSE(controls.IsOperating());
 }

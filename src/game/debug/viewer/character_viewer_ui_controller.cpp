@@ -1,6 +1,5 @@
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 
-#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -318,7 +317,7 @@ void CharacterViewerUIController::UpdateOperated(float vertical) {
             // One step for each press: holding does not repeat.
             const float number = engine::ParseFloat(input->Value()).value_or(0.0f);
             const float stepped = vertical > 0.0f ? number - inputIncrement : number + inputIncrement;
-            input->SetValue(fmt::format("{}", std::round(stepped * 1000.0f) / 1000.0f));
+            input->SetValue(fmt::format("{:.7g}", stepped));
         }
     }
     if (ViewerPopupList* list = control.PopupList()) {
