@@ -161,10 +161,8 @@ void PlayReplay::Add(PlayerRecord record) {
 }
 
 std::vector<PlayReplay::Row> PlayReplay::Render(int maxRows) {
-    std::vector<Row> rows;
-    if (_index > 0) {
-        rows.push_back({"", "<<"});
-    }
+    // Above the first record stands the marker of the records scrolled past, or a blank row where there are none.
+    std::vector<Row> rows = {{"", _index > 0 ? "<<" : ""}};
     // A time is written only when it is later than the last one written, beside the first line of its record.
     std::optional<float> shownTime;
     for (const PlayerRecord& record : std::span(_playerRecords).subspan(_index)) {

@@ -120,7 +120,8 @@ public:
     void Add(PlayerRecord record);
     const std::vector<PlayerRecord>& PlayerRecords() const { return _playerRecords; }
 
-    /// The rows that fit from the scroll position on, with markers where more lie above or below.
+    /// The rows that fit from the scroll position on, under a first row that is a marker where more lie above and
+    /// blank otherwise, with a marker at the foot where more lie below.
     std::vector<Row> Render(int maxRows);
     void ScrollUp();
     void ScrollDown();

@@ -30,13 +30,13 @@ protected:
 TEST_F(PlayLogWindow, ARecordStandsClearOfItsTimeHoweverLongTheTime) {
     const engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
     const std::vector<PlayReplay::Row> early = RowsAt(4.0f / 60.0f);
-    ASSERT_EQ(early.front().time, "0.06666667");
-    EXPECT_GT(ReplayManager::RecordColumn(early), gui.MeasureText(early.front().time).x);
+    ASSERT_EQ(early.at(1).time, "0.06666667");
+    EXPECT_GT(ReplayManager::RecordColumn(early), gui.MeasureText(early.at(1).time).x);
 
     const std::vector<PlayReplay::Row> late = RowsAt(2.0f);
     EXPECT_EQ(ReplayManager::RecordColumn(late), ReplayManager::RecordColumn(RowsAt(3.0f)))
         << "short times keep the column where it stands";
-    EXPECT_GT(ReplayManager::RecordColumn(late), gui.MeasureText(late.front().time).x);
+    EXPECT_GT(ReplayManager::RecordColumn(late), gui.MeasureText(late.at(1).time).x);
 }
 
 }  // namespace

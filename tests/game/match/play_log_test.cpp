@@ -62,9 +62,10 @@ TEST(PlayLog, ARepeatedCutoffIsDroppedAndAMomentShowsItsTimeOnce) {
     ASSERT_EQ(play.PlayerRecords().size(), 3U);
 
     const std::vector<PlayReplay::Row> rows = play.Render(100);
-    ASSERT_EQ(rows.size(), 5U);
-    EXPECT_EQ(rows[0].time, "2.5");
-    for (std::size_t row = 1; row < rows.size(); ++row) {
+    ASSERT_EQ(rows.size(), 6U);
+    EXPECT_EQ(rows[0].text, "") << "a blank row stands above the first record";
+    EXPECT_EQ(rows[1].time, "2.5");
+    for (std::size_t row = 2; row < rows.size(); ++row) {
         EXPECT_EQ(rows[row].time, "") << row;
     }
 
@@ -98,7 +99,7 @@ TEST(PlayLog, ARecordMadeEarlierThanATimeAlreadyShownGetsNoTimeOfItsOwn) {
     for (const PlayReplay::Row& row : play.Render(100)) {
         times.push_back(row.time);
     }
-    EXPECT_EQ(times, (std::vector<std::string>{"1.5", "", "", "2"}));
+    EXPECT_EQ(times, (std::vector<std::string>{"", "1.5", "", "", "2"}));
 }
 
 }  // namespace
