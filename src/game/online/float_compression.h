@@ -29,7 +29,9 @@ private:
 
     template <class T>
     static float Unpack(T fixedPoint, int maxValue) {
-        return static_cast<float>(fixedPoint * maxValue) / std::numeric_limits<T>::max();
+        // In floats from the start: an integer product overflows for ranges above 65538.
+        return static_cast<float>(fixedPoint) * static_cast<float>(maxValue) /
+               static_cast<float>(std::numeric_limits<T>::max());
     }
 };
 

@@ -288,6 +288,9 @@ TEST(FixedPoint, ClampsAndRoundsHalvesToEvenSoBothDevicesAgree) {
     }
     EXPECT_FLOAT_EQ(FloatCompression::ShortToFloat(192, 256), 192.0f * 256.0f / 32767.0f);
     EXPECT_FLOAT_EQ(FloatCompression::ByteToFloat(64, 1), 64.0f / 127.0f);
+    // A wide range decodes to its own end, not to what an overflowing product would give.
+    EXPECT_FLOAT_EQ(FloatCompression::ShortToFloat(32767, 100000), 100000.0f);
+    EXPECT_FLOAT_EQ(FloatCompression::ShortToFloat(-32767, 100000), -100000.0f);
 }
 
 }  // namespace
