@@ -244,9 +244,16 @@ void InjuryTracker::InjureCatcherForTest() {
         framework::Log::Error("InjuryTracker found no catcher for the test injury");
         return;
     }
+    const int id = catcher->PlayerData()->Id();
+    const auto card = _model.GetPlayerLineup(id);
+    if (!card) {
+        framework::Log::Error("InjuryTracker found the catcher {0} on neither lineup card for the test injury", id);
+        return;
+    }
     framework::Log::Warning("InjuryTracker gives the catcher the test injury");
-    Record(std::make_shared<PlayerInjury>(catcher->PlayerData()->Id(), eInjury::RibInjury, eBodySide::None,
-                                          eInjurySeverity::Minor, kDays, GameSetup::Current().GetGameTime()));
+    _model.SetPlayerInjury(card->TeamSide(), std::make_shared<PlayerInjury>(id, eInjury::RibInjury, eBodySide::None,
+                                                                            eInjurySeverity::Minor, kDays,
+                                                                            GameSetup::Current().GetGameTime()));
 }
 
 }  // namespace game
