@@ -10,6 +10,7 @@
 #include "engine/render/lighting/render_settings.h"
 #include "game/camera/camera_helpers.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/camera/free_camera.h"
 #include "game/camera/main_camera.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
@@ -320,6 +321,41 @@ TEST_F(CameraManagerTest, ASnapCameraGoesStraightToItsTargetInItsTimeAndStartsAg
     snap->SetEnabled(true);
     RunFrames(kFramesPerSecond / 2);
     EXPECT_EQ(node->Position(), snap->TargetPosition);
+}
+
+/// The debug free camera is a copy of the main camera that draws beneath every other; switching it off again removes
+/// the copy and gives the view back to the main camera.
+TEST_F(CameraManagerTest, TheFreeCameraTakesTheViewFromTheMainCameraAndGivesItBack) {
+    using Instance = CameraManager::CameraInstance;
+    const engine::Ref<engine::Camera> main = Cameras().GetCamera(Instance::Main);
+    Cameras().SwitchFreeCam();
+    RunFrame();
+    const engine::Ref<engine::Camera> flying = Cameras().GetCamera(Instance::FreeCam);
+    ASSERT_TRUE(flying);
+    ASSERT_NE(flying, main);
+    EXPECT_EQ(flying->GetNode().Name(), "FreeCamera");
+    EXPECT_EQ(flying->depth, -1.0f);
+    EXPECT_NE(flying->GetComponent<FreeCamera>(), nullptr);
+    EXPECT_EQ(flying->GetComponent<MainCamera>(), nullptr);
+    EXPECT_EQ(flying->GetComponent<engine::CameraBrain>(), nullptr);
+    EXPECT_TRUE(flying->IsEnabled());
+    EXPECT_FALSE(main->IsEnabled());
+
+    Cameras().SwitchFreeCam();
+    RunFrame();
+    EXPECT_FALSE(flying);
+    EXPECT_FALSE(Cameras().GetCamera(Instance::FreeCam));
+    EXPECT_TRUE(main->IsEnabled());
+}
+
+/// Without a fielder in view, turning the fielder view round goes back to the batting view.
+TEST_F(CameraManagerTest, TurningTheFielderViewWithNoFielderChosenReturnsToTheBattingView) {
+    Cameras().ChangeMode(CameraMode::Scoreboard, 0.0f, true);
+    RunFrames(1);
+    ASSERT_EQ(LiveShot(), "Scoreboard");
+    Cameras().switchPlayerSide();
+    RunFrames(1);
+    EXPECT_EQ(LiveShot(), "Bat");
 }
 
 }  // namespace
