@@ -32,10 +32,12 @@ void FreeCamera::OnUpdate() {
 
 void FreeCamera::Fly() {
     engine::Node& node = GetNode();
-    const engine::Vec2 move = InputUtils::GetInputDirection(_deviceNumber) * flySpeed;
+    LStickDirection = InputUtils::GetInputDirection(_deviceNumber);
+    const engine::Vec2 move = LStickDirection * flySpeed;
     node.SetPosition(node.Position() + node.Forward() * move.y + node.Right() * move.x);
 
-    const engine::Vec2 turn = InputUtils::GetRightStickDirection(_deviceNumber) * static_cast<float>(rotateSpeed);
+    RStickDirection = InputUtils::GetRightStickDirection(_deviceNumber);
+    const engine::Vec2 turn = RStickDirection * static_cast<float>(rotateSpeed);
     node.Rotate({turn.y, 0.0f, 0.0f});
     node.SetRotation(engine::AngleAxis(turn.x, engine::kUp) * node.Rotation());
 }

@@ -24,6 +24,9 @@ private:
     /// The device whose sticks fly the camera.
     int _deviceNumber = 0;
     engine::Vec3 pos{-9.0f, 5.0f, -5.0f};
+    /// The sticks as they were read in the last frame.
+    engine::Vec2 RStickDirection{0.0f};
+    engine::Vec2 LStickDirection{0.0f};
     bool _onFreeCam = false;
 };
 
