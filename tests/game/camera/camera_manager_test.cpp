@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"
 #include "game/camera/camera_helpers.h"
+#include "game/camera/cutscene/intro_cutscene_camera.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/free_camera.h"
 #include "game/camera/main_camera.h"
@@ -321,6 +322,20 @@ TEST_F(CameraManagerTest, ASnapCameraGoesStraightToItsTargetInItsTimeAndStartsAg
     snap->SetEnabled(true);
     RunFrames(kFramesPerSecond / 2);
     EXPECT_EQ(node->Position(), snap->TargetPosition);
+}
+
+/// Offline the intro waits for the end of the frame it is asked in, then plays a variant of its own choosing.
+TEST_F(CameraManagerTest, TheIntroStartsAtTheEndOfTheFrameItIsAskedIn) {
+    auto* intro = Cameras().GetMainCamera()->GetComponent<IntroCutsceneCamera>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->Mode(), CameraMode::IntroCutScene);
+    intro->Begin();
+    EXPECT_FALSE(Cutscenes().IsPlaying());
+    RunFrame();
+    EXPECT_TRUE(Cutscenes().IsPlaying());
+    Cutscenes().Stop();
+    RunFrames(3);
+    EXPECT_EQ(LiveShot(), "Bat");
 }
 
 /// The debug free camera is a copy of the main camera that draws beneath every other; switching it off again removes
