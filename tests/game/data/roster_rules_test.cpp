@@ -330,6 +330,74 @@ TEST_F(RosterRules, AHitterWhoAlsoFieldsIsMixedAndOneWhoNeverFieldsIsPure) {
     EXPECT_EQ(query.GetPureDH(), nullptr);
 }
 
+TEST_F(RosterRules, EachPlayerCountsOnceAndOnlyTheActiveAndProtectedPlacesCount) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const CompleteRosterQueries& query = roster->Query;
+    ASSERT_TRUE(query.IsActiveRosterFull());
+    ASSERT_EQ(query.ReserveCount(), CompleteRosterQueries::kProtectedLimit - 1);
+
+    // A bench player of one lineup who also sits on another's bench is still one player.
+    const auto benchEntry = roster->Bench(true).front();
+    auto& other = (*roster)[eDatabaseLineupOrder::AL_LeftHanded];
+    other.emplace_back(benchEntry.PlayerId, std::ssize(other) + 1, benchEntry.ZarvoPosition);
+    EXPECT_EQ(query.ActiveCount(), CompleteRosterQueries::kActiveLimit);
+    const int firstOnBench = roster->BenchOf(eDatabaseLineupOrder::NL_RightHanded).front().PlayerId;
+    EXPECT_EQ(query.FindBenchIdx(eDatabaseLineupOrder::NL_RightHanded, *roster::Player(firstOnBench)),
+              ZarvoTeam::kRequiredFielders);
+
+    // The minors and the disabled lists never count; of two lists the shorter one names his.
+    const int rookie = roster->Minors().front();
+    roster->DL_60Day().push_back(rookie);
+    roster->DL_10Day().push_back(rookie);
+    EXPECT_EQ(query.GetDL(rookie), eDLType::DL_10_Day);
+    EXPECT_EQ(query.ReserveCount(), CompleteRosterQueries::kProtectedLimit - 1);
+    EXPECT_FALSE(query.IsPresent(rookie));
+
+    roster->AddPlayer(rookie);
+    EXPECT_TRUE(query.IsReserveRosterFull());
+    EXPECT_FALSE(query.IsReserveRosterOvercapacity());
+    roster->Pitchers().emplace_back(rookie, ZarvoTeam::kReliefPitcherRotationPosition);
+    EXPECT_FALSE(query.IsActiveRosterFull());
+    EXPECT_TRUE(query.IsActiveRosterOvercapacity());
+    EXPECT_TRUE(query.IsReserveRosterOvercapacity());
+
+    // The closer's slot is a starter's position; a reliever's is not.
+    const auto closer = std::ranges::find(roster->Pitchers(), ZarvoTeam::kCloserPitcherRotationPosition,
+                                          &ZarvoTeam::PitcherInfo::RotationPosition);
+    ASSERT_NE(closer, roster->Pitchers().end());
+    const auto asCloser = query.GetPitcherRosterInfo(roster::Player(closer->PlayerId));
+    ASSERT_TRUE(asCloser.has_value());
+    EXPECT_EQ(asCloser->Position, StartingPitcher);
+    EXPECT_EQ(asCloser->Rotation, ZarvoTeam::kCloserPitcherRotationPosition);
+    EXPECT_EQ(asCloser->AreaOriginal, eRosterArea::Starter);
+    const auto asReliever = query.GetPitcherRosterInfo(roster::Player(rookie));
+    ASSERT_TRUE(asReliever.has_value());
+    EXPECT_EQ(asReliever->Position, ReliefPitcher);
+    EXPECT_EQ(asReliever->Rotation, ZarvoTeam::kReliefPitcherRotationPosition);
+    EXPECT_FALSE(query.GetPitcherRosterInfo(roster::Player(benchEntry.PlayerId)).has_value());
+
+    // Gone from the roster, he is on no list and his area is forgotten.
+    roster->OriginalRosterArea().Set(*roster::Player(rookie), eRosterArea::Minors);
+    roster->RemovePlayer(rookie);
+    EXPECT_FALSE(query.IsPresent(rookie));
+    EXPECT_FALSE(query.InMinors(rookie));
+    EXPECT_FALSE(query.OnDL(rookie));
+    EXPECT_EQ(roster->OriginalRosterArea().Get(*roster::Player(rookie)), eRosterArea::None);
+    EXPECT_TRUE(query.IsActiveRosterFull());
+}
+
+TEST_F(RosterRules, APureHitterOnNoBenchIsRecordedAtHisNaturalPosition) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerPtr rookie = roster::Player(roster->Minors().front());
+    MakeDesignatedHitter(*roster, rookie->Id());
+    ASSERT_TRUE(roster->Query.IsPureDH(*rookie));
+    const auto info = roster->Query.GetBatterRosterInfo(rookie);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->DHType, eDH::Pure);
+    EXPECT_EQ(info->Position, rookie->NaturalPosition());
+    EXPECT_EQ(info->AreaOriginal, eRosterArea::Starter);
+}
+
 TEST_F(RosterRules, AnOverfullRosterSendsARelieverOrABenchPlayerToTheReserves) {
     for (const bool staffGrew : {true, false}) {
         SCOPED_TRACE(staffGrew ? "a pitcher was called up" : "a batter was called up");
