@@ -47,8 +47,11 @@ ENGINE_TYPE(ModifyStringAfterLocalization, engine::Component) {
 
 engine::Routine ModifyStringAfterLocalization::FillPlaceholders() {
     co_await engine::EndOfFrame();
-    engine::Label& label = *GetComponent<engine::Label>();
-    label.SetText(engine::Replace(engine::Replace(label.Text(), "{0}", add0), "{1}", add1));
+    engine::Label* label = GetComponent<engine::Label>();
+    if (label == nullptr) {
+        co_return;
+    }
+    label->SetText(engine::Replace(engine::Replace(label->Text(), "{0}", add0), "{1}", add1));
 }
 
 }  // namespace game

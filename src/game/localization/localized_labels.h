@@ -29,7 +29,8 @@ private:
     ENGINE_DESCRIBED(LocalizedPlatformButtonLabel);
 };
 
-/// Fills "{0}" and "{1}" in the text of its node's label, once, at the end of its first frame.
+/// Fills "{0}" and "{1}" in the text of its node's label, once, at the end of its first frame; a node without a label
+/// is left alone.
 class ModifyStringAfterLocalization : public engine::Component {
 public:
     std::string add0;

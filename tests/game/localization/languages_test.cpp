@@ -182,6 +182,9 @@ TEST_F(Languages, LabelScriptsFillTheirLabelsOnceAndADivisionOutsideTheTwoKnownI
     filler.add0 = "Kings";
     RunFrames(2);
     EXPECT_EQ(label.Text(), "Kings at , Kings wins");
+    // Without a label of its own there is nothing to fill, and the rest goes on.
+    engine::CreateNode("Bare")->AddComponent<ModifyStringAfterLocalization>()->add0 = "Kings";
+    RunFrames(2);
 
     auto& button = *node.AddComponent<LocalizedPlatformButtonLabel>();
     button.label = &label;
