@@ -291,6 +291,25 @@ TEST_F(Languages, AScreenTitleColoursOnlyItsLastPieceAndNamesTheLongModes) {
               "Main Menu / OPTIONS / [454545]SETTINGS");
 }
 
+// A match event shows its own word; one that the table has no entry for shows nothing.
+TEST_F(Languages, AnEventMessageIsTheTextOfItsEventAndEmptyWithoutAnEntry) {
+    StartIn("en_US");
+    using Message = UILocalization::LocalizedMessage;
+    const std::pair<Message, std::string> cases[] = {
+        {Message::Homerun, UILocalization::kHomeRun()},
+        {Message::InFieldFly, UILocalization::kInFieldFly()},
+        {Message::MilesPerHour, UILocalization::kMilesPerHour()},
+        {Message::Walk, UILocalization::kWalk()},
+        {Message::None, ""},
+        {Message::AutoPitchWarning, ""},
+        {Message::PauseTimeForfeit_Loser, ""},
+    };
+    for (const auto& [message, text] : cases) {
+        EXPECT_EQ(UILocalization::GetEventMessage(message), text) << engine::EnumName(message);
+    }
+    EXPECT_NE(UILocalization::kHomeRun(), "HomeRun");
+}
+
 TEST_F(Languages, ContentCanShowAButtonsIconAndTextApart) {
     engine::Node& node = *engine::CreateNode("Button");
     auto& button = *node.AddComponent<LocalizedPlatformButtonLabel>();
