@@ -22,11 +22,23 @@ ENGINE_TYPE(FootColliderManager, engine::Component) {
     ENGINE_FIELD(player);
 }
 
+ENGINE_TYPE(ExposeBoneWeights::SerializedBoneWeight) {
+    ENGINE_FIELD(boneIndex0);
+    ENGINE_FIELD(boneIndex1);
+    ENGINE_FIELD(boneIndex2);
+    ENGINE_FIELD(boneIndex3);
+    ENGINE_FIELD(weight0);
+    ENGINE_FIELD(weight1);
+    ENGINE_FIELD(weight2);
+    ENGINE_FIELD(weight3);
+}
+
 ENGINE_TYPE(ExposeBoneWeights, engine::Component) {
     ENGINE_FIELD(listPrimaryBoneIndexes);
     ENGINE_FIELD(refreshBoneWeights);
     ENGINE_FIELD(skinnedRenderer);
     ENGINE_FIELD(primaryBoneIndexes);
+    ENGINE_FIELD(serializedBoneWeights);
     type.Method("UpdateBoneWeights", &ExposeBoneWeights::UpdateBoneWeights);
 }
 
@@ -98,7 +110,12 @@ void ExposeBoneWeights::UpdateBoneWeights() {
         }
     }
     if (std::exchange(refreshBoneWeights, false)) {
-        serializedBoneWeights = weights;
+        serializedBoneWeights.clear();
+        for (const engine::BoneWeights& vertex : weights) {
+            const auto& [bones, shares] = vertex;
+            serializedBoneWeights.push_back(
+                {bones[0], bones[1], bones[2], bones[3], shares[0], shares[1], shares[2], shares[3]});
+        }
     }
 }
 

@@ -49,6 +49,20 @@ private:
 /// Copies a skinned mesh's weights into lists, once for each request.
 class ExposeBoneWeights : public engine::Component {
 public:
+    /// The four bones that move one vertex, and how much each.
+    struct SerializedBoneWeight {
+        ENGINE_DESCRIBED(SerializedBoneWeight);
+
+        int boneIndex0 = 0;
+        int boneIndex1 = 0;
+        int boneIndex2 = 0;
+        int boneIndex3 = 0;
+        float weight0 = 0.0f;
+        float weight1 = 0.0f;
+        float weight2 = 0.0f;
+        float weight3 = 0.0f;
+    };
+
     void UpdateBoneWeights();
     void OnCreate() override { UpdateBoneWeights(); }
 
@@ -59,7 +73,8 @@ public:
     engine::Ref<engine::SkinnedMeshRenderer> skinnedRenderer;
     /// The first bone of every vertex, in vertex order, as last listed.
     std::vector<int> primaryBoneIndexes;
-    std::vector<engine::BoneWeights> serializedBoneWeights;
+    /// One for every vertex, in vertex order, as last read.
+    std::vector<SerializedBoneWeight> serializedBoneWeights;
 
 private:
     ENGINE_DESCRIBED(ExposeBoneWeights);
