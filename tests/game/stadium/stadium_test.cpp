@@ -187,32 +187,41 @@ TEST(Flipbooks, ATransitionPlaysOnceAfterItsDelay) {
     EXPECT_EQ(played, (std::vector{sit, sit, rise, cheer, cheer}));
 }
 
-/// A launch site of three points under a turned parent, with the park's display of five launchers.
+/// A derby, and a launch site of three points under a turned parent with the park's display of five launchers.
 class Fireworks : public EngineTest {
 protected:
     Fireworks() {
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        _derby = engine::CreateNode("Derby");
+        _derby->AddComponent<DerbyGame>();
+        _manager = Site();
+        RunFrame();
+    }
+
+    FireworksManager* Site() const {
         engine::Node& site = *engine::CreateNode("Fireworks");
         site.SetPosition({4.0f, 0.0f, 2.0f});
         site.SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
         for (int i = 0; i < 3; ++i) {
             engine::CreateNode("Point", &site)->SetLocalPosition({20.0f * static_cast<float>(i - 1), 50.0f, 140.0f});
         }
-        _manager = site.AddComponent<FireworksManager>();
-        engine::Reflected::Of(*_manager)
+        FireworksManager* manager = site.AddComponent<FireworksManager>();
+        engine::Reflected::Of(*manager)
             .FindField("fireworksTemplate")
             .Set(engine::Ref<engine::Node>(&_display->Root()));
-        RunFrame();
+        return manager;
     }
 
     /// A ball launched towards centre field.
     VozazeziTrajectory Path(float speed, float elevationDegrees) const {
-        const float up = elevationDegrees * engine::kPi / 180.0f;
-        const float across = std::cos(up) * speed / std::sqrt(2.0f);
-        TrajectoryLaunch launch;
-        launch.position = {0.0f, 1.0f, 0.0f};
-        launch.velocity = {across, std::sin(up) * speed, across};
-        launch.startTime = engine::Time::Now();
-        return {launch, TrajectoryTuning{*_ball, *_batted, *_thrown, 3.0f, 2.0f, 1}, nullptr};
+        return {Launch(speed, elevationDegrees), Tuning(), nullptr};
+    }
+
+    /// Raises the derby's hit result for such a ball.
+    void Raise(HitResult result, float speed, float elevationDegrees) const {
+        const auto path =
+            std::make_shared<const VozazeziTrajectory>(Launch(speed, elevationDegrees), Tuning(), nullptr);
+        DerbyGame::Events().DerbyHitResult.Raise(DerbyHitInfoData(result, path, 400.0f));
     }
 
     /// The launchers of the display now up, in their order; none between displays.
@@ -229,10 +238,23 @@ protected:
         return launchers;
     }
 
+    engine::Node* _derby = nullptr;
     FireworksManager* _manager = nullptr;
     std::shared_ptr<engine::Template> _display = engine::LoadAsset<engine::Template>("stadium/effects/fireworks.json");
 
 private:
+    static TrajectoryLaunch Launch(float speed, float elevationDegrees) {
+        const float up = elevationDegrees * engine::kPi / 180.0f;
+        const float across = std::cos(up) * speed / std::sqrt(2.0f);
+        TrajectoryLaunch launch;
+        launch.position = {0.0f, 1.0f, 0.0f};
+        launch.velocity = {across, std::sin(up) * speed, across};
+        launch.startTime = engine::Time::Now();
+        return launch;
+    }
+
+    TrajectoryTuning Tuning() const { return {*_ball, *_batted, *_thrown, 3.0f, 2.0f, 1}; }
+
     std::shared_ptr<BallConstants> _ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");
     std::shared_ptr<BallPhysicsContext> _batted = engine::LoadAsset<BallPhysicsContext>("ball/tuning/batted_ball.json");
     std::shared_ptr<BallPhysicsContext> _thrown = engine::LoadAsset<BallPhysicsContext>("ball/tuning/thrown_ball.json");
@@ -267,6 +289,30 @@ TEST_F(Fireworks, ABallThatComesDownSoonLightsThemOnTheNextFrame) {
     EXPECT_TRUE(Launchers().empty());
     RunFrame();
     EXPECT_EQ(Launchers().size(), 5u);
+}
+
+TEST_F(Fireworks, OnlyTheDerbysHomeRunsSetThemOff) {
+    for (const HitResult other : {HitResult::Strike, HitResult::Hit}) {
+        Raise(other, 15.0f, 10.0f);
+    }
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Launchers().empty());
+    Raise(HitResult::HomeRun, 15.0f, 10.0f);
+    RunFrame();
+    EXPECT_EQ(Launchers().size(), 5u);
+}
+
+TEST_F(Fireworks, ASiteThatStartsOutsideTheDerbyStaysIdleWhenOneBegins) {
+    engine::DestroyNow(&_manager->GetNode());
+    engine::DestroyNow(_derby);
+    ASSERT_FALSE(DerbyGame::IsValid());
+    Site();
+    RunFrame();
+    engine::CreateNode("Derby")->AddComponent<DerbyGame>();
+    RunFrame();
+    Raise(HitResult::HomeRun, 15.0f, 10.0f);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Launchers().empty());
 }
 
 }  // namespace

@@ -23,13 +23,17 @@ ENGINE_TYPE(FireworksManager, engine::Component) {
 }
 
 void FireworksManager::OnStart() {
-    locators.assign(GetNode().Children().begin(), GetNode().Children().end());
+    // Outside the derby the launch site stays idle for good.
+    if (!DerbyGame::IsValid()) {
+        return;
+    }
     DerbyGame::Events().DerbyHitResult.Add(this, [this](const DerbyHitInfoData& hit) {
         const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
         if (derby && hit.hitResult == HitResult::HomeRun && hit.VozazeziTrajectory()) {
             CelebrateHomeRun(*hit.VozazeziTrajectory(), *derby);
         }
     });
+    locators.assign(GetNode().Children().begin(), GetNode().Children().end());
 }
 
 void FireworksManager::CelebrateHomeRun(const VozazeziTrajectory& path, engine::Component& host) {
