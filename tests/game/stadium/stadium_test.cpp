@@ -6,8 +6,10 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/lighting/sky_clock.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh.h"
@@ -26,6 +28,8 @@
 #include "game/stadium/crowd/stop_motion.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/effects/fireworks_manager.h"
+#include "game/stadium/effects/particle_behaviours.h"
+#include "game/stadium/effects/render_behaviours.h"
 #include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
 
@@ -313,6 +317,39 @@ TEST_F(Fireworks, ASiteThatStartsOutsideTheDerbyStaysIdleWhenOneBegins) {
     Raise(HitResult::HomeRun, 15.0f, 10.0f);
     RunSeconds(1.0f);
     EXPECT_TRUE(Launchers().empty());
+}
+
+class FieldDressing : public EngineTest {};
+
+TEST_F(FieldDressing, AnEffectFarBeyondAFoulLineGoesOffAndStaysOffBackInTheField) {
+    engine::Node& node = *engine::CreateNode("Banner");
+    auto* effect = node.AddComponent<engine::ParticleSystem>();
+    auto* watch = node.AddComponent<OutOfFieldComponentDisable>();
+    engine::Reflected::Of(*watch).FindField("Component").Set(engine::Ref<engine::Component>(effect));
+    const auto enabledAt = [&](engine::Vec3 position) {
+        node.SetPosition(position);
+        RunFrame();
+        return effect->IsEnabled();
+    };
+    EXPECT_TRUE(enabledAt({-5.0f, 0.0f, 3.0f}));
+    EXPECT_TRUE(enabledAt({-7.0f, 0.0f, -1.0f})) << "behind home plate";
+    EXPECT_FALSE(enabledAt({-7.0f, 0.0f, 3.0f}));
+    EXPECT_FALSE(enabledAt({-5.0f, 0.0f, 3.0f})) << "it waits for the next play";
+    effect->SetEnabled(true);
+    EXPECT_TRUE(enabledAt({3.0f, 0.0f, 6.0f}));
+    EXPECT_FALSE(enabledAt({3.0f, 0.0f, -7.0f})) << "beyond the other line, once back in the field between";
+}
+
+TEST_F(FieldDressing, ParticlesByTheHourPeakAtNoonAlongTheirDefaultCurve) {
+    engine::Node& node = *engine::CreateNode("Haze");
+    const auto* particles = node.AddComponent<engine::ParticleSystem>();
+    node.AddComponent<ParticleAtTime>();
+    for (const auto& [hour, rate] : {std::pair(0.0f, 0.0f), std::pair(6.0f, 0.5f), std::pair(12.0f, 1.0f),
+                                     std::pair(18.0f, 0.5f), std::pair(24.0f, 0.0f)}) {
+        engine::Global<engine::SkyClock>().hour = hour;
+        RunFrame();
+        EXPECT_NEAR(particles->settings.emissionRate, rate, 1e-4f) << hour;
+    }
 }
 
 }  // namespace
