@@ -17,6 +17,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/slider.h"
 #include "game/batting/types/difficulty_context.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
@@ -42,6 +43,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/controls/controls_view.h"
+#include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
@@ -712,6 +714,36 @@ TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {
     probe::BootToMainMenu(*this);
     probe::JumpToScreen(*this, eCreditsContext);
     probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
+// The stick reports a change of its direction; another report of the same hold, as when the pad's cross and the
+// stick point the same way, must not add a step, and the steps of a hold end once it is let go.
+TEST_F(Menus, TheCreditsScrollOnceAStepWhileTheStickIsHeld) {
+    probe::BootToMainMenu(*this);
+    OpenSettings();
+    probe::ClickNode(*this, "Credits");
+    RunSeconds(0.5f);
+    CreditsVariables& credits = *engine::FindComponent<CreditsVariables>();
+    const engine::ProgressBar& bar =
+        *credits.GetNode().FindDescendant("ScrollBar")->GetComponent<engine::ProgressBar>();
+    const Device device = credits.Controller()->UserDevice();
+    const auto push = [&](UIInputState state) {
+        credits.HandleDirectionalInput(nullptr, device, UIInputType::ANALOG_VERTICAL, state);
+    };
+
+    const float start = bar.Value();
+    push(UIInputState::DOWN);
+    const float firstStep = bar.Value() - start;
+    ASSERT_GT(firstStep, 0.0f);
+    push(UIInputState::DOWN);
+    EXPECT_FLOAT_EQ(bar.Value() - start, firstStep) << "the same hold reported again";
+
+    RunSeconds(0.2f);
+    const float held = bar.Value();
+    EXPECT_GT(held, start + firstStep) << "a held stick keeps scrolling";
+    push(UIInputState::NONE);
+    RunSeconds(0.2f);
+    EXPECT_LE(bar.Value(), held + firstStep + 0.0001f) << "at most one more step after letting go";
 }
 
 TEST(LeaderboardRow, ShowsRatesOnlyWhenTheyMeanSomething) {

@@ -113,14 +113,22 @@ bool CreditsVariables::HandleDirectionalInput(UIElement*, Device device, UIInput
     if (App::M().Popup().IsControllerDisconnectPopupOpen()) {
         return false;
     }
-    if (device == Controller()->UserDevice()) {
-        _repeat.Stop();
-        if (state != UIInputState::NONE && type == UIInputType::DPAD_VERTICAL) {
-            ScrollStep(state);
-        } else if (state != UIInputState::NONE) {
-            _repeat = StartRoutine(ScrollWhileHeld(state));
-        }
+    if (device != Controller()->UserDevice()) {
+        return true;
     }
+    if (type == UIInputType::DPAD_VERTICAL) {
+        if (state != UIInputState::NONE) {
+            ScrollStep(state);
+        }
+        return true;
+    }
+    // The stick reports only changes of its direction; a second report of the same hold is no new step.
+    if (state != UIInputState::NONE && state != _repeatState) {
+        ScrollStep(state);
+        _repeat.Stop();
+        _repeat = StartRoutine(ScrollWhileHeld());
+    }
+    _repeatState = state;
     return true;
 }
 
@@ -129,10 +137,13 @@ void CreditsVariables::ScrollStep(UIInputState direction) const {
     verticalScrollBar->SetValue(verticalScrollBar->Value() + (isBackwards ? -_creditsScrollInc : _creditsScrollInc));
 }
 
-engine::Routine CreditsVariables::ScrollWhileHeld(UIInputState direction) {
+engine::Routine CreditsVariables::ScrollWhileHeld() {
     while (true) {
-        ScrollStep(direction);
         co_await engine::RealSeconds(_creditsScrollSpeed);
+        if (_repeatState == UIInputState::NONE) {
+            co_return;
+        }
+        ScrollStep(_repeatState);
     }
 }
 

@@ -50,7 +50,7 @@ private:
 
     void FillList() const;
     void ScrollStep(UIInputState direction) const;
-    engine::Routine ScrollWhileHeld(UIInputState direction);
+    engine::Routine ScrollWhileHeld();
 
     engine::Ref<engine::Node> _titleBarAnchor;
     engine::Ref<engine::Node> _songBarAnchor;
@@ -63,6 +63,8 @@ private:
     float _creditsScrollSpeed = 0.025f;
     /// How far one press scrolls the credits, as a share of the whole roll.
     float _creditsScrollInc = 0.005f;
+    /// The stick's direction as last reported; the held direction repeats while it is not `NONE`.
+    UIInputState _repeatState = UIInputState::NONE;
     engine::RoutineHandle _repeat;
 };
 
