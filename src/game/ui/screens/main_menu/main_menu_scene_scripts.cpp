@@ -31,6 +31,9 @@ ENGINE_TYPE(MainMenu3dSceneVariables, engine::Component) {
     ENGINE_FIELD(_animationController);
     ENGINE_FIELD(_zarvoLogo);
     ENGINE_FIELD(_directionalLight);
+    ENGINE_FIELD(_defaultLogoPosition);
+    ENGINE_FIELD(_defaultLogoRotation);
+    ENGINE_FIELD(_defaultLogoScale);
     ENGINE_FIELD(_ui3dLogoPosition);
     ENGINE_FIELD(_ui3dLogoRotation);
     ENGINE_FIELD(_ui3dLogoScale);
@@ -44,6 +47,9 @@ ENGINE_TYPE(MainMenu3dSceneVariables, engine::Component) {
 ENGINE_TYPE(MainMenuBaseVariables, MenuUIView) {
     ENGINE_FIELD(_mainMenuButtonLabels);
     ENGINE_FIELD(_mainMenuButtonDelay);
+    ENGINE_FIELD(_fullGameCenterIcon);
+    ENGINE_FIELD(_halfGameCenterIcon);
+    ENGINE_FIELD(_halfGameCenterButton);
 }
 
 ENGINE_TYPE(GameInProgressPanel, Observer) {

@@ -56,6 +56,10 @@ private:
     std::vector<engine::Ref<engine::Animator>> _animationController;
     engine::Ref<engine::Node> _zarvoLogo;
     engine::Ref<engine::Node> _directionalLight;
+    /// The logo's placement under the default camera.
+    engine::Vec3 _defaultLogoPosition{0.0f};
+    engine::Quat _defaultLogoRotation = engine::kNoRotation;
+    engine::Vec3 _defaultLogoScale{1.0f};
     engine::Vec3 _ui3dLogoPosition{3.59f, 0.852f, 2.057f};
     engine::Vec3 _ui3dLogoRotation{0.0f, 120.833f, 0.0f};
     engine::Vec3 _ui3dLogoScale{1.0f};
@@ -69,8 +73,16 @@ public:
     /// The wait between the appearance of one main-menu button and the next.
     float _mainMenuButtonDelay = 0.1f;
 
+    engine::Node* FullGameCenterIcon() const { return _fullGameCenterIcon; }
+    engine::Node* HalfGameCenterIcon() const { return _halfGameCenterIcon; }
+    engine::Button* HalfGameCenterButton() const { return _halfGameCenterButton; }
+
 private:
     ENGINE_DESCRIBED(MainMenuBaseVariables);
+
+    engine::Ref<engine::Node> _fullGameCenterIcon;
+    engine::Ref<engine::Node> _halfGameCenterIcon;
+    engine::Ref<engine::Button> _halfGameCenterButton;
 };
 
 /// The inning, outs and score of the user's unfinished match: that of the mode being played, or of the one that its
