@@ -74,6 +74,22 @@ TEST_F(CustomRoster, SavedOnTheFirstRunItTakesTheFieldAfterARestart) {
     EXPECT_EQ(match.GetCurrentBatter()->Id(), kNewcomer);
 }
 
+class CustomRosterWithTheDebugFlag : public ScenarioTest {
+protected:
+    CustomRosterWithTheDebugFlag() : ScenarioTest({.arguments = {std::string(GlobalData::kDebugArgument)}}) {}
+};
+
+TEST_F(CustomRosterWithTheDebugFlag, ARosterAddedFromTheDebugPageKeepsTheWaitOfAnEarlierSave) {
+    probe::BootToMainMenu(*this);
+    User& user = *Session::Current().MainUser();
+    bool isSaved = false;
+    user.SaveRoster("Mine", [&] { isSaved = true; });
+    user.AddRoster();
+    RunUntil([&] { return isSaved; }, "the roster to be saved");
+    EXPECT_EQ(user.RosterNames().size(), 2u);
+    EXPECT_TRUE(user.Rosters()->UserRosters().empty()) << "only the names stay after a write";
+}
+
 /// How a franchise's screens are left for the main menu.
 struct WayOut {
     std::string name;

@@ -153,6 +153,7 @@ private:
 
     bool HasRosterFile() const;
     void QueueRosterSave(std::shared_ptr<ZarvoRoster> roster, Callback onSaveDone);
+    void QueueRosterModification(std::shared_ptr<ZarvoRoster> roster);
     void OnLoadStartRosters(const std::string& operationId);
     void PostLoadRoster(bool mustWrite);
     void FinishRosterRead();

@@ -50,7 +50,12 @@ void User::QueueRosterSave(std::shared_ptr<ZarvoRoster> roster, Callback onSaveD
         return;
     }
     _onSaveDoneCallback = std::move(onSaveDone);
-    _rostersModifications.push_back({RosterActionTypes::Save, roster->Name(), roster});
+    QueueRosterModification(std::move(roster));
+}
+
+void User::QueueRosterModification(std::shared_ptr<ZarvoRoster> roster) {
+    const std::string name = roster->Name();
+    _rostersModifications.push_back({RosterActionTypes::Save, name, std::move(roster)});
     ReloadRosters(nullptr);
 }
 
@@ -172,8 +177,9 @@ std::shared_ptr<ZarvoRoster> User::CreateNewRoster() const {
 }
 
 void User::AddRoster() {
-    if (auto roster = CreateNewRoster()) {
-        QueueRosterSave(std::move(roster), nullptr);
+    // Whoever saved a roster before still waits for its write to be reported.
+    if (auto roster = CreateNewRoster(); roster && HasRosterFile() && IsSaveEnabled()) {
+        QueueRosterModification(std::move(roster));
     }
 }
 
