@@ -1,13 +1,21 @@
 #include "game/audio/audio_scripts.h"
 
 #include <algorithm>
+#include <any>
 #include <map>
 #include <set>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
+#include "engine/scene/call.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "game/audio/audio_behaviours.h"
 #include "game/audio/video/video_manager.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "support/engine_test.h"
@@ -151,6 +159,36 @@ TEST_F(AudioHub, ACrowdBedRestartsAsOneAndIsNotPlayingWhileItFadesOut) {
     RunSeconds(0.5f);
     EXPECT_TRUE(Mixer().IsPlaying("sfx_crowd_default_low"));
     EXPECT_FALSE(bed.IsPlaying());
+}
+
+// A widget's sound answers the one notice it is set for, as the interface delivers them, and none while it is off.
+TEST_F(AudioHub, AWidgetSoundPlaysOnlyOnItsOwnNotice) {
+    using Trigger = AudioUISound::Trigger;
+    const std::pair<const char*, bool> notices[] = {
+        {"OnHover", true}, {"OnHover", false}, {"OnPress", true}, {"OnPress", false}, {"OnClick", true},
+    };
+    const std::pair<Trigger, int> triggers[] = {
+        {Trigger::OnMouseOver, 0}, {Trigger::OnMouseOut, 1}, {Trigger::OnPress, 2},
+        {Trigger::OnRelease, 3},   {Trigger::OnClick, 4},
+    };
+    for (const auto& [trigger, heard] : triggers) {
+        engine::Node& widget = *engine::CreateNode("Widget");
+        AudioUISound& sound = *widget.AddComponent<AudioUISound>();
+        engine::Reflected::Of(sound).FindField("SoundEvent").Set(std::string("sfx_ui_select"));
+        engine::Reflected::Of(sound).FindField("TriggerType").Set(trigger);
+        for (int notice = 0; notice < std::ssize(notices); ++notice) {
+            Mixer().StopAll(0.0f);
+            const std::any argument = notices[notice].second;
+            engine::CallByName(widget, notices[notice].first, std::span(&argument, 1));
+            EXPECT_EQ(Mixer().IsPlaying("sfx_ui_select"), notice == heard) << heard << " on notice " << notice;
+        }
+        Mixer().StopAll(0.0f);
+        sound.SetEnabled(false);
+        const std::any argument = notices[heard].second;
+        engine::CallByName(widget, notices[heard].first, std::span(&argument, 1));
+        EXPECT_FALSE(Mixer().IsPlaying("sfx_ui_select")) << heard << " while off";
+        engine::DestroyNow(&widget);
+    }
 }
 
 TEST_F(AudioHub, TheGameFallsSilentInTheBackgroundUntilItIsBack) {
