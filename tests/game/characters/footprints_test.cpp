@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/characters/parts/footprint_cleanup.h"
 #include "game/characters/parts/footprint_spawn_manager.h"
 #include "support/engine_test.h"
 #include "support/uninstalled.h"
@@ -28,6 +32,25 @@ TEST_F(FootprintSpawner, StartingFailsLoudlyWhileTheRunningHasNotSaidWhoIsARunne
     ExpectError("the running has not installed who is a runner");
     AddFigure("Runner");
     RunFrames(2);
+}
+
+// The field keeps at most 200 marks: the next one takes the oldest away, and only that one.
+TEST_F(FootprintSpawner, TheFieldsMarksMakeRoomForANewOneByTheOldest) {
+    FootprintCleanup& cleanup = *engine::CreateNode("Footprints")->AddComponent<FootprintCleanup>();
+    std::vector<engine::Ref<engine::Node>> marks;
+    const auto addMark = [&] {
+        marks.emplace_back(engine::CreateNode("Mark"));
+        cleanup.AddFootprint(marks.back());
+        RunFrames(1);
+    };
+    for (int mark = 1; mark <= 200; ++mark) {
+        addMark();
+        ASSERT_TRUE(marks.front()) << "the first mark went as mark " << mark << " came";
+    }
+    addMark();
+    EXPECT_FALSE(marks.front()) << "the 201st mark";
+    EXPECT_TRUE(marks[1]);
+    EXPECT_TRUE(marks.back());
 }
 
 }  // namespace
