@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/bundle.h"
 #include "engine/core/file.h"
@@ -157,6 +158,26 @@ TEST(AssetBundleListings, AnEntryGivesThePlatformsAssetElseItsDefaultOne) {
     EXPECT_EQ(elsewhere[0]->Name(), "Crowd");
     EXPECT_EQ(elsewhere[1]->Name(), "Field");
     EXPECT_EQ(elsewhere[2]->Name(), "Organ");
+}
+
+TEST(AssetBundleListings, ClearingKeepsOnlyTheAssetsOfPairsThatNameTheRunningPlatform) {
+    const auto asset = [] { return std::make_shared<engine::TextAsset>(""); };
+    const std::string running = engine::EnumName(GlobalData::Platform());
+    AssetBundleListing listing;
+    AssetBundleEntry& entry = listing.assets.emplace_back();
+    entry.name = "Field";
+    entry.platformToAsset = {
+        {"Default", asset()}, {running, asset()}, {running + "Gen5", asset()}, {"Elsewhere", asset()}};
+
+    listing.ClearUnusedPlatformListings();
+
+    // A default form goes too: only a pair whose text holds the platform's name is kept.
+    std::vector<bool> kept;
+    for (const PlatformAssetPair& pair : entry.platformToAsset) {
+        kept.push_back(pair.asset != nullptr);
+    }
+    EXPECT_EQ(kept, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(listing.GetAssetForTargetPlatform("Field"), entry.platformToAsset[1].asset);
 }
 
 }  // namespace
