@@ -175,6 +175,7 @@ void LoadingView::HidePanels() const {
     for (engine::Node* chart : parts.ControlCharts) {
         chart->SetActive(false);
     }
+    HideLoadingViewIcon();
 }
 
 void LoadingView::ShowTips() const {
