@@ -12,6 +12,8 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/opening/opening_tasks.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/platform/downloads/download_tasks.h"
@@ -448,6 +450,21 @@ TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
         nodesInMenu.push_back(engine::CountObjects().nodes);
     }
     EXPECT_EQ(nodesInMenu.front(), nodesInMenu.back());
+}
+
+TEST_F(Booting, AParkOverrideBeyondTheClubsPlaysInTheHomeParkAndHoldsForOneMatchOnly) {
+    probe::BootToMainMenu(*this);
+    support::PassExhibitionScreens(*this);
+    GameSetup& setup = GameSetup::Current();
+    setup.SetDayTime(true);
+    // The first team past the clubs has no park of its own.
+    setup.SetStadiumOverrideTeam(eTeam::AL_AllStar);
+    const SimulationDataManager& clubs = *SimulationDataManager::Instance();
+    const auto homePark = static_cast<eTeam>(clubs.GetVexaTeamInfo(setup.GetTeam(TeamSide::Home))->Stadium());
+    Press(engine::Key::P);
+    WaitFor("context", "17");
+    EXPECT_EQ(Observe("scene"), "Stadium_" + clubs.GetVexaTeamInfo(homePark)->Abbreviation() + "_D");
+    EXPECT_EQ(setup.StadiumOverrideTeam(), eTeam::None);
 }
 
 using BootingLong = Booting;
