@@ -18,7 +18,10 @@ namespace game {
 namespace {
 
 std::string PitcherOfDayLine(const PlayerData& pitcher) {
-    const std::shared_ptr<PlayerStats> stats = PlayerDataManager::Instance()->GetPlayerStats(pitcher.Id());
+    std::shared_ptr<PlayerStats> stats = PlayerDataManager::Instance()->GetPlayerStats(pitcher.Id());
+    if (!stats) {
+        stats = std::make_shared<PlayerStats>();
+    }
     const bool isStarter = pitcher.NaturalPosition() == eZarvoTeamPosition::StartingPitcher;
     return fmt::format("{}: {}  |  {}: {}", engine::Localize("PitcherStatsEra"), stats->GetERAasString(),
                        engine::Localize(isStarter ? "PitcherStatsSo" : "PitcherStatsSv"),
@@ -70,14 +73,17 @@ void TeamSelectRenderer::SetTeamGlowState(bool isGlowing) {
     }
 }
 
-void PitcherOfDayRenderer::SetData(const PitcherOfTheDayInfo& info) {
+void PitcherOfDayRenderer::SetVisual(const PitcherOfTheDayInfo& info) const {
+    if (!info.PlayerData) {
+        return;
+    }
     const PlayerData& pitcher = *info.PlayerData;
     SetLabel(_pitcherName, pitcher.FirstName() + ". " + pitcher.LastName());
-    SetLabel(_pitcherHand,
-             engine::Localize(pitcher.ThrowSide() == eHandedness::Left ? "PlayerLeftHand" : "PlayerRightHand"));
     if (_pitcherTexture) {
         _pitcherTexture->SetTexture(TeamAssets::GetPlayerPicture(pitcher.Id()));
     }
+    SetLabel(_pitcherHand,
+             engine::Localize(pitcher.ThrowSide() == eHandedness::Left ? "PlayerLeftHand" : "PlayerRightHand"));
     if (_pitcherStatsLabel) {
         _pitcherStatsLabel->SetText(PitcherOfDayLine(pitcher));
     }

@@ -40,7 +40,10 @@ struct PitcherOfTheDayInfo {
 /// The card of a game's starter. Each of its widgets is optional.
 class PitcherOfDayRenderer : public UIRenderer<PitcherOfTheDayInfo> {
 public:
-    void SetData(const PitcherOfTheDayInfo& info) override;
+    void SetData(const PitcherOfTheDayInfo& info) override { SetVisual(info); }
+    /// A pitcher without a record of his own shows the figures of an empty one, so that a row handed to another man
+    /// never keeps the last one's.
+    void SetVisual(const PitcherOfTheDayInfo& info) const;
     void SetTeamData(eTeam team) const;
 
 private:
