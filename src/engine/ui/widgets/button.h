@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/enum.h"
@@ -29,6 +30,8 @@ public:
     /// From 0 to 1, eased. A button whose component is switched off shows it only while the keys' cursor is on it.
     float FocusAmount() const;
 
+    /// The calls that a click makes, in order, before `OnClicked` is raised.
+    void SetClickCalls(std::vector<Call> calls) { _onClick = std::move(calls); }
     /// At most one click a frame counts.
     void OnClick();
     void OnPress(bool isPressed);

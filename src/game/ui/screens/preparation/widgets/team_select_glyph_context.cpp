@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/widgets/team_select_glyph_context.h"
 
+#include <utility>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
@@ -12,6 +14,7 @@
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
@@ -48,6 +51,8 @@ ENGINE_TYPE(TeamSelectGlyphContext, engine::Component) {
     type.Method("OnIndicatorPressed", &Glyphs::OnIndicatorPressed);
     type.Method("OnScrollUpClicked", &Glyphs::OnScrollUpClicked);
     type.Method("OnScrollDownClicked", &Glyphs::OnScrollDownClicked);
+    type.Method("OnScrollUpUniformClicked", &Glyphs::OnScrollUpUniformClicked);
+    type.Method("OnScrollDownUniformClicked", &Glyphs::OnScrollDownUniformClicked);
     type.Method("OnHomeAwayToggled", &Glyphs::OnHomeAwayToggled);
     type.Method("OnRandomizeTeam", &Glyphs::OnRandomizeTeam);
     type.Method("HideTeamSelectArrows", &Glyphs::HideTeamSelectArrows);
@@ -59,7 +64,8 @@ ENGINE_TYPE(TeamSelectGlyphContext, engine::Component) {
 }
 
 void TeamSelectGlyphContext::OnStart() {
-    _randomizeBtnLabel->SetText("[b]" + engine::Localize("RandomizeTeam") + "[/b]");
+    // A side without the random button has no label for it either.
+    SetLabel(_randomizeBtnLabel, "[b]" + engine::Localize("RandomizeTeam") + "[/b]");
 }
 
 void TeamSelectGlyphContext::SetTeamSide(game::TeamSide side) {
@@ -107,8 +113,11 @@ void TeamSelectGlyphContext::SetUniformSelectGylphsActive(bool isActive) {
         for (const auto& [node, wasActive] : std::exchange(_previouslyActive, {})) {
             MenuUtils::SetActive(node, wasActive);
         }
+        BindArrowClicks("OnScrollUpClicked", "OnScrollDownClicked");
         return;
     }
+    BindArrowClicks("OnScrollUpUniformClicked", "OnScrollDownUniformClicked");
+    // Shown twice before being hidden, the signs keep the states that they had the first time.
     if (!_previouslyActive.empty()) {
         return;
     }
@@ -166,12 +175,29 @@ engine::Routine TeamSelectGlyphContext::Bounce(engine::Ref<engine::Node> node, f
     }
 }
 
+void TeamSelectGlyphContext::BindArrowClicks(const char* up, const char* down) {
+    for (const auto& [arrow, method] : {std::pair{_upArrow.Get(), up}, std::pair{_downArrow.Get(), down}}) {
+        if (auto* button = arrow != nullptr ? arrow->GetComponent<engine::Button>() : nullptr) {
+            button->SetClickCalls({engine::Call(this, method)});
+        }
+    }
+}
+
 void TeamSelectGlyphContext::OnScrollUpClicked() {
+    ScrollUp();
+}
+
+void TeamSelectGlyphContext::OnScrollDownClicked() {
+    ScrollDown();
+}
+
+void TeamSelectGlyphContext::ScrollUp() {
     _upArrow->GetNode().SetLocalScale(engine::kOne);
     StartRoutine(Bounce(&_upArrow->GetNode(), kButtonPressedMaxScale));
 }
 
-void TeamSelectGlyphContext::OnScrollDownClicked() {
+// Unlike the up arrow, the down arrow goes on from whatever scale it has.
+void TeamSelectGlyphContext::ScrollDown() {
     StartRoutine(Bounce(&_downArrow->GetNode(), kButtonPressedMaxScale));
 }
 

@@ -30,7 +30,8 @@ public:
     void SetMultiplayerGlyphsActive(framework::Device device) const;
     void SetMultiplayerGlyphsActive(std::string name) const;
     void SetMultiplayerGlyphsInactive() const;
-    /// Puts the signs of the choice of club aside, and brings them back as they were.
+    /// Puts the signs of the choice of club aside, and brings them back as they were. While they are aside the arrows
+    /// step through the uniforms.
     void SetUniformSelectGylphsActive(bool isActive);
     void SetUniformLabel(std::string text) const;
     void SetSelectLabel(std::string text) const;
@@ -40,6 +41,8 @@ public:
     void OnIndicatorPressed(bool sidePressed);
     void OnScrollUpClicked();
     void OnScrollDownClicked();
+    void OnScrollUpUniformClicked() { ScrollUp(); }
+    void OnScrollDownUniformClicked() { ScrollDown(); }
     void OnHomeAwayToggled();
     void OnRandomizeTeam() {}
 
@@ -55,6 +58,9 @@ public:
 private:
     ENGINE_DESCRIBED(TeamSelectGlyphContext);
 
+    void ScrollUp();
+    void ScrollDown();
+    void BindArrowClicks(const char* up, const char* down);
     engine::Routine ColorAtEndOfFrame(bool isActive);
     void ApplyColors(bool isActive) const;
     engine::Routine Bounce(engine::Ref<engine::Node> node, float scale);
