@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
+#include "game/data/teams/team_extension.h"
+#include "game/ui/helpers/color_helpers.h"
+#include "game/ui/screens/preparation/teams/team_select_base_variables.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+using Side = TeamSelectBaseVariables::singleTeam;
+
+class TeamReel : public DatabaseTest {
+protected:
+    static constexpr float kSpacing = 550.0f;
+
+    TeamReel() {
+        engine::Node* root = engine::CreateNode("Reel");
+        script = root->AddComponent<TeamSelectBaseVariables>();
+        side.scrollContainer = engine::CreateNode("Scroll", root);
+        side.TeamLogo = engine::CreateNode("Logo", root);
+        side.TeamLogo->AddComponent<engine::Picture>();
+        side.teamName = engine::CreateNode("Name", root)->AddComponent<engine::Label>();
+        side.teamLocation = engine::CreateNode("Location", root)->AddComponent<engine::Label>();
+        side.BGColor = engine::CreateNode("Background", root)->AddComponent<GradientSprite>();
+        side.BGBorder = engine::CreateNode("Border", root)->AddComponent<engine::Sprite>();
+    }
+
+    void Build(int count) {
+        const auto& all = eTeamExtension::GetAllNormalTeamsOrdered();
+        teams.assign(all.begin(), all.begin() + count);
+        script->PopulateLogos(side, teams);
+    }
+
+    float LogoY(int logo) const { return side.listItems.at(logo)->LocalPosition().y; }
+
+    /// The frames until the reel rests, at most a second's worth.
+    int Settle() {
+        for (int frame = 1; frame <= 60; ++frame) {
+            const bool wasSnapped = side.stepSnap;
+            script->UpdateLogoPositions(side);
+            if (side.stepSnap && !wasSnapped) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+
+    TeamSelectBaseVariables* script = nullptr;
+    Side side;
+    TeamSelectBaseVariables::Teams teams;
+};
+
+TEST_F(TeamReel, StepsWrapAtBothEndsAndTheChosenLogoComesToRestInTheMiddle) {
+    constexpr int kCount = 5;
+    Build(kCount);
+    ASSERT_EQ(side.Count(), kCount);
+    EXPECT_FLOAT_EQ(side.listYPositions[kCount - 1], kSpacing) << "the last two slots close the ring above the first";
+    EXPECT_FLOAT_EQ(side.listYPositions[kCount - 2], 2.0f * kSpacing);
+    EXPECT_FLOAT_EQ(side.listYPositions[1], -kSpacing);
+
+    const struct {
+        UIInputState state;
+        int selection;
+    } steps[] = {{UIInputState::UP, 4},   {UIInputState::UP, 3},   {UIInputState::DOWN, 4},
+                 {UIInputState::DOWN, 0}, {UIInputState::DOWN, 1}, {UIInputState::NONE, 1}};
+    for (const auto& [state, selection] : steps) {
+        TeamSelectBaseVariables::UpdateTeamSelection(side, state);
+        EXPECT_EQ(side.selection, selection);
+        EXPECT_EQ((side.selection + side.scrollOffset) % kCount, 0);
+        EXPECT_EQ(side.SlotOf(side.selection), 0);
+    }
+    EXPECT_TRUE(side.stepDirty);
+
+    for (int frame = 0; frame < 60; ++frame) {
+        script->UpdateLogoPositions(side);
+    }
+    EXPECT_NEAR(LogoY(side.selection), 0.0f, 1.0f);
+    EXPECT_NEAR(LogoY((side.selection + 1) % kCount), -kSpacing, 1.0f);
+    EXPECT_NEAR(LogoY((side.selection + kCount - 1) % kCount), kSpacing, 1.0f);
+}
+
+TEST_F(TeamReel, AJumpOutsideTheListChangesAndPaintsNothing) {
+    Build(5);
+    script->SetToTeam(side, 3, teams);
+    EXPECT_EQ(side.selection, 3);
+    EXPECT_EQ(side.scrollOffset, 2);
+    EXPECT_FLOAT_EQ(LogoY(3), 0.0f) << "a jump places the logos at once";
+    const std::string painted = side.teamName->Text();
+    EXPECT_EQ(painted, eTeamExtension::GetTeamName(teams[3]));
+
+    for (const int outside : {-1, 5}) {
+        script->SetToTeam(side, outside, teams);
+        EXPECT_EQ(side.selection, 3);
+        EXPECT_EQ(side.scrollOffset, 2);
+        EXPECT_EQ(side.teamName->Text(), painted);
+    }
+    script->SetToTeam(side, 0, teams);
+    EXPECT_EQ(side.scrollOffset, 0);
+}
+
+TEST_F(TeamReel, LogosShrinkWhileTheyTravelAndTheReelRestsOnceOnTheFrameTheyArrive) {
+    Build(5);
+    TeamSelectBaseVariables::UpdateTeamSelection(side, UIInputState::DOWN);
+    script->UpdateLogoPositions(side);
+    EXPECT_FALSE(side.stepSnap);
+    TeamSelectBaseVariables::UpdateTeamSelection(side, UIInputState::DOWN);
+    const int arrival = Settle();
+    ASSERT_GT(arrival, 1) << "a second step while the logos travel keeps them travelling";
+    EXPECT_LT(side.logoContainer->LocalScale().x, 1.0f);
+    for (int frame = 0; frame < 30; ++frame) {
+        script->UpdateLogoPositions(side);
+        EXPECT_TRUE(side.stepSnap);
+    }
+    EXPECT_NEAR(side.logoContainer->LocalScale().x, 1.0f, 0.01f);
+}
+
+TEST_F(TeamReel, AReelOfTwoHasNoRingAndItsMiddleLogoIsPlacedWithoutEasing) {
+    Build(2);
+    EXPECT_FLOAT_EQ(side.listYPositions[0], 0.0f);
+    EXPECT_FLOAT_EQ(side.listYPositions[1], -kSpacing);
+
+    TeamSelectBaseVariables::UpdateTeamSelection(side, UIInputState::DOWN);
+    script->UpdateLogoPositions(side);
+    EXPECT_FLOAT_EQ(LogoY(1), 0.0f) << "slot count - 2 is the middle itself";
+    EXPECT_GT(LogoY(0), -kSpacing);
+    EXPECT_LT(LogoY(0), 0.0f) << "the other logo eases towards its slot";
+}
+
+}  // namespace
+}  // namespace game
