@@ -64,10 +64,13 @@ void RosterVariables::AddBars(std::string_view titleKey) const {
 
 void RosterVariables::OfferToQuit(Device device, std::string terminatedCall) {
     const bool isFriendly = GameSetup::Current().GameMode() == eGameMode::Friendly;
-    const auto quit = [device, terminatedCall] {
+    const auto quit = [device, terminatedCall, screen = engine::Ref<RosterVariables>(this)] {
         MultiplayerManager::SendRPC(terminatedCall, false);
         GlobalData::Instance()->StartRoutine(
             PreparationComponent::QuitOnlineMatch(device, MultiplayerManager::IsHost()));
+        if (screen) {
+            screen->Input().Suspend();
+        }
     };
     GenericPopupUIView* popup = App::V().Popup().Instantiate(
         isFriendly ? ePopupTransition::GuestQuitFriendlySession : ePopupTransition::QuitRankedSession, quit);

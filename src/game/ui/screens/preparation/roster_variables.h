@@ -29,8 +29,9 @@ protected:
     /// The names of the two remote calls start with `callPrefix`.
     void StartCountdown(int seconds, std::string callPrefix);
     void AddBars(std::string_view titleKey) const;
-    /// Asks whether to give up an online match; `terminatedCall` tells the peer that it was.
-    static void OfferToQuit(Device device, std::string terminatedCall);
+    /// Asks whether to give up an online match; `terminatedCall` tells the peer that it was. Once the answer is to
+    /// quit, the screen hears nothing more in the frame before it is left.
+    void OfferToQuit(Device device, std::string terminatedCall);
 
 private:
     ENGINE_DESCRIBED(RosterVariables);

@@ -102,7 +102,7 @@ bool ModifyLineupUIController::HandleBackInput(UIElement* element, Device device
     if (!framework::DeviceExt::IsPrimary(device) || !MultiplayerManager::IsOnlineGame()) {
         return false;
     }
-    ModifyLineupVariables::AskToQuit(device);
+    GetComponent<ModifyLineupVariables>()->AskToQuit(device);
     return true;
 }
 

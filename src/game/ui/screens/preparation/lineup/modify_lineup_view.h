@@ -21,7 +21,7 @@ public:
     void StartRankedTimer();
     void ForceSideReady() override;
     void EnableButtonColliders(bool enabled) const;
-    static void AskToQuit(Device device);
+    void AskToQuit(Device device);
 
     void OnUpdate() override;
 

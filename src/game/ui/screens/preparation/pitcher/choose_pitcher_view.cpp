@@ -118,14 +118,15 @@ bool ChoosePitcherMenuUIController::HandleBackInput(UIElement* element, Device d
     if (state != UIInputState::DOWN) {
         return false;
     }
-    ChoosePitcherSideVariables* side = GetComponent<ChoosePitcherMenuUIView>()->GetSide(device);
+    auto* screen = GetComponent<ChoosePitcherMenuUIView>();
+    ChoosePitcherSideVariables* side = screen->GetSide(device);
     if (side != nullptr && side->IsSideReady() && !side->IsRosterInited()) {
         side->SetSideUnready();
         return true;
     }
     _screenView->OnBackSelected();
     if (MultiplayerManager::IsOnlineGame()) {
-        ChoosePitcherMenuUIView::AskToQuit(device);
+        screen->AskToQuit(device);
     } else {
         dynamic_cast<ChoosePitcherComponent&>(*_component).RequestPrevContext();
     }

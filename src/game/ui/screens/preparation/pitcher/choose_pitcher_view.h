@@ -23,7 +23,7 @@ public:
     void StartRankedTimer();
     void ForceSideReady() override;
     void EnableButtonColliders(bool isEnabled) const;
-    static void AskToQuit(Device device);
+    void AskToQuit(Device device);
 
     void OnEnable() override;
     void OnUpdate() override;
