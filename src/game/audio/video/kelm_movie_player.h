@@ -12,7 +12,8 @@
 
 namespace game {
 
-/// Hands a movie file to the system's full-screen player. The desktop has none, so a movie ends a frame after it began.
+/// Hands a movie file to the system's full-screen movie player, which reports back by name when the movie has ended.
+/// A movie among the game's data is copied into the cache folder first, once, and played from there.
 class KelmMoviePlayer : public engine::Component {
 public:
     engine::Event<> OnMovieDidFinished;
@@ -20,17 +21,28 @@ public:
     /// Made on first use.
     static KelmMoviePlayer& Instance();
     static bool IsValid();
+    /// Where movies are copied to be played, ending in "/". They stay there, so a movie is copied only once.
+    static std::string CacheFolder();
 
     /// A path that begins with "jar:" names a file among the game's data. Dropped while another movie plays.
     void PlayMovie(const std::string& path, float desiredVolume);
-    void OnKelmMoviePlayBackDidFinished();
+    /// The movie player's report that playback has ended, however it ended.
+    void OnKelmMoviePlayBackDidFinished(std::string message);
 
     void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     ENGINE_DESCRIBED(KelmMoviePlayer);
 
+    void Init(float desiredVolume);
+    /// The folder that the copy of the data's file `name` went to; empty when the file could not be read.
+    static std::string UnZipJarFile(const std::string& name);
+    /// The copy's path; empty when there is no file at `path`.
+    static std::string MoveToTempDir(const std::string& path);
+
     bool _videoIsPlaying = false;
+    bool _initialised = false;
 };
 
 class IVideoPlayer : public engine::Trackable {

@@ -1,0 +1,77 @@
+#include "game/audio/video/kelm_movie_player.h"
+
+#include <string>
+
+#include "engine/core/file.h"
+#include "engine/scene/runtime.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using MoviePlayer = ContentTest;
+
+// A request made while a movie plays is dropped, but the player that made it still hears the running movie's end.
+TEST_F(MoviePlayer, AMovieOfTheGameIsCopiedOutOnceAndEachRequestHearsAnEnd) {
+    WriteResource("movies/logo.mp4", "first cut");
+    ZarvoVideoPlayer player;
+    int ends = 0;
+    player.OnPlayCompleted.Add(&player, [&] { ++ends; });
+
+    player.Play("movies/logo.mp4");
+    player.Play("movies/logo.mp4");
+    EXPECT_EQ(ends, 0);
+    RunFrame();
+    EXPECT_EQ(ends, 2);
+    const std::string copy = KelmMoviePlayer::CacheFolder() + "movies/logo.mp4";
+    EXPECT_EQ(engine::ReadTextFile(copy), "first cut");
+
+    WriteResource("movies/logo.mp4", "second cut");
+    player.Play("jar:movies/jar:logo.mp4");
+    RunFrame();
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(engine::ReadTextFile(copy), "first cut");
+}
+
+TEST_F(MoviePlayer, AMovieThatCannotBeFoundStillEnds) {
+    KelmMoviePlayer& movies = KelmMoviePlayer::Instance();
+    int ends = 0;
+    movies.OnMovieDidFinished.Add(&movies, [&] { ++ends; });
+
+    movies.PlayMovie((UserFolder() / "nowhere.mp4").string(), 1.0f);
+    EXPECT_EQ(ends, 1);
+
+    // The data's copy could not be made: the bare name is played, and it ends as any movie does.
+    movies.PlayMovie("jar:movies/missing.mp4", 1.0f);
+    RunFrame();
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(engine::FileExists(KelmMoviePlayer::CacheFolder() + "movies/missing.mp4"));
+
+    // A name that climbs out of the data is neither read nor written beside the cache.
+    engine::WriteTextFile(DataFolder() / "outside.mp4", "not a movie of the game");
+    movies.PlayMovie("jar:../outside.mp4", 1.0f);
+    RunFrame();
+    EXPECT_EQ(ends, 3);
+    EXPECT_FALSE(engine::FileExists(UserFolder() / "outside.mp4"));
+}
+
+TEST_F(MoviePlayer, AMovieOutsideTheGameIsPlayedFromItsCopyAndWaitsOutAPause) {
+    const engine::Path outside = UserFolder() / "downloads" / "trailer.mp4";
+    engine::WriteTextFile(outside, "trailer");
+    KelmMoviePlayer& movies = KelmMoviePlayer::Instance();
+    int ends = 0;
+    movies.OnMovieDidFinished.Add(&movies, [&] { ++ends; });
+
+    movies.PlayMovie(outside.string(), 1.0f);
+    engine::NotifyApplicationPause(true);
+    RunFrames(3);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(engine::ReadTextFile(KelmMoviePlayer::CacheFolder() + "trailer.mp4"), "trailer");
+
+    engine::NotifyApplicationPause(false);
+    RunFrame();
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace game
