@@ -318,6 +318,16 @@ void AudioScripts::SetCrowdAttenuation() {
                       isPaused ? current * kInMenuCrowdAttenuation : current / kInMenuCrowdAttenuation);
 }
 
+bool AudioScripts::IsNetworkObserver() {
+    return BallGameModel::IsValid() && BallGameModel::Instance()->IsNetworkObserver();
+}
+
+engine::Routine AudioScripts::CheckForUserMusicEvery2Seconds() {
+    constexpr float kLookAgainSeconds = 1.5f;
+    co_await engine::RealSeconds(kLookAgainSeconds);
+    OnApplicationFocus(true);
+}
+
 float AudioScripts::ApplyCurve(const engine::Curve& curve, float x, bool clamp, float scale) {
     return curve.Evaluate(clamp ? engine::InverseLerp(0.0f, scale, x) : x);
 }

@@ -76,7 +76,12 @@ public:
     /// Halves the crowd while the user has paused the match.
     void SetCrowdAttenuation();
     static float ApplyCurve(const engine::Curve& curve, float x, bool clamp = false, float scale = 1.0f);
+    /// No music of the user's own plays beside the game here.
     static bool IsMobileUserMusicPlaying() { return false; }
+    /// Whether this peer of an online match only follows the other's play, as the match says.
+    static bool IsNetworkObserver();
+    /// Looks once more, a moment later, as if the game had just come back.
+    engine::Routine CheckForUserMusicEvery2Seconds();
 
     bool ShouldSendRPC() const;
     void SetNetworkViewID(engine::NetworkViewId viewID);
@@ -87,6 +92,8 @@ public:
     void RPC_StopMusicScript(float fadeTime);
 
     void OnUpdate() override;
+    /// Nothing to do here: no music of the user's can have started while the game was away.
+    void OnApplicationFocus(bool /*focused*/) override {}
 
 protected:
     void Init() override;
