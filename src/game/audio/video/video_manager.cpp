@@ -30,6 +30,8 @@ ENGINE_TYPE(VideoManager, engine::Component) {
     ENGINE_FIELD(cameraVideo);
     ENGINE_FIELD(projectedTexture);
     ENGINE_FIELD(PCVideoQuads);
+    ENGINE_FIELD(RstickDebuggingEnabled);
+    ENGINE_FIELD(debugLabel);
     ENGINE_FIELD(fader);
     ENGINE_FIELD(videoClips);
 }
@@ -58,6 +60,9 @@ void VideoManager::Init() {
         if (clip.UIOverlay) {
             clip.UIOverlay->SetActive(false);
         }
+    }
+    if (debugLabel && !RstickDebuggingEnabled) {
+        debugLabel->SetActive(false);
     }
     PCVideoQuads->SetActive(true);
 }

@@ -92,6 +92,9 @@ private:
     engine::Ref<engine::Node> cameraVideo;
     std::shared_ptr<engine::RenderTexture> projectedTexture;
     engine::Ref<engine::Node> PCVideoQuads;
+    /// Leaves the clips' debug label on show.
+    bool RstickDebuggingEnabled = false;
+    engine::Ref<engine::Node> debugLabel;
     engine::Ref<engine::Renderer> fader;
     /// In the order of `clipName`.
     std::vector<VideoClip> videoClips;
