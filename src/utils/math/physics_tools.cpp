@@ -1,6 +1,5 @@
 #include "utils/math/physics_tools.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time/clocks.h"
@@ -26,7 +25,12 @@ Approach ApproachAlong(Vec3 toTarget, float speed, float threshold) {
     if (distance <= threshold) {
         return {engine::kZero, true};
     }
-    return {engine::Normalized(toTarget) * std::min(speed, distance * 0.5f / engine::Time::FixedDelta()), false};
+    // Within two steps of the target, cover half of what is left in this one.
+    const float step = engine::Time::FixedDelta();
+    if (distance <= step * speed * 2.0f) {
+        speed = distance * 0.5f / step;
+    }
+    return {engine::Normalized(toTarget) * speed, false};
 }
 
 Approach FaceAndApproach(framework::Kelm_GameObject& actor, Vec3 target, float speed, float threshold, bool face) {
@@ -57,14 +61,17 @@ Vec3 GetLaunchSpeed(Vec3 start, Vec3 target, float heightAboveTarget) {
 Vec3 GetLaunchSpeed(Vec3 start, Vec3 target, float heightAboveTarget, float gravity) {
     const float timeUp = std::sqrt(2.0f * (heightAboveTarget - (start.y - target.y)) / gravity);
     const float timeDown = std::sqrt(2.0f * heightAboveTarget / gravity);
-    return WithY((target - start) / (timeUp + timeDown), timeUp * gravity);
+    const Vec3 flat = WithY(target - start, 0.0f);
+    const float horizontalSpeed = engine::Length(flat) / (timeUp + timeDown);
+    return Vec3(0.0f, timeUp * gravity, 0.0f) + engine::Normalized(flat) * horizontalSpeed;
 }
 
 float GetImpulseMagnitude(float mass1, float mass2, engine::Vec2 impactNormal, engine::Vec2 impactVelocity,
                           float elasticity) {
     const auto inverse = [](float mass) { return mass > 0.0f ? 1.0f / mass : 0.0f; };
+    const float inverseMassSum = inverse(mass1) + inverse(mass2);
     return -(elasticity + 1.0f) * engine::Dot(impactVelocity, impactNormal) /
-           (engine::SqrLength(impactNormal) * (inverse(mass1) + inverse(mass2)));
+           engine::Dot(impactNormal, impactNormal * inverseMassSum);
 }
 
 bool FixedMoveToMoveTarget(framework::Kelm_GameObject& actor, engine::RigidBody& body, Vec3 target, float speed,
