@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/random.h"
 #include "utils/containers/time_range.h"
+#include "utils/math/curves.h"
 #include "utils/math/ellipse.h"
 #include "utils/math/equations.h"
 #include "utils/math/line_segment.h"
@@ -166,6 +168,89 @@ TEST(Numbers, NearestMultipleBreaksTiesAwayFromZero) {
     for (const auto [n, expected] : {std::pair{13, 12}, {14, 16}, {-13, -12}, {-14, -16}, {0, 0}}) {
         EXPECT_EQ(MathUtils::ClosestNumberDivisibleBy(n, 4), expected);
     }
+}
+
+TEST(Numbers, RemapClampsIntoTheSourceRangeEitherWayRoundOrExtrapolates) {
+    struct Case {
+        float value;
+        float fromMin;
+        float fromMax;
+        bool clamp;
+        float expected;
+    };
+    for (const auto [value, fromMin, fromMax, clamp, expected] : {
+             Case{5, 0, 10, false, 150},
+             {15, 0, 10, true, 200},
+             {15, 0, 10, false, 250},
+             {-5, 0, 10, true, 100},
+             {5, 10, 0, true, 150},
+             {15, 10, 0, true, 100},
+             {-5, 10, 0, true, 200},
+         }) {
+        EXPECT_FLOAT_EQ(MathUtils::Remap(value, fromMin, fromMax, 100, 200, clamp), expected)
+            << fmt::format("{} from {}..{}", value, fromMin, fromMax);
+    }
+    EXPECT_FLOAT_EQ(MathUtils::Remap(5, 10, 0, 0, 1, true), 0.5f);
+}
+
+TEST(Numbers, SpringOvershootsItsTargetAndSettlesOnIt) {
+    EXPECT_EQ(MathUtils::Spring(2, 5, 0), 2);
+    EXPECT_EQ(MathUtils::Spring(2, 5, -1), 2);
+    EXPECT_EQ(MathUtils::Spring(2, 5, 1), 5);
+    EXPECT_EQ(MathUtils::Spring(2, 5, 3), 5);
+    EXPECT_NEAR(MathUtils::Spring(0, 1, 0.5f), 1.0510f, 1e-4f);
+    const Vec3 halfway = MathUtils::Spring(Vec3(0, 2, 0), Vec3(1, 2, -2), 0.5f);
+    EXPECT_NEAR(halfway.x, 1.0510f, 1e-4f);
+    EXPECT_EQ(halfway.y, 2);
+    EXPECT_NEAR(halfway.z, -2.1021f, 1e-4f);
+}
+
+TEST(Numbers, CubeRootKeepsTheSignAndGaussianSamplesStayFinite) {
+    EXPECT_NEAR(MathUtils::CubeRt(-8), -2, 1e-5f);
+    EXPECT_NEAR(MathUtils::CubeRt(27), 3, 1e-5f);
+    EXPECT_EQ(MathUtils::CubeRt(0), 0);
+    EXPECT_TRUE(std::isfinite(MathUtils::BoxMuller(0, 0.25f, 90, 2)));
+    // A quarter of the way round the sine branch gives one deviation for each unit of sqrt(-2 ln u).
+    EXPECT_NEAR(MathUtils::BoxMuller(std::exp(-0.5f), 0.25f, 90, 2), 92, 1e-4f);
+}
+
+TEST(Geometry, SegmentsMeetWhenTheyCrossOrTouchButNeverWhenParallel) {
+    struct Case {
+        Vec2 a0;
+        Vec2 a1;
+        Vec2 b0;
+        Vec2 b1;
+        bool meet;
+    };
+    for (const auto& [a0, a1, b0, b1, meet] : {
+             Case{{0, 0}, {4, 4}, {0, 4}, {4, 0}, true},
+             // Sharing only an end, or one ending on the other.
+             {{0, 0}, {2, 2}, {2, 2}, {5, 0}, true},
+             {{0, 0}, {4, 0}, {2, 0}, {2, 3}, true},
+             // The lines cross, beyond the end of one segment.
+             {{0, 0}, {1, 1}, {0, 4}, {4, 0}, false},
+             {{0, 0}, {4, 0}, {2, 0.01f}, {2, 3}, false},
+             // Parallel, whether on one line and overlapping or apart.
+             {{0, 0}, {4, 0}, {2, 0}, {6, 0}, false},
+             {{0, 0}, {4, 0}, {0, 1}, {4, 1}, false},
+         }) {
+        // Either segment first and either way along: the answer is the same.
+        EXPECT_EQ(MathUtils::LineIntersect2d(a0, a1, b0, b1), meet);
+        EXPECT_EQ(MathUtils::LineIntersect2d(b0, b1, a0, a1), meet);
+        EXPECT_EQ(MathUtils::LineIntersect2d(a1, a0, b0, b1), meet);
+        EXPECT_EQ(MathUtils::LineIntersect2d(a0, a1, b1, b0), meet);
+    }
+}
+
+TEST(Numbers, APolynomialCurveIsEvaluatedWithinItsRange) {
+    PolynomialCurve curve;
+    EXPECT_EQ(curve.Evaluate(7), 0);
+    curve.PolyCoefficientList() = {1, 2, 3};
+    EXPECT_EQ(curve.Evaluate(2), 17);
+    curve.SetMinX(3);
+    curve.SetMaxX(5);
+    EXPECT_EQ(curve.Evaluate(-10), 34);
+    EXPECT_EQ(curve.Evaluate(10), 86);
 }
 
 }  // namespace

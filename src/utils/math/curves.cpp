@@ -1,6 +1,8 @@
 #include "utils/math/curves.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -23,10 +25,8 @@ ENGINE_TYPE(Interp) {
 float PolynomialCurve::Evaluate(float x) const {
     const double argument = std::max(std::min(x, _maxX), _minX);
     double sum = 0.0;
-    double power = 1.0;
-    for (const double coefficient : _polyCoefficientList) {
-        sum += coefficient * power;
-        power *= argument;
+    for (std::size_t i = 0; i < _polyCoefficientList.size(); ++i) {
+        sum += _polyCoefficientList[i] * std::pow(argument, static_cast<double>(i));
     }
     return static_cast<float>(sum);
 }

@@ -5,8 +5,6 @@
 #include <limits>
 #include <numbers>
 
-#include "utils/math/vector_tools.h"
-
 namespace utils::MathUtils {
 
 float Remap(float value, float fromMin, float fromMax, float toMin, float toMax, bool clamp) {
@@ -24,8 +22,9 @@ float BoxMuller(float random1, float random2, float average, float standardDevia
 
 float Spring(float from, float to, float time) {
     const float t = std::clamp(time, 0.0f, 1.0f);
-    const float wobble = std::sin(std::numbers::pi_v<float> * t * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f);
-    return from + (to - from) * (wobble + t) * (1.0f + 1.2f * (1.0f - t));
+    float shape = std::sin(std::numbers::pi_v<float> * t * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t;
+    shape *= 1.0f + 1.2f * (1.0f - t);
+    return from + (to - from) * shape;
 }
 
 engine::Vec3 Spring(engine::Vec3 from, engine::Vec3 to, float time) {
@@ -33,12 +32,27 @@ engine::Vec3 Spring(engine::Vec3 from, engine::Vec3 to, float time) {
 }
 
 float CubeRt(float value) {
-    return std::cbrt(value);
+    constexpr float kOneThird = 0.33333334f;
+    const float sign = value < 0.0f ? -1.0f : 1.0f;
+    return sign * std::pow(std::abs(value), kOneThird);
 }
 
 bool LineIntersect2d(engine::Vec2 l1p1, engine::Vec2 l1p2, engine::Vec2 l2p1, engine::Vec2 l2p2) {
-    engine::Vec2 crossing(0.0f);
-    return VectorTools::LineSegmentsIntersect(l1p1, l1p2, l2p1, l2p2, crossing);
+    // Where the lines cross, each segment's own ratio is numerator / denominator; rather than divide, the numerators
+    // are compared with the denominator, whose sign decides which way round the bounds lie.
+    const engine::Vec2 a = l1p2 - l1p1;
+    const engine::Vec2 b = l2p1 - l2p2;
+    const engine::Vec2 c = l1p1 - l2p1;
+    const float denominator = a.y * b.x - a.x * b.y;
+    if (denominator == 0.0f) {
+        return false;
+    }
+    const float alpha = a.x * c.y - a.y * c.x;
+    const float beta = b.y * c.x - b.x * c.y;
+    if (denominator > 0.0f) {
+        return alpha >= 0.0f && alpha <= denominator && beta >= 0.0f && beta <= denominator;
+    }
+    return alpha <= 0.0f && alpha >= denominator && beta <= 0.0f && beta >= denominator;
 }
 
 int ClosestNumberDivisibleBy(int n, int m) {
