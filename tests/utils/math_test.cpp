@@ -101,6 +101,9 @@ TEST(Geometry, TurnsTakeTheShorterWayAndStopAtTheTarget) {
     EXPECT_NEAR(turned.x, -0.5f, 1e-5f);
     EXPECT_NEAR(VectorTools::TurnToward_XZ(engine::kForward, engine::kRight, 120).x, 1, 1e-5f);
     EXPECT_NEAR(VectorTools::TurnToward_XY(engine::kRight, engine::kDown, 30).y, -0.5f, 1e-5f);
+    // Already facing the way asked, nothing turns, even with a limit below 0.
+    EXPECT_EQ(VectorTools::TurnToward_XZ(engine::kForward, Vec3(0, 5, 2), -30), engine::kForward);
+    EXPECT_EQ(VectorTools::TurnToward_XY(engine::kRight, Vec3(3, 0, -4), -30), engine::kRight);
     EXPECT_EQ(Utilities::MoveToTargetAngle(350, 10, 5), 355);
     EXPECT_EQ(Utilities::MoveToTargetAngle(350, 10, 30), 10);
     EXPECT_EQ(VectorTools::GetAbsoluteAngle({0, -1}), 270);

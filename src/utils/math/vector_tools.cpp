@@ -4,16 +4,25 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "framework/core/vector_ext.h"
 #include "utils/math/equations.h"
 #include "utils/misc/utilities.h"
 
 namespace utils::VectorTools {
 namespace {
 
+using framework::Vector3Ext::WithY;
+
 constexpr float kFullTurn = 360.0f;
 
 bool IsWithinSegment(float ratio) {
     return ratio >= 0.0f && ratio <= 1.0f;
+}
+
+/// Without a sense to turn in, a vector that already points along the flattened direction stays as it is, whatever
+/// the limit.
+bool IsTurnNeeded(Vec3 v, Vec3 flatDirection) {
+    return engine::Angle(v, engine::Normalized(flatDirection)) > 0.0f;
 }
 
 Vec3 TurnAtMost(Vec3 v, Vec3 target, Vec3 axis, float degrees) {
@@ -98,6 +107,9 @@ Vec3 TurnToward(Vec3 v, Vec3 direction, Vec3 axis, float degrees) {
 }
 
 Vec3 TurnToward_XZ(Vec3 v, Vec3 direction, float degrees) {
+    if (!IsTurnNeeded(v, WithY(direction, 0.0f))) {
+        return v;
+    }
     return TurnToward_XZ(v, direction, degrees, glm::cross(v, direction).y > 0.0f);
 }
 
@@ -110,6 +122,9 @@ Vec3 TurnToward_XZ(Vec3 v, Vec2 direction, float degrees, bool clockwise) {
 }
 
 Vec3 TurnToward_XY(Vec3 v, Vec3 direction, float degrees) {
+    if (!IsTurnNeeded(v, Vec3(direction.x, direction.y, 0.0f))) {
+        return v;
+    }
     return TurnToward_XY(v, direction, degrees, glm::cross(v, direction).z < 0.0f);
 }
 
