@@ -119,6 +119,38 @@ TEST(Geometry, CircleCrossingsComeNearestFirst) {
     EXPECT_EQ(VectorTools::CircleLineSegmentIntersect({0, 0}, 1, {0, 0}, {0, 0}, first, second), 0u);
 }
 
+TEST(Geometry, LinesCrossWhereverTheyMeetAndSegmentsOnlyWithinTheirEnds) {
+    Vec2 point(9, 9);
+    float ratio1 = 9;
+    float ratio2 = 9;
+    EXPECT_TRUE(VectorTools::LinesIntersect({0, 0}, {2, 0}, {3, -1}, {0, 4}, point, ratio1, ratio2));
+    EXPECT_EQ(point, Vec2(3, 0));
+    EXPECT_FLOAT_EQ(ratio1, 1.5f);
+    EXPECT_FLOAT_EQ(ratio2, 0.25f);
+
+    // Half-lines pointing away from each other: no meeting, but the lines' crossing is left in the point.
+    EXPECT_FALSE(VectorTools::RaysIntersect({0, 0}, {-1, 0}, {3, 1}, {0, 1}, point, ratio1, ratio2));
+    EXPECT_EQ(point, Vec2(3, 0));
+
+    EXPECT_TRUE(VectorTools::LineSegmentsIntersect({0, 0}, {2, 2}, {2, 2}, {5, 0}, point));
+    EXPECT_EQ(point, Vec2(2, 2));
+    EXPECT_FALSE(VectorTools::LineSegmentsIntersect({0, 0}, {1, 1}, {0, 4}, {4, 0}, point));
+    EXPECT_EQ(point, Vec2(2, 2));
+
+    // Through two points each, lines meet beyond the points too.
+    EXPECT_TRUE(VectorTools::LineIntersectionPoint({0, 0}, {1, 1}, {0, 4}, {1, 3}, point));
+    EXPECT_EQ(point, Vec2(2, 2));
+    EXPECT_FALSE(VectorTools::LineIntersectionPoint({0, 0}, {1, 1}, {0, 4}, {1, 5}, point));
+    EXPECT_EQ(point, Vec2(0, 0));
+
+    // Parallel lines never meet, and leave nothing behind.
+    EXPECT_FALSE(VectorTools::LineSegmentsIntersect({0, 0}, {4, 0}, {0, 1}, {4, 1}, point));
+    EXPECT_EQ(point, Vec2(0, 0));
+    EXPECT_FALSE(VectorTools::LinesIntersect({0, 0}, {1, 1}, {5, 0}, {-2, -2}, point, ratio1, ratio2));
+    EXPECT_EQ(ratio1, 0);
+    EXPECT_EQ(ratio2, 0);
+}
+
 TEST(Geometry, PointOnSegmentIsJudgedAlikeInEitherDirection) {
     struct Case {
         Vec2 start;

@@ -159,9 +159,20 @@ Vec2 ClosestPointOnLineSegmentToPoint(Vec2 start, Vec2 end, Vec2 point) {
 }
 
 bool LineIntersectionPoint(Vec2 s1, Vec2 e1, Vec2 s2, Vec2 e2, Vec2& point) {
-    float ratio1 = 0.0f;
-    float ratio2 = 0.0f;
-    return LinesIntersect(s1, e1 - s1, s2, e2 - s2, point, ratio1, ratio2);
+    // Each line as a x + b y = c.
+    const float a1 = e1.y - s1.y;
+    const float b1 = s1.x - e1.x;
+    const float c1 = s1.x * a1 + s1.y * b1;
+    const float a2 = e2.y - s2.y;
+    const float b2 = s2.x - e2.x;
+    const float c2 = s2.x * a2 + s2.y * b2;
+    const float determinant = a1 * b2 - b1 * a2;
+    if (determinant == 0.0f) {
+        point = Vec2(0.0f);
+        return false;
+    }
+    point = Vec2((b2 * c1 - b1 * c2) / determinant, (a1 * c2 - a2 * c1) / determinant);
+    return true;
 }
 
 bool LinesIntersect(Vec2 p1, Vec2 d1, Vec2 p2, Vec2 d2, Vec2& point, float& ratio1, float& ratio2) {
