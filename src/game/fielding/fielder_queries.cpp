@@ -45,11 +45,11 @@ namespace game {
 
 // What a fielder is doing, where he is, how he throws, and his part in run-downs.
 bool Fielder::IsPitching() const {
-    return _pitcherBT->CurrentBranch() == eBTBranchType::Pitch;
+    return _pitcherBT && _pitcherBT->CurrentBranch() == eBTBranchType::Pitch;
 }
 
 bool Fielder::IsPickoff() const {
-    return _pitcherBT->CurrentBranch() == eBTBranchType::Pickoff;
+    return _pitcherBT && _pitcherBT->CurrentBranch() == eBTBranchType::Pickoff;
 }
 
 bool Fielder::IsCatching() const {
@@ -57,15 +57,18 @@ bool Fielder::IsCatching() const {
 }
 
 bool Fielder::IsThrowing() const {
-    return _fielderBT->CurrentBranch() == eBTBranchType::Throw && _fielderBT->GetThrowData();
+    return _fielderBT && _fielderBT->CurrentBranch() == eBTBranchType::Throw && _fielderBT->GetThrowData();
 }
 
 bool Fielder::IsTagging() const {
-    return _fielderBT->CurrentBranch() == eBTBranchType::Tag;
+    return _fielderBT && _fielderBT->CurrentBranch() == eBTBranchType::Tag;
 }
 
 bool Fielder::IsThrowingComplete() const {
-    return CurrentBT() == _pitcherBT.Get() ? _pitcherBT->IsPitchComplete() : _fielderBT->IsThrowComplete();
+    if (_pitcherBT && CurrentBT() == _pitcherBT.Get()) {
+        return _pitcherBT->IsPitchComplete();
+    }
+    return _fielderBT && _fielderBT->IsThrowComplete();
 }
 
 bool Fielder::IsCurrentActionThrowBall() const {

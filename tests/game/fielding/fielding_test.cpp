@@ -8,6 +8,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/data/enum.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
@@ -18,6 +20,7 @@
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/playbook.h"
+#include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/outs/tag_tasks.h"
 #include "game/fielding/types/fielder_constants.h"
@@ -253,6 +256,18 @@ TEST_F(FieldingTest, AHeightWithoutItsOwnComebackerOddsTakesTheUsualOnes) {
         EXPECT_FLOAT_EQ(chances.ChangeTotal(), 1.0f);
     }
     EXPECT_FLOAT_EQ(tuning->GetComebackerOutcomeChances(eCatchHeight::Jump).MissChance, 1.0f);
+}
+
+// A fielder whose trees are not there yet is doing nothing: he is not pitching, throwing or tagging, and has no throw
+// behind him.
+TEST_F(FieldingTest, AFielderWithoutHisTreesIsDoingNothing) {
+    const Fielder& fielder = *engine::CreateNode("Fielder")->AddComponent<Fielder>();
+    EXPECT_FALSE(fielder.IsPitching());
+    EXPECT_FALSE(fielder.IsPickoff());
+    EXPECT_FALSE(fielder.IsCatching());
+    EXPECT_FALSE(fielder.IsThrowing());
+    EXPECT_FALSE(fielder.IsTagging());
+    EXPECT_FALSE(fielder.IsThrowingComplete());
 }
 
 // A clip of both kinds, absorbing and low, suits a runner who comes straight on as well as one who slides.
