@@ -66,8 +66,15 @@ void FeelerCollider::Reset() {
 
 void FeelerCollider::Measure() {
     const engine::Vec3 origin = Flat(ParentPosition()) + engine::kUp * Position().y;
+    const engine::Vec3 toFeeler = Position() - origin;
     const auto hit =
-        engine::physics::Raycast(origin, Position() - origin, kFeelerRayLength, engine::LayerBit(utils::Layers::Fence));
+        engine::physics::Raycast(origin, toFeeler, kFeelerRayLength, engine::LayerBit(utils::Layers::Fence));
+    engine::DebugLines& debugLines = engine::Global<engine::DebugLines>();
+    if (debugLines.visible) {
+        const engine::Vec3 direction = engine::Normalized(toFeeler);
+        debugLines.Line(origin, origin + direction * (hit ? hit->distance : kFeelerRayLength),
+                        hit ? engine::kYellow : engine::kRed);
+    }
     if (!hit) {
         Reset();
         return;
@@ -76,7 +83,7 @@ void FeelerCollider::Measure() {
     _collisionDistance = hit->distance;
     _steerForce = hit->normal * std::max(0.0f, _feelerLength - hit->distance);
     if (_debugDraw) {
-        engine::Global<engine::DebugLines>().Line(origin, origin + _steerForce, _debugColor);
+        debugLines.Line(origin, origin + _steerForce, _debugColor);
     }
 }
 
