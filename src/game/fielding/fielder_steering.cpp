@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/navigation.h"
@@ -43,6 +45,16 @@ constexpr int kMediumQualityAvoidance = 2;
 
 bool Touches(const FeelerCollider* feeler) {
     return feeler != nullptr && feeler->Colliding();
+}
+
+/// The animator's hash of a blend clip's name, worked out once for the whole run.
+int RunBlendHash(const std::string& clipName) {
+    static std::unordered_map<std::string, int> runBlendStringToHash;
+    const auto found = runBlendStringToHash.find(clipName);
+    if (found != runBlendStringToHash.end()) {
+        return found->second;
+    }
+    return runBlendStringToHash.emplace(clipName, game::AnimatorBridge::StringToHash(clipName)).first->second;
 }
 }  // namespace
 
@@ -249,7 +261,7 @@ void Fielder::BlendToRun() {
 
 std::optional<float> Fielder::GetBlendToRunBlendTime(const engine::AnimatorStateInfo& state) const {
     for (const BlendToRunData& blend : ClipTable().RunBlendDataList()) {
-        if (game::AnimatorBridge::StringToHash(blend.Id) == state.shortNameHash) {
+        if (RunBlendHash(blend.Id) == state.shortNameHash) {
             return blend.blendTime;
         }
     }
