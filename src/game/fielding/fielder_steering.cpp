@@ -293,6 +293,9 @@ void Fielder::SetShuffleStep(bool active) {
 void Fielder::ResetShuffleStep() {
     SetShuffleStep(false);
     _fielderBT->SetAimForShuffleStepDestination(engine::kZero);
+    if (!IsFocused()) {
+        SetMovingSpeed(MaxMovingSpeed());
+    }
 }
 
 void Fielder::SetAvoidance(bool shouldAvoid) {
