@@ -506,7 +506,12 @@ void Fielder::ForceIdle() {
 void Fielder::Stop() {
     _fielderBT->ResetMovement();
     _isChasingBall = false;
-    _navMeshAgent->SetEnabled(false);
+    if (_navMeshAgent->IsEnabled()) {
+        if (_navMeshAgent->IsOnArea()) {
+            _navMeshAgent->SetStopped(true);
+        }
+        _navMeshAgent->SetEnabled(false);
+    }
     if (_fielderRole) {
         _fielderRole->StopMovement();
     }
