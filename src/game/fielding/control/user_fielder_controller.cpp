@@ -206,7 +206,8 @@ void UserFielderController::CheckDoThrow(eThrowLocation throwLocation, eThrowTyp
         }
         eThrowDistance distanceType{};
         const engine::Vec2 base = Match().GetBasePosition(ThrowLocationExtension::GetBase(throwLocation));
-        if (!isFake && std::isinf(fielder.GetThrowDistance(fielder.GetXZPosition(), base, distanceType))) {
+        // A base this close is run to, whatever kind of throw was asked for.
+        if (std::isinf(fielder.GetThrowDistance(fielder.GetXZPosition(), base, distanceType))) {
             return;
         }
     }
