@@ -7,6 +7,7 @@
 #include "engine/core/lifetime/trackable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/ball/hit/hit_records.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_context_system.h"
@@ -18,6 +19,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/debug/batting_practice_debug.h"
+#include "game/derby/derby_game.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/roles/match_cheats.h"
@@ -192,6 +194,86 @@ TEST_F(Tutorials, APracticeDoneBeforeAPitchLeavesThatPitchsFoulToBeCalled) {
     ball.SetWasHit(true);
     ball.Hit(engine::Vec3(-1.8f, 19.5f, 27.8f), engine::kZero, eHitType::FlyBall, HitQuality::Good);
     RunUntil([&] { return model.DeadBallType() == eDeadBallType::Foul; }, "the foul", 20 * probe::kFramesPerSecond);
+}
+
+// A practice of the sweet spot: the batting lesson's own practice, asked for one hit off the sweet spot, and given back
+// after the test.
+class SweetSpotPractice : public Tutorials {
+protected:
+    void SetUp() override {
+        Tutorials::SetUp();
+        StartAtTheBattingTutorial();
+        std::vector<CompactTutorial>& tutorials = OnboardingManager::Instance()->OnboardingDataObj->compactTutorials;
+        const auto lesson = std::ranges::find(tutorials, OnboardingPanel::Instance()->CurrentTutorial(),
+                                              [](const CompactTutorial& tutorial) { return &tutorial; });
+        ASSERT_NE(lesson, tutorials.end());
+        _practice = &lesson->PracticeMode;
+        _saved = *_practice;
+        _practice->Condition = eTutorialCondition::HitSweetSpot;
+        _practice->RequiredSuccesses = 1;
+        StartThePractice();
+    }
+
+    void TearDown() override {
+        if (_practice != nullptr) {
+            *_practice = _saved;
+        }
+        Tutorials::TearDown();
+    }
+
+    static bool Practising() {
+        return OnboardingManager::Instance()->currentOnboardingType() == eOnboardingType::Batting;
+    }
+
+    /// The next pitch, hit with good contact; then the play is played out.
+    void HitTheNextPitch(engine::Vec3 velocity, eHitType type) {
+        BallGameModel& model = *BallGameModel::Instance();
+        RunUntil([&] { return model.PlayActive(); }, "the next play", 60 * probe::kFramesPerSecond);
+        RunUntil(
+            [&] {
+                const Vozazezi* ball = model.Vozazezi();
+                return ball != nullptr && ball->IsPitched() && engine::Length(ball->GetXZPosition()) < 1.0f;
+            },
+            "the pitch", 60 * probe::kFramesPerSecond);
+        Vozazezi& ball = *model.Vozazezi();
+        ball.SetWasHit(true);
+        ball.Hit(velocity, engine::kZero, type, HitQuality::Good);
+        RunUntil([&] { return !model.PlayActive(); }, "the end of the play", 60 * probe::kFramesPerSecond);
+    }
+
+    void WaitForTheEndOfThePractice() {
+        RunUntil([] { return !Practising(); }, "the end of the practice", 60 * probe::kFramesPerSecond);
+    }
+
+private:
+    PracticeMode* _practice = nullptr;
+    PracticeMode _saved;
+};
+
+// A bunt off the barrel is good contact too, but no swing.
+TEST_F(SweetSpotPractice, CountsAGoodSwingAndNotAGoodBunt) {
+    HitTheNextPitch(engine::Vec3(2.0f, 0.5f, 2.0f), eHitType::Bunt);
+    EXPECT_TRUE(Practising());
+
+    // A fly to deep centre field.
+    HitTheNextPitch(engine::Vec3(20.0f, 22.0f, 20.0f), eHitType::FlyBall);
+    WaitForTheEndOfThePractice();
+}
+
+// In the derby the panel hears each swing's result.
+TEST_F(SweetSpotPractice, CountsTheDerbysSwingsOfGoodContactOnly) {
+    DerbyHitInfoData okay;
+    okay.hitResult = HitResult::Hit;
+    okay.hitQuality = HitQuality::Okay;
+    DerbyGame::Events().DerbyHitResult.Raise(okay);
+    RunFrames(2);
+    EXPECT_TRUE(Practising());
+
+    DerbyHitInfoData good;
+    good.hitResult = HitResult::Hit;
+    good.hitQuality = HitQuality::Good;
+    DerbyGame::Events().DerbyHitResult.Raise(good);
+    WaitForTheEndOfThePractice();
 }
 
 // The runners' tutorials hear the person's orders to his runners.

@@ -171,8 +171,7 @@ void OnboardingPanel::Init() {
         _subscriptions.Add(OnboardingManager::Instance()->OnInstructionCompleted, this,
                            &OnboardingPanel::HandleInstructionCompleted);
     }
-    _subscriptions.Add(DerbyGame::Events().DerbyHitResult, this,
-                       [this](const DerbyHitInfoData& hit) { OnDerbyHit(hit.hitResult == HitResult::HomeRun); });
+    _subscriptions.Add(DerbyGame::Events().DerbyHitResult, this, &OnboardingPanel::OnDerbyHit);
     _subscriptions.Add(UserRunnerController::OnOrderGiven(), this, &OnboardingPanel::OnRunnerOrder);
     _subscriptions.Add(RunnerStateBatting::OnCheckSwing(), this, &OnboardingPanel::OnBatterCheckSwing);
     if (!BallGameModel::IsValid()) {
@@ -310,7 +309,8 @@ void OnboardingPanel::OnBallThrown(eThrowLocation location, eThrowType type) {
 
 void OnboardingPanel::OnBallHit(eHitType hitType, eDefensePosition bestCatcher) {
     using enum eTutorialCondition;
-    if (Match().HitQuality() == HitQuality::Good) {
+    // The sweet spot is the swing's: a bunt off the barrel is good contact too, but it is not what is taught.
+    if (Match().HitQuality() == HitQuality::Good && !Match().WasBallBunted()) {
         ProcessOnboardingTrigger(HitSweetSpot);
     }
     const bool isGrounder = hitType == eHitType::SlowGroundBall || hitType == eHitType::FastGroundBall;
@@ -385,8 +385,11 @@ engine::Routine OnboardingPanel::HideLater() {
     Hide();
 }
 
-void OnboardingPanel::OnDerbyHit(bool isHomeRun) {
-    if (isHomeRun) {
+void OnboardingPanel::OnDerbyHit(const DerbyHitInfoData& hit) {
+    if (hit.hitQuality == HitQuality::Good) {
+        ProcessOnboardingTrigger(eTutorialCondition::HitSweetSpot);
+    }
+    if (hit.hitResult == HitResult::HomeRun) {
         ProcessOnboardingTrigger(eTutorialCondition::DerbyHomeRun);
         StartLastingRoutine(CloseDerbyHomeRunLater());
     }

@@ -25,6 +25,7 @@ class Node;
 
 namespace game {
 
+class DerbyHitInfoData;
 class Fielder;
 struct PitchData;
 class PopupUIView;
@@ -81,7 +82,7 @@ public:
     void OnRunnerOrder(UserRunnerController::eRunnerCommandType order);
     void OnBallGot(const Fielder& fielder);
     /// The derby's hits, each as it comes.
-    void OnDerbyHit(bool isHomeRun);
+    void OnDerbyHit(const DerbyHitInfoData& hit);
     void fireAtBats(int atBat);
 
     /// The panel has nothing to do then.
