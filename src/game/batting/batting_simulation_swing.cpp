@@ -232,9 +232,9 @@ bool BattingSimulation::TryToHit(bool rightHanded, BatHitInfo& debugInfo, SwingE
     } else {
         swingError =
             DerbySwingHitCalculator::GetSwingErrorMargin(_segment, ball.end, _runner->GetPosition(), constants);
-        contact =
-            DerbySwingHitCalculator::IsHit(_previousSegment, _segment, ball.begin, ball.end,
-                                           constants.DerbyBattingInterpolatedFPS(), constants.DerbyBattingDrawDebug());
+        contact = DerbySwingHitCalculator::IsHit(
+            _previousSegment, _segment, ball.begin, ball.end, constants.DerbyBattingInterpolatedFPS(),
+            constants.DerbyBattingDrawDebug(), _startSwing, _endSwing, _ballPoints);
     }
 
     const bool meetsBall = (contact.isHit || ForcedVelocity()) && _vozazezi->Hittable();

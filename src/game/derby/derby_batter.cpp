@@ -414,7 +414,8 @@ void DerbyBatter::OnUpdate() {
             ballPoints.push_back(Ground(*currentBallPosition));
             const PossibleHitInfo possible = DerbySwingHitCalculator::IsHit(
                 batBefore, batNow, Ground(*previousBallPosition), Ground(*currentBallPosition),
-                hitConstants.DerbyBattingInterpolatedFPS(), constants.derbyShowDebugDrawBattingMechanics);
+                hitConstants.DerbyBattingInterpolatedFPS(), constants.derbyShowDebugDrawBattingMechanics, startPoints,
+                endPoints, ballPoints);
             if (possible.isHit && PlayerData()) {
                 swingError = {};
                 // The hit is made from the side of the plate he bats from, for a switch hitter too.

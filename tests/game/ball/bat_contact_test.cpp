@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/ball/hit/bunt_hit_calculator.h"
+#include "game/ball/hit/derby_swing_hit_calculator.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/ball/types/ball_enums.h"
@@ -52,6 +54,60 @@ TEST(BatContact, ABatThatDidNotTurnIsOnlyMetOnItsLine) {
     EXPECT_FALSE(HitQualityCalculator::IsBallHit({0.5f, 0.0f}, {0.5f, 0.0f}, bat, bat, contact));
     EXPECT_EQ(contact, BallBatContact::None);
     EXPECT_TRUE(HitQualityCalculator::IsBallHit({0.5f, 0.1f}, {0.5f, -0.1f}, bat, bat, contact));
+}
+
+// Between two steps the bat turns about the point where the lines of its two positions meet behind the handles. The
+// search slices that turn, and meets the ball on the first slice that the ball's path so far crosses.
+TEST(BatContact, TheSearchTurnsTheBatSliceBySliceAndNotesEachSliceItTried) {
+    // A quarter turn about the origin, handle 0.2 and tip 1.0 from it: up the z axis before, along x now.
+    const BatSegment previousBat{{0.0f, 0.2f}, {0.0f, 1.0f}};
+    const BatSegment bat{{0.2f, 0.0f}, {1.0f, 0.0f}};
+    const float kHalfTurn = std::sqrt(0.5f);
+    struct Case {
+        const char* what;
+        engine::Vec2 ballFrom;
+        engine::Vec2 ballTo;
+        int sliceCount;
+        bool hit;
+        int slicesTried;
+        engine::Vec2 contact;
+        engine::Vec2 onTheBatNow;
+    };
+    const Case cases[] = {
+        // Met as far from the pivot as it is on the bat now.
+        {"across the middle slice", {0.3f, 0.6f}, {0.6f, 0.3f}, 2, true, 2, {0.45f, 0.45f}, {0.45f / kHalfTurn, 0.0f}},
+        {"across the bat where it is now", {0.5f, 0.1f}, {0.5f, -0.1f}, 2, true, 3, {0.5f, 0.0f}, {0.5f, 0.0f}},
+        {"the same, without slices", {0.5f, 0.1f}, {0.5f, -0.1f}, 0, false, 1, {0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"far from the bat", {3.0f, 3.0f}, {3.3f, 3.3f}, 2, false, 3, {0.0f, 0.0f}, {0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::Vec2> starts;
+        std::vector<engine::Vec2> ends;
+        std::vector<engine::Vec2> ballPoints;
+        const PossibleHitInfo found = DerbySwingHitCalculator::GetContactPoint(
+            previousBat, bat, c.ballFrom, c.ballTo, c.sliceCount, false, starts, ends, ballPoints);
+        EXPECT_EQ(found.isHit, c.hit);
+        EXPECT_NEAR(found.contactPoint.x, c.contact.x, 1e-5f);
+        EXPECT_NEAR(found.contactPoint.y, c.contact.y, 1e-5f);
+        EXPECT_NEAR(found.vozazeziPositionOffset.x, c.onTheBatNow.x, 1e-5f);
+        EXPECT_NEAR(found.vozazeziPositionOffset.y, c.onTheBatNow.y, 1e-5f);
+
+        ASSERT_EQ(std::ssize(starts), c.slicesTried);
+        ASSERT_EQ(std::ssize(ends), c.slicesTried);
+        ASSERT_EQ(std::ssize(ballPoints), c.slicesTried);
+        // The first slice is the bat where it was, the middle one turned half way, the last the bat where it is.
+        const engine::Vec2 sliceStarts[] = {previousBat.begin, {0.2f * kHalfTurn, 0.2f * kHalfTurn}, bat.begin};
+        const engine::Vec2 sliceEnds[] = {previousBat.end, {kHalfTurn, kHalfTurn}, bat.end};
+        for (int k = 0; k < c.slicesTried; ++k) {
+            const int slice = c.sliceCount == 0 ? 0 : k;
+            EXPECT_NEAR(engine::Distance(starts[k], sliceStarts[slice]), 0.0f, 1e-5f) << "slice " << k;
+            EXPECT_NEAR(engine::Distance(ends[k], sliceEnds[slice]), 0.0f, 1e-5f) << "slice " << k;
+            const engine::Vec2 ballPoint =
+                c.ballFrom + (c.ballTo - c.ballFrom) * (static_cast<float>(k) / static_cast<float>(c.sliceCount + 1));
+            EXPECT_NEAR(engine::Distance(ballPoints[k], ballPoint), 0.0f, 1e-5f) << "ball point " << k;
+        }
+    }
 }
 
 class Bunt : public testing::Test {

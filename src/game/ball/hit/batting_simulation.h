@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
@@ -71,6 +72,10 @@ private:
     HitDirection _aimedHitDirection = HitDirection::Middle;
     BatSegment _segment;
     BatSegment _previousSegment;
+    // The bat slices and ball points that every contact search of this swing went through.
+    std::vector<engine::Vec2> _startSwing;
+    std::vector<engine::Vec2> _endSwing;
+    std::vector<engine::Vec2> _ballPoints;
     engine::Vec2 _initalBatSegment{0.0f};
     engine::Vec2 _lastBallPosition{0.0f};
     float _swingStartTime = 0.0f;

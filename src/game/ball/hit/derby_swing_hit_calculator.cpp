@@ -249,18 +249,25 @@ SwingErrorMarginInfo DerbySwingHitCalculator::GetSwingErrorMargin(BatSegment bat
 
 PossibleHitInfo DerbySwingHitCalculator::IsHit(BatSegment previousBat, BatSegment bat,
                                                engine::Vec2 previousBallPosition, engine::Vec2 currentBallPosition,
-                                               float hitCalculatorInterpolatedFPS, bool drawDebug) {
+                                               float hitCalculatorInterpolatedFPS, bool drawDebug,
+                                               std::vector<engine::Vec2>& startPoints,
+                                               std::vector<engine::Vec2>& endPoints,
+                                               std::vector<engine::Vec2>& ballPoints) {
     if (!IsNearHandle(previousBat, previousBallPosition, currentBallPosition) &&
         !IsNearHandle(bat, previousBallPosition, currentBallPosition)) {
         return {};
     }
     const int sliceCount = engine::CeilToInt(engine::Time::Delta() * hitCalculatorInterpolatedFPS);
-    return GetContactPoint(previousBat, bat, previousBallPosition, currentBallPosition, sliceCount, drawDebug);
+    return GetContactPoint(previousBat, bat, previousBallPosition, currentBallPosition, sliceCount, drawDebug,
+                           startPoints, endPoints, ballPoints);
 }
 
 PossibleHitInfo DerbySwingHitCalculator::GetContactPoint(BatSegment previousBat, BatSegment bat,
                                                          engine::Vec2 ballStartPos, engine::Vec2 ballEndPos,
-                                                         int sliceCount, bool drawDebug) {
+                                                         int sliceCount, bool drawDebug,
+                                                         std::vector<engine::Vec2>& batSliceStartPoints,
+                                                         std::vector<engine::Vec2>& batSliceEndPoints,
+                                                         std::vector<engine::Vec2>& ballPoints) {
     engine::Vec2 pivot(0.0f);
     float alongBat = 0.0f;
     float alongPreviousBat = 0.0f;
@@ -280,8 +287,14 @@ PossibleHitInfo DerbySwingHitCalculator::GetContactPoint(BatSegment previousBat,
     for (int k = 0; k <= sliceCount; ++k) {
         const float share = k == 0 ? 0.0f : static_cast<float>(k) / static_cast<float>(sliceCount);
         const BatSegment slice{sweep(previousBat.begin, bat.begin, share), sweep(previousBat.end, bat.end, share)};
-        const engine::Vec2 ballSoFar =
-            engine::Lerp(ballStartPos, ballEndPos, static_cast<float>(k + 1) / static_cast<float>(sliceCount + 1));
+        const auto ballPointAt = [&](int index) {
+            return engine::Lerp(ballStartPos, ballEndPos,
+                                static_cast<float>(index) / static_cast<float>(sliceCount + 1));
+        };
+        const engine::Vec2 ballSoFar = ballPointAt(k + 1);
+        batSliceStartPoints.push_back(slice.begin);
+        batSliceEndPoints.push_back(slice.end);
+        ballPoints.push_back(k == 0 ? ballStartPos : ballPointAt(k));
         if (drawDebug) {
             DrawSwingLine(slice.begin, slice.end, engine::kGreen);
             DrawSwingLine(ballStartPos, ballSoFar, engine::kYellow);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "game/ball/hit/hit_quality_calculator.h"
@@ -51,11 +52,17 @@ struct DerbySwingHitCalculator {
     static SwingErrorMarginInfo GetSwingErrorMargin(BatSegment bat, engine::Vec2 ballPosition,
                                                     engine::Vec3 batterPosition, const HitConstants& constants);
 
-    /// Whether the bat, turning from `previousBat` to `bat` during this frame, met the ball on its way.
+    /// Whether the bat, turning from `previousBat` to `bat` during this frame, met the ball on its way. The bat slices
+    /// and ball points that the search went through are added to the three lists, in order.
     static PossibleHitInfo IsHit(BatSegment previousBat, BatSegment bat, engine::Vec2 previousBallPosition,
-                                 engine::Vec2 currentBallPosition, float hitCalculatorInterpolatedFPS, bool drawDebug);
+                                 engine::Vec2 currentBallPosition, float hitCalculatorInterpolatedFPS, bool drawDebug,
+                                 std::vector<engine::Vec2>& startPoints, std::vector<engine::Vec2>& endPoints,
+                                 std::vector<engine::Vec2>& ballPoints);
     static PossibleHitInfo GetContactPoint(BatSegment previousBat, BatSegment bat, engine::Vec2 ballStartPos,
-                                           engine::Vec2 ballEndPos, int sliceCount, bool drawDebug);
+                                           engine::Vec2 ballEndPos, int sliceCount, bool drawDebug,
+                                           std::vector<engine::Vec2>& batSliceStartPoints,
+                                           std::vector<engine::Vec2>& batSliceEndPoints,
+                                           std::vector<engine::Vec2>& ballPoints);
 
     /// Grades the contact, draws the launch and puts `ball` on the bat. Outside a derby the match's own ball is told
     /// how the contact went.
