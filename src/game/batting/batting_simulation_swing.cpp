@@ -94,8 +94,7 @@ engine::Vec3 RestrainSpin(engine::Vec3 offset) {
 void RumbleForHit(const DerbyHitInfoData* hit) {
     const framework::Device device = GameSetup::Current().GetOffenseDevice();
     if (framework::DeviceExt::IsPrimary(device) || framework::DeviceExt::IsSecondary(device)) {
-        BattingRumble().InterpretHitResult(hit ? hit->hitQuality : HitQuality::Okay, MatchHitConstants(),
-                                           engine::ToInt(device), hit == nullptr);
+        BattingRumble().InterpretHitResult(hit, MatchHitConstants(), engine::ToInt(device), hit == nullptr);
     }
 }
 
