@@ -28,6 +28,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/input/global_speech_helper.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/camera_mode.h"
@@ -209,6 +210,22 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+TEST_F(MatchScreens, ASpokenPauseOrMenuOpensThePauseMenuBetweenPitchesButNotInADemonstration) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    GameSetup::Current().SetGameMode(eGameMode::Demo);
+    GlobalSpeechHelper::OnGlobalSpeechEvent(GlobalSpeechHelper::GlobalSpeechEventKind::Pause);
+    RunSeconds(2.0f);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    GlobalSpeechHelper::OnGlobalSpeechEvent(GlobalSpeechHelper::GlobalSpeechEventKind::Menu);
+    RunSeconds(2.0f);
+    EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu));
 }
 
 // A window minimised during a match pauses it, as a game sent to the background does: the pause menu is there when

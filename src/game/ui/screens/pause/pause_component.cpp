@@ -253,7 +253,10 @@ void PauseComponent::OnApplicationPaused(bool pause, Device device) {
 }
 
 void PauseComponent::OnSpeechPause() {
-    OnPauseAttempt(MainUserDevice(), true);
+    // The mode may have become the demonstration since the command was taken up.
+    if (Setup().GameMode() != eGameMode::Demo) {
+        OnPauseAttempt(MainUserDevice(), true);
+    }
 }
 
 void PauseComponent::OnLocalForcePauseAttempt(Device device) {
