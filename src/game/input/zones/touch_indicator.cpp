@@ -19,6 +19,10 @@ ENGINE_TYPE(TouchIndicator, engine::Component) {
     ENGINE_FIELD(mto_touchIndicatorEffects);
 }
 
+void TouchIndicator::OnStart() {
+    mo_camera = GetComponent<engine::Camera>();
+}
+
 void TouchIndicator::OnUpdate() {
     const InputController* controller = InputController::GetInstance();
     if (controller == nullptr || framework::IsGameFlowPaused()) {
@@ -32,7 +36,7 @@ void TouchIndicator::OnUpdate() {
             continue;
         }
         const engine::Vec2 pixel = touches[i].GetTouchInfo().GetPosition();
-        const engine::Vec3 point = GetComponent<engine::Camera>()->ScreenToWorldPoint({pixel, 0.0f});
+        const engine::Vec3 point = mo_camera->ScreenToWorldPoint({pixel, 0.0f});
         effect.GetNode().SetPosition({point.x, point.y, kIndicatorWorldZ});
         if (i >= _shownTouches) {
             effect.Play();

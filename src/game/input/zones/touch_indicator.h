@@ -5,8 +5,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Camera;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,11 +19,14 @@ public:
     /// One for each touch that can be shown at a time.
     std::vector<engine::Ref<engine::ParticleSystem>> mto_touchIndicatorEffects;
 
+    void OnStart() override;
     void OnUpdate() override;
 
 private:
     ENGINE_DESCRIBED(TouchIndicator);
 
+    /// The one on the indicator's node, which turns a touch into a point of the world.
+    engine::Ref<engine::Camera> mo_camera;
     std::size_t _shownTouches = 0;
 };
 
