@@ -32,6 +32,15 @@ constexpr float kShownIconRise = 0.25f;
 constexpr float kWideIconPixels = 100.0f;
 constexpr float kVeryWideIconPixels = 150.0f;
 
+/// A prompt's template must give it a touch area; without one the prompt is refused before anything is made.
+void CheckPromptButton(const engine::Node& prompt) {
+    const engine::Node* button = prompt.Find(kPromptButtonName);
+    if (button == nullptr || button->GetComponent<engine::HitArea>() == nullptr) {
+        throw engine::ContentError(
+            fmt::format("{}: a prompt needs a child \"{}\" with a touch area", prompt.Name(), kPromptButtonName));
+    }
+}
+
 float PromptBoundsWidth(const engine::Node& prompt) {
     return engine::WidgetBounds(prompt, prompt).Size().x;
 }
@@ -111,11 +120,14 @@ void PromptsManager::AddWithPos(const ButtonPrompt& buttonPrompt, int totalCount
 }
 
 void PromptsManager::Add(PromptType promptType, const std::string& promptString, ButtonPrompt::Position pos) {
+    CheckPromptButton(_mobileButtonPromptPrefab->GetNode());
     MobileButtonPrompt& prompt = *engine::Instantiate(*_mobileButtonPromptPrefab, &_consolePromptsContainer->GetNode());
     prompt.GetNode().SetActive(true);
     prompt.SetSprite(pos);
     prompt.Type = promptType;
-    prompt.TextField()->SetText(promptString);
+    if (engine::Label* text = prompt.TextField()) {
+        text->SetText(promptString);
+    }
 
     engine::Node& button = *prompt.GetNode().Find(kPromptButtonName);
     SetPromptButtonInput(button, promptType);
@@ -170,6 +182,15 @@ engine::Node* UIButtonPrompts::Take(std::size_t index, PromptType promptType, co
 }
 
 void UIButtonPrompts::Add(PromptType promptType, const std::string& promptString, bool makePixelPerfect) {
+    // The first row measures the icon and the caption of each prompt and sizes its touch area by them.
+    if (_activePrompts.size() < _prompts.size()) {
+        const engine::Node& next = *_prompts[_activePrompts.size()];
+        CheckPromptButton(next);
+        if (next.GetComponentInChildren<engine::Sprite>(true) == nullptr ||
+            next.GetComponentInChildren<engine::Label>(true) == nullptr) {
+            throw engine::ContentError(fmt::format("{}: a prompt of the row needs an icon and a caption", next.Name()));
+        }
+    }
     engine::Node* item = Take(_activePrompts.size(), promptType, promptString, makePixelPerfect);
     if (item == nullptr) {
         return;
@@ -194,8 +215,14 @@ void UIButtonPrompts::Add(PromptType promptType, const std::string& promptString
 }
 
 void UIButtonPrompts::Add2(PromptType promptType, const std::string& promptString, bool makePixelPerfect) {
-    if (engine::Node* item =
-            Take(_activePrompts2.size() + kFirstOfSecondRow, promptType, promptString, makePixelPerfect)) {
+    const std::size_t index = _activePrompts2.size() + kFirstOfSecondRow;
+    // A prompt of the second row takes its icon from the prompt atlas whatever its template gave it.
+    if (index < _prompts.size() && _promptAtlas) {
+        if (auto* icon = _prompts[index]->GetComponentInChildren<engine::Sprite>(true)) {
+            icon->SetAtlas(_promptAtlas);
+        }
+    }
+    if (engine::Node* item = Take(index, promptType, promptString, makePixelPerfect)) {
         _activePrompts2.emplace_back(item);
     }
 }

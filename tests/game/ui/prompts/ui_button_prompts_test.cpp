@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/project_paths.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/value_type.h"
 #include "engine/render/materials/image.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/ui/prompts/button_prompt.h"
 #include "game/ui/prompts/prompts_manager.h"
 #include "game/ui/selection/focus_activation.h"
 #include "support/engine_test.h"
@@ -120,10 +123,19 @@ TEST_F(PromptRow, APromptPastThePoolIsRefusedAndARemovedOneLeavesItsPlaceToTheNe
     EXPECT_EQ(Icon(1).SpriteName(), "button_3");
 }
 
+TEST_F(PromptRow, APooledPromptWithoutItsTouchAreaIsRefusedWithAnErrorAndNothingIsTaken) {
+    Prompt(0).Find("PromptButton")->SetName("Elsewhere");
+    EXPECT_THROW(row->Add(PromptType::eA_Button, "Select"), engine::ContentError);
+    EXPECT_EQ(row->Count(), 0);
+    EXPECT_FALSE(Prompt(0).IsActive());
+}
+
 TEST_F(PromptRow, TheSecondRowTakesThePoolPastTheFirstFourAndGivesItsIconsBackAtTheirSmallSize) {
     const float iconY = Icon(4).GetNode().LocalPosition().y;
+    Icon(4).SetAtlas(nullptr);
     row->Add2(PromptType::eB_Button, "Back");
     EXPECT_TRUE(Prompt(4).IsActive());
+    EXPECT_EQ(Icon(4).GetAtlas(), row->PromptAtlas()) << "the second row's icons are drawn from the prompt atlas";
     EXPECT_EQ(Icon(4).Size(), engine::Vec2(54.0f, 36.0f));
     row->Add2(PromptType::eA_Button, "Select");
     row->Add2(PromptType::eA_Button, "Select");
@@ -135,6 +147,111 @@ TEST_F(PromptRow, TheSecondRowTakesThePoolPastTheFirstFourAndGivesItsIconsBackAt
     EXPECT_FALSE(Prompt(5).IsActive());
     EXPECT_EQ(Icon(4).Size(), engine::Vec2(18.0f, 18.0f));
     EXPECT_FLOAT_EQ(Icon(4).GetNode().LocalPosition().y, iconY);
+}
+
+/// The screen-wide row of touch prompts, over a template whose icon is 80 by 50 and whose tap raises Action2.
+class TouchPromptRow : public ContentTest {
+protected:
+    TouchPromptRow() {
+        const engine::Path fonts = DataFolder() / "resources" / "UI" / "Fonts";
+        std::filesystem::create_directories(fonts);
+        std::filesystem::copy_file(project::BuildFolder() / "data" / "resources" / "UI" / "Fonts" / kFont,
+                                   fonts / kFont);
+        WriteResource("UI/Theme.json",
+                      fmt::format(R"({{"type": "Theme", "fonts": {{"Body": {{"regular": "UI/Fonts/{}"}}}},
+          "symbolFont": "Body"}})",
+                                  kFont));
+        WriteResource("touch_row.json", R"({
+          "type": "Template", "name": "Screen",
+          "children": [
+            {"name": "Bar", "active": false, "children": [
+              {"name": "Background", "components": [{"type": "Sprite", "size": [100, 40]}]},
+              {"name": "Container", "components": [{"type": "Widget"}]}]},
+            {"name": "Prefab", "active": false, "components": [{"type": "MobileButtonPrompt",
+              "_uiSpriteLeft": "left", "_uiSpriteCenter": "centre", "_uiSpriteCenterAlone": "alone"}],
+             "children": [
+              {"name": "icon", "components": [{"type": "Sprite", "size": [80, 50]}]},
+              {"name": "Text", "position": [50, 0, 0], "components": [{"type": "Label"}]},
+              {"name": "PromptButton", "components": [{"type": "HitArea"},
+                {"type": "SetInFocusAndActivate", "InputsToFake": ["Action2"]}]}]},
+            {"name": "Manager", "components": [{"type": "PromptsManager", "_consoleButtonPromptsBar": "/Bar",
+              "_mobileButtonPromptPrefab": "/Prefab", "_consolePromptsContainer": "/Bar/Container",
+              "_consolePrimaryBackground": "/Bar/Background", "_mobileDeltaBetweenButtonPrompts": 10}]}
+          ]
+        })");
+        root = engine::InstantiateTemplate("touch_row.json");
+        manager = root->Find("Manager")->GetComponent<PromptsManager>();
+    }
+
+    PromptsManager::Prompts Descriptors(const std::vector<PromptType>& types) const {
+        PromptsManager::Prompts descriptors;
+        for (const PromptType type : types) {
+            descriptors.emplace_back(&engine::CreateNode("Descriptor")
+                                          ->AddComponent<ButtonPrompt>()
+                                          ->Init(type, std::string(engine::EnumName(type))));
+        }
+        return descriptors;
+    }
+
+    std::vector<engine::Node*> Row() const { return root->Find("Bar/Container")->Children(); }
+    static float BoundsWidth(const engine::Node& prompt) { return engine::WidgetBounds(prompt, prompt).Size().x; }
+    engine::Sprite& Background() const { return *root->Find("Bar/Background")->GetComponent<engine::Sprite>(); }
+
+    static constexpr const char* kFont = "ZarvoSans-Regular.ttf";
+    engine::Node* root = nullptr;
+    PromptsManager* manager = nullptr;
+};
+
+TEST_F(TouchPromptRow, ThePromptsStandSideBySideOnABackgroundStretchedToThemWithTheCapsOfTheirPlaces) {
+    using GenericInputs = UIFocusController::GenericInputs;
+    struct Case {
+        std::vector<PromptType> types;
+        std::vector<std::string> caps;
+        std::vector<GenericInputs> inputs;
+    };
+    const Case cases[] = {
+        {{PromptType::eB_Button}, {"alone"}, {GenericInputs::Back}},
+        {{PromptType::eLB_Button, PromptType::eStart_Button, PromptType::eLT_Button},
+         {"left", "centre", "left"},
+         {GenericInputs::LeftBumper, GenericInputs::Start, GenericInputs::Action2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.types.size());
+        manager->Mobile_Set(Descriptors(c.types));
+        EXPECT_EQ(manager->Status, PromptsManager::PromptsBarStatus::Shown);
+        EXPECT_TRUE(root->Find("Bar")->IsActive());
+        EXPECT_EQ(root->Find("Bar")->LocalPosition(), PromptsManager::kPromptsBarShownPosition);
+        RunFrame();
+
+        // A later call leaves the earlier prompts where they are.
+        const std::vector<engine::Node*> all = Row();
+        ASSERT_GE(all.size(), c.types.size());
+        const std::vector<engine::Node*> row(all.end() - static_cast<std::ptrdiff_t>(c.types.size()), all.end());
+        float widths = 0.0f;
+        for (const engine::Node* prompt : row) {
+            widths += BoundsWidth(*prompt);
+        }
+        EXPECT_FLOAT_EQ(Background().Size().x, std::trunc(widths + 10.0f * static_cast<float>(row.size() - 1)));
+        EXPECT_FLOAT_EQ(row.front()->LocalPosition().x, Background().LocalRect().min.x + 40.0f)
+            << "the first prompt stands half an icon inside the background's left edge";
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const auto& prompt = *row[i]->GetComponent<MobileButtonPrompt>();
+            EXPECT_EQ(prompt.Sprite()->SpriteName(), c.caps[i]);
+            EXPECT_EQ(prompt.TextField()->Text(), engine::EnumName(c.types[i]));
+            EXPECT_EQ(row[i]->Find("PromptButton")->GetComponent<SetInFocusAndActivate>()->InputsToFake.front(),
+                      c.inputs[i]);
+            if (i > 0) {
+                EXPECT_FLOAT_EQ(row[i]->LocalPosition().x,
+                                row[i - 1]->LocalPosition().x + BoundsWidth(*row[i - 1]) + 10.0f);
+            }
+        }
+    }
+}
+
+TEST_F(TouchPromptRow, ATemplateWithoutItsTouchAreaIsRefusedWithAnErrorBeforeAnyPromptIsMade) {
+    root->Find("Prefab/PromptButton")->SetName("Elsewhere");
+    EXPECT_THROW(manager->Mobile_Set(Descriptors({PromptType::eA_Button})), engine::ContentError);
+    EXPECT_TRUE(Row().empty());
 }
 
 }  // namespace
