@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/input/devices.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -92,6 +94,21 @@ TEST_F(TouchZones, ALiftOrALostFingerEndsATapFromRestAndAReleaseFromAMoveASwipeO
         RunFrames(2);
         EXPECT_TRUE(controller->GetTouchList().empty());
     }
+}
+
+TEST_F(TouchZones, AStateAskedForByNumberIsTakenAtTheNextUpdateAndANumberThatIsNoStateIsRefused) {
+    Finger(kCorner, true);
+    RunFrame();
+    const std::shared_ptr<TouchInfo> touch = controller->GetTouchList().front();
+    ASSERT_EQ(touch->GetState(), eState::ke_Idle);
+    for (const int wrong : {-1, 8, 99}) {
+        EXPECT_THROW(touch->SM_ChangeState(wrong), std::out_of_range) << wrong;
+    }
+    touch->SM_ChangeState(4);
+    EXPECT_EQ(touch->GetState(), eState::ke_Idle);
+    RunFrame();
+    EXPECT_EQ(touch->GetState(), eState::ke_Held);
+    EXPECT_TRUE(touch->WasHeld()) << "the held state was entered";
 }
 
 TEST_F(TouchZones, AButtonIsPressedOnlyByATouchThatIsLiftedInsideIt) {

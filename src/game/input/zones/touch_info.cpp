@@ -1,7 +1,7 @@
 #include "game/input/zones/touch_info.h"
 
 #include <algorithm>
-#include <utility>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -31,7 +31,19 @@ float ScreenHeightsToPixels(float heights) {
 }  // namespace
 
 TouchInfo::TouchInfo(engine::Vec2 startPosition)
-    : mv2_StartPosition(startPosition), mv2_StoppedPosition(startPosition) {
+    : mtc_stateEnterCallback{&TouchInfo::State_Pressed_Enter,  &TouchInfo::State_Idle_Enter,
+                             &TouchInfo::State_Move_Enter,     &TouchInfo::State_Swipe_Enter,
+                             &TouchInfo::State_Held_Enter,     &TouchInfo::State_Tapped_Enter,
+                             &TouchInfo::State_Released_Enter, &TouchInfo::State_Invalid_Enter},
+      mtc_stateCallback{&TouchInfo::State_Pressed,  &TouchInfo::State_Idle,   &TouchInfo::State_Move,
+                        &TouchInfo::State_Swipe,    &TouchInfo::State_Held,   &TouchInfo::State_Tapped,
+                        &TouchInfo::State_Released, &TouchInfo::State_Invalid},
+      mtc_stateExitCallback{&TouchInfo::State_Pressed_Exit,  &TouchInfo::State_Idle_Exit,
+                            &TouchInfo::State_Move_Exit,     &TouchInfo::State_Swipe_Exit,
+                            &TouchInfo::State_Held_Exit,     &TouchInfo::State_Tapped_Exit,
+                            &TouchInfo::State_Released_Exit, &TouchInfo::State_Invalid_Exit},
+      mv2_StartPosition(startPosition),
+      mv2_StoppedPosition(startPosition) {
     ResetBufferedFrames(startPosition, 0.0f);
 }
 
@@ -42,68 +54,116 @@ void TouchInfo::Update() {
     if (!Exists()) {
         return;
     }
-    StepState();
-    if (const std::optional<eState> next = std::exchange(mi_NextState, std::nullopt)) {
-        EnterState(std::exchange(mi_State, *next));
+    (this->*mtc_stateCallback[IndexOf(mi_State)])();
+    // The change is over within this update: the state that is left, then the one that is entered.
+    if (me_SMState == eSMState::ke_ExitState) {
+        (this->*mtc_stateExitCallback[IndexOf(mi_State)])();
+        mi_PreviousState = mi_State;
+        mi_State = mi_NextState;
+        (this->*mtc_stateEnterCallback[IndexOf(mi_State)])();
     }
+    me_SMState = eSMState::ke_Idle;
 }
 
-void TouchInfo::StepState() {
-    if (IsReleased()) {
-        ChangeState(eState::ke_Invalid);
-        return;
-    }
-    const bool hasVanished = Disappeared();
-    if (!hasVanished) {
-        UpdateTouchInfo();
-    }
-    if (hasVanished || Released()) {
-        ChangeState(IsPressed() || IsIdle() ? eState::ke_Tapped : eState::ke_Released);
-        if (IsMoving() || (IsSwipping() && !hasVanished)) {
-            OnStop();
-        }
-    } else if (IsMoving() || IsSwipping()) {
-        StepInMotion();
-    } else {
-        StepAtRest();
-    }
+void TouchInfo::ChangeState(eState state) {
+    mi_NextState = state;
+    me_SMState = eSMState::ke_ExitState;
 }
 
-void TouchInfo::StepAtRest() {
-    if (DetectMove()) {
-        ChangeState(DetectSwipe() ? eState::ke_Swiping : eState::ke_Move);
-    } else if (IsPressed()) {
+void TouchInfo::SM_ChangeState(int state) {
+    if (state < 0 || state >= static_cast<int>(eState::ke_Count)) {
+        throw std::out_of_range(fmt::format("a touch has no state {}", state));
+    }
+    ChangeState(static_cast<eState>(state));
+}
+
+bool TouchInfo::SampleUnlessVanished() {
+    // A finger that has gone has no position to read.
+    if (Disappeared()) {
+        return true;
+    }
+    UpdateTouchInfo();
+    return false;
+}
+
+bool TouchInfo::StartMotion() {
+    if (!DetectMove()) {
+        return false;
+    }
+    ChangeState(DetectSwipe() ? eState::ke_Swiping : eState::ke_Move);
+    return true;
+}
+
+void TouchInfo::State_Pressed() {
+    if (SampleUnlessVanished() || Released()) {
+        ChangeState(eState::ke_Tapped);
+    } else if (!StartMotion()) {
         ChangeState(eState::ke_Idle);
-    } else if (IsIdle()) {
-        mf_holdTimer -= engine::Time::Delta();
-        if (mf_holdTimer <= 0.0f) {
-            ChangeState(eState::ke_Held);
-        }
     }
 }
 
-void TouchInfo::StepInMotion() {
-    if (IsMoving() && DetectSwipe()) {
-        ChangeState(eState::ke_Swiping);
+void TouchInfo::State_Idle_Enter() {
+    mv2_StoppedPosition = GetNewestBufferedFrame().mv2_Position;
+}
+
+void TouchInfo::State_Idle() {
+    if (SampleUnlessVanished() || Released()) {
+        ChangeState(eState::ke_Tapped);
         return;
     }
-    const float stopSpeed = IsMoving() ? GetMoveStopDetectSpeed() : GetSwipeStopDetectSpeed();
-    if (GetAverageSpeed() <= stopSpeed || (IsSwipping() && DetectSwipeDirectionChange())) {
+    if (StartMotion()) {
+        return;
+    }
+    // Rests add up over the touch's life: a move pauses the count, it does not start it again.
+    mf_holdTimer -= engine::Time::Delta();
+    if (mf_holdTimer <= 0.0f) {
+        ChangeState(eState::ke_Held);
+    }
+}
+
+void TouchInfo::State_Move() {
+    if (SampleUnlessVanished() || Released()) {
+        ChangeState(eState::ke_Released);
+        OnStop();
+    } else if (DetectSwipe()) {
+        ChangeState(eState::ke_Swiping);
+    } else if (GetAverageSpeed() <= GetMoveStopDetectSpeed()) {
         ChangeState(eState::ke_Idle);
         OnStop();
     }
 }
 
-void TouchInfo::EnterState(eState previous) {
-    if (IsIdle()) {
-        mv2_StoppedPosition = GetPosition();
-    } else if (IsMoving()) {
-        OnStartMove();
-    } else if (IsSwipping()) {
+void TouchInfo::State_Swipe() {
+    // A swipe whose finger vanished is not said to stop: only a lift is.
+    if (SampleUnlessVanished()) {
+        ChangeState(eState::ke_Released);
+    } else if (Released()) {
+        ChangeState(eState::ke_Released);
+        OnStop();
+    } else if (GetAverageSpeed() <= GetSwipeStopDetectSpeed() || DetectSwipeDirectionChange()) {
+        ChangeState(eState::ke_Idle);
+        OnStop();
+    }
+}
+
+void TouchInfo::State_Held() {
+    if (SampleUnlessVanished() || Released()) {
+        ChangeState(eState::ke_Released);
+    } else {
+        StartMotion();
+    }
+}
+
+void TouchInfo::State_Tapped_Enter() {
+    if (DetectSwipe()) {
         ReportSwipe();
-    } else if (IsHeld()) {
-        mb_WasHeld = true;
-    } else if (IsReleased() && previous != eState::ke_Swiping && DetectSwipe()) {
+        OnStop();
+    }
+}
+
+void TouchInfo::State_Released_Enter() {
+    // A swipe has been reported as it began.
+    if (mi_PreviousState != eState::ke_Swiping && DetectSwipe()) {
         ReportSwipe();
         OnStop();
     }

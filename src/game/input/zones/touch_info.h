@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstddef>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
@@ -19,6 +19,12 @@ class TouchInfo {
 public:
     ENGINE_NESTED_ENUM(eState, ke_Pressed, ke_Idle, ke_Move, ke_Swiping, ke_Held, ke_Tapped, ke_Released, ke_Invalid,
                        ke_Count);
+    /// Where the state machine stands between two updates: nothing pending, a change asked for, or the current
+    /// state's entry still to come (a new touch).
+    ENGINE_NESTED_ENUM(eSMState, ke_Idle, ke_ExitState, ke_EnterState);
+
+    /// An entry, per-frame or exit action of a state.
+    using StateCallback = void (TouchInfo::*)();
 
     struct sBufferedFrame {
         engine::Vec2 mv2_Position{0.0f};
@@ -83,7 +89,9 @@ public:
     void OnStartMove();
     void OnStop() { mb_Stop = true; }
     /// Takes effect at the end of an update.
-    void ChangeState(eState state) { mi_NextState = state; }
+    void ChangeState(eState state);
+    /// The same by number; a number that is no state throws.
+    void SM_ChangeState(int state);
 
     bool DetectMove() const;
     bool DetectMoveMinimumDistance() const;
@@ -101,18 +109,51 @@ public:
     void DebugPrintState() const;
     void DebugPrintBufferedFrames() const;
 
+    // What each state does as it is entered, in every update while it lasts, and as it is left.
+    void State_Pressed_Enter() {}
+    void State_Pressed();
+    void State_Pressed_Exit() {}
+    void State_Idle_Enter();
+    void State_Idle();
+    void State_Idle_Exit() {}
+    void State_Move_Enter() { OnStartMove(); }
+    void State_Move();
+    void State_Move_Exit() {}
+    void State_Swipe_Enter() { ReportSwipe(); }
+    void State_Swipe();
+    void State_Swipe_Exit() {}
+    void State_Held_Enter() { mb_WasHeld = true; }
+    void State_Held();
+    void State_Held_Exit() {}
+    void State_Tapped_Enter();
+    void State_Tapped() { ChangeState(eState::ke_Invalid); }
+    void State_Tapped_Exit() {}
+    void State_Released_Enter();
+    void State_Released() { ChangeState(eState::ke_Invalid); }
+    void State_Released_Exit() {}
+    void State_Invalid_Enter() {}
+    void State_Invalid() {}
+    void State_Invalid_Exit() {}
+
 protected:
     explicit TouchInfo(engine::Vec2 startPosition);
 
 private:
-    void StepState();
-    void StepAtRest();
-    void StepInMotion();
-    void EnterState(eState previous);
+    using StateCallbacks = std::array<StateCallback, static_cast<std::size_t>(eState::ke_Count)>;
+
+    static std::size_t IndexOf(eState state) { return static_cast<std::size_t>(state); }
+    /// Samples the touch unless its finger has gone; true when it has gone.
+    bool SampleUnlessVanished();
+    /// From rest or a hold: a move, or a swipe when the move is fast enough.
+    bool StartMotion();
     void ReportSwipe();
 
     eState mi_State = eState::ke_Pressed;
-    std::optional<eState> mi_NextState;
+    eState mi_NextState = eState::ke_Pressed;
+    eState mi_PreviousState = eState::ke_Pressed;
+    StateCallbacks mtc_stateEnterCallback;
+    StateCallbacks mtc_stateCallback;
+    StateCallbacks mtc_stateExitCallback;
     engine::Vec2 mv2_StartPosition;
     engine::Vec2 mv2_StoppedPosition;
     engine::Vec2 mv2_StartMovePosition{0.0f};
@@ -128,6 +169,7 @@ private:
     float mf_holdTimer = kf_HoldDetectTime;
     /// Newest first.
     std::array<sBufferedFrame, ki_NumBufferFrames> mto_BufferedPositions;
+    eSMState me_SMState = eSMState::ke_EnterState;
 };
 
 /// A touch that follows one of the devices' fingers.
