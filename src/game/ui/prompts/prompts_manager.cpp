@@ -90,14 +90,17 @@ void PromptsManager::OnCreate() {
     GetNode().SetLayer(kPromptsLayer);
 }
 
-void PromptsManager::Mobile_Set(const Prompts& buttonPrompts) {
+void PromptsManager::Mobile_Set(const Prompts& buttonPrompts, bool makePixelPerfect,
+                                const PromptTypes& disabledDefaults) {
+    _activeButtons = buttonPrompts;
     _activePrompts.clear();
     _consoleButtonPromptsBar->SetActive(true);
     _consoleButtonPromptsBar->SetLocalPosition(kPromptsBarShownPosition);
     Status = PromptsBarStatus::Shown;
     int index = 0;
     for (const auto& prompt : OrderButtons(buttonPrompts)) {
-        AddWithPos(*prompt, static_cast<int>(buttonPrompts.size()), index++);
+        AddWithPos(*prompt, makePixelPerfect, MobileDeltaBetweenButtonPrompts, disabledDefaults,
+                   static_cast<int>(buttonPrompts.size()), index++);
     }
 }
 
@@ -106,7 +109,9 @@ PromptsManager::Prompts PromptsManager::OrderButtons(Prompts buttonPrompts) {
     return buttonPrompts;
 }
 
-void PromptsManager::AddWithPos(const ButtonPrompt& buttonPrompt, int totalCount, int currentIndex) {
+void PromptsManager::AddWithPos(const ButtonPrompt& buttonPrompt, bool /*makePixelPerfect*/,
+                                float deltaBetweenButtonsValue, const PromptTypes& disabledDefaults, int totalCount,
+                                int currentIndex) {
     using enum ButtonPrompt::Position;
     ButtonPrompt::Position position = Center;
     if (totalCount == 1) {
@@ -116,10 +121,13 @@ void PromptsManager::AddWithPos(const ButtonPrompt& buttonPrompt, int totalCount
     } else if (currentIndex == totalCount - 1) {
         position = Right;
     }
-    Add(buttonPrompt.Type, buttonPrompt.Label, position);
+    // A prompt of the touch row is never resized to its picture.
+    Add(buttonPrompt.Type, buttonPrompt.Label, false, deltaBetweenButtonsValue, disabledDefaults, position);
 }
 
-void PromptsManager::Add(PromptType promptType, const std::string& promptString, ButtonPrompt::Position pos) {
+void PromptsManager::Add(PromptType promptType, const std::string& promptString, bool /*makePixelPerfect*/,
+                         float /*deltaBetweenButtonsValue*/, const PromptTypes& /*disabledDefaults*/,
+                         ButtonPrompt::Position pos) {
     CheckPromptButton(_mobileButtonPromptPrefab->GetNode());
     MobileButtonPrompt& prompt = *engine::Instantiate(*_mobileButtonPromptPrefab, &_consolePromptsContainer->GetNode());
     prompt.GetNode().SetActive(true);

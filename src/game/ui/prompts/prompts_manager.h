@@ -32,10 +32,16 @@ public:
     const std::shared_ptr<engine::Atlas>& PromptAtlas() const { return _promptAtlas; }
     static std::span<const std::string_view> PromptTextures() { return kPromptTextures; }
 
+    // The pixel-perfect flag, the gap and the defaults to disable that these take change nothing on the touch row:
+    // its prompts keep their template's size, stand MobileDeltaBetweenButtonPrompts apart and are all usable.
+
     /// Prompts of an earlier call stay where they are.
-    void Mobile_Set(const Prompts& buttonPrompts);
-    void AddWithPos(const ButtonPrompt& buttonPrompt, int totalCount, int currentIndex);
-    void Add(PromptType promptType, const std::string& promptString, ButtonPrompt::Position pos);
+    void Mobile_Set(const Prompts& buttonPrompts, bool makePixelPerfect = false,
+                    const PromptTypes& disabledDefaults = {});
+    void AddWithPos(const ButtonPrompt& buttonPrompt, bool makePixelPerfect, float deltaBetweenButtonsValue,
+                    const PromptTypes& disabledDefaults, int totalCount, int currentIndex);
+    void Add(PromptType promptType, const std::string& promptString, bool makePixelPerfect,
+             float deltaBetweenButtonsValue, const PromptTypes& disabledDefaults, ButtonPrompt::Position pos);
     /// Back comes first; the others keep their order.
     static Prompts OrderButtons(Prompts buttonPrompts);
 
@@ -66,6 +72,8 @@ private:
     engine::Ref<engine::Widget> _consolePromptsContainer;
     engine::Ref<engine::Sprite> _consolePrimaryBackground;
     std::vector<engine::Ref<engine::Node>> _activePrompts;
+    /// What the last Mobile_Set was given.
+    Prompts _activeButtons;
 };
 
 /// A menu's row of prompts over a fixed pool of its children, centred on a background that stretches to fit.
