@@ -93,7 +93,8 @@ void Session::TellOfSettingsSetAside() {
 
 void Session::Reset() {
     _isReady = false;
-    Dispose();
+    std::ranges::for_each(_users, &User::Dispose);
+    DisposeProfileCollection();
     _users.clear();
     _mainUser = nullptr;
     _secondaryUser = nullptr;
@@ -111,6 +112,8 @@ void Session::Reset() {
 void Session::Dispose() {
     std::ranges::for_each(_users, &User::Dispose);
     DisposeProfileCollection();
+    // A session that is over has no franchise to tell of a new roster.
+    RosterUpdateResults().Remove(this, &Session::OnRosterUpdateResult);
 }
 
 void Session::DisposeProfileCollection() {

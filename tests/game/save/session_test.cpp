@@ -767,6 +767,12 @@ TEST_F(SavedGames, OnlyAnUpdatedRosterFromTheServerIsNotedInTheMainUsersFranchis
     }
     RosterUpdateResults().Raise(eRosterUpdateResult::RosterUpdated, eRosterUpdateError::None, true, 0, 1, false);
     EXPECT_TRUE(franchise.HasDownloadedNewRoster);
+
+    // A session that has been disposed of hears no more of the downloads, though its records are still held.
+    franchise.HasDownloadedNewRoster = false;
+    Session::Current().Dispose();
+    RosterUpdateResults().Raise(eRosterUpdateResult::RosterUpdated, eRosterUpdateError::None, true, 0, 1, false);
+    EXPECT_FALSE(franchise.HasDownloadedNewRoster);
 }
 
 }  // namespace
