@@ -16,6 +16,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -29,6 +30,7 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/running/states/runner_state_run.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -598,6 +600,34 @@ TEST_F(OffenceTest, ABatterWithoutContactStillStandsSomewhere) {
     AwaitNextPlay();
     AwaitPitch();
     EXPECT_TRUE(engine::IsFinite(batter.GetPosition()));
+}
+
+TEST_F(OffenceTest, AHitBatterWalksOutOfTheBoxWhileAWalkedOneAndAHitterSetOffFaster) {
+    const auto awaitLeavingTheBox = [this](const Runner& batter) {
+        RunUntil([&] { return dynamic_cast<RunnerStateRun*>(batter.StateMachine().GetCurrentState()) != nullptr; },
+                 "the batter leaving the box");
+    };
+    const int walking = AnimValue(eCatchRunSpeed::Walk);
+
+    AwaitPitch(0.2f);
+    Runner& hit = *Model().CurrentBatter();
+    hit.HitByPitch(0.0f);
+    awaitLeavingTheBox(hit);
+    EXPECT_EQ(hit.GetiRunningSpeed(), walking);
+    AwaitNextPlay();
+
+    Model().SetAlwaysThrowBalls(true);
+    Count().SetBalls(AtBat::kMaxBallCount - 1);
+    Runner& walked = *Model().CurrentBatter();
+    awaitLeavingTheBox(walked);
+    EXPECT_GT(walked.GetiRunningSpeed(), walking);
+    Model().SetAlwaysThrowBalls(false);
+    AwaitNextPlay();
+
+    Hit(40.0f, 10.0f, 0.0f, eHitType::LineDrive);
+    Runner& hitter = *Model().CurrentBatter();
+    awaitLeavingTheBox(hitter);
+    EXPECT_EQ(hitter.GetiRunningSpeed(), walking) << "his first steps come from the swing, not the legs";
 }
 
 TEST_F(OffenceTest, ARecordWithABaseOrAStateThatDoesNotExistIsRefused) {

@@ -30,6 +30,10 @@ constexpr float kFarAhead = 100.0f;
 constexpr float kHalfwayAnimationSpeed = 1.5f;
 constexpr float kSwingToRunHeading = 45.0f;
 
+/// Running-animation speeds, in metres a second, of the hit batter's walk and of the first steps out of the box.
+constexpr float kHitBatterWalkSpeed = 0.55f;
+constexpr float kOutOfTheBoxSpeed = 1.0f;
+
 // Shares of the full running speed.
 constexpr float kTrotPace = 0.55f;
 constexpr float kBriskTrotPace = 0.75f;
@@ -98,11 +102,13 @@ void RunnerStateRun::LeaveTheBox() {
         StartNoDoubter();
     } else if (runner.IsBunting()) {
         UseSwingToRun(clips.buntLeft, clips.buntRight);
+        runner.SetRunningAnimationSpeedDirect(kOutOfTheBoxSpeed);
     } else if (!runner.IsSwingToRun()) {
         runner.SetRandomAnimParam(atBat.BattingRightHanded() ? "SwingToRuns.SwingToRun_Right"
                                                              : "SwingToRuns.SwingToRun_Left");
         runner.PlayAnim(OffAnim::SwingToRun);
         UseSwingToRun(clips.swingToRunLeft, clips.swingToRunRight);
+        runner.SetRunningAnimationSpeedDirect(kOutOfTheBoxSpeed);
         _rootMotionSwitch.Add(runner.AnimationEventDispatcher()->OnEnableRootMotionAnimEvent, this,
                               &RunnerStateRun::OnEnableRootMotion);
     }
@@ -119,7 +125,11 @@ void RunnerStateRun::StartFreePass(bool wasHit) {
     }
     runner.PlayAnim(wasHit ? OffAnim::HitByPitchWalk : OffAnim::Walk);
     UseSwingToRun(runner.AnimationConstants().walkLeft, runner.AnimationConstants().walkRight);
-    SetPace(kTrotPace);
+    if (wasHit) {
+        runner.SetRunningAnimationSpeedDirect(kHitBatterWalkSpeed);
+    } else {
+        SetPace(kTrotPace);
+    }
     _casualLocomotionTarget = runner.NextBase()->RunnerPosition();
 }
 
