@@ -4,11 +4,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
+#include "framework/core/debug_ext.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/facial_anim_helper.h"
+#include "game/boot/records/global_data.h"
 #include "game/fielding/base.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/shortcuts.h"
@@ -325,6 +327,12 @@ void RunnerStateRun::MatchBaseLine() {
 
 void RunnerStateRun::MoveByCode() {
     Runner& runner = *_runner;
+    if (GlobalData::Instance()->CheckConfigDebugFlag() && runner.TargetBaseLocation() == eThrowLocation::ke_FirstBase) {
+        // Where a runner bound for first begins an approach of middling urgency.
+        const float approach = runner.AnimationConstants().ApproachBaseMedDistance();
+        framework::DebugExt::DrawPoint(runner.ActionTarget3() - engine::Vec3(approach, 0.0f, 0.0f),
+                                       framework::DebugExt::defaultPointSize, engine::kBlue);
+    }
     if (runner.IsBlocked()) {
         if (_playingChangeDirectionAnim) {
             StopDirectionChange();
