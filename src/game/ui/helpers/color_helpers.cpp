@@ -91,14 +91,21 @@ engine::UiGradient GradientSprite::CornerShades() const {
             mGradientRightTop.ToVec4()};
 }
 
+void WidgetColorFollower::OnEnable() {
+    m_WidgetThis = GetComponent<engine::Widget>();
+    OnLateUpdate();
+}
+
 void WidgetColorFollower::OnLateUpdate() {
-    if (source) {
+    if (source && m_WidgetThis) {
         Follow(source->GetColor());
     }
 }
 
-engine::Widget& WidgetColorFollower::Own() const {
-    return *engine::Ref(GetComponent<engine::Widget>());
+void TakeWidgetRGBFor3D::OnLateUpdate() {
+    if (source) {
+        Follow(source->GetColor());
+    }
 }
 
 void EchoColor::OnUpdate() {
@@ -144,6 +151,9 @@ void AnimatedGradientColor::OnLateUpdate() {
 }
 
 void VexaButtonFontFixer::OnUpdate() {
+    if (!LabelToForceColor || !BackgroundToTrack) {
+        return;
+    }
     const engine::Color color =
         BackgroundToTrack->SpriteName() == DefaultBackground ? DefaultFontColor : SelectedFontColor;
     LabelToForceColor->SetGradient(color, color);
@@ -152,6 +162,9 @@ void VexaButtonFontFixer::OnUpdate() {
 void VexaFontColorFixer::OnUpdate() {
     const bool isHighlighted = !HighlightAnimation.empty() && MenuUtils::IsInState(&GetNode(), HighlightAnimation);
     for (const engine::Ref<engine::Label>& label : LabelsToChange) {
+        if (!label) {
+            continue;
+        }
         label->SetColor(isHighlighted ? SelectedFontColor : DefaultFontColor);
     }
 }

@@ -29,17 +29,20 @@ private:
     ENGINE_DESCRIBED(GradientSprite);
 };
 
-/// The base of what keeps its node's colour in step with another widget's, after animations have moved that.
+/// The base of what keeps its node's colour in step with another widget's, after animations have moved that. It
+/// takes its own widget and copies the colour once when it is enabled; without a source or a widget of its own it
+/// does nothing.
 class WidgetColorFollower : public engine::Component {
 public:
     engine::Ref<engine::Widget> source;
 
-    void OnEnable() override { OnLateUpdate(); }
+    void OnEnable() override;
     void OnLateUpdate() override;
 
 protected:
     virtual void Follow(const engine::Color& sourceColor) = 0;
-    engine::Widget& Own() const;
+
+    engine::Ref<engine::Widget> m_WidgetThis;
 
 private:
     ENGINE_DESCRIBED(WidgetColorFollower);
@@ -48,16 +51,22 @@ private:
 class TakeWidgetRGB : public WidgetColorFollower {
     ENGINE_DESCRIBED(TakeWidgetRGB);
 
-    void Follow(const engine::Color& sourceColor) override { Own().SetRgb(sourceColor); }
+    void Follow(const engine::Color& sourceColor) override { m_WidgetThis->SetRgb(sourceColor); }
 };
 
 class TakeWidgetRGBA : public WidgetColorFollower {
     ENGINE_DESCRIBED(TakeWidgetRGBA);
 
-    void Follow(const engine::Color& sourceColor) override { Own().SetColor(sourceColor); }
+    void Follow(const engine::Color& sourceColor) override { m_WidgetThis->SetColor(sourceColor); }
 };
 
+/// Tints the material of its node's renderer, in the late pass only: the material has no widget to take.
 class TakeWidgetRGBFor3D : public WidgetColorFollower {
+public:
+    void OnEnable() override {}
+    void OnLateUpdate() override;
+
+private:
     ENGINE_DESCRIBED(TakeWidgetRGBFor3D);
 
     void Follow(const engine::Color& sourceColor) override { TintRenderer(GetNode(), sourceColor, true); }
@@ -73,13 +82,17 @@ public:
 private:
     ENGINE_DESCRIBED(BlendWidgetRGB);
 
-    void Follow(const engine::Color& sourceColor) override { Own().SetRgb(engine::Lerp(color, sourceColor, blend)); }
+    void Follow(const engine::Color& sourceColor) override {
+        m_WidgetThis->SetRgb(engine::Lerp(color, sourceColor, blend));
+    }
 };
 
 class BlendWidgetRGBA : public BlendWidgetRGB {
     ENGINE_DESCRIBED(BlendWidgetRGBA);
 
-    void Follow(const engine::Color& sourceColor) override { Own().SetColor(engine::Lerp(color, sourceColor, blend)); }
+    void Follow(const engine::Color& sourceColor) override {
+        m_WidgetThis->SetColor(engine::Lerp(color, sourceColor, blend));
+    }
 };
 
 /// Its sprite takes the colour of another node's picture.
