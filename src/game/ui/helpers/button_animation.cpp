@@ -1,6 +1,8 @@
 #include "game/ui/helpers/button_animation.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
@@ -88,28 +90,44 @@ bool AnimateOnHover::IsSelected() const {
 
 void AnimateOnHover::OnUpdate() {
     const bool isSelected = IsSelected();
-    if (!std::exchange(_wasSelected, isSelected) && isSelected) {
-        PlayHoverSound();
+    const bool isNewlySelected = !std::exchange(_wasSelected, isSelected) && isSelected;
+    const engine::Animator* animator = GetComponent<engine::Animator>();
+    if (animator == nullptr) {
+        if (isNewlySelected) {
+            PlayHoverSound();
+        }
+        return;
     }
-    if (GetComponent<engine::Animator>() != nullptr) {
-        Animate(isSelected);
+    const bool isLocked = IsLockedButton(*this);
+    if (!isSelected) {
+        AnimateUnselected(isLocked);
+        return;
+    }
+    const std::string_view hover = isLocked ? "Locked_Hover" : "Hover";
+    if (!animator->HasState(0, hover)) {
+        // A locked button that has no locked highlight stays as it is, and silent.
+        if (!isLocked && isNewlySelected) {
+            PlayHoverSound();
+        }
+        return;
+    }
+    // The highlight sounds as its animation starts, so a button that stays highlighted is heard once.
+    if (!MenuUtils::IsInState(&GetNode(), isLocked ? "Locked_HoverIdle" : "HoverIdle") &&
+        MenuUtils::PlayUnlessCurrent(&GetNode(), hover)) {
+        PlayHoverSound();
     }
 }
 
-void AnimateOnHover::Animate(bool isSelected) {
-    const auto playUnless = [this](std::string_view state, std::string_view followUp) {
-        if (!MenuUtils::IsInState(&GetNode(), followUp)) {
-            MenuUtils::PlayUnlessCurrent(&GetNode(), state);
+void AnimateOnHover::AnimateUnselected(bool isLocked) {
+    const engine::Node* node = &GetNode();
+    if (!isLocked) {
+        if (!MenuUtils::IsInState(node, "Init")) {
+            MenuUtils::PlayUnlessCurrent(node, "Normal");
         }
-    };
-    if (!IsLockedButton(*this)) {
-        playUnless(isSelected ? "Hover" : "Normal", isSelected ? "HoverIdle" : "Init");
-    } else if (isSelected) {
-        playUnless("Locked_Hover", "Locked_HoverIdle");
-    } else if (!MenuUtils::IsInState(&GetNode(), "Init") && std::exchange(startLocked, false)) {
-        MenuUtils::PlayUnlessCurrent(&GetNode(), "Locked_Init");
-    } else {
-        playUnless("Locked_Unhover", "Locked_Init");
+    } else if (!MenuUtils::IsInState(node, "Init") && std::exchange(startLocked, false)) {
+        MenuUtils::PlayUnlessCurrent(node, "Locked_Init");
+    } else if (!MenuUtils::IsInState(node, "Locked_Init")) {
+        MenuUtils::PlayUnlessCurrent(node, "Locked_Unhover");
     }
 }
 
@@ -138,7 +156,7 @@ void AnimateOnTouch::OnEnable() {
 }
 
 void AnimateOnTouch::OnClick() {
-    if (IsLockedButton(*this)) {
+    if (IsLockedButton(*this) || !GetNode().IsActiveInHierarchy()) {
         PlayLockedSound();
         return;
     }

@@ -32,7 +32,7 @@ private:
 
     bool IsSelected() const;
     bool SoundsForItself() const;
-    void Animate(bool isSelected);
+    void AnimateUnselected(bool isLocked);
     bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state);
 
     /// The online peer hears the button's highlight too.
