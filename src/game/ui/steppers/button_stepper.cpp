@@ -38,6 +38,7 @@ ENGINE_TYPE(ButtonStepper, engine::Component) {
     ENGINE_FIELD(breadcrumbTemplate);
     ENGINE_FIELD(breadcrumbContainer);
     ENGINE_FIELD(breadcrumbDeselectedAlpha);
+    ENGINE_FIELD(breadcrumbXOffset);
     type.Method("StepIncrease", &ButtonStepper::StepIncrease);
     type.Method("StepDecrease", &ButtonStepper::StepDecrease);
     type.Method("OnLocalize", &ButtonStepper::OnLocalize);
@@ -48,7 +49,8 @@ ENGINE_TYPE(StepperOnHover, engine::Component) {
 }
 
 void ButtonStepper::OnStart() {
-    _dots.Build(breadcrumbTemplate, breadcrumbContainer, static_cast<int>(steps.size()), breadcrumbDeselectedAlpha);
+    _dots.Build(breadcrumbTemplate, breadcrumbContainer, static_cast<int>(steps.size()), breadcrumbDeselectedAlpha,
+                breadcrumbXOffset);
     OnLocalize();
     SetToStep(currentStep);
 }

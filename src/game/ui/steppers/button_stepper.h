@@ -49,6 +49,8 @@ private:
     float breadcrumbDeselectedAlpha = 0.7f;
     bool stepSnap = true;
     int currentStep = 0;
+    /// In the container's units.
+    float breadcrumbXOffset = StepperDots::kSpacing;
     StepperDots _dots;
 };
 

@@ -103,7 +103,8 @@ bool StepperUIView::HandleDirectionalInput(UIElement* element, framework::Device
     return true;
 }
 
-void StepperDots::Build(engine::Node* dotTemplate, engine::Node* container, int count, float deselectedAlpha) {
+void StepperDots::Build(engine::Node* dotTemplate, engine::Node* container, int count, float deselectedAlpha,
+                        float spacing) {
     for (engine::Node* dot : std::exchange(_dots, {})) {
         engine::DestroyNow(dot);
     }
@@ -117,7 +118,7 @@ void StepperDots::Build(engine::Node* dotTemplate, engine::Node* container, int 
         dot->SetActive(true);
         _dots.push_back(dot);
         if (index > 0) {
-            dot->SetLocalPosition({static_cast<float>(index) * kSpacing, 0.0f, 0.0f});
+            dot->SetLocalPosition({static_cast<float>(index) * spacing, 0.0f, 0.0f});
             SetAlpha(index, deselectedAlpha);
         }
     }

@@ -50,8 +50,10 @@ class StepperDots {
 public:
     static constexpr float kSpacing = 30.0f;
 
-    /// Replaces any earlier dots by copies of the template, which is hidden. Nothing is built without a container.
-    void Build(engine::Node* dotTemplate, engine::Node* container, int count, float deselectedAlpha);
+    /// Replaces any earlier dots by copies of the template, which is hidden, `spacing` apart from left to right.
+    /// Nothing is built without a container.
+    void Build(engine::Node* dotTemplate, engine::Node* container, int count, float deselectedAlpha,
+               float spacing = kSpacing);
     void SetAlpha(int index, float alpha) const;
     int Count() const { return static_cast<int>(_dots.size()); }
 

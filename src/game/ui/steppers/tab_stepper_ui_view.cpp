@@ -21,6 +21,7 @@ ENGINE_TYPE(TabStepperUIView, StepperUIView) {
     ENGINE_FIELD(breadcrumbTemplate);
     ENGINE_FIELD(breadcrumbDeselectedAlpha);
     ENGINE_FIELD(stepperDataTemplate);
+    ENGINE_FIELD(breadcrumbXOffset);
     ENGINE_FIELD(initialStepCount);
     ENGINE_FIELD(initialStepIndex);
     ENGINE_FIELD(_highlightSound);
@@ -53,6 +54,10 @@ void TabStepperUIView::FitStepsTo(std::size_t count) {
         if (!steps[index].stepObject && stepperDataTemplate) {
             steps[index].stepObject = engine::Instantiate(*stepperDataTemplate, &GetNode());
             steps[index].stepObject->SetName(fmt::format("StepperData{}", index));
+            // A page made for a step that has none of its own shows dimmed.
+            if (engine::Label* label = steps[index].Label()) {
+                label->SetAlpha(breadcrumbDeselectedAlpha);
+            }
         }
     }
 }
@@ -62,7 +67,7 @@ void TabStepperUIView::InitializeBreadCrumbsAndSteppers() {
         return;
     }
     const int count = initialStepCount < 0 ? static_cast<int>(steps.size()) : initialStepCount;
-    breadcrumbs.Build(breadcrumbTemplate, breadcrumbContainer, count, breadcrumbDeselectedAlpha);
+    breadcrumbs.Build(breadcrumbTemplate, breadcrumbContainer, count, breadcrumbDeselectedAlpha, breadcrumbXOffset);
     FitStepsTo(static_cast<std::size_t>(count));
     for (int index = 1; index < count; ++index) {
         ShowStep(index, false);

@@ -43,6 +43,8 @@ private:
     engine::Ref<engine::Node> stepperDataTemplate;
     StepperDots breadcrumbs;
     int currentStep = 0;
+    /// In the container's units.
+    float breadcrumbXOffset = StepperDots::kSpacing;
     bool _initialized = false;
     /// -1 takes the template's steps, and selects none.
     int initialStepCount = -1;

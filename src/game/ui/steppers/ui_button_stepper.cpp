@@ -39,6 +39,7 @@ ENGINE_TYPE(UIButtonStepper, StepperUIView) {
     ENGINE_FIELD(NextSound);
     ENGINE_FIELD(LeftTriggerIcon);
     ENGINE_FIELD(RightTriggerIcon);
+    ENGINE_FIELD(_breadcrumbXOffset);
     ENGINE_FIELD(updateAfterInit);
     type.Method("OnLocalize", &UIButtonStepper::OnLocalize);
 }
@@ -81,7 +82,7 @@ void UIButtonStepper::Init(UIScreenView* view) {
 void UIButtonStepper::InitWithoutModel(UIScreenView* view) {
     UIElement::Init(view);
     _breadcrumbs.Build(breadcrumbTemplate, breadcrumbContainer, static_cast<int>(steps.size()),
-                       breadcrumbDeselectedAlpha);
+                       breadcrumbDeselectedAlpha, _breadcrumbXOffset);
     _initialized = true;
 }
 
@@ -100,7 +101,7 @@ void UIButtonStepper::BuildSteps() {
         steps[index].Label()->SetDepth(kStepLabelDepth);
     }
     _breadcrumbs.Build(breadcrumbTemplate, breadcrumbContainer, static_cast<int>(_data.size()),
-                       breadcrumbDeselectedAlpha);
+                       breadcrumbDeselectedAlpha, _breadcrumbXOffset);
 }
 
 void UIButtonStepper::UpdateStepper() {

@@ -95,6 +95,8 @@ private:
     int _lastStep = -1;
     int _currentIndex = 0;
     StepperDots _breadcrumbs;
+    /// In the container's units.
+    float _breadcrumbXOffset = StepperDots::kSpacing;
 };
 
 }  // namespace game

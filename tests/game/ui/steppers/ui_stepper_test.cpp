@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/ui/steppers/tab_stepper_ui_view.h"
 #include "game/ui/steppers/ui_setting_slider.h"
 #include "game/ui/steppers/ui_stepper.h"
 #include "support/engine_test.h"
@@ -100,6 +101,48 @@ TEST_F(ContentTest, ASliderShowsBothItsArrowsWhenMadeAndWhenItLosesTheFocus) {
     slider.OnHover(false);
     EXPECT_EQ(prev.Alpha(), 1.0f);
     EXPECT_EQ(next.Alpha(), 1.0f);
+}
+
+// Two pages of the template and two made from the page template; every page has a dot, 40 apart.
+TEST_F(ContentTest, ATabStepperFillsInMissingPagesDimmedAndWrapsBothWays) {
+    WriteResource("tabs.json", R"({
+      "type": "Template", "name": "Tabs",
+      "components": [{"type": "TabStepperUIView", "handleAnyInput": true, "breadcrumbContainer": "Dots",
+                      "breadcrumbTemplate": "Dots/Dot", "stepperDataTemplate": "Blank", "breadcrumbXOffset": 40,
+                      "initialStepCount": 4, "initialStepIndex": 0,
+                      "steps": [{"stepObject": "First", "stepTab": "FirstTab"}, {"stepObject": "Second"}, {}, {}]}],
+      "children": [{"name": "First", "components": [{"type": "Label"}]}, {"name": "FirstTab"},
+                   {"name": "Second", "components": [{"type": "Label"}]},
+                   {"name": "Blank", "components": [{"type": "Label"}]},
+                   {"name": "Dots", "children": [{"name": "Dot", "components": [{"type": "Sprite"}]}]}]
+    })");
+    engine::Node& root = *engine::InstantiateTemplate("tabs.json");
+    RunFrames(1);
+    TabStepperUIView& tabs = *root.GetComponent<TabStepperUIView>();
+    std::vector<int> raised;
+    tabs.OnSetCurrentIndex.Add(&tabs, [&raised](int index) { raised.push_back(index); });
+
+    const engine::Node* made = root.Find("StepperData3");
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->IsActive());
+    EXPECT_FLOAT_EQ(made->GetComponent<engine::Label>()->Alpha(), 0.7f);
+    EXPECT_NE(root.Find("StepperData2"), nullptr);
+    EXPECT_EQ(root.Find("StepperData1"), nullptr);
+    EXPECT_FLOAT_EQ(root.FindDescendant("breadcrumb3")->LocalPosition().x, 120.0f);
+
+    tabs.DispatchStepperEvent(StepperEvent::PREV);
+    EXPECT_EQ(tabs.CurrentStep(), 3);
+    EXPECT_TRUE(made->IsActive());
+    EXPECT_FALSE(root.Find("First")->IsActive());
+    EXPECT_FALSE(root.Find("FirstTab")->IsActive());
+    EXPECT_FLOAT_EQ(root.FindDescendant("breadcrumb3")->GetComponent<engine::Sprite>()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(root.FindDescendant("breadcrumb0")->GetComponent<engine::Sprite>()->Alpha(), 0.7f);
+
+    tabs.DispatchStepperEvent(StepperEvent::NEXT);
+    tabs.DispatchStepperEvent(StepperEvent::NONE);
+    EXPECT_EQ(tabs.CurrentStep(), 0);
+    EXPECT_TRUE(root.Find("FirstTab")->IsActive());
+    EXPECT_EQ(raised, (std::vector<int>{3, 0}));
 }
 
 }  // namespace
