@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
@@ -49,6 +50,7 @@
 #include "game/ui/records/ui_config.h"
 #include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/button_stepper.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/steppers/ui_setting_slider.h"
 #include "game/ui/theming/match_team_background.h"
@@ -341,6 +343,45 @@ TEST_F(MenuFramework, AStepperThatIsNotSelectedIgnoresDirectionsAndDoesNotStayLi
     UIInputListener::Instance().DispatchInputEvent(UIInputType::ANALOG_HORIZONTAL, Device::LocalPadDevice1,
                                                    UIInputState::RIGHT);
     EXPECT_EQ(stepper.GetValue(true), 1);
+}
+
+TEST_F(MenuFramework, AStepperThatReadsTheStickItselfStepsOncePerPushAndOnlyWhileHighlighted) {
+    Node& row = *engine::CreateNode("Row", engine::FindWithTag(UITags::kMenuLayer));
+    row.AddComponent<engine::Sprite>();
+    row.AddComponent<engine::HitArea>();
+    row.AddComponent<engine::Button>();
+    row.AddComponent<engine::KeyNavigation>();
+    ButtonStepper& stepper = *row.AddComponent<ButtonStepper>();
+    for (const char* name : {"Slow", "Medium", "Fast"}) {
+        Node& step = *engine::CreateNode(name, &row);
+        step.AddComponent<engine::Label>();
+        stepper.steps.push_back({&step, name});
+    }
+    const auto tilt = [this](float value) {
+        Tilt(engine::PadAxis::RightX, value);
+        RunFrames(30);
+    };
+    tilt(1.0f);
+    EXPECT_EQ(stepper.CurrentStep(), 0);
+    tilt(0.0f);
+
+    UIKitExtensions::SetSelectedObject(&row, 0);
+    RunFrames(2);
+    tilt(1.0f);
+    EXPECT_EQ(stepper.CurrentStep(), 1);
+    EXPECT_EQ(stepper.currentButtonSetting, "Medium");
+    // Back inside the dead zone, but not to the centre, is enough for the next push.
+    tilt(0.5f);
+    tilt(1.0f);
+    EXPECT_EQ(stepper.CurrentStep(), 2);
+    tilt(0.0f);
+    tilt(1.0f);
+    EXPECT_EQ(stepper.CurrentStep(), 0);
+    tilt(0.0f);
+    tilt(-1.0f);
+    EXPECT_EQ(stepper.CurrentStep(), 2);
+    EXPECT_FALSE(row.Find("Slow")->IsActive());
+    EXPECT_TRUE(row.Find("Fast")->IsActive());
 }
 
 TEST_F(MenuFramework, APressOfAButtonAPadDirectionOrBothTriggersReachesTheMenusOnceEach) {
