@@ -54,7 +54,11 @@ void UIVariables::CreateStartingObjects() {
     }
     if (const engine::Node* loadingPanel = UIView::RetrievePrefab(eElementID::LoadingPanel)) {
         _persistentLayer = engine::FindWithTag(UITags::kLoadingPanel);
-        engine::Instantiate(*loadingPanel, _persistentLayer);
+        // The panel fills its layer, wherever its template was laid out.
+        engine::Node& panel = *engine::Instantiate(*loadingPanel, _persistentLayer);
+        panel.SetLocalScale(engine::kOne);
+        panel.SetLocalRotation(engine::kNoRotation);
+        panel.SetLocalPosition(engine::kZero);
     }
 }
 
