@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_system.h"
 #include "game/data/simulation_data_manager.h"
@@ -586,6 +588,42 @@ TEST_F(MenuFramework, AMenuManagerOpensItsNextMenusBesideItselfAndSelectsItsDefa
     other.ResetSelection();
     RunFrames(2);
     EXPECT_EQ(Selected(), manager.defaultSelection.Get());
+}
+
+// Back from a menu of a franchise goes to the season hub, and from a menu elsewhere to the main menu, which is missing.
+TEST_F(MenuFramework, BackFromAMenuWithoutAPreviousOneClosesItAndReopensTheHomeOfTheModeIfThereIsOne) {
+    GameSetup& setup = GameSetup::Current();
+    const eGameMode before = setup.GameMode();
+    const auto makeMenu = [](const char* name) -> MenuManager& {
+        Node& node = *engine::CreateNode(name, engine::FindWithTag(UITags::kMenuLayer));
+        node.AddComponent<engine::Panel>();
+        node.AddComponent<engine::Animator>()->SetGraph(
+            engine::LoadAsset<engine::AnimatorGraph>("UI/menu/close_graph.json"));
+        return *node.AddComponent<MenuManager>();
+    };
+    MenuManager& hub = makeMenu("Hub");
+    hub.GetNode().SetTag(std::string(UITags::kSeasonHub));
+    hub.defaultSelection = engine::CreateNode("HubDefault", &hub.GetNode());
+    hub.defaultSelection->AddComponent<engine::KeyNavigation>();
+    const auto state = [](const MenuManager& menu, const char* name) {
+        return menu.GetComponent<engine::Animator>()->CurrentState().IsName(name);
+    };
+    for (const eGameMode mode : {eGameMode::Exhibition, eGameMode::Franchise}) {
+        SCOPED_TRACE(engine::EnumName(mode));
+        setup.SetGameMode(mode);
+        hub.GetComponent<engine::Animator>()->Play("close");
+        MenuManager& menu = makeMenu("Menu");
+        UIKitExtensions::SetSelectedObject(nullptr, 0);
+        RunFrames(2);
+
+        menu.DoBack();
+        RunFrames(2);
+        EXPECT_TRUE(state(menu, "close"));
+        EXPECT_EQ(state(hub, "open"), mode == eGameMode::Franchise);
+        EXPECT_EQ(Selected() == hub.defaultSelection.Get(), mode == eGameMode::Franchise);
+        engine::DestroyNow(&menu.GetNode());
+    }
+    setup.SetGameMode(before);
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {
