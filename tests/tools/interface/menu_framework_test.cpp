@@ -29,11 +29,14 @@
 #include "game/save/user.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/prefab_collection.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_view_mgr.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/helpers/menu_manager.h"
 #include "game/ui/lists/ui_scroll_list.h"
 #include "game/ui/models/device_model.h"
@@ -49,6 +52,7 @@
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/records/element_id.h"
 #include "game/ui/records/ui_config.h"
 #include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -624,6 +628,52 @@ TEST_F(MenuFramework, BackFromAMenuWithoutAPreviousOneClosesItAndReopensTheHomeO
         engine::DestroyNow(&menu.GetNode());
     }
     setup.SetGameMode(before);
+}
+
+TEST_F(MenuFramework, ClosingTheTopOfAStackOfMenusRebuildsTheOneBelowFromItsTemplateOnTheSameController) {
+    const auto menuTemplate = [](const char* name, eElementID id) {
+        Node& node = *engine::CreateNode(name);
+        node.SetActive(false);
+        node.AddComponent<UIElementID>()->id = id;
+        node.AddComponent<MenuUIView>()->selectsFirstButton = false;
+        return UIScreenViewPrefabData::UIElementViewPrefab{id, &node};
+    };
+    UIScreenViewPrefabData known;
+    known.MobileUIElementPrefabs = {menuTemplate("Controls", eElementID::ControlsMenu),
+                                    menuTemplate("Credits", eElementID::Credits)};
+    PrefabCollection::Instance()->InitLookup(&known);
+    MenuModel& menus = App::M().Menu();
+    std::vector<eElementID> opened;
+    std::vector<eElementID> closed;
+    menus.OnMenuOpen.Add(&menus, [&opened](eElementID id) { opened.push_back(id); });
+    menus.OnMenuClose.Add(&menus, [&closed](eElementID id) { closed.push_back(id); });
+
+    MenuUIController& controller = *engine::CreateNode("Controller")->AddComponent<MenuUIController>();
+    MenuUIView* first = App::V().MenuView().Instantiate(eElementID::ControlsMenu, true);
+    MenuUIView* second = App::V().MenuView().Instantiate(eElementID::Credits, true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    controller.Open(first, true);
+    controller.Open(second, true);
+    engine::DestroyNow(&first->GetNode());
+    RunFrames(1);
+
+    controller.Close(true);
+    EXPECT_EQ(menus.GetTopMenu(), eElementID::ControlsMenu);
+    MenuUIView* rebuilt = controller.MenuView();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, second);
+    EXPECT_EQ(rebuilt->id(), eElementID::ControlsMenu);
+    EXPECT_EQ(rebuilt->GetNode().Parent(), engine::FindWithTag(UITags::kMenuLayer));
+    EXPECT_TRUE(rebuilt->GetNode().IsActive());
+    EXPECT_EQ(opened,
+              (std::vector<eElementID>{eElementID::ControlsMenu, eElementID::Credits, eElementID::ControlsMenu}));
+    EXPECT_EQ(closed, (std::vector<eElementID>{eElementID::Credits}));
+
+    // The last menu of the stack leaves nothing to rebuild.
+    controller.Close(true);
+    EXPECT_EQ(menus.GetTopMenu(), eElementID::Unknown);
+    EXPECT_EQ(controller.MenuView(), rebuilt);
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {
