@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_system.h"
+#include "framework/core/game_hooks.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
@@ -674,6 +675,38 @@ TEST_F(MenuFramework, ClosingTheTopOfAStackOfMenusRebuildsTheOneBelowFromItsTemp
     controller.Close(true);
     EXPECT_EQ(menus.GetTopMenu(), eElementID::Unknown);
     EXPECT_EQ(controller.MenuView(), rebuilt);
+}
+
+TEST_F(MenuFramework, BackOnATemporaryMenuPlaysItsCloseOnceClosesItsControllerAndLeavesTheBackToOthers) {
+    // As the game's boot makes it known, the main pad is the primary device.
+    framework::GameHooks::Get().primaryDevice = [] { return Device::LocalPadDevice1; };
+    Node& node = *engine::CreateNode("Temporary", engine::FindWithTag(UITags::kMenuLayer));
+    node.AddComponent<engine::Panel>();
+    engine::Animator& animator = *node.AddComponent<engine::Animator>();
+    animator.SetGraph(engine::LoadAsset<engine::AnimatorGraph>("UI/menu/close_graph.json"));
+    node.AddComponent<UIElementID>()->id = eElementID::Credits;
+    auto& view = *node.AddComponent<TemporaryMenuUIView>();
+    view.selectsFirstButton = false;
+    node.AddComponent<MenuUIController>();
+    std::vector<eElementID> closed;
+    App::M().Menu().OnMenuClose.Add(&node, [&closed](eElementID id) { closed.push_back(id); });
+    RunFrames(2);
+
+    const auto back = [&view](Device device) {
+        return view.HandleBackInput(&view, device, UIInputType::BACK, UIInputState::DOWN);
+    };
+    EXPECT_FALSE(back(Device::LocalPadDevice2));
+    EXPECT_TRUE(closed.empty());
+    EXPECT_TRUE(animator.CurrentState().IsName("open"));
+
+    EXPECT_FALSE(back(Device::LocalPadDevice1));
+    EXPECT_TRUE(animator.CurrentState().IsName("close"));
+    RunFrames(6);
+    const float played = animator.CurrentState().normalizedTime;
+    EXPECT_GT(played, 0.0f);
+    EXPECT_FALSE(back(Device::LocalPadDevice1));
+    EXPECT_GE(animator.CurrentState().normalizedTime, played);
+    EXPECT_EQ(closed, (std::vector<eElementID>{eElementID::Credits, eElementID::Credits}));
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {
