@@ -136,6 +136,7 @@ TEST_F(Jobs, ASchedulerStartsEachExecutorOnceAllThatItDependsOnAreDone) {
 
     const auto outsider = Job("outsider");
     EXPECT_THROW(scheduler.AddTaskExecutor(a), InvalidArgumentError);
+    EXPECT_THROW(scheduler.AddTaskExecutor(nullptr), MissingArgumentError);
     EXPECT_THROW(scheduler.AddDependency(*a, *a), InvalidArgumentError);
     EXPECT_THROW(scheduler.AddDependency(*d, *a), InvalidArgumentError) << "a cycle through c";
     EXPECT_THROW(scheduler.AddDependency(*outsider, *a), InvalidOperationError);

@@ -19,6 +19,9 @@ struct SchedulerClassState {
 }  // namespace
 
 void GFAsyncTaskScheduler::AddTaskExecutor(GFAsyncTaskExecutorPtr aTaskExecutor) {
+    if (!aTaskExecutor) {
+        throw MissingArgumentError("aTaskExecutor");
+    }
     if (IsExecutionInProgress()) {
         throw InvalidOperationError("Cannot add a task while tasks are being executed.");
     }
