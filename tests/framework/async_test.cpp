@@ -187,6 +187,31 @@ TEST_F(Jobs, ASchedulerFailsAtItsFirstFailureAndLetsTheOthersRunOutUnheard) {
     EXPECT_EQ(execution->TaskStatus(), GFAsyncTaskStatus::eFailed);
 }
 
+TEST_F(Jobs, APausedSchedulerHoldsTheWorkThatBecomesFreeToStartUntilItIsResumed) {
+    GFAsyncTaskScheduler scheduler(tasks);
+    const auto a = Job("a");
+    const auto b = Job("b");
+    scheduler.AddTaskExecutor(a);
+    scheduler.AddTaskExecutor(b);
+    scheduler.AddDependency(*a, *b);
+    const auto execution = scheduler.ExecuteTask();
+    Frame();
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"a"});
+
+    scheduler.IncrementPauseCounter();
+    EXPECT_TRUE(b->IsPaused()) << "every executor added is paused, started or not";
+    End("a");
+    Frame();
+    Frame();
+    EXPECT_TRUE(TakeStarted().empty());
+    scheduler.DecrementPauseCounter();
+    Frame();
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"b"});
+    End("b");
+    Frame();
+    EXPECT_TRUE(execution->IsDone());
+}
+
 /// A node that counts how often it is paused and resumed.
 class CountingNode : public GFAsyncPriorityNode {
 public:
