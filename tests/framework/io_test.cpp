@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/assets/bundle.h"
 #include "engine/scene/scene.h"
@@ -112,8 +115,30 @@ protected:
 };
 
 TEST(Jenkins96, MatchesThePublishedHash) {
-    EXPECT_EQ(Jenkins96::ComputeHash(engine::AsBytes("")), -1119235827);
-    EXPECT_EQ(Jenkins96::ComputeHash(engine::AsBytes("abc")), 622741395);
+    struct Case {
+        std::string_view text;
+        std::int32_t hash;
+    };
+    // Lengths that end on a whole block, leave bytes for the third word, and leave some for the first two only.
+    const Case cases[] = {
+        {"", -1119235827},
+        {"abc", 622741395},
+        {"The pitcher!", -1976892956},
+        {"Bottom of the ninth, 2", 164733745},
+        {"Four seams and a slider, 93 mph", -856447825},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Jenkins96::ComputeHash(engine::AsBytes(c.text)), c.hash) << c.text;
+    }
+}
+
+TEST(Jenkins96, ARangeHashesLikeTheSameBytesOnTheirOwn) {
+    const std::string_view framed = "xxBottom of the ninth, 2 outyy";
+    EXPECT_EQ(Jenkins96::ComputeHash(engine::AsBytes(framed), 2, framed.size() - 4),
+              Jenkins96::ComputeHash(engine::AsBytes(framed.substr(2, framed.size() - 4))));
+    EXPECT_EQ(Jenkins96::ComputeHash(engine::AsBytes(framed), 2, framed.size() - 4), -190586558);
+    EXPECT_THROW(Jenkins96::ComputeHash(engine::AsBytes(framed), 2, framed.size()), std::out_of_range);
+    EXPECT_EQ(EndiannessUtils::ChangeEndianness32(0x11223344), 0x44332211);
 }
 
 TEST_F(Files, BundleRequestedTwiceLoadsOnceAndStaysUntilTheSecondRelease) {
