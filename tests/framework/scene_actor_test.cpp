@@ -1,0 +1,165 @@
+#include <string>
+#include <vector>
+
+#include "engine/assets/scenes.h"
+#include "engine/core/data/registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "framework/scene/kelm_collider.h"
+#include "framework/scene/kelm_zones.h"
+#include "support/engine_test.h"
+
+namespace framework {
+namespace {
+
+using engine::Vec3;
+
+/// An actor that writes down every contact handed to it, and counts the calls that a zone makes on its node.
+class Catcher : public Kelm_GameObject {
+    ENGINE_DESCRIBED(Catcher);
+
+public:
+    void HandleOnCollisionEnter(const engine::Collision& collision) override {
+        heard.push_back("owner enter " + collision.collider->GetNode().Name());
+    }
+    void HandleOnTriggerStay(engine::Collider& other) override {
+        heard.push_back("owner stay " + other.GetNode().Name());
+    }
+    void Count() { ++calls; }
+
+    std::vector<std::string> heard;
+    int calls = 0;
+};
+
+ENGINE_TYPE(Catcher, Kelm_GameObject) {
+    type.Method("Count", &Catcher::Count);
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(engine::Distance(actual, expected), 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+class SceneActorBase : public ContentTest {
+protected:
+    SceneActorBase() {
+        // The glove relays what it touches to the fielder; the mitt belongs to him too but relays nothing.
+        WriteResource("Field.json", R"({"type": "Scene", "nodes": [
+            {"name": "Fielder", "components": [{"type": "Catcher"}]},
+            {"name": "Glove", "position": [20, 0, 0], "components": [{"type": "SphereCollider"},
+                {"type": "Kelm_Collider", "mo_owner": "#Fielder", "mb_ForwardEventsToOwner": true}]},
+            {"name": "Mitt", "position": [40, 0, 0], "components": [{"type": "SphereCollider"}, {"type": "Catcher"},
+                {"type": "Kelm_Collider", "mo_owner": "#Fielder"}]},
+            {"name": "Bat", "position": [60, 0, 0], "components": [{"type": "SphereCollider"}]},
+            {"name": "Zone", "position": [0, 0, 80], "components": [{"type": "SphereCollider", "_isTrigger": true},
+                {"type": "Kelm_TriggerZone", "mo_MessageTarget": "#Scorer", "msz_Message": "Count"}]},
+            {"name": "Scorer", "components": [{"type": "Catcher"}]}]})");
+        engine::LoadSceneNow("Field");
+    }
+
+    static engine::Node& NodeNamed(const char* name) { return *engine::FindNode(name); }
+    static Catcher& FielderActor() { return *NodeNamed("Fielder").GetComponent<Catcher>(); }
+};
+
+TEST_F(SceneActorBase, FacingOnTheGroundIgnoresHeightAndDirectionsOfNextToNoLength) {
+    Kelm_GameObject& actor = FielderActor();
+    actor.SetPosition({1, 2, 3});
+    actor.SetPosition_XZ(Vec3{5, 9, 6});
+    ExpectNear(actor.GetPosition(), {5, 2, 6});
+    actor.SetPosition_XZ(engine::Vec2{7, 8});
+    ExpectNear(actor.GetPosition(), {7, 2, 8});
+    EXPECT_EQ(actor.GetXZPosition(), engine::Vec2(7, 8));
+
+    actor.SetRotation(0.0f);
+    actor.FaceDirection_XZ({0.005f, 7, 0.005f});
+    ExpectNear(actor.GetTransform_Forward(), engine::kForward);
+    actor.FaceDirection_XZ({0.01f, 0, 0.01f});
+    ExpectNear(actor.GetTransform_Forward(), engine::Normalized(Vec3{1, 0, 1}));
+
+    // A target straight above: with a level facing nothing changes; with a facing a little up, it looks straight up.
+    actor.SetRotation(0.0f);
+    actor.FaceTarget(actor.GetPosition() + Vec3{0, 10, 0});
+    ExpectNear(actor.GetTransform_Forward(), engine::kForward);
+    actor.FaceDirection({0, 0.1f, 1});
+    actor.FaceTarget(actor.GetPosition() + Vec3{0, 10, 0});
+    ExpectNear(actor.GetTransform_Forward(), engine::kUp);
+
+    actor.SetRotation(90.0f);
+    ExpectNear(actor.GetTransform_Up(), engine::kUp);
+    ExpectNear(actor.GetTransform_Forward(), engine::kRight);
+    actor.SetRotation(0.0f);
+    EXPECT_LT(engine::Angle(actor.GetRotation(), engine::Quat(1, 0, 0, 0)), 1e-3f);
+}
+
+TEST_F(SceneActorBase, ACollidersContactsReachItsOwnerFirstAndThenTheCallback) {
+    auto* glove = NodeNamed("Glove").GetComponent<Kelm_Collider>();
+    auto* mitt = NodeNamed("Mitt").GetComponent<Kelm_Collider>();
+    engine::Collider& bat = *NodeNamed("Bat").GetComponent<engine::Collider>();
+    std::vector<std::string>& heard = FielderActor().heard;
+    glove->SetCollisionCallback(Kelm_Collider::eCollisionCallbackType::ke_Enter, [&](const engine::Collision& c) {
+        heard.push_back("callback enter " + c.collider->GetNode().Name());
+    });
+    glove->SetTriggerCallback(Kelm_Collider::eTriggerCallbackType::ke_Exit, [&](engine::Collider& other) {
+        heard.push_back("callback exit " + other.GetNode().Name());
+    });
+
+    const engine::Collision touch{.collider = &bat};
+    for (Kelm_Collider* relay : {glove, mitt}) {
+        relay->OnCollisionEnter(touch);
+        relay->OnCollisionStay(touch);
+        relay->OnCollisionExit(touch);
+        relay->OnTriggerEnter(bat);
+        relay->OnTriggerStay(bat);
+        relay->OnTriggerExit(bat);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"owner enter Bat", "callback enter Bat", "owner stay Bat",
+                                               "callback exit Bat"}));
+
+    heard.clear();
+    glove->SetCollisionCallback(Kelm_Collider::eCollisionCallbackType::ke_Enter, nullptr);
+    glove->OnCollisionEnter(touch);
+    EXPECT_EQ(heard, std::vector<std::string>{"owner enter Bat"});
+}
+
+TEST_F(SceneActorBase, AComponentIsLookedForOnTheTouchedNodeBeforeItsOwner) {
+    auto own = [](const char* name) {
+        return Kelm_Collider::GetComponentFromCollider<Catcher>(*NodeNamed(name).GetComponent<engine::Collider>());
+    };
+    EXPECT_EQ(own("Glove"), &FielderActor());
+    EXPECT_EQ(own("Mitt"), NodeNamed("Mitt").GetComponent<Catcher>());
+    EXPECT_EQ(own("Bat"), nullptr);
+
+    // Searching the children finds one below the touched node first.
+    engine::Node* pocket = engine::CreateNode("Pocket", &NodeNamed("Glove"));
+    Catcher* below = pocket->AddComponent<Catcher>();
+    EXPECT_EQ(
+        Kelm_Collider::GetComponentFromColliderChildren<Catcher>(*NodeNamed("Glove").GetComponent<engine::Collider>()),
+        below);
+}
+
+TEST_F(SceneActorBase, ATriggerZoneCallsItsTargetInEveryFrameInWhoseStepsSomethingStayed) {
+    auto* zone = NodeNamed("Zone").GetComponent<Kelm_TriggerZone>();
+    const Catcher& scorer = *NodeNamed("Scorer").GetComponent<Catcher>();
+    RunFrames(10);
+    EXPECT_FALSE(zone->IsTriggered());
+    EXPECT_EQ(scorer.calls, 0);
+
+    engine::Node* runner = engine::CreateNode("Runner");
+    runner->SetPosition({0, 0, 80});
+    runner->AddComponent<engine::SphereCollider>();
+    runner->AddComponent<engine::RigidBody>()->SetIsKinematic(true);
+    RunFrames(12);
+    EXPECT_TRUE(zone->IsTriggered());
+    // One call for each of the frames that had a step, not one for the entry alone.
+    EXPECT_GE(scorer.calls, 8);
+
+    runner->SetPosition({0, 0, 120});
+    RunFrames(6);
+    EXPECT_FALSE(zone->IsTriggered());
+    const int calls = scorer.calls;
+    RunFrames(6);
+    EXPECT_EQ(scorer.calls, calls);
+}
+
+}  // namespace
+}  // namespace framework
