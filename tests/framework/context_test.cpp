@@ -211,6 +211,60 @@ TEST_F(Contexts, ComponentRunsOnlyWhileEnteredAndTerminationLeavesEverything) {
     EXPECT_EQ(flow.GetOrCreate(Screen::A).LoadStatus(), GFContextLoadStatus::eLoaded);
 }
 
+/// The text of the error of that kind which the action raises; empty when it raises none.
+template <class Error>
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(Contexts, TheSystemRefusesMisuseAtOnceAndStartsAgainAfterTermination) {
+    EXPECT_EQ(MessageOf<InvalidArgumentError>(
+                  [&] { system.AddContextMgr(GFId(7), std::make_unique<Flow>(system.AsyncTaskMgr(), script)); }),
+              "Context manager uid is already used. (aContextMgrUid)")
+        << "one manager per class, whatever its number";
+    EXPECT_EQ(MessageOf<MissingArgumentError>([&] { system.AddContextMgr(GFId(8), nullptr); }),
+              "Value cannot be null. (aContextMgr)");
+    EXPECT_EQ(MessageOf<InvalidArgumentError>([&] { system.GetContextMgr<GFContextMgr>(); }),
+              "Invalid context manager uid (aContextMgrUid)")
+        << "a manager is found by the class it was added as, not by a base";
+    EXPECT_EQ(&system.GetContextMgr<Popups>(), &popups);
+    EXPECT_EQ(MessageOf<InvalidArgumentError>([&] { system.SetEntryPoint<Menu>(Screen::A); }),
+              "Context manager was not added to this object. (aInitialContextMgrUid)");
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { system.TerminateSession(); }), "No active session.");
+    GFContextSystem bare;
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { bare.StartSession(); }),
+              "No context entry point was specified. Did you call SetEntryPoint() ?");
+    EXPECT_EQ(bare.Status(), GFContextSystemStatus::eIdle);
+
+    const GFAsyncTaskPtr first = system.StartSession();
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { system.StartSession(); }),
+              "Context system must be idle to be started.");
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { system.AddContextMgr<Menu>(script); }),
+              "Context system must be idle to add a context manager.");
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { system.SetEntryPoint<Popups>(Screen::A); }),
+              "Context system must be idle to set the entry point.");
+    EXPECT_EQ(system.Status(), GFContextSystemStatus::eActive);
+    EXPECT_EQ(Step(), (Trace{"load A", "enter A"}));
+
+    system.TerminateSession();
+    EXPECT_EQ(system.Status(), GFContextSystemStatus::eShuttingDown);
+    EXPECT_EQ(Step(), Trace{"leave A"});
+    Step();
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_EQ(system.Status(), GFContextSystemStatus::eIdle);
+
+    // The same entry point again, with its context still loaded from the first session.
+    const GFAsyncTaskPtr second = system.StartSession();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->IsDone());
+    EXPECT_EQ(Step(), Trace{"enter A"});
+}
+
 using Tasks = EngineTest;
 
 TEST_F(Tasks, HandlersRunLaterOnceEachAndSurviveEachOthersFate) {
