@@ -36,6 +36,27 @@ ENGINE_TYPE(Catcher, Kelm_GameObject) {
     type.Method("Count", &Catcher::Count);
 }
 
+/// A property that notes the shades handed to it.
+class Paint : public Kelm_Property {
+    ENGINE_DESCRIBED(Paint);
+
+public:
+    void SetProperty(const Kelm_Property& property) override {
+        applied.push_back(static_cast<const Paint&>(property).shade);
+    }
+
+    int shade = 0;
+    std::vector<int> applied;
+};
+
+/// Of another class than Paint, so that the two never meet.
+class Chalk : public Paint {
+    ENGINE_DESCRIBED(Chalk);
+};
+
+ENGINE_TYPE(Paint, Kelm_Property) {}
+ENGINE_TYPE(Chalk, Paint) {}
+
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_LT(engine::Distance(actual, expected), 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
 }
@@ -159,6 +180,26 @@ TEST_F(SceneActorBase, ATriggerZoneCallsItsTargetInEveryFrameInWhoseStepsSomethi
     const int calls = scorer.calls;
     RunFrames(6);
     EXPECT_EQ(scorer.calls, calls);
+}
+
+TEST_F(SceneActorBase, APropertyZoneHandsWhatWasBelowItAtItsCreationToVisitorsOfTheSameClass) {
+    engine::Node* puddle = engine::CreateNode("Puddle");
+    auto paint = [](engine::Node& node, int shade) { node.AddComponent<Paint>()->shade = shade; };
+    paint(*puddle, 1);
+    paint(*engine::CreateNode("Splash", puddle), 2);
+    puddle->AddComponent<Chalk>()->shade = 3;
+    auto* zone = puddle->AddComponent<Kelm_PropertyZone>();
+    paint(*puddle, 4);
+
+    engine::Node* runner = engine::CreateNode("Runner", nullptr);
+    runner->SetPosition({0, 0, -50});
+    engine::Collider& shoe = *runner->AddComponent<engine::SphereCollider>();
+    Paint& shoePaint = *runner->AddComponent<Paint>();
+    Chalk& shoeChalk = *runner->AddComponent<Chalk>();
+    zone->HandleOnTriggerStay(shoe);
+    zone->HandleOnTriggerStay(shoe);
+    EXPECT_EQ(shoePaint.applied, (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(shoeChalk.applied, (std::vector<int>{3, 3}));
 }
 
 }  // namespace
