@@ -97,7 +97,8 @@ void CharacterBehaviour::Become(Behaviour behaviour) {
 
 void CharacterBehaviour::SetBehaviour() {
     for (const engine::Node* child : GetNode().Children()) {
-        if (auto* animator = child->GetComponent<engine::Animator>()) {
+        animator = child->GetComponent<engine::Animator>();
+        if (animator) {
             animator->SetInt("Behaviour", engine::ToInt(enumeratorBehaviour));
         }
     }

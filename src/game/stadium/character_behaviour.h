@@ -4,6 +4,10 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace game {
 
 /// Switches the figures that are its node's children between a relaxed and a stressed manner, on chosen match events.
@@ -79,6 +83,8 @@ public:
     bool respondToPitchResult = false;
     /// Turns them relaxed on a pitch.
     bool respondToPitch = false;
+    /// The animator of the last child that the manner was written to, if that child has one.
+    engine::Ref<engine::Animator> animator;
 
 private:
     ENGINE_DESCRIBED(CharacterBehaviour);
