@@ -9,10 +9,13 @@
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/render/lighting/sky_clock.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
@@ -26,10 +29,12 @@
 #include "game/stadium/crowd/crowd_manager.h"
 #include "game/stadium/crowd/seat_layout.h"
 #include "game/stadium/crowd/stop_motion.h"
+#include "game/stadium/crowd/zarvo_crowd_generator.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/effects/fireworks_manager.h"
 #include "game/stadium/effects/particle_behaviours.h"
 #include "game/stadium/effects/render_behaviours.h"
+#include "game/stadium/lighting/sky.h"
 #include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
 
@@ -47,6 +52,74 @@ TEST(SeatBlocks, RowsCentreStaggerAndGrow) {
         rows[seat.row - 1].push_back(seat.position.x);
     }
     EXPECT_EQ(rows, (std::vector<std::vector<float>>{{2, 0, -2}, {3, 1, -1}, {3, 1, -1, -3}, {4, 2, 0, -2}}));
+}
+
+TEST(SeatBlocks, TheDefaultBlockAndRowsThatShrinkAway) {
+    const auto rowLengths = [](const SeatLayout& layout) {
+        std::vector<int> lengths(static_cast<size_t>(layout.numberOfRows));
+        for (const SeatLayout::Seat& seat : layout.LayOutSeats()) {
+            ++lengths[static_cast<size_t>(seat.row - 1)];
+        }
+        return lengths;
+    };
+    const SeatLayout standard;
+    const std::vector<SeatLayout::Seat> seats = standard.LayOutSeats();
+    ASSERT_EQ(seats.size(), 100u);
+    EXPECT_EQ(seats.front().position, engine::Vec3(-1.0f, 1.7f, -1.0f));
+    EXPECT_EQ(seats[9].position, engine::Vec3(-19.0f, 1.7f, -1.0f));
+    EXPECT_EQ(seats.back().position.y, 19.7f);
+    EXPECT_EQ(seats.back().position.z, -19.0f);
+
+    EXPECT_EQ(rowLengths({.seatsInRow = 2, .numberOfRows = 4, .rowsPerExpansion = -1}), (std::vector{2, 1, 0, 0}));
+    EXPECT_TRUE((SeatLayout{.numberOfRows = 0}).LayOutSeats().empty());
+    EXPECT_TRUE((SeatLayout{.numberOfRows = -3}).LayOutSeats().empty());
+}
+
+/// Laying a block out again starts from an empty block, hidden quads and stray renderers too, and clearing all blocks
+/// leaves one quad in each to show where it stands.
+TEST_F(Stands, ASeatBlockIsLaidOutAfreshAndClearedDownToOneQuad) {
+    engine::InstantiateTemplate("stadium/crowd/crowd.json");
+    RunFrame();
+    engine::Node* stands = engine::CreateNode("crowd");
+    std::vector<ZarvoCrowdGenerator*> blocks;
+    for (const SeatLayout::eSeatDirection direction :
+         {SeatLayout::eSeatDirection::Left, SeatLayout::eSeatDirection::Right}) {
+        ZarvoCrowdGenerator* block = engine::CreateNode("Block", stands)->AddComponent<ZarvoCrowdGenerator>();
+        block->seatsInRow = 3;
+        block->numberOfRows = 2;
+        block->seatingDirection = direction;
+        block->ResetAndRefresh();
+        blocks.push_back(block);
+    }
+    ZarvoCrowdGenerator& block = *blocks.front();
+    const auto quadNames = [&] {
+        std::vector<std::string> names;
+        for (const CrowdQuad* quad : block.GetComponentsInChildren<CrowdQuad>(true)) {
+            names.push_back(quad->GetNode().Name());
+        }
+        return names;
+    };
+    RunFrame();
+    EXPECT_EQ(quadNames().size(), 6u);
+    EXPECT_EQ(quadNames().back(), "CrowdQuad Row 2 Seat 3");
+    EXPECT_EQ(block.crowdQuadInstances.front()->GetNode().LocalPosition(), engine::Vec3(-1.0f, 1.7f, -1.0f));
+    EXPECT_EQ(block.crowdQuadInstances[1]->GetNode().LocalPosition().x, 1.0f) << "a row to the left runs towards +x";
+    EXPECT_EQ(block.GetNode().Find("CrowdSpawnIndicatorRight")->LocalScale(), engine::Vec3(-1.0f, 1.0f, 1.0f));
+
+    block.ToggleCrowdQuadsVisibility();
+    block.numberOfRows = 1;
+    block.ResetAndRefresh();
+    RunFrame();
+    EXPECT_EQ(quadNames().size(), 3u) << "the hidden quads of the last layout are gone";
+    EXPECT_FALSE(block.crowdQuadInstances.front()->GetNode().IsActiveInHierarchy());
+    block.ToggleCrowdQuadsVisibility();
+
+    ZarvoCrowdGlobalSettings::Instance()->RemoveAllCrowdQuads();
+    RunFrame();
+    EXPECT_EQ(quadNames(), std::vector<std::string>{"CrowdQuad Row 1 Seat 1"});
+    EXPECT_EQ(blocks.back()->GetComponentsInChildren<CrowdQuad>().size(), 1u);
+    EXPECT_TRUE(block.crowdQuadInstances.empty());
+    EXPECT_NE(block.GetNode().Find("CrowdSpawnIndicatorLeft"), nullptr);
 }
 
 TEST_F(Stands, FansReactOneByOneAndSettleAgain) {
@@ -189,6 +262,53 @@ TEST(Flipbooks, ATransitionPlaysOnceAfterItsDelay) {
         played.push_back(figure.PlayingAnimation);
     }
     EXPECT_EQ(played, (std::vector{sit, sit, rise, cheer, cheer}));
+}
+
+TEST_F(Stands, TheSkyTakesTheDirectionOfTheSunAndNotOfAnyOtherLight) {
+    const auto day = std::make_shared<engine::Material>();
+    engine::Global<engine::RenderSettings>().skybox = day;
+    engine::CreateNode("Lamp")->AddComponent<engine::Light>()->kind = engine::LightKind::Point;
+    engine::Node* sun = engine::CreateNode("Sun");
+    sun->AddComponent<engine::Light>();
+    sun->SetEulerAngles({30.0f, 60.0f, 0.0f});
+    engine::CreateNode("Sky")->AddComponent<CheapSkyManager>();
+    RunFrame();
+    EXPECT_EQ(day->FindVector("L"), nullptr) << "the first light is a lamp, so the sky has no sun";
+
+    CheapSkyManager& sky = *engine::CreateNode("Sky")->AddComponent<CheapSkyManager>();
+    engine::Reflected::Of(sky).FindField("Sun").Set(engine::Ref<engine::Light>(sun->GetComponent<engine::Light>()));
+    sky.SetEnabled(false);
+    sky.SetEnabled(true);
+    RunFrame();
+    EXPECT_EQ(day->GetVector("L"), engine::Vec4(sun->Forward(), 0.0f));
+
+    const auto night = std::make_shared<engine::Material>();
+    engine::Global<engine::RenderSettings>().skybox = night;
+    sun->SetEulerAngles({-10.0f, 60.0f, 0.0f});
+    RunFrame();
+    EXPECT_EQ(night->FindVector("L"), nullptr);
+    EXPECT_EQ(day->GetVector("L"), engine::Vec4(sun->Forward(), 0.0f)) << "the sky of its last enabling";
+}
+
+TEST_F(Stands, TheOuterCloudLayersAreThinnerThanTheMiddleOne) {
+    CloudsManager& clouds = *engine::CreateNode("Clouds")->AddComponent<CloudsManager>();
+    std::vector<std::shared_ptr<engine::Material>> layers;
+    for (const char* name : {"cloudsTop", "cloudsMiddle", "cloudsBottom"}) {
+        engine::Node* layer = engine::CreateNode(name);
+        layers.push_back(std::make_shared<engine::Material>());
+        layer->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(layers.back());
+        engine::Reflected::Of(clouds).FindField(name).Set(engine::Ref<engine::Node>(layer));
+    }
+    engine::Reflected::Of(clouds).FindField("scatterMap2Tiling").Set(3.0f);
+    RunFrame();
+    std::vector<float> densities;
+    for (const auto& layer : layers) {
+        densities.push_back(layer->GetFloat("_Density"));
+        EXPECT_EQ(layer->GetFloat("_Speed"), 1.0f);
+        EXPECT_EQ(layer->GetTextureScale("_ScatterMap0"), engine::Vec2(1.0f));
+        EXPECT_EQ(layer->GetTextureScale("_ScatterMap1"), engine::Vec2(3.0f));
+    }
+    EXPECT_EQ(densities, (std::vector{0.2f - 0.1f, 0.2f, 0.2f - 0.1f}));
 }
 
 /// A derby, and a launch site of three points under a turned parent with the park's display of five launchers.
