@@ -38,6 +38,18 @@ public:
         engine::Animator* animator = _animator.Get();
         return animator ? &animator->GetNode() : nullptr;
     }
+    /// A component of the kind on the animator's node; null without an animator.
+    template <class T>
+    T* GetAnimatorComponent() const {
+        const engine::Node* node = transform();
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+    /// The same, on the animator's node or below it.
+    template <class T>
+    T* GetAnimatorComponentInChildren() const {
+        const engine::Node* node = transform();
+        return node ? node->GetComponentInChildren<T>() : nullptr;
+    }
 
     int GetInt(int id) const {
         const engine::Animator* animator = ReadableAnimator();
