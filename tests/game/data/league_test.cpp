@@ -433,5 +433,57 @@ TEST_F(ShippedLeague, APortraitBundleIsLoadedOnceAndKeptWhileItIsShown) {
     EXPECT_TRUE(loaded.empty());
 }
 
+// The eight numbered places hold what is shown in them, swapped as the bracket swaps its batters; a place off the
+// bracket holds nothing, and a swap with such a place leaves every place as it was.
+TEST_F(ShippedLeague, ANumberedPlaceKeepsItsPortraitLoadedAndTravelsWithASwap) {
+    const auto isLoaded = [](int id) {
+        return std::ranges::count(TeamAssets::LoadedPictures(), id, &TeamAssets::LoadedPicture::id) > 0;
+    };
+    TeamAssets::UnloadPortraits();
+    TeamAssets::GetPlayerPicture(5, 0);
+    TeamAssets::GetPlayerPicture(1, 7);
+    TeamAssets::GetPlayerPicture(7, 8);
+    TeamAssets::GetPlayerPicture(9, eListSide::Left);
+    TeamAssets::UnloadUnusedPortraits();
+    EXPECT_TRUE(isLoaded(5) && isLoaded(1) && isLoaded(9));
+    EXPECT_FALSE(isLoaded(7)) << "slot 8 lies beyond the bracket";
+
+    // 5 now stands in slot 7 and 1 in slot 0, which a new batter takes.
+    TeamAssets::SwapPlayerPictures(0, 7);
+    TeamAssets::GetPlayerPicture(11, 0);
+    TeamAssets::UnloadUnusedPortraits();
+    EXPECT_TRUE(isLoaded(5));
+    EXPECT_FALSE(isLoaded(1));
+
+    for (const auto& [first, second] : {std::pair{-1, 7}, std::pair{7, 8}}) {
+        TeamAssets::SwapPlayerPictures(first, second);
+    }
+    TeamAssets::GetPlayerPicture(13, eListSide::Left);
+    TeamAssets::UnloadUnusedPortraits();
+    EXPECT_TRUE(isLoaded(5)) << "slot 7 kept its batter";
+    EXPECT_FALSE(isLoaded(9));
+    TeamAssets::UnloadPortraits();
+}
+
+// Moving between menus and stadiums replaces the team art: the object it replaces goes without wiping the new one's,
+// and each new object is wiped when the next move begins.
+TEST_F(ShippedLeague, NewTeamArtReplacesTheOldWithoutLosingItsListsAndIsWipedAtTheNextMove) {
+    TeamAssets::CreateTeamAssets(TeamAssets::kFrontEndTeamAssetFile);
+    const engine::Ref<TeamAssets> menus = TeamAssets::Instance();
+    ASSERT_FALSE(menus->Teams().empty());
+
+    TeamAssets::DeleteTeamAssets();
+    EXPECT_TRUE(menus->Teams().empty());
+    TeamAssets::CreateTeamAssets(TeamAssets::kBackEndTeamAssetFile);
+    EXPECT_FALSE(menus);
+    ASSERT_TRUE(TeamAssets::IsValid());
+    EXPECT_EQ(TeamAssets::Instance()->Teams().size(), static_cast<std::size_t>(kTeamCount));
+
+    TeamAssets::CreateTeamAssets(TeamAssets::kFrontEndTeamAssetFile);
+    EXPECT_FALSE(TeamAssets::Instance()->Teams().empty()) << "replacing an object that was never wiped";
+    TeamAssets::DeleteTeamAssets();
+    EXPECT_TRUE(TeamAssets::Instance()->Teams().empty());
+}
+
 }  // namespace
 }  // namespace game
