@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -8,7 +10,9 @@
 
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/ratings_tuning.h"
+#include "game/data/roster/complete_roster_data.h"
 #include "game/data/stats/player_stat_data.h"
+#include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/format/record_file.h"
@@ -165,6 +169,83 @@ TEST(ClubRoster, ValidationFindsTheWrongSizeAMissingCloserAndASharedPosition) {
     EXPECT_FALSE(IsValidRoster(eTeam::HRB, {1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(IsValidRoster(eTeam::Derby, {1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(IsValidRoster(eTeam::Derby, {1, 2, 3, 4, 5, 7, 8}));
+}
+
+// The classic staff holds the top three starters and the closer; every other pitcher is in the full staff only, and a
+// slot outside the rotation makes him a reliever there.
+TEST(ClubRoster, APitcherJoinsTheClassicStaffOnlyAsATopThreeStarterOrTheCloser) {
+    const struct {
+        int slot;
+        bool isClassic;
+        int fullSlot;
+    } kCases[] = {{1, true, 1},  {2, true, 2},   {3, true, 3},   {6, true, 6},   {4, false, 4},
+                  {5, false, 5}, {7, false, -1}, {0, false, -1}, {-1, false, -1}};
+    for (const auto& [slot, isClassic, fullSlot] : kCases) {
+        ZarvoTeam club(eTeam::HRB);
+        club.AddPitcher(40, slot);
+        ASSERT_EQ(club.FullPitcherList().size(), 1u) << slot;
+        EXPECT_EQ(club.FullPitcherList().front().RotationPosition, fullSlot) << slot;
+        EXPECT_EQ(club.ClassicPitcherList().size(), isClassic ? 1u : 0u) << slot;
+        if (isClassic) {
+            EXPECT_EQ(club.ClassicPitcherList().front().RotationPosition, slot);
+        }
+    }
+}
+
+// Each of the four database rows places the fielder in the lineup of its kind and hand; a row beyond the classic
+// roster's twelve fielders is left out of the classic lineups, and without a designated hitter the ninth batter and
+// those after him move down one slot behind the pitcher.
+TEST(ClubRoster, AFielderTakesEachRowsLineupAndTheClassicRosterLeavesOutTheThirteenth) {
+    ZarvoTeam club(eTeam::HRB);
+    // The rows are without the designated hitter against a right-hander, then a left-hander, then with him.
+    club.AddActiveFielder(
+        9, std::array<ZarvoTeam::LineupData, 4>{{{9, Catcher}, {9, FirstBase}, {9, SecondBase}, {9, ThirdBase}}});
+    club.AddActiveFielder(13, std::array<ZarvoTeam::LineupData, 4>{
+                                  {{13, BenchPlayer}, {13, BenchPlayer}, {13, BenchPlayer}, {13, BenchPlayer}}});
+    club.PrepareLineups();
+
+    const struct {
+        bool useDH;
+        eHandedness hand;
+        eZarvoTeamPosition position;
+        int slot;
+    } kLineups[] = {{false, eHandedness::Right, Catcher, 10},
+                    {false, eHandedness::Left, FirstBase, 10},
+                    {true, eHandedness::Right, SecondBase, 9},
+                    {true, eHandedness::Left, ThirdBase, 9}};
+    for (const auto& [useDH, hand, position, slot] : kLineups) {
+        SCOPED_TRACE(testing::Message() << "designated hitter " << useDH << ", hand " << engine::ToInt(hand));
+        for (const int size : {kClassicRosterSize, kFullRosterSize}) {
+            const auto roster = club.GetRosterData(useDH, hand, size);
+            const auto& fielders = roster->Fielders();
+            const auto ninth = std::ranges::find(fielders, 9, &ZarvoTeam::LineupEntry::PlayerId);
+            ASSERT_NE(ninth, fielders.end()) << size;
+            EXPECT_EQ(ninth->ZarvoPosition, position) << size;
+            EXPECT_EQ(ninth->LineupPosition, slot) << size;
+            const bool holdsThirteenth = std::ranges::count(fielders, 13, &ZarvoTeam::LineupEntry::PlayerId) > 0;
+            EXPECT_EQ(holdsThirteenth, size == kFullRosterSize) << size;
+            EXPECT_EQ(roster->Reserves().has_value(), size == kFullRosterSize) << size;
+        }
+    }
+}
+
+// Writing a classic roster back leaves the reserves, which only the full roster has, but replaces the lists that both
+// share; a player only on a disabled list does not belong to the club, and a replacement takes a list's first match.
+TEST(ClubRoster, AClassicWriteBackKeepsTheReservesAndAReplacementTakesOnlyTheFirstMatch) {
+    ZarvoTeam club(eTeam::HRB);
+    club.AddReservePlayer(30);
+    const auto copy = club.GetCompleteRosterData(kClassicRosterSize);
+    copy->Minors() = {50, 50};
+    copy->DL_60Day() = {77};
+    copy->Reserves() = CompleteRosterData::Ids{31};
+    club.UpdateRosterData(kClassicRosterSize, *copy);
+    EXPECT_EQ(club.ReservePlayers(), std::vector<int>{30});
+    EXPECT_EQ(club.MinorLeaguePlayers(), (std::vector<int>{50, 50}));
+    EXPECT_FALSE(club.ContainsPlayer(77));
+    EXPECT_TRUE(club.ContainsPlayer(50));
+
+    club.ReplacePlayer(50, 51);
+    EXPECT_EQ(club.MinorLeaguePlayers(), (std::vector<int>{51, 50}));
 }
 
 }  // namespace
