@@ -258,6 +258,42 @@ TEST_F(FieldingTest, AHeightWithoutItsOwnComebackerOddsTakesTheUsualOnes) {
     EXPECT_FLOAT_EQ(tuning->GetComebackerOutcomeChances(eCatchHeight::Jump).MissChance, 1.0f);
 }
 
+// Tried in vain, a stretch and a jump reach higher; every other kind of catch keeps the heights that it has when it is
+// made.
+TEST_F(FieldingTest, OnlyAStretchAndAJumpReachHigherForAMiss) {
+    const auto tuning = engine::LoadAsset<FielderConstants>("fielding/tuning/fielder_constants.json");
+    const auto top = [&](eCatchHeight height, bool missCatch) {
+        return tuning->GetMaxCatchHeight(height, missCatch, true);
+    };
+    const float gap = 0.00001f;
+    struct Band {
+        eCatchType type;
+        bool missCatch;
+        float min;
+        float max;
+    };
+    for (const Band& band : {
+             Band{eCatchType::General, true, 0.0f, top(eCatchHeight::High, false)},
+             Band{eCatchType::Diving, true, 0.0f, top(eCatchHeight::Low, false)},
+             Band{eCatchType::ForceOut, false, 0.0f, top(eCatchHeight::Reaching, false)},
+             Band{eCatchType::ForceOut, true, 0.0f, top(eCatchHeight::Reaching, false)},
+             Band{eCatchType::FlyballGlide, false, top(eCatchHeight::High, false) + gap,
+                  top(eCatchHeight::Reaching, false)},
+             Band{eCatchType::FlyballGlide, true, top(eCatchHeight::High, false) + gap,
+                  top(eCatchHeight::Reaching, false)},
+             Band{eCatchType::Reaching, false, 0.0f, top(eCatchHeight::Reaching, false)},
+             Band{eCatchType::Reaching, true, top(eCatchHeight::Low, false) + gap, top(eCatchHeight::Jump, false)},
+             Band{eCatchType::Jumping, false, top(eCatchHeight::Reaching, false) + gap, top(eCatchHeight::Jump, false)},
+             Band{eCatchType::Jumping, true, top(eCatchHeight::Jump, false) + gap, top(eCatchHeight::Jump, true)},
+         }) {
+        const auto heights = CatchSolver::GetCatchHeightRange(*tuning, band.type, band.missCatch, true);
+        EXPECT_FLOAT_EQ(heights.min, band.min) << engine::EnumName(band.type) << ' ' << band.missCatch;
+        EXPECT_FLOAT_EQ(heights.max, band.max) << engine::EnumName(band.type) << ' ' << band.missCatch;
+    }
+    // The bands must differ for the table above to mean anything.
+    ASSERT_LT(top(eCatchHeight::Reaching, false), top(eCatchHeight::Reaching, true));
+}
+
 // A fielder whose trees are not there yet is doing nothing: he is not pitching, throwing or tagging, and has no throw
 // behind him.
 TEST_F(FieldingTest, AFielderWithoutHisTreesIsDoingNothing) {

@@ -208,6 +208,8 @@ CatchSolver::Limits<eCatchHeight> CatchSolver::GetCatchCatchHeights(eCatchType c
 CatchSolver::Limits<float> CatchSolver::GetCatchHeightRange(const FielderConstants& tuning, eCatchType catchType,
                                                             bool missCatch, bool isOutfielder) {
     const auto top = [&](eCatchHeight height) { return tuning.GetMaxCatchHeight(height, missCatch, isOutfielder); };
+    // Only a stretch and a jump reach higher when they are tried in vain.
+    const float reachingTop = tuning.GetMaxCatchHeight(eCatchHeight::Reaching, false, isOutfielder);
     switch (catchType) {
         case eCatchType::General:
         case eCatchType::Chasing:
@@ -216,13 +218,13 @@ CatchSolver::Limits<float> CatchSolver::GetCatchHeightRange(const FielderConstan
         case eCatchType::Reaching:
             return {missCatch ? top(eCatchHeight::Low) + kBandGap : 0.0f, top(eCatchHeight::Reaching)};
         case eCatchType::ForceOut:
-            return {0.0f, top(eCatchHeight::Reaching)};
+            return {0.0f, reachingTop};
         case eCatchType::Diving:
             return {0.0f, top(eCatchHeight::Low)};
         case eCatchType::Jumping:
             return {top(eCatchHeight::Reaching) + kBandGap, top(eCatchHeight::Jump)};
         case eCatchType::FlyballGlide:
-            return {top(eCatchHeight::High) + kBandGap, top(eCatchHeight::Reaching)};
+            return {top(eCatchHeight::High) + kBandGap, reachingTop};
         default:
             framework::Log::Error("Missing min and max catch height ranges for catchType: {0}", catchType);
             return {-1.0f, -1.0f};
