@@ -341,7 +341,8 @@ std::shared_ptr<CatchTypeRange> CatchSolver::SolveCatchForChase(Fielder& fielder
     chase->StartPosition = fielder.GetXZPosition();
     chase->BareHanded = true;
 
-    const float distance = engine::Distance(fielder.GetXZPosition(), Ground(segment.StartPosition()));
+    // The ball is chased to where it comes to rest.
+    const float distance = engine::Distance(fielder.GetXZPosition(), Ground(segment.EndPosition()));
     const float runTime = speed == eCatchRunSpeed::Stand
                               ? MovementUtils::StandingTime(Tuning(fielder.Match()), fielder.ActualMoveSpeed(),
                                                             fielder.MaxMovingSpeed(), distance)
