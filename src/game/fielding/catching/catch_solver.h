@@ -52,6 +52,8 @@ public:
         CatchTiming(float now, float trajectoryStart, float segmentStart, float segmentDuration, float reactionDelay);
         std::string ToString() const;
 
+        /// How far into the segment the play already is; 0 before it begins.
+        float ElapseTimeToSubTrajStart;
         float TotalElapseTime;
         float CumulativeDuration;
         /// Negative once the segment has begun.

@@ -114,7 +114,8 @@ std::string CatchSolver::CatchSolvingParams::ToString() const {
 
 CatchSolver::CatchTiming::CatchTiming(float now, float trajectoryStart, float segmentStart, float segmentDuration,
                                       float reactionDelay)
-    : TotalElapseTime(now - trajectoryStart),
+    : ElapseTimeToSubTrajStart(std::max(0.0f, now - segmentStart)),
+      TotalElapseTime(now - trajectoryStart),
       CumulativeDuration(segmentStart - trajectoryStart + segmentDuration),
       AvailableTimeAtCurrentTrajStart(segmentStart - now),
       FielderReactionDelay(reactionDelay),
