@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -292,6 +294,65 @@ TEST_F(FieldingTest, OnlyAStretchAndAJumpReachHigherForAMiss) {
     }
     // The bands must differ for the table above to mean anything.
     ASSERT_LT(top(eCatchHeight::Reaching, false), top(eCatchHeight::Reaching, true));
+}
+
+// On the fly the safest catch comes first and, among equally safe ones, a plain catch, the slower first; after a bounce
+// the plain catches come first, then the dives, then the misses, the earliest first in each.
+TEST_F(FieldingTest, ACatchListIsOrderedBySafetyOnTheFlyAndByKindAndTimeAfterABounce) {
+    struct Option {
+        const char* name;
+        eCatchType type;
+        eCatchRunSpeed speed;
+        float risk;
+        float time;
+        bool miss;
+    };
+    const auto listOf = [](std::initializer_list<Option> options) {
+        CatchList list;
+        for (const Option& option : options) {
+            auto range = std::make_shared<CatchTypeRange>();
+            range->AnimationStateId = option.name;
+            range->CatchType = option.type;
+            range->Speed = option.speed;
+            range->IntentionalMiss = option.miss;
+            range->MinDetail = {.Time = option.time, .Risk = option.risk};
+            range->MaxDetail = {.Time = option.time + 1.0f, .Risk = option.risk};
+            list.push_back(range);
+        }
+        return list;
+    };
+    const auto namesOf = [](const CatchList& list) {
+        std::vector<std::string> names;
+        for (const auto& option : list) {
+            names.push_back(option->AnimationStateId);
+        }
+        return names;
+    };
+    using enum eCatchType;
+    constexpr eCatchRunSpeed Stand = eCatchRunSpeed::Stand;
+    constexpr eCatchRunSpeed Walk = eCatchRunSpeed::Walk;
+    constexpr eCatchRunSpeed Jog = eCatchRunSpeed::Jog;
+    constexpr eCatchRunSpeed Run = eCatchRunSpeed::Run;
+
+    CatchList onTheFly = listOf({
+        {"reach", Reaching, Stand, 4200.0f, 1.0f, false},
+        {"run", General, Run, 4200.0f, 1.0f, false},
+        {"dive", Diving, Run, 2200.0f, 0.5f, false},
+        {"walk", General, Walk, 4200.0f, 1.0f, false},
+        {"safest", Reaching, Jog, 4210.0f, 2.0f, false},
+    });
+    CatchSolver::OrderList(onTheFly, 0);
+    EXPECT_EQ(namesOf(onTheFly), (std::vector<std::string>{"safest", "walk", "run", "reach", "dive"}));
+
+    CatchList afterABounce = listOf({
+        {"missed", Reaching, Stand, 320.0f, 0.5f, true},
+        {"late", General, Run, 4200.0f, 3.0f, false},
+        {"dive", Diving, Run, 2200.0f, 0.8f, false},
+        {"missed dive", Diving, Run, 220.0f, 0.2f, true},
+        {"early", Reaching, Jog, 3200.0f, 1.0f, false},
+    });
+    CatchSolver::OrderList(afterABounce, 1);
+    EXPECT_EQ(namesOf(afterABounce), (std::vector<std::string>{"early", "late", "dive", "missed dive", "missed"}));
 }
 
 // A fielder whose trees are not there yet is doing nothing: he is not pitching, throwing or tagging, and has no throw
