@@ -362,6 +362,23 @@ TEST_F(Menus, ThePictureKeepsTheSizeChosenForItAfterARestart) {
     EXPECT_TRUE(MainOptions().HasChoosenScreenSize);
 }
 
+// Before anybody has pressed start nobody owns the picture, so nobody may shrink it.
+TEST_F(Menus, ThePictureKeepsItsSizeWhileNoControllerIsTheMainOne) {
+    const auto width = [] { return UIManager::Instance()->UIKitCamera->viewport.width; };
+    probe::BootToMainMenu(*this);
+    BootManager::GameFlow()->RequestContextTransition(eOptionsScreenSizeContext, {}, Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eOptionsScreenSizeContext);
+    const float full = width();
+
+    App::M().Device().SetPrimary(Device::Invalid);
+    PressAll({Key::Down, Key::Down});
+    EXPECT_FLOAT_EQ(width(), full);
+
+    App::M().Device().SetPrimary(Device::LocalPadDevice1);
+    Press(Key::Down);
+    EXPECT_LT(width(), full);
+}
+
 TEST_F(Menus, AnUntouchedVisitToTheSettingsAndControlsWritesNoFile) {
     engine::Global<engine::Settings>().SetInt("MaxFps", 3);
     probe::BootToMainMenu(*this);

@@ -15,9 +15,11 @@
 #include "game/save/options.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/records/ui_constants.h"
 #include "game/ui/screens/options/boot_settings_manager.h"
 
@@ -104,7 +106,9 @@ bool OptionsScreenSizeView::HandleBackInput(UIElement*, Device device, UIInputTy
 }
 
 bool OptionsScreenSizeView::HandleDirectionalInput(UIElement*, Device, UIInputType, UIInputState state) {
-    if (_leavingScreen || (state != UIInputState::UP && state != UIInputState::DOWN)) {
+    // Until somebody has pressed start, no one owns the picture's size.
+    if (_leavingScreen || App::M().Device().Primary() == Device::Invalid ||
+        (state != UIInputState::UP && state != UIInputState::DOWN)) {
         return false;
     }
     DispatchEvent(
