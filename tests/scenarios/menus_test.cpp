@@ -34,8 +34,10 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
+#include "game/season/franchise/franchise.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/loading_icon_model.h"
@@ -46,12 +48,14 @@
 #include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
+#include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/settings/settings_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/match_choice.h"
 #include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
 #include "support/real_time.h"
@@ -360,6 +364,44 @@ TEST_F(Menus, ThePictureKeepsTheSizeChosenForItAfterARestart) {
     EXPECT_FLOAT_EQ(UIManager::Instance()->UIKitForegroundCamera()->viewport.height, chosen.height);
     EXPECT_EQ(MainOptions().ScreenSizeSelection(), 2) << "the screen starts again from the size chosen";
     EXPECT_TRUE(MainOptions().HasChoosenScreenSize);
+}
+
+// Asked whether the franchise under way may be overwritten, "no" keeps it, and the tiles answer again at once.
+TEST_F(Menus, RefusingToOverwriteTheFranchiseKeepsItAndGivesTheTilesBack) {
+    const Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    const int gamesPlayed = franchise.CurrentSeason()->GamesPlayed();
+    // The hub drawn anew shows the franchise's own tiles.
+    OpenSettings();
+    BackToMainMenu();
+    RunSeconds(1.0f);
+
+    probe::ClickNode(*this, "NewFranchise");
+    RunUntil([] { return App::M().Popup().open(); }, "the question before a new franchise");
+    Press(Key::Escape);
+    RunUntil([] { return !App::M().Popup().open(); }, "the question answered");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(franchise.Initialized());
+    EXPECT_EQ(franchise.CurrentSeason()->GamesPlayed(), gamesPlayed);
+
+    OpenSettings();
+}
+
+// The main menu that follows a finished postseason asks for the next one by itself, once, with the device stored for
+// it, as if that device had chosen the tile; entered again, it is an ordinary main menu.
+TEST_F(Menus, TheMainMenuAfterAFinishedPostseasonAsksForANewOneOnItsFirstEntryOnly) {
+    const auto context = [this] { return Observe("context").substr(0, Observe("context").find('-')); };
+    probe::BootToMainMenu(*this);
+    TileMainMenuComponent::AutoSelectNewStandalonePostSeasonDevice() = Device::LocalPadDevice1;
+    probe::JumpToScreen(*this, eTileMainMenuAutoSelectNewStandalonePostSeason);
+    RunUntil([&] { return context() != std::to_string(engine::ToInt(eTileMainMenuAutoSelectNewStandalonePostSeason)); },
+             "the new postseason's first screen");
+    probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
+    EXPECT_EQ(UISession::GameMode(), eGameMode::Postseason);
+
+    probe::JumpToScreen(*this, eTileMainMenuContext);
+    probe::JumpToScreen(*this, eTileMainMenuAutoSelectNewStandalonePostSeason);
+    RunSeconds(1.0f);
+    EXPECT_EQ(context(), std::to_string(engine::ToInt(eTileMainMenuAutoSelectNewStandalonePostSeason)));
 }
 
 // Before anybody has pressed start nobody owns the picture, so nobody may shrink it.
