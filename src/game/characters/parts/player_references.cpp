@@ -249,6 +249,8 @@ void PlayerReferences::AddPlayerRenderersToLODGroup(const PlayerRenderers& rende
         }
     }
     lodGroup->SetLevels(std::move(levels));
+    // A part added to a finished model, such as hair or a helmet, may reach past what the group was measured on.
+    lodGroup->RecalculateBounds();
 }
 
 void PlayerReferences::RemovePlayerRendererGroup(Group type) {
