@@ -175,14 +175,18 @@ void PlayerReferences::ApplyPlayerTextureSwaps(ePlayerMaterialType slot, std::sp
     }
     const std::vector<PlayerTexture>& offered =
         textures != nullptr ? *textures : PlayerAssetManager::Instance()->GetPlayerTextures();
-    for (const PlayerTextureSwap& swap : swaps) {
-        if (const PlayerTexture* texture =
-                GetPlayerTextureFromList(offered, swap.playerTextureType, swap.materialPropertyType)) {
-            SetTextureForMaterials(slot, swap.materialPropertyType, texture->texture);
-        } else {
-            framework::Log::Error(
-                "Error attempting ApplyPlayerTextureSwaps, playerTextureType: {0}, materialPropertyType: {1}",
-                swap.playerTextureType, swap.materialPropertyType);
+    for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
+        for (const PlayerTextureSwap& swap : swaps) {
+            const PlayerTexture* texture =
+                GetPlayerTextureFromList(offered, swap.playerTextureType, swap.materialPropertyType);
+            if (texture == nullptr) {
+                framework::Log::Error(
+                    "Error attempting ApplyPlayerTextureSwaps, playerTextureType: {0}, materialPropertyType: {1}",
+                    swap.playerTextureType, swap.materialPropertyType);
+            } else if (const std::shared_ptr<engine::Material> material = part->GetMaterial(slot)) {
+                material->SetTexture(PlayerAssetManager::GetShaderPropertyId(swap.materialPropertyType),
+                                     texture->texture);
+            }
         }
     }
 }
