@@ -45,6 +45,10 @@ public:
 
     // By name.
     static ePlayerMeshType DeterminePlayerMeshType(std::string_view meshName);
+    /// The same: a level named in the mesh's name never changes the variant.
+    static ePlayerMeshType DeterminePlayerMeshTypeIgnoringLOD(std::string_view meshName) {
+        return DeterminePlayerMeshType(meshName);
+    }
     static eLODType DetermineLodType(std::string_view objectName);
     static eJointType DetermineJointType(std::string_view jointName);
     static eJointType DetermineJointType(std::span<const eJointType> jointTypes, std::string_view jointName);
