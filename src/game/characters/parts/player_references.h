@@ -117,6 +117,10 @@ public:
     const PlayerTextureGroup* GetPlayerTextureGroup(ePlayerTextureGroupType group) const;
     const PlayerTexture* GetPlayerTexture(ePlayerTextureGroupType group, eMaterialPropertyType property) const;
     ePlayerTextureType GetPlayerTextureType(ePlayerTextureGroupType group, eMaterialPropertyType property) const;
+    /// Whether the group wears a texture in that property, of whichever type.
+    bool HasPlayerTexture(ePlayerTextureGroupType group, eMaterialPropertyType property) const {
+        return GetPlayerTexture(group, property) != nullptr;
+    }
     void SetPlayerTexture(ePlayerMaterialType slot, const PlayerTexture& texture);
     void AddPlayerTexture(ePlayerMaterialType slot, const PlayerTexture& texture);
     void RemovePlayerTexture(ePlayerMaterialType slot, ePlayerTextureGroupType group, eMaterialPropertyType property);
