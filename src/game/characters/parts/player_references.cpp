@@ -100,6 +100,14 @@ void PlayerReferences::Dispose() {
     mergedPlayerRendererDict.clear();
 }
 
+void PlayerReferences::SetFootprintSpawnManager(FootprintSpawnManager* spawner) {
+    footprintSpawnManager = spawner;
+}
+
+void PlayerReferences::SetPlayerCorrectiveBlends(PlayerCorrectiveBlends* blends) {
+    playerCorrectiveBlends = blends;
+}
+
 engine::Animator* PlayerReferences::GetAnimator() const {
     return playerRootObject->GetComponent<engine::Animator>();
 }

@@ -42,8 +42,12 @@ public:
     void Dispose();
 
     engine::Node* GetPlayerRootObject() const { return playerRootObject; }
+    void SetPlayerRootObject(engine::Node* root) { playerRootObject = root; }
     engine::Node* GetPlayerFullTransform() const { return playerFullTransform; }
+    void SetPlayerFullTransform(engine::Node* body) { playerFullTransform = body; }
     FootprintSpawnManager* GetFootprintSpawnManager() const { return footprintSpawnManager; }
+    void SetFootprintSpawnManager(FootprintSpawnManager* spawner);
+    void SetPlayerCorrectiveBlends(PlayerCorrectiveBlends* blends);
     engine::Animator* GetAnimator() const;
     engine::LodGroup* GetLODGroup() const;
 
