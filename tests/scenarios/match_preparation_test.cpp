@@ -41,6 +41,7 @@
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/season_transition/season_settings_popups.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -411,6 +412,39 @@ TEST_F(MatchPreparation, TheOneClubScreenIsClearUntilItsClubsAreInAndIsSetUpForA
     EXPECT_EQ(view.GetPlayingUserFromDevice(Device::Ai), PlayingUser::Player1);
     EXPECT_EQ(listener.entered, 2);
     view.OnUIScreenViewEvent.RemoveAll(&listener);
+}
+
+// The prompts of the club screen make way for the settings that a new franchise asks for, and come back with the
+// club list when the settings are backed out of.
+TEST_F(MatchPreparation, TheClubScreensPromptsGiveWayToANewFranchisesSettingsAndReturnOnBackingOut) {
+    using State = SingleTeamSelectionView::PlayerState;
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "NewFranchise");
+    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+    RunSeconds(1.0f);
+    Follow(Key::Enter, eNewFranchiseContext);
+    RunSeconds(1.0f);
+    SingleTeamSelectionView& view = *UIScreenFactory::Get<SingleTeamSelectionView>(UIScreenID::eSingleTeamSelection);
+    const engine::Node& prompts = *view.UIObject()->Find("PromptBar");
+
+    // A first visit may open with a word about the mode, which the same key closes.
+    const auto settingsShown = [] {
+        const auto* settings = engine::FindComponent<NewSeasonSettingsVariables>();
+        return settings != nullptr && settings->GetNode().IsActiveInHierarchy();
+    };
+    for (int press = 0; press < 3 && !settingsShown(); ++press) {
+        Tap(Key::Enter);
+        RunSeconds(0.6f);
+    }
+    ASSERT_TRUE(settingsShown());
+    EXPECT_EQ(view.GetPlayerState(), State::eReady);
+    EXPECT_FALSE(prompts.IsActiveInHierarchy());
+
+    Tap(Key::Escape);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(settingsShown());
+    EXPECT_EQ(view.GetPlayerState(), State::eTeamNav);
+    EXPECT_TRUE(prompts.IsActiveInHierarchy());
 }
 
 TEST_F(MatchPreparation, TheOptionsBeforeASeasonsGameAreAppliedOnBackingOut) {

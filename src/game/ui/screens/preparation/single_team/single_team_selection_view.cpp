@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/widgets/panel.h"
 #include "game/match/setup/game_setup.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -38,6 +39,7 @@ ENGINE_TYPE(SingleTeamSelectionPrefabVariables, TeamSelectBaseVariables) {
     ENGINE_FIELD(_titleBarAnchor);
     ENGINE_FIELD(_songBarAnchor);
     ENGINE_FIELD(_standeeAnchor);
+    ENGINE_FIELD(promptBar);
     type.Method("GoUpP1Team", &Script::GoUpP1Team);
     type.Method("GoDownP1Team", &Script::GoDownP1Team);
 }
@@ -136,6 +138,7 @@ void SingleTeamSelectionPrefabVariables::HandleSelect() {
         return;
     }
     Player1MakeSelection();
+    MenuUtils::SetActive(promptBar, false);
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
     if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
         ShowNewSeasonSettings();
@@ -161,6 +164,7 @@ void SingleTeamSelectionPrefabVariables::ShowNewSeasonSettings() {
     if (auto* controller = dynamic_cast<NewSeasonSettingsPopupUIController*>(popup->PopupController())) {
         controller->OnSelectCB.Add(this, &SingleTeamSelectionPrefabVariables::Confirm);
         controller->OnBackCB.Add(this, [this] {
+            MenuUtils::SetActive(promptBar, true);
             Input().Resume();
             Player1Unselection();
         });

@@ -48,6 +48,8 @@ private:
     engine::Ref<engine::Node> _titleBarAnchor;
     engine::Ref<engine::Node> _songBarAnchor;
     engine::Ref<engine::Node> _standeeAnchor;
+    /// Put away while the new season's settings are asked for.
+    engine::Ref<engine::Node> promptBar;
     bool player1MadeSelection = false;
 };
 
