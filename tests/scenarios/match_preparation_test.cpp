@@ -37,6 +37,7 @@
 #include "game/ui/screens/preparation/preparation_remote_calls.h"
 #include "game/ui/screens/preparation/single_team/set_favorite_team.h"
 #include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
+#include "game/ui/screens/preparation/standee_manager.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
@@ -496,6 +497,25 @@ TEST_F(MatchPreparation, TheFavouriteTeamScreenShownAgainReturnsToTheStoredClub)
     picker.GetNode().SetActive(true);
     RunSeconds(0.5f);
     EXPECT_EQ(picker.GetSelectedTeamP1(), stored);
+}
+
+// The standee beside the clubs is blinked to show a new favourite; without one, choices still take after the pause.
+TEST_F(MatchPreparation, TheFavouriteTeamScreenTakesOneChoiceAfterAnotherWithoutItsStandee) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eSetFavoriteTeamContext);
+    RunSeconds(0.5f);
+    SetFavoriteTeamVariables& picker = *UIScreenFactory::SetFavoriteTeamViewInstance()->MenuVariables();
+    StandeeManager* standee = engine::FindComponent<StandeeManager>();
+    ASSERT_NE(standee, nullptr);
+    engine::Destroy(&standee->GetNode());
+    RunFrames(2);
+    const Options& options = *Session::Current().MainUser()->Options();
+    for (const int steps : {1, 2}) {
+        Tap(Key::Down, steps);
+        Tap(Key::Enter);
+        EXPECT_EQ(options.FavoriteUITeam(), picker.GetSelectedTeamP1());
+        RunSeconds(1.6f);
+    }
 }
 
 TEST_F(MatchPreparation, AParkChosenInTheOptionsIsOfferedAgainUntilAnotherIsChosen) {

@@ -54,8 +54,10 @@ void SetFavoriteTeamVariables::OnStart() {
     Init(view);
     ScreenParts::AddTitleBar(_titleBarAnchor, "TitlebarSetFavoriteTeam", false);
     ScreenParts::AddSongBar(_songBarAnchor);
-    _standee =
-        &SegmentUIViewManager::Instance().Instantiate(eElementID::SegmentStandee, _standeeAnchor, true)->GetNode();
+    if (SegmentUIView* standee =
+            SegmentUIViewManager::Instance().Instantiate(eElementID::SegmentStandee, _standeeAnchor, true)) {
+        _standee = &standee->GetNode();
+    }
 
     PopulateLogos(playerSelection, GetAllTeams());
     SetToTeam(playerSelection, std::max(IndexOf(GetAllTeams(), StoredFavoriteTeam()), 0), GetAllTeams());
@@ -123,9 +125,10 @@ bool SetFavoriteTeamVariables::HandleSelectInput(UIElement* element, Device devi
 
 engine::Routine SetFavoriteTeamVariables::RefreshStandeeAndCoolDown() {
     _readyToUpdate = false;
-    _standee->SetActive(false);
+    // Shown again, the standee loads the figure of the new favourite.
+    MenuUtils::SetActive(_standee, false);
     co_await engine::Seconds(kStandeeBlinkSeconds);
-    _standee->SetActive(true);
+    MenuUtils::SetActive(_standee, true);
     co_await engine::Seconds(_updateTimer - kStandeeBlinkSeconds);
     _readyToUpdate = true;
 }
