@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "engine/scene/node.h"
+#include "game/ui/lists/scrolling.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+class ScrollWheel : public ContentTest {
+protected:
+    ScrollWheel() {
+        WriteResource("wheel.json", R"({
+          "type": "Template", "name": "Wheel",
+          "components": [{"type": "ScrollManager", "scrollContainer": "Items"}],
+          "children": [{"name": "Items", "children": [
+            {"name": "I0"}, {"name": "I1"}, {"name": "I2"}, {"name": "I3"}, {"name": "I4"}, {"name": "I5"}]}]
+        })");
+        wheel = engine::InstantiateTemplate("wheel.json")->GetComponent<ScrollManager>();
+        items = wheel->GetNode().Child(0).Children();
+    }
+
+    std::vector<float> Heights() const {
+        std::vector<float> heights;
+        for (const engine::Node* item : items) {
+            heights.push_back(item->LocalPosition().y);
+        }
+        return heights;
+    }
+
+    void ExpectHeights(const std::vector<float>& expected) const {
+        const std::vector<float> heights = Heights();
+        ASSERT_EQ(heights.size(), expected.size());
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            EXPECT_NEAR(heights[i], expected[i], 0.5f) << "item " << i;
+        }
+    }
+
+    ScrollManager* wheel = nullptr;
+    std::vector<engine::Node*> items;
+};
+
+TEST_F(ScrollWheel, ItemsSettleInTheirSlotsWithTheLastTwoAboveTheTopAndTheThirdSelected) {
+    RunFrames(60);
+    ExpectHeights({1050.0f, 525.0f, 0.0f, -525.0f, 1050.0f, 525.0f});
+    EXPECT_EQ(wheel->Selection(), items[2]);
+}
+
+TEST_F(ScrollWheel, UpAndDownTurnTheWheelOnlyForTheDeviceThatSelectsItAndWrapAtTheEnds) {
+    constexpr Device kOwner = Device::LocalPadDevice1;
+    RunFrames(2);
+    wheel->SetFocused(true);
+    const auto turn = [this](Device device, UIInputState state) {
+        return wheel->HandleDirectionalInput(wheel, device, UIInputType::ANALOG_VERTICAL, state);
+    };
+    EXPECT_FALSE(turn(kOwner, UIInputState::DOWN)) << "the wheel is not the device's selection";
+
+    UIKitExtensions::SetSelectedObject(&wheel->GetNode(), kOwner);
+    RunFrames(1);
+    std::vector<engine::Node*> changes;
+    wheel->OnSelectionChanged.Add(wheel, [&changes](engine::Node* item) { changes.push_back(item); });
+    EXPECT_FALSE(turn(kOwner, UIInputState::LEFT));
+    EXPECT_TRUE(turn(kOwner, UIInputState::DOWN));
+    EXPECT_EQ(wheel->Selection(), items[3]);
+    RunFrames(60);
+    ExpectHeights({525.0f, 1050.0f, 525.0f, 0.0f, -525.0f, 1050.0f});
+
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(turn(kOwner, UIInputState::UP));
+    }
+    EXPECT_EQ(wheel->Selection(), items[5]) << "up from the first item selects the last";
+    EXPECT_EQ(changes, (std::vector<engine::Node*>{items[3], items[2], items[1], items[0], items[5]}));
+
+    wheel->SetFocused(false);
+    EXPECT_FALSE(turn(kOwner, UIInputState::DOWN));
+    EXPECT_EQ(wheel->Selection(), items[5]);
+}
+
+TEST_F(ContentTest, CentredChildrenStandInColumnsAsWideAsTheirWidestCellAroundTheMiddle) {
+    struct Case {
+        int columns;
+        float padding;
+        std::vector<float> widths;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {0, 0.0f, {100.0f, 50.0f}, {-25.0f, 50.0f}},
+        {0, 10.0f, {100.0f, 50.0f}, {-35.0f, 60.0f}},
+        {2, 0.0f, {100.0f, 50.0f, 60.0f}, {-25.0f, 50.0f, -25.0f}},
+    };
+    // The content is all written before the first template is made.
+    for (std::size_t made = 0; made < std::size(cases); ++made) {
+        const Case& one = cases[made];
+        std::string children;
+        for (const float width : one.widths) {
+            children += std::string(children.empty() ? "" : ", ") + R"({"components": [{"type": "Widget", "size": [)" +
+                        std::to_string(width) + ", 20]}]}";
+        }
+        WriteResource("row" + std::to_string(made) + ".json",
+                      R"({"type": "Template", "name": "Row", "components": [{"type": "CenterChildren", "columns": )" +
+                          std::to_string(one.columns) + R"(, "padding": [)" + std::to_string(one.padding) +
+                          R"(, 0]}], "children": [)" + children + "]}");
+    }
+    for (std::size_t made = 0; made < std::size(cases); ++made) {
+        const Case& one = cases[made];
+        SCOPED_TRACE(testing::Message() << one.columns << " columns, padding " << one.padding);
+        const engine::Node& row = *engine::InstantiateTemplate("row" + std::to_string(made) + ".json");
+        RunFrames(2);
+        ASSERT_EQ(row.ChildCount(), static_cast<int>(one.expected.size()));
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            EXPECT_NEAR(row.Child(i).LocalPosition().x, one.expected[static_cast<std::size_t>(i)], 0.01f)
+                << "child " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
