@@ -205,13 +205,21 @@ void CenterListOnHover::SetLastActiveChild(engine::Node* lastChild) {
     lastActiveChild = lastChild != nullptr && lastChild->IsInside(GetNode()) ? lastChild : nullptr;
 }
 
+float CenterListOnHover::RemapUnclamped(float s, float from1, float from2, float to1, float to2) {
+    return from1 == from2 ? to1 : (s - from1) * (to2 - to1) / (from2 - from1) + to1;
+}
+
+float CenterListOnHover::Remap(float s, float from1, float from2, float to1, float to2) {
+    return engine::Clamp(RemapUnclamped(s, from1, from2, to1, to2), std::min(to1, to2), std::max(to1, to2));
+}
+
 float CenterListOnHover::ShareOfSelection() const {
     const engine::Node* selected = UIKitExtensions::GetSelectedObject(controllerIndex);
     if (selected == nullptr || !selected->IsInside(GetNode())) {
         return 0.0f;
     }
     const engine::Node& last = lastActiveChild ? *lastActiveChild : *GetNode().Children().back();
-    return engine::InverseLerp(GetNode().Child(0).Position().y, last.Position().y, selected->Position().y);
+    return Remap(selected->Position().y, GetNode().Child(0).Position().y, last.Position().y, 0.0f, 1.0f);
 }
 
 void CenterListOnHover::OnUpdate() {

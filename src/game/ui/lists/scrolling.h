@@ -103,6 +103,10 @@ public:
     void Reset();
     /// Stands in for the last child; ignored unless it lies below this node.
     void SetLastActiveChild(engine::Node* lastChild);
+    /// Maps `s` from the range `from1` to `from2` onto `to1` to `to2`, kept within the latter; a range of no length
+    /// maps everything onto `to1`.
+    static float Remap(float s, float from1, float from2, float to1, float to2);
+    static float RemapUnclamped(float s, float from1, float from2, float to1, float to2);
 
     void OnCreate() override;
     void OnUpdate() override;

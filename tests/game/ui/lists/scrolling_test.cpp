@@ -119,5 +119,24 @@ TEST_F(ContentTest, CentredChildrenStandInColumnsAsWideAsTheirWidestCellAroundTh
     }
 }
 
+TEST(ListScroll, RemappingKeepsWithinTheTargetRangeEitherWayRoundUnlessAskedNotTo) {
+    struct Case {
+        float s, from1, from2, to1, to2;
+        float clamped, unclamped;
+    };
+    const Case cases[] = {
+        {5.0f, 0.0f, 10.0f, 0.0f, 1.0f, 0.5f, 0.5f},   {-300.0f, 0.0f, -200.0f, 0.0f, 1.0f, 1.0f, 1.5f},
+        {20.0f, 0.0f, 10.0f, 1.0f, 0.0f, 0.0f, -1.0f}, {-5.0f, 0.0f, 10.0f, 1.0f, 0.0f, 1.0f, 1.5f},
+        {3.0f, 4.0f, 4.0f, 0.0f, 1.0f, 0.0f, 0.0f},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.s << " from " << one.from1 << ".." << one.from2 << " to " << one.to1
+                                        << ".." << one.to2);
+        EXPECT_FLOAT_EQ(CenterListOnHover::Remap(one.s, one.from1, one.from2, one.to1, one.to2), one.clamped);
+        EXPECT_FLOAT_EQ(CenterListOnHover::RemapUnclamped(one.s, one.from1, one.from2, one.to1, one.to2),
+                        one.unclamped);
+    }
+}
+
 }  // namespace
 }  // namespace game
