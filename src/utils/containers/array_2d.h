@@ -50,18 +50,22 @@ public:
     bool HasVerticalTitle(int index) const { return index >= 0 && index < std::ssize(mto_VerticalTitle); }
 
     void ReadJson(const engine::Json& json, engine::ReadContext& context) {
-        context.AllowOnly(json, {"sizeI", "sizeJ", "mArray", "mto_HorizontalTitle", "mto_VerticalTitle"});
+        context.AllowOnly(
+            json, {"sizeI", "sizeJ", "mArray", "mto_HorizontalTitle", "mto_VerticalTitle", "mb_IsEditableSize"});
         engine::ReadMember(sizeI, json, "sizeI", context);
         engine::ReadMember(sizeJ, json, "sizeJ", context);
         engine::ReadMember(mArray, json, "mArray", context);
         engine::ReadMember(mto_HorizontalTitle, json, "mto_HorizontalTitle", context);
         engine::ReadMember(mto_VerticalTitle, json, "mto_VerticalTitle", context);
+        engine::ReadMember(mb_IsEditableSize, json, "mb_IsEditableSize", context);
         if (sizeI < 0 || sizeJ < 0 || std::ssize(mArray) != std::int64_t{sizeI} * sizeJ) {
             context.Fail("mArray must hold sizeI times sizeJ elements");
         }
     }
 
-    bool IsEditableSize = true;
+    /// Whether the editor may change the size.
+    bool IsEditableSize() const { return mb_IsEditableSize; }
+    void SetIsEditableSize(bool isEditableSize) { mb_IsEditableSize = isEditableSize; }
 
 private:
     std::size_t IndexOf(int i, int j) const {
@@ -77,6 +81,7 @@ private:
     std::vector<T> mArray;
     std::vector<std::string> mto_HorizontalTitle;
     std::vector<std::string> mto_VerticalTitle;
+    bool mb_IsEditableSize = true;
 };
 
 using Array2DChar = Array2D<char16_t>;
@@ -85,7 +90,21 @@ using Array2DInt = Array2D<int>;
 using Array2DString = Array2D<std::string>;
 using Array2DObject = Array2D<std::any>;
 using Array2DGameObject = Array2D<engine::Ref<engine::Node>>;
-using MultidimensionalString = std::vector<std::string>;
+
+/// An array of texts that the scene data can store where it cannot store a bare one.
+struct MultidimensionalString {
+    std::string& operator[](std::size_t index) { return stringArray.at(index); }
+    const std::string& operator[](std::size_t index) const { return stringArray.at(index); }
+    std::int32_t Length() const { return static_cast<std::int32_t>(stringArray.size()); }
+    std::int64_t LongLength() const { return static_cast<std::int64_t>(stringArray.size()); }
+
+    void ReadJson(const engine::Json& json, engine::ReadContext& context) {
+        context.AllowOnly(json, {"stringArray"});
+        engine::ReadMember(stringArray, json, "stringArray", context);
+    }
+
+    std::vector<std::string> stringArray;
+};
 
 /// Shows how a component holds a grid.
 class MyArray2DClassExample : public engine::Component {
