@@ -1,15 +1,27 @@
 #include "utils/enums/enum_tools.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/random.h"
 #include "framework/core/log.h"
 
 namespace utils::EnumTools::detail {
 
 std::vector<int> ValuesBetween(const engine::EnumInfo& info, int start, int limit) {
+    // The members are walked as unsigned words: from 0 up, then the negative ones. The walk ends at the limit.
+    const std::vector<std::int64_t>& sorted = info.Values();
+    const auto firstNonNegative = std::ranges::lower_bound(sorted, 0);
     std::vector<int> values;
-    for (const std::int64_t value : info.Values()) {
-        if (value >= start && value < limit) {
-            values.push_back(static_cast<int>(value));
+    for (auto walked : {std::ranges::subrange(firstNonNegative, sorted.end()),
+                        std::ranges::subrange(sorted.begin(), firstNonNegative)}) {
+        for (const std::int64_t value : walked) {
+            if (value >= limit) {
+                return values;
+            }
+            if (value >= start) {
+                values.push_back(static_cast<int>(value));
+            }
         }
     }
     return values;
