@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/host.h"
 #include "engine/core/random.h"
@@ -125,6 +126,12 @@ int ReadPIDFile() {
 
 void MakeWriteable(const engine::Path& file) {
     std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+void AddSerializedValue(SerializationRecord& record, const std::string& key, std::any value) {
+    if (!record.try_emplace(key, std::move(value)).second) {
+        throw std::invalid_argument("The record already holds an entry named " + key + ".");
+    }
 }
 
 std::string GetLocalAddress() {

@@ -66,13 +66,16 @@ void InitializeListIfNull(std::shared_ptr<std::vector<T>>& list) {
 
 using SerializationRecord = std::map<std::string, std::any>;
 
+/// Adds an entry; a record never holds two entries of one name, so a name already there is refused.
+void AddSerializedValue(SerializationRecord& record, const std::string& key, std::any value);
+
 /// Writes the count, and each item under `itemsKey` followed by its index.
 template <class T>
 void InitializeSerializedList(SerializationRecord& record, const std::vector<T>& list, const std::string& countKey,
                               const std::string& itemsKey) {
-    record.emplace(countKey, static_cast<int>(list.size()));
+    AddSerializedValue(record, countKey, static_cast<int>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
-        record.emplace(itemsKey + std::to_string(i), list[i]);
+        AddSerializedValue(record, itemsKey + std::to_string(i), list[i]);
     }
 }
 
