@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
 #include "engine/scene/component.h"
+#include "framework/core/log.h"
 
 namespace game {
 
@@ -44,7 +45,12 @@ void REST::GET(engine::Component& host, const std::string& call, const engine::H
 
 void REST::POST(engine::Component& host, const std::string& call, const engine::HttpForm& form, Callback success,
                 Callback failure) {
-    auto request = RestServiceAddress().empty() ? nullptr : engine::HttpRequest::Post(CreatePath(call), form);
+    std::shared_ptr<engine::HttpRequest> request;
+    if (!RestServiceAddress().empty()) {
+        const std::string path = CreatePath(call);
+        framework::Log::Info("{0}", path);
+        request = engine::HttpRequest::Post(path, form);
+    }
     host.StartRoutine(AwaitRestCall(std::move(request), std::move(success), std::move(failure)));
 }
 
