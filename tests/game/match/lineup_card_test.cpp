@@ -14,6 +14,8 @@
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
@@ -524,6 +526,54 @@ TEST_F(LineupCardTest, LinesAndListsHeldPastTheirCardKeepWhatTheyHad) {
     EXPECT_EQ(place.back(), batter);
     EXPECT_EQ(place.front()->PlayerId(), place.front()->PlayerData()->Id());
     EXPECT_EQ(pitchers.back(), pitcher);
+}
+
+// A reliever's game as the box score shows it: earned runs, outs recorded, and hits plus walks.
+struct ReliefLine {
+    int earnedRuns = 0;
+    int outs = 0;
+    int hitsAndWalks = 0;
+};
+
+struct ReliefCase {
+    std::string_view name;
+    std::vector<ReliefLine> relievers;  // in the order they came in; empty: only the starter pitched
+    int winner;                         // index into relievers, -1 for none
+};
+
+// The win goes to the reliever with the lowest earned run average as shown, then the lowest walks plus hits per
+// inning, then the one who came in first; a figure that reads "INF" never beats a number.
+TEST_F(LineupCardTest, TheReliefWinnerHasTheBestShownAveragesOfTheGame) {
+    const std::vector<ReliefCase> cases = {
+        {"lower earned run average", {{1, 6, 0}, {1, 12, 0}}, 1},
+        {"equal averages, fewer on base", {{0, 6, 3}, {0, 6, 2}}, 1},
+        {"the same in both", {{0, 3, 1}, {0, 3, 1}}, 0},
+        {"the first has no out", {{1, 0, 0}, {1, 3, 0}}, 1},
+        {"the second has no out", {{1, 9, 0}, {1, 0, 0}}, 0},
+        // 2.2547 and 2.25 both read 2.25, so the walks and hits decide.
+        {"averages that read the same", {{1, 12, 8}, {40, 479, 0}}, 1},
+        {"only the starter", {}, -1},
+    };
+    for (const ReliefCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto card = NewCard(false);
+        BringInPitcher(*card);
+        TeamPlayerStats stats;
+        stats.InitLineupStats(eTeam::HRB, *card->TeamRosterData(), eRosterType::Original, false);
+        for (const ReliefLine& line : test.relievers) {
+            BringInPitcher(*card);
+            const auto record = stats.GetPlayerStatsRecord(card->GetCurrentPitcherEntry()->PlayerId());
+            record->SetPlayerStat(PlayerStats::eStats::EarnedRuns, eStatUpdateMode::eNormal, line.earnedRuns);
+            record->SetPlayerStat(PlayerStats::eStats::OutsRecorded, eStatUpdateMode::eNormal, line.outs);
+            record->SetPlayerStat(PlayerStats::eStats::HitsAgainst, eStatUpdateMode::eNormal, line.hitsAndWalks);
+        }
+        const auto winner = card->DetermineReliefWinnerForStarter(stats);
+        if (test.winner < 0) {
+            EXPECT_EQ(winner, nullptr);
+        } else {
+            EXPECT_EQ(winner, card->UsedPitchers().at(static_cast<std::size_t>(test.winner) + 1));
+        }
+    }
 }
 
 struct ThreeCounters : SimulationResults {
