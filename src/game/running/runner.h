@@ -417,6 +417,8 @@ private:
     bool _setRunnerTextureAfterSubstitution = false;
 
     std::shared_ptr<PitcherEntry> _responsiblePitcher;
+    /// The base he was last called safe at, for the log.
+    std::string _lastSafeAtBase;
 
     std::shared_ptr<RunnerAction> _currentAction;
     std::string _actionStr;

@@ -1,6 +1,7 @@
 #include "game/running/runner.h"
 
 #include "engine/core/random.h"
+#include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/fielding/base.h"
@@ -108,6 +109,10 @@ void Runner::OnOutAttempt(eThrowLocation throwLocation, eOutType outType, Fielde
             return;
         }
     } else if (_activeState == eActiveState::BattedIn || IsSafeAtCurrentBase() || _runnerAlwaysSafe) {
+        if (std::string base = engine::EnumName(CurrentBaseType()); base != _lastSafeAtBase) {
+            framework::Log::ReleaseLog("{0} is safe at base {1}", [this] { return ToString(); }, base);
+            _lastSafeAtBase = std::move(base);
+        }
         match.SafeRunner(this, CurrentBaseType());
         AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, engine::PlayRandom().Range(0, 2));
         return;
