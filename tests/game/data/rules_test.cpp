@@ -71,6 +71,60 @@ TEST(Statistics, FiguresSumPlayedAndSimulatedGamesAndHandleEmptyOnes) {
     EXPECT_EQ(row.GetPitchingStats(ePitchingStat::InningsPitched), "9.1");
 }
 
+TEST(Statistics, AGameIsSummedOnlyIntoItsOwnPlayersRecordAndByItsMode) {
+    PlayerStats season;
+    season.InitRecord(12, 80.0f);
+    season.SetYears(3);
+    PlayerStats game;
+    game.InitRecord(12, 80.0f);
+    game.SetSavedStamina(55.0f);
+    game.UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 2);
+    game.UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 5);
+
+    season.UpdatePlayerStats(game, eStatUpdateMode::eOverwrite);
+    EXPECT_EQ(season.GetTotalStat(eStats::Hits), 0) << "overwriting sums no counter";
+    EXPECT_EQ(season.SavedStamina(), 55.0f) << "but takes the game's stamina";
+
+    season.UpdatePlayerStats(game, eStatUpdateMode::eSimulated);
+    EXPECT_EQ(season.GetStat(eStats::Hits, eStatUpdateMode::eNormal), 0);
+    EXPECT_EQ(season.GetStat(eStats::Hits, eStatUpdateMode::eSimulated), 5);
+    EXPECT_EQ(season.GetStat(eStats::Hits, eStatUpdateMode::eBoth), -1);
+
+    PlayerStats other;
+    other.InitRecord(13, 30.0f);
+    other.UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 4);
+    season.UpdatePlayerStats(other, eStatUpdateMode::eBoth);
+    EXPECT_EQ(season.GetTotalStat(eStats::Hits), 5) << "another player's game is ignored";
+    season.UpdatePlayerStats(other, eStatUpdateMode::eBoth, true);
+    EXPECT_EQ(season.GetTotalStat(eStats::Hits), 9);
+    EXPECT_EQ(season.Id(), 12);
+    EXPECT_EQ(season.SavedStamina(), 30.0f);
+    EXPECT_EQ(season.MaxStamina(), 80.0f);
+    EXPECT_EQ(season.Years(), 3);
+
+    const std::shared_ptr<PlayerStats> copy = season.CopyCounters();
+    EXPECT_EQ(copy->Id(), 12);
+    EXPECT_EQ(copy->GetStat(eStats::Hits, eStatUpdateMode::eSimulated), 5);
+    EXPECT_EQ(copy->SavedStamina(), 0.0f);
+    EXPECT_EQ(copy->MaxStamina(), 0.0f);
+    EXPECT_EQ(copy->Years(), 0);
+}
+
+TEST(Statistics, ARowWithoutARecordRefusesItsColumnsAndAColumnPastTheTableIsBlank) {
+    PlayerStatData row;
+    EXPECT_EQ(row.PitcherRotation, -1);
+    EXPECT_THROW(row.GetBattingStats(eBattingStat::Hits), std::logic_error);
+    EXPECT_THROW(row.GetPitchingStats(ePitchingStat::Hits), std::logic_error);
+    EXPECT_EQ(row.ToString(), "Rank: 0 id: 0  ");
+
+    row.StatsObj = std::make_shared<PlayerStats>();
+    EXPECT_EQ(row.GetBattingStats(static_cast<eBattingStat>(15)), "");
+    EXPECT_EQ(row.GetPitchingStats(static_cast<ePitchingStat>(15)), "");
+    row.BAA = ".190";
+    row.useBAAStat = true;
+    EXPECT_EQ(row.GetPitchingStats(ePitchingStat::BattingAverageAgainst), ".190");
+}
+
 TEST(Ratings, APitchCountsInItsSpeedClassAndAmongTheCurves) {
     const PitchingAttributes pitcher(1, false, false, 70, 50, 50, 50, 40, 60, 80, {},
                                      {8, 4, 0, 2, 1, 0, 0, 16, 0, 0, 32}, 6);
