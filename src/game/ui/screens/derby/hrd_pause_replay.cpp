@@ -20,6 +20,7 @@
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/selection/ui_camera_controller.h"
@@ -201,15 +202,24 @@ void HRD_PausePrefab::OnUpdate() {
     if (!Pressed(InputUtils::eInput::UI_Select, _activeDevice)) {
         return;
     }
-    if (const engine::Node* button = SelectedIn(GetNode(), _activeDevice)) {
-        const std::string& name = button->Name();
-        if (name == "Resume") {
+    const engine::Node* button = SelectedIn(GetNode(), _activeDevice);
+    if (button == nullptr) {
+        return;
+    }
+    const eElementID id = UIElementID::Of(button);
+    engine::LogInfo("btn.id : {}", engine::EnumName(id));
+    switch (id) {
+        case eElementID::HRD_PauseMenu_Resume:
             OnResume();
-        } else if (name == "Bracket") {
+            break;
+        case eElementID::HRD_PauseMenu_ViewBrackets:
             OnBracket();
-        } else if (name == "Quit") {
+            break;
+        case eElementID::HRD_PauseMenu_QuitTournament:
             OnQuit();
-        }
+            break;
+        default:
+            break;
     }
 }
 
@@ -249,12 +259,15 @@ void HRD_ReplayMenuUIView::OnUpdate() {
     if (!Pressed(InputUtils::eInput::UI_Select, primary)) {
         return;
     }
-    if (const engine::Node* button = SelectedIn(GetNode(), primary)) {
-        if (button->Name() == "Replay") {
-            Replay();
-        } else if (button->Name() == "MainMenu") {
+    switch (UIElementID::Of(SelectedIn(GetNode(), primary))) {
+        case eElementID::HRD_ReplayMenu_MainMenu:
             MainMenu();
-        }
+            break;
+        case eElementID::HRD_ReplayMenu_Replay:
+            Replay();
+            break;
+        default:
+            break;
     }
 }
 
