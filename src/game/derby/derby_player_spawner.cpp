@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/core/data/registry.h"
+#include "engine/physics/collider.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/node.h"
 #include "game/animation/animator/animator_bridge.h"
@@ -136,7 +137,9 @@ engine::Routine DerbyPlayerSpawner::SpawnPlayersRoutine(std::shared_ptr<PlayerDa
     }
 }
 
-ENGINE_TYPE(DerbyColliderCreator, engine::Component) {}
+ENGINE_TYPE(DerbyColliderCreator, engine::Component) {
+    ENGINE_FIELD(colliders);
+}
 
 void DerbyColliderCreator::OnStart() {
     DerbyGame::Events().DerbyGameStart.Add(this, &DerbyColliderCreator::Nothing);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -10,6 +11,7 @@
 #include "game/data/teams/team.h"
 
 namespace engine {
+class MeshCollider;
 class Node;
 }  // namespace engine
 
@@ -42,6 +44,10 @@ private:
 
 /// Stands in the derby's scene; the derby's colliders are those authored there.
 class DerbyColliderCreator : public engine::Component {
+public:
+    /// Set in the scene; nothing builds, moves or removes them at run time.
+    std::vector<engine::Ref<engine::MeshCollider>> colliders;
+
 private:
     ENGINE_DESCRIBED(DerbyColliderCreator);
 
