@@ -309,7 +309,7 @@ void BallGameModel::SetReactionTimeDelay(std::span<Fielder* const> fielders) {
             position == eDefensePosition::ke_Pitcher ? ePitcherReactionDelay : eGlobalAiFieldingReactionDelayFactor);
         float delay = _tuning._attributeContext->ConvertFromReactionTimeAttribute(best, fielder->FieldingAbility());
         if (fielder->HasDefensePositionPenalty()) {
-            delay *= 1.0f + _tuning._fielderConstants->ReactionTimePenalty();
+            delay += delay * _tuning._fielderConstants->ReactionTimePenalty();
         }
         // The battery must first finish the pitch.
         const bool isBattery = position == eDefensePosition::ke_Pitcher || position == eDefensePosition::ke_Catcher;
