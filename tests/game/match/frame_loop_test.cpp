@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/lifetime/trackable.h"
+#include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "game/match/simulation/delayed_callback_mockup.h"
@@ -101,6 +103,26 @@ TEST_F(FrameLoopTest, TheBatKeepsItsMillisecondStepWhileTheMatchIsPausedAndPause
     loop.SetPause(false);
     RunFrames(kFrames);
     EXPECT_NEAR(loop.DeltaTimeAverage(), kFrames * engine::kFrameSeconds / 6.0f, 1e-6f);
+}
+
+struct Scoreboard : engine::Trackable {};
+struct Crowd : engine::Trackable {};
+
+TEST_F(FrameLoopTest, TheRegistrationCheckCountsTheEmptyHandlerAndNamesTheSubscribersOfAnEventPastItsLimit) {
+    SimulationManager& loop = *engine::CreateNode("Loop")->AddComponent<SimulationManager>();
+    const Scoreboard scoreboard;
+    const Crowd crowd;
+    loop.OnLogic.Add(&scoreboard, [](float) {});
+    loop.OnLogic.Add(&crowd, [](float) {});
+    loop.OnCamera.Add(&crowd, [](float) {});
+    std::vector<std::string> lines;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { lines.emplace_back(entry.text); });
+    ExpectError("Exceeding delegate registration limit for : OnLogic");
+
+    // With its empty handler OnLogic holds three, one past the limit; OnCamera holds two, within it.
+    loop.ValidateRegistration(2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Exceeding delegate registration limit for : OnLogic", "    Scoreboard",
+                                               "    Crowd"}));
 }
 
 TEST_F(FrameLoopTest, EachPauseIsReportedOnceAndTheSystemMenuHoldsTheUserPauseAfterTheMenuHasGone) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -37,6 +38,18 @@ void EventBase::RemoveAll(const Trackable* owner) {
 int EventBase::Count() const {
     const auto lives = [](const Handler& handler) { return handler.lifetime.IsAlive(); };
     return _handlers ? static_cast<int>(std::ranges::count_if(*_handlers, lives)) : 0;
+}
+
+std::vector<std::string> EventBase::HandlerOwnerNames() const {
+    std::vector<std::string> names;
+    if (_handlers) {
+        for (const Handler& handler : *_handlers) {
+            if (handler.lifetime.IsAlive()) {
+                names.push_back(ClassName(*handler.ownerType));
+            }
+        }
+    }
+    return names;
 }
 
 EventBase::HandlerId EventBase::Append(Handler handler) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -38,6 +39,8 @@ public:
     /// The handlers whose object still lives.
     int Count() const;
     bool IsEmpty() const { return Count() == 0; }
+    /// The class of each handler's object whose object still lives, in the order of adding; for diagnostics.
+    std::vector<std::string> HandlerOwnerNames() const;
     /// Removes the one handler that Add returned this id for, if it is still there.
     void RemoveHandler(HandlerId id);
     /// Reads as expired once this event is gone, for whoever ends a handler later.

@@ -1,7 +1,9 @@
 #include "game/match/simulation/simulation_manager.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr float kBatStepSeconds = 0.001f;
 constexpr int kFrameTimeHistoryLength = 6;
 constexpr float kMenuReleaseDelay = 0.3f;
+constexpr int kDefaultHandlerCount = 1;
 
 bool IsDebugFlagSet() {
     return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag();
@@ -129,9 +132,15 @@ void SimulationManager::ApplyMenuPause(bool pause) {
 }
 
 void SimulationManager::ValidateRegistration(int maxRegistration) const {
-    const auto validate = [maxRegistration](std::string_view name, const auto& event) {
-        if (static_cast<int>(event.Count()) > maxRegistration) {
-            framework::Log::Error("Exceeding delegate registration limit for : {0}", name);
+    const auto validate = [maxRegistration](std::string_view name, const engine::EventBase& event) {
+        const std::vector<std::string> owners = event.HandlerOwnerNames();
+        // A limit counts one place for the event's own empty handler, ahead of the subscribers.
+        if (static_cast<int>(owners.size()) + kDefaultHandlerCount <= maxRegistration) {
+            return;
+        }
+        framework::Log::Error("Exceeding delegate registration limit for : {0}", name);
+        for (const std::string& owner : owners) {
+            framework::Log::Info("    {0}", owner);
         }
     };
     validate("OnPreLogic", OnPreLogic);
