@@ -12,12 +12,14 @@
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/localization_manager.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/prompts/prompt_symbols.h"
 #include "game/ui/touch/fake_input_slide.h"
 #include "game/ui/touch/fake_scroll.h"
+#include "game/ui/touch/in_game_controls.h"
 #include "game/ui/touch/mobile_controller_map.h"
 #include "game/ui/touch/mobile_pitch_button.h"
 #include "game/ui/touch/ui_swipe_monitor.h"
@@ -152,6 +154,25 @@ TEST_F(PointerInput, DraggingABaseOntoAnEarlierOneCallsTheRunnerBack) {
     EXPECT_TRUE(WasPressed(eInput::Running_Return));
     EXPECT_FALSE(WasPressed(eInput::Running_Advance));
     EXPECT_EQ(InputUtils::GetInputQuadrant(0), InputUtils::eInputQuadrant::Up);
+}
+
+TEST_F(PointerInput, AStickWithoutAnAreaToKeepItAliveLetsGoAndPutsItsBaseBack) {
+    engine::Node& widget = *engine::CreateNode("Stick", &root->GetNode());
+    auto& stick = *widget.AddComponent<InGameFakeAnalogue>();
+    engine::Node& base = *engine::CreateNode("Base", &widget);
+    base.SetLocalPosition({300.0f, 200.0f, 0.0f});
+    stick.AnalogStartPoint = &base;
+    stick.OnCreate();
+    stick.InputXToFake = eInput::AnalogHorizontal;
+    stick.InputYToFake = eInput::AnalogVertical;
+
+    Finger({600.0f, 500.0f}, true);
+    stick.OnPress(true);
+    ASSERT_NE(base.LocalPosition().x, 300.0f) << "the base did not go to the finger";
+    Finger({700.0f, 500.0f}, true);
+    EXPECT_EQ(base.LocalPosition(), engine::Vec3(300.0f, 200.0f, 0.0f));
+    EXPECT_FALSE(
+        InputManagerAbstractionLayer::Instance()->GetButton(InputUtils::GetInputName(eInput::AnalogHorizontal, 0)));
 }
 
 TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {

@@ -73,7 +73,8 @@ void InGameFakeAnalogue::OnPress(bool isPressed) {
 }
 
 void InGameFakeAnalogue::OnUpdate() {
-    if (!_active || !IsFingerOn(*ToleranceArea)) {
+    // Without an area to keep it alive, the stick lets go as soon as the finger has landed.
+    if (!_active || !ToleranceArea || !IsFingerOn(*ToleranceArea)) {
         Release();
         return;
     }
