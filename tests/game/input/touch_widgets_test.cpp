@@ -35,6 +35,28 @@ protected:
     }
 };
 
+TEST_F(TouchWidgets, AClickTapsEveryInputOfTheButtonWithItsOwnPowerOrFull) {
+    auto& button = *engine::CreateNode("Swing")->AddComponent<InGameFakeInput>();
+    button.InputsToFake = {eInput::Batting_Swing, eInput::Batting_Bunt};
+    button.PowerForEachInput = {0.5f};
+    button.UseInputManagerAbstractionLayer = true;
+    RunFrame();
+
+    button.OnClick();
+    RunFrame();
+    EXPECT_EQ(Axis(eInput::Batting_Swing), 0.5f);
+    EXPECT_EQ(Axis(eInput::Batting_Bunt), 1.0f);
+    RunFrame();
+    EXPECT_FALSE(IsHeld(eInput::Batting_Swing));
+    EXPECT_FALSE(IsHeld(eInput::Batting_Bunt));
+
+    // A button that fires while held does nothing on a click.
+    button.IsOnPressInput = true;
+    button.OnClick();
+    RunFrame();
+    EXPECT_FALSE(IsHeld(eInput::Batting_Swing));
+}
+
 TEST_F(TouchWidgets, ARepeaterHoldsItsInputForASecondFromItsFirstClickAndASecondClickDoesNotExtendIt) {
     auto& repeater = *engine::CreateNode("Repeater")->AddComponent<InGameFakeInputRepeatter>();
     repeater.InputsToFake = {eInput::DPad_Horizontal};
