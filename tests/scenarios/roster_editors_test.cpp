@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -26,6 +27,7 @@
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/debug/menu/debug_menu.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -73,6 +75,8 @@ constexpr int kFramesForNetwork = 200'000;
 
 class RosterEditors : public ScenarioTest {
 protected:
+    using ScenarioTest::ScenarioTest;
+
     static User& MainUser() { return *Session::Current().MainUser(); }
     static SimulationDataManager& Database() { return *SimulationDataManager::Instance(); }
 
@@ -219,6 +223,28 @@ TEST_F(RosterEditors, TheFirstVisitOfTheLineupsWalksThroughTheTutorialOnceByKeys
     OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
     EXPECT_EQ(tutorial->CurrentPreset, nullptr) << "offered again";
     EXPECT_FALSE(isShown(overlay.onboardingPopup.Get()));
+}
+
+/// The roster editors of a game started with the developers' debug menu.
+class RosterEditorsWithDebugMenu : public RosterEditors {
+protected:
+    RosterEditorsWithDebugMenu() : RosterEditors({.arguments = {std::string(GlobalData::kDebugArgument)}}) {}
+};
+
+// The debug menu, left open, would hide the spot that a tutorial's popup points at: the popup closes it.
+TEST_F(RosterEditorsWithDebugMenu, ATutorialsPopupClosesTheDebugMenu) {
+    probe::BootToMainMenu(*this);
+    OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const auto tutorial = UIOnboardingManager::Instance();
+    ASSERT_TRUE(tutorial);
+    debug::DebugMenu& menu = *debug::DebugMenu::Instance();
+    tutorial->ExitTutorial();
+    RunFrames(2);
+    menu.Show();
+    tutorial->ManageRostersTutorial();
+    RunFrames(2);
+    ASSERT_TRUE(App::V().IndependentMV()->onboardingPopup->GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(menu.IsVisible());
 }
 
 // A player who has loaded one of his roster files and opens the lineups for the first time, or again after leaving

@@ -12,6 +12,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/records/global_data.h"
+#include "game/debug/records/debug_pages.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/ui/framework/controllers/app.h"
@@ -164,6 +165,8 @@ void UIOnboardingManager::OnUpdate() {
 }
 
 void UIOnboardingManager::ShowTutorialPopup(const UIOnboardingItem& item) {
+    // The developers' menu would cover the spot that the popup points at.
+    debug::HideMenu();
     Popup_Onboarding_Manager& popup = *TutorialOverlay().onboardingPopup;
     popup.targetPos = item.highlightPosition;
     popup.frameTargetPos = item.textBoxPosition;
