@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,12 +69,20 @@ public:
         StateMachine::OnCreate();
     }
     bool GoToB(int id) { return Transition<StateB>(id); }
+    void ListForA(std::initializer_list<int> ids) { SetTransitions<StateA>(ids); }
+
+    /// The ids tried since the last look, and those whose condition holds.
+    std::vector<int> tried;
+    std::vector<int> holding;
 
 private:
     ENGINE_DESCRIBED(RecordingMachine);
 
-    void CreateTransitions() override {}
-    bool CheckAndExecuteTransition(int /*transitionId*/) override { return false; }
+    void CreateTransitions() override { ListForA({3, 1, 2}); }
+    bool CheckAndExecuteTransition(int transitionId) override {
+        tried.push_back(transitionId);
+        return std::ranges::find(holding, transitionId) != holding.end();
+    }
 };
 
 ENGINE_TYPE(RecordingState, State) {}
@@ -152,6 +163,45 @@ TEST_F(StateMachines, AStepCarriesOutEveryChangeThatTheHooksOfTheStatesItEntersL
     EXPECT_EQ(machine->GetCurrentState(), nullptr);
     EXPECT_EQ(machine->GetLastState(), nullptr);
     EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(StateMachines, TransitionsAreTriedInTheirOrderUntilOneHolds) {
+    machine->StartStateMachine();
+    Step();
+    const auto tried = [&] { return std::exchange(machine->tried, {}); };
+
+    // The list of the running state's class, in the order it was given, stopping at the first that holds.
+    EXPECT_FALSE(machine->ExecuteTransitions());
+    EXPECT_EQ(tried(), (std::vector<int>{3, 1, 2}));
+    machine->holding = {1, 2};
+    EXPECT_TRUE(machine->ExecuteTransitions());
+    EXPECT_EQ(tried(), (std::vector<int>{3, 1}));
+
+    // A new list for the class is the one tried from then on.
+    machine->ListForA({2});
+    EXPECT_TRUE(machine->ExecuteTransitions());
+    EXPECT_EQ(tried(), (std::vector<int>{2}));
+
+    // A class without a list tries nothing, and its list is not taken for another class's.
+    machine->ChangeState(b);
+    Step();
+    EXPECT_FALSE(machine->ExecuteTransitions());
+    EXPECT_TRUE(tried().empty());
+    machine->ChangeState(a);
+    Step();
+    EXPECT_TRUE(machine->ExecuteTransitions());
+    EXPECT_EQ(tried(), (std::vector<int>{2}));
+
+    // The bit trial tries the ids of the set bits, the lowest first, up to the highest bit.
+    machine->holding = {};
+    constexpr std::uint32_t kHighest = std::uint32_t{1} << 31;
+    EXPECT_FALSE(machine->ExecuteTransitions(0b1010'0101u | kHighest));
+    EXPECT_EQ(tried(), (std::vector<int>{1, 4, 32, 128, static_cast<int>(kHighest)}));
+    machine->holding = {4, 32};
+    EXPECT_TRUE(machine->ExecuteTransitions(0b1010'0101u));
+    EXPECT_EQ(tried(), (std::vector<int>{1, 4}));
+    EXPECT_FALSE(machine->ExecuteTransitions(0));
+    EXPECT_TRUE(tried().empty());
 }
 
 }  // namespace
