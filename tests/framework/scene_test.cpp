@@ -201,6 +201,50 @@ TEST_F(SceneActors, FirstManagerIsTheInstanceUntilItsSceneIsReplaced) {
     EXPECT_EQ(engine::RunningRoutineCount(), 0);
 }
 
+/// Counts the times its node is handed out again.
+class SpawnCounter : public engine::Component {
+public:
+    void OnSpawned() { ++spawned; }
+
+    int spawned = 0;
+
+private:
+    ENGINE_DESCRIBED(SpawnCounter);
+};
+
+ENGINE_TYPE(SpawnCounter, engine::Component) {
+    type.Method("OnSpawned", &SpawnCounter::OnSpawned);
+}
+
+TEST_F(SceneActors, PoolTellsOnlyTheCopiesItReusesAndTakesEachBackOnce) {
+    auto* pool = engine::CreateNode("Pool")->AddComponent<utils::GameObjectPool>();
+    pool->mo_SendBroadcastMessageEnabled = true;
+    engine::Node* prefab = engine::CreateNode("Glove");
+    engine::CreateNode("Strap", prefab)->AddComponent<SpawnCounter>();
+    const auto told = [](engine::Node* copy) { return copy->GetComponentInChildren<SpawnCounter>()->spawned; };
+
+    const std::vector<engine::Node*> idle = pool->PreLoad(prefab, 2);
+    ASSERT_EQ(idle.size(), 2u);
+    EXPECT_FALSE(idle[0]->IsActive());
+    const std::vector<engine::Node*> spawned = pool->Spawn(prefab, 5);
+    ASSERT_EQ(spawned.size(), 5u);
+    EXPECT_EQ(spawned[0], idle[1]);
+    EXPECT_EQ(spawned[1], idle[0]);
+    for (std::size_t i = 0; i < spawned.size(); ++i) {
+        EXPECT_TRUE(spawned[i]->IsActive());
+        EXPECT_EQ(told(spawned[i]), i < 2 ? 1 : 0) << i;
+    }
+
+    EXPECT_TRUE(pool->Unspawn(spawned[3]));
+    EXPECT_FALSE(spawned[3]->IsActive());
+    ExpectError("PoolManager - Unspawn objectToDestroy not found in used objects");
+    EXPECT_FALSE(pool->Unspawn(spawned[3]));
+    EXPECT_FALSE(pool->Unspawn(prefab));
+    EXPECT_TRUE(pool->PreLoad(prefab, 1).empty());
+    EXPECT_EQ(pool->PreLoad(prefab, 3).size(), 2u);
+    EXPECT_TRUE(pool->Spawn(nullptr, 2).empty());
+}
+
 TEST_F(SceneActors, PoolReusesTheMostRecentlyReturnedCopyFirst) {
     auto* pool = engine::CreateNode("Pool")->AddComponent<utils::GameObjectPool>();
     const engine::Node* prefab = engine::CreateNode("Ball");
