@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "utils/containers/time_range.h"
@@ -174,6 +176,36 @@ TEST(Geometry, PointOnSegmentIsJudgedAlikeInEitherDirection) {
         EXPECT_EQ(LineSegment(start, end).IsPointOnSegment(point, kTolerance), isOnSegment)
             << fmt::format("({}, {}) on ({}, {})-({}, {})", point.x, point.y, start.x, start.y, end.x, end.y);
     }
+}
+
+TEST(Geometry, SegmentAnswersItsNearestPointSideAndEqualityWhicheverWayItRuns) {
+    const LineSegment segment({0, 0}, {4, 0});
+    constexpr float kPrecision = 1e-5f;
+    const std::array<std::pair<Vec2, Vec2>, 3> cases = {{{{2, 3}, {2, 0}}, {{-1, 1}, {0, 0}}, {{6, -2}, {4, 0}}}};
+    for (const auto& [point, nearest] : cases) {
+        EXPECT_EQ(segment.ClosestPoint(point, kPrecision), nearest) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(segment.SqrDistanceToClosestPoint({2, 3}, kPrecision), 9.0f);
+    EXPECT_EQ(LineSegment({1, 1}, {1, 1}).ClosestPoint({5, 5}, 0.0f), Vec2(1, 1));
+
+    // A point on the line lies on the positive side.
+    EXPECT_TRUE(segment.AreOnSameSide({2, 0}, {2, -1}));
+    EXPECT_FALSE(segment.AreOnSameSide({2, 0}, {2, 1}));
+
+    const LineSegment reversed({4, 0}, {0, 0});
+    EXPECT_TRUE(segment == reversed);
+    EXPECT_EQ(segment.GetHashCode(), reversed.GetHashCode());
+    EXPECT_TRUE(segment == LineSegment({0, 0}, {4, 0.000001f}));
+    EXPECT_FALSE(segment == LineSegment({0, 0}, {4, 0.001f}));
+
+    // Only the matrix's rotation and scale move a mesh's vertices.
+    const std::array<Vec3, 3> vertices = {Vec3(1, 5, 2), Vec3(0, 0, 0), Vec3(3, 5, 2)};
+    const engine::Mat4 shift = engine::ComposeMatrix(Vec3(10, 10, 10), engine::Quat(1, 0, 0, 0), Vec3(1));
+    const LineSegment edge(0, 2, vertices, shift, {0, 2}, {});
+    EXPECT_EQ(edge.Vertices[0], vertices[0]);
+    EXPECT_EQ(edge.Vertices2D[1], Vec2(3, 2));
+    EXPECT_EQ(edge.Normal, Vec2(0, 1));
+    EXPECT_EQ(edge.Length, 2.0f);
 }
 
 TEST(Geometry, AClonedSegmentCanBeMovedWithoutMovingItsSource) {
