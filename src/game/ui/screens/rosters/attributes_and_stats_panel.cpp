@@ -148,18 +148,33 @@ ENGINE_TYPE(AttributesPanelConstants, engine::Asset) {
 ENGINE_TYPE(AttributeDelta, engine::Component) {
     ENGINE_FIELD(AttributeType);
     ENGINE_FIELD(AnimController);
+    ENGINE_FIELD(MinThreshhold);
+    ENGINE_FIELD(MaxThreshhold);
 }
 
 ENGINE_TYPE(AttributesPanelVariables::labelSet) {
     ENGINE_FIELD(fullName);
     ENGINE_FIELD(graphName);
+    ENGINE_FIELD(chartName);
     ENGINE_FIELD(value);
 }
 
 ENGINE_TYPE(AttributesPanelVariables, engine::Component) {
     ENGINE_FIELD(spiderGraph);
     ENGINE_FIELD(_axes);
+    ENGINE_FIELD(_batterAttributes);
+    ENGINE_FIELD(_pitcherAttributes);
     ENGINE_FIELD(_attributeDeltas);
+    ENGINE_FIELD(power);
+    ENGINE_FIELD(contact);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(fielding);
+    ENGINE_FIELD(arm);
+    ENGINE_FIELD(maxStamina);
+    ENGINE_FIELD(velocity);
+    ENGINE_FIELD(curve);
+    ENGINE_FIELD(drop);
+    ENGINE_FIELD(speedDiff);
 }
 
 ENGINE_TYPE(StatsPanelVariables, engine::Component) {
@@ -199,22 +214,52 @@ void AttributeDelta::UpdateData(int playerId) const {
         !AnimController->GetNode().IsActiveInHierarchy()) {
         return;
     }
-    // A player without progress, such as a new free agent, shows no change rather than the last player's.
-    const eAttributes attribute = kGraphAxes.at(static_cast<std::size_t>(AttributeType)).attribute;
-    AnimController->Play(StateOf(progress ? progress->GetAttributeChangeAsPercentage(attribute) : 0.0f).data());
+    // A player without progress, such as a new free agent, shows no change rather than the last player's; so does an
+    // indicator of no known attribute.
+    const auto type = static_cast<std::size_t>(AttributeType);
+    const float change = progress && type < kGraphAxes.size()
+                             ? progress->GetAttributeChangeAsPercentage(kGraphAxes[type].attribute)
+                             : 0.0f;
+    AnimController->Play(StateOf(change).data());
+}
+
+void AttributesPanelVariables::localizeAttributes(const labelSet& s, const std::string& full,
+                                                  const std::string& abbreviated) {
+    SetLabel(s.fullName, full);
+    if (s.fullName && LocalizationManager::IsValid() &&
+        LocalizationManager::Instance()->GetLanguage() == SystemLanguage::Japanese) {
+        s.fullName->SetFontSize(kJapaneseAttributeNameSize);
+    }
+    SetLabel(s.graphName, abbreviated);
+    SetLabel(s.chartName, abbreviated);
+}
+
+void AttributesPanelVariables::OnStart() {
+    // In the order of the graph axes: the batter's five, then the pitcher's.
+    const std::array<const labelSet*, AttributesPanelConstants::kRatingCount> sets{
+        &power, &contact, &speed, &fielding, &arm, &maxStamina, &velocity, &curve, &drop, &speedDiff};
+    for (std::size_t index = 0; index < sets.size(); ++index) {
+        if (sets[index]->fullName) {
+            const std::string key = fmt::format("Attribute{}", kGraphAxes[index].name);
+            localizeAttributes(*sets[index], engine::Localize(key), engine::Localize(key + "Abbreviated"));
+        }
+    }
 }
 
 void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) const {
     if (playerData == nullptr) {
         return;
     }
-    for (const AttributeDelta* delta : _attributeDeltas) {
-        delta->UpdateData(playerData->Id());
+    for (const engine::Ref<AttributeDelta>& delta : _attributeDeltas) {
+        // An indicator torn down with its part of the face is skipped.
+        if (delta) {
+            delta->UpdateData(playerData->Id());
+        }
     }
     const std::shared_ptr<AttributesPanelConstants>& constants = GlobalData::Instance()->AttributesPanelConstants();
     const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(playerData->NaturalPosition());
-    const bool isJapanese =
-        LocalizationManager::IsValid() && LocalizationManager::Instance()->GetLanguage() == SystemLanguage::Japanese;
+    SetShown(_pitcherAttributes.Get(), isPitcher);
+    SetShown(_batterAttributes.Get(), !isPitcher);
     for (std::size_t point = 0; point < kNumAttributes; ++point) {
         const std::size_t index = isPitcher ? point + kNumAttributes : point;
         const std::string key = fmt::format("Attribute{}", kGraphAxes[index].name);
@@ -223,11 +268,7 @@ void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) co
             constants ? constants->ranges[index] : AttributesPanelConstants::Range();
         spiderGraph->SetPointRange(static_cast<int>(point), range.min, range.max);
         spiderGraph->ChangePointValue(static_cast<int>(point), rating);
-        SetLabel(_axes[point].fullName, engine::Localize(key));
-        if (_axes[point].fullName && isJapanese) {
-            _axes[point].fullName->SetFontSize(kJapaneseAttributeNameSize);
-        }
-        SetLabel(_axes[point].graphName, engine::Localize(key + "Abbreviated"));
+        localizeAttributes(_axes[point], engine::Localize(key), engine::Localize(key + "Abbreviated"));
         SetLabel(_axes[point].value, engine::RoundToInt(rating));
     }
 }
@@ -346,9 +387,19 @@ bool AttributesAndStatsPanelSegmentView::TogglePanel() {
 }
 
 void AttributesAndStatsPanelView::OnStart() {
+    _animator = GetNode().GetComponent<engine::Animator>();
     if (InjuryPanel() != nullptr) {
         InjuryPanel()->SetData(nullptr);
     }
+}
+
+bool AttributesAndStatsPanelView::TogglePanel() {
+    const bool wasAttributes = AttributesActive();
+    const bool isAttributes = AttributesAndStatsPanelSegmentView::TogglePanel();
+    if (_animator) {
+        _animator->Play(wasAttributes ? _animateToStats : _animateToAttributes);
+    }
+    return isAttributes;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -35,6 +36,27 @@ public:
     /// In the order of `AttributeDelta::eStatType`.
     std::array<Range, kRatingCount> ranges;
 
+    float PowerMin() const { return ranges[0].min; }
+    float PowerMax() const { return ranges[0].max; }
+    float ContactMin() const { return ranges[1].min; }
+    float ContactMax() const { return ranges[1].max; }
+    float SpeedMin() const { return ranges[2].min; }
+    float SpeedMax() const { return ranges[2].max; }
+    float FieldingMin() const { return ranges[3].min; }
+    float FieldingMax() const { return ranges[3].max; }
+    float ArmMin() const { return ranges[4].min; }
+    float ArmMax() const { return ranges[4].max; }
+    float MaxStaminaMin() const { return ranges[5].min; }
+    float MaxStaminaMax() const { return ranges[5].max; }
+    float VelocityMin() const { return ranges[6].min; }
+    float VelocityMax() const { return ranges[6].max; }
+    float CurveMin() const { return ranges[7].min; }
+    float CurveMax() const { return ranges[7].max; }
+    float DropMin() const { return ranges[8].min; }
+    float DropMax() const { return ranges[8].max; }
+    float SpeedDiffMin() const { return ranges[9].min; }
+    float SpeedDiffMax() const { return ranges[9].max; }
+
 private:
     ENGINE_DESCRIBED(AttributesPanelConstants);
 };
@@ -54,6 +76,9 @@ private:
 
     eStatType AttributeType = eStatType::Offense_Power;
     engine::Ref<engine::Animator> AnimController;
+    /// Kept with the template's indicator; the steps of the change are fixed.
+    float MinThreshhold = 0.0f;
+    float MaxThreshhold = 0.0f;
 };
 
 /// A batter's or a pitcher's five ratings, as a graph and as figures.
@@ -61,24 +86,47 @@ class AttributesPanelVariables : public engine::Component {
 public:
     static constexpr std::size_t kNumAttributes = 5;
 
-    /// The labels of one axis; each is optional.
+    /// The labels of one attribute; each is optional.
     struct labelSet {
         ENGINE_DESCRIBED(labelSet);
 
+        /// The name written out.
         engine::Ref<engine::Label> fullName;
+        /// The abbreviation at the graph's axis.
         engine::Ref<engine::Label> graphName;
+        /// The abbreviation in the chart.
+        engine::Ref<engine::Label> chartName;
+        /// The rating itself, on a face that shows one.
         engine::Ref<engine::Label> value;
     };
 
     /// Null changes nothing.
     void UpdateAttributes(const PlayerData* playerData) const;
+    /// Writes an attribute's name and its abbreviation into those labels of the set that exist.
+    static void localizeAttributes(const labelSet& s, const std::string& full, const std::string& abbreviated);
+
+    void OnStart() override;
 
 private:
     ENGINE_DESCRIBED(AttributesPanelVariables);
 
     engine::Ref<Spidergraph> spiderGraph;
+    /// The five axes of the graph, named after the batter's or the pitcher's attributes as the player shown is one.
     std::array<labelSet, kNumAttributes> _axes;
+    /// The batter's and the pitcher's labels: the one group of the player shown is visible.
+    engine::Ref<engine::Node> _batterAttributes;
+    engine::Ref<engine::Node> _pitcherAttributes;
     std::vector<engine::Ref<AttributeDelta>> _attributeDeltas;
+    labelSet power;
+    labelSet contact;
+    labelSet speed;
+    labelSet fielding;
+    labelSet arm;
+    labelSet maxStamina;
+    labelSet velocity;
+    labelSet curve;
+    labelSet drop;
+    labelSet speedDiff;
 };
 
 /// A player's whole line for a season: fifteen titles, and his fifteen figures as a batter or as a pitcher.
@@ -147,13 +195,25 @@ private:
     bool _attributesActive = true;
 };
 
-/// The same card, for a template that holds it itself and starts without an injury.
+/// The same card, for a template that holds it itself and starts without an injury. It turns with the animator on its
+/// own object.
 class AttributesAndStatsPanelView : public AttributesAndStatsPanelSegmentView {
 public:
     void OnStart() override;
+    /// Turns the card, with a sound, and tells whether the ratings are now showing.
+    bool TogglePanel();
+
+    AttributesPanelVariables* GetAttributesPanelVariables() const { return AttributesPanel(); }
+    StatsPanelVariables* GetStatsPanelVariables() const { return StatsPanel(); }
+    InjuryPanelVariables* GetInjuryPanelVariables() const { return InjuryPanel(); }
+    engine::Animator* GetAnimator() const { return _animator; }
 
 private:
     ENGINE_DESCRIBED(AttributesAndStatsPanelView);
+
+    engine::Ref<engine::Animator> _animator;
+    std::string _animateToAttributes = "Attributes";
+    std::string _animateToStats = "Stats";
 };
 
 class AttributesAndStatsPanelModel : public Model {};
