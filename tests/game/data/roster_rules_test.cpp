@@ -174,6 +174,64 @@ TEST_F(RosterRules, AnEmptyBenchLacksACatcherAndFielders) {
               (std::vector{Catcher, OutFielder, SecondBase, OutFielder}));
 }
 
+TEST_F(RosterRules, ABenchLacksWhatItsCatchersAndFieldersLeaveShortAndOffersOnlyItsSpareMenWhoNeverBat) {
+    struct Case {
+        std::vector<eZarvoTeamPosition> bench;
+        bool usingPureDH;
+        std::vector<eZarvoTeamPosition> missing;
+        /// Indexes into the bench of the spare men offered to swap out.
+        std::vector<std::size_t> excess;
+    };
+    const std::vector<Case> cases{
+        {{Catcher, Catcher, FirstBase, Shortstop, LeftField}, false, {OutFielder}, {}},
+        {{Catcher, Catcher, FirstBase, Shortstop, LeftField}, true, {}, {}},
+        {{Catcher, Catcher, Catcher, FirstBase, SecondBase, LeftField, CenterField}, false, {}, {2}},
+        {{FirstBase, SecondBase, ThirdBase, Shortstop, LeftField, RightField}, false, {Catcher}, {3}},
+        {{Catcher, StartingPitcher, FirstBase, SecondBase, LeftField, CenterField}, false, {}, {1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.bench) + (test.usingPureDH ? " with a pure hitter" : ""));
+        const auto roster = RosterOf(eTeam::HRB);
+        auto& lineup = (*roster)[eDatabaseLineupOrder::FIRST];
+        lineup.resize(ZarvoTeam::kRequiredFielders);
+        // Minor leaguers bat in no lineup; a catcher by nature would count as one wherever he stands.
+        std::vector<int> spareMen;
+        for (const int id : roster->Minors()) {
+            if (roster::Player(id)->NaturalPosition() != Catcher) {
+                spareMen.push_back(id);
+            }
+        }
+        ASSERT_GE(spareMen.size(), test.bench.size());
+        for (std::size_t index = 0; index < test.bench.size(); ++index) {
+            lineup.emplace_back(spareMen[index], static_cast<int>(lineup.size()), test.bench[index]);
+        }
+        PlayerList excess;
+        EXPECT_EQ(roster->Utils.IsBenchIdeal(eDatabaseLineupOrder::FIRST, test.usingPureDH, excess), test.missing);
+        std::vector<int> expected;
+        for (const std::size_t index : test.excess) {
+            expected.push_back(spareMen[index]);
+        }
+        std::vector<int> offered;
+        for (const PlayerPtr& player : excess) {
+            offered.push_back(player->Id());
+        }
+        EXPECT_EQ(offered, expected);
+    }
+}
+
+TEST_F(RosterRules, ASpareCatcherWhoAlsoBatsInTheOrderIsNeverOfferedToSwapOut) {
+    const auto roster = RosterOf(eTeam::HRB);
+    auto& lineup = (*roster)[eDatabaseLineupOrder::FIRST];
+    lineup.resize(ZarvoTeam::kRequiredFielders);
+    const int starter = lineup.front().PlayerId;
+    for (const int id : {roster->Minors()[0], roster->Minors()[1], starter}) {
+        lineup.emplace_back(id, static_cast<int>(lineup.size()), Catcher);
+    }
+    PlayerList excess;
+    roster->Utils.IsBenchIdeal(eDatabaseLineupOrder::FIRST, false, excess);
+    EXPECT_TRUE(excess.empty());
+}
+
 TEST_F(RosterRules, APitcherInTheOrderChangesPlacesWithAReserveBatter) {
     const auto roster = RosterOf(eTeam::HRB);
     const PlayerPtr pitcher = roster->ReservePitchers().front();
