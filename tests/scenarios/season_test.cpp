@@ -356,6 +356,40 @@ TEST_F(InjuredRosters, WithNoReservesEachInjuredOutfielderGetsAMinorLeaguerOfHis
     }
 }
 
+TEST_F(InjuredRosters, ADayToDayStarterKeepsHisPlaceUnlessTheDayReplacesEveryInjuredMan) {
+    constexpr int kDayToDay = 3;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    for (const auto& [club, subDayToDay] : {std::pair{eTeam::CPA, false}, {eTeam::OPS, true}}) {
+        SCOPED_TRACE(subDayToDay ? "replacing the day-to-day" : "keeping the day-to-day");
+        const auto roster = SimulationDataManager::Instance()
+                                ->GetZarvoTeam(club, eRosterType::Original)
+                                ->GetCompleteRosterData(kFullRosterSize);
+        const auto& order = (*roster)[eDatabaseLineupOrder::FIRST];
+        const auto starter = *std::ranges::find_if(
+            order | std::views::take(ZarvoTeam::kRequiredFielders), [](const ZarvoTeam::LineupEntry& entry) {
+                return ZarvoTeamPositionExt::IsValid(entry.ZarvoPosition) &&
+                       entry.ZarvoPosition != eZarvoTeamPosition::DesignatedHitter;
+            });
+        const auto injury = std::make_shared<PlayerInjury>(starter.PlayerId, eInjury::AnkleSprain, eBodySide::Left,
+                                                           eInjurySeverity::Minor, kDayToDay, injured);
+        season.GetInjuries()->SetInjury(injury);
+
+        RosterChanges changes;
+        EXPECT_TRUE(roster->HandleInjuries(season, injured, false, subDayToDay, changes));
+        EXPECT_TRUE(injury->IsDayToDay());
+        EXPECT_EQ(injury->SubPosition(), starter.ZarvoPosition);
+        EXPECT_FALSE(roster->IsOnDL(starter.PlayerId));
+        EXPECT_EQ(roster->Query.InBatterLineup(starter.PlayerId), !subDayToDay) << roster->ToString();
+        // Replaced, he waits in the reserves: no list holds a day-to-day player.
+        EXPECT_EQ(roster->Query.FindReserveIndex(starter.PlayerId) >= 0, subDayToDay) << roster->ToString();
+        EXPECT_TRUE(roster->Query.IsPresent(starter.PlayerId)) << roster->ToString();
+        EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+        EXPECT_EQ(roster->Query.GetActiveCount(), kFullRosterSize) << roster->ToString();
+    }
+}
+
 TEST_F(InjuredRosters, AHealedPlayerWhoStoodOnTwoListsComesOffBoth) {
     constexpr int kDays = 5;
     Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});

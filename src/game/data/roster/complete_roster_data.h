@@ -111,6 +111,8 @@ private:
     bool HandleReserveInjuries(const Players& injuredList, bool& movedTo60DayDL);
     /// Takes a substitute out of the reserves or calls him up, and gives the area that he belongs to.
     eRosterArea Promote(const PlayerPtr& substitute, Players& lostReserves);
+    /// Keeps a day-to-day player whom a substitute replaced on the club: no disabled list holds him.
+    void KeepReplacedDayToDay(const PlayerData& player);
     void NoteBatterPlace(const PlayerAreas& info);
     void NotePitcherPlace(const PlayerAreas& info);
 

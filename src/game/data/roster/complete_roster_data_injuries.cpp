@@ -86,6 +86,20 @@ bool CompleteRosterData::ReplaceInjured(int pitchersBefore, int reservePitchersB
     return changed;
 }
 
+void CompleteRosterData::KeepReplacedDayToDay(const PlayerData& player) {
+    if (Query.IsPresent(player.Id()) || Query.OnDL(player.Id())) {
+        return;
+    }
+    // He waits in the reserves until he is healed; a roster without reserves keeps him among the active players.
+    if (_reserves) {
+        Utils.AddToReserves(player);
+    } else if (ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition())) {
+        Utils.AddToBullpen(player);
+    } else {
+        Utils.AddToBench(player);
+    }
+}
+
 void CompleteRosterData::NoteBatterPlace(const PlayerAreas& info) {
     const eZarvoTeamPosition position =
         DHExtensions::IsDh(info.DHType) ? eZarvoTeamPosition::DesignatedHitter : info.Position;
@@ -137,6 +151,7 @@ bool CompleteRosterData::HandleActiveBatterInjuries(Infos injuredBattersList, bo
         framework::Log::Info("Moving {0} (dh: {1}/{2}) {3}", player.ToString(), info.DHType, info.Position,
                              SubstituteText(list, area, *sub));
         Utils.ShiftPlayerToDL(player, list, *sub);
+        KeepReplacedDayToDay(player);
         NoteBatterPlace(info);
         _OriginalRosterArea.Set(*sub, area);
         return true;
@@ -180,6 +195,7 @@ bool CompleteRosterData::HandleActivePitcherInjuries(const Infos& injuredPitcher
             framework::Log::Info("Moving {0} ({1}) {2}", player.ToString(), info.Rotation,
                                  SubstituteText(list, area, *sub));
             Utils.ShiftPlayerToDL(player, list, *sub);
+            KeepReplacedDayToDay(player);
             _OriginalRosterArea.Set(*sub, area);
         }
     }
