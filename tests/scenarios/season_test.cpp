@@ -390,6 +390,27 @@ TEST_F(InjuredRosters, ADayToDayStarterKeepsHisPlaceUnlessTheDayReplacesEveryInj
     }
 }
 
+TEST_F(InjuredRosters, AnInjuredReserveWhoBelongsInTheMinorsIsSentDownAndNotReplaced) {
+    constexpr int kDays = 20;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(eTeam::CPA, eRosterType::Original)
+                            ->GetCompleteRosterData(kFullRosterSize);
+    const PlayerPtr reserve = roster->ReserveBatters().front();
+    roster->OriginalRosterArea().Set(*reserve, eRosterArea::Minors);
+    season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        reserve->Id(), eInjury::HamstringStrain, eBodySide::None, eInjurySeverity::Moderate, kDays, injured));
+    const std::vector<int> reservesBefore = roster->ReserveIds();
+
+    RosterChanges changes;
+    roster->HandleInjuries(season, injured, false, false, changes);
+    EXPECT_EQ(roster->OriginalRosterArea().Get(*reserve), eRosterArea::None);
+    EXPECT_FALSE(roster->IsOnDL(reserve->Id()));
+    EXPECT_EQ(roster->ReserveIds(), reservesBefore);
+}
+
 TEST_F(InjuredRosters, AHealedPlayerWhoStoodOnTwoListsComesOffBoth) {
     constexpr int kDays = 5;
     Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
