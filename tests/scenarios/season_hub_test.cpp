@@ -1175,6 +1175,63 @@ TEST_F(SeasonHub, TheLeadersPositionStepperStepsTheSharedPositionAndTheBattersGe
     EXPECT_EQ(App::M().TeamPosition().GetValue(), eTeamPosition::Catcher);
 }
 
+TEST_F(SeasonHub, TheLeadersStepTheirLeaguesAndPositionsRoundAndASecondSortOnAColumnTurnsItsOrder) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::RunRoutine(*this, FranchiseYear::Advance(FranchiseYear::eSaving::Never), "a game", kSimulationFrames);
+    probe::JumpToScreen(*this, eFranchiseLeagueLeadersContext);
+    RunSeconds(0.5f);
+    auto* leaders = engine::FindComponents<LeagueLeadersVariables>().front();
+    ASSERT_EQ(leaders->CurLeague(), eLeagueToggle::Vexa);
+
+    for (const eLeagueToggle league : {eLeagueToggle::American, eLeagueToggle::National, eLeagueToggle::Vexa}) {
+        leaders->ChangeLeagueNext();
+        EXPECT_EQ(leaders->CurLeague(), league);
+    }
+    leaders->ChangeLeaguePrevious();
+    EXPECT_EQ(leaders->CurLeague(), eLeagueToggle::National);
+    leaders->ChangeLeagueNext();
+
+    using enum eZarvoTeamPosition;
+    for (const eZarvoTeamPosition position : {Catcher, FirstBase, SecondBase, ThirdBase, Shortstop, LeftField,
+                                              CenterField, RightField, DesignatedHitter, Count, StartingPitcher}) {
+        leaders->GotoNextPosition();
+        EXPECT_EQ(leaders->CurPosition(), position);
+    }
+    for (const eZarvoTeamPosition position : {Count, DesignatedHitter, RightField}) {
+        leaders->GotoPreviousPosition();
+        EXPECT_EQ(leaders->CurPosition(), position);
+    }
+    leaders->GotoNextPosition();
+    leaders->GotoNextPosition();
+    leaders->GotoNextPosition();
+    ASSERT_EQ(leaders->CurPosition(), StartingPitcher);
+
+    // Strikeouts: most first, then fewest first, then most first again; a header click in the pitching view keeps it.
+    const int strikeOuts = static_cast<int>(ePitchingStat::StrikeOuts);
+    const auto isOrdered = [&](bool mostFirst) {
+        const auto& rows = leaders->StatData();
+        for (std::size_t index = 1; index < rows.size(); ++index) {
+            const double before =
+                StatsListVariables::SortValue(rows[index - 1].GetPitchingStats(ePitchingStat::StrikeOuts));
+            const double after = StatsListVariables::SortValue(rows[index].GetPitchingStats(ePitchingStat::StrikeOuts));
+            if (mostFirst ? before < after : before > after) {
+                return false;
+            }
+        }
+        return rows.size() > 1;
+    };
+    leaders->UpdateSortColumn(strikeOuts, false);
+    EXPECT_TRUE(isOrdered(true));
+    leaders->UpdateSortColumn(strikeOuts, false);
+    EXPECT_TRUE(isOrdered(false));
+    leaders->UpdateSortColumn(strikeOuts, false);
+    EXPECT_TRUE(isOrdered(true));
+    const auto column = static_cast<eElementID>(static_cast<int>(eElementID::PlayerStatsMenu_column01) + strikeOuts);
+    leaders->HandleStatsColumnClick(column);
+    EXPECT_TRUE(leaders->UseDefaultSortOrder());
+    EXPECT_TRUE(isOrdered(true));
+}
+
 TEST_F(SeasonHub, ALeadersListFilledAnewStartsAtItsTopHoweverFarItWasScrolled) {
     probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
     probe::RunRoutine(*this, FranchiseYear::Advance(FranchiseYear::eSaving::Never), "a game", kSimulationFrames);
