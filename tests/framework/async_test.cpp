@@ -212,6 +212,99 @@ TEST_F(Jobs, APausedSchedulerHoldsTheWorkThatBecomesFreeToStartUntilItIsResumed)
     EXPECT_TRUE(execution->IsDone());
 }
 
+/// An executor whose work the test ends by hand, counting what the executor asked of it.
+class CountingExecutor : public GFAsyncTaskExecutor {
+public:
+    using GFAsyncTaskExecutor::GFAsyncTaskExecutor;
+
+    int executes = 0;
+    int pauses = 0;
+    int resumes = 0;
+    GFMasterAsyncTaskPtr work;
+
+protected:
+    GFAsyncTaskPtr Execute() override {
+        ++executes;
+        work = AsyncTaskMgr().CreateMasterTask("counted work");
+        return work;
+    }
+    void Pause() override { ++pauses; }
+    void Resume() override { ++resumes; }
+};
+
+TEST_F(Jobs, AnExecutorPausedBeforeItsWorkBeganOnlyStartsItLaterAndNeverPausesIt) {
+    CountingExecutor executor(tasks);
+    const GFAsyncTaskPtr run = executor.ExecuteTask();
+    executor.IncrementPauseCounter();
+    EXPECT_EQ(executor.executes, 0) << "the work never starts inline";
+    Frame();
+    EXPECT_EQ(executor.executes, 0);
+    EXPECT_THROW(executor.ExecuteTask(), InvalidOperationError) << "the first run has not ended";
+
+    executor.DecrementPauseCounter();
+    Frame();
+    EXPECT_EQ(executor.executes, 1);
+    EXPECT_EQ(executor.pauses, 0);
+    EXPECT_EQ(executor.resumes, 0);
+    executor.work->SetDone();
+    Frame();
+    EXPECT_TRUE(run->IsDone());
+    EXPECT_FALSE(executor.IsExecutingTask());
+}
+
+TEST_F(Jobs, PausesOfRunningWorkNestAndWorkThatEndsWhilePausedDropsThePause) {
+    CountingExecutor executor(tasks);
+    const GFAsyncTaskPtr first = executor.ExecuteTask();
+    Frame();
+    executor.IncrementPauseCounter();
+    executor.IncrementPauseCounter();
+    executor.DecrementPauseCounter();
+    EXPECT_TRUE(executor.IsPaused());
+    EXPECT_EQ(executor.pauses, 1);
+    EXPECT_EQ(executor.resumes, 0);
+    executor.DecrementPauseCounter();
+    EXPECT_EQ(executor.resumes, 1);
+
+    executor.IncrementPauseCounter();
+    executor.work->SetDone();
+    Frame();
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_FALSE(executor.IsPaused());
+    try {
+        executor.DecrementPauseCounter();
+        ADD_FAILURE() << "the pause ended with the work";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "'mPauseCounter' is already zero.");
+    }
+
+    // The next run may be asked for by whoever waited for the last one.
+    GFAsyncTaskPtr second;
+    GFAsyncTask::EventHandler again([&](GFAsyncTask&) { second = executor.ExecuteTask(); });
+    const GFAsyncTaskPtr third = executor.ExecuteTask();
+    third->AddEventHandler(again);
+    Frame();
+    executor.work->SetDone();
+    Frame();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(executor.executes, 3) << "the run asked for from the handler starts in the same frame";
+    EXPECT_FALSE(second->IsDone());
+}
+
+TEST_F(Jobs, AnExecutorWhoseWorkCouldNotStartFailsItsRun) {
+    ExpectError(kFailureLog);
+    GFDelegateTaskExecutor broken(tasks, "broken", [] { return GFAsyncTaskPtr(); });
+    const GFAsyncTaskPtr run = broken.ExecuteTask();
+    try {
+        Frame();
+        ADD_FAILURE() << "a missing task is an error";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Execute() method returned a null reference.");
+    }
+    Frame();
+    EXPECT_EQ(run->TaskStatus(), GFAsyncTaskStatus::eFailed);
+    EXPECT_FALSE(broken.IsExecutingTask());
+}
+
 /// A node that counts how often it is paused and resumed.
 class CountingNode : public GFAsyncPriorityNode {
 public:
