@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <cstdint>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "framework/core/class_name.h"
 #include "framework/core/culler.h"
+#include "framework/core/errors.h"
 #include "framework/core/filter.h"
 #include "framework/core/log.h"
 #include "framework/core/singleton.h"
@@ -280,6 +282,50 @@ TEST_F(SceneActors, CulledElementShowsAgainWhenTheCameraTurnsToIt) {
     cameras[0]->GetNode().SetForward(engine::kBack);
     culler.Execute(cameras);
     EXPECT_TRUE(ahead.culled && !behind.culled);
+}
+
+TEST_F(SceneActors, CullingCellsRunFromOneEitherSideOfTheOrigin) {
+    const Culler culler(5, 2);
+    struct Case {
+        engine::Vec3 position;
+        Culler::CellKey cell;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0}, {1, 1, 1}},      {{5e-4f, 0, 0}, {1, 1, 1}},   {{10, 0, 0}, {1, 1, 1}},
+        {{10.5f, 0, 0}, {2, 1, 1}},  {{-5e-4f, 0, 0}, {-1, 1, 1}}, {{-10, -10.5f, 0}, {-1, -2, 1}},
+        {{0, -0.0f, 25}, {1, 1, 3}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(culler.CellOf(test.position), test.cell)
+            << test.position.x << ", " << test.position.y << ", " << test.position.z;
+    }
+}
+
+TEST_F(SceneActors, TheLastCameraDecidesAndARemovedElementIsLeftAsItWas) {
+    const std::vector<engine::Ref<engine::Camera>> cameras = {
+        engine::CreateNode("Front")->AddComponent<engine::Camera>(),
+        engine::CreateNode("Back")->AddComponent<engine::Camera>()};
+    cameras[1]->GetNode().SetForward(engine::kBack);
+    Bush ahead;
+    Bush behind;
+    Bush gone;
+    Culler culler(5, 3);
+    culler.AddElement(ahead, {{0, 0, 40}, engine::Vec3(0.5f)});
+    culler.AddElement(behind, {{0, 0, -40}, engine::Vec3(0.5f)});
+    culler.AddElement(gone, {{0, 0, -41}, engine::Vec3(0.5f)});
+    EXPECT_THROW(culler.AddElement(ahead, {{0, 0, 40}, engine::Vec3(0.5f)}), InvalidArgumentError);
+    culler.Execute(cameras);
+    EXPECT_TRUE(ahead.culled);
+    EXPECT_FALSE(behind.culled);
+
+    culler.RemoveElement(gone);
+    gone.culled = true;
+    culler.Begin();
+    EXPECT_FALSE(ahead.culled) << "everything shows until the next evaluation";
+    culler.Execute(std::span(cameras).first(1));
+    EXPECT_FALSE(ahead.culled);
+    EXPECT_TRUE(behind.culled);
+    EXPECT_TRUE(gone.culled);
 }
 
 using Helpers = EngineTest;
