@@ -265,6 +265,83 @@ TEST_F(Contexts, TheSystemRefusesMisuseAtOnceAndStartsAgainAfterTermination) {
     EXPECT_EQ(Step(), Trace{"enter A"});
 }
 
+/// A context on its own, without a manager, and the trace of its one component.
+class OneContext : public EngineTest {
+protected:
+    Trace Step() {
+        tasks.RunFrame(0.1f);
+        return std::exchange(script.trace, {});
+    }
+
+    GFAsyncTaskMgr tasks;
+    Script script;
+    GFContext context{tasks};
+};
+
+TEST_F(OneContext, AFirstEnterLoadsOnceAndAnUnfocusHoldsTheNextActionButNotTheRunningOne) {
+    context.AddContextComponent<Recorder>(script, "X");
+    EXPECT_EQ(context.PushUnloadActionRequestIfNecessary(), tasks.DoneInstance()) << "nothing to unload";
+    const GFAsyncTaskPtr load = context.PushLoadActionRequestIfNecessary();
+    EXPECT_EQ(context.PushLoadActionRequestIfNecessary(), load);
+    const GFAsyncTaskPtr enter = context.PushEnterActionRequest(5);
+    EXPECT_EQ(Step(), (Trace{"load X", "enter X"}));
+    EXPECT_TRUE(load->IsDone() && enter->IsDone());
+    EXPECT_EQ(context.TransitionId(), 5u);
+
+    const GFMasterAsyncTaskPtr leaving = tasks.CreateMasterTask("leaving");
+    script.nextTasks["leave X"] = leaving;
+    context.PushLeaveActionRequest();
+    EXPECT_EQ(Step(), Trace{"leave X"});
+    EXPECT_TRUE(context.IsActive()) << "still leaving";
+    context.PushUnfocusActionRequest();
+    const GFAsyncTaskPtr unload = context.PushUnloadActionRequestIfNecessary();
+    EXPECT_EQ(Step(), Trace{"unfocus X"});
+    EXPECT_EQ(context.FocusStatus(), GFContextFocusStatus::eUnfocused);
+
+    leaving->SetDone();
+    EXPECT_EQ(Step(), Trace{});
+    EXPECT_EQ(context.EnterStatus(), GFContextEnterStatus::eNotEntered);
+    EXPECT_EQ(context.TransitionId(), 0u);
+    EXPECT_FALSE(unload->IsDone()) << "held while unfocused";
+    EXPECT_EQ(context.LoadStatus(), GFContextLoadStatus::eLoaded);
+
+    context.PushFocusActionRequest();
+    EXPECT_EQ(Step(), Trace{"focus X"});
+    EXPECT_TRUE(unload->IsDone()) << "let go in the frame of the focus";
+    EXPECT_EQ(context.LoadStatus(), GFContextLoadStatus::eNotLoaded);
+}
+
+TEST_F(OneContext, AContextWithoutComponentsRunsEveryActionAndRefusesOneFromTheWrongStatus) {
+    const std::vector<GFAsyncTaskPtr> actions = {
+        context.PushEnterActionRequest(1),
+        context.PushUnfocusActionRequest(),
+        context.PushFocusActionRequest(),
+        context.PushLeaveActionRequest(),
+        context.PushUnloadActionRequestIfNecessary(),
+    };
+    Step();
+    for (const GFAsyncTaskPtr& action : actions) {
+        EXPECT_TRUE(action->IsDone());
+    }
+    EXPECT_EQ(context.LoadStatus(), GFContextLoadStatus::eNotLoaded);
+
+    ExpectError("has failed, and will never be considered done!");
+    const GFAsyncTaskPtr leave = context.PushLeaveActionRequest();
+    try {
+        Step();
+        ADD_FAILURE() << "a leave needs an entered context";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Load status is incorrect.");
+    }
+    Step();
+    EXPECT_TRUE(leave->IsDone()) << "a queued action ends, whatever became of it";
+    EXPECT_EQ(context.EnterStatus(), GFContextEnterStatus::eNotEntered);
+    EXPECT_EQ(context.PushLoadActionRequestIfNecessary()->TaskStatus(), GFAsyncTaskStatus::eActive)
+        << "the queue goes on after the refusal";
+    Step();
+    EXPECT_EQ(context.LoadStatus(), GFContextLoadStatus::eLoaded);
+}
+
 using Tasks = EngineTest;
 
 TEST_F(Tasks, HandlersRunLaterOnceEachAndSurviveEachOthersFate) {
