@@ -290,6 +290,28 @@ TEST_F(Jobs, PausesOfRunningWorkNestAndWorkThatEndsWhilePausedDropsThePause) {
     EXPECT_FALSE(second->IsDone());
 }
 
+TEST_F(Jobs, ATimerRunsFromTheFrameItStartsInAndNotWhilePaused) {
+    TimerTaskExecutor timer(0.25f, tasks);
+    const GFAsyncTaskPtr wait = timer.ExecuteTask();
+    Frame();
+    timer.IncrementPauseCounter();
+    Frame();
+    Frame();
+    timer.DecrementPauseCounter();
+    Frame();
+    EXPECT_FALSE(wait->IsDone()) << "two frames counted of three";
+    Frame();
+    EXPECT_TRUE(wait->IsDone());
+
+    // Restarted, it counts its whole time again.
+    const GFAsyncTaskPtr again = timer.ExecuteTask();
+    Frame();
+    Frame();
+    EXPECT_FALSE(again->IsDone());
+    Frame();
+    EXPECT_TRUE(again->IsDone());
+}
+
 TEST_F(Jobs, AnExecutorWhoseWorkCouldNotStartFailsItsRun) {
     ExpectError(kFailureLog);
     GFDelegateTaskExecutor broken(tasks, "broken", [] { return GFAsyncTaskPtr(); });
