@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "framework/scene/custom_message.h"
 #include "framework/scene/kelm_collider.h"
 #include "framework/scene/kelm_zones.h"
 #include "support/engine_test.h"
@@ -56,6 +57,28 @@ class Chalk : public Paint {
 
 ENGINE_TYPE(Paint, Kelm_Property) {}
 ENGINE_TYPE(Chalk, Paint) {}
+
+/// A message that notes the pitches sent to it; of its own class, so that only whistles hear whistles.
+class Whistle : public Kelm_CustomMessage {
+    ENGINE_DESCRIBED(Whistle);
+
+public:
+    void SendCustomMessage(Kelm_CustomMessage& message) override {
+        heard.push_back(static_cast<Whistle&>(message).pitch);
+    }
+    void ReceiveCustomMessage() override {}
+    void Clear() override {}
+
+    int pitch = 0;
+    std::vector<int> heard;
+};
+
+class Horn : public Whistle {
+    ENGINE_DESCRIBED(Horn);
+};
+
+ENGINE_TYPE(Whistle, Kelm_CustomMessage) {}
+ENGINE_TYPE(Horn, Whistle) {}
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_LT(engine::Distance(actual, expected), 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
@@ -200,6 +223,26 @@ TEST_F(SceneActorBase, APropertyZoneHandsWhatWasBelowItAtItsCreationToVisitorsOf
     zone->HandleOnTriggerStay(shoe);
     EXPECT_EQ(shoePaint.applied, (std::vector<int>{1, 2, 1, 2}));
     EXPECT_EQ(shoeChalk.applied, (std::vector<int>{3, 3}));
+}
+
+TEST_F(SceneActorBase, AMessageZoneSendsWhatItCarriesToTheVisitorsMessagesOfTheSameClassOnItsNodeAlone) {
+    engine::Node* siren = engine::CreateNode("Siren");
+    siren->AddComponent<Whistle>()->pitch = 1;
+    engine::CreateNode("Bell", siren)->AddComponent<Horn>()->pitch = 2;
+    siren->AddComponent<Whistle>()->pitch = 3;
+    auto* zone = siren->AddComponent<Kelm_CustomMessageZone>();
+    EXPECT_EQ(zone->CarriedComponents().size(), 3u);
+
+    engine::Node* runner = engine::CreateNode("Runner");
+    runner->SetPosition({0, 0, -50});
+    engine::Collider& shoe = *runner->AddComponent<engine::SphereCollider>();
+    Whistle& whistle = *runner->AddComponent<Whistle>();
+    Horn& horn = *runner->AddComponent<Horn>();
+    Whistle& below = *engine::CreateNode("Cap", runner)->AddComponent<Whistle>();
+    zone->HandleOnTriggerStay(shoe);
+    EXPECT_EQ(whistle.heard, (std::vector<int>{1, 3}));
+    EXPECT_EQ(horn.heard, std::vector<int>{2});
+    EXPECT_TRUE(below.heard.empty()) << "only the touching node is visited";
 }
 
 }  // namespace
