@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "framework/async/task_adapters.h"
 #include "framework/context/gf_context.h"
@@ -263,6 +265,60 @@ TEST_F(Contexts, TheSystemRefusesMisuseAtOnceAndStartsAgainAfterTermination) {
     EXPECT_NE(second, first);
     EXPECT_FALSE(second->IsDone());
     EXPECT_EQ(Step(), Trace{"enter A"});
+}
+
+/// Notes, as its context enters, whether it enters the group of contexts that carry a tag, and as it leaves,
+/// whether it leaves the group.
+class GroupWatcher : public GFContextComponent {
+public:
+    static constexpr GFId kGroup{7};
+
+    GroupWatcher(Script& script, std::string name)
+        : GFContextComponent({0, 0, 1, 1, 0, 0}, GFContextRunScope::eRunWhenEntered),
+          _script(script),
+          _name(std::move(name)) {}
+
+private:
+    GFAsyncTaskPtr Enter(std::uint32_t) override {
+        return Note(Context().IsEnteringTagGroup(kGroup) ? "enters the group" : "enters");
+    }
+    GFAsyncTaskPtr Leave(std::uint32_t) override {
+        return Note(Context().IsLeavingTagGroup(kGroup) ? "leaves the group" : "leaves");
+    }
+
+    GFAsyncTaskPtr Note(const std::string& what) {
+        _script.trace.push_back(_name + " " + what);
+        return DoneTask();
+    }
+
+    Script& _script;
+    std::string _name;
+};
+
+TEST_F(Contexts, ATaggedContextEntersOrLeavesItsGroupOnlyWhereTheGroupBeginsOrEnds) {
+    for (const Screen screen : {Screen::A, Screen::B}) {
+        GFContext& context = flow.GetOrCreate(screen);
+        context.AddTag(GroupWatcher::kGroup);
+        context.AddContextComponent<GroupWatcher>(script, screen == Screen::A ? "A" : "B");
+    }
+    popups.GetOrCreate(Screen::A).AddContextComponent<GroupWatcher>(script, "popup");
+    EXPECT_FALSE(popups.GetOrCreate(Screen::A).HasTag(GroupWatcher::kGroup));
+
+    const auto watched = [this] {
+        Trace notes;
+        std::ranges::copy_if(Step(), std::back_inserter(notes), [](const std::string& step) {
+            return step.find(" enters") != std::string::npos || step.find(" leaves") != std::string::npos;
+        });
+        return notes;
+    };
+    system.StartSession();
+    flow.RequestContextTransition(Screen::B);
+    EXPECT_EQ(watched(), (Trace{"A enters the group", "A leaves", "B enters"}));
+    popups.RequestContextTransition(Screen::A);
+    EXPECT_EQ(watched(), Trace{"popup enters"}) << "a context without the tag is never in the group";
+    popups.RequestContextEnd();
+    flow.RequestContextEnd();
+    EXPECT_EQ(watched(), (Trace{"popup leaves", "B leaves the group"}));
 }
 
 /// A context on its own, without a manager, and the trace of its one component.
