@@ -203,6 +203,14 @@ TEST_F(SceneActorBase, ATriggerZoneCallsItsTargetInEveryFrameInWhoseStepsSomethi
     const int calls = scorer.calls;
     RunFrames(6);
     EXPECT_EQ(scorer.calls, calls);
+
+    EXPECT_EQ(zone->psz_Message(), "Count");
+    EXPECT_EQ(zone->po_MessageTarget(), &NodeNamed("Scorer"));
+    zone->Setpo_MessageTarget(&NodeNamed("Fielder"));
+    runner->SetPosition({0, 0, 80});
+    RunFrames(6);
+    EXPECT_EQ(scorer.calls, calls);
+    EXPECT_GT(FielderActor().calls, 0) << "the message goes to the target set last";
 }
 
 TEST_F(SceneActorBase, APropertyZoneHandsWhatWasBelowItAtItsCreationToVisitorsOfTheSameClass) {
@@ -213,6 +221,7 @@ TEST_F(SceneActorBase, APropertyZoneHandsWhatWasBelowItAtItsCreationToVisitorsOf
     puddle->AddComponent<Chalk>()->shade = 3;
     auto* zone = puddle->AddComponent<Kelm_PropertyZone>();
     paint(*puddle, 4);
+    EXPECT_EQ(zone->pto_Property().size(), 3u) << "what came later is not carried";
 
     engine::Node* runner = engine::CreateNode("Runner", nullptr);
     runner->SetPosition({0, 0, -50});
@@ -231,7 +240,7 @@ TEST_F(SceneActorBase, AMessageZoneSendsWhatItCarriesToTheVisitorsMessagesOfTheS
     engine::CreateNode("Bell", siren)->AddComponent<Horn>()->pitch = 2;
     siren->AddComponent<Whistle>()->pitch = 3;
     auto* zone = siren->AddComponent<Kelm_CustomMessageZone>();
-    EXPECT_EQ(zone->CarriedComponents().size(), 3u);
+    EXPECT_EQ(zone->pto_CustomMessage().size(), 3u);
 
     engine::Node* runner = engine::CreateNode("Runner");
     runner->SetPosition({0, 0, -50});

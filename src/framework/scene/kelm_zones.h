@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/scene/custom_message.h"
@@ -19,12 +20,16 @@ public:
     void OnLateUpdate() override;
     void OnTriggerStay(engine::Collider& /*other*/) override { mb_IsTriggeredThisFrame = true; }
 
-    engine::Ref<engine::Node> mo_MessageTarget;
-    std::string msz_Message;
+    engine::Node* po_MessageTarget() const { return mo_MessageTarget.Get(); }
+    void Setpo_MessageTarget(engine::Node* target) { mo_MessageTarget = target; }
+    const std::string& psz_Message() const { return msz_Message; }
+    void Setpsz_Message(std::string message) { msz_Message = std::move(message); }
 
 private:
     ENGINE_DESCRIBED(Kelm_TriggerZone);
 
+    engine::Ref<engine::Node> mo_MessageTarget;
+    std::string msz_Message;
     bool mb_IsTriggered = false;
     bool mb_IsTriggeredThisFrame = false;
     bool mb_FixedUpdateHappened = false;
@@ -47,12 +52,13 @@ private:
 template <class Carried>
 class Kelm_CarryingZone : public Kelm_GameObject {
 public:
-    const std::vector<engine::Ref<Carried>>& CarriedComponents() const { return _carried; }
-
     void OnCreate() override {
         const std::vector<Carried*> found = GetComponentsInChildren<Carried>();
         _carried.assign(found.begin(), found.end());
     }
+
+protected:
+    const std::vector<engine::Ref<Carried>>& CarriedComponents() const { return _carried; }
 
 private:
     std::vector<engine::Ref<Carried>> _carried;
@@ -60,6 +66,7 @@ private:
 
 class Kelm_EventSenderTriggerZone : public Kelm_CarryingZone<Kelm_EventSender> {
 public:
+    const std::vector<engine::Ref<Kelm_EventSender>>& pto_EventSender() const { return CarriedComponents(); }
     void HandleOnTriggerStay(engine::Collider& other) override;
 
 private:
@@ -68,6 +75,7 @@ private:
 
 class Kelm_CustomMessageZone : public Kelm_CarryingZone<Kelm_CustomMessage> {
 public:
+    const std::vector<engine::Ref<Kelm_CustomMessage>>& pto_CustomMessage() const { return CarriedComponents(); }
     void HandleOnTriggerStay(engine::Collider& other) override;
 
 private:
@@ -76,6 +84,7 @@ private:
 
 class Kelm_PropertyZone : public Kelm_CarryingZone<Kelm_Property> {
 public:
+    const std::vector<engine::Ref<Kelm_Property>>& pto_Property() const { return CarriedComponents(); }
     void HandleOnTriggerStay(engine::Collider& other) override;
 
 private:
