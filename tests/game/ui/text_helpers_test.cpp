@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/characters/lettering/curved_ui_label.h"
 #include "game/ui/helpers/text_helpers.h"
 #include "support/engine_test.h"
@@ -35,6 +38,85 @@ TEST_F(CurveCorrection, ANameOfAKnownLengthReshapesTheCurveAndOtherLengthsLeaveI
     EXPECT_EQ(label.ControlNode(2)->LocalPosition(), engine::Vec3(20.0f, 16.0f, 0.0f));
     EXPECT_EQ(label.ControlNode(3)->LocalPosition(), engine::Vec3(40.0f, 0.0f, 0.0f));
     EXPECT_FLOAT_EQ(label.curveOffset, 0.05f);
+}
+
+class LabelHelpers : public ContentTest {
+protected:
+    /// A label of a fixed width, with the given components beside it, a sprite under it and a second label. Every
+    /// template must be written before the first one is shown.
+    std::string Write(std::string_view components, std::string_view text) {
+        const std::string file = fmt::format("caption{}.json", _written++);
+        WriteResource(file, fmt::format(R"({{
+          "type": "Template", "name": "Caption",
+          "components": [{{"type": "Label", "text": "{}", "size": [100, 40]}}, {}],
+          "children": [{{"name": "Back", "components": [{{"type": "Sprite", "size": [10, 10]}}]}},
+                       {{"name": "Source", "components": [{{"type": "Label", "text": "Pick your club"}}]}}]
+        }})",
+                                        text, components));
+        return file;
+    }
+
+    engine::Label& Show(const std::string& file) {
+        engine::Node& node = *engine::InstantiateTemplate(file);
+        RunFrame();
+        return *node.GetComponent<engine::Label>();
+    }
+
+private:
+    int _written = 0;
+};
+
+TEST_F(LabelHelpers, ALabelIsKeptInCapitalsWhateverIsWrittenToIt) {
+    engine::Label& label = Show(Write(R"({"type": "ForceCaps"})", "Top of the 9th"));
+    EXPECT_EQ(label.Text(), "TOP OF THE 9TH");
+    label.SetText("Bottom of the 9th");
+    RunFrame();
+    EXPECT_EQ(label.Text(), "BOTTOM OF THE 9TH");
+}
+
+TEST_F(LabelHelpers, BoldAndItalicMarksGoWhereverTheyStandAndEverythingElseStays) {
+    struct Case {
+        std::string_view text;
+        std::string_view stripped;
+        std::string file;
+    };
+    std::vector<Case> cases = {
+        {"[b]Home run[/b]", "Home run"},
+        {"  A [i]walk-off[/i]  [b]win[/b]! ", "  A walk-off  win! "},
+        {"[b][i][/i][/b]", ""},
+        {"[b]Ace[/b] beats [b]deuce[/b]", "Ace beats deuce"},
+        {"[ff0000]Red[-] [u]line[/u]", "[ff0000]Red[-] [u]line[/u]"},
+        {"", ""},
+    };
+    for (Case& each : cases) {
+        each.file = Write(R"({"type": "StripBBCode"})", each.text);
+    }
+    for (const Case& each : cases) {
+        EXPECT_EQ(Show(each.file).Text(), each.stripped) << each.text;
+    }
+}
+
+TEST_F(LabelHelpers, AMirrorSaysWhatItsSourceSaysFromFrameToFrame) {
+    engine::Label& label = Show(Write(R"({"type": "MirrorLabel", "LabelToMirror": "Source"})", ""));
+    EXPECT_EQ(label.Text(), "Pick your club");
+    label.GetNode().Find("Source")->GetComponent<engine::Label>()->SetText("Ready");
+    RunFrame();
+    EXPECT_EQ(label.Text(), "Ready");
+}
+
+TEST_F(LabelHelpers, TheBackgroundSpansTheLabelAndBothMarginsFromTheFirstFrameAndAfterEveryChange) {
+    engine::Label& label = Show(Write(R"({"type": "UILabelDynamicBackground", "_label": ".", "_background": "Back",
+                                          "_backgroundMarginLeft": 12, "_backgroundMarginRight": 16})",
+                                      "Away"));
+    auto& fitted = *label.GetComponent<UILabelDynamicBackground>();
+    const engine::Sprite& back = *fitted.Background();
+    EXPECT_EQ(back.Width(), 128);
+
+    label.SetWidth(140.0f);
+    EXPECT_EQ(back.Width(), 128) << "only a new text fits the background again";
+    fitted.SetText("Away, alternate");
+    EXPECT_EQ(fitted.Text(), "Away, alternate");
+    EXPECT_EQ(back.Width(), 168);
 }
 
 }  // namespace
