@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/input/devices.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/input/ui_input.h"
+#include "game/ui/framework/elements/ui_input_listener.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using Heard = std::pair<UIInputType, UIInputState>;
+
+/// Keys and selections of the second pad's user, who has no selection at first, so that no direction finds a
+/// neighbour. The keyboard's own named inputs belong to the first device and are not heard here.
+class KitExtensions : public EngineTest {
+protected:
+    KitExtensions() {
+        _navigation.StoreController(engine::ToInt(kDevice));
+        UIInputListener::Instance().OnInputEvent.Add(&_ear,
+                                                     [this](UIInputType input, Device device, UIInputState state) {
+                                                         if (device == kDevice) {
+                                                             _heard.emplace_back(input, state);
+                                                         }
+                                                     });
+    }
+
+    std::vector<Heard> Take() { return std::exchange(_heard, {}); }
+
+    static constexpr Device kDevice = Device::LocalPadDevice2;
+    engine::KeyNavigation& _navigation = *engine::CreateNode("Button")->AddComponent<engine::KeyNavigation>();
+
+private:
+    const engine::Trackable _ear;
+    std::vector<Heard> _heard;
+};
+
+TEST_F(KitExtensions, LettersStandInForTheRightStickAndBracketsForATriggerPressAndItsRelease) {
+    using enum UIInputType;
+    using enum UIInputState;
+    struct Case {
+        Key key;
+        bool handled;
+        std::vector<Heard> now;
+        std::vector<Heard> atEndOfFrame;
+    };
+    const Case cases[] = {
+        {Key::I, true, {{RIGHT_STICK_VERTICAL, UP}}, {}},
+        {Key::J, true, {{RIGHT_STICK_HORIZONTAL, LEFT}}, {}},
+        {Key::K, true, {{RIGHT_STICK_VERTICAL, DOWN}}, {}},
+        {Key::L, true, {{RIGHT_STICK_HORIZONTAL, RIGHT}}, {}},
+        {Key::LeftBracket, true, {{TRIGGER_LEFT, DOWN}}, {{TRIGGER_LEFT, UP}}},
+        {Key::RightBracket, true, {{TRIGGER_RIGHT, DOWN}}, {{TRIGGER_RIGHT, UP}}},
+        {Key::Escape, false, {{BACK, DOWN}}, {}},
+        {Key::B, false, {}, {}},
+        {Key::C, false, {}, {}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(UIKitExtensions::HandleUIKitKey(&_navigation, each.key), each.handled) << engine::EnumName(each.key);
+        EXPECT_EQ(Take(), each.now) << engine::EnumName(each.key);
+        RunFrame();
+        EXPECT_EQ(Take(), each.atEndOfFrame) << engine::EnumName(each.key);
+    }
+    EXPECT_FALSE(UIKitExtensions::HandleUIKitKey(nullptr, Key::I));
+    EXPECT_EQ(Take(), std::vector<Heard>{});
+}
+
+TEST_F(KitExtensions, ADirectionLetterThatMovesNoSelectionPushesTheStickUntilThatSameLetterIsReleased) {
+    using enum UIInputType;
+    using enum UIInputState;
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    const auto release = [&](Key key) {
+        devices.ReportKey(key, true);
+        RunFrame();
+        devices.ReportKey(key, false);
+        RunFrame();
+        UIKitExtensions::HandleUIKitCameraUpdate();
+    };
+
+    EXPECT_TRUE(UIKitExtensions::HandleUIKitKey(&_navigation, Key::W));
+    EXPECT_EQ(Take(), (std::vector<Heard>{{ANALOG_VERTICAL, UP}}));
+    release(Key::W);
+    EXPECT_EQ(Take(), (std::vector<Heard>{{ANALOG_VERTICAL, NONE}}));
+    release(Key::W);
+    EXPECT_EQ(Take(), std::vector<Heard>{}) << "the release is sent once";
+
+    EXPECT_TRUE(UIKitExtensions::HandleUIKitKey(&_navigation, Key::A));
+    EXPECT_TRUE(UIKitExtensions::HandleUIKitKey(&_navigation, Key::D));
+    EXPECT_EQ(Take(), (std::vector<Heard>{{ANALOG_HORIZONTAL, LEFT}, {ANALOG_HORIZONTAL, RIGHT}}));
+    release(Key::A);
+    EXPECT_EQ(Take(), std::vector<Heard>{}) << "only the last letter's release counts";
+    release(Key::D);
+    EXPECT_EQ(Take(), (std::vector<Heard>{{ANALOG_HORIZONTAL, NONE}}));
+}
+
+TEST_F(KitExtensions, ASelectionTakesEffectAtTheEndOfTheFrameAndALaterRequestReplacesAPendingOne) {
+    using Notice = std::pair<engine::Node*, bool>;
+    std::vector<Notice> notices;
+    engine::UiInput::Get().OnSelect.Add(
+        &_navigation, [&notices](engine::Node* node, bool isSelected) { notices.emplace_back(node, isSelected); });
+    engine::Node* first = engine::CreateNode("First");
+    engine::Node* second = engine::CreateNode("Second");
+    engine::Node* third = engine::CreateNode("Third");
+
+    UIKitExtensions::SetSelectedObject(first, kDevice);
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), first);
+    notices.clear();
+
+    UIKitExtensions::SetSelectedObject(second, kDevice);
+    UIKitExtensions::SetSelectedObject(third, kDevice);
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), first) << "nothing changes before the end of the frame";
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), third);
+    EXPECT_EQ(notices, (std::vector<Notice>{{first, false}, {third, true}}));
+    notices.clear();
+
+    UIKitExtensions::SetSelectedObject(third, kDevice);
+    RunFrame();
+    EXPECT_EQ(notices, std::vector<Notice>{}) << "asking for the current selection changes nothing";
+
+    UIKitExtensions::SetSelectedObject(first, kDevice);
+    UIKitExtensions::SetSelectedObject(nullptr, kDevice);
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), third) << "none cancels the pending request";
+    EXPECT_EQ(notices, (std::vector<Notice>{{third, false}, {third, true}}));
+
+    for (const int outside : {-1, 6}) {
+        EXPECT_EQ(UIKitExtensions::GetController(outside), nullptr);
+        EXPECT_EQ(UIKitExtensions::GetSelectedObject(outside), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace game
