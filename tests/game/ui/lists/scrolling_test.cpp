@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "engine/assets/template.h"
+#include "engine/core/global.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/lists/scrolling.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/touch/fake_scroll.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -136,6 +141,63 @@ TEST(ListScroll, RemappingKeepsWithinTheTargetRangeEitherWayRoundUnlessAskedNotT
         EXPECT_FLOAT_EQ(CenterListOnHover::RemapUnclamped(one.s, one.from1, one.from2, one.to1, one.to2),
                         one.unclamped);
     }
+}
+
+class SwipedContent : public EngineTest {
+protected:
+    SwipedContent() {
+        engine::Global<engine::Screen>().ReportSize(1920, 1080);
+        UIManager::CreateRoot();
+        engine::Node& node = *engine::CreateNode("Swipe");
+        swipe = node.AddComponent<FakeScroll>();
+        view = node.AddComponent<MobileScrollView>();
+        view->Input = swipe;
+        view->ScrollData.ScrollingObject = content;
+        view->ScrollData.ScrollCursor = cursor;
+        view->ScrollData.MaxmimumScrollValue = 100.0f;
+        view->ScrollData.MinimumCursorPosition = 0.0f;
+        view->ScrollData.MaximumCursorPosition = 50.0f;
+        RunFrame();
+    }
+
+    /// A swipe of a share of the screen's height.
+    void Swipe(float share) const {
+        swipe->ScrollCallback.Raise({0.0f, share * UIManager::Instance()->UIKitScreenHeight()});
+    }
+
+    float Content() const { return content->LocalPosition().y; }
+    float Cursor() const { return cursor->LocalPosition().y; }
+
+    engine::Node* content = engine::CreateNode("Content");
+    engine::Node* cursor = engine::CreateNode("Cursor");
+    FakeScroll* swipe = nullptr;
+    MobileScrollView* view = nullptr;
+};
+
+TEST_F(SwipedContent, ASwipeSlidesTheContentAtMostItsSpeedAFrameAndTheCursorTheOtherWayWithinItsRange) {
+    Swipe(0.4f);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrame();
+        heights.push_back(Content());
+    }
+    EXPECT_EQ(heights, (std::vector<float>{15.0f, 30.0f, 40.0f, 40.0f}));
+    EXPECT_FLOAT_EQ(Cursor(), 30.0f);
+
+    Swipe(5.0f);
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(Content(), 100.0f) << "the content stops at its end";
+    EXPECT_FLOAT_EQ(Cursor(), 0.0f);
+
+    view->Sensibility = 2.0f;
+    Swipe(-0.1f);
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(Content(), 80.0f);
+
+    Swipe(-5.0f);
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(Content(), 0.0f) << "and at its start";
+    EXPECT_FLOAT_EQ(Cursor(), 50.0f);
 }
 
 }  // namespace
