@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/slider.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/lists/scrolling.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -141,6 +142,41 @@ TEST(ListScroll, RemappingKeepsWithinTheTargetRangeEitherWayRoundUnlessAskedNotT
         EXPECT_FLOAT_EQ(CenterListOnHover::RemapUnclamped(one.s, one.from1, one.from2, one.to1, one.to2),
                         one.unclamped);
     }
+}
+
+TEST_F(ContentTest, ARowOfButtonsGlidesItsBarTowardsTheSelectedOneAndLeavesItWhenItIsWithinOnePercent) {
+    WriteResource("row.json", R"({
+      "type": "Template", "name": "Row",
+      "components": [{"type": "CenterButtonsOnHover", "scrollBar": "Bar", "panelAnchorL": "L", "panelAnchorR": "R",
+                      "buttons": ["B0", "B1", "B2"]}],
+      "children": [{"name": "Bar", "components": [{"type": "ScrollBar"}]},
+                   {"name": "L"}, {"name": "R", "position": [1000, 0, 0]},
+                   {"name": "B0", "components": [{"type": "KeyNavigation"}]},
+                   {"name": "B1", "position": [500, 0, 0], "components": [{"type": "KeyNavigation"}]},
+                   {"name": "B2", "position": [1000, 0, 0], "components": [{"type": "KeyNavigation"}]}]
+    })");
+    engine::Node& row = *engine::InstantiateTemplate("row.json");
+    engine::ScrollBar& bar = *row.Find("Bar")->GetComponent<engine::ScrollBar>();
+    bar.SetValue(0.0f);
+    RunFrame();
+    EXPECT_FLOAT_EQ(bar.Value(), 0.0f) << "without a selection the bar stays";
+
+    UIKitExtensions::SetSelectedObject(row.Find("B1"), 0);
+    RunFrames(2);
+    EXPECT_NEAR(bar.Value(), 0.2f, 1e-4f) << "four tenths of the way each frame";
+    RunFrames(30);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
+    const float settled = bar.Value();
+    RunFrames(5);
+    EXPECT_EQ(bar.Value(), settled);
+
+    bar.SetValue(0.492f);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.492f) << "a bar within one percent of its target is left alone";
+
+    UIKitExtensions::SetSelectedObject(row.Find("B2"), 0);
+    RunFrames(60);
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f);
 }
 
 class SwipedContent : public EngineTest {
