@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/lists/scrolling.h"
@@ -177,6 +179,38 @@ TEST_F(ContentTest, ARowOfButtonsGlidesItsBarTowardsTheSelectedOneAndLeavesItWhe
     UIKitExtensions::SetSelectedObject(row.Find("B2"), 0);
     RunFrames(60);
     EXPECT_NEAR(bar.Value(), 1.0f, 0.01f);
+}
+
+TEST_F(ContentTest, AListScrollsAsFarDownAsItsSelectionStandsAndBackToTheTopWithoutOne) {
+    std::string rows;
+    for (int row = 0; row < 5; ++row) {
+        rows += fmt::format(R"({}{{"name": "Row{}", "position": [0, {}, 0],
+                               "components": [{{"type": "Widget", "size": [100, 50]}}, {{"type": "KeyNavigation"}}]}})",
+                            row == 0 ? "" : ", ", row, 25 - 50 * row);
+    }
+    WriteResource("list.json", R"({"type": "Template", "name": "List",
+      "components": [{"type": "ScrollView", "size": [100, 100]}, {"type": "CenterListOnHover", "controllerIndex": 2}],
+      "children": [)" + rows + "]}");
+    WriteResource("elsewhere.json", R"({"type": "Template", "name": "Elsewhere"})");
+    engine::Node& list = *engine::InstantiateTemplate("list.json");
+    engine::Node* elsewhere = engine::InstantiateTemplate("elsewhere.json");
+    const engine::ScrollView& view = *list.GetComponent<engine::ScrollView>();
+    RunFrame();
+    ASSERT_GT(view.Range(), 0.0f);
+
+    UIKitExtensions::SetSelectedObject(list.Find("Row4"), 2);
+    RunFrames(2);
+    EXPECT_NEAR(view.Position(), 0.3f * view.Range(), 0.5f) << "three tenths of the way each frame";
+    RunFrames(60);
+    EXPECT_NEAR(view.Position(), view.Range(), 0.5f) << "the last row scrolls the list to its end";
+
+    UIKitExtensions::SetSelectedObject(list.Find("Row2"), 2);
+    RunFrames(60);
+    EXPECT_NEAR(view.Position(), 0.5f * view.Range(), 0.5f);
+
+    UIKitExtensions::SetSelectedObject(elsewhere, 2);
+    RunFrames(60);
+    EXPECT_NEAR(view.Position(), 0.0f, 0.5f) << "a selection outside the list scrolls it back to the top";
 }
 
 class SwipedContent : public EngineTest {
