@@ -21,6 +21,7 @@
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/catching/wedge_editor_context.h"
+#include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
@@ -60,6 +61,18 @@ TEST_F(FieldingTest, AComebackersRollIsReadAgainstTheChancesAsTheyStand) {
          }) {
         EXPECT_EQ(PitcherComebackerAnimAction::OutcomeOfRoll(roll.chances, roll.roll, Deflection), roll.outcome)
             << roll.roll;
+    }
+}
+
+TEST_F(FieldingTest, ACutOffManStandsAsFarAlongTheLineWhetherThePlaybookWritesAShareOrAPercentage) {
+    // Above 1 the playbook means per cent; 1 itself is the whole line, not one per cent.
+    const struct {
+        float written;
+        float share;
+    } cases[] = {{0.0f, 0.0f}, {0.5f, 0.5f}, {50.0f, 0.5f}, {1.0f, 1.0f}, {100.0f, 1.0f}, {1.5f, 0.015f}};
+    for (const auto& each : cases) {
+        const CutoffData cutoff{eBaseType::ke_SecondBase, each.written, eDefensePosition::ke_CenterField};
+        EXPECT_FLOAT_EQ(cutoff.ShareFromBase(), each.share) << each.written;
     }
 }
 

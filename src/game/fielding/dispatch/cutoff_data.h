@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/data/players/positions.h"
 #include "game/match/scoring/records/base_type.h"
 
@@ -12,6 +14,10 @@ struct CutoffData {
     float PercentDistanceFromBase = 0.0f;
     /// Who plays the ball.
     eDefensePosition PlayLocation = eDefensePosition::ke_Pitcher;
+
+    /// The share of the line from the base to the ball at which he stands, whichever way the playbook wrote it.
+    float ShareFromBase() const;
+    std::string ToString() const;
 };
 
 }  // namespace game

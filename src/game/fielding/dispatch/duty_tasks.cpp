@@ -47,8 +47,7 @@ engine::TaskStatus UpdateCutoffAction::OnUpdate() {
         return engine::TaskStatus::Failure;
     }
 
-    const float share = cutoff->PercentDistanceFromBase > 1.0f ? cutoff->PercentDistanceFromBase / 100.0f
-                                                               : cutoff->PercentDistanceFromBase;
+    const float share = cutoff->ShareFromBase();
     const engine::Vec2 catchPoint = Ground(ballFielder->GetBestCatchPosition());
     engine::Vec2 spot = engine::Lerp(BaseAt(Match(), cutoff->BaseToCutoff).GetXZPosition(), catchPoint, share);
     if (ballFielder->HasBall()) {

@@ -255,14 +255,13 @@ std::shared_ptr<FielderAction> FielderRoleBase::ToFielderRoleAction(eDefensePosi
     fielder.ResetCatches();
     if (playbookAction.ActionType == ActionTypes::Cutoff) {
         tree.SetRole(eRole::Cutoff);
-        tree.SetCutoffData(std::make_shared<CutoffData>(
-            CutoffData{playbookAction.CutoffBase, playbookAction.CutoffDistance, playLocation}));
+        const auto cutoff = std::make_shared<CutoffData>(
+            CutoffData{playbookAction.CutoffBase, playbookAction.CutoffDistance, playLocation});
+        tree.SetCutoffData(cutoff);
         if (PlayRecorder* log = PlayRecorder::Active()) {
-            const float distance = playbookAction.CutoffDistance;
-            log->AddFielderRecord(
-                fielder, PlayReplay::PlayerActionType::ExecuteCutoff, -1,
-                {{PlayReplay::CutoffBaseKey, playbookAction.CutoffBase},
-                 {PlayReplay::CutoffBaseDistanceKey, distance > 1.0f ? distance / 100.0f : distance}});
+            log->AddFielderRecord(fielder, PlayReplay::PlayerActionType::ExecuteCutoff, -1,
+                                  {{PlayReplay::CutoffBaseKey, playbookAction.CutoffBase},
+                                   {PlayReplay::CutoffBaseDistanceKey, cutoff->ShareFromBase()}});
         }
         return nullptr;
     }

@@ -44,4 +44,8 @@ std::string SharedCatchData::ToString() const {
     return mValue ? mValue->ToString() : "null";
 }
 
+std::string SharedCutoffData::ToString() const {
+    return mValue ? mValue->ToString() : "null";
+}
+
 }  // namespace game

@@ -70,6 +70,9 @@ class SharedThrowData : public SharedRecord<ThrowData> {
 
 class SharedCutoffData : public SharedRecord<CutoffData> {
     ENGINE_DESCRIBED(SharedCutoffData);
+
+public:
+    std::string ToString() const override;
 };
 
 template <class T, class R>
