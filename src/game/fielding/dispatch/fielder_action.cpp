@@ -4,10 +4,12 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/core/math.h"
+#include "framework/core/debug_ext.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/batting/types/ai_pitcher_constants.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/figures/character.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/baserunner.h"
@@ -30,6 +32,8 @@ constexpr float kExitPace = 6.0f;
 constexpr float kExitAimDegrees = 0.2f;
 /// The share of his height that a pitcher keeps from one frame to the next as he leaves the mound.
 constexpr float kMoundDescent = 0.95f;
+/// How long the spot of a man backing up a run-down stays marked for the developers.
+constexpr float kRunDownCoverMarkSeconds = 10.0f;
 
 void RecordDuty(const Fielder& fielder, PlayReplay::PlayerActionType duty, PlayReplay::Extras extras) {
     if (PlayRecorder* log = PlayRecorder::Active()) {
@@ -130,6 +134,10 @@ RunDownCover::RunDownCover(game::Fielder& fielder, engine::Vec3 position, eDefen
         CoverLocation = runner->runDownCoverInfo->StartBase;
     }
     SetPlayLocation(playLocation);
+    if (GlobalData::Instance()->CheckConfigDebugFlag()) {
+        framework::DebugExt::DrawPoint(position, framework::DebugExt::defaultPointSize, engine::kRed,
+                                       kRunDownCoverMarkSeconds);
+    }
     RecordDuty(fielder, PlayReplay::PlayerActionType::RunDownCover, {{PlayReplay::RunDownCoverKey, CoverLocation}});
 }
 
