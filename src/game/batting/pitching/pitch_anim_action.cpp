@@ -44,6 +44,11 @@ void PitchAnimAction::OnStart() {
     _status = engine::TaskStatus::Inactive;
 }
 
+void PitchAnimAction::OnEnd() {
+    framework::Log::Info("PitchAnimAction.OnEnd {0}", _status);
+    Cleanup();
+}
+
 void PitchAnimAction::Reset() {
     Cleanup();
     _hasReleased = false;
@@ -77,9 +82,11 @@ engine::TaskStatus PitchAnimAction::OnUpdate() {
     }
     if (_resultRecorded &&
         (pitcher.IsAnimPlaying(DefAnimHelper::PostPitchIdleTagHash) || pitcher.PitcherBT()->IsComebacker())) {
+        framework::Log::Info("PitchAnimAction.OnUpdate the pitch has its result");
         _status = engine::TaskStatus::Success;
     }
     if (_hasReleased && pitcher.HasBall()) {
+        framework::Log::Info("PitchAnimAction.OnUpdate the ball is still in his hand after the release");
         _hasReleased = false;
         pitcher.PitcherBT()->ForceIsPitchComplete();
         _status = engine::TaskStatus::Success;
@@ -89,6 +96,8 @@ engine::TaskStatus PitchAnimAction::OnUpdate() {
 
 void PitchAnimAction::StartDelivery() {
     Fielder& pitcher = *_fielder;
+    framework::Log::Info("PitchAnimAction.OnUpdate starts the delivery of {0}",
+                         [&pitcher] { return pitcher.ToString(); });
     if (const ThrowCatchTagData* clip = AnimationData::GetPitchAnimData(pitcher)) {
         const bool isSignature = pitcher.AnimatorBridge()->GetInt(DefAnimHelper::PitchTypeHash) ==
                                  engine::ToInt(ePitchingArmSlot::Signature);
@@ -120,6 +129,7 @@ engine::Vec3 PitchAnimAction::ReleasePoint(float eventTime) const {
 }
 
 void PitchAnimAction::OnThrowBall(const engine::AnimationEvent& event) {
+    framework::Log::Info("PitchAnimAction.OnThrowBall {0} at {1}", event.stringParameter, event.time);
     Match().Vozazezi()->SetPosition(ReleasePoint(event.time));
     _fielder->RaiseHandLayer(DefAnimHelper::handThrow);
     Match().DispatchBallPitched();
@@ -141,6 +151,7 @@ void PitchAnimAction::OnSwitchHands(const engine::AnimationEvent& event) {
 }
 
 void PitchAnimAction::OnPitchResult(PlayResult result) {
+    framework::Log::Info("PitchAnimAction.OnPitchResult {0}", result);
     if (result == PlayResult::Strike && Match().CurrentAtBat()->Result() == AtBat::AtBatResult::StrikeOut) {
         AnimatorBridge& animator = *_fielder->AnimatorBridge();
         animator.SetBool(DefAnimHelper::ReactHash, true);

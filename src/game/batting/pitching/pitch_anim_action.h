@@ -22,7 +22,7 @@ class PitchAnimAction : public AbstractFielderAction {
 public:
     void OnStart() override;
     engine::TaskStatus OnUpdate() override;
-    void OnEnd() override { Cleanup(); }
+    void OnEnd() override;
     void Reset() override;
 
 private:

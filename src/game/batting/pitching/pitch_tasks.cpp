@@ -53,15 +53,19 @@ void PitchSetAnimAction::OnStart() {
 
     const PlayerData& player = *pitcher.PlayerData();
     const auto& signatures = DefAnimHelper::signaturePitchingIdles();
-    ePitchingArmSlot armSlot = ForcedOr(_forceArmSlot, player.PitchingArmSlot());
-    if (armSlot == ePitchingArmSlot::Signature && !signatures.contains(player.Id())) {
-        armSlot = ePitchingArmSlot::ThreeQuarter;
-    }
+    // A signature delivery needs his own idles; without them he pitches three-quarter. A forced slot is judged the same
+    // way, so that a forced signature never looks for idles that he does not have.
+    const auto withIdles = [&](ePitchingArmSlot slot) {
+        return slot == ePitchingArmSlot::Signature && !signatures.contains(player.Id()) ? ePitchingArmSlot::ThreeQuarter
+                                                                                        : slot;
+    };
+    const Fielder::ePitchingMotionType ownMotion = pitcher.GetMotionType();
+    framework::Log::Info("PitchSetAnimAction.OnStart {0} motionType: {1} armSlot: {2} windup: {3}", player.ToString(),
+                         ownMotion, withIdles(player.PitchingArmSlot()), player.PitchingWindup());
+    const ePitchingArmSlot armSlot = withIdles(ForcedOr(_forceArmSlot, player.PitchingArmSlot()));
     pitcher.SetPitchParams(armSlot, ForcedOr(_forceWindup, player.PitchingWindup()));
 
-    const Fielder::ePitchingMotionType motion = ForcedOr(_motionType, pitcher.GetMotionType());
-    framework::Log::Info("PitchSetAnimAction.OnStart {0} motionType: {1} armSlot: {2} windup: {3}", player.ToString(),
-                         pitcher.GetMotionType(), player.PitchingArmSlot(), player.PitchingWindup());
+    const Fielder::ePitchingMotionType motion = ForcedOr(_motionType, ownMotion);
     const bool fromStretch = motion == Fielder::ePitchingMotionType::Stretch;
     if (armSlot == ePitchingArmSlot::Signature) {
         pitcher.PlayAnim(signatures.at(player.Id()).at(fromStretch ? 1 : 0));
