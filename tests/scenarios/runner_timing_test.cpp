@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/lifetime/trackable.h"
+#include "engine/core/math.h"
+#include "engine/scene/scene.h"
+#include "game/data/players/hit_type.h"
+#include "game/debug/batting_practice_debug.h"
+#include "game/fielding/base.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/types/match_enums.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "game/running/states/runner_state_lead_off.h"
+#include "game/running/types/run_down_context.h"
+#include "game/running/types/running_constants.h"
+#include "probe/harness/bare_match.h"
+#include "probe/harness/match_record.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+
+namespace {
+
+using enum eBaseType;
+
+/// The computer against itself with a man on first, set through the developers' batting practice page, whom the
+/// tests question and tag between pitches. The batter never swings.
+class RunnerTiming : public ScenarioTest, public engine::Trackable {
+protected:
+    RunnerTiming() : _match(*this, {.innings = 9}) {
+        BallGameModel& model = Model();
+        model.OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+        model.OnOut.Add(this, [this](Runner*, eOutType type, int) { _outs.push_back(type); });
+        model.OnSafeCall.Add(this, [this](Runner*, eBaseType base) { _safeCalls.push_back(base); });
+        _match.Start();
+        model.SetBatterNoSwing(true);
+        model.SetAlwaysThrowStrikes(true);
+        AwaitNextPlay();
+        engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+        BattingPracticeDebug::Instance()->Apply();
+        GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
+        BattingPracticeDebug::ChangeRunner(ke_FirstBase);
+        AwaitNewManOnFirst();
+        GameSetup::Current().SetBattingPractice(false);
+        RunFrames(5);
+    }
+
+    ~RunnerTiming() override {
+        if (HasFailure()) {
+            ADD_FAILURE() << _record.Text();
+        }
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Runner& OnFirst() const { return *Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase); }
+    const Base& BaseAt(eBaseType base) const { return *Model().GetBase(base); }
+    float SecondsTo(const Runner& runner, eBaseType base) const {
+        return engine::Distance(runner.GetXZPosition(), Ground(BaseAt(base).RunnerPosition())) /
+               runner.BaserunningSpeed();
+    }
+    void PlaceOnGround(Runner& runner, engine::Vec2 at) const { runner.SetPosition({at.x, 0.0f, at.y}); }
+
+    void AwaitNextPlay() {
+        RunUntil([this, started = _playsStarted] { return _playsStarted > started; }, "the next play",
+                 120 * probe::kFramesPerSecond);
+        RunFrames(5);
+    }
+
+    /// How far from the centre of first base he stands.
+    float LeadOf(const Runner& runner) const {
+        return engine::Distance(runner.GetXZPosition(), Ground(BaseAt(ke_FirstBase).GetCenterOfBase()));
+    }
+
+    /// Runs until a man stands on first for his first pitch there, and notes how far from the bag he stood in the
+    /// frame in which he took his place.
+    void AwaitNewManOnFirst() {
+        RunUntil(
+            [&] {
+                const Runner* runner = Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+                const bool isLeadingOff = runner != nullptr && dynamic_cast<const RunnerStateLeadOff*>(
+                                                                   runner->StateMachine().GetCurrentState()) != nullptr;
+                if (isLeadingOff) {
+                    _leadOnArrival = LeadOf(*runner);
+                }
+                return isLeadingOff;
+            },
+            "a new man on first", 120 * probe::kFramesPerSecond);
+    }
+
+    float _leadOnArrival = -1.0f;
+    std::vector<eOutType> _outs;
+    std::vector<eBaseType> _safeCalls;
+
+private:
+    probe::BareMatch _match;
+    probe::MatchRecord _record{_match.Model()};
+    int _playsStarted = 0;
+};
+
+TEST_F(RunnerTiming, HisTimeToABaseAddsHisRunFromWhereHeStandsToEachBaseOnTheWayAndATurnIfHeRunsTheOtherWay) {
+    Runner& runner = OnFirst();
+    ASSERT_EQ(runner.TargetBase(), nullptr);
+    ASSERT_FALSE(runner.IsBlocked());
+    ASSERT_FALSE(runner.IsChangingDirection());
+    // He counts as there a little short of the bag.
+    const float allowance = Model().RunningConstants()->TouchBaseCalcDistance() / runner.BaserunningSpeed();
+    const float now = PlayTime();
+
+    EXPECT_NEAR(runner.TimeToBase(BaseAt(ke_SecondBase)), now + SecondsTo(runner, ke_SecondBase) - allowance, 1e-4f);
+    // Each leg is measured from where he stands, not from the base before it.
+    EXPECT_NEAR(runner.TimeToBase(BaseAt(ke_ThirdBase)),
+                now + SecondsTo(runner, ke_SecondBase) + SecondsTo(runner, ke_ThirdBase) - allowance, 1e-4f);
+
+    const float headingOn = runner.TimeToBase(BaseAt(ke_SecondBase));
+    runner.SetTargetBase(&BaseAt(ke_FirstBase));
+    EXPECT_NEAR(runner.TimeToBase(BaseAt(ke_SecondBase)) - headingOn, 0.7f, 1e-4f) << "no time to turn round";
+    runner.SetTargetBase(nullptr);
+}
+
+TEST_F(RunnerTiming, HeIsPastTheRunDownThrowLimitAfterTheShareOfTheWayThatTheTuningGivesEachWay) {
+    Runner& runner = OnFirst();
+    const RunDownContext& tuning = *Model().RunDownContext();
+    const engine::Vec2 first = BaseAt(ke_FirstBase).GetXZPosition();
+    const engine::Vec2 second = BaseAt(ke_SecondBase).GetXZPosition();
+    const auto crossed = [&](engine::Vec2 from, engine::Vec2 to, float share) {
+        PlaceOnGround(runner, from + (to - from) * share);
+        Base* start = nullptr;
+        Base* next = nullptr;
+        const bool isPast = runner.HasCrossedRundownThrowLimit(start, next);
+        EXPECT_EQ(start, &BaseAt(from == first ? ke_FirstBase : ke_SecondBase)) << share;
+        EXPECT_EQ(next, &BaseAt(to == second ? ke_SecondBase : ke_FirstBase)) << share;
+        return isPast;
+    };
+
+    // Going on from first he gains the base at his share of the way; going back he loses it at his.
+    const float onward = 1.0f - tuning.BaseToGainThrowPoint();
+    EXPECT_FALSE(crossed(first, second, onward - 0.02f));
+    EXPECT_TRUE(crossed(first, second, onward + 0.02f));
+    // A man still behind the base he runs from counts as past the limit as well.
+    EXPECT_TRUE(crossed(first, second, -0.05f));
+
+    runner.SetTargetBase(&BaseAt(ke_FirstBase));
+    const float back = 1.0f - tuning.BaseToLoseThrowPoint();
+    EXPECT_FALSE(crossed(second, first, back - 0.02f));
+    EXPECT_TRUE(crossed(second, first, back + 0.02f));
+    runner.SetTargetBase(nullptr);
+}
+
+TEST_F(RunnerTiming, ATagOnHisBaseIsASafeCallUntilTheBallInPlayForcesHimOffIt) {
+    Runner& runner = OnFirst();
+    PlaceOnGround(runner, Ground(BaseAt(ke_FirstBase).GetCenterOfBase()));
+    // Stepping off and back on again lets the umpire call him safe anew.
+    runner.SetIsTouchingCurrentBase(false);
+    runner.SetIsTouchingCurrentBase(true);
+    ASSERT_FALSE(runner.IsForcedOut());
+
+    runner.OnOutAttempt(eThrowLocation::ke_FirstBase, eOutType::TagOut, nullptr);
+    EXPECT_EQ(_safeCalls, std::vector{ke_FirstBase});
+    EXPECT_TRUE(_outs.empty());
+
+    // With the ball in play the batter pushes him on: the bag he stands on is no longer his.
+    Model().SetHitType(eHitType::FastGroundBall);
+    ASSERT_EQ(runner.ForcedBaseType(), ke_SecondBase);
+    runner.OnOutAttempt(eThrowLocation::ke_FirstBase, eOutType::TagOut, nullptr);
+    EXPECT_EQ(_outs, std::vector{eOutType::TagOut});
+}
+
+TEST_F(RunnerTiming, AForceOutCountsOnlyAtTheBaseHeIsForcedTo) {
+    Runner& runner = OnFirst();
+    // Before the ball is in play nothing forces him.
+    runner.OnOutAttempt(eThrowLocation::ke_SecondBase, eOutType::ForceOut, nullptr);
+    EXPECT_TRUE(_outs.empty());
+
+    Model().SetHitType(eHitType::FastGroundBall);
+    ASSERT_EQ(runner.ForcedBaseType(), ke_SecondBase);
+    runner.OnOutAttempt(eThrowLocation::ke_ThirdBase, eOutType::ForceOut, nullptr);
+    runner.OnOutAttempt(eThrowLocation::ke_FirstBase, eOutType::ForceOut, nullptr);
+    EXPECT_TRUE(_outs.empty());
+    runner.OnOutAttempt(eThrowLocation::ke_SecondBase, eOutType::ForceOut, nullptr);
+    EXPECT_EQ(_outs, std::vector{eOutType::ForceOut});
+}
+
+TEST_F(RunnerTiming, OnABaseHeHasJustReachedHeStandsOnTheBagAndOnTheSameOneAtTheNextPitchHeStartsFromHisLead) {
+    const float leadOff = 3.48f;
+    EXPECT_LT(_leadOnArrival, 0.01f) << "he did not start from the bag that he had just reached";
+
+    // His lead is towards second, and he stays there until the lead-off clip takes him on.
+    AwaitNextPlay();
+    EXPECT_NEAR(LeadOf(OnFirst()), leadOff, 0.01f);
+    const engine::Vec2 first = Ground(BaseAt(ke_FirstBase).GetCenterOfBase());
+    EXPECT_GT(engine::Dot(OnFirst().GetXZPosition() - first, Ground(BaseAt(ke_SecondBase).GetCenterOfBase()) - first),
+              0.0f);
+}
+
+}  // namespace
+
+}  // namespace game
