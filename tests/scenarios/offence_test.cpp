@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
 #include "game/ball/pitch/pitch_data.h"
@@ -176,6 +177,29 @@ TEST_F(PersonPitches, ARunnerDivesBackFromAPickOffAndTheNextPitchWorks) {
     ThrowIfItIsOurTurn();
     AwaitNextPlay();
     EXPECT_EQ(Count().Strikes(), 1);
+}
+
+TEST_F(PersonPitches, APickOffGoesOnlyToAManOnTheBaseTheStickPicksWhoHasTakenHisLeadAndAnEarlyPressIsNotKept) {
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    ASSERT_FALSE(runner.IsLeadoffComplete());
+    PressWith(Key::Right, Key::Z);
+    RunUntil([&] { return runner.IsLeadoffComplete(); }, "his lead");
+    RunFrames(5);
+    EXPECT_FALSE(Model().PickOff()) << "a press made while he took his lead was kept";
+
+    // The stick centred picks no base, down picks home, and nobody stands on second or third.
+    for (const Key direction : {Key::Down, Key::Up, Key::Left}) {
+        PressWith(direction, Key::Z);
+        RunFrames(2);
+        EXPECT_FALSE(Model().PickOff()) << engine::EnumName(direction);
+    }
+    Press(Key::Z);
+    RunFrames(2);
+    EXPECT_FALSE(Model().PickOff()) << "with the stick centred";
+
+    PressWith(Key::Right, Key::Z);
+    EXPECT_TRUE(Model().PickOff());
 }
 
 /// Which throw of a pick-off play sails into the seats beyond first base.
