@@ -3,9 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
@@ -445,6 +447,34 @@ TEST_F(PersonBats, AWalkOrAHitBatterWithTheBasesLoadedForcesInARun) {
     EXPECT_EQ(Runs(), 2);
     EXPECT_EQ(OnBase(), RunnersOnBase::All);
     EXPECT_TRUE(Model().CurrentBatter()->IsBatting());
+}
+
+TEST_F(PersonBats, OnAWalkWithTheBasesLoadedTheMenForcedOnTrotAndTheOneForcedHomeWalksInAtTheSlowestPace) {
+    Walk(3);
+    ASSERT_EQ(OnBase(), RunnersOnBase::All);
+    const engine::Ref<Runner> fromThird = &RunnerOn(ke_ThirdBase);
+    const engine::Ref<Runner> fromSecond = &RunnerOn(ke_SecondBase);
+    const engine::Ref<Runner> fromFirst = &RunnerOn(ke_FirstBase);
+    const auto isOnHisWay = [](const Runner& runner) {
+        return dynamic_cast<RunnerStateRun*>(runner.StateMachine().GetCurrentState()) != nullptr;
+    };
+    // The share of his full running speed that his legs are set to; a runner's legs go no slower than 0.55 of it.
+    const auto pace = [](const Runner& runner) {
+        return runner.AnimatorBridge()->GetFloat(engine::AnimatorHash("runningSpeed"));
+    };
+
+    Model().SetAlwaysThrowBalls(true);
+    Count().SetBalls(AtBat::kMaxBallCount - 1);
+    RunUntil([&] { return isOnHisWay(*fromThird) && isOnHisWay(*fromSecond) && isOnHisWay(*fromFirst); },
+             "the men on base forced on");
+    EXPECT_FLOAT_EQ(pace(*fromThird), 0.55f);
+    for (const Runner* trotting : {fromSecond.Get(), fromFirst.Get()}) {
+        EXPECT_GE(pace(*trotting), 0.55f) << trotting->ToString();
+        EXPECT_LE(pace(*trotting), 0.75f) << trotting->ToString();
+    }
+    Model().SetAlwaysThrowBalls(false);
+    AwaitNextPlay();
+    EXPECT_EQ(Runs(), 1);
 }
 
 TEST_F(PersonBats, AGrounderToShortWithARunnerOnFirstIsADoublePlay) {
