@@ -7,6 +7,7 @@
 #include "game/batting/batting_difficulty.h"
 #include "game/batting/pitching/ball_controllers.h"
 #include "game/batting/types/batter_boxes.h"
+#include "game/batting/types/difficulty_context.h"
 #include "game/batting/types/field_dimension_constants.h"
 #include "game/running/actions/up_to_bat.h"
 
@@ -22,6 +23,19 @@ TEST(BattingRules, ABatterIsKeptInsideHisOwnBox) {
     const engine::Vec3 offset = UpToBat::LimitPostionToBoxes(wanted, true, boxes) - boxes.LeftBoxPosition();
     EXPECT_NEAR(engine::Dot(offset, boxes.Forward()), boxes.kExtents().y, 1e-4f);
     EXPECT_NEAR(engine::Dot(offset, boxes.Right()), 0.1f, 1e-4f);
+}
+
+TEST(BattingRules, APitchFliesSlowedOnlyByASlowPitchSettingBelowFullSpeed) {
+    const struct {
+        float slowPitch;
+        float pitchTimeScale;
+    } cases[] = {{0.5f, 0.5f}, {0.99f, 0.99f}, {1.0f, 1.2f}, {1.5f, 1.2f}};
+    for (const auto& each : cases) {
+        DifficultyContext difficulty;
+        difficulty.SetTimeScale(1.2f);
+        difficulty.SetSlowPitch(each.slowPitch);
+        EXPECT_FLOAT_EQ(difficulty.PitchTimeScale(), each.pitchTimeScale) << each.slowPitch;
+    }
 }
 
 TEST(BattingRules, ADoubleCurveEndsOnItsTargetAsItArrives) {
