@@ -276,6 +276,18 @@ TEST_F(ForcedPlays, ATagOutIsTimedFromNowLikeEveryOtherOut) {
     EXPECT_LT(out.OutTime(), 0.5f);
 }
 
+TEST_F(ForcedPlays, WhileAFlyCanStillBeCaughtTheManFromThirdMayNotGoHomeUnlessTwoAreOut) {
+    PutRunnersOn({ke_ThirdBase});
+    Runner& runner = *Model().RunnerCollection()->GetRunnerAtBase(ke_ThirdBase);
+    ForceHit(30.0f, 78.0f, 10.0f);
+    RunUntil([&] { return Model().IsFlyOutPossible(); }, "the pop-up in the air", 10 * probe::kFramesPerSecond);
+    runner.SetTargetBase(Model().GetBase(ke_HomePlate).Get());
+    for (const auto& [outs, isHeld] : {std::pair(0, true), std::pair(1, true), std::pair(2, false)}) {
+        Model().SetOuts(outs);
+        EXPECT_EQ(runner.IsTargetBaseBlocked(), isHeld) << outs << " out";
+    }
+}
+
 TEST_F(ForcedPlays, EachOutModeOfBattingPracticeHoldsTheOutCountWhereItSays) {
     using enum eBattingPracticeOutMode;
     struct Case {
