@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
@@ -16,6 +18,7 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/states/runner_state_lead_off.h"
+#include "game/running/types/base_types.h"
 #include "game/running/types/run_down_context.h"
 #include "game/running/types/running_constants.h"
 #include "probe/harness/bare_match.h"
@@ -149,6 +152,25 @@ TEST_F(RunnerTiming, HeIsPastTheRunDownThrowLimitAfterTheShareOfTheWayThatTheTun
     EXPECT_FALSE(crossed(second, first, back - 0.02f));
     EXPECT_TRUE(crossed(second, first, back + 0.02f));
     runner.SetTargetBase(nullptr);
+}
+
+TEST_F(RunnerTiming, AnApproachSetForTheRunnerInTheSceneDecidesHowUrgentlyHeComesIn) {
+    Runner& runner = OnFirst();
+    const engine::BoundField forced = engine::Reflected::Of(runner).FindField("_forceApproachType");
+    ASSERT_TRUE(forced);
+    const struct {
+        eApproachType approach;
+        eApproachUrgency urgency;
+    } cases[] = {{eApproachType::Slide, eApproachUrgency::High},
+                 {eApproachType::Dive, eApproachUrgency::High},
+                 {eApproachType::Overrun, eApproachUrgency::High},
+                 {eApproachType::StretchStep, eApproachUrgency::Medium},
+                 {eApproachType::SlowUp, eApproachUrgency::Low}};
+    for (const auto& each : cases) {
+        forced.Set(each.approach);
+        EXPECT_EQ(runner.GetApproachBaseUrgency(), each.urgency) << engine::EnumName(each.approach);
+    }
+    forced.Set(eApproachType::None);
 }
 
 TEST_F(RunnerTiming, ATagOnHisBaseIsASafeCallUntilTheBallInPlayForcesHimOffIt) {
