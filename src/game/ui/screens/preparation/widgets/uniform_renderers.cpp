@@ -18,13 +18,16 @@ namespace {
 
 constexpr int kHomeUniformMenuId = 0;
 constexpr int kAwayUniformMenuId = 1;
-constexpr float kSelectedUniformScale = 1.1f;
-constexpr float kSelectedUniformOffset = -15.0f;
-constexpr float kUniformRendererSpacing = -133.0f;
+constexpr std::string_view kTeamWindowName = "TeamWindow";
+
+engine::Vec3 RendererPlace(int index) {
+    return MobileUniformMenu::kRendererSpacing * static_cast<float>(index);
+}
 
 }  // namespace
 
 ENGINE_TYPE(UIUniformRenderer, UIRendererBase) {
+    ENGINE_FIELD(_texture);
     ENGINE_FIELD(_dynamicLabel);
     ENGINE_FIELD(_check);
 }
@@ -67,7 +70,8 @@ void UIUniformRenderer::SetSelected(bool isSelected) {
 
 void UniformSelectRenderer::SetUniformTexture(eUniform uniform) const {
     if (UniformTexture) {
-        UniformTexture->SetTexture(engine::FindResource<engine::Texture>("Uniforms/" + engine::EnumName(uniform)));
+        UniformTexture->SetTexture(
+            engine::FindResource<engine::Texture>(std::string(kUniformTexturePath) + engine::EnumName(uniform)));
     }
 }
 
@@ -79,7 +83,13 @@ void UniformSelectRenderer::UnloadUniformTexture() const {
 
 void MobileUniformMenu::OnCreate() {
     for (int index = 0; index < kUniformCount; ++index) {
-        _uniformRenderers.emplace_back(engine::Instantiate(*UniformRendererPrefab, UniformSection));
+        UIUniformRenderer* renderer = engine::Instantiate(*UniformRendererPrefab, UniformSection);
+        engine::Node& node = renderer->GetNode();
+        node.SetLocalPose(RendererPlace(index), engine::kNoRotation, kNormalScale);
+        if (engine::Node* window = node.Find(kTeamWindowName)) {
+            window->SetLayer(kTeamWindowLayer);
+        }
+        _uniformRenderers.emplace_back(renderer);
     }
 }
 
@@ -90,8 +100,12 @@ void MobileUniformMenu::OnStart() {
 }
 
 void MobileUniformMenu::Show(TeamSide teamSide, eTeam team, int menuId) {
+    _teamSide = teamSide;
     GetNode().SetActive(true);
-    const bool keepsChoice = std::exchange(_team, team) == team && (!_uniformsData.empty() || menuId < 0);
+    UncheckAllUniform();
+    // The last choice is kept only where there is one: a window that never had an entry starts on the first.
+    const bool keepsChoice =
+        std::exchange(_team, team) == team && _choosenUniformIndex >= 0 && (!_uniformsData.empty() || menuId < 0);
     _uniformsData = UniformsForSide(eTeamExtension::GetUniformMenuData(team), teamSide == TeamSide::Home);
     _uniformsData.resize(std::min(_uniformsData.size(), _uniformRenderers.size()));
     for (std::size_t index = 0; index < _uniformRenderers.size(); ++index) {
@@ -114,9 +128,8 @@ void MobileUniformMenu::SetSelected(int index) {
     for (int place = 0; place < kUniformCount; ++place) {
         const bool isChosen = place == index;
         engine::Node& node = _uniformRenderers[place]->GetNode();
-        node.SetLocalPosition(
-            {isChosen ? kSelectedUniformOffset : 0.0f, kUniformRendererSpacing * static_cast<float>(place), 0.0f});
-        node.SetLocalScale(engine::Vec3(isChosen ? kSelectedUniformScale : 1.0f));
+        node.SetLocalPosition(isChosen ? RendererPlace(place) + kSelectedOffset : RendererPlace(place));
+        node.SetLocalScale(isChosen ? kSelectedScale : kNormalScale);
         _uniformRenderers[place]->SetSelected(isChosen);
     }
 }
@@ -144,7 +157,7 @@ void MobileUniformMenu::UncheckAllUniform() const {
 
 void MobileUniformMenu::ResetScaleOnAllUniform() const {
     for (const UIUniformRenderer* renderer : _uniformRenderers) {
-        renderer->GetNode().SetLocalScale(engine::kOne);
+        renderer->GetNode().SetLocalScale(kNormalScale);
     }
 }
 

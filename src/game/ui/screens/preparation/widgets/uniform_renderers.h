@@ -33,6 +33,8 @@ public:
 private:
     ENGINE_DESCRIBED(UIUniformRenderer);
 
+    /// The entry's picture, where the template shows one.
+    engine::Ref<engine::Picture> _texture;
     engine::Ref<UILabelDynamicBackground> _dynamicLabel;
     engine::Ref<engine::Node> _check;
     bool _isSelected = false;
@@ -41,6 +43,9 @@ private:
 /// One uniform as a picture.
 class UniformSelectRenderer : public UIRenderer<UniformSelectionData> {
 public:
+    /// The built-in folder of the uniform pictures, each named for its uniform.
+    static constexpr std::string_view kUniformTexturePath = "Uniforms/";
+
     UniformSelectionData Data;
     engine::Ref<engine::Picture> UniformTexture;
 
@@ -56,6 +61,16 @@ private:
 class MobileUniformMenu : public MenuUIView {
 public:
     static constexpr int kUniformCount = 3;
+    static constexpr engine::Vec3 kNormalScale{1.0f, 1.0f, 1.0f};
+    static constexpr engine::Vec3 kSelectedScale{1.1f, 1.1f, 1.1f};
+    /// The chosen entry stands out to the left of the others.
+    static constexpr engine::Vec3 kSelectedOffset{-15.0f, 0.0f, 0.0f};
+    static constexpr engine::Vec3 kRendererSpacing{0.0f, -133.0f, 0.0f};
+    /// The alpha levels of a shown and of a faded entry.
+    static constexpr float kFullAlpha = 1.0f;
+    static constexpr float kLowAlpha = 0.1f;
+    /// The render layer that an entry's window is drawn on.
+    static constexpr int kTeamWindowLayer = 9;
 
     /// With the entry's id in the club's whole menu.
     engine::Event<int> OnUniformSelected;
@@ -86,6 +101,7 @@ private:
     engine::Ref<engine::Node> UniformSection;
     std::vector<engine::Ref<UIUniformRenderer>> _uniformRenderers;
     eTeam _team = eTeam::None;
+    TeamSide _teamSide = TeamSide::None;
     /// Empty while the window is closed.
     std::vector<UniformSelectionData> _uniformsData;
     int _choosenUniformIndex = -1;
