@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/controllers/app.h"
@@ -63,6 +64,33 @@ TEST_F(UniformChoices, AChosenTypeReachesTheMatchSetupAndSwappingClubsLeavesUnif
     EXPECT_EQ(data.GetTeam(TeamSide::Away), home);
     EXPECT_EQ(data.GetUniform(TeamSide::Home), eUniformExtension::GetUniform(home, eUniformType::ClassicHome));
     EXPECT_EQ(data.GetUniformType(TeamSide::Home), eUniformType::ClassicHome);
+}
+
+// A club that no side wears any more has its uniforms read afresh, so that browsing the clubs does not keep every one
+// of them in memory; a club that the other side still wears keeps what its figure is dressed in.
+TEST_F(UniformChoices, ChoosingAClubReloadsTheUniformsOfTheOneItReplacesUnlessTheOtherSideWearsIt) {
+    UniformModelData& data = Model().Data();
+    const eTeam away = data.GetTeam(TeamSide::Away);
+    const eTeam home = data.GetTeam(TeamSide::Home);
+    ASSERT_NE(away, home);
+    const auto homeUniformOf = [](eTeam team) {
+        return TeamUniformAsset::GetTeamUniformAsset(team, eUniformExtension::GetUniform(team, eUniformType::Home));
+    };
+    const std::shared_ptr<TeamUniformAsset> homeBefore = homeUniformOf(home);
+    const std::shared_ptr<TeamUniformAsset> awayBefore = homeUniformOf(away);
+    ASSERT_NE(homeBefore, nullptr);
+    ASSERT_NE(awayBefore, nullptr);
+
+    data.SetUniform(TeamSide::Home, away, eUniformType::Home);
+    EXPECT_NE(homeUniformOf(home), homeBefore) << "nobody wears the replaced club";
+    EXPECT_NE(homeUniformOf(home), nullptr);
+    EXPECT_EQ(data.GetTeam(TeamSide::Home), away);
+
+    const eTeam third = away == eTeam::KNG || home == eTeam::KNG ? eTeam::SOL : eTeam::KNG;
+    data.SetUniform(TeamSide::Away, third, eUniformType::Away);
+    EXPECT_EQ(homeUniformOf(away), awayBefore) << "the home side still wears it";
+    EXPECT_EQ(data.GetTeam(TeamSide::Away), third);
+    EXPECT_EQ(data.GetUniform(TeamSide::Away), eUniformExtension::GetUniform(third, eUniformType::Away));
 }
 
 }  // namespace
