@@ -30,10 +30,14 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/save/options.h"
+#include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
+#include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
@@ -108,6 +112,38 @@ protected:
                  120 * probe::kFramesPerSecond);
     }
 };
+
+// The person plays his favourite club: at home when he learns to pitch, away when he learns to bat or to run. The club
+// against him is never his own.
+TEST_F(Tutorials, ATutorialTilePutsTheFavouriteClubOnTheLearnersSideAgainstAnotherClub) {
+    struct Case {
+        eElementID tile;
+        eTeam favourite;
+        TeamSide learnersSide;
+        eTeam opponent;
+        eOnboardingType lesson;
+    };
+    const Case cases[] = {
+        {eElementID::MainMenu_Pitching, eTeam::CPA, TeamSide::Home, eTeam::VAL, eOnboardingType::Pitching},
+        {eElementID::MainMenu_Batting, eTeam::KNG, TeamSide::Away, eTeam::CPA, eOnboardingType::Batting},
+        {eElementID::MainMenu_Baserunning, eTeam::CPA, TeamSide::Away, eTeam::VAL, eOnboardingType::Baserunning},
+    };
+    BootToMainMenu();
+    User& user = *Session::Current().MainUser();
+    auto& tiles = *UIScreenFactory::TileMainMenuViewInstance()->Menu()->GetComponent<TileMainMenuUIController>();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(engine::EnumName(one.tile));
+        user.Options()->SetFavoriteTeam(one.favourite);
+        tiles.ChooseTile(one.tile, user.Device());
+        const GameSetup& setup = GameSetup::Current();
+        EXPECT_EQ(setup.GameMode(), eGameMode::Exhibition);
+        EXPECT_EQ(setup.GetTeam(one.learnersSide), one.favourite);
+        EXPECT_EQ(setup.GetTeam(TeamSideExt::OtherSide(one.learnersSide)), one.opponent);
+        EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player1), one.learnersSide);
+        EXPECT_EQ(setup.GetUser(PlayingUser::Player1).get(), &user);
+        EXPECT_EQ(OnboardingManager::Instance()->settingsMenuOnboardingType, one.lesson);
+    }
+}
 
 TEST_F(Tutorials, OneShowsAndCompletesStaysAwayAfterARestartAndComesBackAfterAReset) {
     StartExhibition();
