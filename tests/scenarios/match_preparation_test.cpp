@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -373,6 +375,75 @@ TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
         EXPECT_FALSE(Pitchers().RightVariables().UpdateOpponentRosterData(sentPositions, sentIds));
     }
     EXPECT_EQ(Game().HomeTeamRosterData()->ToString(), before);
+}
+
+// One device may drive both sides: it is player one's until he is ready, then player two's. The computer is player one
+// whenever player one is the computer.
+TEST_F(MatchPreparation, ADeviceThatDrivesBothSidesMovesOnToPlayerTwoOnceTheFirstIsReady) {
+    using State = TeamSelectionView::PlayerState;
+    struct Case {
+        Device first;
+        Device second;
+        State left;
+        Device asked;
+        PlayingUser expected;
+    };
+    constexpr Device kPad = Device::LocalPadDevice1;
+    constexpr Device kOtherPad = Device::LocalPadDevice2;
+    const Case cases[] = {
+        {kPad, kPad, State::eTeamNav, kPad, PlayingUser::Player1},
+        {kPad, kPad, State::eUniformNav, kPad, PlayingUser::Player1},
+        {kPad, kPad, State::eReady, kPad, PlayingUser::Player2},
+        {kPad, kOtherPad, State::eReady, kPad, PlayingUser::Player1},
+        {kPad, kOtherPad, State::eTeamNav, kOtherPad, PlayingUser::Player2},
+        {kPad, Device::Ai, State::eTeamNav, Device::LocalPadDevice3, PlayingUser::Invalid},
+        {Device::Ai, Device::Ai, State::eReady, Device::Ai, PlayingUser::Player1},
+    };
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << engine::EnumName(one.first) << " " << engine::EnumName(one.second) << " "
+                                        << engine::EnumName(one.left) << " " << engine::EnumName(one.asked));
+        view.SetPlayingUserDevice(PlayingUser::Player1, one.first);
+        view.SetPlayingUserDevice(PlayingUser::Player2, one.second);
+        view.SetPlayerState(one.left, eTeamSelectSide::Left);
+        EXPECT_EQ(view.GetPlayingUserFromDevice(one.asked), one.expected);
+    }
+}
+
+// The mode that opens the screen decides the uniforms each player starts in, whether home and away may change hands and
+// whether the match's options can be opened.
+TEST_F(MatchPreparation, EachModeDecidesTheFirstUniformsWhetherTheSidesMaySwapAndWhetherTheOptionsOpen) {
+    struct Case {
+        eGameFlowContext mode;
+        std::optional<std::pair<eUniformType, eUniformType>> uniforms;
+        bool swaps;
+        bool options;
+    };
+    // Each mode only ever locks what an earlier one left open, so they go from the most open to the least.
+    const Case cases[] = {
+        {eExhibitionModeContext, std::pair{eUniformType::Away, eUniformType::Home}, true, true},
+        {eFriendlyModeContext, std::pair{eUniformType::Home, eUniformType::Away}, true, false},
+        {eRankedModeContext, std::nullopt, false, false},
+    };
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(engine::EnumName(one.mode));
+        const std::pair before{view.UniformTypeOf(PlayingUser::Player1), view.UniformTypeOf(PlayingUser::Player2)};
+        view.SetScreenState(one.mode);
+        EXPECT_EQ(std::pair(view.UniformTypeOf(PlayingUser::Player1), view.UniformTypeOf(PlayingUser::Player2)),
+                  one.uniforms.value_or(before));
+        EXPECT_EQ(view.IsGameOptionsEnabled(), one.options);
+        EXPECT_EQ(Game().TeamSelectLeftTeam, Session::Current().MainUser()->Options()->FavoriteTeam());
+
+        const PlayingUser home = view.HomeTeam();
+        const PlayingUser away = view.AwayTeam();
+        ASSERT_NE(home, away);
+        view.ToggleTeamSides();
+        EXPECT_EQ(view.HomeTeam(), one.swaps ? away : home);
+        EXPECT_EQ(view.AwayTeam(), one.swaps ? home : away);
+    }
 }
 
 // The one-club screen of a new postseason stays clear from the moment it shows until its clubs are in. It is set up,
