@@ -8,6 +8,7 @@
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_layout.h"
@@ -33,6 +34,8 @@
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_settings_screen.h"
 #include "game/ui/screens/derby/hrd_brackets.h"
+#include "game/ui/screens/derby/on_destroy_derby_menu.h"
+#include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -492,6 +495,31 @@ TEST_F(DerbyMenus, TheHubsHintsStandInTheMiddleOfTheBarAndTheMouseLeavesNoGap) {
     const std::vector<engine::UiRect> byMouse = shownHints();
     EXPECT_EQ(byMouse.size(), 2u) << "start and back";
     expectCentredWithEvenGaps(byMouse);
+}
+
+TEST_F(DerbyMenus, ADerbyMenuThatGoesGivesTheMainMenusTilesTheirTouchesBack) {
+    EnterTheHub();
+    ASSERT_NE(engine::FindComponent<OnDestroyDerbyMenu>(), nullptr) << "the hub is one of the derby's menus";
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    const TileMainMenuView* view = UIScreenFactory::TileMainMenuViewInstance();
+    ASSERT_TRUE(view != nullptr && view->Menu() != nullptr);
+    const auto touchable = [view] {
+        const auto areas = view->Menu()->GetComponentsInChildren<engine::HitArea>(true);
+        return !areas.empty() &&
+               std::ranges::all_of(areas, [](const engine::HitArea* area) { return area->IsEnabled(); });
+    };
+    ASSERT_TRUE(touchable());
+
+    // A derby menu that is still going away as the main menu comes up finds the tiles locked by the way there.
+    view->Menu()->EnableButtonColliders(false);
+    engine::Node* menu = engine::CreateNode("DerbyMenu");
+    menu->AddComponent<OnDestroyDerbyMenu>();
+    RunFrame();
+    EXPECT_FALSE(touchable());
+    engine::Destroy(menu);
+    RunFrame();
+    EXPECT_TRUE(touchable());
 }
 
 }  // namespace
