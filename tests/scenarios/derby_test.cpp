@@ -73,6 +73,7 @@
 #include "game/save/user.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
@@ -1504,6 +1505,73 @@ TEST_F(Derby, SuspensionAndALostControllerPauseATurnAndAQuickSecondPressCountsOn
     engine::NotifyApplicationPause(true);
     EXPECT_FALSE(pause()->IsPauseMenuShown()) << "a derby that has its champion is not paused";
     engine::NotifyApplicationPause(false);
+}
+
+/// A controller lost while the pause menu is up puts an alert over it: the menu takes no key until the controller is
+/// back, and then goes on from the button that was chosen.
+TEST_F(Derby, APauseMenuUnderALostControllersAlertTakesNoKeyUntilTheControllerIsBack) {
+    const auto paused = [] { return DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown(); };
+    const auto lostDialog = [](bool shown) {
+        Session::Current().ProfileCollection()->OnControllerLostDialogDisplayed.Raise(
+            framework::Device::LocalPadDevice1, shown);
+    };
+    const auto selected = [] {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        return node != nullptr ? UIElementID::Of(node) : eElementID::Unknown;
+    };
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return Batter() && derby->DerbyGameTimeRemaining() > 0.0f && derby->DerbyGameTimeRemaining() < 235.0f;
+        },
+        "the clock running", 60);
+    Press(engine::Key::P);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(paused());
+    Press(engine::Key::Down);
+    ASSERT_EQ(selected(), eElementID::HRD_PauseMenu_ViewBrackets);
+
+    lostDialog(true);
+    for (const engine::Key key : {engine::Key::Up, engine::Key::Enter, engine::Key::Escape}) {
+        Press(key);
+        RunSeconds(0.3f);
+        EXPECT_TRUE(paused()) << "the alert is answered first";
+        EXPECT_EQ(engine::FindNode("HRD_Brackets"), nullptr);
+    }
+    lostDialog(false);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(paused());
+    EXPECT_EQ(selected(), eElementID::HRD_PauseMenu_ViewBrackets);
+    Press(engine::Key::Enter);
+    RunSeconds(0.5f);
+    EXPECT_NE(engine::FindNode("HRD_Brackets"), nullptr) << "the menu takes its keys again";
+}
+
+/// The menu at the end of the derby holds its keys back under a lost controller's alert as well.
+TEST_F(Derby, TheLastMenuUnderALostControllersAlertTakesNoKeyUntilTheControllerIsBack) {
+    const auto lostDialog = [](bool shown) {
+        Session::Current().ProfileCollection()->OnControllerLostDialogDisplayed.Raise(
+            framework::Device::LocalPadDevice1, shown);
+    };
+    const auto selected = [] {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        return node != nullptr ? UIElementID::Of(node) : eElementID::Unknown;
+    };
+    StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return engine::FindNode("HRD_ReplayMenu") != nullptr; }, "the last menu", 300);
+    RunSeconds(1.0f);
+    ASSERT_EQ(selected(), eElementID::HRD_ReplayMenu_Replay);
+
+    lostDialog(true);
+    Press(engine::Key::Down);
+    Press(engine::Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_NE(engine::FindNode("HRD_ReplayMenu"), nullptr) << "the alert is answered first";
+    EXPECT_TRUE(HasChampion()) << "the derby was neither left nor played again";
+    lostDialog(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(selected(), eElementID::HRD_ReplayMenu_Replay);
 }
 
 /// Escape pauses a turn as it pauses a match, and goes back from the pause menu, which resumes; between the turns it is

@@ -12,6 +12,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget_layout.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/io/profile_collection.h"
 #include "game/audio/ui_sound.h"
 #include "game/data/teams/team_assets.h"
 #include "game/derby/derby_constants.h"
@@ -20,6 +21,7 @@
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/models/device_model.h"
@@ -66,6 +68,11 @@ bool IsDirection(UIInputType type, UIInputState state) {
 
 /// Moves the device's selection among the buttons of `root` to the neighbour in the pressed direction, while it is
 /// one of them.
+/// Where the menus hear of the alert that a controller has been lost; none before the profiles are read.
+framework::ProfileCollection* Profiles() {
+    return dynamic_cast<framework::ProfileCollection*>(UISession::Profiles());
+}
+
 void MoveSelection(engine::Node& root, framework::Device device, UIInputState state) {
     engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
     if (selected == nullptr || !selected->IsInside(root)) {
@@ -132,6 +139,30 @@ void HRD_PausePrefab::SelectResume(framework::Device device) {
 
 void HRD_PausePrefab::OnCreate() {
     _subscriptions.Add(UIInputListener::Instance().OnInputEvent, this, &HRD_PausePrefab::HandleDirectionalInput);
+    if (framework::ProfileCollection* profiles = Profiles()) {
+        _subscriptions.Add(profiles->OnControllerLostDialogDisplayed, this,
+                           &HRD_PausePrefab::OnControllerLostDialogDisplayed);
+    }
+}
+
+/// Only a menu that is shown stands under the alert; a hidden one has no keys to hold back.
+void HRD_PausePrefab::OnControllerLostDialogDisplayed(framework::Device /*lostDevice*/, bool shown) {
+    if (!GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    if (shown) {
+        _alertShown = true;
+        engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(_activeDevice));
+        _interruptedSelection = selected != nullptr && selected->IsInside(GetNode()) ? selected : nullptr;
+        return;
+    }
+    _alertShown = false;
+    if (engine::Node* interrupted = _interruptedSelection.Get()) {
+        engine::UiInput::Get().Select(interrupted, static_cast<int>(_activeDevice));
+    } else {
+        SelectResume(_activeDevice);
+    }
+    _interruptedSelection = nullptr;
 }
 
 void HRD_PausePrefab::OnDestroy() {
@@ -142,7 +173,7 @@ void HRD_PausePrefab::OnDestroy() {
 /// The menu moves its own selection, for its own device only: the kit's navigation is off while it is shown, so
 /// that another player's controller cannot move it.
 void HRD_PausePrefab::HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state) {
-    if (!IsDirection(type, state) || device != _activeDevice || !GetNode().IsActiveInHierarchy()) {
+    if (!IsDirection(type, state) || device != _activeDevice || !GetNode().IsActiveInHierarchy() || _alertShown) {
         return;
     }
     const engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
@@ -164,6 +195,8 @@ void HRD_PausePrefab::OnEnable() {
     Navigate(GetNode(), _activeDevice);
     SelectResume(_activeDevice);
     _suspended = false;
+    _alertShown = false;
+    _interruptedSelection = nullptr;
     engine::UiInput::Get().SetIgnoresControllerInput(true);
 }
 
@@ -195,6 +228,9 @@ void HRD_PausePrefab::OnQuit() {
 }
 
 void HRD_PausePrefab::OnUpdate() {
+    if (_alertShown) {
+        return;
+    }
     if (Pressed(InputUtils::eInput::UI_Back, _activeDevice)) {
         OnResume();
         return;
@@ -235,12 +271,31 @@ ENGINE_TYPE(HRD_ReplayMenuUIView, engine::Component) {
 void HRD_ReplayMenuUIView::OnCreate() {
     _subscriptions.Add(DerbyGame::Events().DerbyExit, this, &HRD_ReplayMenuUIView::OnDerbyExit);
     _subscriptions.Add(UIInputListener::Instance().OnInputEvent, this, &HRD_ReplayMenuUIView::HandleDirectionalInput);
+    if (framework::ProfileCollection* profiles = Profiles()) {
+        _subscriptions.Add(profiles->OnControllerLostDialogDisplayed, this,
+                           &HRD_ReplayMenuUIView::OnControllerLostDialogDisplayed);
+    }
+}
+
+void HRD_ReplayMenuUIView::OnControllerLostDialogDisplayed(framework::Device /*lostDevice*/, bool shown) {
+    const framework::Device primary = App::M().Device().Primary();
+    if (shown) {
+        _alertShown = true;
+        engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(primary));
+        _interruptedSelection = selected != nullptr && selected->IsInside(GetNode()) ? selected : nullptr;
+        return;
+    }
+    _alertShown = false;
+    if (engine::Node* interrupted = _interruptedSelection.Get(); interrupted != nullptr && !_chosen) {
+        engine::UiInput::Get().Select(interrupted, static_cast<int>(primary));
+    }
+    _interruptedSelection = nullptr;
 }
 
 /// No screen routes the kit's directions to this menu, so it moves the primary device's selection itself. Its two
 /// buttons stand one above the other, so the arrows up and down move between them as well as left and right.
 void HRD_ReplayMenuUIView::HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state) {
-    if (IsDirection(type, state) && device == App::M().Device().Primary() && !_chosen &&
+    if (IsDirection(type, state) && device == App::M().Device().Primary() && !_chosen && !_alertShown &&
         GetNode().IsActiveInHierarchy()) {
         MoveSelection(GetNode(), device, state);
     }
@@ -256,7 +311,7 @@ void HRD_ReplayMenuUIView::OnStart() {
 
 void HRD_ReplayMenuUIView::OnUpdate() {
     const framework::Device primary = App::M().Device().Primary();
-    if (!Pressed(InputUtils::eInput::UI_Select, primary)) {
+    if (_alertShown || !Pressed(InputUtils::eInput::UI_Select, primary)) {
         return;
     }
     switch (UIElementID::Of(SelectedIn(GetNode(), primary))) {

@@ -52,6 +52,7 @@ private:
     void OnUpdate() override;
     void Run(const std::function<void()>& action);
     void HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state);
+    void OnControllerLostDialogDisplayed(framework::Device lostDevice, bool shown);
 
     engine::Ref<engine::Node> resumeButtonObject;
     engine::Ref<engine::Label> currentScore;
@@ -63,6 +64,10 @@ private:
     std::function<void()> ExitToMenuButton;
     framework::Device _activeDevice = framework::Device::Invalid;
     bool _suspended = false;
+    /// The alert of a lost controller stands over the menu: the keys are the alert's until it goes.
+    bool _alertShown = false;
+    /// The button chosen when the alert came up, chosen again when it goes.
+    engine::Ref<engine::Node> _interruptedSelection;
     /// The handlers that OnDestroy ends.
     engine::Subscriptions _subscriptions;
 };
@@ -86,11 +91,15 @@ private:
     void OnDerbyExit();
     void Choose(std::function<void()> followUp);
     void HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state);
+    void OnControllerLostDialogDisplayed(framework::Device lostDevice, bool shown);
 
     engine::Ref<engine::Node> replay;
     std::function<void()> onExitDerby;
     std::function<void()> onDisable;
     bool _chosen = false;
+    /// As on the pause menu: the keys are the lost controller's alert's while it stands.
+    bool _alertShown = false;
+    engine::Ref<engine::Node> _interruptedSelection;
     /// The handlers that OnDestroy ends.
     engine::Subscriptions _subscriptions;
 };
