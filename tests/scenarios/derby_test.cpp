@@ -1548,6 +1548,37 @@ TEST_F(Derby, APauseMenuUnderALostControllersAlertTakesNoKeyUntilTheControllerIs
     EXPECT_NE(engine::FindNode("HRD_Brackets"), nullptr) << "the menu takes its keys again";
 }
 
+/// The pause menu's choice is final: the arrows pressed while it closes no longer move its selection or sound.
+TEST_F(Derby, ThePauseMenuTakesNoArrowOnceResumeIsChosen) {
+    const auto selected = [] {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        return node != nullptr ? UIElementID::Of(node) : eElementID::Unknown;
+    };
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return Batter() && derby->DerbyGameTimeRemaining() > 0.0f && derby->DerbyGameTimeRemaining() < 235.0f;
+        },
+        "the clock running", 60);
+    Press(engine::Key::P);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+    ASSERT_EQ(selected(), eElementID::HRD_PauseMenu_Resume);
+
+    Hold(engine::Key::Enter);
+    RunFrame();
+    Hold(engine::Key::Enter, false);
+    Hold(engine::Key::Down);
+    RunFrame();
+    Hold(engine::Key::Down, false);
+    RunFrame();
+    EXPECT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown()) << "the menu closes a moment later";
+    EXPECT_EQ(selected(), eElementID::HRD_PauseMenu_Resume);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+}
+
 /// The menu at the end of the derby holds its keys back under a lost controller's alert as well.
 TEST_F(Derby, TheLastMenuUnderALostControllersAlertTakesNoKeyUntilTheControllerIsBack) {
     const auto lostDialog = [](bool shown) {

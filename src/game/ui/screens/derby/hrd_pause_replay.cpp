@@ -173,7 +173,8 @@ void HRD_PausePrefab::OnDestroy() {
 /// The menu moves its own selection, for its own device only: the kit's navigation is off while it is shown, so
 /// that another player's controller cannot move it.
 void HRD_PausePrefab::HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state) {
-    if (!IsDirection(type, state) || device != _activeDevice || !GetNode().IsActiveInHierarchy() || _alertShown) {
+    if (!IsDirection(type, state) || device != _activeDevice || !GetNode().IsActiveInHierarchy() || _alertShown ||
+        _suspended) {
         return;
     }
     const engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
