@@ -41,6 +41,7 @@
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/characters/parts/player_references.h"
 #include "game/data/player_data_manager.h"
@@ -469,8 +470,11 @@ TEST_F(Derby, ADerbyThatHasBeenLeftLeavesNothingOfItselfOnTheMainMenu) {
     EXPECT_EQ(after.nodes, before.nodes);
     EXPECT_LE(after.trackables, before.trackables);
 
-    // The next derby makes its manager anew and plays as the first did.
+    // The next derby makes its manager anew and plays as the first did, and its entry clears the back end's loading
+    // flag again, whatever the way out left in it.
+    Utils::HasEnteredBackEndLoadingFlow() = true;
     EnterADerbyOfOneRound(true);
+    EXPECT_FALSE(Utils::HasEnteredBackEndLoadingFlow());
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
 }
 
