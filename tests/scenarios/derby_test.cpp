@@ -861,6 +861,43 @@ TEST_F(Derby, APopupOverATurnTakesEscapeForTheMenus) {
     EXPECT_TRUE(DeviceInputWriter::Instance().MatchHasFocus()) << "the turn has the keys again";
 }
 
+/// The match-up marks the person by the user marker and his number and the computer by its own mark, and points at the
+/// side that bats first, whichever side of the match the person stands on.
+class DerbyMatchUp : public Derby, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DerbyMatchUp, TheMatchUpMarksThePersonAndTheComputerAndTheSideThatBatsFirst) {
+    const bool personFirst = GetParam();
+    const std::shared_ptr<DerbyData> settings = StartDerby(
+        1, 20.0f, personFirst ? std::vector{Control::P1, Control::COM} : std::vector{Control::COM, Control::P1});
+    PlayUntil([] { return engine::FindNode("HRD_RoundStart") != nullptr; }, "the match-up", 60);
+    RunSeconds(0.2f);
+    const engine::Node* screen = engine::FindNode("HRD_RoundStart");
+    ASSERT_NE(screen, nullptr);
+    const auto shown = [screen](const std::string& name) {
+        const engine::Node* node = screen->FindDescendant(name);
+        return node != nullptr && node->IsActive();
+    };
+    const std::vector<std::shared_ptr<DerbyTeamData>> pair = settings->GetCurrentMatchParticipants();
+    const std::shared_ptr<DerbyTeamData> batting = settings->GetCurrentTurnParticipant();
+    ASSERT_EQ(pair.size(), 2u);
+    ASSERT_NE(batting, nullptr);
+    EXPECT_NE(batting->playerType, eDerbyPlayerType::AI) << "the match-up comes before the person's turn";
+    for (int side = 0; side < 2; ++side) {
+        const DerbyTeamData& contestant = *pair[static_cast<size_t>(side)];
+        const std::string prefix = side == 0 ? "P1" : "P2";
+        const bool person = contestant.playerType != eDerbyPlayerType::AI;
+        EXPECT_EQ(person, (side == 0) == personFirst) << prefix;
+        EXPECT_EQ(shown(prefix + "Token"), person) << prefix;
+        EXPECT_EQ(shown(prefix + "Cpu"), !person) << prefix;
+        if (person) {
+            EXPECT_EQ(screen->FindDescendant(prefix + "Number")->GetComponent<engine::Label>()->Text(), "[user]1");
+        }
+        EXPECT_EQ(shown(prefix + "Bats"), contestant.contestantUniqueID == batting->contestantUniqueID) << prefix;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PersonsSide, DerbyMatchUp, ::testing::Bool());
+
 /// Each side of the match-up carries the emblem of its batter's league behind it; a club of no league takes the
 /// National one.
 TEST_F(Derby, TheMatchUpShowsEachBattersLeagueBehindHisSide) {
