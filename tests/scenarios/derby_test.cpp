@@ -1620,6 +1620,27 @@ TEST_F(Derby, ThePauseMenuTakesNoArrowOnceResumeIsChosen) {
     EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
 }
 
+/// The screen at the end of the derby gives the champion's row his home runs, their total length and its average.
+TEST_F(Derby, TheEndOfTheDerbyGivesTheChampionsHomeRunsTheirTotalAndTheirAverage) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return engine::FindNode("ChampionRow") != nullptr; }, "the end of the derby", 300);
+    RunSeconds(0.2f);
+    const engine::Node* row = engine::FindNode("ChampionRow");
+    ASSERT_NE(row, nullptr);
+    const auto text = [row](const std::string& name) {
+        const engine::Node* node = row->FindDescendant(name);
+        return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string("(missing)");
+    };
+    const std::optional<DerbyTurnResult> champion = settings->GetWinningTeamResult();
+    ASSERT_TRUE(champion.has_value());
+    const int homeRuns = champion->numberOfHRs.value_or(0);
+    const float total = champion->totalDistance.value_or(0.0f);
+    EXPECT_EQ(text("ChampionHR"), std::to_string(homeRuns));
+    EXPECT_EQ(text("ChampionTotal"), fmt::format("{:.7g}", total));
+    EXPECT_EQ(text("ChampionAverage"),
+              homeRuns == 0 ? std::string("0") : fmt::format("{:.7g}", total / static_cast<float>(homeRuns)));
+}
+
 /// The menu at the end of the derby holds its keys back under a lost controller's alert as well.
 TEST_F(Derby, TheLastMenuUnderALostControllersAlertTakesNoKeyUntilTheControllerIsBack) {
     const auto lostDialog = [](bool shown) {
