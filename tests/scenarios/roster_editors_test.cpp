@@ -11,6 +11,7 @@
 #include "engine/core/settings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
@@ -674,6 +675,51 @@ TEST_F(RosterEditors, ADownloadThatEndsWithNothingToSayGivesTheHubsTilesTheirInp
         tiles->SetFocused(true);
     }
     RunSeconds(0.5f);
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubReservesContext);
+}
+
+// Each end of a roster download that has something to say is told by its own popup, over tiles that take no touch
+// until it is answered. A refusal or a cancel by the player says nothing, and leaves the tiles and keys as they were.
+TEST_F(RosterEditors, EachEndOfADownloadIsToldByItsOwnPopupOverTilesLockedUntilTheAnswer) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    const auto hub = [] { return UIScreenFactory::Get<ManageRostersHubView>(UIScreenID::eManageRostersHub); };
+    ASSERT_TRUE(hub() != nullptr && hub()->Component != nullptr && hub()->UIView() != nullptr);
+    const auto touchable = [&hub] {
+        const auto areas = hub()->UIView()->GetNode().GetComponentsInChildren<engine::HitArea>();
+        return !areas.empty() &&
+               std::ranges::all_of(areas, [](const engine::HitArea* area) { return area->IsEnabled(); });
+    };
+    ASSERT_TRUE(touchable());
+    struct Case {
+        eRosterUpdateResult result;
+        std::string popup;
+    };
+    for (const Case& c :
+         {Case{eRosterUpdateResult::UserRefusedUpdate, ""}, Case{eRosterUpdateResult::None, ""},
+          Case{eRosterUpdateResult::DownloadCancelled, ""}, Case{eRosterUpdateResult::RosterUpdated, "RosterUpdated"},
+          Case{eRosterUpdateResult::IncompatibleRoster, "RosterUpdateFailed"},
+          Case{eRosterUpdateResult::Error, "RosterUpdateFailed"}}) {
+        SCOPED_TRACE(engine::EnumName(c.result));
+        hub()->Component->HandleRosterUpdateResult(c.result, eRosterUpdateError::None, true, 0, 0, false);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Observe("popup"), c.popup);
+        if (c.popup.empty()) {
+            EXPECT_TRUE(touchable());
+            continue;
+        }
+        EXPECT_FALSE(touchable());
+        Press(Key::Enter);
+        RunUntil([] { return !App::M().Popup().open(); }, "the answer to close");
+        RunSeconds(0.5f);
+        EXPECT_TRUE(touchable());
+    }
+    ASSERT_EQ(UIElementID::Of(UIKitExtensions::GetSelectedObject(App::M().Device().Primary())),
+              eElementID::ManageRostersHub_Lineups);
     Press(Key::Right);
     Press(Key::Enter);
     probe::WaitForScreen(*this, eManageGlobalRostersHubReservesContext);

@@ -36,7 +36,9 @@ ePopupTransition PopupOfResult(eRosterUpdateResult result) {
         case eRosterUpdateResult::Error:
             return ePopupTransition::RosterUpdateFailed;
         case eRosterUpdateResult::DownloadCancelled:
-            return ePopupTransition::CancelRosterDownload;
+            // The popup catalogue has no words for a cancelled download, and the player who cancelled it needs
+            // none: asking for that popup would fail and leave the hub half locked.
+            return ePopupTransition::None;
         default:
             return ePopupTransition::None;
     }
