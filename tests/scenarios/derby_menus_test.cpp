@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
@@ -520,6 +523,94 @@ TEST_F(DerbyMenus, ADerbyMenuThatGoesGivesTheMainMenusTilesTheirTouchesBack) {
     engine::Destroy(menu);
     RunFrame();
     EXPECT_TRUE(touchable());
+}
+
+/// One move of the bracket set-up's cursor: from where, with which slot waiting as the first of a swap, and where it
+/// lands; none for a move that is refused.
+struct CursorMove {
+    int from;
+    int pendingSwap;
+    UIInputState direction;
+    std::optional<int> to;
+};
+
+void ExpectCursorMoves(HRDBracketSetupMenuUIController& bracket, const std::vector<CursorMove>& moves) {
+    const Device primary = App::M().Device().Primary();
+    for (const CursorMove& move : moves) {
+        SCOPED_TRACE(
+            fmt::format("from {} with {} waiting, {}", move.from, move.pendingSwap, engine::EnumName(move.direction)));
+        if (move.pendingSwap >= 0) {
+            bracket.SetCurrentNavKeyHighlight(move.pendingSwap);
+            bracket.HandleSwapInput(nullptr, primary, UIInputType::ACTION_TWO, UIInputState::DOWN);
+            ASSERT_EQ(bracket.PendingSwap(), move.pendingSwap);
+        }
+        bracket.SetCurrentNavKeyHighlight(move.from);
+        ASSERT_EQ(bracket.CursorIndex(), move.from);
+        const std::optional<int> target = bracket.NavigationTarget(move.direction);
+        if (move.to.has_value()) {
+            // A move against the end of a column keeps the cursor where it is, handled or not.
+            EXPECT_EQ(target.value_or(move.from), *move.to);
+        } else {
+            EXPECT_EQ(target, std::nullopt);
+        }
+        if (bracket.PendingSwap() >= 0) {
+            bracket.SetCurrentNavKeyHighlight(move.pendingSwap == 0 ? 1 : 0);
+            bracket.HandleBackInput(nullptr, primary, UIInputType::BACK, UIInputState::DOWN);
+            ASSERT_EQ(bracket.PendingSwap(), -1);
+        }
+    }
+}
+
+TEST_F(DerbyMenus, TheSetUpsCursorRunsDownEachColumnOfThreeRoundsAndStepsOverTheSwapsFirstSlot) {
+    using enum UIInputState;
+    EnterTheBracketSetup();
+    ASSERT_EQ(Bracket().NumberOfPlayerSlots(), 8);
+    ExpectCursorMoves(Bracket(), {
+                                     {-1, -1, LEFT, 0},
+                                     {-1, -1, RIGHT, 4},
+                                     {-1, -1, UP, std::nullopt},
+                                     {-1, -1, DOWN, std::nullopt},
+                                     {0, -1, RIGHT, -1},
+                                     {4, -1, LEFT, -1},
+                                     {0, -1, LEFT, std::nullopt},
+                                     {7, -1, RIGHT, std::nullopt},
+                                     {1, -1, RIGHT, 5},
+                                     {6, -1, LEFT, 2},
+                                     {3, -1, DOWN, 3},
+                                     {4, -1, UP, 4},
+                                     {0, -1, UP, 0},
+                                     {7, -1, DOWN, 7},
+                                     {2, -1, UP, 1},
+                                     {5, -1, DOWN, 6},
+                                     {1, 2, DOWN, 3},
+                                     {3, 2, UP, 1},
+                                     {2, 3, DOWN, std::nullopt},
+                                     {1, 5, RIGHT, std::nullopt},
+                                 });
+}
+
+TEST_F(DerbyMenus, TheSetUpsCursorOfOneRoundGoesUpToStartAndDownToTheFirstSlotThatIsNotWaitingForASwap) {
+    using enum UIInputState;
+    EnterTheHub();
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    Press(Key::Right);
+    ASSERT_EQ(App::M().Settings().NumberOfRounds().GetValue(), 1);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    ASSERT_EQ(Bracket().NumberOfPlayerSlots(), 2);
+    ExpectCursorMoves(Bracket(), {
+                                     {-1, -1, LEFT, std::nullopt},
+                                     {-1, -1, RIGHT, std::nullopt},
+                                     {-1, -1, DOWN, 0},
+                                     {0, -1, UP, -1},
+                                     {1, -1, UP, -1},
+                                     {0, -1, DOWN, 0},
+                                     {0, -1, RIGHT, 1},
+                                     {1, -1, LEFT, 0},
+                                     {0, -1, LEFT, std::nullopt},
+                                     {-1, 0, DOWN, 1},
+                                 });
 }
 
 }  // namespace
