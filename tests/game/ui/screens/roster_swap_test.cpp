@@ -30,10 +30,15 @@ class SwapScreen : public PlayerSwapBehavior {
 public:
     std::vector<std::pair<RosterRowInfo*, RosterRowInfo*>> finished;
 
+    bool refusesStart = false;
+    bool refusesFinish = false;
+
     void OnFinishLineupSwap(RosterRowInfo* swap1, RosterRowInfo* swap2) override {
         PlayerSwapBehavior::OnFinishLineupSwap(swap1, swap2);
         finished.emplace_back(swap1, swap2);
     }
+    bool CanStartSwap(RosterRowInfo* row) override { return !refusesStart; }
+    bool CanFinishSwap(RosterRowInfo* row) override { return !refusesFinish; }
 
 private:
     ENGINE_DESCRIBED(SwapScreen);
@@ -118,6 +123,30 @@ TEST_F(RosterSwap, TheSameRowPickedTwiceCancelsAndAPositionSwapUnderWayRefusesAP
     EXPECT_EQ(Holder(rows[0]), "Lead-off");
     EXPECT_EQ(screen.SelectedRow(), rows[0]);
     EXPECT_TRUE(screen.IsSwitchingPosition());
+}
+
+// The screen that refuses a pick or its partner has its reasons and says them itself; the rows stay as they were.
+TEST_F(RosterSwap, ARefusedPickChangesNothingAndARefusedPartnerLeavesThePickWaiting) {
+    screen.refusesStart = true;
+    PickAt(rows[0]);
+    EXPECT_EQ(screen.SelectedRow(), nullptr);
+    EXPECT_FALSE(screen.IsSwitchingPlayer());
+    EXPECT_TRUE(TakesPresses(rows[0]));
+
+    screen.refusesStart = false;
+    screen.refusesFinish = true;
+    PickAt(rows[0]);
+    PickAt(rows[1]);
+    EXPECT_EQ(screen.SelectedRow(), rows[0]);
+    EXPECT_TRUE(screen.IsSwitchingPlayer());
+    EXPECT_EQ(Holder(rows[0]), "Lead-off");
+    EXPECT_EQ(Holder(rows[1]), "Cleanup");
+    EXPECT_TRUE(screen.finished.empty());
+
+    // The pick itself can always be called off.
+    PickAt(rows[0]);
+    EXPECT_EQ(screen.SelectedRow(), nullptr);
+    EXPECT_EQ(screen.finished, (std::vector<std::pair<RosterRowInfo*, RosterRowInfo*>>{{nullptr, nullptr}}));
 }
 
 TEST_F(RosterSwap, AnExchangeOfPositionsFlashesTheFormerPickEvenWithTheCursorOffTheRows) {
