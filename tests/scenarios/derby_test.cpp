@@ -898,6 +898,61 @@ TEST_P(DerbyMatchUp, TheMatchUpMarksThePersonAndTheComputerAndTheSideThatBatsFir
 
 INSTANTIATE_TEST_SUITE_P(PersonsSide, DerbyMatchUp, ::testing::Bool());
 
+/// The batter of a turn stands in the box of his side with the bat in the hand of that side and the mirrored clips for
+/// a left-hander; the stick moves him at one speed however far it is pushed, not at all for a touch, and only as far as
+/// the edge of his box.
+class DerbyBatterSides : public Derby, public ::testing::WithParamInterface<eHandedness> {};
+
+TEST_P(DerbyBatterSides, TheBatterStandsHoldsAndMovesInTheBoxOfHisSide) {
+    const bool right = GetParam() == eHandedness::Right;
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, GetParam());
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    const engine::Ref<DerbyBatter> batter = Batter();
+    ASSERT_EQ(batter->PlayerData()->BatSide(), GetParam());
+    const engine::Vec3 start = batter->GetNode().Position();
+    const engine::Vec3 expected = right ? DerbyConstants::BatterPositionRighty : DerbyConstants::BatterPositionLefty;
+    EXPECT_NEAR(engine::Distance(start, expected), 0.0f, 1e-3f);
+    ASSERT_TRUE(batter->bat && batter->bat->Parent() != nullptr);
+    EXPECT_EQ(batter->bat->Parent()->Name(), right ? "joint_WeaponLT" : "joint_WeaponRT");
+    const engine::Animator* animator = batter->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetBool("Mirror"), !right);
+    EXPECT_EQ(animator->GetBool("bRightHanded"), right);
+
+    batter->InterpretMove(engine::Vec2(0.009f, 0.0f));
+    EXPECT_FALSE(batter->UpdateToPosition().has_value()) << "a touch of the stick moves nobody";
+    const auto stepOf = [this, &batter](engine::Vec2 stick) {
+        const engine::Vec3 from = batter->GetNode().Position();
+        batter->InterpretMove(stick);
+        const engine::Vec3 to = batter->UpdateToPosition().value_or(from);
+        RunFrame();
+        return engine::Distance(from, to);
+    };
+    // The first move also brings him inside the lines of his box.
+    stepOf(engine::Vec2(0.0f, -1.0f));
+    const float half = stepOf(engine::Vec2(0.0f, 0.5f));
+    const float full = stepOf(engine::Vec2(0.0f, 1.0f));
+    EXPECT_GT(half, 0.0f);
+    EXPECT_NEAR(half, full, 1e-5f);
+
+    // Held to one side, he stops at the edge of his box and stays there.
+    std::optional<engine::Vec3> edge;
+    for (int second = 0; second < 6; ++second) {
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            batter->InterpretMove(engine::Vec2(1.0f, 0.0f));
+            RunFrame();
+        }
+        if (second == 4) {
+            edge = batter->GetNode().Position();
+        }
+    }
+    ASSERT_TRUE(edge.has_value());
+    EXPECT_NEAR(engine::Distance(*edge, batter->GetNode().Position()), 0.0f, 1e-4f);
+    EXPECT_LT(engine::Distance(*edge, start), 2.0f) << "inside the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, DerbyBatterSides, ::testing::Values(eHandedness::Right, eHandedness::Left));
+
 /// Each side of the match-up carries the emblem of its batter's league behind it; a club of no league takes the
 /// National one.
 TEST_F(Derby, TheMatchUpShowsEachBattersLeagueBehindHisSide) {
