@@ -953,6 +953,49 @@ TEST_P(DerbyBatterSides, TheBatterStandsHoldsAndMovesInTheBoxOfHisSide) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, DerbyBatterSides, ::testing::Values(eHandedness::Right, eHandedness::Left));
 
+/// A pitch that the bat does not meet is a strike a second after its release. A batter who swung at it hears one word
+/// on his swing, the first of early, late, inside and outside that fits; one who let it go hears none.
+TEST_F(Derby, AnUnhitPitchIsAStrikeASecondAfterItsReleaseWithOneWordOnTheSwingOfABatterWhoSwung) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    std::vector<std::string> words;
+    std::optional<float> struckAfter;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyHitResult.Add(&listener, [&struckAfter](const DerbyHitInfoData& hit) {
+        if (hit.hitResult == HitResult::Strike) {
+            struckAfter = engine::Time::Now() - Batter()->timeOfPitch;
+        }
+    });
+    const engine::Ref<DerbyBatter> batter = Batter();
+    batter->SetCallbacks(
+        batter->onPause, [&words] { words.emplace_back("early"); }, [&words] { words.emplace_back("late"); },
+        [&words] { words.emplace_back("inside"); }, [&words] { words.emplace_back("outside"); });
+    const auto nextPitch = [this, &batter](float lastPitch) {
+        RunUntil([&batter, lastPitch] { return batter->onHitAttempt && batter->timeOfPitch != lastPitch; }, "a pitch",
+                 30 * kFramesPerSecond);
+        return batter->timeOfPitch;
+    };
+
+    const float firstPitch = nextPitch(-1.0f);
+    RunUntil([&struckAfter] { return struckAfter.has_value(); }, "the strike", 3 * kFramesPerSecond);
+    EXPECT_GT(*struckAfter, 1.0f);
+    EXPECT_LE(*struckAfter, 1.0f + 1.5f / kFramesPerSecond);
+    EXPECT_TRUE(words.empty()) << "no swing, no word";
+
+    // A swing the moment the ball leaves the hand is far too early to meet it.
+    struckAfter.reset();
+    nextPitch(firstPitch);
+    batter->InterpretButton1();
+    RunUntil([&struckAfter] { return struckAfter.has_value(); }, "the strike", 3 * kFramesPerSecond);
+    RunFrames(2);
+    ASSERT_EQ(words.size(), 1u);
+    const SwingErrorMarginInfo& error = batter->swingError;
+    const std::string expected = error.swingWasEarly    ? (*error.swingWasEarly ? "early" : "late")
+                                 : error.swingWasInside ? (*error.swingWasInside ? "inside" : "outside")
+                                                        : "none";
+    EXPECT_EQ(words.front(), expected);
+}
+
 /// Each side of the match-up carries the emblem of its batter's league behind it; a club of no league takes the
 /// National one.
 TEST_F(Derby, TheMatchUpShowsEachBattersLeagueBehindHisSide) {
