@@ -123,10 +123,13 @@ void QualityManager::InitializeQuality() {
 }
 
 QualityManager::eQuality QualityManager::GetCurrentQuality() {
-    const int processors = engine::ProcessorCount();
+    return VoteQuality(engine::ProcessorCount(), engine::MemoryMegabytes());
+}
+
+QualityManager::eQuality QualityManager::VoteQuality(int processors, int memoryMegabytes) {
+    // A count that cannot be read does not hold the device back; the graphics card never does.
     const bool hasFewProcessors = processors >= 1 && processors <= kMostProcessorsOfANormalDevice;
-    return hasFewProcessors || engine::MemoryMegabytes() < kHighSpecMemoryMinimumRequirement ? eQuality::Normal
-                                                                                             : eQuality::High;
+    return hasFewProcessors || memoryMegabytes < kHighSpecMemoryMinimumRequirement ? eQuality::Normal : eQuality::High;
 }
 
 void QualityManager::SetPhoneASpecificQuality() {

@@ -70,6 +70,8 @@ public:
 
     static void InitializeQuality();
     static eQuality GetCurrentQuality();
+    /// The lower of what the processors and the memory allow.
+    static eQuality VoteQuality(int processors, int memoryMegabytes);
     /// With `showFPS` the frame rate is watched on any platform.
     static void Setup(bool showFPS = false);
     static eQualitySettingsType SetQualitySettingsType(eQualitySettingsType type);

@@ -1,0 +1,94 @@
+#include "game/stadium/quality_manager.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/global.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using eQuality = QualityManager::eQuality;
+using eTier = QualityManager::eQualitySettingsType;
+
+/// A quality manager of its own, created as the park creates it, on whatever tier a test puts it.
+class GraphicsTiers : public EngineTest {
+protected:
+    GraphicsTiers() : quality(*engine::CreateNode("Quality")->AddComponent<QualityManager>()) {}
+
+    static engine::RenderQuality& Renderer() { return engine::Global<engine::RenderQuality>(); }
+
+    QualityManager& quality;
+};
+
+TEST(GraphicsTierVotes, FewProcessorsOrLittleMemoryMakeANormalDevice) {
+    struct Case {
+        int processors;
+        int memoryMegabytes;
+        eQuality expected;
+    };
+    constexpr Case kCases[] = {
+        {4, 8192, eQuality::Normal}, {1, 8192, eQuality::Normal}, {5, 8192, eQuality::High},
+        {0, 8192, eQuality::High},   {-1, 8192, eQuality::High},  {8, 3071, eQuality::Normal},
+        {8, 3072, eQuality::High},   {8, 0, eQuality::Normal},    {2, 2048, eQuality::Normal},
+    };
+    for (const Case& each : kCases) {
+        EXPECT_EQ(QualityManager::VoteQuality(each.processors, each.memoryMegabytes), each.expected)
+            << each.processors << " processors, " << each.memoryMegabytes << " MB";
+    }
+}
+
+TEST(GraphicsTierNames, EachTierHasTheNameThatTheMetricsPageShows) {
+    constexpr std::pair<eTier, const char*> kNames[] = {
+        {eTier::MobileLow, "Mobile Low"},
+        {eTier::MobileHigh, "Mobile High"},
+        {eTier::ConsoleC, "Mobile High"},
+        {eTier::ConsoleB, "Console B"},
+        {eTier::ConsoleBSlim, "Console B Slim"},
+        {eTier::ConsoleBPro, "Console B Pro"},
+        {eTier::Count, "[Unknown]"},
+    };
+    for (const auto& [tier, name] : kNames) {
+        EXPECT_EQ(QualityManager::ToDisplayName(tier), name) << engine::ToInt(tier);
+    }
+}
+
+TEST_F(GraphicsTiers, StepsThroughTheTiersWrapOnlyUpwardsAndTheLowestNeverMergesFigures) {
+    QualityManager::SetQualitySettingsType(eTier::ConsoleBPro);
+    EXPECT_EQ(QualityManager::IncrementQualitySettingsType(), eTier::MobileLow);
+    EXPECT_EQ(QualityManager::DecrementQualitySettingsType(), eTier::MobileLow);
+    EXPECT_EQ(QualityManager::IncrementQualitySettingsType(), eTier::MobileHigh);
+
+    QualityManager::SetMergeSkinnedMeshesMode(QualityManager::eMergeSkinnedMeshesMode::MergeSharedMaterials);
+    EXPECT_EQ(QualityManager::mergeSkinnedMeshesMode(), QualityManager::eMergeSkinnedMeshesMode::MergeSharedMaterials);
+    QualityManager::SetQualitySettingsType(eTier::MobileLow);
+    EXPECT_EQ(QualityManager::mergeSkinnedMeshesMode(), QualityManager::eMergeSkinnedMeshesMode::Disabled);
+}
+
+TEST_F(GraphicsTiers, ACloseUpOnAPhoneCastsShadowsJustBeyondItsLens) {
+    engine::Node& shot = *engine::CreateNode("Shot");
+    shot.SetTag("NarrowFOVCloseUp");
+    engine::VirtualCamera& closeUp = *shot.AddComponent<engine::VirtualCamera>();
+    engine::Node& wide = *engine::CreateNode("Wide");
+    engine::VirtualCamera& other = *wide.AddComponent<engine::VirtualCamera>();
+
+    QualityManager::SetQualitySettingsType(eTier::MobileHigh);
+    QualityManager::OnFieldingModeEnabled(true);
+    QualityManager::OnVirtualCameraActivatedEvent(other);
+    EXPECT_EQ(Renderer().shadowDistance, 90.0f) << "not a close-up";
+    QualityManager::OnVirtualCameraActivatedEvent(closeUp);
+    EXPECT_FLOAT_EQ(Renderer().shadowDistance, 0.3f + 10.0f);
+
+    QualityManager::SetQualitySettingsType(eTier::ConsoleB);
+    QualityManager::OnFieldingModeEnabled(true);
+    QualityManager::OnVirtualCameraActivatedEvent(closeUp);
+    EXPECT_EQ(Renderer().shadowDistance, 120.0f);
+}
+
+}  // namespace
+}  // namespace game
