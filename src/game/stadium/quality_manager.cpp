@@ -28,6 +28,9 @@ constexpr float shadowDistanceBattingView = 55.0f;
 constexpr float shadowDistanceFieldingView = 120.0f;
 constexpr float shadowDistanceBattingViewLowQuality = 16.0f;
 constexpr float shadowDistanceFieldingViewLowQuality = 90.0f;
+/// Where the four shadow maps of a console tier hand over, as shares of the shadow distance.
+constexpr std::array<float, 3> shadowCascadesSplitsBattingView = {0.08f, 0.15f, 0.25f};
+constexpr std::array<float, 3> shadowCascadesSplitsFieldingView = {0.12f, 0.24f, 0.44f};
 /// How far beyond the lens's near plane a close-up's shadows reach.
 constexpr float kCloseUpShadowDepth = 10.0f;
 constexpr float kUsualNearClip = 0.3f;
@@ -205,13 +208,15 @@ void QualityManager::OnExitingGameplay() {
 }
 
 void QualityManager::UpdateShadowSettings(bool fieldingModeEnabled) {
-    // The renderer splits its cascades by itself.
     if (IsMobileQuality()) {
         SetShadowDistance(fieldingModeEnabled ? shadowDistanceFieldingViewLowQuality
                                               : shadowDistanceBattingViewLowQuality);
-    } else {
-        SetShadowDistance(fieldingModeEnabled ? shadowDistanceFieldingView : shadowDistanceBattingView);
+        return;
     }
+    SetShadowDistance(fieldingModeEnabled ? shadowDistanceFieldingView : shadowDistanceBattingView);
+    // The batting view looks at a few metres round the plate, the fielding views across the whole park.
+    engine::Global<engine::RenderQuality>().fourCascadeSplits =
+        fieldingModeEnabled ? shadowCascadesSplitsFieldingView : shadowCascadesSplitsBattingView;
 }
 
 void QualityManager::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera) {

@@ -70,6 +70,36 @@ TEST_F(GraphicsTiers, StepsThroughTheTiersWrapOnlyUpwardsAndTheLowestNeverMerges
     EXPECT_EQ(QualityManager::mergeSkinnedMeshesMode(), QualityManager::eMergeSkinnedMeshesMode::Disabled);
 }
 
+// Phones keep short shadows and let the renderer split them; consoles reach further, with four maps split by view.
+TEST_F(GraphicsTiers, ShadowsFollowTheViewOnEveryTier) {
+    using Splits = std::optional<std::array<float, 3>>;
+    struct Case {
+        eTier tier;
+        float batting;
+        float fielding;
+        Splits battingSplits;
+        Splits fieldingSplits;
+    };
+    const Case kCases[] = {
+        {eTier::MobileLow, 16.0f, 90.0f, std::nullopt, std::nullopt},
+        {eTier::MobileHigh, 16.0f, 90.0f, std::nullopt, std::nullopt},
+        {eTier::ConsoleC, 55.0f, 120.0f, Splits({0.08f, 0.15f, 0.25f}), Splits({0.12f, 0.24f, 0.44f})},
+        {eTier::ConsoleBPro, 55.0f, 120.0f, Splits({0.08f, 0.15f, 0.25f}), Splits({0.12f, 0.24f, 0.44f})},
+    };
+    for (const Case& each : kCases) {
+        QualityManager::SetQualitySettingsType(each.tier);
+        Renderer().fourCascadeSplits.reset();
+        quality.OnCameraModeChanged(CameraMode::Bat);
+        EXPECT_EQ(Renderer().shadowDistance, each.batting) << engine::ToInt(each.tier);
+        EXPECT_EQ(Renderer().fourCascadeSplits, each.battingSplits) << engine::ToInt(each.tier);
+        quality.OnCameraModeChanged(CameraMode::Fielding);
+        EXPECT_EQ(Renderer().shadowDistance, each.fielding) << engine::ToInt(each.tier);
+        EXPECT_EQ(Renderer().fourCascadeSplits, each.fieldingSplits) << engine::ToInt(each.tier);
+        QualityManager::OnFieldingModeEnabled(false);
+        EXPECT_EQ(Renderer().shadowDistance, each.batting) << engine::ToInt(each.tier);
+    }
+}
+
 TEST_F(GraphicsTiers, ACloseUpOnAPhoneCastsShadowsJustBeyondItsLens) {
     engine::Node& shot = *engine::CreateNode("Shot");
     shot.SetTag("NarrowFOVCloseUp");

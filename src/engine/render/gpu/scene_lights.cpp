@@ -144,7 +144,9 @@ void SceneLights::FitCascades(const Camera& camera, const RenderQuality& quality
 
     float from = camera.nearClip;
     for (int index = 0; index < count; ++index) {
-        const float to = std::max(from, distance * kCascadeEnds[count - 1][index]);
+        const bool isSplitByQuality = count == 4 && quality.fourCascadeSplits && index < count - 1;
+        const float end = isSplitByQuality ? (*quality.fourCascadeSplits)[index] : kCascadeEnds[count - 1][index];
+        const float to = std::max(from, distance * end);
         const Vec2 corner = Vec2(index % 2, index / 2) * static_cast<float>(resolution);
         AddCascade(camera, from, to,
                    {corner.x, corner.y, static_cast<float>(resolution), static_cast<float>(resolution)});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/global.h"
@@ -61,6 +63,9 @@ struct RenderQuality {
     float shadowDistance = 170.0f;
     /// From 1 to 4 shadow maps, each for a further part of the view.
     int shadowCascades = 2;
+    /// Where each of four shadow maps hands over to the next, as shares of the shadow distance; without them the
+    /// renderer chooses.
+    std::optional<std::array<float, 3>> fourCascadeSplits;
     int shadowResolution = 2048;
     /// Scales how large level-of-detail groups seem, so a higher bias keeps more detail.
     float lodBias = 1.0f;
