@@ -36,6 +36,8 @@
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
@@ -613,6 +615,41 @@ TEST_F(TwoPeople, EachStepsTheClubsOfHisOwnSideOnTheClubSelection) {
     const GameSetup& game = GameSetup::Current();
     EXPECT_EQ(game.GetTeamFromPlayingUser(PlayingUser::Player1), firstStepped);
     EXPECT_EQ(game.GetTeamFromPlayingUser(PlayingUser::Player2), secondStepped);
+}
+
+// While the other person still chooses, a back press takes back the second person's starting pitcher; the next back,
+// of a side that has chosen nothing, leaves the screen.
+TEST_F(TwoPeople, OnThePitchersBackFirstTakesBackAReadySideAndThenLeavesTheScreen) {
+    probe::BootToMainMenu(*this);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    PlugPad(kSecondPadSlot);
+    Press(PadButton::Start, kSecondPadSlot);
+    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    RunSeconds(0.5f);
+    Press(PadButton::South, kSecondPadSlot);
+    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+    RunSeconds(0.5f);
+
+    const ChoosePitcherMenuUIView& pitchers = UIScreenFactory::ChoosePitcherViewInstance()->MenuVariables();
+    const ChoosePitcherSideVariables& own = *pitchers.GetSide(kKeyboard);
+    const ChoosePitcherSideVariables& other = *pitchers.GetSide(kSecondPad);
+    for (int presses = 0; presses < 10 && !other.IsSideReady(); ++presses) {
+        Press(PadButton::South, kSecondPadSlot);
+        RunSeconds(0.5f);
+    }
+    ASSERT_TRUE(other.IsSideReady());
+    ASSERT_FALSE(own.IsSideReady());
+
+    Press(PadButton::East, kSecondPadSlot);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(other.IsSideReady());
+    EXPECT_NE(UIScreenFactory::ChoosePitcherViewInstance(), nullptr) << "the first back only takes the choice back";
+
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
 }
 
 /// The keyboard and a controller play their match of one inning on to its box score and go back to the main menu.
