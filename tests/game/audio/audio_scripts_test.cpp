@@ -16,7 +16,9 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/audio/audio_behaviours.h"
+#include "game/audio/sound_components.h"
 #include "game/audio/video/video_manager.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "support/engine_test.h"
 
@@ -189,6 +191,68 @@ TEST_F(AudioHub, AWidgetSoundPlaysOnlyOnItsOwnNotice) {
         EXPECT_FALSE(Mixer().IsPlaying("sfx_ui_select")) << heard << " while off";
         engine::DestroyNow(&widget);
     }
+}
+
+// Each interface sound names one of its ids for an event, or none.
+TEST_F(AudioHub, EachInterfaceEventChoosesTheSoundOfItsKindOrNone) {
+    using enum UISound::SoundEvent;
+    struct Kind {
+        RoutedUiSound* sound;
+        std::map<UISound::SoundEvent, std::string> ids;
+    };
+    engine::Node& node = *engine::CreateNode("Interface");
+    const std::vector<Kind> kinds = {
+        {node.AddComponent<AudioScript_UI_Select>(),
+         {{eGeneric, "audioIDSelect"},
+          {eStartMenu, "audioIDStartMenu"},
+          {eStartGame, "audioIDStartGame"},
+          {ePause, "audioIDPause"},
+          {eIncrease, "audioIDValueIncrease"},
+          {eDecrease, "audioIDValueDecrease"},
+          {eSwapHome, "audioIDValueSwapHome"},
+          {eReady, "audioIDReady"},
+          {eRandom, "audioIDRandom"},
+          {eVolume, "audioIDVolume"},
+          {eOpen, "audioIDOpen"},
+          {eWarning, "audioIDWarning"},
+          {eTransitionStart, "audioIDTransitionStart"},
+          {eTransitionEnd, "audioIDTransitionEnd"}}},
+        {node.AddComponent<AudioScript_UI_Back>(),
+         {{eGeneric, "audioIDBack"}, {eUnpause, "audioIDUnpause"}, {eUnready, "audioIDUnready"}}},
+        {node.AddComponent<AudioScript_UI_Error>(), {{eGeneric, "audioID"}}},
+        {node.AddComponent<AudioScript_UI_Highlight>(), {{eGeneric, "audioID"}}},
+        {node.AddComponent<AudioScript_UI_Pause>(), {{eGeneric, "audioIDPause"}, {eUnpause, "audioIDUnpause"}}},
+    };
+    // The select's own unready sound is never chosen: an unready event sounds as a step back.
+    engine::Reflected::Of(*kinds[0].sound).FindField("audioIDUnready").Set(std::string("audioIDUnready"));
+    for (const Kind& kind : kinds) {
+        // Every id of the kind is its field's own name.
+        for (const auto& [event, field] : kind.ids) {
+            engine::Reflected::Of(*kind.sound).FindField(field).Set(field);
+        }
+        for (int value = 0; value <= engine::ToInt(eTransitionEnd) + 1; ++value) {
+            const auto event = static_cast<UISound::SoundEvent>(value);
+            const auto id = kind.ids.find(event);
+            EXPECT_EQ(kind.sound->GetAudioId(event), id == kind.ids.end() ? "" : id->second)
+                << kind.ids.begin()->second << " of kind " << (&kind - kinds.data()) << " on event " << value;
+        }
+        EXPECT_FALSE(kind.sound->IsPlaying(eNone));
+    }
+}
+
+// The break between half innings goes past the hub: a clip on the big screen does not silence it.
+TEST_F(AudioHub, TheBreakMusicPlaysDuringAClipAndFadesOnlyOnceStarted) {
+    engine::CreateNode("Managers")->AddComponent<GlobalData>()->IsVideoPlaying = true;
+    Hub().MusicHalfInnings->Stop();
+    EXPECT_FALSE(Mixer().IsPlaying("mu_inning_break"));
+
+    Hub().MusicHalfInnings->Play();
+    EXPECT_TRUE(Mixer().IsPlaying("mu_inning_break"));
+    Hub().MusicHalfInnings->Stop();
+    RunSeconds(2.0f);
+    EXPECT_TRUE(Mixer().IsFadingOut("mu_inning_break"));
+    RunSeconds(1.0f);
+    EXPECT_FALSE(Mixer().IsPlaying("mu_inning_break"));
 }
 
 TEST_F(AudioHub, TheGameFallsSilentInTheBackgroundUntilItIsBack) {
