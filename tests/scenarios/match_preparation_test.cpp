@@ -43,8 +43,11 @@
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "game/ui/screens/preparation/uniforms/uniform_model.h"
+#include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
+#include "game/ui/steppers/ui_button_stepper.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -587,6 +590,25 @@ TEST_F(MatchPreparation, TheFavouriteTeamScreenTakesOneChoiceAfterAnotherWithout
         EXPECT_EQ(options.FavoriteUITeam(), picker.GetSelectedTeamP1());
         RunSeconds(1.6f);
     }
+}
+
+// Another club's uniforms are not this one's: a new club starts on its standard uniform, whatever was worn before.
+TEST_F(MatchPreparation, AClubChangePutsTheSideBackInItsStandardUniform) {
+    OpenTeams();
+    UniformUIButtonStepperController& uniforms = Teams().player1.Uniforms();
+    const TeamSide side = uniforms.Side();
+    UniformModelData& chosen = App::M().Uniform().Data();
+    uniforms.Choose(eUniformType::Alternate);
+    RunSeconds(0.5f);
+    ASSERT_EQ(chosen.GetUniformType(side), eUniformType::Alternate);
+
+    Teams().GoDownP1Team();
+    RunSeconds(1.0f);
+    EXPECT_EQ(chosen.GetTeam(side), Teams().GetSelectedTeamP1());
+    EXPECT_EQ(chosen.GetUniformType(side), UniformModelData::StandardType(side));
+    EXPECT_EQ(Teams().player1.Stepper().GetValue(true), 0) << "the stepper shows the new club from its first uniform";
+    EXPECT_EQ(Teams().FigureOf(PlayingUser::Player1)->UniformInfo()->Id,
+              eUniformExtension::GetUniform(Teams().GetSelectedTeamP1(), UniformModelData::StandardType(side)));
 }
 
 TEST_F(MatchPreparation, AParkChosenInTheOptionsIsOfferedAgainUntilAnotherIsChosen) {
