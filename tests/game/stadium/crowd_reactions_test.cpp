@@ -113,5 +113,24 @@ TEST_F(ThreeFans, EveryThirdOutOfTheCrowdsCountIsTheThirdOutOfTheInning) {
     EXPECT_EQ(Reaction(2), eCrowdReactions::RunScores);
 }
 
+// A fan has one reaction in waiting: a newer one plays the waiting one at once and then waits its own turn.
+TEST_F(ThreeFans, ANewReactionPlaysTheOneStillWaitingFirst) {
+    constexpr int kNoReaction = -1;
+    for (engine::Animator* fan : crowd->crowdAnimators) {
+        fan->SetInt("reactType", kNoReaction);
+    }
+    crowd->PlayReactAnimation(eCrowdReactions::Error);
+    EXPECT_EQ(engine::ToInt(Reaction(0)), kNoReaction) << "no fan reacts within a tenth of a second";
+
+    crowd->PlayReactAnimation(eCrowdReactions::RunnerStartsStealBase);
+    for (int fan = 0; fan < 3; ++fan) {
+        EXPECT_EQ(Reaction(fan), eCrowdReactions::Error) << "fan " << fan << " did not play his waiting reaction";
+    }
+    LetTheStandsSettle();
+    for (int fan = 0; fan < 3; ++fan) {
+        EXPECT_EQ(Reaction(fan), eCrowdReactions::RunnerStartsStealBase) << "fan " << fan;
+    }
+}
+
 }  // namespace
 }  // namespace game
