@@ -1,6 +1,7 @@
 #include "game/characters/merging/mesh_merger.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
@@ -22,6 +23,11 @@ ENGINE_TYPE(MeshMerger, engine::Component) {
     ENGINE_FIELD(lodGroup);
     ENGINE_FIELD(mergeLodGroup);
     ENGINE_FIELD(animator);
+    ENGINE_FIELD(sourceSkinnedRenderers);
+    ENGINE_FIELD(targetSkinnedRenderer);
+    ENGINE_FIELD(autoMerge);
+    ENGINE_FIELD(autoMergeEngineMethod);
+    ENGINE_FIELD(saveMeshAsset);
     type.Method("MergeSkinnedRenderers", &MeshMerger::MergeSkinnedRenderers);
 }
 
@@ -29,9 +35,23 @@ namespace {
 
 enum class SubmeshRule { One, ByMaterial, ByRenderer };
 
+/// Checked before anything is switched off, so that a bad job leaves every renderer as it was.
+void RequireMergeable(const engine::SkinnedMeshRenderer* renderer) {
+    if (renderer == nullptr) {
+        throw std::invalid_argument("MeshMerger: a renderer to merge is missing");
+    }
+    if (!renderer->SharedMesh() || renderer->Bones().empty() || !renderer->SharedMaterial()) {
+        throw std::invalid_argument("MeshMerger: " + renderer->GetNode().Name() +
+                                    " has no mesh, bones or material to merge");
+    }
+}
+
 std::shared_ptr<engine::Mesh> FoldInto(engine::SkinnedMeshRenderer& target, SkinnedRenderers renderers,
                                        SubmeshRule rule) {
     renderers.emplace(renderers.begin(), &target);
+    for (const auto& renderer : renderers) {
+        RequireMergeable(renderer.Get());
+    }
     std::vector<std::shared_ptr<engine::Material>> distinct;
     for (const auto& renderer : renderers) {
         if (std::ranges::count(distinct, renderer->SharedMaterial()) == 0) {
@@ -130,6 +150,8 @@ void MeshMerger::CombineMeshesForSkinnedRenderer(engine::SkinnedMeshRenderer& ta
                                  (parent != nullptr ? parent->WorldMatrix() : engine::Mat4(1.0f));
     }
     merged.RecalculateNormals();
+    sharedMesh = target.SharedMesh();
+    sharedMaterials = target.SharedMaterials();
 }
 
 void MeshMerger::CombineSkinnedRenderersManual(SkinnedRenderers& renderers) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class Material;
 class LodGroup;
 class Mesh;
 class SkinnedMeshRenderer;
@@ -24,9 +25,13 @@ struct SkinnedMeshGroup {
 };
 
 /// Folds any skinned renderers of one skeleton into one, on request. The sources are switched off and keep their
-/// meshes.
+/// meshes. A renderer without a mesh, bones or a material stops the merge with std::invalid_argument.
 class MeshMerger : public engine::Component {
 public:
+    /// The latest mesh made by hand, and the materials that its target was given.
+    static inline std::shared_ptr<engine::Mesh> sharedMesh;
+    static inline std::vector<std::shared_ptr<engine::Material>> sharedMaterials;
+
     /// Each level of the group, or else each authored job.
     void MergeSkinnedRenderers();
     /// One submesh for each material.
@@ -48,6 +53,12 @@ private:
     /// Whether the levels of the LOD group are merged rather than the authored groups.
     bool mergeLodGroup = false;
     engine::Ref<engine::Animator> animator;
+    // Kept for the templates that set them; merging is only ever asked for.
+    SkinnedRenderers sourceSkinnedRenderers;
+    engine::Ref<engine::SkinnedMeshRenderer> targetSkinnedRenderer;
+    bool autoMerge = false;
+    bool autoMergeEngineMethod = false;
+    bool saveMeshAsset = false;
 };
 
 }  // namespace game
