@@ -169,7 +169,8 @@ void LetterPrintArc::AdjustLetters(LetterRow& row) const {
     const float tightening =
         engine::InverseLerp(MinLettersLastNameAutoAdjust, MaxLettersLastName, static_cast<float>(row.letters.size())) *
         engine::Clamp01(autoAdjustLongNames);
-    row.Center(size, engine::Lerp(1.0f, autoAdjustSpacingPercentage, tightening));
+    // The letters spread as much as the gaps between them shrink; with no gap there is nothing to tighten.
+    row.Center(size, spacing != 0.0f ? engine::Lerp(1.0f, autoAdjustSpacingPercentage, tightening) : 1.0f);
     row.Bend(radius * engine::Lerp(1.0f, autoAdjustRadiusPercentage, tightening));
 }
 

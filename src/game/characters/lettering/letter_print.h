@@ -64,14 +64,14 @@ protected:
     bool overrideValues = false;
     /// The letters' scale.
     float size = 3.0f;
+    /// The gap added after every letter but the last.
+    float spacing = 0.05f;
 
 private:
     ENGINE_DESCRIBED(LetterPrint);
 
     std::shared_ptr<LetteringFont> font;
     std::string text = "ABCD";
-    /// The gap added after every letter but the last.
-    float spacing = 0.05f;
     /// Added to `originalPosition` when the row is made.
     engine::Vec2 positionOffset{0.0f};
     engine::Vec2 originalPosition{0.0f};
