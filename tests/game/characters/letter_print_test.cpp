@@ -2,10 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene.h"
+#include "game/characters/records/uniform_info.h"
+#include "game/data/players/player_data.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -65,6 +69,71 @@ TEST_F(LetterPrinting, ALongNameTightensItsArcAndItsSpacingButAnArcWithoutSpacin
         EXPECT_NEAR(first.x, expected.x, 1e-4f) << each.name << " " << each.spacing << " " << each.autoAdjust;
         EXPECT_NEAR(first.y, expected.y, 1e-4f) << each.name << " " << each.spacing << " " << each.autoAdjust;
     }
+}
+
+TEST_F(LetterPrinting, ThePanelLettersWhatTheUniformAsksForAndAHiddenNumberKeepsItsLastMesh) {
+    engine::Node* panelNode = engine::CreateNode("Panel");
+    std::vector<engine::Ref<LetterPrint>> elements;
+    const auto add = [&]<class Element>(Element*, eUniformLetteringType type) {
+        auto* element = engine::CreateNode(std::string(engine::EnumName(type)), panelNode)->AddComponent<Element>();
+        element->uniformLetteringType = type;
+        elements.emplace_back(element);
+        return element;
+    };
+    using enum eUniformLetteringType;
+    LetterPrint* name = add(static_cast<LetterPrintArc*>(nullptr), Name);
+    LetterPrint* back = add(static_cast<LetterPrint*>(nullptr), NumberBack);
+    LetterPrint* sleeve = add(static_cast<LetterPrint*>(nullptr), NumberSleeveLeft);
+    LetterPrint* pants = add(static_cast<LetterPrint*>(nullptr), NumberPants);
+    auto& panel = *panelNode->AddComponent<LetterPrintPanel>();
+    engine::Reflected::Of(panel).FindField("letterPrintElements").Set(elements);
+
+    UniformInfo uniform;
+    uniform.Font = BlockFont();
+    uniform.NumSleeveLeft = true;
+    uniform.NumLegRight = true;
+    const PlayerData okafor({.lastName = "Okafor", .number = 27});
+    panel.SetupPanel(okafor, uniform);
+    EXPECT_EQ(name->GetMesh()->Data().VertexCount(), 6 * 4);
+    EXPECT_EQ(back->GetMesh()->Data().VertexCount(), 2 * 4);
+    EXPECT_TRUE(pants->GetNode().IsActive()) << "either leg numbers the pants";
+    ASSERT_TRUE(sleeve->GetNode().IsActive());
+    const std::shared_ptr<engine::Mesh> sleeveNumber = sleeve->GetMesh();
+
+    uniform.NumSleeveLeft = false;
+    uniform.NoLettering = true;
+    panel.SetupPanel(PlayerData({.lastName = "Lind", .number = 4}), uniform);
+    EXPECT_FALSE(sleeve->GetNode().IsActive());
+    EXPECT_EQ(sleeve->GetMesh(), sleeveNumber);
+    EXPECT_FALSE(name->GetNode().IsActive());
+    EXPECT_EQ(back->GetMesh()->Data().VertexCount(), 4);
+
+    uniform.NumSleeveLeft = true;
+    panel.SetupPanel(okafor, uniform);
+    EXPECT_TRUE(sleeve->GetNode().IsActive());
+    EXPECT_NE(sleeve->GetMesh(), sleeveNumber);
+
+    // The panel hands a mesh to the element of its type, and to none when it has no such element.
+    const auto plate = std::make_shared<engine::Mesh>();
+    panel.SetMesh(NumberBack, plate);
+    panel.SetMesh(NumberFrontLeft, std::make_shared<engine::Mesh>());
+    EXPECT_EQ(back->GetMesh(), plate);
+}
+
+TEST_F(LetterPrinting, AnElementKnowsWhenItsSettingsHaveChangedSinceItWasMade) {
+    auto& number = *engine::CreateNode("Number")->AddComponent<LetterPrint>();
+    EXPECT_FALSE(number.ShouldUpdateText());
+    number.SetDefaultValues({.size = 2.0f, .spacing = 0.05f});
+    number.GenerateText("12");
+    EXPECT_TRUE(number.ShouldUpdateText()) << "making the text remembers the text alone";
+    number.SetDefaultValues({.size = 3.0f, .spacing = 0.05f});
+    EXPECT_FALSE(number.ShouldUpdateText());
+    number.SetFontValues({.offset = {0.1f, 0.0f}});
+    EXPECT_TRUE(number.ShouldUpdateText());
+
+    auto& arc = *engine::CreateNode("Name")->AddComponent<LetterPrintArc>();
+    arc.SetFontValues({.offset = {}, .radius = -1.0f});
+    EXPECT_TRUE(arc.ShouldUpdateText()) << "a straightened arc";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/characters/lettering/letter_print.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -58,27 +59,36 @@ bool IsPrinted(eUniformLetteringType type, const UniformInfo& uniform) {
     }
 }
 
-void ApplyUniformValues(LetterPrint& element, const UniformInfo& uniform) {
-    using enum eUniformLetteringType;
+void ApplyDefaults(LetterPrint& element) {
     using Defaults = TeamUniformAsset;
-    const eUniformLetteringType type = element.uniformLetteringType;
-    if (type == Name) {
+    if (element.uniformLetteringType == eUniformLetteringType::Name) {
         element.SetDefaultValues({Defaults::DefaultFontNameSize,
                                   Defaults::DefaultFontNameSpacing,
                                   {},
                                   Defaults::DefaultFontNameRadius,
                                   Defaults::DefaultFontAutoAdjustLongNames});
-        element.SetFontValues({uniform.FontNameSize, uniform.FontNameSpacing, uniform.FontNameOffset,
-                               uniform.FontNameRadius, uniform.FontAutoAdjustLongNames});
-        return;
+    } else {
+        element.SetDefaultValues({Defaults::DefaultFontNumberSize, Defaults::DefaultFontNumberSpacing});
     }
-    element.SetDefaultValues({Defaults::DefaultFontNumberSize, Defaults::DefaultFontNumberSpacing});
-    if (type == NumberBack) {
-        element.SetFontValues({uniform.FontNumberSize, uniform.FontNumberSpacing, uniform.FontNumberOffset});
-    } else if (type == NumberFrontLeft || type == NumberFrontRight) {
-        element.SetFontValues(
-            {uniform.FontNumberSize, uniform.FontNumberSpacing,
-             type == NumberFrontLeft ? uniform.FontNumberFrontLeftOffset : uniform.FontNumberFrontRightOffset});
+}
+
+/// The uniform's own values for an element; the numbers on the sleeves and the pants keep the defaults.
+std::optional<LetteringValues> UniformValues(eUniformLetteringType type, const UniformInfo& uniform) {
+    using enum eUniformLetteringType;
+    switch (type) {
+        case Name:
+            return LetteringValues{uniform.FontNameSize, uniform.FontNameSpacing, uniform.FontNameOffset,
+                                   uniform.FontNameRadius, uniform.FontAutoAdjustLongNames};
+        case NumberBack:
+            return LetteringValues{uniform.FontNumberSize, uniform.FontNumberSpacing, uniform.FontNumberOffset};
+        case NumberFrontLeft:
+            return LetteringValues{uniform.FontNumberSize, uniform.FontNumberSpacing,
+                                   uniform.FontNumberFrontLeftOffset};
+        case NumberFrontRight:
+            return LetteringValues{uniform.FontNumberSize, uniform.FontNumberSpacing,
+                                   uniform.FontNumberFrontRightOffset};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -98,7 +108,15 @@ engine::MeshRenderer* FindOrAddLetterRenderer(engine::Node& node) {
 
 void LetterPrint::OnCreate() {
     originalPosition = engine::Vec2(GetNode().LocalPosition());
+    prevText = text;
+    prevSpacing = spacing;
+    prevSize = size;
+    prevPositionOffset = positionOffset;
     plainRenderer = FindOrAddLetterRenderer(GetNode());
+}
+
+bool LetterPrint::ShouldUpdateText() const {
+    return text != prevText || spacing != prevSpacing || size != prevSize || positionOffset != prevPositionOffset;
 }
 
 void LetterPrint::SetFontTexture(std::shared_ptr<engine::Texture> texture) const {
@@ -114,6 +132,12 @@ std::shared_ptr<engine::Mesh> LetterPrint::GetMesh() const {
 void LetterPrint::SetMesh(std::shared_ptr<engine::Mesh> mesh) const {
     if (plainRenderer) {
         plainRenderer->SetSharedMesh(std::move(mesh));
+    }
+}
+
+void LetterPrint::SetMaterial(std::shared_ptr<engine::Material> material) const {
+    if (plainRenderer) {
+        plainRenderer->SetSharedMaterial(std::move(material));
     }
 }
 
@@ -136,12 +160,13 @@ void LetterPrint::SetFontValues(const LetteringValues& values) {
 void LetterPrint::GenerateText(const std::string& newText) {
     if (!overrideValues) {
         text = newText;
+        prevText = text;
     }
     GetNode().SetLocalPosition({originalPosition + positionOffset, 0.0f});
     LetterRow row = LetterRow::SetupLetters(text, font.get(), spacing, SpaceWidth);
     AdjustLetters(row);
-    if (font && plainRenderer) {
-        plainRenderer->SetSharedMaterial(font->material);
+    if (font) {
+        SetMaterial(font->material);
     }
     SetMesh(row.ConstructMesh());
 }
@@ -165,6 +190,12 @@ void LetterPrintArc::SetFontValues(const LetteringValues& values) {
     autoAdjustLongNames = values.autoAdjustLongNames;
 }
 
+bool LetterPrintArc::ShouldUpdateText() const {
+    return LetterPrint::ShouldUpdateText() || radius != prevRadius || autoAdjustLongNames != prevAutoAdjustLongNames ||
+           autoAdjustRadiusPercentage != prevAutoAdjustRadiusPercentage ||
+           autoAdjustSpacingPercentage != prevAutoAdjustSpacingPercentage;
+}
+
 void LetterPrintArc::AdjustLetters(LetterRow& row) const {
     const float tightening =
         engine::InverseLerp(MinLettersLastNameAutoAdjust, MaxLettersLastName, static_cast<float>(row.letters.size())) *
@@ -175,27 +206,68 @@ void LetterPrintArc::AdjustLetters(LetterRow& row) const {
 }
 
 void LetterPrintPanel::SetupPanel(const PlayerData& playerData, const UniformInfo& uniformInfo) {
+    const std::string nameStr = engine::ToUpper(playerData.LastName());
+    const std::string numberStr = std::to_string(playerData.Number());
     for (LetterPrint* element : letterPrintElements) {
         const eUniformLetteringType type = element->uniformLetteringType;
-        ApplyUniformValues(*element, uniformInfo);
+        ApplyDefaults(*element);
         if (type == eUniformLetteringType::Unknown) {
             continue;
         }
-        element->GetNode().SetActive(IsPrinted(type, uniformInfo));
-        if (element->GetNode().IsActive()) {
-            const bool usesAltFont = uniformInfo.AltFont && type > eUniformLetteringType::NumberBack;
-            element->SetFont(usesAltFont ? uniformInfo.AltFont : uniformInfo.Font);
-            element->SetFontTexture(usesAltFont ? uniformInfo.AltFontDiffuseMap : uniformInfo.FontDiffuseMap);
-            element->GenerateText(type == eUniformLetteringType::Name ? engine::ToUpper(playerData.LastName())
-                                                                      : std::to_string(playerData.Number()));
+        const bool usesAltFont = uniformInfo.AltFont && type > eUniformLetteringType::NumberBack;
+        auto font = usesAltFont ? uniformInfo.AltFont : uniformInfo.Font;
+        auto fontDiffuse = usesAltFont ? uniformInfo.AltFontDiffuseMap : uniformInfo.FontDiffuseMap;
+        const bool isEnabled = IsPrinted(type, uniformInfo);
+        const std::string& text = type == eUniformLetteringType::Name ? nameStr : numberStr;
+        if (const std::optional<LetteringValues> values = UniformValues(type, uniformInfo)) {
+            UpdateLetterPrintElement(*element, std::move(font), std::move(fontDiffuse), isEnabled, text, *values);
+        } else {
+            UpdateLetterPrintElement(*element, std::move(font), std::move(fontDiffuse), isEnabled, text);
         }
     }
+}
+
+void LetterPrintPanel::UpdateLetterPrintElement(LetterPrint& element, std::shared_ptr<LetteringFont> font,
+                                                std::shared_ptr<engine::Texture> fontDiffuse, bool isEnabled,
+                                                const std::string& text) {
+    element.GetNode().SetActive(isEnabled);
+    if (!isEnabled) {
+        return;
+    }
+    element.SetFont(std::move(font));
+    element.SetFontTexture(std::move(fontDiffuse));
+    element.GenerateText(text);
+}
+
+void LetterPrintPanel::UpdateLetterPrintElement(LetterPrint& element, std::shared_ptr<LetteringFont> font,
+                                                std::shared_ptr<engine::Texture> fontDiffuse, bool isEnabled,
+                                                const std::string& text, const LetteringValues& values) {
+    element.SetFontValues(values);
+    UpdateLetterPrintElement(element, std::move(font), std::move(fontDiffuse), isEnabled, text);
 }
 
 LetterPrint* LetterPrintPanel::GetLetterPrintType(eUniformLetteringType type) const {
     const auto found = std::ranges::find_if(
         letterPrintElements, [&](const LetterPrint* element) { return element->uniformLetteringType == type; });
     return found != letterPrintElements.end() ? found->Get() : nullptr;
+}
+
+void LetterPrintPanel::SetMesh(eUniformLetteringType type, std::shared_ptr<engine::Mesh> mesh) const {
+    if (const LetterPrint* element = GetLetterPrintType(type)) {
+        element->SetMesh(std::move(mesh));
+    }
+}
+
+void LetterPrintPanel::SetFont(eUniformLetteringType type, std::shared_ptr<LetteringFont> font) const {
+    if (LetterPrint* element = GetLetterPrintType(type)) {
+        element->SetFont(std::move(font));
+    }
+}
+
+void LetterPrintPanel::SetFontTexture(eUniformLetteringType type, std::shared_ptr<engine::Texture> texture) const {
+    if (const LetterPrint* element = GetLetterPrintType(type)) {
+        element->SetFontTexture(std::move(texture));
+    }
 }
 
 void LetterPrintPanel::CopyPanelMeshes(std::span<LetterPrint* const> elements) const {

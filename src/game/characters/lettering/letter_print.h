@@ -10,6 +10,7 @@
 #include "game/characters/records/letter_layout.h"
 
 namespace engine {
+class Material;
 class MeshRenderer;
 }  // namespace engine
 
@@ -48,12 +49,15 @@ public:
     void SetFontTexture(std::shared_ptr<engine::Texture> texture) const;
     std::shared_ptr<engine::Mesh> GetMesh() const;
     void SetMesh(std::shared_ptr<engine::Mesh> mesh) const;
+    void SetMaterial(std::shared_ptr<engine::Material> material) const;
     /// Takes all but the offset.
     virtual void SetDefaultValues(const LetteringValues& values);
     /// A size, spacing or radius of 0 keeps the default.
     virtual void SetFontValues(const LetteringValues& values);
     void GenerateText(const std::string& newText);
     void UpdateText() { GenerateText(text); }
+    /// Whether a setting has changed since it was remembered: the text since it was last made, the rest since waking.
+    virtual bool ShouldUpdateText() const;
 
     void OnCreate() override;
 
@@ -76,6 +80,10 @@ private:
     engine::Vec2 positionOffset{0.0f};
     engine::Vec2 originalPosition{0.0f};
     engine::Ref<engine::MeshRenderer> plainRenderer;
+    std::string prevText = "ABCD";
+    float prevSize = 0.0f;
+    float prevSpacing = 0.0f;
+    engine::Vec2 prevPositionOffset{0.0f};
 };
 
 /// A row on an arc, which tightens for long names.
@@ -86,12 +94,19 @@ public:
 
     void SetDefaultValues(const LetteringValues& values) override;
     void SetFontValues(const LetteringValues& values) override;
+    bool ShouldUpdateText() const override;
 
 protected:
     void AdjustLetters(LetterRow& row) const override;
 
 private:
     ENGINE_DESCRIBED(LetterPrintArc);
+
+    // The arc's settings as it was made; nothing refreshes them.
+    float prevRadius = 1.5f;
+    float prevAutoAdjustLongNames = 1.0f;
+    float prevAutoAdjustRadiusPercentage = 0.5f;
+    float prevAutoAdjustSpacingPercentage = 0.9f;
 
     /// The arc's radius.
     float radius = 1.5f;
@@ -107,7 +122,19 @@ private:
 class LetterPrintPanel : public engine::Component {
 public:
     void SetupPanel(const PlayerData& playerData, const UniformInfo& uniformInfo);
+    /// Hides a disabled element, which keeps its mesh; otherwise shows it and makes its text in the font.
+    static void UpdateLetterPrintElement(LetterPrint& element, std::shared_ptr<LetteringFont> font,
+                                         std::shared_ptr<engine::Texture> fontDiffuse, bool isEnabled,
+                                         const std::string& text);
+    /// The same after taking the uniform's values for the element.
+    static void UpdateLetterPrintElement(LetterPrint& element, std::shared_ptr<LetteringFont> font,
+                                         std::shared_ptr<engine::Texture> fontDiffuse, bool isEnabled,
+                                         const std::string& text, const LetteringValues& values);
     LetterPrint* GetLetterPrintType(eUniformLetteringType type) const;
+    // These do nothing for a type that no element carries.
+    void SetMesh(eUniformLetteringType type, std::shared_ptr<engine::Mesh> mesh) const;
+    void SetFont(eUniformLetteringType type, std::shared_ptr<LetteringFont> font) const;
+    void SetFontTexture(eUniformLetteringType type, std::shared_ptr<engine::Texture> texture) const;
     /// Makes this panel show what the other's elements do.
     void CopyPanelMeshes(std::span<LetterPrint* const> elements) const;
 
