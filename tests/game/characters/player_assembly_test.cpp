@@ -274,6 +274,62 @@ TEST_F(PlayerAssembly, TheRecordedJointPathsLeadToTheModelsJoints) {
     }
 }
 
+TEST_F(PlayerAssembly, ABuildWearsItsLeanOrHeavyShapeAndAHeavyGenericHeadWidensItsHatAndPushesItOverLongHair) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    const auto dress = [this](eHairType hair) {
+        DressedFigure* figure = DressedFigure::Create(
+            std::make_shared<PlayerData>(PlayerData::Values{.id = 500010, .bodySize = 50, .hairType = hair}),
+            eUniform::HRB_home, ePlayPosition::Batter);
+        Settle();
+        return figure;
+    };
+    DressedFigure* bald = dress(eHairType::Bald);
+    DressedFigure* longHaired = dress(eHairType::LongStraight);
+    ASSERT_TRUE(bald->IsComplete() && longHaired->IsComplete());
+    const auto shapes = [](const Player& figure, ePlayerRendererGroupType group) {
+        const auto* renderer =
+            figure.PlayerReferences()->GetPlayerRendererGroup(group)->playerRenderers.front()->GetSkinnedRenderer();
+        return std::pair(renderer->BlendShapeWeight(0), renderer->BlendShapeWeight(1));
+    };
+    const auto hatScale = [](const Player& figure) {
+        return figure.PlayerReferences()->GetJointTransform(eJointType::joint_Hat)->LocalScale();
+    };
+    const auto holderX = [](const Player& figure) {
+        return figure.PlayerReferences()
+            ->GetPlayerRenderer(ePlayerRendererType::Headgear_LOD0)
+            .renderer->GetNode()
+            .Parent()
+            ->LocalPosition()
+            .x;
+    };
+    const engine::Vec3 averageHat = hatScale(*bald);
+    constexpr float kDefaultHolderX = -0.009999935f;
+
+    struct Case {
+        int bodySize;
+        float lean;
+        float heavy;
+        float longHairHolderX;
+    };
+    // From heavy to lean and back, so that each shape is seen to be let go.
+    const Case cases[] = {{100, 0, 100, -0.016f},      {0, 100, 0, kDefaultHolderX}, {25, 49, 0, kDefaultHolderX},
+                          {49, 0, 0, kDefaultHolderX}, {50, 0, 0, kDefaultHolderX},  {51, 0, 0, -0.01012f},
+                          {75, 0, 49, -0.013f}};
+    for (const Case& each : cases) {
+        for (DressedFigure* figure : {bald, longHaired}) {
+            figure->UpdateAllBlendShapes(each.bodySize);
+            for (const auto group :
+                 {ePlayerRendererGroupType::Jersey, ePlayerRendererGroupType::Pants, ePlayerRendererGroupType::Head}) {
+                EXPECT_EQ(shapes(*figure, group), std::pair(each.lean, each.heavy)) << each.bodySize;
+            }
+            const engine::Vec3 hat = hatScale(*figure);
+            EXPECT_NEAR(hat.x, averageHat.x * (1.0f + 0.1f * each.heavy / 100.0f), 1e-5f) << each.bodySize;
+        }
+        EXPECT_FLOAT_EQ(holderX(*bald), kDefaultHolderX) << each.bodySize;
+        EXPECT_NEAR(holderX(*longHaired), each.longHairHolderX, 1e-5f) << each.bodySize;
+    }
+}
+
 TEST_F(PlayerAssembly, ASubstituteIsAnimatedWhileHisModelIsBeingDressed) {
     DressedFigure* figure =
         DressedFigure::Create(Somebody(500003, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);
