@@ -7,6 +7,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/text/strings.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/boot/records/graphics_quality.h"
@@ -194,14 +195,27 @@ void PlayerAssetManager::SetupMeshBones() {
         if (variant->playerMeshType == ePlayerMeshType::Head_Custom || !variant->modelTemplate) {
             continue;
         }
-        const std::vector<PlayerMeshLOD> authored =
-            DeterminePlayerMeshLODs(*variant->modelTemplate)[variant->playerMeshType];
+        const std::vector<engine::SkinnedMeshRenderer*> skinned =
+            variant->modelTemplate->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
         for (PlayerMeshLOD& level : variant->playerMeshLODs) {
-            if (const auto found = std::ranges::find(authored, level.mesh, &PlayerMeshLOD::mesh);
-                found != authored.end()) {
-                level.boneJointTypes = found->boneJointTypes;
-                level.rootBoneJointType = found->rootBoneJointType;
+            // A part drawn by plain renderers has no skin to follow.
+            if (skinned.empty()) {
+                level.boneJointTypes.clear();
+                level.rootBoneJointType = eJointType::joint_Unknown;
+                continue;
             }
+            const auto shows = std::ranges::find_if(
+                skinned, [&](const engine::SkinnedMeshRenderer* each) { return each->SharedMesh() == level.mesh; });
+            if (shows == skinned.end()) {
+                continue;
+            }
+            const std::vector<engine::Node*> bones((*shows)->Bones().begin(), (*shows)->Bones().end());
+            level.boneJointTypes.clear();
+            for (const PlayerJoint& joint : DetermineJointTransforms(bones)) {
+                level.boneJointTypes.push_back(joint.jointType);
+            }
+            const engine::Node* root = (*shows)->RootBone();
+            level.rootBoneJointType = PartRules::DetermineJointType(root != nullptr ? root->Name() : std::string());
         }
     }
     SortMeshes();
