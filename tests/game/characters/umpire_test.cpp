@@ -12,6 +12,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/data/players/hit_type.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
@@ -114,6 +115,58 @@ TEST_F(Umpires, AnUmpireTurnedAwayFromTheBallLetsItGoAndTurnedBackWatchesItAgain
     plate.GetNode().SetRotation(facing);
     RunFrames(6);
     EXPECT_GT(LookWeight(plate), turnedAway);
+}
+
+TEST_F(Umpires, AnUmpireStepsAwayFromAFielderAtTheFieldersSpeedAndACallEndsTheAvoidance) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    Umpire& first = At(eUmpirePosition::FirstBase);
+    Fielder& baseman = *Model().GetFielder(eDefensePosition::ke_FirstBase);
+    constexpr float kMovementRadius = 5.0f;
+    constexpr float kStopDistance = 3.4f;
+    const float fielderSpeed = baseman.MaxMovingSpeed();
+    ASSERT_GT(fielderSpeed, 0.0f);
+
+    const auto crowd = [&] {
+        baseman.SetPosition(first.GetPosition() + engine::Vec3(1.0f, 0.0f, 0.0f));
+        first.FielderToAvoid = &baseman;
+    };
+    crowd();
+    RunFrames(1);
+    EXPECT_EQ(first.State, Umpire::eUmpireState::Avoid);
+    int frames = 0;
+    while (first.State == Umpire::eUmpireState::Avoid && frames < 60 * 5) {
+        const engine::Vec2 before = first.GetXZPosition();
+        RunFrames(1);
+        ++frames;
+        EXPECT_LE(engine::Distance(before, first.GetXZPosition()), fielderSpeed / 60.0f + 1e-4f) << frames;
+        EXPECT_LE(engine::Distance(first.GetXZPosition(), first.DefaultPosition), kMovementRadius + 1e-3f);
+    }
+    ASSERT_EQ(first.State, Umpire::eUmpireState::Idle);
+    EXPECT_GT(frames, 1) << "he walks, he does not jump";
+    const float distance = engine::Distance(first.GetXZPosition(), baseman.GetXZPosition());
+    const float fromPost = engine::Distance(first.GetXZPosition(), first.DefaultPosition);
+    EXPECT_TRUE(distance >= kStopDistance - 1e-3f || fromPost >= kMovementRadius - 1e-3f)
+        << distance << " " << fromPost;
+
+    // He stays where he stopped, facing the way his post faces.
+    const engine::Vec2 stopped = first.GetXZPosition();
+    RunFrames(30);
+    EXPECT_EQ(first.GetXZPosition(), stopped);
+    const engine::Vec3 facing = first.GetNode().Forward();
+    EXPECT_GT(
+        engine::Dot(engine::Normalized(engine::Vec2(facing.x, facing.z)), engine::Normalized(first.DefaultDirection)),
+        0.999f);
+
+    // A call interrupts the next avoidance, and the umpire is idle again a step later.
+    crowd();
+    RunFrames(1);
+    ASSERT_EQ(first.State, Umpire::eUmpireState::Avoid);
+    first.MakeCall(eUmpireCall::Out);
+    RunFrames(1);
+    EXPECT_EQ(first.NextCall, eUmpireCall::None);
+    RunFrames(1);
+    EXPECT_EQ(first.State, Umpire::eUmpireState::Idle);
+    EXPECT_FALSE(first.FielderToAvoid);
 }
 
 }  // namespace
