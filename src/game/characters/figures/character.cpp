@@ -271,7 +271,11 @@ void Character::SetAnimationEventDispatcher(game::AnimationEventDispatcher* disp
 }
 
 void Character::SubscribeAnimationEvents() {
-    _animationEventDispatcher = AnimatorBridgeTransform()->GetOrAddComponent<game::AnimationEventDispatcher>();
+    engine::Node* model = AnimatorBridgeTransform();
+    if (model == nullptr) {
+        return;
+    }
+    _animationEventDispatcher = model->GetOrAddComponent<game::AnimationEventDispatcher>();
     if (!_animationEventDispatcher->OnAnimatorIKEvent.Contains(this, &Character::OnAnimatorIKEvent)) {
         _animationEvents.Add(_animationEventDispatcher->OnAnimatorIKEvent, this, &Character::OnAnimatorIKEvent);
     }
@@ -304,7 +308,15 @@ void Character::PlayAnimAtLoadedLocomotion(DefAnimHelper::AnimType type) {
 }
 
 engine::Routine Character::WaitForLoadedLocomotion(DefAnimHelper::AnimType type) {
-    while (AnimatorBridge()->GetCurrentAnimatorStateInfo(0).fullPathHash != DefAnimHelper::LoadedLocomotionStateHash) {
+    while (true) {
+        // A figure without a bridge has no locomotion to wait for.
+        const game::AnimatorBridge* bridge = AnimatorBridge();
+        if (bridge == nullptr) {
+            co_return;
+        }
+        if (bridge->GetCurrentAnimatorStateInfo(0).fullPathHash == DefAnimHelper::LoadedLocomotionStateHash) {
+            break;
+        }
         framework::Log::Animation("Waiting for anim");
         co_await engine::NextFrame();
     }
@@ -380,9 +392,12 @@ int Character::GetRandomAnimCountCharacter(std::string_view searchStr) {
 }
 
 void Character::SetRandomAnimParam(const std::string& searchStr, bool nonVirtual) {
+    game::AnimatorBridge* bridge = AnimatorBridge();
+    if (bridge == nullptr) {
+        return;
+    }
     const int count = nonVirtual ? GetRandomAnimCountCharacter(searchStr) : GetRandomAnimCount(searchStr);
-    AnimatorBridge()->SetInt(kRandomParameter,
-                             count < 2 || _disableRandomAnimParam ? 0 : engine::PlayRandom().Range(0, count));
+    bridge->SetInt(kRandomParameter, count < 2 || _disableRandomAnimParam ? 0 : engine::PlayRandom().Range(0, count));
 }
 
 float Character::GetMaxUnscaledRunningSpeed() const {
@@ -390,14 +405,19 @@ float Character::GetMaxUnscaledRunningSpeed() const {
 }
 
 int Character::GetiRunningSpeed() const {
-    return AnimatorBridge()->GetInt(kSpeedClassParameter);
+    const game::AnimatorBridge* bridge = AnimatorBridge();
+    return bridge != nullptr ? bridge->GetInt(kSpeedClassParameter) : 0;
 }
 
 void Character::SetRunningAnimParams(float moveSpeed) {
+    game::AnimatorBridge* bridge = AnimatorBridge();
+    if (bridge == nullptr) {
+        return;
+    }
     const float share = moveSpeed / GetMaxUnscaledRunningSpeed();
-    AnimatorBridge()->SetFloat(kRunningSpeedParameter,
-                               share > 0.0f ? std::max(share, LeastRunningSpeedParameter()) : share, true);
-    AnimatorBridge()->SetInt(kSpeedClassParameter, AnimValue(eCatchRunSpeedExt::MoveSpeedToEnumSpeed(moveSpeed)));
+    bridge->SetFloat(kRunningSpeedParameter, share > 0.0f ? std::max(share, LeastRunningSpeedParameter()) : share,
+                     true);
+    bridge->SetInt(kSpeedClassParameter, AnimValue(eCatchRunSpeedExt::MoveSpeedToEnumSpeed(moveSpeed)));
 }
 
 void Character::SetRunningAnimationSpeed(float runningSpeed) {
@@ -410,6 +430,10 @@ eCatchRunSpeed Character::MoveSpeedToAnimRunSpeed() const {
 }
 
 void Character::SetVeer(float speed, const engine::Vec3& worldMoveDirection, bool isLefty) {
+    game::AnimatorBridge* bridge = AnimatorBridge();
+    if (bridge == nullptr) {
+        return;
+    }
     if (speed <= kNegligible) {
         previousVeerAngle = 0.0f;
     } else {
@@ -417,7 +441,7 @@ void Character::SetVeer(float speed, const engine::Vec3& worldMoveDirection, boo
             engine::SignedAngle(GetTransform_ForwardLastFrame(), worldMoveDirection, engine::kUp), -1.0f, 1.0f);
         previousVeerAngle = engine::Lerp(previousVeerAngle, target, veerBlendPercentPerSecond * engine::Time::Delta());
     }
-    AnimatorBridge()->SetFloat(kLeanParameter, isLefty ? -previousVeerAngle : previousVeerAngle);
+    bridge->SetFloat(kLeanParameter, isLefty ? -previousVeerAngle : previousVeerAngle);
 }
 
 int Character::GetTurnDirection(const engine::Vec3& forward, const engine::Vec3& moveDirection) {
