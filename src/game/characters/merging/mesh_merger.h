@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -44,6 +45,8 @@ public:
     /// One submesh for each renderer unless all share a material, bound in the present pose.
     static void CombineMeshesForSkinnedRenderer(engine::SkinnedMeshRenderer& target, const SkinnedRenderers& sources);
     static void CombineSkinnedRenderersManual(SkinnedRenderers& renderers);
+    /// Merged meshes live only as long as the run: there is nothing to write.
+    static void SaveMesh(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name, bool optimizeMesh) {}
 
 private:
     ENGINE_DESCRIBED(MeshMerger);
