@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/global.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
@@ -57,6 +58,7 @@
 #include "game/season/standings/game_result.h"
 #include "game/stadium/field/field_logos.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -1237,6 +1239,39 @@ TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoe
     Tap(Key::Enter);
     probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
     EXPECT_EQ(GameSetup::Current().GetUniform(userSide), chosen);
+}
+
+// The set-up's confirmation puts the user on his club's side of the schedule's game and the computer on the other; only
+// the user's side may field alumni, and the home and road marks stand over the same sides.
+TEST_F(FranchiseWalk, TheGameSetUpPutsTheUserOnHisClubsSideAndTheComputerOnTheOther) {
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    const auto screens = engine::FindComponents<FranchiseGameSetupVariables>();
+    ASSERT_EQ(screens.size(), 1u);
+    const bool userIsHome = TheSeason().CurrentUserTeam() == TheSeason().HomeTeam();
+    const auto markOf = [](const engine::Node* mark) {
+        const auto* animator = mark != nullptr ? mark->GetComponent<engine::Animator>() : nullptr;
+        return animator != nullptr && animator->CurrentState().IsName("Home") ? "Home" : "Road";
+    };
+    EXPECT_STREQ(markOf(screens.front()->player1.homeAwayIndicator), userIsHome ? "Home" : "Road");
+    EXPECT_STREQ(markOf(screens.front()->player2.homeAwayIndicator), userIsHome ? "Road" : "Home");
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+
+    const GameSetup& setup = GameSetup::Current();
+    const TeamSide userSide = userIsHome ? TeamSide::Home : TeamSide::Away;
+    const TeamSide computerSide = userIsHome ? TeamSide::Away : TeamSide::Home;
+    EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player1), userSide);
+    EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player2), computerSide);
+    ASSERT_NE(setup.GetUser(computerSide), nullptr);
+    EXPECT_EQ(setup.GetUser(computerSide)->Device(), Device::Ai);
+    EXPECT_EQ(setup.GetUser(userSide).get(), UISession::MainUser());
+    EXPECT_EQ(setup.GetTeam(TeamSide::Home), TheSeason().HomeTeam());
+    EXPECT_EQ(setup.GetTeam(TeamSide::Away), TheSeason().AwayTeam());
+    EXPECT_TRUE(setup.GetUseAlumniIfAvailable(userSide));
+    EXPECT_FALSE(setup.GetUseAlumniIfAvailable(computerSide));
 }
 
 // A franchise played without the mercy rule: the set-up's options show it so, on a return from the pitchers too, and
