@@ -954,6 +954,37 @@ TEST_F(FranchiseRosterMoves, ASignedManLeadsTheReservesAndAReleasedOneLeadsThePo
     EXPECT_EQ(franchise.AlumniPlayers(), alumni);
 }
 
+// While the question to release a reserve is open, BACK does not leave the screen; the cancel keeps the man and puts
+// the highlight back on his row, and the screen's own way back leads to the hub.
+TEST_F(FranchiseRosterMoves, TheReleaseQuestionHoldsTheScreenUnderBackAndItsCancelKeepsTheManAndTheHighlight) {
+    NewFranchiseByPad();
+    OpenTileByPad(eElementID::FranchiseHubMenu_AddFreeAgents, eReplacePlayersContext);
+    const auto screen = [] { return engine::FindComponent<ReplacePlayersPrefabVariables>(); };
+    using Side = ReplacePlayersPrefabVariables::eActiveSide;
+    ASSERT_EQ(screen()->HighlightedSide(), Side::Left);
+    const int row = screen()->HighlightedRowIndex();
+    const std::vector<int> reserves = UserRoster()->ReserveIds();
+
+    Press(PadButton::South);
+    WaitFor("popup", "ConfirmReleasePlayer", 300);
+    RunSeconds(0.5f);
+    Press(PadButton::East);
+    RunSeconds(1.0f);
+    ASSERT_NE(screen(), nullptr) << "BACK left the screen under its question";
+    // BACK may answer the question as its cancel does; if not, the cancel, on which the question opens, answers it.
+    if (App::M().Popup().open()) {
+        Press(PadButton::South);
+    }
+    WaitFor("popup", "", 300);
+    RunSeconds(1.0f);
+    EXPECT_EQ(UserRoster()->ReserveIds(), reserves);
+    EXPECT_EQ(screen()->HighlightedSide(), Side::Left);
+    EXPECT_EQ(screen()->HighlightedRowIndex(), row);
+
+    UIScreenFactory::ReplacePlayersViewInstance()->OnBackToManageRoster.Raise();
+    WaitForHub();
+}
+
 TEST_F(FranchiseRosterMoves, AnExchangeOnTheFranchisesReservesIsDroppedByNoAndKeptByYesOfTheSaveQuestion) {
     NewFranchiseByPad();
     // A player of the staff or the lineups for the first reserve, by the pad, then back.

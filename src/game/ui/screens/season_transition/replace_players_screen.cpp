@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
@@ -113,6 +114,10 @@ ReplacePlayersContext::ReplacePlayersContext(framework::GFAsyncTaskMgr& asyncTas
 
 ENGINE_TYPE(ReplacePlayersView, UIScreenView) {}
 
+ENGINE_TYPE(ReplacePlayersVariables, MenuUIView) {
+    ENGINE_FIELD(_animationController);
+}
+
 ENGINE_TYPE(ReplacePlayersPrefabVariables::SideVariables) {
     ENGINE_FIELD(_rowTemplate);
     ENGINE_FIELD(_playerPanelAnchor);
@@ -171,10 +176,11 @@ framework::GFAsyncTaskPtr ReplacePlayersComponent::Enter(std::uint32_t actionTas
     Listen(true);
     _subscriptions.Add(_view->OnRemovePlayerEvent, this, &ReplacePlayersComponent::OnRemovePlayer);
     _subscriptions.Add(_view->OnAddPlayerEvent, this, &ReplacePlayersComponent::OnAddPlayer);
+    _subscriptions.Add(_view->OnBackToManageRoster, this, &ReplacePlayersComponent::OnBackToManageRoster);
     _subscriptions.Add(dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted, this,
                        &ReplacePlayersComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
-    _view->Setup();
+    InitScreen();
     return DoneTask();
 }
 
@@ -207,6 +213,24 @@ void ReplacePlayersComponent::NavigateBackward() {
     ContextMgr().RequestContextBackTransition({}, {}, device != nullptr ? *device : GetDevice());
 }
 
+void ReplacePlayersComponent::InitScreen() {
+    if (_view) {
+        _view->Setup();
+    }
+}
+
+void ReplacePlayersComponent::OnBackToManageRoster() {
+    NavigateBackward();
+}
+
+void ReplacePlayersComponent::ClosePopUp() {
+    ContextSystem().GetContextMgr<PopupFlowContextMgr>().RequestContextEnd();
+}
+
+std::vector<std::any> ReplacePlayersComponent::CreateContextUserData(Device device, std::string promptString) {
+    return {device, std::move(promptString)};
+}
+
 void ReplacePlayersComponent::OnRemovePlayer(int playerId, eReplacePlayersPage playerSource) {
     const auto player = PlayerDataManager::Instance()->GetPlayerData(playerId);
     _playerPendingAddRemove = playerId;
@@ -228,7 +252,7 @@ void ReplacePlayersComponent::DisplayPopup(ePopupTransition popupType, std::stri
         _view->PrefabVariables()->DisableInput();
     }
     const Device* device = Context().UserDataAs<Device>();
-    const std::any userData = std::vector<std::any>{device != nullptr ? *device : GetDevice(), std::move(promptString)};
+    const std::any userData = CreateContextUserData(device != nullptr ? *device : GetDevice(), std::move(promptString));
     PopupFlowContextMgr& popups = ContextSystem().GetContextMgr<PopupFlowContextMgr>();
     dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().RunTransition(
         popups.RequestGenericPopupTransition(popupType, userData), popupType);
@@ -331,11 +355,32 @@ void ReplacePlayersView::Init() {
 }
 
 bool ReplacePlayersView::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
+    return OnBackInput(state == UIInputState::DOWN, device);
+}
+
+bool ReplacePlayersView::OnBackInput(bool isDown, Device device) {
+    if (!isDown || !framework::DeviceExt::IsPrimary(device)) {
         return false;
     }
     OnBackSelected({}, true);
     return true;
+}
+
+void ReplacePlayersView::OnAnimationFinished(ReplacePlayersVariables::eAnimationList clip) {
+    if (clip == ReplacePlayersVariables::eAnimationList::Intro) {
+        DispatchEvent(UIEventID::eScreenEntered, static_cast<UIScreenView*>(this));
+    }
+}
+
+void ReplacePlayersVariables::OnStart() {
+    MenuUIView::OnStart();
+    if (ReplacePlayersView* view = UIScreenFactory::ReplacePlayersViewInstance()) {
+        Input().AddEventReceiver(UIInputType::BACK, view, &ReplacePlayersView::HandleBackInput);
+    }
+}
+
+void ReplacePlayersVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
 }
 
 // The template.

@@ -18,6 +18,10 @@
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_transition/season_settings_models.h"
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace game {
 
 class AttributesAndStatsPanelSegmentView;
@@ -53,6 +57,14 @@ public:
     static bool ReleasePlayerFromTeam(Franchise& franchise, int playerId);
     /// The game progress, the franchise and its seasonal data (which holds the players' numbers).
     static void Save();
+    /// What a confirmation popup is opened with: the device that answers it and the question it asks.
+    static std::vector<std::any> CreateContextUserData(Device device, std::string promptString);
+
+    void InitScreen();
+    /// Ends the popup that the screen has open.
+    void ClosePopUp();
+    /// Back to the screen that opened this one.
+    void OnBackToManageRoster();
 
 protected:
     framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
@@ -82,16 +94,39 @@ public:
 
 class ReplacePlayersPrefabVariables;
 
+/// The screen's second template script: it hands the BACK key of its element to the screen view and tells the
+/// template's animation events on.
+class ReplacePlayersVariables : public MenuUIView {
+public:
+    ENGINE_NESTED_ENUM(eAnimationList, Idle, Intro, Outro);
+
+    engine::Event<eAnimationList> OnAnimationFinished;
+
+    engine::Animator* AnimationController() const { return _animationController.Get(); }
+    void OnAnimationCallback(int animationId) override;
+    void OnStart() override;
+
+private:
+    ENGINE_DESCRIBED(ReplacePlayersVariables);
+
+    engine::Ref<engine::Animator> _animationController;
+};
+
 /// The screen view of the replace players screen.
 class ReplacePlayersView : public UIScreenView {
 public:
     engine::Event<int, eReplacePlayersPage> OnRemovePlayerEvent;
     engine::Event<int, eReplacePlayersPage> OnAddPlayerEvent;
+    engine::Event<> OnBackToManageRoster;
 
     void Setup();
     void OnRemovePlayer(int playerId, eReplacePlayersPage source) { OnRemovePlayerEvent.Raise(playerId, source); }
     void OnAddPlayer(int playerId, eReplacePlayersPage source) { OnAddPlayerEvent.Raise(playerId, source); }
     bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    /// The same as a press of BACK, for a press told by its flag.
+    bool OnBackInput(bool isDown, Device device);
+    /// The end of the opening clip tells the screen's component that the screen is up.
+    void OnAnimationFinished(ReplacePlayersVariables::eAnimationList clip);
     ReplacePlayersPrefabVariables* PrefabVariables() const { return _prefabVariables.Get(); }
 
     void Show() override;
