@@ -782,6 +782,42 @@ TEST_F(WinterPages, TheRetireesTableTakesUpANewLanguageInTheHeadersOfBothViews) 
     LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
 }
 
+// On the free agents' page the bumper sorts by the highlighted column: on the column already sorted by it turns the
+// order round, and the column stepped to with the pad, round from the last to the first, keeps the order turned.
+TEST_F(WinterPages, TheBumperTurnsTheFreeAgentsOrderOnItsColumnAndKeepsItTurnedOnTheNext) {
+    ASSERT_TRUE(IsRetirees(OpenWinter(true)));
+    Press(engine::Key::Enter);
+    FranchiseRolloverPlayerListVariables& freeAgents = probe::WaitForWinterPage(*this);
+    ASSERT_FALSE(IsRetirees(freeAgents));
+    ASSERT_GT(freeAgents.RowCount(), 1);
+    ASSERT_EQ(freeAgents.SortColumn(), FranchiseRolloverPlayerListVariables::kDefaultBatterSortCol);
+    ASSERT_TRUE(freeAgents.UseDefaultSortOrder());
+    const auto average = [&freeAgents](int row) {
+        return RolloverSort::ParseFigure(freeAgents.StatData()
+                                             .at(static_cast<std::size_t>(row))
+                                             .GetBattingStats(PlayerStatData::eBattingStat::BattingAverage));
+    };
+    const int last = freeAgents.RowCount() - 1;
+    EXPECT_GE(average(0), average(last));
+
+    Press(engine::PadButton::RightBumper);
+    RunFor(4);
+    EXPECT_FALSE(freeAgents.UseDefaultSortOrder());
+    EXPECT_LE(average(0), average(last)) << "the lowest average first";
+    // Three columns on, past the last, is the first: games played.
+    for (int step = 0; step < 3; ++step) {
+        Press(engine::PadButton::Right);
+        RunFor(4);
+    }
+    Press(engine::PadButton::RightBumper);
+    RunFor(4);
+    EXPECT_EQ(freeAgents.SortColumn(), 0);
+    EXPECT_FALSE(freeAgents.UseDefaultSortOrder());
+    Press(engine::PadButton::RightBumper);
+    RunFor(4);
+    EXPECT_TRUE(freeAgents.UseDefaultSortOrder());
+}
+
 TEST_F(WinterPages, AClickOnAColumnsTitleSortsByItAndAgainReversesTheBattersButNotThePitchers) {
     FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
     ASSERT_TRUE(IsRetirees(retirees));
