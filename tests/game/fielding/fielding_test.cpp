@@ -380,6 +380,80 @@ TEST_F(FieldingTest, AFielderWithoutHisTreesIsDoingNothing) {
     EXPECT_FALSE(fielder.IsThrowingComplete());
 }
 
+// What a fielder's list says of him: nothing to catch when it is empty, and only a chase when every option in it is
+// a chase or a feint.
+TEST_F(FieldingTest, ACatchListAnswersForItsBestCatchAndItsKinds) {
+    Fielder& fielder = *engine::CreateNode("Fielder")->AddComponent<Fielder>();
+    const auto option = [](eCatchType type, float time, int trajectory = 0) {
+        auto range = std::make_shared<CatchTypeRange>();
+        range->CatchType = type;
+        range->TrajectoryIndex = trajectory;
+        range->MinDetail.Time = time;
+        return range;
+    };
+    EXPECT_FALSE(fielder.HasCatches());
+    EXPECT_EQ(fielder.BestCatchTime(), engine::kInfinity);
+    EXPECT_FALSE(fielder.HasComebackerCatch());
+    EXPECT_FALSE(fielder.OnlyHasChasingCatches());
+
+    using enum eCatchType;
+    fielder.SetCatches({option(Chasing, 2.0f), option(Fake, 1.0f)});
+    EXPECT_TRUE(fielder.OnlyHasChasingCatches());
+    EXPECT_EQ(fielder.BestCatchTime(), 2.0f) << "the first option is the best, whatever its time";
+
+    const auto glide = option(FlyballGlide, 1.5f);
+    const auto general = option(General, 3.0f, 1);
+    fielder.SetCatches({glide, option(Chasing, 2.0f), general, option(Comebacker, 4.0f)});
+    EXPECT_FALSE(fielder.OnlyHasChasingCatches());
+    EXPECT_TRUE(fielder.HasComebackerCatch());
+    EXPECT_EQ(fielder.BestCatch(All), glide);
+    EXPECT_EQ(fielder.BestCatch(General), general);
+    EXPECT_EQ(fielder.BestCatch(Diving), nullptr);
+    EXPECT_EQ(fielder.BestCatchNotOfType(FlyballGlide)->CatchType, Chasing);
+    EXPECT_EQ(fielder.BestCatchNotOfType(eCatchType::None), glide);
+
+    fielder.ResetCatches();
+    EXPECT_FALSE(fielder.HasCatches());
+    EXPECT_EQ(fielder.BestCatchTime(), engine::kInfinity);
+}
+
+// Only a glide on the ball's flight counts as a fly ball to settle under: one behind the first option of a later
+// stretch of the path is after the bounce.
+TEST_F(FieldingTest, TheFlyBallToSettleUnderIsAGlideBeforeTheBounce) {
+    Fielder& fielder = *engine::CreateNode("Fielder")->AddComponent<Fielder>();
+    const auto option = [](eCatchType type, bool isGlide, int trajectory) {
+        auto range = std::make_shared<CatchTypeRange>();
+        range->CatchType = type;
+        range->IsFlyballGlideCatch = isGlide;
+        range->TrajectoryIndex = trajectory;
+        return range;
+    };
+    using enum eCatchType;
+    fielder.SetCatches({option(General, false, 0), option(General, false, 1), option(FlyballGlide, true, 0)});
+    EXPECT_EQ(fielder.GetBestFlyballCatchDetails(), nullptr);
+
+    const auto glide = option(FlyballGlide, true, 0);
+    fielder.SetCatches({option(General, false, 0), glide, option(FlyballGlide, true, 1)});
+    EXPECT_EQ(fielder.GetBestFlyballCatchDetails(), &glide->MinDetail);
+}
+
+// The side of a ball is the cross product of the way to it with the fielder's place on the field, read with a
+// thousandth to spare towards the right: exactly 15 either way is in the middle on the left and on the right past it.
+TEST_F(FieldingTest, TheSideOfABallTurnsOnACrossProductOfFifteen) {
+    const Fielder& fielder = *engine::CreateNode("Fielder")->AddComponent<Fielder>();
+    // From (1, 0) on the ground the cross product is minus the ball's z.
+    const engine::Vec3 place{1.0f, 0.0f, 0.0f};
+    struct Case {
+        float cross;
+        eCatchSide side;
+    };
+    for (const Case& c :
+         {Case{15.1f, eCatchSide::Left}, Case{15.0f, eCatchSide::Middle}, Case{0.0f, eCatchSide::Middle},
+          Case{-14.99f, eCatchSide::Middle}, Case{-15.0f, eCatchSide::Right}, Case{-20.0f, eCatchSide::Right}}) {
+        EXPECT_EQ(fielder.GetCatchSide(engine::Vec3(1.0f, 2.0f, -c.cross), place), c.side) << c.cross;
+    }
+}
+
 // A clip of both kinds, absorbing and low, suits a runner who comes straight on as well as one who slides.
 TEST_F(FieldingTest, ATagClipSuitsTheRunnerOfItsKindsWithinItsReachOrAHairBeyond) {
     struct Case {
