@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "game/fielding/fielder_collection.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/throwing/throw_manager.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
@@ -739,6 +741,31 @@ TEST_F(DefenceTest, OfTwoEquallySureCatchesTheCallGoesByWhereAndWhoTheyAre) {
     }
 }
 
+// A throw over the shoulder turns the same way for either hand; one to the side is mirrored for a left-hander, and
+// the two sides are mirrored for each other.
+TEST_F(DefenceTest, AThrowStraightBehindTurnsTheSameWayWhicheverSideItLeansTo) {
+    Launch(30.0f, 50.0f, 10.0f, eHitType::PopUp);
+    Fielder& shortstop = *_match.Model().GetFielder(ke_Shortstop);
+    const engine::Vec2 from = shortstop.GetXZPosition();
+    shortstop.FaceDirection_XZ(engine::Vec3(1.0f, 0.0f, 0.0f));
+    const auto throwTowards = [&](engine::Vec2 offset) {
+        int direction = 0;
+        const ThrowManager::ThrowAnimData* sector = ThrowManager::GetThrowData(shortstop, from + offset, direction);
+        EXPECT_NE(sector, nullptr);
+        return std::pair(sector->Name, ThrowManager::GetThrowAngle(shortstop, direction, *sector));
+    };
+    for (const float side : {-0.2f, 0.2f}) {
+        EXPECT_EQ(throwTowards({-20.0f, side}), std::pair(std::string_view("Throw_180"), -180)) << side;
+    }
+    const auto [leftClip, leftAngle] = throwTowards({0.0f, -20.0f});
+    const auto [rightClip, rightAngle] = throwTowards({0.0f, 20.0f});
+    EXPECT_EQ(leftClip, "Throw_90");
+    EXPECT_EQ(rightClip, "Throw_90");
+    EXPECT_EQ(std::abs(leftAngle), 90);
+    EXPECT_EQ(leftAngle, -rightAngle);
+    EXPECT_EQ(throwTowards({20.0f, 5.0f}).second, 0) << "a throw ahead needs no turn";
+}
+
 TEST_F(DefenceTest, AChestPlateIsWornOnTheCatchersOwnSkeleton) {
     RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
     Fielder& catcher = *_match.Model().GetFielder(ke_Catcher);
@@ -890,6 +917,32 @@ TEST_F(UserDefenceTest, ARollingBallIsFetchedByTheManThePersonSwitchedAwayFrom) 
     const Play play = AwaitEnd();
     ASSERT_FALSE(play.holders.empty());
     EXPECT_EQ(play.holders.front(), ke_RightField);
+}
+
+TEST_F(UserDefenceTest, TheSwitchKeyGivesThePersonAnotherManOncePerPressAndOnlyOnceTheBallIsHit) {
+    Session::Current().MainUser()->Options()->SetFieldingControlType(eFielderControlType::Manual);
+    RunUntil([&] { return _match.Model().DidIntroCutscenePlay(); }, "the play");
+    RunSeconds(2.0f);
+    const Fielder* beforeThePitch = _match.Model().FielderDispatcher()->FocusedFielder();
+    Press(Key::E);
+    EXPECT_EQ(_match.Model().FielderDispatcher()->FocusedFielder(), beforeThePitch);
+    Press(Key::Space);
+
+    // A liner into the gap in right centre, which the right fielder is given first.
+    Launch(30.0f, 24.0f, 14.0f, eHitType::LineDrive);
+    const Fielder& rightFielder = *_match.Model().GetFielder(ke_RightField);
+    ASSERT_EQ(&Focused(), &rightFielder);
+    Hold(Key::E);
+    RunFrames(2);
+    const Fielder& switchedTo = Focused();
+    EXPECT_NE(&switchedTo, &rightFielder);
+    RunFrames(30);
+    EXPECT_EQ(&Focused(), &switchedTo) << "the key held down switched again";
+    Hold(Key::E, false);
+    RunFrames(2);
+    Press(Key::E);
+    EXPECT_NE(&Focused(), &switchedTo);
+    AwaitEnd();
 }
 
 TEST_F(UserDefenceTest, ThrowingTheBallRoundTheBasesIsNotABallLeftLoose) {
