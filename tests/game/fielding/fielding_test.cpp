@@ -26,6 +26,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/outs/tag_tasks.h"
+#include "game/fielding/trees/idle_tasks.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "support/engine_test.h"
 
@@ -451,6 +452,36 @@ TEST_F(FieldingTest, TheSideOfABallTurnsOnACrossProductOfFifteen) {
          {Case{15.1f, eCatchSide::Left}, Case{15.0f, eCatchSide::Middle}, Case{0.0f, eCatchSide::Middle},
           Case{-14.99f, eCatchSide::Middle}, Case{-15.0f, eCatchSide::Right}, Case{-20.0f, eCatchSide::Right}}) {
         EXPECT_EQ(fielder.GetCatchSide(engine::Vec3(1.0f, 2.0f, -c.cross), place), c.side) << c.cross;
+    }
+}
+
+// A turn towards the ball goes by eighths of a circle, a point half way going the farther; one on the spot is a
+// quarter turn up to 135 degrees round and a half turn from there, mirrored for a left-hander and for the left side.
+TEST_F(FieldingTest, ATurnTowardsTheBallIsRoundedToItsClips) {
+    struct Quantized {
+        float degrees;
+        float turn;
+    };
+    for (const Quantized& c :
+         {Quantized{0.0f, 0.0f}, Quantized{22.4f, 0.0f}, Quantized{22.5f, 45.0f}, Quantized{-22.5f, 0.0f},
+          Quantized{-22.6f, -45.0f}, Quantized{67.5f, 90.0f}, Quantized{-67.5f, -45.0f}, Quantized{112.4f, 90.0f},
+          Quantized{157.5f, 180.0f}, Quantized{-157.5f, -135.0f}, Quantized{-157.6f, -180.0f},
+          Quantized{180.0f, 180.0f}, Quantized{-180.0f, -180.0f}}) {
+        EXPECT_EQ(TurnTowardsBall::QuantizedTurnAngle(c.degrees), c.turn) << c.degrees;
+    }
+
+    struct OnTheSpot {
+        float degreesRound;
+        bool rightHanded;
+        bool isOnHisRight;
+        int amount;
+    };
+    for (const OnTheSpot& c : {OnTheSpot{134.0f, true, true, 90}, OnTheSpot{135.0f, true, true, 180},
+                               OnTheSpot{135.0f, true, false, -180}, OnTheSpot{100.0f, false, true, -90},
+                               OnTheSpot{100.0f, false, false, 90}, OnTheSpot{170.0f, false, false, 180}}) {
+        EXPECT_EQ(TurnAnimAction::TurnAmount(c.degreesRound, c.rightHanded, c.isOnHisRight), c.amount)
+            << c.degreesRound << (c.rightHanded ? " right-handed" : " left-handed")
+            << (c.isOnHisRight ? " on his right" : " on his left");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/fielding/trees/idle_tasks.h"
 
+#include <cmath>
+
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
@@ -22,9 +24,13 @@ engine::Vec3 DirectionToBall(const Fielder& fielder) {
     return Flat(Ball(fielder.Match()).GetPosition() - fielder.GetPosition());
 }
 
+bool IsOnHisRight(const Fielder& fielder, engine::Vec3 direction) {
+    return engine::Dot(direction, Flat(fielder.GetTransform_Right())) >= 0.0f;
+}
+
 /// The clips are a right-hander's, and mirrored for the others.
-int TurnSign(const Fielder& fielder, engine::Vec3 direction) {
-    return (engine::Dot(direction, Flat(fielder.GetTransform_Right())) >= 0.0f) == fielder.RightHanded() ? 1 : -1;
+int TurnSign(bool rightHanded, bool isOnHisRight) {
+    return isOnHisRight == rightHanded ? 1 : -1;
 }
 }  // namespace
 
@@ -103,10 +109,14 @@ engine::TaskStatus TurnAnimAction::OnUpdate() {
     return engine::TaskStatus::Running;
 }
 
+int TurnAnimAction::TurnAmount(float degreesRound, bool rightHanded, bool isOnHisRight) {
+    return (degreesRound >= kFullTurnThreshold ? 180 : 90) * TurnSign(rightHanded, isOnHisRight);
+}
+
 void TurnAnimAction::StartTurn(engine::Vec3 direction) {
-    const int amount =
-        engine::Angle(Flat(_fielder->GetTransform_Forward()), direction) >= kFullTurnThreshold ? 180 : 90;
-    _fielder->AnimatorBridge()->SetInt(DefAnimHelper::iTurnAngle, amount * TurnSign(*_fielder, direction));
+    const float degreesRound = engine::Angle(Flat(_fielder->GetTransform_Forward()), direction);
+    _fielder->AnimatorBridge()->SetInt(DefAnimHelper::iTurnAngle, TurnAmount(degreesRound, _fielder->RightHanded(),
+                                                                             IsOnHisRight(*_fielder, direction)));
     _fielder->AnimatorBridge()->SetApplyRootMotion(true);
     _fielder->PlayAnim(DefAnimHelper::AnimType::TankTurn);
 }
@@ -116,12 +126,16 @@ void TurnAnimAction::OnEnd() {
                                            : DefAnimHelper::AnimType::IdleState);
 }
 
+float TurnTowardsBall::QuantizedTurnAngle(float degrees) {
+    return std::floor(degrees / kTurnStep + 0.5f) * kTurnStep;
+}
+
 void TurnTowardsBall::OnStart() {
     const engine::Vec3 target =
         Ball(Match()).Owner() ? Ball(Match()).Owner()->GetPosition() : Ball(Match()).GetPosition();
     const float angle = engine::SignedAngle(Flat(_fielder->GetTransform_Forward()),
                                             Flat(target - _fielder->GetPosition()), engine::kUp);
-    const float turn = std::floor(angle / kTurnStep + 0.5f) * kTurnStep;
+    const float turn = QuantizedTurnAngle(angle);
     AnimatorBridge& animator = *_fielder->AnimatorBridge();
     animator.SetFloat(DefAnimHelper::TurnAngleHash, turn);
     if (turn == 0.0f) {
@@ -135,7 +149,9 @@ void TurnTowardsBall::OnStart() {
 
 void ShuffleRotateAnimAction::OnStart() {
     _fielder->AnimatorBridge()->SetTrigger(DefAnimHelper::Turn);
-    _fielder->AnimatorBridge()->SetInt(DefAnimHelper::iTurnAngle, TurnSign(*_fielder, DirectionToBall(*_fielder)));
+    _fielder->AnimatorBridge()->SetInt(
+        DefAnimHelper::iTurnAngle,
+        TurnSign(_fielder->RightHanded(), IsOnHisRight(*_fielder, DirectionToBall(*_fielder))));
 }
 
 }  // namespace game

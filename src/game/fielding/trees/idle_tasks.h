@@ -41,6 +41,10 @@ public:
     engine::TaskStatus OnUpdate() override;
     void OnEnd() override;
 
+    /// The animator's turn, in degrees: a quarter or a half turn by how far round the target lies (unsigned degrees),
+    /// signed for his hand and the side it lies on.
+    static int TurnAmount(float degreesRound, bool rightHanded, bool isOnHisRight);
+
 private:
     void StartTurn(engine::Vec3 direction);
 };
@@ -51,6 +55,9 @@ class TurnTowardsBall : public AbstractFielderAction {
 
 public:
     void OnStart() override;
+
+    /// The signed angle to the target, in degrees, to the nearest multiple of 45; one half way goes the farther.
+    static float QuantizedTurnAngle(float degrees);
 };
 
 class ShuffleRotateAnimAction : public AbstractFielderAction {
