@@ -146,6 +146,24 @@ bool Refuses(const Bytes& bytes) {
     return false;
 }
 
+// The observer learns only whether a fielder stands in his resting pose or in another: every other one arrives as the
+// first of them. The catcher's glove side follows as a byte of its own, and only for him.
+TEST(StreamRecords, AFieldersIdlePoseArrivesAsRestingOrTheFirstOtherAndOnlyTheCatcherSaysHisGloveSide) {
+    struct Case {
+        float idle;
+        std::uint8_t sent;
+        float received;
+    };
+    for (const Case& c : {Case{0.0f, 0x00, 0.0f}, Case{1.0f, 0x7F, 1.0f}, Case{3.0f, 0x7F, 1.0f}}) {
+        const Bytes bytes = Written(FielderStreamRecord{.idleBlend = c.idle});
+        EXPECT_EQ(bytes, Bytes{c.sent}) << c.idle;
+        BinaryReader reader(bytes);
+        EXPECT_EQ(static_cast<int>(ReadStreamRecord(reader, FielderStreamRecord{}).idleBlend), c.received) << c.idle;
+    }
+    EXPECT_EQ(Written(FielderStreamRecord{.isCatcher = true, .idleBlend = 0.0f, .catchSide = -1}), (Bytes{0x00, 0xFF}));
+    EXPECT_EQ(Written(FielderStreamRecord{.idleBlend = 0.0f, .catchSide = -1}), (Bytes{0x00}));
+}
+
 TEST(StreamRecords, RefuseWhatNoMatchCanHold) {
     EXPECT_FALSE(Refuses<MatchStreamRecord>({0x08, 0x0D, 0x08, 0x00}));
     EXPECT_TRUE(Refuses<MatchStreamRecord>({0x09, 0x00, 0x00, 0x00})) << "a tenth batter away";
