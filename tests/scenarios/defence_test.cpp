@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -739,6 +740,68 @@ TEST_F(DefenceTest, OfTwoEquallySureCatchesTheCallGoesByWhereAndWhoTheyAre) {
     for (int position = 0; position < 9; ++position) {
         model.GetFielder(static_cast<eDefensePosition>(position))->ResetCatches();
     }
+}
+
+// A person's man is steered towards a catch at full stretch on a fly ball, the nearer heights counting for less, and
+// nothing is weighed for him on a line drive; the options after the bounce keep their order behind those before it.
+TEST_F(DefenceTest, APersonsFlyBallCatchesAreWeighedByHowNearTheyAreToFullStretch) {
+    const auto offer = [&](const char* name, eCatchHeight height, float risk, int trajectory) {
+        auto option = std::make_shared<CatchTypeRange>();
+        option->AnimationStateId = name;
+        option->CatchType = eCatchType::General;
+        option->CatchHeight = height;
+        option->TrajectoryIndex = trajectory;
+        option->MinDetail = {.Time = 1.0f, .Risk = risk};
+        option->MaxDetail = {.Time = 1.5f, .Risk = risk};
+        return option;
+    };
+    const auto weigh = [&](eHitType type) {
+        Launch(30.0f, type == eHitType::FlyBall ? 45.0f : 12.0f, -20.0f, type);
+        // The right fielder has no part in a ball to the left side.
+        Fielder& rightFielder = *_match.Model().GetFielder(ke_RightField);
+        rightFielder.SetCatches(
+            {offer("ground", eCatchHeight::Ground, 4200.0f, 0), offer("high", eCatchHeight::High, 4200.0f, 0),
+             offer("after the bounce", eCatchHeight::Jump, 4300.0f, 1),
+             offer("reaching", eCatchHeight::Reaching, 4200.0f, 0), offer("medium", eCatchHeight::Medium, 4200.0f, 0)});
+        rightFielder.AdjustCatchesRiskHeightBased(1.0f, false);
+        std::vector<std::pair<std::string, float>> weighed;
+        for (const auto& option : rightFielder.Catches()) {
+            weighed.emplace_back(option->AnimationStateId, option->GameplayRiskAdjustment);
+        }
+        rightFielder.ResetCatches();
+        AwaitEnd();
+        return weighed;
+    };
+    using Weighed = std::vector<std::pair<std::string, float>>;
+    EXPECT_EQ(
+        weigh(eHitType::LineDrive),
+        (Weighed{{"ground", 0.0f}, {"high", 0.0f}, {"after the bounce", 0.0f}, {"reaching", 0.0f}, {"medium", 0.0f}}));
+    EXPECT_EQ(
+        weigh(eHitType::FlyBall),
+        (Weighed{{"reaching", 16.0f}, {"high", 8.0f}, {"medium", 4.0f}, {"ground", 0.0f}, {"after the bounce", 8.0f}}));
+}
+
+// A throw clip whose hand-switch never comes is carried on by the fail-safe, once, and only by the last one set.
+TEST_F(DefenceTest, TheSwitchHandsFailSafeFiresOnceForTheLastCallbackSetAndNotOnceCancelled) {
+    Launch(30.0f, 50.0f, 10.0f, eHitType::PopUp);
+    // A pop-up on the infield is none of the left fielder's to catch.
+    Fielder& leftFielder = *_match.Model().GetFielder(ke_LeftField);
+    const float wait = _match.Model().FielderConstants()->SwitchHandsThrowFailsafeTimerLength;
+    int first = 0;
+    int second = 0;
+    leftFielder.EnableSwitchHandsThrowFailsafeTimer([&] { ++first; });
+    RunSeconds(wait / 2.0f);
+    leftFielder.EnableSwitchHandsThrowFailsafeTimer([&] { ++second; });
+    RunSeconds(wait * 0.75f);
+    EXPECT_EQ(first + second, 0) << "the second start waits the whole time again";
+    RunSeconds(wait);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    leftFielder.EnableSwitchHandsThrowFailsafeTimer([&] { ++first; });
+    leftFielder.CancelSwitchHandsThrowFailsafe();
+    RunSeconds(wait * 1.5f);
+    EXPECT_EQ(first, 0);
 }
 
 // A throw over the shoulder turns the same way for either hand; one to the side is mirrored for a left-hander, and
