@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
+#include "game/animation/helpers/off_anim_helper.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
@@ -32,6 +34,7 @@
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/fielding/shortcuts.h"
@@ -393,6 +396,35 @@ TEST_F(DefenceTest, AfterTheThirdOutTheOtherClubTakesTheFieldAndPlaysAsWell) {
     EXPECT_EQ(_match.Model().GetFielder(ke_Shortstop)->TeamSide(), TeamSide::Away);
     EXPECT_EQ(play.holders, std::vector({ke_Shortstop, ke_FirstBase}));
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
+}
+
+// After the third out each man plays his walk-off clip, turning to his dugout, and sets off for it only once the clip
+// is over and he faces it.
+TEST_F(DefenceTest, AfterTheThirdOutEachFielderSetsOffForHisDugoutOnceHisWalkOffClipIsOverAndHeFacesIt) {
+    BallGameModel& model = _match.Model();
+    // The handler outlives this test's frame.
+    const auto isBreak = std::make_shared<bool>(false);
+    model.OnBetweenHalfInningStarted.Add(this, [isBreak] { *isBreak = true; });
+    RunUntil([&] { return *isBreak; }, "three strike-outs");
+    std::map<const Fielder*, bool> turning;
+    std::map<const Fielder*, bool> setOff;
+    RunUntil(
+        [&] {
+            for (int position = 1; position < 9; ++position) {
+                const Fielder& fielder = *model.GetFielder(static_cast<eDefensePosition>(position));
+                const bool isTurning = fielder.FielderRole()->GetCurrentAction() == "TurnTowardsDugout";
+                if (turning[&fielder] && !isTurning && !setOff[&fielder]) {
+                    setOff[&fielder] = true;
+                    SCOPED_TRACE(engine::EnumName(fielder.DefensivePosition()));
+                    EXPECT_FALSE(fielder.IsAnimPlaying(OffAnimHelper::FielderExitTagHash));
+                    const engine::Vec3 toDugout = model.Dugouts(fielder.TeamSide()) - fielder.GetPosition();
+                    EXPECT_LT(engine::Angle(Flat(fielder.GetTransform_Forward()), Flat(toDugout)), 1.0f);
+                }
+                turning[&fielder] = isTurning;
+            }
+            return std::ranges::count(setOff | std::views::values, true) == 8;
+        },
+        "every fielder but the pitcher on his way off", 60 * 20);
 }
 
 TEST_F(DefenceTest, ASoftLinerAtThePitcherIsTakenAtTheFirstChance) {
