@@ -427,6 +427,34 @@ TEST_F(DefenceTest, AfterTheThirdOutEachFielderSetsOffForHisDugoutOnceHisWalkOff
         "every fielder but the pitcher on his way off", 60 * 20);
 }
 
+// On a pick-off each corner bag is its own baseman's; second goes to whichever of the middle men is nearer, the second
+// baseman when they are as near; nobody is sent home or to a pitch-out.
+TEST_F(DefenceTest, APickOffAtSecondIsTakenByTheNearerMiddleManAndTheSecondBasemanOnATie) {
+    Launch(30.0f, 50.0f, 10.0f, eHitType::PopUp);
+    BallGameModel& model = _match.Model();
+    Fielder& secondBaseman = *model.GetFielder(ke_SecondBase);
+    Fielder& shortstop = *model.GetFielder(ke_Shortstop);
+    const FielderRoleBase& role = *secondBaseman.FielderRole();
+    const engine::Vec2 bag = model.GetBasePosition(eBaseType::ke_SecondBase);
+    struct Case {
+        engine::Vec2 secondBaseman;
+        engine::Vec2 shortstop;
+        eDefensePosition covers;
+    };
+    for (const Case& c :
+         {Case{{3.0f, 0.0f}, {0.0f, 4.0f}, ke_SecondBase}, Case{{5.0f, 0.0f}, {0.0f, 4.0f}, ke_Shortstop},
+          Case{{2.0f, 2.0f}, {2.0f, 2.0f}, ke_SecondBase}}) {
+        secondBaseman.SetPosition(OnGround(bag + c.secondBaseman));
+        shortstop.SetPosition(OnGround(bag + c.shortstop));
+        EXPECT_EQ(role.GetClosestFielderForPickoff(eThrowLocation::ke_SecondBase), c.covers)
+            << engine::EnumName(c.covers);
+    }
+    EXPECT_EQ(role.GetClosestFielderForPickoff(eThrowLocation::ke_FirstBase), ke_FirstBase);
+    EXPECT_EQ(role.GetClosestFielderForPickoff(eThrowLocation::ke_ThirdBase), ke_ThirdBase);
+    EXPECT_EQ(role.GetClosestFielderForPickoff(eThrowLocation::ke_HomePlate), eDefensePosition::ke_None);
+    EXPECT_EQ(role.GetClosestFielderForPickoff(eThrowLocation::ke_PitchOut), eDefensePosition::ke_None);
+}
+
 TEST_F(DefenceTest, ASoftLinerAtThePitcherIsTakenAtTheFirstChance) {
     const Play play = Hit(14.0f, 8.0f, 24.0f, eHitType::LineDrive);
     ASSERT_FALSE(play.holders.empty());
