@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <stdexcept>
 
 #include "engine/input/devices.h"
@@ -6,6 +8,8 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "framework/core/game_hooks.h"
 #include "game/input/zones/input_controller.h"
 #include "game/input/zones/touch_indicator.h"
 #include "game/input/zones/zone_buttons.h"
@@ -29,6 +33,24 @@ protected:
 
     void Finger(engine::Vec2 position, bool down) {
         engine::Global<engine::Devices>().ReportFinger(1, position, down);
+        RunFrame();
+    }
+
+    /// A zone across the middle of the screen.
+    template <class Button>
+    Button& PlaceButton() {
+        engine::Node& node = *engine::CreateNode("Button");
+        node.SetPosition({0.0f, 0.0f, 10.0f});
+        node.AddComponent<engine::BoxCollider>();
+        Button& button = *node.AddComponent<Button>();
+        button.mb_TakeTouch = true;
+        return button;
+    }
+
+    /// Puts a finger on the zone, lifts it, and gives the lift a frame to be seen.
+    void Tap() {
+        Finger(kCentre, true);
+        Finger(kCentre, false);
         RunFrame();
     }
 
@@ -111,6 +133,38 @@ TEST_F(TouchZones, AStateAskedForByNumberIsTakenAtTheNextUpdateAndANumberThatIsN
     EXPECT_TRUE(touch->WasHeld()) << "the held state was entered";
 }
 
+TEST_F(TouchZones, AMouseButtonIsFollowedLikeAFingerUnderItsNegatedNumber) {
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    struct Case {
+        const char* press;
+        int heldFrames;
+        eState ended;
+    };
+    // A rest of 0.1 s, six frames, makes a touch held.
+    const Case cases[] = {{"click", 0, eState::ke_Tapped}, {"hold", 8, eState::ke_Released}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        devices.ReportMouseMove(kCorner);
+        devices.ReportMouseButton(engine::MouseButton::Right, true);
+        RunFrame();
+        MouseTouch touch(engine::MouseButton::Right);
+        EXPECT_EQ(touch.GetId(), -1);
+        EXPECT_EQ(touch.GetStartPosition(), kCorner);
+        for (int frame = 0; frame <= c.heldFrames; ++frame) {
+            RunFrame();
+            touch.Update();
+        }
+        EXPECT_EQ(touch.WasHeld(), c.heldFrames > 0);
+        devices.ReportMouseButton(engine::MouseButton::Right, false);
+        RunFrame();
+        touch.Update();
+        EXPECT_EQ(touch.GetState(), c.ended);
+        RunFrame();
+        touch.Update();
+        EXPECT_FALSE(touch.Exists());
+    }
+}
+
 TEST_F(TouchZones, AButtonIsPressedOnlyByATouchThatIsLiftedInsideIt) {
     engine::Node& node = *engine::CreateNode("Button");
     node.SetPosition({0.0f, 0.0f, 10.0f});
@@ -129,6 +183,85 @@ TEST_F(TouchZones, AButtonIsPressedOnlyByATouchThatIsLiftedInsideIt) {
         RunFrame();
         EXPECT_FALSE(controller->IsButtonDown(Buttons::eButtonID::ke_Back));
     }
+}
+
+TEST_F(TouchZones, TwoFingersLiftedTogetherPressNothingAndAButtonWaitsOutASceneLoad) {
+    StandardButton& button = PlaceButton<StandardButton>();
+    button.me_MappedButton = Buttons::eButtonID::ke_Back;
+    int callbacks = 0;
+    button.SetButtonCallback([&callbacks] { ++callbacks; });
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    bool isLoading = false;
+    framework::GameHooks::Get().isSceneLoading = [&isLoading] { return isLoading; };
+
+    devices.ReportFinger(1, kCentre, true);
+    devices.ReportFinger(2, kCentre, true);
+    RunFrame();
+    ASSERT_EQ(button.AssignedTouches().size(), 2u);
+    devices.ReportFinger(1, kCentre, false);
+    devices.ReportFinger(2, kCentre, false);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrame();
+        EXPECT_FALSE(controller->IsButtonDown(Buttons::eButtonID::ke_Back)) << frame;
+    }
+    EXPECT_EQ(callbacks, 0);
+
+    // Once the fingers have gone the button is up again, so a single tap presses it.
+    Tap();
+    EXPECT_TRUE(controller->IsButtonDown(Buttons::eButtonID::ke_Back));
+    EXPECT_EQ(callbacks, 1);
+    RunFrame();
+
+    // A tap that ends while a scene loads is held over, and presses once the load is done.
+    isLoading = true;
+    Finger(kCentre, true);
+    Finger(kCentre, false);
+    RunFrames(3);
+    EXPECT_EQ(callbacks, 1);
+    isLoading = false;
+    RunFrame();
+    EXPECT_EQ(callbacks, 1) << "the finger left while the button stood still, so the press is dropped";
+    Tap();
+    EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(TouchZones, ALevelButtonAsksForItsSceneAFrameAfterItsTapAndAToggleButtonShowsEachNewState) {
+    auto& level = PlaceButton<LoadLevelButton>();
+    level.msz_level = "Stadium";
+    level.msz_loadingScreenPrefabResource = "Loading/Night";
+    std::vector<std::string> asked;
+    framework::GameHooks::Get().loadScene = [&asked](const std::string& scene, const std::string& loadingScreen) {
+        asked.push_back(scene + " " + loadingScreen);
+    };
+    Finger(kCentre, true);
+    Finger(kCentre, false);
+    EXPECT_TRUE(asked.empty()) << "the lift is seen in this frame, the load is asked for in the next";
+    RunFrame();
+    EXPECT_THAT(asked, testing::ElementsAre("Stadium Loading/Night"));
+    RunFrames(3);
+    EXPECT_EQ(asked.size(), 1u);
+    engine::Destroy(&level.GetNode());
+    RunFrame();
+
+    auto& value = *engine::CreateNode("Value")->AddComponent<ToggleableValue>();
+    value.mtsz_ToggleStates = {"Off", "Low", "High"};
+    auto& toggle = PlaceButton<ToggleButton>();
+    toggle.mo_ToggleableValue = &value;
+    toggle.mo_Text = engine::CreateNode("Text")->AddComponent<engine::Label>();
+    RunFrame();
+    EXPECT_EQ(toggle.mo_Text->Text(), "Off");
+    std::vector<std::string> shown;
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap();
+        shown.push_back(toggle.mo_Text->Text());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("Low", "High", "Off"));
+
+    // A refused step leaves the state and its text.
+    value.RegisterCallback([](int next) { return next != 1; });
+    Tap();
+    EXPECT_EQ(value.GetToggleState(), 0);
+    EXPECT_EQ(toggle.mo_Text->Text(), "Off");
 }
 
 TEST_F(TouchZones, TheIndicatorShowsOneEffectUnderEachTouchThatNoZoneTook) {
