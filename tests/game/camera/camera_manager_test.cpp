@@ -6,6 +6,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline_player.h"
 #include "engine/core/data/registry.h"
+#include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"
 #include "game/camera/camera_helpers.h"
@@ -244,6 +245,50 @@ TEST_F(CameraManagerTest, ACutsceneCallsBackOnceAndLeavesNothingBehindHoweverItE
     }
     Cutscenes().Play(CutsceneType::Intro, true, {}, 99);
     EXPECT_FALSE(Cutscenes().IsPlaying());
+}
+
+TEST_F(CameraManagerTest, APausedCutsceneIgnoresATouchAndASkippedHomeRunHoldsItsFrameUntilItIsStopped) {
+    engine::TimelinePlayer& director = *BallGameModel::Instance()->PlayableDirector();
+    SimulationManager& simulation = *SimulationManager::Instance();
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    int calls = 0;
+    Cutscenes().Play(CutsceneType::HRSequence, false, [&calls] { ++calls; }, -1);
+    RunFrames(kFramesPerSecond);
+    ASSERT_TRUE(Cutscenes().IsPlaying());
+
+    simulation.SetPauseMenu(true);
+    RunFrames(2);
+    EXPECT_FALSE(Cutscenes().IsPlaying());
+    EXPECT_EQ(director.Speed(), 0.0f);
+    EXPECT_FALSE(Brain().IsEnabled());
+    devices.ReportFinger(1, {300.0f, 300.0f}, true);
+    RunFrames(2);
+    devices.ReportFinger(1, {300.0f, 300.0f}, false);
+    RunFrames(2);
+    EXPECT_EQ(calls, 0) << "a touch during the pause skips nothing";
+
+    simulation.SetPauseMenu(false);
+    RunFrames(kFramesPerSecond);
+    EXPECT_TRUE(Cutscenes().IsPlaying());
+    EXPECT_EQ(director.Speed(), 1.0f);
+    EXPECT_TRUE(Brain().IsEnabled());
+
+    devices.ReportFinger(1, {300.0f, 300.0f}, true);
+    RunFrames(2);
+    devices.ReportFinger(1, {300.0f, 300.0f}, false);
+    RunFrames(2);
+    EXPECT_EQ(calls, 1);
+    const float heldAt = director.PlayTime();
+    RunFrames(kFramesPerSecond);
+    EXPECT_FALSE(Cutscenes().IsPlaying());
+    EXPECT_EQ(director.PlayTime(), heldAt) << "the skipped sequence stays on its frame for the scoreboard";
+    EXPECT_LT(heldAt, director.Duration());
+
+    Cutscenes().Stop();
+    RunFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Brain().IsEnabled());
+    EXPECT_EQ(engine::Global<engine::RenderQuality>().lodBias, 1.0f);
 }
 
 TEST_F(CameraManagerTest, OverlappingBlurRampsEndOnTheAuthoredAngle) {
