@@ -250,6 +250,35 @@ TEST_F(PointerInput, TheHintBarDropsADirectionOnThePointerAndShowsItAgainOnAPad)
     EXPECT_FLOAT_EQ(x(2), x(1) + direction.DrawnWidth() + PromptManager::distanceBetweenPrompts);
 }
 
+TEST_F(PointerInput, ARenamedHintShowsTheTextAsGivenAndTheRowMakesRoomForItWhileAHiddenOneStaysHidden) {
+    engine::Node& node = *engine::CreateNode("Prompts", &root->GetNode());
+    node.SetActive(false);
+    PromptManager& bar = *node.AddComponent<PromptManager>();
+    bar.prompts = {
+        {"PromptSelect", Hint::button_1}, {"PromptBack", Hint::button_2}, {"PromptSelect", Hint::button_3, true}};
+    node.SetActive(true);
+    RunFrames(15);
+    const auto x = [&](int index) { return bar.currentPrompts[index]->GetNode().LocalPosition().x; };
+    const auto& first = *bar.currentPrompts[0];
+    const float widthBefore = first.promptWidth;
+
+    // The new text is no key: it is shown as it stands.
+    bar.RenamePrompt(Hint::button_1, "PromptBack and a much longer caption");
+    // The row is measured as it is drawn, so the hints move once it has been laid out again.
+    RunFrames(2);
+    EXPECT_EQ(first.promptText->Text(), "PromptBack and a much longer caption");
+    EXPECT_GT(first.promptWidth, widthBefore);
+    EXPECT_FLOAT_EQ(x(1), x(0) + first.DrawnWidth() + PromptManager::distanceBetweenPrompts);
+
+    const PromptSegmentView& hidden = *bar.currentPrompts[2];
+    bar.RenamePrompt(Hint::button_3, "Later");
+    RunFrames(2);
+    EXPECT_EQ(hidden.promptText->Text(), "Later");
+    EXPECT_FALSE(hidden.isVisible);
+    EXPECT_EQ(x(2), x(1) + bar.currentPrompts[1]->DrawnWidth() + PromptManager::distanceBetweenPrompts)
+        << "a hidden hint takes no room, renamed or not";
+}
+
 TEST_F(PointerInput, TheHintBarPutsBackItsSymbolsAFrameLaterAndPassesOverAHintThatIsGone) {
     engine::Node& node = *engine::CreateNode("Prompts", &root->GetNode());
     node.SetActive(false);
