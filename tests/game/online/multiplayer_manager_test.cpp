@@ -141,6 +141,41 @@ TEST_F(Multiplayer, AServerThatCannotStartIsReportedAndForgotten) {
     EXPECT_FALSE(MultiplayerManager::HasConnection());
 }
 
+TEST_F(Multiplayer, HostingAgainTearsTheFirstServerDownFirstAndAStopLeavesNothingBehind) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    auto& shared = MultiplayerManager::Shared();
+    // Any free port, so that no other run's server stands in the way.
+    engine::Reflected::Of(manager).FindField("_enginePort").Set(0);
+    manager.Host(0, false);
+    const auto first = shared.HostConnection;
+    ASSERT_TRUE(first);
+    manager.Host(0, true);
+    EXPECT_EQ(shared.HostConnection, first) << "a server is never replaced behind its back";
+    EXPECT_FALSE(MultiplayerManager::IsRankedGame());
+
+    manager.HostRankedMatch();
+    RunFrames(3);
+    ASSERT_TRUE(shared.HostConnection);
+    EXPECT_NE(shared.HostConnection, first);
+    EXPECT_TRUE(MultiplayerManager::IsRankedGame());
+
+    manager.StartDestroyConnection();
+    RunFrames(3);
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+    EXPECT_FALSE(MultiplayerManager::IsRankedGame()) << "nothing is ranked once its server is gone";
+    EXPECT_FALSE(MultiplayerManager::IsConnected());
+    EXPECT_FALSE(shared.HasSentUnansweredInvite);
+
+    // With nothing left, a stop runs through at once.
+    manager.StartDestroyConnection();
+    manager.HostFriendlyMatch();
+    EXPECT_TRUE(shared.HostConnection);
+    EXPECT_FALSE(MultiplayerManager::IsRankedGame());
+    manager.StartDestroyConnection();
+    RunFrames(3);
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+}
+
 TEST_F(Multiplayer, TheInputStreamSkipsStrangersAndDropsImpossibleRecords) {
     MultiplayerManager& manager = MultiplayerManager::Get();
     RunFrames(1);
