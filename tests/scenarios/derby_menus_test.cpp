@@ -202,6 +202,56 @@ TEST_F(DerbyMenus, TheKeyboardGoesFromTheMainMenuThroughTheSettingsToTheBracketA
     probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
+TEST_F(DerbyMenus, TheMusicAndTheStadiumAreNoPartOfTheRegulationDerbyAndReturnToItOnlyFromTheHub) {
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+        Press(step);
+    }
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    CloseAnyPopup();
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    SettingsModels& settings = App::M().Settings();
+    auto* view = engine::FindNode("DerbySettings")->GetComponent<HRD_SettingsMenuUIView>();
+    const bool musicOn = settings.Music().GetValue();
+    const eTeam stadium = settings.Stadium().GetValue();
+
+    Press(Key::Down);
+    Press(Key::Down);
+    Press(Key::Right);
+    EXPECT_NE(settings.Music().GetValue(), musicOn);
+    Press(Key::Down);
+    Press(Key::Right);
+    EXPECT_NE(settings.Stadium().GetValue(), stadium);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(view->IsWarningBoxShowing()) << "music and stadium leave the derby a regulation one";
+
+    // The second action puts back the rounds and the time alone.
+    Press(Key::Up);
+    Press(Key::Up);
+    Press(Key::Up);
+    Press(Key::Left);
+    ASSERT_NE(settings.NumberOfRounds().GetValue(), 3);
+    EXPECT_TRUE(view->IsWarningBoxShowing());
+    Press(Key::C);
+    EXPECT_EQ(settings.NumberOfRounds().GetValue(), 3);
+    EXPECT_FALSE(view->IsWarningBoxShowing());
+    EXPECT_NE(settings.Music().GetValue(), musicOn);
+    EXPECT_NE(settings.Stadium().GetValue(), stadium);
+
+    // Coming from the hub again brings back the regulation derby, music and stadium too.
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    RunSeconds(0.6f);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    EXPECT_EQ(settings.Music().GetValue(), musicOn);
+    EXPECT_EQ(settings.Stadium().GetValue(), stadium);
+    EXPECT_EQ(settings.NumberOfRounds().GetValue(), 3);
+    EXPECT_EQ(settings.RoundTime().GetValue(), 240);
+}
+
 // Before the first pitch a slot has no figures to show, so a long name has the room of their column and is printed at
 // the size of the others.
 TEST_F(DerbyMenus, LongNamesOnTheBracketKeepTheFullSizeOfTheNames) {
