@@ -11,7 +11,9 @@
 #include "game/ball/types/ball_physics_context.h"
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 
 namespace game {
@@ -31,14 +33,20 @@ void VozazeziCollisionDetector::OnCollisionEnter(const engine::Collision& collis
     BallSounds::PlayGroundBounce(engine::Length(velocity));
 
     BallGameModel& model = ball->Match();
-    restitutionH = model.BallPhysicsContext()->GetHRestitutionBySurfaceType(surfaceType);
-    restitutionV = model.BallPhysicsContext()->GetVRestitutionBySurfaceType(surfaceType);
+    if (const BallPhysicsContext* physics = model.BallPhysicsContext().get()) {
+        restitutionH = physics->GetHRestitutionBySurfaceType(surfaceType);
+        restitutionV = physics->GetVRestitutionBySurfaceType(surfaceType);
+    }
     const bool wasOnTheFly =
         ball->IsHit() && SimulationManager::Instance()->CurrentPlayTime() <= ball->Trajectory()->FirstBounceTime();
     ball->CreateNewTrajectory(
         {.position = ball->GetPosition(),
          .velocity = ball->Constants()->Rebound(glm::reflect(velocity, collision.normal), restitutionH, restitutionV),
          .startTime = SimulationManager::Instance()->CurrentPlayTime()});
+    // The derby sends no fielder after the ball and calls no foul: off a prop the ball only bounces.
+    if (GameSetup::Current().GameMode() == eGameMode::Derby || !GlobalData::IsValid()) {
+        return;
+    }
     ball->BounceDetector()->OnObjectBounce();
     model.RecalculateAllCatches();
     if (wasOnTheFly && !model.IsBallDead()) {

@@ -38,6 +38,7 @@
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
+#include "game/ball/vozazezi_collision_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/batting/types/ai_pitcher_constants.h"
 #include "game/batting/types/batter_boxes.h"
@@ -562,6 +563,26 @@ TEST_F(PersonBatting, ALinerIntoTheTarpInFoulGroundBouncesOffItAndIsFoulAtOnce) 
     EXPECT_GT(rebound.GetVelocityAtTime(rebound.StartTime()).z, 0.0f);
     EXPECT_LT(engine::Length(rebound.GetVelocityAtTime(rebound.StartTime())),
               engine::Length(flight->GetVelocityAtTime(PlayTime())));
+}
+
+TEST_F(PersonBatting, InTheDerbyABallOffTheTarpOnlyBouncesAndIsNeitherFoulNorFieldable) {
+    AwaitPitch(0.03f);
+    PutInPlay(80.0f, 8.0f, -30.0f);
+    const std::shared_ptr<const VozazeziTrajectory> flight = Ball().Trajectory();
+    ASSERT_LT(PlayTime(), flight->FirstBounceTime());
+
+    GameSetup& setup = GameSetup::Current();
+    const eGameMode mode = setup.GameMode();
+    const bool isTutorial = setup.IsTutorialMatch();
+    setup.SetGameMode(eGameMode::Derby);
+    engine::FindNode("Tarp")->GetComponent<VozazeziCollisionDetector>()->OnCollisionEnter(
+        {.collider = Ball().GetComponent<engine::SphereCollider>(), .normal = {0.0f, 0.0f, 1.0f}});
+    setup.SetGameMode(mode);
+    setup.SetIsTutorialMatch(isTutorial);
+
+    EXPECT_NE(Ball().Trajectory(), flight);
+    EXPECT_TRUE(deadBalls.empty());
+    EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
 }
 
 TEST_F(PersonBatting, AFairBallThatRollsIntoTheTarpStaysInPlayAndIsFielded) {
