@@ -398,6 +398,16 @@ TEST_F(ClipChoice, ControllerNamesPickTheirTables) {
               eDefensiveAnimationControllers::Unknown);
     EXPECT_EQ(ControllerConversionUtil::GetSignatureMapping("DefenseSignatureController_7"),
               eSignatureAnimationControllers::PlayerController_Signature_Pitching);
+    EXPECT_EQ(ControllerConversionUtil::GetSignatureMapping("OffenseSignatureController_7"),
+              eSignatureAnimationControllers::PlayerController_Signature_Batting);
+    // A name that holds both words is a pitcher's.
+    EXPECT_EQ(ControllerConversionUtil::GetSignatureMapping("OffenseDefenseController"),
+              eSignatureAnimationControllers::PlayerController_Signature_Pitching);
+    // The words are told apart by case.
+    EXPECT_EQ(ControllerConversionUtil::GetSignatureMapping("playercontroller_defense"),
+              eSignatureAnimationControllers::Unknown);
+    EXPECT_EQ(ControllerConversionUtil::GetDefensiveMapping("playercontroller_defense"),
+              eDefensiveAnimationControllers::Unknown);
 }
 
 }  // namespace
