@@ -16,6 +16,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/node.h"
@@ -446,6 +447,88 @@ TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
     EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HomeRun});
     EXPECT_GE(PlayTime(), overTheFence);
     EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
+}
+
+/// The angle in degrees between a direction and an axis, taking the way the axis points into account.
+float DegreesBetween(engine::Vec3 axis, engine::Vec3 direction) {
+    return std::acos(std::clamp(engine::Dot(engine::Normalized(axis), engine::Normalized(direction)), -1.0f, 1.0f)) *
+           engine::kRadToDeg;
+}
+
+engine::Vec3 RightOfTheGround(engine::Vec3 velocity) {
+    return {velocity.z, 0.0f, -velocity.x};
+}
+
+TEST_F(PersonBatting, ABattedBallBackspinsInItsFirstFlightTopspinsAfterABounceAndRollsAsFarAsItGoes) {
+    PutInPlay(70.0f, 25.0f, 45.0f);
+    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const std::vector<VozazeziSubTrajectory>& segments = path.SubTrajectory();
+    ASSERT_GE(segments.size(), 3u);
+    ASSERT_TRUE(segments[0].IsBallistic() && segments[1].IsBallistic());
+    const auto middle = [](const VozazeziSubTrajectory& segment) {
+        return (segment.StartTime() + segment.EndTime()) / 2.0f;
+    };
+    BallSpinner& spinner = Ball().BallSpinner();
+    spinner.Reset();
+
+    // The first flight turns back against its way: about the left of its ground track, and so on all the way down.
+    for (const float share : {0.1f, 0.5f, 0.9f}) {
+        const float time = segments[0].StartTime() + share * segments[0].Duration();
+        spinner.Execute(time);
+        EXPECT_NEAR(DegreesBetween(*spinner.SpinAxis(), -RightOfTheGround(path.GetVelocityAtTime(time))), 0.0f, 0.1f);
+    }
+    // After the bounce it rolls forward over itself.
+    spinner.Execute(middle(segments[1]));
+    EXPECT_NEAR(DegreesBetween(*spinner.SpinAxis(), RightOfTheGround(path.GetVelocityAtTime(middle(segments[1])))),
+                0.0f, 0.1f);
+
+    const auto rolling = std::ranges::find_if(segments, [](const auto& segment) { return segment.IsRolling(); });
+    ASSERT_NE(rolling, segments.end());
+    const float time = middle(*rolling);
+    const engine::Quat before = Ball().Mesh()->Rotation();
+    spinner.Execute(time);
+    const float speed = engine::Length(path.GetVelocityAtTime(time));
+    EXPECT_NEAR(DegreesBetween(*spinner.SpinAxis(), RightOfTheGround(path.GetVelocityAtTime(time))), 0.0f, 0.1f);
+    const float turned =
+        glm::angle(glm::normalize(Ball().Mesh()->Rotation() * glm::inverse(before))) * engine::kRadToDeg;
+    EXPECT_NEAR(turned, speed * engine::Time::Delta() / Ball().Constants()->Circumference(), 0.05f);
+}
+
+TEST_F(PersonBatting, ABallOffTheWallSpinsAcrossTheWallUntilItsNextBounce) {
+    AwaitPitch(0.03f);
+    float elevation = 8.0f;
+    for (; elevation < 30.0f; elevation += 1.0f) {
+        const VozazeziTrajectory path({.position = Ball().GetPosition(),
+                                       .velocity = Launch(105.0f, elevation, 20.0f),
+                                       .useSlowdownFactor = true,
+                                       .wasHit = true},
+                                      *Ball().Constants(), Model().fenceCollisionSystem.Get());
+        if (path.FirstFenceEvent() != nullptr && path.FirstFenceEvent()->Collide &&
+            path.FirstBounceTime() == path.FirstFenceEvent()->Time) {
+            break;
+        }
+    }
+    ASSERT_LT(elevation, 30.0f);
+    PutInPlay(105.0f, elevation, 20.0f);
+    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const FenceEvent& wall = *path.FirstFenceEvent();
+    const std::vector<VozazeziSubTrajectory>& segments = path.SubTrajectory();
+    ASSERT_GE(segments.size(), 3u);
+    ASSERT_TRUE(segments[1].IsBallistic() && segments[2].IsBallistic());
+    BallSpinner& spinner = Ball().BallSpinner();
+    spinner.Reset();
+
+    spinner.Execute(segments[0].StartTime() + 0.1f);
+    const float off = segments[1].StartTime() + 0.01f;
+    spinner.Execute(off);
+    const engine::Vec3 across = engine::Cross(wall.Normal, path.GetVelocityAtTime(off));
+    EXPECT_NEAR(DegreesBetween(*spinner.SpinAxis(), across), 0.0f, 0.1f);
+    // The flight that it comes off the wall in keeps that spin; the bounce after it turns it over.
+    spinner.Execute(segments[1].EndTime() - 0.01f);
+    EXPECT_NEAR(DegreesBetween(*spinner.SpinAxis(), across), 0.0f, 0.1f);
+    const float next = segments[2].StartTime() + 0.01f;
+    spinner.Execute(next);
+    EXPECT_NEAR(DegreesBetween(*spinner.SpinAxis(), RightOfTheGround(path.GetVelocityAtTime(next))), 0.0f, 0.1f);
 }
 
 TEST_F(PersonBatting, ALinerOffTheWallFallsInPlayWhereItMeetsTheWall) {
