@@ -21,8 +21,10 @@
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_spinner.h"
+#include "game/ball/field/foul_detector.h"
 #include "game/ball/hit/batting_simulation.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/pitch/ball_controller.h"
@@ -529,6 +531,48 @@ TEST_F(PersonBatting, ABallOffTheWallSpinsAcrossTheWallUntilItsNextBounce) {
     const float next = segments[2].StartTime() + 0.01f;
     spinner.Execute(next);
     EXPECT_NEAR(DegreesBetween(*spinner.SpinAxis(), RightOfTheGround(path.GetVelocityAtTime(next))), 0.0f, 0.1f);
+}
+
+TEST_F(PersonBatting, AFlyThatStrikesTheFoulPoleIsAHomeRunAtOnceAndComesOffThePoleSlower) {
+    AwaitPitch(0.03f);
+    const std::vector<FoulPoleData> poles = FoulDetector::GetFoulPoleDataListForBaseLine(eBaseLine::FirstBase);
+    ASSERT_FALSE(poles.empty());
+    const engine::Vec2 pole = poles.front().position;
+    const engine::Vec3 from = Ball().GetPosition();
+    const float bearing = std::atan2(pole.y - from.z, pole.x - from.x) * engine::kRadToDeg;
+    std::optional<engine::Vec2> launch;
+    for (float elevation = 20.0f; elevation <= 40.0f && !launch; elevation += 0.5f) {
+        for (float mph = 95.0f; mph <= 125.0f && !launch; mph += 2.5f) {
+            const VozazeziTrajectory path({.position = from,
+                                           .velocity = Launch(mph, elevation, bearing),
+                                           .useSlowdownFactor = true,
+                                           .wasHit = true},
+                                          *Ball().Constants(), Model().fenceCollisionSystem.Get());
+            if (path.FoulPoleCollisionEvent()) {
+                launch = engine::Vec2(mph, elevation);
+            }
+        }
+    }
+    ASSERT_TRUE(launch);
+
+    PutInPlay(launch->x, launch->y, bearing);
+    const std::shared_ptr<const VozazeziTrajectory> flight = Ball().Trajectory();
+    ASSERT_TRUE(flight->FoulPoleCollisionEvent());
+    const FoulPoleCollisionEvent strike = *flight->FoulPoleCollisionEvent();
+    RunUntil([&] { return Ball().Trajectory() != flight; }, "the pole", 60 * 10);
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HomeRun});
+    EXPECT_NEAR(PlayTime(), strike.Time, 1.5f / 60.0f);
+
+    // The new path starts at the pole, at the moment of the strike, and leaves it with less speed than it came in.
+    const VozazeziTrajectory& rebound = *Ball().Trajectory();
+    EXPECT_EQ(rebound.StartTime(), strike.Time);
+    EXPECT_LT(engine::Distance(framework::Vector3Ext::ToVector2XZ(rebound.GetStartPosition()), pole),
+              poles.front().radius + 1.0f);
+    const engine::Vec3 in = flight->GetVelocityAtTime(strike.Time);
+    const engine::Vec3 out = rebound.GetVelocityAtTime(strike.Time);
+    EXPECT_LT(engine::Length(out), engine::Length(in));
+    EXPECT_LT(engine::Dot(engine::Vec2(out.x, out.z), engine::Vec2(in.x, in.z)), 0.0f);
+    EXPECT_FALSE(rebound.FoulPoleCollisionEvent());
 }
 
 TEST_F(PersonBatting, ALinerOffTheWallFallsInPlayWhereItMeetsTheWall) {
