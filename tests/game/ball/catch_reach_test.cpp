@@ -78,6 +78,23 @@ TEST(CatchReach, ABallThatPassesBeforeTheWindowLeavesNoRangeButSaysSo) {
     ExpectRanges(*chase.Solve().ranges, {{0.3636f, 0.6667f}});
 }
 
+TEST(CatchReach, AFasterFielderCatchesUpWithABallThatRunsAwayAndHasItFromThenOn) {
+    // 10 m ahead at 5 m/s, chased at 10 m/s: he is level 2 s out, and stays within reach to the end of the window.
+    Chase chase{.ballPosition = {10.0f, 0.0f}, .ballVelocity = {5.0f, 0.0f}, .fielderSpeed = 10.0f};
+    const Chase::Answer answer = chase.Solve();
+    ASSERT_TRUE(answer.ranges);
+    ExpectRanges(*answer.ranges, {{2.0f, 5.0f}});
+    EXPECT_FALSE(answer.runningCatch);
+    EXPECT_FALSE(answer.belowLimit);
+
+    // A window that opens later keeps only its own part, and tells that he had the ball before it.
+    chase.lowerLimit = 3.0f;
+    const Chase::Answer late = chase.Solve();
+    ASSERT_TRUE(late.ranges);
+    ExpectRanges(*late.ranges, {{3.0f, 5.0f}});
+    EXPECT_TRUE(late.belowLimit);
+}
+
 TEST(CatchReach, ABallThatNeverComesWithinReachHasNoAnswer) {
     const Chase chase{.ballVelocity = {10.0f, 0.0f}, .fielderPosition = {0.0f, 5.0f}};
     const Chase::Answer answer = chase.Solve();
