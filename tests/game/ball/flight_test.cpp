@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
+#include "game/ball/trajectory/field_surface.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/ball_physics_context.h"
@@ -116,6 +118,18 @@ TEST(Surfaces, EachSurfaceAnswersWithItsOwnRestitution) {
     for (const Case& c : cases) {
         EXPECT_EQ(physics.GetVRestitutionBySurfaceType(c.surface), c.vertical) << static_cast<int>(c.surface);
         EXPECT_EQ(physics.GetHRestitutionBySurfaceType(c.surface), c.horizontal) << static_cast<int>(c.surface);
+    }
+}
+
+TEST(Surfaces, AColliderIsKnownByItsExactTagAndTheBullpenIsGrass) {
+    const std::pair<const char*, SurfaceType> cases[] = {
+        {"FieldDirt", SurfaceType::Dirt},     {"FieldGrass", SurfaceType::Grass},
+        {"FieldBullpen", SurfaceType::Grass}, {"FieldRedSlag", SurfaceType::Redslag},
+        {"fielddirt", SurfaceType::None},     {"FieldDirt ", SurfaceType::None},
+        {"Untagged", SurfaceType::None},      {"", SurfaceType::None},
+    };
+    for (const auto& [tag, surface] : cases) {
+        EXPECT_EQ(FieldSurface::GetContactSurfaceByTag(tag), surface) << '"' << tag << '"';
     }
 }
 
