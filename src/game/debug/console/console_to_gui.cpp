@@ -457,10 +457,13 @@ bool ConsoleToGUI::FancyLabel(const engine::Rect& rect, std::string_view text, e
         const size_t mark = text.find('#', position);
         const size_t lineFeed = text.find('\n', position);
         style.color = color;
+        // One font style at a time: italic after bold takes its place, and neither is undone within the text.
         if (pending == Pending::Bold) {
             style.bold = true;
+            style.italic = false;
         } else if (pending == Pending::Italic) {
             style.italic = true;
+            style.bold = false;
         }
 
         size_t end = text.size();

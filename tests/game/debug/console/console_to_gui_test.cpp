@@ -168,6 +168,17 @@ TEST_F(ConsolePicture, ALineStandsAtTheLeftInTheMiddleOrAtTheRightAsItsAlignment
         << "each row is placed by its own width, its closing blanks and bold letters counted";
 }
 
+TEST_F(ConsolePicture, ALaterFontStyleTakesThePlaceOfTheEarlierOneForTheRestOfTheText) {
+    // Bold letters are drawn larger than italic ones, so a left-aligned line of them reaches further across.
+    const auto reach = [&](std::string_view text) { return MiddleOfText(text, engine::GuiAlignment::Left); };
+    const float italic = reach("#iWWWWWWWW");
+    const float bold = reach("#xWWWWWWWW");
+    ASSERT_GT(bold, italic + 2.0f) << "the picture tells bold from italic";
+    EXPECT_NEAR(reach("#x#iWWWWWWWW"), italic, 1.0f) << "italic after bold";
+    EXPECT_NEAR(reach("#i#xWWWWWWWW"), bold, 1.0f) << "bold after italic";
+    EXPECT_NEAR(reach("#x#nWWWWWWWW"), bold, 1.0f) << "a #n keeps the style";
+}
+
 TEST(ScreenLog, KeepsTheFortyNewestLinesWithTheirNumbers) {
     probe::Sandbox sandbox;
     for (int i = 1; i <= 41; ++i) {
