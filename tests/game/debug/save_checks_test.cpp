@@ -18,9 +18,9 @@ TEST(SaveChecks, TheSampleRecordComesBackFieldForField) {
     EXPECT_EQ(copy->ToString(), written.ToString());
     // Its own fields first, then the two nested records, each with its value last.
     EXPECT_EQ(written.ToString(),
-              "11StringTest1System.Int32[]-1-1StringTest2System.Int32[]"
-              "22StringTest3System.Int32[]-2-2StringTest2System.Int32[]4"
-              "22StringTest3System.Int32[]-2-2StringTest2System.Int32[]5");
+              "11StringTest1int[]-1-1StringTest2int[]"
+              "22StringTest3int[]-2-2StringTest2int[]4"
+              "22StringTest3int[]-2-2StringTest2int[]5");
 }
 
 TEST(SaveChecks, ARecordReadBackCountsAsTheSameUnlessANumberATextOrTheNestedValueDiffers) {

@@ -15,7 +15,7 @@ namespace game::ZarvoTests {
 namespace {
 
 /// Every integer array reads alike, whatever it holds.
-constexpr std::string_view kIntArrayText = "System.Int32[]";
+constexpr std::string_view kIntArrayText = "int[]";
 /// The end of a stream reads as -1, which a byte keeps as 255.
 constexpr std::uint8_t kEndOfStream = 0xFF;
 
