@@ -6,6 +6,6 @@ namespace game {
 
 /// `BuildTargets::Platform`. Stored data uses the values.
 ENGINE_ENUM(BuildPlatform, Windows, Linux, OSX, PhoneB, PhoneA, OlderConsoleB, ConsoleB, OlderConsoleA, ConsoleA,
-            ConsoleC);
+            EarlyConsoleC, OlderConsoleC, ConsoleC, WebPlayer);
 
 }  // namespace game
