@@ -81,6 +81,41 @@ TEST_F(SavedRecords, AnExhibitionSurvivesWithAndWithoutItsRoster) {
     }
 }
 
+TEST_F(SavedRecords, ACopiedRosterSharesItsClubsUntilItIsGivenOthers) {
+    const auto clubs = std::make_shared<ZarvoTeamArray>();
+    for (const eTeam team : {eTeam::HRB, eTeam::SDR}) {
+        clubs->push_back(std::make_shared<ZarvoTeam>(team));
+    }
+    const ZarvoRoster original("Spring", clubs);
+    ZarvoRoster copy(original);
+    EXPECT_EQ(copy.Name(), "Spring");
+
+    const auto replacement = std::make_shared<ZarvoTeam>(eTeam::ARC);
+    copy.TeamList()->at(0) = replacement;
+    EXPECT_EQ(original.TeamList()->at(0), replacement);
+
+    copy.SetTeamList(std::make_shared<ZarvoTeamArray>(*original.TeamList()));
+    copy.TeamList()->at(0) = std::make_shared<ZarvoTeam>(eTeam::HRB);
+    EXPECT_EQ(original.TeamList()->at(0), replacement);
+
+    const auto loaded = RoundTrip(original);
+    ASSERT_EQ(loaded->TeamList()->size(), original.TeamList()->size());
+    EXPECT_EQ(loaded->TeamList()->at(0)->Team(), eTeam::ARC);
+    EXPECT_EQ(loaded->SaveDate(), original.SaveDate());
+}
+
+TEST_F(SavedRecords, AUsersRosterNamesAreSortedOnlyOnceTheyAreAskedFor) {
+    RosterCollection collection;
+    for (const char* name : {"Opening day", "Classic", "Mine"}) {
+        collection.UserRosters().push_back(std::make_shared<ZarvoRoster>(name, std::make_shared<ZarvoTeamArray>()));
+    }
+    const auto loaded = RoundTrip(collection);
+    EXPECT_TRUE(loaded->RosterNames().empty());
+    loaded->LoadRosterNames();
+    EXPECT_EQ(loaded->RosterNames(), (std::vector<std::string>{"Classic", "Mine", "Opening day"}));
+    EXPECT_EQ(loaded->UserRosters().front()->Name(), "Opening day");
+}
+
 TEST_F(SavedRecords, AFranchiseKeepsItsCompletedSeasonsAndItsOwnCopiesOfPlayers) {
     FranchiseSeasonalData data;
     for (const auto& player : Database().PlayerList()->GetRawList()) {
