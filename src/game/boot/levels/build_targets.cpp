@@ -151,6 +151,8 @@ BuildTargets::SceneList BuildTargets::ComputeSceneToBuild(Platform target, bool 
             }
         }
     }
+    // Only the tools that make a build ask for the list.
+    framework::Log::Info("{0} Scenes In Build", scenes.size());
     return scenes;
 }
 
