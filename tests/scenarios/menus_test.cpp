@@ -46,6 +46,7 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/controls/controls_view.h"
 #include "game/ui/screens/credits/credits_view.h"
+#include "game/ui/screens/downloads/roster_update_ui_controller.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
@@ -384,6 +385,30 @@ TEST_F(Menus, RefusingToOverwriteTheFranchiseKeepsItAndGivesTheTilesBack) {
     EXPECT_EQ(franchise.CurrentSeason()->GamesPlayed(), gamesPlayed);
 
     OpenSettings();
+}
+
+// A roster download that the player cancels is not told, neither by the menu that asked for it nor by the download
+// itself, and the tiles still answer the pointer afterwards.
+TEST_F(Menus, ARosterDownloadCancelledFromTheMenuSaysNothingAndTheTilesStillTakeAClick) {
+    probe::BootToMainMenu(*this);
+    auto* menu = dynamic_cast<TileMainMenuContext*>(BootManager::GameFlow()->CurrentContext());
+    ASSERT_NE(menu, nullptr);
+    menu->TileMenuComponent().HandleRosterUpdateResult(eRosterUpdateResult::DownloadCancelled, eRosterUpdateError::None,
+                                                       true, 0, 0, true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Observe("popup"), "");
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+}
+
+TEST_F(Menus, ARosterDownloadCancelledAsItRunsSaysNothingAndTheTilesStillTakeAClick) {
+    probe::BootToMainMenu(*this);
+    RosterUpdateUIController::HandleRosterUpdateResult(eRosterUpdateResult::DownloadCancelled, eRosterUpdateError::None,
+                                                       true, 0, 0, true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Observe("popup"), "");
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
 }
 
 // The main menu that follows a finished postseason asks for the next one by itself, once, with the device stored for

@@ -100,9 +100,9 @@ void RosterUpdateUIController::HandleRosterUpdateResult(eRosterUpdateResult resu
         RosterUtils::SetHasDownloadableRoster(true);
     } else if (result == eRosterUpdateResult::IncompatibleRoster || result == eRosterUpdateResult::Error) {
         MultiplayerManager::DisplayPopUp(ePopupTransition::RosterUpdateFailed, forceRosterSelection);
-    } else if (result == eRosterUpdateResult::DownloadCancelled) {
-        MultiplayerManager::DisplayPopUp(ePopupTransition::CancelRosterDownload, forceRosterSelection);
     }
+    // A cancelled download is the player's own doing and is not told: the catalogue has no popup for it, and the
+    // screen that listens would lock its tiles for an answer that never comes.
 }
 
 void RosterUpdateUIController::AskPermission(eRosterUpdateReason reason,

@@ -373,9 +373,9 @@ void TileMainMenuComponent::HandleRosterUpdateResult(eRosterUpdateResult result,
         case eRosterUpdateResult::IncompatibleRoster:
         case eRosterUpdateResult::Error:
             return DisplayPopUp(ePopupTransition::RosterUpdateFailed, Device::Invalid, true);
-        case eRosterUpdateResult::DownloadCancelled:
-            return DisplayPopUp(ePopupTransition::CancelRosterDownload, Device::Invalid, true);
         default:
+            // A download the player cancelled needs no word, and the catalogue has none for it: asking for that
+            // popup would fail and leave the tiles out of reach of the pointer.
             return;
     }
 }
