@@ -160,6 +160,9 @@ engine::Routine FadeAlpha::FadeUp() {
 }
 
 void BreadCrumbs::Initialize(int crumbCount) {
+    if (crumbCount <= 0) {
+        return;
+    }
     for (int i = 0; i < crumbCount; ++i) {
         engine::Node& node = *engine::CreateNode("BreadCrumb" + std::to_string(i), &GetNode());
         const float fromMiddle = static_cast<float>(i) - static_cast<float>(crumbCount - 1) * 0.5f;

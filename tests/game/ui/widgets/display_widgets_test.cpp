@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/template.h"
@@ -96,6 +97,52 @@ TEST_F(PageDots, FadeInStepsOfATenthToTheLastStepAndTheFirstDotEndsLit) {
     }
     EXPECT_FLOAT_EQ(Alpha("Dot0"), 1.0f);
     EXPECT_NEAR(Alpha("Dot2"), 0.7f, 1e-4f);
+}
+
+class PageCrumbs : public ContentTest {
+protected:
+    PageCrumbs() {
+        WriteResource("crumbs.json", R"({
+          "type": "Template", "name": "Crumbs",
+          "components": [{"type": "BreadCrumbs", "_spriteName": "dot", "_crumbSpacing": 30,
+            "_crumbSpriteWidth": 12, "_crumbSpriteHeight": 8,
+            "_inactiveColor": [0.5, 0.5, 0.5, 1], "_activeColor": [1, 0.8, 0, 1]}]
+        })");
+        crumbs = engine::InstantiateTemplate("crumbs.json")->GetComponent<BreadCrumbs>();
+    }
+
+    const engine::Node& Crumb(int index) const { return crumbs->GetNode().Child(index); }
+    engine::Color ColourOf(int index) const { return Crumb(index).GetComponent<engine::Sprite>()->GetColor(); }
+
+    BreadCrumbs* crumbs = nullptr;
+};
+
+TEST_F(PageCrumbs, TheCrumbsAreARowCentredOnTheirNodeAndOnlyTheActiveOneIsLit) {
+    crumbs->Initialize(0);
+    EXPECT_EQ(crumbs->CrumbCount(), 0);
+    EXPECT_EQ(crumbs->GetNode().Children().size(), 0u);
+
+    crumbs->Initialize(3);
+    ASSERT_EQ(crumbs->CrumbCount(), 3);
+    const engine::Color lit{1.0f, 0.8f, 0.0f, 1.0f};
+    const engine::Color unlit{0.5f, 0.5f, 0.5f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Crumb(i).Name(), "BreadCrumb" + std::to_string(i));
+        EXPECT_EQ(Crumb(i).LocalPosition(), engine::Vec3(30.0f * static_cast<float>(i - 1), 0.0f, 0.0f));
+        EXPECT_EQ(Crumb(i).GetComponent<engine::Sprite>()->Size(), engine::Vec2(12.0f, 8.0f));
+        EXPECT_EQ(ColourOf(i), i == 0 ? lit : unlit);
+    }
+
+    crumbs->SetActiveCrumb(2);
+    EXPECT_EQ(crumbs->ActiveCrumb(), 2);
+    EXPECT_EQ(ColourOf(0), unlit);
+    EXPECT_EQ(ColourOf(2), lit);
+
+    // Asking for no crumbs leaves the row as it is.
+    crumbs->Initialize(0);
+    EXPECT_EQ(crumbs->CrumbCount(), 3);
+    EXPECT_EQ(ColourOf(2), lit);
 }
 
 }  // namespace
