@@ -133,5 +133,34 @@ TEST_F(ThePopupCatalogue, TheDownloadedRostersAreDatedOnlyTheFirstTimeTheyAreAnn
               engine::Localize("RosterUpdateResult_RosterUpdated"));
 }
 
+// The question that asks leave to fetch the rosters names what is wrong with the local ones, and offers the online
+// download only where the reason allows it.
+TEST(RosterUpdateQuestion, EachReasonAsksItsOwnQuestionAndOnlyTheseFourAskForLeave) {
+    using Reason = eRosterUpdateReason;
+    struct Case {
+        Reason reason;
+        bool online;
+        Id question;
+    };
+    for (const Case one : {Case{Reason::NoLocalRoster, false, Id::AskRosterUpdate},
+                           Case{Reason::NoLocalRoster, true, Id::AskRosterUpdateOnline},
+                           Case{Reason::CheckForNewRoster, false, Id::AskRosterUpdate},
+                           Case{Reason::CheckForNewRoster, true, Id::AskRosterUpdateOnline},
+                           Case{Reason::CorruptedLocalRoster, true, Id::AskRosterUpdateCorrupted},
+                           Case{Reason::InvalidLocalRosterFormat, false, Id::AskRosterUpdateInvalid},
+                           Case{static_cast<Reason>(4), false, Id::None}}) {
+        SCOPED_TRACE(engine::ToInt(one.reason) * 2 + static_cast<int>(one.online));
+        EXPECT_EQ(PopupTransitionExt::GetRosterUpdatePermissionPopup(one.reason, one.online), one.question);
+    }
+    std::vector<Id> asking;
+    for (int id = 0; id < engine::ToInt(Id::Count); ++id) {
+        if (PopupTransitionExt::IsRosterUpdatePermissionPopup(static_cast<Id>(id))) {
+            asking.push_back(static_cast<Id>(id));
+        }
+    }
+    EXPECT_EQ(asking, (std::vector<Id>{Id::AskRosterUpdate, Id::AskRosterUpdateOnline, Id::AskRosterUpdateCorrupted,
+                                       Id::AskRosterUpdateInvalid}));
+}
+
 }  // namespace
 }  // namespace game
