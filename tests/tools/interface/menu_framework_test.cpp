@@ -50,6 +50,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_catalogue.h"
+#include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
@@ -195,6 +196,81 @@ TEST_F(MenuFramework, TheDisconnectAlertSetsThePopupUnderItAsideUnheardAndOnlyTh
     EXPECT_EQ(popups.View(), nullptr);
     EXPECT_EQ(heard, (std::vector<const PopupUIView*>{&question, nullptr}));
     engine::Destroy(&listener);
+}
+
+/// A flow whose one context asks its popups as a screen does, through its feedback component.
+class AskingFlow : public framework::GFContextMgr {
+public:
+    explicit AskingFlow(framework::GFAsyncTaskMgr& tasks) : GFContextMgr(tasks) { RegisterContextUid(1); }
+
+    PopupFeedbackComponent* feedback = nullptr;
+
+protected:
+    std::unique_ptr<framework::GFContext> CreateContext(framework::GFId) override {
+        auto context = std::make_unique<framework::GFContext>(AsyncTaskMgr());
+        feedback = &context->AddContextComponent<PopupFeedbackComponent>();
+        return context;
+    }
+};
+
+// The screen that asked hears the answer once, after the popup has gone, and hears nothing of a popup that was ended
+// without an answer or that it stopped waiting for.
+TEST_F(MenuFramework, TheScreenThatAskedHearsTheAnswerOnceAfterThePopupHasGoneAndNothingOfAPopupLeftUnanswered) {
+    framework::GFContextSystem flows;
+    AskingFlow& main = flows.AddContextMgr<AskingFlow>();
+    PopupFlowContextMgr& popups = flows.AddContextMgr<PopupFlowContextMgr>();
+    popups.AddFocusPriority(main);
+    flows.SetEntryPoint<AskingFlow>(1);
+    flows.StartSession();
+    UIManager::Instance()->OnUIUpdateEvent.Add(&flows, &framework::GFContextSystem::UpdateSession);
+    RunFrames(5);
+    ASSERT_NE(main.feedback, nullptr);
+    PopupFeedbackComponent& feedback = *main.feedback;
+
+    struct Heard {
+        ePopupTransition id;
+        PopupButtonData::eButtonType button;
+    };
+    std::vector<Heard> heard;
+    Node& screen = *engine::CreateNode("Screen");
+    feedback.onTransitionCompleted.Add(&screen, [&heard](ePopupTransition id, const PopupButtonData* button, Device) {
+        heard.push_back({id, button != nullptr ? button->Type : PopupButtonData::eButtonType::Cancel});
+    });
+
+    feedback.RunGenericTransition(ePopupTransition::QuitGame, Device::LocalPadDevice1);
+    RunSeconds(1.0f);
+    ASSERT_NE(Selected(), nullptr);
+    ClickOn(*Selected());
+    EXPECT_TRUE(heard.empty()) << "never inside the press";
+    RunSeconds(1.0f);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].id, ePopupTransition::QuitGame);
+    EXPECT_EQ(heard[0].button, PopupButtonData::eButtonType::PositiveAnswer);
+    EXPECT_FALSE(PopupTransitionMap::GetPopupFeedback(ePopupTransition::QuitGame)) << "the answer was taken";
+    EXPECT_EQ(feedback.TransitionId(), ePopupTransition::None);
+
+    // Ended from outside, as on a lost connection.
+    feedback.RunGenericTransition(ePopupTransition::QuitGame, Device::LocalPadDevice1);
+    RunSeconds(1.0f);
+    popups.RequestContextEnd();
+    RunSeconds(1.0f);
+    EXPECT_EQ(popups.CurrentContext(), nullptr);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(PopupTransitionMap::GetPopupFeedback(ePopupTransition::QuitGame));
+
+    // Waiting for a second popup drops what the first one answered.
+    PopupTransitionMap::SetPopupFeedback(ePopupTransition::QuitGame, EventData::ItemSelectionData{});
+    feedback.RunGenericTransition(ePopupTransition::QuitGame, Device::LocalPadDevice1);
+    feedback.RunGenericTransition(ePopupTransition::ResetSeason, Device::LocalPadDevice1);
+    EXPECT_FALSE(PopupTransitionMap::GetPopupFeedback(ePopupTransition::QuitGame));
+    EXPECT_EQ(feedback.TransitionId(), ePopupTransition::ResetSeason);
+    RunSeconds(1.0f);
+    ASSERT_NE(Selected(), nullptr);
+    ClickOn(*Selected());
+    RunSeconds(1.0f);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].id, ePopupTransition::ResetSeason);
+    engine::Destroy(&screen);
 }
 
 TEST_F(MenuFramework, AContextPopupTakesOnlyAClickOnAnAnswerAndEndsAfterItsOutro) {
