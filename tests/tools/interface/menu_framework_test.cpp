@@ -49,6 +49,7 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/popups/popup_catalogue.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
@@ -271,6 +272,51 @@ TEST_F(MenuFramework, TheScreenThatAskedHearsTheAnswerOnceAfterThePopupHasGoneAn
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[1].id, ePopupTransition::ResetSeason);
     engine::Destroy(&screen);
+}
+
+// The popup keeps only the layout with as many buttons as it has answers, labels them in order and selects the first;
+// a popup without answers shows neither a layout nor its prompts.
+TEST_F(MenuFramework, AContextPopupShowsOnlyTheLayoutForItsAnswersInOrderAndNoneWithoutAnswers) {
+    framework::GFContextSystem flows;
+    EmptyFlow& main = flows.AddContextMgr<EmptyFlow>();
+    PopupFlowContextMgr& popups = flows.AddContextMgr<PopupFlowContextMgr>();
+    popups.AddFocusPriority(main);
+    flows.SetEntryPoint<EmptyFlow>(1);
+    flows.StartSession();
+    UIManager::Instance()->OnUIUpdateEvent.Add(&flows, &framework::GFContextSystem::UpdateSession);
+    RunFrames(5);
+
+    const std::optional<PopupData> question = PopupTransitionMap::CreatePopupData(ePopupTransition::QuitGame);
+    ASSERT_TRUE(question && question->Data.size() == 2);
+    popups.RequestGenericPopupTransition(ePopupTransition::QuitGame);
+    RunSeconds(1.0f);
+    const GenericPopupView* view = UIScreenFactory::GenericPopupViewInstance();
+    ASSERT_NE(view, nullptr);
+    const PopupManager& layouts = view->MenuVariables()->PopupManager();
+    EXPECT_FALSE(layouts.Layout1->IsActive());
+    EXPECT_TRUE(layouts.Layout2->IsActive());
+    EXPECT_FALSE(layouts.Layout3->IsActive());
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(layouts.Layout2->Child(i).GetComponentInChildren<engine::Label>()->Text(), question->Data[i].Label);
+    }
+    EXPECT_EQ(Selected(), &layouts.Layout2->Child(0));
+    EXPECT_EQ(view->MenuVariables()->PopupId, ePopupTransition::QuitGame);
+    popups.RequestContextEnd();
+    RunSeconds(1.0f);
+    ASSERT_EQ(popups.CurrentContext(), nullptr);
+
+    popups.RequestGenericPopupTransition(ePopupTransition::RosterDownloading);
+    RunSeconds(1.0f);
+    view = UIScreenFactory::GenericPopupViewInstance();
+    ASSERT_NE(view, nullptr);
+    const PopupManager& none = view->MenuVariables()->PopupManager();
+    EXPECT_FALSE(none.Layout1->IsActive());
+    EXPECT_FALSE(none.Layout2->IsActive());
+    EXPECT_FALSE(none.Layout3->IsActive());
+    EXPECT_FALSE(view->MenuVariables()->_prompts->IsActive());
+    popups.RequestContextEnd();
+    RunSeconds(1.0f);
+    EXPECT_EQ(popups.CurrentContext(), nullptr);
 }
 
 TEST_F(MenuFramework, AContextPopupTakesOnlyAClickOnAnAnswerAndEndsAfterItsOutro) {
