@@ -1114,6 +1114,55 @@ TEST_F(MenuFramework, AScrollListShiftsOneSlotAtATimeAndStopsAtItsLastRow) {
     EXPECT_EQ(list.ListInfos().at(node(1)).SlotId, 0);
 }
 
+// Focus inside the window reports which way it went; focus past the window's end shifts the rows instead. A list that
+// fits its window never shifts.
+TEST_F(MenuFramework, AScrollListReportsTheWayTheFocusWentAndShiftsOnlyPastItsWindow) {
+    Node& row = *engine::CreateNode("Row");
+    row.AddComponent<UICommonRenderer>();
+    UIScrollList<CommonButtonData> list(*engine::CreateNode("Rows"), row, 3, {0.0f, -50.0f, 0.0f});
+    list.SetData(std::vector<CommonButtonData>(5));
+    const auto node = [&list](int index) { return &list.Renderers().at(index)->GetNode(); };
+    using Event = std::pair<eScrollListEvents, int>;
+    std::vector<Event> events;
+    Node& owner = *engine::CreateNode("Owner");
+    list.OnScrollListEvent.Add(&owner,
+                               [&events](eScrollListEvents event, Device, int id) { events.emplace_back(event, id); });
+    constexpr Device kPad = Device::LocalPadDevice1;
+
+    list.OnItemFocused(node(0), kPad);
+    list.OnItemFocused(node(2), kPad);
+    list.OnItemFocused(node(1), kPad);
+    list.OnItemFocused(node(3), kPad);
+    list.OnItemPressed(node(3), kPad);
+    list.OnItemReleased(node(3), kPad);
+    list.OnItemUnfocused(node(3), kPad);
+    EXPECT_EQ(events, (std::vector<Event>{{eScrollListEvents::ItemFocused, 0},
+                                          {eScrollListEvents::ItemFocused, 2},
+                                          {eScrollListEvents::ScrollDown, 2},
+                                          {eScrollListEvents::ItemFocused, 1},
+                                          {eScrollListEvents::ScrollUp, 1},
+                                          {eScrollListEvents::ItemFocused, 3},
+                                          {eScrollListEvents::ScrollingNext, 3},
+                                          {eScrollListEvents::ItemSelected, 3},
+                                          {eScrollListEvents::ItemSelected, 3},
+                                          {eScrollListEvents::ItemUnfocused, 3}}));
+
+    // The last item brought to the first slot stops where the last rows fill the window, one row above it stays up.
+    list.SetSelectedIndex(4);
+    EXPECT_EQ(list.ListInfos().at(node(2)).SlotId, 0);
+    EXPECT_TRUE(node(1)->IsActive());
+    EXPECT_FALSE(node(0)->IsActive());
+
+    list.SetData(std::vector<CommonButtonData>(3));
+    list.SetSelectedIndex(2);
+    EXPECT_EQ(list.ListInfos().at(node(0)).SlotId, 0);
+    list.SetInitialFocusId(0);
+    events.clear();
+    list.OnItemFocused(node(2), kPad);
+    EXPECT_EQ(events, (std::vector<Event>{{eScrollListEvents::ItemFocused, 2}, {eScrollListEvents::ScrollDown, 2}}));
+    engine::Destroy(&owner);
+}
+
 TEST(StepperModel, StepsBackToTheLastChoiceFromAValueThatIsNotListed) {
     StepperModel<int> innings({3, 6, 9});
     innings.Data().Value().SetValue(7);

@@ -45,21 +45,17 @@ void UIScrollListBase::AddRow(UIRendererBase& renderer) {
 
     // The rows may outlive the list.
     const engine::Ref<UIScrollListBase> list(this);
-    const auto reporter = [list](eScrollListEvents event) {
-        return [list, event](engine::Node* item, Device device) {
+    const auto reporter = [list](auto handler) {
+        return [list, handler](engine::Node* item, Device device) {
             if (list && list->_listInfos.contains(item)) {
-                if (event == eScrollListEvents::ItemFocused) {
-                    list->OnItemFocused(item, device);
-                } else {
-                    list->Raise(event, item, device);
-                }
+                (list.Get()->*handler)(item, device);
             }
         };
     };
     UIEventDeviceListener& listener = UIEventDeviceListener::Get(renderer.GetNode());
-    listener.onItemFocused = reporter(eScrollListEvents::ItemFocused);
-    listener.onItemUnfocused = reporter(eScrollListEvents::ItemUnfocused);
-    listener.onItemPressed = reporter(eScrollListEvents::ItemSelected);
+    listener.onItemFocused = reporter(&UIScrollListBase::OnItemFocused);
+    listener.onItemUnfocused = reporter(&UIScrollListBase::OnItemUnfocused);
+    listener.onItemPressed = reporter(&UIScrollListBase::OnItemPressed);
 }
 
 void UIScrollListBase::Invalidate() {
@@ -135,6 +131,18 @@ void UIScrollListBase::OnItemFocused(engine::Node* item, Device device) {
         Raise(id > _currentSlot ? eScrollListEvents::ScrollDown : eScrollListEvents::ScrollUp, item, device);
     }
     _currentSlot = id;
+}
+
+void UIScrollListBase::OnItemUnfocused(engine::Node* item, Device device) const {
+    Raise(eScrollListEvents::ItemUnfocused, item, device);
+}
+
+void UIScrollListBase::OnItemPressed(engine::Node* item, Device device) const {
+    Raise(eScrollListEvents::ItemSelected, item, device);
+}
+
+void UIScrollListBase::OnItemReleased(engine::Node* item, Device device) const {
+    Raise(eScrollListEvents::ItemSelected, item, device);
 }
 
 void UIScrollListBase::CenterOn(engine::Node* target, std::function<void()> onFinished) {

@@ -68,6 +68,10 @@ public:
     void ForceCenterOn(engine::Node* target);
 
     void OnItemFocused(engine::Node* item, Device device);
+    void OnItemUnfocused(engine::Node* item, Device device) const;
+    /// A press and a release each report the row as selected.
+    void OnItemPressed(engine::Node* item, Device device) const;
+    void OnItemReleased(engine::Node* item, Device device) const;
 
 protected:
     engine::Node& CreateRow() const;
