@@ -1163,6 +1163,36 @@ TEST_F(MenuFramework, AScrollListReportsTheWayTheFocusWentAndShiftsOnlyPastItsWi
     engine::Destroy(&owner);
 }
 
+// Templates are found by tag in the order they were added, and a tag whose last template is gone finds nothing; the
+// table of templates by screen lets its later entry for a screen stand.
+TEST_F(MenuFramework, TemplatesAreFoundByTagUntilTheLastIsRemovedAndALaterEntryForAScreenStands) {
+    PrefabCollection& collection = *PrefabCollection::Instance();
+    const auto tagged = [](const char* name) {
+        Node& node = *engine::CreateNode(name);
+        node.SetTag("TestRowTemplate");
+        return &node;
+    };
+    Node* first = tagged("First");
+    Node* second = tagged("Second");
+    collection.Add(first);
+    collection.Add(second);
+    collection.Add(nullptr);
+    EXPECT_EQ(collection.FindWithTag("TestRowTemplate"), first);
+    EXPECT_EQ(collection.FindAllWithTag("TestRowTemplate").size(), 2u);
+    collection.Remove(first);
+    EXPECT_EQ(collection.FindWithTag("TestRowTemplate"), second);
+    collection.Remove(second);
+    EXPECT_EQ(collection.FindWithTag("TestRowTemplate"), nullptr);
+    EXPECT_TRUE(collection.FindAllWithTag("TestRowTemplate").empty());
+    collection.Remove(second);
+
+    UIScreenViewPrefabData table;
+    table.MobilePrefabs = {{UIScreenID::eCredits, first}, {UIScreenID::eCredits, second}};
+    collection.InitLookup(&table);
+    collection.InitLookup(nullptr);
+    EXPECT_EQ(collection.FindWithUIScreenID(UIScreenID::eCredits), second);
+}
+
 TEST(StepperModel, StepsBackToTheLastChoiceFromAValueThatIsNotListed) {
     StepperModel<int> innings({3, 6, 9});
     innings.Data().Value().SetValue(7);
