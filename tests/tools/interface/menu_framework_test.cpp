@@ -65,6 +65,7 @@
 #include "game/ui/theming/match_team_background.h"
 #include "game/ui/theming/match_team_color.h"
 #include "game/ui/theming/match_team_logo.h"
+#include "game/ui/widgets/segment_ui_view.h"
 #include "probe/harness/bare_interface.h"
 #include "probe/harness/harness.h"
 #include "support/engine_test.h"
@@ -1191,6 +1192,22 @@ TEST_F(MenuFramework, TemplatesAreFoundByTagUntilTheLastIsRemovedAndALaterEntryF
     collection.InitLookup(&table);
     collection.InitLookup(nullptr);
     EXPECT_EQ(collection.FindWithUIScreenID(UIScreenID::eCredits), second);
+}
+
+// A segment is made at its anchor's origin, as active as it is asked to be; an id without a template makes nothing.
+TEST_F(MenuFramework, ASegmentStandsAtItsAnchorsOriginAsActiveAsAskedAndAnIdWithoutATemplateMakesNone) {
+    Node& anchor = *engine::CreateNode("Anchor");
+    anchor.SetLocalPosition({300.0f, -200.0f, 0.0f});
+    SegmentUIView* song = App::V().Segment().Instantiate(eElementID::SegmentSongBar, &anchor, false);
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song->GetNode().Parent(), &anchor);
+    EXPECT_EQ(song->GetNode().LocalPosition(), engine::Vec3(0.0f));
+    EXPECT_EQ(song->GetNode().LocalScale(), engine::Vec3(1.0f));
+    EXPECT_FALSE(song->GetNode().IsActive());
+    EXPECT_TRUE(App::V().Segment().Instantiate(eElementID::SegmentSongBar, &anchor, true)->GetNode().IsActive());
+
+    EXPECT_EQ(App::V().Segment().Instantiate(eElementID::Unknown, &anchor, true), nullptr);
+    EXPECT_EQ(anchor.Children().size(), 2u);
 }
 
 TEST(StepperModel, StepsBackToTheLastChoiceFromAValueThatIsNotListed) {
