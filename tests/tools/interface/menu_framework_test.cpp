@@ -707,6 +707,13 @@ TEST_F(MenuFramework, AMenuManagerOpensItsNextMenusBesideItselfAndSelectsItsDefa
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->Name(), "Second");
     EXPECT_EQ(opened->Parent(), &menus);
+    // Taken off its parent, the menu still opens the next one where it stood.
+    menu.SetParent(nullptr);
+    manager.ResetSelection();
+    const Node* reopened = manager.GoToMenu0();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->Parent(), &menus);
+    menu.SetParent(&menus);
 
     // A menu with a view of its own leaves the selection to the view.
     Node& viewed = *engine::CreateNode("Viewed", &menus);

@@ -54,11 +54,12 @@ ENGINE_TYPE(SubmenuManager, engine::Component) {
 }
 
 void MenuManager::ResetSelection() {
-    UIParent = GetNode().Parent();
-    if (!UIParent) {
+    // A menu taken off its parent keeps opening its next menus where it stood.
+    if (GetNode().Parent() == nullptr) {
         framework::Log::Warning("A menu manager's node has no parent");
         return;
     }
+    UIParent = GetNode().Parent();
     if (defaultSelection && GetComponent<MenuUIView>() == nullptr) {
         StartRoutine(SelectDefaultObject());
     }
