@@ -118,8 +118,9 @@ const UIOnboardingTutorial* OnboardingData::GetTutorial(eUIOnboardingType type) 
 }
 
 bool OnboardingData::HasPrerequisite(const CompactTutorial& tutorial) const {
+    // An index past the list names no tutorial, so it is never met; the others may still be.
     return tutorial.PreReqIndexs.empty() || std::ranges::any_of(tutorial.PreReqIndexs, [this](int index) {
-               return compactTutorials.at(index).IsCompleted();
+               return index >= 0 && index < std::ssize(compactTutorials) && compactTutorials[index].IsCompleted();
            });
 }
 
