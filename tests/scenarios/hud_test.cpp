@@ -11,6 +11,7 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
+#include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -52,6 +53,7 @@
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/touch/mobile_pitch_button.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
@@ -228,6 +230,27 @@ TEST_F(HudOfAMatch, OfTwoSessionReportsInOneFrameOnlyTheFirstIsAnsweredAndBothAr
     EXPECT_FALSE(data.ConnectionFailedWhileInGame());
     EXPECT_FALSE(data.InviteWasAcceptedWhileInGame());
     EXPECT_EQ(data.DisconnectionStatus, GlobalData::eDisconnectionStatus::None);
+}
+
+TEST_F(HudOfAMatch, ATutorialOfferedInAMatchIsItsOwnPopupAndAnyOtherKindOffersBatting) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    ASSERT_TRUE(OnboardingManager::IsValid());
+    const std::pair<eOnboardingType, std::string> offers[] = {
+        {eOnboardingType::Batting, "OnboardingBatting"},   {eOnboardingType::Baserunning, "OnboardingBaserunning"},
+        {eOnboardingType::Pitching, "OnboardingPitching"}, {eOnboardingType::HomeRunDerby, "OnboardingBatting"},
+        {eOnboardingType::None, "OnboardingBatting"},
+    };
+    for (const auto& [type, popup] : offers) {
+        ASSERT_EQ(Observe("popup"), "");
+        OnboardingManager::Instance()->OnboardingTriggerReached.Raise(type);
+        RunFrames(10);
+        EXPECT_EQ(Observe("popup"), popup) << engine::EnumName(type);
+        Press(engine::Key::Escape);
+        RunUntil([this] { return Observe("popup").empty(); }, "the offer to close", 10 * probe::kFramesPerSecond);
+        RunFrames(10);
+    }
 }
 
 // Leaving the menus, the global data hears the peer for the HUD and keeps the peer from joining on its own; the
