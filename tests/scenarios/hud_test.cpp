@@ -253,6 +253,33 @@ TEST_F(HudOfAMatch, ATutorialOfferedInAMatchIsItsOwnPopupAndAnyOtherKindOffersBa
     }
 }
 
+/// A person at this machine plays the away side; the answer to a lost online session ends the match as a forfeit.
+class HudOfALostSession : public HudOfAMatch {
+protected:
+    TeamSide WinnerAfterAnswering(ePopupTransition popup) {
+        probe::EnterFullMatch(*this, {.innings = 1, .userSide = TeamSide::Away});
+        RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+        RunSeconds(1.0f);
+        MultiplayerManager::Shared().OnDisplayPopup.Raise(popup, Device::Invalid, true, false);
+        RunFrames(10);
+        EXPECT_EQ(Observe("popup"), engine::EnumName(popup));
+        Press(engine::Key::Enter);
+        RunUntil([] { return BallGameModel::Instance()->IsGameOver(); }, "the forfeit", 10 * probe::kFramesPerSecond);
+        const BallGameModel& match = *BallGameModel::Instance();
+        EXPECT_EQ(match.ForfeitType(), eForfeitType::Disconnected);
+        EXPECT_FALSE(SimulationManager::Instance()->IsPausedFromNonMenu());
+        return match.GetWinningTeam();
+    }
+};
+
+TEST_F(HudOfALostSession, ThePlayersOwnLossOfTheSessionHandsTheMatchToTheOtherSide) {
+    EXPECT_EQ(WinnerAfterAnswering(ePopupTransition::UserLoseRankedSession), TeamSide::Home);
+}
+
+TEST_F(HudOfALostSession, TheOpponentsLossOfTheSessionHandsTheMatchToThePlayer) {
+    EXPECT_EQ(WinnerAfterAnswering(ePopupTransition::RankedSessionLostByOpponent), TeamSide::Away);
+}
+
 // Leaving the menus, the global data hears the peer for the HUD and keeps the peer from joining on its own; the
 // menus take that back. The invitation heard as the game booted is no longer heard once the start screen has read it.
 TEST_F(HudOfAMatch, WhileAMatchRunsTheGlobalDataHearsThePeerAndTheMenusStopItHearing) {
