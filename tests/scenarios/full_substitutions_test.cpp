@@ -11,6 +11,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
@@ -28,6 +30,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
@@ -466,6 +469,60 @@ TEST_F(FullSubstitutions, APadDoubleSwitchPutsTheNewPitcherInTheFieldersPlaceAnd
     EXPECT_EQ(after.at(pitcherSlot), benchPlayer) << "the bench player bats where the pitcher did";
     EXPECT_EQ(Card().FieldPositions().at(pitcherSlot), positions.at(fielderSlot));
     EXPECT_EQ(Card().FieldPositions().at(fielderSlot), eZarvoTeamPosition::StartingPitcher);
+}
+
+// A pitcher paired with a batter needs someone to take the place of each: with nobody left on the bench or in the
+// bullpen the screen says so, and the lists stay as they were.
+TEST_F(FullSubstitutions, APitcherPairedWithABatterIsRefusedWhenTheBenchOrTheBullpenHasNobodyLeft) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    ASSERT_FALSE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches(true);
+    OpenByPad();
+    const auto lineup = [] {
+        std::vector<int> ids;
+        for (const RosterRowInfo* row : Lists().LineupRows()) {
+            ids.push_back(row->data->PlayerId);
+        }
+        return ids;
+    };
+    const auto setEnabled = [](const Rows& rows, bool enabled) {
+        for (const RosterRowInfo* row : rows) {
+            row->data->Enabled = enabled;
+        }
+    };
+    const auto isEnabled = [](const RostersPlayerData& row) { return row.Enabled; };
+    const auto isPitcher = [](const RostersPlayerData& row) { return ZarvoTeamPositionExt::IsPitcher(row.Position); };
+    const auto expectRefusal = [&](const std::string& popup) {
+        Settle();
+        const auto* shown = dynamic_cast<GenericPopupUIView*>(App::M().Popup().View());
+        ASSERT_NE(shown, nullptr) << "the refusal is explained";
+        EXPECT_EQ(shown->PopupDescription().Text(), engine::Localize(popup));
+        EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+        EXPECT_EQ(Lists().SelectedRow(), nullptr) << "the pick is cancelled";
+        Press(PadButton::South);
+        RunUntil([] { return !App::M().Popup().open(); }, "the refusal to close", 10 * probe::kFramesPerSecond);
+        Settle();
+    };
+    const std::vector<int> before = lineup();
+
+    // A fielder for a reliever would need the bench player who takes the pitcher's place in the order.
+    setEnabled(Lists().BenchRows(), false);
+    SeekByPad(Lists().LineupRows(), IsFielder, false);
+    Press(PadButton::South);
+    SeekByPad(Lists().BullpenRows(), isEnabled, true);
+    Press(PadButton::South);
+    expectRefusal("FullSubstitutionsEmptyBenchDescription");
+    setEnabled(Lists().BenchRows(), true);
+
+    // A pinch hitter for the pitcher would leave nobody to pitch.
+    setEnabled(Lists().BullpenRows(), false);
+    SeekByPad(Lists().LineupRows(), isPitcher, false);
+    Press(PadButton::South);
+    SeekByPad(Lists().BenchRows(), isEnabled, true);
+    Press(PadButton::South);
+    expectRefusal("FullSubstitutionsEmptyBullpenDescription");
+
+    EXPECT_EQ(lineup(), before);
 }
 
 TEST_F(FullSubstitutions, ADoubleSwitchQuestionBackedOutOfIsAnsweredNoAndLeavesTheMatchAsItWas) {
