@@ -525,6 +525,36 @@ TEST_F(FullSubstitutions, APitcherPairedWithABatterIsRefusedWhenTheBenchOrTheBul
     EXPECT_EQ(lineup(), before);
 }
 
+// The last pitcher left in the bullpen can be brought in, but once he is on the mound nobody can take his place.
+TEST_F(FullSubstitutions, TheLastPitcherLeftInTheBullpenCannotBeReplacedOnceHeIsOnTheMound) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches(true);
+    OpenByPad();
+    const auto isEnabled = [](const RostersPlayerData& row) { return row.Enabled; };
+    const auto bringInAReliever = [&] {
+        SeekByPad(Lists().OnTheMoundRows(), isEnabled, false);
+        Press(PadButton::South);
+        SeekByPad(Lists().BullpenRows(), isEnabled, true);
+        const int reliever = Cursor()->data->PlayerId;
+        Press(PadButton::South);
+        Settle();
+        const RostersPlayerData& mound = *Lists().OnTheMoundRows().front()->data;
+        EXPECT_EQ(mound.PlayerId, reliever);
+        return mound.Enabled;
+    };
+    const Rows& bullpen = Lists().BullpenRows();
+    ASSERT_GE(FullSubstitutionsView::GetNumEnabledPlayersInNavBlock(bullpen), 2);
+    EXPECT_TRUE(bringInAReliever()) << "another reliever is still there to replace him";
+
+    // All but one of the relievers have been used.
+    bool kept = false;
+    for (const RosterRowInfo* row : bullpen) {
+        row->data->Enabled = row->data->Enabled && !std::exchange(kept, true);
+    }
+    ASSERT_EQ(FullSubstitutionsView::GetNumEnabledPlayersInNavBlock(bullpen), 1);
+    EXPECT_FALSE(bringInAReliever()) << "the last reliever stays for the rest of the game";
+}
+
 TEST_F(FullSubstitutions, ADoubleSwitchQuestionBackedOutOfIsAnsweredNoAndLeavesTheMatchAsItWas) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
     ASSERT_FALSE(Card().UseDesignatedHitter());
