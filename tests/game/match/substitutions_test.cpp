@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
 #include "probe/harness/full_match.h"
@@ -35,7 +38,17 @@ protected:
             this, [this](bool forced, bool injured) { pitcherChanges.emplace_back(forced, injured); });
         model.OnFielderSubstitution.Add(
             this, [this](eDefensePosition position, bool) { fielderChanges.push_back(position); });
+        model.OnRunnerSubstitution.Add(this, [this](eBaseType base, int battingPos, int replacedId) {
+            runnerChanges.push_back({base, battingPos, replacedId});
+        });
     }
+
+    struct RunnerChange {
+        eBaseType base;
+        int battingPos;
+        int replacedId;
+        bool operator==(const RunnerChange&) const = default;
+    };
 
     static std::shared_ptr<PlayerData> FirstOfTheBullpen(const LineupCard& card) {
         return PlayerDataManager::Instance()->GetPlayerData(card.Bullpen().front().PlayerId);
@@ -50,6 +63,7 @@ protected:
     std::vector<bool> batterChanges;
     std::vector<std::pair<bool, bool>> pitcherChanges;
     std::vector<eDefensePosition> fielderChanges;
+    std::vector<RunnerChange> runnerChanges;
 };
 
 TEST_F(Substitutions, APinchHitterTakesThePlateAppearanceAndHasPlayed) {
@@ -104,6 +118,78 @@ TEST_F(Substitutions, ASwitchOfPositionsIsAnnouncedForTheFieldingSideOnlyFirstPl
     model.SwitchPlayerFieldPositions(model.GetDefenseSide(), LeftField, RightField, true);
     EXPECT_EQ(fielderChanges, (std::vector<eDefensePosition>{ZarvoTeamPositionExt::GetDefensivePosition(LeftField),
                                                              ZarvoTeamPositionExt::GetDefensivePosition(RightField)}));
+}
+
+TEST_F(Substitutions, APitchingChangeAfterThePitcherWasBattedForIsForced) {
+    LineupCard& card = *model.GetDefenseLineup();
+    // Giving up the designated hitter in a switch puts the pitcher into the batting order.
+    model.SwitchPlayerFieldPositions(model.GetDefenseSide(), eZarvoTeamPosition::LeftField,
+                                     eZarvoTeamPosition::RightField, false);
+    ASSERT_FALSE(card.UseDesignatedHitter());
+    int pitchersPlace = -1;
+    for (int place = 0; place < LineupCard::kBatterCount; ++place) {
+        if (card.GetZarvoPosForBattingPos(place) == eZarvoTeamPosition::StartingPitcher) {
+            pitchersPlace = place;
+        }
+    }
+    ASSERT_GE(pitchersPlace, 0);
+    card.ReplaceBatterFromBench(pitchersPlace, card.Bench().front());
+    ASSERT_TRUE(card.LastPitcherRemoved());
+    ASSERT_EQ(model.GetCurrentPitcher(), nullptr);
+
+    const std::shared_ptr<PlayerData> reliever = FirstOfTheBullpen(card);
+    model.ReplacePitcher(reliever);
+
+    EXPECT_EQ(pitcherChanges, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(model.GetCurrentPitcher(), reliever);
+    EXPECT_EQ(model.CurrentAtBat()->Pitcher(), reliever);
+}
+
+// A newcomer from the bench leaves it; a pitcher who comes in elsewhere takes the place and leaves the staff alone.
+TEST_F(Substitutions, FieldersRunnersAndBattersFromTheBenchTakeThePlaceAndHaveOnlyTheirOwnAnnouncement) {
+    LineupCard& fielding = *model.GetDefenseLineup();
+    LineupCard& batting = *model.GetOffenseLineup();
+    const TeamSide fieldingSide = model.GetDefenseSide();
+    const TeamSide battingSide = model.GetOffenseSide();
+    const auto playerAt = [](const LineupCard& card, int place) {
+        return card.GetCurrentBatterEntry(place)->PlayerData();
+    };
+    const auto fieldPositionAt = [](const LineupCard& card, int place) {
+        return ZarvoTeamPositionExt::GetDefensivePosition(card.GetZarvoPosForBattingPos(place));
+    };
+
+    const std::shared_ptr<PlayerData> fielder = fielding.Bench().front();
+    model.ReplaceFielder(1, fielder);
+    EXPECT_EQ(playerAt(fielding, 1), fielder);
+    EXPECT_EQ(fielderChanges, std::vector<eDefensePosition>{fieldPositionAt(fielding, 1)});
+    EXPECT_EQ(GamesPlayed(fieldingSide, *fielder), 1);
+    EXPECT_TRUE(std::ranges::none_of(fielding.Bench(), [&](const auto& player) { return player == fielder; }));
+
+    const std::size_t benchBefore = fielding.Bench().size();
+    const std::size_t bullpenBefore = fielding.Bullpen().size();
+    const std::shared_ptr<PlayerData> pitcherInTheField = FirstOfTheBullpen(fielding);
+    model.ReplaceFielderWithPitcher(2, pitcherInTheField);
+    EXPECT_EQ(playerAt(fielding, 2), pitcherInTheField);
+    EXPECT_EQ(fielding.Bench().size(), benchBefore);
+    EXPECT_EQ(fielding.Bullpen().size(), bullpenBefore);
+    EXPECT_EQ(fielderChanges.size(), 2U);
+
+    const std::shared_ptr<PlayerData> replacedRunner = playerAt(batting, 3);
+    const std::shared_ptr<PlayerData> pinchRunner = batting.Bench().front();
+    model.ReplaceRunner(eBaseType::ke_SecondBase, 3, pinchRunner);
+    EXPECT_EQ(playerAt(batting, 3), pinchRunner);
+    EXPECT_EQ(runnerChanges, (std::vector<RunnerChange>{{eBaseType::ke_SecondBase, 3, replacedRunner->Id()}}));
+    EXPECT_EQ(GamesPlayed(battingSide, *pinchRunner), 1);
+
+    // A change of the batting order between plays is no news on the field.
+    const std::shared_ptr<PlayerData> batter = batting.Bench().front();
+    model.ReplaceBattingLineupEntry(4, batter);
+    EXPECT_EQ(playerAt(batting, 4), batter);
+    EXPECT_EQ(GamesPlayed(battingSide, *batter), 1);
+    EXPECT_EQ(fielderChanges.size(), 2U);
+    EXPECT_EQ(runnerChanges.size(), 1U);
+    EXPECT_TRUE(batterChanges.empty());
+    EXPECT_TRUE(pitcherChanges.empty());
 }
 
 }  // namespace
