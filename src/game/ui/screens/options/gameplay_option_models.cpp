@@ -57,6 +57,10 @@ FielderControlTypeModelData FielderControlTypeModel::GetData(const User* user) c
 }
 
 void FielderControlTypeModel::SetData(eFielderControlType type, User* user) {
+    // A controller of a device that nobody has signed in with has nobody to store the choice for.
+    if (user == nullptr) {
+        return;
+    }
     user->Options()->SetFieldingControlType(type);
     AnalyticsEvents::SetFieldingControlType();
 }
@@ -75,6 +79,9 @@ FielderControlSchemeModelData FielderControlSchemeModel::GetData(const User* use
 }
 
 void FielderControlSchemeModel::SetData(eFielderControlScheme scheme, User* user) {
+    if (user == nullptr) {
+        return;
+    }
     user->Options()->SetFieldingControlScheme(scheme);
     user->SaveOptionsData();
     ApplyToMatch();
