@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "game/save/options.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
+#include "game/ui/screens/options/template_steppers.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -24,6 +30,30 @@ TEST(GameplayOptionModels, AChoiceMadeForNobodyIsDroppedAndNobodyKeepsTheDefault
     EXPECT_EQ(controlType.GetData(nullptr).Type, defaults.FieldingControlType());
     EXPECT_EQ(scheme.GetData(nullptr).Scheme, defaults.FieldingControlScheme());
     EXPECT_EQ(indicator.GetData(nullptr).Indicator, defaults.BallHeightIndicator());
+}
+
+class OptionsScreenWidgets : public EngineTest {};
+
+TEST_F(OptionsScreenWidgets, AnElementIsFoundByNameOnlyWhenItHasTheWidgetAskedFor) {
+    engine::Node& screen = *engine::CreateNode("Options");
+    OptionsVariables& variables = *screen.AddComponent<OptionsVariables>();
+    const auto addRow = [&](const char* name, bool hasLabel) -> engine::Node& {
+        engine::Node& row = *engine::CreateNode(name, &screen);
+        variables.OptionsUIElements.push_back(row.AddComponent<UIElement>());
+        if (hasLabel) {
+            row.AddComponent<engine::Label>();
+        }
+        return row;
+    };
+    addRow("Difficulty", false);
+    const engine::Node& labelled = addRow("Difficulty", true);
+    addRow("Indicator", false);
+
+    EXPECT_EQ(variables.GetUIElement<engine::Label>("Difficulty"), labelled.GetComponent<engine::Label>())
+        << "the first of that name that has one";
+    EXPECT_EQ(variables.GetUIElement<engine::Label>("Indicator"), nullptr);
+    EXPECT_EQ(variables.GetUIElement<engine::Label>("Team"), nullptr);
+    EXPECT_EQ(variables.FavTeamSwipeMonitor(), nullptr) << "a template without swipes";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/models/input_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/options/team_selection_manager.h"
+#include "game/ui/touch/ui_swipe_monitor.h"
 
 namespace game {
 
@@ -48,6 +49,10 @@ ENGINE_TYPE(OptionsVariables, engine::Component) {
     ENGINE_FIELD(ConfirmYesButton);
     ENGINE_FIELD(ConfirmNoButton);
     ENGINE_FIELD(PCOptions);
+    ENGINE_FIELD(_favTeamSwipeMonitor);
+    ENGINE_FIELD(_fielderControllSwipeMonitor);
+    ENGINE_FIELD(_flyBallIndicatorSwipeMonitor);
+    ENGINE_FIELD(_difficultySwipeMonitor);
     ENGINE_FIELD(VersionText);
     ENGINE_FIELD(OptionsUIElements);
     ENGINE_FIELD(OptionsHeader);

@@ -14,6 +14,8 @@ class ProgressBar;
 
 namespace game {
 
+class UISwipeMonitor;
+
 struct SettingsStepperStep {
     ENGINE_DESCRIBED(SettingsStepperStep);
 
@@ -113,8 +115,19 @@ public:
 
     void OnAnimationCallback(int id) const { OnAnimationFinished.Raise(static_cast<eAnimationList>(id)); }
 
+    /// The swipes over the rows of the favourite club, the fielding control, the fly-ball indicator and the difficulty.
+    UISwipeMonitor* FavTeamSwipeMonitor() const { return _favTeamSwipeMonitor; }
+    UISwipeMonitor* FielderControllSwipeMonitor() const { return _fielderControllSwipeMonitor; }
+    UISwipeMonitor* FlyBallIndicatorSwipeMonitor() const { return _flyBallIndicatorSwipeMonitor; }
+    UISwipeMonitor* DifficultySwipeMonitor() const { return _difficultySwipeMonitor; }
+
 private:
     ENGINE_DESCRIBED(OptionsVariables);
+
+    engine::Ref<UISwipeMonitor> _favTeamSwipeMonitor;
+    engine::Ref<UISwipeMonitor> _fielderControllSwipeMonitor;
+    engine::Ref<UISwipeMonitor> _flyBallIndicatorSwipeMonitor;
+    engine::Ref<UISwipeMonitor> _difficultySwipeMonitor;
 };
 
 }  // namespace game
