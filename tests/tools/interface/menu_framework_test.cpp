@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
 #include "engine/core/time/clocks.h"
@@ -58,6 +59,7 @@
 #include "game/ui/records/element_id.h"
 #include "game/ui/records/ui_config.h"
 #include "game/ui/screens/credits/credits_view.h"
+#include "game/ui/screens/options/template_steppers.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/button_stepper.h"
 #include "game/ui/steppers/ui_button_stepper.h"
@@ -512,6 +514,52 @@ TEST_F(MenuFramework, AStepperThatReadsTheStickItselfStepsOncePerPushAndOnlyWhil
     EXPECT_EQ(stepper.CurrentStep(), 2);
     EXPECT_FALSE(row.Find("Slow")->IsActive());
     EXPECT_TRUE(row.Find("Fast")->IsActive());
+}
+
+// The stepper that a template carries on its own, without a controller behind it.
+TEST_F(MenuFramework, AStepperWithoutAControllerWrapsOncePerPushAndNamesItsStepsFromTheTexts) {
+    Node& row = *engine::CreateNode("Row", engine::FindWithTag(UITags::kMenuLayer));
+    row.SetActive(false);
+    row.AddComponent<engine::Sprite>();
+    row.AddComponent<engine::HitArea>();
+    row.AddComponent<engine::Button>();
+    row.AddComponent<engine::KeyNavigation>();
+    engine::Label& shown = *engine::CreateNode("Shown", &row)->AddComponent<engine::Label>();
+    SettingsStepper& stepper = *row.AddComponent<SettingsStepper>();
+    const engine::Reflected fields = engine::Reflected::Of(stepper);
+    fields.FindField("stepper").Set(engine::Ref<engine::Label>(&shown));
+    fields.FindField("steps").Set(std::vector<SettingsStepper::Steps>{
+        {.stepLabel = "HomeRunDerbyOptionsTimeCustom", .data = "3", .stringModifier = "3"},
+        {.stepLabel = "Five minutes", .data = "5"},
+        {.stepLabel = "HomeRunDerbyOptionsTimeRegulation", .data = "7", .stringModifier = "7"},
+    });
+    fields.FindField("defaultStep").Set(2);
+    row.SetActive(true);
+    EXPECT_EQ(shown.Text(), "7 min (Regulation)");
+    EXPECT_EQ(stepper.currentButtonSetting, "7");
+
+    stepper.SetDefaultStep(3);
+    EXPECT_EQ(stepper.currentButtonSetting, "7") << "no fourth step";
+
+    const auto tilt = [this](float value) {
+        Tilt(engine::PadAxis::LeftX, value);
+        RunFrames(30);
+    };
+    tilt(1.0f);
+    EXPECT_EQ(stepper.currentButtonSetting, "7") << "not highlighted";
+    tilt(0.0f);
+
+    UIKitExtensions::SetSelectedObject(&row, 0);
+    RunFrames(2);
+    tilt(1.0f);
+    EXPECT_EQ(stepper.currentButtonSetting, "3") << "right from the last step: the first, once for a long hold";
+    EXPECT_EQ(shown.Text(), "3 min");
+    tilt(0.0f);
+    tilt(-1.0f);
+    EXPECT_EQ(stepper.currentButtonSetting, "7") << "left from the first step: the last";
+    tilt(0.0f);
+    tilt(-1.0f);
+    EXPECT_EQ(shown.Text(), "Five minutes");
 }
 
 TEST_F(MenuFramework, APressOfAButtonAPadDirectionOrBothTriggersReachesTheMenusOnceEach) {
