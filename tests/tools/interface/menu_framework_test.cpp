@@ -19,6 +19,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/game_hooks.h"
@@ -59,6 +60,7 @@
 #include "game/ui/records/element_id.h"
 #include "game/ui/records/ui_config.h"
 #include "game/ui/screens/credits/credits_view.h"
+#include "game/ui/screens/options/team_selection_manager.h"
 #include "game/ui/screens/options/template_steppers.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/button_stepper.h"
@@ -560,6 +562,42 @@ TEST_F(MenuFramework, AStepperWithoutAControllerWrapsOncePerPushAndNamesItsSteps
     tilt(0.0f);
     tilt(-1.0f);
     EXPECT_EQ(shown.Text(), "Five minutes");
+}
+
+TEST_F(MenuFramework, AnOptionsStepperWritesTheHighlightedChoiceIntoTheTeamSelection) {
+    Node& choices = *engine::CreateNode("Choices", engine::FindWithTag(UITags::kMenuLayer));
+    // Kept asleep: only the stepper writes into it here.
+    Node& managerNode = *engine::CreateNode("Manager");
+    managerNode.SetActive(false);
+    TeamSelectionManager& manager = *managerNode.AddComponent<TeamSelectionManager>();
+    engine::ProgressBar& bar = *engine::CreateNode("Bar", &choices)->AddComponent<engine::ProgressBar>();
+    std::vector<StepperOption> options;
+    for (const int value : {1, 0, 1}) {
+        Node& option = *engine::CreateNode("Option", &choices);
+        option.AddComponent<engine::Sprite>();
+        option.AddComponent<engine::HitArea>();
+        option.AddComponent<engine::KeyNavigation>();
+        options.push_back({option.AddComponent<engine::Button>(), value});
+    }
+    OptionsStepper& stepper = *choices.AddComponent<OptionsStepper>();
+    const engine::Reflected fields = engine::Reflected::Of(stepper);
+    fields.FindField("TeamSelectionManager").Set(engine::Ref<Node>(&managerNode));
+    fields.FindField("scrollBar").Set(engine::Ref<engine::ProgressBar>(&bar));
+    fields.FindField("options").Set(options);
+    fields.FindField("AvailableOptions").Set(OptionsStepper::GameMenuOptions::UseMercyRule);
+    manager.useMercyRule = true;
+
+    UIKitExtensions::SetSelectedObject(&options[1].option->GetNode(), 0);
+    RunFrames(2);
+    EXPECT_FALSE(manager.useMercyRule);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+
+    fields.FindField("AvailableOptions").Set(OptionsStepper::GameMenuOptions::NumInningsSelected);
+    UIKitExtensions::SetSelectedObject(&options[2].option->GetNode(), 0);
+    RunFrames(2);
+    EXPECT_EQ(manager.numInningsSelected, 1);
+    EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
+    EXPECT_FALSE(manager.useMercyRule) << "only the setting of the stepper";
 }
 
 TEST_F(MenuFramework, APressOfAButtonAPadDirectionOrBothTriggersReachesTheMenusOnceEach) {
