@@ -30,6 +30,9 @@ TEST(GameplayOptionModels, AChoiceMadeForNobodyIsDroppedAndNobodyKeepsTheDefault
     EXPECT_EQ(controlType.GetData(nullptr).Type, defaults.FieldingControlType());
     EXPECT_EQ(scheme.GetData(nullptr).Scheme, defaults.FieldingControlScheme());
     EXPECT_EQ(indicator.GetData(nullptr).Indicator, defaults.BallHeightIndicator());
+    // The settings tile names no choice before there is a session to name it for.
+    EXPECT_EQ(difficulty.Localization(), "");
+    EXPECT_EQ(controlType.Localization(), "");
 }
 
 class OptionsScreenWidgets : public EngineTest {};
