@@ -3,25 +3,33 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/event_method.h"
 #include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
+#include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
+#include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
+#include "game/fielding/catching/catch_tasks.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -668,6 +676,30 @@ TEST_F(DefenceTasksTest, WithoutThrowAndCatchClipsTheDefenceTimesItsPlaysByTheOu
     ExpectError("No clip catches a throw");
     receiver.CalculateCatchForThrow(Ball()->Trajectory()->StartTime() + 0.5f, eCatchSide::Middle, false, nullptr);
     EXPECT_FALSE(receiver.HasCatches());
+}
+
+}  // namespace
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+TEST_F(DefenceTasksTest, AFieldersPivotClipStopsMovingHimWhenThePivotIsComplete) {
+    Fielder& shortstop = At(ke_Shortstop);
+    engine::Node* model = shortstop.AnimatorBridgeTransform();
+    ASSERT_NE(model, nullptr);
+    engine::Animator* animator = shortstop.AnimatorBridge()->Animator();
+    ASSERT_NE(animator, nullptr);
+    animator->SetApplyRootMotion(true);
+    engine::ClipEvent pivot;
+    pivot.method = "TurnCancelWindowEnded";
+    engine::CallEventMethod(*model, pivot, engine::AnimationEvent{});
+    EXPECT_TRUE(animator->ApplyRootMotion());
+    pivot.method = "PivotIsComplete";
+    engine::CallEventMethod(*model, pivot, engine::AnimationEvent{});
+    EXPECT_FALSE(animator->ApplyRootMotion());
 }
 
 }  // namespace

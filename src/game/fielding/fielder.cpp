@@ -40,6 +40,7 @@
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_roles.h"
+#include "game/fielding/fielder_animation_callbacks.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/fielding/fielder_event_list.h"
 #include "game/fielding/movement/feeler_collider.h"
@@ -257,6 +258,13 @@ void Fielder::UpdateStats() {
     _throwSpeed = context.ConvertFromThrowPowerAttribute(attributes->FieldingThrowPower());
     _fieldingAbility = attributes->FieldingAbility();
     SetMaxMovingSpeed(GetFieldingSpeed());
+}
+
+void Fielder::SubscribeAnimationEvents() {
+    ZarvoAgent::SubscribeAnimationEvents();
+    if (engine::Node* model = AnimatorBridgeTransform()) {
+        model->GetOrAddComponent<FielderAnimationCallbacks>();
+    }
 }
 
 void Fielder::InitBehaviorTree(bool disableAIPitcher) {

@@ -112,6 +112,8 @@ public:
     void OnPlayReset(bool newHalfInning, bool newBatter) override;
     void OnAnimationReset() override;
     void UpdateStats() override;
+    /// Also lets the model's clips call on the fielder's own clip events.
+    void SubscribeAnimationEvents() override;
     void InitBehaviorTree(bool disableAIPitcher);
     void ResetBehaviorTrees();
     /// Also drops the request of everybody but the cut-off men.
