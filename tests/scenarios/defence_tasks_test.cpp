@@ -686,6 +686,72 @@ namespace game {
 
 namespace {
 
+TEST_F(DefenceTasksTest, APitchIsCaughtOnlyOnceItReachesTheCatchersMittOrGetsPastHimAndNeverWhenItHitTheBatter) {
+    Fielder& catcher = At(ke_Catcher);
+    auto& catchPitch = TaskOf<CatcherCatchPitchAction>(*catcher.CatcherBT());
+    std::vector<std::string> happenings;
+    Model().OnPitchCaught.Add(this, [&] { happenings.emplace_back("pitch caught"); });
+    Model().OnBallCaught.Add(
+        this, [&](Fielder* by) { happenings.push_back(by == &catcher ? "caught" : "caught by another"); });
+    Model().OnBallCatchEnded.Add(this, [&](Fielder*) { happenings.emplace_back("catch ended"); });
+    ASSERT_FALSE(catcher.HasBall());
+
+    const engine::Vec3 forward = Flat(catcher.GetTransform_Forward());
+    const engine::Vec3 right = Flat(catcher.GetTransform_Right());
+    const engine::Vec3 inFront = catcher.GetPosition() + forward * 3.0f + engine::kUp;
+    // Wide of him, out of reach, but past his front.
+    const engine::Vec3 pastHimWide = catcher.GetPosition() - forward * 0.3f + right * 1.5f + engine::kUp;
+    const engine::Vec3 inTheMitt = catcher.GetPosition() + forward * 0.1f + engine::kUp;
+    struct Case {
+        engine::Vec3 ball;
+        eDeadBallType deadBall;
+        bool isCaught;
+    };
+    // The one catch comes last: after it the ball is his.
+    for (const Case& check :
+         {Case{inFront, eDeadBallType::None, false}, Case{pastHimWide, eDeadBallType::HitByPitch, false},
+          Case{inTheMitt, eDeadBallType::HitByPitch, false}, Case{pastHimWide, eDeadBallType::None, true}}) {
+        happenings.clear();
+        Model().SetDeadBallType(check.deadBall);
+        Ball()->SetPosition(check.ball);
+        EXPECT_EQ(catchPitch.OnUpdate(), engine::TaskStatus::Failure);
+        const std::vector<std::string> expected =
+            check.isCaught ? std::vector<std::string>{"pitch caught", "caught", "catch ended"}
+                           : std::vector<std::string>{};
+        EXPECT_EQ(happenings, expected) << static_cast<int>(check.deadBall) << " " << check.isCaught;
+    }
+}
+
+TEST_F(DefenceTasksTest, TheCatchersMittFollowsThePitchSidewaysAtItsOwnPaceAndNoFurtherThanTheBall) {
+    Fielder& catcher = At(ke_Catcher);
+    auto& catchPitch = TaskOf<CatcherCatchPitchAction>(*catcher.CatcherBT());
+    catchPitch.Reset();
+    const float step = engine::Time::Delta();
+    ASSERT_GT(step, 0.0f);
+    const engine::Vec3 ahead = catcher.GetPosition() + Flat(catcher.GetTransform_Forward()) * 5.0f + engine::kUp;
+    const engine::Vec3 right = Flat(catcher.GetTransform_Right());
+    const auto mitt = [&] { return catcher.AnimatorBridge()->GetFloat(DefAnimHelper::CatchSideBlendHash); };
+
+    // The animator keeps the blend to the hundredth.
+    constexpr float kKept = 0.011f;
+    const auto tick = [&](engine::Vec3 ball, int frames) {
+        Ball()->SetPosition(ball);
+        for (int frame = 0; frame < frames; ++frame) {
+            ASSERT_EQ(catchPitch.OnUpdate(), engine::TaskStatus::Failure);
+        }
+    };
+    tick(ahead + right * 3.0f, 30);
+    EXPECT_NEAR(mitt(), 30.0f * step, kKept);
+    // A ball just wide of the mitt stops it there.
+    const float offset = 30.0f * step + 0.02f;
+    tick(ahead + right * offset, 10);
+    EXPECT_NEAR(mitt(), offset, kKept);
+    EXPECT_LE(mitt(), offset);
+    // To the other side it comes back one step a frame.
+    tick(ahead - right * 3.0f, 1);
+    EXPECT_NEAR(mitt(), offset - step, kKept);
+}
+
 TEST_F(DefenceTasksTest, AFieldersPivotClipStopsMovingHimWhenThePivotIsComplete) {
     Fielder& shortstop = At(ke_Shortstop);
     engine::Node* model = shortstop.AnimatorBridgeTransform();
