@@ -20,6 +20,7 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_view.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/season_transition/season_settings_models.h"
 #include "probe/harness/menu_walk.h"
@@ -186,6 +187,33 @@ TEST_F(FreeAgentsScreen, SigningAndReleasingByKeysAndMouseChangeOnlyTheCopiesUnt
     Press(Key::Enter);
     probe::WaitForScreen(*this, eManageRosterListSaveContext);
     EXPECT_TRUE(StoredHasReserve(club, signing));
+}
+
+// The cards follow the lists as they are after an answer: the man signed leaves the pool's card for the one whom
+// the cursor comes back to, and the reserves' card shows the first of the reserves.
+TEST_F(FreeAgentsScreen, AfterASigningEachCardShowsTheManOfTheRowTheCursorRestsOn) {
+    probe::BootToMainMenu(*this);
+    OpenScreen();
+    const auto shownOn = [](eListSide side) {
+        const PlayerInfoPanelSidePanelVariables* panel = side == eListSide::Left
+                                                             ? Script().LeftPlayerInfoPanelVariables()
+                                                             : Script().RightPlayerInfoPanelVariables();
+        return panel != nullptr ? panel->LastShown().playerId : -1;
+    };
+    Press(Key::Right);
+    ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+    const int signing = Highlighted();
+    ASSERT_EQ(shownOn(eListSide::Right), signing);
+    Press(Key::Enter);
+    WaitForQuestion("ConfirmAddPlayer");
+    Press(Key::Enter);
+    AfterAnswer();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(HasReserve(Copy(), signing));
+    ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+    EXPECT_NE(Highlighted(), signing);
+    EXPECT_EQ(shownOn(eListSide::Right), Highlighted());
+    EXPECT_EQ(shownOn(eListSide::Left), View().ReserveRecords().front()->PlayerId);
 }
 
 // The titles over each list are those of the man shown above it, a batter's or a pitcher's, and not both sets at

@@ -50,6 +50,8 @@ public:
     /// the list.
     void UpdateAndRedraw(const PlayerData* playerData, eListSide listSide, eStatType statType, eTeam teamOverride,
                          eZarvoTeamPosition position, bool disableTeamPlayerStats = false, int year = -1);
+    /// What the card was last drawn with.
+    const Shown& LastShown() const { return _shown; }
     void UpdateWithStartingPitcherData(const PlayerData& playerData) const;
     void DisplayTeamLogo(const std::string& teamAbbreviation) const;
     /// From now on the card dresses him for the club it is drawn for, the club he plays for in the coming or the
