@@ -68,6 +68,20 @@ protected:
         return umpire.GetComponentInChildren<PlayerCommon>()->CurrentParams().LookAtGlobalWeight();
     }
 
+    /// The umpires who hold a call, by post, as the match raises `event`: the dispatcher hears it first.
+    template <class... Args>
+    void RecordCalls(engine::Event<Args...>& event) {
+        event.Add(this, [this](Args...) {
+            for (const engine::Ref<Umpire>& umpire : *Model().UmpireCollection()) {
+                if (umpire->NextCall != eUmpireCall::None) {
+                    _calls.emplace_back(umpire->UmpirePosition, umpire->NextCall);
+                }
+            }
+        });
+    }
+
+    std::vector<std::pair<eUmpirePosition, eUmpireCall>> _calls;
+
 private:
     probe::BareMatch _match;
 };
@@ -167,6 +181,57 @@ TEST_F(Umpires, AnUmpireStepsAwayFromAFielderAtTheFieldersSpeedAndACallEndsTheAv
     RunFrames(1);
     EXPECT_EQ(first.State, Umpire::eUmpireState::Idle);
     EXPECT_FALSE(first.FielderToAvoid);
+}
+
+TEST_F(Umpires, AStrikeoutIsCalledOutByThePlateUmpire) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    RecordCalls(Model().OnOut);
+    eOutType outType = eOutType::None;
+    Model().OnOut.Add(this, [&](Runner*, eOutType type, int) { outType = type; });
+    RunUntil([&] { return outType != eOutType::None; }, "an out", 60 * 90);
+    ASSERT_EQ(outType, eOutType::StrikeOut);
+    using Call = std::pair<eUmpirePosition, eUmpireCall>;
+    EXPECT_EQ(_calls, std::vector<Call>({{eUmpirePosition::HomePlate, eUmpireCall::Out}}));
+}
+
+TEST_F(Umpires, AFoulFlyIsSignalledByNobodyInTheAirAndCalledFoulByTheUmpireNearestIt) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    RecordCalls(Model().OnBallDead);
+    std::vector<eDeadBallType> dead;
+    Model().OnBallDead.Add(this, [&](eDeadBallType type) { dead.push_back(type); });
+    RunUntil([&] { return engine::Length(Ball().GetXZPosition()) < 0.1f * Ball().PitchData()->Speed + 0.3f; },
+             "the pitch at the plate");
+
+    // A low liner just outside the first-base line, which lands foul.
+    constexpr float kBearing = -5.0f * engine::kDegToRad;
+    constexpr float kDown = 8.0f * engine::kDegToRad;
+    Ball().SetWasHit(true);
+    Ball().Hit(40.0f * engine::Vec3(std::cos(kDown) * std::cos(kBearing), std::sin(kDown),
+                                    std::cos(kDown) * std::sin(kBearing)),
+               engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    ASSERT_NE(Ball().FoulTrigger(), eFoulTrigger::None);
+    bool calledInFlight = false;
+    RunUntil(
+        [&] {
+            for (const engine::Ref<Umpire>& umpire : *Model().UmpireCollection()) {
+                calledInFlight |= dead.empty() && (umpire->NextCall != eUmpireCall::None ||
+                                                   umpire->State == Umpire::eUmpireState::MakeCall);
+            }
+            return !dead.empty();
+        },
+        "the dead ball", 60 * 10);
+    ASSERT_EQ(dead, std::vector<eDeadBallType>{eDeadBallType::Foul});
+    EXPECT_FALSE(calledInFlight);
+
+    Umpire* nearest = nullptr;
+    for (const engine::Ref<Umpire>& umpire : *Model().UmpireCollection()) {
+        if (nearest == nullptr || engine::Distance(umpire->GetXZPosition(), Ball().GetXZPosition()) <
+                                      engine::Distance(nearest->GetXZPosition(), Ball().GetXZPosition())) {
+            nearest = umpire.Get();
+        }
+    }
+    using Call = std::pair<eUmpirePosition, eUmpireCall>;
+    EXPECT_EQ(_calls, std::vector<Call>({{nearest->UmpirePosition, eUmpireCall::Foul}}));
 }
 
 }  // namespace
