@@ -83,5 +83,26 @@ TEST_F(JointShapes, AnEntryWithoutShapesWritesNothingAndLeavesTheLastWeight) {
     EXPECT_EQ(relation.lastPercent, 70.0f);
 }
 
+TEST_F(JointShapes, TheAxisReadIsTheOneTheRelationNamesAndNoAxisReadsAsRest) {
+    relation.offset = 0.0f;
+    const struct {
+        RotationDirection direction;
+        float positive;
+    } cases[] = {
+        {RotationDirection::XRotation, 50},
+        {RotationDirection::YRotation, 22},
+        {RotationDirection::ZRotation, 11},
+        {static_cast<RotationDirection>(3), 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(engine::ToInt(test.direction));
+        relation.direction = test.direction;
+        relation.lastPercent.reset();
+        joint.SetLocalEulerAngles({45.0f, 20.0f, 10.0f});
+        relation.Apply();
+        EXPECT_EQ(renderer->BlendShapeWeight(kPositive), test.positive);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -74,7 +74,9 @@ void SpreadTurn(engine::Vec3 degrees, const std::vector<JointFix>& fixes) {
 }  // namespace
 
 void JointRelation::Apply() {
-    const float turned = joint->LocalEulerAngles()[engine::ToInt(direction)] + offset;
+    // A direction that names no axis reads as no turn rather than past the angles.
+    const int axis = engine::ToInt(direction);
+    const float turned = (axis >= 0 && axis < 3 ? joint->LocalEulerAngles()[axis] : 0.0f) + offset;
     const float angle = engine::Clamp(turned > 180.0f ? turned - 360.0f : turned, -maxRotationValue, maxRotationValue);
     const float share = std::abs(engine::Round(angle / maxRotationValue * kWholePercent));
     const float weight = invert ? kWholePercent - share : share;
