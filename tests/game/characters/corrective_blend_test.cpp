@@ -5,6 +5,7 @@
 
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/characters/appearance/player_corrective_blends.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -102,6 +103,63 @@ TEST_F(JointShapes, TheAxisReadIsTheOneTheRelationNamesAndNoAxisReadsAsRest) {
         relation.Apply();
         EXPECT_EQ(renderer->BlendShapeWeight(kPositive), test.positive);
     }
+}
+
+class BlendShapeSums : public EngineTest {};
+
+TEST_F(BlendShapeSums, TheSumOfTheActiveSourcesShapesGoesUnclampedToEveryPrimaryRenderer) {
+    const auto renderer = [](const char* name) {
+        return engine::CreateNode(name)->AddComponent<engine::SkinnedMeshRenderer>();
+    };
+    engine::SkinnedMeshRenderer* shirt = renderer("Shirt");
+    engine::SkinnedMeshRenderer* jacket = renderer("Jacket");
+    engine::SkinnedMeshRenderer* torso = renderer("Torso");
+    engine::SkinnedMeshRenderer* arms = renderer("Arms");
+    shirt->SetBlendShapeWeight(0, 60.0f);
+    shirt->SetBlendShapeWeight(2, 70.0f);
+    jacket->SetBlendShapeWeight(0, 40.0f);
+    BlendShapeSum sum{.primaryRenderers = {torso, arms},
+                      .blendIndex = 3,
+                      .blendValues = {{.renderer = shirt, .blendShapes = {0, 2}},
+                                      {.renderer = jacket, .blendShapes = {0}},
+                                      {.renderer = nullptr, .blendShapes = {0}}}};
+
+    sum.Apply();
+    EXPECT_EQ(torso->BlendShapeWeight(3), 170.0f);
+    EXPECT_EQ(arms->BlendShapeWeight(3), 170.0f);
+
+    jacket->GetNode().SetActive(false);
+    sum.Apply();
+    EXPECT_EQ(torso->BlendShapeWeight(3), 130.0f);
+
+    shirt->GetNode().SetActive(false);
+    sum.Apply();
+    EXPECT_EQ(arms->BlendShapeWeight(3), 0.0f);
+}
+
+class ShoulderFixes : public EngineTest {};
+
+TEST_F(ShoulderFixes, TheFirstJointsTurnIsReadOnceAndSharedByEveryJointIncludingItself) {
+    engine::Node& shoulder = *engine::CreateNode("joint_ShoulderLT");
+    engine::Node& upperArm = *engine::CreateNode("joint_UpperArmLT");
+    shoulder.SetLocalEulerAngles({20.0f, 350.0f, 10.0f});
+    upperArm.SetLocalEulerAngles({5.0f, 5.0f, 5.0f});
+
+    // One joint alone is left as it stands.
+    CorrectiveBlend::UpdateShoulderJoints({{.joint = &shoulder, .xWeight = 0.5f, .yWeight = 0.5f, .zWeight = 0.5f}});
+    EXPECT_NEAR(shoulder.LocalEulerAngles().x, 20.0f, 1e-3f);
+
+    CorrectiveBlend::UpdateShoulderJoints({{.joint = &shoulder, .xWeight = 0.5f, .yWeight = 0.5f, .zWeight = 0.5f},
+                                           {.joint = &upperArm, .xWeight = 1.0f, .yWeight = 2.0f, .zWeight = 0.0f}});
+    const engine::Vec3 first = PlayerCorrectiveBlends::GetNormalizedRotation(shoulder.LocalEulerAngles());
+    const engine::Vec3 second = PlayerCorrectiveBlends::GetNormalizedRotation(upperArm.LocalEulerAngles());
+    EXPECT_NEAR(first.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(first.y, -5.0f, 1e-3f);
+    EXPECT_NEAR(first.z, 5.0f, 1e-3f);
+    // From the turn the shoulder had before it took its own share.
+    EXPECT_NEAR(second.x, 20.0f, 1e-3f);
+    EXPECT_NEAR(second.y, -20.0f, 1e-3f);
+    EXPECT_NEAR(second.z, 0.0f, 1e-3f);
 }
 
 }  // namespace
