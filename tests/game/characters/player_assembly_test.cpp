@@ -5,6 +5,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
+#include "engine/render/meshes/lod_group.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -230,6 +231,71 @@ TEST_F(PlayerAssembly, TheNewestPlayerWinsAndAMergedFigureCanBeDressedAgain) {
     }
     EXPECT_LT(TrianglesAt(*figure, eLODType::LOD0), 7500);
     EXPECT_LT(TrianglesAt(*figure, eLODType::LOD3), 600);
+}
+
+TEST_F(PlayerAssembly, TheBatterIsHeldAtTheNearestLevelAndNestedLevelsFoldIntoTheFiguresOwnFour) {
+    DressedFigure* batter =
+        DressedFigure::Create(Somebody(500001, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Batter);
+    DressedFigure* catcher =
+        DressedFigure::Create(Somebody(500002, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Catcher);
+    Settle();
+    ASSERT_TRUE(batter->IsComplete());
+    ASSERT_TRUE(catcher->IsComplete());
+    EXPECT_EQ(batter->PlayerReferences()->GetLODGroup()->ForcedLevel(), 0);
+    engine::LodGroup& group = *catcher->PlayerReferences()->GetLODGroup();
+    EXPECT_EQ(group.ForcedLevel(), engine::LodGroup::kNoLevel);
+    const float heights[] = {0.46f, 0.055f, 0.025f, 0.0075f};
+    ASSERT_EQ(group.LevelCount(), 4);
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_EQ(group.Levels()[level].screenHeight, heights[level]);
+    }
+
+    // A group of two levels and one of five hang below the model's root joint.
+    engine::Node& root = *catcher->PlayerReferences()->GetJointTransform(eJointType::joint_Char);
+    const auto nestedGroup = [&](const char* name, int levels) {
+        engine::Node& node = *engine::CreateNode(name);
+        node.SetParent(&root, false);
+        std::vector<engine::LodLevel> made(static_cast<size_t>(levels));
+        for (int level = 0; level < levels; ++level) {
+            engine::Node& part = *engine::CreateNode(fmt::format("{}{}", name, level));
+            part.SetParent(&node, false);
+            made[static_cast<size_t>(level)].renderers = {part.AddComponent<engine::SkinnedMeshRenderer>()};
+        }
+        auto* nested = node.AddComponent<engine::LodGroup>();
+        nested->SetLevels(made);
+        return std::pair(engine::Ref<engine::LodGroup>(nested), made);
+    };
+    const auto [pair, pairLevels] = nestedGroup("Pair", 2);
+    const auto [five, fiveLevels] = nestedGroup("Five", 5);
+    std::vector<size_t> before;
+    for (const engine::LodLevel& level : group.Levels()) {
+        before.push_back(level.renderers.size());
+    }
+
+    catcher->UpdateLODGroup();
+    RunFrames(1);
+    EXPECT_FALSE(pair);
+    EXPECT_FALSE(five);
+    ASSERT_EQ(group.LevelCount(), 4);
+    const auto drawsAt = [&](const engine::Renderer* renderer) {
+        std::vector<int> levels;
+        for (int level = 0; level < 4; ++level) {
+            if (std::ranges::count(group.Levels()[level].renderers, renderer) > 0) {
+                levels.push_back(level);
+            }
+        }
+        return levels;
+    };
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(group.Levels()[level].screenHeight, heights[level]);
+        EXPECT_EQ(group.Levels()[level].renderers.size(), before[level] + (level < 2 ? 2 : 1));
+        EXPECT_EQ(drawsAt(fiveLevels[level].renderers.front()), std::vector<int>{level});
+    }
+    EXPECT_EQ(drawsAt(pairLevels[0].renderers.front()), std::vector<int>{0});
+    EXPECT_EQ(drawsAt(pairLevels[1].renderers.front()), std::vector<int>{1});
+    EXPECT_EQ(drawsAt(fiveLevels[4].renderers.front()), std::vector<int>{});
+    EXPECT_EQ(group.ForcedLevel(), engine::LodGroup::kNoLevel);
 }
 
 TEST_F(PlayerAssembly, EveryLevelOfTheHeadReachesAsFarDownIntoTheCollarAsTheNearest) {
