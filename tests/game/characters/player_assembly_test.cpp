@@ -298,6 +298,17 @@ TEST_F(PlayerAssembly, TheBatterIsHeldAtTheNearestLevelAndNestedLevelsFoldIntoTh
     EXPECT_EQ(group.ForcedLevel(), engine::LodGroup::kNoLevel);
 }
 
+TEST_F(PlayerAssembly, AFigureSwitchedOffAndOnAgainHasItsModelBack) {
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500001, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Catcher);
+    Settle();
+    const engine::Node& model = figure->PlayerReferences()->GetNode();
+    for (const bool enabled : {false, false, true, true, false}) {
+        figure->TogglePlayerEnabled(enabled);
+        EXPECT_EQ(model.IsActiveInHierarchy(), enabled);
+    }
+}
+
 TEST_F(PlayerAssembly, EveryLevelOfTheHeadReachesAsFarDownIntoTheCollarAsTheNearest) {
     QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
     DressedFigure* figure =

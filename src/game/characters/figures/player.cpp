@@ -261,7 +261,7 @@ bool Player::GetPlayerVisibility() const {
 
 void Player::TogglePlayerEnabled(bool enabled) {
     if (playerReferences) {
-        playerReferences->GetNode().SetActive(false);
+        playerReferences->GetNode().SetActive(enabled);
     }
 }
 
