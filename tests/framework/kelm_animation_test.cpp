@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
@@ -115,6 +118,30 @@ TEST_F(AnimatedSign, ACrossFadeMovesFromOneClipToTheOtherAndALayerKeepsTheOtherP
     EXPECT_TRUE(glow->IsPlaying());
     RunFrames(10);
     EXPECT_FLOAT_EQ(Height(), 20.0f);
+}
+
+TEST_F(AnimatedSign, AMaterialSignIsDoneFromTheStartAndStoppingPutsItsOwnMaterialBack) {
+    auto* renderer = engine::CreateNode("Board")->AddComponent<engine::MeshRenderer>();
+    const auto own = std::make_shared<engine::Material>();
+    renderer->SetSharedMaterial(own);
+    auto& animation = *renderer->GetNode().AddComponent<Kelm_AnimationMaterial>();
+    EXPECT_TRUE(animation.IsAnimDone());
+    RunFrames(3);
+    EXPECT_TRUE(animation.IsAnimDone());
+
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>());
+    animation.Stop();
+    EXPECT_EQ(renderer->SharedMaterial(), own);
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>());
+    animation.SetAnimEnable(false);
+    EXPECT_EQ(renderer->SharedMaterial(), own) << "enabled or not, it shows its own material";
+
+    // One placed without a renderer has nothing to put back, and is still done.
+    auto& bare = *engine::CreateNode("Bare")->AddComponent<Kelm_AnimationMaterial>();
+    bare.Stop();
+    bare.SetAnimEnable(true);
+    RunFrames(1);
+    EXPECT_TRUE(bare.IsAnimDone());
 }
 
 }  // namespace

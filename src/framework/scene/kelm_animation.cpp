@@ -124,7 +124,10 @@ void Kelm_AnimationMaterial::OnCreate() {
     if (!mo_Renderer) {
         mo_Renderer = GetComponent<engine::Renderer>();
     }
-    mo_DefaultMaterial = mo_Renderer->SharedMaterial();
+    // A sign placed without a renderer has no material to animate; it still keeps its table and its timer.
+    if (mo_Renderer) {
+        mo_DefaultMaterial = mo_Renderer->SharedMaterial();
+    }
 }
 
 void Kelm_AnimationMaterial::OnUpdate() {
@@ -138,12 +141,18 @@ bool Kelm_AnimationMaterial::AnimExists(const std::string& name) const {
 }
 
 void Kelm_AnimationMaterial::SetAnimEnable(bool /*enable*/) {
-    mo_Renderer->SetSharedMaterial(mo_DefaultMaterial);
+    RestoreDefaultMaterial();
 }
 
 void Kelm_AnimationMaterial::Stop() {
     Kelm_Animation::Stop();
-    mo_Renderer->SetSharedMaterial(mo_DefaultMaterial);
+    RestoreDefaultMaterial();
+}
+
+void Kelm_AnimationMaterial::RestoreDefaultMaterial() {
+    if (mo_Renderer) {
+        mo_Renderer->SetSharedMaterial(mo_DefaultMaterial);
+    }
 }
 
 ENGINE_TYPE(MaterialRef, engine::Component) {

@@ -107,6 +107,8 @@ protected:
 private:
     ENGINE_DESCRIBED(Kelm_AnimationMaterial);
 
+    void RestoreDefaultMaterial();
+
     engine::Ref<engine::Renderer> mo_Renderer;
     std::shared_ptr<engine::Material> mo_DefaultMaterial;
     std::vector<MaterialAnimation> mto_MaterialAnimations;
