@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/assets/bundle.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "framework/io/archive.h"
 #include "framework/io/crc32.h"
@@ -175,6 +176,16 @@ TEST_F(Files, DamagedBundlesAndArchivesFail) {
         EXPECT_EQ(Request(name), RequestBundleResult::Failed) << name;
         EXPECT_FALSE(Streamer().IsBundleLoadedOrRequested(name));
     }
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.channel == "Warning") {
+            warnings.emplace_back(entry.text);
+        }
+    });
+    EXPECT_EQ(Request("short.rtcheck"), RequestBundleResult::Failed);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "Failed to load : " + BundlePath("short.rtcheck").FullPath() + " Assets set: False",
+                            "Error occurred while loading bundle : " + BundlePath("short.rtcheck").FullPath()}));
     for (const auto& [name, bytes] :
          std::map<std::string, std::string>{{"flipped header", Flipped(ArchiveOf(bundle), 5)},
                                             {"flipped entry", Flipped(ArchiveOf(bundle), 152 + kTimeStamp)},

@@ -198,7 +198,8 @@ public:
 
     void ReportResult() override {
         const bool succeeded = _status == Status::Succeeded;
-        Log::Warning(succeeded, "Failed to load : {0} Assets set: {1}", _load.path.FullPath(), !_load.assets.empty());
+        Log::Warning(succeeded, "Failed to load : {0} Assets set: {1}", _load.path.FullPath(),
+                     _load.assets.empty() ? "False" : "True");
         _owner.OnLoaded.Raise(_load.path.FullPath(), _load.bundle, _load.assets,
                               succeeded ? BundleLoader::ErrorCode::Success : BundleLoader::ErrorCode::Failure);
     }
