@@ -166,6 +166,25 @@ TEST_F(Files, ReleaseDuringTheLoadCancelsIt) {
     EXPECT_EQ(Streamer().GetAsset("notes.txt"), nullptr);
 }
 
+TEST_F(Files, ARequestAfterAReleaseDuringTheLoadKeepsTheBundleUntilItsOwnRelease) {
+    Ship("notes", NotesBundle());
+    std::vector<std::string> calls;
+    const auto requested = [&](auto&, RequestBundleResult r) { calls.push_back(engine::EnumName(r)); };
+    Streamer().RequestAssetBundle("notes", requested);
+    Streamer().ReleaseAssetBundle("notes", [&](auto&, ReleaseBundleResult) { calls.emplace_back("released"); });
+    Streamer().RequestAssetBundle("notes", requested);
+    EXPECT_TRUE(Streamer().IsBundleLoadedOrRequested("notes"));
+    RunUntil([&] { return !calls.empty(); }, "the bundle");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Succeeded", "Succeeded"}));
+    ASSERT_NE(Streamer().GetAsset<engine::TextAsset>("notes.txt"), nullptr);
+
+    // The one holder left lets go: only now is the earlier release told.
+    Streamer().ReleaseAssetBundle("notes");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Succeeded", "Succeeded", "released"}));
+    EXPECT_FALSE(Streamer().IsBundleLoadedOrRequested("notes"));
+    EXPECT_EQ(Streamer().GetAsset("notes.txt"), nullptr);
+}
+
 TEST_F(Files, DamagedBundlesAndArchivesFail) {
     const std::string bundle = NotesBundle();
     // The byte lies in a time stamp, which nothing but our hash guards.
