@@ -111,6 +111,60 @@ TEST(Geometry, TurnsTakeTheShorterWayAndStopAtTheTarget) {
     EXPECT_EQ(VectorTools::GetAbsoluteAngle({0, -1}), 270);
 }
 
+TEST(Geometry, AnglesWrapIntoOneTurnAndMeasureTheShortWayRound) {
+    struct Case {
+        float angle;
+        float wrapped;
+    };
+    // A tiny negative angle would round up to a whole turn, which is not in [0, 360).
+    for (const Case& c : {Case{-30, 330}, Case{360, 0}, Case{725, 5}, Case{-360, 0}, Case{-1e-6f, 0}, Case{0, 0}}) {
+        EXPECT_EQ(VectorTools::ClampAngle_0_360(c.angle), c.wrapped) << c.angle;
+    }
+    struct Between {
+        float from;
+        float to;
+        float distance;
+    };
+    for (const Between& c : {Between{10, 350, 20}, Between{350, 10, 20}, Between{0, 180, 180}, Between{-90, 90, 180},
+                             Between{725, 0, 5}}) {
+        EXPECT_EQ(VectorTools::GetAngleBetween(c.from, c.to), c.distance) << c.from << " to " << c.to;
+    }
+    struct Absolute {
+        Vec2 v;
+        float angle;
+    };
+    for (const Absolute& c :
+         {Absolute{{0, 1}, 90}, Absolute{{-1, 0}, 180}, Absolute{{0, 0}, 0}, Absolute{{1, -1}, 315}}) {
+        EXPECT_NEAR(VectorTools::GetAbsoluteAngle(c.v), c.angle, 1e-4f) << c.v.x << ", " << c.v.y;
+    }
+}
+
+TEST(Geometry, AHalfLineMeetsOnlyAPlaneAheadAndASegmentIsNearestAtItsEnds) {
+    Vec3 hit(5.0f);
+    EXPECT_TRUE(VectorTools::RayPlaneIntersect({0, 10, 0}, {1, -2, 0}, {0, 0, 0}, engine::kUp, hit));
+    EXPECT_EQ(hit, Vec3(5, 0, 0));
+    for (const Vec3& direction : {Vec3(1, 0, 0), Vec3(0, 1, 0)}) {
+        hit = Vec3(5.0f);
+        EXPECT_FALSE(VectorTools::RayPlaneIntersect({0, 10, 0}, direction, {0, 0, 0}, engine::kUp, hit));
+        EXPECT_EQ(hit, Vec3(0.0f)) << "parallel or behind";
+    }
+
+    Vec3 nearest;
+    EXPECT_FLOAT_EQ(VectorTools::ClosestVector3OnLineSegmentToVector3({-3, 4, 0}, {0, 0, 0}, {10, 0, 0}, nearest), 5);
+    EXPECT_EQ(nearest, Vec3(0, 0, 0));
+    EXPECT_FLOAT_EQ(VectorTools::ClosestVector3OnLineSegmentToVector3({4, 3, 0}, {0, 0, 0}, {10, 0, 0}, nearest), 3);
+    EXPECT_EQ(nearest, Vec3(4, 0, 0));
+    EXPECT_FLOAT_EQ(VectorTools::ClosestVector3OnLineSegmentToVector3({13, 4, 0}, {0, 0, 0}, {10, 0, 0}, nearest), 5);
+    EXPECT_EQ(nearest, Vec3(10, 0, 0));
+    EXPECT_FLOAT_EQ(VectorTools::ClosestVector3OnLineSegmentToVector3({1, 1, 0}, {2, 1, 0}, {2, 1, 0}, nearest), 1);
+    EXPECT_EQ(nearest, Vec3(2, 1, 0)) << "a segment of no length";
+
+    // Either point on the line counts for both sides.
+    EXPECT_TRUE(VectorTools::PointsSameSide({5, 0}, {1, -1}, {0, 0}, {10, 0}));
+    EXPECT_TRUE(VectorTools::PointsSameSide({1, 1}, {2, 3}, {0, 0}, {10, 0}));
+    EXPECT_FALSE(VectorTools::PointsSameSide({1, 1}, {2, -3}, {0, 0}, {10, 0}));
+}
+
 TEST(Geometry, CircleCrossingsComeNearestFirst) {
     Vec2 first;
     Vec2 second;
