@@ -137,6 +137,24 @@ protected:
 
     float PlayTime() const { return SimulationManager::Instance()->CurrentPlayTime(); }
 
+    /// The elevation in degrees of the lowest liner to right centre at 105 mph whose first bounce is off the wall, or
+    /// 30 if none is.
+    float LowestLinerOffTheWall() {
+        float elevation = 8.0f;
+        for (; elevation < 30.0f; elevation += 1.0f) {
+            const VozazeziTrajectory path({.position = Ball().GetPosition(),
+                                           .velocity = Launch(105.0f, elevation, 20.0f),
+                                           .useSlowdownFactor = true,
+                                           .wasHit = true},
+                                          *Ball().Constants(), Model().fenceCollisionSystem.Get());
+            if (path.FirstFenceEvent() != nullptr && path.FirstFenceEvent()->Collide &&
+                path.FirstBounceTime() == path.FirstFenceEvent()->Time) {
+                break;
+            }
+        }
+        return elevation;
+    }
+
     static constexpr float kMetresASecondPerMph = 0.44704f;
 };
 
@@ -498,18 +516,7 @@ TEST_F(PersonBatting, ABattedBallBackspinsInItsFirstFlightTopspinsAfterABounceAn
 
 TEST_F(PersonBatting, ABallOffTheWallSpinsAcrossTheWallUntilItsNextBounce) {
     AwaitPitch(0.03f);
-    float elevation = 8.0f;
-    for (; elevation < 30.0f; elevation += 1.0f) {
-        const VozazeziTrajectory path({.position = Ball().GetPosition(),
-                                       .velocity = Launch(105.0f, elevation, 20.0f),
-                                       .useSlowdownFactor = true,
-                                       .wasHit = true},
-                                      *Ball().Constants(), Model().fenceCollisionSystem.Get());
-        if (path.FirstFenceEvent() != nullptr && path.FirstFenceEvent()->Collide &&
-            path.FirstBounceTime() == path.FirstFenceEvent()->Time) {
-            break;
-        }
-    }
+    const float elevation = LowestLinerOffTheWall();
     ASSERT_LT(elevation, 30.0f);
     PutInPlay(105.0f, elevation, 20.0f);
     const VozazeziTrajectory& path = *Ball().Trajectory();
@@ -577,19 +584,7 @@ TEST_F(PersonBatting, AFlyThatStrikesTheFoulPoleIsAHomeRunAtOnceAndComesOffThePo
 
 TEST_F(PersonBatting, ALinerOffTheWallFallsInPlayWhereItMeetsTheWall) {
     AwaitPitch(0.03f);
-    // The lowest liner to right centre that reaches the wall on the fly.
-    float elevation = 8.0f;
-    for (; elevation < 30.0f; elevation += 1.0f) {
-        const VozazeziTrajectory path({.position = Ball().GetPosition(),
-                                       .velocity = Launch(105.0f, elevation, 20.0f),
-                                       .useSlowdownFactor = true,
-                                       .wasHit = true},
-                                      *Ball().Constants(), Model().fenceCollisionSystem.Get());
-        if (path.FirstFenceEvent() != nullptr && path.FirstFenceEvent()->Collide &&
-            path.FirstBounceTime() == path.FirstFenceEvent()->Time) {
-            break;
-        }
-    }
+    const float elevation = LowestLinerOffTheWall();
     ASSERT_LT(elevation, 30.0f);
 
     PutInPlay(105.0f, elevation, 20.0f);
