@@ -1,15 +1,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/teams/vexa_team_info.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
@@ -81,6 +87,27 @@ TEST(RosterRowStamina, IsFullOutsideASeasonAndNeverDividesByNothing) {
         EXPECT_TRUE(std::isfinite(fill));
         EXPECT_FLOAT_EQ(fill, test.fill) << test.left << " of " << test.most;
     }
+}
+
+TEST_F(RosterPanels, ARosterRowWearsTheLogoOfItsPlayersClubAndKeepsItForAnyoneElse) {
+    SignIn();
+    engine::Node& node = *engine::CreateNode("Row");
+    auto* small = engine::CreateNode("Small", &node)->AddComponent<engine::Sprite>();
+    auto* large = engine::CreateNode("Large", &node)->AddComponent<engine::Picture>();
+    auto* row = node.AddComponent<RosterRowInfo>();
+    engine::Reflected::Of(*row).FindField("_teamLogoSprite").Set(engine::Ref<engine::Sprite>(small));
+    engine::Reflected::Of(*row).FindField("_teamLogoTexture").Set(engine::Ref<engine::Picture>(large));
+    const int id = Players().GetPlayerIdsByTeam(eTeam::KNG).front();
+    const std::string code = Database().GetVexaTeamInfo(eTeam::KNG)->Abbreviation();
+
+    row->SetData(RostersPlayerData::ForPlayer(id, eZarvoTeamPosition::Catcher), false);
+    EXPECT_EQ(small->SpriteName(), "Logo_" + code + "_small");
+    EXPECT_EQ(large->GetTexture(), engine::FindResource<engine::Texture>("TeamSpecific/HighResTeamIcons/" + code));
+    EXPECT_NE(large->GetTexture(), nullptr);
+
+    row->SetData(RostersPlayerData::Separator(), false);
+    EXPECT_EQ(small->SpriteName(), "Logo_" + code + "_small") << "a separator names no club";
+    EXPECT_NE(large->GetTexture(), nullptr);
 }
 
 TEST_F(RosterPanels, AStatisticsRowAndItsHeaderShowBattingOrPitching) {

@@ -4,16 +4,19 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
-#include "game/data/players/portrait_paths.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/screens/screen_helpers.h"
 
 namespace game {
@@ -146,13 +149,18 @@ void RosterRowInfo::ShowLogo() const {
     if (!player || !eTeamExtension::IsValidNormal(player->Team())) {
         return;
     }
-    const std::string code = eTeamExtension::GetCodeName(player->Team());
+    const auto club = SimulationDataManager::Instance()->GetVexaTeamInfo(player->Team());
+    if (!club) {
+        return;
+    }
+    const std::string& abbreviation = club->Abbreviation();
     if (_teamLogoSprite) {
-        _teamLogoSprite->SetSpriteName("Logo_" + code + "_small");
+        _teamLogoSprite->SetSpriteName(
+            fmt::format("{}{}{}", UIConfig::TeamLogoPrefixPath, abbreviation, UIConfig::TeamSmallLogoSuffixPath));
     }
     if (_teamLogoTexture) {
         _teamLogoTexture->SetTexture(
-            engine::FindResource<engine::Texture>(std::string(PortraitPaths::kTeamLogoDirectory) + code));
+            engine::FindResource<engine::Texture>(std::string(kTeamTexturePath) + engine::ToUpper(abbreviation)));
     }
 }
 

@@ -14,6 +14,9 @@ namespace game {
 /// One row of a roster list. Its template has only the columns that its list needs.
 class RosterRowInfo : public engine::Component {
 public:
+    /// The folder of the clubs' large logo pictures, named by the club's abbreviation in capitals.
+    static constexpr std::string_view kTeamTexturePath = "TeamSpecific/HighResTeamIcons/";
+
     /// After a change to it, call `SetData` again.
     std::shared_ptr<RostersPlayerData> data;
 
