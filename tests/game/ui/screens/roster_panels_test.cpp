@@ -89,6 +89,64 @@ TEST(RosterRowStamina, IsFullOutsideASeasonAndNeverDividesByNothing) {
     }
 }
 
+TEST_F(RosterPanels, ARosterRowShowsPlayersSpecialSlotsAndSeparatorsAsTheirListsNeedThem) {
+    SignIn();
+    auto* row = engine::InstantiateTemplate("UI/rosters/row.json")->GetComponent<RosterRowInfo>();
+    ASSERT_NE(row, nullptr);
+    const auto text = [row](std::string_view name) {
+        return row->GetNode().FindDescendant(name)->GetComponent<engine::Label>()->Text();
+    };
+    const auto shown = [row](std::string_view name) { return row->GetNode().FindDescendant(name)->IsActive(); };
+
+    const auto separator = RostersPlayerData::Separator();
+    row->SetData(separator, true);
+    EXPECT_EQ(text("Number"), "");
+    EXPECT_EQ(text("Position"), "");
+    EXPECT_FALSE(shown("Batting"));
+    EXPECT_FALSE(shown("Pitching"));
+
+    auto pitcherSlot = std::make_shared<RostersPlayerData>();
+    pitcherSlot->PlayerId = ZarvoTeam::kPitcherBatterEntryId;
+    pitcherSlot->LineupNumber = 9;
+    pitcherSlot->EmptyStatsEntry = true;
+    pitcherSlot->PlayerName = pitcherSlot->PlayerFirstName = "Pitcher";
+    row->SetData(pitcherSlot, false);
+    EXPECT_EQ(text("Number"), "9. ");
+    EXPECT_EQ(text("Name"), "Pitcher") << "a special slot is not abbreviated";
+    EXPECT_FALSE(shown("Batting"));
+
+    const std::vector<int> ids = Players().GetPlayerIdsByTeam(eTeam::KNG);
+    const auto catcherId = std::ranges::find_if(
+        ids, [](int id) { return Players().GetPlayerData(id)->NaturalPosition() == eZarvoTeamPosition::Catcher; });
+    ASSERT_NE(catcherId, ids.end());
+    const auto catcher = RostersPlayerData::ForPlayer(*catcherId, eZarvoTeamPosition::SecondBase);
+    catcher->PositionHistory = std::make_shared<PositionHistoryData>(PositionHistoryData::Histories{});
+    ASSERT_TRUE(catcher->IsOutOfPosition());
+    row->SetData(catcher, false);
+    EXPECT_EQ(text("Position"), "2B");
+    EXPECT_TRUE(shown("OutOfPosition"));
+    EXPECT_TRUE(shown("Batting"));
+    catcher->HasInjury = true;
+    row->SetData(catcher, false);
+    EXPECT_TRUE(shown("Injured"));
+    EXPECT_FALSE(shown("OutOfPosition")) << "the injury mark takes the place of the out-of-position one";
+    catcher->IsPinchHitter = true;
+    row->SetData(catcher, false);
+    EXPECT_EQ(text("Position"), "PH");
+
+    auto starter = std::make_shared<RostersPlayerData>();
+    starter->PlayerId = ids.front();
+    starter->Position = eZarvoTeamPosition::StartingPitcher;
+    starter->PitcherRotation = 5;
+    starter->StaminaMax = 66.0f;
+    row->SetData(starter, false);
+    EXPECT_EQ(text("Position"), "SP");
+    EXPECT_TRUE(shown("Pitching"));
+    EXPECT_FALSE(shown("Batting"));
+    EXPECT_NEAR(row->GetNode().FindDescendant("StaminaFrame")->LocalScale().x, 66.0f / 99.0f, 1e-5f);
+    EXPECT_EQ(starter->Copy()->GetPositionText(true), "RP") << "a copied starter has left the rotation";
+}
+
 TEST_F(RosterPanels, ARosterRowWearsTheLogoOfItsPlayersClubAndKeepsItForAnyoneElse) {
     SignIn();
     engine::Node& node = *engine::CreateNode("Row");
