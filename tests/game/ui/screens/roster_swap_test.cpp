@@ -13,14 +13,17 @@
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
+#include "game/data/teams/team_extension.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/rosters/player_swap_behavior.h"
+#include "game/ui/screens/rosters/roster_editor_clubs.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "support/engine_test.h"
+#include "support/game/database_test.h"
 
 namespace game {
 namespace {
@@ -223,6 +226,24 @@ TEST_F(LineupTypes, EachPageIsFoundAtItsPlaceInTheOrderOfAClubWithOrWithoutTheDe
     }
     EXPECT_EQ(View::GetStepperIndexFromLineupType(eLineupType::Count, true), -1);
     EXPECT_EQ(View::GetLocalizationForLineupType(eLineupType::Count), "");
+}
+
+// The triggers walk the clubs in the order of their names and go round at both ends.
+using RosterEditorClubSteps = DatabaseTest;
+
+TEST_F(RosterEditorClubSteps, GoInNameOrderAndWrapAroundAtBothEnds) {
+    const auto byName = [](int index) { return eTeamExtension::GetTeamFromSortIndex(index); };
+    struct Case {
+        int from;
+        int direction;
+        int to;
+    };
+    for (const Case& step :
+         {Case{0, -1, kClubCount - 1}, Case{kClubCount - 1, 1, 0}, Case{0, 1, 1}, Case{14, -1, 13}}) {
+        EXPECT_EQ(RosterEditorClubs::Step(byName(step.from), step.direction), byName(step.to))
+            << step.from << " stepped by " << step.direction;
+    }
+    EXPECT_EQ(RosterEditorClubs::Step(byName(kClubCount - 1), 1, byName(0)), byName(1)) << "a club to skip is passed";
 }
 
 }  // namespace
