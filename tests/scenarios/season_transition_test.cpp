@@ -21,8 +21,11 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/game_utils.h"
+#include "game/data/players/player_data.h"
 #include "game/data/players/portrait_paths.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/stats/player_stat_data.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
@@ -54,6 +57,7 @@
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
+#include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
@@ -780,6 +784,43 @@ TEST_F(WinterPages, TheRetireesTableTakesUpANewLanguageInTheHeadersOfBothViews) 
     // Hidden while the batters are shown, the pitchers' header is titled by the page.
     EXPECT_EQ(titleOf("PitchingHeader"), expected);
     LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+}
+
+// Club by club: a club without retirees fades its table and hides both panels, and the next club with some brings
+// them back; a retiree of the first season has played one season and is as old as he will be on the coming opening day.
+TEST_F(WinterPages, TheRetireesShowTheirCareersLengthAndAgeAndAClubWithoutAnyFadesTheTable) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
+    ASSERT_TRUE(IsRetirees(retirees));
+    engine::Node& table = *retirees.GetNode().FindDescendant("BattingView");
+    const engine::DateTime openingDay(Franchise::kCurrentYear + 1, 4, 1);
+    bool sawEmpty = false;
+    bool sawFilled = false;
+    for (int club = 0; club < kClubCount && !(sawEmpty && sawFilled); ++club) {
+        const std::string code = eTeamExtension::GetCodeName(retirees.CurTeam());
+        const float alpha = table.GetComponent<engine::Widget>()->Alpha();
+        if (retirees.RowCount() == 0) {
+            sawEmpty = true;
+            EXPECT_TRUE(retirees.GetNode().FindDescendant("Empty")->IsActive()) << code;
+            EXPECT_NEAR(alpha, 0.01f, 1e-4f) << code;
+            EXPECT_FALSE(retirees.GetNode().FindDescendant("Details")->IsActive()) << code;
+        } else if (!retirees.StatData().empty()) {
+            sawFilled = true;
+            EXPECT_FLOAT_EQ(alpha, 1.0f) << code;
+            const engine::Node& row = *table.FindDescendant("row0");
+            const PlayerStatData& first = row.GetComponent<PlayerStatsRowInfo>()->Data();
+            const auto cell = [&row](const char* name) {
+                return row.FindDescendant(name)->GetComponent<engine::Label>()->Text();
+            };
+            EXPECT_EQ(cell("Years"), "1") << code;
+            EXPECT_EQ(cell("Age"), std::to_string(Utils::CalculateAgeFromDateOfBirth(
+                                       openingDay, first.PlayerDataObj->DateOfBirth())))
+                << code;
+        }
+        Press(engine::Key::T);
+        RunFor(4);
+    }
+    EXPECT_TRUE(sawEmpty);
+    EXPECT_TRUE(sawFilled);
 }
 
 // On the free agents' page the bumper sorts by the highlighted column: on the column already sorted by it turns the
