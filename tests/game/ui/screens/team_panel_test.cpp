@@ -269,5 +269,15 @@ TEST_F(ClubPanel, OnlyTheClubsOwnLogoComesBackWhenThePanelIsShownAgain) {
               engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
+// A logo shown outside the panel's own node goes with the panel.
+TEST_F(ClubPanel, ThePanelTakesItsLogoWithItWhenItGoes) {
+    panel->Set3DLogo(logo);
+    RunFrame();
+    ASSERT_EQ(LogosShown(), 1);
+    engine::Destroy(root);
+    RunFrames(2);
+    EXPECT_EQ(LogosShown(), 0);
+}
+
 }  // namespace
 }  // namespace game

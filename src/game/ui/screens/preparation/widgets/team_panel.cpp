@@ -79,6 +79,11 @@ void TeamPanel::OnCreate() {
     SetLockInfoPanelVisibility(false);
 }
 
+void TeamPanel::OnDestroy() {
+    ResetUniformMenu();
+    Reset3DLogo();
+}
+
 void TeamPanel::SetPanelState(PlayerState state) {
     State = state;
     const bool listsUniforms = state == PlayerState::eUniformNav;

@@ -64,7 +64,8 @@ public:
     int GetUniformIdFromUniform(eUniform uniform) const;
 
     void OnCreate() override;
-    void OnDestroy() override { ResetUniformMenu(); }
+    /// The logo may stand under a container outside the panel, so it goes with the panel explicitly.
+    void OnDestroy() override;
 
 private:
     ENGINE_DESCRIBED(TeamPanel);
