@@ -1,0 +1,83 @@
+#include "game/audio/match_sounds.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/voice.h"
+#include "engine/core/global.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/audio/audio_scripts.h"
+#include "game/boot/records/global_data.h"
+#include "game/match/ball_game_model.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+/// The sound of the game and a match with the umpire's voice and the players' sounds beneath it, and no players.
+class MatchSounds : public EngineTest {
+protected:
+    MatchSounds() {
+        engine::InstantiateTemplate("audio/audio_scripts.json");
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        match = engine::CreateNode("Match")->AddComponent<BallGameModel>();
+        match->SetEnabled(false);
+        engine::Node* sounds = engine::CreateNode("Sounds", &match->GetNode());
+        sounds->AddComponent<UmpireVO>();
+        gameplay = sounds->AddComponent<GameplaySound>();
+    }
+
+    /// The sounds of the game and the umpire that start while `raise` runs.
+    static std::vector<std::string> Heard(const std::function<void()>& raise) {
+        engine::Audio& mixer = engine::Global<engine::Audio>();
+        mixer.StopAll(0.0f);
+        raise();
+        std::vector<std::string> heard;
+        for (const char* category : {"Gameplay", "VO"}) {
+            for (const engine::Ref<engine::Voice>& voice : mixer.VoicesInCategory(category)) {
+                heard.push_back(voice->Id());
+            }
+        }
+        return heard;
+    }
+
+    BallGameModel* match = nullptr;
+    GameplaySound* gameplay = nullptr;
+};
+
+// Each event of the match that makes a sound makes its own, and only that one; the umpire calls only strike-outs and
+// walks, and a bunt is never heard as a swing.
+TEST_F(MatchSounds, EachEventOfTheMatchSoundsItsOwnCallOrNone) {
+    using Sounds = std::vector<std::string>;
+    const struct {
+        const char* event;
+        std::function<void()> raise;
+        Sounds heard;
+    } events[] = {
+        {"a strike-out", [&] { match->OnOut.Raise(nullptr, eOutType::StrikeOut, 1); }, {"vo_umpire_strikeout"}},
+        {"a fly out", [&] { match->OnOut.Raise(nullptr, eOutType::FlyOut, 1); }, {}},
+        {"a walk", [&] { match->OnOffenseEvent.Raise(eOffenseEvent::Walk, nullptr, 0); }, {"vo_umpire_walk"}},
+        {"a hit batter", [&] { match->OnOffenseEvent.Raise(eOffenseEvent::HitByPitch, nullptr, 0); }, {}},
+        {"a bunt",
+         [&] { match->OnBallHit.Raise(eHitType::Bunt, eDefensePosition::ke_Pitcher); },
+         {"sfx_gameplay_bunt"}},
+        {"a pitch caught", [&] { match->OnPitchCaught.Raise(); }, {"sfx_gameplay_catcher_catch"}},
+        {"a ball caught", [&] { match->OnBallCaught.Raise(nullptr); }, {"sfx_gameplay_fielder_catch"}},
+        {"a throw", [&] { match->OnBallThrown.Raise(eThrowLocation{}, eThrowType{}); }, {"sfx_gameplay_throw"}},
+        {"a catch missed untouched", [&] { match->OnCatchFailed.Raise(nullptr, true, false, false); }, {}},
+    };
+    for (const auto& event : events) {
+        EXPECT_EQ(Heard(event.raise), event.heard) << event.event;
+    }
+
+    gameplay->Dispose();
+    EXPECT_EQ(Heard([&] { match->OnPitchCaught.Raise(); }), Sounds{}) << "once the players' sounds are disposed of";
+    EXPECT_EQ(Heard([&] { match->OnOut.Raise(nullptr, eOutType::StrikeOut, 1); }), Sounds{"vo_umpire_strikeout"});
+}
+
+}  // namespace
+}  // namespace game
