@@ -6,13 +6,16 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/screen.h"
 #include "engine/scene/call.h"
+#include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/audio/audio_behaviours.h"
@@ -282,6 +285,28 @@ TEST_F(AudioHub, AStoppedClipNeverCompletesAgain) {
     VideoManager::StopVideo();
     RunSeconds(6.0f);
     EXPECT_EQ(completions, 1);
+}
+
+// On a phone the clip's screen is widened to the phone's shape, from its height and depth; a tablet shows it as it is.
+TEST_F(AudioHub, AClipIsWidenedToAPhonesScreenAndLeftAloneOnATablet) {
+    engine::Screen& screen = engine::Global<engine::Screen>();
+    screen.ReportSize(2160, 1080);
+    engine::Node* clips = engine::InstantiateTemplate("video/video_manager.json");
+    engine::Node* found = clips->FindDescendant("Intro");
+    ASSERT_NE(found, nullptr);
+    engine::Node& quad = *found;
+    // The diagonal of 2160 by 1080 pixels is about 2415 of them: 6.04 inches at 400 to the inch, 8.05 at 300.
+    for (const auto& [dotsPerInch, isTablet, widened] : {std::tuple(400.0f, false, engine::Vec3(32.0f, 9.0f, 16.0f)),
+                                                         {300.0f, true, engine::Vec3(1.0f, 9.0f, 16.0f)}}) {
+        screen.dpi = dotsPerInch;
+        quad.SetLocalScale({1.0f, 9.0f, 16.0f});
+        EXPECT_EQ(VideoManager::IsTablet(), isTablet) << dotsPerInch;
+        VideoManager::playVideo(VideoManager::clipName::Intro);
+        EXPECT_EQ(quad.LocalScale(), widened) << dotsPerInch;
+        VideoManager::StopVideo();
+        EXPECT_FALSE(VideoManager::Instance()->PlayStarted());
+        EXPECT_FALSE(quad.IsActive());
+    }
 }
 
 }  // namespace
