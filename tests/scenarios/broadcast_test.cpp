@@ -919,6 +919,64 @@ TEST_F(Broadcast, AFieldersErrorAndInjuryMarksEachFaceTheCameraWhenShownAlone) {
     centre->HideInjuryIcon();
 }
 
+// A high ball whistles as it flies, the higher the higher it is; a grounder never whistles.
+TEST_F(Broadcast, AHighBallWhistlesHigherTheHigherItIsAndAGrounderNever) {
+    // As the shipped sound gives them: the pitch on the ground, its rise for each metre and the height that ends it.
+    constexpr float kGroundPitch = 0.8f;
+    constexpr float kPitchPerMetre = 0.022f;
+    constexpr float kHighest = 36.0f;
+    constexpr float kReach = 2.5f;
+    struct Hit {
+        const char* name;
+        float speed;
+        float elevation;
+        float round;
+        bool whistles;
+    };
+    EnterMatch();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    const engine::Audio& mixer = engine::Global<engine::Audio>();
+    for (const Hit& hit :
+         {Hit{"fly to left centre", 36.0f, 34.0f, 60.0f, true}, Hit{"pop-up behind first", 22.0f, 62.0f, 10.0f, true},
+          Hit{"grounder", 30.0f, -8.0f, 45.0f, false}}) {
+        SCOPED_TRACE(hit.name);
+        ForceHits(hit.speed, hit.elevation, hit.round);
+        const int plays = _playsStarted;
+        int framesHeard = 0;
+        float worstPitch = 0.0f;
+        float highestPitch = 0.0f;
+        RunUntil(
+            [&] {
+                const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi();
+                for (const engine::Ref<engine::Voice>& voice : mixer.VoicesOf("sfx_gameplay_fly_ball")) {
+                    if (!ball || !voice->IsPlaying() || voice->IsFadingOut()) {
+                        continue;
+                    }
+                    ++framesHeard;
+                    // Out of a fielder's reach: the frame of a catch moves the ball after the sound has followed it.
+                    if (ball->GetPosition().y < kReach) {
+                        continue;
+                    }
+                    const float height = std::clamp(ball->GetPosition().y, 0.0f, kHighest);
+                    worstPitch =
+                        std::max(worstPitch, std::abs(voice->Pitch() - (kGroundPitch + height * kPitchPerMetre)));
+                    highestPitch = std::max(highestPitch, voice->Pitch());
+                    EXPECT_GT(voice->Volume(), 0.0f);
+                    EXPECT_LE(voice->Volume(), 1.0f);
+                }
+                return _playsStarted > plays;
+            },
+            "the next pitch", 60 * probe::kFramesPerSecond);
+        if (!hit.whistles) {
+            EXPECT_EQ(framesHeard, 0);
+            continue;
+        }
+        EXPECT_GT(framesHeard, 10);
+        EXPECT_LT(worstPitch, 0.001f) << "the pitch does not follow the ball's height";
+        EXPECT_GT(highestPitch, kGroundPitch + 5.0f * kPitchPerMetre) << "the pitch never rose";
+    }
+}
+
 TEST_F(Broadcast, ACrowdWithoutRallyMusicFadesNoCategoryBetweenHalfInnings) {
     EnterMatch();
     CrowdVO& crowd = *engine::FindComponent<CrowdVO>();
