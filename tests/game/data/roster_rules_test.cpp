@@ -748,5 +748,138 @@ TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
     EXPECT_EQ(RosterUtils::CreateUniqueName(taken), "???");
 }
 
+/// Slot numbers that run 1, 2, 3... down the whole lineup, batting order and bench alike.
+void ExpectSlotsInOrder(const CompleteRosterData& roster) {
+    for (const auto& lineup : roster.Lineups()) {
+        for (std::size_t index = 0; index < lineup.size(); ++index) {
+            EXPECT_EQ(lineup[index].LineupPosition, static_cast<int>(index) + 1);
+        }
+    }
+}
+
+// A man put on the bench joins the end of each lineup that lacks him, at his natural position; one who bats in a
+// lineup keeps his place there, which no bench move takes from him, and leaving the benches closes their gaps.
+TEST_F(RosterRules, TheBenchTakesAManWhereverHeIsMissingAndGivesHimUpOnlyFromTheBench) {
+    constexpr auto kBatsIn = eDatabaseLineupOrder::NL_LeftHanded;
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerPtr newcomer = roster->ReserveBatters().front();
+    ASSERT_FALSE(roster->Query.InBatterLineup(newcomer->Id()));
+    ASSERT_TRUE(roster::RemoveFirst(*roster->Reserves(), newcomer->Id()));
+    (*roster)[kBatsIn].front().PlayerId = newcomer->Id();
+    std::vector<std::size_t> lengths;
+    for (const auto& lineup : roster->Lineups()) {
+        lengths.push_back(lineup.size());
+    }
+
+    roster->Utils.AddToBench(*newcomer);
+    for (const eDatabaseLineupOrder order : kLineupOrders) {
+        const auto& lineup = (*roster)[order];
+        const std::size_t before = lengths[static_cast<std::size_t>(order)];
+        if (order == kBatsIn) {
+            EXPECT_EQ(lineup.size(), before);
+            EXPECT_EQ(lineup.front().PlayerId, newcomer->Id());
+            continue;
+        }
+        ASSERT_EQ(lineup.size(), before + 1) << engine::EnumName(order);
+        EXPECT_EQ(lineup.back().PlayerId, newcomer->Id());
+        EXPECT_EQ(lineup.back().ZarvoPosition, newcomer->NaturalPosition());
+    }
+    ExpectSlotsInOrder(*roster);
+    roster->Utils.AddToBench(*newcomer);
+    EXPECT_EQ((*roster)[eDatabaseLineupOrder::NL_RightHanded].size(), lengths.front() + 1) << "never twice";
+
+    EXPECT_FALSE(roster->Utils.RemoveFromBench(kBatsIn, *newcomer)) << "he bats there";
+    EXPECT_EQ((*roster)[kBatsIn].front().PlayerId, newcomer->Id());
+
+    // Out of the middle of a bench: the men after him move up one slot.
+    const auto& first = (*roster)[eDatabaseLineupOrder::NL_RightHanded];
+    ASSERT_GE(first.size(), std::size_t{ZarvoTeam::kRequiredFielders + 2});
+    const PlayerPtr middle = roster::Player(first[ZarvoTeam::kRequiredFielders].PlayerId);
+    EXPECT_TRUE(roster->Utils.RemoveFromBench(eDatabaseLineupOrder::NL_RightHanded, *middle));
+    EXPECT_LT(roster::IndexOfPlayer(first, middle->Id()), 0);
+    ExpectSlotsInOrder(*roster);
+
+    EXPECT_TRUE(roster->Utils.RemoveFromBench(*newcomer));
+    for (const eDatabaseLineupOrder order : kLineupOrders) {
+        EXPECT_EQ(roster::IndexOfPlayer((*roster)[order], newcomer->Id()) >= 0, order == kBatsIn)
+            << engine::EnumName(order);
+    }
+    ExpectSlotsInOrder(*roster);
+    EXPECT_FALSE(roster->Utils.RemoveFromBench(*newcomer)) << "no bench holds him any more";
+}
+
+// Handing a starter's places to a reserve leaves the reserve his own entry as well, and the starter with nothing.
+TEST_F(RosterRules, AManHandedAnothersPlacesKeepsHisOwnAndTheOtherIsLeftWithNone) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const int starter = (*roster)[eDatabaseLineupOrder::NL_RightHanded].front().PlayerId;
+    const int reserve = roster->ReserveBatters().front()->Id();
+    std::vector<std::pair<eDatabaseLineupOrder, int>> places;
+    for (const eDatabaseLineupOrder order : kLineupOrders) {
+        for (int index = 0; index < std::ssize((*roster)[order]); ++index) {
+            if ((*roster)[order][index].PlayerId == starter) {
+                places.emplace_back(order, index);
+            }
+        }
+    }
+
+    EXPECT_TRUE(roster->Utils.ReplacePlayerInLineups(starter, reserve));
+    EXPECT_GE(roster->Query.FindReserveIndex(reserve), 0);
+    for (const auto& [order, index] : places) {
+        EXPECT_EQ((*roster)[order][index].PlayerId, reserve) << engine::EnumName(order) << "/" << index;
+    }
+    EXPECT_FALSE(roster->Query.InBatterLineup(starter));
+    EXPECT_LT(roster->Query.FindReserveIndex(starter), 0);
+    EXPECT_LT(roster->Query.FindActivePitcherIndex(starter), 0);
+    EXPECT_FALSE(roster->Utils.ReplacePlayerInLineups(starter, reserve)) << "nothing of his is left to hand on";
+}
+
+// A man is parked in the reserves or the minors only once; the bench and the starters are no such place, and a
+// classic roster has no reserves to park him in.
+TEST_F(RosterRules, AManIsParkedOnceInAnAreaOffTheActiveRoster) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerPtr reserve = roster->ReserveBatters().front();
+    const RosterLists before = ListsOf(*roster);
+    for (const eRosterArea area : {eRosterArea::Bench, eRosterArea::Starter, eRosterArea::None}) {
+        roster->Utils.AddToNonActiveArea(*reserve, area);
+        EXPECT_EQ(ListsOf(*roster), before) << engine::EnumName(area);
+    }
+
+    ExpectError("AddToNonActiveArea Expecting to not be present already in area Reserve");
+    roster->Utils.AddToNonActiveArea(*reserve, eRosterArea::Reserve);
+    EXPECT_EQ(ListsOf(*roster), before);
+
+    ASSERT_TRUE(roster->Utils.RemoveFromReserves(*reserve));
+    EXPECT_FALSE(roster->Utils.RemoveFromReserves(*reserve));
+    roster->Utils.AddToNonActiveArea(*reserve, eRosterArea::Reserve);
+    EXPECT_EQ(roster->ReserveIds().back(), reserve->Id());
+
+    const auto classic = RosterOf(eTeam::HRB, kClassicRosterSize);
+    const RosterLists classicBefore = ListsOf(*classic);
+    ExpectError("AddToNonActiveArea Reserves specified but using Classic rosters");
+    classic->Utils.AddToNonActiveArea(*reserve, eRosterArea::Reserve);
+    EXPECT_EQ(ListsOf(*classic), classicBefore);
+}
+
+// A starter whose bench holds one healthy man, of whatever position, gives that man his place.
+TEST_F(RosterRules, AStarterGivesHisPlaceToTheOnlyManOnTheBenchWhateverHisPosition) {
+    constexpr auto kOrder = eDatabaseLineupOrder::NL_RightHanded;
+    const auto roster = RosterOf(eTeam::HRB);
+    const ZarvoTeam::LineupEntry starter = (*roster)[kOrder].front();
+    const int reliever = roster->Relief(true).front().PlayerId;
+    ASSERT_NE(roster::Player(reliever)->NaturalPosition(), starter.ZarvoPosition);
+    (*roster)[kOrder].resize(ZarvoTeam::kRequiredFielders);
+    (*roster)[kOrder].emplace_back(reliever, ZarvoTeam::kRequiredFielders + 1,
+                                   roster::Player(reliever)->NaturalPosition());
+
+    ASSERT_TRUE(roster->Utils.ReplaceActiveBatter(starter.PlayerId, false));
+    const auto& lineup = (*roster)[kOrder];
+    ASSERT_EQ(lineup.size(), std::size_t{ZarvoTeam::kRequiredFielders + 1});
+    EXPECT_EQ(lineup.front().PlayerId, reliever);
+    EXPECT_EQ(lineup.front().ZarvoPosition, starter.ZarvoPosition) << "the place keeps its position";
+    EXPECT_EQ(lineup.back().PlayerId, starter.PlayerId) << "the starter goes to the bench";
+    EXPECT_FALSE(roster->IsBatter(starter.PlayerId));
+    ExpectSlotsInOrder(*roster);
+}
+
 }  // namespace
 }  // namespace game
