@@ -1446,5 +1446,175 @@ TEST_F(SeasonHub, TheMouseAloneReachesTheHubTheCalendarAndASimulatedGame) {
     EXPECT_FALSE(engine::FindComponents<CalendarVariables>().empty());
 }
 
+// The calendar lays its month out under the weekdays: blank cells before the first and after the last day, each day
+// in its column, the next game marked as today; its arrows wrap round the month, and its steps go no further than the
+// months that hold the club's games.
+TEST_F(SeasonHub, TheCalendarLaysOutItsMonthByWeekdayWrapsItsArrowsAndStepsOnlyThroughTheSeason) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
+    CalendarVariables& calendar = *engine::FindComponents<CalendarVariables>().front();
+    const Season& season = TheSeason();
+    const ScheduledGames& schedule = season.UserSchedule();
+    ASSERT_FALSE(schedule.empty());
+    const int year = season.CurrentYear();
+    ASSERT_EQ(calendar.CurrentShownMonth(), season.NextGame()->Date().Month()) << "it opens on the next game's month";
+
+    const auto expectMonthLaidOut = [&calendar, year] {
+        const int month = calendar.CurrentShownMonth();
+        const int firstColumn = engine::DateTime(year, month, 1).DayOfWeek();
+        const int days = engine::DateTime::DaysInMonth(year, month);
+        ASSERT_EQ(calendar.Days().size(), std::size_t{CalendarVariables::kColumns * CalendarVariables::kRows});
+        for (int cell = 0; cell < std::ssize(calendar.Days()); ++cell) {
+            const CalendarDayVariable& day = *calendar.Days()[cell];
+            const int dayOfMonth = cell - firstColumn + 1;
+            if (dayOfMonth < 1 || dayOfMonth > days) {
+                EXPECT_TRUE(day.Data().IsBlankDay()) << month << ": cell " << cell;
+                EXPECT_STREQ(day.LookState(), "GameHide") << month << ": cell " << cell;
+                continue;
+            }
+            ASSERT_FALSE(day.Data().IsBlankDay()) << month << ": cell " << cell;
+            EXPECT_EQ(day.Data().GameDate->Day(), dayOfMonth) << month << ": cell " << cell;
+            EXPECT_EQ(day.Data().GameDate->Month(), month);
+        }
+        EXPECT_EQ(std::ssize(calendar.Buttons()), days) << "only the month's days are selectable";
+    };
+    expectMonthLaidOut();
+    const CalendarDayVariable* today = nullptr;
+    for (const auto& day : calendar.Days()) {
+        if (day->Data().HasGameScheduled() && day->Data().IsNextUnplayedGame()) {
+            today = day.Get();
+        }
+    }
+    ASSERT_NE(today, nullptr);
+    EXPECT_STREQ(today->LookState(), "GameToday");
+    EXPECT_EQ(calendar.FocusedDay(), today) << "the next game has the focus";
+
+    // Left from the first day goes round to the last, right from the last back to the first.
+    const int month = calendar.CurrentShownMonth();
+    const int days = engine::DateTime::DaysInMonth(year, month);
+    calendar.SetFocusedDate(engine::DateTime(year, month, 1), false);
+    Press(Key::Left);
+    RunFrames(5);
+    ASSERT_NE(calendar.FocusedDay(), nullptr);
+    EXPECT_EQ(calendar.FocusedDay()->Data().GameDate->Day(), days);
+    Press(Key::Right);
+    RunFrames(5);
+    EXPECT_EQ(calendar.FocusedDay()->Data().GameDate->Day(), 1);
+
+    // A step leaves the season's months only into the month after one whose last day holds a game.
+    const auto gameOnLastDay = [&schedule, year](int shown) {
+        return std::ranges::any_of(schedule, [shown, year](const auto& game) {
+            return game->Date().Month() == shown && game->Date().Day() == engine::DateTime::DaysInMonth(year, shown);
+        });
+    };
+    const int first = schedule.front()->Date().Month();
+    const int last = schedule.back()->Date().Month();
+    for (int step = 0; step < 12; ++step) {
+        calendar.ChangeMonthNext();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(calendar.CurrentShownMonth() == last ||
+                (calendar.CurrentShownMonth() == last + 1 && gameOnLastDay(last)))
+        << calendar.CurrentShownMonth();
+    expectMonthLaidOut();
+    for (int step = 0; step < 12; ++step) {
+        calendar.ChangeMonthPrevious();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(calendar.CurrentShownMonth() == first ||
+                (calendar.CurrentShownMonth() == first - 1 && gameOnLastDay(first)))
+        << calendar.CurrentShownMonth();
+    expectMonthLaidOut();
+}
+
+// A day cell writes a coming game's start on a twelve-hour clock with noon as 12, says home or away from the club's
+// side, and marks a played game won or lost from the club's side with the winner's runs first.
+TEST_F(SeasonHub, ACalendarDayShowsTheStartOnATwelveHourClockAndTheResultFromTheClubsSide) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
+    CalendarVariables& calendar = *engine::FindComponents<CalendarVariables>().front();
+    CalendarDayVariable* cell = nullptr;
+    for (const auto& day : calendar.Days()) {
+        if (!day->Data().IsBlankDay() && !day->Data().IsNextUnplayedGame()) {
+            cell = day.Get();
+            break;
+        }
+    }
+    ASSERT_NE(cell, nullptr);
+    const eTeam club = TheFranchise().UserTeam();
+    const eTeam other = club == eTeam::SOL ? eTeam::HRB : eTeam::SOL;
+    const engine::DateTime date = *cell->Data().GameDate;
+    const auto info = [cell] { return cell->GetNode().Find("Game/Info")->GetComponent<engine::Label>()->Text(); };
+    const auto mark = [cell] { return cell->GetNode().Find("Game/Mark")->GetComponent<engine::Label>()->Text(); };
+    const auto format = [](const char* key, int hour, const char* minute) {
+        return engine::FormatText(engine::Localize(key), hour, std::string(minute));
+    };
+
+    struct Start {
+        int hour;
+        int minute;
+        bool atHome;
+        int shownHour;
+        const char* shownMinute;
+    };
+    for (const Start start : {Start{12, 5, true, 12, "05"}, Start{19, 0, false, 7, "00"}, Start{13, 30, true, 1, "30"},
+                              Start{0, 10, false, 0, "10"}}) {
+        CalendarDayData data;
+        data.GameDate = date;
+        data.UserTeam = club;
+        data.ScheduledGame = std::make_shared<GameSchedule>(
+            start.atHome ? club : other, start.atHome ? other : club,
+            engine::DateTime(date.Year(), date.Month(), date.Day(), start.hour, start.minute));
+        cell->SetData(data);
+        const char* infoKey =
+            start.atHome ? "CalendarUnplayedHomeGameInfoFormat" : "CalendarUnplayedAwayGameInfoFormat";
+        EXPECT_EQ(info(), format(infoKey, start.shownHour, start.shownMinute)) << start.hour << ":" << start.minute;
+        EXPECT_EQ(mark(), engine::Localize(start.atHome ? "CalendarUnplayedHomeGameVS" : "CalendarUnplayedAwayGameVS"));
+        EXPECT_STREQ(cell->LookState(), "GameFuture");
+    }
+
+    // Played at home: the club won 5-2, then lost 2-5; away the same scores read from the visitors' side.
+    struct Result {
+        bool atHome;
+        int homeRuns;
+        int awayRuns;
+        const char* markKey;
+    };
+    for (const Result result :
+         {Result{true, 5, 2, "CalendarWinAbbreviation"}, Result{true, 2, 5, "CalendarLoseAbbreviation"},
+          Result{false, 5, 2, "CalendarLoseAbbreviation"}, Result{false, 2, 5, "CalendarWinAbbreviation"}}) {
+        CalendarDayData data;
+        data.GameDate = date;
+        data.UserTeam = club;
+        data.ScheduledGame =
+            std::make_shared<GameSchedule>(result.atHome ? club : other, result.atHome ? other : club, date);
+        data.GameScore = LWGameScore(result.homeRuns, result.awayRuns, true);
+        cell->SetData(data);
+        EXPECT_EQ(info(), engine::FormatText(engine::Localize("CalendarScoreFormat"), 5, 2));
+        EXPECT_EQ(mark(), engine::Localize(result.markKey)) << result.atHome << " " << result.homeRuns;
+        EXPECT_STREQ(cell->LookState(), "GamePast");
+    }
+
+    // A day without a game shows only its number.
+    CalendarDayData rest;
+    rest.GameDate = date;
+    cell->SetData(rest);
+    EXPECT_TRUE(info().empty());
+    EXPECT_TRUE(mark().empty());
+    EXPECT_STREQ(cell->LookState(), "GameNone");
+}
+
 }  // namespace
 }  // namespace game
