@@ -1616,5 +1616,70 @@ TEST_F(SeasonHub, ACalendarDayShowsTheStartOnATwelveHourClockAndTheResultFromThe
     EXPECT_STREQ(cell->LookState(), "GameNone");
 }
 
+// The notice of men ready to return names three of them and gives a line for the rest, who stay to be told; slots
+// left over are emptied and hidden.
+TEST_F(SeasonHub, TheNoticeOfMenReadyToReturnNamesThreeAndCountsTheRest) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
+    ASSERT_GE(players.size(), 6u);
+
+    struct Case {
+        int healed;
+        std::string others;
+    };
+    const Case cases[] = {
+        {1, ""},
+        {3, ""},
+        {4, engine::Localize("InjuryReturningOther")},
+        {6, engine::FormatText(engine::Localize("InjuryReturningOthers"), 3)},
+    };
+    for (const Case& test : cases) {
+        Season& season = TheSeason();
+        auto& healed = season.GetNewlyHealedList();
+        healed.clear();
+        for (int index = 0; index < test.healed; ++index) {
+            healed.push_back(std::make_shared<PlayerInjury>(players[index], eInjury::Illness, eBodySide::None,
+                                                            eInjurySeverity::Minor, 1.0f, season.GameTime()));
+        }
+        PopupUIView* shown = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyHealed);
+        ASSERT_NE(shown, nullptr);
+        shown->GetNode().SetActive(true);
+        shown->Init();
+        RunFrames(2);
+        const engine::Node& popup = engine::FindComponents<NewlyHealedPopupUIView>().front()->GetNode();
+        const auto label = [&popup](std::string_view path) {
+            const engine::Node* node = popup.Find(path);
+            return node != nullptr ? node->GetComponent<engine::Label>() : nullptr;
+        };
+        std::vector<std::string> names;
+        for (const int slot : {1, 2, 3}) {
+            const engine::Label* name = label(fmt::format("Window/Slot{0}/Name", slot));
+            ASSERT_NE(name, nullptr) << slot;
+            if (slot <= std::min(test.healed, 3)) {
+                EXPECT_TRUE(name->GetNode().IsActiveInHierarchy()) << test.healed << ": slot " << slot;
+                names.push_back(name->Text());
+            } else {
+                EXPECT_TRUE(name->Text().empty()) << test.healed << ": slot " << slot;
+                EXPECT_FALSE(name->GetNode().IsActiveInHierarchy()) << test.healed << ": slot " << slot;
+            }
+        }
+        for (int index = 0; index < std::min(test.healed, 3); ++index) {
+            const auto player = PlayerDataManager::Instance()->GetPlayerData(players[index]);
+            EXPECT_EQ(names.at(index), player->FirstName() + " " + player->LastName());
+        }
+        const engine::Label* others = label("Window/Others");
+        ASSERT_NE(others, nullptr);
+        EXPECT_EQ(others->Text(), test.others) << test.healed;
+        for (int index = 0; index < test.healed; ++index) {
+            EXPECT_EQ(healed[index]->ShownToUser(), index < 3) << test.healed << ": man " << index;
+        }
+        DismissPopups();
+        RunSeconds(0.5f);
+        ASSERT_FALSE(App::M().Popup().open());
+    }
+}
+
 }  // namespace
 }  // namespace game
