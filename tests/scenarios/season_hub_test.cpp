@@ -1681,5 +1681,25 @@ TEST_F(SeasonHub, TheNoticeOfMenReadyToReturnNamesThreeAndCountsTheRest) {
     }
 }
 
+// An intro played by the hub's template ends as the hub's own does, bringing its tiles up; an outro takes the hub off
+// the screen.
+TEST_F(SeasonHub, TheTemplatesIntroBringsTheTilesUpAndItsOutroTakesTheHubOff) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubView& view = *SeasonHubComponent::Current()->View();
+    SeasonHubVariables& hub = *view.MenuVariables();
+    ASSERT_NE(hub.MenuContainer(), nullptr);
+    hub.MenuContainer()->SetActive(false);
+
+    hub.OnAnimationCallback(static_cast<int>(SeasonHubVariables::eAnimationList::Intro));
+    EXPECT_TRUE(hub.MenuContainer()->IsActiveInHierarchy());
+
+    const engine::Ref<engine::Node> screen = view.UIObject();
+    ASSERT_TRUE(screen && screen->IsActiveInHierarchy());
+    hub.OnAnimationCallback(static_cast<int>(SeasonHubVariables::eAnimationList::Outro));
+    EXPECT_FALSE(screen->IsActive());
+}
+
 }  // namespace
 }  // namespace game

@@ -412,8 +412,19 @@ void SeasonHubView::Hide() {
 }
 
 void SeasonHubView::FinishHiding() {
+    if (_menuVariables) {
+        _menuVariables->OnAnimationFinished.RemoveAll(this);
+    }
     UIScreenView::Hide();
     OnLeft();
+}
+
+void SeasonHubView::OnAnimationFinished(SeasonHubVariables::eAnimationList clip) {
+    if (clip == SeasonHubVariables::eAnimationList::Intro) {
+        OnIntroFinished();
+    } else if (clip == SeasonHubVariables::eAnimationList::Outro) {
+        FinishHiding();
+    }
 }
 
 void SeasonHubView::DetermineScreenState() {
@@ -442,6 +453,9 @@ void SeasonHubView::LoadScreen() {
     if (_menuVariables->StandeeAnchor && _menuVariables->StandeeAnchor->Children().empty()) {
         segments.Instantiate(eElementID::SegmentStandee, _menuVariables->StandeeAnchor, true);
     }
+    // Each entry loads the screen again; the view listens to its template once.
+    _menuVariables->OnAnimationFinished.RemoveAll(this);
+    _menuVariables->OnAnimationFinished.Add(this, &SeasonHubView::OnAnimationFinished);
     RedrawView();
     _menuVariables->HubOpened();
     OnIntroFinished();

@@ -150,6 +150,8 @@ private:
     ENGINE_DESCRIBED(SeasonHubView);
 
     void OnIntroFinished();
+    /// The template's own animations may end the intro, or the outro, which takes the hub off the screen.
+    void OnAnimationFinished(SeasonHubVariables::eAnimationList clip);
     bool RunOnboarding();
     void OnPopupCurrentViewChanged();
     void UpdatePostSeasonNextTileTitle();
