@@ -1701,5 +1701,60 @@ TEST_F(SeasonHub, TheTemplatesIntroBringsTheTilesUpAndItsOutroTakesTheHubOff) {
     EXPECT_FALSE(screen->IsActive());
 }
 
+// The roster tile counts the newly hurt and names the first man ready to return, with a line for how many more are.
+TEST_F(SeasonHub, TheRosterTileCountsTheNewlyHurtAndNamesTheFirstManReadyWithALineForTheRest) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
+    ASSERT_GE(players.size(), 5u);
+    SeasonHubVariables& hub = *SeasonHubComponent::Current()->View()->MenuVariables();
+    constexpr std::string_view kTile = "Franchise/Club/Roster/Injuries/";
+    const auto path = [kTile](std::string_view rest) { return std::string(kTile) + std::string(rest); };
+    const auto first = PlayerDataManager::Instance()->GetPlayerData(players[2]);
+    const std::string ready = engine::FormatText(
+        engine::Localize("InjuryReadyToPlay"), engine::Characters(first->FirstName(), 0, 1) + " " + first->LastName());
+
+    struct Case {
+        int hurt;
+        int healed;
+        std::string others;
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {2, 1, ""},
+        {1, 2, engine::Localize("InjuryReadyToPlayOneOther")},
+        {0, 3, engine::FormatText(engine::Localize("InjuryReadyToPlayOthers"), 2)},
+    };
+    for (const Case& test : cases) {
+        Season& season = TheSeason();
+        season.GetNewlyInjuredList().clear();
+        season.GetNewlyHealedList().clear();
+        for (int index = 0; index < test.hurt; ++index) {
+            season.GetNewlyInjuredList()[players[index]] = true;
+        }
+        for (int index = 0; index < test.healed; ++index) {
+            season.GetNewlyHealedList().push_back(
+                std::make_shared<PlayerInjury>(players[2 + index], eInjury::Illness, eBodySide::None,
+                                               eInjurySeverity::Minor, 1.0f, season.GameTime()));
+        }
+        hub.UpdateRosterTile();
+        const std::string label = fmt::format("{0} hurt, {1} healed", test.hurt, test.healed);
+        EXPECT_EQ(IsShown(path("Head/Indicator")), test.hurt > 0) << label;
+        EXPECT_EQ(IsShown(path("Head/Count")), test.hurt > 0) << label;
+        if (test.hurt > 0) {
+            EXPECT_EQ(TextOf(path("Head/Count")), engine::FormatText(engine::Localize("InjuryCount"), test.hurt));
+        }
+        EXPECT_EQ(IsShown(path("Ready")), test.healed > 0) << label;
+        if (test.healed > 0) {
+            EXPECT_EQ(TextOf(path("Ready")), ready) << label;
+        }
+        EXPECT_EQ(IsShown(path("Others")), test.healed > 1) << label;
+        if (test.healed > 1) {
+            EXPECT_EQ(TextOf(path("Others")), test.others) << label;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

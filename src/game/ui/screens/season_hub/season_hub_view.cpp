@@ -235,8 +235,11 @@ void SeasonHubVariables::UpdateRosterTile() {
     SetShown(ReadyToReturnLabel.Get(), first != nullptr);
     SetShown(ReadyToReturnOthers.Get(), first != nullptr && healed.size() > 1);
     if (first) {
+        // The tile is narrow: the first man is named by the initial of his first name and his last name.
+        const std::string initial =
+            first->FirstName().empty() ? std::string() : engine::Characters(first->FirstName(), 0, 1) + " ";
         SetLabel(ReadyToReturnLabel.Get(),
-                 engine::FormatText(engine::Localize("InjuryReadyToPlay"), InitialAndLastName(*first)));
+                 engine::FormatText(engine::Localize("InjuryReadyToPlay"), initial + first->LastName()));
         SetLabel(ReadyToReturnOthers.Get(), healed.size() == 2
                                                 ? engine::Localize("InjuryReadyToPlayOneOther")
                                                 : engine::FormatText(engine::Localize("InjuryReadyToPlayOthers"),
