@@ -1756,5 +1756,58 @@ TEST_F(SeasonHub, TheRosterTileCountsTheNewlyHurtAndNamesTheFirstManReadyWithALi
     }
 }
 
+// The notices owed after a simulation come one at a time and never over another popup: one popup for each man newly
+// hurt, in turn, then the one of the men ready to return; each man is told once.
+TEST_F(SeasonHub, TheHubTellsEachManNewlyHurtInTurnAndThenTheMenReadyToReturn) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
+    ASSERT_GE(players.size(), 4u);
+    Season& season = TheSeason();
+    for (int index = 0; index < 3; ++index) {
+        season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+            players[index], eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, season.GameTime()));
+        season.GetNewlyInjuredList()[players[index]] = false;
+    }
+    season.GetNewlyHealedList().push_back(std::make_shared<PlayerInjury>(
+        players[3], eInjury::Illness, eBodySide::None, eInjurySeverity::Minor, 1.0f, season.GameTime()));
+    SeasonHubComponent::Current()->View()->DispatchEvent(UIEventID::eSeasonHubNewlyInjured);
+
+    std::vector<std::string> told;
+    const PopupUIView* last = nullptr;
+    bool wasOpen = false;
+    for (int frame = 0; frame < kHubLoadFrames && told.size() < 4; ++frame) {
+        int notices = 0;
+        for (const auto* popup : engine::FindComponents<NewlyInjuredPopupUIView>()) {
+            notices += popup->GetNode().IsActiveInHierarchy() ? 1 : 0;
+        }
+        for (const auto* popup : engine::FindComponents<NewlyHealedPopupUIView>()) {
+            notices += popup->GetNode().IsActiveInHierarchy() ? 1 : 0;
+        }
+        ASSERT_LE(notices, 1) << "two notices at once after " << told.size();
+        const bool open = App::M().Popup().open();
+        const PopupUIView* popup = open ? App::M().Popup().View() : nullptr;
+        if (popup != nullptr && (!wasOpen || popup != last)) {
+            last = popup;
+            if (popup->GetComponent<NewlyInjuredPopupUIView>() != nullptr) {
+                told.emplace_back("hurt");
+            } else if (popup->GetComponent<NewlyHealedPopupUIView>() != nullptr) {
+                told.emplace_back("ready");
+            }
+            RunSeconds(0.5f);
+            Press(Key::Enter);
+        }
+        wasOpen = open;
+        RunFrame();
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"hurt", "hurt", "hurt", "ready"}));
+    RunSeconds(2.0f);
+    EXPECT_FALSE(App::M().Popup().open()) << "a notice more than owed";
+    EXPECT_TRUE(std::ranges::all_of(season.GetNewlyInjuredList(), [](const auto& entry) { return entry.second; }));
+    EXPECT_TRUE(season.GetNewlyHealedList().front()->ShownToUser());
+    EXPECT_TRUE(NewlyInjuredPopupUIView::IsDisplayCompleted());
+}
+
 }  // namespace
 }  // namespace game
