@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -852,6 +853,14 @@ TEST_F(RosterRules, AManIsParkedOnceInAnAreaOffTheActiveRoster) {
     EXPECT_FALSE(roster->Utils.RemoveFromReserves(*reserve));
     roster->Utils.AddToNonActiveArea(*reserve, eRosterArea::Reserve);
     EXPECT_EQ(roster->ReserveIds().back(), reserve->Id());
+
+    // Sent down, a minor leaguer called up is no longer recorded as one; an id without a record is passed over.
+    const PlayerPtr rookie = roster::Player(roster->Minors().front());
+    roster->OriginalRosterArea().Set(*rookie, eRosterArea::Minors);
+    constexpr int kNobody = 987654;
+    roster->Utils.SendToMinors(std::array{kNobody, rookie->Id()});
+    eRosterArea recorded = eRosterArea::None;
+    EXPECT_FALSE(roster->OriginalRosterArea().TryGet(*rookie, recorded));
 
     const auto classic = RosterOf(eTeam::HRB, kClassicRosterSize);
     const RosterLists classicBefore = ListsOf(*classic);

@@ -146,7 +146,10 @@ void CompleteRosterUtils::SendToMinors(const PlayerData& player) {
 
 void CompleteRosterUtils::SendToMinors(std::span<const int> players) {
     for (const int playerId : players) {
-        SendToMinors(*roster::Player(playerId));
+        // An id that no record answers to, left behind by an earlier roster, has no area to forget.
+        if (const PlayerPtr player = roster::Player(playerId)) {
+            SendToMinors(*player);
+        }
     }
 }
 
