@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/io/global_storage.h"
+#include "game/audio/ui_sound.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
@@ -1807,6 +1808,29 @@ TEST_F(SeasonHub, TheHubTellsEachManNewlyHurtInTurnAndThenTheMenReadyToReturn) {
     EXPECT_TRUE(std::ranges::all_of(season.GetNewlyInjuredList(), [](const auto& entry) { return entry.second; }));
     EXPECT_TRUE(season.GetNewlyHealedList().front()->ShownToUser());
     EXPECT_TRUE(NewlyInjuredPopupUIView::IsDisplayCompleted());
+}
+
+// The simulate key acts only on the next game's tile: elsewhere it buzzes and asks nothing.
+TEST_F(SeasonHub, TheSimulateKeyOffTheNextGamesTileBuzzesAndAsksNothing) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const int before = UserGames();
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Z);
+    RunFrames(2);
+    EXPECT_TRUE(UISound::IsPlaying(UISound::SoundType::eError, UISound::SoundEvent::eGeneric));
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning());
+    EXPECT_EQ(UserGames(), before);
+
+    // Back on the next game's tile the same key asks whether to simulate it.
+    Press(Key::Up);
+    RunFrames(5);
+    Press(Key::Z);
+    RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kHubLoadFrames);
 }
 
 }  // namespace
