@@ -32,11 +32,13 @@
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_assets.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/object_page.h"
 #include "game/localization/localization_manager.h"
@@ -69,6 +71,7 @@
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/hud/hud_player_cards.h"
@@ -1831,6 +1834,34 @@ TEST_F(SeasonHub, TheSimulateKeyOffTheNextGamesTileBuzzesAndAsksNothing) {
     RunFrames(5);
     Press(Key::Z);
     RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kHubLoadFrames);
+}
+
+// With a hurt man in a lineup the hub simulates nothing: its question is to fix the roster, and its button leads to
+// the reserves.
+TEST_F(SeasonHub, WithAHurtStarterTheSimulateKeyAsksToFixTheRosterAndLeadsToTheReserves) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    const auto team = FranchiseUserTeam(TheFranchise());
+    ASSERT_NE(team, nullptr);
+    const auto roster = team->GetCompleteRosterData(TheSeason().RosterSize());
+    const int starter = (*roster)[eDatabaseLineupOrder::NL_RightHanded].front().PlayerId;
+    Season& season = TheSeason();
+    season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(starter, eInjury::AnkleSprain, eBodySide::Left,
+                                                                      eInjurySeverity::Minor, 6.0f, season.GameTime()));
+    ASSERT_TRUE(SeasonHubComponent::MustFixRoster());
+    const int before = UserGames();
+
+    Press(Key::Z);
+    RunUntil([] { return App::M().Popup().open(); }, "the question", kHubLoadFrames);
+    RunSeconds(0.5f);
+    const auto* question = dynamic_cast<const GenericPopupUIView*>(App::M().Popup().View());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->PopupDescription().Text(), engine::Localize("IllegalRosterDesc"));
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
+    EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning());
+    EXPECT_EQ(UserGames(), before);
 }
 
 }  // namespace
