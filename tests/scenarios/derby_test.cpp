@@ -22,6 +22,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/graphics.h"
@@ -1538,6 +1539,79 @@ TEST_F(Derby, AHomeRunBouncesOffTheStandsThatStandBehindSomethingElseOnItsWay) {
     EXPECT_NE(ball->Trajectory(), path) << "it bounced off the stand behind the screen";
     engine::Destroy(screen);
     engine::Destroy(stand);
+}
+
+/// What a ball makes of the batter's verdict: a slow ball up the middle is pulled aside, its length is cut to a tenth
+/// of a foot, and the turn hears at once of a ball far foul or short, of a long fair one only when it comes down, and
+/// of a miss on the next frame.
+TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowOneAsideFromTheMiddle) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+
+    // Seventy degrees round from centre field towards third, well beyond the foul line.
+    const float farFoul = (45.0f + 70.0f) * engine::kPi / 180.0f;
+    struct Case {
+        const char* what;
+        engine::Vec3 velocity;
+        float launchDegrees;
+        bool wasHit;
+        engine::Vec3 solvedVelocity;
+        bool reportedAtOnce;
+    };
+    const Case cases[] = {
+        {"slow up the middle", {20.0f, 4.0f, 18.0f}, 10.0f, true, {13.0f, 4.0f, 18.0f}, true},
+        {"slow up the middle, lofted", {20.0f, 4.0f, 18.0f}, 19.0f, true, {20.0f, 4.0f, 18.0f}, true},
+        {"long to centre", {25.0f, 20.0f, 25.0f}, 29.0f, true, {25.0f, 20.0f, 25.0f}, false},
+        {"long and far foul",
+         {35.0f * std::cos(farFoul), 20.0f, 35.0f * std::sin(farFoul)},
+         30.0f,
+         true,
+         {35.0f * std::cos(farFoul), 20.0f, 35.0f * std::sin(farFoul)},
+         true},
+        {"missed", {0.0f, 0.0f, 0.0f}, 0.0f, false, {0.0f, 0.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Node* node = engine::CreateNode("TestBall");
+        node->SetPosition({0.0f, 1.0f, 0.0f});
+        node->AddComponent<engine::RigidBody>()->SetUseGravity(false);
+        auto* ball = node->AddComponent<DerbyVozazezi>();
+        std::optional<DerbyHitInfoData> reported;
+        ball->OnBallHitGround = [&reported](const DerbyHitInfoData& hit) { reported = hit; };
+
+        DerbyHitInfoData hit;
+        hit.hitResult = c.wasHit ? HitResult::Hit : HitResult::Strike;
+        hit.hitVelocity = c.velocity;
+        hit.verticalLaunchAngle = c.launchDegrees;
+        ball->InterpretHitResult(hit, c.wasHit, true, true);
+        EXPECT_EQ(reported.has_value(), c.reportedAtOnce) << "reported within the verdict";
+        EXPECT_EQ(hit.hitVelocity, c.solvedVelocity);
+
+        if (!c.wasHit) {
+            EXPECT_EQ(hit.hitResult, HitResult::Strike);
+            EXPECT_EQ(hit.VozazeziTrajectory(), nullptr);
+            RunFrame();
+            EXPECT_TRUE(reported.has_value()) << "a miss is told on the next frame";
+        } else {
+            ASSERT_NE(hit.VozazeziTrajectory(), nullptr);
+            const auto& path = *hit.VozazeziTrajectory();
+            const float feet =
+                engine::Distance(path.GetPosition(path.FirstBounceTime()), path.GetStartPosition()) * 3.28084f;
+            EXPECT_LE(hit.distance, feet);
+            EXPECT_GT(hit.distance, feet - 0.1f) << "cut, not rounded, to a tenth";
+            EXPECT_NEAR(hit.distance * 10.0f, std::round(hit.distance * 10.0f), 1e-2f);
+            if (!c.reportedAtOnce) {
+                RunFrame();
+                EXPECT_FALSE(reported.has_value()) << "not while the ball is in the air";
+                RunUntil([&reported] { return reported.has_value(); }, "the ball down", 10 * kFramesPerSecond);
+                EXPECT_GE(engine::Time::Now(), ball->TimeOfFirstBounce());
+            }
+            ASSERT_TRUE(reported.has_value());
+            EXPECT_EQ(reported->distance, hit.distance);
+        }
+        engine::Destroy(node);
+        RunFrame();
+    }
 }
 
 TEST_F(Derby, TheMouseSwingsAtThePitchesAndPausesWithTheButtonsOfItsTurn) {
