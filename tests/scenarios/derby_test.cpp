@@ -1614,6 +1614,35 @@ TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowO
     }
 }
 
+/// A screen between turns tells the derby that it is done once when it finishes in place, and every time it is switched
+/// off while the derby runs.
+TEST_F(Derby, AScreenTellsItsEndOnceWhenItFinishesInPlaceAndWheneverItIsSwitchedOff) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    std::vector<bool> reports;
+    const auto screen = [&reports] {
+        auto* finished = engine::CreateNode("TestScreen")->AddComponent<HRD_UIFinishedCallback>();
+        finished->SetFinishCallback([&reports](bool disabledOrDestroyed) { reports.push_back(disabledOrDestroyed); });
+        return finished;
+    };
+
+    HRD_UIFinishedCallback* inPlace = screen();
+    inPlace->CallAndClearFinishCallback();
+    inPlace->CallAndClearFinishCallback();
+    inPlace->GetNode().SetActive(false);
+    EXPECT_EQ(reports, std::vector<bool>{false});
+
+    reports.clear();
+    HRD_UIFinishedCallback* switchedOff = screen();
+    switchedOff->GetNode().SetActive(false);
+    switchedOff->GetNode().SetActive(true);
+    switchedOff->GetNode().SetActive(false);
+    EXPECT_EQ(reports, (std::vector<bool>{true, true}));
+
+    engine::Destroy(&inPlace->GetNode());
+    engine::Destroy(&switchedOff->GetNode());
+    RunFrame();
+}
+
 TEST_F(Derby, TheMouseSwingsAtThePitchesAndPausesWithTheButtonsOfItsTurn) {
     StartDerby(1, 240.0f, {Control::P1, Control::COM});
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
