@@ -258,7 +258,7 @@ TEST_F(FreeAgentsScreen, EachListHasTheTitlesOfTheManShownAboveIt) {
 
 TEST_F(FreeAgentsScreen, AControllerSignsALegendAndThePoolChosenOutlastsTheVisit) {
     probe::BootToMainMenu(*this);
-    App::M().FreeAgents().SetValue(eFreeAgentsPage::FreeAgents);
+    App::M().FreeAgents().SetValue(eFreeAgentsType::FreeAgents);
     OpenScreen();
     Press(PadButton::Right);
     ASSERT_TRUE(View().IsFreeAgentsHighlighted());

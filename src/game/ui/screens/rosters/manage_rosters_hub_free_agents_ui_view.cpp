@@ -137,7 +137,7 @@ void ManageRostersHubFreeAgentsUIView::HandleFreeAgentStep(StepperEvent event) {
         FreeAgentsModel& pools = App::M().FreeAgents();
         pools.HandleStepperEvent(event);
         if (ManageRostersHubFreeAgentsComponent* component = _view->FreeAgentsComponent()) {
-            component->SetCurrentFreeAgentsType(static_cast<eFreeAgentsType>(pools.GetValueIndex()));
+            component->SetCurrentFreeAgentsType(pools.GetValue());
         }
     }
     StartRoutine(SyncSteppers());

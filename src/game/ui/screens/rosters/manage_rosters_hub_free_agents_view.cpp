@@ -76,7 +76,7 @@ void ManageRostersHubFreeAgentsView::PrepareScreen() {
     const std::vector<int> ids = players.GetAllPlayerIds();
     _pools = FreeAgentPools::Build(ids, clubs, [&players](int id) { return players.GetPlayerData(id); });
     ManageRostersHubFreeAgentsComponent* component = FreeAgentsComponent();
-    component->SetCurrentFreeAgentsType(static_cast<eFreeAgentsType>(App::M().FreeAgents().GetValueIndex()));
+    component->SetCurrentFreeAgentsType(App::M().FreeAgents().GetValue());
     component->SetDefaultCity();
     if (_uiView) {
         _uiView->ShowSteppers();

@@ -473,7 +473,7 @@ void ReplacePlayersPrefabVariables::OnStart() {
 
     // Both the stepper and the list begin on the free agents, whatever page the model was left on.
     FreeAgentsModel& pages = App::M().FreeAgents();
-    pages.SetValue(eFreeAgentsPage::FreeAgents);
+    pages.SetValue(eFreeAgentsType::FreeAgents);
     TeamPositionModel& positions = App::M().TeamPosition();
     for (auto [stepper, model] : {std::pair<UIButtonStepper*, Model*>{_pageStepper.Get(), &pages},
                                   std::pair<UIButtonStepper*, Model*>{_positionStepper.Get(), &positions}}) {

@@ -35,7 +35,7 @@ class RosterRowInfo;
 class UIButtonStepper;
 
 /// The page of the screen that lists one of the franchise's pools of signable players.
-using eReplacePlayersPage = eFreeAgentsPage;
+using eReplacePlayersPage = eFreeAgentsType;
 
 /// The rules and the writes of signing free agents and former players into the user club's reserves and releasing
 /// them from there. Every confirmed change is written into the franchise and the club and saved at once.

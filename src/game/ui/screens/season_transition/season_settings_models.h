@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/core/data/enum.h"
+#include "game/season/franchise/free_agent_pools.h"
 #include "game/ui/models/stepper_model.h"
 
 namespace game {
 
-/// The pools of players that a franchise club may sign: free agents, legends of the past and modern alumni.
-ENGINE_ENUM(eFreeAgentsPage, FreeAgents, AlumniLegends, AlumniModern);
-
-class FreeAgentsModel : public StepperModel<eFreeAgentsPage> {
+/// The stepper over the pools of players that a club may sign: free agents, legends of the past and modern alumni.
+class FreeAgentsModel : public StepperModel<eFreeAgentsType> {
 public:
     FreeAgentsModel()
-        : StepperModel({eFreeAgentsPage::FreeAgents, eFreeAgentsPage::AlumniLegends, eFreeAgentsPage::AlumniModern}) {}
+        : StepperModel({eFreeAgentsType::FreeAgents, eFreeAgentsType::AlumniLegends, eFreeAgentsType::AlumniModern}) {}
     std::vector<CommonButtonData> GetCommonDataArray() override;
 };
 
