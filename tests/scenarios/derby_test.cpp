@@ -89,6 +89,7 @@
 #include "game/ui/screens/derby/derby_ui.h"
 #include "game/ui/screens/derby/hrd_brackets.h"
 #include "game/ui/screens/derby/hrd_hit_overlay.h"
+#include "game/ui/screens/derby/hrd_hud.h"
 #include "game/ui/screens/derby/hrd_round_screens.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/options/settings_models.h"
@@ -1641,6 +1642,48 @@ TEST_F(Derby, AScreenTellsItsEndOnceWhenItFinishesInPlaceAndWheneverItIsSwitched
     engine::Destroy(&inPlace->GetNode());
     engine::Destroy(&switchedOff->GetNode());
     RunFrame();
+}
+
+/// The HUD of the first turn: its clock waits for the intro flight, then reads minutes and seconds; the person is
+/// marked with his number as the one who bats, the computer with its mark, and what has not been batted yet reads "-".
+TEST_F(Derby, TheHudsClockWaitsForTheIntroFlightAndItsSlotsMarkThePersonAtBatAndTheComputer) {
+    StartDerby(1, 125.9f, {Control::P1, Control::COM});
+    const auto hud = [] {
+        const auto* screens = dynamic_cast<const DerbyUI*>(DerbyGame::Instance()->derbyUI());
+        return screens != nullptr ? screens->InGameHUDInstance() : nullptr;
+    };
+    const auto text = [&hud](const char* name) {
+        const engine::Node* node = Player::FindChildRecursive(*hud(), name);
+        return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string("(missing)");
+    };
+    const auto shown = [&hud](const char* name) {
+        const engine::Node* node = Player::FindChildRecursive(*hud(), name);
+        return node != nullptr && node->IsActiveInHierarchy();
+    };
+    PlayUntil([&hud] { return hud() != nullptr && hud()->IsActiveInHierarchy(); }, "the HUD of the first turn", 60);
+    ASSERT_TRUE(DerbyGame::Instance()->cameraSplineInProgress) << "the intro flight";
+    RunFrame();
+    EXPECT_EQ(text("Timer"), "--:--") << DerbyGame::Instance()->DerbyGameTimeRemaining() << " s left";
+
+    // The turn's clock starts once the flight is over.
+    RunUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return !derby->cameraSplineInProgress && derby->DerbyGameTimeRemaining() > 0.0f &&
+                   derby->DerbyGameTimeRemaining() < 125.9f;
+        },
+        "the turn's clock", 60 * kFramesPerSecond);
+    RunFrame();
+    EXPECT_EQ(text("Timer"), "02:05");
+    EXPECT_EQ(text("P1Number"), "[user]1");
+    EXPECT_TRUE(shown("P1Token"));
+    EXPECT_FALSE(shown("P1Cpu"));
+    EXPECT_TRUE(shown("P1Batting"));
+    EXPECT_FALSE(shown("P2Token"));
+    EXPECT_TRUE(shown("P2Cpu"));
+    EXPECT_FALSE(shown("P2Batting"));
+    EXPECT_EQ(text("P2HR"), "-");
+    EXPECT_EQ(text("P2Longest"), "-");
 }
 
 TEST_F(Derby, TheMouseSwingsAtThePitchesAndPausesWithTheButtonsOfItsTurn) {
