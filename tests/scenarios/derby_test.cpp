@@ -1686,6 +1686,27 @@ TEST_F(Derby, TheHudsClockWaitsForTheIntroFlightAndItsSlotsMarkThePersonAtBatAnd
     EXPECT_EQ(text("P2Longest"), "-");
 }
 
+/// The intro flight opens a derby game: the second turn of the game begins behind the batter at once.
+TEST_F(Derby, OnlyTheFirstTurnOfADerbyGameOpensWithTheIntroFlight) {
+    StartDerby(1, 20.0f, {Control::P1, Control::P1});
+    engine::Trackable listener;
+    int turns = 0;
+    std::vector<int> introsAtTurn;
+    DerbyGame::Events().DerbyTurnStart.Add(&listener, [&turns](engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>,
+                                                               engine::Ref<DerbyCatcher>) { ++turns; });
+    DerbyGame::Events().OnCameraChange.Add(&listener,
+                                           [&turns, &introsAtTurn](DerbyCameraState, DerbyCameraState current) {
+                                               if (current == DerbyCameraState::HRDIntro) {
+                                                   introsAtTurn.push_back(turns);
+                                               }
+                                           });
+    PlayUntil([&turns] { return turns == 2; }, "the second turn", 120);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(DerbyGame::Instance()->cameraSplineInProgress);
+    EXPECT_EQ(DerbyGame::Instance()->cameraManager()->CurrentState(), DerbyCameraState::Batting);
+    EXPECT_EQ(introsAtTurn, std::vector<int>{1});
+}
+
 TEST_F(Derby, TheMouseSwingsAtThePitchesAndPausesWithTheButtonsOfItsTurn) {
     StartDerby(1, 240.0f, {Control::P1, Control::COM});
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
