@@ -1068,6 +1068,46 @@ TEST_F(FranchiseRosterMoves, ACatcherTradedForACatcherTakesHisPlaceWhenNoReserve
     EXPECT_EQ(LeagueFaults(franchise), "");
 }
 
+// Traded reserves lead the reserves of their new clubs, the last of a side first; only the user's club takes note of a
+// hurt newcomer, and a man whom the user's club trades away leaves its notices of the newly hurt and the newly healed.
+TEST_F(FranchiseRosterMoves, TradedReservesLeadTheirNewClubsReservesAndOnlyTheUsersClubNoticesAHurtNewcomer) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    Season& season = *franchise.CurrentSeason();
+    const eTeam other = eTeam::SOL;
+    const auto clubOf = [&season](eTeam team) {
+        return SimulationDataManager::Instance()->GetZarvoTeam(team, season.RosterType());
+    };
+    const auto firstTwo = [](const std::vector<int>& ids) { return std::vector(ids.begin(), ids.begin() + 2); };
+    ASSERT_GE(clubOf(eTeam::HRB)->ReservePlayers().size(), 3u);
+    ASSERT_GE(clubOf(other)->ReservePlayers().size(), 3u);
+    const std::vector<int> ours = firstTwo(clubOf(eTeam::HRB)->ReservePlayers());
+    const std::vector<int> theirs = firstTwo(clubOf(other)->ReservePlayers());
+
+    const auto hurt = [](int id) {
+        return std::make_shared<PlayerInjury>(id, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 5,
+                                              engine::DateTime(2019, 5, 1));
+    };
+    TradeSide user = TradeSide::Of(ours);
+    TradeSide offered = TradeSide::Of(theirs);
+    ASSERT_EQ(user.players.size(), 2u);
+    ASSERT_EQ(offered.players.size(), 2u);
+    user.injuries[0] = hurt(ours[0]);
+    offered.injuries[1] = hurt(theirs[1]);
+    season.GetNewlyInjuredList()[ours[1]] = true;
+    season.GetNewlyHealedList().push_back(hurt(ours[1]));
+
+    ASSERT_TRUE(FranchiseTrade(franchise, season).Execute(eTeam::HRB, user, other, offered));
+    EXPECT_EQ(firstTwo(clubOf(eTeam::HRB)->ReservePlayers()), (std::vector{theirs[1], theirs[0]}));
+    EXPECT_EQ(firstTwo(clubOf(other)->ReservePlayers()), (std::vector{ours[1], ours[0]}));
+    EXPECT_EQ(franchise.PlayerTrades()->FindTradeInfo(ours[0])->Team(), other);
+    EXPECT_EQ(franchise.PlayerTrades()->FindTradeInfo(theirs[0])->Team(), eTeam::HRB);
+    EXPECT_EQ(season.GetNewlyInjuredList(), (std::map<int, bool>{{theirs[1], true}}))
+        << "the hurt newcomer of the user's club, and neither man who left it";
+    EXPECT_TRUE(
+        std::ranges::none_of(season.GetNewlyHealedList(), [&](const auto& injury) { return injury->Id() == ours[1]; }));
+    EXPECT_EQ(LeagueFaults(franchise), "");
+}
+
 /// Not a check: writes the pictures of the trade screen at the two sizes that the look is judged at into the folder of
 /// ZARVO_SHOTS. Run with --gtest_also_run_disabled_tests.
 TEST_F(FranchiseRosterMoves, DISABLED_Pictures) {
