@@ -46,7 +46,8 @@ TEST_F(MatchSetup, ASideThatChangedClubsWearsItsOwnClubsUniform) {
     EXPECT_EQ(setup.GetUniform(TeamSide::Away), Database().GetVexaTeamInfo(eTeam::HRB)->AwayUniform());
 }
 
-// Ranked always plays the mercy rule and nobody may change it; a derby has no such option at all.
+// Ranked always plays the mercy rule and nobody may change it; a derby has no such option at all. Outside a match an
+// exhibition has nobody in the field whose option would show the indicator.
 TEST_F(MatchSetup, EachModeKeepsItsOwnMercyRuleAndFlyBallIndicator) {
     struct ModeCase {
         eGameMode mode;
@@ -67,9 +68,7 @@ TEST_F(MatchSetup, EachModeKeepsItsOwnMercyRuleAndFlyBallIndicator) {
         setup.SetMercyRule(true);
         EXPECT_EQ(setup.IsMercyRuleOn(), test.storesMercyRule);
         EXPECT_EQ(setup.GetMercyRule(), test.playsMercyRule);
-        if (test.mode != eGameMode::Exhibition) {
-            EXPECT_EQ(setup.IsFlyBallIndicatorOn(), test.showsFlyBallIndicator);
-        }
+        EXPECT_EQ(setup.IsFlyBallIndicatorOn(), test.showsFlyBallIndicator);
     }
 }
 

@@ -160,6 +160,10 @@ void GameSetup::SetMercyRule(bool isOn) {
 bool GameSetup::IsFlyBallIndicatorOn() const {
     // A tutorial's exhibition is not saved, but it shows the indicator as any exhibition does.
     if (_gameMode == eGameMode::Exhibition || IsSeasonMode()) {
+        // Before the match, or after it, no side is in the field, and so nobody's option applies.
+        if (!BallGameModel::IsValid()) {
+            return false;
+        }
         const auto& user = GetUserDefense();
         return user && user->Options()->BallHeightIndicator() != eBallHeightIndicator::Off;
     }
