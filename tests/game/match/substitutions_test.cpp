@@ -9,10 +9,15 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/data/injuries/injury_enums.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/trees/pitcher_bt.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/at_bat.h"
@@ -190,6 +195,78 @@ TEST_F(Substitutions, FieldersRunnersAndBattersFromTheBenchTakeThePlaceAndHaveOn
     EXPECT_EQ(runnerChanges.size(), 1U);
     EXPECT_TRUE(batterChanges.empty());
     EXPECT_TRUE(pitcherChanges.empty());
+}
+
+/// The match's injury lists, which a season's match takes from its season, empty for both sides.
+void GiveBothSidesInjuryLists() {
+    GameSetup& setup = GameSetup::Current();
+    setup.RestoreInjuriesFromInprogress(std::make_shared<TeamPlayerInjuries>(setup.GetTeam(TeamSide::Home)),
+                                        std::make_shared<TeamPlayerInjuries>(setup.GetTeam(TeamSide::Away)));
+}
+
+std::shared_ptr<PlayerInjury> InjuryOf(int playerId, eInjury injury, float days) {
+    return std::make_shared<PlayerInjury>(playerId, injury, eBodySide::Left, eInjurySeverity::Minor, days,
+                                          GameSetup::Current().GetGameTime());
+}
+
+// The man at the plate is among the runners, the pitcher among the fielders: each is marked where he stands. A second
+// injury of one man in one game takes the place of the first; a man on the bench is only put on the list.
+TEST_F(Substitutions, AnInjuryIsListedForHisSideAndMarkedOverTheManWhereverHeStands) {
+    GiveBothSidesInjuryLists();
+    RunUntil([this] { return model.CurrentBatter() != nullptr; }, "the batter", 5 * probe::kFramesPerSecond);
+    const TeamSide batting = model.GetOffenseSide();
+    const TeamSide fielding = model.GetDefenseSide();
+    const engine::Ref<Runner> batter = model.CurrentBatter();
+    const engine::Ref<Fielder> pitcher = model.GetFielder(eDefensePosition::ke_Pitcher);
+    ASSERT_TRUE(batter && pitcher);
+    const engine::Node* batterMark = batter->GetNode().Find("InjuryIcon");
+    const engine::Node* pitcherMark = pitcher->GetNode().Find("InjuryIcon");
+    ASSERT_TRUE(batterMark && pitcherMark);
+    ASSERT_FALSE(batterMark->IsActive());
+    ASSERT_FALSE(pitcherMark->IsActive());
+    const int batterId = batter->PlayerData()->Id();
+
+    model.SetPlayerInjury(batting, InjuryOf(batterId, eInjury::AnkleSprain, 2.5f));
+    EXPECT_TRUE(batterMark->IsActive());
+    EXPECT_FALSE(pitcherMark->IsActive());
+    model.SetPlayerInjury(batting, InjuryOf(batterId, eInjury::HamstringStrain, 6.0f));
+    const auto listed = GameSetup::Current().GetPlayerInjury(batting, batterId);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->InjuryType(), eInjury::HamstringStrain);
+    EXPECT_EQ(listed->Days(), 6.0f);
+    EXPECT_EQ(GameSetup::Current().GetPlayerInjury(fielding, batterId), nullptr);
+
+    model.SetPlayerInjury(fielding, InjuryOf(pitcher->PlayerData()->Id(), eInjury::ElbowSoreness, 1.0f));
+    EXPECT_TRUE(pitcherMark->IsActive());
+
+    const int benchId = model.GetOffenseLineup()->Bench().front()->Id();
+    model.SetPlayerInjury(batting, InjuryOf(benchId, eInjury::BackStrain, 3.0f));
+    EXPECT_NE(GameSetup::Current().GetPlayerInjury(batting, benchId), nullptr);
+}
+
+// While the computer's injury notice is up its pitcher waits; the notice's closing lets him pitch again.
+TEST_F(Substitutions, TheComputersInjuryNoticeHoldsItsFlagUntilDismissedAndThenLetsThePitcherGoOn) {
+    const std::shared_ptr<PlayerData> injured = model.GetCurrentPitcher();
+    const std::shared_ptr<PlayerData> substitute = FirstOfTheBullpen(*model.GetDefenseLineup());
+    std::vector<std::pair<int, std::shared_ptr<PlayerData>>> notices;
+    model.OnInjuryNotification.Add(
+        this, [&notices](int context, std::shared_ptr<PlayerData> who, int, eBaseType, std::shared_ptr<PlayerData>) {
+            notices.emplace_back(context, who);
+            EXPECT_TRUE(BallGameModel::Instance()->ActivatedInjuryNotification()) << "the flag is up before the notice";
+        });
+
+    constexpr int kPitcherNotice = 6;
+    model.DispatchOnInjuryNotification(kPitcherNotice, injured, -1, eBaseType::ke_None, substitute);
+    EXPECT_TRUE(model.ActivatedInjuryNotification());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front(), std::pair(kPitcherNotice, injured));
+
+    const engine::Ref<Fielder> pitcher = model.GetFielder(eDefensePosition::ke_Pitcher);
+    pitcher->PitcherBT()->ResetPitcher();
+    ASSERT_FALSE(pitcher->PitcherBT()->IsPitchingBehaviorEnabled());
+    model.OnAiInjuryNotificationDismissed();
+    EXPECT_FALSE(model.ActivatedInjuryNotification());
+    EXPECT_TRUE(pitcher->PitcherBT()->IsPitchingBehaviorEnabled());
 }
 
 }  // namespace
