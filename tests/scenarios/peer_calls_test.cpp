@@ -226,9 +226,10 @@ TEST_F(PeerCalls, AnInjuryFromAPeerIsTakenOnlyWithAPlayerKindsAndADateThatExist)
                                  sent.year, sent.month, sent.day);
         EXPECT_EQ(GameSetup::Current().GetPlayerInjury(side, pitcher), nullptr) << sent.what;
     }
-    peer.RPC_SetPlayerInjury(pitcher, s, 0, 0, 0, 5.0f, 2026, 5, 1);
+    peer.RPC_SetPlayerInjury(pitcher, s, 0, 0, 0, 5.5f, 2026, 5, 1);
     ASSERT_NE(GameSetup::Current().GetPlayerInjury(side, pitcher), nullptr);
     EXPECT_EQ(GameSetup::Current().GetPlayerInjury(side, pitcher)->Date(), engine::DateTime(2026, 5, 1));
+    EXPECT_EQ(GameSetup::Current().GetPlayerInjury(side, pitcher)->Days(), 5.5f) << "a part of a day is kept";
 }
 
 }  // namespace
