@@ -35,6 +35,7 @@
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/run_info.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/rank_mode_constants.h"
 #include "game/running/controllers/base_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
@@ -595,6 +596,27 @@ TEST_F(ForcedPlays, AForfeitInTheMiddleOfAPlayEndsTheMatchOnceEvenWhenThePeerRep
     const PitchingResults away = Model().AwayLineupCard()->GetTotalPitchingResults();
     EXPECT_EQ(home.Wins() + away.Wins(), 1);
     EXPECT_EQ(home.Losses() + away.Losses(), 1);
+}
+
+// Each pitch that the game throws for a user who lets the clock run out is charged to him; one more than the ranked
+// limit gives his side's match away, the limit itself does not.
+TEST_F(ForcedPlays, AUserForfeitsOnlyOnceHisAutomaticPitchesPassTheLimit) {
+    GameSetup& setup = GameSetup::Current();
+    const PlayingUser pitching = setup.GetPlayingUserDefense();
+    const int limit = Model().RankConstants()->AutomaticPitchLimit();
+    ASSERT_GT(limit, 0);
+    for (int pitch = 0; pitch < limit; ++pitch) {
+        Model().OnAutomaticPitch();
+    }
+    EXPECT_EQ(setup.GetUserAutomaticPitchNumber(pitching), limit);
+    EXPECT_TRUE(setup.GetOffenseOnLastPitch(pitching));
+    EXPECT_EQ(Model().ForfeitType(), eForfeitType::NotForfeit);
+    EXPECT_FALSE(Model().IsGameOver());
+
+    Model().OnAutomaticPitch();
+    EXPECT_EQ(Model().ForfeitType(), eForfeitType::ExceedAutomaticPitchLimit);
+    EXPECT_TRUE(Model().IsGameOver());
+    EXPECT_NE(Model().GetWinningTeam(), setup.GetTeamSide(pitching));
 }
 
 TEST_F(ForcedPlays, FromBehindThePlateFirstBaseIsOnTheRightAndThirdOnTheLeft) {
