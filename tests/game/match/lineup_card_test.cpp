@@ -211,6 +211,52 @@ TEST_F(LineupCardTest, ASavedCardKeepsSubstitutesPositionsFiguresAndStamina) {
     EXPECT_EQ(restored->GetCurrentPitcherEntry()->GameData()->Stamina(), 7.5f);
 }
 
+// The file is taken as it stands: a place without a player, or a designated hitter's place on a card that has none,
+// is the pitcher's; a man of the saved bullpen whom the club no longer lists is left out and the others keep their
+// order; a pitcher comes back with his stamina and his whole line though he has not thrown a pitch today, and his place
+// in the order has a line of its own.
+TEST_F(LineupCardTest, ARestoredCardTakesThePlacesBullpenAndPitchersOfTheFileAsTheyStand) {
+    constexpr int kNoSuchPitcher = 987654;
+    constexpr int kPitchingCounters = static_cast<int>(PitchingResults::CumulativeStats::Count);
+    const auto card = NewCard(false);
+    BringInPitcher(*card);
+    const int pitchersPlace = PitchersSlot(*card);
+    GameInProgress saved;
+    GameInProgressTeamData& team = saved.HomeTeamInfo;
+    card->SaveForGameInProgress(team);
+
+    const int empty = (pitchersPlace + 1) % LineupCard::kBatterCount;
+    const int hitter = (pitchersPlace + 2) % LineupCard::kBatterCount;
+    team.BattingLineup[empty].PlayerId = ZarvoTeam::kPitcherBatterEntryId;
+    team.BattingLineup[hitter].ZarvoPosition = eZarvoTeamPosition::DesignatedHitter;
+    ASSERT_GE(team.Bullpen.size(), 2u);
+    std::ranges::reverse(team.Bullpen);
+    const std::vector<int> kept = team.Bullpen;
+    team.Bullpen.insert(team.Bullpen.begin() + 1, kNoSuchPitcher);
+    GameInProgressTeamData::UsedPitcherInfo& pitcher = team.UsedPitchers.front();
+    pitcher.SavedStamina = 0.35f;
+    for (int stat = 0; stat < kPitchingCounters; ++stat) {
+        pitcher.PitchingStats.IncreaseStat(PitchingResults::CumulativeStats{stat}, stat + 1);
+    }
+
+    const auto restored = NewCard(false);
+    restored->RestoreForGameInProgress(DecodeRecord<GameInProgress>(EncodeRecord(saved))->HomeTeamInfo);
+    EXPECT_EQ(restored->FieldPositions().at(empty), eZarvoTeamPosition::StartingPitcher);
+    EXPECT_EQ(restored->FieldPositions().at(hitter), eZarvoTeamPosition::StartingPitcher);
+    std::vector<int> bullpen;
+    for (const ZarvoTeam::PitcherInfo& info : restored->Bullpen()) {
+        bullpen.push_back(info.PlayerId);
+    }
+    EXPECT_EQ(bullpen, kept);
+    ASSERT_EQ(restored->UsedPitchers().size(), 1u);
+    const auto& entry = restored->UsedPitchers().front();
+    EXPECT_EQ(entry->GameData()->Stamina(), 0.35f);
+    for (int stat = 0; stat < kPitchingCounters; ++stat) {
+        EXPECT_EQ(entry->PitchingResults.GetCumulativeStat(PitchingResults::CumulativeStats{stat}), stat + 1) << stat;
+    }
+    EXPECT_NE(restored->GetCurrentBatterEntry(pitchersPlace)->GameData(), entry->GameData());
+}
+
 TEST_F(LineupCardTest, AContinuedMatchStillKnowsWhoHasBeenToThePlate) {
     using enum BattingResults::CumulativeStats;
     const auto card = NewCard(true);
