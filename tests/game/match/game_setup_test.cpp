@@ -7,6 +7,7 @@
 
 #include "engine/core/data/enum.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/players/handedness.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
@@ -89,6 +90,29 @@ TEST_F(MatchSetup, TheSimulatedGamesEngineIsMadeByTheInstalledModesAndKept) {
     SimEngine& made = setup.SimGameEngine();
     const support::Uninstalled<MatchModes> uninstalled;
     EXPECT_EQ(&setup.SimGameEngine(), &made) << "the engine once made needs the modes no more";
+}
+
+// Nothing resets the configuration as a whole, so what a new one holds is what the first match starts from.
+TEST_F(MatchSetup, AFreshConfigurationStartsFromTheDefaultsAndReadsAnInvalidRosterAsTheOriginal) {
+    GameSetup setup;
+    EXPECT_EQ(setup.GameMode(), eGameMode::None);
+    EXPECT_EQ(setup.NbInnings(), 9);
+    EXPECT_TRUE(setup.IsMercyRuleOn());
+    EXPECT_FALSE(setup.IsContinuingGameInProgress());
+    EXPECT_EQ(setup.StadiumOverrideTeam(), eTeam::None);
+    EXPECT_EQ(setup.HomeTeamPitcherHandedness(), eHandedness::None);
+    EXPECT_EQ(setup.AwayTeamPitcherHandedness(), eHandedness::None);
+    EXPECT_EQ(setup.TeamSelectLeftTeam, GameSetup::DefaultP1Team());
+    EXPECT_EQ(setup.TeamSelectRightTeam, GameSetup::DefaultP2Team());
+    EXPECT_NE(GameSetup::DefaultP1Team(), GameSetup::DefaultP2Team());
+    EXPECT_FALSE(setup.IsRosterTypeInvalid());
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        EXPECT_EQ(setup.GetRosterType(side), eRosterType::Original);
+    }
+
+    setup.SetTeam(TeamSide::Away, eTeam::KNG, eRosterType::Invalid, false, false);
+    EXPECT_EQ(setup.GetRosterType(TeamSide::Away), eRosterType::Original);
+    EXPECT_TRUE(setup.IsRosterTypeInvalid());
 }
 
 TEST_F(MatchSetup, WithoutAPlayerSignedInEveryMatchIsPlayedByDay) {
