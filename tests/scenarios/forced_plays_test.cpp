@@ -183,6 +183,39 @@ TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     EXPECT_EQ(Runs(TeamSide::Away), 0);
 }
 
+struct TagOutCase {
+    const char* name;
+    bool batterTagged;
+    int runs;
+};
+
+class ThirdOutByTag : public ForcedPlays, public testing::WithParamInterface<TagOutCase> {};
+
+// With two out and a fly in the air, a run that crosses the plate is held. A tag for the third out of a man who is not
+// on his way to first lets it count; the batter tagged on his way to first takes it away with the half inning.
+TEST_P(ThirdOutByTag, LetsTheHeldRunCountUnlessTheBatterWasTaggedOnHisWayToFirst) {
+    PutRunnersOn({ke_SecondBase, ke_ThirdBase});
+    MatchCheats::ChangeOuts(Model(), 2);
+    const engine::Ref<Runner> fromThird = Model().RunnerCollection()->GetRunnerAtBase(ke_ThirdBase);
+    const engine::Ref<Runner> fromSecond = Model().RunnerCollection()->GetRunnerAtBase(ke_SecondBase);
+    ASSERT_TRUE(fromThird && fromSecond);
+    ForceHit(30.0f, 72.0f, 0.0f);
+    RunUntil([&] { return fromThird->CurrentBaseType() == ke_HomePlate; }, "the run", 20 * probe::kFramesPerSecond);
+    ASSERT_FALSE(Model().HasBallTouchedGround);
+    ASSERT_EQ(Runs(TeamSide::Away), 0) << "a fly that can still be caught holds the run";
+
+    const engine::Ref<Runner> tagged = GetParam().batterTagged ? Model().CurrentBatter() : fromSecond;
+    ASSERT_TRUE(tagged);
+    Model().RecordOut(tagged.Get(), eOutType::TagOut);
+    RunUntil([this] { return Model().InningSide() == eInningSide::Bottom; }, "the end of the half inning",
+             120 * probe::kFramesPerSecond);
+    EXPECT_EQ(Runs(TeamSide::Away), GetParam().runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAFlyInTheAir, ThirdOutByTag,
+                         testing::Values(TagOutCase{"TheManFromSecond", false, 1}, TagOutCase{"TheBatter", true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ForcedPlays, TheRunnerButtonTakesTheManOffItsBaseAtOnceAndPressedAgainAsksForOneThere) {
     PutRunnersOn({ke_FirstBase});
     ASSERT_EQ(OnBase(), RunnersOnBase::First);
