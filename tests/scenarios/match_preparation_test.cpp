@@ -24,12 +24,14 @@
 #include "game/data/teams/team_roster.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
@@ -324,6 +326,22 @@ TEST_F(MatchPreparation, AStarterWhoBatsEndsHisSidesDesignatedHitter) {
     Press(Key::P);
     EXPECT_FALSE(Game().GetLineupCard(TeamSide::Away)->UseDesignatedHitter());
     EXPECT_TRUE(Game().GetLineupCard(TeamSide::Home)->UseDesignatedHitter());
+}
+
+// The link of an online match drops while its user is asked whether to quit: his yes leaves the way to the menu to
+// the lost link's own popup, and the screen stays where it is.
+TEST_F(MatchPreparation, AYesToQuittingAnOnlineMatchWhoseLinkHasDroppedDoesNothing) {
+    OpenLineups();
+    MultiplayerManager::Shared().IsOnlineGame = true;
+    // A drop that is already accounted for raises no popup of its own, so the question stays in front.
+    GlobalData::Instance()->DisconnectionStatus = GlobalData::eDisconnectionStatus::RequestedByGuest;
+    RunFrames(2);
+    Tap(Key::Escape);
+    ASSERT_TRUE(App::M().Popup().open()) << "the question whether to quit";
+    Tap(Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Observe("context"), std::to_string(engine::ToInt(eExhibitionModifyLineupContext)));
+    MultiplayerManager::ResetOnlineGameFlag();
 }
 
 TEST_F(MatchPreparation, AFielderFromTheBenchWhoStartsOnTheMoundPitchesWithFiguresOfHisOwn) {

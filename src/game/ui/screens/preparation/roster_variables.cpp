@@ -65,6 +65,10 @@ void RosterVariables::AddBars(std::string_view titleKey) const {
 void RosterVariables::OfferToQuit(Device device, std::string terminatedCall) {
     const bool isFriendly = GameSetup::Current().GameMode() == eGameMode::Friendly;
     const auto quit = [device, terminatedCall, screen = engine::Ref<RosterVariables>(this)] {
+        // A link that has dropped meanwhile is the lost-connection popup's to answer, which leads to the menu itself.
+        if (!MultiplayerManager::IsOnlineGame() || !MultiplayerManager::IsConnected()) {
+            return;
+        }
         MultiplayerManager::SendRPC(terminatedCall, false);
         GlobalData::Instance()->StartRoutine(
             PreparationComponent::QuitOnlineMatch(device, MultiplayerManager::IsHost()));
