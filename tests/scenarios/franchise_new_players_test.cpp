@@ -19,6 +19,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/save/game_progress.h"
@@ -28,6 +29,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/season_transition/franchise_import_new_players.h"
@@ -299,6 +301,27 @@ TEST_F(FranchiseNewPlayers, TheHubLoadsTheDownloadedPicturesOfItsNextGamesClubs)
     Press(Key::Enter);
     probe::WaitForScreen(*this, eSeasonHubContext);
     WaitFor("popup", "NewRostersAvailable");
+    EXPECT_TRUE(framework::ResourceStreamer::Instance()->IsBundleLoadedOrRequested(pictures));
+}
+
+/// A roster downloaded with the pictures of the exhibition's home club: the screen of starting pitchers comes up
+/// only once the pictures of both clubs have loaded, so that its panels show the downloaded faces.
+TEST_F(FranchiseNewPlayers, TheStartingPitchersScreenLoadsTheDownloadedPicturesOfBothClubs) {
+    probe::BootToMainMenu(*this);
+    const int newer = Session::Current().MainUser()->GameProgress()->GetStandardLocalRosterVersion() + 1;
+    support::LoopbackServer server;
+    ServeNewerRoster(server, newer, eTeam::SOL);
+    BootAndTakeTheDownload(server);
+    const framework::BundlePath pictures = BundleUtils::GetTeamRosterAssetBundle(eTeam::SOL);
+    ASSERT_FALSE(framework::ResourceStreamer::Instance()->IsBundleLoadedOrRequested(pictures));
+
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+    ASSERT_EQ(GameSetup::Current().GetTeam(TeamSide::Home), eTeam::SOL);
+    RunUntil([] { return UIScreenFactory::ChoosePitcherViewInstance()->IsUp(); }, "the starting pitchers");
     EXPECT_TRUE(framework::ResourceStreamer::Instance()->IsBundleLoadedOrRequested(pictures));
 }
 

@@ -1,14 +1,18 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_component.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/roster/roster_utils.h"
 #include "game/data/teams/team_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/downloads/bundle_utils.h"
+#include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -88,7 +92,11 @@ framework::GFAsyncTaskPtr ChoosePitcherComponent::Enter(std::uint32_t actionTask
     _disconnected = _leaving = false;
     View = UIScreenFactory::ChoosePitcherViewInstance();
     View->SetComponent(this);
-    View->Display();
+    if (RosterUtils::HasDownloadableRoster()) {
+        LoadRosterPictures();
+    } else {
+        View->Display();
+    }
     _subscriptions.Add(View->OnUIScreenViewEvent, this, &ChoosePitcherComponent::OnUICallback);
     _subscriptions.Add(PopupFeedback().onTransitionCompleted, this, &ChoosePitcherComponent::OnPopupFeedback);
     return PreparationComponent::Enter(actionTaskUid);
@@ -98,6 +106,7 @@ framework::GFAsyncTaskPtr ChoosePitcherComponent::Leave(std::uint32_t actionTask
     _leaving = true;
     engine::StopAllRoutines(*this);
     _subscriptions.Clear();
+    _rosterBundleLoadingTask = nullptr;
     return PreparationComponent::Leave(actionTaskUid);
 }
 
@@ -106,7 +115,28 @@ void ChoosePitcherComponent::Run(float deltaTime) {
         PopupFlow().RequestContextEnd();
         DisplayPopUp(LostConnectionPopup(), Device::Invalid, true, false);
     }
+    DisplayOnceRosterPicturesAreIn(deltaTime);
     PreparationComponent::Run(deltaTime);
+}
+
+void ChoosePitcherComponent::LoadRosterPictures() {
+    const GameSetup& setup = GameSetup::Current();
+    _trackedBundleLoadStatus = framework::Task::Status::Running;
+    _rosterBundleLoadingTask =
+        std::make_shared<RosterBundleLoadTask>(BundleUtils::GetTeamRosterAssetBundle(setup.GetTeam(TeamSide::Home)));
+    _rosterBundleLoadingTask->AddBundle(BundleUtils::GetTeamRosterAssetBundle(setup.GetTeam(TeamSide::Away)));
+}
+
+void ChoosePitcherComponent::DisplayOnceRosterPicturesAreIn(float deltaTime) {
+    if (!_rosterBundleLoadingTask) {
+        return;
+    }
+    const framework::Task::Status wasTracked =
+        std::exchange(_trackedBundleLoadStatus, _rosterBundleLoadingTask->Execute(deltaTime));
+    // A load that fails ends the wait all the same: the players are shown without their new faces.
+    if (wasTracked == framework::Task::Status::Running && _trackedBundleLoadStatus != wasTracked && View) {
+        View->Display();
+    }
 }
 
 void ChoosePitcherComponent::OnSessionPopupShown() {

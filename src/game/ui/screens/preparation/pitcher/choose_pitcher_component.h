@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/lifetime/subscriptions.h"
+#include "framework/async/task.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/preparation/preparation_component.h"
@@ -8,6 +11,7 @@
 namespace game {
 
 class ChoosePitcherView;
+class RosterBundleLoadTask;
 class TeamRoster;
 
 /// The flow of the screen of starting pitchers: once both are chosen it builds the match's two rosters, exchanges
@@ -32,12 +36,17 @@ protected:
 private:
     void OnUICallback(UIEventID eventId, const std::any& payload);
     void OnPopupFeedback(ePopupTransition popup, const PopupButtonData* button, Device device);
+    /// A downloaded roster brings the pictures of its players: the screen comes up once both clubs' have loaded.
+    void LoadRosterPictures();
+    void DisplayOnceRosterPicturesAreIn(float deltaTime);
     void OnContinue();
     static bool BuildMatchRosters();
     void GoToLineups();
     engine::Routine DelayedSeasonShowReadyAdvance(eGameFlowContext next, Device device);
 
     engine::Ref<ChoosePitcherView> View;
+    std::shared_ptr<RosterBundleLoadTask> _rosterBundleLoadingTask;
+    framework::Task::Status _trackedBundleLoadStatus = framework::Task::Status::Succeeded;
     /// The handlers that Leave ends.
     engine::Subscriptions _subscriptions;
 };
