@@ -44,6 +44,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/records/ui_constants.h"
 #include "game/ui/screens/controls/controls_view.h"
 #include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/screens/downloads/roster_update_ui_controller.h"
@@ -427,6 +428,37 @@ TEST_F(Menus, TheMainMenuAfterAFinishedPostseasonAsksForANewOneOnItsFirstEntryOn
     probe::JumpToScreen(*this, eTileMainMenuAutoSelectNewStandalonePostSeason);
     RunSeconds(1.0f);
     EXPECT_EQ(context(), std::to_string(engine::ToInt(eTileMainMenuAutoSelectNewStandalonePostSeason)));
+}
+
+// The picture's size goes no further than its limits, and backing out gives back the size that was stored, and
+// stores nothing.
+TEST_F(Menus, ThePictureShrinksWithinItsLimitsAndBackingOutRestoresItAndStoresNothing) {
+    const auto viewport = [] { return UIManager::Instance()->UIKitCamera->viewport; };
+    probe::BootToMainMenu(*this);
+    const auto before = WriteTimes();
+    BootManager::GameFlow()->RequestContextTransition(eOptionsScreenSizeContext, {}, Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eOptionsScreenSizeContext);
+    ASSERT_EQ(MainOptions().ScreenSizeSelection(), 0);
+
+    Press(Key::Up);
+    EXPECT_FLOAT_EQ(viewport().width, 1.0f) << "nothing is larger than the whole display";
+    const OptionsConstants& limits = GlobalData::Instance()->UiConstantsAsset()->OptionsConstants();
+    for (int step = 0; step < limits.MaxScreenSizeOffset() + 3; ++step) {
+        Press(Key::Down);
+    }
+    const float smallest = 1.0f - static_cast<float>(limits.MaxScreenSizeOffset()) * limits.SizeOffsetMultiplier();
+    EXPECT_FLOAT_EQ(viewport().width, smallest);
+    EXPECT_FLOAT_EQ(viewport().x, (1.0f - smallest) * 0.5f);
+    EXPECT_FLOAT_EQ(UIManager::Instance()->UIKitForegroundCamera()->viewport.height, smallest);
+
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_FLOAT_EQ(viewport().x, 0.0f);
+    EXPECT_FLOAT_EQ(viewport().width, 1.0f);
+    EXPECT_FLOAT_EQ(UIManager::Instance()->UIKitForegroundCamera()->viewport.height, 1.0f);
+    EXPECT_EQ(MainOptions().ScreenSizeSelection(), 0);
+    EXPECT_FALSE(MainOptions().HasChoosenScreenSize);
+    EXPECT_EQ(WriteTimes(), before);
 }
 
 // Before anybody has pressed start nobody owns the picture, so nobody may shrink it.
