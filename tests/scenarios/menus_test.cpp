@@ -51,6 +51,7 @@
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
+#include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/settings/settings_view.h"
@@ -410,6 +411,31 @@ TEST_F(Menus, ARosterDownloadCancelledAsItRunsSaysNothingAndTheTilesStillTakeACl
     EXPECT_EQ(Observe("popup"), "");
     probe::ClickNode(*this, "Rosters");
     probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+}
+
+// The press that closed a popup must not choose a tile: the tiles answer again only a moment after the menu has
+// its focus back, and not while select is still held; a focus lost again in that moment keeps them away.
+TEST_F(Menus, TheTilesAnswerAgainOnlyOnceTheSelectThatClosedAPopupIsLetGo) {
+    probe::BootToMainMenu(*this);
+    TileMainMenuVariables& menu = *UIScreenFactory::TileMainMenuViewInstance()->Menu();
+    menu.SetFocused(false);
+    RunFrames(2);
+    ASSERT_TRUE(menu.Input().Suspended());
+
+    Hold(PadButton::South);
+    menu.SetFocused(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(menu.Input().Suspended()) << "select is still held";
+    Hold(PadButton::South, false);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(menu.Input().Suspended());
+
+    menu.SetFocused(false);
+    menu.SetFocused(true);
+    RunSeconds(0.1f);
+    menu.SetFocused(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(menu.Input().Suspended()) << "the focus was lost before the tiles came back";
 }
 
 // The main menu that follows a finished postseason asks for the next one by itself, once, with the device stored for
