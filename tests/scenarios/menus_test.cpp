@@ -54,6 +54,7 @@
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
+#include "game/ui/screens/settings/options_screen_size_context.h"
 #include "game/ui/screens/settings/settings_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/match_choice.h"
@@ -485,6 +486,22 @@ TEST_F(Menus, ThePictureShrinksWithinItsLimitsAndBackingOutRestoresItAndStoresNo
     EXPECT_EQ(MainOptions().ScreenSizeSelection(), 0);
     EXPECT_FALSE(MainOptions().HasChoosenScreenSize);
     EXPECT_EQ(WriteTimes(), before);
+}
+
+// Until somebody has confirmed a size the screen says how to; afterwards it no longer does.
+TEST_F(Menus, ThePictureSizesConfirmPromptIsShownOnlyUntilASizeIsConfirmed) {
+    const auto isPrompted = [] {
+        return UIScreenFactory::OptionsScreenSizeViewInstance()->MenuVariables()->SelectPrompt->IsActiveInHierarchy();
+    };
+    probe::BootToMainMenu(*this);
+    ASSERT_FALSE(MainOptions().HasChoosenScreenSize);
+    for (const bool prompted : {true, false}) {
+        BootManager::GameFlow()->RequestContextTransition(eOptionsScreenSizeContext, {}, Device::LocalPadDevice1);
+        probe::WaitForScreen(*this, eOptionsScreenSizeContext);
+        EXPECT_EQ(isPrompted(), prompted);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
 }
 
 // Before anybody has pressed start nobody owns the picture, so nobody may shrink it.
