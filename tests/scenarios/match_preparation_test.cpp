@@ -344,6 +344,37 @@ TEST_F(MatchPreparation, AYesToQuittingAnOnlineMatchWhoseLinkHasDroppedDoesNothi
     MultiplayerManager::ResetOnlineGameFlag();
 }
 
+// The peer does not follow the online opponent's cursor: an exchange of positions reaches it with the rows it is on.
+TEST_F(MatchPreparation, AnExchangeOfPositionsByTheOnlineOpponentIsMadeOnTheRowsThatHeChose) {
+    OpenLineups();
+    ModifyLineupSideVariables& theirs = UIScreenFactory::ModifyLineupViewInstance()->MenuVariables().RightVariables();
+    // The computer's side is ready from the start; the opponent's is not.
+    theirs.RestoreDefaultState();
+    std::vector<RosterRowInfo*> fielders;
+    for (RosterRowInfo* row : theirs._parts.first.rows) {
+        if (row->data->Position != eZarvoTeamPosition::StartingPitcher) {
+            fielders.push_back(row);
+        }
+    }
+    ASSERT_GE(fielders.size(), 3u);
+    RosterRowInfo& first = *fielders[0];
+    RosterRowInfo& other = *fielders[2];
+    const eZarvoTeamPosition firstPosition = first.data->Position;
+    const eZarvoTeamPosition otherPosition = other.data->Position;
+    const eZarvoTeamPosition betweenPosition = fielders[1]->data->Position;
+    ASSERT_NE(firstPosition, otherPosition);
+
+    PreparationRemoteCalls& peer = *engine::FindComponent<PreparationRemoteCalls>();
+    peer.RPC_ModifyLineup_FieldingSwap(first.GetNode().Name());
+    peer.RPC_ModifyLineup_FieldingSwap(other.GetNode().Name());
+    EXPECT_EQ(first.data->Position, otherPosition);
+    EXPECT_EQ(other.data->Position, firstPosition);
+    EXPECT_EQ(fielders[1]->data->Position, betweenPosition);
+
+    peer.RPC_ModifyLineup_FieldingSwap("ML_Lineup_99");
+    EXPECT_EQ(first.data->Position, otherPosition) << "a row that the panel does not have";
+}
+
 TEST_F(MatchPreparation, AFielderFromTheBenchWhoStartsOnTheMoundPitchesWithFiguresOfHisOwn) {
     OpenTeams();
     Follow(Key::Enter, eExhibitionChoosePitcherContext);

@@ -317,9 +317,9 @@ void PreparationRemoteCalls::RPC_ModifyLineup_CancelLineupSwap() {
     }
 }
 
-void PreparationRemoteCalls::RPC_ModifyLineup_FieldingSwap() {
+void PreparationRemoteCalls::RPC_ModifyLineup_FieldingSwap(const std::string& networkName) {
     if (auto* view = LineupsView()) {
-        view->MenuVariables().RightVariables().DoFieldingSwap();
+        view->MenuVariables().RightVariables().NetworkFieldingSwap(networkName);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     void RPC_ModifyLineup_StartLineupSwap(const std::string& networkName);
     void RPC_ModifyLineup_FinishLineupSwap(const std::string& networkName);
     void RPC_ModifyLineup_CancelLineupSwap();
-    void RPC_ModifyLineup_FieldingSwap();
+    void RPC_ModifyLineup_FieldingSwap(const std::string& networkName);
     void RPC_ModifyLineup_BackPressed();
     void RPC_ModifyLineup_SetSideReady();
     void RPC_ModifyLineupSetAttributesPanel(bool attributesActive);

@@ -148,7 +148,9 @@ bool ModifyLineupSideVariables::HandlePress(UIInputType type) {
             TellPeer("RPC_ModifyLineupSetAttributesPanel", _parts.details->TogglePanel());
             return true;
         case UIInputType::ACTION_TWO:
-            TellPeer("RPC_ModifyLineup_FieldingSwap");
+            // The peer does not follow this side's cursor: he is told which row the step is on.
+            TellPeer("RPC_ModifyLineup_FieldingSwap",
+                     CurrentHighlightedRow ? CurrentHighlightedRow->GetNode().Name() : std::string());
             DoFieldingSwap();
             return true;
         default:
@@ -312,6 +314,16 @@ void ModifyLineupSideVariables::NetworkSwapStep(const std::string& networkName) 
         if (row->GetNode().Name() == networkName && !_teamReadyToAdvance) {
             CurrentHighlightedRow = row;
             RequestSwap(row);
+        }
+    }
+}
+
+void ModifyLineupSideVariables::NetworkFieldingSwap(const std::string& networkName) {
+    for (RosterRowInfo* row : _parts.PlayerRows()) {
+        if (row->GetNode().Name() == networkName) {
+            CurrentHighlightedRow = row;
+            DoFieldingSwap();
+            return;
         }
     }
 }

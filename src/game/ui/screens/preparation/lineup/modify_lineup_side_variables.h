@@ -31,6 +31,8 @@ public:
 
     /// One step of a swap, on the row that the peer knows by this name. An unknown name is ignored.
     void NetworkSwapStep(const std::string& networkName);
+    /// One step of an exchange of positions, on the row that the peer knows by this name. An unknown name is ignored.
+    void NetworkFieldingSwap(const std::string& networkName);
     void NetworkSetAttributesPanel(bool attributesShown) const;
 
     void TogglePagesMobile() { _parts.TogglePages(); }
