@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "framework/core/game_hooks.h"
 #include "framework/scene/custom_message.h"
 #include "framework/scene/kelm_collider.h"
 #include "framework/scene/kelm_zones.h"
@@ -133,6 +134,23 @@ TEST_F(SceneActorBase, FacingOnTheGroundIgnoresHeightAndDirectionsOfNextToNoLeng
     ExpectNear(actor.GetTransform_Forward(), engine::kRight);
     actor.SetRotation(0.0f);
     EXPECT_LT(engine::Angle(actor.GetRotation(), engine::Quat(1, 0, 0, 0)), 1e-3f);
+}
+
+TEST_F(SceneActorBase, TheFacingOfTheLastFrameIsTheOneAtTheEndOfTheLastUnpausedFrame) {
+    Kelm_GameObject& actor = FielderActor();
+    actor.SetRotation(90.0f);
+    RunFrames(1);
+    ExpectNear(actor.GetTransform_ForwardLastFrame(), engine::kRight);
+
+    // Turned during a pause: the facing before the pause stays until the first frame after it.
+    bool& paused = GameHooks::Get().isGameFlowPaused;
+    paused = true;
+    actor.SetRotation(180.0f);
+    RunFrames(3);
+    ExpectNear(actor.GetTransform_ForwardLastFrame(), engine::kRight);
+    paused = false;
+    RunFrames(1);
+    ExpectNear(actor.GetTransform_ForwardLastFrame(), -engine::kForward);
 }
 
 TEST_F(SceneActorBase, ACollidersContactsReachItsOwnerFirstAndThenTheCallback) {

@@ -1,9 +1,12 @@
 #include "framework/scene/kelm_game_object.h"
 
+#include <cstring>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "framework/core/game_hooks.h"
 #include "utils/math/vector_tools.h"
 #include "utils/misc/constants.h"
 
@@ -11,6 +14,15 @@ namespace framework {
 
 using engine::Vec2;
 using engine::Vec3;
+
+namespace {
+
+/// Told apart by their bits, so that a turn is kept exactly as it was given.
+bool IsSameTurn(const engine::Quat& a, const engine::Quat& b) {
+    return std::memcmp(&a, &b, sizeof(engine::Quat)) == 0;
+}
+
+}  // namespace
 
 ENGINE_TYPE(Kelm_GameObject, engine::Component) {
     ENGINE_FIELD(mb_Debug);
@@ -52,6 +64,21 @@ void Kelm_GameObject::TurnTowardTarget(Vec3 point, Vec3 rotationAxis, float degr
 
 void Kelm_GameObject::TurnTowardDirection(Vec3 direction, Vec3 rotationAxis, float degrees) {
     FaceDirection(utils::VectorTools::TurnToward(GetTransform_Forward(), direction, rotationAxis, degrees));
+}
+
+void Kelm_GameObject::OnLateUpdate() {
+    // An actor that has not turned keeps the turn that it has, paused or not: only one that has turned asks.
+    const engine::Quat rotation = GetRotation();
+    if (_rotationLastFrame && IsSameTurn(*_rotationLastFrame, rotation)) {
+        return;
+    }
+    if (!IsGameFlowPaused()) {
+        _rotationLastFrame = rotation;
+    }
+}
+
+Vec3 Kelm_GameObject::GetTransform_ForwardLastFrame() const {
+    return _rotationLastFrame ? *_rotationLastFrame * engine::kForward : engine::kZero;
 }
 
 void Kelm_GameObject::Destroy() {

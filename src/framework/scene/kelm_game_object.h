@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -31,6 +32,8 @@ public:
     engine::Quat GetTransform_Rotation() const { return GetNode().Rotation(); }
     engine::Quat GetRotation() const { return GetNode().Rotation(); }
     engine::Vec3 GetTransform_Scale() const { return GetNode().LocalScale(); }
+    /// The facing at the end of the last frame that was not paused; zero before the first one.
+    engine::Vec3 GetTransform_ForwardLastFrame() const;
     /// The y component of the rotation's quaternion; not an angle.
     float GetOrientation() const { return GetRotation().y; }
 
@@ -66,6 +69,8 @@ public:
     void GameObjectDebug(std::string_view text) const;
 
     void OnApplicationQuit() override { mb_IsQuitting = true; }
+    /// Records the facing. An override calls this one too.
+    void OnLateUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override { HandleOnCollisionEnter(collision); }
     void OnCollisionExit(const engine::Collision& collision) override { HandleOnCollisionExit(collision); }
     void OnCollisionStay(const engine::Collision& collision) override { HandleOnCollisionStay(collision); }
@@ -81,6 +86,10 @@ protected:
 
 private:
     ENGINE_DESCRIBED(Kelm_GameObject);
+
+    /// Kept as the turn, which costs only a copy in every frame: the facing is worked out from it on the far fewer
+    /// frames that ask for it.
+    std::optional<engine::Quat> _rotationLastFrame;
 };
 
 }  // namespace framework

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "engine/animation/animator.h"
@@ -62,11 +61,6 @@ constexpr engine::Vec3 kNeckPlace{0.0f, 1.42f, 0.0f};
 }
 
 constexpr std::string_view kDefaultPlayerCommon = "animation/player_common.json";
-
-/// Told apart by their bits, so that a turn is kept exactly as it was given.
-bool IsSameBits(const engine::Quat& a, const engine::Quat& b) {
-    return std::memcmp(&a, &b, sizeof(engine::Quat)) == 0;
-}
 
 bool IsMatchPaused() {
     return SimulationManager::IsValid() && SimulationManager::Instance()->IsPaused();
@@ -128,21 +122,6 @@ void Character::OnDestroy() {
     if (PlayerFactory::IsValid()) {
         PlayerFactory::Instance()->OnInstanceDestroyed(*this);
     }
-}
-
-void Character::OnLateUpdate() {
-    // A figure that has not turned keeps the turn that it has, paused or not: only one that has turned asks.
-    const engine::Quat rotation = GetRotation();
-    if (_rotationLastFrame && IsSameBits(*_rotationLastFrame, rotation)) {
-        return;
-    }
-    if (!framework::IsGameFlowPaused()) {
-        _rotationLastFrame = rotation;
-    }
-}
-
-engine::Vec3 Character::GetTransform_ForwardLastFrame() const {
-    return _rotationLastFrame ? *_rotationLastFrame * engine::kForward : engine::kZero;
 }
 
 void Character::OnApplicationQuit() {

@@ -151,13 +151,8 @@ public:
     }
     void SendRPC(std::string_view name, engine::RemoteCallMode mode, const engine::RemoteArguments& arguments);
 
-    /// The facing at the end of the last frame that was not paused.
-    engine::Vec3 GetTransform_ForwardLastFrame() const;
-
     void OnCreate() override;
     void OnStart() override;
-    /// An override calls this one too.
-    void OnLateUpdate() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
@@ -218,9 +213,6 @@ private:
     engine::Vec3 prevLATPosition{0.0f};
     float previousVeerAngle = 0.0f;
     float veerBlendPercentPerSecond = 4.0f;
-    /// What a veer is measured from. Kept as the turn, which costs only a copy in every frame: the facing that the
-    /// veer reads is worked out from it on the far fewer frames that a figure veers.
-    std::optional<engine::Quat> _rotationLastFrame;
     engine::Vec3 _initialScale{1.0f};
     /// The animator's handler, from SubscribeAnimationEvents to UnsubscribeAnimationEvents.
     engine::Subscriptions _animationEvents;
