@@ -272,5 +272,50 @@ TEST_F(SceneActorBase, AMessageZoneSendsWhatItCarriesToTheVisitorsMessagesOfTheS
     EXPECT_TRUE(below.heard.empty()) << "only the touching node is visited";
 }
 
+TEST_F(SceneActorBase, AMailboxShowsTheLastValueSentFromTheNextUpdateUntilTheOneAfter) {
+    CustomMessageManager manager;
+    CustomMessage<Vec3> jump(manager);
+    CustomMessage<Vec3> ring(manager);
+
+    jump.Send({1, 0, 0});
+    jump.Send({2, 0, 0});
+    jump.ClearMessage();
+    EXPECT_FALSE(jump.Has()) << "nothing shows before an update";
+    manager.Update();
+    EXPECT_TRUE(jump.Has()) << "clearing does not drop a value that has not shown yet";
+    EXPECT_EQ(jump.Get(), Vec3(2, 0, 0));
+    EXPECT_FALSE(ring.Has());
+
+    manager.Update();
+    EXPECT_FALSE(jump.Has());
+    EXPECT_EQ(jump.Get(), Vec3(2, 0, 0)) << "the last value is kept";
+
+    // A pause holds what was sent until the first update after it; clearing all works in a pause too.
+    bool& paused = GameHooks::Get().isGameFlowPaused;
+    ring.Send({0, 0, 5});
+    manager.Update();
+    jump.Send({3, 0, 0});
+    paused = true;
+    manager.ClearAll();
+    manager.Update();
+    EXPECT_FALSE(ring.Has());
+    EXPECT_FALSE(jump.Has());
+    paused = false;
+    manager.Update();
+    EXPECT_TRUE(jump.Has());
+    EXPECT_EQ(jump.Get(), Vec3(3, 0, 0));
+    EXPECT_FALSE(ring.Has());
+    EXPECT_EQ(ring.Get(), Vec3(0, 0, 5));
+
+    // A message of no manager shows only on its own updates.
+    CustomMessage<int> loose;
+    loose.Send(7);
+    manager.Update();
+    EXPECT_FALSE(loose.Has());
+    loose.Update();
+    EXPECT_TRUE(loose.Has());
+    EXPECT_EQ(loose.Get(), 7);
+}
+
 }  // namespace
 }  // namespace framework
