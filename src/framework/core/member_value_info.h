@@ -46,4 +46,19 @@ private:
     std::function<void(Owner&, const std::any&)> _set;
 };
 
+/// The same boxed access through a bare pair of accessors.
+namespace PropertyInfoExt {
+
+template <class Owner, class Value>
+std::any GetValue(Value (Owner::*getter)() const, const Owner& instance) {
+    return std::any((instance.*getter)());
+}
+
+template <class Owner, class Argument>
+void SetValue(void (Owner::*setter)(Argument), Owner& instance, const std::any& value) {
+    (instance.*setter)(std::any_cast<std::decay_t<Argument>>(value));
+}
+
+}  // namespace PropertyInfoExt
+
 }  // namespace framework
