@@ -114,7 +114,8 @@ protected:
                 {"type": "GateEvents"}, {"type": "Kelm_EventReceiver", "mo_EventList": "."},
                 {"type": "GateShut"}, {"type": "GateSwinging"}, {"type": "GateOpen"},
                 {"type": "GateMachine", "mb_startState": "."}, {"type": "GateKeeper"}]},
-            {"name": "Spare", "components": [{"type": "GateKeeper"}]}]})");
+            {"name": "Spare", "components": [{"type": "GateKeeper"}]},
+            {"name": "Bell", "components": [{"type": "Kelm_EventSender", "mi_EventToSend": 33}]}]})");
         // Every id but 8 is allowed.
         WriteResource("Tally.json", R"({"type": "Scene", "nodes": [{"name": "Tally", "components": [
             {"type": "GateShut"},
@@ -138,6 +139,21 @@ TEST_F(SceneActors, EventChangesTheStateInTheNextStep) {
     EXPECT_EQ(machine->GetLastState(), engine::FindComponent<GateSwinging>());
     RunFrame();
     EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Push));
+}
+
+TEST_F(SceneActors, ASenderRaisesItsNumberAsAnEventOfTheReceiversOwnListAndNumbersWrapAtThirtyTwo) {
+    auto* receiver = engine::FindComponent<Kelm_EventReceiver>();
+    const auto* bell = engine::FindComponent<Kelm_EventSender>();
+    EXPECT_EQ(bell->GetEventType(), nullptr) << "the bell names no list of its own";
+
+    bell->SendEventToEventReceiver(*receiver);
+    EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Pull)) << "raised, not yet latched";
+    receiver->ReceiveEvents();
+    EXPECT_TRUE(receiver->CheckEvent(eGateEvent::Pull)) << "33 shares its bit with 1";
+    EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Push));
+    EXPECT_FALSE(receiver->CheckEvent(1, typeid(Log::Channel))) << "the same bit, asked of another enumeration";
+    receiver->ReceiveEvents();
+    EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Pull)) << "gone at the next latch";
 }
 
 TEST_F(SceneActors, TransitionsGivenToAStateAlreadyRunningAreTriedFromTheNextStep) {
