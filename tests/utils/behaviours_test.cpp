@@ -8,6 +8,7 @@
 #include "support/engine_test.h"
 #include "utils/behaviours/followers.h"
 #include "utils/behaviours/rotators.h"
+#include "utils/behaviours/self_removal.h"
 #include "utils/math/vector_tools.h"
 
 namespace utils {
@@ -67,6 +68,36 @@ TEST_F(Behaviours, AClampedRotatorTurnsEachWayToItsTargetsAndWaitsAtEach) {
     // Two seconds there, and the round begins again.
     RunSeconds(1.5f);
     EXPECT_NEAR(UpAngle(), 135.0f, 4.0f);
+}
+
+TEST_F(Behaviours, AScalerClampsItsShareAndRemovalsTakeTheirNodeAwayOnlyOnceTheirConditionHolds) {
+    Scaler* scaler = engine::CreateNode("scaler")->AddComponent<Scaler>();
+    scaler->SetStartScale({1, 1, 1});
+    scaler->SetEndScale({3, 5, 1});
+    scaler->SetPercent(1.5f);
+    EXPECT_EQ(scaler->Percent(), 1.0f);
+    EXPECT_EQ(scaler->GetNode().LocalScale(), engine::Vec3(3, 5, 1));
+    scaler->SetPercent(0.5f);
+    EXPECT_EQ(scaler->GetNode().LocalScale(), engine::Vec3(2, 3, 1));
+
+    engine::Ref<engine::Node> lonely = engine::CreateNode("lonely");
+    lonely->AddComponent<AutoDestructWhenNoChildren>();
+    engine::Ref<engine::Node> parent = engine::CreateNode("parent");
+    parent->AddComponent<AutoDestructWhenNoChildren>();
+    engine::Ref<engine::Node> child = engine::CreateNode("child", parent);
+    engine::Ref<engine::Node> fuse = engine::CreateNode("fuse");
+    SelfDestructSwitch* fuseSwitch = fuse->AddComponent<SelfDestructSwitch>();
+
+    RunFrames(2);
+    EXPECT_FALSE(lonely) << "made without children, it goes in its first frame";
+    EXPECT_TRUE(parent);
+    EXPECT_TRUE(fuse);
+
+    engine::Destroy(child.Get());
+    fuseSwitch->SelfDestruct();
+    RunFrames(2);
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(fuse);
 }
 
 }  // namespace
