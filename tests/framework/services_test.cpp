@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "framework/core/engine_service.h"
+#include "framework/core/singleton.h"
 #include "support/engine_test.h"
 
 namespace framework {
@@ -55,6 +56,19 @@ TEST_F(Services, ANullServiceIsReportedAndNotRegistered) {
     ExpectError("Trying to register a null service");
     EngineServiceManager::Instance().Register(nullptr);
     EXPECT_TRUE(EngineServiceManager::Instance().Services().empty());
+}
+
+/// Made only by its singleton base.
+class Scorekeeper : public Singleton<Scorekeeper> {
+    friend class Singleton<Scorekeeper>;
+    Scorekeeper() = default;
+};
+
+TEST_F(Services, APlainSingletonIsMadeOnFirstUseEvenWithAHiddenConstructor) {
+    EXPECT_FALSE(Scorekeeper::IsValid());
+    Scorekeeper& first = Scorekeeper::Instance();
+    EXPECT_TRUE(Scorekeeper::IsValid());
+    EXPECT_EQ(&Scorekeeper::Instance(), &first);
 }
 
 }  // namespace
