@@ -1,3 +1,5 @@
+#include <array>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -5,6 +7,7 @@
 
 #include "game/characters/merging/merged_mesh_cache.h"
 #include "game/characters/parts/part_rules.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -31,6 +34,120 @@ TEST(PartRules, ANamesCaseAndSuffixGiveThePartAndItsLevel) {
               ePlayerRendererType::Unknown);
     // A figure whose skin tone is not set still gets a head.
     EXPECT_EQ(PartRules::DetermineGenericHeadId(eSkinTone::None), 100030);
+}
+
+// Which levels a part is drawn at, and in which material, decide what a figure wears where.
+TEST(PartRules, EachPartHasItsLevelsAndItsMaterial) {
+    using enum ePlayerMeshType;
+    using Renderer = ePlayerRendererType;
+    using Slot = ePlayerMaterialType;
+    struct Case {
+        ePlayerMeshType part;
+        std::array<Renderer, 4> levels;
+        Slot material;
+    };
+    constexpr Renderer kNone = Renderer::Unknown;
+    const Case cases[] = {
+        {Eyes, {kNone, Renderer::Eyes_LOD1, kNone, kNone}, Slot::Skin},
+        {Eyes_Sheen, {Renderer::Eyes_Sheen_LOD0, kNone, kNone, kNone}, Slot::Eyes},
+        {Mouth, {Renderer::Mouth_LOD0, kNone, kNone, kNone}, Slot::Skin},
+        {Hair_Special, {Renderer::Hair_LOD0, Renderer::Hair_LOD1, Renderer::Hair_LOD2, kNone}, Slot::Hair},
+        {Head_Custom, {Renderer::Head_LOD0, Renderer::Head_LOD1, Renderer::Head_LOD2, Renderer::Head_LOD3}, Slot::Skin},
+        {Headgear_Cap,
+         {Renderer::Headgear_LOD0, Renderer::Headgear_LOD1, Renderer::Headgear_LOD2, Renderer::Headgear_LOD3},
+         Slot::Jersey},
+        {Headgear_Right_Helmet_FaceGuard,
+         {Renderer::Headgear_LOD0, Renderer::Headgear_LOD1, Renderer::Headgear_LOD2, Renderer::Headgear_LOD3},
+         Slot::Gear},
+        {Headgear_Catcher,
+         {Renderer::Headgear_LOD0, Renderer::Headgear_LOD1, Renderer::Headgear_LOD2, Renderer::Headgear_LOD3},
+         Slot::Gear},
+        {Gloves_Batter,
+         {Renderer::Gloves_LOD0, Renderer::Gloves_LOD1, Renderer::Gloves_LOD2, Renderer::Gloves_LOD3},
+         Slot::Gear},
+        {Gloves_Left_Fielder,
+         {Renderer::Gloves_LOD0, Renderer::Gloves_LOD1, Renderer::Gloves_LOD2, Renderer::Gloves_LOD3},
+         Slot::Gear},
+        {Gloves_Right_Catcher,
+         {Renderer::Gloves_LOD0, Renderer::Gloves_LOD1, Renderer::Gloves_LOD2, Renderer::Gloves_LOD3},
+         Slot::CatcherGear},
+        {Gloves_Left_FirstBase,
+         {Renderer::Gloves_LOD0, Renderer::Gloves_LOD1, Renderer::Gloves_LOD2, Renderer::Gloves_LOD3},
+         Slot::CatcherGear},
+        {Belt_HalfPants,
+         {Renderer::Belt_LOD0, Renderer::Belt_LOD1, Renderer::Belt_LOD2, Renderer::Belt_LOD3},
+         Slot::Pants},
+        {CompressionSleeve_Right_Medium,
+         {Renderer::CompressionSleeve_Right_LOD0, Renderer::CompressionSleeve_Right_LOD1,
+          Renderer::CompressionSleeve_Right_LOD2, Renderer::CompressionSleeve_Right_LOD3},
+         Slot::Accessories},
+        {Undershirt_Standard,
+         {Renderer::Undershirt_LOD0, Renderer::Undershirt_LOD1, Renderer::Undershirt_LOD2, Renderer::Undershirt_LOD3},
+         Slot::Jersey},
+        // The umpires dress themselves.
+        {Head_Umpire, {kNone, kNone, kNone, kNone}, Slot::Unknown},
+        {Jersey_Umpire_Field, {kNone, kNone, kNone, kNone}, Slot::Unknown},
+    };
+    for (const Case& each : cases) {
+        for (const eLODType lod : PartRules::validLODTypes) {
+            EXPECT_EQ(PartRules::DeterminePlayerRendererType(each.part, lod), each.levels[engine::ToInt(lod)])
+                << engine::EnumName(each.part) << " at " << engine::EnumName(lod);
+        }
+        EXPECT_EQ(PartRules::DeterminePlayerRendererType(each.part, eLODType::Unknown), kNone)
+            << engine::EnumName(each.part);
+        EXPECT_EQ(PartRules::DeterminePlayerMaterialType(each.part), each.material) << engine::EnumName(each.part);
+    }
+    // A mesh named after a renderer of its own keeps that name.
+    EXPECT_EQ(PartRules::DeterminePlayerRendererType(Eyes, eLODType::LOD0, "Eyes_LOD1"), Renderer::Eyes_LOD1);
+    EXPECT_EQ(PartRules::DeterminePlayerRendererGroupType(Renderer::Eyes_Sheen_LOD0),
+              ePlayerRendererGroupType::Eyes_Sheen);
+}
+
+// A far level is cheap: fewer shadows, no motion, no reflections and fewer bones to a vertex.
+TEST(PartRules, ARenderersSettingsFollowItsGroupAndLevel) {
+    using Group = ePlayerRendererGroupType;
+    using enum eLODType;
+    struct Case {
+        Group group;
+        eLODType lod;
+        bool castsShadow;
+        bool receivesShadow;
+        bool motionVectors;
+        bool reflections;
+        int bones;
+    };
+    const Case cases[] = {
+        {Group::Jersey, LOD0, true, true, true, true, 0},      {Group::Jersey, LOD2, true, false, false, false, 2},
+        {Group::Jersey, LOD3, false, false, false, false, 1},  {Group::Shoes, LOD1, true, true, false, true, 0},
+        {Group::Shoes, LOD2, false, false, false, false, 2},   {Group::Hair, LOD0, true, true, true, true, 0},
+        {Group::Hair, LOD1, false, true, false, true, 0},      {Group::Belt, LOD0, false, true, true, true, 0},
+        {Group::Mouth, LOD0, false, true, true, true, 0},      {Group::Mouth, LOD1, false, false, false, true, 0},
+        {Group::Jersey, Unknown, false, true, false, true, 0}, {Group::Mouth, Unknown, false, false, false, true, 0},
+    };
+    for (const Case& each : cases) {
+        const Group group = each.group;
+        const eLODType lod = each.lod;
+        EXPECT_EQ(PartRules::DetermineShadowCastingMode(group, lod), each.castsShadow)
+            << engine::EnumName(group) << " at " << engine::EnumName(lod);
+        EXPECT_EQ(PartRules::DetermineShadowReceiveEnabled(group, lod), each.receivesShadow)
+            << engine::EnumName(group) << " at " << engine::EnumName(lod);
+        EXPECT_EQ(PartRules::DetermineSkinnedMotionVectorsEnabled(group, lod), each.motionVectors)
+            << engine::EnumName(group) << " at " << engine::EnumName(lod);
+        EXPECT_EQ(PartRules::DetermineReflectionProbeUsage(group, lod), each.reflections)
+            << engine::EnumName(group) << " at " << engine::EnumName(lod);
+        EXPECT_EQ(PartRules::DetermineSkinQuality(group, lod), each.bones)
+            << engine::EnumName(group) << " at " << engine::EnumName(lod);
+    }
+}
+
+using RandomSkinTones = EngineTest;
+
+TEST_F(RandomSkinTones, AnUmpireMayHaveAnySkinToneButNeverNone) {
+    std::set<eSkinTone> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        drawn.insert(PartRules::GetRandomSkinTone());
+    }
+    EXPECT_EQ(drawn, std::set<eSkinTone>(PartRules::validSkinTones.begin(), PartRules::validSkinTones.end()));
 }
 
 TEST(MergedMeshCache, FindsAMergeByItsPartsInAnyOrderButNeverAnotherPlayersHead) {

@@ -69,6 +69,10 @@ public:
     // A renderer's settings.
     static bool DetermineShadowCastingMode(Group group, eLODType lod);
     static bool DetermineShadowReceiveEnabled(Group group, eLODType lod);
+    /// Only the nearest level is worth the motion of its skin.
+    static bool DetermineSkinnedMotionVectorsEnabled(Group group, eLODType lod) { return lod == eLODType::LOD0; }
+    /// Whether the renderer blends the reflection probes around it; the far levels are too small to show them.
+    static bool DetermineReflectionProbeUsage(Group group, eLODType lod) { return lod <= eLODType::LOD1; }
     /// Bones a vertex; 0 leaves it to the renderer.
     static int DetermineSkinQuality(Group group, eLODType lod);
     static float GetScreenRelativeTransitionHeightForLOD(eLODType lod);
