@@ -1,0 +1,166 @@
+#include "game/characters/merging/skinned_mesh_combiner.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/characters/parts/part_rules.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::SkinnedMeshRenderer;
+
+/// A figure of three joints, pelvis, torso and head, dressed in a jersey on the lower two and a cap on the upper two.
+/// Each part is a triangle whose bind poses tell its bones apart.
+class SkinnedMeshCombining : public EngineTest {
+protected:
+    struct Figure {
+        Node* root = nullptr;
+        PlayerJoints joints;
+        std::shared_ptr<PlayerRenderer> jersey;
+        std::shared_ptr<PlayerRenderer> cap;
+    };
+
+    Figure MakeFigure(const std::string& name) {
+        Figure figure;
+        figure.root = engine::CreateNode(name);
+        Node* pelvis = engine::CreateNode("joint_Pelvis", figure.root);
+        Node* torso = engine::CreateNode("joint_TorsoA", pelvis);
+        Node* head = engine::CreateNode("joint_Head", torso);
+        for (Node* joint : {pelvis, torso, head}) {
+            const eJointType type = PartRules::DetermineJointType(joint->Name());
+            figure.joints[type] = {.jointType = type, .transform = joint};
+        }
+        figure.jersey = Part(figure, ePlayerMeshType::Jersey_Standard_ButtonUp, {pelvis, torso}, {1.0f, 2.0f},
+                             {0, 1, 1}, _jerseyMaterial);
+        figure.cap = Part(figure, ePlayerMeshType::Headgear_Cap, {torso, head}, {3.0f, 4.0f}, {0, 1, 0}, _capMaterial);
+        figure.cap->GetSkinnedRenderer()->SetLocalBounds({{0.0f, 1.8f, 0.0f}, {0.1f, 0.1f, 0.1f}});
+        figure.cap->GetSkinnedRenderer()->SetReceiveShadows(true);
+        figure.jersey->GetSkinnedRenderer()->SetLocalBounds({{0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.3f}});
+        figure.jersey->GetSkinnedRenderer()->SetCastShadows(engine::ShadowCasting::Off);
+        figure.jersey->GetSkinnedRenderer()->SetReceiveShadows(false);
+        return figure;
+    }
+
+    static std::shared_ptr<PlayerRenderer> Part(const Figure& figure, ePlayerMeshType type, std::vector<Node*> bones,
+                                                std::vector<float> poseScales, std::vector<std::uint16_t> vertexBones,
+                                                const std::shared_ptr<engine::Material>& material) {
+        engine::MeshData data;
+        data.name = engine::EnumName(type) + "_LOD0";
+        data.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        data.submeshes = {{0, 1, 2}};
+        for (const std::uint16_t bone : vertexBones) {
+            data.boneWeights.push_back({.bones = {bone, 0, 0, 0}, .weights = {1.0f, 0.0f, 0.0f, 0.0f}});
+        }
+        for (const float scale : poseScales) {
+            data.bindPoses.push_back(engine::Mat4(scale));
+        }
+        auto* renderer = engine::CreateNode(data.name, figure.root)->AddComponent<SkinnedMeshRenderer>();
+        renderer->SetSharedMesh(std::make_shared<engine::Mesh>(std::move(data)));
+        renderer->SetBones({bones.begin(), bones.end()});
+        renderer->SetRootBone(bones.front());
+        renderer->SetSharedMaterial(material);
+        auto part = std::make_shared<PlayerRenderer>();
+        part->renderer = renderer;
+        part->playerMeshType = type;
+        part->playerMaterialType = ePlayerMaterialType::Jersey;
+        part->LODType = eLODType::LOD0;
+        return part;
+    }
+
+    static std::vector<Node*> Bones(const PlayerRenderer& part) {
+        std::vector<Node*> bones;
+        for (const engine::Ref<Node>& bone : part.GetSkinnedRenderer()->Bones()) {
+            bones.push_back(bone.Get());
+        }
+        return bones;
+    }
+
+    static std::vector<std::uint16_t> FirstBones(const engine::MeshData& data) {
+        std::vector<std::uint16_t> bones;
+        for (const engine::BoneWeights& weights : data.boneWeights) {
+            bones.push_back(weights.bones[0]);
+        }
+        return bones;
+    }
+
+    std::shared_ptr<engine::Material> _jerseyMaterial = std::make_shared<engine::Material>();
+    std::shared_ptr<engine::Material> _capMaterial = std::make_shared<engine::Material>();
+};
+
+TEST_F(SkinnedMeshCombining, APartsOwnBoneIsAddedWithItsBindPoseAndItsVerticesFollowIt) {
+    const Figure figure = MakeFigure("Figure");
+    SkinnedMeshRenderer& jersey = *figure.jersey->GetSkinnedRenderer();
+    SkinnedMeshRenderer& cap = *figure.cap->GetSkinnedRenderer();
+    SkinnedMeshRenderer* const renderers[] = {&jersey, &cap};
+    CombineSkinnedRenderers(renderers, eLODType::LOD0, false);
+
+    // The torso, which both wear, comes once; the head, which only the cap wears, comes after the jersey's bones.
+    const std::vector<Node*> joints = {figure.joints.at(eJointType::joint_Pelvis).transform.Get(),
+                                       figure.joints.at(eJointType::joint_TorsoA).transform.Get(),
+                                       figure.joints.at(eJointType::joint_Head).transform.Get()};
+    EXPECT_EQ(Bones(*figure.jersey), joints);
+    const engine::MeshData& merged = jersey.SharedMesh()->Data();
+    EXPECT_EQ(merged.bindPoses, (std::vector{engine::Mat4(1.0f), engine::Mat4(2.0f), engine::Mat4(4.0f)}));
+    EXPECT_EQ(FirstBones(merged), (std::vector<std::uint16_t>{0, 1, 1, 1, 2, 1}));
+    EXPECT_EQ(merged.name, "Jersey_Standard_ButtonUp-Headgear_Cap_LOD0");
+
+    // Each part keeps its submesh and its material, and the merge casts a shadow and takes one if any part did.
+    EXPECT_EQ(merged.submeshes.size(), 2u);
+    EXPECT_EQ(jersey.SharedMaterials(), (std::vector{_jerseyMaterial, _capMaterial}));
+    EXPECT_EQ(jersey.CastShadows(), engine::ShadowCasting::On);
+    EXPECT_TRUE(jersey.ReceiveShadows());
+    const engine::Bounds bounds = jersey.LocalBounds();
+    EXPECT_TRUE(bounds.Contains({0.0f, 1.89f, 0.0f}));
+    EXPECT_TRUE(bounds.Contains({0.0f, 0.91f, 0.0f}));
+
+    EXPECT_EQ(cap.SharedMesh(), nullptr);
+    EXPECT_FALSE(cap.IsEnabled());
+    EXPECT_FALSE(cap.GetNode().IsActive());
+}
+
+TEST_F(SkinnedMeshCombining, OneSubmeshForAllKeepsTheFirstPartsMaterials) {
+    const Figure figure = MakeFigure("Figure");
+    SkinnedMeshRenderer& jersey = *figure.jersey->GetSkinnedRenderer();
+    SkinnedMeshRenderer* const renderers[] = {&jersey, figure.cap->GetSkinnedRenderer()};
+    CombineSkinnedRenderers(renderers, eLODType::LOD0, true);
+    EXPECT_EQ(jersey.SharedMesh()->Data().submeshes.size(), 1u);
+    EXPECT_EQ(jersey.SharedMaterials(), (std::vector{_jerseyMaterial}));
+}
+
+// A second figure in the same clothes takes the first one's merged mesh and binds it to his own joints.
+TEST_F(SkinnedMeshCombining, ASecondFigureReusesTheCachedMergeOnItsOwnSkeleton) {
+    MergedMeshCache cache;
+    const CombineOptions options{.characterId = 0, .lodType = eLODType::LOD0};
+    const Figure first = MakeFigure("First");
+    CombinePlayerRenderers(cache, first.joints, {first.jersey, first.cap}, options);
+    ASSERT_EQ(cache.Size(), 1u);
+
+    const Figure second = MakeFigure("Second");
+    CombinePlayerRenderers(cache, second.joints, {second.jersey, second.cap}, options);
+    EXPECT_EQ(cache.Size(), 1u);
+    // The cache knows the merge by its parts, in whatever order they are named.
+    const std::vector meshTypes = {ePlayerMeshType::Headgear_Cap, ePlayerMeshType::Jersey_Standard_ButtonUp};
+    const PlayerMeshMerged* entry = cache.GetPlayerMeshMerged(0, eLODType::LOD0, meshTypes);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->useCount, 2);
+    EXPECT_EQ(second.jersey->GetMesh(), first.jersey->GetMesh());
+    EXPECT_EQ(Bones(*second.jersey), (std::vector<Node*>{second.joints.at(eJointType::joint_Pelvis).transform.Get(),
+                                                         second.joints.at(eJointType::joint_TorsoA).transform.Get(),
+                                                         second.joints.at(eJointType::joint_Head).transform.Get()}));
+    EXPECT_EQ(second.jersey->GetSkinnedRenderer()->SharedMaterials(), (std::vector{_jerseyMaterial, _capMaterial}));
+    EXPECT_EQ(second.jersey->mergedPlayerMeshTypes,
+              (std::vector{ePlayerMeshType::Jersey_Standard_ButtonUp, ePlayerMeshType::Headgear_Cap}));
+    EXPECT_EQ(second.jersey->mergedPlayerMaterialTypes, (std::vector{ePlayerMaterialType::Jersey}));
+    EXPECT_EQ(second.cap->GetMesh(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
