@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -46,6 +48,47 @@ TEST_F(BoneWeightLists, EachRequestCopiesTheWeightsOfEveryVertexOnceInVertexOrde
     lists.UpdateBoneWeights();
     EXPECT_TRUE(lists.primaryBoneIndexes.empty());
     EXPECT_TRUE(lists.serializedBoneWeights.empty());
+}
+
+using BoneBinding = EngineTest;
+
+// A renderer moved onto another skeleton takes that skeleton's joints by name, the rig's own top one included, and
+// the author is told when there is no rig or it lacks some of them.
+TEST_F(BoneBinding, ARendererTakesTheJointsOfTheSameNamesOnAnotherRigAndLosesThoseItLacks) {
+    const auto rig = [](const std::string& name, std::vector<std::string> joints) {
+        engine::Node* top = engine::CreateNode(name);
+        engine::Node* parent = top;
+        for (const std::string& joint : joints) {
+            parent = engine::CreateNode(joint, parent);
+        }
+        return top;
+    };
+    engine::Node* modelled = rig("joint_Char", {"joint_Pelvis", "joint_TorsoA", "joint_Head"});
+    engine::Node* target = rig("joint_Char", {"joint_Pelvis", "joint_Head"});
+    auto& bones = *engine::CreateNode("Figure")->AddComponent<ExposeSkinnedBones>();
+    bones.skinnedRenderer = bones.GetNode().AddComponent<engine::SkinnedMeshRenderer>();
+    bones.skinnedRenderer->SetBones({modelled, modelled->FindDescendant("joint_Pelvis"),
+                                     modelled->FindDescendant("joint_TorsoA"), modelled->FindDescendant("joint_Head")});
+
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Warning) {
+            warnings.emplace_back(entry.text);
+        }
+    });
+    bones.AssignBones();
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Attempting to assign bones to a new skeleton; targetRig is NULL."}));
+    EXPECT_EQ(bones.skinnedRenderer->Bones().front(), modelled);
+    warnings.clear();
+
+    bones.targetRig = target;
+    bones.AssignBones();
+    const std::vector<engine::Ref<engine::Node>> expected = {target, target->FindDescendant("joint_Pelvis"),
+                                                             target->FindDescendant("joint_Head")};
+    EXPECT_EQ(bones.skinnedRenderer->Bones(), expected);
+    EXPECT_EQ(bones.bones, expected);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings.front().starts_with("Attempting to assign bones to a new skeleton; ")) << warnings.front();
 }
 
 }  // namespace
