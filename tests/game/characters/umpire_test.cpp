@@ -4,7 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
+#include "engine/core/text/strings.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/animation/look_at/player_common.h"
 #include "game/ball/pitch/pitch_data.h"
@@ -13,7 +18,9 @@
 #include "game/characters/umpires/umpire.h"
 #include "game/data/players/hit_type.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
@@ -181,6 +188,90 @@ TEST_F(Umpires, AnUmpireStepsAwayFromAFielderAtTheFieldersSpeedAndACallEndsTheAv
     RunFrames(1);
     EXPECT_EQ(first.State, Umpire::eUmpireState::Idle);
     EXPECT_FALSE(first.FielderToAvoid);
+}
+
+// The plate umpire wears the plate jersey and his own colours; the base umpires the field jersey and the field
+// umpires' colours, and the men on the lines signal a fair ball to their own side.
+TEST_F(Umpires, EachUmpireIsDressedForHisPostAndSignalsFairTowardHisLine) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    std::vector<std::shared_ptr<engine::Texture>> fieldShirts;
+    std::shared_ptr<engine::Texture> plateShirt;
+    for (const engine::Ref<Umpire>& umpire : *Model().UmpireCollection()) {
+        SCOPED_TRACE(engine::EnumName(umpire->UmpirePosition));
+        const bool worksThePlate = umpire->UmpirePosition == eUmpirePosition::HomePlate;
+        const auto renderers = umpire->GetNode().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        for (engine::SkinnedMeshRenderer* renderer : renderers) {
+            const std::string& mesh = renderer->SharedMesh()->Data().name;
+            EXPECT_TRUE(engine::Contains(mesh, worksThePlate ? "Jersey_Umpire_Home" : "Jersey_Umpire_Field")) << mesh;
+        }
+        const std::shared_ptr<engine::Texture> shirt = renderers.front()->SharedMaterial(1)->MainTexture();
+        if (worksThePlate) {
+            plateShirt = shirt;
+        } else {
+            fieldShirts.push_back(shirt);
+        }
+    }
+    ASSERT_EQ(fieldShirts.size(), 3u);
+    EXPECT_NE(plateShirt, fieldShirts[0]);
+    EXPECT_EQ(fieldShirts[0], fieldShirts[1]);
+    EXPECT_EQ(fieldShirts[0], fieldShirts[2]);
+
+    const auto fairRight = [&](eUmpirePosition post) {
+        return At(post).GetComponentInChildren<engine::Animator>()->GetFloat("umpire_fair_right");
+    };
+    EXPECT_EQ(fairRight(eUmpirePosition::FirstBase), 1.0f);
+    EXPECT_EQ(fairRight(eUmpirePosition::ThirdBase), 0.0f);
+}
+
+// Only while the camera follows the fielding does an umpire pick a fielder to get away from: the nearest within his
+// reach, and nobody else until he is done with him.
+TEST_F(Umpires, AnUmpireGetsAwayFromTheNearestFielderOnlyWhileTheFieldingIsShown) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    // The man at third, who has no call to make on a grounder toward first.
+    Umpire& third = At(eUmpirePosition::ThirdBase);
+    std::vector<Fielder*> fielders;
+    // The battery is left alone to get the pitch to the plate.
+    Model().FielderCollection()->ForEach([&](Fielder& fielder) {
+        if (&fielder != Model().GetFielder(eDefensePosition::ke_Pitcher) &&
+            &fielder != Model().GetFielder(eDefensePosition::ke_Catcher)) {
+            fielders.push_back(&fielder);
+        }
+    });
+    ASSERT_GE(fielders.size(), 3u);
+    const auto place = [&](std::vector<float> distances) {
+        for (size_t index = 0; index < fielders.size(); ++index) {
+            const float distance = index < distances.size() ? distances[index] : 40.0f + static_cast<float>(index);
+            fielders[index]->SetPosition(third.GetPosition() + engine::Vec3(0.0f, 0.0f, distance));
+        }
+    };
+
+    place({1.0f});
+    RunFrames(1);
+    ASSERT_EQ(Presentation::CurrentShot(), CameraMode::Bat);
+    EXPECT_FALSE(third.FielderToAvoid);
+
+    RunUntil([&] { return engine::Length(Ball().GetXZPosition()) < 0.1f * Ball().PitchData()->Speed + 0.3f; },
+             "the pitch at the plate");
+    Ball().SetWasHit(true);
+    Ball().Hit(38.0f * engine::Vec3(0.99f, -0.08f, 0.1f), engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    Model().CurrentBatter()->RunToNextBase();
+    RunUntil([&] { return Presentation::CurrentShot() == CameraMode::Fielding; }, "the fielding view", 60 * 3);
+    third.ClearFielderToAvoid();
+    place({1.8f, 1.0f, 3.5f});
+    RunFrames(1);
+    EXPECT_EQ(third.FielderToAvoid.Get(), fielders[1]);
+
+    // A nearer one, while he is getting away from the first.
+    place({1.8f, 1.0f, 0.4f});
+    RunFrames(1);
+    EXPECT_EQ(third.FielderToAvoid.Get(), fielders[1]);
+
+    // All out of his reach.
+    third.ClearFielderToAvoid();
+    place({3.0f, 3.2f, 3.4f});
+    RunFrames(1);
+    EXPECT_FALSE(third.FielderToAvoid);
 }
 
 TEST_F(Umpires, AStrikeoutIsCalledOutByThePlateUmpire) {
