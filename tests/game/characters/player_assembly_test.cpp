@@ -460,6 +460,105 @@ TEST_F(PlayerAssembly, AGenericOnlyMoustacheIsWornOnGenericHeadsAloneAndAShaveTa
     EXPECT_EQ(worn(*generic, eMaterialPropertyType::_DetailNormalMap), ePlayerTextureType::FacialHair_None);
 }
 
+// A one-figure code from 3 to 8 is one of the catalogue's leathers, 0 to 2 a team colour, a longer text a colour of
+// its own, and anything else black.
+TEST_F(PlayerAssembly, AMittIsALeatherATeamColourOrAColourOfItsOwn) {
+    const auto fielder = [](int id, std::string mitt) {
+        PlayerData::Values values{.id = id, .skinTone = eSkinTone::Asian};
+        values.mittColor = std::move(mitt);
+        return DressedFigure::Create(std::make_shared<PlayerData>(values), eUniform::HRB_home,
+                                     ePlayPosition::Shortstop);
+    };
+    const DressedFigure* leather = fielder(901, "5");
+    const DressedFigure* unknown = fielder(902, "9");
+    const DressedFigure* team = fielder(903, "1");
+    const DressedFigure* own = fielder(904, "FF8000");
+    Settle();
+    const auto mitt = [](const Player& figure) {
+        return figure.PlayerReferences()->GetMaterials(ePlayerMaterialType::Gear).front()->GetColor("_MittColor");
+    };
+    EXPECT_EQ(mitt(*leather), PlayerAssetManager::Instance()->GetMittColor(eMittColor::DarkBrown));
+    EXPECT_EQ(mitt(*unknown), engine::kBlack);
+    EXPECT_EQ(mitt(*team), team->UniformInfo()->Color1);
+    const engine::Color orange = mitt(*own);
+    const engine::Color expected = engine::Color::FromRgb(0xFF8000);
+    EXPECT_NEAR(orange.r, expected.r, 1e-3f);
+    EXPECT_NEAR(orange.g, expected.g, 1e-3f);
+    EXPECT_NEAR(orange.b, expected.b, 1e-3f);
+}
+
+// The belt follows the pants between full and half length, and a beltless uniform only hides it.
+TEST_F(PlayerAssembly, ShorterPantsTakeTheShorterBeltAndTheirSocksPattern) {
+    using Group = ePlayerRendererGroupType;
+    // Each part in a renderer of its own, as a figure is before it is merged.
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(905, eSkinTone::Caucasian), eUniform::HRB_home, ePlayPosition::ThirdBaseman);
+    Settle();
+    auto belted = std::make_shared<UniformInfo>(*figure->UniformInfo());
+    belted->Belt = true;
+    figure->SetUniformInfo(belted);
+    const auto belt = [&] { return figure->PlayerReferences()->GetPlayerRendererGroup(Group::Belt); };
+    const auto socks = [&] {
+        return figure->PlayerReferences()->GetMaterials(ePlayerMaterialType::Pants).front()->GetFloat("_UVSet");
+    };
+
+    figure->UpdatePants(ePlayerMeshType::Pants_Standard_Full, 1);
+    figure->UpdatePants(ePlayerMeshType::Pants_Standard_Half, 3);
+    EXPECT_EQ(belt()->playerMeshType, ePlayerMeshType::Belt_HalfPants);
+    EXPECT_TRUE(belt()->visible);
+    EXPECT_EQ(socks(), 3.0f);
+    figure->UpdatePants(ePlayerMeshType::Pants_Standard_Full, 1);
+    EXPECT_EQ(belt()->playerMeshType, ePlayerMeshType::Belt_Standard);
+
+    auto beltless = std::make_shared<UniformInfo>(*belted);
+    beltless->Belt = false;
+    figure->SetUniformInfo(beltless);
+    figure->UpdatePants(ePlayerMeshType::Pants_Standard_Half, 2);
+    EXPECT_EQ(belt()->playerMeshType, ePlayerMeshType::Belt_Standard);
+    EXPECT_FALSE(belt()->visible);
+    EXPECT_EQ(socks(), 2.0f);
+}
+
+// A player's own socks, or those that his uniform imposes, shorten the pants; stirrups, from either, choose the
+// patterns with stirrups.
+TEST_F(PlayerAssembly, SocksShortenThePantsAndStirrupsFromEitherSideChooseTheirPattern) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    struct Case {
+        int socks;
+        int forceSocks;
+        bool belt;
+        ePlayerMeshType pants;
+        float pattern;
+    };
+    const Case cases[] = {
+        {0, 0, true, ePlayerMeshType::Pants_Standard_Full, 1.0f},
+        {1, 0, false, ePlayerMeshType::Pants_Standard_Half, 0.0f},
+        {1, 0, true, ePlayerMeshType::Pants_Standard_Half, 1.0f},
+        {2, 0, false, ePlayerMeshType::Pants_Standard_Half, 2.0f},
+        {0, 2, true, ePlayerMeshType::Pants_Standard_Half, 3.0f},
+        {0, 1, false, ePlayerMeshType::Pants_Standard_Half, 0.0f},
+    };
+    int id = 910;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("socks {} imposed {} belt {}", each.socks, each.forceSocks, each.belt));
+        PlayerData::Values values{.id = ++id, .skinTone = eSkinTone::Black};
+        values.socks = each.socks;
+        DressedFigure* figure =
+            DressedFigure::Create(std::make_shared<PlayerData>(values), eUniform::HRB_home, ePlayPosition::Catcher);
+        Settle();
+        auto uniform = std::make_shared<UniformInfo>(*figure->UniformInfo());
+        uniform->ForceSocks = each.forceSocks;
+        uniform->Belt = each.belt;
+        figure->SetUniformInfo(uniform);
+        figure->UpdateJerseyAndPants();
+        game::PlayerReferences& model = *figure->PlayerReferences();
+        EXPECT_EQ(model.GetPlayerRendererGroup(ePlayerRendererGroupType::Pants)->playerMeshType, each.pants);
+        EXPECT_EQ(model.GetMaterials(ePlayerMaterialType::Pants).front()->GetFloat("_UVSet"), each.pattern);
+        figure->Remove();
+    }
+}
+
 TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) {
     constexpr auto kLow = UniformTextTexture::eTextureQuality::Low;
     UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
