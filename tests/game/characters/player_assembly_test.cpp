@@ -578,6 +578,56 @@ TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) 
     EXPECT_FALSE(lettering.GetKeyForTextureArray(kLow, 0));
 }
 
+// The batter and the nine fielders have the low slices of their numbers, the runners the three after them; only
+// the listed close-ups have a sharp slice.
+TEST_F(PlayerAssembly, EachPlayPositionHasItsLetteringSlice) {
+    using Quality = UniformTextTexture::eTextureQuality;
+    const UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
+    struct Case {
+        ePlayPosition position;
+        int low;
+    };
+    const Case cases[] = {{ePlayPosition::Batter, 0},           {ePlayPosition::Unknown, 0},
+                          {ePlayPosition::Pitcher, 1},          {ePlayPosition::RightFielder, 9},
+                          {ePlayPosition::FirstBaseRunner, 10}, {ePlayPosition::ThirdBaseRunner, 12}};
+    for (const Case& each : cases) {
+        EXPECT_EQ(lettering.DetermineTextureArrayIndex(each.position, Quality::Low), each.low)
+            << engine::EnumName(each.position);
+    }
+    EXPECT_GE(lettering.DetermineTextureArrayIndex(ePlayPosition::Batter, Quality::High), 0);
+    EXPECT_GE(lettering.DetermineTextureArrayIndex(ePlayPosition::Pitcher, Quality::High), 0);
+    EXPECT_NE(lettering.DetermineTextureArrayIndex(ePlayPosition::Batter, Quality::High),
+              lettering.DetermineTextureArrayIndex(ePlayPosition::Pitcher, Quality::High));
+    EXPECT_EQ(lettering.DetermineTextureArrayIndex(ePlayPosition::Catcher, Quality::High), -1);
+}
+
+// A slice holds one player's lettering: the next batter takes the batter's slice from the last, who must be lettered
+// again, and a player's sharp and low letterings are held apart.
+TEST_F(PlayerAssembly, ANewBatterTakesTheSliceAndEachQualityIsHeldApart) {
+    using Quality = UniformTextTexture::eTextureQuality;
+    UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
+    const UniformInfo uniform;
+    const auto first = Somebody(11, eSkinTone::Asian);
+    const auto second = Somebody(12, eSkinTone::Asian);
+    const int slice =
+        lettering.AcquireUniformTextTexture(*first, uniform, ePlayPosition::Batter, Quality::Low).TextureArrayIndex;
+    EXPECT_EQ(
+        lettering.AcquireUniformTextTexture(*first, uniform, ePlayPosition::Batter, Quality::Low).TextureArrayIndex,
+        slice);
+    EXPECT_EQ(lettering.GetKeyForTextureArray(Quality::Low, slice)->PlayerId, 11);
+
+    lettering.AcquireUniformTextTexture(*second, uniform, ePlayPosition::Batter, Quality::Low);
+    EXPECT_EQ(lettering.GetKeyForTextureArray(Quality::Low, slice)->PlayerId, 12);
+    // The first is held nowhere now, so there is nothing of his to move.
+    EXPECT_FALSE(lettering.UpdatePlayPosition(*first, uniform, ePlayPosition::Batter, ePlayPosition::FirstBaseRunner,
+                                              Quality::Low));
+
+    const int sharp =
+        lettering.AcquireUniformTextTexture(*second, uniform, ePlayPosition::Batter, Quality::High).TextureArrayIndex;
+    EXPECT_EQ(lettering.GetKeyForTextureArray(Quality::High, sharp)->PlayerId, 12);
+    EXPECT_EQ(lettering.GetKeyForTextureArray(Quality::Low, slice)->PlayerId, 12);
+}
+
 TEST_F(PlayerAssembly, OnlyTheNearestLevelOfAPitcherWearsSharpLetteringAndOnlyNumberedPantsAreLettered) {
     using Quality = UniformTextTexture::eTextureQuality;
     const UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
