@@ -1,12 +1,21 @@
 #include <array>
+#include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/core/text/strings.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "game/characters/merging/merged_mesh_cache.h"
 #include "game/characters/parts/part_rules.h"
+#include "game/characters/parts/player_renderer.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -148,6 +157,57 @@ TEST_F(RandomSkinTones, AnUmpireMayHaveAnySkinToneButNeverNone) {
         drawn.insert(PartRules::GetRandomSkinTone());
     }
     EXPECT_EQ(drawn, std::set<eSkinTone>(PartRules::validSkinTones.begin(), PartRules::validSkinTones.end()));
+}
+
+using ModelAnalysis = EngineTest;
+
+// The catalogue's entries are read off a model by the names of its meshes; a scanned head is known by the player's
+// name, and a mesh whose name says nothing usable is left out with a word to its author.
+TEST_F(ModelAnalysis, AModelsMeshesAreSortedByTheirNamesAndAnUnreadableNameIsReported) {
+    engine::Node* model = engine::CreateNode("Model");
+    engine::Node* pelvis = engine::CreateNode("joint_Pelvis", model);
+    engine::Node* torso = engine::CreateNode("joint_TorsoA", pelvis);
+    const auto mesh = [](const std::string& name) {
+        engine::MeshData data;
+        data.name = name;
+        return std::make_shared<engine::Mesh>(std::move(data));
+    };
+    const auto skinned = [&](const std::string& name) {
+        auto* renderer = engine::CreateNode(name, model)->AddComponent<engine::SkinnedMeshRenderer>();
+        renderer->SetSharedMesh(mesh(name));
+        renderer->SetBones({pelvis, torso});
+        renderer->SetRootBone(pelvis);
+    };
+    skinned("Arms_Standard_LOD1");
+    skinned("ArmsOfLana_LOD0");
+    skinned("Mystery_LOD0");
+    skinned("Arms_Standard");
+    engine::CreateNode("Cap", model)->AddComponent<engine::MeshRenderer>()->SetSharedMesh(mesh("Headgear_Cap_LOD2"));
+
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Warning) {
+            warnings.emplace_back(entry.text);
+        }
+    });
+    const auto variants = DeterminePlayerMeshLODs(*model, "lana");
+    ASSERT_EQ(variants.size(), 3u);
+    const PlayerMeshLOD& arms = variants.at(ePlayerMeshType::Arms_Standard).at(0);
+    EXPECT_EQ(arms.LODType, eLODType::LOD1);
+    EXPECT_EQ(arms.boneJointTypes, (std::vector{eJointType::joint_Pelvis, eJointType::joint_TorsoA}));
+    EXPECT_EQ(arms.rootBoneJointType, eJointType::joint_Pelvis);
+    EXPECT_EQ(variants.at(ePlayerMeshType::Head_Custom).at(0).LODType, eLODType::LOD0);
+    const PlayerMeshLOD& cap = variants.at(ePlayerMeshType::Headgear_Cap).at(0);
+    EXPECT_EQ(cap.LODType, eLODType::LOD2);
+    EXPECT_TRUE(cap.boneJointTypes.empty());
+
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(engine::Contains(warnings[0], "Mystery_LOD0 matches no mesh type")) << warnings[0];
+    EXPECT_TRUE(engine::Contains(warnings[1], "level of the mesh Arms_Standard (Arms_Standard) cannot be determined"))
+        << warnings[1];
+
+    ExpectError("holds no renderers");
+    EXPECT_TRUE(DeterminePlayerMeshLODs(*engine::CreateNode("Empty")).empty());
 }
 
 TEST(MergedMeshCache, FindsAMergeByItsPartsInAnyOrderButNeverAnotherPlayersHead) {

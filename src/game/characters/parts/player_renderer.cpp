@@ -70,11 +70,19 @@ std::map<ePlayerMeshType, std::vector<PlayerMeshLOD>> DeterminePlayerMeshLODs(co
             engine::Contains(engine::ToUpper(name), engine::ToUpper(playerName))) {
             type = ePlayerMeshType::Head_Custom;
         }
-        PlayerMeshLOD level{.LODType = PartRules::DetermineLodType(name), .mesh = renderer->SharedMesh()};
-        if (type == ePlayerMeshType::Unknown || level.LODType == eLODType::Unknown) {
+        if (type == ePlayerMeshType::Unknown) {
             framework::Log::Warning(
-                "The mesh {0} (type {1}) does not follow the naming convention, as in WristBand_Left_LOD0.", name,
-                type);
+                "The mesh {0} matches no mesh type; mesh names must follow the naming convention, as in "
+                "WristBand_Left_LOD0.",
+                name);
+            continue;
+        }
+        PlayerMeshLOD level{.LODType = PartRules::DetermineLodType(name), .mesh = renderer->SharedMesh()};
+        if (level.LODType == eLODType::Unknown) {
+            framework::Log::Warning(
+                "The level of the mesh {0} ({1}) cannot be determined; mesh names must follow the naming convention, "
+                "as in WristBand_Left_LOD0.",
+                name, type);
             continue;
         }
         if (skinned != nullptr) {
