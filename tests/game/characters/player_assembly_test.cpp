@@ -430,6 +430,30 @@ TEST_F(PlayerAssembly, OnlyAWholeListedIdGetsItsOwnHead) {
     EXPECT_EQ(other->CustomHeadId(), 100010);
 }
 
+// Two figures with one head share its bundle; closing the bundles while they load keeps it open for them, and a head
+// asked for after the bundle was closed opens it again.
+TEST_F(PlayerAssembly, FiguresLoadingOneHeadShareItsBundleAndClosingItWaitsForThem) {
+    const DressedFigure* pitcher =
+        DressedFigure::Create(Somebody(9001, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Pitcher);
+    const DressedFigure* catcher =
+        DressedFigure::Create(Somebody(9001, eSkinTone::Black), eUniform::HRB_away, ePlayPosition::Catcher);
+    RunFrames(1);
+    ASSERT_TRUE(pitcher->IsCurrentlyLoadingCustomHead());
+    ASSERT_TRUE(catcher->IsCurrentlyLoadingCustomHead());
+    VexaPlayerHeads::UnloadBundles();
+    Settle();
+    EXPECT_TRUE(pitcher->IsComplete());
+    EXPECT_EQ(pitcher->CustomHeadId(), 9001);
+    EXPECT_EQ(catcher->CustomHeadId(), 9001);
+
+    VexaPlayerHeads::UnloadBundles();
+    const DressedFigure* later =
+        DressedFigure::Create(Somebody(9001, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Batter);
+    Settle();
+    EXPECT_TRUE(later->IsComplete());
+    EXPECT_EQ(later->CustomHeadId(), 9001);
+}
+
 // A style kept for generic heads stays off a scanned head, which has its own; every style takes the thick beard's
 // relief, and a shave takes it off again with the beard.
 TEST_F(PlayerAssembly, AGenericOnlyMoustacheIsWornOnGenericHeadsAloneAndAShaveTakesItsReliefOff) {
