@@ -583,6 +583,54 @@ TEST_F(PlayerAssembly, SocksShortenThePantsAndStirrupsFromEitherSideChooseTheirP
     }
 }
 
+// A pullover has no undershirt below it, whatever the player wears under a buttoned jersey.
+TEST_F(PlayerAssembly, APulloverTakesTheUndershirtOffAndAButtonedJerseyKeepsThePlayersOwn) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    struct Case {
+        int jerseyCut;
+        int underShirt;
+        bool keeps;
+    };
+    const Case cases[] = {{0, 1, true}, {0, 0, false}, {2, 1, false}};
+    int id = 930;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("cut {} undershirt {}", each.jerseyCut, each.underShirt));
+        PlayerData::Values values{.id = ++id, .skinTone = eSkinTone::Black};
+        values.underShirt = each.underShirt;
+        DressedFigure* figure =
+            DressedFigure::Create(std::make_shared<PlayerData>(values), eUniform::HRB_home, ePlayPosition::Catcher);
+        Settle();
+        game::PlayerReferences& model = *figure->PlayerReferences();
+        ASSERT_NE(figure->UniformInfo()->JerseyCut, 2) << "he was dressed in a buttoned jersey";
+        figure->UpdateJersey(each.jerseyCut);
+        EXPECT_EQ(model.HasPlayerRendererGroup(ePlayerRendererGroupType::Undershirt), each.keeps);
+        EXPECT_EQ(model.GetPlayerRendererGroup(ePlayerRendererGroupType::Jersey)->playerMeshType,
+                  each.jerseyCut == 2 ? ePlayerMeshType::Jersey_Standard_Pullover
+                                      : ePlayerMeshType::Jersey_Standard_ButtonUp);
+        figure->Remove();
+    }
+}
+
+// The special hair is white and takes no shadows; a bald player has no hair at all.
+TEST_F(PlayerAssembly, SpecialHairIsWhiteWithoutShadowsAndABaldPlayerHasNone) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(940, eSkinTone::Caucasian), eUniform::HRB_home, ePlayPosition::Catcher);
+    Settle();
+    game::PlayerReferences& model = *figure->PlayerReferences();
+    figure->UpdateHair(eHairColor::Black, eHairType::PlayerSpecific);
+    const PlayerRendererGroup& hair = *model.GetPlayerRendererGroup(ePlayerRendererGroupType::Hair);
+    EXPECT_EQ(hair.playerMeshType, ePlayerMeshType::Hair_Special);
+    EXPECT_TRUE(hair.visible);
+    for (const auto& part : hair.playerRenderers) {
+        EXPECT_FALSE(part->renderer->ReceiveShadows());
+    }
+    EXPECT_EQ(model.GetMaterials(ePlayerMaterialType::Hair).front()->GetColor("_Color"), engine::kWhite);
+
+    figure->UpdateHair(eHairColor::Black, eHairType::Bald);
+    EXPECT_FALSE(model.HasPlayerRendererGroup(ePlayerRendererGroupType::Hair));
+}
+
 TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) {
     constexpr auto kLow = UniformTextTexture::eTextureQuality::Low;
     UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
