@@ -135,8 +135,9 @@ void ChoosePitcherSideVariables::SetSideReady() {
 }
 
 void ChoosePitcherSideVariables::ForceSideReady() {
-    if (!_teamReadyToAdvance) {
-        ChooseAndTellPeer(*_parts.first.rows.at(0));
+    // The countdown can end before the side's rows are built, while the club pictures still load.
+    if (!_teamReadyToAdvance && !_parts.first.rows.empty()) {
+        ChooseAndTellPeer(*_parts.first.rows.front());
     }
 }
 
