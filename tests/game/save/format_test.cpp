@@ -44,6 +44,30 @@ TEST(SaveFormat, FieldIdsPackAndPrint) {
     }
 }
 
+TEST(SaveFormat, FieldIdsTakeTheSixCharactersBetweenTheAlphabetsAndNameWhatTheyRefuse) {
+    struct Case {
+        std::string_view text;
+        FieldId id;
+    };
+    for (const Case& c : {Case{"a", 0x840000}, Case{"z", 0xE80000}, Case{"A", 0x040000}, Case{"Ma", 0x361000},
+                          Case{"_", 31 << 18}, Case{"`", 32 << 18}, Case{"[^", (27 << 18) | (30 << 12)}}) {
+        EXPECT_EQ(FourCC::Generate(c.text), c.id) << c.text;
+        EXPECT_EQ(FourCC::FromInt(c.id), c.text);
+    }
+    const auto messageOf = [](std::string_view text) {
+        try {
+            FourCC::Generate(text);
+        } catch (const BufferSerializationException& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(messageOf(""), "FourCC character codes must be between 1 and 4 characters long: ");
+    EXPECT_EQ(messageOf("abcde"), "FourCC character codes must be between 1 and 4 characters long: abcde");
+    EXPECT_EQ(messageOf("a1"), "FourCC character codes need to be alphabetic: 1");
+    EXPECT_EQ(messageOf("{"), "FourCC character codes need to be alphabetic: {");
+}
+
 TEST(SaveFormat, DefaultOptionsHaveTheBytesThatExistingFilesHave) {
     Bytes start{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0x00, 0xF0, 0x4C, 0x09, 0x90, 0x00, 0x15};
     const std::string_view name = "Game.SaveGame.Options";
@@ -302,6 +326,70 @@ TEST(SaveFormat, AFileWrittenIntoABufferThatHeldAnotherHasTheBytesOfOneWrittenAf
     Bytes buffer(40, 0xAB);
     EncodeRecord(&note, oneByte, buffer);
     EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 4), (Bytes{7, 0, 0, 0}));
+}
+
+// A flag is stored as 1 and read back true from any byte but 0; a date is its tick count; a missing record is a bare
+// header that reads back as none.
+TEST(SaveFormat, FlagsDatesAndMissingRecordsHaveTheirOwnBytes) {
+    constexpr std::size_t kFirstField = 12;
+    constexpr std::size_t kFlagPayload = kFirstField + 4;
+    constexpr std::size_t kRecordField = kFirstField + 5 + 12;
+    const engine::DateTime opening(2026, 4, 2, 19, 5, 30, 250);
+    Bytes buffer(64);
+    BufferSerializer writer(buffer, Version());
+    writer.WriteBool("a"_id, true);
+    writer.WriteDateTime("b"_id, opening);
+    writer.WriteObject<Note>("c"_id, nullptr);
+    writer.CloseBuffer();
+    EXPECT_EQ(writer.SerializedSize(), static_cast<int>(kRecordField + 6));
+    EXPECT_EQ(buffer[kFlagPayload], 1);
+    EXPECT_EQ(static_cast<eFieldType>(buffer[kRecordField + 3]), eFieldType::Object);
+    EXPECT_EQ(Bytes(buffer.begin() + kRecordField + 4, buffer.begin() + kRecordField + 6), (Bytes{0, 0}));
+
+    buffer[kFlagPayload] = 2;
+    BufferDeserializer reader(buffer);
+    EXPECT_TRUE(reader.ReadBool("a"_id));
+    EXPECT_EQ(reader.ReadDateTime("b"_id).Ticks(), opening.Ticks());
+    EXPECT_EQ(reader.ReadObject<Note>("c"_id), nullptr);
+}
+
+TEST(SaveFormat, AHeaderOfNoFieldTypeIsRefusedByTheTypesNameAndTheId) {
+    const auto messageOf = [](const auto& attempt) {
+        try {
+            attempt();
+        } catch (const BufferSerializationException& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    Bytes buffer(16);
+    FieldHeader header{.id = "ab"_id, .type = eFieldType::COUNT};
+    EXPECT_EQ(messageOf([&] { header.SerializeToBuffer(buffer, 0); }), "Unhandled field type: COUNT for FieldId: ab");
+
+    header.type = eFieldType::Int32;
+    header.SerializeToBuffer(buffer, 0);
+    buffer[3] = 0;
+    FieldHeader read;
+    EXPECT_EQ(messageOf([&] { read.DeserializeFromBuffer(buffer, 0); }), "Unhandled field type: None for FieldId: ab");
+}
+
+// Only a stream too short for a number, or the number that marks none, makes a file's version incompatible: the
+// numbers themselves are not compared.
+TEST(SaveFormat, AnyReadableVersionNumberIsCompatible) {
+    struct Case {
+        Bytes stream;
+        int number;
+        bool isCompatible;
+    };
+    for (const Case& c : {Case{{}, Version::kInvalidVersion, false}, Case{{1, 2, 3}, Version::kInvalidVersion, false},
+                          Case{{0xFF, 0xFF, 0xFF, 0x7F}, Version::kInvalidVersion, false},
+                          Case{{42, 0, 0, 0}, 42, true}, Case{{0xFF, 0xFF, 0xFF, 0xFF, 9}, -1, true}}) {
+        Version read;
+        read.SetFrom(c.stream);
+        EXPECT_EQ(read.Number(), c.number) << read.ToString();
+        EXPECT_EQ(Version(7).IsCompatible(read), c.isCompatible) << read.ToString();
+    }
+    EXPECT_FALSE(Version().IsCompatible(OneByteVersion())) << "a version of another kind";
 }
 
 TEST(SaveFormat, CutOrImpossibleFilesAreRefused) {
