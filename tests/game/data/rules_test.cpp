@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -47,6 +48,82 @@ TEST(Positions, WhoMayFillWhichPosition) {
                       quality >= c.firstMatchByHistory);
         }
     }
+}
+
+TEST(Positions, EachRosterPositionHasItsLabelRolesClassesAndPlaceInTheList) {
+    using O = eOffensePosition;
+    constexpr int kLast = std::numeric_limits<int>::max();
+    struct Case {
+        eZarvoTeamPosition position;
+        std::string_view label;
+        eDefensePosition fielding;
+        eOffensePosition battingWithoutDH;
+        eOffensePosition battingWithDH;
+        bool startsWithoutDH;
+        bool startsWithDH;
+        std::string_view classes;  // p pitcher, f fielder, i infielder, o outfielder
+        int sortKey;
+    };
+    const auto pos = [](int value) { return static_cast<eZarvoTeamPosition>(value); };
+    for (const Case& c : {
+             Case{StartingPitcher, "P", eDefensePosition::ke_Pitcher, O::PitcherOrDH, O::None, false, false, "p",
+                  kLast},
+             Case{Catcher, "C", eDefensePosition::ke_Catcher, O::Catcher, O::Catcher, true, true, "fi", 1},
+             Case{FirstBase, "1B", eDefensePosition::ke_FirstBase, O::FirstBase, O::FirstBase, true, true, "fi", 2},
+             Case{SecondBase, "2B", eDefensePosition::ke_SecondBase, O::SecondBase, O::SecondBase, true, true, "fi", 3},
+             Case{ThirdBase, "3B", eDefensePosition::ke_ThirdBase, O::ThirdBase, O::ThirdBase, true, true, "fi", 4},
+             Case{Shortstop, "SS", eDefensePosition::ke_Shortstop, O::Shortstop, O::Shortstop, true, true, "fi", 5},
+             Case{LeftField, "LF", eDefensePosition::ke_LeftField, O::LeftField, O::LeftField, true, true, "fo", 6},
+             Case{CenterField, "CF", eDefensePosition::ke_CenterField, O::CenterField, O::CenterField, true, true, "fo",
+                  7},
+             Case{RightField, "RF", eDefensePosition::ke_RightField, O::RightField, O::RightField, true, true, "fo", 8},
+             Case{DesignatedHitter, "DH", eDefensePosition::ke_None, O::None, O::PitcherOrDH, false, true, "", 9},
+             Case{OutFielder, "OF", eDefensePosition::ke_None, O::None, O::None, false, false, "fo", kLast},
+             Case{ReliefPitcher, "P", eDefensePosition::ke_Pitcher, O::PitcherOrDH, O::None, false, false, "p", kLast},
+             Case{BenchPlayer, "", eDefensePosition::ke_None, O::None, O::None, false, false, "", kLast},
+             Case{eZarvoTeamPosition::None, "", eDefensePosition::ke_None, O::None, O::None, false, false, "f", kLast},
+             Case{eZarvoTeamPosition::Count, "", eDefensePosition::ke_None, O::None, O::None, false, false, "f", kLast},
+             Case{pos(40), "", eDefensePosition::ke_None, O::None, O::None, false, false, "f", kLast},
+         }) {
+        SCOPED_TRACE(fmt::format("{}", engine::ToInt(c.position)));
+        EXPECT_EQ(ZarvoTeamPositionExt::GetPositionShortName(c.position), c.label);
+        EXPECT_EQ(ZarvoTeamPositionExt::GetDefensivePosition(c.position), c.fielding);
+        EXPECT_EQ(ZarvoTeamPositionExt::GetStartingOffensivePosition(c.position, false), c.battingWithoutDH);
+        EXPECT_EQ(ZarvoTeamPositionExt::GetStartingOffensivePosition(c.position, true), c.battingWithDH);
+        EXPECT_EQ(ZarvoTeamPositionExt::IsStarter(c.position, false), c.startsWithoutDH);
+        EXPECT_EQ(ZarvoTeamPositionExt::IsStarter(c.position, true), c.startsWithDH);
+        EXPECT_EQ(ZarvoTeamPositionExt::IsPitcher(c.position), (c.classes.find('p') != std::string_view::npos));
+        EXPECT_EQ(ZarvoTeamPositionExt::IsFielder(c.position), (c.classes.find('f') != std::string_view::npos));
+        EXPECT_EQ(ZarvoTeamPositionExt::IsInFielder(c.position), (c.classes.find('i') != std::string_view::npos));
+        EXPECT_EQ(ZarvoTeamPositionExt::IsOutFielder(c.position), (c.classes.find('o') != std::string_view::npos));
+        EXPECT_EQ(ZarvoTeamPositionExt::GetSortValue(c.position), c.sortKey);
+    }
+    EXPECT_EQ(eOffensePositionExt::GetPositionShortName(O::PitcherOrDH, true), "DH");
+    EXPECT_EQ(eOffensePositionExt::GetPositionShortName(O::PitcherOrDH, false), "P");
+    EXPECT_EQ(eOffensePositionExt::GetPositionShortName(O::Count, false), "");
+    EXPECT_EQ(ZarvoTeamPositionExt::GetPitcherPosition(-1), ReliefPitcher);
+    EXPECT_EQ(ZarvoTeamPositionExt::GetPitcherPosition(6), StartingPitcher);
+}
+
+// A history prints the labels of the positions played, in the order of the field, and never makes a pitcher or a
+// designated hitter out of position.
+TEST(Positions, AHistoryPrintsItsPositionsAndHasNoneForPitchersOrHitters) {
+    PositionHistoryData::Histories histories{};
+    EXPECT_EQ(PositionHistoryData(histories).ToString(), "[]");
+
+    histories[engine::ToInt(FirstBase) - 1] = eDefensePositionHistory::Secondary;
+    histories[engine::ToInt(Catcher) - 1] = eDefensePositionHistory::Primary;
+    const PositionHistoryData catcher(histories);
+    EXPECT_EQ(catcher.ToString(), "[C 1B]");
+    EXPECT_TRUE(catcher.IsSecondaryPosition(eDefensePosition::ke_FirstBase));
+    EXPECT_FALSE(catcher.IsSecondaryPosition(eDefensePosition::ke_Catcher));
+    for (const eZarvoTeamPosition position : {Catcher, FirstBase, DesignatedHitter, StartingPitcher, BenchPlayer}) {
+        EXPECT_FALSE(catcher.IsOutOfPosition(position)) << engine::EnumName(position);
+    }
+    EXPECT_TRUE(catcher.IsOutOfPosition(Shortstop));
+    EXPECT_TRUE(catcher.IsOutOfPosition(eDefensePosition::ke_RightField));
+    EXPECT_EQ(catcher.GetPositionHistory(eDefensePosition::ke_Pitcher), eDefensePositionHistory::None);
+    EXPECT_FALSE(catcher.HasAnyHistoryAtPosition(eDefensePosition::ke_Count));
 }
 
 TEST(Statistics, FiguresSumPlayedAndSimulatedGamesAndHandleEmptyOnes) {
