@@ -22,6 +22,25 @@ TEST(ConfigurationFiles, ReadBackWhatTheyWrite) {
     EXPECT_EQ(read.InternalRosterServerAddress, "a<b");
 }
 
+// A tester's file names only what it changes.
+TEST(ConfigurationFiles, KeepTheDefaultOfEveryFieldThatTheyDoNotName) {
+    const ConfigurationFile defaults;
+    ConfigurationFile debugOnly = defaults;
+    debugOnly.useDebug = true;
+    EXPECT_EQ(ConfigurationFile::FromXml("<ConfigurationFile><useDebug>true</useDebug></ConfigurationFile>").ToXml(),
+              debugOnly.ToXml());
+    EXPECT_EQ(defaults.RosterServerType, eRosterServerType::Live);
+    EXPECT_EQ(defaults.ForceFielderHandedness, eHandedness::None);
+
+    const ConfigurationFile noHand = ConfigurationFile::FromXml(
+        "<ConfigurationFile><ForceFielderHandedness>None</ForceFielderHandedness>"
+        "<ForceBatterHandedness>Switch</ForceBatterHandedness></ConfigurationFile>");
+    EXPECT_EQ(engine::ToInt(noHand.ForceFielderHandedness), -1);
+    EXPECT_EQ(noHand.ForceBatterHandedness, eHandedness::Switch);
+    EXPECT_NE(defaults.ToXml().find("<ForceFielderHandedness>None</ForceFielderHandedness>"), std::string::npos)
+        << "a hand is written by its name";
+}
+
 TEST(ConfigurationFiles, NameTheExternalServerAsFilesSavedUnderItsPrefixedNameDid) {
     const auto serverOf = [](const std::string& text) {
         return ConfigurationFile::FromXml("<ConfigurationFile><RosterServer>" + text +
