@@ -14,7 +14,9 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/data/teams/zarvo_team_list.h"
 #include "game/match/scoring/records/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/four_cc.h"
@@ -79,6 +81,32 @@ TEST_F(SavedRecords, AnExhibitionSurvivesWithAndWithoutItsRoster) {
         exhibition.SetUserPlaysHome(playsHome);
         EXPECT_EQ(RoundTrip(exhibition)->UserPlaysHome(), playsHome);
     }
+}
+
+// Set up afresh, an exhibition takes a new roster of the live clubs named after the mode, in the options' roster set,
+// and keeps its own set; continued, it puts its saved clubs in play in its own set and hands that to the options.
+TEST_F(SavedRecords, AnExhibitionSetUpAfreshTakesANewRosterAndAContinuedOneBringsItsOwnBack) {
+    SignIn();
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    MainUser().Options()->SetRosterType(eRosterType::Original);
+    Exhibition exhibition;
+    exhibition.SetRosterType(eRosterType::Current);
+    const auto saved = Database().CreateRosterFromCurrentTeamList("Spring", eRosterType::Current);
+    exhibition.ActiveRoster = saved;
+
+    exhibition.LoadSavedRoster(true);
+    ASSERT_NE(exhibition.ActiveRoster, nullptr);
+    EXPECT_NE(exhibition.ActiveRoster, saved);
+    EXPECT_EQ(exhibition.ActiveRoster->Name(), "Exhibition");
+    EXPECT_EQ(exhibition.RosterType(), eRosterType::Current);
+    EXPECT_EQ(Players().RosterType(), eRosterType::Original);
+
+    exhibition.ActiveRoster = saved;
+    exhibition.LoadSavedRoster(false);
+    EXPECT_EQ(exhibition.ActiveRoster, saved);
+    EXPECT_EQ(MainUser().Options()->RosterType(), eRosterType::Current);
+    EXPECT_EQ(Players().RosterType(), eRosterType::Current);
+    EXPECT_EQ(Database().GetZarvoTeamList(eRosterType::Current)->ZarvoTeams(), saved->TeamList());
 }
 
 TEST_F(SavedRecords, ACopiedRosterSharesItsClubsUntilItIsGivenOthers) {
