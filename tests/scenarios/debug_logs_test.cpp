@@ -115,7 +115,7 @@ TEST_F(ConfiguredBoot, TheScreensSayThatTheFileIsInUseWithItsSoundAndDebugMenu) 
         return std::string();
     };
     RunUntil([&] { return !notice().empty(); }, "the notice of the configuration file");
-    EXPECT_TRUE(notice().ends_with("\nAudio:Enabled\nDebug Menu:Available")) << notice();
+    EXPECT_EQ(notice(), "Using Configuration File\nRosterServerType:Live\nAudio:Enabled\nDebug Menu:Available");
 }
 
 /// The same file, with the console over the screens.
