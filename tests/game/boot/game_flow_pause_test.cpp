@@ -1,12 +1,17 @@
 #include "game/boot/loading/game_flow_manager.h"
 
+#include <filesystem>
+
+#include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/file.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "framework/core/game_hooks.h"
+#include "game/boot/records/global_data.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -37,6 +42,11 @@ protected:
         WriteResource("Fade.json", R"({"type": "Template", "name": "Fade", "components": [
             {"type": "FadingLoadingScreen", "mf_fadeInTime": 1, "mf_fadeOutTime": 1}],
             "children": [{"name": "Veil", "components": [{"type": "MeshRenderer", "materials": ["veil.json"]}]}]})");
+        // The start-up's managers with the switches of automatic play at three times the normal pace.
+        WriteResource("Managers.json", R"({"type": "Template", "name": "Managers", "components": [
+            {"type": "ConfigurationFileContainer", "EmbeddedConfigFile": {"type": "EmbeddedConfigFile", "Config": {
+                "autoPlay": true, "autoPlayTimeScaleEnabled": true, "autoPlayTimeScaleValue": 3}}},
+            {"type": "GlobalData", "_configuration": "."}]})");
         PauseWitness::sawPause = false;
     }
 };
@@ -54,6 +64,24 @@ TEST_F(GameFlowPause, SceneObjectsSeeEachPauseAndItsEndAndStandStillWhileASceneI
     EXPECT_TRUE(PauseWitness::sawPause);
     EXPECT_FALSE(GameFlowManager::IsPaused());
     EXPECT_FALSE(framework::IsGameFlowPaused());
+}
+
+// A change of scene stops the game clock, and gives it back at the pace that automatic play asks for.
+TEST_F(GameFlowPause, TheEndOfAChangeOfSceneRestartsTheClockAtThePaceOfAutomaticPlay) {
+    // Without a file in the working folder the switches are those that ship with the start-up.
+    const engine::TemporaryFolder workingFolder;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(workingFolder.Location());
+    engine::InstantiateTemplate("Managers.json");
+    RunFrame();
+    std::filesystem::current_path(home);
+    ASSERT_TRUE(GlobalData::IsValid());
+
+    GameFlowManager::SetPause(true);
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    GameFlowManager::LoadScene("Lobby");
+    ASSERT_NE(engine::FindNode("Lobby"), nullptr);
+    EXPECT_EQ(engine::Time::Scale(), 3.0f);
 }
 
 /// A change behind a loading screen: the cover comes in over the old scene, which stands still, swaps the scene, then
