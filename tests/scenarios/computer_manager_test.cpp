@@ -7,10 +7,15 @@
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/team_side.h"
+#include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner_collection.h"
 #include "probe/harness/bare_match.h"
@@ -124,6 +129,54 @@ INSTANTIATE_TEST_SUITE_P(Leads, SaveSituation,
                                          LateLead{"FourUpNobodyOut", 4, 0, false}, LateLead{"TwoUpOneOut", 2, 1, true},
                                          LateLead{"ThreeUpTwoOut", 3, 2, false}, LateLead{"Level", 0, 0, false}),
                          [](const testing::TestParamInfo<LateLead>& info) { return std::string(info.param.name); });
+
+/// The starter, worn out, at the start of a plate appearance of a game that the away side has not scored in.
+struct TiredStarter {
+    std::string_view name;
+    int inning;
+    int fieldingLead;
+    int hitsAllowed;
+    int ballsInTheCount;
+    bool comesOut;
+};
+
+class PitchingChange : public ScenarioTest, public testing::WithParamInterface<TiredStarter> {
+protected:
+    PitchingChange() : _match(*this, {.innings = 9}) {
+        _match.Start();
+        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
+    }
+
+    probe::BareMatch _match;
+};
+
+// With no stamina left the rule would always take him out; a no-hitter with a lead, or a shutout in the ninth, keeps
+// him in, and so does a plate appearance that has begun.
+TEST_P(PitchingChange, AWornOutStarterStaysInOnlyForANoHitterWithALeadAShutoutInTheNinthOrACountUnderWay) {
+    const TiredStarter& moment = GetParam();
+    BallGameModel& model = _match.Model();
+    const auto pitcher = model.GetCurrentPitcherEntry();
+    ASSERT_EQ(pitcher, model.GetDefenseLineup()->GetFirstPitcherEntry());
+    pitcher->GameData()->SetStamina(0.0f);
+    GameSetup::Current()
+        .GetTeamPlayerStats(model.GetDefenseSide())
+        ->GetPlayerStatsRecord(pitcher->PlayerId())
+        ->SetPlayerStat(eStats::HitsAgainst, eStatUpdateMode::eNormal, moment.hitsAllowed);
+    model.SetInning(moment.inning);
+    model.Score()->AddRunsToInning(moment.fieldingLead, 0, model.GetDefenseSide());
+    model.CurrentAtBat()->SetBalls(moment.ballsInTheCount);
+    EXPECT_EQ(model.PitcherSubstitutionController()->ShouldSubstitutePitcher(), moment.comesOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PitchingChange,
+                         testing::Values(TiredStarter{"LevelInTheThird", 2, 0, 1, 0, true},
+                                         TiredStarter{"NoHitterLevel", 2, 0, 0, 0, true},
+                                         TiredStarter{"NoHitterWithALead", 2, 1, 0, 0, false},
+                                         TiredStarter{"AHitAllowedWithALead", 2, 1, 1, 0, true},
+                                         TiredStarter{"ShutoutInTheNinth", 8, 0, 1, 0, false},
+                                         TiredStarter{"ShutoutInTheEighth", 7, 0, 1, 0, true},
+                                         TiredStarter{"ABallInTheCount", 2, 0, 1, 1, false}),
+                         [](const testing::TestParamInfo<TiredStarter>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
