@@ -30,6 +30,8 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
 #include "game/running/actions/run_actions.h"
+#include "game/running/controllers/runner_controller.h"
+#include "game/running/controllers/user_runner_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
@@ -353,6 +355,27 @@ TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
     EXPECT_EQ(batter->TargetBaseType(), ke_FirstBase);
     AwaitNextPlay();
     EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::First : RunnersOnBase::None);
+}
+
+TEST_F(PersonBats, AnOrderIsQueuedOnceAndOneThatCanNeverBeFollowedIsNotQueuedAtAll) {
+    using Order = UserRunnerController::eRunnerCommandType;
+    Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+    Runner& batter = *Model().CurrentBatter();
+    UserRunnerController& orders = *batter.RunnerController()->UserController();
+    int queued = 0;
+    Model().RunnerDispatcher()->OnInputReceived.Add(this, [&queued](Runner*) { ++queued; });
+
+    // Nobody runs back to the plate, and first base is never a base to advance to.
+    orders.AddCommand(Order::Return, ke_HomePlate);
+    orders.AddCommand(Order::Advance, ke_FirstBase);
+    EXPECT_EQ(queued, 0);
+    EXPECT_FALSE(orders.HasAdvanceBaseCommand());
+
+    // On his way to first, advance means second; pressed twice, it is one order.
+    orders.AddAdvanceBaseCommand();
+    orders.AddAdvanceBaseCommand();
+    EXPECT_EQ(queued, 1);
+    EXPECT_TRUE(orders.HasAdvanceBaseCommand());
 }
 
 TEST_F(PersonBats, HeTakesAnExtraBaseTurnsBackAndIsRunDown) {
