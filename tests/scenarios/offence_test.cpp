@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/off_anim_helper.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
@@ -286,6 +287,20 @@ TEST_F(PersonBats, ASwingInTimeMeetsTheBallAndAnEarlyOneIsAStrike) {
     AwaitNextPlay();
 }
 
+TEST_F(PersonBats, ASwingLongBeforeTheComputersPitchArrivesIsReportedEarlyOnce) {
+    int early = 0;
+    int late = 0;
+    Model().OnEarlySwing.Add(this, [&early](engine::Node*) { ++early; });
+    Model().OnLateSwing.Add(this, [&late](engine::Node*) { ++late; });
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    Press(Key::Space);
+    AwaitNextPlay();
+    ASSERT_FALSE(Model().WasBallHit());
+    // The bat is stepped every millisecond of the swing; the miss is told once.
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(late, 0);
+}
+
 TEST_F(PersonBats, ACheckedSwingAtABallIsABallFromTheKeysOrTheController) {
     Model().SetAlwaysThrowBalls(true);
     AwaitPitch(0.21f);
@@ -302,6 +317,28 @@ TEST_F(PersonBats, ACheckedSwingAtABallIsABallFromTheKeysOrTheController) {
     AwaitNextPlay();
     EXPECT_EQ(Count().Balls(), 2);
     EXPECT_EQ(Count().Strikes(), 0);
+}
+
+TEST_F(PersonBats, AStillBuntAimsAtTheMiddleAndAStickHeldToASideTurnsTheBatFullyThatWay) {
+    const auto angle = [&] {
+        return Model().CurrentBatter()->AnimatorBridge()->GetFloat(OffAnimHelper::BuntAngleHash);
+    };
+    Press(Key::Z);
+    RunUntil([&] { return Model().CurrentBatter()->IsBunting(); }, "the bunt");
+    RunFrames(3);
+    EXPECT_EQ(angle(), 0.0f);
+
+    Hold(Key::Left);
+    RunFrames(3);
+    const float toTheLeft = angle();
+    Hold(Key::Left, false);
+    Hold(Key::Right);
+    RunFrames(3);
+    const float toTheRight = angle();
+    Hold(Key::Right, false);
+    EXPECT_EQ(std::abs(toTheLeft), 1.0f);
+    EXPECT_EQ(toTheRight, -toTheLeft);
+    AwaitNextPlay();
 }
 
 TEST_F(PersonBats, ABuntIsLaidDownUnlessItIsPulledBack) {
