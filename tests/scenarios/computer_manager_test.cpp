@@ -16,6 +16,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner_collection.h"
 #include "probe/harness/bare_match.h"
@@ -177,6 +178,44 @@ INSTANTIATE_TEST_SUITE_P(Moments, PitchingChange,
                                          TiredStarter{"ShutoutInTheEighth", 7, 0, 1, 0, true},
                                          TiredStarter{"ABallInTheCount", 2, 0, 1, 1, false}),
                          [](const testing::TestParamInfo<TiredStarter>& info) { return std::string(info.param.name); });
+
+class PinchHitterChoice : public ScenarioTest {
+protected:
+    PinchHitterChoice() : _match(*this, {.innings = 9}) {
+        _match.Start();
+        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
+    }
+
+    probe::BareMatch _match;
+};
+
+// The best man on the bench goes up only when he beats the batter by the tuned margin; a forced change sends him
+// whatever the margin.
+TEST_F(PinchHitterChoice, TheBestManOnTheBenchIsSentOnlyWhenHeBeatsTheBatterByTheMargin) {
+    BallGameModel& model = _match.Model();
+    const auto& bench = model.GetOffenseLineup()->Bench();
+    ASSERT_FALSE(bench.empty());
+    std::shared_ptr<PlayerData> best;
+    int bestScore = 0;
+    for (const auto& player : bench) {
+        if (const int score = AIBatterSubstitionController::BatterAggregate(*player, true); score > bestScore) {
+            best = player;
+            bestScore = score;
+        }
+    }
+    ASSERT_NE(best, nullptr);
+    const int margin = bestScore - AIBatterSubstitionController::BatterAggregate(*model.GetCurrentBatter(), false);
+
+    AttributeEditorContext& tuning = *model.AttributeContext();
+    const int tunedMargin = tuning.PinchHitterMinAggregateImprovement();
+    const AIBatterSubstitionController& manager = *model.BatterSubstitionController();
+    tuning.SetPinchHitterMinAggregateImprovement(margin);
+    EXPECT_EQ(manager.ComputeBatterWhichWillSubstitute(false), best);
+    tuning.SetPinchHitterMinAggregateImprovement(margin + 1);
+    EXPECT_EQ(manager.ComputeBatterWhichWillSubstitute(false), nullptr);
+    EXPECT_EQ(manager.ComputeBatterWhichWillSubstitute(true), best);
+    tuning.SetPinchHitterMinAggregateImprovement(tunedMargin);
+}
 
 }  // namespace
 
