@@ -301,6 +301,19 @@ TEST_F(PersonBats, ASwingLongBeforeTheComputersPitchArrivesIsReportedEarlyOnce) 
     EXPECT_EQ(late, 0);
 }
 
+TEST_F(PersonBats, ABatterInHisSwingBlendsBackToHisIdleUnlessTheChangeIsToBeInstant) {
+    Runner& batter = *Model().CurrentBatter();
+    const PlayerData& player = *batter.PlayerData();
+    const float idleBlend =
+        OffAnimHelper::GetBattingIdleData(player.BattingHeight(), player.BattingStance(), player.Id()).BlendTime;
+    ASSERT_GT(idleBlend, 0.0f) << "a batter's idle that never blends cannot show the difference";
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    Press(Key::Space);
+    RunUntil([&] { return batter.IsAnimStatePlaying(OffAnimHelper::SwingStateHash); }, "the swing");
+    EXPECT_FALSE(batter.OnBatterToIdle(false));
+    EXPECT_TRUE(batter.OnBatterToIdle(true));
+}
+
 TEST_F(PersonBats, ACheckedSwingAtABallIsABallFromTheKeysOrTheController) {
     Model().SetAlwaysThrowBalls(true);
     AwaitPitch(0.21f);
