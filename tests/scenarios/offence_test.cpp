@@ -37,6 +37,7 @@
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
 #include "game/running/states/runner_state_run.h"
+#include "game/running/types/running_constants.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -689,6 +690,21 @@ TEST_F(OffenceTest, ARunnerGoingHalfwayWithNobodyToCatchTheBallRunsAtHisOwnSpeed
     runner.SetHalfwayRunTarget(runner.GetXZPosition() + engine::Vec2(0.0f, 4.0f));
     const GoToHalfwayTarget halfway(runner);
     EXPECT_FLOAT_EQ(runner.MaxMovingSpeed(), runner.BaserunningSpeed());
+}
+
+// A catcher who has not yet found a catch gives him for ever: he goes no slower than the least halfway speed.
+TEST_F(OffenceTest, ARunnerGoingHalfwayWithAllTheTimeInTheWorldRunsAtTheLeastHalfwaySpeed) {
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    const engine::Ref<Fielder> centre = Model().GetFielder(eDefensePosition::ke_CenterField);
+    ASSERT_FALSE(centre->HasCatches());
+    Model().SetBestCatcher(centre);
+    runner.SetHalfwayRunTarget(runner.GetXZPosition() + engine::Vec2(0.0f, 4.0f));
+    const GoToHalfwayTarget halfway(runner);
+    Model().SetBestCatcher(nullptr);
+    const float leastSpeed = Model().RunningConstants()->HalfwayRunner().MinimumSpeed;
+    ASSERT_LT(leastSpeed, runner.BaserunningSpeed());
+    EXPECT_FLOAT_EQ(runner.MaxMovingSpeed(), leastSpeed);
 }
 
 TEST_F(OffenceTest, ARunToAPointAtTheRunnersFeetArrivesInItsFirstStepWithoutMovingHimAndOnlyOnce) {
