@@ -707,6 +707,27 @@ TEST_F(OffenceTest, ARunnerGoingHalfwayWithAllTheTimeInTheWorldRunsAtTheLeastHal
     EXPECT_FLOAT_EQ(runner.MaxMovingSpeed(), leastSpeed);
 }
 
+// The man forced home is taken as having scored on a close play. His walk off is shorter than the time for which the
+// call is kept, so it is still up when he reaches the bench.
+TEST_F(OffenceTest, AClosePlayAtHomeIsNotCalledOffByTheScorersWalkOff) {
+    Walk(3);
+    const engine::Ref<Runner> scorer(&RunnerOn(ke_ThirdBase));
+    scorer->OnActiveStateChanged.Add(this, [this, scorer] {
+        if (scorer && scorer->ActiveState() == Runner::eActiveState::BattedIn) {
+            Model().SetClosePlayRunHasScored(true);
+        }
+    });
+    Model().SetAlwaysThrowBalls(true);
+    Count().SetBalls(AtBat::kMaxBallCount - 1);
+    RunUntil([&] { return Model().ClosePlayRunHasScored(); }, "the run");
+    const float scoredAt = engine::Time::Now();
+    RunUntil([&] { return scorer->IsOnBench(); }, "the scorer on the bench");
+    ASSERT_LT(engine::Time::Now() - scoredAt, Model().RunningConstants()->SafeAtHomeCallTimeAllowed());
+    EXPECT_TRUE(Model().ClosePlayRunHasScored());
+    Model().SetAlwaysThrowBalls(false);
+    AwaitNextPlay();
+}
+
 TEST_F(OffenceTest, ARunToAPointAtTheRunnersFeetArrivesInItsFirstStepWithoutMovingHimAndOnlyOnce) {
     constexpr float kStep = 1.0f / 60.0f;
     Walk();
