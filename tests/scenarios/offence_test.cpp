@@ -18,6 +18,8 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
@@ -726,6 +728,29 @@ TEST_F(OffenceTest, AClosePlayAtHomeIsNotCalledOffByTheScorersWalkOff) {
     EXPECT_TRUE(Model().ClosePlayRunHasScored());
     Model().SetAlwaysThrowBalls(false);
     AwaitNextPlay();
+}
+
+// The table of shifts has an entry for each set of bases taken, first counting one, second two and third four.
+TEST_F(OffenceTest, WithMenOnFirstAndThirdTheFieldersTakeTheShiftForThoseTwoBases) {
+    constexpr std::size_t kFirstAndSecond = 3;
+    constexpr std::size_t kFirstAndThird = 5;
+    Walk(2);
+    RunnerOn(ke_SecondBase).SetCurrentBase(Model().GetBase(ke_ThirdBase).Get());
+    ASSERT_EQ(OnBase(), RunnersOnBase::FirstAndThird);
+    const DefensiveShiftingContext& table = *Model().DefensiveShifting();
+    const std::vector<PlaybookShift>& shifts =
+        Count().BattingRightHanded() ? table.RightBatterDefensiveShifts() : table.LeftBatterDefensiveShifts();
+    ASSERT_GT(shifts.size(), kFirstAndThird);
+    bool differs = false;
+    for (int position = 0; position < engine::ToInt(eDefensePosition::ke_Count); ++position) {
+        const auto defence = static_cast<eDefensePosition>(position);
+        const PlayLocation location = DefensivePlaybookContext::FromDefensePositon(defence);
+        const std::optional<engine::Vec3> spot =
+            Model().FielderDispatcher()->GetFielderDefensiveShiftPosition(*Model().GetFielder(defence), false);
+        EXPECT_EQ(spot, shifts[kFirstAndThird].Get(location)) << engine::EnumName(defence);
+        differs |= shifts[kFirstAndThird].Get(location) != shifts[kFirstAndSecond].Get(location);
+    }
+    EXPECT_TRUE(differs) << "the table places nobody differently for the two situations";
 }
 
 TEST_F(OffenceTest, ARunToAPointAtTheRunnersFeetArrivesInItsFirstStepWithoutMovingHimAndOnlyOnce) {
