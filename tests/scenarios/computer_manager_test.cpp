@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,9 @@
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
@@ -215,6 +218,37 @@ TEST_F(PinchHitterChoice, TheBestManOnTheBenchIsSentOnlyWhenHeBeatsTheBatterByTh
     EXPECT_EQ(manager.ComputeBatterWhichWillSubstitute(false), nullptr);
     EXPECT_EQ(manager.ComputeBatterWhichWillSubstitute(true), best);
     tuning.SetPinchHitterMinAggregateImprovement(tunedMargin);
+}
+
+class InjuryReplacement : public ScenarioTest {
+protected:
+    InjuryReplacement() : _match(*this, {.innings = 9}) {
+        _match.Start();
+        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
+    }
+
+    probe::BareMatch _match;
+};
+
+// An injury from an earlier day is dealt with at once: the bench's catcher goes behind the plate, and the slot is free
+// for the next man while it still remembers who was in it.
+TEST_F(InjuryReplacement, AnInjuredCatcherIsReplacedAtOnceByTheBenchsCatcher) {
+    BallGameModel& model = _match.Model();
+    const LineupCard& lineup = *model.GetDefenseLineup();
+    const auto& bench = lineup.Bench();
+    const auto natural = std::ranges::find_if(
+        bench, [](const auto& player) { return ZarvoTeamPositionExt::IsCatcher(player->NaturalPosition()); });
+    ASSERT_NE(natural, bench.end());
+    const std::shared_ptr<PlayerData> expected = *natural;
+    Fielder& catcher = *model.GetFielder(eDefensePosition::ke_Catcher);
+    const int injuredId = catcher.PlayerData()->Id();
+    const int battingPosition = lineup.GetPlayerBatterPosition(injuredId);
+
+    AISubstitionController::Slot().QueueFielder(catcher, battingPosition, eDefensePosition::ke_Catcher);
+    model.DispatchAiSubReadyToListen();
+    EXPECT_EQ(lineup.GetCurrentFielderEntry(eDefensePosition::ke_Catcher)->PlayerId(), expected->Id());
+    EXPECT_FALSE(AISubstitionController::Slot().CurrentInjury);
+    EXPECT_EQ(AISubstitionController::Slot().LastInjuredPlayerQueued, injuredId);
 }
 
 }  // namespace
