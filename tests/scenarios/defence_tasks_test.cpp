@@ -33,7 +33,9 @@
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/control/fielder_controller.h"
+#include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/duty_tasks.h"
+#include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/dispatch/playbook.h"
@@ -766,6 +768,140 @@ TEST_F(DefenceTasksTest, AFieldersPivotClipStopsMovingHimWhenThePivotIsComplete)
     pivot.method = "PivotIsComplete";
     engine::CallEventMethod(*model, pivot, engine::AnimationEvent{});
     EXPECT_FALSE(animator->ApplyRootMotion());
+}
+
+// A role's action steers him through his tree, always to a point on the ground: a run to a bag assigns him that bag,
+// and a run to the cut-off spot or to a pitch-out only sets his pace. The action's own step waits for it to start.
+TEST_F(DefenceTasksTest, AnActionSteersHimOverTheGroundAndItsOwnStepWaitsUntilItHasStarted) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    const engine::Vec3 earlier{7.0f, 0.0f, 9.0f};
+    tree.SetMovementToPosition(earlier);
+    shortstop.AssignedBase = eBaseType::ke_None;
+    for (const eThrowLocation placeWithoutBag : {eThrowLocation::ke_Cutoff, eThrowLocation::ke_PitchOut}) {
+        tree.SetTargetMovingSpeed(0.0f);
+        const FielderAction run(shortstop, placeWithoutBag, {});
+        EXPECT_EQ(tree.GetTargetMovingSpeed(), shortstop.GetFieldingSpeed()) << engine::ToInt(placeWithoutBag);
+        EXPECT_EQ(tree.GetMovementTargetPos(), earlier) << engine::ToInt(placeWithoutBag);
+        EXPECT_EQ(shortstop.AssignedBase, eBaseType::ke_None) << engine::ToInt(placeWithoutBag);
+    }
+
+    const FielderAction toSecond(shortstop, eThrowLocation::ke_SecondBase, {});
+    EXPECT_EQ(toSecond.TargetBase(), eBaseType::ke_SecondBase);
+    EXPECT_EQ(shortstop.AssignedBase, eBaseType::ke_SecondBase);
+    EXPECT_EQ(tree.GetMovementTargetPos(), OnGround(Model().GetBasePosition(eBaseType::ke_SecondBase)));
+    EXPECT_EQ(tree.MovementType(), eMovementType::Position);
+    // Only a man with the ball runs to a bag to tag it.
+    EXPECT_FALSE(shortstop.IsRunToTagBase());
+    shortstop.AssignedBase = eBaseType::ke_None;
+
+    const engine::Vec3 raised{3.0f, 1.5f, 4.0f};
+    FielderAction toPoint(shortstop, raised, {});
+    EXPECT_EQ(tree.GetMovementTargetPos(), engine::Vec3(3.0f, 0.0f, 4.0f));
+    EXPECT_EQ(toPoint.ActionTarget(), engine::Vec2(3.0f, 4.0f));
+    toPoint.SetMovementTarget(raised);
+    EXPECT_EQ(tree.GetMovementTargetPos(), raised);
+
+    // Backing up second: nothing moves him until the cover has started, and it starts once.
+    tree.SetMovementToPosition(earlier);
+    Cover cover(shortstop, eBaseType::ke_SecondBase, 4.0f);
+    int starts = 0;
+    cover.OnStarted.Add(this, [&starts] { ++starts; });
+    cover.ExecuteAI(1.0f / 60.0f);
+    EXPECT_EQ(tree.GetMovementTargetPos(), earlier);
+    cover.SetStarted(true);
+    cover.SetStarted(true);
+    EXPECT_EQ(starts, 1);
+    cover.ExecuteAI(1.0f / 60.0f);
+    const engine::Vec2 bag = Model().GetBasePosition(eBaseType::ke_SecondBase);
+    EXPECT_NEAR(engine::Distance(cover.ActionTarget(), bag), 4.0f, 1e-3f);
+
+    cover.SetOnFinishedCallback([] {});
+    cover.SetOnFinishedCallback({});
+    EXPECT_FALSE(cover.OnFinishedCallback());
+    shortstop.Stop();
+}
+
+// The stick's request is its direction at its speed, and no speed is no request. A reset keeps the turn time and the
+// cut-off's relay, and a throw that is cleared takes the out opportunities with it, emptying the very list he reads.
+TEST_F(DefenceTasksTest, ATreesRequestsAndOutsAreClearedAsAskedAndItsTurnTimeAndRelayOutliveAReset) {
+    Fielder& left = At(ke_LeftField);
+    FielderBT& tree = *left.FielderBT();
+    tree.SetImpulse(0.0f, {1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(tree.MovementType(), eMovementType::None);
+    EXPECT_EQ(tree.GetImpulse(), engine::kZero);
+    tree.SetImpulse(2.5f, {0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(tree.MovementType(), eMovementType::UserInput);
+    EXPECT_EQ(tree.GetImpulse(), engine::Vec3(0.0f, 0.0f, 2.5f));
+    EXPECT_EQ(tree.GetTargetMovingSpeed(), 2.5f);
+
+    std::vector<std::shared_ptr<OutOpportunity>>& outs = tree.OutOpportunitiesList();
+    const auto out = std::make_shared<OutOpportunity>(*Model().CurrentBatter(), left);
+    outs.push_back(out);
+    tree.SetOutOpportunity(out);
+    tree.SetThrowData(std::make_shared<ThrowData>());
+    EXPECT_EQ(outs.size(), 1U);
+    tree.SetThrowData(nullptr);
+    EXPECT_EQ(&tree.OutOpportunitiesList(), &outs);
+    EXPECT_TRUE(outs.empty());
+    EXPECT_EQ(tree.OutOpportunity(), nullptr);
+
+    const auto relay = std::make_shared<CutoffData>();
+    tree.SetCutoffData(relay);
+    tree.SetTurnTime(0.7f);
+    tree.SetRole(eRole::Cutoff);
+    tree.SetIsThrowComplete(false);
+    const engine::TaskStatus status = tree.ExecutionStatus();
+    tree.Reset();
+    EXPECT_EQ(tree.GetTurnTime(), 0.7f);
+    EXPECT_EQ(tree.GetCutoffData(), relay);
+    EXPECT_EQ(tree.GetRole(), eRole::None);
+    EXPECT_TRUE(tree.IsThrowComplete());
+    EXPECT_EQ(tree.MovementType(), eMovementType::None);
+    EXPECT_EQ(tree.GetTargetMovingSpeed(), 0.0f);
+    // A tree that ran starts again and runs on; one that was off stays off.
+    EXPECT_EQ(tree.ExecutionStatus() == engine::TaskStatus::Running, status == engine::TaskStatus::Running);
+    tree.DisableTree();
+    tree.Reset();
+    EXPECT_NE(tree.ExecutionStatus(), engine::TaskStatus::Running);
+    tree.SetCutoffData(nullptr);
+    tree.EnableTree();
+}
+
+// Two men on one bag: the one with the ball takes it from a man of another position, but without the ball the man who
+// stood there first keeps it. A man who steps off remembers the bag until somebody else holds it.
+TEST_F(DefenceTasksTest, OfTwoMenOnABagTheOneWithTheBallTakesItAndWithoutItTheFirstKeepsIt) {
+    using enum eBaseType;
+    Fielder& second = At(eDefensePosition::ke_SecondBase);
+    Fielder& shortstop = At(eDefensePosition::ke_Shortstop);
+    const auto track = [](Fielder& fielder) { fielder.FielderController()->ActiveController().UpdateBase(); };
+    Base& bag = *Model().GetBase(ke_SecondBase);
+    const engine::Vec2 spot = Model().GetBasePosition(ke_SecondBase);
+    second.SetPosition(OnGround(spot));
+    shortstop.SetPosition(OnGround(spot + engine::Vec2(0.3f, 0.0f)));
+    track(second);
+    track(shortstop);
+    EXPECT_EQ(bag.DefendingFielder(), &second);
+    EXPECT_EQ(second.CurrentTouchingBase(), ke_SecondBase);
+    EXPECT_EQ(shortstop.CurrentTouchingBase(), ke_None);
+
+    Ball()->SetOwner(&shortstop);
+    ASSERT_TRUE(shortstop.HasBall());
+    track(shortstop);
+    EXPECT_EQ(bag.DefendingFielder(), &shortstop);
+    EXPECT_EQ(shortstop.CurrentTouchingBase(), ke_SecondBase);
+    EXPECT_EQ(second.CurrentTouchingBase(), ke_None);
+
+    shortstop.SetPosition(OnGround(spot + engine::Vec2(0.0f, 12.0f)));
+    track(shortstop);
+    EXPECT_EQ(bag.DefendingFielder(), nullptr);
+    EXPECT_EQ(shortstop.CurrentTouchingBase(), ke_None);
+    EXPECT_EQ(shortstop.LastTouchingBase(), ke_SecondBase);
+    track(second);
+    track(shortstop);
+    EXPECT_EQ(bag.DefendingFielder(), &second);
+    EXPECT_EQ(shortstop.LastTouchingBase(), ke_None);
+    Ball()->SetOwner(nullptr);
 }
 
 }  // namespace
