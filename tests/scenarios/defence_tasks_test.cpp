@@ -29,6 +29,7 @@
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
+#include "game/fielding/catching/catch_anim_action.h"
 #include "game/fielding/catching/catch_tasks.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
@@ -57,6 +58,7 @@
 #include "game/fielding/types/fielding_enums.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
@@ -902,6 +904,98 @@ TEST_F(DefenceTasksTest, OfTwoMenOnABagTheOneWithTheBallTakesItAndWithoutItTheFi
     EXPECT_EQ(bag.DefendingFielder(), &second);
     EXPECT_EQ(shortstop.LastTouchingBase(), ke_None);
     Ball()->SetOwner(nullptr);
+}
+
+// A clean catch tells the match once, however often the clip's catch cue comes. A bare hand holds the ball ready to
+// throw at once; a glove is ready only when the clip moves the ball to the throwing hand.
+TEST_F(DefenceTasksTest, ACleanCatchIsToldOnceAndOnlyABareHandIsReadyToThrowBeforeTheSwitchOfHands) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& catching = TaskOf<CatchAnimAction>(tree);
+    AnimationEventDispatcher& cues = *shortstop.AnimationEventDispatcher();
+    Model().EnableFieldingMode(true, false, false, false);
+    int caught = 0;
+    Model().OnBallCaught.Add(this, [&caught](Fielder*) { ++caught; });
+    for (const bool isBarehanded : {false, true}) {
+        caught = 0;
+        auto decision = std::make_shared<CatchData>();
+        decision->Height = eCatchHeight::Medium;
+        decision->IsBarehanded = isBarehanded;
+        decision->CatchTime = SimulationManager::Instance()->CurrentPlayTime() + 5.0f;
+        tree.SetCatchData(decision);
+        catching.OnStart();
+        ASSERT_EQ(catching.OnUpdate(), engine::TaskStatus::Running) << isBarehanded;
+        EXPECT_FALSE(tree.IsThrowTransitionReady()) << isBarehanded;
+
+        cues.OnCatchBallAnimEvent.Raise(engine::AnimationEvent{});
+        cues.OnCatchBallAnimEvent.Raise(engine::AnimationEvent{});
+        EXPECT_EQ(caught, 1) << isBarehanded;
+        EXPECT_TRUE(shortstop.HasBall()) << isBarehanded;
+        EXPECT_EQ(tree.GetCatchData(), nullptr) << isBarehanded;
+        EXPECT_EQ(tree.IsThrowTransitionReady(), isBarehanded);
+        EXPECT_EQ(Ball()->IsAttachedToThrowJoint(), isBarehanded);
+        EXPECT_EQ(catching.OnUpdate(), engine::TaskStatus::Success) << isBarehanded;
+
+        cues.OnThrowSwitchHandsAnimEvent.Raise(engine::AnimationEvent{});
+        EXPECT_TRUE(tree.IsThrowTransitionReady()) << isBarehanded;
+        EXPECT_TRUE(Ball()->IsAttachedToThrowJoint()) << isBarehanded;
+        catching.Reset();
+        Ball()->SetOwner(nullptr);
+    }
+}
+
+// A planned miss or a fumble is announced as the clip starts. When its moment passes without the clip's cue, the
+// failure is told at once: a miss never touched the ball, a fumble is an error, and a failed dive is no error.
+TEST_F(DefenceTasksTest, AFailedCatchIsAnnouncedAtItsStartAndToldAsAMissAFumbleOrAFailedDive) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& catching = TaskOf<CatchAnimAction>(tree);
+    // A fly to short: a failure is told only while a batted ball is in play.
+    Ball()->SetWasHit(true);
+    Ball()->Hit({-8.0f, 18.0f, 8.0f}, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+    ASSERT_NE(Ball()->Trajectory(), nullptr);
+    struct Told {
+        bool isError = false;
+        bool isStunned = false;
+        bool ballTouched = false;
+        bool operator==(const Told&) const = default;
+    };
+    int missed = 0;
+    std::vector<Told> failures;
+    Model().OnBallMissed.Add(this, [&missed] { ++missed; });
+    Model().OnCatchFailed.Add(this, [&failures](Fielder*, bool isError, bool isStunned, bool ballTouched) {
+        failures.push_back({isError, isStunned, ballTouched});
+    });
+    struct Case {
+        const char* name;
+        bool isMiss;
+        eCatchType type;
+        Told told;
+    };
+    for (const Case& check : {Case{"miss", true, eCatchType::General, {false, true, false}},
+                              Case{"fumble", false, eCatchType::General, {true, true, true}},
+                              Case{"failed dive", false, eCatchType::Diving, {false, true, true}}}) {
+        missed = 0;
+        failures.clear();
+        auto decision = std::make_shared<CatchData>();
+        decision->Type = check.type;
+        decision->Height = eCatchHeight::Medium;
+        decision->MissCatch = check.isMiss;
+        decision->IsError = !check.isMiss;
+        decision->CatchTime = SimulationManager::Instance()->CurrentPlayTime();
+        tree.SetCatchData(decision);
+        catching.OnStart();
+        EXPECT_EQ(missed, 1) << check.name;
+        EXPECT_TRUE(failures.empty()) << check.name;
+        // Its moment has come and the clip has said nothing.
+        EXPECT_EQ(catching.OnUpdate(), engine::TaskStatus::Success) << check.name;
+        ASSERT_EQ(failures.size(), 1U) << check.name;
+        EXPECT_EQ(failures.front(), check.told) << check.name;
+        EXPECT_EQ(tree.GetCatchData(), nullptr) << check.name;
+        // Only a man who never touched the ball is free to go after it at once.
+        EXPECT_EQ(tree.IsThrowTransitionReady(), check.isMiss) << check.name;
+        catching.Reset();
+    }
 }
 
 }  // namespace
