@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,11 +26,13 @@
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
 #include "game/fielding/catching/catch_anim_action.h"
+#include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_tasks.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
@@ -998,6 +1001,170 @@ TEST_F(DefenceTasksTest, AFailedCatchIsAnnouncedAtItsStartAndToldAsAMissAFumbleO
     }
 }
 
+// Three drives to centre field: one that clears the fence on the fly, one that strikes the wall on the fly and one that
+// bounces first and runs on to the wall. What a catch there becomes depends on the path, the wall and the option.
+class WallCatches : public DefenceTasksTest {
+protected:
+    std::shared_ptr<const VozazeziTrajectory> DriveToCentre(float speed, float elevation) {
+        const float up = elevation * engine::kDegToRad;
+        const float round = 45.0f * engine::kDegToRad;
+        Ball()->SetWasHit(true);
+        Ball()->Hit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+                    engine::kZero, eHitType::LineDrive, HitQuality::Good);
+        return Ball()->Trajectory();
+    }
+
+    static std::shared_ptr<CatchTypeRange> Option(eCatchRunSpeed speed, eCatchType type, eCatchHeight height,
+                                                  int segment = 0, float time = 0.0f) {
+        auto option = std::make_shared<CatchTypeRange>();
+        option->Speed = speed;
+        option->CatchType = type;
+        option->CatchHeight = height;
+        option->TrajectoryIndex = segment;
+        option->MinDetail.Time = time;
+        return option;
+    }
+};
+
+TEST_F(WallCatches, ACatchAtTheWallIsClassedByThePathTheWallAndTheOption) {
+    using enum eCatchRunSpeed;
+    using Kind = std::optional<std::tuple<eCatchRunSpeed, eCatchHeight, eCatchType, int>>;
+    const auto clears = DriveToCentre(48.0f, 25.0f);
+    const auto strikes = DriveToCentre(46.0f, 20.0f);
+    const auto bounds = DriveToCentre(40.0f, 12.0f);
+    ASSERT_TRUE(clears->TerminateOutside());
+    ASSERT_EQ(clears->GetSubTrajectoryIndex(clears->FirstFenceTime()), 0);
+    ASSERT_FALSE(strikes->TerminateOutside());
+    ASSERT_EQ(strikes->GetSubTrajectoryIndex(strikes->FirstFenceTime()), 0);
+    ASSERT_FALSE(bounds->TerminateOutside());
+    ASSERT_GT(bounds->GetSubTrajectoryIndex(bounds->FirstFenceTime()), 0);
+
+    const auto running = Option(Run, eCatchType::General, eCatchHeight::Low);
+    const auto standing = Option(Stand, eCatchType::General, eCatchHeight::Low);
+    const auto leaping = Option(Jog, eCatchType::Jumping, eCatchHeight::Jump);
+    const auto reachingHigh = Option(Jog, eCatchType::Jumping, eCatchHeight::High);
+    const auto diving = Option(Run, eCatchType::Diving, eCatchHeight::Low);
+    struct Case {
+        const char* name;
+        const VozazeziTrajectory* path;
+        bool isHighWall;
+        const CatchTypeRange* option;
+        Kind kind;
+    };
+    const Kind none = std::nullopt;
+    for (const Case& check : {
+             Case{"over a low wall, running", clears.get(), false, running.get(),
+                  std::tuple{Run, eCatchHeight::Medium, eCatchType::General, 3}},
+             Case{"over a low wall, standing", clears.get(), false, standing.get(),
+                  std::tuple{Stand, eCatchHeight::Medium, eCatchType::General, 0}},
+             Case{"over a high wall, running", clears.get(), true, running.get(),
+                  std::tuple{Run, eCatchHeight::Jump, eCatchType::Jumping, 1}},
+             Case{"over a high wall, standing", clears.get(), true, standing.get(), none},
+             Case{"off a high wall after a bounce, running", bounds.get(), true, leaping.get(),
+                  std::tuple{Run, eCatchHeight::Medium, eCatchType::General, 4}},
+             Case{"off a high wall after a bounce, standing", bounds.get(), true, standing.get(), none},
+             Case{"off a low wall after a bounce", bounds.get(), false, running.get(), none},
+             Case{"against a low wall", strikes.get(), false, running.get(), none},
+             Case{"against a high wall, standing", strikes.get(), true, standing.get(), none},
+             Case{"against a high wall, running low", strikes.get(), true, running.get(),
+                  std::tuple{Run, eCatchHeight::Medium, eCatchType::General, 2}},
+             Case{"against a high wall, reaching high", strikes.get(), true, reachingHigh.get(),
+                  std::tuple{Run, eCatchHeight::High, eCatchType::Jumping, 2}},
+             Case{"against a high wall, leaping", strikes.get(), true, leaping.get(),
+                  std::tuple{Run, eCatchHeight::Jump, eCatchType::Jumping, 1}},
+             Case{"against a high wall, diving low", strikes.get(), true, diving.get(), none},
+         }) {
+        const auto kind = CatchSolver::ValidateWallCatch(*check.option, *check.path, check.isHighWall);
+        const Kind found =
+            kind ? Kind(std::tuple{kind->runningSpeed, kind->height, kind->catchType, kind->wallDistance}) : none;
+        EXPECT_EQ(found, check.kind) << check.name;
+    }
+
+    // A wall is high only when its height to the tenth of a metre stands above the limit.
+    const FielderConstants tuning;
+    ASSERT_EQ(tuning.WallCatches().LowWallMaxHeight, 1.1f);
+    EXPECT_TRUE(CatchSolver::IsHighWall(tuning, 1.16f));
+    EXPECT_FALSE(CatchSolver::IsHighWall(tuning, 1.14f));
+}
+
+TEST_F(WallCatches, AnOptionBecomesALeapAtTheWallOnlyWithinReachAndOnlyAheadOfTheFirstLaterSegment) {
+    Fielder& centre = At(ke_CenterField);
+    const auto leapAhead = [](float fenceTime, int segment = 0) {
+        return Option(eCatchRunSpeed::Run, eCatchType::General, eCatchHeight::Medium, segment, fenceTime - 1.0f);
+    };
+
+    // A drive that comes down far beyond the fence: the man is put inside the wall, the ball is out of his reach, and
+    // the rewrite ends there.
+    const auto deep = DriveToCentre(48.0f, 25.0f);
+    ASSERT_TRUE(deep->TerminateOutside());
+    const FenceEvent& fence = *deep->FirstFenceEvent();
+    auto first = leapAhead(deep->FirstFenceTime());
+    auto next = leapAhead(deep->FirstFenceTime());
+    CatchList options{first, next};
+    CatchSolver::ModifyForWallCatches(centre, options);
+    EXPECT_EQ(options, (CatchList{first, next}));
+    EXPECT_FALSE(first->IsWallCatch);
+    EXPECT_EQ(first->MinDetail.FielderPosition,
+              Ground(deep->GetPosition(fence.Time) + fence.Normal * CatchSolver::kCapsuleRadius));
+    EXPECT_EQ(next->MinDetail.FielderPosition, engine::Vec2(0.0f));
+
+    // A drive that only just clears it comes down within reach of a leap.
+    std::shared_ptr<const VozazeziTrajectory> justOver;
+    for (float speed = 40.0f; speed <= 48.0f && !justOver; speed += 1.0f) {
+        for (float elevation = 14.0f; elevation <= 30.0f; elevation += 0.25f) {
+            const auto path = DriveToCentre(speed, elevation);
+            if (path->TerminateOutside()) {
+                CatchList trial{leapAhead(path->FirstFenceTime())};
+                CatchSolver::ModifyForWallCatches(centre, trial);
+                justOver = trial.front()->IsWallCatch ? path : nullptr;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(justOver, nullptr) << "no drive that just clears the fence comes down within a leap's reach";
+    const float fenceTime = justOver->FirstFenceTime();
+    first = leapAhead(fenceTime);
+    const auto afterBounce = leapAhead(fenceTime, 1);
+    next = leapAhead(fenceTime);
+    options = {first, afterBounce, next};
+    CatchSolver::ModifyForWallCatches(centre, options);
+    ASSERT_EQ(options.size(), 3U);
+    const CatchTypeRange& leap = *options[0];
+    EXPECT_NE(options[0], first);
+    EXPECT_TRUE(leap.IsWallCatch);
+    EXPECT_EQ(leap.WallDistance, 1);
+    EXPECT_EQ(leap.WallCatchSide, 1);
+    EXPECT_EQ(leap.CatchType, eCatchType::Jumping);
+    EXPECT_EQ(leap.CatchHeight, eCatchHeight::Jump);
+    EXPECT_NEAR(leap.MaxDetail.Time - leap.MinTime(), 15.0f * SimulationManager::Instance()->DeltaTimeAverage(), 1e-4f);
+    EXPECT_EQ(options[1], afterBounce);
+    EXPECT_EQ(options[2], next);
+    EXPECT_FALSE(next->IsWallCatch);
+    EXPECT_EQ(next->MinDetail.FielderPosition, engine::Vec2(0.0f));
+}
+
+// Once the ball has left the park only the wall catches and the feints are still to be made after it has gone.
+TEST_F(WallCatches, OnlyWallCatchesAndFeintsOutliveABallThatLeavesThePark) {
+    const auto deep = DriveToCentre(48.0f, 25.0f);
+    ASSERT_TRUE(deep->TerminateOutside());
+    const float fenceTime = deep->FirstFenceTime();
+    const auto wallCatch = Option(eCatchRunSpeed::Run, eCatchType::Jumping, eCatchHeight::Jump, 0, fenceTime + 0.2f);
+    wallCatch->IsWallCatch = true;
+    const auto feint = Option(eCatchRunSpeed::Run, eCatchType::Fake, eCatchHeight::Medium, 0, fenceTime + 1.0f);
+    const auto early = Option(eCatchRunSpeed::Run, eCatchType::General, eCatchHeight::Medium, 0, fenceTime - 0.5f);
+    const auto late = Option(eCatchRunSpeed::Run, eCatchType::General, eCatchHeight::Medium, 0, fenceTime + 0.5f);
+    const auto afterBounce =
+        Option(eCatchRunSpeed::Run, eCatchType::General, eCatchHeight::Ground, 1, fenceTime + 2.0f);
+    CatchList options{wallCatch, afterBounce, feint, early, late};
+    CatchSolver::RemoveCatchesBeyondTheWall(*deep, options);
+    EXPECT_EQ(options, (CatchList{wallCatch, feint, early}));
+
+    // A ball that stays in the park loses no option to the wall.
+    const auto bounds = DriveToCentre(40.0f, 12.0f);
+    options = {afterBounce, late};
+    CatchSolver::RemoveCatchesBeyondTheWall(*bounds, options);
+    EXPECT_EQ(options.size(), 2U);
+}
 }  // namespace
 
 }  // namespace game
