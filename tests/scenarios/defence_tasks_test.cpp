@@ -36,6 +36,7 @@
 #include "game/fielding/catching/catch_tasks.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
+#include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/duty_tasks.h"
@@ -998,6 +999,67 @@ TEST_F(DefenceTasksTest, AFailedCatchIsAnnouncedAtItsStartAndToldAsAMissAFumbleO
         // Only a man who never touched the ball is free to go after it at once.
         EXPECT_EQ(tree.IsThrowTransitionReady(), check.isMiss) << check.name;
         catching.Reset();
+    }
+}
+
+// The cut-off chosen for a relay: only men no farther from the thrower than the base are candidates; of several, the
+// one relaying to that base is taken whatever his time, and otherwise the fastest relay. An infielder never relays.
+TEST_F(DefenceTasksTest, TheCutOffForARelayIsNoFartherThanTheBaseAndTheManForThatBaseElseTheFastest) {
+    using enum eBaseType;
+    Base& second = *Model().GetBase(ke_SecondBase);
+    const engine::Vec2 bag = second.GetXZPosition();
+    const engine::Vec2 thrower{0.0f, 0.0f};
+    Fielder& centre = At(ke_CenterField);
+    const auto makeCutoff = [](Fielder& fielder, engine::Vec2 spot, eBaseType relayTo) {
+        fielder.SetPosition(OnGround(spot));
+        fielder.FielderBT()->SetRole(eRole::Cutoff);
+        fielder.FielderBT()->SetCutoffData(std::make_shared<CutoffData>(CutoffData{.BaseToCutoff = relayTo}));
+    };
+    float seconds = -1.0f;
+    engine::Vec3 catchPoint{1.0f};
+
+    // Exactly as far from the thrower as the bag, a quarter turn away from it.
+    Fielder& shortstop = At(ke_Shortstop);
+    const engine::Vec2 asFar{-bag.y, bag.x};
+    ASSERT_EQ(engine::Distance(thrower, asFar), engine::Distance(thrower, bag));
+    makeCutoff(shortstop, asFar, ke_ThirdBase);
+    EXPECT_EQ(BaseFielderController::GetBestCutoff(centre, thrower, second, seconds, catchPoint, false), &shortstop);
+    EXPECT_GT(seconds, 0.0f);
+    makeCutoff(shortstop, asFar * 1.01f, ke_ThirdBase);
+    EXPECT_EQ(BaseFielderController::GetBestCutoff(centre, thrower, second, seconds, catchPoint, false), nullptr);
+    EXPECT_EQ(seconds, 0.0f);
+    EXPECT_EQ(catchPoint, engine::kZero);
+
+    // Three men, none for second: the one on the line to the bag relays fastest.
+    Fielder& onTheLine = At(ke_Pitcher);
+    Fielder& wide = At(eDefensePosition::ke_FirstBase);
+    makeCutoff(onTheLine, bag * 0.5f, ke_HomePlate);
+    makeCutoff(wide, engine::Vec2(bag.x, 0.0f), ke_FirstBase);
+    makeCutoff(shortstop, engine::Vec2(0.0f, bag.y * 0.9f), ke_ThirdBase);
+    engine::Vec3 ignored{0.0f};
+    const float lineTime =
+        BaseFielderController::GetThrowToCutoffThenToBaseTime(centre, onTheLine, thrower, second, ignored, false);
+    const float wideTime =
+        BaseFielderController::GetThrowToCutoffThenToBaseTime(centre, wide, thrower, second, ignored, false);
+    ASSERT_LT(lineTime, wideTime);
+    EXPECT_EQ(BaseFielderController::GetBestCutoff(centre, thrower, second, seconds, catchPoint, false), &onTheLine);
+    EXPECT_EQ(seconds, lineTime);
+    // A man for second is taken though he is slower.
+    makeCutoff(wide, engine::Vec2(bag.x, 0.0f), ke_SecondBase);
+    EXPECT_EQ(BaseFielderController::GetBestCutoff(centre, thrower, second, seconds, catchPoint, false), &wide);
+    EXPECT_EQ(seconds, wideTime);
+
+    // The third baseman throws straight to the bag, cut-offs or not.
+    Fielder& thirdBaseman = At(eDefensePosition::ke_ThirdBase);
+    Fielder* cutoff = &wide;
+    float shortest = 0.0f;
+    EXPECT_FALSE(BaseFielderController::GetFasterToCutoff(thirdBaseman, thirdBaseman.GetXZPosition(), second, shortest,
+                                                          cutoff, catchPoint, 0.0f, false));
+    EXPECT_EQ(cutoff, nullptr);
+    EXPECT_GT(shortest, 0.0f);
+    for (Fielder* fielder : {&shortstop, &onTheLine, &wide}) {
+        fielder->FielderBT()->SetRole(eRole::None);
+        fielder->FielderBT()->SetCutoffData(nullptr);
     }
 }
 
