@@ -63,6 +63,7 @@
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
@@ -1061,6 +1062,70 @@ TEST_F(DefenceTasksTest, TheCutOffForARelayIsNoFartherThanTheBaseAndTheManForTha
         fielder->FielderBT()->SetRole(eRole::None);
         fielder->FielderBT()->SetCutoffData(nullptr);
     }
+}
+
+// Under the throw-power override an estimate takes the value set for the man's duty, a cut-off's before his place's,
+// unless the override goes by the attribute, which is the same for everybody.
+TEST_F(DefenceTasksTest, UnderTheThrowPowerOverrideACutOffThrowsAtTheCutOffsValueWhateverHisPlace) {
+    AttributeEditorContext& context = *Model().AttributeContext();
+    Fielder& left = At(ke_LeftField);
+    Fielder& shortstop = At(ke_Shortstop);
+    ASSERT_FALSE(context.FielderThrowPowerOverride());
+    EXPECT_EQ(left.GetAttributeContextThrowSpeed(), left.ThrowSpeed());
+
+    const bool usedAttribute = context.FielderThrowPowerUseAttribute();
+    const float infield = context.InfielderThrowPowerValue();
+    const float outfield = context.OutFielderThrowPowerValue();
+    const float cutoff = context.CutoffFielderThrowPowerValue();
+    context.SetFielderThrowPowerOverride(true);
+    context.SetFielderThrowPowerUseAttribute(false);
+    context.SetInfielderThrowPowerValue(21.0f);
+    context.SetOutFielderThrowPowerValue(27.0f);
+    context.SetCutoffFielderThrowPowerValue(33.0f);
+    EXPECT_EQ(left.GetAttributeContextThrowSpeed(), 27.0f);
+    EXPECT_EQ(shortstop.GetAttributeContextThrowSpeed(), 21.0f);
+    left.FielderBT()->SetRole(eRole::Cutoff);
+    EXPECT_EQ(left.GetAttributeContextThrowSpeed(), 33.0f);
+    context.SetFielderThrowPowerUseAttribute(true);
+    const float byAttribute =
+        context.ConvertFromThrowPowerAttribute(static_cast<float>(context.FielderThrowPowerAttribute()));
+    EXPECT_EQ(left.GetAttributeContextThrowSpeed(), byAttribute);
+    EXPECT_EQ(shortstop.GetAttributeContextThrowSpeed(), byAttribute);
+
+    left.FielderBT()->SetRole(eRole::None);
+    context.SetFielderThrowPowerOverride(false);
+    context.SetFielderThrowPowerUseAttribute(usedAttribute);
+    context.SetInfielderThrowPowerValue(infield);
+    context.SetOutFielderThrowPowerValue(outfield);
+    context.SetCutoffFielderThrowPowerValue(cutoff);
+}
+
+// A man covering a bag is on it from the wider reach of a cover, but touches it only within the touching reach; the
+// cut-off spot is never a bag to touch. Each new bag he is on wipes the one he last left, even the same bag again.
+TEST_F(DefenceTasksTest, AManCoversABagFromFartherThanHeTouchesItAndEachBagHeIsOnWipesTheLastOneHeLeft) {
+    using enum eBaseType;
+    Fielder& shortstop = At(ke_Shortstop);
+    const FielderConstants& tuning = Tuning(Model());
+    ASSERT_LT(tuning.TouchBaseRadius(), tuning.CoverEnterRadius());
+    const engine::Vec2 bag = Model().GetBasePosition(ke_SecondBase);
+    const float between = 0.5f * (tuning.TouchBaseRadius() + tuning.CoverEnterRadius());
+    shortstop.SetPosition(OnGround(bag + engine::Vec2(between, 0.0f)));
+    EXPECT_TRUE(shortstop.GetIsTouchingBase(ke_SecondBase));
+    EXPECT_FALSE(shortstop.IsTouchingLocation(eThrowLocation::ke_SecondBase));
+    shortstop.SetPosition(OnGround(bag));
+    EXPECT_TRUE(shortstop.IsTouchingLocation(eThrowLocation::ke_SecondBase));
+    EXPECT_FALSE(shortstop.IsTouchingLocation(eThrowLocation::ke_Cutoff));
+
+    shortstop.AssignedBase = ke_SecondBase;
+    for (int time = 0; time < 2; ++time) {
+        shortstop.SetLastTouchingBase(ke_FirstBase);
+        shortstop.SetCurrentTouchingBase(ke_SecondBase);
+        EXPECT_EQ(shortstop.LastTouchingBase(), ke_None) << time;
+        EXPECT_EQ(shortstop.CurrentTouchingBase(), ke_SecondBase) << time;
+    }
+    // He has reached the bag he was sent to.
+    EXPECT_EQ(shortstop.AssignedBase, ke_None);
+    shortstop.SetCurrentTouchingBase(ke_None);
 }
 
 // Three drives to centre field: one that clears the fence on the fly, one that strikes the wall on the fly and one that
