@@ -1128,6 +1128,48 @@ TEST_F(DefenceTasksTest, AManCoversABagFromFartherThanHeTouchesItAndEachBagHeIsO
     shortstop.SetCurrentTouchingBase(ke_None);
 }
 
+// On the person's side the computer drives a man unless he is the focused one or the computer is told to take him; a
+// force of the computer's control for somebody else leaves him as he is.
+TEST_F(PersonsDefenceTasksTest, ThePersonSteersOnlyHisFocusedManUnlessTheComputerIsToldToTakeHim) {
+    Model().FielderDispatcher()->SetAllowFielderSwitching(true);
+    Fielder& shortstop = At(ke_Shortstop);
+    Fielder& second = At(ke_SecondBase);
+    FielderController& control = *shortstop.FielderController();
+    ASSERT_FALSE(control.UserIsAI());
+    Model().OnSetAssistedFielding.Raise(false);
+    Model().OnSetAutomaticFielding.Raise(false);
+    EXPECT_FALSE(control.AiMode());
+    Model().OnFocusedFielderChanged.Raise(&second);
+    EXPECT_TRUE(shortstop.IsAIControlled());
+    Model().OnFocusedFielderChanged.Raise(&shortstop);
+    EXPECT_TRUE(control.FielderIsFocused());
+    EXPECT_FALSE(shortstop.IsAIControlled());
+    EXPECT_FALSE(shortstop.FielderBT()->GetAIVariable());
+
+    Model().OnForceAIControll.Raise(&second);
+    EXPECT_FALSE(control.ForceAIControll());
+    EXPECT_FALSE(shortstop.IsAIControlled());
+    Model().OnForceAIControll.Raise(&shortstop);
+    EXPECT_TRUE(shortstop.IsAIControlled());
+    Model().OnReleaseAIControll.Raise(&shortstop);
+    EXPECT_FALSE(shortstop.IsAIControlled());
+    Model().OnSetAutomaticFielding.Raise(true);
+    EXPECT_TRUE(control.AiMode());
+    EXPECT_TRUE(shortstop.IsAIControlled());
+
+    Model().OnSetAutomaticFielding.Raise(false);
+    Model().OnFocusedFielderChanged.Raise(nullptr);
+}
+
+// A side that the computer plays has no driver but the computer's, whatever it is told.
+TEST_F(DefenceTasksTest, TheComputersSideHasNoDriverButTheComputers) {
+    FielderController& control = *At(ke_Shortstop).FielderController();
+    ASSERT_TRUE(control.UserIsAI());
+    Model().OnSetAutomaticFielding.Raise(false);
+    EXPECT_TRUE(control.AiMode());
+    EXPECT_TRUE(At(ke_Shortstop).IsAIControlled());
+}
+
 // Three drives to centre field: one that clears the fence on the fly, one that strikes the wall on the fly and one that
 // bounces first and runs on to the wall. What a catch there becomes depends on the path, the wall and the option.
 class WallCatches : public DefenceTasksTest {
