@@ -62,6 +62,7 @@
 #include "game/fielding/types/fielding_enums.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
@@ -1168,6 +1169,27 @@ TEST_F(DefenceTasksTest, TheComputersSideHasNoDriverButTheComputers) {
     Model().OnSetAutomaticFielding.Raise(false);
     EXPECT_TRUE(control.AiMode());
     EXPECT_TRUE(At(ke_Shortstop).IsAIControlled());
+}
+
+// A hurt fielder whose substitution is waiting is announced once, a fifth of a second after he was put in the slot,
+// and nobody else is announced for him.
+TEST_F(DefenceTasksTest, AWaitingSubstitutionIsAnnouncedOnceAFifthOfASecondOnByTheManItIsFor) {
+    Fielder& shortstop = At(ke_Shortstop);
+    Fielder& second = At(ke_SecondBase);
+    std::vector<int> announcedAt;
+    int frame = 0;
+    Model().OnAiSubReadyToListen.Add(this, [&] { announcedAt.push_back(frame); });
+    PendingInjury& slot = AISubstitionController::Slot();
+    slot.CurrentFielder = &shortstop;
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (frame = 1; frame <= 30; ++frame) {
+        second.FielderController()->ActiveController().Execute(kFrame);
+        shortstop.FielderController()->ActiveController().Execute(kFrame);
+    }
+    ASSERT_EQ(announcedAt.size(), 1U);
+    EXPECT_GE(announcedAt.front(), 12);
+    EXPECT_LE(announcedAt.front(), 13);
+    slot.CurrentFielder = nullptr;
 }
 
 // Three drives to centre field: one that clears the fence on the fly, one that strikes the wall on the fly and one that
