@@ -55,6 +55,7 @@
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_tasks.h"
 #include "game/fielding/trees/catcher_bt.h"
+#include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/trees/pitcher_bt.h"
 #include "game/fielding/types/catch_data.h"
@@ -1190,6 +1191,33 @@ TEST_F(DefenceTasksTest, AWaitingSubstitutionIsAnnouncedOnceAFifthOfASecondOnByT
     EXPECT_GE(announcedAt.front(), 12);
     EXPECT_LE(announcedAt.front(), 13);
     slot.CurrentFielder = nullptr;
+}
+
+// A man with the ball looks at the bag of the out he is making, or else at the lead runner; without it he keeps looking
+// where he looked. The task never holds up its branch.
+TEST_F(DefenceTasksTest, AManWithTheBallLooksAtTheBagOfHisOutOrElseAtTheLeadRunner) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& look = TaskOf<UpdateLookAtTargetAction>(tree);
+    Base& first = *Model().GetBase(eBaseType::ke_FirstBase);
+    shortstop.LookAtTarget = &first;
+    EXPECT_EQ(look.OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(shortstop.LookAtTarget.Get(), &first);
+
+    Ball()->SetOwner(&shortstop);
+    ASSERT_TRUE(shortstop.HasBall());
+    Runner& batter = *Model().CurrentBatter();
+    Base& second = *Model().GetBase(eBaseType::ke_SecondBase);
+    tree.SetOutOpportunity(std::make_shared<OutOpportunity>(batter, shortstop, eBaseType::ke_SecondBase,
+                                                            OutOpportunity::eOutType::ThrowToBase));
+    EXPECT_EQ(look.OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(shortstop.LookAtTarget.Get(), &second);
+    tree.SetOutOpportunity(nullptr);
+    look.OnUpdate();
+    ASSERT_NE(LeadRunner(Model()), nullptr);
+    EXPECT_EQ(shortstop.LookAtTarget.Get(), LeadRunner(Model()));
+    Ball()->SetOwner(nullptr);
+    shortstop.LookAtTarget = nullptr;
 }
 
 // Three drives to centre field: one that clears the fence on the fly, one that strikes the wall on the fly and one that
