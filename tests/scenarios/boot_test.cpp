@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/file.h"
 #include "engine/core/settings.h"
@@ -112,6 +114,33 @@ TEST_F(Booting, TheAnalyticsCollectTheLifecycleWhileTheProgramRuns) {
     EXPECT_FALSE(Analytics::IsCollectingLifecycleData());
     engine::NotifyApplicationPause(false);
     EXPECT_TRUE(Analytics::IsCollectingLifecycleData());
+}
+
+TEST_F(Booting, AWebAnalyticsEventGoesToTheAddressSetWithItsTextsEscaped) {
+    support::LoopbackServer server;
+    const std::string url = server.Url("");
+    engine::Settings& settings = engine::Global<engine::Settings>();
+    settings.SetString(Analytics::kHostSetting, url.substr(url.find("//") + 2));
+    settings.SetString(Analytics::kPropertySetting, "ZB-7");
+    // The request is given up after three seconds of the game's frames; while it waits, each of ours lasts as long as
+    // one of the game's own loop, so that a loaded machine's slow answer is not given up on sooner than a player's.
+    bool isWaiting = false;
+    OnFrameRun.Add(&engine::Global<engine::Trackable>(), [&](double) {
+        if (isWaiting) {
+            std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+        }
+    });
+    Boot();
+    PassStartScreen();
+    WaitFor("context", "33");
+    Analytics::SendEvent("Derby Won", AnalyticsCategory::HRDerby, "first & last", 7);
+    isWaiting = true;
+    support::RunUntilInRealTime(*this, [&] { return !server.Requests().empty(); }, "the event at the server");
+    OnFrameRun.Clear();
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests().front().method, "GET");
+    EXPECT_EQ(server.Requests().front().target,
+              "/collect?v=1&tid=ZB-7&t=event&cid=555&ec=HRDerby&ea=Derby%20Won&el=first%20%26%20last&ev=7");
 }
 
 TEST_F(Booting, GoingBackToTheStartScreenSignsOutAndTheWayInStillWorks) {
