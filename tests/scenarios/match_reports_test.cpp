@@ -5,6 +5,7 @@
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/achievements/gameplay_achievements.h"
 #include "game/platform/analytics/analytics.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -47,6 +48,25 @@ TEST_F(MatchReports, AnExhibitionTellsTheAnalyticsHowItStartsAndTheAchievementsO
     }
     // Once as the match is made and once as its intro starts.
     EXPECT_EQ(std::ranges::count(sender->pushed, AchievementTitle::FavoriteTeamSet), 2);
+}
+
+TEST_F(MatchReports, AnAnalyticsHubThatStopsFollowingTheMatchReportsNothingOfIt) {
+    probe::BootToMainMenu(*this);
+    int starts = 0;
+    Analytics::OnAction().Add(&engine::Global<engine::Trackable>(),
+                              [&](const std::string& action) { starts += action == "BallGameStarted" ? 1 : 0; });
+    support::PassExhibitionScreens(*this);
+    Press(engine::Key::P);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    ASSERT_EQ(starts, 0) << "the match is set up later than it wakes";
+    AnalyticsEvents stopped;
+    stopped.Unsubscribe();
+    bool hasPitched = false;
+    BallGameModel::Instance()->OnBallPitched.Add(BallGameModel::Instance().Get(), [&] { hasPitched = true; });
+    RunUntil([&] { return hasPitched; }, "the first pitch", 120 * probe::kFramesPerSecond);
+    Analytics::OnAction().Clear();
+    // Only the match's own hub tells of the set-up.
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(MatchReports, ACareerCounterEarnsItsTitleFromItsRecordOnAndAgainAtEveryLaterCount) {

@@ -24,6 +24,9 @@ public:
     /// Needs the match object.
     AnalyticsEvents();
 
+    /// Stops reporting the match; every report of it ends, none is kept.
+    void Unsubscribe() { _matchEvents.Clear(); }
+
     static void ViewedLeaderboards() { Analytics::TrackAction("Leaderboard View"); }
     static void SetFieldingControlScheme() { Analytics::TrackAction("FieldingControlScheme Change"); }
     static void SetFieldingControlType() { Analytics::TrackAction("FieldingControlType Changed"); }
