@@ -1,16 +1,23 @@
 #include "game/online/multiplayer_manager.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
 #include "engine/core/time/clocks.h"
+#include "engine/net/network_view.h"
+#include "engine/scene/scene.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/input_utils.h"
 #include "game/online/float_compression.h"
 #include "game/online/network_input.h"
 #include "game/online/ranked_results.h"
+#include "game/online/rpc_manager.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/leaderboards/stats_tasks.h"
@@ -295,6 +302,44 @@ TEST_F(Multiplayer, TheRankedBoardsAreTheGamesKeptOnThisMachine) {
     EXPECT_DOUBLE_EQ(namesake->ERA, 6.0);
     engine::Global<engine::Settings>().SetString(RankedResult::kSetting, "");
 }
+
+/// The gate of the remote calls, with the debug flag or without it.
+class RemoteCallGate : public EngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    RemoteCallGate()
+        : EngineTest({.arguments = GetParam() ? std::vector<std::string>{GlobalData::kDebugArgument}
+                                              : std::vector<std::string>{}}) {
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        MultiplayerManager::Get();
+        RunFrame();
+    }
+};
+
+TEST_P(RemoteCallGate, CountsWhatItLetsThroughByNameOnlyWithTheDebugFlag) {
+    RPCManager& gate = *RPCManager::Instance();
+    engine::NetworkView& view = *engine::CreateNode("Sender")->AddComponent<engine::NetworkView>();
+    const auto send = [&](std::string_view name) {
+        RPCManager::SendRPC(view, eRPCType::Audio, name, engine::RemoteCallMode::Others, {});
+    };
+    gate.Enabled = true;
+    send("RPC_First");
+    send("RPC_Second");
+    send("RPC_First");
+    gate.Enabled = false;
+    send("RPC_Second");
+
+    const bool isCounting = GetParam();
+    EXPECT_EQ(gate.TotalRPCSent(), isCounting ? 3 : 0);
+    using Counts = std::map<std::string, int>;
+    const Counts counted = isCounting ? Counts{{"RPC_First", 2}, {"RPC_Second", 1}} : Counts{};
+    EXPECT_EQ(gate.TotalRPCSentPerName(), counted);
+    // A fresh count by name; the total goes on.
+    gate.Reset();
+    EXPECT_TRUE(gate.TotalRPCSentPerName().empty());
+    EXPECT_EQ(gate.TotalRPCSent(), isCounting ? 3 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DebugFlag, RemoteCallGate, ::testing::Bool());
 
 TEST(SkillRatings, MoveByTheSurpriseOfTheResult) {
     EXPECT_EQ(SkillRatingCalculator::ComputeSR(1, 0, 1000, 0, 0), 1012);
