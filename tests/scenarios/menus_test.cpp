@@ -52,6 +52,7 @@
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
+#include "game/ui/screens/online/online_popup_ui_view.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/settings/options_screen_size_context.h"
@@ -108,6 +109,29 @@ protected:
         return times;
     }
 };
+
+TEST_F(Menus, TheOnlineEntrysRankedGameDoesNothingInAFriendlyAndLeadsToTheBoardsOtherwise) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    const auto isOnlinePopupOpen = [] {
+        const OnlinePopupUIView* popup = engine::FindComponent<OnlinePopupUIView>();
+        return popup != nullptr && popup->GetNode().IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(isOnlinePopupOpen());
+
+    const eGameMode mode = GameSetup::Current().GameMode();
+    GameSetup::Current().SetGameMode(eGameMode::Friendly);
+    probe::ClickText(*this, "Ranked Game");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(isOnlinePopupOpen());
+    EXPECT_EQ(Observe("context"), "33");
+
+    // The choice was swallowed, not taken: the same button works once the mode allows it.
+    GameSetup::Current().SetGameMode(mode);
+    probe::ClickText(*this, "Ranked Game");
+    probe::WaitForScreen(*this, eLeaderboardContext);
+}
 
 TEST_F(Menus, TheControllerThatPressesStartBecomesTheMainUsers) {
     probe::BootToStartScreen(*this);
