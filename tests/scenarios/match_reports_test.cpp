@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <functional>
 
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/achievements/gameplay_achievements.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/platform/analytics/analytics_events.h"
+#include "game/running/runner.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -26,6 +31,37 @@ public:
 };
 
 using MatchReports = ScenarioTest;
+
+/// Plays an exhibition to its first pitch, with the person at bat against the computer, and gives back two runners of
+/// the match's own players, kept off the field.
+std::pair<Runner*, Runner*> PlayToTheFirstPitchWithThePersonAtBat(ScenarioTest& test,
+                                                                  const std::shared_ptr<RecordingSender>& sender) {
+    probe::BootToMainMenu(test);
+    AchievementStatsTracker::SetAchievemenderSender(sender);
+    support::PassExhibitionScreens(test);
+    test.Press(engine::Key::P);
+    test.RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    bool hasPitched = false;
+    BallGameModel& match = *BallGameModel::Instance();
+    // It hears the pitch only while it waits for it.
+    const engine::Trackable watcher;
+    match.OnBallPitched.Add(&watcher, [&] { hasPitched = true; });
+    test.RunUntil([&] { return hasPitched; }, "the first pitch", 120 * probe::kFramesPerSecond);
+    GameSetup& setup = GameSetup::Current();
+    const std::shared_ptr<User> person = setup.GetUser(PlayingUser::Player1);
+    const std::shared_ptr<User> computer = setup.GetUser(PlayingUser::Player2);
+    EXPECT_EQ(person.get(), UISession::MainUser());
+    setup.SetUser(setup.GetOffenseTeamSide(), PlayingUser::Player1, person);
+    setup.SetUser(setup.GetDefenseTeamSide(), PlayingUser::Player2, computer);
+    const auto runnerOf = [](const std::shared_ptr<PlayerData>& player) {
+        engine::Node* node = engine::CreateNode("Stealer");
+        node->SetActive(false);
+        Runner* runner = node->AddComponent<Runner>();
+        runner->SetPlayerData(player);
+        return runner;
+    };
+    return {runnerOf(match.CurrentBatter()->PlayerData()), runnerOf(match.GetCurrentPitcher())};
+}
 
 TEST_F(MatchReports, AnExhibitionTellsTheAnalyticsHowItStartsAndTheAchievementsOfTheFavouriteClub) {
     probe::BootToMainMenu(*this);
@@ -131,6 +167,95 @@ TEST_F(MatchReports, ACareerCounterEarnsItsTitleFromItsRecordOnAndAgainAtEveryLa
         EXPECT_EQ(progress.*row.counter, row.record + 2);
         EXPECT_EQ(earned(), 2);
     }
+}
+
+TEST_F(MatchReports, TwoStealsOfAPlayWithoutAnOutAreADoubleThreatAndARunnersStealCountsOnceAHalfInning) {
+    const auto sender = std::make_shared<RecordingSender>();
+    const auto [firstRunner, secondRunner] = PlayToTheFirstPitchWithThePersonAtBat(*this, sender);
+    Runner& first = *firstRunner;
+    Runner& second = *secondRunner;
+    ASSERT_NE(first.PlayerData()->Id(), second.PlayerData()->Id());
+
+    GameplayAchievements& rules = GameplayAchievements::Instance();
+    const auto steal = [&](Runner& runner, eBaseType base) {
+        GameplayAchievements::OnStealAttempt(base, runner);
+        rules.OnRunnerTouchedBase(&runner, base);
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> play;
+        bool isDoubleThreat;
+    };
+    const Row rows[] = {
+        {"a double steal",
+         [&] {
+             steal(first, eBaseType::ke_ThirdBase);
+             steal(second, eBaseType::ke_SecondBase);
+         },
+         true},
+        {"a double steal with an out in it",
+         [&] {
+             steal(first, eBaseType::ke_ThirdBase);
+             steal(second, eBaseType::ke_SecondBase);
+             rules.OnOut(nullptr, eOutType::FlyOut, 1);
+         },
+         false},
+        {"one steal", [&] { steal(first, eBaseType::ke_SecondBase); }, false},
+        // The runner who has stolen keeps his mark: a steal of his later in the half inning is not counted.
+        {"a runner who stole before",
+         [&] {
+             steal(first, eBaseType::ke_SecondBase);
+             rules.OnPlayReset(false, false);
+             steal(first, eBaseType::ke_ThirdBase);
+             steal(second, eBaseType::ke_SecondBase);
+         },
+         false},
+        {"a runner who stole in the last half inning",
+         [&] {
+             steal(first, eBaseType::ke_SecondBase);
+             rules.OnPlayReset(false, false);
+             rules.OnHalfInningOver();
+             steal(first, eBaseType::ke_ThirdBase);
+             steal(second, eBaseType::ke_SecondBase);
+         },
+         true},
+        {"a runner who touched a base that he did not set off to steal",
+         [&] {
+             GameplayAchievements::OnStealAttempt(eBaseType::ke_ThirdBase, first);
+             rules.OnRunnerTouchedBase(&first, eBaseType::ke_SecondBase);
+             steal(second, eBaseType::ke_SecondBase);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rules.OnHalfInningOver();
+        rules.OnPlayReset(false, false);
+        sender->pushed.clear();
+        row.play();
+        rules.OnPlayReset(false, false);
+        EXPECT_EQ(std::ranges::count(sender->pushed, AchievementTitle::DoubleThreat), row.isDoubleThreat ? 1 : 0);
+    }
+}
+
+TEST_F(MatchReports, OnlyTheBatterWhoBuntedLegsItOutAndOnlyInThatPlay) {
+    const auto sender = std::make_shared<RecordingSender>();
+    Runner& other = *PlayToTheFirstPitchWithThePersonAtBat(*this, sender).second;
+    Runner& batter = *BallGameModel::Instance()->CurrentBatter();
+    GameplayAchievements& rules = GameplayAchievements::Instance();
+    const auto legged = [&] { return std::ranges::count(sender->pushed, AchievementTitle::LegItOut); };
+    sender->pushed.clear();
+    rules.OnBallHit(eHitType::FlyBall, eDefensePosition::ke_CenterField);
+    rules.OnRunnerTouchedBase(&batter, eBaseType::ke_FirstBase);
+    EXPECT_EQ(legged(), 0) << "no bunt";
+    rules.OnBallHit(eHitType::Bunt, eDefensePosition::ke_Pitcher);
+    rules.OnRunnerTouchedBase(&other, eBaseType::ke_SecondBase);
+    EXPECT_EQ(legged(), 0) << "another runner";
+    rules.OnRunnerTouchedBase(&batter, eBaseType::ke_FirstBase);
+    EXPECT_EQ(legged(), 1);
+    rules.OnPlayReset(false, false);
+    rules.OnRunnerTouchedBase(&batter, eBaseType::ke_SecondBase);
+    EXPECT_EQ(legged(), 1) << "a later play";
 }
 
 }  // namespace
