@@ -1300,6 +1300,9 @@ protected:
                 _lastSerial = voice->Serial();
                 const std::string id = voice->Id().substr(kPrefix.size());
                 heard.push_back(id.substr(0, id.rfind('_')));
+            } else if (voice->Serial() > _lastSerial && voice->Id().starts_with(kOneMinuteLeft)) {
+                _lastSerial = voice->Serial();
+                heard.emplace_back("OneMinuteLeft");
             }
         }
     }
@@ -1308,6 +1311,7 @@ protected:
 
 private:
     static constexpr std::string_view kPrefix = "vo_derby_hit_";
+    static constexpr std::string_view kOneMinuteLeft = "vo_derby_call_OneMinuteLeft_";
     std::uint64_t _lastSerial = 0;
 };
 
@@ -1337,6 +1341,37 @@ TEST_F(DerbyCommentary, TheSecondLongHomeRunOfATurnIsCalledForItsBonusOnce) {
     Pitch(Ball(HitResult::HomeRun, bonus + 5.0f));
     EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "HomeRun", "HomeRunLeadUp", "Streak2", "HomeRunLeadUp",
                                                "BonusTime", "HomeRunLeadUp", "Streak4"}));
+}
+
+/// The warning that a minute is left, come while the first line of a reaction is said, is said after its second line;
+/// one that comes once the second line has begun is dropped as that line ends.
+TEST_F(DerbyCommentary, AOneMinuteWarningDuringAReactionFollowsItsSecondLineAndOneDuringTheSecondLineIsDropped) {
+    const auto listenUntilHeard = [this](std::size_t lines) {
+        for (int frame = 0; frame < 10 * kFramesPerSecond && heard.size() < lines; ++frame) {
+            RunFrame();
+            Listen();
+        }
+    };
+    const auto listenOut = [this] {
+        for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
+            RunFrame();
+            Listen();
+        }
+    };
+    DerbyGame::Events().DerbyHitResult.Raise(Ball(HitResult::HomeRun, 400.0f));
+    listenUntilHeard(1);
+    ASSERT_EQ(heard, std::vector<std::string>{"HomeRunLeadUp"});
+    DerbyGame::Events().DerbyOneMinuteLeft.Raise();
+    listenOut();
+    EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "HomeRun", "OneMinuteLeft"}));
+
+    heard.clear();
+    DerbyGame::Events().DerbyHitResult.Raise(Ball(HitResult::HomeRun, 400.0f));
+    listenUntilHeard(2);
+    ASSERT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "Streak2"}));
+    DerbyGame::Events().DerbyOneMinuteLeft.Raise();
+    listenOut();
+    EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "Streak2"}));
 }
 
 /// The person bats second, against the league's best slugger.
