@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/achievements/gameplay_achievements.h"
@@ -256,6 +257,42 @@ TEST_F(MatchReports, OnlyTheBatterWhoBuntedLegsItOutAndOnlyInThatPlay) {
     rules.OnPlayReset(false, false);
     rules.OnRunnerTouchedBase(&batter, eBaseType::ke_SecondBase);
     EXPECT_EQ(legged(), 1) << "a later play";
+}
+
+TEST_F(MatchReports, AMatchPlayedIntoTheNinthWithoutAStrikeoutOfThePersonsBattersHasContactUnlessItWasQuit) {
+    const auto sender = std::make_shared<RecordingSender>();
+    PlayToTheFirstPitchWithThePersonAtBat(*this, sender);
+    BallGameModel& match = *BallGameModel::Instance();
+    GameplayAchievements& rules = GameplayAchievements::Instance();
+    struct Row {
+        const char* name;
+        /// Counted from 0.
+        int inning;
+        eGameOverType ending;
+        bool isStruckOut;
+        bool hasContact;
+    };
+    const Row rows[] = {
+        {"nine innings", 8, eGameOverType::NormalEnding, false, true},
+        {"extra innings", 10, eGameOverType::NormalEnding, false, true},
+        {"ended by the mercy rule in the eighth", 7, eGameOverType::MercyEnding, false, false},
+        {"quit in the ninth", 8, eGameOverType::QuitGame, false, false},
+        {"a batter struck out", 8, eGameOverType::NormalEnding, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rules.GameStart();
+        if (row.isStruckOut) {
+            rules.OnOut(nullptr, eOutType::StrikeOut, 1);
+        }
+        match.SetInning(row.inning);
+        match.SetGameOverType(row.ending);
+        GameStatistic stats;
+        stats.gameMode = eGameMode::Exhibition;
+        sender->pushed.clear();
+        rules.OnGameEnded(&stats);
+        EXPECT_EQ(std::ranges::count(sender->pushed, AchievementTitle::WeHaveContact), row.hasContact ? 1 : 0);
+    }
 }
 
 }  // namespace
