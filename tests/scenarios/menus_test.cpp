@@ -26,6 +26,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
 #include "game/platform/leaderboards/leaderboard.h"
 #include "game/save/autosave_game_type.h"
@@ -131,6 +132,35 @@ TEST_F(Menus, TheOnlineEntrysRankedGameDoesNothingInAFriendlyAndLeadsToTheBoards
     GameSetup::Current().SetGameMode(mode);
     probe::ClickText(*this, "Ranked Game");
     probe::WaitForScreen(*this, eLeaderboardContext);
+}
+
+// The main user started on the second controller: the first one neither chooses on the Online entry's popup nor closes
+// it.
+TEST_F(Menus, TheOnlineEntrysPopupTakesSelectAndBackOnlyFromTheMainUsersController) {
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(App::M().Device().Primary(), Device::LocalPadDevice2);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    const auto isOnlinePopupOpen = [] {
+        const OnlinePopupUIView* popup = engine::FindComponent<OnlinePopupUIView>();
+        return popup != nullptr && popup->GetNode().IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(isOnlinePopupOpen());
+
+    Press(PadButton::South, 0);
+    RunSeconds(1.0f);
+    Press(PadButton::East, 0);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(isOnlinePopupOpen());
+    EXPECT_FALSE(engine::FindComponent<OnlinePopupUIView>()->IsChoosing());
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+
+    Press(PadButton::East, 1);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(isOnlinePopupOpen());
 }
 
 TEST_F(Menus, TheControllerThatPressesStartBecomesTheMainUsers) {
