@@ -163,6 +163,36 @@ TEST_F(Menus, TheOnlineEntrysPopupTakesSelectAndBackOnlyFromTheMainUsersControll
     EXPECT_FALSE(isOnlinePopupOpen());
 }
 
+// A friend's game that this one is already in cannot be joined: once that is said, the menu that heard it gives way to
+// the main menu, and the main menu itself stays where it is.
+TEST_F(Menus, AFailedJoinToAGameAlreadyJoinedLeadsToTheMainMenuFromTheMenuThatHeardIt) {
+    probe::BootToMainMenu(*this);
+    const auto failAndAnswer = [this] {
+        MultiplayerManager::Shared().onFailedToConnect.Raise(ConnectionError::AlreadyConnectedToServer);
+        WaitFor("popup", "FriendlySessionUnavailableAutoDecline");
+        RunSeconds(1.0f);
+        Press(Key::Enter);
+        RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
+        RunSeconds(1.0f);
+    };
+    int mainMenuEntries = 0;
+    OnFrameRun.Add(&engine::Global<engine::Trackable>(), [&, wasThere = true](double) mutable {
+        const bool isThere = Observe("context") == "33";
+        mainMenuEntries += isThere && !wasThere ? 1 : 0;
+        wasThere = isThere;
+    });
+    failAndAnswer();
+    EXPECT_EQ(Observe("context"), "33");
+    EXPECT_EQ(mainMenuEntries, 0);
+
+    BootManager::GameFlow()->RequestContextTransition(eControlsContext, {}, Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eControlsContext);
+    failAndAnswer();
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(mainMenuEntries, 1);
+    OnFrameRun.Clear();
+}
+
 TEST_F(Menus, TheControllerThatPressesStartBecomesTheMainUsers) {
     probe::BootToStartScreen(*this);
     Press(PadButton::South, 1);
