@@ -12,6 +12,7 @@
 #include "game/derby/derby_reports.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/achievements/gameplay_achievements.h"
+#include "game/platform/analytics/analytics.h"
 #include "support/game/database_test.h"
 
 namespace game {
@@ -129,6 +130,35 @@ TEST_F(DerbyAchievementsTest, OnlyAThreeRoundDerbyWonByItsOnePersonAgainstThePoo
     }
     // The derby's rule has a back end of its own.
     EXPECT_TRUE(_gameplaySender->pushed.empty());
+}
+
+TEST_F(DerbyAchievementsTest, TheEndOfADerbyTellsTheAnalyticsTheChampionsHomeRunsAndThoseOfEachPersonInTurn) {
+    struct Case {
+        const char* name;
+        bool secondPerson;
+        bool personWins;
+        std::vector<std::string> told;
+    };
+    // The winner homers once a turn; the other side never does, and a person of those is told with none.
+    const Case cases[] = {
+        {"two people, the first the champion",
+         true,
+         true,
+         {"HRDerby WINNER HRs 1", "HRDerby Win", "HRDerby Num HRs User 1", "HRDerby Num HRs User 0"}},
+        {"one person, beaten by the computer", false, false, {"HRDerby WINNER HRs 1", "HRDerby Num HRs User 0"}},
+    };
+    DerbyReports reports;
+    std::vector<std::string> told;
+    engine::Trackable listener;
+    Analytics::OnAction().Add(&listener, [&told](const std::string& action) { told.push_back(action); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<DerbyData> derby = PlayedDerby(1, c.secondPerson, c.personWins);
+        ASSERT_TRUE(derby->CheckIfGameOver());
+        told.clear();
+        DerbyGame::Events().DerbyGameEnd.Raise(false, derby);
+        EXPECT_EQ(told, c.told);
+    }
 }
 
 }  // namespace
