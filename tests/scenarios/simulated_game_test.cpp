@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/sim_data_context.h"
@@ -244,6 +245,24 @@ TEST_F(SimulatedGames, OnceAHalfInningHasItsMostHitsEveryFurtherBatterIsOutWitho
     tuning.MaxHitsPerInning = shipped;
     EXPECT_GT(forcedOuts, kGames);
     EXPECT_GT(steals, 0);
+}
+
+TEST_F(SimulatedGames, WithoutStaminaTiersPitchersTireButNoneIsCheckedForAChange) {
+    SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
+    const auto tiers = std::exchange(tuning.StaminaSubThresholds, {});
+    tuning.DisplaySimPitcherSubInfo = true;
+    int tiring = 0;
+    int checks = 0;
+    PlayGames([&](const std::string& log, const LWGameScore& score, const SimEngine&) {
+        EXPECT_NE(score.GetTeamRuns(TeamSide::Home), score.GetTeamRuns(TeamSide::Away));
+        for (const std::string& line : Lines(log)) {
+            tiring += line.starts_with("Stamina loss - Pitcher") ? 1 : 0;
+            checks += line.starts_with("Pitcher stamina") ? 1 : 0;
+        }
+    });
+    tuning.StaminaSubThresholds = tiers;
+    EXPECT_GT(tiring, kGames);
+    EXPECT_EQ(checks, 0);
 }
 
 TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {

@@ -122,12 +122,14 @@ bool SimEngine::ChangePitcherIfDue(SimPlayerInfo& pitcher) {
         return replaced();
     }
 
+    // Without stamina tiers no pitcher is ever tired enough to come out, and there is no gate to read.
     const auto& thresholds = _simData.StaminaSubThresholds;
-    const float gate =
-        thresholds.at(thresholds.size() - 1).StaminaPercentOfMax / kPercent * _scoreboard.MaxStaminaOf(pitcher);
-    _logging.PrintIf(show, "Pitcher stamina check: checkVal: {0} pitcherStamina: {1}", gate,
+    const float gate = thresholds.empty()
+                           ? 0.0f
+                           : thresholds.back().StaminaPercentOfMax / kPercent * _scoreboard.MaxStaminaOf(pitcher);
+    _logging.PrintIf(show && !thresholds.empty(), "Pitcher stamina check: checkVal: {0} pitcherStamina: {1}", gate,
                      pitcher.stats->SavedStamina());
-    if (pitcher.stats->SavedStamina() <= gate) {
+    if (!thresholds.empty() && pitcher.stats->SavedStamina() <= gate) {
         const bool changed = _scoreboard.PitcherStaminaSubCheck(pitcher);
         _logging.PrintIf(show || (changed && _simData.DisplayGameState), "Pitcher stamina sub result: {0}", changed);
         if (changed) {
