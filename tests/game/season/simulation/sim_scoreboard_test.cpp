@@ -450,6 +450,64 @@ TEST_F(SimulatedBases, RunnersTakeAnExtraBaseAndTheBatterOnlyWhenHeMay) {
     }
 }
 
+TEST_F(SimulatedBases, OnlyAManOnFirstWithSecondOpenStealsAndACaughtOneIsAnOutForThePitcher) {
+    // A rating of 100 at 100 percent passes every draw; at -1 percent it passes none.
+    _data.UseDebugStats = true;
+    _data.BatterStealStat = 100;
+    _data.StealAttemptPercent1 = 100.0f;
+    struct Case {
+        const char* what;
+        int hitBefore;   // Bases of the hit that puts the first runner on.
+        bool walkAfter;  // A walk that puts a second man on.
+        float successPercent;
+        std::array<bool, 3> bases;
+        int outs;
+        int stolen;
+        int caught;
+    };
+    const Case cases[] = {
+        {"a man on first takes second", 1, false, 100.0f, {false, true, false}, 0, 1, 0},
+        {"a man on first is thrown out", 1, false, -1.0f, {false, false, false}, 1, 0, 1},
+        {"with second taken nobody goes", 1, true, 100.0f, {true, true, false}, 0, 0, 0},
+        {"a man on second stays there", 2, false, 100.0f, {false, true, false}, 0, 0, 0},
+        {"first and third: the man on first takes second", 3, true, 100.0f, {false, true, true}, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        _data.StealSuccessPercent = c.successPercent;
+        StartGame();
+        _scoreboard.ProcessHit(c.hitBefore, true, true);
+        if (c.walkAfter) {
+            _scoreboard.AdvanceToNextBatter();
+            _scoreboard.ProcessWalk();
+        }
+        const std::optional<SimPlayerInfo> onFirst = _scoreboard[eBaseType::ke_FirstBase];
+        const PlayerStats& pitcher = *_scoreboard.GetCurrentPitcher().stats;
+        _scoreboard.StealBaseCheck();
+
+        EXPECT_EQ(Bases(), c.bases) << c.what;
+        EXPECT_EQ(_scoreboard.Outs(), c.outs) << c.what;
+        EXPECT_EQ(pitcher.GetTotalStat(eStats::OutsRecorded), c.outs) << c.what;
+        if (onFirst) {
+            EXPECT_EQ(onFirst->stats->GetTotalStat(eStats::StolenBases), c.stolen) << c.what;
+            EXPECT_EQ(onFirst->stats->GetTotalStat(eStats::CaughtStealing), c.caught) << c.what;
+        }
+    }
+}
+
+TEST_F(SimulatedBases, AManTooSlowForEveryTierStillTriesOnceInAHundred) {
+    _data.UseDebugStats = true;
+    _data.BatterStealStat = _data.StealAttributeThreshold3 - 1;
+    constexpr int kTries = 3000;
+    int tried = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        _scoreboard.ResetInningVars();
+        _scoreboard.ProcessHit(1, true, true);
+        _scoreboard.StealBaseCheck();
+        tried += _scoreboard[eBaseType::ke_FirstBase] ? 0 : 1;
+    }
+    EXPECT_NEAR(static_cast<double>(tried) / kTries, 0.01, 0.006);
+}
+
 // The choice weighs the pitchers' ratings as the game reads them: a career put on a man's ratings, changed or taken off
 // between games moves the choice at the next game.
 TEST_F(SimulatedBases, TheRelieverCalledInIsTheBestByHisRatingsAsTheyStandWhenTheGameBegins) {
