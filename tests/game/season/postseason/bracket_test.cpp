@@ -1,13 +1,17 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_booking.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/postseason/postseason.h"
@@ -18,6 +22,14 @@ namespace game {
 namespace {
 
 using enum ePostseasonLevel;
+
+/// Keeps what the achievements would unlock.
+class RecordingSender : public IAchievementSender {
+public:
+    void PushAchievement(AchievementTitle title, const User* /*user*/) override { pushed.push_back(title); }
+
+    std::vector<AchievementTitle> pushed;
+};
 
 /// A bracket drawn from fixed standings: the clubs of each league's divisions in team order, the first of each
 /// division its winner and the next two of the East its wild cards.
@@ -47,14 +59,65 @@ protected:
         return _slots[LeagueExt::ToInt(league)][PostseasonSlotExt::ToInt(slot)];
     }
 
-    void DrawFor(eTeam userTeam) {
-        Run(_postseason->SetupPS(userTeam, eLeague::American, _slots, _percentages, kFullRosterSize,
-                                 eRosterType::Original, GlobalData::kDefaultMaxPlayersPerTeam, LastDay(), nullptr),
+    void DrawFor(eTeam userTeam, int rosterSize = kFullRosterSize) {
+        Run(_postseason->SetupPS(userTeam, eLeague::American, _slots, _percentages, rosterSize, eRosterType::Original,
+                                 GlobalData::kDefaultMaxPlayersPerTeam, LastDay(), nullptr),
             "the set-up of the bracket");
     }
 
     std::shared_ptr<PostseasonSeries> Series(eLeague league, ePostseasonLevel level, int number = 0) const {
         return _postseason->GetSeries(league, level, number);
+    }
+
+    /// Books a win of the user's club in its series' next game, as the match would.
+    void WinNextGame(eTeam user) {
+        const auto series = _postseason->GetUserSeries();
+        const bool userAtHome = series->GetTeam(TeamSide::Home, series->GamesPlayed()) == user;
+        _postseason->ApplyUserGameResult(GameResult(userAtHome, userAtHome ? 4 : 1, userAtHome ? 1 : 4, false), -1, -1,
+                                         -1);
+    }
+
+    /// Wins the user's series game by game.
+    void WinSeries(eTeam user) {
+        const auto series = _postseason->GetUserSeries();
+        while (!series->IsComplete()) {
+            WinNextGame(user);
+        }
+    }
+
+    /// The games played in every series, bracket order.
+    std::vector<int> GamesOfEverySeries() const {
+        std::vector<int> games;
+        for (const eLeague league : kBothLeagues) {
+            games.push_back(Series(league, WildCardSeries)->GamesPlayed());
+            for (const int number : {0, 1}) {
+                games.push_back(Series(league, DivisionSeries, number)->GamesPlayed());
+            }
+            games.push_back(Series(league, ChampionshipSeries)->GamesPlayed());
+        }
+        games.push_back(_postseason->GetVexaSeries()->GamesPlayed());
+        return games;
+    }
+
+    /// A pitcher of the club whose arm is spent, and his stamina after the days of rest given.
+    struct TiredArm {
+        std::shared_ptr<PlayerStats> record;
+        float restedFor(int days) const {
+            const PitchConstants& tuning = *PitchCalculator::Instance()->PitchConstants();
+            const float perDay =
+                std::max(record->MaxStamina() * tuning.StaminaRegenPercent() / 100.0f, tuning.StaminaRegenMin());
+            return std::min(perDay * static_cast<float>(days), record->MaxStamina());
+        }
+    };
+    TiredArm TireAPitcherOf(eTeam club) const {
+        for (const int id : PlayerDataManager::Instance()->GetPlayerIdsByTeam(club)) {
+            if (const auto record = _postseason->GetPlayerStatsByPlayerId(id); record && record->MaxStamina() > 0.0f) {
+                record->SetSavedStamina(0.0f);
+                return {record};
+            }
+        }
+        ADD_FAILURE() << "no pitcher on " << engine::EnumName(club);
+        return {};
     }
 
     static engine::DateTime LastDay() { return {2019, 9, 29, 19, 10}; }
@@ -226,6 +289,79 @@ TEST_F(Bracket, OnlyTheLossThatGivesTheOpponentItsLastNeededWinEliminatesTheUser
     _postseason->ApplyUserGameResult(lossInGame(2), -1, -1, -1);
     EXPECT_TRUE(_postseason->IsUserEliminated());
     EXPECT_TRUE(_postseason->EntireSeasonComplete());
+}
+
+TEST_F(Bracket, AfterASweepTheNextAdvanceRestsBothClubsPlaysOutTheRoundAndSeedsTheNextWithoutPlayingIt) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    const auto own = _postseason->GetUserSeries();
+    ASSERT_EQ(own->Level(), DivisionSeries);
+    const eTeam opponent = own->HomeFieldAdvantageTeam() == user ? own->OtherTeam() : own->HomeFieldAdvantageTeam();
+    WinSeries(user);
+    ASSERT_EQ(own->GamesPlayed(), 3);
+    const TiredArm ours = TireAPitcherOf(user);
+    const TiredArm theirs = TireAPitcherOf(opponent);
+
+    Run(_postseason->SimToNextGame(), "the advance to the championship series");
+    // The two games the sweep left unplayed and two days between the rounds.
+    constexpr int kDaysOfRest = 5 - 3 + 2;
+    ASSERT_LT(ours.restedFor(kDaysOfRest - 1), ours.restedFor(kDaysOfRest)) << "a day less would show";
+    EXPECT_FLOAT_EQ(ours.record->SavedStamina(), ours.restedFor(kDaysOfRest));
+    EXPECT_FLOAT_EQ(theirs.record->SavedStamina(), theirs.restedFor(kDaysOfRest));
+    for (const eLeague league : kBothLeagues) {
+        for (const int number : {0, 1}) {
+            EXPECT_TRUE(Series(league, DivisionSeries, number)->IsComplete()) << engine::EnumName(league) << number;
+        }
+        const auto championship = Series(league, ChampionshipSeries);
+        EXPECT_TRUE(championship->Initialized()) << engine::EnumName(league);
+        EXPECT_EQ(championship->GamesPlayed(), 0) << engine::EnumName(league);
+    }
+    EXPECT_EQ(_postseason->GetVexaSeries()->GamesPlayed(), 0);
+    EXPECT_EQ(_postseason->GetUserSeries()->Level(), ChampionshipSeries);
+
+    // The champion's next advance has nothing left to play.
+    while (!_postseason->EntireSeasonComplete()) {
+        WinSeries(user);
+        Run(_postseason->SimToNextGame(), "the advance after a series");
+    }
+    ASSERT_EQ(_postseason->GetVexaSeries()->Winner(), user);
+    const std::vector<int> games = GamesOfEverySeries();
+    Run(_postseason->SimToNextGame(), "the advance after the final");
+    EXPECT_EQ(GamesOfEverySeries(), games);
+}
+
+TEST_F(Bracket, TheSixteenManPostseasonRestsNobody) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user, kClassicRosterSize);
+    WinNextGame(user);
+    const TiredArm ours = TireAPitcherOf(user);
+    Run(_postseason->SimToNextGame(), "the advance within the series");
+    EXPECT_EQ(ours.record->SavedStamina(), 0.0f);
+    WinSeries(user);
+    Run(_postseason->SimToNextGame(), "the advance to the championship series");
+    EXPECT_EQ(ours.record->SavedStamina(), 0.0f);
+}
+
+TEST_F(Bracket, ASeriesWonIsReportedToTheAchievementsOnlyWhileNoGameOfTheUsersHasBeenSimulated) {
+    const auto sender = std::make_shared<RecordingSender>();
+    AchievementStatsTracker::SetAchievemenderSender(sender);
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    WinNextGame(user);
+    EXPECT_TRUE(sender->pushed.empty()) << "a game won is no series won";
+    WinSeries(user);
+    EXPECT_EQ(sender->pushed, std::vector{AchievementTitle::DivisionChamps});
+
+    sender->pushed.clear();
+    DrawFor(user);
+    _postseason->DoSimCurrentUserGame();
+    EXPECT_TRUE(_postseason->didSim);
+    EXPECT_EQ(_postseason->GetUserSeries()->GamesPlayed(), 1);
+    // Whatever the simulated game gave, three more wins take the series.
+    WinSeries(user);
+    EXPECT_EQ(_postseason->GetUserSeries()->Winner(), user);
+    EXPECT_TRUE(sender->pushed.empty());
+    AchievementStatsTracker::SetAchievemenderSender(std::make_shared<AchievementSenderNoOp>());
 }
 
 }  // namespace
