@@ -12,6 +12,7 @@
 #include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 
 namespace game {
@@ -175,6 +176,19 @@ TEST(SavedLayout, AFranchiseSeasonKeepsOneCellForEachClubAndCompletedSeason) {
                              "e:o=Game.SeasonSchedule g:o=Game.SeasonSummary"),
                       std::back_inserter(expected));
     EXPECT_EQ(WrittenFields(seasons), expected);
+}
+
+TEST(SavedLayout, AFranchiseCountsEachListAndNumbersItsDefeatedTeamsFromJustAboveTheCount) {
+    Franchise franchise;
+    franchise.DefeatedTeams = {eTeam::HRB, eTeam::ARC};
+    franchise.FreeAgentPlayers() = {41, 42};
+    franchise.AlumniPlayers() = {43};
+    franchise.GetNewlyRetiredList()[7] = 8;
+    ASSERT_EQ(franchise.ActiveRoster, nullptr);
+    EXPECT_EQ(
+        WrittenFields(franchise),
+        Layout("Z:t Y:b a:o=Game.Season o:b b:i d:i e:i f:i g:b h:b i:i t:o=Game.SaveGame.ZarvoRoster j:i k+0..1:i "
+               "l:i m+0:i s:o=Game.ZarvoPlayerTrades w:i x+0:i y+0:i AA:i AA+1..2:i"));
 }
 
 }  // namespace

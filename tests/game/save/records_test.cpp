@@ -23,6 +23,7 @@
 #include "game/save/format/record_file.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/postseason/postseason.h"
 #include "support/game/database_test.h"
@@ -142,6 +143,35 @@ TEST_F(SavedRecords, AUsersRosterNamesAreSortedOnlyOnceTheyAreAskedFor) {
     loaded->LoadRosterNames();
     EXPECT_EQ(loaded->RosterNames(), (std::vector<std::string>{"Classic", "Mine", "Opening day"}));
     EXPECT_EQ(loaded->UserRosters().front()->Name(), "Opening day");
+}
+
+TEST_F(SavedRecords, AFranchiseWithoutItsOwnRostersComesBackWithoutThemAndWithEveryListItKept) {
+    Franchise franchise;
+    franchise.SetUserTeam(eTeam::ARC);
+    franchise.SetGamesWon(3);
+    franchise.SetGamesLost(2);
+    franchise.SetGamesPlayed(5);
+    franchise.SetIsMercy(false);
+    franchise.ActiveRosterVersion = -1;
+    franchise.DefeatedTeams = {eTeam::HRB, eTeam::SDR};
+    franchise.FreeAgentPlayers() = {41, 42};
+    franchise.AlumniPlayers() = {43};
+    franchise.GetNewlyRetiredList()[7] = 8;
+    franchise.GetNewlyRetiredList()[9] = 10;
+
+    const auto loaded = RoundTrip(franchise);
+    EXPECT_EQ(loaded->ActiveRoster, nullptr);
+    EXPECT_EQ(loaded->UserTeam(), eTeam::ARC);
+    EXPECT_EQ(loaded->GamesWon(), 3);
+    EXPECT_EQ(loaded->GamesLost(), 2);
+    EXPECT_EQ(loaded->GamesPlayed(), 5);
+    EXPECT_FALSE(loaded->IsMercy());
+    EXPECT_EQ(loaded->ActiveRosterVersion, -1);
+    EXPECT_EQ(loaded->DefeatedTeams, franchise.DefeatedTeams);
+    EXPECT_EQ(loaded->FreeAgentPlayers(), franchise.FreeAgentPlayers());
+    EXPECT_EQ(loaded->AlumniPlayers(), franchise.AlumniPlayers());
+    EXPECT_EQ(loaded->GetNewlyRetiredList().size(), 2u);
+    EXPECT_EQ(loaded->GetNewlyRetiredList().at(9), 10);
 }
 
 TEST_F(SavedRecords, AFranchiseKeepsItsCompletedSeasonsAndItsOwnCopiesOfPlayers) {
