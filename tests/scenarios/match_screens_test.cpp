@@ -11,6 +11,7 @@
 #include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
+#include "engine/core/text/strings.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -598,6 +599,134 @@ TEST_F(MatchScreens, TheMouseIsOfferedAStealOnlyWhenARunnerStandsOnTheBaseBefore
     const engine::Node* steal = engine::FindNode("PanelBatting")->FindDescendant("Steal");
     ASSERT_NE(steal, nullptr);
     EXPECT_FALSE(steal->IsActiveInHierarchy()) << "steal buttons with the bases empty";
+}
+
+namespace {
+
+/// A box-score line as it reads: the role the man came in for, his name, and the figures after them.
+struct BoxScoreLine {
+    std::string role;
+    std::string name;
+    std::vector<std::string> figures;
+};
+
+/// The lines of a club's batting table that name a man; the filler lines under them name nobody.
+std::vector<BoxScoreLine> BattingLines(const PostGameBattingStatsList& table) {
+    std::vector<BoxScoreLine> lines;
+    for (const engine::Node* row : table.GetNode().FindDescendant("Rows")->Children()) {
+        // The template the lines are copied from stays hidden.
+        if (!row->IsActive()) {
+            continue;
+        }
+        std::vector<engine::Label*> labels = row->GetComponentsInChildren<engine::Label>(true);
+        const std::string& cell = labels.front()->Text();
+        if (cell.empty()) {
+            continue;
+        }
+        // The role is tinted: "[tint]role[-]  name".
+        const std::size_t roleStart = cell.find(']') + 1;
+        const std::size_t roleEnd = cell.find("[-]");
+        BoxScoreLine line{.role = engine::Trim(cell.substr(roleStart, roleEnd - roleStart)),
+                          .name = engine::Trim(cell.substr(roleEnd + 3))};
+        for (std::size_t column = 1; column < labels.size(); ++column) {
+            line.figures.push_back(labels[column]->Text());
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(MatchScreens, TheBoxScoreOfTheMatchBeingPlayedListsEachSlotsMenInOrderAndGoesBackToThePauseMenu) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    BallGameModel& match = *BallGameModel::Instance();
+    const TeamSide batting = match.GetOffenseSide();
+    const LineupCard& battingCard = *match.GetLineup(batting);
+    ASSERT_FALSE(battingCard.GetAvailableBatters().empty());
+    const std::shared_ptr<PlayerData> starter = match.GetCurrentBatter();
+    const std::shared_ptr<PlayerData> pinchHitter = battingCard.GetAvailableBatters().front();
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    // As the substitution screens of the pause do.
+    match.ReplaceBatter(pinchHitter);
+
+    // No button of the pause menu opens it; its view-game option asks the pause flow for it in this way.
+    const auto open = [this] {
+        PauseFlow::Manager().RequestContextTransition(ePauseFlowContext::eCurrentGameStatsContext, {},
+                                                      MainUserDevice());
+        RunSeconds(2.0f);
+        ASSERT_TRUE(IsShown(UIScreenID::eCurrentGameStats));
+    };
+    open();
+    const auto tables = engine::FindComponents<PostGameBattingStatsList>();
+    ASSERT_EQ(tables.size(), 2U);
+    for (const PostGameBattingStatsList* table : tables) {
+        const std::vector<BoxScoreLine> lines = BattingLines(*table);
+        // Which club a table belongs to shows in the men it lists.
+        const bool isBattingClub = std::ranges::any_of(
+            lines, [&](const BoxScoreLine& line) { return line.name == InitialAndLastName(*starter); });
+        const LineupCard& card = *match.GetLineup(isBattingClub ? batting : TeamSideExt::OtherSide(batting));
+        std::vector<BoxScoreLine> starters;
+        std::ranges::copy_if(lines, std::back_inserter(starters),
+                             [](const BoxScoreLine& line) { return line.role != "PH"; });
+        ASSERT_EQ(starters.size(), 9U) << "one line for each slot of the order";
+        std::set<std::string> roles;
+        for (std::size_t slot = 0; slot < starters.size(); ++slot) {
+            roles.insert(starters[slot].role);
+            // The man now in the pinch hitter's slot is listed under the one he batted for.
+            const std::shared_ptr<PlayerData> inTheSlot =
+                card.GetCurrentBatterEntry(static_cast<int>(slot))->PlayerData();
+            EXPECT_EQ(starters[slot].name, InitialAndLastName(inTheSlot == pinchHitter ? *starter : *inTheSlot))
+                << "slot " << slot;
+            const BoxScoreLine& line = starters[slot];
+            ASSERT_EQ(line.figures.size(), 11U);
+            if (line.figures.front() == "0") {
+                EXPECT_EQ(line.figures.back(), ".000") << line.name << " has not been at bat";
+            }
+        }
+        const std::set<std::string> fielders{"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+        std::set<std::string> expected = fielders;
+        expected.insert(card.UseDesignatedHitter() ? "DH" : "P");
+        EXPECT_EQ(roles, expected);
+        if (isBattingClub) {
+            const auto starterLine = std::ranges::find(lines, InitialAndLastName(*starter), &BoxScoreLine::name);
+            ASSERT_NE(starterLine, lines.end());
+            ASSERT_NE(std::next(starterLine), lines.end());
+            EXPECT_EQ(std::next(starterLine)->role, "PH") << "the pinch hitter follows the man he batted for";
+            EXPECT_EQ(std::next(starterLine)->name, InitialAndLastName(*pinchHitter));
+        } else {
+            EXPECT_EQ(lines.size(), 9U);
+        }
+    }
+
+    const engine::Node& sheet = engine::FindComponent<BoxScoreSheet>()->GetNode();
+    const auto text = [&sheet](std::string_view name) {
+        return sheet.FindDescendant(name)->GetComponent<engine::Label>()->Text();
+    };
+    const std::string duration = text("Duration");
+    const std::string durationTitle = fmt::format("[b]{}:[/b] ", UILocalization::kDuration());
+    ASSERT_TRUE(duration.starts_with(durationTitle)) << duration;
+    const std::string elapsed = duration.substr(durationTitle.size());
+    const std::size_t colon = elapsed.find(':');
+    ASSERT_NE(colon, std::string::npos) << duration;
+    EXPECT_EQ(elapsed.size() - colon - 1, 2U) << "the minutes within the hour take two figures: " << duration;
+    EXPECT_EQ(text("Date"), "") << "an exhibition has no place in a calendar";
+    EXPECT_EQ(text("Venue"), fmt::format("[b]{}:[/b] {}", UILocalization::kVenue(),
+                                         SimulationDataManager::Instance()
+                                             ->GetVexaTeamInfo(GameSetup::Current().CurrentStadiumTeam())
+                                             ->StadiumName()));
+
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::eCurrentGameStats));
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    // The screen is made anew each time, and its back key works the second time too.
+    open();
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::eCurrentGameStats));
+    EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu));
 }
 
 TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
