@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,6 +24,9 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/records/base_type.h"
@@ -36,6 +44,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 #include "game/ui/screens/substitutions/full_substitutions_view.h"
+#include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/full_match.h"
@@ -676,6 +685,99 @@ TEST_F(FullSubstitutions, APitcherWhoHasNotFacedABatterCannotBePickedAndTheScree
 
 // The pause menu's short list keeps the rule of the full screen: a pitcher stays until he has faced a batter, and the
 // list says why; once he has, the same pick brings the reliever in.
+TEST_F(FullSubstitutions, TheQuickPitchingListRunsCloserRelieversByInningsStartersThenThoseUsedAndLeavesOutTheMound) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches();
+    const LineupCard& card = Card();
+    const auto& staff = card.TeamRosterData()->Pitchers();
+    const auto rotationOf = [&staff](int id) {
+        const auto entry = std::ranges::find(staff, id, &ZarvoTeam::PitcherInfo::PlayerId);
+        return entry != staff.end() ? entry->RotationPosition : -1;
+    };
+    std::vector<int> closers;
+    std::vector<int> relievers;
+    std::vector<int> starters;
+    for (const std::shared_ptr<PlayerData>& pitcher : card.AllPitchers()) {
+        const int rotation = rotationOf(pitcher->Id());
+        if (pitcher->Id() == card.GetCurrentPitcherData()->Id()) {
+            continue;
+        }
+        if (rotation == ZarvoTeam::kCloserPitcherRotationPosition) {
+            closers.push_back(pitcher->Id());
+        } else if (rotation >= 1 && rotation <= ZarvoTeam::kPitchersInRotation) {
+            starters.push_back(pitcher->Id());
+        } else {
+            relievers.push_back(pitcher->Id());
+        }
+    }
+    ASSERT_EQ(closers.size(), 1U);
+    ASSERT_GE(relievers.size(), 5U);
+    // Two relievers come and go: with the starter they have pitched, and the second of them is on the mound.
+    const int starter = card.GetCurrentPitcherData()->Id();
+    const int firstIn = relievers.back();
+    const int onTheMound = relievers.front();
+    relievers.pop_back();
+    relievers.erase(relievers.begin());
+    PlayerDataManager& players = *PlayerDataManager::Instance();
+    Game().ReplacePitcher(players.GetPlayerData(firstIn));
+    Game().ReplacePitcher(players.GetPlayerData(onTheMound));
+    Settle();
+
+    // Innings are whole: two outs more make no more of them, and a tie goes by name.
+    const auto setOuts = [&players](int id, int outs) {
+        const std::shared_ptr<PlayerStats> stats = players.GetPlayerStats(id);
+        ASSERT_TRUE(stats);
+        stats->SetPlayerStat(eStats::OutsRecorded, eStatUpdateMode::eNormal, outs);
+        stats->SetPlayerStat(eStats::OutsRecorded, eStatUpdateMode::eSimulated, 0);
+    };
+    for (std::size_t i = 0; i < relievers.size(); ++i) {
+        setOuts(relievers[i], 3 * static_cast<int>(i / 2 + 1) + static_cast<int>(i % 2) * 2);
+    }
+    setOuts(starter, 30);
+    setOuts(firstIn, 33);
+    // Starters keep the order of the rotation, whatever they have thrown.
+    for (std::size_t i = 0; i < starters.size(); ++i) {
+        setOuts(starters[i], 100 - static_cast<int>(i));
+    }
+    std::vector<int> expected = closers;
+    const auto byName = [&players](int a, int b) {
+        const PlayerData& one = *players.GetPlayerData(a);
+        const PlayerData& other = *players.GetPlayerData(b);
+        return std::tuple(one.LastName(), one.FirstName(), one.Id()) <
+               std::tuple(other.LastName(), other.FirstName(), other.Id());
+    };
+    for (std::size_t pair = relievers.size() + relievers.size() % 2; pair >= 2; pair -= 2) {
+        std::vector<int> tied(relievers.begin() + static_cast<std::ptrdiff_t>(pair - 2),
+                              relievers.begin() + static_cast<std::ptrdiff_t>(std::min(pair, relievers.size())));
+        std::ranges::sort(tied, byName);
+        std::ranges::copy(tied, std::back_inserter(expected));
+    }
+    std::ranges::copy(starters, std::back_inserter(expected));
+    expected.push_back(firstIn);
+    expected.push_back(starter);
+
+    Press(PadButton::Start);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    Reach("Substitution", [this] { Press(PadButton::Down); });
+    Press(PadButton::South);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    std::map<std::size_t, int> byPosition;
+    for (const UIPlayerSubstitutionRenderer* row : engine::FindComponents<UIPlayerSubstitutionRenderer>()) {
+        const std::string_view name = row->GetNode().Name();
+        if (row->GetNode().IsActive() && name.starts_with("QuickSub_")) {
+            const std::size_t position = std::stoul(std::string(name.substr(std::string_view("QuickSub_").size())));
+            byPosition[position] = row->Data.Data->Id();
+            EXPECT_EQ(row->Data.State == PlayerSubstitutionData::ePlayerState::Used,
+                      row->Data.Data->Id() == starter || row->Data.Data->Id() == firstIn);
+        }
+    }
+    std::vector<int> listed;
+    std::ranges::copy(byPosition | std::views::values, std::back_inserter(listed));
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(FullSubstitutions, TheQuickPitchingChangeWaitsUntilThePitcherHasFacedABatter) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
     WaitForAPauseBetweenPitches();
