@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -418,6 +419,29 @@ TEST_F(MatchScreens, APinchHitterSentInFromThePauseMenuLeavesTheHudHiddenUntilTh
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
     EXPECT_TRUE(hudShown());
+}
+
+TEST_F(MatchScreens, TheRowsOfAQuickSubstitutionAreShadedEveryOtherFromTheFirst) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    Reach("Substitution");
+    PressAndSettle(engine::Key::Enter);
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+
+    std::map<int, bool> shadedAt;
+    for (const UIPlayerSubstitutionRenderer* row : engine::FindComponents<UIPlayerSubstitutionRenderer>()) {
+        const std::string_view name = row->GetNode().Name();
+        if (row->GetNode().IsActiveInHierarchy() && name.starts_with("QuickSub_")) {
+            shadedAt[std::stoi(std::string(name.substr(std::string_view("QuickSub_").size())))] =
+                row->GetNode().FindDescendant("Shade")->IsActiveInHierarchy();
+        }
+    }
+    ASSERT_GE(shadedAt.size(), 3U);
+    for (const auto& [position, isShaded] : shadedAt) {
+        EXPECT_EQ(isShaded, position % 2 == 0) << "row " << position;
+    }
 }
 
 TEST_F(MatchScreens, TheFiguresOfAQuickSubstitutionsRowsEndAtTheRowsRightEdge) {

@@ -112,6 +112,7 @@ ENGINE_TYPE(UIPlayerSubstitutionRenderer, UIRendererBase) {
     ENGINE_FIELD(_statsRoot);
     ENGINE_FIELD(_pitcherSection);
     ENGINE_FIELD(_batterSection);
+    ENGINE_FIELD(_lightBackground);
 }
 
 ENGINE_TYPE(PlayerSubstitutionVariables, MenuUIView) {
@@ -153,6 +154,10 @@ void UIPlayerSubstitutionRenderer::SetData(const PlayerSubstitutionData& data) {
     if (!data.ShowsBatting()) {
         ShowStamina();
     }
+}
+
+void UIPlayerSubstitutionRenderer::SetListPosition(int position) const {
+    SetShown(_lightBackground.Get(), position % 2 == 0);
 }
 
 std::shared_ptr<PlayerStats> UIPlayerSubstitutionRenderer::StatsToShow() const {
@@ -403,6 +408,7 @@ void PlayerSubstitutionView::AddRow(const PlayerSubstitutionData& data) {
         }
     });
     row->SetData(data);
+    row->SetListPosition(position);
     row->GetNode().SetActive(true);
     _playerDataList.emplace_back(row);
 }

@@ -35,6 +35,8 @@ class UIElement;
 class UIPlayerSubstitutionRenderer : public UIRenderer<PlayerSubstitutionData> {
 public:
     void SetData(const PlayerSubstitutionData& data) override;
+    /// Every other row is shaded, from the first, so that a row reads across the list.
+    void SetListPosition(int position) const;
 
     PlayerSubstitutionData Data;
 
@@ -59,6 +61,7 @@ private:
     engine::Ref<engine::Node> _statsRoot;
     engine::Ref<engine::Node> _pitcherSection;
     engine::Ref<engine::Node> _batterSection;
+    engine::Ref<engine::Node> _lightBackground;
 };
 
 /// The script of the quick substitution's template.
