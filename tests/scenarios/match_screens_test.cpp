@@ -49,12 +49,15 @@
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/records/ui_config.h"
 #include "game/ui/screens/hud/hud_player_views.h"
+#include "game/ui/screens/hud/opponent_model.h"
 #include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/pause/pause_menu_context.h"
@@ -562,6 +565,29 @@ TEST_F(MatchScreens, AFinalScoreWhoseLoserTheLosingClubNeverKeptGivesTheDecision
     EXPECT_EQ(match.WinPitcherId(), match.GetLineup(winner)->GetLastPitcherEntry()->PlayerId());
     EXPECT_EQ(match.LosePitcherId(),
               match.GetLineup(TeamSideExt::OtherSide(winner))->GetLastPitcherEntry()->PlayerId());
+}
+
+TEST_F(MatchScreens, TheOpponentsPauseIsKeptThroughTheMatchAndForgottenAtTheMainMenu) {
+    StartExhibition(1);
+    OpponentModel& opponent = App::M().Opponent();
+    std::vector<bool> told;
+    const engine::Trackable listener;
+    opponent.Data().Paused().OnValueChanged.Add(&listener, [&told](bool paused) { told.push_back(paused); });
+    opponent.SetPaused(true);
+    RunSeconds(26.0f);
+    EXPECT_TRUE(opponent.Paused()) << "kept while the match goes on";
+
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    Press(engine::Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Press(engine::Key::Left);
+    Press(engine::Key::Enter);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    EXPECT_FALSE(opponent.Paused());
+    EXPECT_EQ(told, (std::vector<bool>{true, false})) << "and those who listen are told once";
 }
 
 TEST_F(MatchScreens, AMatchLeftBeforeItsEndLetsItsSignatureControllersGo) {
