@@ -37,6 +37,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/presentation.h"
+#include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/game_statistic.h"
@@ -46,6 +47,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/running/runner_dispatcher.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
@@ -67,6 +69,7 @@
 #include "game/ui/screens/post_game/post_game_stats_view.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -588,6 +591,48 @@ TEST_F(MatchScreens, TheOpponentsPauseIsKeptThroughTheMatchAndForgottenAtTheMain
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_FALSE(opponent.Paused());
     EXPECT_EQ(told, (std::vector<bool>{true, false})) << "and those who listen are told once";
+}
+
+// Quitting from the pause menu, or reaching a server, leaves the tutorials this way.
+TEST_F(MatchScreens, LeavingTheTutorialsTakesTheRunnersOffAndEndsThePlayUnlessATutorialMatchGoesBackToTheMainMenu) {
+    StartExhibition(1);
+    BallGameModel& match = *BallGameModel::Instance();
+    OnboardingManager& tutorials = *OnboardingManager::Instance();
+    std::vector<eOnboardingType> kinds;
+    int tutorialMatchesEnded = 0;
+    const engine::Trackable listener;
+    tutorials.OnboardingTypeChanged.Add(&listener, [&kinds](eOnboardingType kind) { kinds.push_back(kind); });
+    tutorials.OnSettingsOnboardingCompleted.Add(&listener, [&tutorialMatchesEnded] { ++tutorialMatchesEnded; });
+
+    struct Case {
+        eOnboardingType setUpByTheMainMenu;
+        bool mayLeave;
+        bool goesBackToTheMainMenu;
+    };
+    // The last goes back to the main menu, and so comes last.
+    for (const Case& leave : {Case{eOnboardingType::None, true, false}, Case{eOnboardingType::Pitching, false, false},
+                              Case{eOnboardingType::Pitching, true, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", engine::EnumName(leave.setUpByTheMainMenu), leave.mayLeave));
+        RunUntil([&match] { return match.IsValidSubstitutionTiming() && !match.GameInProgressForceEndPlay(); },
+                 "a moment between pitches");
+        match.CurrentAtBat()->SetBalls(3);
+        MatchCheats::WalkBatter(match);
+        RunUntil([&match] { return match.RunnerDispatcher()->GetRunnersOnBase() != RunnersOnBase::None; },
+                 "a man on base");
+        // The walk ends its play too.
+        RunUntil([&match] { return match.IsValidSubstitutionTiming() && !match.GameInProgressForceEndPlay(); },
+                 "a moment between pitches");
+        kinds.clear();
+        tutorialMatchesEnded = 0;
+
+        tutorials.settingsMenuOnboardingType = leave.setUpByTheMainMenu;
+        tutorials.ExitOnboarding(false, leave.mayLeave);
+        EXPECT_EQ(tutorialMatchesEnded, leave.goesBackToTheMainMenu ? 1 : 0);
+        EXPECT_EQ(match.RunnerDispatcher()->GetRunnersOnBase() == RunnersOnBase::None, !leave.goesBackToTheMainMenu);
+        EXPECT_EQ(match.GameInProgressForceEndPlay(), !leave.goesBackToTheMainMenu);
+        EXPECT_EQ(kinds, std::vector<eOnboardingType>{eOnboardingType::None});
+        EXPECT_EQ(tutorials.settingsMenuOnboardingType, eOnboardingType::None);
+    }
 }
 
 TEST_F(MatchScreens, AMatchLeftBeforeItsEndLetsItsSignatureControllersGo) {
