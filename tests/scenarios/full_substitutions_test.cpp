@@ -778,6 +778,36 @@ TEST_F(FullSubstitutions, TheQuickPitchingListRunsCloserRelieversByInningsStarte
     EXPECT_EQ(listed, expected);
 }
 
+TEST_F(FullSubstitutions, TheComputersPitchingChangeWalksTheHighlightDownToItsManPicksHimAndTheMatchGoesOn) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    const TeamSide computer = TeamSideExt::OtherSide(_userSide);
+    ASSERT_EQ(Game().GetDefenseSide(), computer);
+    const std::vector<PlayerSubstitutionData> rows =
+        PlayerSubstitutionData::Candidates(PlayerSubtitutionType::Pitcher, {});
+    constexpr std::size_t kWantedRow = 3;
+    ASSERT_GT(rows.size(), kWantedRow);
+    ASSERT_EQ(rows[kWantedRow].State, PlayerSubstitutionData::ePlayerState::Available);
+    const std::shared_ptr<PlayerData> wanted = rows[kWantedRow].Data;
+
+    Game().DispatchOnAiPitcherSelect(wanted);
+    RunUntil([] { return IsShown(UIScreenID::ePlayerSubstitution); }, "the computer's list");
+    std::vector<std::string> highlighted;
+    RunUntil(
+        [&highlighted] {
+            const engine::Node* row = UIKitExtensions::GetSelectedObject(engine::ToInt(Device::Ai));
+            if (row != nullptr && (highlighted.empty() || highlighted.back() != row->Name())) {
+                highlighted.emplace_back(row->Name());
+            }
+            return !IsShown(UIScreenID::ePlayerSubstitution);
+        },
+        "the computer's choice", 30 * probe::kFramesPerSecond);
+    EXPECT_EQ(highlighted, (std::vector<std::string>{"QuickSub_0", "QuickSub_1", "QuickSub_2", "QuickSub_3"}));
+    EXPECT_EQ(GameSetup::Current().GetLineupCard(computer)->GetCurrentPitcherData()->Id(), wanted->Id());
+    RunUntil([] { return !PauseFlow::Manager().CurrentContextUid().Value(); }, "the end of the pause");
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << "opened from the match, it goes back to the match";
+}
+
 TEST_F(FullSubstitutions, TheQuickPitchingChangeWaitsUntilThePitcherHasFacedABatter) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
     WaitForAPauseBetweenPitches();
