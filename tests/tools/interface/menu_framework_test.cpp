@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
@@ -987,6 +989,30 @@ TEST_F(MenuFramework, TheLoadingCaptionIsTheNewestOperationsAndTheIconStaysForIt
     EXPECT_TRUE(App::M().Alerts().LoadingIcon().Visible());
     RunSeconds(0.3f);
     EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible());
+}
+
+// A worker's requests wait for the next frame, which handles every show before any hide: a worker that ends its
+// operation at once still has the icon shown for its shortest time.
+TEST_F(MenuFramework, AWorkersLoadingIconRequestsWaitForTheFrameWhichShowsBeforeItHides) {
+    using Status = IndependantMenuView::LoadingIconStatus;
+    IndependantMenuView& overlay = *engine::FindComponent<IndependantMenuView>();
+    const auto shown = [] { return App::M().Alerts().LoadingIcon().Visible(); };
+    std::thread worker([&overlay] {
+        overlay.HideLoadingIcon("download");
+        overlay.ShowLoadingIcon("download", Status::LOADING);
+        overlay.ShowLoadingIcon("unpack", Status::NONE);
+        overlay.HideLoadingIcon("unpack");
+    });
+    worker.join();
+    EXPECT_FALSE(shown()) << "a worker touched the icon";
+
+    RunFrames(1);
+    EXPECT_TRUE(shown());
+    const engine::Label& caption =
+        *overlay.GetNode().FindDescendant("LoadingIcon")->FindDescendant("Caption")->GetComponent<engine::Label>();
+    EXPECT_EQ(caption.Key(), "LoadingLabel");
+    RunSeconds(0.6f);
+    EXPECT_FALSE(shown()) << "both operations were over by the end of the first frame";
 }
 
 TEST_F(MenuFramework, TheRankedPauseTimerTurnsRedForItsLastThirtySecondsOnlyWhenWarned) {
