@@ -169,6 +169,55 @@ TEST_F(MenuFramework, AMenuStaysDeafThroughAChainOfPopupsAndThenHasItsSelectionB
     EXPECT_EQ(Selected(), chosen);
 }
 
+// A widget popup answers through the action of the button that was chosen, once its close has begun; its back
+// closes it without an answer.
+TEST_F(MenuFramework, AWidgetPopupCallsTheChosenButtonsActionAsItClosesAndBackAnswersNothing) {
+    std::vector<int> answers;
+    bool closingWhenAnswered = false;
+    GenericPopupUIView* popup = nullptr;
+    const auto answer = [&](int number) {
+        return [&, number] {
+            answers.push_back(number);
+            closingWhenAnswered = popup->PopupController()->IsClosing();
+        };
+    };
+    const auto open = [&] {
+        popup = App::V().Popup().Instantiate(ePopupTransition::QuitGame, answer(1), answer(2), answer(3));
+        popup->GetNode().SetActive(true);
+        RunSeconds(1.0f);
+        ASSERT_EQ(App::M().Popup().View(), popup);
+    };
+    const auto closes = [this] {
+        RunSeconds(1.0f);
+        return !App::M().Popup().open() && engine::FindComponent<GenericPopupUIView>() == nullptr;
+    };
+
+    open();
+    // A question with two answers has no third.
+    popup->ExecuteButton3Pressed(Device::LocalPadDevice1);
+    EXPECT_TRUE(answers.empty());
+    popup->OnButtonPressed(eElementID::GenericPopup_Layout2_Button2);
+    EXPECT_EQ(answers, std::vector{2});
+    EXPECT_TRUE(closingWhenAnswered);
+    EXPECT_TRUE(closes());
+
+    // A select press from no device in particular is the default device's, and answers what it has selected.
+    open();
+    UIKitExtensions::SetSelectedObject(popup->GetButton(eElementID::GenericPopup_Layout2_Button1),
+                                       App::M().Device().Default());
+    RunFrames(1);
+    EXPECT_TRUE(
+        popup->PopupController()->HandleSelectInput(popup, Device::Invalid, UIInputType::SELECT, UIInputState::DOWN));
+    EXPECT_EQ(answers, (std::vector{2, 1}));
+    EXPECT_TRUE(closes());
+
+    open();
+    EXPECT_TRUE(popup->PopupController()->HandleBackInput(popup, Device::LocalPadDevice1, UIInputType::BACK,
+                                                          UIInputState::DOWN));
+    EXPECT_TRUE(closes());
+    EXPECT_EQ(answers, (std::vector{2, 1}));
+}
+
 // The controller's disconnect alert sets the open popup aside without the screens hearing of it, and gives it back the
 // same way; the screens hear only that the last popup has gone.
 TEST_F(MenuFramework, TheDisconnectAlertSetsThePopupUnderItAsideUnheardAndOnlyTheLastEndIsHeard) {
