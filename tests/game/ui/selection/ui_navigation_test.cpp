@@ -98,5 +98,19 @@ TEST_F(NavigationGrid, WithoutAFocusNothingMovesAndAnUnknownItemKeepsTheFocus) {
     EXPECT_FALSE(grid.HasFocus());
 }
 
+// Every row is taken to be as long as the first: a search that meets a shorter row reports the broken grid and
+// stops there, so the rows below it are not searched.
+TEST_F(NavigationGrid, ASearchThatMeetsAShortRowReportsTheGridAndStops) {
+    UINavigation grid = Build({"ooo", "o", "ooo"}, eLoopType::None);
+    engine::Node* inShortRow = grid.GetItem(1, 0);
+    engine::Node* belowShortRow = grid.GetItem(2, 1);
+    EXPECT_EQ(grid.GetItemCoordinates(inShortRow).Row, 1);
+
+    ExpectError("Error with the navigation map and the indexes ! : _maxRow=3 _maxCol=3 Map Count=3");
+    const NavCoordinates found = grid.GetItemCoordinates(belowShortRow);
+    EXPECT_EQ(found.Row, -1);
+    EXPECT_EQ(found.Col, -1);
+}
+
 }  // namespace
 }  // namespace game
