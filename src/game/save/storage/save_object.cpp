@@ -1,6 +1,7 @@
 #include "game/save/storage/save_object.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -12,19 +13,21 @@ namespace game {
 
 namespace {
 
-/// The room of a save whose bytes nobody reads any more, kept for the next save of the file to write into. A large
+/// The rooms of saves whose bytes nobody reads any more, kept for the next saves of the file to write into. A large
 /// file's bytes lie in a block of their own, which the heap hands back to the system once it is freed: a save into a
-/// new block would pay again for every page of it. Saves give their bytes back from whichever thread lets go of them
-/// last; the larger room is kept, and the other freed.
+/// new block would pay again for every page of it. Two are kept: a save often comes while the writer still holds both
+/// the last save's bytes and those of the save before, which it compares with them, and with one room kept that save
+/// found none. Saves give their bytes back from whichever thread lets go of them last; the larger rooms are kept, and
+/// a third freed.
 class SpareRoom {
 public:
-    /// A buffer for the next save, with the room kept if there is any, which it gives back here when its last holder
-    /// lets go of it.
+    /// A buffer for the next save, with the larger room kept if there is any, which it gives back here when its last
+    /// holder lets go of it.
     static std::shared_ptr<SaveBuffer> Take(const std::shared_ptr<SpareRoom>& spare) {
         auto buffer = std::make_unique<SaveBuffer>();
         {
             const std::scoped_lock lock(spare->_mutex);
-            buffer->swap(spare->_kept);
+            buffer->swap(spare->Larger());
         }
         return {buffer.release(), [spare = std::weak_ptr(spare)](SaveBuffer* done) {
                     const std::unique_ptr<SaveBuffer> owned(done);
@@ -35,22 +38,28 @@ public:
     }
 
     void Free() {
-        SaveBuffer freed;
+        std::array<SaveBuffer, kRooms> freed;
         const std::scoped_lock lock(_mutex);
         freed.swap(_kept);
     }
 
 private:
+    static constexpr std::size_t kRooms = 2;
+
+    SaveBuffer& Larger() { return _kept[0].capacity() >= _kept[1].capacity() ? _kept[0] : _kept[1]; }
+    SaveBuffer& Smaller() { return _kept[0].capacity() < _kept[1].capacity() ? _kept[0] : _kept[1]; }
+
     void GiveBack(SaveBuffer& buffer) {
         // Whichever room is not kept goes with `buffer`, outside the lock.
         const std::scoped_lock lock(_mutex);
-        if (buffer.capacity() > _kept.capacity()) {
-            buffer.swap(_kept);
+        SaveBuffer& smaller = Smaller();
+        if (buffer.capacity() > smaller.capacity()) {
+            buffer.swap(smaller);
         }
     }
 
     std::mutex _mutex;
-    SaveBuffer _kept;
+    std::array<SaveBuffer, kRooms> _kept;
 };
 
 }  // namespace
