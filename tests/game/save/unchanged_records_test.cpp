@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "game/data/franchise/player_progress.h"
 #include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -318,6 +319,62 @@ TEST(UnchangedRecords, TheLatestMovesHaveTheBytesOfAFreshSaveOnceAPlayerHasMoved
         // A move that stands is copied from the save before, under the stamp it was kept by.
         ASSERT_NE(kept->SavedMark(), nullptr) << what;
         EXPECT_NE(kept->SavedMark()->Stamp(), 0u) << what;
+    }
+}
+
+// The careers of a franchise, the retired ones with them, are most of its seasonal file.
+TEST(UnchangedRecords, CareersAreWrittenAgainOnceChangedAndCopiedWhileTheyStand) {
+    using Careers = std::vector<std::shared_ptr<PlayerProgress>>;
+    const std::vector<std::pair<const char*, std::function<void(Careers&)>>> changes = {
+        {"nothing", [](Careers&) {}},
+        {"a year older", [](Careers& c) { c[1]->SetAge(c[1]->Age() + 1); }},
+        {"retired",
+         [](Careers& c) {
+             c[2]->SetRetiredYear(2024);
+             c[2]->SetRetiredTeam(eTeam{4});
+             c[2]->SetRetiringReplacement(777);
+         }},
+        {"a rating's multiplier changed", [](Careers& c) { c[3]->SetAttributeModifier(eAttributes::Contact, 1.07f); }},
+        {"a rating's first multiplier", [](Careers& c) { c[4]->SetAttributeModifier(eAttributes::Stamina, 0.95f); }},
+        {"a new curve", [](Careers& c) { c[5]->SetCareerCurve("late-bloomer"); }},
+        {"a year of birth in the franchise", [](Careers& c) { c[6]->SetGeneratedYear(2021); }},
+        {"a career copied over another", [](Careers& c) { *c[7] = *c[8]; }},
+        {"a career put in place of another",
+         [](Careers& c) {
+             c[9] = std::make_shared<PlayerProgress>(c[9]->Id());
+             c[9]->SetAge(19);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        Careers careers;
+        PlayerProgressList list;
+        for (int id = 1; id <= 300; ++id) {
+            auto career = std::make_shared<PlayerProgress>(id);
+            career->SetAge(20 + id % 15);
+            career->SetCareerCurve("steady");
+            career->SetAttributeModifier(eAttributes::Contact, 1.0f + static_cast<float>(id % 9) / 100.0f);
+            career->SetAttributeModifier(eAttributes::Speed, 1.0f);
+            careers.push_back(career);
+            list.AddPlayerProgress(career);
+        }
+        EncodedRecords earlier;
+        const auto save = [&] {
+            auto bytes = std::make_shared<Bytes>();
+            EncodeRecord(&list, Version(), *bytes, &earlier);
+            earlier.Adopt(bytes);
+            return *bytes;
+        };
+        save();
+        change(careers);
+        for (const auto& career : careers) {
+            list.AddPlayerProgress(career);
+        }
+        Bytes fresh;
+        EncodeRecord(&list, Version(), fresh);
+        EXPECT_EQ(save(), fresh) << what;
+        // One that stands is copied from the save before, under the stamp it was kept by.
+        ASSERT_NE(careers[0]->SavedMark(), nullptr) << what;
+        EXPECT_NE(careers[0]->SavedMark()->Stamp(), 0u) << what;
     }
 }
 

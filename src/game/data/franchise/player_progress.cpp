@@ -88,6 +88,7 @@ bool PlayerProgress::GetAttributeModifier(eAttributes attribute, float& value, b
 
 void PlayerProgress::SetAttributeModifier(eAttributes attribute, float value) {
     RatingsRevision::Changed();
+    _saved.Changed();
     const auto pair = std::ranges::find(_attributeModifierList, attribute, &AttributePair::Attribute);
     if (pair == _attributeModifierList.end()) {
         _attributeModifierList.emplace_back(attribute, value);
@@ -111,6 +112,7 @@ bool PlayerProgress::Advance() {
     const utils::PolynomialCurve* curve = curves->GetCareerCurve(_careerCurve);
 
     RatingsRevision::Changed();
+    _saved.Changed();
     const int oldAge = _age;
     ++_age;
     _attributeModifierList_previousYear = _attributeModifierList;

@@ -20,25 +20,44 @@ public:
     explicit PlayerProgress(int id) : _id(id) {}
     explicit PlayerProgress(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
+    const ChangeMark* SavedMark() const override { return &_saved; }
 
     /// The ratings that age, in the order in which a career keeps them.
     static const std::vector<eAttributes>& ProgressingAttributes(bool isPitcher);
 
     int Id() const { return _id; }
     int GeneratedYear() const { return _generatedYear; }
-    void SetGeneratedYear(int year) { _generatedYear = year; }
+    void SetGeneratedYear(int year) {
+        _generatedYear = year;
+        _saved.Changed();
+    }
     /// The year of the season after which he retired; -1 while he plays.
     int RetiredYear() const { return _retiredYear; }
-    void SetRetiredYear(int year) { _retiredYear = year; }
+    void SetRetiredYear(int year) {
+        _retiredYear = year;
+        _saved.Changed();
+    }
     bool Retired() const { return _retiredYear != -1; }
     eTeam RetiredTeam() const { return _retiredTeam; }
-    void SetRetiredTeam(eTeam team) { _retiredTeam = team; }
+    void SetRetiredTeam(eTeam team) {
+        _retiredTeam = team;
+        _saved.Changed();
+    }
     int RetiringReplacement() const { return _retiringReplacement; }
-    void SetRetiringReplacement(int id) { _retiringReplacement = id; }
+    void SetRetiringReplacement(int id) {
+        _retiringReplacement = id;
+        _saved.Changed();
+    }
     const std::string& CareerCurve() const { return _careerCurve; }
-    void SetCareerCurve(std::string id) { _careerCurve = std::move(id); }
+    void SetCareerCurve(std::string id) {
+        _careerCurve = std::move(id);
+        _saved.Changed();
+    }
     int Age() const { return _age; }
-    void SetAge(int age) { _age = age; }
+    void SetAge(int age) {
+        _age = age;
+        _saved.Changed();
+    }
 
     /// False, with 0, for a rating without a multiplier in that year.
     bool GetAttributeModifier(eAttributes attribute, float& value, bool currentYear) const;
@@ -67,6 +86,9 @@ private:
     int _age = 0;
     Modifiers _attributeModifierList;
     Modifiers _attributeModifierList_previousYear;
+    // A career changes only through the members that clear it: the careers of the retired, which a franchise keeps for
+    // good, are copied from one save of the file to the next.
+    ChangeMark _saved;
 };
 
 /// The careers of all players of a franchise, by player id.
