@@ -18,6 +18,7 @@ namespace game {
 class FranchiseSeasonalData;
 class PlayerDataList;
 class PlayerGenerator;
+class PlayerProgress;
 class PlayerProgressList;
 class SeasonSummary;
 class ZarvoPlayerAttributesList;
@@ -33,8 +34,14 @@ struct RankedPlayerData {
 };
 
 /// Overall rankings by player id, made once for all of a winter's retirees: nothing that a ranking reads changes
-/// while they are replaced, and each of them looks over much the same pool of free agents.
-using KnownRankings = std::map<int, float>;
+/// while they are replaced, and each of them looks over much the same pool of free agents. That pool is kept too, as
+/// the last retiree's look made it, with the list of free agents that it was made from and their careers.
+struct KnownRankings {
+    std::map<int, float> ranks;
+    std::optional<std::vector<int>> freeAgentIds;
+    std::vector<RankedPlayerData> freeAgents;
+    std::vector<std::shared_ptr<PlayerProgress>> freeAgentCareers;
+};
 
 /// How a newer downloaded roster enters a running franchise.
 ENGINE_ENUM(eImportRostersType, NewPlayersToFreeAgency, NewPlayersToReserves, OverwriteRosters);

@@ -67,23 +67,93 @@ void CutToCap(std::vector<std::shared_ptr<PlayerData>>& group, std::size_t cap) 
     }
 }
 
-/// Best first; equal rankings keep the order of the list.
-std::vector<RankedPlayerData> RankedPool(const std::vector<int>& ids, KnownRankings& rankings) {
+/// Best first; equal rankings keep the order of the list. With `careers`, the career of each man of the pool, in its
+/// order, or null for one without.
+std::vector<RankedPlayerData> RankedPool(const std::vector<int>& ids, KnownRankings& rankings,
+                                         std::vector<std::shared_ptr<PlayerProgress>>* careers = nullptr) {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
     std::vector<RankedPlayerData> pool;
+    std::vector<std::shared_ptr<PlayerProgress>> poolCareers;
     for (const int id : ids) {
-        const auto progress = players.GetPlayerProgress(id);
+        auto progress = players.GetPlayerProgress(id);
         const auto player = players.GetPlayerData(id);
         if (player && !(progress && progress->Retired())) {
-            const auto [known, isNew] = rankings.try_emplace(id, 0.0f);
+            const auto [known, isNew] = rankings.ranks.try_emplace(id, 0.0f);
             if (isNew) {
                 known->second = Ranking(*player);
             }
             pool.emplace_back(known->second, player);
+            poolCareers.push_back(std::move(progress));
         }
     }
-    std::ranges::stable_sort(pool, std::greater{}, &RankedPlayerData::Rank);
-    return pool;
+    if (careers == nullptr) {
+        std::ranges::stable_sort(pool, std::greater{}, &RankedPlayerData::Rank);
+        return pool;
+    }
+    // Sorted by their places, so that the careers follow them.
+    std::vector<std::size_t> order(pool.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        order[place] = place;
+    }
+    std::ranges::stable_sort(order, std::greater{}, [&pool](std::size_t place) { return pool[place].Rank; });
+    std::vector<RankedPlayerData> sorted;
+    sorted.reserve(pool.size());
+    careers->clear();
+    for (const std::size_t place : order) {
+        sorted.push_back(pool[place]);
+        careers->push_back(poolCareers[place]);
+    }
+    return sorted;
+}
+
+/// Whether `ids` is `earlier` with some of its players taken out, each of whom is then in neither list, and which
+/// those are.
+bool HasOnlyLost(const std::vector<int>& ids, const std::vector<int>& earlier, std::vector<int>& lost) {
+    lost.clear();
+    std::size_t kept = 0;
+    for (const int id : earlier) {
+        if (kept < ids.size() && ids[kept] == id) {
+            ++kept;
+        } else {
+            lost.push_back(id);
+        }
+    }
+    if (kept != ids.size()) {
+        return false;
+    }
+    return std::ranges::none_of(lost, [&](int id) { return std::ranges::count(lost, id) > 1; }) &&
+           std::ranges::none_of(ids, [&](int id) { return std::ranges::find(lost, id) != lost.end(); });
+}
+
+/// The free agents, as `RankedPool` makes them. Each of a winter's retirees looks over the same list but for the men
+/// whom the ones before took or saw retire, so that the pool made for an earlier one serves, less those men: a pool
+/// made for each would look up and sort hundreds of men who have not changed.
+const std::vector<RankedPlayerData>& FreeAgentPool(const std::vector<int>& ids, KnownRankings& rankings) {
+    std::vector<int> lost;
+    if (!rankings.freeAgentIds || !HasOnlyLost(ids, *rankings.freeAgentIds, lost)) {
+        rankings.freeAgents = RankedPool(ids, rankings, &rankings.freeAgentCareers);
+        rankings.freeAgentIds = ids;
+        return rankings.freeAgents;
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < rankings.freeAgents.size(); ++place) {
+        const std::shared_ptr<PlayerProgress>& career = rankings.freeAgentCareers[place];
+        const bool isLost = std::ranges::find(lost, rankings.freeAgents[place].Data->Id()) != lost.end();
+        if (isLost || (career && career->Retired())) {
+            continue;
+        }
+        if (kept != place) {
+            rankings.freeAgents[kept] = std::move(rankings.freeAgents[place]);
+            rankings.freeAgentCareers[kept] = std::move(rankings.freeAgentCareers[place]);
+        }
+        ++kept;
+    }
+    rankings.freeAgents.erase(rankings.freeAgents.begin() + static_cast<std::ptrdiff_t>(kept),
+                              rankings.freeAgents.end());
+    rankings.freeAgentCareers.erase(rankings.freeAgentCareers.begin() + static_cast<std::ptrdiff_t>(kept),
+                                    rankings.freeAgentCareers.end());
+    rankings.freeAgentIds = ids;
+    return rankings.freeAgents;
 }
 
 /// The club's minor leaguers who hold no other place on its roster. A minor leaguer called up to stand in or to fill
@@ -264,7 +334,7 @@ void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int 
 std::optional<RankedPlayerData> Franchise::FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId,
                                                                   KnownRankings& rankings) {
     const auto team = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _currentSeason->RosterType());
-    const std::vector<RankedPlayerData> freeAgents = RankedPool(_freeAgentPlayers, rankings);
+    const std::vector<RankedPlayerData>& freeAgents = FreeAgentPool(_freeAgentPlayers, rankings);
     const std::vector<RankedPlayerData> minors = RankedPool(MinorLeaguersOnlyIn(*team), rankings);
 
     const auto [freeAgent, freeAgentFit] = BestFit(freeAgents, retiredPlayer);

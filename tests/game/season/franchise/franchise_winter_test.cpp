@@ -207,6 +207,63 @@ TEST_F(FranchiseWinter,
     club->MinorLeaguePlayers() = keptMinors;
 }
 
+// Each of a winter's retirees looks over the free agents that the ones before him left: the men they took, those who
+// retired, and the list set anew.
+TEST_F(FranchiseWinter, EachOfAWintersRetireesFindsTheReplacementThatAFreshLookOverTheFreeAgentsFinds) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never), "the start");
+    Franchise& franchise = TheFranchise();
+    const auto club = Database().GetZarvoTeam(kUserClub, eRosterType::Original);
+    const std::vector<int> keptFreeAgents = franchise.FreeAgentPlayers();
+    const std::vector<int> keptMinors = club->MinorLeaguePlayers();
+    club->MinorLeaguePlayers().clear();
+    std::vector<std::shared_ptr<PlayerData>> retirees;
+    for (const int id : club->PlayersOnRoster(kFullRosterSize)) {
+        if (auto player = Players().GetPlayerData(id)) {
+            retirees.push_back(std::move(player));
+        }
+    }
+    ASSERT_GE(retirees.size(), 6u);
+
+    KnownRankings known;
+    const auto expectAsAFreshLook = [&](const PlayerData& retiree, const char* what) -> int {
+        KnownRankings fresh;
+        const std::optional<RankedPlayerData> expected = franchise.FindRetireeReplacement(retiree, kUserClub, fresh);
+        const std::optional<RankedPlayerData> found = franchise.FindRetireeReplacement(retiree, kUserClub, known);
+        EXPECT_EQ(found.has_value(), expected.has_value()) << what;
+        if (found && expected) {
+            EXPECT_EQ(found->Data->Id(), expected->Data->Id()) << what;
+            EXPECT_EQ(found->Rank, expected->Rank) << what;
+        }
+        return found ? found->Data->Id() : -1;
+    };
+    std::vector<std::shared_ptr<PlayerProgress>> retired;
+    for (std::size_t index = 0; index < retirees.size(); ++index) {
+        const int taken = expectAsAFreshLook(*retirees[index], "a retiree");
+        ASSERT_NE(taken, -1);
+        std::erase(franchise.FreeAgentPlayers(), taken);
+        if (index == 1) {
+            // The man whom the next retiree would take retires himself, and stays on the list.
+            KnownRankings look;
+            const std::optional<RankedPlayerData> next =
+                franchise.FindRetireeReplacement(*retirees[index + 1], kUserClub, look);
+            ASSERT_TRUE(next.has_value());
+            retired.push_back(Players().GetPlayerProgress(next->Data->Id()));
+            ASSERT_NE(retired.back(), nullptr);
+            retired.back()->SetRetiredYear(2019);
+        } else if (index == 3) {
+            franchise.FreeAgentPlayers().push_back(taken);
+        } else if (index == 4) {
+            std::ranges::reverse(franchise.FreeAgentPlayers());
+        }
+    }
+    for (const auto& career : retired) {
+        career->SetRetiredYear(-1);
+    }
+    franchise.FreeAgentPlayers() = keptFreeAgents;
+    club->MinorLeaguePlayers() = keptMinors;
+}
+
 TEST_F(FranchiseWinter, OfFiveOfAClubsPlayersWhoseCareersHaveRunOutTheTwoGeneratedAndTheWeakestOfTheOthersRetire) {
     SignIn();
     Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never), "the start");
