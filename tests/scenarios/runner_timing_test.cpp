@@ -10,11 +10,16 @@
 #include "game/data/players/hit_type.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/outs/tag_data.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/types/catch_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
+#include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/states/runner_state_lead_off.h"
@@ -66,7 +71,10 @@ protected:
         return engine::Distance(runner.GetXZPosition(), Ground(BaseAt(base).RunnerPosition())) /
                runner.BaserunningSpeed();
     }
-    void PlaceOnGround(Runner& runner, engine::Vec2 at) const { runner.SetPosition({at.x, 0.0f, at.y}); }
+    template <class Figure>
+    void PlaceOnGround(Figure& figure, engine::Vec2 at) const {
+        figure.SetPosition({at.x, 0.0f, at.y});
+    }
 
     void AwaitNextPlay() {
         RunUntil([this, started = _playsStarted] { return _playsStarted > started; }, "the next play",
@@ -217,6 +225,136 @@ TEST_F(RunnerTiming, OnABaseHeHasJustReachedHeStandsOnTheBagAndOnTheSameOneAtThe
     const engine::Vec2 first = Ground(BaseAt(ke_FirstBase).GetCenterOfBase());
     EXPECT_GT(engine::Dot(OnFirst().GetXZPosition() - first, Ground(BaseAt(ke_SecondBase).GetCenterOfBase()) - first),
               0.0f);
+}
+
+TEST_F(RunnerTiming, AManInReachIsTaggedAtOnceAndOtherwiseWhenTheOneWhoMovesClosesTheGap) {
+    Runner& runner = OnFirst();
+    Fielder& fielder = *Model().GetFielder(eDefensePosition::ke_SecondBase);
+    const FielderConstants& tuning = Tuning(Model());
+    ASSERT_FALSE(fielder.IsMoving());
+    ASSERT_FALSE(runner.IsSliding());
+
+    // The reach: a sliding man is met with the slide-tag reach by a fielder who stands still.
+    EXPECT_FLOAT_EQ(TagCalculator::GetTagRadius(fielder, runner, eTagType::None), tuning.TagRadius());
+    EXPECT_FLOAT_EQ(TagCalculator::GetTagRadius(fielder, runner, eTagType::Absorb), tuning.AbsorbTagRadius());
+    runner.StatusFlags().SetFlag(Runner::eStatusFlags::Sliding);
+    EXPECT_FLOAT_EQ(TagCalculator::GetTagRadius(fielder, runner, eTagType::Absorb), tuning.SlideTagRadius());
+    runner.StatusFlags().ClearFlag(Runner::eStatusFlags::Sliding);
+
+    const float reach = tuning.TagRadius();
+    const engine::Vec2 at = runner.GetXZPosition();
+    const engine::Vec2 path = runner.GetRunningDirection();
+    const engine::Vec2 aside(-path.y, path.x);
+    PlaceOnGround(fielder, at + aside * reach);
+    EXPECT_TRUE(TagCalculator::IsRunnerInTagRadius(fielder, runner));
+    PlaceOnGround(fielder, at + aside * (reach + 0.05f));
+    EXPECT_FALSE(TagCalculator::IsRunnerInTagRadius(fielder, runner));
+
+    // With the ball in play and the man forced off his bag, one at his elbow is tagged now; a dead ball tags nobody.
+    Model().SetHitType(eHitType::FastGroundBall);
+    Model().SetDeadBallType(eDeadBallType::None);
+    PlaceOnGround(fielder, at + aside * (0.5f * reach));
+    const std::optional<TagInfo> now = TagCalculator::ComputeTag(fielder, runner, true);
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(now->Type, eTagType::Standing);
+    EXPECT_FLOAT_EQ(now->Time, PlayTime());
+    Model().SetDeadBallType(eDeadBallType::Foul);
+    EXPECT_FALSE(TagCalculator::ComputeTag(fielder, runner, true).has_value());
+
+    // A fielder standing on the man's path waits for him to come within reach; one off it never tags him.
+    const float ahead = 8.0f;
+    PlaceOnGround(fielder, at + path * ahead);
+    const TagInfo waited = TagCalculator::ComputeTagWithFielderIdle(fielder, runner);
+    EXPECT_NEAR(waited.Time, PlayTime() + (ahead - reach) / runner.BaserunningSpeed(), 1e-3f);
+    EXPECT_NEAR(engine::Distance(waited.TagPosition, at + path * (ahead - reach)), 0.0f, 1e-3f);
+    PlaceOnGround(fielder, at + path * ahead + aside * (2.0f * reach));
+    EXPECT_EQ(TagCalculator::ComputeTagWithFielderIdle(fielder, runner).Time, engine::kInfinity);
+
+    // A man who stands is run at, and the fielder stops his reach short of him.
+    const float away = 10.0f;
+    PlaceOnGround(fielder, at + aside * away);
+    const TagInfo chased = TagCalculator::ComputeTagWithRunnerIdle(fielder, runner);
+    EXPECT_EQ(chased.Type, eTagType::Running);
+    EXPECT_NEAR(chased.Time, PlayTime() + (away - reach) / fielder.GetFieldingSpeed(false), 1e-3f);
+    EXPECT_NEAR(engine::Distance(chased.FielderPosition, at + aside * reach), 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Distance(chased.TagPosition, at), 0.0f, 1e-3f);
+}
+
+TEST_F(RunnerTiming, AManAwardedHomeAndABatterInHisSwingHoldThePlayOpen) {
+    Runner& runner = OnFirst();
+    ASSERT_TRUE(runner.IsReadyToEndPlay());
+    runner.SetAwardedBaseType(ke_SecondBase);
+    EXPECT_TRUE(runner.IsReadyToEndPlay());
+    runner.SetAwardedBaseType(ke_HomePlate);
+    EXPECT_FALSE(runner.IsReadyToEndPlay()) << "only crossing the plate settles a man awarded home";
+    runner.SetAwardedBaseType(ke_None);
+
+    Runner& batter = *Model().CurrentBatter();
+    ASSERT_NE(batter.BatterController(), nullptr);
+    ASSERT_TRUE(batter.IsReadyToEndPlay());
+    batter.SetBattingState(BattingState::Swinging);
+    EXPECT_FALSE(batter.IsReadyToEndPlay());
+    batter.SetBattingState(BattingState::Idle);
+    EXPECT_TRUE(batter.IsReadyToEndPlay());
+}
+
+TEST_F(RunnerTiming, TheComputerRunsOnlyWhenHeBeatsTheBallByMoreThanHisMarginAndNeverOnADeadBall) {
+    AiRunnerController controller(Model(), OnFirst());
+    controller.Reset();
+    Model().SetDeadBallType(eDeadBallType::None);
+    using enum eDifficultyConstantType;
+    for (const bool advance : {false, true}) {
+        SCOPED_TRACE(advance ? "advance play" : "close play");
+        const float boldest = Model().GetAiDifficultyValue(advance ? eAdvancePlayOutLimit : eClosePlayOutLimit);
+        const float safest = Model().GetAiDifficultyValue(advance ? eAdvancePlaySafeLimit : eClosePlaySafeLimit);
+        EXPECT_TRUE(controller.ShouldRun(safest + 0.01f, advance));
+        EXPECT_FALSE(controller.ShouldRun(boldest, advance));
+        EXPECT_FALSE(controller.ShouldRun(boldest - 1.0f, advance));
+    }
+    Model().SetDeadBallType(eDeadBallType::Foul);
+    EXPECT_FALSE(controller.ShouldRun(100.0f, false));
+}
+
+TEST_F(RunnerTiming, TheComputerStealsWhenHisStealingReachesTheRollOfTheBaseAheadAndNeverStealsFirst) {
+    Runner& runner = OnFirst();
+    AiRunnerController controller(Model(), runner);
+    AttributeEditorContext& attributes = *Model().AttributeContext();
+    attributes.SetRunnerStealOverride(true);
+    const auto rollFor = [&](eBaseType base) {
+        switch (base) {
+            case ke_SecondBase:
+                return attributes.RunnerSecondBaseStealRoll();
+            case ke_ThirdBase:
+                return attributes.RunnerThirdBaseStealRoll();
+            default:
+                return attributes.RunnerHomePlateStealRoll();
+        }
+    };
+    const auto stealsEveryTime = [&] {
+        int steals = 0;
+        for (int draw = 0; draw < 20; ++draw) {
+            steals += controller.ShouldSteal() ? 1 : 0;
+        }
+        return steals == 20 ? 1 : steals == 0 ? 0 : -1;
+    };
+    struct Case {
+        eBaseType from;
+        bool cheat;
+        int steals;
+    };
+    for (const Case& c : {Case{ke_FirstBase, false, 1}, Case{ke_SecondBase, false, 1}, Case{ke_ThirdBase, false, 1},
+                          Case{ke_HomePlate, false, 0}, Case{ke_HomePlate, true, 1}}) {
+        SCOPED_TRACE(engine::EnumName(c.from));
+        runner.SetCurrentBase(runner.GetBase(c.from));
+        const eBaseType ahead = runner.NextBaseType();
+        ASSERT_GT(rollFor(ahead), 0.0f);
+        attributes.SetRunnerStealOverrideValue(ahead == ke_FirstBase ? 1000.0f : rollFor(ahead));
+        Model().SetAlwaysStealCheat(c.cheat);
+        EXPECT_EQ(stealsEveryTime(), c.steals);
+    }
+    Model().SetAlwaysStealCheat(false);
+    attributes.SetRunnerStealOverride(false);
+    runner.SetCurrentBase(runner.GetBase(ke_FirstBase));
 }
 
 }  // namespace
