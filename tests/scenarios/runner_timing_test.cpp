@@ -7,6 +7,8 @@
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/off_anim_helper.h"
 #include "game/data/players/hit_type.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
@@ -15,6 +17,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/tuning/attribute_editor_context.h"
@@ -355,6 +358,39 @@ TEST_F(RunnerTiming, TheComputerStealsWhenHisStealingReachesTheRollOfTheBaseAhea
     Model().SetAlwaysStealCheat(false);
     attributes.SetRunnerStealOverride(false);
     runner.SetCurrentBase(runner.GetBase(ke_FirstBase));
+}
+
+TEST_F(RunnerTiming, AManAwardedABaseStandsOnItFromThePlayResetOnThoughHisWalkHasNotBroughtHimThere) {
+    Runner& runner = OnFirst();
+    runner.SetAwardedBaseType(ke_SecondBase);
+    runner.OnPlayReset(false, false);
+    EXPECT_EQ(runner.CurrentBaseType(), ke_SecondBase);
+    EXPECT_EQ(runner.StartBaseType(), ke_SecondBase);
+    EXPECT_EQ(runner.NextBaseType(), ke_ThirdBase);
+    EXPECT_EQ(runner.AwardedBaseType(), ke_None);
+}
+
+TEST_F(RunnerTiming, APitchingChangeSendsUpTheBatterAgainOnlyForASwitchHitterWhoCrossesThePlate) {
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    ASSERT_TRUE(batter);
+    const bool side = Model().CurrentAtBat()->BattingRightHanded();
+    const auto standsIn = [&](bool forced, bool standsOnTheOtherSide) {
+        batter->AnimatorBridge()->SetBool(OffAnimHelper::RightHandedHash, standsOnTheOtherSide ? !side : side);
+        batter->OnPitcherSubstitution(forced, false);
+        RunFrames(2);
+        return Model().CurrentBatter().Get() == batter.Get() && batter->ActiveState() == Runner::eActiveState::Active;
+    };
+    EXPECT_TRUE(standsIn(false, false)) << "a pitcher who leaves his side as it is";
+    EXPECT_TRUE(standsIn(true, true)) << "a forced change";
+
+    batter->AnimatorBridge()->SetBool(OffAnimHelper::RightHandedHash, !side);
+    batter->OnPitcherSubstitution(false, false);
+    RunUntil(
+        [&] {
+            const engine::Ref<Runner> now = Model().CurrentBatter();
+            return now && now.Get() != batter.Get() && now->ActiveState() == Runner::eActiveState::Active;
+        },
+        "a new batter at the plate", 10 * probe::kFramesPerSecond);
 }
 
 }  // namespace
