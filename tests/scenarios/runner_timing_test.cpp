@@ -13,6 +13,8 @@
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/outs/find_out_opportunities.h"
+#include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
@@ -391,6 +393,35 @@ TEST_F(RunnerTiming, APitchingChangeSendsUpTheBatterAgainOnlyForASwitchHitterWho
             return now && now.Get() != batter.Get() && now->ActiveState() == Runner::eActiveState::Active;
         },
         "a new batter at the plate", 10 * probe::kFramesPerSecond);
+}
+
+TEST_F(RunnerTiming, TheDefenceWeighsAnOutOnlyOnAManBoundForABaseOrForcedOnABattedBall) {
+    Runner& runner = OnFirst();
+    Fielder& shortstop = *Model().GetFielder(eDefensePosition::ke_Shortstop);
+    Model().SetDeadBallType(eDeadBallType::None);
+    EXPECT_TRUE(FindOutOpportunities::CreateOutOpportunities(shortstop).empty()) << "a man who stays at his lead";
+
+    // Bound for second by his own choice he can be put out; not when second was given him, nor on his way off.
+    runner.SetTargetBase(runner.GetBase(ke_SecondBase));
+    EXPECT_TRUE(FindOutOpportunities::IsHeadingForBase(runner));
+    runner.SetAwardedBaseType(ke_SecondBase);
+    EXPECT_FALSE(FindOutOpportunities::IsHeadingForBase(runner));
+    EXPECT_TRUE(FindOutOpportunities::CreateOutOpportunities(shortstop).empty());
+    runner.SetAwardedBaseType(ke_None);
+    runner.SetRunningMode(Runner::eRunningMode::Dugout);
+    EXPECT_FALSE(FindOutOpportunities::IsHeadingForBase(runner));
+    runner.SetRunningMode(Runner::eRunningMode::None);
+    runner.SetTargetBase(nullptr);
+
+    // A batted ball forces him on, and the out is at the base he is forced to.
+    Model().SetHitType(eHitType::FastGroundBall);
+    const OutOpportunities outs = FindOutOpportunities::CreateOutOpportunities(shortstop);
+    ASSERT_FALSE(outs.empty());
+    const auto his = std::ranges::find_if(outs, [&](const auto& out) { return out->TargetRunner().Get() == &runner; });
+    ASSERT_NE(his, outs.end());
+    EXPECT_TRUE((*his)->ForceOut());
+    EXPECT_EQ((*his)->TargetBase()->BaseType(), ke_SecondBase);
+    EXPECT_NE((*his)->OutType(), OutOpportunity::eOutType::None);
 }
 
 }  // namespace
