@@ -24,10 +24,13 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
+#include "game/running/actions/runner_action.h"
 #include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/states/runner_state_lead_off.h"
+#include "game/running/states/runner_state_run.h"
+#include "game/running/states/standing_states.h"
 #include "game/running/types/base_types.h"
 #include "game/running/types/run_down_context.h"
 #include "game/running/types/running_constants.h"
@@ -422,6 +425,23 @@ TEST_F(RunnerTiming, TheDefenceWeighsAnOutOnlyOnAManBoundForABaseOrForcedOnABatt
     EXPECT_TRUE((*his)->ForceOut());
     EXPECT_EQ((*his)->TargetBase()->BaseType(), ke_SecondBase);
     EXPECT_NE((*his)->OutType(), OutOpportunity::eOutType::None);
+}
+
+TEST_F(RunnerTiming, StoppedByAFoulHeWalksBackToTheBaseHeStartedFromAndByAnyOtherDeadBallHeStandsWhereHeIs) {
+    Runner& runner = OnFirst();
+    PlaceOnGround(runner, Ground(BaseAt(ke_SecondBase).GetCenterOfBase()) * 0.5f +
+                              Ground(BaseAt(ke_FirstBase).GetCenterOfBase()) * 0.5f);
+    Model().SetDeadBallType(eDeadBallType::Foul);
+    runner.ForceIdle();
+    ASSERT_NE(runner.CurrentAction(), nullptr);
+    EXPECT_NEAR(engine::Distance(runner.CurrentAction()->ActionTarget(), BaseAt(ke_FirstBase).GetXZPosition()), 0.0f,
+                1e-3f);
+    EXPECT_NE(dynamic_cast<const RunnerStateRun*>(runner.StateMachine().GetNextState()), nullptr);
+
+    Model().SetDeadBallType(eDeadBallType::HomeRun);
+    runner.ForceIdle();
+    EXPECT_EQ(runner.CurrentAction(), nullptr);
+    EXPECT_NE(dynamic_cast<const RunnerStateIdle*>(runner.StateMachine().GetNextState()), nullptr);
 }
 
 }  // namespace
