@@ -310,6 +310,11 @@ TEST_F(DebugLogsOfAMatch, ABattedBallIsExplainedInThePlayLogTheHitWindowAndTheHu
         ASSERT_NE(line, window.end()) << filled;
         EXPECT_GT(line->size(), line->find(filled) + filled.size()) << *line;
     }
+    // A value of another kind than its line's is not kept.
+    HitDebug::SetHitDebugPopupParameter("Timing", 3.0f);
+    HitDebug::SetHitDebugPopupParameter("SpinSpeed", "fast");
+    HitDebug::SetHitDebugPopupParameter("FinalVelocity", engine::Vec3(1.0f));
+    EXPECT_EQ(HitDebugPopup::Instance()->Lines(), window);
     const engine::Label& panel = *engine::FindComponent<HUDDebugHitInfo>()->GetComponent<engine::Label>();
     EXPECT_TRUE(panel.Text().ends_with(" mph")) << panel.Text();
 

@@ -1,5 +1,7 @@
 #include "game/ball/hit/hit_debug.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +35,35 @@ struct HitNotesSlot {
 HitDebug::Notes* ActiveNotes() {
     const HitNotesSlot& slot = engine::Global<HitNotesSlot>();
     return slot.keeper.Get() != nullptr && slot.notes->KeepsValues() ? slot.notes : nullptr;
+}
+
+// What the window shows of a swing, by the kind of value each keyword takes. Another kind under one of them, or a
+// keyword that is not here, is not kept: the window would show it under a line that means something else.
+constexpr std::string_view kTextKeywords[] = {"Timing", "ContactPoint", "ContactQuality", "HitType",
+                                              "BatterPowerRatingType"};
+constexpr std::string_view kNumberKeywords[] = {"BattingContactRating",
+                                                "SweetSpotSize",
+                                                "ContactWindowSize",
+                                                "GoodContactWindowSize",
+                                                "BaseWindowSize",
+                                                "DifficultyGoodSizeModifier",
+                                                "BaseSweetSpotSize",
+                                                "DifficultySweetSpotModifier",
+                                                "PitcherStaminaBonus",
+                                                "OppositeHandedBonus",
+                                                "AngleDeviationDueToLocation",
+                                                "BatAngleAtContact",
+                                                "LaunchAngle",
+                                                "FinalVelocity",
+                                                "YawLaunchAngle",
+                                                "ModifierFromBatterPower",
+                                                "SpinSpeed"};
+constexpr std::string_view kVectorKeywords[] = {"VelocityFromHit", "SpinAxis"};
+
+/// Null unless notes are kept now and the keyword takes this kind of value.
+template <std::size_t N>
+HitDebug::Notes* NotesFor(std::string_view keyword, const std::string_view (&keywords)[N]) {
+    return std::ranges::find(keywords, keyword) != std::end(keywords) ? ActiveNotes() : nullptr;
 }
 
 template <class T>
@@ -81,19 +112,19 @@ std::string_view HitDebug::ContactPointText(HitComponentQuality location) {
 }
 
 void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, std::string_view value) {
-    if (HitDebug::Notes* notes = ActiveNotes()) {
+    if (HitDebug::Notes* notes = NotesFor(keyword, kTextKeywords)) {
         notes->Set(keyword, std::string(value));
     }
 }
 
 void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, float value) {
-    if (HitDebug::Notes* notes = ActiveNotes()) {
+    if (HitDebug::Notes* notes = NotesFor(keyword, kNumberKeywords)) {
         notes->Set(keyword, fmt::format("{:.7g}", value));
     }
 }
 
 void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, engine::Vec3 value) {
-    if (HitDebug::Notes* notes = ActiveNotes()) {
+    if (HitDebug::Notes* notes = NotesFor(keyword, kVectorKeywords)) {
         notes->Set(keyword, fmt::format("({:.1f}, {:.1f}, {:.1f})", value.x, value.y, value.z));
     }
 }
