@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "engine/core/data/enum.h"
+#include "engine/core/global.h"
+#include "engine/core/math.h"
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/debug_lines.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -52,6 +62,71 @@ TEST_F(DebugDrawing, ACircleOfNoSegmentsDividesNothingByNought) {
     for (const int resolution : {0, -3}) {
         DebugTools::DrawCircle(engine::Vec3(0.0f), 2.0f, resolution, engine::Color(1.0f));
     }
+}
+
+/// The segments drawn since the lines were last aged, each as its two ends, read back from the quads that show them.
+std::vector<std::pair<engine::Vec3, engine::Vec3>> DrawnSegments() {
+    engine::Camera& camera = *engine::CreateNode("Camera")->AddComponent<engine::Camera>();
+    camera.GetNode().SetPosition({0.0f, 10.0f, -10.0f});
+    engine::BatchList batches;
+    engine::Global<engine::DebugLines>().AddBatches(camera, batches);
+    std::vector<std::pair<engine::Vec3, engine::Vec3>> segments;
+    for (const engine::Batch& batch : batches) {
+        for (std::size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4) {
+            const auto middle = [&](std::size_t a, std::size_t b) {
+                return (batch.vertices[quad + a].position + batch.vertices[quad + b].position) * 0.5f;
+            };
+            segments.emplace_back(middle(0, 1), middle(2, 3));
+        }
+    }
+    engine::Global<engine::DebugLines>().Age(1.0f);
+    return segments;
+}
+
+TEST_F(DebugDrawing, ACircleTurnsFromForwardInWholeDegreeStepsAndIsOpenByWhatTheyLeaveOfAFullTurn) {
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    lines.visible = true;
+    const engine::Vec3 centre(1.0f, 0.5f, -1.0f);
+    constexpr float kRadius = 2.0f;
+    const auto onCircle = [&](float degrees) {
+        const float radians = degrees * engine::kDegToRad;
+        return centre + engine::Vec3(-std::sin(radians), 0.0f, std::cos(radians)) * kRadius;
+    };
+    struct Case {
+        int resolution;
+        float stepDegrees;
+    };
+    // Seven steps of 51 degrees stop 3 degrees short of where they began.
+    for (const Case test : {Case{4, 90.0f}, Case{7, 51.0f}}) {
+        DebugTools::DrawCircle(centre, kRadius, test.resolution, engine::Color(1.0f));
+        const auto segments = DrawnSegments();
+        ASSERT_EQ(segments.size(), static_cast<std::size_t>(test.resolution));
+        for (int i = 0; i < test.resolution; ++i) {
+            const auto& [from, to] = segments[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(engine::Approximately(from, onCircle(test.stepDegrees * i))) << test.resolution << " " << i;
+            EXPECT_TRUE(engine::Approximately(to, onCircle(test.stepDegrees * (i + 1)))) << test.resolution << " " << i;
+        }
+        EXPECT_EQ(engine::Approximately(segments.back().second, segments.front().first), test.resolution == 4);
+    }
+    for (const int resolution : {0, -3}) {
+        DebugTools::DrawCircle(centre, kRadius, resolution, engine::Color(1.0f));
+        EXPECT_TRUE(DrawnSegments().empty()) << resolution;
+    }
+    lines.visible = false;
+}
+
+TEST_F(DebugDrawing, AnArrowWhoseEndsMeetDrawsItsLinesOntoThePoint) {
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    lines.visible = true;
+    const engine::Vec3 point(2.0f, 1.0f, 3.0f);
+    DebugTools::DrawDebugArrow(point, point, engine::Color(1.0f));
+    const auto segments = DrawnSegments();
+    ASSERT_EQ(segments.size(), 3u);
+    for (const auto& [from, to] : segments) {
+        EXPECT_TRUE(engine::Approximately(from, point));
+        EXPECT_TRUE(engine::Approximately(to, point));
+    }
+    lines.visible = false;
 }
 
 }  // namespace
