@@ -43,6 +43,24 @@ TEST_F(Automation, AnArmedRecordHoldsForItsDurationAndNotWithoutOne) {
     }
 }
 
+TEST_F(Automation, ArmingAHeldRecordAgainKeepsItHeldAtTheNewStrengthForTheNewDuration) {
+    constexpr auto kButton = InputUtils::eInput::UI_Back;
+    const std::string& name = InputUtils::GetInputName(kButton, 0);
+    AutomationManager& driver = AutomationManager::Get();
+    driver.SetAxis(kButton, 1.0f, 0, 0.0f, 0.02f);
+    RunFrames(1);
+    ASSERT_EQ(driver.GetAxis(name), 1.0f);
+
+    // The delay of a record that is already held waits for nothing; the new strength holds at once.
+    driver.SetAxis(kButton, -0.3f, 0, 5.0f, 0.04f);
+    std::vector<float> held{driver.GetAxis(name)};
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        held.push_back(driver.GetAxis(name));
+    }
+    EXPECT_EQ(held, (std::vector<float>{-0.3f, -0.3f, -0.3f, 0.0f}));
+}
+
 TEST_F(Automation, APressMadeAfterTheReadersOfAFrameIsSeenAsNewInTheNextFrame) {
     constexpr auto kButton = InputUtils::eInput::UI_Start;
     const std::string& name = InputUtils::GetInputName(kButton, 0);
