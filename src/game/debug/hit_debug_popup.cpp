@@ -31,31 +31,41 @@ namespace game {
 
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kHitWindowRows[] = {
-    {"Timing", "Timing"},
-    {"ContactPoint", "Contact Point"},
-    {"BattingContactRating", "\tBatter Contact Rating"},
-    {"SweetSpotSize", "\tSweet Spot Size"},
-    {"ContactWindowSize", "\tContact Window Size"},
-    {"GoodContactWindowSize", "\tGood Contact Window Size"},
-    {"BaseWindowSize", "\tBase Window Size"},
-    {"DifficultyGoodSizeModifier", "\tDifficulty Good Size Modifier"},
-    {"BaseSweetSpotSize", "\tBase Sweet Spot Size"},
-    {"DifficultySweetSpotModifier", "\tDifficulty Sweet Spot Modifier"},
-    {"PitcherStaminaBonus", "\tPitcher Stamina Bonus"},
-    {"OppositeHandedBonus", "\tOpposite Handed Bonus"},
-    {"AngleDeviationDueToLocation", "\tAngle Deviation Due To Location"},
-    {"BatAngleAtContact", "\tBat Angle At Contact"},
-    {"ContactQuality", "Contact Quality"},
-    {"HitType", "Hit Type"},
-    {"LaunchAngle", "Launch Angle"},
-    {"FinalVelocity", "Final Velocity"},
-    {"VelocityFromHit", "\tVelocity From Hit"},
-    {"YawLaunchAngle", "\tYaw"},
-    {"BatterPowerRatingType", "\tBatter Power Rating Type"},
-    {"ModifierFromBatterPower", "\tModifier From Batter Power"},
-    {"SpinAxis", "Spin Axis"},
-    {"SpinSpeed", "Spin Speed"}};
+struct HitWindowRow {
+    std::string_view keyword;
+    std::string_view label;
+    /// What the line shows before any swing has written it: texts start empty, numbers at nought.
+    std::string_view unset;
+};
+
+constexpr std::string_view kUnsetNumber = "0";
+constexpr std::string_view kUnsetVector = "(0.0, 0.0, 0.0)";
+
+constexpr HitWindowRow kHitWindowRows[] = {
+    {"Timing", "Timing", ""},
+    {"ContactPoint", "Contact Point", ""},
+    {"BattingContactRating", "\tBatter Contact Rating", kUnsetNumber},
+    {"SweetSpotSize", "\tSweet Spot Size", kUnsetNumber},
+    {"ContactWindowSize", "\tContact Window Size", kUnsetNumber},
+    {"GoodContactWindowSize", "\tGood Contact Window Size", kUnsetNumber},
+    {"BaseWindowSize", "\tBase Window Size", kUnsetNumber},
+    {"DifficultyGoodSizeModifier", "\tDifficulty Good Size Modifier", kUnsetNumber},
+    {"BaseSweetSpotSize", "\tBase Sweet Spot Size", kUnsetNumber},
+    {"DifficultySweetSpotModifier", "\tDifficulty Sweet Spot Modifier", kUnsetNumber},
+    {"PitcherStaminaBonus", "\tPitcher Stamina Bonus", kUnsetNumber},
+    {"OppositeHandedBonus", "\tOpposite Handed Bonus", kUnsetNumber},
+    {"AngleDeviationDueToLocation", "\tAngle Deviation Due To Location", kUnsetNumber},
+    {"BatAngleAtContact", "\tBat Angle At Contact", kUnsetNumber},
+    {"ContactQuality", "Contact Quality", ""},
+    {"HitType", "Hit Type", ""},
+    {"LaunchAngle", "Launch Angle", kUnsetNumber},
+    {"FinalVelocity", "Final Velocity", kUnsetNumber},
+    {"VelocityFromHit", "\tVelocity From Hit", kUnsetVector},
+    {"YawLaunchAngle", "\tYaw", kUnsetNumber},
+    {"BatterPowerRatingType", "\tBatter Power Rating Type", ""},
+    {"ModifierFromBatterPower", "\tModifier From Batter Power", kUnsetNumber},
+    {"SpinAxis", "Spin Axis", kUnsetVector},
+    {"SpinSpeed", "Spin Speed", kUnsetNumber}};
 
 }  // namespace
 
@@ -109,9 +119,9 @@ void HitDebugPopup::OnGui() {
 
 std::vector<std::string> HitDebugPopup::Lines() const {
     std::vector<std::string> lines;
-    for (const auto& [keyword, label] : kHitWindowRows) {
+    for (const auto& [keyword, label, unset] : kHitWindowRows) {
         const auto value = _values.find(keyword);
-        lines.push_back(fmt::format("{}: {}", label, value == _values.end() ? "" : value->second));
+        lines.push_back(fmt::format("{}: {}", label, value == _values.end() ? unset : value->second));
     }
     return lines;
 }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
 namespace game {
 namespace {
 
@@ -41,6 +47,19 @@ TEST(HitWindow, NamesTheSameEndOfTheBatAsTheHudPanel) {
             HUDDebugHitInfo::HitInfoText(Middle, test.location, HitQuality::Good, eHitType::FlyBall, 0.0f, 0.0f);
         EXPECT_NE(panel.find(test.panel), std::string::npos) << panel;
     }
+}
+
+using HitWindowBeforeAnySwing = support::EngineTest;
+
+TEST_F(HitWindowBeforeAnySwing, ShowsEmptyTextsAndNumbersAtNought) {
+    const HitDebugPopup& window = *engine::CreateNode("Hit Window")->AddComponent<HitDebugPopup>();
+    const std::vector<std::string> lines = window.Lines();
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[0], "Timing: ");
+    EXPECT_EQ(lines[11], "\tOpposite Handed Bonus: 0");
+    EXPECT_EQ(lines[15], "Hit Type: ");
+    EXPECT_EQ(lines[18], "\tVelocity From Hit: (0.0, 0.0, 0.0)");
+    EXPECT_EQ(lines[23], "Spin Speed: 0");
 }
 
 }  // namespace
