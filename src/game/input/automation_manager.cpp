@@ -39,12 +39,14 @@ void AutomationManager::OnStart() {
 
 void AutomationManager::CreateAutomationDebugMenu() {
     // The debug menu comes with the context system, after the driver; without the debug flag there is none.
+    _wantsDebugMenuPage = true;
     if (!_automationDebugMenuPage) {
         _automationDebugMenuPage = debug::AddPageWhileAlive("Automation", *this);
     }
 }
 
 void AutomationManager::DestroyAutomationDebugMenu() {
+    _wantsDebugMenuPage = false;
     debug::RemovePage(_automationDebugMenuPage);
 }
 
@@ -126,7 +128,7 @@ void AutomationManager::InputState::Advance(float deltaTime) {
 }
 
 void AutomationManager::OnUpdate() {
-    if (!_automationDebugMenuPage) {
+    if (_wantsDebugMenuPage && !_automationDebugMenuPage) {
         CreateAutomationDebugMenu();
     }
     for (const std::string& name : std::exchange(_pendingPresses, {})) {

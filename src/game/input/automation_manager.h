@@ -104,6 +104,8 @@ private:
     /// A script started by the command line ends the game with its result.
     bool _quitsWithScript = false;
     std::shared_ptr<debug::Page> _automationDebugMenuPage;
+    /// Until the page is removed, each update looks for a debug menu that has come since the driver started.
+    bool _wantsDebugMenuPage = false;
     /// The end of each script started, until it is heard.
     engine::Subscriptions _scriptsRunning;
 };

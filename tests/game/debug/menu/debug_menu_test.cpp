@@ -16,6 +16,7 @@
 #include "game/debug/menu/label.h"
 #include "game/debug/menu/layouts.h"
 #include "game/debug/menu/scroll_view.h"
+#include "game/input/automation_manager.h"
 #include "support/engine_test.h"
 
 namespace game::debug {
@@ -267,6 +268,21 @@ TEST_F(DebugMenuTest, PagesAreAddedOnceAndRemovedWithWhatLiesAboveThem) {
     menu.buildName = "Nightly";
     menu.Push(second);
     EXPECT_EQ(menu.FrameTitle(), "Nightly\nSecond");
+}
+
+TEST_F(DebugMenuTest, TheAutomationPageComesWithTheDriverAndStaysAwayOnceRemoved) {
+    const DebugMenu& menu = Menu();
+    AutomationManager& driver = AutomationManager::Get();
+    const auto automationPage = [&] {
+        return menu.RootPage()->FindPage([](const Page& page) { return page.Title() == "Automation"; });
+    };
+    RunFrames(2);
+    ASSERT_NE(automationPage(), nullptr);
+    driver.DestroyAutomationDebugMenu();
+    RunFrames(2);
+    EXPECT_EQ(automationPage(), nullptr);
+    driver.CreateAutomationDebugMenu();
+    EXPECT_NE(automationPage(), nullptr);
 }
 
 // The page area runs 20 pixels past the screen's lower edge, so a long page must scroll further than its own end.
