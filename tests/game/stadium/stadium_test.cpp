@@ -34,6 +34,7 @@
 #include "game/stadium/effects/fireworks_manager.h"
 #include "game/stadium/effects/particle_behaviours.h"
 #include "game/stadium/effects/render_behaviours.h"
+#include "game/stadium/field/field_manager.h"
 #include "game/stadium/lighting/sky.h"
 #include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
@@ -264,6 +265,60 @@ TEST(Flipbooks, ATransitionPlaysOnceAfterItsDelay) {
     EXPECT_EQ(played, (std::vector{sit, sit, rise, cheer, cheer}));
 }
 
+TEST(Flipbooks, FramesKeepTheirPaceAChangeBackIsDroppedAndCulledFiguresComeBackAnywhereButTheLastFrame) {
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    for (int frame = 0; frame < 4; ++frame) {
+        meshes.push_back(std::make_shared<engine::Mesh>());
+    }
+    const auto sit = std::make_shared<const StopMotionAnimation>(meshes);
+    const auto cheer = std::make_shared<const StopMotionAnimation>(std::vector(meshes.rbegin(), meshes.rend()));
+    StopMotion figure(engine::kZero, engine::kNoRotation, nullptr, sit, 2);
+    const auto frameOf = [&] {
+        return std::ranges::find(figure.PlayingAnimation->Frames(), figure.CurrentMesh()) -
+               figure.PlayingAnimation->Frames().begin();
+    };
+
+    // The first step ends the empty wait of a new figure and starts it from its first frame; a tenth of a second
+    // at thirty frames a second moves one frame and carries the rest to the next step.
+    figure.Execute(0.1f);
+    EXPECT_EQ(frameOf(), 1);
+    figure.Execute(0.1f);
+    EXPECT_EQ(frameOf(), 2) << "one frame a step";
+    figure.Execute(0.0f);
+    EXPECT_EQ(frameOf(), 3) << "the carried time is a frame and more";
+    figure.Execute(0.0f);
+    EXPECT_EQ(frameOf(), 0);
+
+    // A change waiting for its delay is dropped by a change to the clip that plays.
+    figure.ChangeAnimation(cheer, nullptr, 1.0f);
+    figure.ChangeAnimation(sit, nullptr, 0.0f);
+    for (int step = 0; step < 60; ++step) {
+        figure.Execute(0.04f);
+        EXPECT_EQ(figure.PlayingAnimation, sit);
+    }
+
+    // With nothing to play in between, a change without delay cuts in at once, from the first frame.
+    while (frameOf() == 0) {
+        figure.Execute(0.04f);
+    }
+    figure.ChangeAnimation(cheer, sit, 0.0f);
+    EXPECT_EQ(figure.PlayingAnimation, cheer);
+    EXPECT_EQ(figure.CurrentMesh(), meshes.back());
+
+    int told = 0;
+    figure.OnCullingValueChange = [&](StopMotion&) { ++told; };
+    std::set<std::ptrdiff_t> comebacks;
+    for (int time = 0; time < 200; ++time) {
+        figure.SetCulled(true);
+        figure.Execute(1.0f);
+        figure.SetCulled(true);
+        figure.SetCulled(false);
+        comebacks.insert(frameOf());
+    }
+    EXPECT_EQ(comebacks, (std::set<std::ptrdiff_t>{0, 1, 2})) << "a random frame, never the last";
+    EXPECT_EQ(told, 400) << "only real changes are told";
+}
+
 TEST_F(Stands, TheSkyTakesTheDirectionOfTheSunAndNotOfAnyOtherLight) {
     const auto day = std::make_shared<engine::Material>();
     engine::Global<engine::RenderSettings>().skybox = day;
@@ -440,6 +495,84 @@ TEST_F(Fireworks, ASiteThatStartsOutsideTheDerbyStaysIdleWhenOneBegins) {
 }
 
 class FieldDressing : public EngineTest {};
+
+TEST_F(FieldDressing, TheFieldWritesOnlyChangedInputsAndGivesTheOuterSandOnlyToTheOuterMaterials) {
+    const auto infield = std::make_shared<engine::Material>();
+    infield->SetName("FieldInner");
+    const auto outfield = std::make_shared<engine::Material>();
+    outfield->SetName("FieldOuterGrass");
+    FieldManager& field = *engine::CreateNode("Field")->AddComponent<FieldManager>();
+    engine::Reflected::Of(field).FindField("Materials").Set(std::vector{infield, outfield});
+
+    field.SetSecure_Wetness(0.4f);
+    field.SetSecure_Scale(3.0f);
+    field.SetSecure_SandColor(engine::kRed);
+    field.SetSecure_OuterSandColor(engine::kBlue);
+    field.SetSecure_ChalkColor(engine::kGreen);
+    for (const auto& material : {infield, outfield}) {
+        EXPECT_EQ(material->GetFloat("_Wetness"), 0.4f);
+        EXPECT_EQ(material->GetFloat("_Tile"), 3.0f);
+        EXPECT_EQ(material->GetColor("_ChalkColor"), engine::kGreen);
+    }
+    EXPECT_EQ(infield->GetColor("_SandColor"), engine::kRed);
+    EXPECT_EQ(outfield->GetColor("_SandColor"), engine::kBlue);
+
+    // Values that the field already holds, or colours a hair away from them, are not written again.
+    infield->SetFloat("_Wetness", 0.9f);
+    infield->SetColor("_SandColor", engine::kBlack);
+    outfield->SetColor("_SandColor", engine::kBlack);
+    field.SetSecure_Wetness(0.4f);
+    field.SetSecure_SandColor(engine::Color(1.0f, 1e-6f, 0.0f, 1.0f));
+    field.SetSecure_OuterSandColor(engine::kBlue);
+    EXPECT_EQ(infield->GetFloat("_Wetness"), 0.9f);
+    EXPECT_EQ(infield->GetColor("_SandColor"), engine::kBlack);
+    EXPECT_EQ(outfield->GetColor("_SandColor"), engine::kBlack);
+
+    field.SetSecure_UseAlbedoAndMasks(false);
+    EXPECT_FALSE(outfield->IsKeywordEnabled("SAMPLE_ALBEDO"));
+    field.SetDebugMode(FieldManager::DebugMode::Normals);
+    EXPECT_TRUE(infield->IsKeywordEnabled("DEBUG_NORMALS"));
+    EXPECT_FALSE(infield->IsKeywordEnabled("TINT_LAYERS") || infield->IsKeywordEnabled("SHOW_MASK"));
+}
+
+TEST_F(FieldDressing, LessDensePebblesLoseTheNewestFirstAndNoneLeavesNoPebbleAtAll) {
+    engine::Node& ground = *engine::CreateNode("Field");
+    FieldManager& field = *ground.AddComponent<FieldManager>();
+    engine::CreateNode("Pebble_LeftFromTheLayout", &ground);
+    engine::Node* pebble = engine::CreateNode("Pebble");
+    engine::Node* mound = engine::CreateNode("Mound");
+    mound->SetPosition({0.0f, 0.5f, 18.0f});
+    PebbleRadialLocation around;
+    around.trans = mound;
+    around.radius = 4.0f;
+    engine::Reflected::Of(field).FindField("pebbles").Set(std::vector{engine::Ref<engine::Node>(pebble)});
+    engine::Reflected::Of(field).FindField("pebbleRadialLocations").Set(std::vector{around});
+    const auto placed = [&] {
+        RunFrame();
+        std::vector<engine::Node*> pebbles = ground.Children();
+        std::erase_if(pebbles, [](const engine::Node* child) { return child->Name() == "Pebble_LeftFromTheLayout"; });
+        return pebbles;
+    };
+
+    // Without line spawners half of the tries go to none, and the circle thins out towards its rim.
+    field.SetDensity(0.05f);
+    const std::vector<engine::Node*> scattered = placed();
+    ASSERT_GT(scattered.size(), 10u);
+    EXPECT_LT(scattered.size(), static_cast<size_t>(0.05f * 4096 / 2));
+    for (const engine::Node* stone : scattered) {
+        EXPECT_LE(engine::Distance(stone->Position(), mound->Position()), 4.0f);
+        EXPECT_EQ(stone->Position().y, 0.5f);
+        EXPECT_GE(stone->LocalScale().x, 1.0f);
+        EXPECT_LE(stone->LocalScale().x, 2.0f);
+    }
+
+    field.SetDensity(5.0f / 4096);
+    EXPECT_EQ(placed(), std::vector(scattered.begin(), scattered.begin() + 5));
+
+    field.SetDensity(0.0f);
+    RunFrame();
+    EXPECT_TRUE(ground.Children().empty()) << "the pebbles left from the layout go too";
+}
 
 TEST_F(FieldDressing, AnEffectFarBeyondAFoulLineGoesOffAndStaysOffBackInTheField) {
     engine::Node& node = *engine::CreateNode("Banner");
