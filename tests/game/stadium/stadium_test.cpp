@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "engine/animation/animator.h"
@@ -26,6 +28,7 @@
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
+#include "game/match/ball_game_model.h"
 #include "game/stadium/crowd/crowd_manager.h"
 #include "game/stadium/crowd/seat_layout.h"
 #include "game/stadium/crowd/stop_motion.h"
@@ -34,6 +37,7 @@
 #include "game/stadium/effects/fireworks_manager.h"
 #include "game/stadium/effects/particle_behaviours.h"
 #include "game/stadium/effects/render_behaviours.h"
+#include "game/stadium/field/field_changer.h"
 #include "game/stadium/field/field_manager.h"
 #include "game/stadium/lighting/sky.h"
 #include "game/stadium/quality_manager.h"
@@ -533,6 +537,55 @@ TEST_F(FieldDressing, TheFieldWritesOnlyChangedInputsAndGivesTheOuterSandOnlyToT
     field.SetDebugMode(FieldManager::DebugMode::Normals);
     EXPECT_TRUE(infield->IsKeywordEnabled("DEBUG_NORMALS"));
     EXPECT_FALSE(infield->IsKeywordEnabled("TINT_LAYERS") || infield->IsKeywordEnabled("SHOW_MASK"));
+}
+
+// The field wears one step a half inning up to the end of its span, and a match taken up again shows the wear of
+// the half innings that it has played.
+TEST_F(FieldDressing, TheFieldWearsAStepEachHalfInningAndCatchesUpWhenAMatchIsTakenUpAgain) {
+    BallGameModel& match = *engine::CreateNode("Match")->AddComponent<BallGameModel>();
+    match.SetEnabled(false);
+    engine::Node& ground = *engine::CreateNode("Field");
+    const FieldManager& field = *ground.AddComponent<FieldManager>();
+    FieldChanger& wear = *ground.AddComponent<FieldChanger>();
+    for (const auto& [name, value] :
+         {std::pair("m_ChalkEndValue", 1.0f), std::pair("m_WetStartValue", 1.0f),
+          std::pair("m_LayerCPushStartValue", 0.2f), std::pair("m_LayerCPushEndValue", 0.6f)}) {
+        engine::Reflected::Of(wear).FindField(name).Set(value);
+    }
+    const auto mobileMaterial = std::make_shared<engine::Material>();
+    FieldChangerMobile& phoneWear = *engine::CreateNode("PhoneField")->AddComponent<FieldChangerMobile>();
+    engine::Reflected::Of(phoneWear).FindField("m_Materials").Set(std::vector{mobileMaterial});
+
+    const struct {
+        int halfInnings;
+        std::optional<std::pair<int, eInningSide>> restoredAt;
+        std::array<float, 3> worn;
+        float phoneChalk;
+    } steps[] = {
+        {5, {}, {0.25f, 0.75f, 0.3f}, 1.0f - (1.0f - 5.0f / 18) * (1.0f - 5.0f / 18)},
+        {4, {}, {0.45f, 0.55f, 0.38f}, 0.75f},
+        {16, {}, {1.0f, 0.0f, 0.6f}, 1.0f},
+        {0, std::pair(3, eInningSide::Bottom), {0.35f, 0.65f, 0.34f}, 1.0f - (1.0f - 7.0f / 18) * (1.0f - 7.0f / 18)},
+        {1, {}, {0.4f, 0.6f, 0.36f}, 1.0f - (1.0f - 8.0f / 18) * (1.0f - 8.0f / 18)},
+        {0, std::pair(11, eInningSide::Top), {1.0f, 0.0f, 0.6f}, 1.0f},
+        {3, {}, {1.0f, 0.0f, 0.6f}, 1.0f},
+    };
+    for (const auto& step : steps) {
+        if (step.restoredAt) {
+            match.SetInning(step.restoredAt->first);
+            match.SetInningSide(step.restoredAt->second);
+            match.OnRestoreInProgressGame.Raise();
+        }
+        for (int half = 0; half < step.halfInnings; ++half) {
+            match.OnHalfInningChanged.Raise();
+        }
+        SCOPED_TRACE(fmt::format("{} half innings, restored at {}", step.halfInnings,
+                                 step.restoredAt ? step.restoredAt->first : -1));
+        EXPECT_NEAR(field.GameTime(), step.worn[0], 1e-5f);
+        EXPECT_NEAR(field.secure_Wetness(), step.worn[1], 1e-5f);
+        EXPECT_NEAR(field.secure_LayerMask_C_Push(), step.worn[2], 1e-5f);
+        EXPECT_NEAR(mobileMaterial->GetFloat("_GameTime"), step.phoneChalk, 1e-5f);
+    }
 }
 
 TEST_F(FieldDressing, LessDensePebblesLoseTheNewestFirstAndNoneLeavesNoPebbleAtAll) {
