@@ -1,18 +1,24 @@
 #include "game/audio/match_sounds.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/curve.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/voice.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/audio/audio_scripts.h"
+#include "game/audio/crowd_vo.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -77,6 +83,55 @@ TEST_F(MatchSounds, EachEventOfTheMatchSoundsItsOwnCallOrNone) {
     gameplay->Dispose();
     EXPECT_EQ(Heard([&] { match->OnPitchCaught.Raise(); }), Sounds{}) << "once the players' sounds are disposed of";
     EXPECT_EQ(Heard([&] { match->OnOut.Raise(nullptr, eOutType::StrikeOut, 1); }), Sounds{"vo_umpire_strikeout"});
+}
+
+/// The crowd's voice under a match that has no ball, no runners and no score, so that its floor is the quietest one;
+/// its intensity steps are long enough to reach their target at once.
+class CrowdVoice : public EngineTest {
+protected:
+    CrowdVoice() {
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        engine::Node* loop = engine::CreateNode("Match");
+        loop->AddComponent<SimulationManager>();
+        loop->AddComponent<BallGameModel>()->SetEnabled(false);
+        crowd = engine::CreateNode("CrowdVoice", loop)->AddComponent<CrowdVO>();
+        for (const char* pace : {"crowdIntensityRise", "crowdIntensityFalloff"}) {
+            engine::Reflected::Of(*crowd).FindField(pace).Set(engine::Curve::Constant(1000.0f));
+        }
+    }
+
+    float IntensityAfterAStep() const {
+        crowd->Execute(0.02f);
+        return engine::Reflected::Of(*crowd).FindField("crowdIntensity").Get<float>();
+    }
+    static float QuietestFloor() { return 5.0f + std::sin(engine::Time::Now() * 0.5f) * 5.0f; }
+
+    CrowdVO* crowd = nullptr;
+};
+
+TEST_F(CrowdVoice, SpikesShareTheHeadroomAboveTheIntensityAtWhichTheyBegan) {
+    engine::Reflected::Of(*crowd).FindField("crowdIntensity").Set(40.0f);
+    crowd->ApplyCrowdSpike({.crowdSpikeValue = 0.21f, .crowdSpikeLifetime = 1000.0}, true);
+    crowd->ApplyCrowdSpike({.crowdSpikeValue = 0.34f, .crowdSpikeLifetime = 1000.0}, true);
+    EXPECT_NEAR(IntensityAfterAStep(), 68.716f, 1e-3f);
+    EXPECT_NEAR(IntensityAfterAStep(), 68.716f, 1e-3f) << "the spikes count from where they began, not from their top";
+
+    crowd->ApplyCrowdSpike({.crowdSpikeValue = 1.0f, .crowdSpikeLifetime = 1000.0}, true);
+    crowd->ApplyCrowdSpike({.crowdSpikeValue = 1.0f, .crowdSpikeLifetime = 1000.0}, true);
+    EXPECT_FLOAT_EQ(IntensityAfterAStep(), 100.0f);
+
+    crowd->ResetCrowdSpike();
+    const float quiet = IntensityAfterAStep();
+    EXPECT_NEAR(quiet, QuietestFloor(), 1e-4f);
+
+    // The home crowd cheers less for the other side.
+    crowd->ApplyCrowdSpike({.crowdSpikeValue = 0.21f, .crowdSpikeLifetime = 1000.0}, false);
+    EXPECT_NEAR(IntensityAfterAStep(), quiet + (100.0f - quiet) * 0.21f * 0.618f, 1e-3f);
+
+    crowd->ApplyCrowdSpike({.crowdSpikeValue = 0.5f, .crowdSpikeLifetime = -1.0}, true);
+    IntensityAfterAStep();
+    EXPECT_NEAR(IntensityAfterAStep(), quiet + (100.0f - quiet) * 0.21f * 0.618f, 1e-3f)
+        << "a spike whose time is up is gone at the next step";
 }
 
 }  // namespace
