@@ -24,6 +24,7 @@
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_spinner.h"
+#include "game/ball/ball_stream_record.h"
 #include "game/ball/field/foul_detector.h"
 #include "game/ball/hit/batting_simulation.h"
 #include "game/ball/hit/hit_quality_calculator.h"
@@ -59,6 +60,7 @@
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/binary_stream.h"
+#include "game/online/stream_fields.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
@@ -832,6 +834,65 @@ TEST_F(PersonBatting, TheBallStreamsThirtyThreeBytesAndRefusesAHolderThatDoesNot
         EXPECT_THROW(Ball().DeserializeNetworkView(reader, 0), std::out_of_range) << at;
     }
     EXPECT_EQ(Ball().Owner().Get(), Model().GetFielder(eDefensePosition::ke_Pitcher).Get());
+}
+
+/// What the simulating device would stream of the ball now, with `change` applied.
+template <class Change>
+void ApplyStreamedBall(Vozazezi& ball, Change change) {
+    BinaryWriter current;
+    ball.SerializeNetworkView(current);
+    BinaryReader reading(current.Bytes());
+    BallStreamRecord record = ReadStreamRecord<BallStreamRecord>(reading);
+    change(record);
+    BinaryWriter changed;
+    WriteStreamRecord(changed, record);
+    BinaryReader applying(changed.Bytes());
+    ball.DeserializeNetworkView(applying, 0);
+}
+
+TEST_F(PersonBatting, TheObserversBallGlidesToAStreamedPositionNearByAndJumpsToOneFarAway) {
+    AwaitPitch(0.3f);
+    ASSERT_EQ(Ball().Owner().Get(), nullptr);
+    Model().SetIsNetworkObserver(true);
+
+    struct Case {
+        float away;
+        bool jumps;
+    };
+    for (const Case& c : {Case{9.9f, false}, Case{10.1f, true}}) {
+        const engine::Vec3 from = Ball().GetPosition();
+        const engine::Vec3 target = from + engine::Vec3(0.0f, 0.0f, c.away);
+        ApplyStreamedBall(Ball(), [&](BallStreamRecord& record) { record.position = target; });
+        RunFrame();
+        const float left = engine::Distance(Ball().GetPosition(), target);
+        if (c.jumps) {
+            EXPECT_LT(left, 0.02f) << c.away;
+        } else {
+            // Within a frame the ball covers most of the way, and arrives somewhat after the packet interval.
+            EXPECT_GT(left, 0.1f) << c.away;
+            EXPECT_LT(left, c.away * 0.5f) << c.away;
+        }
+    }
+    Model().SetIsNetworkObserver(false);
+}
+
+TEST_F(PersonBatting, AStreamedHandMovesTheHeldBallAndAStreamWithoutHolderLetsItGoWhereItIs) {
+    Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    ASSERT_EQ(Ball().Owner().Get(), &pitcher);
+    ASSERT_EQ(pitcher.attachedHand, Fielder::eAttachedHand::Glove);
+
+    ApplyStreamedBall(Ball(), [](BallStreamRecord& record) {
+        record.ownerHand = static_cast<std::int32_t>(Fielder::eAttachedHand::Bare);
+    });
+    EXPECT_EQ(Ball().GetNode().Parent(), pitcher.ThrowJoint());
+    EXPECT_EQ(pitcher.attachedHand, Fielder::eAttachedHand::Bare);
+
+    const engine::Vec3 held = Ball().GetPosition();
+    ApplyStreamedBall(Ball(), [](BallStreamRecord& record) { record.ownerPosition = BallStreamRecord::kNobody; });
+    EXPECT_EQ(Ball().Owner().Get(), nullptr);
+    EXPECT_EQ(Ball().GetNode().Parent(), nullptr);
+    EXPECT_EQ(pitcher.attachedHand, Fielder::eAttachedHand::None);
+    EXPECT_LT(engine::Distance(Ball().GetPosition(), held), 1e-4f);
 }
 
 }  // namespace
