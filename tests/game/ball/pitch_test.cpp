@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
@@ -893,6 +894,47 @@ TEST_F(PersonBatting, AStreamedHandMovesTheHeldBallAndAStreamWithoutHolderLetsIt
     EXPECT_EQ(Ball().GetNode().Parent(), nullptr);
     EXPECT_EQ(pitcher.attachedHand, Fielder::eAttachedHand::None);
     EXPECT_LT(engine::Distance(Ball().GetPosition(), held), 1e-4f);
+}
+
+TEST(PitchRecord, IsStoredUnderItsOneLetterKeysAndReadBackWholeAndRefusesAValueOfTheWrongKind) {
+    PitchData pitch;
+    pitch.DropBall = true;
+    pitch.StartDropTime = 0.25f;
+    pitch.PitcherRightHanded = true;
+    pitch.Type = PitchSpeedType::Fast;
+    pitch.BaseAvgSpeed = 38.5f;
+    pitch.PenalizedAvgSpeed = 37.25f;
+    pitch.HUDSpeed = 91.0f;
+    pitch.Speed = 40.75f;
+    pitch.LateralAcceleration = -3.5f;
+    pitch.WobbleAmplitude = 0.02f;
+    pitch.WobbleFrequency = 1.5f;
+
+    const engine::Json stored = engine::Json::Parse(pitch.GetObjectData().Dump());
+    EXPECT_TRUE(stored["1"].AsBool());
+    EXPECT_EQ(stored["4"].AsInt(), engine::ToInt(PitchSpeedType::Fast));
+    EXPECT_EQ(stored["8"].AsFloat(), 40.75f);
+    EXPECT_EQ(stored["0"].AsFloat(), 0.02f);
+    EXPECT_EQ(stored["a"].AsFloat(), 1.5f);
+
+    const PitchData back(stored);
+    EXPECT_EQ(back.DropBall, pitch.DropBall);
+    EXPECT_EQ(back.StartDropTime, pitch.StartDropTime);
+    EXPECT_EQ(back.PitcherRightHanded, pitch.PitcherRightHanded);
+    EXPECT_EQ(back.Type, pitch.Type);
+    EXPECT_EQ(back.BaseAvgSpeed, pitch.BaseAvgSpeed);
+    EXPECT_EQ(back.PenalizedAvgSpeed, pitch.PenalizedAvgSpeed);
+    EXPECT_EQ(back.HUDSpeed, pitch.HUDSpeed);
+    EXPECT_EQ(back.Speed, pitch.Speed);
+    EXPECT_EQ(back.LateralAcceleration, pitch.LateralAcceleration);
+    EXPECT_EQ(back.WobbleAmplitude, pitch.WobbleAmplitude);
+    EXPECT_EQ(back.WobbleFrequency, pitch.WobbleFrequency);
+
+    for (const std::string_view key : {"1", "4", "8"}) {
+        engine::Json wrong = stored;
+        wrong[key] = "fast";
+        EXPECT_THROW(PitchData{wrong}, engine::JsonError) << key;
+    }
 }
 
 }  // namespace
