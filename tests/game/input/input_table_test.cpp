@@ -1,8 +1,12 @@
 #include <stdexcept>
 
+#include "engine/scene/scene.h"
+#include "game/fielding/control/stick_flick.h"
 #include "game/input/input_utils.h"
+#include "game/input/stick_gestures.h"
 #include "game/input/zones/touch_outputs.h"
 #include "game/match/input_target_base.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -178,6 +182,59 @@ TEST_F(InputTable, AButtonOfTheLatchShowsOnceAtTheNextStep) {
     latch.Update();
     EXPECT_FALSE(latch.IsButtonDown(Buttons::eButtonID::ke_Back));
     EXPECT_THROW(latch.IsButtonDown(Buttons::eButtonID::ke_None), std::out_of_range);
+}
+
+/// A flick is the stick entering a quadrant within the last moments of play; a paused match keeps it fresh.
+TEST_F(InputTable, AFlickIsRecentEntryIntoItsQuadrantInPlayTime) {
+    SimulationManager& simulation = *engine::CreateNode("Match")->AddComponent<SimulationManager>();
+    simulation.SetPause(false);
+    RunFrames(60);
+    StickFlick flick(0);
+    table.BeginFrame();
+    SetStick({-0.9f, 0.2f});
+    flick.Update();
+    EXPECT_EQ(flick.Quadrant(), eInputQuadrant::Left);
+    EXPECT_EQ(flick.StartTime(), simulation.CurrentPlayTime());
+
+    // Play time moves in sixtieths of a second.
+    RunFrames(14);
+    EXPECT_TRUE(flick.HasFlicked(0.25f, eInputQuadrant::Left));
+    EXPECT_FALSE(flick.HasFlicked(0.25f, eInputQuadrant::Right));
+    simulation.SetPause(true);
+    RunFrames(30);
+    EXPECT_TRUE(flick.HasFlicked(0.25f, eInputQuadrant::Left));
+    simulation.SetPause(false);
+    RunFrames(2);
+    EXPECT_FALSE(flick.HasFlicked(0.25f, eInputQuadrant::Left));
+
+    // Letting go forgets the flick at once; going back starts the clock again.
+    flick.SetQuadrant(eInputQuadrant::None);
+    EXPECT_EQ(flick.StartTime(), StickFlick::kInvalidTime);
+    EXPECT_FALSE(flick.HasFlicked(1000.0f, eInputQuadrant::None));
+    flick.SetQuadrant(eInputQuadrant::Left);
+    EXPECT_TRUE(flick.HasFlicked(0.25f, eInputQuadrant::Left));
+}
+
+/// A quadrant of the stick used as a button is just pressed for one step only.
+TEST_F(InputTable, AStickQuadrantIsJustPressedForOneStepAndJustReleasedWhenTheStickLeavesIt) {
+    table.BeginFrame();
+    SetStick({0.0f, 1.0f});
+    StickQuadrantButton up(0, eInputQuadrant::Up);
+    EXPECT_TRUE(up.Pressed());
+    EXPECT_TRUE(up.JustPressed());
+    up.Execute();
+    EXPECT_TRUE(up.Pressed());
+    EXPECT_FALSE(up.JustPressed());
+    EXPECT_FALSE(up.JustReleased());
+
+    Clear();
+    table.BeginFrame();
+    SetStick({0.0f, -1.0f});
+    up.Execute();
+    EXPECT_FALSE(up.Pressed());
+    EXPECT_TRUE(up.JustReleased());
+    up.Execute();
+    EXPECT_FALSE(up.JustReleased());
 }
 
 }  // namespace
