@@ -3,6 +3,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/texture.h"
+#include "game/camera/camera_helpers.h"
 #include "game/camera/effects/camera_transitions.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "support/engine_test.h"
@@ -105,6 +106,24 @@ TEST_F(CameraSplineTest, TheResetFadeKeepsItsPictureWhileTheCameraKeepsItsSize) 
     EXPECT_NE(narrower, first);
     EXPECT_EQ(narrower->Width(), _camera->PixelWidth());
     EXPECT_EQ(narrower->Height(), _camera->PixelHeight());
+}
+
+/// The clamped camera never goes behind either baseline, however high it flies.
+TEST_F(CameraSplineTest, AnInfieldCameraStaysInsideTheBaselines) {
+    struct Case {
+        Vec3 at;
+        Vec3 clamped;
+    };
+    CameraInfieldClamper& clamper = *_camera->GetNode().AddComponent<CameraInfieldClamper>();
+    for (const Case& c : {Case{{-10, 5, 3}, {-6, 5, 3}}, Case{{4, 30, -8}, {4, 30, -6}}, Case{{-7, 1, -7}, {-6, 1, -6}},
+                          Case{{-6, 2, 9}, {-6, 2, 9}}}) {
+        _camera->GetNode().SetPosition(c.at);
+        RunFrames(1);
+        EXPECT_EQ(_camera->GetNode().Position(), c.clamped);
+    }
+    clamper.OffsetFromBaseline = 0.0f;
+    RunFrames(1);
+    EXPECT_EQ(_camera->GetNode().Position(), Vec3(0, 2, 9));
 }
 
 }  // namespace
