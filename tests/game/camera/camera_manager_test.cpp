@@ -4,6 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/post_effects.h"
 #include "engine/camera/timeline_player.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
@@ -14,13 +15,16 @@
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/free_camera.h"
 #include "game/camera/main_camera.h"
+#include "game/camera/spline/camera_spline_manager.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/input/zones/input_controller.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/binary_stream.h"
+#include "probe/harness/full_match.h"
 #include "support/game/database_test.h"
+#include "support/game/scenario_test.h"
 
 namespace game {
 namespace {
@@ -416,6 +420,72 @@ TEST_F(CameraManagerTest, TurningTheFielderViewWithNoFielderChosenReturnsToTheBa
     Cameras().switchPlayerSide();
     RunFrames(1);
     EXPECT_EQ(LiveShot(), "Bat");
+}
+
+/// A reset of the play stops every camera flight and puts out the main camera's ambient occlusion.
+TEST_F(CameraManagerTest, AResetOfThePlayStopsTheCameraFlightsAndTheAmbientOcclusion) {
+    engine::Node& main = Cameras().GetMainCamera()->GetNode();
+    auto* occlusion = main.GetComponent<engine::AmbientOcclusionEffect>();
+    if (occlusion == nullptr) {
+        occlusion = main.AddComponent<engine::AmbientOcclusionEffect>();
+    }
+    occlusion->SetEnabled(true);
+    engine::InstantiateTemplate("camera/splines.json");
+    engine::Camera* flown = engine::CreateNode("Flown")->AddComponent<engine::Camera>();
+    ASSERT_TRUE(CameraSplineManager::Play(CameraSplineManager::eCameraSplineType::HRDIntro, flown));
+    RunFrames(30);
+
+    BallGameModel::Instance()->OnPlayReset.Raise(false, false);
+    EXPECT_FALSE(occlusion->IsEnabled());
+    const engine::Vec3 stoppedAt = flown->GetNode().Position();
+    RunFrames(30);
+    EXPECT_EQ(flown->GetNode().Position(), stoppedAt);
+}
+
+/// A match of one device at its first pitch, with a note of each change of view.
+class CamerasInAMatch : public ScenarioTest {
+protected:
+    CamerasInAMatch() : match(probe::EnterFullMatch(*this, {.innings = 9})) {
+        int resets = 0;
+        match.OnPlayReset.Add(&match, [&resets](bool, bool) { ++resets; });
+        RunUntil([&] { return resets > 0 && CameraManager::IsValid(); }, "a reset", 120 * probe::kFramesPerSecond);
+        match.OnPlayReset.RemoveAll(&match);
+        CameraManager::Instance()->OnCameraModeChanged.Add(&match, [this](CameraMode mode) { _modes.push_back(mode); });
+    }
+
+    static CameraManager& Cameras() { return *CameraManager::Instance(); }
+
+    BallGameModel& match;
+    std::vector<CameraMode> _modes;
+};
+
+/// The match's fielding mode picks the view: the field, the batter, or the fielder of a steal before the pitch; a
+/// pick-off leaves the view as it is, and an overthrow cuts to its own view at once.
+TEST_F(CamerasInAMatch, TheMatchsFieldingModeChoosesTheViewAndAPickOffLeavesItBe) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        bool stealing;
+        bool pickoff;
+        std::vector<CameraMode> modes;
+    };
+    for (const Case& c :
+         {Case{"fielding", true, false, false, {CameraMode::Fielding}},
+          Case{"batting", false, false, false, {CameraMode::Bat}},
+          Case{"a steal before the pitch", true, true, false, {CameraMode::CurrentFielder}},
+          Case{"a pick-off", true, false, true, {}}, Case{"the end of a pick-off", false, false, true, {}}}) {
+        SCOPED_TRACE(c.name);
+        // From a view whose changes never wait.
+        Cameras().GetMainCamera()->SetCurrentMode(CameraMode::Injury);
+        _modes.clear();
+        match.OnFieldingModeEnabled.Raise(c.enabled, CameraManager::kConfiguredDelay, false, c.stealing, c.pickoff);
+        EXPECT_EQ(_modes, c.modes);
+    }
+
+    Cameras().GetMainCamera()->SetCurrentMode(CameraMode::Fielding);
+    _modes.clear();
+    match.OnOverthrow.Raise(eThrowLocation::ke_FirstBase, engine::kZero);
+    EXPECT_EQ(_modes, std::vector{CameraMode::Overthrow});
 }
 
 }  // namespace
