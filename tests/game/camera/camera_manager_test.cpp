@@ -20,8 +20,10 @@
 #include "game/input/input_utils.h"
 #include "game/input/zones/input_controller.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/binary_stream.h"
+#include "game/running/runner.h"
 #include "probe/harness/full_match.h"
 #include "support/game/database_test.h"
 #include "support/game/scenario_test.h"
@@ -486,6 +488,29 @@ TEST_F(CamerasInAMatch, TheMatchsFieldingModeChoosesTheViewAndAPickOffLeavesItBe
     _modes.clear();
     match.OnOverthrow.Raise(eThrowLocation::ke_FirstBase, engine::kZero);
     EXPECT_EQ(_modes, std::vector{CameraMode::Overthrow});
+}
+
+/// The intro flown on splines ends on the side spline of the batter's hand, aimed at him; once that flight is over the
+/// match goes on to its first pitch.
+TEST_F(CamerasInAMatch, TheSplineIntroEndsOnTheBattersSideAndThenHandsTheMatchBack) {
+    using Kind = CameraSplineManager::eCameraSplineType;
+    RunUntil([this] { return match.CurrentBatter() != nullptr; }, "a batter");
+    IntroCutsceneCamera& intro = *Cameras().GetMainCamera()->GetComponent<IntroCutsceneCamera>();
+    const bool right = match.CurrentAtBat()->BattingRightHanded();
+    CameraSpline& side = *CameraSplineManager::Get(right ? Kind::IntroRightSide : Kind::IntroLeftSide);
+    const CameraSpline& otherSide = *CameraSplineManager::Get(right ? Kind::IntroLeftSide : Kind::IntroRightSide);
+    int starts = 0;
+    match.OnPlayStarted.Add(&match, [&starts] { ++starts; });
+
+    intro.OnSplineEnded(nullptr);
+    EXPECT_EQ(side.m_Camera.Get(), Cameras().GetCamera(CameraManager::CameraInstance::Main).Get());
+    EXPECT_EQ(side.m_FocusTransform.Get(), match.CurrentBatter()->GetFocusPoint());
+    EXPECT_EQ(otherSide.m_Camera.Get(), nullptr);
+    EXPECT_EQ(starts, 0);
+
+    RunUntil([&starts] { return starts > 0; }, "the end of the side spline", 5 * probe::kFramesPerSecond);
+    RunFrames(probe::kFramesPerSecond);
+    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace
