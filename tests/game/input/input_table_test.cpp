@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/fielding/control/stick_flick.h"
 #include "game/input/input_utils.h"
@@ -235,6 +236,28 @@ TEST_F(InputTable, AStickQuadrantIsJustPressedForOneStepAndJustReleasedWhenTheSt
     EXPECT_TRUE(up.JustReleased());
     up.Execute();
     EXPECT_FALSE(up.JustReleased());
+}
+
+/// A push of the stick runs flat across the ground as the camera sees it, and is shortened as the camera looks down.
+TEST_F(InputTable, AStickDirectionLiesFlatOnTheGroundAsTheCameraSeesIt) {
+    struct Case {
+        Vec2 stick;
+        engine::Vec3 cameraDegrees;
+        engine::Vec3 world;
+    };
+    const engine::Camera& camera = *engine::CreateNode("Camera")->AddComponent<engine::Camera>();
+    for (const Case& c : {Case{{0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},
+                          Case{{-0.5f, 0.0f}, {0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+                          Case{{0.0f, 1.0f}, {60.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.5f}},
+                          Case{{1.0f, 0.0f}, {60.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
+                          Case{{0.0f, 1.0f}, {0.0f, 90.0f, 0.0f}, {1.0f, 0.0f, 0.0f}}}) {
+        SCOPED_TRACE(testing::Message() << c.cameraDegrees.x << ", " << c.cameraDegrees.y);
+        camera.GetNode().SetEulerAngles(c.cameraDegrees);
+        const engine::Vec3 world = InputUtils::InputDirectionToWorldDirection(c.stick, camera);
+        EXPECT_NEAR(world.x, c.world.x, 1e-5f);
+        EXPECT_EQ(world.y, 0.0f);
+        EXPECT_NEAR(world.z, c.world.z, 1e-5f);
+    }
 }
 
 }  // namespace
