@@ -24,6 +24,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/binary_stream.h"
 #include "game/running/runner.h"
+#include "game/ui/screens/online/menu_remote_calls.h"
 #include "probe/harness/full_match.h"
 #include "support/game/database_test.h"
 #include "support/game/scenario_test.h"
@@ -421,6 +422,18 @@ TEST_F(CameraManagerTest, TurningTheFielderViewWithNoFielderChosenReturnsToTheBa
     ASSERT_EQ(LiveShot(), "Scoreboard");
     Cameras().switchPlayerSide();
     RunFrames(1);
+    EXPECT_EQ(LiveShot(), "Bat");
+}
+
+/// The intro that the other device asks for plays here even while this device's ball is still on its way.
+TEST_F(CameraManagerTest, TheIntroThatThePeerAsksForPlaysBeforeTheBallIsHere) {
+    ASSERT_FALSE(BallGameModel::Instance()->Vozazezi());
+    MenuRemoteCalls& calls = *engine::CreateNode("Calls")->AddComponent<MenuRemoteCalls>();
+    const std::array<engine::Argument, 2> arguments{CutsceneType::Intro, 0};
+    engine::Reflected::Of(calls).FindMethod("RPC_PlayIntroCutscene").Call(arguments);
+    EXPECT_TRUE(Cutscenes().IsPlaying());
+    Cutscenes().Stop();
+    RunFrames(3);
     EXPECT_EQ(LiveShot(), "Bat");
 }
 

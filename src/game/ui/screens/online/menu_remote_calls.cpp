@@ -74,7 +74,10 @@ void MenuRemoteCalls::RPC_PlayIntroCutscene(CutsceneType cutsceneType, int track
         return;
     }
     BallGameModel* match = BallGameModel::Instance();
-    match->Vozazezi()->Mesh()->SetActive(false);
+    // The call can come before this device's ball has been made; the intro goes on without it.
+    if (match->Vozazezi()) {
+        match->Vozazezi()->Mesh()->SetActive(false);
+    }
     TimelineCutsceneManager::Instance()->Play(cutsceneType, true,
                                               engine::Bind(match, &BallGameModel::OnIntroSplineEnded), track);
 }
