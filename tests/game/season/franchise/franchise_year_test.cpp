@@ -162,6 +162,53 @@ TEST_F(FranchiseYears, APlayerWhoseInjuryIsOverIsBackAtTheNextLookOnceAClubHasTa
     EXPECT_TRUE(club->HoldsOnRoster(reserve, size));
 }
 
+TEST_F(FranchiseYears, PlayersAreReadyToReturnOnTheDayTheirInjuryEndsAndAHealedActivePlayerIsNotedOnce) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    const int size = season.RosterSize();
+    const auto roster = Database().GetZarvoTeam(eTeam{7}, season.RosterType())->GetCompleteRosterData(size);
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto injure = [&](int id, int daysAgo, float length) {
+        season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+            id, eInjury::HamstringStrain, eBodySide::Left, eInjurySeverity::Moderate, length, day.AddDays(-daysAgo)));
+    };
+
+    ASSERT_EQ(PlayerDataManager::Instance()->CurrentInjurySource().list, season.GetInjuries());
+    ASSERT_FALSE(roster->Query.HasInjured());
+
+    // A starter who also bats against left-handers, healed long ago; a pitcher still hurt.
+    const auto batters = roster->Batters(eDatabaseLineupOrder::NL_RightHanded, false);
+    const auto twice = std::ranges::find_if(batters, [&](const ZarvoTeam::LineupEntry& entry) {
+        return roster->IsBatter(eDatabaseLineupOrder::AL_LeftHanded, entry.PlayerId);
+    });
+    ASSERT_NE(twice, batters.end());
+    const int starter = twice->PlayerId;
+    injure(starter, 10, 3.0f);
+    injure(roster->Pitchers().front().PlayerId, 1, 5.0f);
+
+    // Three minor leaguers on the disabled lists: one back today, one back tomorrow, one with no injury at all.
+    const std::vector<int>& minors = roster->Minors();
+    ASSERT_GE(minors.size(), 3u);
+    const int dueToday = minors[0];
+    const int dueTomorrow = minors[1];
+    const int neverHurt = minors[2];
+    injure(dueToday, 3, 3.0f);
+    injure(dueTomorrow, 2, 3.0f);
+    roster->DL_7Day().push_back(dueTomorrow);
+    roster->DL_10Day().push_back(neverHurt);
+    roster->DL_60Day().push_back(dueToday);
+
+    PlayerList healedInLineup;
+    for (int look = 0; look < 2; ++look) {
+        const PlayerList ready = roster->Query.GetPlayersReadyToReturn(day, healedInLineup);
+        ASSERT_EQ(ready.size(), 1u) << "look " << look;
+        EXPECT_EQ(ready.front()->Id(), dueToday);
+        ASSERT_EQ(healedInLineup.size(), 1u) << "look " << look;
+        EXPECT_EQ(healedInLineup.front()->Id(), starter);
+    }
+    EXPECT_EQ(roster->Query.GetPlayersReadyToReturn(day.AddDays(1), healedInLineup).size(), 2u);
+}
+
 TEST_F(FranchiseYears, APlayersClubAndTheListOfHisClubsPlayersFollowHisLatestMove) {
     Start(eSeasonType::Short);
     const eTeam from{6};
