@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -867,6 +868,64 @@ TEST_F(RosterRules, AManIsParkedOnceInAnAreaOffTheActiveRoster) {
     ExpectError("AddToNonActiveArea Reserves specified but using Classic rosters");
     classic->Utils.AddToNonActiveArea(*reserve, eRosterArea::Reserve);
     EXPECT_EQ(ListsOf(*classic), classicBefore);
+}
+
+TEST_F(RosterRules, PlayersBelowTheGoalAreaAreOfferedFromTheHighestAreaFirstAndAStarterAtHomeNever) {
+    constexpr auto kOrder = eDatabaseLineupOrder::NL_RightHanded;
+    const auto roster = RosterOf(eTeam::HRB);
+    const CompleteRosterQueries& query = roster->Query;
+    const auto batters = roster->Batters(kOrder, false);
+    const auto starterEntry = std::ranges::find_if(
+        batters, [](const ZarvoTeam::LineupEntry& entry) { return entry.ZarvoPosition != DesignatedHitter; });
+    ASSERT_NE(starterEntry, batters.end());
+    const PlayerPtr starter = roster::Player(starterEntry->PlayerId);
+    const eZarvoTeamPosition position = starterEntry->ZarvoPosition;
+
+    // A bench player listed at the starter's position wherever he sits.
+    const PlayerPtr benchPlayer = roster::Player(roster->Bench(true).front().PlayerId);
+    for (auto& lineup : roster->Lineups()) {
+        for (auto& entry : lineup | std::views::drop(ZarvoTeam::kRequiredFielders)) {
+            if (entry.PlayerId == benchPlayer->Id()) {
+                entry.ZarvoPosition = position;
+            }
+        }
+    }
+    const auto ids = [](const CompleteRosterQueries::Infos& found) {
+        std::vector<std::tuple<int, eRosterArea, eRosterArea>> places;
+        for (const PlayerAreas& place : found) {
+            places.emplace_back(place.Player->Id(), place.AreaOriginal, place.AreaOther);
+        }
+        return places;
+    };
+    using Places = std::vector<std::tuple<int, eRosterArea, eRosterArea>>;
+
+    const auto candidates = [&](eRosterArea goal, eZarvoTeamPosition wanted) {
+        return query.FindLowerAreaCandidatesByPosition(goal, wanted, ePositionMatchQuality::Exact);
+    };
+
+    // For a starter's place: the bench and the reserves are below it where they stand, a starter at home is not.
+    const auto forStarter = candidates(eRosterArea::Starter, position);
+    ASSERT_FALSE(forStarter.empty());
+    EXPECT_EQ(ids({forStarter.front()}), (Places{{benchPlayer->Id(), eRosterArea::Bench, eRosterArea::Bench}}));
+    EXPECT_EQ(forStarter.front().Position, benchPlayer->NaturalPosition()) << "a bench player goes by his own position";
+    for (const PlayerAreas& place : forStarter) {
+        EXPECT_NE(place.Player, starter);
+    }
+
+    // Once moved up from the bench, the starter is offered first, at the position he plays.
+    roster->OriginalRosterArea().Set(*starter, eRosterArea::Bench);
+    const auto moved = candidates(eRosterArea::Starter, position);
+    ASSERT_EQ(moved.size(), forStarter.size() + 1);
+    EXPECT_EQ(ids({moved.front()}), (Places{{starter->Id(), eRosterArea::Bench, eRosterArea::Starter}}));
+    EXPECT_EQ(moved.front().Position, position);
+
+    // For a reserve's place only those below the reserves count, however low they came from.
+    roster->OriginalRosterArea().Set(*benchPlayer, eRosterArea::Minors);
+    const PlayerPtr reserve = roster->ReserveBatters().front();
+    EXPECT_EQ(ids(candidates(eRosterArea::Reserve, reserve->NaturalPosition())), Places{});
+    roster->OriginalRosterArea().Set(*reserve, eRosterArea::Minors);
+    EXPECT_EQ(ids(candidates(eRosterArea::Reserve, reserve->NaturalPosition())),
+              (Places{{reserve->Id(), eRosterArea::Minors, eRosterArea::Reserve}}));
 }
 
 // A starter whose bench holds one healthy man, of whatever position, gives that man his place.
