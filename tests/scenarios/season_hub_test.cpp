@@ -591,6 +591,69 @@ TEST_F(SeasonHub, TheBasesOfAMatchLeftUnfinishedStandOutOnTheNextGamesTile) {
     }
 }
 
+// The tile of a match left unfinished sums it up: the inning and its half, the outs, the runners, the pitcher of the
+// side in the field, the batter due up and the score, away first.
+TEST_F(SeasonHub, TheTileOfAMatchLeftUnfinishedNamesItsInningPlayersAtThePlateAndScore) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+
+    const std::vector<int> homeIds = PlayerDataManager::Instance()->GetPlayerIdsByTeam(eTeam{5});
+    const std::vector<int> awayIds = PlayerDataManager::Instance()->GetPlayerIdsByTeam(eTeam{1});
+    ASSERT_GE(homeIds.size(), 2u);
+    ASSERT_GE(awayIds.size(), 4u);
+    const auto initialAndLastName = [](int id) {
+        const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+        return engine::Characters(player->FirstName(), 0, 1) + " " + player->LastName();
+    };
+
+    // The top of the third, one out, runners on first and third; the home side has changed pitchers once.
+    GameInProgress unfinished;
+    unfinished.InningInfo.CurrentInning = 2;
+    unfinished.InningInfo.CurrentInningSide = eInningSide::Top;
+    unfinished.InningInfo.Outs = 1;
+    unfinished.InningInfo.RunnersOnBase.emplace_back(-1, eBaseType::ke_FirstBase, -1);
+    unfinished.InningInfo.RunnersOnBase.emplace_back(-1, eBaseType::ke_ThirdBase, -1);
+    for (const int id : {homeIds[0], homeIds[1]}) {
+        unfinished.HomeTeamInfo.UsedPitchers.emplace_back().Id = id;
+    }
+    unfinished.AwayTeamInfo.BatterIndex = 3;
+    unfinished.AwayTeamInfo.BattingLineup[3].PlayerId = awayIds[3];
+    unfinished.AwayTeamInfo.TeamScoreData = std::make_shared<GameInProgressTeamData::ScoreData>();
+    unfinished.AwayTeamInfo.TeamScoreData->TotalRuns = 2;
+    unfinished.HomeTeamInfo.TeamScoreData = std::make_shared<GameInProgressTeamData::ScoreData>();
+    unfinished.HomeTeamInfo.TeamScoreData->TotalRuns = 1;
+
+    engine::Node* found = engine::FindNode("Franchise/Main/Next/Faces/TwoLogo")->Find("Saved");
+    ASSERT_NE(found, nullptr);
+    engine::Node& saved = *found;
+    saved.GetComponent<InprogressGameStatusVariables>()->Init(unfinished);
+    const auto text = [&saved](const char* name) { return saved.Find(name)->GetComponent<engine::Label>()->Text(); };
+    EXPECT_EQ(text("Inning"), "3" + GameInProgress::GetInningSuffix(3));
+    EXPECT_EQ(text("Outs"), GameInProgress::GetOutsText(1));
+    EXPECT_EQ(saved.Find("Side")->GetComponent<engine::Sprite>()->Flip(), engine::SpriteFlip::Vertical);
+    EXPECT_EQ(text("Pitcher"), initialAndLastName(homeIds[1]));
+    EXPECT_EQ(text("Batter"), initialAndLastName(awayIds[3]));
+    EXPECT_EQ(text("Score"), "2-1");
+    const auto onBase = [&saved](const char* base) { return saved.Find(base)->IsActive(); };
+    EXPECT_TRUE(onBase("Bases/First"));
+    EXPECT_FALSE(onBase("Bases/Second"));
+    EXPECT_TRUE(onBase("Bases/Third"));
+
+    // In the bottom half the sides change over and the triangle points the other way.
+    unfinished.InningInfo.CurrentInningSide = eInningSide::Bottom;
+    unfinished.HomeTeamInfo.BatterIndex = 0;
+    unfinished.HomeTeamInfo.BattingLineup[0].PlayerId = homeIds[0];
+    unfinished.AwayTeamInfo.UsedPitchers.emplace_back().Id = awayIds[0];
+    unfinished.InningInfo.RunnersOnBase.clear();
+    saved.GetComponent<InprogressGameStatusVariables>()->Init(unfinished);
+    EXPECT_EQ(saved.Find("Side")->GetComponent<engine::Sprite>()->Flip(), engine::SpriteFlip::None);
+    EXPECT_EQ(text("Pitcher"), initialAndLastName(awayIds[0]));
+    EXPECT_EQ(text("Batter"), initialAndLastName(homeIds[0]));
+    EXPECT_FALSE(onBase("Bases/First"));
+    EXPECT_FALSE(onBase("Bases/Third"));
+}
+
 TEST_F(SeasonHub, ANewFranchiseLeavesNoMatchOfTheOldOneToContinueAfterARestart) {
     probe::BootToMainMenu(*this);
     Franchise& old = TheFranchise();
