@@ -558,6 +558,55 @@ TEST_F(RosterEditors, EachListOfTheSwapPlayersEditorKeepsTheTitlesOfTheRowLastHi
     EXPECT_EQ(showsPitcherTitles(script.RightHeader()), leftBehindIsPitcher);
 }
 
+// The triggers step the club of the side that holds the highlight; back first calls off a pick, and only a second
+// back leaves the editor.
+TEST_F(RosterEditors, TheSwapPlayersTriggersStepTheHighlightedSideAndBackCallsOffAPickBeforeLeaving) {
+    probe::BootToMainMenu(*this);
+    ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+    const ManageRostersHubSwapPlayersComponent& component = *view.SwapComponent();
+    const auto settle = [&] {
+        RunUntil([&view] { return view.IsDataLoaded(); }, "the club's roster");
+        RunSeconds(1.0f);
+    };
+    struct Step {
+        const char* name;
+        bool fromRight;  // the highlight is moved into the right list first
+        Key trigger;
+        int direction;
+    };
+    const Step steps[] = {
+        {"the right trigger with the highlight on the left", false, Key::T, 1},
+        {"the left trigger with the highlight on the left", false, Key::R, -1},
+        {"the left trigger with the highlight on the right", true, Key::R, -1},
+        {"the right trigger with the highlight on the right", true, Key::T, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Press(step.fromRight ? Key::Right : Key::Left);
+        ASSERT_EQ(view.IsRightTeamHighlighted(), step.fromRight);
+        const eTeam left = component.LeftTeam();
+        const eTeam right = component.RightTeam();
+        Press(step.trigger);
+        settle();
+        const eTeam stepped = step.fromRight ? RosterEditorClubs::Step(right, step.direction, left)
+                                             : RosterEditorClubs::Step(left, step.direction, right);
+        EXPECT_EQ(component.LeftTeam(), step.fromRight ? left : stepped);
+        EXPECT_EQ(component.RightTeam(), step.fromRight ? stepped : right);
+    }
+
+    Press(Key::Enter);
+    ASSERT_NE(view.UIView()->SelectedRow(), nullptr) << "the highlighted player is picked";
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    EXPECT_EQ(view.UIView()->SelectedRow(), nullptr);
+    EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), eManageGlobalRostersHubSwapPlayersContext);
+    EXPECT_FALSE(App::M().Popup().open());
+
+    // Nothing was exchanged: the second back leaves without a question.
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+}
+
 TEST_F(RosterEditors, AMatchSavedBeforeOneOfItsBattersIsExchangedGoesOnWithHimAndHisFigures) {
     // An exhibition, saved and left between pitches.
     probe::BootToMainMenu(*this);
