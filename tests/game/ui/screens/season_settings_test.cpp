@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/data/enum.h"
+#include "engine/core/text/text_format.h"
+#include "engine/ui/text/text_table.h"
+#include "game/boot/records/global_data.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/season_enums.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/season.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/screens/options/injuries_model.h"
+#include "game/ui/screens/options/season_type_model.h"
+#include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/options/trades_model.h"
+#include "game/ui/screens/season_transition/season_settings_popups.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+class SeasonSettings : public FranchiseTest {
+protected:
+    SeasonSettings() {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short,
+                                     .team = eTeam{3},
+                                     .injuries = eInjurySetting::Medium,
+                                     .trades = eTradesSetting::Unrestricted},
+                                    FranchiseYear::eSaving::Never),
+            "the first day");
+        GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    }
+
+    static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
+
+    /// A player hurt before the popup is confirmed, on the injury list and among the newly injured.
+    static int HurtSomebody() {
+        Season& season = TheSeason();
+        const int id = FirstPlayerOfTheUsersClub();
+        season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(id, eInjury::HamstringStrain, eBodySide::Left,
+                                                                          eInjurySeverity::Moderate, 10.0f,
+                                                                          season.NextGame()->Date()));
+        season.GetNewlyInjuredList()[id] = false;
+        return id;
+    }
+
+    static int FirstPlayerOfTheUsersClub() {
+        const Season& season = TheSeason();
+        return Database()
+            .GetZarvoTeam(season.ChosenUserTeam(), season.RosterType())
+            ->GetCompleteRosterData(kFullRosterSize)
+            ->Pitchers()
+            .front()
+            .PlayerId;
+    }
+};
+
+// Closing the settings of a new season writes its injuries and trades into the franchise; injuries turned off take
+// every injury off with them, while any other choice leaves the hurt players hurt.
+TEST_F(SeasonSettings, InjuriesTurnedOffClearEveryInjuryOfTheFranchiseAndOtherChoicesKeepThem) {
+    struct Case {
+        eInjurySetting injuries;
+        eTradesSetting trades;
+        bool injuryKept;
+    };
+    const Case cases[] = {
+        {eInjurySetting::Off, eTradesSetting::Strict, false},
+        {eInjurySetting::Minor, eTradesSetting::Limited, true},
+        {eInjurySetting::Severe, eTradesSetting::Unrestricted, true},
+    };
+    SettingsModels& settings = App::M().Settings();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(engine::EnumName(test.injuries));
+        const int hurt = HurtSomebody();
+        settings.Injuries().SetValue(test.injuries);
+        settings.Trades().SetValue(test.trades);
+
+        NewSeasonSettingsVariables::SaveSteppers();
+
+        EXPECT_EQ(TheSeason().InjurySetting(), test.injuries);
+        EXPECT_EQ(TheSeason().TradesSetting(), test.trades);
+        EXPECT_EQ(TheSeason().PlayerInjuries()->GetInjury(hurt) != nullptr, test.injuryKept);
+        EXPECT_EQ(TheSeason().GetNewlyInjuredList().contains(hurt), test.injuryKept);
+    }
+}
+
+// The length of a new franchise's seasons is offered as 162, 81 and 52 games, each with the sentence that tells it,
+// and a fresh choice is a full season.
+TEST_F(SeasonSettings, TheSeasonLengthStepperOffersAFullAHalfAndAShortSeason) {
+    SeasonTypeModel fresh;
+    EXPECT_EQ(fresh.GetValue(), eSeasonType::Full);
+    const std::vector<CommonButtonData> choices = SeasonTypeModel().GetCommonDataArray();
+    const std::pair<eSeasonType, int> expected[] = {
+        {eSeasonType::Full, 162}, {eSeasonType::Half, 81}, {eSeasonType::Short, 52}};
+    ASSERT_EQ(choices.size(), std::size(expected));
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        const auto [type, games] = expected[index];
+        EXPECT_EQ(choices[index].Uid, engine::ToInt(type));
+        EXPECT_EQ(choices[index].Label, engine::FormatText(engine::Localize("Games"), games));
+        EXPECT_EQ(choices[index].Description,
+                  engine::Localize("SeasonLengthSettingDescription" + std::to_string(games)));
+        EXPECT_FALSE(choices[index].Description.empty());
+    }
+}
+
+}  // namespace
+}  // namespace game
