@@ -285,6 +285,27 @@ TEST_F(PostseasonBracket, BeforeAnyGameShowsTheSeedsWithoutScoresAndSimulatesToT
     EXPECT_FALSE(App::M().Popup().open());
 }
 
+// Cancelling the question whether to simulate plays nothing, and the key asks again afterwards.
+TEST_F(PostseasonBracket, NoToTheSimulateQuestionPlaysNothingAndTheKeyAsksAgain) {
+    Postseason& postseason = StartPostseason(eTeam::SOL);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonBracketsContext);
+    const eTeam club = postseason.ChosenUserTeam();
+    const int gamesBefore = postseason.GetTotalGamesPlayed(club);
+
+    Press(engine::PadButton::West);
+    RunUntil([] { return App::M().Popup().open(); }, 10 * 60, "the question whether to simulate");
+    RunFor(30);
+    Press(engine::PadButton::East);
+    RunUntil([] { return !App::M().Popup().open(); }, 10 * 60, "the question closed");
+    RunFor(30);
+    EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning());
+    EXPECT_EQ(postseason.GetTotalGamesPlayed(club), gamesBefore);
+    EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), eStandAlonePostSeasonBracketsContext);
+
+    SimulateOneGame();
+    EXPECT_EQ(postseason.GetTotalGamesPlayed(club), gamesBefore + 1);
+}
+
 TEST_F(PostseasonBracket, AWipeThatClearsOnTheBracketKeepsTheParkBehindIt) {
     // The backdrop is a park behind the menus; without it they stand on bare navy.
     const auto backdropShown = [] {
