@@ -70,15 +70,18 @@ struct LateInning {
     bool sendsPinchHitter;
 };
 
-class PinchHitting : public ScenarioTest, public testing::WithParamInterface<LateInning> {
+/// A nine-inning match between two computers, stopped at its first play.
+class AtTheFirstPlay : public ScenarioTest {
 protected:
-    PinchHitting() : _match(*this, {.innings = 9}) {
+    AtTheFirstPlay() : _match(*this, {.innings = 9}) {
         _match.Start();
         RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
     }
 
     probe::BareMatch _match;
 };
+
+class PinchHitting : public AtTheFirstPlay, public testing::WithParamInterface<LateInning> {};
 
 // The leadoff man of the first play, alone on the field: a home run from him brings his side one run nearer.
 TEST_P(PinchHitting, ABatterIsReplacedOnlyInTheLastInningWhenAHomeRunWouldBringHisSideWithinARun) {
@@ -107,15 +110,7 @@ struct LateLead {
     bool isSave;
 };
 
-class SaveSituation : public ScenarioTest, public testing::WithParamInterface<LateLead> {
-protected:
-    SaveSituation() : _match(*this, {.innings = 9}) {
-        _match.Start();
-        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
-    }
-
-    probe::BareMatch _match;
-};
+class SaveSituation : public AtTheFirstPlay, public testing::WithParamInterface<LateLead> {};
 
 // A lead of three or fewer with nobody out is one; later only while the men on base and the batter could tie it.
 TEST_P(SaveSituation, IsALeadThatTheBatterAndTheMenOnBaseCouldTie) {
@@ -144,15 +139,7 @@ struct TiredStarter {
     bool comesOut;
 };
 
-class PitchingChange : public ScenarioTest, public testing::WithParamInterface<TiredStarter> {
-protected:
-    PitchingChange() : _match(*this, {.innings = 9}) {
-        _match.Start();
-        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
-    }
-
-    probe::BareMatch _match;
-};
+class PitchingChange : public AtTheFirstPlay, public testing::WithParamInterface<TiredStarter> {};
 
 // With no stamina left the rule would always take him out; a no-hitter with a lead, or a shutout in the ninth, keeps
 // him in, and so does a plate appearance that has begun.
@@ -182,15 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, PitchingChange,
                                          TiredStarter{"ABallInTheCount", 2, 0, 1, 1, false}),
                          [](const testing::TestParamInfo<TiredStarter>& info) { return std::string(info.param.name); });
 
-class PinchHitterChoice : public ScenarioTest {
-protected:
-    PinchHitterChoice() : _match(*this, {.innings = 9}) {
-        _match.Start();
-        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
-    }
-
-    probe::BareMatch _match;
-};
+class PinchHitterChoice : public AtTheFirstPlay {};
 
 // The best man on the bench goes up only when he beats the batter by the tuned margin; a forced change sends him
 // whatever the margin.
@@ -220,15 +199,7 @@ TEST_F(PinchHitterChoice, TheBestManOnTheBenchIsSentOnlyWhenHeBeatsTheBatterByTh
     tuning.SetPinchHitterMinAggregateImprovement(tunedMargin);
 }
 
-class InjuryReplacement : public ScenarioTest {
-protected:
-    InjuryReplacement() : _match(*this, {.innings = 9}) {
-        _match.Start();
-        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
-    }
-
-    probe::BareMatch _match;
-};
+class InjuryReplacement : public AtTheFirstPlay {};
 
 // An injury from an earlier day is dealt with at once: the bench's catcher goes behind the plate, and the slot is free
 // for the next man while it still remembers who was in it.
