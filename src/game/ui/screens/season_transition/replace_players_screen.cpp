@@ -401,9 +401,11 @@ std::vector<std::shared_ptr<RostersPlayerData>> ReplacePlayersPrefabVariables::G
         row->PlayerName = InitialAndLastName(*player);
         row->ShowPForPitcher = true;
         row->PitcherRotation = -1;
-        sorted.emplace_back(engine::ToUpper(player->LastName() + ", " + first), std::move(row));
+        sorted.emplace_back(player->LastName() + ", " + first, std::move(row));
     }
-    std::ranges::stable_sort(sorted, {}, &std::pair<std::string, std::shared_ptr<RostersPlayerData>>::first);
+    // As a dictionary orders them: "Núñez" stands beside "Nunez", not after "Zapata".
+    std::ranges::stable_sort(sorted, engine::TextLess(),
+                             &std::pair<std::string, std::shared_ptr<RostersPlayerData>>::first);
     std::vector<std::shared_ptr<RostersPlayerData>> list;
     for (auto& [key, row] : sorted) {
         list.push_back(std::move(row));
