@@ -27,6 +27,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
@@ -401,6 +402,43 @@ TEST_F(FranchiseTrades, OnTheSigningScreenAClickOnARowAsksForHimAndTheAnswersCli
     WaitFor("popup", "", 300);
     RunSeconds(1.0f);
     EXPECT_EQ(std::ranges::count(reserves(), kept), 1);
+}
+
+// Each side's button of the signing screen shows its card of ratings and statistics and hides it again; the key turns
+// the highlighted side's card between the two once for each press, however long it is held.
+TEST_F(FranchiseTrades, OnTheSigningScreenEachSidesButtonShowsAndHidesItsCardAndTheKeyTurnsItOncePerPress) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    probe::JumpToScreen(*this, eGameFlowContext::eReplacePlayersContext);
+    const auto screen = [] { return engine::FindComponent<ReplacePlayersPrefabVariables>(); };
+    RunUntil([&screen] { return screen() != nullptr; }, "the signing screen");
+    RunSeconds(1.0f);
+    using Side = ReplacePlayersPrefabVariables::eActiveSide;
+    ASSERT_EQ(screen()->HighlightedSide(), Side::Left);
+    const auto card = [&screen](std::string_view name) { return screen()->GetNode().FindDescendant(name); };
+
+    for (const auto& [button, name] :
+         {std::pair{"OpenAttributesPanelLeft", "LeftDetails"}, std::pair{"OpenAttributesPanelRight", "RightDetails"}}) {
+        ASSERT_NE(card(name), nullptr) << name;
+        EXPECT_FALSE(card(name)->IsActive()) << name;
+        for (const bool shown : {true, false, true}) {
+            ASSERT_EQ(engine::CallByName(screen()->GetNode(), button), 1) << button;
+            RunFrames(2);
+            EXPECT_EQ(card(name)->IsActive(), shown) << button;
+        }
+    }
+
+    const auto* details = card("LeftDetails")->GetComponentInChildren<AttributesAndStatsPanelSegmentView>();
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(details->AttributesActive());
+    for (const bool ratings : {false, true}) {
+        Hold(engine::Key::Z, true);
+        RunSeconds(0.5f);
+        Hold(engine::Key::Z, false);
+        RunFrames(3);
+        EXPECT_EQ(details->AttributesActive(), ratings);
+        EXPECT_TRUE(card("LeftDetails")->IsActive());
+    }
 }
 
 // The view's animations switch the screen's input by name: off, the rows take no click and BACK does not close it; on

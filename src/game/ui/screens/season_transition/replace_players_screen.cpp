@@ -810,12 +810,20 @@ void ReplacePlayersPrefabVariables::OnAddPlayerClicked() {
     View->OnAddPlayer(players[_highlightedRowIndex]->PlayerId, _activePage);
 }
 
+void ReplacePlayersPrefabVariables::ShowOrHideDetails(SideVariables& side) const {
+    if (!side._attributesAnchor) {
+        return;
+    }
+    // A side without players has nobody to show.
+    side._attributesAnchor->SetActive(!side._attributesAnchor->IsActive() && !side._players.empty());
+}
+
 void ReplacePlayersPrefabVariables::OpenAttributesPanelLeft() {
-    ToggleDetails(_leftSideVariables);
+    ShowOrHideDetails(_leftSideVariables);
 }
 
 void ReplacePlayersPrefabVariables::OpenAttributesPanelRight() {
-    ToggleDetails(_rightSideVariables);
+    ShowOrHideDetails(_rightSideVariables);
 }
 
 bool ReplacePlayersPrefabVariables::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {

@@ -212,7 +212,10 @@ private:
     void UpdateControllerInput();
     /// The side and row on which the primary device's selection rests, with that row's player in the side's panels.
     void TrackHighlight();
+    /// The key: shows a hidden card, and turns a shown one between ratings and statistics.
     void ToggleDetails(SideVariables& side) const;
+    /// A side's button: shows its card when hidden, hides it when shown.
+    void ShowOrHideDetails(SideVariables& side) const;
     void HandlePageStepperChanged(int value);
     void HandleTeamPositionStepperChanged(int value);
     void OnPopupCurrentViewChanged(PopupUIView* view);
