@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,8 +18,12 @@
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
+#include "game/data/players/zarvo_player_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
@@ -31,6 +36,7 @@
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
+#include "game/ui/screens/season_hub/leaders/team_position_model.h"
 #include "game/ui/screens/season_transition/replace_players_screen.h"
 #include "game/ui/screens/trades/trade_players_prefab_variables.h"
 #include "probe/harness/season_run.h"
@@ -402,6 +408,83 @@ TEST_F(FranchiseTrades, OnTheSigningScreenAClickOnARowAsksForHimAndTheAnswersCli
     WaitFor("popup", "", 300);
     RunSeconds(1.0f);
     EXPECT_EQ(std::ranges::count(reserves(), kept), 1);
+}
+
+// The signing list holds the men of the position step: the pitchers' step all pitchers, a fielder's step those who
+// play there by nature or as a second position, the designated hitter's only those who are one by nature. A hurt man
+// is on neither list.
+TEST_F(FranchiseTrades, TheSigningListsHoldTheMenOfThePositionStepAndNoneWhoIsHurt) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::vector<int> pool;
+    for (const auto& player : SimulationDataManager::Instance()->PlayerList()->GetRawList()) {
+        if (players.GetPlayerData(player->Id()) != nullptr) {
+            pool.push_back(player->Id());
+        }
+    }
+    const auto find = [&](const std::function<bool(const PlayerData&)>& is) {
+        const auto found = std::ranges::find_if(pool, [&](int id) { return is(*players.GetPlayerData(id)); });
+        return found != pool.end() ? *found : -1;
+    };
+    const auto natural = [](eZarvoTeamPosition position) {
+        return [position](const PlayerData& player) { return player.NaturalPosition() == position; };
+    };
+    const int starter = find(natural(eZarvoTeamPosition::StartingPitcher));
+    const int reliever = find(natural(eZarvoTeamPosition::ReliefPitcher));
+    const auto secondly = [](const PlayerData& player, eDefensePosition place) {
+        return player.PositionHistoryData() && player.PositionHistoryData()->IsSecondaryPosition(place);
+    };
+    const int catcher = find([&](const PlayerData& player) {
+        return natural(eZarvoTeamPosition::Catcher)(player) && !secondly(player, eDefensePosition::ke_FirstBase);
+    });
+    const int sometimesFirstBaseman = find([&](const PlayerData& player) {
+        return !ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition()) &&
+               player.NaturalPosition() != eZarvoTeamPosition::FirstBase &&
+               player.NaturalPosition() != eZarvoTeamPosition::Catcher &&
+               secondly(player, eDefensePosition::ke_FirstBase) && !secondly(player, eDefensePosition::ke_Catcher);
+    });
+    for (const int id : {starter, reliever, catcher, sometimesFirstBaseman}) {
+        ASSERT_NE(id, -1) << "the database lacks a man of one kind";
+    }
+
+    const auto rowsOf = [&](eTeamPosition step) {
+        App::M().TeamPosition().SetValue(step);
+        return ReplacePlayersPrefabVariables::GeneratePlayerList(pool, false);
+    };
+    const auto listed = [&](eTeamPosition step, int id) {
+        return std::ranges::any_of(rowsOf(step), [id](const auto& row) { return row->PlayerId == id; });
+    };
+    using enum eTeamPosition;
+    const struct {
+        eTeamPosition step;
+        int player;
+        bool expected;
+    } cases[] = {
+        {StartingPitcher, starter, true},         {StartingPitcher, reliever, true},
+        {StartingPitcher, catcher, false},        {Catcher, catcher, true},
+        {Catcher, sometimesFirstBaseman, false},  {Catcher, starter, false},
+        {FirstBase, sometimesFirstBaseman, true}, {FirstBase, catcher, false},
+    };
+    for (const auto& [step, player, expected] : cases) {
+        EXPECT_EQ(listed(step, player), expected) << engine::EnumName(step) << " " << player;
+    }
+    // These steps have no fielding place of their own: nobody is on them for a second position.
+    for (const eTeamPosition step : {DesignatedHitter, OutFielder}) {
+        const auto wanted = App::M().TeamPosition().Data().TeamPositionLookup.at(step);
+        for (const auto& row : rowsOf(step)) {
+            EXPECT_EQ(players.GetPlayerData(row->PlayerId)->NaturalPosition(), wanted) << engine::EnumName(step);
+        }
+    }
+
+    const auto next = franchise.CurrentSeason()->NextGame();
+    ASSERT_NE(next, nullptr);
+    franchise.CurrentSeason()->PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        reliever, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Severe, 60, next->Date().AddDays(-1)));
+    EXPECT_FALSE(listed(StartingPitcher, reliever));
+    const auto all = ReplacePlayersPrefabVariables::GeneratePlayerList(pool, true);
+    EXPECT_TRUE(std::ranges::none_of(all, [reliever](const auto& row) { return row->PlayerId == reliever; }));
+    EXPECT_TRUE(std::ranges::any_of(all, [starter](const auto& row) { return row->PlayerId == starter; }));
 }
 
 // Each side's button of the signing screen shows its card of ratings and statistics and hides it again; the key turns
