@@ -487,6 +487,37 @@ TEST_F(FranchiseTrades, TheSigningListsHoldTheMenOfThePositionStepAndNoneWhoIsHu
     EXPECT_TRUE(std::ranges::any_of(all, [starter](const auto& row) { return row->PlayerId == starter; }));
 }
 
+// A club that holds as many men as it may asks for nobody on the signing screen; one man fewer and it may ask again.
+TEST_F(FranchiseTrades, AFullClubAsksForNobodyOnTheSigningScreen) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    const auto club =
+        SimulationDataManager::Instance()->GetZarvoTeam(franchise.UserTeam(), MainUser().Options()->RosterType());
+    // Men of the other pool, so that the free agents' list keeps its rows.
+    const std::vector<int> extras = franchise.AlumniPlayers();
+    for (std::size_t next = 0; !ReplacePlayersPrefabVariables::IsTeamFull(franchise.UserTeam()); ++next) {
+        ASSERT_LT(next, extras.size());
+        club->ReservePlayers().push_back(extras[next]);
+    }
+    probe::JumpToScreen(*this, eGameFlowContext::eReplacePlayersContext);
+    const auto screen = [] { return engine::FindComponent<ReplacePlayersPrefabVariables>(); };
+    RunUntil([&screen] { return screen() != nullptr; }, "the signing screen");
+    RunSeconds(1.0f);
+    using Side = ReplacePlayersPrefabVariables::eActiveSide;
+    Press(PadButton::Right);
+    RunFrames(3);
+    ASSERT_EQ(screen()->HighlightedSide(), Side::Right);
+
+    Press(PadButton::South);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open()) << "a full club asked for a man";
+
+    club->ReservePlayers().pop_back();
+    ASSERT_FALSE(ReplacePlayersPrefabVariables::IsTeamFull(franchise.UserTeam()));
+    Press(PadButton::South);
+    WaitFor("popup", "ConfirmAddPlayer", 300);
+}
+
 // Each side's button of the signing screen shows its card of ratings and statistics and hides it again; the key turns
 // the highlighted side's card between the two once for each press, however long it is held.
 TEST_F(FranchiseTrades, OnTheSigningScreenEachSidesButtonShowsAndHidesItsCardAndTheKeyTurnsItOncePerPress) {
