@@ -22,6 +22,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/game_utils.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/portrait_paths.h"
 #include "game/data/simulation_data_manager.h"
@@ -44,6 +45,7 @@
 #include "game/season/season_summary.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
@@ -61,6 +63,7 @@
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
+#include "game/ui/screens/season_transition/retirees_replaced_popup_ui_view.h"
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/screens/tutorials/onboarding_popups.h"
 #include "game/ui/widgets/navbar_manager.h"
@@ -918,6 +921,70 @@ TEST_F(WinterPages, AClickOnAColumnsTitleSortsByItAndAgainReversesTheBattersButN
     RunFor(4);
     EXPECT_EQ(freeAgents.SortColumn(), sorted);
     EXPECT_FALSE(freeAgents.UseDefaultSortOrder());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The notice of the user club's retirees names the first three, each with the man who took his place, and counts the
+// others; lines without a retiree are empty and hidden. Select closes it once, however often it is pressed.
+TEST_F(FranchiseThroughTheHub, TheRetireesNoticeNamesThreeCountsTheRestAndClosesOnce) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    const auto club =
+        SimulationDataManager::Instance()->GetZarvoTeam(franchise.UserTeam(), franchise.CurrentSeason()->RosterType());
+    const std::vector<int> reserves = club->ReservePlayers();
+    constexpr int kMostRetirees = 6;
+    ASSERT_GE(reserves.size(), 2u * kMostRetirees);
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+
+    for (const int retirees : {1, 3, 4, kMostRetirees}) {
+        franchise.ClearNewlyRetiredList();
+        for (int i = 0; i < retirees; ++i) {
+            franchise.GetNewlyRetiredList()[reserves[2 * i]] = reserves[2 * i + 1];
+        }
+        auto* popup = dynamic_cast<RetireesReplacedPopupUIView*>(
+            App::V().Popup().Instantiate(UIElementID::Popup::eID::RetireesReplaced));
+        ASSERT_NE(popup, nullptr);
+        int closings = 0;
+        popup->OnAnimationFinished.Add(popup, [&closings](RetireesReplacedPopupUIView::eAnimationList clip) {
+            closings += static_cast<int>(clip == RetireesReplacedPopupUIView::eAnimationList::Outro);
+        });
+        popup->GetNode().SetActive(true);
+        popup->Init();
+        popup->SetControllerIndex(App::M().Device().Primary());
+        RunFrames(30);
+
+        for (int line = 0; line < RetireesReplacedPopupUIView::kShownRetirees; ++line) {
+            const auto* label =
+                popup->GetNode().FindDescendant(fmt::format("Retiree{}", line + 1))->GetComponent<engine::Label>();
+            if (line < retirees) {
+                EXPECT_TRUE(label->GetNode().IsActive()) << retirees << " " << line;
+                EXPECT_EQ(label->Text(),
+                          RetireesReplacedPopupUIView::RetireeLine(*players.GetPlayerData(reserves[2 * line]),
+                                                                   *players.GetPlayerData(reserves[2 * line + 1])));
+            } else {
+                EXPECT_FALSE(label->GetNode().IsActive()) << retirees << " " << line;
+                EXPECT_EQ(label->Text(), "") << retirees << " " << line;
+            }
+        }
+        const std::string others =
+            retirees == 4  ? engine::Localize("InjuryReturningOther")
+            : retirees > 4 ? fmt::format(fmt::runtime(engine::Localize("InjuryReturningOthers")), retirees - 3)
+                           : std::string();
+        EXPECT_EQ(popup->GetNode().FindDescendant("Others")->GetComponent<engine::Label>()->Text(), others);
+
+        Press(engine::PadButton::South);
+        RunFrames(1);
+        Press(engine::PadButton::South);
+        RunFrames(120);
+        EXPECT_EQ(closings, 1) << retirees;
+        EXPECT_FALSE(App::M().Popup().open()) << retirees;
+    }
+    EXPECT_EQ(franchise.GetNewlyRetiredList().size(), static_cast<std::size_t>(kMostRetirees))
+        << "the notice reads the record and leaves it";
 }
 
 }  // namespace
