@@ -25,6 +25,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/portrait_paths.h"
+#include "game/data/season_enums.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/teams/team_colors.h"
@@ -43,6 +44,7 @@
 #include "game/season/postseason/postseason_series.h"
 #include "game/season/season.h"
 #include "game/season/season_summary.h"
+#include "game/season/standings/win_loss_record.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -985,6 +987,57 @@ TEST_F(FranchiseThroughTheHub, TheRetireesNoticeNamesThreeCountsTheRestAndCloses
     }
     EXPECT_EQ(franchise.GetNewlyRetiredList().size(), static_cast<std::size_t>(kMostRetirees))
         << "the notice reads the record and leaves it";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A summary shown in a franchise's first season counts that season alone: the title names it, its card shows its
+// record, the nine seasons to come show the question mark, and the grade is that season's, not a tenth of it.
+TEST_F(FranchiseThroughTheHub, TheSummaryOfAFirstSeasonGradesItAloneAndMarksTheSeasonsToCome) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    ASSERT_EQ(franchise.CurrentSeason()->CurrentYear(), Franchise::kCurrentYear);
+    const int length = SeasonTypeExt::GetLength(franchise.CurrentSeason()->SeasonType(), false);
+    WinLossRecord record;
+    record.SetWins(length);
+    franchise.SeasonSummaries()->SetData(0, franchise.UserTeam(), record, {}, nullptr, eTeam::None, {});
+    const std::string grade = FranchiseOverPopupUIView::FranchiseGrade(franchise);
+    ASSERT_NE(grade, "F") << "a season of only wins earns a grade";
+
+    auto* popup =
+        dynamic_cast<FranchiseOverPopupUIView*>(App::V().Popup().Instantiate(UIElementID::Popup::eID::FranchiseOver));
+    ASSERT_NE(popup, nullptr);
+    popup->GetNode().SetActive(true);
+    popup->Init({});
+    RunFrames(30);
+    const auto text = [popup](std::string_view path) {
+        return popup->GetNode().FindDescendant(path)->GetComponent<engine::Label>()->Text();
+    };
+    EXPECT_EQ(text("Grade"), grade);
+    EXPECT_EQ(popup->GetNode().FindDescendant("Title")->GetComponent<engine::Label>()->Text(),
+              fmt::format(fmt::runtime(engine::Localize("FranchiseOverTitle")), 1));
+    ASSERT_EQ(popup->SeasonCardCount(), Franchise::kMaxNumSeasons);
+
+    std::vector<const engine::Node*> cards;
+    const engine::Node* parent = popup->GetNode().FindDescendant("SeasonCard")->Parent();
+    for (int child = 0; child < parent->ChildCount(); ++child) {
+        if (parent->Child(child).GetComponent<FranchiseOverSeasonItemVariables>() != nullptr) {
+            cards.push_back(&parent->Child(child));
+        }
+    }
+    ASSERT_EQ(std::ssize(cards), Franchise::kMaxNumSeasons);
+    for (int season = 0; season < Franchise::kMaxNumSeasons; ++season) {
+        const engine::Node& card = *cards[season];
+        const bool played = season == 0;
+        EXPECT_EQ(card.FindDescendant("Year")->GetComponent<engine::Label>()->Text(),
+                  std::to_string(Franchise::kCurrentYear + season));
+        EXPECT_EQ(card.FindDescendant("Unknown")->IsActive(), !played) << season;
+        EXPECT_EQ(card.FindDescendant("Record")->IsActive(), played) << season;
+    }
+    EXPECT_EQ(cards[0]->FindDescendant("Record")->GetComponent<engine::Label>()->Text(), fmt::format("{}-0", length));
 }
 
 }  // namespace
