@@ -518,6 +518,28 @@ TEST_F(FranchiseTrades, AFullClubAsksForNobodyOnTheSigningScreen) {
     WaitFor("popup", "ConfirmAddPlayer", 300);
 }
 
+// The signing screen builds each list three rows a frame, the first three at once, so that a list rebuilt under the
+// highlight has its first row straight away.
+TEST_F(FranchiseTrades, TheSigningListsAreBuiltThreeRowsAFrameTheFirstThreeAtOnce) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    probe::JumpToScreen(*this, eGameFlowContext::eReplacePlayersContext);
+    const auto screen = [] { return engine::FindComponent<ReplacePlayersPrefabVariables>(); };
+    RunUntil([&screen] { return screen() != nullptr; }, "the signing screen");
+    RunSeconds(1.0f);
+    using Side = ReplacePlayersPrefabVariables::eActiveSide;
+    const std::size_t signable = screen()->Side(Side::Right)._players.size();
+    ASSERT_GT(signable, 7u);
+
+    screen()->Populate();
+    for (std::size_t built = 3; built < signable + 3; built += 3) {
+        EXPECT_EQ(screen()->Side(Side::Right)._rowList.size(), std::min(built, signable));
+        RunFrame();
+    }
+    EXPECT_EQ(screen()->Side(Side::Right)._rowList.size(), signable);
+    EXPECT_EQ(screen()->HighlightedSide(), Side::Left);
+}
+
 // Each side's button of the signing screen shows its card of ratings and statistics and hides it again; the key turns
 // the highlighted side's card between the two once for each press, however long it is held.
 TEST_F(FranchiseTrades, OnTheSigningScreenEachSidesButtonShowsAndHidesItsCardAndTheKeyTurnsItOncePerPress) {
