@@ -1038,6 +1038,16 @@ TEST_F(FranchiseThroughTheHub, TheSummaryOfAFirstSeasonGradesItAloneAndMarksTheS
         EXPECT_EQ(card.FindDescendant("Record")->IsActive(), played) << season;
     }
     EXPECT_EQ(cards[0]->FindDescendant("Record")->GetComponent<engine::Label>()->Text(), fmt::format("{}-0", length));
+
+    // The developers' level stands in for the last series of a played season, and only of a played one.
+    auto* first = cards[0]->GetComponent<FranchiseOverSeasonItemVariables>();
+    EXPECT_FALSE(cards[0]->FindDescendant("Series")->IsActive()) << "the season ended without a postseason";
+    FranchiseOverSeasonItemVariables::debugLevel = ePostseasonLevel::ChampionshipSeries;
+    first->Init(franchise, 0, true, Franchise::kCurrentYear);
+    cards[1]->GetComponent<FranchiseOverSeasonItemVariables>()->Init(franchise, 1, false, Franchise::kCurrentYear + 1);
+    FranchiseOverSeasonItemVariables::debugLevel = ePostseasonLevel::None;
+    EXPECT_TRUE(cards[0]->FindDescendant("Series")->IsActive());
+    EXPECT_FALSE(cards[1]->FindDescendant("Series")->IsActive());
 }
 
 }  // namespace

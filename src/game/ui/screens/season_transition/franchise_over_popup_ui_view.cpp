@@ -164,19 +164,19 @@ void FranchiseOverSeasonItemVariables::Init(const Franchise& franchise, int seas
     const int length = SeasonTypeExt::GetLength(franchise.CurrentSeason()->SeasonType(), false);
     show(RegularSeasonRecord, true);
     RegularSeasonRecord->SetText(fmt::format("{0}-{1}", summary.RegularSeasonWins, length - summary.RegularSeasonWins));
-    const bool reached = summary.FinalSeries != ePostseasonLevel::None;
+    const ePostseasonLevel finalSeries = debugLevel != ePostseasonLevel::None ? debugLevel : summary.FinalSeries;
+    const bool reached = finalSeries != ePostseasonLevel::None;
     show(PSSeries, reached);
     show(PSSeriesGames, reached);
     if (!reached || !PSSeries || !PSSeriesGames) {
         return;
     }
-    if (summary.FinalSeries == ePostseasonLevel::VexaSeries) {
+    if (finalSeries == ePostseasonLevel::VexaSeries) {
         PSSeries->SetText(
             engine::Localize(summary.VexaSeriesWinner == franchise.UserTeam() ? "NewsPaperWonWS" : "NewsPaperLostWS"));
     } else {
         const auto info = SimulationDataManager::Instance()->GetVexaTeamInfo(franchise.UserTeam());
-        PSSeries->SetText(
-            SeasonTile_TwoLogo::GetSeriesString(info ? info->League() : eLeague::American, summary.FinalSeries));
+        PSSeries->SetText(SeasonTile_TwoLogo::GetSeriesString(info ? info->League() : eLeague::American, finalSeries));
     }
     PSSeriesGames->SetText(
         fmt::format("{0}-{1}", summary.FinalSeriesWins, summary.FinalSeriesGames - summary.FinalSeriesWins));

@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "game/data/teams/team.h"
+#include "game/season/records/postseason_levels.h"
 #include "game/ui/popups/popup_ui_view.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ struct SeasonSummaryItem;
 class FranchiseOverSeasonItemVariables : public engine::Component {
 public:
     void Init(const Franchise& franchise, int seasonIdx, bool played, int year);
+
+    /// For looking at the cards while developing them: a level other than `None` stands in for every played season's
+    /// last series.
+    static inline ePostseasonLevel debugLevel = ePostseasonLevel::None;
 
 private:
     ENGINE_DESCRIBED(FranchiseOverSeasonItemVariables);
