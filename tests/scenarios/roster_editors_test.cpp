@@ -607,6 +607,28 @@ TEST_F(RosterEditors, TheSwapPlayersTriggersStepTheHighlightedSideAndBackCallsOf
     probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
 }
 
+// The swap players editor opens on the user's favourite club on the left and the second default club on the right,
+// or the first default club when the favourite is the second.
+TEST_F(RosterEditors, TheSwapPlayersEditorOpensOnTheFavouriteAndADefaultClubThatIsNotIt) {
+    probe::BootToMainMenu(*this);
+    const eTeam first = GameSetup::DefaultP1Team();
+    const eTeam second = GameSetup::DefaultP2Team();
+    const eTeam other = RosterEditorClubs::Step(second, 1, first);
+    const struct {
+        eTeam favourite;
+        eTeam right;
+    } cases[] = {{first, second}, {second, first}, {other, second}};
+    for (const auto& [favourite, right] : cases) {
+        SCOPED_TRACE(engine::EnumName(favourite));
+        MainUser().Options()->SetFavoriteTeam(favourite);
+        ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+        EXPECT_EQ(view.SwapComponent()->LeftTeam(), favourite);
+        EXPECT_EQ(view.SwapComponent()->RightTeam(), right);
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    }
+}
+
 TEST_F(RosterEditors, AMatchSavedBeforeOneOfItsBattersIsExchangedGoesOnWithHimAndHisFigures) {
     // An exhibition, saved and left between pitches.
     probe::BootToMainMenu(*this);
