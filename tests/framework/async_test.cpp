@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -381,6 +384,190 @@ TEST_F(Jobs, ANodeBelowTwoActiveNodesIsPausedOnceAndResumedWhenBothHaveLetGo) {
     EXPECT_TRUE(settingsDown->IsDone());
     EXPECT_FALSE(game.IsPaused());
     EXPECT_EQ(game.resumes, 1);
+}
+
+/// A runnable whose runs the test writes down, and which may do something more when it runs.
+class Noted : public GFRunnable {
+public:
+    Noted(std::vector<std::string>& trace, std::string name, GFRunnableMgr& manager)
+        : _trace(trace), _name(std::move(name)) {
+        SetRunnableMgr(&manager);
+    }
+
+    std::function<void()> onRun;
+
+    std::string GetContextDescription() const override { return _name; }
+    void Run() override {
+        _trace.push_back(_name);
+        if (onRun) {
+            onRun();
+        }
+    }
+
+private:
+    std::vector<std::string>& _trace;
+    std::string _name;
+};
+
+/// The task manager on its own, and what its runnables and handlers did, in order.
+class Frames : public EngineTest {
+protected:
+    std::vector<std::string> Frame() {
+        tasks.RunFrame(0.1f);
+        return std::exchange(trace, {});
+    }
+
+    GFAsyncTask::EventHandler Note(const std::string& name, std::function<void(GFAsyncTask&)> also = {}) {
+        return GFAsyncTask::EventHandler([this, name, also](GFAsyncTask& task) {
+            trace.push_back(name);
+            if (also) {
+                also(task);
+            }
+        });
+    }
+
+    GFAsyncTaskMgr tasks;
+    std::vector<std::string> trace;
+};
+
+using Trace = std::vector<std::string>;
+
+TEST_F(Frames, CompletionIsHeardInALaterPassOfTheSameFrameAndWorkThatAddsWorkRunsOnInIt) {
+    const auto first = tasks.CreateMasterTask("first");
+    const auto second = tasks.CreateMasterTask("second");
+    Noted finisher(trace, "runnable", tasks.RunnableMgr());
+    finisher.StartRunning();
+    EXPECT_EQ(Frame(), Trace{"runnable"}) << "the first run comes in an event pass";
+
+    finisher.onRun = [&] {
+        if (first->TaskStatus() == GFAsyncTaskStatus::eActive) {
+            first->SetDone();
+            trace.push_back("first done");
+        }
+    };
+    auto onFirst = Note("heard first", [&](GFAsyncTask&) {
+        second->SetDone();
+        trace.push_back("second done");
+    });
+    auto onSecond = Note("heard second");
+    first->AddEventHandler(onFirst);
+    second->AddEventHandler(onSecond);
+    EXPECT_EQ(Frame(), (Trace{"runnable", "first done", "heard first", "second done", "heard second"}));
+    EXPECT_EQ(tasks.EventMgr().EventCount(), 0);
+
+    // Outside a frame, as a button's callback would: heard only in the next frame, after the runnables.
+    const auto clicked = tasks.CreateMasterTask("clicked");
+    auto onClick = Note("heard click");
+    clicked->AddEventHandler(onClick);
+    clicked->TerminateTask(true);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(Frame(), (Trace{"runnable", "heard click"}));
+
+    // A handler of a task that has ended already, the shared ones too, is called once, in the next pass.
+    GFAsyncTask* heardWith = nullptr;
+    auto onDone = Note("heard done", [&](GFAsyncTask& task) { heardWith = &task; });
+    tasks.DoneInstance()->AddEventHandler(onDone);
+    EXPECT_EQ(Frame(), (Trace{"runnable", "heard done"}));
+    EXPECT_EQ(heardWith, tasks.DoneInstance().get());
+    EXPECT_EQ(Frame(), Trace{"runnable"});
+}
+
+TEST_F(Frames, HandlersAreCalledInTheOrderAddedAndOneAddedWhileTheyAreCalledWaitsForTheNextPass) {
+    const auto task = tasks.CreateMasterTask("task");
+    auto late = Note("late");
+    auto early = Note("early", [&](GFAsyncTask& ended) { ended.AddEventHandler(late); });
+    auto second = Note("second");
+    task->AddEventHandler(early);
+    task->AddEventHandler(second);
+    EXPECT_THROW(task->AddEventHandler(early), InvalidArgumentError);
+    task->SetDone();
+    EXPECT_EQ(Frame(), (Trace{"early", "second", "late"}));
+    EXPECT_EQ(Frame(), Trace{});
+}
+
+TEST_F(Frames, ARunnableStartedDuringTheStepRunsFirstInAPassThenAfterThoseAlreadyRunning) {
+    Noted first(trace, "first", tasks.RunnableMgr());
+    Noted started(trace, "started", tasks.RunnableMgr());
+    Noted never(trace, "never", tasks.RunnableMgr());
+    first.StartRunning();
+    Frame();
+
+    first.onRun = [&] {
+        if (!started.IsRunning()) {
+            started.StartRunning();
+            trace.push_back("start");
+        }
+    };
+    EXPECT_EQ(Frame(), (Trace{"first", "start", "started"}));
+    EXPECT_EQ(Frame(), (Trace{"first", "started"}));
+
+    // Started and stopped before the next pass, it never runs.
+    never.StartRunning();
+    never.StopRunning();
+    EXPECT_EQ(Frame(), (Trace{"first", "started"}));
+    EXPECT_FALSE(never.IsRunning());
+
+    // Stopped by an earlier runnable of the same step, it is skipped at once.
+    first.onRun = [&] {
+        if (started.IsRunning()) {
+            started.StopRunning();
+        }
+    };
+    EXPECT_EQ(Frame(), Trace{"first"});
+    first.onRun = nullptr;
+    started.StartRunning();
+    EXPECT_EQ(Frame(), (Trace{"first", "started"}));
+    EXPECT_EQ(Frame(), (Trace{"first", "started"}));
+}
+
+TEST_F(Frames, MisuseOfRunnablesAndTasksIsRefusedWithItsOwnMessage) {
+    const auto refusal = [](const std::function<void()>& misuse) {
+        try {
+            misuse();
+        } catch (const std::logic_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    Noted runnable(trace, "runnable", tasks.RunnableMgr());
+    Noted orphan(trace, "orphan", tasks.RunnableMgr());
+    orphan.SetRunnableMgr(nullptr);
+    EXPECT_EQ(refusal([&] { runnable.StopRunning(); }), "Object is not running.");
+    EXPECT_EQ(refusal([&] { orphan.StartRunning(); }), "No runnable manager. Did you set the RunnableMgr property?");
+    runnable.StartRunning();
+    EXPECT_EQ(refusal([&] { runnable.StartRunning(); }), "Object is already running.");
+    EXPECT_EQ(refusal([&] { runnable.SetRunnableMgr(nullptr); }),
+              "Cannot set runnable manager when object is running.");
+
+    // The failure is written down even when it is refused.
+    ExpectError("has failed, and will never be considered done!");
+    const auto task = tasks.CreateMasterTask("task");
+    task->SetDone();
+    EXPECT_EQ(refusal([&] { task->SetFailed(); }), "Task is not active.");
+    EXPECT_TRUE(task->IsDone());
+    EXPECT_FALSE(tasks.FailedInstance()->IsDone());
+    EXPECT_EQ(task->GetContextDescription(), fmt::format("#{0} task", task->InstanceSerialNumber()));
+}
+
+TEST_F(Frames, TheStepCalledFromInsideARunnableIsRefusedOnceAndThenIgnoredByEveryManager) {
+    GFAsyncTaskMgr other;
+    Noted inner(trace, "inner", tasks.RunnableMgr());
+    Noted otherInner(trace, "other", other.RunnableMgr());
+    inner.onRun = [&] { tasks.RunnableMgr().Run(0.1f); };
+    otherInner.onRun = [&] { other.RunnableMgr().Run(0.1f); };
+    inner.StartRunning();
+    otherInner.StartRunning();
+    Frame();
+    other.RunFrame(0.1f);
+
+    try {
+        tasks.RunFrame(0.1f);
+        ADD_FAILURE() << "a step inside a step is an error";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Run() method was called recursively.");
+    }
+    EXPECT_NO_THROW(tasks.RunFrame(0.1f));
+    EXPECT_NO_THROW(other.RunFrame(0.1f)) << "refused once for all managers";
 }
 
 }  // namespace

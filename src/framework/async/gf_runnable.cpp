@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/global.h"
 #include "framework/async/gf_event_mgr.h"
 #include "framework/core/errors.h"
 
 namespace framework {
+namespace {
+
+/// The recursion is reported once for every manager of the game together: after that the inner step does nothing.
+struct RecursionReport {
+    bool isThrown = false;
+};
+
+}  // namespace
 
 class GFRunnableMgr::ObjectRunner : public GFEventMgr::IEventHandler {
 public:
@@ -24,7 +33,7 @@ GFRunnableMgr::GFRunnableMgr(GFEventMgr& aEventMgr)
 
 void GFRunnableMgr::Run(float aFrameDuration) {
     if (mIsRunning) {
-        if (!std::exchange(mRunRecursiveExceptionThrown, true)) {
+        if (!std::exchange(engine::Global<RecursionReport>().isThrown, true)) {
             throw InvalidOperationError("Run() method was called recursively.");
         }
         return;

@@ -39,7 +39,6 @@ private:
     std::size_t mCurrentNewListId = 0;
     std::size_t mNullPointerCount = 0;
     bool mIsRunning = false;
-    bool mRunRecursiveExceptionThrown = false;
     float mFrameDuration = 0.0f;
     GFEventMgr& mEventMgr;
     std::shared_ptr<ObjectRunner> mObjectRunner;
