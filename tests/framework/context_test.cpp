@@ -2,6 +2,7 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/core/log.h"
 #include "framework/async/task_adapters.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
@@ -396,6 +397,158 @@ TEST_F(OneContext, AContextWithoutComponentsRunsEveryActionAndRefusesOneFromTheW
         << "the queue goes on after the refusal";
     Step();
     EXPECT_EQ(context.LoadStatus(), GFContextLoadStatus::eLoaded);
+}
+
+/// A component whose task counts and run scope the test chooses, and which writes down its tasks and runs.
+class Shaped : public GFContextComponent {
+public:
+    Shaped(Script& script, ActionTaskCount counts, GFContextRunScope scope, std::string prefix = "")
+        : GFContextComponent(counts, scope), _script(script), _prefix(std::move(prefix)) {}
+
+    int runs = 0;
+
+private:
+    GFAsyncTaskPtr Enter(std::uint32_t uid) override {
+        GFContextComponent::Enter(uid);
+        return Record("enter " + std::to_string(uid));
+    }
+    GFAsyncTaskPtr Leave(std::uint32_t uid) override {
+        GFContextComponent::Leave(uid);
+        return Record("leave " + std::to_string(uid));
+    }
+    void Run(float aDeltaTime) override {
+        ++runs;
+        GFContextComponent::Run(aDeltaTime);
+    }
+
+    GFAsyncTaskPtr Record(const std::string& step) {
+        _script.trace.push_back(_prefix + step);
+        auto task = _script.nextTasks.extract(_script.trace.back());
+        return task ? task.mapped() : DoneTask();
+    }
+
+    Script& _script;
+    std::string _prefix;
+};
+
+TEST_F(OneContext, AComponentsTasksStartTogetherInUidOrderUnlessItOrdersThem) {
+    constexpr ActionTaskCount kThreeEnters(0, 0, 3, 0, 0, 0);
+    context.AddContextComponent<Shaped>(script, kThreeEnters, GFContextRunScope::eNever);
+    const auto chained = std::make_shared<Shaped>(script, kThreeEnters, GFContextRunScope::eNever);
+    chained->AddTaskDependency(GFContextAction::eEnter, 0, 1);
+    chained->AddTaskDependency(GFContextAction::eEnter, 1, 2);
+    GFContext other{tasks};
+    other.AddContextComponent(chained);
+    EXPECT_THROW(chained->AddTaskDependency(GFContextAction::eEnter, 0, 2), InvalidOperationError);
+
+    context.PushEnterActionRequest(1);
+    EXPECT_EQ(Step(), (Trace{"enter 0", "enter 1", "enter 2"}));
+
+    const GFMasterAsyncTaskPtr first = tasks.CreateMasterTask("first");
+    script.nextTasks["enter 0"] = first;
+    other.PushEnterActionRequest(1);
+    EXPECT_EQ(Step(), Trace{"enter 0"});
+    EXPECT_EQ(Step(), Trace{});
+    first->SetDone();
+    EXPECT_EQ(Step(), (Trace{"enter 1", "enter 2"}));
+    EXPECT_EQ(chained->EnterStatus(), GFContextEnterStatus::eEntered);
+}
+
+TEST_F(OneContext, AComponentRunsWithinItsRunScopeAndOneWithNothingToDoFollowsItsContext) {
+    constexpr ActionTaskCount kOneEnterOneLeave(0, 0, 1, 1, 0, 0);
+    const GFMasterAsyncTaskPtr entering = tasks.CreateMasterTask("entering");
+    const GFMasterAsyncTaskPtr leaving = tasks.CreateMasterTask("leaving");
+    script.nextTasks = {{"active enter 0", entering},
+                        {"entered enter 0", entering},
+                        {"active leave 0", leaving},
+                        {"entered leave 0", leaving}};
+    auto& active =
+        context.AddContextComponent<Shaped>(script, kOneEnterOneLeave, GFContextRunScope::eRunWhenActive, "active ");
+    auto& entered =
+        context.AddContextComponent<Shaped>(script, kOneEnterOneLeave, GFContextRunScope::eRunWhenEntered, "entered ");
+    auto& idle = context.AddContextComponent<Shaped>(script, ActionTaskCount(0, 0, 0, 0, 0, 0),
+                                                     GFContextRunScope::eRunWhenEntering);
+
+    context.PushEnterActionRequest(1);
+    Step();
+    EXPECT_EQ(active.runs, 1) << "from the start of its enter";
+    EXPECT_EQ(entered.runs, 0);
+    EXPECT_EQ(idle.EnterStatus(), GFContextEnterStatus::eEntered) << "as if it had finished at once";
+    entering->SetDone();
+    Step();
+    Step();
+    EXPECT_EQ(active.runs, 3);
+    EXPECT_EQ(entered.runs, 2) << "from the end of its enter";
+
+    context.PushLeaveActionRequest();
+    Step();
+    const int enteredRuns = entered.runs;
+    Step();
+    EXPECT_EQ(entered.runs, enteredRuns) << "not after the start of its leave";
+    EXPECT_EQ(idle.EnterStatus(), GFContextEnterStatus::eNotEntered);
+    leaving->SetDone();
+    Step();
+    const int activeRuns = active.runs;
+    Step();
+    EXPECT_EQ(active.runs, activeRuns) << "not after the end of its leave";
+    EXPECT_EQ(idle.runs, 0) << "no steps, so no run";
+}
+
+TEST_F(OneContext, ALeaveThatDoesNotEndIsWarnedOfAfterTenSecondsAndReportedAfterThirty) {
+    auto& component = context.AddContextComponent<Shaped>(script, ActionTaskCount(0, 0, 1, 1, 0, 0),
+                                                          GFContextRunScope::eRunWhenLeaving);
+    script.nextTasks["leave 0"] = tasks.CreateMasterTask("never");
+    context.PushEnterActionRequest(1);
+    Step();
+    RunFrames(1);
+    context.PushLeaveActionRequest();
+    Step();
+
+    std::vector<std::string> warnings;
+    const engine::LogSink sink(
+        [&](const engine::LogEntry& entry) {
+            if (entry.level == engine::LogLevel::Warning) {
+                warnings.emplace_back(entry.text);
+            }
+        },
+        engine::LogLevel::Warning);
+    const auto warningsAfter = [&](float seconds) {
+        RunSeconds(seconds);
+        warnings.clear();
+        Step();
+        return warnings.size();
+    };
+    EXPECT_EQ(warningsAfter(9.9f), 0u);
+    EXPECT_EQ(warningsAfter(0.6f), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "GFContextComponent Shaped entered the leave state but is still running! Did a task fail? If so, it will "
+              "never be considered done.");
+    EXPECT_EQ(warningsAfter(0.0f), 1u) << "on every run";
+    ExpectError("Shaped entered the leave state but is still running!");
+    EXPECT_EQ(warningsAfter(20.0f), 0u) << "an error instead";
+    EXPECT_GT(component.runs, 4);
+}
+
+TEST_F(OneContext, DataThatIsReadyAtOnceIsLoadedAndShownInTheFirstFrame) {
+    auto& component =
+        context.AddContextComponent<Shaped>(script, ActionTaskCount(0, 0, 0, 0, 0, 0), GFContextRunScope::eNever);
+    int loads = 0;
+    int shows = 0;
+    bool ready = true;
+    engine::StartRoutine(component, component.LoadData([&] { ++loads; }, [&] { return ready; }, [&] { ++shows; }));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(shows, 1);
+
+    ready = false;
+    engine::StartRoutine(component, component.LoadData([&] { ++loads; }, [&] { return ready; }, [&] { ++shows; }));
+    RunFrames(3);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(shows, 1);
+    ready = true;
+    RunFrames(2);
+    EXPECT_EQ(loads, 2) << "the loader runs once";
+    EXPECT_EQ(shows, 2) << "the callback at most once";
 }
 
 using Tasks = EngineTest;
