@@ -31,9 +31,15 @@ struct Kelm_LocalTransform {
 
     /// Becomes the blend of the two; the fraction is clamped.
     void Lerp(const Kelm_LocalTransform& start, const Kelm_LocalTransform& end, float percent) {
-        localPosition = engine::Lerp(start.localPosition, end.localPosition, percent);
-        localRotation = engine::Lerp(start.localRotation, end.localRotation, percent);
-        localScale = engine::Lerp(start.localScale, end.localScale, percent);
+        Lerp(*this, start, end, percent);
+    }
+
+    /// Writes the blend into `result`, which may be one of the two.
+    static void Lerp(Kelm_LocalTransform& result, const Kelm_LocalTransform& start, const Kelm_LocalTransform& end,
+                     float percent) {
+        result.localPosition = engine::Lerp(start.localPosition, end.localPosition, percent);
+        result.localRotation = engine::Lerp(start.localRotation, end.localRotation, percent);
+        result.localScale = engine::Lerp(start.localScale, end.localScale, percent);
     }
 
     engine::Vec3 localPosition = engine::kZero;
