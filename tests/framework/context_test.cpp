@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
 #include "framework/async/task_adapters.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
@@ -586,6 +587,111 @@ TEST_F(Tasks, SequenceGoesOnInTheFrameInWhichItsTimerEnds) {
     RunFrames(2);
     EXPECT_EQ(sequence.Execute(0.0f), Task::Status::Succeeded);
     EXPECT_EQ(calls, 3);
+}
+
+/// A polled task that gives the results that it is told to, the last one for ever, and counts its starts and runs.
+class Scripted : public Task {
+public:
+    explicit Scripted(std::vector<Status> results) : _results(std::move(results)) {}
+
+    int starts = 0;
+    int executes = 0;
+
+protected:
+    void DoStart() override { ++starts; }
+    Status DoExecute(float) override {
+        const std::size_t index = std::min<std::size_t>(executes++, _results.size() - 1);
+        return _results[index];
+    }
+
+private:
+    std::vector<Status> _results;
+};
+
+TEST_F(Tasks, ASequenceStopsAtAFailureUnlessToldToGoOnAndThenEndsAsItsLastTask) {
+    using enum Task::Status;
+    const auto task = [](std::vector<Task::Status> results) { return std::make_shared<Scripted>(std::move(results)); };
+
+    const auto first = task({Succeeded});
+    const auto failing = task({Failed});
+    const auto after = task({Succeeded});
+    TaskSequence stopping({first, failing, after});
+    EXPECT_EQ(stopping.Execute(0.1f), Failed);
+    EXPECT_EQ(stopping.Execute(0.1f), Failed);
+    EXPECT_EQ(first->executes, 1);
+    EXPECT_EQ(failing->executes, 2) << "the failed task stays first";
+    EXPECT_EQ(failing->starts, 1);
+    EXPECT_EQ(after->starts, 0);
+
+    const auto goingOn = task({Succeeded});
+    TaskSequence onwards({task({Failed}), goingOn}, true);
+    EXPECT_EQ(onwards.Execute(0.1f), Succeeded);
+    EXPECT_EQ(goingOn->executes, 1);
+    EXPECT_EQ(TaskSequence({task({Succeeded}), task({Failed})}, true).Execute(0.1f), Failed);
+    EXPECT_EQ(TaskSequence().Execute(0.1f), Succeeded);
+}
+
+TEST_F(Tasks, AParallelSetRunsUntilAllHaveSucceededAndFailsAtOnceAtTheFirstFailure) {
+    using enum Task::Status;
+    const auto quick = std::make_shared<Scripted>(std::vector{Succeeded});
+    const auto slow = std::make_shared<Scripted>(std::vector{Running, Succeeded});
+    TaskParallel both({quick, slow});
+    EXPECT_EQ(both.Execute(0.1f), Running);
+    EXPECT_EQ(both.Execute(0.1f), Succeeded);
+    EXPECT_EQ(quick->executes, 1);
+    EXPECT_EQ(slow->executes, 2);
+
+    const auto failing = std::make_shared<Scripted>(std::vector{Failed});
+    const auto behind = std::make_shared<Scripted>(std::vector{Succeeded});
+    TaskParallel broken({failing, behind});
+    EXPECT_EQ(broken.Execute(0.1f), Failed);
+    EXPECT_EQ(behind->starts, 0) << "the walk stops at the failure";
+    EXPECT_EQ(broken.Tasks(), TaskList{behind});
+    EXPECT_EQ(TaskParallel().Execute(0.1f), Succeeded);
+}
+
+TEST_F(Tasks, AnAdapterFollowsItsPolledTaskAndThenLeavesItAlone) {
+    using enum Task::Status;
+    GFAsyncTaskMgr tasks;
+    const auto quick = std::make_shared<Scripted>(std::vector{Succeeded});
+    const auto adapter = std::make_shared<TaskToAsyncTaskAdapter>(tasks, quick);
+    adapter->Execute(0.1f);
+    EXPECT_TRUE(adapter->IsDone());
+    adapter->Execute(0.1f);
+    EXPECT_EQ(quick->executes, 1);
+
+    ExpectError("has failed, and will never be considered done!");
+    const auto failing = std::make_shared<Scripted>(std::vector{Running, Failed});
+    const auto failed = std::make_shared<TaskToAsyncTaskAdapter>(tasks, failing);
+    failed->Execute(0.1f);
+    EXPECT_EQ(failed->TaskStatus(), GFAsyncTaskStatus::eActive);
+    failed->Execute(0.1f);
+    EXPECT_EQ(failed->TaskStatus(), GFAsyncTaskStatus::eFailed);
+}
+
+TEST_F(Tasks, ADelayedTaskIsDoneOnceMoreThanItsDelayOfGameTimeHasPassed) {
+    GFAsyncTaskMgr tasks;
+    const auto frame = [&] {
+        RunFrames(1);
+        tasks.RunFrame(engine::kFrameSeconds);
+    };
+    const auto delayed = std::make_shared<AsyncDelayedTask>(0.5f, tasks);
+    for (int i = 0; i < 29; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(delayed->IsDone());
+    frame();
+    frame();
+    EXPECT_TRUE(delayed->IsDone());
+
+    engine::Time::SetScale(0.0f);
+    RunFrames(1);
+    const auto frozen = std::make_shared<AsyncDelayedTask>(0.0f, tasks);
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(frozen->IsDone()) << "no game time passes";
+    engine::Time::SetScale(1.0f);
 }
 
 }  // namespace
