@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "engine/core/time/clocks.h"
+#include "support/engine_test.h"
+
 namespace utils {
 namespace {
 
@@ -76,6 +79,61 @@ TEST(ActionTimer, StartingAgainFromItsOwnCallbackDoesNotRestartIt) {
     EXPECT_TRUE(timer.IsFinished());
     timer.Execute(0.1f);
     EXPECT_EQ(calls, 1);
+}
+
+using Clocks = EngineTest;
+
+TEST_F(Clocks, APeriodStartsAgainWhenItsEndIsSeenAndFollowsTheClockItWasGiven) {
+    RunSeconds(1.0f);
+    CustomTimer game(0.25f, false);
+    CustomTimer real(0.25f, true);
+    EXPECT_TRUE(game.UpdateTimer()) << "before its first reset it counts from the start of the run";
+    game.Reset();
+    real.Reset();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(game.UpdateTimer());
+    EXPECT_NEAR(game.GetCurrentRatio(), 0.8f, 1e-3f);
+
+    // Seen late, the period starts again from the moment it was seen.
+    RunSeconds(0.3f);
+    EXPECT_NEAR(game.GetCurrentRatio(), 2.0f, 1e-3f) << "not clamped";
+    EXPECT_TRUE(game.UpdateTimer());
+    EXPECT_NEAR(game.GetTimerValue(), 0.0f, 1e-6f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(game.UpdateTimer());
+
+    engine::Time::SetScale(0.0f);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(game.UpdateTimer()) << "game time stands still";
+    EXPECT_TRUE(real.UpdateTimer());
+    engine::Time::SetScale(1.0f);
+
+    CustomTimer every(0.0f, false);
+    every.Reset();
+    EXPECT_EQ(every.GetCurrentRatio(), 1.0f);
+    EXPECT_FALSE(every.UpdateTimer()) << "at most once in a thousandth of a second";
+    RunFrames(1);
+    EXPECT_TRUE(every.UpdateTimer());
+    EXPECT_FALSE(every.UpdateTimer());
+}
+
+TEST_F(Clocks, ARealTimeCountdownStopsAtItsDurationAndAStopwatchCountsWithinAPeriod) {
+    SystemTimer countdown(1.0f);
+    SystemChrono stopwatch;
+    stopwatch.Start();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(countdown.GetPercentTimeElapsed(), 0.5f, 1e-3f);
+    EXPECT_FALSE(countdown.IsDone());
+    RunSeconds(1.0f);
+    EXPECT_TRUE(countdown.IsDone());
+    EXPECT_EQ(countdown.GetTimeLeft(), 0.0f);
+    EXPECT_EQ(countdown.GetElapsedTime(), 1.0f) << "never more than the duration";
+
+    EXPECT_NEAR(stopwatch.GetTime(), 1.5f, 1e-3f);
+    EXPECT_NEAR(stopwatch.GetTimeInPeriod(0.4f), 0.3f, 1e-3f);
+    EXPECT_NEAR(stopwatch.GetTimePercentInPeriod(0.4f), 0.75f, 1e-2f);
+    countdown.Reset();
+    EXPECT_EQ(countdown.GetTimeLeft(), 1.0f);
 }
 
 }  // namespace
