@@ -87,5 +87,42 @@ TEST(EnumTools, MasksTestForContainedAndSharedBits) {
     EXPECT_FALSE(EnumTools::MaskOverlap(0, 0));
 }
 
+// A setting has no count member, so its greatest member is taken for one.
+ENGINE_ENUM(eHurtSetting, None = -1, Off, Light, Medium, Heavy);
+ENGINE_ENUM(eLimb, None = -1, Head, Arm, Leg, Count);
+
+TEST(EnumList, HasASlotForEachListedMemberAndRefusesTheOthersWithoutChangingAnything) {
+    EnumList<int, eHurt> weights;
+    EXPECT_EQ(weights.Data, (std::vector<int>{0, 0, 0}));
+    weights[eHurt::Moderate] = 4;
+    EXPECT_EQ(weights.Data, (std::vector<int>{0, 4, 0}));
+    EXPECT_THROW(weights[eHurt::None], std::out_of_range);
+    EXPECT_THROW(weights[eHurt::Count] = 1, std::out_of_range);
+    EXPECT_EQ(weights.Data, (std::vector<int>{0, 4, 0}));
+
+    EnumList<bool, eHurtSetting> allowed;
+    EXPECT_EQ(allowed.Data.size(), 3u);
+    EXPECT_THROW(allowed[eHurtSetting::Heavy], std::out_of_range);
+    engine::ReadContext context("test");
+    allowed.ReadJson(engine::Json::Parse(R"({"Data": [false, true, true, true]})"), context);
+    EXPECT_TRUE(allowed[eHurtSetting::Heavy]) << "as many slots as were stored";
+    EXPECT_EQ(allowed.ToJson().Dump(), R"({"Data":[false,true,true,true]})");
+
+    EXPECT_EQ((EnumList<eLimb, eHurt>().Data), std::vector<eLimb>(3, eLimb::Head)) << "the member of value 0";
+}
+
+TEST(EnumList, IsTakenFromAListByTheMembersValuesAndNeedsOneLongEnough) {
+    const EnumList<int, eHurt> taken(std::vector<int>{5, 6, 7, 8});
+    EXPECT_EQ(taken[eHurt::Minor], 5);
+    EXPECT_EQ(taken[eHurt::Severe], 7);
+    EXPECT_EQ(taken.Data.size(), 3u);
+    EXPECT_THROW((EnumList<int, eHurt>(std::vector<int>{5, 6})), std::out_of_range);
+
+    EnumFloatRangeList<eHurt> durations;
+    durations[eHurt::Minor].SetEnd(3.0f);
+    EXPECT_EQ(durations[eHurt::Minor], RangeFloat(0.0f, 3.0f));
+    EXPECT_EQ(durations[eHurt::Moderate], RangeFloat()) << "each slot holds a range of its own";
+}
+
 }  // namespace
 }  // namespace utils
