@@ -25,6 +25,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
@@ -153,6 +154,29 @@ TEST_F(Booting, GoingBackToTheStartScreenSignsOutAndTheWayInStillWorks) {
     PassStartScreen();
     WaitFor("context", "33");
     EXPECT_TRUE(Session::Current().IsReady());
+}
+
+TEST_F(Booting, AReturnToTheStartScreenHeldBackIsCarriedOutOnceWhenTheHoldEnds) {
+    Boot();
+    PassStartScreen();
+    WaitFor("context", "33");
+    framework::GFContextSystem& system = BootManager::Instance()->GameContextSystem();
+
+    Utils::ShouldDelayGoToStartMenu(true);
+    EXPECT_TRUE(App::M().Menu().ReturningToStart());
+    Utils::GoToStartMenu(system);
+    Utils::GoToStartMenu(system);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Observe("context"), "33") << "held back";
+
+    Utils::ShouldDelayGoToStartMenu(false);
+    WaitFor("context", "3");
+    PassStartScreen();
+    WaitFor("context", "33");
+    Utils::ShouldDelayGoToStartMenu(true);
+    Utils::ShouldDelayGoToStartMenu(false);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Observe("context"), "33") << "the request was carried out and forgotten";
 }
 
 TEST_F(Booting, AMissingBundleEndsTheGameWithItsName) {

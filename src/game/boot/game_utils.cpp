@@ -45,6 +45,9 @@ void GoToStartMenu(framework::GFContextSystem& contextSystem) {
         return;
     }
     contextSystem.GetContextMgr<SessionContextMgr>().RequestContextEnd();
+    // Read before anything below is told to end, which is what decides the screen that has to be let go of.
+    GameFlowContextMgr& gameFlow = contextSystem.GetContextMgr<GameFlowContextMgr>();
+    const auto current = gameFlow.Current();
     GlobalData::Instance()->DisconnectionStatus = GlobalData::eDisconnectionStatus::CancelConnection;
     MultiplayerManager::Get().SetSkipBarrier(true);
     MultiplayerManager::Get().StartDestroyConnection();
@@ -56,12 +59,11 @@ void GoToStartMenu(framework::GFContextSystem& contextSystem) {
     EndFlow(contextSystem.GetContextMgr<PopupFlowContextMgr>());
     EndFlow(contextSystem.GetContextMgr<SettingsFlowContextMgr>());
 
-    GameFlowContextMgr& gameFlow = contextSystem.GetContextMgr<GameFlowContextMgr>();
-    if (gameFlow.Current() == eGameFlowContext::eHomeRunDerbyModeContext) {
+    if (current == eGameFlowContext::eHomeRunDerbyModeContext) {
         EndFlow(gameFlow);
-    } else if (gameFlow.Current() == eGameFlowContext::eLeaderboardContext) {
+    } else if (current == eGameFlowContext::eLeaderboardContext) {
         gameFlow.SetPreviousContextUid({});
-    } else if (gameFlow.Current() == eGameFlowContext::ePostGameStatsContext) {
+    } else if (current == eGameFlowContext::ePostGameStatsContext) {
         gameFlow.SetPreviousContextUid({});
         if (PostGameStatsView* view = UIScreenFactory::PostGameStatsViewInstance()) {
             view->LeavePostGameStats();
