@@ -273,5 +273,49 @@ TEST_F(Files, ReadGivesExactlyItsRangeAndRefusesOnePastTheEnd) {
     EXPECT_FALSE(read(-1, 3).Suceeded);
 }
 
+TEST_F(Files, AReaderChecksTheHashInFrontOfItsDataAndServesOneRequestAtATime) {
+    const engine::Path hashed = UserFolder() / "hashed";
+    const engine::Path damaged = UserFolder() / "damaged";
+    engine::WriteTextFile(hashed, Hashed("Play ball"));
+    engine::WriteTextFile(damaged, Flipped(Hashed("Play ball"), 6));
+    FileReader reader;
+    std::vector<std::pair<int, FileReaderResult>> heard;
+    int step = 0;
+    const auto note = [&](const FileReaderResult& result) { heard.emplace_back(step, result); };
+    reader.Read("file://" + hashed.string(), true, note);
+    reader.Read("file://" + damaged.string(), true, note);
+    reader.Read(hashed.string(), false, note);
+    for (step = 1; step <= 4; ++step) {
+        reader.Execute(0.0f);
+    }
+
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].first, 2) << "the first starts at the step after it was asked for";
+    EXPECT_EQ(heard[1].first, 3) << "the next at the step after the callback";
+    EXPECT_EQ(heard[2].first, 4);
+    EXPECT_EQ(engine::AsText(*heard[0].second.Data), "Play ball");
+    EXPECT_EQ(heard[1].second.Error, FileReaderResult::ErrorCode::Failure);
+    EXPECT_EQ(heard[1].second.Data, nullptr);
+    EXPECT_EQ(engine::AsText(*heard[2].second.Data), Hashed("Play ball")) << "unchecked, the whole file";
+}
+
+TEST_F(Files, ACancelledDownloadIsReportedOnceAndCancellingWhenIdleDoesNothing) {
+    support::LoopbackServer server;
+    server.Serve("/roster", "names");
+    FileDownloader downloader;
+    downloader.CancelCurrentTask();
+    std::vector<FileDownloaderResult> heard;
+    downloader.Download(server.Url("/roster"), 0, [&](const FileDownloaderResult& result) { heard.push_back(result); });
+    downloader.Execute(0.0f);
+    downloader.CancelCurrentTask();
+    for (int step = 0; step < 3; ++step) {
+        downloader.Execute(0.0f);
+    }
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Error, FileDownloaderResult::ErrorCode::Cancelled);
+    EXPECT_EQ(heard[0].Data, nullptr);
+    EXPECT_EQ(heard[0].Length, 0);
+}
+
 }  // namespace
 }  // namespace framework
