@@ -98,6 +98,40 @@ TEST(TimeRanges, MergingAndCuttingFollowTheTolerance) {
     }
 }
 
+TEST(TimeRanges, InstantsKeepWhatTheyWereMadeAsAndEndsCountWithinTheTolerance) {
+    // The first of a merged run is the one kept: an instant stays one, however wide it grows.
+    std::vector<TimeRange> set = {TimeRange(0.5f), {0, 1}, {3, 4}};
+    TimeRange::MergeOverlapingRanges(set);
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_EQ(set[0].MinTime(), 0.0f);
+    EXPECT_EQ(set[0].MaxTime(), 1.0f);
+    EXPECT_FALSE(set[0].PointRange()) << "[0, 1] starts first";
+    std::vector<TimeRange> widened = {TimeRange(1), {1, 2}};
+    TimeRange::MergeOverlapingRanges(widened);
+    ASSERT_EQ(widened.size(), 1u);
+    EXPECT_TRUE(widened[0].PointRange());
+    EXPECT_EQ(widened[0].MaxTime(), 2.0f);
+
+    const TimeRange range(1, 2);
+    EXPECT_TRUE(range.IsValueInSet(2 + 5e-6f));
+    EXPECT_FALSE(range.IsValueInSet(2 + 2e-5f));
+    EXPECT_FALSE(range.IsValueInSetNotEqual(2));
+    EXPECT_TRUE(TimeRange(2, 2 + 5e-6f).PointRange());
+    EXPECT_EQ(TimeRange(3, 1).MinTime(), 1.0f);
+
+    EXPECT_TRUE(TimeRange::Exclude(TimeRange(0, 1), TimeRange(0.5f), false).empty());
+    const std::vector<TimeRange> outside = TimeRange::Exclude(TimeRange(0, 1), TimeRange(1.5f), false);
+    ASSERT_EQ(outside.size(), 1u);
+    EXPECT_TRUE(outside[0].PointRange());
+    EXPECT_TRUE(TimeRange::Exclude(TimeRange(0, 1), std::vector<TimeRange>{}, false).empty());
+
+    const std::vector<TimeRange> upper = TimeRange::Exclude(TimeRange(0.5f, 1), TimeRange(0, 1), true);
+    ASSERT_EQ(upper.size(), 2u);
+    EXPECT_EQ(upper[0].MaxTime(), 0.5f - TimeRange::kSmallRangeValue);
+    EXPECT_TRUE(upper[1].PointRange()) << "what is left above is shorter than the tolerance";
+    EXPECT_EQ(upper[1].MinTime(), 1 + TimeRange::kSmallRangeValue);
+}
+
 TEST(Geometry, TurnsTakeTheShorterWayAndStopAtTheTarget) {
     const Vec3 turned = VectorTools::TurnToward_XZ(engine::kForward, engine::kLeft, 30);
     EXPECT_NEAR(turned.x, -0.5f, 1e-5f);
