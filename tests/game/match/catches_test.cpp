@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime/event.h"
+#include "engine/core/math.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/vozazezi.h"
+#include "game/data/players/positions.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/records/base_type.h"
+#include "game/match/types/match_enums.h"
+#include "game/running/runner.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+constexpr float kMetresASecondPerMph = 0.44704f;
+
+/// The first pitch of a match in which a person bats and the computer fields; the tests hit the pitch themselves and
+/// then catch, drop or miss it for a fielder.
+class Catches : public ScenarioTest, public engine::Trackable {
+protected:
+    Catches() : _match(*this, {.userSide = TeamSide::Away}) {
+        int plays = 0;
+        Model().OnPlayStarted.Add(this, [&plays] { ++plays; });
+        _match.Start();
+        Model().SetBatterNoSwing(true);
+        RunUntil([&] { return plays > 0; }, "the first play", 60 * 30);
+        Model().OnPlayStarted.RemoveAll(this);
+        Model().OnBallPreCaught.Add(this, [this](Fielder*) { events.emplace_back("pre-catch"); });
+        Model().OnBallCaught.Add(this, [this](Fielder*) {
+            events.emplace_back("catch");
+            wasPickOffDuringCatch = Model().CurrentCatchIsPickOff;
+        });
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi& Ball() const { return *Model().Vozazezi(); }
+    Fielder& At(eDefensePosition position) const { return *Model().GetFielder(position); }
+
+    /// Puts the coming pitch in play; `bearing` is in degrees from the first-base line towards third.
+    void Hit(float mph, float elevation, float bearing) {
+        RunUntil([&] { return Ball().IsPitched() && engine::Length(Ball().GetXZPosition()) < 2.0f; }, "a pitch");
+        const float up = elevation * engine::kDegToRad;
+        const float round = bearing * engine::kDegToRad;
+        const engine::Vec3 velocity =
+            engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)) *
+            (mph * kMetresASecondPerMph);
+        Ball().Hit(velocity, engine::Vec3(0.0f), eHitType::FlyBall, HitQuality::Good);
+        Model().CurrentBatter()->RunToNextBase();
+    }
+
+    /// A pop-up just behind the first-base line, short of the seats: foul unless somebody catches it.
+    void HitFoulPop() {
+        Hit(55.0f, 70.0f, -6.0f);
+        ASSERT_NE(Ball().FoulTrigger(), eFoulTrigger::None);
+        ASSERT_FALSE(Model().IsExtremeFoul());
+        ASSERT_TRUE(Model().FieldingMode());
+    }
+
+    std::vector<std::string> events;
+    bool wasPickOffDuringCatch = false;
+
+private:
+    probe::BareMatch _match;
+};
+
+// The ball is moved to the glove over the last frames, and a ball already in reach is in the glove at once, before
+// anybody hears of the coming catch.
+TEST_F(Catches, TheBallReachesTheGloveOverTheLastFramesOrAtOnceWhenItIsAlreadyThere) {
+    Hit(60.0f, -5.0f, 60.0f);
+    Fielder& shortstop = At(eDefensePosition::ke_Shortstop);
+    const auto preCatchFrom = [&](float gap) {
+        events.clear();
+        Ball().SetPosition(shortstop.CatchJoint()->Position() + engine::Vec3(0.0f, 0.0f, gap));
+        Model().DispatchBallPreCaught(&shortstop, false, 0.25f);
+    };
+
+    preCatchFrom(3.0f);
+    EXPECT_EQ(events, std::vector<std::string>{"pre-catch"});
+    RunUntil([&] { return events.size() == 2; }, "the catch", 60);
+    EXPECT_EQ(events, (std::vector<std::string>{"pre-catch", "catch"}));
+
+    // In the same frame, so that the shortstop has not yet let go of it.
+    Ball().ReleaseFromOwner();
+    preCatchFrom(0.3f);
+    EXPECT_EQ(events, (std::vector<std::string>{"catch", "pre-catch"}));
+    EXPECT_EQ(Ball().Owner().Get(), &shortstop);
+}
+
+// A foul ball that a fielder catches before it lands is a live ball; one dropped in foul ground stays foul; a grounder
+// that a fielder touches before it has rolled foul past the base stays fair.
+TEST_F(Catches, ATouchOrACatchDecidesAPendingFoul) {
+    HitFoulPop();
+    ASSERT_NE(Model().CurrentAtBat()->Result(), AtBat::AtBatResult::BallInPlay);
+
+    Model().DispatchCatchFailed(&At(eDefensePosition::ke_Catcher), true, false, false);
+    EXPECT_NE(Ball().FoulTrigger(), eFoulTrigger::None) << "dropped in foul ground";
+    EXPECT_NE(Model().CurrentAtBat()->Result(), AtBat::AtBatResult::BallInPlay);
+
+    Model().DispatchBallCaught(&At(eDefensePosition::ke_FirstBase), false);
+    EXPECT_EQ(Ball().FoulTrigger(), eFoulTrigger::None) << "caught in the air";
+    EXPECT_EQ(Model().CurrentAtBat()->Result(), AtBat::AtBatResult::BallInPlay);
+}
+
+// Even by a fielder who stands in foul ground himself.
+TEST_F(Catches, AGrounderTouchedBeforeItRollsFoulPastTheBaseStaysFair) {
+    Hit(70.0f, -20.0f, -3.0f);
+    ASSERT_EQ(Ball().FoulTrigger(), eFoulTrigger::CrossFirstBaseLine);
+
+    Model().DispatchCatchFailed(&At(eDefensePosition::ke_Catcher), true, false, false);
+
+    EXPECT_EQ(Ball().FoulTrigger(), eFoulTrigger::None);
+    EXPECT_EQ(Model().CurrentAtBat()->Result(), AtBat::AtBatResult::BallInPlay);
+}
+
+// The throw of a pick-off is a pick-off only for the catch that takes it.
+TEST_F(Catches, APickOffMarksOnlyTheCatchThatEndsIt) {
+    Model().DispatchPickOffIntent(eThrowLocation::ke_FirstBase);
+
+    Model().DispatchBallCaught(&At(eDefensePosition::ke_FirstBase), false);
+
+    EXPECT_TRUE(wasPickOffDuringCatch);
+    EXPECT_FALSE(Model().CurrentCatchIsPickOff);
+    EXPECT_FALSE(Model().PickOff());
+}
+
+// Only a failed catch that the fielder is to blame for goes down as an error; either way the ball is chased anew.
+TEST_F(Catches, AnErrorIsChargedOnlyWhenTheFailedCatchIsOne) {
+    for (const bool isError : {false, true}) {
+        SCOPED_TRACE(isError);
+        Hit(60.0f, -5.0f, 60.0f);
+        const engine::Ref<Fielder> first = Model().BestCatcher();
+        ASSERT_TRUE(first);
+        ASSERT_FALSE(Model().OfficialScorer()->ErrorRecorded());
+
+        Model().DispatchCatchFailed(first.Get(), false, isError, false);
+
+        EXPECT_EQ(Model().OfficialScorer()->ErrorRecorded(), isError);
+        ASSERT_TRUE(Model().BestCatcher());
+        EXPECT_EQ(Model().BestCatcherPosition(), Model().BestCatcher()->DefensivePosition());
+        int resets = 0;
+        Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
+        RunUntil([&] { return resets > 0; }, "the end of the play", 60 * 40);
+        Model().OnPlayReset.RemoveAll(this);
+    }
+}
+
+}  // namespace
+}  // namespace game
