@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,47 +14,20 @@
 #include "game/match/scoring/official_scorer.h"
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/running/runner.h"
-#include "probe/harness/bare_match.h"
-#include "support/game/scenario_test.h"
+#include "support/game/first_pitch_test.h"
 
 namespace game {
 namespace {
 
-constexpr float kMetresASecondPerMph = 0.44704f;
-
-/// The first pitch of a match in which a person bats and the computer fields; the tests hit the pitch themselves and
-/// then catch, drop or miss it for a fielder.
-class Catches : public ScenarioTest, public engine::Trackable {
+/// Notes the announcements of a catch as the tests catch, drop or miss the ball for a fielder.
+class Catches : public FirstPitchTest {
 protected:
-    Catches() : _match(*this, {.userSide = TeamSide::Away}) {
-        int plays = 0;
-        Model().OnPlayStarted.Add(this, [&plays] { ++plays; });
-        _match.Start();
-        Model().SetBatterNoSwing(true);
-        RunUntil([&] { return plays > 0; }, "the first play", 60 * 30);
-        Model().OnPlayStarted.RemoveAll(this);
+    Catches() {
         Model().OnBallPreCaught.Add(this, [this](Fielder*) { events.emplace_back("pre-catch"); });
         Model().OnBallCaught.Add(this, [this](Fielder*) {
             events.emplace_back("catch");
             wasPickOffDuringCatch = Model().CurrentCatchIsPickOff;
         });
-    }
-
-    BallGameModel& Model() const { return _match.Model(); }
-    Vozazezi& Ball() const { return *Model().Vozazezi(); }
-    Fielder& At(eDefensePosition position) const { return *Model().GetFielder(position); }
-
-    /// Puts the coming pitch in play; `bearing` is in degrees from the first-base line towards third.
-    void Hit(float mph, float elevation, float bearing) {
-        RunUntil([&] { return Ball().IsPitched() && engine::Length(Ball().GetXZPosition()) < 2.0f; }, "a pitch");
-        const float up = elevation * engine::kDegToRad;
-        const float round = bearing * engine::kDegToRad;
-        const engine::Vec3 velocity =
-            engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)) *
-            (mph * kMetresASecondPerMph);
-        Ball().Hit(velocity, engine::Vec3(0.0f), eHitType::FlyBall, HitQuality::Good);
-        Model().CurrentBatter()->RunToNextBase();
     }
 
     /// A pop-up just behind the first-base line, short of the seats: foul unless somebody catches it.
@@ -68,9 +40,6 @@ protected:
 
     std::vector<std::string> events;
     bool wasPickOffDuringCatch = false;
-
-private:
-    probe::BareMatch _match;
 };
 
 // The ball is moved to the glove over the last frames, and a ball already in reach is in the glove at once, before
@@ -147,10 +116,7 @@ TEST_F(Catches, AnErrorIsChargedOnlyWhenTheFailedCatchIsOne) {
         EXPECT_EQ(Model().OfficialScorer()->ErrorRecorded(), isError);
         ASSERT_TRUE(Model().BestCatcher());
         EXPECT_EQ(Model().BestCatcherPosition(), Model().BestCatcher()->DefensivePosition());
-        int resets = 0;
-        Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
-        RunUntil([&] { return resets > 0; }, "the end of the play", 60 * 40);
-        Model().OnPlayReset.RemoveAll(this);
+        RunToTheNextPitch();
     }
 }
 
