@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
@@ -48,6 +49,29 @@ TEST_F(BattedBall, ANoDoubterIsWatchedRatherThanPlayed) {
     EXPECT_FALSE(Model().FieldingMode());
     EXPECT_FALSE(Model().IsPauseButtonPressAllowed());
     EXPECT_EQ(Model().CurrentAtBat()->Result(), AtBat::AtBatResult::BallInPlay);
+}
+
+// However clear of the stands, a ball at the foul pole is played out, in case it is not what it seems.
+TEST_F(BattedBall, AHomeRunAtTheFoulPoleIsNeverANoDoubter) {
+    AwaitThePitch();
+    // The first drive down the right-field line that passes by the pole and out of the park.
+    float bearing = 0.0f;
+    for (; bearing < 5.0f; bearing += 0.1f) {
+        const VozazeziTrajectory path({.position = Ball().GetPosition(),
+                                       .velocity = Launch(125.0f, 30.0f, bearing),
+                                       .useSlowdownFactor = true,
+                                       .wasHit = true},
+                                      *Ball().Constants(), Model().fenceCollisionSystem.Get());
+        if (path.TerminateOutside() && path.FoulPoleCollisionState() != eFoulPoleCollisionState::None) {
+            break;
+        }
+    }
+    Hit(125.0f, 30.0f, bearing);
+    ASSERT_TRUE(Ball().IsHomeRun());
+    ASSERT_TRUE(Ball().IsCloseToFoulPole());
+
+    EXPECT_FALSE(Model().IsNoDoubter());
+    EXPECT_TRUE(Model().FieldingMode());
 }
 
 // A ball far into the seats is left to the clock: it is never in play and nobody goes for it.

@@ -41,13 +41,16 @@ protected:
     /// Hits the coming pitch as it reaches the plate. `bearing` is in degrees from the first-base line towards third.
     void Hit(float mph, float elevation, float bearing) {
         AwaitThePitch();
+        Ball().Hit(Launch(mph, elevation, bearing), engine::Vec3(0.0f), game::eHitType::FlyBall,
+                   game::HitQuality::Good);
+        Model().CurrentBatter()->RunToNextBase();
+    }
+
+    static engine::Vec3 Launch(float mph, float elevation, float bearing) {
         const float up = elevation * engine::kDegToRad;
         const float round = bearing * engine::kDegToRad;
-        const engine::Vec3 velocity =
-            engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)) *
-            (mph * kMetresASecondPerMph);
-        Ball().Hit(velocity, engine::Vec3(0.0f), game::eHitType::FlyBall, game::HitQuality::Good);
-        Model().CurrentBatter()->RunToNextBase();
+        return engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)) *
+               (mph * kMetresASecondPerMph);
     }
 
     /// Until the match has reset for the next pitch.
