@@ -5,8 +5,10 @@
 #include "engine/scene/scene.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/ball_game_remote_calls.h"
+#include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/team_side.h"
+#include "game/match/types/match_enums.h"
 #include "support/game/first_pitch_test.h"
 
 namespace game {
@@ -51,6 +53,25 @@ TEST_F(HalfInningChange, AGuestToldOfTheChangeAlsoOpensTheNewHalf) {
 
     EXPECT_TRUE(Model().SetupNewHalfInning());
     EXPECT_EQ(Model().InningSide(), eInningSide::Bottom);
+}
+
+// A forfeit while the scoreboard is up leaves nothing of the interlude behind: the scoreboard is never sent out and
+// the half inning never changes.
+TEST_F(HalfInningChange, AForfeitDuringTheInterludeGoesToTheOutroAndLeavesTheScoreboardUp) {
+    int outros = 0;
+    Model().OnOutroStarted.Add(this, [&outros] { ++outros; });
+    MatchCheats::EndHalfInning(Model());
+    RunUntil([&] { return Model().State() == eBallGameState::BetweenHalfInning; }, "the interlude", 60 * 30);
+    // Past the wipe onto the scoreboard, which stays for a few seconds more.
+    RunSeconds(2.0f);
+
+    Model().ForceForfeit(eForfeitType::ExceedPauseTimerLimit, true);
+    RunSeconds(10.0f);
+
+    EXPECT_EQ(outros, 1);
+    EXPECT_EQ(Model().State(), eBallGameState::Outro);
+    EXPECT_FALSE(Model().ScoreboardTransitionOutComplete);
+    EXPECT_EQ(Model().InningSide(), eInningSide::Top);
 }
 
 }  // namespace
