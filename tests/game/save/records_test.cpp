@@ -7,6 +7,7 @@
 
 #include "engine/core/data/enum.h"
 #include "game/data/franchise/zarvo_player_trades.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -16,6 +17,7 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/match/scoring/records/game_in_progress.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/buffer_serializable.h"
@@ -332,6 +334,37 @@ TEST_F(SavedRecords, AnUnfinishedMatchKeepsWhetherItIsPlayedByDayAndOneSavedWith
     EXPECT_EQ(earlier->IsDayGame, std::nullopt);
     EXPECT_TRUE(earlier->IsDataValid());
     EXPECT_EQ(EncodeRecord(*earlier), EncodeRecord(file));
+}
+
+// The record that an autosave is emptied to: what it never had stays absent in the file, and a match continued from it
+// starts from empty books rather than from nothing.
+TEST_F(SavedRecords, AnEmptiedUnfinishedMatchReadsBackWithoutItsBooksAndACopyOfItHasEmptyOnes) {
+    GameInProgress empty;
+    empty.FeelTheSquezeAchievementViable = true;
+
+    const auto read = RoundTrip(empty);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->FeelTheSquezeAchievementViable);
+    GameInProgress copy;
+    copy.FeelTheSquezeAchievementViable = true;
+    copy.CopyDataFrom(*read);
+    EXPECT_TRUE(copy.FeelTheSquezeAchievementViable) << "a copy leaves it as it was";
+    for (const TeamSide side : kBothSides) {
+        SCOPED_TRACE(engine::EnumName(side));
+        const GameInProgress::TeamData& saved = read->GetTeamInfo(side);
+        EXPECT_FALSE(saved.TeamScoreData);
+        EXPECT_FALSE(saved.PlayerStats);
+        EXPECT_FALSE(saved.TeamInjuries);
+
+        const GameInProgress::TeamData& copied = copy.GetTeamInfo(side);
+        ASSERT_TRUE(copied.TeamScoreData);
+        EXPECT_EQ(copied.TeamScoreData->TotalRuns, 0);
+        EXPECT_TRUE(copied.TeamScoreData->InningRuns.empty());
+        ASSERT_TRUE(copied.TeamInjuries);
+        EXPECT_EQ(copied.TeamInjuries->Count(), 0);
+        ASSERT_TRUE(copied.PlayerStats);
+        EXPECT_EQ(std::ssize(copied.PlayerStats->PlayerStatRecords()), TeamPlayerStats::kDefaultMaxPlayersPerTeam);
+    }
 }
 
 /// A list of records by player that names one player twice, `first` and then `later`.
