@@ -5,6 +5,7 @@
 #include "engine/core/lifetime/event.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/roles/match_cheats.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/states/ball_game_state_machine.h"
 #include "game/match/types/match_enums.h"
 #include "probe/harness/bare_match.h"
@@ -54,6 +55,48 @@ TEST_F(MatchPhases, TheMachineSaysWhichOfItsStatesItIsInAsTheMatchDoes) {
         eBallGameState::Uninitialized,     eBallGameState::Intro, eBallGameState::Reset, eBallGameState::Play,
         eBallGameState::BetweenHalfInning, eBallGameState::Reset, eBallGameState::Play};
     EXPECT_EQ(entered, expected);
+}
+
+// The third out that decides the game is the end of it: there is no interlude before the outro.
+TEST_F(MatchPhases, AThirdOutThatDecidesTheGameGoesFromThePlayStraightToTheOutro) {
+    probe::BareMatch match(*this, {.innings = 1});
+    BallGameModel& model = match.Model();
+    int plays = 0;
+    model.OnPlayStarted.Add(this, [&plays] { ++plays; });
+    match.Start();
+    RunUntil([&] { return plays > 0; }, "the first play", 120 * probe::kFramesPerSecond);
+    MatchCheats::AddRuns(model, TeamSide::Home, 2);
+
+    MatchCheats::EndHalfInning(model);
+    std::vector<eBallGameState> entered = {model.State()};
+    RunUntil(
+        [&] {
+            if (entered.back() != model.State()) {
+                entered.push_back(model.State());
+            }
+            return model.State() == eBallGameState::Outro;
+        },
+        "the outro", 30 * probe::kFramesPerSecond);
+
+    EXPECT_EQ(entered, (std::vector<eBallGameState>{eBallGameState::Play, eBallGameState::Outro}));
+}
+
+// An online match whose peer is gone stops at its next reset.
+TEST_F(MatchPhases, AnAbortedMatchNeverGoesOnFromItsResetToAPlay) {
+    probe::BareMatch match(*this, {});
+    BallGameModel& model = match.Model();
+    int plays = 0;
+    model.OnPlayStarted.Add(this, [&plays] { ++plays; });
+    match.Start();
+    RunUntil([&] { return plays > 0; }, "the first play", 120 * probe::kFramesPerSecond);
+
+    model.SetIsMultiplayerAborted(true);
+    MatchCheats::EndPlay(model);
+    RunUntil([&] { return model.State() == eBallGameState::Reset; }, "the reset", 30 * probe::kFramesPerSecond);
+    RunFrames(30 * probe::kFramesPerSecond);
+
+    EXPECT_EQ(model.State(), eBallGameState::Reset);
+    EXPECT_EQ(plays, 1);
 }
 
 }  // namespace
