@@ -161,6 +161,41 @@ private:
     int _playsStarted = 0;
 };
 
+// On ball four a runner who goes without being forced is stealing, not walking; a forced runner only takes his base.
+TEST_F(ForcedPlays, ARunnerWhoGoesUnforcedOnBallFourIsStealingAndAForcedOneIsNot) {
+    struct Case {
+        eBaseType base;
+        bool isSteal;
+    };
+    const Case cases[] = {{ke_SecondBase, true}, {ke_FirstBase, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.base));
+        PutRunnersOn({c.base});
+        const engine::Ref<Runner> runner = Model().RunnerCollection()->GetRunnerAtBase(c.base);
+        ASSERT_TRUE(runner);
+        Model().SetAlwaysThrowBalls(true);
+        Model().CurrentAtBat()->SetBalls(AtBat::kMaxBallCount - 1);
+        bool caught = false;
+        Model().OnBallCaught.Add(
+            this, [&](Fielder* fielder) { caught |= fielder->DefensivePosition() == eDefensePosition::ke_Catcher; });
+        RunUntil([&] { return Model().WasBallPitched(); }, "ball four", 60 * probe::kFramesPerSecond);
+        runner->StealNextBase();
+        RunUntil([&] { return caught; }, "the catch of ball four", 10 * probe::kFramesPerSecond);
+        Model().OnBallCaught.RemoveAll(this);
+        Model().SetAlwaysThrowBalls(false);
+
+        EXPECT_EQ(Model().CurrentAtBat()->Result(), AtBat::AtBatResult::Walk);
+        EXPECT_EQ(Model().NotAllStealsAreWalks, c.isSteal);
+        AwaitNextPlay();
+        // The next case starts from empty bases.
+        for (const eBaseType taken : {ke_FirstBase, ke_SecondBase, ke_ThirdBase}) {
+            if (Model().RunnerCollection()->GetRunnerAtBase(taken)) {
+                PutRunnersOn({taken});
+            }
+        }
+    }
+}
+
 TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     PutRunnersOn({ke_FirstBase, ke_SecondBase, ke_ThirdBase});
     ASSERT_EQ(OnBase(), RunnersOnBase::All);
