@@ -478,6 +478,21 @@ TEST_F(MenuFramework, ASliderRepeatsWhileADirectionIsHeldAndNoLonger) {
     EXPECT_EQ(slider.Value(), value);
 }
 
+// The volumes of the pause menu's settings are set while the game's clock stands still.
+TEST_F(MenuFramework, ASliderRepeatsAHeldDirectionWhileTheGameIsStopped) {
+    UISettingSlider& slider = *ShowSheet().GetComponentInChildren<UISettingSlider>();
+    UIKitExtensions::SetSelectedObject(&slider.GetNode(), 0);
+    slider.SetValue(0.0f);
+    engine::Time::SetScale(0.0f);
+    RunFrames(2);
+    Hold(Key::Right);
+    RunSeconds(1.0f);
+    Hold(Key::Right, false);
+    RunFrames(3);
+    engine::Time::SetScale(1.0f);
+    EXPECT_GT(slider.Value(), 0.05f) << "one step at once, then one every tenth of a second";
+}
+
 TEST_F(MenuFramework, AStepperLoopsOrStopsAtItsEndsAndReportsEveryStepEvenWhenTheValueStays) {
     UIButtonStepper& stepper = *ShowSheet().GetComponentInChildren<UIButtonStepper>();
     std::vector<CommonButtonData> choices(3);

@@ -91,11 +91,12 @@ bool UISettingSlider::HandleDirectionalInput(UIElement* element, Device device, 
 }
 
 engine::Routine UISettingSlider::RepeatDirectionalInput(Device device) {
-    co_await engine::Seconds(_repeatKeySpeed);
+    // Real time, as the volumes are also set from the pause menu, where the game's clock stands still.
+    co_await engine::RealSeconds(_repeatKeySpeed);
     while (UIKitExtensions::GetSelectedObject(device) == &GetNode()) {
         SetIndicatorState(_repeatState, true);
         ChangeValue(_repeatState);
-        co_await engine::Seconds(_repeatKeySpeed);
+        co_await engine::RealSeconds(_repeatKeySpeed);
     }
     _repeatState = UIInputState::NONE;
 }
