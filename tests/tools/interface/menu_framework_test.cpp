@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/animation/animator.h"
@@ -64,6 +65,7 @@
 #include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/screens/options/team_selection_manager.h"
 #include "game/ui/screens/options/template_steppers.h"
+#include "game/ui/selection/ui_focus_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/button_stepper.h"
 #include "game/ui/steppers/ui_button_stepper.h"
@@ -77,6 +79,24 @@
 #include "support/engine_test.h"
 
 namespace game {
+
+/// Keeps what the focus controller tells its node.
+class FocusProbe : public engine::Component {
+    ENGINE_DESCRIBED(FocusProbe);
+
+public:
+    void OnHover(bool isOver) { hovers.push_back(isOver); }
+    void OnDirectionalInput(InputUtils::eInputQuadrant direction) { directions.push_back(direction); }
+
+    std::vector<bool> hovers;
+    std::vector<InputUtils::eInputQuadrant> directions;
+};
+
+ENGINE_TYPE(FocusProbe, engine::Component) {
+    type.Method("OnHover", &FocusProbe::OnHover);
+    type.Method("OnDirectionalInput", &FocusProbe::OnDirectionalInput);
+}
+
 namespace {
 
 using engine::Key;
@@ -989,6 +1009,88 @@ TEST_F(MenuFramework, BackOnATemporaryMenuPlaysItsCloseOnceClosesItsControllerAn
     EXPECT_FALSE(back(Device::LocalPadDevice1));
     EXPECT_GE(animator.CurrentState().normalizedTime, played);
     EXPECT_EQ(closed, (std::vector<eElementID>{eElementID::Credits, eElementID::Credits}));
+}
+
+// A column of buttons, each one able to be hovered, in a grid of the first pad.
+struct FocusColumn {
+    UIFocusController& controller = *engine::CreateNode("Focus")->AddComponent<UIFocusController>();
+    std::vector<Node*> buttons;
+
+    explicit FocusColumn(int rows) {
+        UINavigation::Grid grid;
+        for (int row = 0; row < rows; ++row) {
+            Node& button = *engine::CreateNode(fmt::format("Row{}", row));
+            button.AddComponent<FocusProbe>();
+            button.AddComponent<engine::HitArea>();
+            buttons.push_back(&button);
+            grid.push_back({&button});
+        }
+        controller.SetFocusGroup(std::move(grid), Device::LocalPadDevice1, UINavigation::eLoopType::None);
+    }
+
+    FocusProbe& Probe(int row) const { return *buttons.at(row)->GetComponent<FocusProbe>(); }
+    bool AreasEnabled() const {
+        return std::ranges::all_of(buttons,
+                                   [](const Node* one) { return one->GetComponent<engine::HitArea>()->IsEnabled(); });
+    }
+};
+
+TEST_F(MenuFramework, AFocusedButtonKeepsItsHoverWhileAnyPadFocusesItAndNoFocusSwitchesTheGridsButtonsOff) {
+    FocusColumn column(2);
+    UIFocusController& focus = column.controller;
+    focus.SetFocus(column.buttons[0], Device::LocalPadDevice1);
+    focus.ChangeFocus(column.buttons[0], Device::LocalPadDevice2);
+    focus.SetFocus(column.buttons[1], Device::LocalPadDevice1);
+    EXPECT_EQ(column.Probe(0).hovers, (std::vector{true, true})) << "the second pad still focuses it";
+    EXPECT_TRUE(focus.IsFocusedByOtherDevice(column.buttons[0], Device::LocalPadDevice1));
+    focus.ChangeFocus(nullptr, Device::LocalPadDevice2);
+    EXPECT_EQ(column.Probe(0).hovers, (std::vector{true, true, false}));
+
+    focus.SetFocus(nullptr, Device::LocalPadDevice1);
+    EXPECT_EQ(column.Probe(1).hovers, (std::vector{true, false}));
+    EXPECT_EQ(focus.GetFocus(Device::LocalPadDevice1), nullptr);
+    EXPECT_FALSE(column.buttons[0]->GetComponent<engine::HitArea>()->IsEnabled());
+    EXPECT_FALSE(column.buttons[1]->GetComponent<engine::HitArea>()->IsEnabled());
+    focus.SetFocus(column.buttons[0], Device::LocalPadDevice1);
+    EXPECT_TRUE(column.AreasEnabled()) << "focusing a switched-off button switches the grid back on";
+}
+
+TEST_F(MenuFramework, AnActiveFocusControllerRepeatsAHeldDirectionAndHearsEscapeAndEachTriggerPullOnce) {
+    FocusColumn column(5);
+    UIFocusController& focus = column.controller;
+    focus.SetFocus(column.buttons[0], Device::LocalPadDevice1);
+    focus.Activate();
+    std::vector<Node*> focused;
+    std::vector<bool> backs;
+    using Generic = std::pair<UIFocusController::GenericInputs, bool>;
+    std::vector<Generic> generics;
+    const engine::Trackable ear;
+    focus.OnFocusEvent.Add(&ear, [&focused](Node* node, Device) { focused.push_back(node); });
+    focus.OnInputBackReceived.Add(&ear, [&backs](bool isDown, Device) { backs.push_back(isDown); });
+    focus.OnInputGenericReceived.Add(&ear, [&generics](UIFocusController::GenericInputs input, bool isDown, Device) {
+        generics.emplace_back(input, isDown);
+    });
+    PlugPad(0);
+    RunFrames(2);
+
+    // One step at once and the next half a second later.
+    Hold(engine::PadButton::Down);
+    RunSeconds(0.8f);
+    Hold(engine::PadButton::Down, false);
+    RunFrames(3);
+    EXPECT_EQ(focused, (std::vector{column.buttons[1], column.buttons[2]}));
+    EXPECT_EQ(column.Probe(2).directions, (std::vector{InputUtils::eInputQuadrant::None})) << "one release";
+
+    Press(Key::Escape);
+    EXPECT_EQ(backs, (std::vector{true, false}));
+
+    using enum UIFocusController::GenericInputs;
+    for (const float pull : {0.31f, 0.6f, 0.31f, 0.3f, 0.1f}) {
+        Tilt(engine::PadAxis::LeftTrigger, pull);
+        RunFrames(2);
+    }
+    EXPECT_THAT(generics, testing::Contains(Generic{LeftTrigger, true}).Times(1));
+    EXPECT_THAT(generics, testing::Contains(Generic{LeftTrigger, false}).Times(1));
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {
