@@ -498,6 +498,23 @@ TEST_F(MenuFramework, ASliderRepeatsWhileADirectionIsHeldAndNoLonger) {
     EXPECT_EQ(slider.Value(), value);
 }
 
+TEST_F(MenuFramework, ASliderKeepsItsValueInBoundsAndShowsItRoundedHalfToEven) {
+    UISettingSlider& slider = *ShowSheet().GetComponentInChildren<UISettingSlider>();
+    const engine::Label& shown = *slider.GetNode().FindDescendant("Value")->GetComponent<engine::Label>();
+    struct Case {
+        float value;
+        float stored;
+        std::string_view text;
+    };
+    for (const Case& one : {Case{0.125f, 0.125f, "12%"}, Case{0.375f, 0.375f, "38%"}, Case{0.5f, 0.5f, "50%"},
+                            Case{1.5f, 1.0f, "100%"}, Case{-0.25f, 0.0f, "0%"}}) {
+        slider.SetValue(one.value);
+        EXPECT_EQ(slider.Value(), one.stored) << one.value;
+        EXPECT_EQ(slider.Slider()->Value(), one.stored) << one.value;
+        EXPECT_EQ(shown.Text(), one.text) << one.value;
+    }
+}
+
 // The volumes of the pause menu's settings are set while the game's clock stands still.
 TEST_F(MenuFramework, ASliderRepeatsAHeldDirectionWhileTheGameIsStopped) {
     UISettingSlider& slider = *ShowSheet().GetComponentInChildren<UISettingSlider>();
