@@ -882,6 +882,57 @@ TEST_F(MenuFramework, TwoUsersOfAScreenShareOneViewThatGoesWithTheLastOfThem) {
     EXPECT_TRUE(screens.VisibleScreens().empty());
 }
 
+// A context whose screen ends inside its own hide, as when its leave was already waiting, destroys the view there.
+TEST_F(MenuFramework, AScreenDestroyedInsideItsOwnHideIsStillLeftCleanly) {
+    constexpr UIScreenID kScreen = UIScreenID::eCredits;
+    UIScreenViewMgr& screens = UIScreenViewMgr::Instance();
+    screens.CreateScreen(kScreen, UITags::kMenuLayer);
+    UIScreenView* const view = screens.GetScreen(kScreen);
+    ASSERT_NE(view, nullptr);
+    const engine::Trackable ear;
+    view->OnUIScreenViewEvent.Add(&ear, [&screens](UIEventID eventId, const std::any&) {
+        if (eventId == UIEventID::eScreenLeft) {
+            screens.DestroyScreen(kScreen);
+        }
+    });
+    screens.EnterScreen(kScreen, Device::LocalPadDevice2);
+    EXPECT_EQ(view->PrimaryDevice(), Device::LocalPadDevice2);
+    screens.LeaveScreen(kScreen);
+    EXPECT_EQ(screens.GetScreen(kScreen), nullptr);
+    EXPECT_EQ(UIScreenFactory::CreditsViewInstance(), nullptr);
+    EXPECT_EQ(view->PrimaryDevice(), Device::Invalid);
+    EXPECT_TRUE(screens.VisibleScreens().empty());
+    RunFrames(2);
+}
+
+TEST_F(MenuFramework, ScreensThatShareAViewClassOrATemplateEachGetTheirOwnViewAndIdsWithoutOneGetNone) {
+    Node& layer = *engine::FindWithTag(UITags::kPopupLayer);
+    const std::shared_ptr<UIScreenView> loading = UIScreenFactory::CreateScreenFromID(UIScreenID::eLoading, &layer);
+    const std::shared_ptr<UIScreenView> menus = UIScreenFactory::CreateScreenFromID(UIScreenID::eLoadingMenus, &layer);
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(menus, nullptr);
+    EXPECT_NE(loading, menus);
+    EXPECT_EQ(UIScreenFactory::LoadingViewInstance<UIScreenView>(), loading.get());
+    EXPECT_EQ(UIScreenFactory::LoadingMenusViewInstance<UIScreenView>(), menus.get());
+    EXPECT_EQ(loading->ScreenId(), UIScreenID::eLoading);
+    EXPECT_EQ(menus->ScreenId(), UIScreenID::eLoadingMenus);
+    EXPECT_EQ(loading->ScreenCount, 1);
+    EXPECT_FALSE(loading->UIObject()->IsActive()) << "a new screen waits to be entered";
+
+    for (const UIScreenID none : {UIScreenID::eDefaultMenu, UIScreenID::eMainMenu, UIScreenID::eOptions,
+                                  UIScreenID::eMobileControlsChoice, UIScreenID::eOnlinePopup}) {
+        EXPECT_EQ(UIScreenFactory::CreateScreenFromID(none, &layer), nullptr) << engine::EnumName(none);
+        EXPECT_EQ(UIScreenFactory::Get(none), nullptr) << engine::EnumName(none);
+    }
+
+    for (const auto& view : {loading, menus}) {
+        view->Destroy();
+        UIScreenFactory::DestroyScreenFromID(view->ScreenId());
+    }
+    EXPECT_EQ(UIScreenFactory::LoadingViewInstance<UIScreenView>(), nullptr);
+    EXPECT_EQ(UIScreenFactory::LoadingMenusViewInstance<UIScreenView>(), nullptr);
+}
+
 TEST_F(MenuFramework, AMenuManagerOpensItsNextMenusBesideItselfAndSelectsItsDefaultButtonOnlyWithoutAView) {
     Node& menus = *engine::CreateNode("Menus", engine::FindWithTag(UITags::kMenuLayer));
     Node& menu = *engine::CreateNode("Menu", &menus);
