@@ -65,6 +65,7 @@
 #include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/screens/options/team_selection_manager.h"
 #include "game/ui/screens/options/template_steppers.h"
+#include "game/ui/selection/focus_activation.h"
 #include "game/ui/selection/ui_focus_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/button_stepper.h"
@@ -1159,6 +1160,36 @@ TEST_F(MenuFramework, AnActiveFocusControllerRepeatsAHeldDirectionAndHearsEscape
     }
     EXPECT_THAT(generics, testing::Contains(Generic{LeftTrigger, true}).Times(1));
     EXPECT_THAT(generics, testing::Contains(Generic{LeftTrigger, false}).Times(1));
+}
+
+// The menus of a paused match run while the game's clock stands still.
+TEST_F(MenuFramework, WhileTheGameIsStoppedAHeldDirectionStillWaitsBetweenStepsAndAClickedSpriteComesBack) {
+    FocusColumn column(5);
+    UIFocusController& focus = column.controller;
+    focus.SetFocus(column.buttons[0], Device::LocalPadDevice1);
+    focus.Activate();
+    PlugPad(0);
+    engine::Time::SetScale(0.0f);
+    RunFrames(2);
+    Hold(engine::PadButton::Down);
+    RunSeconds(0.8f);
+    Hold(engine::PadButton::Down, false);
+    RunFrames(3);
+    EXPECT_EQ(focus.GetFocus(Device::LocalPadDevice1), column.buttons[2]) << "two steps, not one a frame";
+
+    Node& button = *engine::CreateNode("Clickable", &ShowSheet());
+    engine::Sprite& sprite = *button.AddComponent<engine::Sprite>();
+    SetInFocusAndActivate& activation = *button.AddComponent<SetInFocusAndActivate>();
+    activation.SkipFocus = true;
+    activation.InputsToFake.clear();
+    activation.SpriteToUpdate = &sprite;
+    activation.SpriteNormal = "normal";
+    activation.SpriteClicked = "clicked";
+    activation.ActivateInput();
+    EXPECT_EQ(sprite.SpriteName(), "clicked");
+    RunSeconds(0.2f);
+    engine::Time::SetScale(1.0f);
+    EXPECT_EQ(sprite.SpriteName(), "normal");
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {

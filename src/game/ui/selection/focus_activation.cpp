@@ -79,7 +79,8 @@ void SetInFocusAndActivate::ActivateInput() {
     }
     if (SpriteToUpdate && !SpriteNormal.empty() && !SpriteClicked.empty()) {
         SpriteToUpdate->SetSpriteName(SpriteClicked);
-        _clickedAt = engine::Time::Now();
+        // Real time, so that the feedback also ends while the game is stopped.
+        _clickedAt = engine::Time::Real();
     }
     FocusTarget();
     for (std::size_t i = 0; i < InputsToFake.size(); ++i) {
@@ -121,7 +122,7 @@ void SetInFocusAndActivate::OnUpdate() {
     if (pressed) {
         ActivateInput();
     }
-    if (_clickedAt && engine::Time::Now() - *_clickedAt > kClickTime) {
+    if (_clickedAt && engine::Time::Real() - *_clickedAt > kClickTime) {
         SpriteToUpdate->SetSpriteName(SpriteNormal);
         _clickedAt.reset();
     }

@@ -227,12 +227,14 @@ void UIFocusController::HandleDirections(Device device) {
 }
 
 bool UIFocusController::AdvanceRepeat(float& counter) const {
+    // Real time: the menus of a paused match run while the game's clock stands still, and a counter that never grew
+    // would step the focus in every frame.
     if (counter == 0.0f) {
-        counter = RepeatMode ? engine::Time::Delta() : kHeldWithoutRepeat;
+        counter = RepeatMode ? engine::Time::RealDelta() : kHeldWithoutRepeat;
         return true;
     }
     if (RepeatMode) {
-        counter = counter < RepeatDelay ? counter + engine::Time::Delta() : 0.0f;
+        counter = counter < RepeatDelay ? counter + engine::Time::RealDelta() : 0.0f;
     }
     return false;
 }
