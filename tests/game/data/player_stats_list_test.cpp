@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
@@ -345,6 +346,88 @@ TEST(TeamStatsCopies, HoldWhatTheTeamSavesAndStayApartFromItAndEachRecordOutlive
     EXPECT_EQ(taken->SavedStamina(), kMost / 4);
     heldCopy->SetSavedStamina(kMost);
     EXPECT_EQ(heldCopy->SavedStamina(), kMost);
+}
+
+// A missing player is told once for each run of failed look-ups of him, so that a screen asking every frame does not
+// fill the log; a look-up that finds somebody does not end the run.
+TEST(TeamStatsLookups, TellAMissingPlayerOnceForEachRunOfFailures) {
+    constexpr int kHeld = 7;
+    struct Case {
+        std::vector<int> lookups;
+        int told;
+    };
+    const std::vector<Case> cases = {
+        {{5, 5}, 1},
+        {{5, 6, 5}, 3},
+        {{5, kHeld, 5}, 1},
+        {{kHeld, kHeld}, 0},
+    };
+    TeamPlayerStats team(0);
+    team.AddPlayer(Pitcher(kHeld, kMost));
+    int caseNumber = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(++caseNumber);
+        // A failure of a player of its own, so that no earlier run goes on into this case.
+        EXPECT_EQ(team.GetPlayerStatsRecord(-100 - caseNumber)->Id(), PlayerStats::kEmptyId);
+        int told = 0;
+        const engine::LogSink sink([&told](const engine::LogEntry& entry) {
+            told += entry.text.starts_with("Failed to find stat record for player id: ") ? 1 : 0;
+        });
+        for (const int id : c.lookups) {
+            const std::shared_ptr<PlayerStats> record = team.GetPlayerStatsRecord(id);
+            EXPECT_EQ(record->Id(), id == kHeld ? kHeld : PlayerStats::kEmptyId);
+        }
+        EXPECT_EQ(told, c.told);
+    }
+
+    // What is written into the record of a missing player belongs to nobody.
+    team.GetPlayerStatsRecord(5)->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 1);
+    EXPECT_FALSE(team.Holds(5));
+    EXPECT_EQ(team.PlayerStatRecords().size(), 1u);
+}
+
+TEST(TeamStats, TakeANewPlayerIntoTheFirstFreeSlotAndGrowByOneWhenNoneIsFree) {
+    TeamPlayerStats team(4);
+    for (const int id : {1, 2, 3}) {
+        team.AddPlayer(Pitcher(id, kMost));
+    }
+    const std::shared_ptr<PlayerStats> removed = team.RemovePlayer(2);
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->Id(), 2);
+    EXPECT_EQ(team.RemovePlayer(2), nullptr);
+    EXPECT_EQ(team.PlayerStatRecords()[1]->Id(), PlayerStats::kEmptyId) << "the slot is freed, not dropped";
+
+    team.AddPlayer(Pitcher(8, kMost));
+    ASSERT_EQ(team.PlayerStatRecords().size(), 4u);
+    EXPECT_EQ(team.PlayerStatRecords()[1]->Id(), 8);
+    EXPECT_EQ(team.PlayerStatRecords()[3]->Id(), PlayerStats::kEmptyId);
+    team.AddPlayer(Pitcher(9, kMost));
+    team.AddPlayer(Pitcher(10, kMost));
+    ASSERT_EQ(team.PlayerStatRecords().size(), 5u);
+    EXPECT_EQ(team.PlayerStatRecords()[3]->Id(), 9);
+    EXPECT_EQ(team.PlayerStatRecords()[4]->Id(), 10);
+}
+
+// A season's list that lacks a player of the game refuses the game there, with the figures of the players before him
+// already counted.
+TEST(SeasonStatsLists, RefuseAGameOfAPlayerTheyLackAfterCountingThoseBeforeHim) {
+    PlayerStatsList season;
+    for (const int id : {1, 3}) {
+        auto record = std::make_shared<PlayerStats>();
+        record->InitRecord(id, kMost);
+        season.AddPlayer(record);
+    }
+    const TeamPlayerStats game = GameWithAHitEach({1, 2, 3});
+    std::string refusal;
+    try {
+        season.UpdatePlayerStats(game, eStatUpdateMode::eSimulated);
+    } catch (const std::out_of_range& error) {
+        refusal = error.what();
+    }
+    EXPECT_EQ(refusal, "Unable to find PlayerStats for id: 2");
+    EXPECT_EQ(HitsOf(*season.GetPlayerStatsRecord(1)), 1);
+    EXPECT_EQ(HitsOf(*season.GetPlayerStatsRecord(3)), 0);
+    EXPECT_EQ(season.TryGetPlayerStatsRecord(2), nullptr);
 }
 
 }  // namespace
