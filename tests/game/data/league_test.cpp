@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_id_table.h"
@@ -23,6 +24,7 @@
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/localization/ui_localization.h"
 #include "game/save/format/record_file.h"
 #include "game/ui/models/team_model.h"
 #include "support/game/database_test.h"
@@ -92,6 +94,91 @@ TEST_F(ShippedLeague, TheBuiltInNamesAgreeWithTheDatabase) {
     EXPECT_EQ(LeagueExt::GetDivisionTeams(eLeague::National, eDivision::West).size(), 5u);
     EXPECT_EQ(eTeamExtension::GetTeamFromSortIndex(0), eTeam::OKH);
     EXPECT_EQ(eTeamExtension::GetSortIndexFromTeam(eTeam::AL_AllStar), -1);
+}
+
+// The classes of team values, the lists that menus and seasons walk and the codes that asset names are built from.
+TEST_F(ShippedLeague, TeamValuesFallIntoTheirSetsListsAndCodes) {
+    struct Case {
+        int value;
+        bool valid;
+        bool club;
+        bool allStar;
+        bool legends;
+    };
+    for (const Case& c :
+         {Case{-1, false, false, false, false}, Case{0, true, true, false, false}, Case{29, true, true, false, false},
+          Case{30, true, false, true, false}, Case{31, true, false, true, false}, Case{32, false, false, false, false},
+          Case{33, false, false, false, false}, Case{34, false, false, false, false},
+          Case{35, true, false, false, true}, Case{38, true, false, false, true}, Case{39, false, false, false, true},
+          Case{40, false, false, false, false}}) {
+        const auto team = static_cast<eTeam>(c.value);
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(eTeamExtension::IsValid(team), c.valid);
+        EXPECT_EQ(eTeamExtension::IsRegular(team), c.club);
+        EXPECT_EQ(eTeamExtension::IsAllStar(team), c.allStar);
+        EXPECT_EQ(eTeamExtension::IsLegends(team), c.legends);
+    }
+
+    const std::vector<eTeam> specials = {eTeam::AL_AllStar, eTeam::NL_AllStar,  eTeam::AL_Legends,
+                                         eTeam::NL_Legends, eTeam::AL_Classics, eTeam::NL_Classics};
+    const eTeamExtension::Teams& all = eTeamExtension::GetAllTeams();
+    ASSERT_EQ(all.size(), 36u);
+    EXPECT_TRUE(std::ranges::is_sorted(all));
+    EXPECT_TRUE(std::ranges::all_of(all, eTeamExtension::IsValid));
+    const eTeamExtension::Teams& byName = eTeamExtension::GetAllNormalTeamsOrdered();
+    ASSERT_EQ(byName.size(), 30u);
+    EXPECT_TRUE(std::ranges::is_sorted(byName, engine::TextLess(),
+                                       [](eTeam club) { return Database().GetVexaTeamInfo(club)->Name(); }));
+    eTeamExtension::Teams allByName = byName;
+    allByName.insert(allByName.end(), specials.begin(), specials.end());
+    EXPECT_EQ(eTeamExtension::GetAllTeamsOrdered(), allByName);
+    EXPECT_EQ(eTeamExtension::GetAllNormalTeamsOrderedPlusZarvo().back(), eTeam::Zarvo);
+    EXPECT_EQ(eTeamExtension::GetAllNormalTeamsPlusZarvo().back(), eTeam::Zarvo);
+    for (int index = 0; index < kClubCount; ++index) {
+        EXPECT_EQ(eTeamExtension::GetSortIndexFromTeam(eTeamExtension::GetTeamFromSortIndex(index)), index);
+    }
+    EXPECT_EQ(eTeamExtension::GetTeamFromSortIndex(30), eTeam::None);
+    EXPECT_EQ(eTeamExtension::GetTeamFromSortIndex(-1), eTeam::None);
+
+    EXPECT_EQ(eTeamExtension::GetCodeName(eTeam::None), "");
+    EXPECT_EQ(eTeamExtension::GetCodeName(static_cast<eTeam>(39)), eTeamExtension::GetCodeName(eTeam{}));
+    EXPECT_EQ(eTeamExtension::GetCodeName(static_cast<eTeam>(-5)), eTeamExtension::GetCodeName(eTeam{}));
+    EXPECT_EQ(eTeamExtension::GetTeamFromCodeName("POS"), eTeam::Postseason);
+    EXPECT_EQ(eTeamExtension::GetTeamFromCodeName("pos"), eTeam::None) << "codes are compared exactly";
+    EXPECT_EQ(eTeamExtension::GetTeamFromUniform(eUniform::AL_away), eTeam::AL_AllStar);
+    EXPECT_EQ(eTeamExtension::GetTeamFromUniform(eUniform::LEG03_home), eTeam::AL_Classics);
+    EXPECT_EQ(eTeamExtension::GetTeamFromUniform(eUniform::Vexa_home), eTeam::Zarvo);
+    EXPECT_EQ(eTeamExtension::GetTeamFromUniform(eUniform::Count), eTeam::None);
+
+    // A team that no season holds reads the league of the default club.
+    EXPECT_EQ(eTeamExtension::GetLeague(eTeam::Zarvo), eTeamExtension::GetLeague(eTeamExtension::DefaultP1Team()));
+    EXPECT_EQ(eTeamExtension::GetLeague(eTeam::NL_AllStar), eLeague::National);
+    EXPECT_EQ(eTeamExtension::CorrespondingAllStar(eTeam::NL_Legends), eTeam::NL_AllStar);
+    EXPECT_TRUE(LeagueExt::UsesDH(eLeague::American));
+    EXPECT_FALSE(LeagueExt::UsesDH(eLeague::National));
+}
+
+// The third alternate of a club, fifth in its menu, is its retro uniform; the other alternates carry the plain label.
+TEST_F(ShippedLeague, AClubsUniformMenuNamesItsHomeAwayAlternatesAndRetroUniform) {
+    const eTeam club = eTeamExtension::GetAllNormalTeams().front();
+    const auto info = Database().GetVexaTeamInfo(club);
+    ASSERT_GE(info->AlternateUniforms().size(), 3u);
+    const std::vector<UniformSelectionData> menu = eTeamExtension::GetUniformMenuData(club);
+    ASSERT_EQ(menu.size(), 2 + info->AlternateUniforms().size());
+    std::vector<std::string> labels;
+    for (std::size_t entry = 0; entry < menu.size(); ++entry) {
+        EXPECT_EQ(menu[entry].Id, static_cast<int>(entry));
+        labels.push_back(menu[entry].Label);
+    }
+    EXPECT_EQ(menu[0].Uniform, info->HomeUniform());
+    EXPECT_EQ(menu[2].Uniform, info->AlternateUniforms()[0]);
+    const std::string alternate = UILocalization::kAlternateUniformLabel();
+    EXPECT_EQ(std::vector(labels.begin(), labels.begin() + 5),
+              (std::vector<std::string>{UILocalization::kHomeUniformLabel(), UILocalization::kAwayUniformLabel(),
+                                        alternate, alternate, UILocalization::kRetroUniformLabel()}));
+    EXPECT_EQ(eTeamExtension::GetUniformMenuData(eTeam::Derby).size(),
+              eTeamExtension::GetUniformMenuData(eTeamExtension::DefaultP1Team()).size())
+        << "a team without uniforms of its own offers the default club's";
 }
 
 // The score bug and the offer to continue a match print a team by a few capitals, as a club's code reads; the
@@ -392,6 +479,49 @@ TEST_F(ShippedLeague, AGamesRecordsStartFromTheStaminaAsItStandsWhenTheGameIsSet
     expectStaffStaminas("in the reverse order");
     roster->Pitchers().back().PlayerId = *minorPitcher;
     expectStaffStaminas("with a minor leaguer in the starter's place");
+}
+
+// A club's records of a game lie in the order of its roster: the batters, the staff from the slot after the last
+// batter's, then the reserves, the three injured lists and the minor leaguers. Slots past those keep what they held.
+TEST_F(ShippedLeague, AGamesRecordsLieInTheOrderOfTheRosterAndLeaveLaterSlotsAlone) {
+    const std::vector<int> others = Players().GetPlayerIdsByTeam(eTeam::SOL);
+    ASSERT_GE(others.size(), 7u);
+    for (const bool useDH : {false, true}) {
+        SCOPED_TRACE(useDH ? "with the designated hitter" : "without it");
+        const auto shipped = MatchRoster(eTeam::KNG, useDH);
+        const TeamRoster roster(eTeam::KNG, shipped->Fielders(), shipped->Pitchers(),
+                                TeamRoster::Ids{others[0], others[1]}, {others[5], others[6]}, {others[2]}, {others[3]},
+                                {others[4]});
+        std::vector<int> expected;
+        for (const ZarvoTeam::LineupEntry& entry : roster.Fielders()) {
+            if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId) {
+                expected.push_back(entry.PlayerId);
+            }
+        }
+        const std::size_t firstPitcherSlot = roster.Fielders().size() - (useDH ? 0 : 1);
+        ASSERT_EQ(expected.size(), firstPitcherSlot) << "the pitcher's place in the order is his placeholder";
+        for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
+            expected.push_back(pitcher.PlayerId);
+        }
+        expected.insert(expected.end(), {others[0], others[1], others[2], others[3], others[4], others[5], others[6]});
+
+        constexpr int kEarlierId = 100000;
+        TeamPlayerStats stats(0);
+        for (std::size_t slot = 0; slot < expected.size() + 2; ++slot) {
+            auto earlier = std::make_shared<PlayerStats>();
+            earlier->InitRecord(kEarlierId + static_cast<int>(slot), 0.0f);
+            stats.AddPlayer(earlier);
+        }
+        stats.InitLineupStats(eTeam::KNG, roster, eRosterType::Original, useDH);
+        std::vector<int> ids;
+        for (const auto& record : stats.PlayerStatRecords()) {
+            ids.push_back(record->Id());
+        }
+        expected.push_back(kEarlierId + static_cast<int>(expected.size()));
+        expected.push_back(expected.back() + 1);
+        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(stats.TeamId(), eTeam::KNG);
+    }
 }
 
 TEST_F(ShippedLeague, PortraitsAreShownByKindOfPlayerAndUnloadedWhenOffScreen) {
