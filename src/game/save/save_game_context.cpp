@@ -17,7 +17,7 @@ framework::GFAsyncTaskPtr SaveGameComponent::Leave(std::uint32_t actionTaskUid) 
 }
 
 SaveGameContext::SaveGameContext(framework::GFAsyncTaskMgr& asyncTaskMgr) : GFContext(asyncTaskMgr) {
-    AddContextComponent<SaveGameComponent>([this] { OnCompleted(); });
+    _saveGame = &AddContextComponent<SaveGameComponent>([this] { OnCompleted(); });
 }
 
 void SaveGameContext::OnCompleted() {

@@ -29,6 +29,9 @@ public:
 
     void Save() {}
     void OnCompleted();
+
+private:
+    SaveGameComponent* _saveGame = nullptr;
 };
 
 /// The flow of saving screens. It refuses to create its context: here all saving runs through the session.

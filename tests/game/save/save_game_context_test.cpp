@@ -26,5 +26,19 @@ TEST_F(SaveGameContexts, TheSavingScreenIsRefusedWhenItIsAskedFor) {
     EXPECT_EQ(saving.CurrentContext(), nullptr);
 }
 
+/// The manager's own numbers are all that it makes; any other is told and answered with no context.
+class SavingScreens : public SaveGameContextMgr {
+public:
+    using SaveGameContextMgr::CreateContext;
+    using SaveGameContextMgr::SaveGameContextMgr;
+};
+
+TEST_F(SaveGameContexts, ANumberOfNoSavingScreenIsToldAndMakesNothing) {
+    framework::GFContextSystem system;
+    auto& saving = system.AddContextMgr<SavingScreens>();
+    ExpectError("Invalid context Uid: 2");
+    EXPECT_EQ(saving.CreateContext(framework::GFId(2)), nullptr);
+}
+
 }  // namespace
 }  // namespace game
