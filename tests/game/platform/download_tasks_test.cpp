@@ -4,6 +4,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/global.h"
+#include "engine/core/host.h"
 #include "engine/core/settings.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "support/engine_test.h"
@@ -63,6 +64,17 @@ TEST_F(DownloadTasks, AFetchStartsThenReportsThenEndsAndSucceedsWhateverCameOfIt
         EXPECT_EQ(result->Error, fetch.error);
         EXPECT_EQ(result->Data ? std::string(engine::AsText(*result->Data)) : std::string(), fetch.data);
     }
+}
+
+// The device's own check asks the system once, tells its listener if it has one, and ends whatever the answer.
+TEST_F(DownloadTasks, TheDeviceCheckAnswersInItsFirstStepWithOrWithoutAListener) {
+    std::vector<bool> answers;
+    CheckDeviceInternetConnectionTask heard([&answers](bool reachable) { answers.push_back(reachable); });
+    EXPECT_EQ(heard.Execute(0.0f), Status::Succeeded);
+    EXPECT_EQ(answers, std::vector<bool>{engine::IsNetworkReachable()});
+
+    CheckDeviceInternetConnectionTask unheard(nullptr);
+    EXPECT_EQ(unheard.Execute(0.0f), Status::Succeeded);
 }
 
 TEST_F(DownloadTasks, TheInternetCheckNeedsItsPageToAnswerWithABodyWithinFifteenSeconds) {
