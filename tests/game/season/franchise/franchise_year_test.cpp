@@ -231,6 +231,19 @@ TEST_F(FranchiseYears, APlayersClubAndTheListOfHisClubsPlayersFollowHisLatestMov
     EXPECT_FALSE(listed(to));
 }
 
+// Nobody's club is an all-star team: in a franchise too, its players are those on its stored roster.
+TEST_F(FranchiseYears, AnAllStarTeamListsThePlayersOnItsStoredRoster) {
+    Start(eSeasonType::Short);
+    ASSERT_EQ(Players().DataSource(), eDataSource::Franchise);
+    for (const eTeam allStars : {eTeam::AL_AllStar, eTeam::NL_AllStar}) {
+        SCOPED_TRACE(engine::EnumName(allStars));
+        const auto roster = Database().GetZarvoTeam(allStars, Players().RosterType());
+        const std::vector<int> listed = Players().GetPlayerIdsByTeam(allStars);
+        EXPECT_GE(listed.size(), static_cast<std::size_t>(kFullRosterSize));
+        EXPECT_TRUE(std::ranges::all_of(listed, [&](int id) { return roster->ContainsPlayer(id); }));
+    }
+}
+
 TEST_F(FranchiseYears, AFranchiseBegunFromEditedRostersListsEachPlayerWithTheClubThatHoldsHim) {
     SignIn();
     GameSetup::Current().SetGameMode(eGameMode::None);
