@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "game/data/franchise/player_progress.h"
@@ -521,6 +522,35 @@ TEST_F(ShippedLeague, AGamesRecordsLieInTheOrderOfTheRosterAndLeaveLaterSlotsAlo
         expected.push_back(expected.back() + 1);
         EXPECT_EQ(ids, expected);
         EXPECT_EQ(stats.TeamId(), eTeam::KNG);
+    }
+}
+
+// A player back from the disabled list is fully rested; only one who was not is told of.
+TEST_F(ShippedLeague, APlayerBackFromTheDisabledListIsFullyRestedAndOnlyATiredOneIsTold) {
+    const std::vector<int> ids = Players().GetPlayerIdsByTeam(eTeam::KNG);
+    ASSERT_GE(ids.size(), 2u);
+    const std::shared_ptr<PlayerData> tired = Players().GetPlayerData(ids[0]);
+    const std::shared_ptr<PlayerData> rested = Players().GetPlayerData(ids[1]);
+    TeamPlayerStats stats(0);
+    for (const auto& [player, saved] : {std::pair{tired, 40.0f}, std::pair{rested, 90.0f}}) {
+        auto record = std::make_shared<PlayerStats>();
+        record->InitRecord(player->Id(), 90.0f);
+        record->SetSavedStamina(saved);
+        stats.AddPlayer(record);
+    }
+    std::vector<std::string> told;
+    {
+        const engine::LogSink sink([&told](const engine::LogEntry& entry) {
+            if (entry.text.starts_with("UpdatePlayersBackFromDL")) {
+                told.emplace_back(entry.text);
+            }
+        });
+        stats.UpdatePlayersBackFromDL(std::vector{tired, rested});
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with("UpdatePlayersBackFromDL: SavedStamina 40 -> 90 ")) << told[0];
+    for (const auto& player : {tired, rested}) {
+        EXPECT_EQ(stats.GetPlayerStatsRecord(player->Id())->SavedStamina(), 90.0f);
     }
 }
 
