@@ -2,10 +2,12 @@
 #include <functional>
 #include <map>
 
+#include "game/boot/records/main_flow.h"
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -242,6 +244,42 @@ TEST_F(FranchiseYears, AnAllStarTeamListsThePlayersOnItsStoredRoster) {
         EXPECT_GE(listed.size(), static_cast<std::size_t>(kFullRosterSize));
         EXPECT_TRUE(std::ranges::all_of(listed, [&](int id) { return roster->ContainsPlayer(id); }));
     }
+}
+
+// While a match holds both sides' injuries, a franchise's look-ups read them, the home side's first, and not the
+// season's; on the way back to the start screen there are none to read.
+TEST_F(FranchiseYears, AnInjuryIsReadFromTheMatchWhileItHoldsBothSidesAndFromNowhereOnTheWayToTheStart) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    GameSetup& setup = GameSetup::Current();
+    const eTeam home{7};
+    const eTeam away{8};
+    const int id = Players().GetPlayerIdsByTeam(home).front();
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto injury = [&](eInjury kind) {
+        return std::make_shared<PlayerInjury>(id, kind, eBodySide::Left, eInjurySeverity::Moderate, 3.0f, day);
+    };
+    const auto inSeason = injury(eInjury::HamstringStrain);
+    const auto atHome = injury(eInjury::AnkleSprain);
+    const auto awayFromHome = injury(eInjury::BackSpasms);
+    season.GetInjuries()->SetInjury(inSeason);
+    EXPECT_EQ(Players().GetPlayerInjury(id), inSeason);
+
+    const auto homeList = std::make_shared<TeamPlayerInjuries>(home);
+    const auto awayList = std::make_shared<TeamPlayerInjuries>(away);
+    awayList->PlayerInjuries().push_back(awayFromHome);
+    setup.RestoreInjuriesFromInprogress(nullptr, awayList);
+    EXPECT_EQ(Players().GetPlayerInjury(id), inSeason) << "one side's list is not the match's";
+    setup.RestoreInjuriesFromInprogress(homeList, awayList);
+    EXPECT_EQ(Players().GetPlayerInjury(id), awayFromHome) << "none at home";
+    homeList->PlayerInjuries().push_back(atHome);
+    EXPECT_EQ(Players().GetPlayerInjury(id), atHome);
+
+    MainFlow::SetReturningToStart(true);
+    EXPECT_EQ(Players().GetPlayerInjury(id), nullptr);
+    MainFlow::SetReturningToStart(false);
+    setup.ClearTeamPlayerInjuries();
+    EXPECT_EQ(Players().GetPlayerInjury(id), inSeason);
 }
 
 TEST_F(FranchiseYears, AFranchiseBegunFromEditedRostersListsEachPlayerWithTheClubThatHoldsHim) {
