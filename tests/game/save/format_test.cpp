@@ -353,6 +353,41 @@ TEST(SaveFormat, FlagsDatesAndMissingRecordsHaveTheirOwnBytes) {
     EXPECT_EQ(reader.ReadObject<Note>("c"_id), nullptr);
 }
 
+/// Notes which fields are in sight while it is read.
+struct Probe : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "P";
+
+    Probe() = default;
+    explicit Probe(IBufferDeserializer& reader)
+        : seesItsOwn(reader.HasField("a"_id)), seesTheOuter(reader.HasField("o"_id)), text(reader.ReadString("a"_id)) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override { writer.Write("a"_id, std::string()); }
+
+    bool seesItsOwn = false;
+    bool seesTheOuter = true;
+    std::string text = "unread";
+};
+
+// A nested record sees only its own fields while it is read, and its fields are out of sight of the record around it,
+// before and after.
+TEST(SaveFormat, ARecordSeesOnlyItsOwnFieldsAndNotThoseOfTheRecordsInsideOrAroundIt) {
+    Bytes buffer(64);
+    BufferSerializer writer(buffer, Version());
+    writer.Write("o"_id, 5);
+    const Probe inner;
+    writer.WriteObject("n"_id, &inner);
+    writer.CloseBuffer();
+
+    BufferDeserializer reader(buffer);
+    EXPECT_FALSE(reader.HasField("a"_id)) << "a field of the record inside";
+    const auto read = reader.ReadObject<Probe>("n"_id);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->seesItsOwn);
+    EXPECT_FALSE(read->seesTheOuter);
+    EXPECT_EQ(read->text, "") << "an empty text";
+    EXPECT_FALSE(reader.HasField("a"_id));
+    EXPECT_EQ(reader.ReadInt32("o"_id), 5) << "the outer record is in sight again";
+}
+
 TEST(SaveFormat, AHeaderOfNoFieldTypeIsRefusedByTheTypesNameAndTheId) {
     const auto messageOf = [](const auto& attempt) {
         try {
