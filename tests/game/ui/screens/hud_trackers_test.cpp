@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/ui/screens/hud/hud_trackers.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -44,6 +48,45 @@ TEST(OffScreenMarker, AHairBelowTheRightIsAWholeTurnBackToNothing) {
     const float degrees = UIObjectTracker::PointingAngle({0.0f, 0.0f}, {1e9f, -1.0f});
     EXPECT_GE(degrees, 0.0f);
     EXPECT_LT(degrees, 360.0f);
+}
+
+/// The ball's ground mark, two levels below the object whose distance from the ball sizes it.
+class GroundMark : public EngineTest {
+protected:
+    GroundMark()
+        : holder(engine::CreateNode("Holder")),
+          mark(*engine::CreateNode("Mark", engine::CreateNode("Arm", holder))->AddComponent<IndicatorScript>()) {
+        mark.vozazezi = engine::Ref<engine::Node>(engine::CreateNode("Ball"));
+    }
+
+    /// The mark measures from where the ball was a frame before, so the second frame is the first to see it.
+    void FollowBallAt(const engine::Vec3& ball) {
+        mark.vozazezi->SetPosition(ball);
+        mark.OnUpdate();
+        mark.OnUpdate();
+    }
+
+    engine::Node* holder;
+    IndicatorScript& mark;
+};
+
+TEST_F(GroundMark, LiesJustAboveTheGroundUnderTheBallAndGrowsWithItsDistanceBetweenTwoBounds) {
+    struct Case {
+        float metres;
+        float scale;
+    };
+    const Case cases[] = {{4.0f, 5.0f}, {20.0f, 10.0f}, {40.0f, 16.0f}};
+    for (const Case& each : cases) {
+        FollowBallAt({each.metres, 12.0f, 0.0f});
+        EXPECT_EQ(mark.pos, engine::Vec3(each.metres, 0.07f, 0.0f)) << each.metres;
+        EXPECT_NEAR(mark.GetNode().LocalScale().x, each.scale, 1e-3f) << each.metres;
+        EXPECT_EQ(mark.GetNode().LocalScale(), engine::Vec3(mark.GetNode().LocalScale().x)) << each.metres;
+    }
+
+    // The distance is the holder's, wherever it stands.
+    holder->SetPosition({10.0f, 0.0f, 0.0f});
+    FollowBallAt({30.0f, 12.0f, 0.0f});
+    EXPECT_NEAR(mark.GetNode().LocalScale().x, 10.0f, 1e-3f);
 }
 
 }  // namespace
