@@ -36,8 +36,10 @@
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/match/types/match_enums.h"
 #include "game/online/connection_error.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/running/runner.h"
@@ -50,6 +52,7 @@
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
 #include "game/ui/screens/hud/hud_events_view.h"
+#include "game/ui/screens/hud/hud_models.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_view.h"
@@ -414,6 +417,45 @@ TEST_F(HudOfAMatch, AFoulIntoTheSeatsIsCalledAStrikeFoulWhileTheBatterRunsUntilH
     EXPECT_EQ(std::ssize(calls), fouls) << "a foul called more than once, or not at all";
     EXPECT_GE(strikeFouls, 1);
     EXPECT_GE(foulsWithTwoStrikes, 1);
+}
+
+// The box of the score panel holds a strike-out for two seconds, whatever is asked of it meanwhile, and then shows
+// the bases as the match has them.
+TEST_F(HudOfAMatch, AStrikeOutHoldsTheBoxForTwoSecondsAndThenShowsTheBasesAsTheyAre) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [] {
+            return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming() &&
+                   CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const HUDScorePanelView& panel = *engine::FindComponent<HUDScorePanelView>();
+    // What the match asked for while the box was changing waits for the next request: this one starts afresh.
+    hud.ResetScorePanelState();
+    RunUntil([&panel] { return !panel.IsBoxIconsAnimPlaying(); }, "a still box");
+    const auto shown = [&hud] { return hud.ScorePanelData().currentState; };
+    const bool anyoneOn = HUDScorePanelModel::HasRunnerOn(eBaseType::ke_FirstBase) ||
+                          HUDScorePanelModel::HasRunnerOn(eBaseType::ke_SecondBase) ||
+                          HUDScorePanelModel::HasRunnerOn(eBaseType::ke_ThirdBase);
+    const eScorePanelState bases = anyoneOn ? eScorePanelState::Bases : eScorePanelState::Default;
+    const eScorePanelState other = anyoneOn ? eScorePanelState::Default : eScorePanelState::Bases;
+
+    hud.SetRecentOutType(eOutType::StrikeOut);
+    hud.SetScorePanelState(eScorePanelState::StrikeOut);
+    ASSERT_EQ(shown(), eScorePanelState::StrikeOut);
+    // Neither waits for the end of the hold: a state kept for later would replace the bases that the end shows.
+    hud.SetScorePanelState(other);
+    hud.UpdateScorePanelBox();
+    RunSeconds(1.5f);
+    EXPECT_EQ(shown(), eScorePanelState::StrikeOut) << "the strike-out gave way before its time";
+
+    RunSeconds(1.0f);
+    EXPECT_EQ(shown(), bases);
+    EXPECT_EQ(hud.RecentOutType(), eOutType::None);
+    SimulationManager::Instance()->SetPause(false);
 }
 
 /// A person's exhibition, left by save and quit and taken up again after a restart.
