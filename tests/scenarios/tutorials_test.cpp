@@ -177,6 +177,21 @@ TEST_F(Tutorials, OneShowsAndCompletesStaysAwayAfterARestartAndComesBackAfterARe
     RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial again", 60 * probe::kFramesPerSecond);
 }
 
+// The batting lesson is put away, not completed, by the change of sides; having been shown in the half that ends, it
+// is completed all the same, and kept so.
+TEST_F(Tutorials, ALessonShownInAHalfInningIsCompletedAndSavedWhenTheHalfEnds) {
+    StartAtTheBattingTutorial();
+    ASSERT_FALSE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
+
+    BallGameModel::Instance()->OnHalfInningOver.Raise();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
+
+    Restart();
+    BootToMainMenu();
+    EXPECT_TRUE(OnboardingManager::IsTutorialCompleted(kBattingTutorial)) << "the completion was not saved";
+}
+
 TEST_F(Tutorials, OnTheMouseThePracticeHintIsAButtonThatStartsThePractice) {
     StartAtTheBattingTutorial();
     const engine::Node& practice = *engine::FindNode("Practice");
