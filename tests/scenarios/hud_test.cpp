@@ -46,6 +46,7 @@
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
@@ -56,6 +57,7 @@
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/touch/mobile_pitch_button.h"
 #include "probe/harness/full_match.h"
@@ -581,6 +583,47 @@ TEST_F(HudOfAPersonsMatch, OnANarrowScreenASidePictureShowsOnlyWhileItsCameraIsO
         }
     }
     EXPECT_GT(looks, 0) << "nobody is on base, and still a picture shows";
+}
+
+// The right bumper brings the pitcher's card in for a person of the match, while he looks from the plate.
+TEST_F(HudOfAPersonsMatch, TheRightBumperSlidesThePitchersCardInOnlyForAPlayerOfTheMatchAtThePlate) {
+    StartExhibition();
+    RunUntil(
+        [] {
+            return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming() &&
+                   CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    engine::Animator& card = *engine::FindComponent<HUDCurrentPitcherView>()->animator;
+    constexpr const char* kSlideIn = "HUDCurrentPitcherIn";
+    const Device person = MainUserDevice();
+    ASSERT_TRUE(person == DeviceOfSide(TeamSide::Home) || person == DeviceOfSide(TeamSide::Away));
+    const Device stranger = person == Device::LocalPadDevice4 ? Device::LocalPadDevice3 : Device::LocalPadDevice4;
+
+    struct Case {
+        Device device;
+        CameraMode mode;
+        UIInputState state;
+        bool slidesIn;
+    };
+    const Case cases[] = {
+        {person, CameraMode::Bat, UIInputState::DOWN, true},
+        {person, CameraMode::Bat, UIInputState::UP, false},
+        {stranger, CameraMode::Bat, UIInputState::DOWN, false},
+        {person, CameraMode::FreeCam, UIInputState::DOWN, false},
+    };
+    for (const Case& each : cases) {
+        CameraManager::Instance()->ChangeMode(each.mode, 0.0f, false);
+        card.ResetTrigger(kSlideIn);
+        const bool handled = hud.HandleBumperRightInput(nullptr, each.device, UIInputType::BUMPER_RIGHT, each.state);
+        EXPECT_EQ(handled, each.state == UIInputState::DOWN) << engine::EnumName(each.device);
+        EXPECT_EQ(card.GetBool(kSlideIn), each.slidesIn)
+            << engine::EnumName(each.device) << " in " << engine::EnumName(each.mode);
+    }
+    CameraManager::Instance()->ChangeMode(CameraMode::Bat, 0.0f, false);
+    SimulationManager::Instance()->SetPause(false);
 }
 
 TEST_F(HudOfAPersonsMatch, TheCallOfAPitchLeavesThePitcherInSight) {
