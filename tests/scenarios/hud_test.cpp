@@ -28,6 +28,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
 #include "game/debug/batting_practice_debug.h"
+#include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
@@ -56,6 +57,7 @@
 #include "game/ui/screens/hud/hud_models.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
+#include "game/ui/screens/hud/hud_trackers.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
@@ -457,6 +459,80 @@ TEST_F(HudOfAMatch, AStrikeOutHoldsTheBoxForTwoSecondsAndThenShowsTheBasesAsThey
     RunSeconds(1.0f);
     EXPECT_EQ(shown(), bases);
     EXPECT_EQ(hud.RecentOutType(), eOutType::None);
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// A runner's dot on the map goes the same share of the way between two bases as he does on the field, from the base
+// that he touches on the way, and not while he still bats.
+TEST_F(HudOfAMatch, ARunnersDotTakesHisShareOfTheWayBetweenTwoBasesOnTheMap) {
+    constexpr int kMostFrames = 20 * 60 * probe::kFramesPerSecond;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    const auto runnerOnFirst = [&match]() -> Runner* {
+        for (Runner* runner : match.AllRunners()) {
+            if (!runner->IsBatting() && runner->ActiveState() == Runner::eActiveState::Active &&
+                runner->CurrentBaseType() == eBaseType::ke_FirstBase &&
+                runner->NextBaseType() == eBaseType::ke_SecondBase) {
+                return runner;
+            }
+        }
+        return nullptr;
+    };
+    RunUntil([&] { return match.IsValidSubstitutionTiming() && runnerOnFirst() != nullptr; },
+             "a runner on first between two pitches", kMostFrames);
+    SimulationManager::Instance()->SetPause(true);
+    Runner& runner = *runnerOnFirst();
+    ASSERT_TRUE(match.PlayActive());
+
+    // The map's first, second and third bases and home plate, at the corners of a diamond.
+    engine::Node* map = engine::CreateNode("Map");
+    std::vector<engine::Ref<engine::Node>> anchors;
+    for (const engine::Vec3& corner : {engine::Vec3(100.0f, 0.0f, 0.0f), engine::Vec3(0.0f, 100.0f, 0.0f),
+                                       engine::Vec3(-100.0f, 0.0f, 0.0f), engine::Vec3(0.0f, -100.0f, 0.0f)}) {
+        anchors.emplace_back(engine::CreateNode("Base", map));
+        anchors.back()->SetLocalPosition(corner);
+    }
+    UIRunnerTracker& dot = *engine::CreateNode("Dot", map)->AddComponent<UIRunnerTracker>();
+    engine::Sprite& picture = *engine::CreateNode("Picture", &dot.GetNode())->AddComponent<engine::Sprite>();
+    dot.SetUiBasePositions(anchors);
+    dot.SetRunner(&runner);
+    ASSERT_TRUE(dot.GetNode().IsActive());
+
+    const engine::Vec3 home = match.Bases().at(engine::ToInt(eBaseType::ke_HomePlate))->GetNode().LocalPosition();
+    const engine::Vec3 first = match.Bases().at(engine::ToInt(eBaseType::ke_FirstBase))->GetNode().LocalPosition();
+    const engine::Vec3 second = match.Bases().at(engine::ToInt(eBaseType::ke_SecondBase))->GetNode().LocalPosition();
+    const bool wasTouching = runner.IsTouchingCurrentBase();
+    const bool wasStanding = runner.IsStandingAtCurrentBase();
+    struct Case {
+        const char* where;
+        engine::Vec3 onField;
+        bool isStanding;
+        engine::Vec3 onMap;
+    };
+    const Case cases[] = {
+        {"halfway to second", engine::Lerp(first, second, 0.5f), true, {50.0f, 50.0f, 0.0f}},
+        {"past second", first + 1.25f * (second - first), true, {-25.0f, 125.0f, 0.0f}},
+        // Touching first on his way there, he is still on the way from home.
+        {"halfway from home", engine::Lerp(home, first, 0.5f), false, {50.0f, -50.0f, 0.0f}},
+    };
+    runner.SetIsTouchingCurrentBase(true);
+    for (const Case& each : cases) {
+        runner.SetIsStandingAtCurrentBase(each.isStanding);
+        runner.GetNode().SetLocalPosition(each.onField);
+        dot.SetRunner(nullptr);
+        dot.SetRunner(&runner);
+        dot.OnUpdate();
+        EXPECT_TRUE(picture.IsEnabled()) << each.where;
+        const engine::Vec3 shown = dot.GetNode().LocalPosition();
+        EXPECT_NEAR(shown.x, each.onMap.x, 0.5f) << each.where;
+        EXPECT_NEAR(shown.y, each.onMap.y, 0.5f) << each.where;
+    }
+    runner.SetIsTouchingCurrentBase(wasTouching);
+    runner.SetIsStandingAtCurrentBase(wasStanding);
+
+    // The batter has no dot until he leaves the box.
+    dot.SetRunner(match.CurrentBatter());
+    dot.OnUpdate();
+    EXPECT_FALSE(picture.IsEnabled());
     SimulationManager::Instance()->SetPause(false);
 }
 
