@@ -536,6 +536,50 @@ TEST_F(HudOfAMatch, ARunnersDotTakesHisShareOfTheWayBetweenTwoBasesOnTheMap) {
     SimulationManager::Instance()->SetPause(false);
 }
 
+// The arrow to a fielder out of the picture comes at once, and goes only once he has been back in it for half a second.
+TEST_F(HudOfAMatch, TheArrowToAFielderOutOfThePictureGoesHalfASecondAfterHeIsBackInIt) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [&match] {
+            return match.IsValidSubstitutionTiming() && CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const UIObjectTracker& tracker = *engine::FindComponent<HUDScorePanelView>()->offScreenUITracker;
+    const engine::Sprite& arrow = *tracker.GetComponent<engine::Sprite>();
+    Fielder& pitcher = *match.GetFielder(eDefensePosition::ke_Pitcher);
+    const engine::Node& camera = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+    const engine::Vec3 mound = pitcher.GetNode().Position();
+    const engine::Vec3 behind = camera.Position() - 30.0f * camera.Forward();
+    hud.SetFocusedFielder(&pitcher);
+    hud.ToggleOffScreenCameraTracker(true);
+    RunFrames(2);
+    ASSERT_FALSE(arrow.IsEnabled()) << "an arrow to the pitcher in the picture";
+
+    pitcher.GetNode().SetPosition(behind);
+    RunFrames(2);
+    EXPECT_TRUE(arrow.IsEnabled()) << "no arrow to the pitcher behind the camera";
+
+    // Back for less than half a second, and away again before it is over: the arrow stays.
+    pitcher.GetNode().SetPosition(mound);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(arrow.IsEnabled());
+    pitcher.GetNode().SetPosition(behind);
+    for (int frame = 0; frame < engine::RoundToInt(0.4 * probe::kFramesPerSecond); ++frame) {
+        RunFrames(1);
+        ASSERT_TRUE(arrow.IsEnabled()) << "the arrow went while the pitcher was out of the picture, frame " << frame;
+    }
+
+    pitcher.GetNode().SetPosition(mound);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(arrow.IsEnabled()) << "the arrow went before half a second";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(arrow.IsEnabled()) << "the arrow stayed with the pitcher back in the picture";
+    SimulationManager::Instance()->SetPause(false);
+}
+
 /// A person's exhibition, left by save and quit and taken up again after a restart.
 class HudOfAContinuedMatch : public ScenarioTest {
 protected:
