@@ -10,6 +10,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
+#include "engine/core/data/value_type.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
@@ -272,6 +274,34 @@ TEST_F(FieldingTest, AHeightWithoutItsOwnComebackerOddsTakesTheUsualOnes) {
         EXPECT_FLOAT_EQ(chances.ChangeTotal(), 1.0f);
     }
     EXPECT_FLOAT_EQ(tuning->GetComebackerOutcomeChances(eCatchHeight::Jump).MissChance, 1.0f);
+}
+
+// The tuning file keeps its whole shape, the values that no rule of the match reads yet among them, and a file that
+// leaves them out gets their defaults.
+TEST_F(FieldingTest, TheTuningReadsBackEveryValueItStoresAndDefaultsThoseItLeavesOut) {
+    FielderConstants defaults;
+    EXPECT_EQ(defaults.DiveCatchMaxTrajectoryCheck(), 3);
+    EXPECT_FLOAT_EQ(defaults.HorizontalPitcherMoveThreshold(), 0.8f);
+    EXPECT_FLOAT_EQ(defaults.UpdateBestCatcherBallSpeedMin, 15.0f);
+
+    FielderConstants tuning;
+    engine::ReadContext context("test");
+    tuning.Read(engine::Json::Parse(R"({"_diveCatchMaxTrajectoryCheck": 5, "_divingCatchRangeProbabilities": [0.5, 0.5],
+        "_movingCatchMaxAngle": 30, "_rundownMaxRunnerLeadAllowed": 4, "_underhandThrowSpeedMax": 9,
+        "_infieldMissedCatchDistanceThreshold": 2, "_infieldMissedCatchBallSpeedThreshold": 12,
+        "_horizontalPitcherMoveThreshold": 0.5, "UpdateBestCatcherBallSpeedMin": 18, "_maxThrowingAngle": 20})"),
+                context);
+    EXPECT_EQ(tuning.DiveCatchMaxTrajectoryCheck(), 5);
+    EXPECT_FLOAT_EQ(tuning.MovingCatchMaxAngle(), 30.0f);
+    EXPECT_FLOAT_EQ(tuning.RundownMaxRunnerLeadAllowed(), 4.0f);
+    EXPECT_FLOAT_EQ(tuning.InfieldMissedCatchDistanceThreshold(), 2.0f);
+    EXPECT_FLOAT_EQ(tuning.InfieldMissedCatchBallSpeedThreshold(), 12.0f);
+    EXPECT_FLOAT_EQ(tuning.HorizontalPitcherMoveThreshold(), 0.5f);
+    EXPECT_FLOAT_EQ(tuning.UpdateBestCatcherBallSpeedMin, 18.0f);
+    EXPECT_FLOAT_EQ(tuning.MaxThrowingAngle(), 20.0f);
+    // Underhand throws stay capped by the short throws' top speed, whatever the file gives them.
+    EXPECT_FLOAT_EQ(tuning.GetThrowDistanceMaxSpeed(eThrowDistance::Underhand),
+                    tuning.GetThrowDistanceMaxSpeed(eThrowDistance::Short));
 }
 
 // Tried in vain, a stretch and a jump reach higher; every other kind of catch keeps the heights that it has when it is

@@ -58,6 +58,7 @@ ENGINE_TYPE(FielderConstants, engine::Asset) {
     ENGINE_FIELD(HRReactionSecsBeforeLanding);
     ENGINE_FIELD(HRReactionDistFromLand);
     ENGINE_FIELD(SwitchHandsThrowFailsafeTimerLength);
+    ENGINE_FIELD(UpdateBestCatcherBallSpeedMin);
     ENGINE_FIELD(_globalFieldingSpeedFactor);
     ENGINE_FIELD(_userCatchBackupFieldingSpeedFactor);
     ENGINE_FIELD(_fielderRunAcceleration);
@@ -72,6 +73,8 @@ ENGINE_TYPE(FielderConstants, engine::Asset) {
     ENGINE_FIELD(_lazyCatchAbsoluteMinSpeed);
     ENGINE_FIELD(_lazyCatchOuterMinSpeed);
     ENGINE_FIELD(_diveCatchMinimalBallSpeed);
+    ENGINE_FIELD(_diveCatchMaxTrajectoryCheck);
+    ENGINE_FIELD(_movingCatchMaxAngle);
     ENGINE_FIELD(_bareHandedCatchMaxBallVelocity);
     ENGINE_FIELD(_priorityCatchDistance);
     ENGINE_FIELD(_runningWallCatchDistance);
@@ -90,6 +93,7 @@ ENGINE_TYPE(FielderConstants, engine::Asset) {
     ENGINE_FIELD(_baseTagRadius);
     ENGINE_FIELD(_absorbTagRadius);
     ENGINE_FIELD(_aiTagDetectionRadius);
+    ENGINE_FIELD(_rundownMaxRunnerLeadAllowed);
     ENGINE_FIELD(_userInputFastThrowFlickTime);
     ENGINE_FIELD(_globalThrowSpeedFactor);
     ENGINE_FIELD(_fastThrowSpeedBoostFactor);
@@ -104,6 +108,9 @@ ENGINE_TYPE(FielderConstants, engine::Asset) {
     ENGINE_FIELD(_leadingThrowDistanceFromCutoffMaxRadius);
     ENGINE_FIELD(_overthrowCheckRadius);
     ENGINE_FIELD(_maxThrowingAngle);
+    ENGINE_FIELD(_infieldMissedCatchDistanceThreshold);
+    ENGINE_FIELD(_infieldMissedCatchBallSpeedThreshold);
+    ENGINE_FIELD(_horizontalPitcherMoveThreshold);
     ENGINE_FIELD(_throwVariability);
     ENGINE_FIELD(_haloColorAiControlled);
     ENGINE_FIELD(_haloColorUserControlled);
@@ -120,6 +127,7 @@ ENGINE_TYPE(FielderConstants, engine::Asset) {
     ENGINE_FIELD(_missOutfieldReachingCatchRadius);
     ENGINE_FIELD(_missOutfieldDivingCatchRadius);
     ENGINE_FIELD(_divingCatchRangeSizes);
+    ENGINE_FIELD(_divingCatchRangeProbabilities);
     ENGINE_FIELD(_maxGroundCatchHeight);
     ENGINE_FIELD(_maxLowCatchHeight);
     ENGINE_FIELD(_maxMediumCatchHeight);
@@ -133,6 +141,7 @@ ENGINE_TYPE(FielderConstants, engine::Asset) {
     ENGINE_FIELD(_shortThrowReleaseDistance);
     ENGINE_FIELD(_mediumThrowReleaseDistance);
     ENGINE_FIELD(_longThrowReleaseDistance);
+    ENGINE_FIELD(_underhandThrowSpeedMax);
     ENGINE_FIELD(_shortThrowSpeedMax);
     ENGINE_FIELD(_mediumThrowSpeedMax);
     ENGINE_FIELD(_throwReceptionHeight);

@@ -130,6 +130,8 @@ public:
     float LazyCatchAbsoluteMinSpeed() const { return _lazyCatchAbsoluteMinSpeed; }
     float LazyCatchOuterMinSpeed() const { return _lazyCatchOuterMinSpeed; }
     float DiveCatchMinimalBallSpeed() const { return _diveCatchMinimalBallSpeed; }
+    int DiveCatchMaxTrajectoryCheck() const { return _diveCatchMaxTrajectoryCheck; }
+    float MovingCatchMaxAngle() const { return _movingCatchMaxAngle; }
     float BareHandedCatchMaxBallVelocity() const { return _bareHandedCatchMaxBallVelocity; }
     float HighPriorityCatchDistance() const { return _priorityCatchDistance; }
     float RunningWallCatchDistance() const { return _runningWallCatchDistance; }
@@ -152,6 +154,7 @@ public:
     float BaseTagRadius() const { return _baseTagRadius; }
     float AbsorbTagRadius() const { return _absorbTagRadius; }
     float AiTagDetectionRadius() const { return _aiTagDetectionRadius; }
+    float RundownMaxRunnerLeadAllowed() const { return _rundownMaxRunnerLeadAllowed; }
 
     // Throwing.
     float ThrowReceptionHeight() const;
@@ -171,6 +174,12 @@ public:
     float LeadingThrowDistanceFromCutoffMaxRadius() const { return _leadingThrowDistanceFromCutoffMaxRadius; }
     float OverthrowCheckRadius() const { return _overthrowCheckRadius; }
     float MaxThrowingAngle() const { return _maxThrowingAngle; }
+    void SetMaxThrowingAngle(float value) { _maxThrowingAngle = value; }
+    float InfieldMissedCatchDistanceThreshold() const { return _infieldMissedCatchDistanceThreshold; }
+    void SetInfieldMissedCatchDistanceThreshold(float value) { _infieldMissedCatchDistanceThreshold = value; }
+    float InfieldMissedCatchBallSpeedThreshold() const { return _infieldMissedCatchBallSpeedThreshold; }
+    void SetInfieldMissedCatchBallSpeedThreshold(float value) { _infieldMissedCatchBallSpeedThreshold = value; }
+    float HorizontalPitcherMoveThreshold() const { return _horizontalPitcherMoveThreshold; }
     const ThrowVariabilityInfo& ThrowVariability() const { return _throwVariability; }
 
     // Looks.
@@ -202,6 +211,7 @@ public:
     float HRReactionDistFromLand = 8.0f;
     /// Seconds after which the ball counts as in the throwing hand, when the catch clip has not said so.
     float SwitchHandsThrowFailsafeTimerLength = 1.0f;
+    float UpdateBestCatcherBallSpeedMin = 15.0f;
 
 private:
     // The asset's data sets them; the defaults stand for what it leaves out.
@@ -234,6 +244,8 @@ private:
     float _lazyCatchOuterMinSpeed = 4.0f;
     /// Metres a second: a diving catch needs a ball at least this fast along the ground.
     float _diveCatchMinimalBallSpeed = 7.0f;
+    int _diveCatchMaxTrajectoryCheck = 3;
+    float _movingCatchMaxAngle = 0.0f;
     /// Metres a second: a rolling ball no faster than this may be taken bare-handed.
     float _bareHandedCatchMaxBallVelocity = 7.0f;
     /// Where either of two fielders starts this near a ball's landing, the nearer takes it (never the pitcher).
@@ -271,6 +283,7 @@ private:
     float _absorbTagRadius = 0.0f;
     /// A computer fielder this near where he would tag a runner sees the chance of the out.
     float _aiTagDetectionRadius = 0.0f;
+    float _rundownMaxRunnerLeadAllowed = 0.0f;
     /// Seconds within which a person's flick of the stick makes a fast throw.
     float _userInputFastThrowFlickTime = 0.1f;
     /// Times every fielder's throwing speed.
@@ -299,6 +312,9 @@ private:
     float _overthrowCheckRadius = 1.0f;
     /// Degrees: the steepest a throw leaves the hand.
     float _maxThrowingAngle = 0.0f;
+    float _infieldMissedCatchDistanceThreshold = 0.0f;
+    float _infieldMissedCatchBallSpeedThreshold = 0.0f;
+    float _horizontalPitcherMoveThreshold = 0.8f;
     /// Where throws arrive at their receiver.
     ThrowVariabilityInfo _throwVariability;
     /// The ring under a fielder whom the computer runs.
@@ -331,6 +347,7 @@ private:
     float _missOutfieldDivingCatchRadius = 0.0f;
     /// The bands of a diving catch, outwards, each a share of the jumping reach.
     std::vector<float> _divingCatchRangeSizes;
+    std::vector<float> _divingCatchRangeProbabilities;
     /// The top of the band of catches at the ground.
     float _maxGroundCatchHeight = 0.0f;
     /// The top of the low band.
@@ -359,6 +376,8 @@ private:
     /// The same for a long throw.
     float _longThrowReleaseDistance = 0.0f;
     /// Metres a second: the fastest short or underhand throw.
+    /// Underhand throws are capped by the short throws' top speed; the asset keeps its own for them all the same.
+    float _underhandThrowSpeedMax = 0.0f;
     float _shortThrowSpeedMax = 0.0f;
     /// Metres a second: the fastest medium throw; a long one is not capped.
     float _mediumThrowSpeedMax = 0.0f;
