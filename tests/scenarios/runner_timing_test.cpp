@@ -11,11 +11,13 @@
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/data/players/hit_type.h"
 #include "game/debug/batting_practice_debug.h"
+#include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/find_out_opportunities.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
+#include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/ball_game_model.h"
@@ -120,6 +122,63 @@ private:
     probe::MatchRecord _record{_match.Model()};
     int _playsStarted = 0;
 };
+
+// The search for outs asks the same questions many times in a frame: an answer is kept, however the runner has changed
+// since, until four newer questions about runners push it out. Only a run to first, going on, ends without a slide.
+TEST_F(RunnerTiming, ARunnersTimeToABaseIsKeptUntilFourNewerOnesPushItOutAndOnlyARunToFirstHasNoSlide) {
+    Runner& runner = OnFirst();
+    Base& second = *Model().GetBase(ke_SecondBase);
+    TimingCache& cache = AIManager::Instance()->TimingCache();
+    cache.Reset();
+    const engine::Vec2 from = runner.GetXZPosition();
+
+    runner.SetTargetBaseLocation(eThrowLocation::ke_SecondBase);
+    const float sliding = cache.GetRunnerToBaseTime(runner, from, second);
+    runner.SetTargetBaseLocation(eThrowLocation::ke_FirstBase);
+    EXPECT_FLOAT_EQ(cache.GetRunnerToBaseTime(runner, from, second), sliding);
+
+    for (int step = 1; step <= 4; ++step) {
+        cache.GetRunnerToBaseTime(runner, from + engine::Vec2(0.0f, 0.1f * static_cast<float>(step)), second);
+    }
+    const float running = cache.GetRunnerToBaseTime(runner, from, second);
+    const RunningConstants& constants = *Model().RunningConstants();
+    EXPECT_NEAR(running,
+                (engine::Distance(from, Ground(second.RunnerPosition())) - constants.TouchBaseActualDistance()) /
+                    runner.BaserunningSpeed(),
+                1e-4f);
+    EXPECT_NE(running, sliding);
+
+    // Going back to first he slides in, as he does to any other base.
+    runner.SetRunningMode(Baserunner::eRunningMode::ReturningToPreviousBase);
+    EXPECT_FLOAT_EQ(TimingCache::UpdateRunnerToBaseTime(Model(), runner, second.RunnerPosition(), from), sliding);
+}
+
+// A man on the bag needs no throw there; a throw across the diamond is worked out once and then read back, catch
+// point and all, wherever the ball of the moment is.
+TEST_F(RunnerTiming, AThrowToTheBagHeStandsOnTakesNoTimeAndAnyOtherIsWorkedOutOnce) {
+    Fielder& thrower = *Model().GetFielder(eDefensePosition::ke_ThirdBase);
+    Base& first = *Model().GetBase(ke_FirstBase);
+    TimingCache& cache = AIManager::Instance()->TimingCache();
+    cache.Reset();
+
+    engine::Vec3 arrival = engine::kZero;
+    EXPECT_EQ(cache.GetThrowTimeAtLocation(thrower, first.GetXZPosition(), first, arrival), 0.0f);
+    EXPECT_EQ(arrival, first.GetPosition());
+
+    const engine::Vec2 third = Model().GetBase(ke_ThirdBase)->GetXZPosition();
+    engine::Vec3 catchPoint = engine::kZero;
+    const float flight = cache.GetThrowTimeAtLocation(thrower, third, first, catchPoint);
+    bool isSolvable = false;
+    engine::Vec3 solved = engine::kZero;
+    EXPECT_FLOAT_EQ(flight, TimingCache::ComputeThrowTime(thrower, third, first.GetXZPosition(), solved, isSolvable));
+    EXPECT_TRUE(isSolvable);
+    EXPECT_GT(flight, 0.0f);
+    EXPECT_LT(engine::Distance(Ground(catchPoint), first.GetXZPosition()), 1.0f);
+
+    engine::Vec3 again = engine::kZero;
+    EXPECT_EQ(cache.GetThrowTimeAtLocation(thrower, third, first, again), flight);
+    EXPECT_EQ(again, catchPoint);
+}
 
 TEST_F(RunnerTiming, HisTimeToABaseAddsHisRunFromWhereHeStandsToEachBaseOnTheWayAndATurnIfHeRunsTheOtherWay) {
     Runner& runner = OnFirst();
