@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -1161,6 +1162,43 @@ TEST_F(PersonsDefenceTasksTest, ThePersonSteersOnlyHisFocusedManUnlessTheCompute
 
     Model().OnSetAutomaticFielding.Raise(false);
     Model().OnFocusedFielderChanged.Raise(nullptr);
+}
+
+// A man who covers a base is told to those who listen for assignments, and a man assigned to one to those who listen
+// for covers: the two events carry each other's news, as the trees that hear them expect. Both maps keep every base.
+TEST_F(DefenceTasksTest, CoveringABaseIsToldAsItsAssignmentAndAssigningOneAsItsCover) {
+    AIManager& manager = *AIManager::Instance();
+    std::vector<std::pair<eBaseType, Fielder*>> covered;
+    std::vector<std::pair<eBaseType, Fielder*>> assigned;
+    manager.OnBaseCovered.Add(this, [&](eBaseType base, Fielder* fielder) { covered.emplace_back(base, fielder); });
+    manager.OnBaseCoverAssigned.Add(this,
+                                    [&](eBaseType base, Fielder* fielder) { assigned.emplace_back(base, fielder); });
+
+    Fielder& first = At(ke_FirstBase);
+    manager.CoverBase(eBaseType::ke_FirstBase, &first);
+    EXPECT_TRUE(manager.IsBaseCovered(eBaseType::ke_FirstBase));
+    EXPECT_EQ(manager.GetFielderCoveringBase(eBaseType::ke_FirstBase), &first);
+    EXPECT_EQ(assigned, (std::vector<std::pair<eBaseType, Fielder*>>{{eBaseType::ke_FirstBase, &first}}));
+    EXPECT_TRUE(covered.empty());
+
+    Fielder& shortstop = At(ke_Shortstop);
+    manager.AssignCoverBase(eBaseType::ke_SecondBase, &shortstop);
+    EXPECT_EQ(manager.GetBaseCoverAssignment().at(eBaseType::ke_SecondBase), &shortstop);
+    EXPECT_FALSE(manager.IsBaseCovered(eBaseType::ke_SecondBase));
+    EXPECT_EQ(covered, (std::vector<std::pair<eBaseType, Fielder*>>{{eBaseType::ke_SecondBase, &shortstop}}));
+    EXPECT_EQ(manager.GetCoveredBases().size(), 4u);
+    EXPECT_EQ(manager.GetBaseCoverAssignment().size(), 4u);
+}
+
+// A signature controller of the defence has no clip table of its own: it plays the right-handed defence's.
+TEST_F(DefenceTasksTest, ASignatureControllerOfTheDefencePlaysTheRightHandedDefencesClips) {
+    const AIManager& manager = *AIManager::Instance();
+    const AnimationData* rightHanded =
+        manager.GetDataForController(eDefensiveAnimationControllers::PlayerController_Defense_RH);
+    ASSERT_NE(rightHanded, nullptr);
+    EXPECT_EQ(manager.GetDataForController(std::string_view("SigDefense_1034")), rightHanded);
+    EXPECT_EQ(manager.GetDataForController(std::string_view("SigOffense_1034")), nullptr);
+    EXPECT_EQ(manager.GetDataForController(std::string_view("PlayerController_Defense_LH")), rightHanded);
 }
 
 // A side that the computer plays has no driver but the computer's, whatever it is told.
