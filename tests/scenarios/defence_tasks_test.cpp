@@ -330,6 +330,73 @@ TEST_F(DefenceTasksTest, OnlyAPickOffMovesTheBallToTheThrowingHandAtTheClipsSwit
     throwing.Reset();
 }
 
+// A feint goes through the whole clip and completes the throw at its release, but the ball stays in his glove.
+TEST_F(DefenceTasksTest, AFakeThrowCompletesAtItsReleaseWithTheBallStillInHisGlove) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& throwing = TaskOf<ThrowAnimAction>(tree);
+    Model().EnableFieldingMode(true, false, false, false);
+    Ball()->SetOwner(&shortstop);
+    Ball()->AttachToOwner(false);
+    int throws = 0;
+    Model().OnBallThrown.Add(this, [&](eThrowLocation, eThrowType) { ++throws; });
+
+    auto data = std::make_shared<ThrowData>();
+    data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
+    data->ThrowLocation = eThrowLocation::ke_FirstBase;
+    data->ThrowType = eThrowType::FakeThrow;
+    tree.SetThrowData(data);
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
+
+    EXPECT_EQ(throws, 0);
+    EXPECT_TRUE(shortstop.HasBall());
+    EXPECT_EQ(tree.GetThrowData(), nullptr);
+    EXPECT_TRUE(tree.IsThrowComplete());
+    EXPECT_EQ(throwing.OnUpdate(), engine::TaskStatus::Success);
+    shortstop.AnimationEventDispatcher()->OnThrowEndedAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_TRUE(shortstop.HasBall());
+}
+
+// A clip whose release never comes holds the tree for fifteen seconds of play at most; then the throw is given up and
+// the clip's late release finds nobody listening.
+TEST_F(DefenceTasksTest, AThrowWhoseReleaseNeverComesIsGivenUpAfterFifteenSeconds) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& throwing = TaskOf<ThrowAnimAction>(tree);
+    Model().EnableFieldingMode(true, false, false, false);
+    Ball()->SetOwner(&shortstop);
+    Ball()->AttachToOwner(false);
+    int throws = 0;
+    Model().OnBallThrown.Add(this, [&](eThrowLocation, eThrowType) { ++throws; });
+
+    auto data = std::make_shared<ThrowData>();
+    data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
+    data->ThrowLocation = eThrowLocation::ke_FirstBase;
+    tree.SetThrowData(data);
+    ExpectError("ThrowAnimAction.OnUpdate task has ran for more than 15 seconds!");
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    const float frame = SimulationManager::Instance()->DeltaTime();
+    ASSERT_GT(frame, 0.0f);
+    const int framesAllowed = static_cast<int>(std::floor(ThrowAnimAction::kRunningFailsafeTimeoutSeconds / frame));
+    for (int i = 0; i < framesAllowed - 1; ++i) {
+        ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running) << "after " << i + 1 << " frames";
+    }
+    engine::TaskStatus status = engine::TaskStatus::Running;
+    for (int i = 0; i < 3 && status == engine::TaskStatus::Running; ++i) {
+        status = throwing.OnUpdate();
+    }
+    EXPECT_EQ(status, engine::TaskStatus::Success);
+    EXPECT_EQ(tree.GetThrowData(), nullptr);
+    EXPECT_TRUE(tree.IsThrowComplete());
+
+    shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_EQ(throws, 0);
+    EXPECT_TRUE(shortstop.HasBall());
+}
+
 TEST_F(DefenceTasksTest, ACutoffSpotLiesOnTheBasePathOfItsNearestBaseAndTheNearerNeighbourTheOneNearerHomeFirst) {
     auto& cutoff = TaskOf<UpdateCutoffAction>(*At(ke_Shortstop).FielderBT());
     const auto at = [&](eBaseType base) { return BaseAt(Model(), base).GetXZPosition(); };
