@@ -106,6 +106,37 @@ TEST_F(FieldingTest, RunningTimeAndDistanceAgree) {
     }
 }
 
+// The farthest a fielder gets in a time, run flat out and run so that he stands still at its end. To stand still he
+// speeds up and then brakes, and the brake starts from the speed that he has reached.
+TEST_F(FieldingTest, TheDistanceRunToAStopIsThatOfSpeedingUpAndThenBrakingFromTheSpeedReached) {
+    struct Run {
+        float acceleration;
+        float deceleration;
+        float seconds;
+        float flatOut;
+        float toAStop;
+    };
+    // From a standstill, towards 8 m/s.
+    for (const Run& run : {
+             Run{4.0f, 8.0f, 4.0f, 24.0f, 20.0f},          // at top speed long enough to brake at the end
+             Run{4.0f, 8.0f, 2.5f, 12.0f, 25.0f / 3.0f},   // brakes before he reaches top speed
+             Run{4.0f, 4.0f, 3.0f, 16.0f, 9.0f},           // the same at equal rates: half the time each
+             Run{4.0f, 8.0f, 1.0f, 2.0f, 4.0f / 3.0f},     // the time ends before top speed
+             Run{4.0f, 4.0f, 1.0f, 2.0f, 1.0f},            // and at equal rates
+             Run{4.0f, -8.0f, 2.5f, 12.0f, 25.0f / 3.0f},  // a braking rate given as negative
+         }) {
+        float flatOut = 0.0f;
+        float toAStop = 0.0f;
+        MovementUtils::DistanceCoveredInTime(run.acceleration, run.deceleration, 0.0f, 8.0f, run.seconds, flatOut,
+                                             toAStop);
+        EXPECT_NEAR(flatOut, run.flatOut, 1e-4f) << run.acceleration << ' ' << run.deceleration << ' ' << run.seconds;
+        EXPECT_NEAR(toAStop, run.toAStop, 1e-4f) << run.acceleration << ' ' << run.deceleration << ' ' << run.seconds;
+    }
+    // Already running, he brakes at once when there is no time to speed up: 6 m/s braked at 8 m/s/s stops in 0.75 s.
+    EXPECT_NEAR(MovementUtils::GetAccelerationTimeForFullDeceleration(4.0f, -8.0f, 0.75f, 6.0f), 0.0f, 1e-5f);
+    EXPECT_NEAR(MovementUtils::GetAccelerationTimeForFullDeceleration(4.0f, -8.0f, 3.0f, 0.0f), 2.0f, 1e-5f);
+}
+
 TEST_F(FieldingTest, TheTimeToRunAloneIsTheTimeToRunOfTheWholeCover) {
     // At 20 m/s/s speeding up and 25 m/s/s slowing down.
     const FielderConstants tuning;

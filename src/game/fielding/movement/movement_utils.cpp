@@ -48,13 +48,16 @@ float MovementUtils::GetMaxSpeedToReachPositionRunning(const Fielder& fielder, f
                     GetSpeedAtTime(fielder.MovementManager().ActualMoveSpeed(), fielder.Acceleration(), deltaTime));
 }
 
+// He speeds up for a while and brakes for the rest, so that he stands still as the time ends: the speed he gains,
+// vs + a tA, is the speed he loses, |d| (T - tA). A man who cannot stop in the time brakes from the start.
 float MovementUtils::GetAccelerationTimeForFullDeceleration(float acceleration, float deceleration, float totalTime,
                                                             float startingSpeed) {
-    constexpr float kSameRate = 1e-5f;
-    if (framework::FloatExt::AreEqual(std::abs(deceleration), acceleration, kSameRate)) {
+    const float speedUp = std::abs(acceleration);
+    const float slowDown = std::abs(deceleration);
+    if (speedUp + slowDown <= 0.0f) {
         return totalTime / 2.0f;
     }
-    return std::abs((deceleration * totalTime + 2.0f * startingSpeed) / (std::abs(deceleration) - acceleration));
+    return std::clamp((slowDown * totalTime - startingSpeed) / (speedUp + slowDown), 0.0f, totalTime);
 }
 
 void MovementUtils::GetMovementAccelerationTime(const Fielder& fielder, float& accelerationTime,
@@ -84,26 +87,25 @@ void MovementUtils::DistanceCoveredInTime(float acceleration, float deceleration
                                           float& distanceWithDeceleration) {
     const float speedUp = std::abs(acceleration);
     const float slowDown = -std::abs(deceleration);
+    // Too short a time to reach the final speed and brake from it: he brakes from the speed that he has reached.
+    const auto speedUpThenStop = [&] {
+        const float turn = GetAccelerationTimeForFullDeceleration(speedUp, slowDown, deltaTime, currentSpeed);
+        return GetDistance(currentSpeed, speedUp, turn) +
+               GetDistance(GetSpeedAtTime(currentSpeed, speedUp, turn), slowDown, deltaTime - turn);
+    };
     const float speedUpTime = GetTimeUntilSpeed(currentSpeed, finalSpeed, speedUp);
     const float cruiseTime = deltaTime - speedUpTime;
     if (cruiseTime <= 0.0f) {
-        const float half = deltaTime / 2.0f;
         distanceWithoutDeceleration = GetDistance(currentSpeed, speedUp, deltaTime);
-        distanceWithDeceleration = GetDistance(currentSpeed, speedUp, half) +
-                                   GetDistance(GetSpeedAtTime(currentSpeed, speedUp, half), slowDown, half);
+        distanceWithDeceleration = speedUpThenStop();
         return;
     }
 
     distanceWithoutDeceleration = GetDistance(currentSpeed, speedUp, speedUpTime) + cruiseTime * finalSpeed;
     const float slowDownTime = GetTimeUntilSpeed(finalSpeed, 0.0f, slowDown);
-    if (cruiseTime > slowDownTime) {
-        distanceWithDeceleration = distanceWithoutDeceleration + GetDistance(0.0f, slowDown, slowDownTime);
-        return;
-    }
-    const float turn = GetAccelerationTimeForFullDeceleration(speedUp, slowDown, deltaTime, currentSpeed);
-    distanceWithDeceleration =
-        GetDistance(currentSpeed, speedUp, turn) +
-        GetDistance(GetSpeedAtTime(currentSpeed, speedUp, speedUpTime), slowDown, deltaTime - turn);
+    distanceWithDeceleration = cruiseTime > slowDownTime
+                                   ? distanceWithoutDeceleration + GetDistance(0.0f, slowDown, slowDownTime)
+                                   : speedUpThenStop();
 }
 
 void MovementUtils::DistanceCoveredInTime(const FielderConstants& tuning, float actualSpeed, float maxMovementSpeed,
