@@ -46,6 +46,7 @@
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/tag_tasks.h"
@@ -1266,6 +1267,57 @@ TEST_F(DefenceTasksTest, ASignatureControllerOfTheDefencePlaysTheRightHandedDefe
     EXPECT_EQ(manager.GetDataForController(std::string_view("SigDefense_1034")), rightHanded);
     EXPECT_EQ(manager.GetDataForController(std::string_view("SigOffense_1034")), nullptr);
     EXPECT_EQ(manager.GetDataForController(std::string_view("PlayerController_Defense_LH")), rightHanded);
+}
+
+// Sent to a spot, a fielder speeds up to the pace he is given and stops as he reaches it. Slowed down, he brakes along
+// the way he was going, and told not to brake, the computer's man stops dead instead.
+TEST_F(DefenceTasksTest, AFielderSentToASpotStopsOnItBrakesAlongHisWayAndStopsDeadWithoutBraking) {
+    Fielder& fielder = At(ke_CenterField);
+    MovementManager& movement = fielder.MovementManager();
+    const FielderConstants& tuning = Tuning(Model());
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr float kSpeed = 7.0f;
+    const engine::Vec2 start = fielder.GetXZPosition();
+    const engine::Vec2 heading = engine::Normalized(-start);
+    const engine::Vec2 spot = start + heading * 10.0f;
+
+    movement.Stop();
+    movement.SetMoveSpeed(kSpeed);
+    movement.SetMoveDirection(OnGround(heading));
+    movement.SetTarget(spot);
+    float fastest = 0.0f;
+    int frames = 0;
+    for (; frames == 0 || (frames < 600 && movement.ActualMoveSpeed() > 0.0f); ++frames) {
+        const float before = movement.ActualMoveSpeed();
+        movement.UpdateForwardMovement(tuning, kFrame);
+        if (movement.ActualMoveSpeed() > 0.0f) {
+            ASSERT_GE(movement.ActualMoveSpeed(), before) << frames;
+        }
+        fastest = std::max(fastest, movement.ActualMoveSpeed());
+    }
+    EXPECT_FLOAT_EQ(fastest, kSpeed);
+    EXPECT_LT(frames, 600);
+    EXPECT_LE(engine::Distance(fielder.GetXZPosition(), spot), 0.3f + kSpeed * kFrame);
+
+    // At full speed and told to slow to a walk with no way given, he goes on braking the way he went.
+    movement.SetTarget(std::nullopt);
+    movement.UpdateActualValues(OnGround(heading), kSpeed);
+    movement.SetMoveSpeed(2.0f);
+    movement.SetMoveDirection(engine::kZero);
+    const engine::Vec2 from = fielder.GetXZPosition();
+    movement.UpdateForwardMovement(tuning, kFrame);
+    const float braked = kSpeed - tuning.FielderRunDeceleration() * kFrame;
+    EXPECT_NEAR(movement.ActualMoveSpeed(), braked, 1e-4f);
+    EXPECT_NEAR(engine::Dot(fielder.GetXZPosition() - from, heading), braked * kFrame, 1e-3f);
+
+    // Told not to brake, the computer's man stops dead.
+    movement.UpdateActualValues(OnGround(heading), kSpeed);
+    movement.SetDisableDecel(true);
+    movement.SetMoveSpeed(0.0f);
+    ASSERT_TRUE(fielder.FielderController()->AiMode());
+    movement.UpdateForwardMovement(tuning, kFrame);
+    EXPECT_EQ(movement.ActualMoveSpeed(), 0.0f);
+    movement.SetDisableDecel(false);
 }
 
 // A side that the computer plays has no driver but the computer's, whatever it is told.
