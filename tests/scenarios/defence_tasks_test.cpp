@@ -15,6 +15,8 @@
 #include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
+#include "engine/core/data/value_type.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
@@ -1256,6 +1258,18 @@ TEST_F(DefenceTasksTest, CoveringABaseIsToldAsItsAssignmentAndAssigningOneAsItsC
     EXPECT_EQ(covered, (std::vector<std::pair<eBaseType, Fielder*>>{{eBaseType::ke_SecondBase, &shortstop}}));
     EXPECT_EQ(manager.GetCoveredBases().size(), 4u);
     EXPECT_EQ(manager.GetBaseCoverAssignment().size(), 4u);
+}
+
+// The scene may say which positions the wedges of each base hold.
+TEST_F(DefenceTasksTest, TheManagerOfTheDefenceReadsThePositionsOfEachBasesWedges) {
+    AIManager& manager = *AIManager::Instance();
+    engine::ReadContext context("test");
+    EXPECT_NO_THROW(engine::detail::ReadRecord(
+        typeid(manager), engine::detail::WholeObject(manager),
+        engine::Json::Parse(R"({"_firstBaseWedgePositions": ["ke_FirstBase", "ke_SecondBase"],
+            "_secondBaseWedgePositions": ["ke_SecondBase", "ke_Shortstop"], "_thirdBaseWedgePositions": ["ke_ThirdBase"],
+            "_homeBaseWedgePositions": ["ke_Catcher", "ke_Pitcher"]})"),
+        context));
 }
 
 // A signature controller of the defence has no clip table of its own: it plays the right-handed defence's.

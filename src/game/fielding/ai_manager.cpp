@@ -36,6 +36,10 @@ AIManager::BaseFielderMap& GlobalMap(AIManager::GlobalVar name) {
 
 ENGINE_TYPE(AIManager, engine::Component) {
     ENGINE_FIELD(_animationData);
+    ENGINE_FIELD(_firstBaseWedgePositions);
+    ENGINE_FIELD(_secondBaseWedgePositions);
+    ENGINE_FIELD(_thirdBaseWedgePositions);
+    ENGINE_FIELD(_homeBaseWedgePositions);
 }
 
 void AIManager::Init() {

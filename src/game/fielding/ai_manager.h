@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/animation/clips/animation_data.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/types/catch_enums.h"
@@ -99,6 +100,11 @@ private:
     std::map<eCatchCondition, std::vector<const ThrowCatchTagData*>> _cachedClips;
     game::TimingCache _timingCache;
     std::vector<CatchFielderSelector::CatchWedge> _catchWedges;
+    // Which positions the wedges of each base hold. The scene keeps them; the choice of catchers reads the wedges.
+    std::vector<eDefensePosition> _firstBaseWedgePositions;
+    std::vector<eDefensePosition> _secondBaseWedgePositions;
+    std::vector<eDefensePosition> _thirdBaseWedgePositions;
+    std::vector<eDefensePosition> _homeBaseWedgePositions;
     std::array<CatchTimes, engine::ToInt(eCatchType::Count)> _catchTimes{};
     std::vector<engine::Ref<engine::BehaviourTree>> _disabledTrees;
 };
