@@ -57,6 +57,37 @@ TEST_F(Standings, ClinchingNeedsARivalWhoCanNoLongerCatchUp) {
     }
 }
 
+TEST(ClubRanking, TheBetterPercentageRanksFirstThenMoreWinsThenFewerLossesThenTheUsersClubThenTheLowerClub) {
+    constexpr eTeam kUser{3};
+    constexpr eTeam kLower{1};
+    constexpr eTeam kHigher{8};
+    struct Case {
+        const char* what;
+        TeamRecordPair first;
+        TeamRecordPair second;
+        int order;  // Of the first against the second.
+    };
+    const Case cases[] = {
+        {"a better percentage", {kHigher, WonLost(6, 4)}, {kLower, WonLost(50, 40)}, 1},
+        {"a worse percentage with more wins", {kLower, WonLost(50, 40)}, {kHigher, WonLost(6, 4)}, -1},
+        {"the same percentage, more wins", {kHigher, WonLost(20, 10)}, {kLower, WonLost(10, 5)}, 1},
+        {"no wins, fewer losses", {kHigher, WonLost(0, 0)}, {kLower, WonLost(0, 3)}, 1},
+        {"no wins, more losses", {kLower, WonLost(0, 3)}, {kHigher, WonLost(0, 0)}, -1},
+        {"level, the user's club", {kUser, WonLost(0, 0)}, {kLower, WonLost(0, 0)}, 1},
+        {"level, against the user's club", {kLower, WonLost(4, 4)}, {kUser, WonLost(4, 4)}, -1},
+        {"level, the lower club", {kLower, WonLost(4, 4)}, {kHigher, WonLost(4, 4)}, 1},
+        {"level, the higher club", {kHigher, WonLost(4, 4)}, {kLower, WonLost(4, 4)}, -1},
+        {"the same club and record", {kLower, WonLost(4, 4)}, {kLower, WonLost(4, 4)}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WinLossRecord::Compare(c.first, c.second, kUser), c.order) << c.what;
+    }
+    EXPECT_EQ(WonLost(10, 5).CompareTo(WonLost(20, 10)), -1);
+    EXPECT_EQ(WonLost(7, 7).CompareTo(WonLost(7, 7)), 0);
+    EXPECT_EQ(WinLossRecord::GetGamesBehind(WonLost(95, 57), WonLost(84, 68)), 11.0f);
+    EXPECT_EQ(WinLossRecord::GetGamesBehind(WonLost(40, 30), WonLost(40, 31)), 0.5f);
+}
+
 TEST_F(Standings, TheLatestResultLeadsAndAChangeOfFortuneStartsANewStreak) {
     constexpr eTeam kClub{4};
     EXPECT_TRUE(_season.GetLastGamesResults(kClub).empty());
