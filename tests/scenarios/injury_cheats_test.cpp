@@ -114,5 +114,59 @@ TEST_F(FranchiseInjuryCheats, APitcherCheatArmedTwiceDoesNothingAndOnceHurtsHimO
     EXPECT_EQ(hurtOnThePitch, 1);
 }
 
+TEST_F(FranchiseInjuryCheats,
+       AfterTheBatterIsHurtTheCatchersCertainInjuryWaitsForTheNextPlayAndTheHurtManIsPassedOver) {
+    probe::StartFranchise(*this, {.team = eTeam::SOL});
+    struct Chance {
+        bool injured = false;
+        bool forceLeft = false;
+    };
+    Chance batter;
+    Chance catcherInTheSamePlay;
+    Chance batterAgain;
+    Chance catcherInTheNextPlay;
+    bool isNextPlay = false;
+    std::shared_ptr<PlayerData> hurt;
+    probe::PlayUserMatch(*this, [&](BallGameModel& model) {
+        InjuryTracker& tracker = *model.InjuryTracker();
+        ASSERT_FALSE(tracker.HasInjuryOccuredThisPlay);
+        bool batterForce = true;
+        bool catcherForce = true;
+        // A foul off the bat: the batter's chance, then the catcher's, in one play.
+        hurt = model.GetCurrentBatter();
+        batter.injured = tracker.GenerateInjury(eInjurySimEvent::BatterFoul, hurt.get(), eInjuryPosition::Batter,
+                                                batterForce) != nullptr;
+        batter.forceLeft = batterForce;
+        catcherInTheSamePlay.injured = tracker.GenerateInjury(eInjurySimEvent::CatcherStrike,
+                                                              eDefensePosition::ke_Catcher, catcherForce) != nullptr;
+        catcherInTheSamePlay.forceLeft = catcherForce;
+
+        model.OnPlayReset.Add(this, [&, catcherForce](bool, bool) mutable {
+            if (isNextPlay) {
+                return;
+            }
+            isNextPlay = true;
+            bool again = true;
+            batterAgain.injured = tracker.GenerateInjury(eInjurySimEvent::BatterFoul, hurt.get(),
+                                                         eInjuryPosition::Batter, again) != nullptr;
+            batterAgain.forceLeft = again;
+            catcherInTheNextPlay.injured =
+                tracker.GenerateInjury(eInjurySimEvent::CatcherStrike, eDefensePosition::ke_Catcher, catcherForce) !=
+                nullptr;
+            catcherInTheNextPlay.forceLeft = catcherForce;
+        });
+    });
+    ASSERT_NE(hurt, nullptr);
+    EXPECT_TRUE(batter.injured);
+    EXPECT_FALSE(batter.forceLeft) << "a certain injury that came is spent";
+    EXPECT_FALSE(catcherInTheSamePlay.injured) << "one injury a play";
+    EXPECT_TRUE(catcherInTheSamePlay.forceLeft) << "a chance refused before the odds keeps its certainty";
+    ASSERT_TRUE(isNextPlay);
+    EXPECT_FALSE(batterAgain.injured) << "an injured man is not hurt again";
+    EXPECT_TRUE(batterAgain.forceLeft);
+    EXPECT_TRUE(catcherInTheNextPlay.injured);
+    EXPECT_FALSE(catcherInTheNextPlay.forceLeft);
+}
+
 }  // namespace
 }  // namespace game
