@@ -7,7 +7,9 @@
 
 #include "engine/core/data/enum.h"
 #include "game/data/franchise/zarvo_player_trades.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/team_player_injuries.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -398,6 +400,12 @@ TEST_F(SavedRecords, APlayerNamedTwiceIsTheLaterRecordInTheDatabasesListsAndADam
     EXPECT_EQ(trades->TryGetTradeInfo(5)->Team(), eTeam::BEL);
 
     EXPECT_THROW(DecodeRecord<PlayerDataList>(EncodeRecord(ListNamingOnePlayerTwice<PlayerDataList>(first, later))),
+                 BufferCorruptedException);
+    const engine::DateTime may(2019, 5, 1);
+    const PlayerInjury sprain(5, eInjury::AnkleSprain, eBodySide::None, eInjurySeverity::Minor, 3.0f, may);
+    const PlayerInjury strain(5, eInjury::GroinStrain, eBodySide::None, eInjurySeverity::Severe, 40.0f, may);
+    EXPECT_THROW(DecodeRecord<ZarvoPlayerInjuryList>(
+                     EncodeRecord(ListNamingOnePlayerTwice<ZarvoPlayerInjuryList>(sprain, strain))),
                  BufferCorruptedException);
 }
 
