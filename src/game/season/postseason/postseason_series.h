@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/lifetime/routine.h"
@@ -58,8 +59,11 @@ public:
     const std::vector<GameResult>& GameResults() const { return _gameResults; }
     const std::vector<engine::DateTime>& GameTimes() const { return _gameTimes; }
     const std::vector<int>& WinPitcherIds() const { return _winPitcherIds; }
+    void SetWinPitcherIds(std::vector<int> ids) { _winPitcherIds = std::move(ids); }
     const std::vector<int>& LossPitcherIds() const { return _losePitcherIds; }
+    void SetLossPitcherIds(std::vector<int> ids) { _losePitcherIds = std::move(ids); }
     const std::vector<int>& SavePitcherIds() const { return _savePitcherIds; }
+    void SetSavePitcherIds(std::vector<int> ids) { _savePitcherIds = std::move(ids); }
 
     bool Initialized() const { return _homeFieldAdvantageTeam != eTeam::None && _otherTeam != eTeam::None; }
     ePostseasonSeriesSide WinningSide() const;
