@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/data/injuries/injury_tunables.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/roster_type.h"
@@ -21,6 +24,49 @@ TEST_F(Injuries, AHalfDayInjuryReturnsTheNextDay) {
     EXPECT_FALSE(injury.CanReturn(kGameDay));
     EXPECT_TRUE(injury.CanReturn(kGameDay.AddDays(1)));
     EXPECT_EQ(injury.DaysUntilReturn(kGameDay), 1);
+}
+
+TEST(InjuryPlaces, WhereAManStoodMapsOntoTheFieldAndTheBattingOrderAndEachMomentOntoItsSide) {
+    struct Place {
+        eInjuryPosition injured;
+        eDefensePosition fielding;
+        eOffensePosition batting;
+    };
+    const Place places[] = {
+        {eInjuryPosition::Batter, eDefensePosition::ke_None, eOffensePosition::None},
+        {eInjuryPosition::Runner, eDefensePosition::ke_None, eOffensePosition::None},
+        {eInjuryPosition::Pitcher, eDefensePosition::ke_Pitcher, eOffensePosition::PitcherOrDH},
+        {eInjuryPosition::Catcher, eDefensePosition::ke_Catcher, eOffensePosition::Catcher},
+        {eInjuryPosition::Shortstop, eDefensePosition::ke_Shortstop, eOffensePosition::Shortstop},
+        {eInjuryPosition::RightField, eDefensePosition::ke_RightField, eOffensePosition::RightField},
+        {eInjuryPosition::None, eDefensePosition::ke_Count, eOffensePosition::None},
+    };
+    for (const Place& place : places) {
+        EXPECT_EQ(InjuryPositionExt::ToOffensivePosition(place.injured), place.batting)
+            << engine::EnumName(place.injured);
+        if (place.fielding != eDefensePosition::ke_None) {
+            EXPECT_EQ(InjuryPositionExt::ToInjuryPosition(place.fielding), place.injured)
+                << engine::EnumName(place.fielding);
+        }
+    }
+    EXPECT_EQ(InjuryPositionExt::ToInjuryPosition(eDefensePosition::ke_None), eInjuryPosition::None);
+
+    const std::vector<eInjurySimEvent> offense = {
+        eInjurySimEvent::RunnerSprintsIntoBase, eInjurySimEvent::RunnerSlidesIntoBase,
+        eInjurySimEvent::BatterStrike,          eInjurySimEvent::BatterFoul,
+        eInjurySimEvent::BatterHitByPitch,      eInjurySimEvent::RunnerTagged,
+        eInjurySimEvent::BatterSprinting,       eInjurySimEvent::RunnerSprinting};
+    for (int value = -1; value <= engine::ToInt(eInjurySimEvent::Count); ++value) {
+        const auto event = static_cast<eInjurySimEvent>(value);
+        const bool isOffense = std::ranges::find(offense, event) != offense.end();
+        EXPECT_EQ(InjurySimEventExt::IsOffense(event), isOffense) << value;
+        EXPECT_EQ(InjurySimEventExt::IsDefense(event), !isOffense) << value;
+    }
+    EXPECT_EQ(InjurySimEventExt::ToPosition(eInjurySimEvent::Pitch), eZarvoTeamPosition::StartingPitcher);
+    EXPECT_EQ(InjurySimEventExt::ToPosition(eInjurySimEvent::CatcherFoul), eZarvoTeamPosition::Catcher);
+    EXPECT_EQ(InjurySimEventExt::ToPosition(eInjurySimEvent::InfielderThrow), eZarvoTeamPosition::None);
+    EXPECT_EQ(InjurySeverityExt::ToInjurySetting(eInjurySeverity::Moderate), eInjurySetting::Medium);
+    EXPECT_EQ(InjurySeverityExt::ToInjurySetting(eInjurySeverity::None), eInjurySetting::None);
 }
 
 TEST_F(Injuries, TheLengthChoosesTheList) {
