@@ -461,6 +461,41 @@ TEST_F(FranchiseYears, BeforeAGameOfTheUsersAManOfHisClubOffTheDisabledListsIsHe
     EXPECT_EQ(std::ranges::count(season.GetNewlyHealedList(), reserve, &PlayerInjury::Id), 1);
 }
 
+TEST_F(FranchiseYears, APitcherOfTheUsersBackFromTheDisabledListIsFullyRestedAndHisNoticeTurnsFromHurtToBack) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    const eTeam team = season.ChosenUserTeam();
+    const int size = season.RosterSize();
+    const auto club = Database().GetZarvoTeam(team, season.RosterType());
+    const int starter = club->GetCompleteRosterData(size)->Pitchers().front().PlayerId;
+    const engine::DateTime day = season.NextGame()->Date();
+    const auto onADisabledList = [&] {
+        const auto roster = club->GetCompleteRosterData(size);
+        return std::ranges::count(roster->DL_7Day(), starter) + std::ranges::count(roster->DL_10Day(), starter) +
+                   std::ranges::count(roster->DL_60Day(), starter) >
+               0;
+    };
+
+    InjuryRecords hurt{std::make_shared<PlayerInjury>(starter, eInjury::ElbowStrain, eBodySide::None,
+                                                      eInjurySeverity::Severe, 20.0f, day)};
+    season.UpdateInjuriesFromSimGame(team, hurt, day);
+    season.UpdateInjuries(team, day, false);
+    ASSERT_TRUE(onADisabledList());
+    ASSERT_TRUE(season.GetNewlyInjuredList().contains(starter));
+    PlayerStats& record = *season.GetPlayerStatsByPlayerId(starter);
+    ASSERT_GT(record.MaxStamina(), 0.0f);
+    record.SetSavedStamina(record.MaxStamina() / 4.0f);
+
+    season.UpdateInjuries(team, day.AddDays(19), true);
+    EXPECT_TRUE(onADisabledList()) << "a day short";
+    season.UpdateInjuries(team, day.AddDays(20), true);
+    EXPECT_FALSE(onADisabledList());
+    EXPECT_FALSE(season.GetInjuries()->GetInjury(starter));
+    EXPECT_EQ(record.SavedStamina(), record.MaxStamina());
+    EXPECT_FALSE(season.GetNewlyInjuredList().contains(starter));
+    EXPECT_EQ(std::ranges::count(season.GetNewlyHealedList(), starter, &PlayerInjury::Id), 1);
+}
+
 TEST_F(FranchiseYears, AnInjuryOfTheUsersClubInASimulatedGameIsNoticedOnceAndMovesNobodyAndAllStarsAreNotEntered) {
     Start(eSeasonType::Short);
     Season& season = *TheFranchise().CurrentSeason();
