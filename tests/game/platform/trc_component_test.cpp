@@ -1,4 +1,9 @@
 #include "game/platform/trc_component.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime/trackable.h"
 #include "engine/input/key.h"
 #include "game/match/presentation.h"
 #include "game/ui/framework/controllers/app.h"
@@ -29,6 +34,27 @@ TEST_F(PlatformPopup, CountsOnlyAnOpenPopupThatTheModelMarksAsThePlatforms) {
     EXPECT_TRUE(TrcComponent::IsActive());
     EXPECT_TRUE(Presentation::IsSystemPopupOpen());
     App::M().Popup().SetIsTrc(false);
+}
+
+// The match intro and the play reset both wait for the same alert: each is called once, in the order it asked, and
+// the next alert starts with nobody waiting.
+TEST(PlatformAlert, EveryWaiterResumesOnceInTheOrderItAskedWhenTheAlertCloses) {
+    engine::Trackable intro;
+    engine::Trackable playReset;
+    std::vector<std::string> resumed;
+    TrcComponent::onTrcDone().Add(&intro, [&resumed](framework::Device device) {
+        resumed.push_back("intro " + std::to_string(static_cast<int>(device)));
+    });
+    TrcComponent::onTrcDone().Add(&playReset, [&resumed](framework::Device device) {
+        resumed.push_back("reset " + std::to_string(static_cast<int>(device)));
+    });
+
+    TrcComponent::OnTrcClosed(framework::Device::LocalPadDevice2);
+    EXPECT_EQ(resumed, (std::vector<std::string>{"intro 1", "reset 1"}));
+    EXPECT_TRUE(TrcComponent::onTrcDone().IsEmpty());
+
+    TrcComponent::OnTrcClosed(framework::Device::LocalPadDevice1);
+    EXPECT_EQ(resumed.size(), 2U) << "nobody waits for the next alert";
 }
 
 }  // namespace
