@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/core/data/named_field.h"
+#include "engine/core/log.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/drawing/atlas.h"
 
@@ -10,9 +11,12 @@ namespace game {
 namespace {
 
 void SpawnBelow(const std::shared_ptr<engine::Template>& original, engine::Node& parent) {
-    if (original) {
-        original->Instantiate(&parent)->SetLocalPose(engine::kZero, engine::kNoRotation, engine::kOne);
+    if (!original) {
+        // A scene that forgot this platform's template still loads; it only lacks the object.
+        engine::LogWarning("The object to spawn below {} should not be null.", parent.Path());
+        return;
     }
+    original->Instantiate(&parent)->SetLocalPose(engine::kZero, engine::kNoRotation, engine::kOne);
 }
 
 }  // namespace
