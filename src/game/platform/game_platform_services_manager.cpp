@@ -18,6 +18,8 @@ using ServicesData = GamePlatformServicesData;
 
 constexpr float kAchievementsRetryTime = 10.0f;
 constexpr float kScoresRetryTime = 5.0f;
+constexpr float kPlayerCheckWhileNobody = 0.5f;
+constexpr float kPlayerCheckWhileSignedIn = 5.0f;
 
 template <class Entry, class Key>
 const Entry* FindServiceEntry(const std::vector<Entry>& entries, std::string_view wanted, Key key) {
@@ -171,10 +173,17 @@ void GamePlatformServicesManager::RetrieveAchievementProgression() {
     _askAchievementsProgressTime = 0.0f;
 }
 
-void GamePlatformServicesManager::SetPlayer(const std::string& playerId) {
-    if (playerId != _playerID) {
-        OnPlayerChanged.Raise(std::exchange(_playerID, playerId), playerId);
+void GamePlatformServicesManager::CheckPlayerChanged() {
+    const float now = engine::Time::Now();
+    if (now <= _nextPlayerChangedCheck) {
+        return;
     }
+    if (_servicePlayerID != _playerID) {
+        const std::string previous = std::exchange(_playerID, _servicePlayerID);
+        OnPlayerChanged.Raise(previous, _playerID);
+    }
+    // Until somebody has signed in, look again soon.
+    _nextPlayerChangedCheck = now + (_playerID.empty() ? kPlayerCheckWhileNobody : kPlayerCheckWhileSignedIn);
 }
 
 void GamePlatformServicesManager::OnRetrieveScoresSuccessCallback() {
@@ -198,6 +207,7 @@ void GamePlatformServicesManager::OnRetrieveAchievementProgressFailedCallback() 
 }
 
 void GamePlatformServicesManager::OnUpdate() {
+    CheckPlayerChanged();
     if (!IsLogged()) {
         return;
     }

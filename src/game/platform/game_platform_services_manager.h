@@ -128,8 +128,8 @@ public:
     void ShowLeaderboardScreen(std::string_view /*type*/) {}
     void ShowAchievementsScreen() {}
 
-    // What a service reports.
-    void SetPlayer(const std::string& playerId);
+    // What a service reports. Its current player is picked up by the next player check.
+    void SetPlayer(const std::string& playerId) { _servicePlayerID = playerId; }
     void OnRetrieveScoresSuccessCallback();
     void OnRetrieveScoresFailedCallback();
     void OnRetrieveAchievementDescriptionsFailedCallback();
@@ -141,9 +141,14 @@ protected:
     void Init() override;
 
 private:
+    void CheckPlayerChanged();
+
     std::shared_ptr<GamePlatformServicesData> _data;
     bool _useReleaseIDs = false;
     std::string _playerID;
+    /// The player that the service reports; none is attached here, so it stays the one already known.
+    std::string _servicePlayerID;
+    float _nextPlayerChangedCheck = 0.0f;
     std::optional<float> _askAchievementsDescriptionTime = 0.0f;
     std::optional<float> _askAchievementsProgressTime = 0.0f;
     std::optional<float> _askScoresTime;

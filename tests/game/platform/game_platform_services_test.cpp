@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -64,6 +65,28 @@ TEST_F(GamePlatformServices, MakeOneManagerThatKeepsTheBestScoreOfABoardAndQueue
     EXPECT_EQ(services.GetLeaderboard("A"), &board);
     EXPECT_EQ(services.GetLeaderboard("C"), nullptr);
     EXPECT_EQ(services.Leaderboards().size(), 1U);
+}
+
+TEST_F(GamePlatformServices, PicksUpThePlayerWithinHalfASecondWhileNobodyIsSignedInAndThenEveryFiveSeconds) {
+    GamePlatformServicesManager& services = GamePlatformServicesManager::Get();
+    std::vector<std::pair<std::string, std::string>> changes;
+    services.OnPlayerChanged.Add(&services, [&changes](const std::string& previous, const std::string& next) {
+        changes.emplace_back(previous, next);
+    });
+    RunSeconds(2.0f);
+    EXPECT_TRUE(changes.empty()) << "no service has a player here";
+    EXPECT_FALSE(services.IsLogged());
+
+    services.SetPlayer("player-1");
+    RunSeconds(0.55f);
+    EXPECT_EQ(changes, (std::vector<std::pair<std::string, std::string>>{{"", "player-1"}}));
+    EXPECT_TRUE(services.IsLogged());
+
+    services.SetPlayer("player-2");
+    RunSeconds(4.4f);
+    EXPECT_EQ(changes.size(), 1U) << "a signed-in player is looked at less often";
+    RunSeconds(0.7f);
+    EXPECT_EQ(changes.back(), (std::pair<std::string, std::string>{"player-1", "player-2"}));
 }
 
 }  // namespace
