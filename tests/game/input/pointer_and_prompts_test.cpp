@@ -540,9 +540,16 @@ TEST_F(PointerInput, AButtonOfTheOnScreenControllerPressesWhatItStandsForThrough
     // The stick's directions reach the direction pad, for one frame and the one in which the table lets go.
     button.mapToButton = MobileControllerMap::controllerMap::Lstick_Left;
     EXPECT_EQ(tapAndRead(eInput::DPad_Horizontal), std::vector<float>(2, -1.0f));
-    // A button is held for a tenth of a second.
+    // A button is one new press, which the menus see once, as from a pad.
     button.mapToButton = MobileControllerMap::controllerMap::button_2;
-    EXPECT_THAT(tapAndRead(eInput::UI_Back).size(), testing::AllOf(testing::Ge(6u), testing::Le(8u)));
+    int presses = 0;
+    Tap(PixelOf(node));
+    for (int frame = 0; frame < 12; ++frame) {
+        presses += WasPressed(eInput::UI_Back) ? 1 : 0;
+        RunFrame();
+    }
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(tapAndRead(eInput::UI_Back), std::vector<float>(2, 1.0f)) << "and it is not held";
     // A control that the pad does not have only gives the click's feedback.
     button.mapToButton = static_cast<MobileControllerMap::controllerMap>(
         engine::ToInt(MobileControllerMap::controllerMap::Rstick_Right) + 1);

@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr float kButtonSeconds = 0.1f;
 /// Less than a frame: the axis shows in one frame only.
 constexpr float kAxisSeconds = 0.005f;
 
@@ -105,8 +104,8 @@ void MobileControllerMap::PlayState(std::string_view state) {
 
 void MobileControllerMap::PressButton(InputUtils::eInput button) {
     engine::LogInfo("{} equivalent clicked.", engine::EnumName(button));
-    // A button of the automation service is a full press held for its duration.
-    AutomationManager::Get().SetAxis(button, 1.0f, 0, 0.0f, kButtonSeconds);
+    // One new press, as a pad's button gives; the menus see it in their next update.
+    AutomationManager::SetButtonDown(button, 0);
 }
 
 void MobileControllerMap::PressAxis(InputUtils::eInput axis, float direction) {
