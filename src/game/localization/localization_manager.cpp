@@ -9,12 +9,6 @@
 #include "framework/core/log.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kLanguageBundleName = "languages";
-constexpr const char* kTextPath = "Assets/Texts/";
-
-}  // namespace
 
 ENGINE_TYPE(LocalizationManager, engine::Component) {}
 
@@ -29,8 +23,8 @@ bool LocalizationManager::IsSupported(SystemLanguage language) {
 
 std::optional<std::string> LocalizationManager::ReadLanguageFile(SystemLanguage language) {
     try {
-        const auto bundle = engine::Bundle::OpenFile(engine::Bundle::ShippedPath(kLanguageBundleName));
-        const auto file = bundle->Load<engine::TextAsset>(kTextPath + engine::EnumName(language) + ".txt");
+        const auto bundle = engine::Bundle::OpenFile(engine::Bundle::ShippedPath(LanguageBundleName));
+        const auto file = bundle->Load<engine::TextAsset>(TextPath + engine::EnumName(language) + ".txt");
         bundle->Unload(true);
         return file ? std::optional(file->Text()) : std::nullopt;
     } catch (const engine::ContentError& error) {

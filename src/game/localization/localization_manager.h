@@ -17,6 +17,9 @@ public:
                                                       SystemLanguage::Spanish, SystemLanguage::German,
                                                       SystemLanguage::Japanese};
     static constexpr SystemLanguage DefaultLanguage = SystemLanguage::English;
+    /// The shipped bundle of the language files, and the folder of each file in it.
+    static constexpr const char* LanguageBundleName = "languages";
+    static constexpr const char* TextPath = "Assets/Texts/";
 
     static bool IsSupported(SystemLanguage language);
     /// Nothing when the language has no file.

@@ -35,11 +35,9 @@ ENGINE_ENUM(LocalizedMessage, None, Out, DoublePlay, TriplePlay, Safe, MilesPerH
             AutoPitchForfeit_Winner, AutoPitchForfeit_Loser, PauseTimeForfeit_Winner, PauseTimeForfeit_Loser,
             CongratulatoryMessage1, CongratulatoryMessage2, CongratulatoryMessage3, CongratulatoryMessage4);
 
-// These two tables keep the language that was loaded when either was first used.
-
-/// The messages from None to Walk; callers may add more.
+/// The messages from None to Walk, in the language loaded when the table was first used; callers may add more.
 std::map<LocalizedMessage, std::string>& kLocalizedGameEvents();
-/// January first. Each is a pattern with one hole, for a year or a second month.
+/// January first, in the language loaded now. Each is a pattern with one hole, for a year or a second month.
 const std::array<std::string, 12>& kLocalizedMonths();
 
 /// The count, a space and the word it counts, singular or plural as the loaded language takes it after that count.

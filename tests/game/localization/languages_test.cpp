@@ -72,6 +72,51 @@ TEST_F(Languages, AForcedLanguageReplacesTheSystemsAndUnknownFollowsTheSystemAga
     EXPECT_EQ(UILocalization::kPromptBack(), "Back");
 }
 
+// The task loads what it is given and nothing else, and the manager, which it does not tell, still thinks its own
+// language is loaded.
+TEST_F(Languages, TheLoadingTaskLoadsOnlyALanguageWithAFileAndLeavesTheManagerAsItWas) {
+    engine::Global<SystemLocale>().name = "en_US";
+    auto& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    const std::string english = UILocalization::kPromptBack();
+
+    LanguageLoadingTask french(SystemLanguage::French);
+    EXPECT_EQ(french.Execute(0.0f), framework::Task::Status::Succeeded);
+    EXPECT_EQ(engine::TextTable::Get().LanguageName(), "French");
+    const std::string frenchBack = UILocalization::kPromptBack();
+    EXPECT_NE(frenchBack, english);
+    EXPECT_EQ(manager.CurrentLanguage(), SystemLanguage::English);
+
+    // A language without a file is not replaced by English.
+    LanguageLoadingTask italian(SystemLanguage::Italian);
+    EXPECT_EQ(italian.Execute(0.0f), framework::Task::Status::Succeeded);
+    EXPECT_EQ(engine::TextTable::Get().LanguageName(), "French");
+
+    // The manager asks for the language it believes loaded, so nothing changes.
+    manager.SetLanguage(SystemLanguage::English);
+    EXPECT_EQ(UILocalization::kPromptBack(), frenchBack);
+    manager.SetLanguage(SystemLanguage::Italian);
+    EXPECT_EQ(UILocalization::kPromptBack(), english);
+}
+
+// The match's messages are read once, from the language loaded then; a text asked by its name follows every load.
+TEST_F(Languages, TheEventMessagesKeepTheLanguageOfTheirFirstUseWhileTheTextsFollowTheLoadedOne) {
+    engine::Global<SystemLocale>().name = "en_US";
+    auto& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    const std::string strike = UILocalization::GetEventMessage(UILocalization::LocalizedMessage::Strike);
+    EXPECT_EQ(strike, UILocalization::kStrike());
+
+    manager.SetOverrideLanguage(SystemLanguage::French);
+    EXPECT_NE(UILocalization::kStrike(), strike);
+    EXPECT_EQ(UILocalization::GetEventMessage(UILocalization::LocalizedMessage::Strike), strike);
+
+    // Messages added later are shown from then on.
+    using Message = UILocalization::LocalizedMessage;
+    EXPECT_EQ(UILocalization::GetEventMessage(Message::CongratulatoryMessage2), "");
+    UILocalization::kLocalizedGameEvents()[Message::CongratulatoryMessage2] = UILocalization::kCongratulatoryMessage2();
+    EXPECT_EQ(UILocalization::GetEventMessage(Message::CongratulatoryMessage2),
+              UILocalization::kCongratulatoryMessage2());
+}
+
 // A month is named in the language loaded now, with the year where that language puts it, whichever was loaded when
 // a month was first named.
 TEST_F(Languages, TheMonthsFollowTheLanguageThatIsLoaded) {
