@@ -2,8 +2,11 @@
 
 #include <bit>
 
+#include <fmt/format.h>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/data/value_type.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
@@ -15,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr engine::Vec3 kHalfTurn{0.0f, 180.0f, 0.0f};
+/// The child whose sprite a touch prompt shows when its template names none.
+constexpr std::string_view kIconName = "icon";
 
 int BitOfPromptType(PromptType type) {
     return std::bit_width(static_cast<unsigned>(type)) - 1;
@@ -74,7 +79,13 @@ ENGINE_TYPE(MobileButtonPrompt, ButtonPrompt) {
 
 void MobileButtonPrompt::SetSprite(Position position) {
     if (Sprite() == nullptr) {
-        SetSprite(GetNode().Find("icon")->GetComponent<engine::Sprite>());
+        const engine::Node* icon = GetNode().Find(kIconName);
+        SetSprite(icon != nullptr ? icon->GetComponent<engine::Sprite>() : nullptr);
+    }
+    // The end caps are the icon's pictures; a template without one cannot show its place in the row.
+    if (Sprite() == nullptr) {
+        throw engine::ContentError(fmt::format("{}: a touch prompt needs an icon, or a child \"{}\" with a sprite",
+                                               GetNode().Name(), kIconName));
     }
     if (TextField() == nullptr) {
         SetTextField(GetComponentInChildren<engine::Label>());
@@ -89,7 +100,9 @@ void MobileButtonPrompt::SetSprite(Position position) {
 void MobileButtonPrompt::ShowParts(bool show) {
     // Faded and not disabled, so that a row can measure the prompt meanwhile.
     Sprite()->SetAlpha(show ? 1.0f : 0.0f);
-    TextField()->SetAlpha(show ? 1.0f : 0.0f);
+    if (TextField() != nullptr) {
+        TextField()->SetAlpha(show ? 1.0f : 0.0f);
+    }
 }
 
 engine::Routine MobileButtonPrompt::ApplyShape(Position position) {
@@ -109,7 +122,9 @@ engine::Routine MobileButtonPrompt::ApplyShape(Position position) {
     if (position == Position::Right) {
         // The left cap faces the other way, and the text is turned back.
         GetNode().SetEulerAngles(kHalfTurn);
-        TextField()->GetNode().SetLocalEulerAngles(kHalfTurn);
+        if (TextField() != nullptr) {
+            TextField()->GetNode().SetLocalEulerAngles(kHalfTurn);
+        }
     }
 }
 

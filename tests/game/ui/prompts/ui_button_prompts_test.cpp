@@ -12,6 +12,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/localization/ui_localization.h"
 #include "game/ui/prompts/button_prompt.h"
 #include "game/ui/prompts/prompts_manager.h"
 #include "game/ui/selection/focus_activation.h"
@@ -252,6 +253,95 @@ TEST_F(TouchPromptRow, ATemplateWithoutItsTouchAreaIsRefusedWithAnErrorBeforeAny
     root->Find("Prefab/PromptButton")->SetName("Elsewhere");
     EXPECT_THROW(manager->Mobile_Set(Descriptors({PromptType::eA_Button})), engine::ContentError);
     EXPECT_TRUE(Row().empty());
+}
+
+// The last prompt shows the first one's cap turned round, with its text turned back so that it still reads from left
+// to right; each prompt stays unseen until the frame in which its cap is put on.
+TEST_F(TouchPromptRow, TheLastPromptTurnsTheFirstCapRoundAndKeepsItsTextReadable) {
+    manager->Mobile_Set(Descriptors({PromptType::eA_Button, PromptType::eB_Button}));
+    const std::vector<engine::Node*> row = Row();
+    ASSERT_EQ(row.size(), 2u);
+    const auto& first = *row[0]->GetComponent<MobileButtonPrompt>();
+    const auto& last = *row[1]->GetComponent<MobileButtonPrompt>();
+    EXPECT_EQ(first.Type, PromptType::eB_Button) << "back comes first";
+    EXPECT_EQ(last.Sprite()->Alpha(), 0.0f);
+    EXPECT_EQ(last.TextField()->Alpha(), 0.0f);
+    RunFrame();
+
+    EXPECT_EQ(last.Sprite()->Alpha(), 1.0f);
+    EXPECT_EQ(last.TextField()->Alpha(), 1.0f);
+    EXPECT_EQ(first.Sprite()->SpriteName(), "left");
+    EXPECT_EQ(last.Sprite()->SpriteName(), "left");
+    const auto near = [](engine::Vec3 a, engine::Vec3 b) { return glm::length(a - b) < 1e-4f; };
+    EXPECT_TRUE(near(first.GetNode().Forward(), engine::kForward));
+    EXPECT_TRUE(near(last.GetNode().Forward(), -engine::kForward)) << "the cap faces the other way";
+    EXPECT_TRUE(near(last.TextField()->GetNode().Forward(), engine::kForward)) << "the text is turned back";
+    EXPECT_TRUE(near(last.TextField()->GetNode().Right(), engine::kRight));
+}
+
+TEST_F(TouchPromptRow, ATemplateWithoutAnIconIsRefusedWithAnError) {
+    root->Find("Prefab/icon")->SetName("Elsewhere");
+    EXPECT_THROW(manager->Mobile_Set(Descriptors({PromptType::eA_Button})), engine::ContentError);
+}
+
+/// A prompt of a screen's own, whose template greys it while unusable, and a back prompt made from it.
+class PromptWidget : public ContentTest {
+protected:
+    PromptWidget() {
+        engine::Image(256, 64).SavePng(DataFolder() / "resources" / "prompts.png");
+        WriteResource("prompts.json", R"({"type": "Atlas", "texture": "prompts.png",
+          "sprites": {"button_2": [64, 0, 120, 60]}})");
+        WriteResource("screen.json", R"({
+          "type": "Template", "name": "Screen",
+          "children": [
+            {"name": "Prompt", "active": false, "components": [{"type": "ButtonPrompt", "_uiLabel": "/Prompt/Text",
+              "_uiSprite": "/Prompt/Icon", "_inactiveTextColor": "#808080", "_inactiveSpriteColor": "#404040"}],
+             "children": [
+              {"name": "Icon", "components": [{"type": "Sprite", "atlas": "prompts.json", "sprite": "button_2",
+                "size": [40, 30], "color": "#FF0000"}]},
+              {"name": "Text", "position": [50, 0, 0], "components": [{"type": "Label", "size": [300, 20],
+                "color": "#00FF00"}]}]},
+            {"name": "Container", "position": [100, 50, 0], "components": [{"type": "Widget"}]},
+            {"name": "Back", "components": [{"type": "BackPrompt", "promptContainer": "/Container",
+              "buttonPromptPrefab": "/Prompt"}]}
+          ]
+        })");
+        root = engine::InstantiateTemplate("screen.json");
+    }
+
+    engine::Node* root = nullptr;
+};
+
+TEST_F(PromptWidget, APromptIsAsLargeAsItsIconAndUsableOnlyChangesItsColours) {
+    ButtonPrompt& prompt = *root->Find("Prompt")->GetComponent<ButtonPrompt>();
+    EXPECT_EQ(prompt.Width(), 40.0f) << "the text is wider, but the icon decides";
+    EXPECT_EQ(prompt.Height(), 30.0f);
+
+    prompt.SetUsable(false);
+    EXPECT_EQ(prompt.Sprite()->GetColor(), engine::Color(0x40 / 255.0f, 0x40 / 255.0f, 0x40 / 255.0f, 1.0f));
+    EXPECT_EQ(prompt.TextField()->GetColor(), engine::Color(0x80 / 255.0f, 0x80 / 255.0f, 0x80 / 255.0f, 1.0f));
+    prompt.SetUsable(true);
+    EXPECT_EQ(prompt.Sprite()->GetColor(), engine::kWhite) << "not the red of the template";
+    EXPECT_EQ(prompt.TextField()->GetColor(), engine::kWhite);
+
+    // Only a touch prompt has caps to put on.
+    prompt.SetSprite(ButtonPrompt::Position::Right);
+    RunFrame();
+    EXPECT_EQ(prompt.Sprite()->SpriteName(), "button_2");
+    EXPECT_EQ(prompt.GetNode().LocalEulerAngles(), engine::Vec3(0.0f));
+    EXPECT_EQ(prompt.Sprite()->Alpha(), 1.0f);
+}
+
+TEST_F(PromptWidget, ABackPromptIsACopyAtItsContainerWithTheBackTextAndTheIconsOwnSize) {
+    const std::vector<engine::Node*> made = root->Find("Container")->Children();
+    ASSERT_EQ(made.size(), 1u);
+    const ButtonPrompt& back = *made.front()->GetComponent<ButtonPrompt>();
+    EXPECT_TRUE(back.GetNode().IsActive());
+    EXPECT_EQ(back.GetNode().Position(), root->Find("Container")->Position());
+    EXPECT_EQ(back.TextField()->Text(), UILocalization::kPromptBack());
+    EXPECT_EQ(back.Type, PromptType::eB_Button);
+    EXPECT_EQ(back.Sprite()->Size(), engine::Vec2(120.0f, 60.0f)) << "the picture's own size";
+    EXPECT_EQ(root->Find("Prompt")->GetComponent<ButtonPrompt>()->Sprite()->Size(), engine::Vec2(40.0f, 30.0f));
 }
 
 }  // namespace
