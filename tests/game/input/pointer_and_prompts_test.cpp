@@ -520,6 +520,37 @@ TEST_F(PointerInput, ThePitchButtonShowsTheChosenSpeedAndKeepsThatOfAThrownPitch
     EXPECT_EQ(choose("Fast"), "clock");
 }
 
+// The speed axis picks the picture past a fifth of its travel either way, and each picture is sized to whole units
+// only when it comes.
+TEST_F(PointerInput, ThePitchButtonsPictureChangesOnlyPastAFifthOfTheSpeedAxisAndIsSizedInWholeUnits) {
+    ShowTouchControls({"PanelPitching"});
+    MobilePitchButton& pitch = *Part("Pitch").GetComponent<MobilePitchButton>();
+    pitch.FastSpriteDimension = {99.9f, 40.5f};
+    pitch.SlowSpriteDimension = {60.2f, 70.99f};
+    const struct {
+        float axis;
+        const char* sprite;
+        Vec2 size;
+    } cases[] = {
+        {-0.21f, "flame", {99.0f, 40.0f}}, {-0.2f, "ball", {88.0f, 88.0f}},  {0.0f, "ball", {88.0f, 88.0f}},
+        {0.2f, "ball", {88.0f, 88.0f}},    {0.21f, "clock", {60.0f, 70.0f}}, {-1.0f, "flame", {99.0f, 40.0f}},
+    };
+    const std::string speed = InputUtils::GetInputName(eInput::AnalogVertical, 0);
+    for (const auto& [axis, sprite, size] : cases) {
+        SCOPED_TRACE(axis);
+        InputManagerAbstractionLayer::Instance()->AddInput(speed, axis);
+        pitch.OnUpdate();
+        EXPECT_EQ(pitch.ShootSprite->SpriteName(), sprite);
+        EXPECT_EQ(pitch.ShootSprite->Size(), size);
+    }
+
+    // A picture already shown keeps whatever size it has been given since.
+    pitch.ShootSprite->SetSize({10.0f, 10.0f});
+    InputManagerAbstractionLayer::Instance()->AddInput(speed, -0.5f);
+    pitch.OnUpdate();
+    EXPECT_EQ(pitch.ShootSprite->Size(), Vec2(10.0f, 10.0f));
+}
+
 TEST_F(PointerInput, AButtonOfTheOnScreenControllerPressesWhatItStandsForThroughTheAutomation) {
     engine::Node& node = *engine::CreateNode("Pad", &root->GetNode());
     node.AddComponent<engine::Widget>()->SetSize({120, 120});
