@@ -156,9 +156,10 @@ ENGINE_TYPE(UIButtonPrompts, engine::Component) {
 }
 
 void UIButtonPrompts::OnCreate() {
+    const std::shared_ptr<engine::Atlas> atlas = PromptAtlas();
     for (engine::Node* child : GetNode().Children()) {
-        if (auto* icon = child->GetComponentInChildren<engine::Sprite>(); icon != nullptr && _promptAtlas) {
-            icon->SetAtlas(_promptAtlas);
+        if (auto* icon = child->GetComponentInChildren<engine::Sprite>(); icon != nullptr && atlas) {
+            icon->SetAtlas(atlas);
         }
         child->SetActive(false);
     }
@@ -179,7 +180,8 @@ engine::Node* UIButtonPrompts::Take(std::size_t index, PromptType promptType, co
         icon->SetSpriteName(std::string(PromptTextureOf(promptType)));
         if (makePixelPerfect) {
             icon->UseNativeSize();
-        } else if (icon->Height() != kShownIconSize) {
+        } else if (PromptAtlas() && icon->Height() != kShownIconSize) {
+            // Without the desktop's atlas the template's size stands.
             EnlargeIcon(*icon);
         }
     }
@@ -225,9 +227,9 @@ void UIButtonPrompts::Add(PromptType promptType, const std::string& promptString
 void UIButtonPrompts::Add2(PromptType promptType, const std::string& promptString, bool makePixelPerfect) {
     const std::size_t index = _activePrompts2.size() + kFirstOfSecondRow;
     // A prompt of the second row takes its icon from the prompt atlas whatever its template gave it.
-    if (index < _prompts.size() && _promptAtlas) {
+    if (index < _prompts.size() && PromptAtlas()) {
         if (auto* icon = _prompts[index]->GetComponentInChildren<engine::Sprite>(true)) {
-            icon->SetAtlas(_promptAtlas);
+            icon->SetAtlas(PromptAtlas());
         }
     }
     if (engine::Node* item = Take(index, promptType, promptString, makePixelPerfect)) {

@@ -5,11 +5,8 @@
 #include <span>
 
 #include "framework/core/singleton.h"
+#include "game/platform/platform_dependent_assets.h"
 #include "game/ui/prompts/button_prompt.h"
-
-namespace engine {
-class Atlas;
-}
 
 namespace game {
 
@@ -29,7 +26,7 @@ public:
     /// The gap between neighbouring prompts of the touch row, in interface units.
     float MobileDeltaBetweenButtonPrompts = 0.0f;
 
-    const std::shared_ptr<engine::Atlas>& PromptAtlas() const { return _promptAtlas; }
+    std::shared_ptr<engine::Atlas> PromptAtlas() const { return _promptAtlas.Get(); }
     static std::span<const std::string_view> PromptTextures() { return kPromptTextures; }
 
     // The pixel-perfect flag, the gap and the defaults to disable that these take change nothing on the touch row:
@@ -66,7 +63,7 @@ public:
 private:
     ENGINE_DESCRIBED(PromptsManager);
 
-    std::shared_ptr<engine::Atlas> _promptAtlas;
+    PlatformDependentAtlas _promptAtlas;
     engine::Ref<engine::Node> _consoleButtonPromptsBar;
     engine::Ref<MobileButtonPrompt> _mobileButtonPromptPrefab;
     engine::Ref<engine::Widget> _consolePromptsContainer;
@@ -86,7 +83,8 @@ public:
     engine::Vec3 LeftPromptsInitialPosition2{0.0f};
     engine::Vec3 RightPromptsInitialPosition2{0.0f};
 
-    const std::shared_ptr<engine::Atlas>& PromptAtlas() const { return _promptAtlas; }
+    /// The desktop's form of the prompt atlas, the only one whose pictures are drawn large.
+    std::shared_ptr<engine::Atlas> PromptAtlas() const { return _promptAtlas.Get(); }
     engine::Sprite* PrimaryBackground() const { return _primaryBackground; }
 
     void Add(PromptType promptType, const std::string& promptString, bool makePixelPerfect = false);
@@ -107,7 +105,7 @@ private:
     /// Null, with a warning, beyond the end of the pool.
     engine::Node* Take(std::size_t index, PromptType promptType, const std::string& text, bool makePixelPerfect);
 
-    std::shared_ptr<engine::Atlas> _promptAtlas;
+    PlatformDependentAtlas _promptAtlas;
     std::vector<engine::Ref<engine::Node>> _prompts;
     std::vector<engine::Ref<engine::Node>> _activePrompts;
     std::vector<engine::Ref<engine::Node>> _activePrompts2;

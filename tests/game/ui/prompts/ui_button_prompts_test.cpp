@@ -6,6 +6,7 @@
 
 #include "common/project_paths.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
 #include "engine/render/materials/image.h"
 #include "engine/scene/node.h"
@@ -53,7 +54,7 @@ protected:
           "children": [
             {{"name": "Background", "components": [{{"type": "Sprite", "size": [100, 40]}}]}},
             {{"name": "Prompts", "position": [5, 0, 7], "components": [{{"type": "UIButtonPrompts",
-              "_promptAtlas": "prompts.json", "_primaryBackground": "/Background", "_deltaBetweenButtonPrompts": 10,
+              "_promptAtlas": {{"_windows": "prompts.json"}}, "_primaryBackground": "/Background", "_deltaBetweenButtonPrompts": 10,
               "_prompts": [{}]}}],
              "children": [{}]}}
           ]
@@ -102,6 +103,15 @@ TEST_F(PromptRow, TheRowStretchesItsBackgroundAroundItsPromptsAndStandsThemSideB
     EXPECT_EQ(Icon(1).Size(), engine::Vec2(36.0f, 36.0f));
     EXPECT_FLOAT_EQ(BackgroundWidth(), std::trunc(60.0f + BoundsWidth(0) + BoundsWidth(1) + 10.0f));
     EXPECT_FLOAT_EQ(Prompt(1).LocalPosition().x, Prompt(0).LocalPosition().x + BoundsWidth(0) + 10.0f);
+}
+
+TEST_F(PromptRow, WithoutTheDesktopsAtlasAnIconKeepsTheSizeOfItsTemplate) {
+    engine::Reflected::Of(*row).FindField("_promptAtlas").Set(PlatformDependentAtlas{});
+    const float iconY = Icon(0).GetNode().LocalPosition().y;
+    row->Add(PromptType::eB_Button, "Back");
+    EXPECT_EQ(Icon(0).SpriteName(), "button_2");
+    EXPECT_EQ(Icon(0).Size(), engine::Vec2(18.0f, 18.0f));
+    EXPECT_FLOAT_EQ(Icon(0).GetNode().LocalPosition().y, iconY);
 }
 
 TEST_F(PromptRow, APromptPastThePoolIsRefusedAndARemovedOneLeavesItsPlaceToTheNext) {
