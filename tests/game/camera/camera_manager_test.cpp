@@ -34,20 +34,26 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
+/// A match that has no figures yet, and the shipped rig over it.
+BallGameModel& MakeMatchAndRig() {
+    engine::Node* node = engine::CreateNode("Match");
+    node->AddComponent<SimulationManager>();
+    BallGameModel* match = node->AddComponent<BallGameModel>();
+    match->SetEnabled(false);
+    engine::Reflected::Of(*match)
+        .FindField("_playableDirector")
+        .Set(engine::Ref(node->AddComponent<engine::TimelinePlayer>()));
+    engine::InstantiateTemplate("camera/camera_manager.json");
+    return *match;
+}
+
 /// The shipped rig over a match that has no figures yet.
 class CameraManagerTest : public support::DatabaseTest {
 protected:
     CameraManagerTest() {
-        engine::Node* node = engine::CreateNode("Match");
-        node->AddComponent<SimulationManager>();
-        BallGameModel* match = node->AddComponent<BallGameModel>();
-        match->SetEnabled(false);
-        engine::Reflected::Of(*match)
-            .FindField("_playableDirector")
-            .Set(engine::Ref(node->AddComponent<engine::TimelinePlayer>()));
-        engine::InstantiateTemplate("camera/camera_manager.json");
-        Cameras().OnCameraModeChanged.Add(match, [this](CameraMode mode) { _modes.push_back(mode); });
-        match->OnSetupCompleted.Raise();
+        BallGameModel& match = MakeMatchAndRig();
+        Cameras().OnCameraModeChanged.Add(&match, [this](CameraMode mode) { _modes.push_back(mode); });
+        match.OnSetupCompleted.Raise();
         RunFrames(2);
     }
 
@@ -218,6 +224,23 @@ TEST_F(CameraManagerTest, ABattingViewObjectGivesWayOnlyToTheSidePicturesItsCond
             }
         }
     }
+}
+
+using BattingViewBeforeTheRig = support::DatabaseTest;
+
+// An object of the batting view may come before the cameras: it hears their switches from the first frame they exist.
+TEST_F(BattingViewBeforeTheRig, AnObjectMadeBeforeTheCamerasHearsTheirSwitchesOnceTheyCome) {
+    engine::Node& object = *engine::CreateNode("Sign");
+    object.AddComponent<BattingViewVisibility>();
+    RunFrames(3);
+    ASSERT_FALSE(CameraManager::IsValid());
+
+    MakeMatchAndRig().OnSetupCompleted.Raise();
+    RunFrames(1);
+    CameraManager::Instance()->SetSideCameraActive(eThrowLocation::ke_FirstBase, true);
+    EXPECT_FALSE(object.IsActive()) << "the first base's picture hides it";
+    CameraManager::Instance()->SetSideCameraActive(eThrowLocation::ke_FirstBase, false);
+    EXPECT_TRUE(object.IsActive());
 }
 
 TEST_F(CameraManagerTest, ACutsceneCallsBackOnceAndLeavesNothingBehindHoweverItEnds) {
