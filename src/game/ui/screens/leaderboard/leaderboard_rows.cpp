@@ -12,6 +12,7 @@
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/core/log.h"
 #include "game/data/teams/team_extension.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/prompts/prompt_manager.h"
@@ -127,6 +128,11 @@ void LeaderboardBaseVariables::OnStart() {
 
 void LeaderboardBaseVariables::InstantiateRows(std::span<const LeaderboardData> list, int numVisibleItems,
                                                Device device) {
+    // A page can arrive for a screen whose template was never given a row, or whose row has already gone with it.
+    if (!_rowTemplate) {
+        framework::Log::Error("This thing was null on the callback");
+        return;
+    }
     _rowTemplate->GetNode().SetActive(!list.empty());
     if (list.empty()) {
         return;
@@ -168,10 +174,13 @@ LeaderboardRenderer* LeaderboardBaseVariables::InstantiateRow(const LeaderboardR
 }
 
 void LeaderboardBaseVariables::DestroyInstantiatedRows() {
-    for (LeaderboardRenderer* row : std::exchange(leaderboardRows, {_rowTemplate})) {
+    for (LeaderboardRenderer* row : std::exchange(leaderboardRows, {})) {
         if (row != nullptr && row != _rowTemplate) {
             engine::Destroy(&row->GetNode());
         }
+    }
+    if (_rowTemplate) {
+        leaderboardRows.emplace_back(_rowTemplate);
     }
 }
 
