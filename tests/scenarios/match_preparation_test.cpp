@@ -33,7 +33,10 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
+#include "game/ui/screens/options/injuries_model.h"
+#include "game/ui/screens/options/season_type_model.h"
 #include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/options/trades_model.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_view.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
@@ -539,10 +542,15 @@ TEST_F(MatchPreparation, TheOneClubScreenIsClearUntilItsClubsAreInAndIsSetUpForA
 }
 
 // The prompts of the club screen make way for the settings that a new franchise asks for, and come back with the
-// club list when the settings are backed out of.
+// club list when the settings are backed out of. The settings open on no injuries, unrestricted trades and a full
+// season, whatever was chosen for another season before.
 TEST_F(MatchPreparation, TheClubScreensPromptsGiveWayToANewFranchisesSettingsAndReturnOnBackingOut) {
     using State = SingleTeamSelectionView::PlayerState;
     probe::BootToMainMenu(*this);
+    SettingsModels& settings = App::M().Settings();
+    settings.Injuries().SetValue(eInjurySetting::Severe);
+    settings.Trades().SetValue(eTradesSetting::Strict);
+    settings.SeasonType().SetValue(eSeasonType::Short);
     probe::ClickNode(*this, "NewFranchise");
     probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
     RunSeconds(1.0f);
@@ -563,6 +571,9 @@ TEST_F(MatchPreparation, TheClubScreensPromptsGiveWayToANewFranchisesSettingsAnd
     ASSERT_TRUE(settingsShown());
     EXPECT_EQ(view.GetPlayerState(), State::eReady);
     EXPECT_FALSE(prompts.IsActiveInHierarchy());
+    EXPECT_EQ(settings.Injuries().GetValue(), eInjurySetting::Off);
+    EXPECT_EQ(settings.Trades().GetValue(), eTradesSetting::Unrestricted);
+    EXPECT_EQ(settings.SeasonType().GetValue(), eSeasonType::Full);
 
     Tap(Key::Escape);
     RunSeconds(0.6f);
