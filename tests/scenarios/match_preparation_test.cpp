@@ -616,6 +616,23 @@ TEST_F(MatchPreparation, TheFavouriteTeamIsKeptAndOpensTheNextExhibition) {
     EXPECT_EQ(Teams().GetSelectedTeamP1(), favorite);
 }
 
+// The screen notes when its opening and its closing have played, and forgets both when it is shown again.
+TEST_F(MatchPreparation, TheFavouriteTeamScreenNotesItsOpeningAndClosingSinceItWasLastShown) {
+    using enum MenuUIView::eMenuAnimationList;
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eSetFavoriteTeamContext);
+    SetFavoriteTeamView& view = *UIScreenFactory::SetFavoriteTeamViewInstance();
+
+    MenuUIView::OnAnimationFinished().Raise(Intro);
+    EXPECT_TRUE(view.IntroAnimFinished());
+    EXPECT_FALSE(view.OutroAnimFinished());
+    MenuUIView::OnAnimationFinished().Raise(Outro);
+    EXPECT_TRUE(view.OutroAnimFinished());
+    view.Show();
+    EXPECT_FALSE(view.IntroAnimFinished());
+    EXPECT_FALSE(view.OutroAnimFinished());
+}
+
 TEST_F(MatchPreparation, TheFavouriteTeamScreenShownAgainReturnsToTheStoredClub) {
     probe::BootToMainMenu(*this);
     probe::JumpToScreen(*this, eSetFavoriteTeamContext);

@@ -148,7 +148,27 @@ void SetFavoriteTeamView::ResolveAssets() {
 
 void SetFavoriteTeamView::Show() {
     UIScreenView::Show();
+    _introAnimFinished = false;
+    _outroAnimFinished = false;
+    // The screen may be shown again without having been destroyed: it listens once.
+    MenuUIView::OnAnimationFinished().Remove(this, &SetFavoriteTeamView::OnAnimationFinished);
+    MenuUIView::OnAnimationFinished().Add(this, &SetFavoriteTeamView::OnAnimationFinished);
     OnEntered();
+}
+
+void SetFavoriteTeamView::OnAnimationFinished(MenuUIView::eMenuAnimationList clip) {
+    if (clip == MenuUIView::eMenuAnimationList::Outro) {
+        _outroAnimFinished = true;
+    } else if (clip == MenuUIView::eMenuAnimationList::Intro) {
+        _introAnimFinished = true;
+    }
+}
+
+void SetFavoriteTeamView::Destroy() {
+    MenuUIView::OnAnimationFinished().RemoveAll(this);
+    Reset();
+    _menuVariables = nullptr;
+    UIScreenView::Destroy();
 }
 
 void SetFavoriteTeamView::Hide() {

@@ -50,16 +50,23 @@ private:
 class SetFavoriteTeamView : public UIScreenView {
 public:
     SetFavoriteTeamVariables* MenuVariables() const { return _menuVariables; }
+    /// Since the screen was last shown.
+    bool IntroAnimFinished() const { return _introAnimFinished; }
+    bool OutroAnimFinished() const { return _outroAnimFinished; }
 
     void ResolveAssets() override;
     void Show() override;
     void Hide() override;
+    void Destroy() override;
     bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    void OnAnimationFinished(MenuUIView::eMenuAnimationList clip);
 
 private:
     ENGINE_DESCRIBED(SetFavoriteTeamView);
 
     engine::Ref<SetFavoriteTeamVariables> _menuVariables;
+    bool _introAnimFinished = false;
+    bool _outroAnimFinished = false;
 };
 
 /// The flow of the favourite team's screen, which leads only back to the main menu.
