@@ -342,6 +342,29 @@ TEST_F(Menus, TheControlsScreenEnteredWithoutADeviceStillLetsThePlayerBackOut) {
     probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
+// The effects are heard at their new level as the slider moves, the crowd with them, but the level is kept only when
+// the screen is left.
+TEST_F(Menus, TheEffectsLevelIsHeardAtOnceInTheCrowdTooAndKeptOnlyOnLeaving) {
+    probe::BootToMainMenu(*this);
+    const float stored = MainOptions().SfxVolumeValue;
+    OpenSettings();
+    RunSeconds(1.0f);
+    for (int presses = 0; presses < 8 && Selection() != "Effects"; ++presses) {
+        Press(Key::Down);
+    }
+    ASSERT_EQ(Selection(), "Effects");
+    PressAll({Key::Left, Key::Left});
+    const engine::Audio& audio = engine::Global<engine::Audio>();
+    const float heard = audio.CategoryVolume("Gameplay");
+    EXPECT_LT(heard, stored);
+    EXPECT_FLOAT_EQ(audio.CategoryVolume("UI"), heard);
+    EXPECT_FLOAT_EQ(audio.CategoryVolume("Crowd"), heard) << "no crowd is held down in the menus";
+    EXPECT_FLOAT_EQ(MainOptions().SfxVolumeValue, stored);
+
+    BackToMainMenu();
+    EXPECT_FLOAT_EQ(MainOptions().SfxVolumeValue, heard);
+}
+
 TEST_F(Menus, ChangedSettingsAreAppliedAndOutlastARestart) {
     probe::BootToMainMenu(*this);
     const int samplesOfTier = engine::Global<engine::RenderQuality>().samples;
