@@ -680,6 +680,36 @@ TEST_F(Menus, SettingsOpenedByADeviceOfNoPlayerAreLeftSafely) {
     probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
+// The tutorials' reset and the credits belong to the main user: a second player's settings offer only options. The
+// screen size is a console's, never the desktop's.
+TEST_F(Menus, TheSettingsOfferTheirActionsOnlyToTheMainUser) {
+    struct Visit {
+        Device device;
+        std::vector<bool> offered;  // tutorials, credits, screen size
+    };
+    const Visit kVisits[] = {{Device::LocalPadDevice1, {true, true, false}},
+                             {Device::LocalPadDevice2, {false, false, false}}};
+    probe::BootToMainMenu(*this);
+    for (const auto& [device, offered] : kVisits) {
+        // The menus hear the second pad only from a second player.
+        if (device != App::M().Device().Primary()) {
+            App::M().Device().SetSecondary(device);
+        }
+        BootManager::GameFlow()->RequestContextTransition(eSettingsContext, {}, device);
+        probe::WaitForScreen(*this, eSettingsContext);
+        RunSeconds(1.5f);
+        const engine::Node& settings = UIScreenFactory::SettingsViewInstance()->MenuVariables()->GetNode();
+        std::vector<bool> shown;
+        for (const char* entry : {"Tutorials", "Credits", "Resize"}) {
+            shown.push_back(settings.FindDescendant(entry)->IsActiveInHierarchy());
+        }
+        EXPECT_EQ(shown, offered) << engine::ToInt(device);
+        // Only the device that opened them closes them.
+        Press(PadButton::East, engine::ToInt(device));
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
+}
+
 TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     using enum PauseMenuFlowContextMgr::ContextUid;
     const auto waitForPauseScreen = [this](PauseMenuFlowContextMgr::ContextUid screen) {
