@@ -138,6 +138,39 @@ TEST_F(Bridge, ClipEventsArriveOnceAFrameInOrderAndNeverFromTimeZero) {
     EXPECT_EQ(heard, (std::vector<std::string>{"throwball1", "switchhands_throw0"}));
 }
 
+TEST_F(Bridge, AClipEventWithoutANameIsDroppedSilentlyAndOneOfAnUnknownNameIsReported) {
+    auto* dispatcher = node->AddComponent<AnimationEventDispatcher>();
+    int heard = 0;
+    dispatcher->OnThrowballAnimEvent.Add(this, [&](const engine::AnimationEvent&) { ++heard; });
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                               engine::LogLevel::Warning);
+
+    const auto fire = [&](const char* name, float normalizedTime) {
+        engine::AnimationEvent event{.stringParameter = name};
+        event.state.normalizedTime = normalizedTime;
+        dispatcher->Dispatch(event);
+    };
+    fire("", 0.5f);
+    fire("", 0.0f);
+    RunFrames(1);
+    EXPECT_TRUE(warnings.empty());
+
+    fire("ThrowBall", 0.5f);
+    fire("throwball", 0.0f);
+    RunFrames(1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "Received animation event at time of 0. The following event will be discarded: throwball",
+                            "No receiver for the animation event: ThrowBall"}));
+
+    // A list with nobody on it takes its event without complaint.
+    warnings.clear();
+    fire("switchhands_catch", 0.5f);
+    RunFrames(1);
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(Bridge, APeerMayNotWriteNumbersThatAreNoNumbersOrRunTheClockBackwards) {
     engine::CreateNode("Match")->AddComponent<BallGameModel>()->SetIsNetworkObserver(true);
     auto* view = node->AddComponent<engine::NetworkView>();
