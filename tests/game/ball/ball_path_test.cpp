@@ -77,6 +77,10 @@ protected:
             _batted->GetSpinOffset(launch.velocity, 0.0f, 0.0f, true) * engine::Vec3(0.0f, lift, 0.0f);
         launch.useSlowdownFactor = true;
         launch.wasHit = true;
+        return Solve(launch);
+    }
+
+    VozazeziTrajectory Solve(const TrajectoryLaunch& launch) const {
         return {launch, TrajectoryTuning{*_ball, *_batted, *_thrown, 3.0f, 2.0f, 1}, _fence};
     }
 
@@ -125,6 +129,30 @@ TEST_F(BallPathTest, AStillBallRestsWhereItIsAndSegmentsMeetWithoutGaps) {
     float time = 0.0f;
     EXPECT_FALSE(fly.Solve(1000.0f, time));
     EXPECT_EQ(time, fly.EndTime());
+}
+
+// A throw's time is estimated on a path that needs no bounce past the glove at its target.
+TEST_F(BallPathTest, AThrowEstimateRestsWhereItFirstLandsBeyondItsTarget) {
+    TrajectoryLaunch launch;
+    launch.position = {0.0f, 1.8f, 0.0f};
+    launch.velocity = {18.0f, 4.0f, 0.0f};
+    launch.useThrowBallPhysic = true;
+    const VozazeziTrajectory free = Solve(launch);
+    const engine::Vec2 target{30.0f, 0.0f};
+    const auto& flights = free.SubTrajectory();
+    const auto beyond = std::ranges::find_if(flights, [&](const VozazeziSubTrajectory& segment) {
+        return segment.IsBallistic() && segment.EndPosition().x > target.x;
+    });
+    ASSERT_NE(beyond, flights.end());
+    const auto landings = static_cast<std::size_t>(beyond - flights.begin()) + 1;
+    ASSERT_GE(landings, 2u) << "the first landing must fall short of the target";
+
+    launch.travelLimit = target;
+    const VozazeziTrajectory estimate = Solve(launch);
+    ASSERT_EQ(estimate.SubTrajectory().size(), landings + 1);
+    EXPECT_TRUE(std::ranges::none_of(estimate.SubTrajectory(), &VozazeziSubTrajectory::IsRolling));
+    EXPECT_LT(engine::Distance(estimate.GetEndPosition(), beyond->EndPosition()), 1e-4f);
+    EXPECT_EQ(estimate.EndTime(), beyond->EndTime());
 }
 
 TEST_F(BallPathTest, TheWallStopsOrIsClearedAndTheLinesDecideFairAndFoul) {
