@@ -12,40 +12,37 @@ namespace game {
 namespace {
 
 using ConditionMode = AnimationCondition::eConditionMode;
+using CatchParameter = AnimationHashLookup::eCatchAnimParameters;
 
-/// One term of a catch key.
-struct KeyField {
-    std::string_view parameter;
-    int shift;
-    /// Counts 1 when the parameter is named at all.
-    bool isFlag;
-};
-
-constexpr std::array<KeyField, 10> kKeyFields = {{
-    {"isWallCatch", 17, true},
-    {"isBarehand", 16, true},
-    {"iWallCatchSide", 15, false},
-    {"catchSide", 14, false},
-    {"catchType", 12, false},
-    {"catchHeight", 10, false},
-    {"iRunningSpeed", 7, false},
-    {"iWallDistance", 4, false},
-    {"isForceCatch", 2, false},
-    {"iComebacker", 0, true},
-}};
-constexpr auto kTypeField = static_cast<std::size_t>(AnimationHashLookup::eCatchAnimParameters::catchType);
-constexpr auto kHeightField = static_cast<std::size_t>(AnimationHashLookup::eCatchAnimParameters::catchHeight);
-constexpr auto kSpeedField = static_cast<std::size_t>(AnimationHashLookup::eCatchAnimParameters::iRunningSpeed);
+constexpr std::size_t kFieldCount = AnimationHashLookup::animParameterNames.size();
+constexpr auto kTypeField = static_cast<std::size_t>(CatchParameter::catchType);
+constexpr auto kHeightField = static_cast<std::size_t>(CatchParameter::catchHeight);
+constexpr auto kSpeedField = static_cast<std::size_t>(CatchParameter::iRunningSpeed);
 constexpr int kTypeMask = 7;
-constexpr int kHighestHeight = 5;
-constexpr int kHighestSpeed = 3;
+constexpr int kHighestHeight = AnimationHashLookup::animParameterMaxValues[kHeightField];
+constexpr int kHighestSpeed = AnimationHashLookup::animParameterMaxValues[kSpeedField];
 
-using KeyValues = std::array<int, kKeyFields.size()>;
+std::string_view ParameterOf(std::size_t field) {
+    return AnimationHashLookup::animParameterNames[field];
+}
+
+int ShiftOf(std::size_t field) {
+    return AnimationHashLookup::animBitShiftValues[field];
+}
+
+/// A flag counts 1 when its parameter is named at all, whatever value it is given.
+bool IsFlag(std::size_t field) {
+    const auto parameter = static_cast<CatchParameter>(field);
+    return parameter == CatchParameter::isWallCatch || parameter == CatchParameter::isBarehand ||
+           parameter == CatchParameter::iComebacker;
+}
+
+using KeyValues = std::array<int, kFieldCount>;
 
 int PackKey(const KeyValues& values) {
     unsigned key = 0;
     for (std::size_t field = 0; field < values.size(); ++field) {
-        key += static_cast<unsigned>(values[field]) << kKeyFields[field].shift;
+        key += static_cast<unsigned>(values[field]) << ShiftOf(field);
     }
     return static_cast<int>(key);
 }
@@ -53,8 +50,8 @@ int PackKey(const KeyValues& values) {
 KeyValues KeyValuesOf(const ThrowCatchTagData& clip) {
     KeyValues values{};
     for (std::size_t field = 0; field < values.size(); ++field) {
-        if (const AnimationCondition* condition = clip.FindCondition(kKeyFields[field].parameter)) {
-            values[field] = kKeyFields[field].isFlag ? 1 : condition->IntThreshold();
+        if (const AnimationCondition* condition = clip.FindCondition(ParameterOf(field))) {
+            values[field] = IsFlag(field) ? 1 : condition->IntThreshold();
         }
     }
     return values;
@@ -70,7 +67,7 @@ bool IsRangeClip(const ThrowCatchTagData& clip) {
 std::pair<int, int> AcceptedRange(const ThrowCatchTagData& clip, std::size_t field, int exact, int highest) {
     const auto bound = [&](ConditionMode mode) -> std::optional<int> {
         for (const AnimationCondition& condition : clip.conditionsList) {
-            if (condition.Mode == mode && condition.Parameter() == kKeyFields[field].parameter) {
+            if (condition.Mode == mode && condition.Parameter() == ParameterOf(field)) {
                 return condition.IntThreshold();
             }
         }
@@ -139,9 +136,9 @@ int AnimationHashLookup::GetCatchKeyCode(int isWallCatch, int isBarehand, int iW
 int AnimationHashLookup::GenerateCatchHashCode(const ConditionsList& request) {
     KeyValues values{};
     for (std::size_t field = 0; field < values.size(); ++field) {
-        const auto entry = std::ranges::find(request, kKeyFields[field].parameter, &ConditionsInfo::Name);
+        const auto entry = std::ranges::find(request, ParameterOf(field), &ConditionsInfo::Name);
         if (entry != request.end()) {
-            values[field] = kKeyFields[field].isFlag ? 1 : entry->IntValue;
+            values[field] = IsFlag(field) ? 1 : entry->IntValue;
         }
     }
     return PackKey(values);
@@ -156,7 +153,7 @@ AnimationHashLookup::ClipList AnimationHashLookup::GetCatchTypeDataList(eCatchTy
     ClipList result;
     if (const HashTable* keys = FindTable(table)) {
         for (const auto& [key, clips] : *keys) {
-            if (((key >> kKeyFields[kTypeField].shift) & kTypeMask) == engine::ToInt(type)) {
+            if (((key >> ShiftOf(kTypeField)) & kTypeMask) == engine::ToInt(type)) {
                 result.insert(result.end(), clips.begin(), clips.end());
             }
         }

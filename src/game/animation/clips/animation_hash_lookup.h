@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
@@ -18,6 +20,16 @@ public:
     ENGINE_NESTED_ENUM(eCatchAnimParameters, isWallCatch, isBarehand, iWallCatchSide, catchSide, catchType, catchHeight,
                        iRunningSpeed, iWallDistance, isForceCatch, iComebacker);
     ENGINE_NESTED_ENUM(eHashTables, RightHanded, Count);
+
+    /// The parameter of each term of a key, by `eCatchAnimParameters`.
+    static constexpr std::array<std::string_view, 10> animParameterNames = {
+        "isWallCatch", "isBarehand",    "iWallCatchSide", "catchSide",    "catchType",
+        "catchHeight", "iRunningSpeed", "iWallDistance",  "isForceCatch", "iComebacker"};
+    /// How far each term is shifted before it is added.
+    static constexpr std::array<int, 10> animBitShiftValues = {17, 16, 15, 14, 12, 10, 7, 4, 2, 0};
+    /// The highest value of each of the first nine; a clip's range of heights or speeds ends here when it has no
+    /// upper bound.
+    static constexpr std::array<int, 9> animParameterMaxValues = {1, 1, 2, 2, 5, 5, 3, 4, 1};
 
     using ClipList = std::vector<const ThrowCatchTagData*>;
     using HashTable = engine::OrderedMap<int, ClipList>;

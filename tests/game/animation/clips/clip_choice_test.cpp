@@ -324,6 +324,30 @@ TEST_F(ClipChoice, CatchKeysSpreadRangesAndListExactClipsFirst) {
     EXPECT_TRUE(lookup->GetCatchTypeDataList(eCatchType::FlyballGlide, kTable).empty());
 }
 
+// The terms of a key overlap and are added, not or-ed: a high catch or a left side spills into the fields above.
+TEST(CatchKeys, ARequestIsPackedLikeTheClipsItShouldFind) {
+    struct Case {
+        const char* name;
+        ConditionsList request;
+        int key;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0},
+        {"a wall catch counts whatever its value", {{"isWallCatch", 0}}, 1 << 17},
+        {"a comebacker too", {{"iComebacker", 5}}, 1},
+        {"diving at height two", {{"catchType", 2}, {"catchHeight", 2}, {"iRunningSpeed", 0}, {"catchSide", 0}}, 10240},
+        {"height four reads as a catch type", {{"catchHeight", 4}}, 1 << 12},
+        {"the left side borrows from above", {{"catchSide", -1}, {"catchType", 0}}, -16384},
+        {"a name that is no term", {{"catchAngle", 3}}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnimationHashLookup::GenerateCatchHashCode(c.request), c.key) << c.name;
+    }
+    EXPECT_EQ(
+        AnimationHashLookup::GetCatchKeyCode(1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+        (1 << 17) + (1 << 16) + (1 << 15) + (1 << 14) + (1 << 12) + (1 << 10) + (1 << 7) + (1 << 4) + (1 << 2) + 1);
+}
+
 TEST_F(ClipChoice, TheTreeCachePrefersOwnStatesAndCountsVariantsAtAnyDepth) {
     ControllerTreeCache cache;
     cache.SetControllerCache(
