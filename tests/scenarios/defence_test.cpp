@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/helpers/off_anim_helper.h"
+#include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
@@ -617,6 +619,31 @@ TEST_F(DefenceTest, TheStaticHeightMarkStandsWhereTheBallWillBeTakenOrElseWhereI
             EXPECT_LT(engine::Distance(mark, landing), 0.01f);
         }
     }
+}
+
+// A high fly would be a speck against the sky at its true size; its shadow shows where it is over the ground.
+TEST_F(DefenceTest, AHighFlyGrowsWithItsHeightWhileItsShadowFollowsItOnTheGround) {
+    Launch(30.0f, 82.0f, 0.0f, eHitType::PopUp);
+    // The shipped ball keeps its size and is drawn larger from afar instead; here it may grow tenfold.
+    BallConstants& tuning = *Ball()->Constants();
+    const struct Restore {
+        BallConstants& tuning;
+        float cap;
+        ~Restore() { engine::Reflected::Of(tuning).FindField("_maxHeightScaleFactor").Set(cap); }
+    } restore{tuning, tuning.MaxHeightScaleFactor()};
+    engine::Reflected::Of(tuning).FindField("_maxHeightScaleFactor").Set(10.0f);
+    const engine::Vec3 trueSize = Ball()->Mesh()->LocalScale();
+    for (const float height : {tuning.HeightStartScale() - 1.0f, tuning.HeightStartScale() + 10.0f, 30.0f}) {
+        SCOPED_TRACE(height);
+        RunUntil([&] { return Ball()->GetPosition().y > height; }, "the ball climbing");
+        const engine::Vec3 ball = Ball()->GetPosition();
+        const float growth = 1.0f + std::max(0.0f, ball.y - tuning.HeightStartScale()) * tuning.ScalePerMeter();
+        EXPECT_NEAR(Ball()->Mesh()->LocalScale().x, trueSize.x * growth, 1e-4f);
+        ASSERT_TRUE(Ball()->Shadow()->IsActive());
+        EXPECT_LT(engine::Distance(Ball()->Shadow()->Position(), engine::Vec3(ball.x, 0.07f, ball.z)), 1e-4f);
+    }
+    RunUntil([&] { return Ball()->Owner() != nullptr; }, "the catch");
+    EXPECT_FALSE(Ball()->Shadow()->IsActive());
 }
 
 TEST_F(DefenceTest, TheSwitchForLinersAtThePitcherSendsEveryBattedBallToHim) {
