@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/core/data/json.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/animation/look_at/charachter_controller.h"
 #include "support/engine_test.h"
@@ -59,6 +60,39 @@ TEST_F(StateBehaviours, APivotSaysWhetherItReturnedToLocomotionAndStepsAlongXOnE
     Enter("Pivot");
     EXPECT_FLOAT_EQ(node->Position().x, x + 0.5f);
     EXPECT_EQ(node->Position().z, 0.0f);
+}
+
+using StickCharacter = EngineTest;
+
+// Only a base is stood on: over anything else, or too high above a base, the foot stays where its clip puts it.
+TEST_F(StickCharacter, AFootIsPlantedJustAboveABaseUnderItAndNowhereElse) {
+    const auto place = [](const char* name, engine::Vec3 position) {
+        engine::Node* node = engine::CreateNode(name);
+        node->SetPosition(position);
+        node->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    };
+    place("BaseCollider_Second", {0.0f, 0.0f, 0.0f});
+    place("Mound", {5.0f, 0.0f, 0.0f});
+    // Without bases, a camera and a stick it has nothing to steer by; only its feet are asked here.
+    auto* character = engine::CreateNode("Runner")->AddComponent<CharachterController>();
+    character->SetEnabled(false);
+    engine::Node* foot = engine::CreateNode("Foot");
+    RunFrames(1);
+
+    struct Case {
+        engine::Vec3 foot;
+        engine::Vec3 goal;
+    };
+    const Case cases[] = {
+        {{0.2f, 0.9f, 0.1f}, {0.2f, 0.5f + 0.0843f, 0.1f}},
+        {{0.0f, 1.1f, 0.0f}, {0.0f, 1.1f, 0.0f}},
+        {{5.0f, 0.9f, 0.0f}, {5.0f, 0.9f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        foot->SetPosition(c.foot);
+        const engine::Vec3 goal = character->DetermineFootPosition(*foot);
+        EXPECT_LT(engine::Distance(goal, c.goal), 1e-4f) << c.foot.x << " " << c.foot.y;
+    }
 }
 
 TEST(StickInput, TheDeadZoneIsCutAwayAndTheRestStretchedToFullTravel) {
