@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/common_anim_helper.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/graphics_quality.h"
 #include "game/characters/appearance/vexa_player_heads.h"
@@ -142,7 +143,7 @@ void Player::OnModelChange(engine::Node& model) {
         bridge->networkEnabled = false;
         bridge->SetAnimator(playerReferences->GetAnimator());
         bridge->SetController(GetRuntimeAnimationController());
-        bridge->SetBool(engine::AnimatorHash("Mirror"), !RightHanded(), true);
+        bridge->SetBool(CommonAnimHelper::MirrorHash, !RightHanded(), true);
         SubscribeAnimationEvents();
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/common_anim_helper.h"
 #include "game/characters/figures/player_stream_record.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
@@ -177,7 +178,7 @@ void Player::FaceDirection_XZ(engine::Vec3 direction) {
 
 void Player::SetBattingHandednessAnim(bool right) {
     AnimatorBridge()->SetBool(kRightHandedParameter, right, true);
-    AnimatorBridge()->SetBool(engine::AnimatorHash("Mirror"), !right, true);
+    AnimatorBridge()->SetBool(CommonAnimHelper::MirrorHash, !right, true);
 }
 
 void Player::SetBattingParams(eBattingHeight height, eBattingStance stance, int playerID) {
