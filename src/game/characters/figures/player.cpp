@@ -10,6 +10,7 @@
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
+#include "game/animation/helpers/off_anim_helper.h"
 #include "game/characters/figures/player_stream_record.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
@@ -182,8 +183,8 @@ void Player::SetBattingHandednessAnim(bool right) {
 }
 
 void Player::SetBattingParams(eBattingHeight height, eBattingStance stance, int playerID) {
-    AnimatorBridge()->SetInt(engine::AnimatorHash("battingHeight"), engine::ToInt(height));
-    AnimatorBridge()->SetInt(engine::AnimatorHash("battingStance"),
+    AnimatorBridge()->SetInt(OffAnimHelper::BattingHeightHash, engine::ToInt(height));
+    AnimatorBridge()->SetInt(OffAnimHelper::BattingStanceHash,
                              stance == eBattingStance::Signature ? kSignatureStanceValue : engine::ToInt(stance));
 }
 
