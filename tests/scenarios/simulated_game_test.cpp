@@ -13,6 +13,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -94,6 +95,12 @@ TEST_F(SimulatedGames, TheLogOfAGameListsItsTeamsItsPlayersAndItsResult) {
         const std::vector<std::string> lines = Lines(log);
         ASSERT_GT(lines.size(), 40u);
         EXPECT_EQ(lines.front(), "========================== START OF SIMULATION ==========================");
+        const SimulationDataManager& database = *SimulationDataManager::Instance();
+        const auto home = database.GetVexaTeamInfo(engine.Scoreboard().HomeTeam());
+        EXPECT_EQ(lines[1], "Home: " + home->Abbreviation() +
+                                " Away: " + database.GetVexaTeamInfo(engine.Scoreboard().AwayTeam())->Abbreviation() +
+                                (home->UsesDH() ? " DH! " : " No DH!"))
+            << "the clubs by their short codes";
         EXPECT_EQ(lines.back(), "========================== END OF SIMULATION =================================");
         for (const char* heading : {"Lineups:", "Bench:", "Starter/Closer: (with stamina)", "Relief:", "Day off:",
                                     "Home Batters:", "Away Batters subbed:", "Home Pitchers:", "Away Injuries:"}) {

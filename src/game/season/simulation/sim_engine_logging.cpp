@@ -1,6 +1,8 @@
 #include "game/season/simulation/sim_engine_logging.h"
 
 #include "game/data/roster/roster_lookup.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/season/simulation/sim_engine_injuries.h"
 #include "game/season/simulation/sim_scoreboard.h"
 
@@ -26,6 +28,16 @@ void PrintColumns(SimEngineLogging& log, std::string_view row, LogColumns column
         log.Print(row, static_cast<int>(i), columns[0][i].detail, columns[0][i].player, columns[1][i].detail,
                   columns[1][i].player);
     }
+}
+
+/// The club's short code from its identity record, or its name where the league has none.
+std::string Abbreviation(eTeam team) {
+    if (SimulationDataManager::IsValid()) {
+        if (const auto info = SimulationDataManager::Instance()->GetVexaTeamInfo(team)) {
+            return info->Abbreviation();
+        }
+    }
+    return std::string(engine::EnumName(team));
 }
 
 std::string FiveFigures(float value) {
@@ -66,7 +78,7 @@ void SimEngineLogging::InitLogging(const SimDataContext& simData, const SimScore
     _simLog.clear();
     if (IsOn()) {
         Print("========================== START OF SIMULATION ==========================");
-        Print("Home: {0} Away: {1}{2}", homeTeam, awayTeam, useDH ? " DH! " : " No DH!");
+        Print("Home: {0} Away: {1}{2}", Abbreviation(homeTeam), Abbreviation(awayTeam), useDH ? " DH! " : " No DH!");
         _startedAt = std::chrono::steady_clock::now();
     }
 }
