@@ -179,6 +179,18 @@ TEST_F(Metrics, TheSwitchesComeBackWhereTheyStartedAndTheStepsAddUp) {
     EXPECT_EQ(engine::Global<engine::RenderQuality>().renderScale, 1.0f);
 }
 
+TEST_F(Metrics, TheResolutionHalvesThePictureAsItIsDrawnAndTheSecondPressGivesItBack) {
+    engine::Global<engine::Screen>().ReportSize(1081, 721);
+    // A lower resolution chosen in the settings.
+    engine::RenderQuality& quality = engine::Global<engine::RenderQuality>();
+    quality.renderScale = 0.75f;
+    metrics.toggleRes();
+    EXPECT_NEAR(quality.renderScale, 0.375f, 1e-3f);
+    metrics.toggleRes();
+    EXPECT_NEAR(quality.renderScale, 0.75f, 1e-3f);
+    EXPECT_FALSE(metrics.halfRes());
+}
+
 TEST_F(Metrics, WithoutTheParksObjectsTheButtonsThatNeedThemChangeNothingAndDoNotFail) {
     metrics.ToggleMeshes();
     metrics.ToggleField();

@@ -151,9 +151,14 @@ void MetricsManager::ToggleVsync() {
 
 void MetricsManager::toggleRes() {
     engine::Screen& screen = engine::Global<engine::Screen>();
+    // The window keeps its size: what is halved and doubled is the picture as it is drawn now, so that a lower
+    // resolution chosen in the settings comes back with the second press.
+    const float scale = engine::Global<engine::RenderQuality>().renderScale;
+    const int drawnWidth = static_cast<int>(std::lround(static_cast<float>(screen.Width()) * scale));
+    const int drawnHeight = static_cast<int>(std::lround(static_cast<float>(screen.Height()) * scale));
     const bool wasHalf = std::exchange(_halfRes, !_halfRes);
-    const int width = wasHalf ? screen.Width() * 2 : screen.Width() / 2;
-    const int height = wasHalf ? screen.Height() * 2 : screen.Height() / 2;
+    const int width = wasHalf ? drawnWidth * 2 : drawnWidth / 2;
+    const int height = wasHalf ? drawnHeight * 2 : drawnHeight / 2;
     screen.RequestResolution(width, height);
 }
 
