@@ -8,6 +8,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/meshes/lod_group.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/input/input_manager_abstraction_layer.h"
@@ -91,6 +92,25 @@ TEST_F(ViewerRig, BothBumpersDollyForwardAndBothTriggersTurnTheFigureTheLeftTrig
 
     Step({{eInput::LeftTrigger, 1.0f}, {eInput::RightTrigger, 1.0f}});
     EXPECT_NEAR(engine::DeltaAngle(0.0f, figure.LocalEulerAngles().y), -0.2f, 1e-3f);
+}
+
+TEST_F(ViewerRig, TheDetailSearchMovesTenMetresAFrameUntilTheWantedLevelIsDrawnAndNotAtAllWhenItIs) {
+    // The figure draws its finest level within about 3 metres of a 60-degree camera, its coarser one within about 15.
+    engine::LodGroup& lod = *figure.AddComponent<engine::LodGroup>();
+    lod.SetLevels({{.screenHeight = 0.5f}, {.screenHeight = 0.1f}});
+    rig.viewCamera->fieldOfView = 60.0f;
+    rig.SetEnabled(true);
+    rig.GetNode().SetPosition({0.0f, 1.0f, -12.0f});
+    ASSERT_EQ(lod.LevelFor(*rig.viewCamera), 1);
+
+    rig.SetCameraBasedOnLOD(0, 1, lod);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(rig.GetNode().Position().z, -12.0f) << "the level asked for is already drawn";
+
+    rig.SetCameraBasedOnLOD(1, 0, lod);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(rig.GetNode().Position().z, -2.0f) << "one step in, and no further once it is drawn";
+    EXPECT_EQ(lod.LevelFor(*rig.viewCamera), 0);
 }
 
 }  // namespace
