@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
@@ -108,6 +111,24 @@ TEST_F(FlyingCamera, HoldingWEasesForwardAndTheBoostComesBackWhereItWas) {
 
     camera->OnPointerMoved({50.0f, 0.0f});
     EXPECT_NEAR(camera->Look.x, 30.0f, 1e-4f);
+}
+
+TEST_F(FlyingCamera, WithGravityOnAndNoKeyItDriftsATenthOfGravityAStepAlongItsOwnAxes) {
+    camera->SetEnabled(false);
+    camera->ApplyGravity = true;
+    // Looking straight down: its own up is the world's forward.
+    camera->Look = {0.0f, -90.0f};
+    for (int step = 0; step < 300; ++step) {
+        camera->Step();
+    }
+    engine::Node& node = camera->GetNode();
+    const engine::Vec3 before = node.Position();
+    camera->Step();
+    const engine::Vec3 gravity = engine::physics::Gravity() * 0.1f;
+    ASSERT_GT(engine::Length(gravity), 0.5f);
+    const engine::Vec3 expected = node.Right() * gravity.x + node.Up() * gravity.y + node.Forward() * gravity.z;
+    EXPECT_NEAR(engine::Length(node.Position() - before - expected), 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(node.Position().y - before.y), 0.0f, 1e-3f) << "not down the world's vertical";
 }
 
 TEST_F(FlyingCamera, TheZoomKeysHeldTogetherCancelOutAndLeaveAFieldOfViewBeyondTheirBoundAlone) {
