@@ -16,6 +16,8 @@
 #include "engine/render/lighting/light.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/image.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
@@ -189,6 +191,62 @@ TEST_F(Metrics, TheResolutionHalvesThePictureAsItIsDrawnAndTheSecondPressGivesIt
     metrics.toggleRes();
     EXPECT_NEAR(quality.renderScale, 0.75f, 1e-3f);
     EXPECT_FALSE(metrics.halfRes());
+}
+
+TEST_F(Metrics, MergingTheParksRenderSettingsGivesEachMaterialOneSettingForAllItsRenderers) {
+    using engine::ShadowCasting;
+    const std::shared_ptr<engine::Material> seats = engine::Material::Create("unlit");
+    const std::shared_ptr<engine::Material> grass = engine::Material::Create("unlit");
+    engine::Node* meshes = engine::CreateNode("Meshes");
+    engine::Node* field = engine::CreateNode("FIELD");
+    const auto renderer = [](engine::Node* parent, const std::shared_ptr<engine::Material>& material) {
+        auto* made = engine::CreateNode("Renderer", parent)->AddComponent<engine::MeshRenderer>();
+        made->SetSharedMaterial(material);
+        return made;
+    };
+    engine::MeshRenderer* casting = renderer(meshes, seats);
+    engine::MeshRenderer* receiving = renderer(meshes, seats);
+    // Met in the field too, the seats keep the stands' rules.
+    engine::MeshRenderer* seatsInTheField = renderer(field, seats);
+    engine::MeshRenderer* lawn = renderer(field, grass);
+    engine::MeshRenderer* hidden = renderer(meshes, seats);
+    hidden->GetNode().SetActive(false);
+
+    struct Expected {
+        ShadowCasting cast;
+        bool receive;
+    };
+    const struct {
+        QualityManager::eQualitySettingsType quality;
+        Expected seats;
+        Expected grass;
+    } cases[] = {
+        {QualityManager::eQualitySettingsType::MobileHigh, {ShadowCasting::On, true}, {ShadowCasting::Off, true}},
+        // The lowest quality casts no shadows, and only the field still receives them.
+        {QualityManager::eQualitySettingsType::MobileLow, {ShadowCasting::Off, false}, {ShadowCasting::Off, true}},
+    };
+    for (const auto& each : cases) {
+        QualityManager::SetQualitySettingsType(each.quality);
+        for (engine::MeshRenderer* one : {casting, receiving, seatsInTheField, lawn, hidden}) {
+            one->SetCastShadows(ShadowCasting::Off);
+            one->SetReceiveShadows(false);
+        }
+        casting->SetCastShadows(ShadowCasting::On);
+        receiving->SetReceiveShadows(true);
+        lawn->SetReceiveShadows(true);
+        hidden->SetCastShadows(ShadowCasting::ShadowsOnly);
+
+        metrics.ConsolidateMaterialSettings();
+        const std::string quality = QualityManager::ToDisplayName(each.quality);
+        for (const engine::MeshRenderer* seat : {casting, receiving, seatsInTheField}) {
+            EXPECT_EQ(seat->CastShadows(), each.seats.cast) << quality;
+            EXPECT_EQ(seat->ReceiveShadows(), each.seats.receive) << quality;
+        }
+        EXPECT_EQ(lawn->CastShadows(), each.grass.cast) << quality;
+        EXPECT_EQ(lawn->ReceiveShadows(), each.grass.receive) << quality;
+        EXPECT_EQ(hidden->CastShadows(), ShadowCasting::ShadowsOnly) << "an inactive renderer is left alone";
+        EXPECT_TRUE(MetricsManager::ActiveMaterials().empty());
+    }
 }
 
 TEST_F(Metrics, WithoutTheParksObjectsTheButtonsThatNeedThemChangeNothingAndDoNotFail) {
