@@ -328,6 +328,63 @@ TEST_F(DebugLogsOfAMatch, ABattedBallIsExplainedInThePlayLogTheHitWindowAndTheHu
     EXPECT_FALSE(match.IsGameOver());
 }
 
+TEST_F(DebugLogsOfAMatch, AHomeRunWithTheBasesLoadedIsLoggedAsAGrandSlamAndEachRunAsTheBattersAndThePitchers) {
+    constexpr float kSpeed = 52.0f;
+    constexpr float kElevationDegrees = 30.0f;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    ReplayManager& log = *ReplayManager::Instance();
+    RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
+    page.Apply();
+    for (const eBaseType base : {eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase}) {
+        BattingPracticeDebug::ChangeRunner(base);
+        RunUntil([&] { return match.RunnerCollection()->GetRunnerAtBase(base) != nullptr; }, "a runner put on a base",
+                 30 * probe::kFramesPerSecond);
+    }
+    // Over the wall in centre field.
+    const float up = kElevationDegrees * engine::kDegToRad;
+    page.forceHitVelocity = true;
+    page.hitVelocity = kSpeed * engine::Vec3(std::cos(up) * std::cos(engine::kPi / 4.0f), std::sin(up),
+                                             std::cos(up) * std::sin(engine::kPi / 4.0f));
+    page.Apply();
+    GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
+    match.SetAlwaysPitchStraight(true);
+
+    RunUntil([&] { return Has(log.CurrentPlay(), Action::OffensiveEvent); }, "the home run in the play log",
+             90 * probe::kFramesPerSecond);
+    const PlayReplay* play = log.CurrentPlay();
+    RunUntil(
+        [&] {
+            return std::ranges::count(play->PlayerRecords(), Action::EarnedRun,
+                                      &PlayReplay::PlayerRecord::actionType) >= 4;
+        },
+        "the four runs in the play log", 60 * probe::kFramesPerSecond);
+
+    const auto of = [&](Action action) {
+        std::vector<std::string> lines;
+        for (const PlayReplay::PlayerRecord& record : play->PlayerRecords()) {
+            if (record.actionType == action) {
+                lines.push_back(record.Lines().front());
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> events = of(Action::OffensiveEvent);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events.front().starts_with("Batter ") && events.front().ends_with(" gets a Grand Slam!"))
+        << events.front();
+    // A runner who scores from third is named as the batter, as is the man charged with the run batted in.
+    for (const Action scoring : {Action::RunnerScores, Action::RunBattedIn}) {
+        for (const std::string& line : of(scoring)) {
+            EXPECT_TRUE(line.starts_with("Batter ")) << line;
+        }
+    }
+    for (const std::string& line : of(Action::EarnedRun)) {
+        EXPECT_TRUE(line.starts_with("P ") && line.ends_with(" run against")) << line;
+    }
+}
+
 TEST_F(DebugLogsOfAMatch, ThePlayLogKeepsTheTwoLatestHalfInnings) {
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
     ReplayManager& log = *ReplayManager::Instance();
