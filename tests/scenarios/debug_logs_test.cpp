@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/strings.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/immediate/immediate_gui.h"
@@ -22,6 +23,7 @@
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
+#include "game/camera/camera_manager.h"
 #include "game/data/id_list_text.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -36,6 +38,7 @@
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/float_field.h"
 #include "game/debug/menu/page.h"
+#include "game/debug/pages/metrics_manager.h"
 #include "game/debug/records/fielder_infotip.h"
 #include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
@@ -48,6 +51,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/screens/tutorials/onboarding_model.h"
@@ -407,6 +411,37 @@ TEST_F(DebugLogsOfAMatch, ThePlayLogKeepsTheTwoLatestHalfInnings) {
     EXPECT_TRUE(log.CounterText().starts_with("Half Inning 1/2 Play 1/")) << log.CounterText();
     log.ShowHide();
     EXPECT_TRUE(log.CounterText().starts_with("Half Inning 2/2 ")) << log.CounterText();
+}
+
+TEST_F(DebugMenuOverAMatch, TheMetricsPageHidesThePlayersFromTheMainCameraAndStepsTheCrowdsMode) {
+    using debug::MetricsManager;
+    probe::EnterFullMatch(*this, {.innings = 1});
+    // The match's pages are put up anew once its setup is complete.
+    RunUntil([] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
+    ASSERT_TRUE(CameraManager::IsValid() && MetricsManager::IsValid());
+    const engine::Ref<engine::Camera> camera =
+        CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    ASSERT_TRUE(camera);
+    const std::uint32_t players = 1u << MetricsManager::kPlayerLayer;
+    ASSERT_NE(camera->layerMask & players, 0u);
+    const MetricsManager& metrics = *MetricsManager::Instance();
+
+    probe::OpenDebugPage(*this, "Metrics");
+    probe::PressDebugRow(*this, "Toggle Player Layer");
+    EXPECT_EQ(camera->layerMask & players, 0u);
+    EXPECT_FALSE(metrics.playerShown());
+    probe::PressDebugRow(*this, "Toggle Player Layer");
+    EXPECT_NE(camera->layerMask & players, 0u);
+
+    ZarvoCrowdGlobalSettings* crowd = MetricsManager::ZarvoCrowdGlobalSettingsInstance();
+    ASSERT_NE(crowd, nullptr);
+    const eCrowdMode before = crowd->crowdMode;
+    probe::PressDebugRow(*this, "Change Crowd Mode");
+    const auto next = static_cast<eCrowdMode>((engine::ToInt(before) + 1) % engine::ToInt(eCrowdMode::Count));
+    EXPECT_EQ(crowd->crowdMode, next);
+    EXPECT_EQ(QualityManager::Shared().crowdMode, next);
+    RunFrames(2);
+    EXPECT_EQ(metrics.crowdMode, crowd->crowdMode) << "the row shows the crowd's own mode";
 }
 
 TEST_F(DebugMenuOverAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitTheThrowAndTheOut) {
