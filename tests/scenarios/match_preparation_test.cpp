@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/text/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -22,6 +23,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -51,6 +53,7 @@
 #include "game/ui/screens/preparation/uniforms/uniform_model.h"
 #include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "probe/harness/menu_walk.h"
@@ -376,6 +379,62 @@ TEST_F(MatchPreparation, AnExchangeOfPositionsByTheOnlineOpponentIsMadeOnTheRows
 
     peer.RPC_ModifyLineup_FieldingSwap("ML_Lineup_99");
     EXPECT_EQ(first.data->Position, otherPosition) << "a row that the panel does not have";
+}
+
+// The computer's side has its starter in the match before the person has chosen his. The person's bullpen opens with
+// the closer, lists the relievers by innings pitched this year and then by name, and keeps the position players apart
+// below a row that the selection never reaches.
+TEST_F(MatchPreparation, TheComputerHasItsStarterAtOnceAndTheBullpenIsListedInPitchingOrder) {
+    OpenTeams();
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+    const ChoosePitcherSideVariables& computer = Pitchers().RightVariables();
+    ASSERT_EQ(computer.SideDevice(), Device::Ai);
+    EXPECT_TRUE(computer.IsSideReady());
+    const int proposed = Game().GetStartingPitcherIndex(computer._parts.Team(), true);
+    const int starter = computer._parts.first.rows.at(proposed)->data->PlayerId;
+    const bool isComputerHome = computer._parts.TeamSide() == TeamSide::Home;
+    EXPECT_EQ(isComputerHome ? Game().HomeTeamPitcherId() : Game().AwayTeamPitcherId(), starter);
+
+    const ChoosePitcherSideVariables& own = Pitchers().LeftVariables();
+    EXPECT_FALSE(own.IsSideReady());
+    for (const RosterRowInfo* row : own._parts.first.rows) {
+        EXPECT_GE(row->data->PitcherRotation, 1);
+        EXPECT_LE(row->data->PitcherRotation, ZarvoTeam::kPitchersInRotation);
+    }
+    const auto& bullpen = own._parts.second.rows;
+    const auto separator =
+        std::ranges::find_if(bullpen, [](const RosterRowInfo* row) { return row->data->IsSeparator(); });
+    ASSERT_NE(separator, bullpen.end()) << "the club has position players who could pitch";
+    ASSERT_FALSE(bullpen.empty());
+    EXPECT_EQ(bullpen.front()->data->PitcherRotation, ZarvoTeam::kCloserPitcherRotationPosition);
+    const auto inPitchingOrder = [](const RostersPlayerData& first, const RostersPlayerData& second) {
+        if (first.InningsPitchedCurrentYear != second.InningsPitchedCurrentYear) {
+            return first.InningsPitchedCurrentYear > second.InningsPitchedCurrentYear;
+        }
+        if (const int order = engine::CompareText(first.PlayerLastName, second.PlayerLastName); order != 0) {
+            return order < 0;
+        }
+        if (const int order = engine::CompareText(first.PlayerFirstName, second.PlayerFirstName); order != 0) {
+            return order < 0;
+        }
+        return first.PlayerId < second.PlayerId;
+    };
+    for (auto row = bullpen.begin() + 1; row != separator; ++row) {
+        EXPECT_TRUE(ZarvoTeamPositionExt::IsPitcher((*row)->data->NaturalPosition)) << (*row)->data->PlayerName;
+        EXPECT_NE((*row)->data->PitcherRotation, ZarvoTeam::kCloserPitcherRotationPosition);
+        if (row + 1 != separator) {
+            EXPECT_TRUE(inPitchingOrder(*(*row)->data, *(*(row + 1))->data)) << (*row)->data->PlayerName;
+        }
+    }
+    ASSERT_NE(separator + 1, bullpen.end());
+    for (auto row = separator + 1; row != bullpen.end(); ++row) {
+        EXPECT_FALSE(ZarvoTeamPositionExt::IsPitcher((*row)->data->NaturalPosition)) << (*row)->data->PlayerName;
+        if (row + 1 != bullpen.end()) {
+            EXPECT_TRUE(inPitchingOrder(*(*row)->data, *(*(row + 1))->data)) << (*row)->data->PlayerName;
+        }
+    }
+    EXPECT_EQ(std::ranges::count(own.buttons, &(*separator)->GetNode()), 0);
+    EXPECT_EQ(own.buttons.size(), own._parts.first.rows.size() + bullpen.size() - 1);
 }
 
 TEST_F(MatchPreparation, AFielderFromTheBenchWhoStartsOnTheMoundPitchesWithFiguresOfHisOwn) {
