@@ -22,6 +22,8 @@ ENGINE_TYPE(AnimatedAd, engine::Component) {
     ENGINE_FIELD(uvLimit);
     ENGINE_FIELD(horizontalLimit);
     ENGINE_FIELD(verticalLimit);
+    ENGINE_FIELD(defaultScrollSpeed);
+    ENGINE_FIELD(defaultPauseInterval);
     ENGINE_FIELD(direction);
 }
 

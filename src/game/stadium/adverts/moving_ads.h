@@ -41,11 +41,11 @@ private:
     void Slide(Slot& slot, engine::Material& material);
     void PauseOrResume(Slot& slot) const;
 
-    /// Texture widths a second that the adverts slide; set from the default when enabled.
+    /// Texture widths a second that the adverts slide; Reset puts back the default.
     float scrollSpeed = 0.15f;
     /// Which materials slide.
     std::vector<bool> checkboxes = {false};
-    /// How long an advert rests before it slides on; set from the default when enabled.
+    /// How long an advert rests before it slides on; Reset puts back the default.
     float pauseIntervalBase = 3.0f;
     /// The most added at random to each rest.
     float randomFactor = 1.0f;
@@ -58,9 +58,9 @@ private:
     float horizontalLimit = 1.0f;
     /// Texture heights of one advert when they slide along y.
     float verticalLimit = 0.25f;
-    /// The slide speed that each enabling restores.
+    /// The slide speed that Reset restores.
     float defaultScrollSpeed = 0.15f;
-    /// The rest that each enabling restores.
+    /// The rest that Reset restores.
     float defaultPauseInterval = 3.0f;
     /// The texture axis along which the adverts slide.
     ScrollDirection direction = ScrollDirection::x;
