@@ -7,6 +7,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/palette.h"
 #include "engine/core/data/json.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/data/database_paths.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_identities.h"
@@ -36,6 +39,45 @@ TEST(TeamStatsPage, AGaugeStretchesTheLeagueSoThatItsBestClubReachesTheTop) {
         EXPECT_TRUE(std::isfinite(shown)) << c.what;
         EXPECT_FLOAT_EQ(shown, c.shown) << c.what;
     }
+}
+
+using TeamGauges = EngineTest;
+
+// A gauge grows to its value over its first frames, once; a gauge with nothing to show reads "--" on an empty ring
+// until it is given a value again.
+TEST_F(TeamGauges, AGaugeGrowsToItsValueOnceAndShowsDashesUntilItHasOne) {
+    engine::Node& node = *engine::CreateNode("Gauge");
+    UpdateRadialGraph& gauge = *node.AddComponent<UpdateRadialGraph>();
+    gauge.graphData = engine::CreateNode("Number", &node)->AddComponent<engine::Label>();
+    gauge.graphCircle = engine::CreateNode("Ring", &node)->AddComponent<engine::Sprite>();
+    gauge.Initialize(StatsPageController::kTopRating, 0.0f, false);
+    gauge.SetCurrentValue(33.0f);
+
+    const struct {
+        const char* number;
+        float ring;
+    } frames[] = {{"10", 0.1f}, {"20", 0.2f}, {"30", 0.3f}, {"33", 1.0f / 3}, {"33", 1.0f / 3}};
+    for (const auto& frame : frames) {
+        RunFrame();
+        EXPECT_EQ(gauge.graphData->Text(), frame.number);
+        EXPECT_NEAR(gauge.graphCircle->FillAmount(), frame.ring, 1e-6f);
+    }
+
+    gauge.Invalidate();
+    RunFrame();
+    EXPECT_EQ(gauge.graphData->Text(), "--");
+    EXPECT_EQ(gauge.graphCircle->FillAmount(), 0.0f);
+    gauge.SetCurrentValue(66.0f);
+    RunFrame();
+    EXPECT_EQ(gauge.graphData->Text(), "66") << "a later value shows at once";
+    EXPECT_NEAR(gauge.graphCircle->FillAmount(), 2.0f / 3, 1e-6f);
+
+    gauge.Initialize(1.0f, 0.523f, true);
+    RunFrame();
+    EXPECT_EQ(gauge.graphData->Text(), ".523");
+    gauge.SetCurrentValue(1.0f);
+    RunFrame();
+    EXPECT_EQ(gauge.graphData->Text(), "1.00");
 }
 
 using TeamSelectCaptions = EngineTest;
