@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
@@ -28,6 +29,7 @@
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
+#include "game/derby/derby_views.h"
 #include "game/match/ball_game_model.h"
 #include "game/stadium/crowd/crowd_manager.h"
 #include "game/stadium/crowd/seat_layout.h"
@@ -228,6 +230,44 @@ TEST_F(Stands, TheFansAreDrawnAtTheShareOfTheirPicturesSizeThatTheViewAsksFor) {
     EXPECT_EQ(seats->MainTexture()->Width(), static_cast<int>(std::lround(full * 0.6f)));
     crowd.SetCrowdResolutionScale(1.0f);
     EXPECT_EQ(seats->MainTexture()->Width(), full);
+}
+
+// A phone draws at most a quarter of the live fans, and none at all in batting views and after each fielding view. A
+// close-up always has its quarter at the full size of the picture, and the size stays within its bounds.
+TEST_F(Stands, OnAPhoneTheLiveFansFollowTheViewWithinTheirRange) {
+    using enum eCrowdMode;
+    QualityManager::SetQualitySettingsType(QualityManager::eQualitySettingsType::MobileHigh);
+    engine::InstantiateTemplate("stadium/crowd/crowd.json");
+    RunFrame();
+    ZarvoCrowdGlobalSettings& crowd = *ZarvoCrowdGlobalSettings::Instance();
+    const auto shot = [](const char* tag) -> engine::VirtualCamera& {
+        engine::Node& node = *engine::CreateNode(tag);
+        node.SetTag(tag);
+        return *node.AddComponent<engine::VirtualCamera>();
+    };
+
+    crowd.OnVirtualCameraActivatedEvent(shot("WideFOV"));
+    EXPECT_EQ(crowd.crowdMode, LowVariety);
+    EXPECT_EQ(crowd.renderTextureWidthScale, 0.5f);
+    crowd.OnDerbyCameraChange(DerbyCameraState::HRDIntro, DerbyCameraState::Batting);
+    EXPECT_EQ(crowd.crowdMode, SourceDisabled);
+    crowd.OnDerbyCameraChange(DerbyCameraState::Batting, DerbyCameraState::PositionOne);
+    EXPECT_EQ(crowd.crowdMode, LowVariety);
+    crowd.OnVirtualCameraActivatedEvent(shot("NarrowFOVCloseUp"));
+    EXPECT_EQ(crowd.crowdMode, LowVariety);
+    EXPECT_EQ(crowd.renderTextureWidthScale, 1.0f);
+    crowd.OnVirtualCameraActivatedEvent(shot("Untagged"));
+    EXPECT_EQ(crowd.renderTextureWidthScale, 1.0f) << "a view that the crowd does not know keeps the size";
+    crowd.OnFieldingModeEnabled(false, 0.0f, false, false, false);
+    EXPECT_EQ(crowd.crowdMode, SourceDisabled);
+
+    crowd.SetCrowdResolutionScale(0.95f);
+    crowd.IncrementCrowdResolution();
+    EXPECT_EQ(crowd.renderTextureWidthScale, 1.0f);
+    crowd.SetCrowdResolutionScale(0.45f);
+    crowd.DecrementCrowdResolution();
+    EXPECT_EQ(crowd.renderTextureWidthScale, 0.4f);
+    EXPECT_EQ(crowd.renderTextureHeightScale, 0.4f);
 }
 
 TEST_F(Stands, EmptyStandsHaveAnAverageMoodOfNobody) {
