@@ -1301,6 +1301,39 @@ TEST_F(FranchiseWalk, TheGameSetUpOptionsShowTheSeasonsMercyRuleAfterAReturnFrom
     EXPECT_FALSE(GameSetup::Current().GetMercyRule());
 }
 
+// A season fixes its games' innings and parks: its match options offer the mercy rule and the time of day alone, and
+// open on the mercy rule.
+TEST_F(FranchiseWalk, ASeasonsMatchOptionsOfferOnlyTheMercyRuleAndTheTimeOfDay) {
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    Tap(Key::C);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(1.0f);
+    const engine::Node& options = Popup_TeamSelectionOptionsVariables::CurrentInstance()->GetNode();
+    const auto isIn = [&options](const engine::Node* node, const char* row) {
+        for (; node != nullptr; node = node->Parent()) {
+            if (node == options.FindDescendant(row)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [row, isOffered] : {std::pair("Innings", false), std::pair("Mercy", true),
+                                         std::pair("TimeOfDay", true), std::pair("Stadium", false)}) {
+        const engine::Node* found = options.FindDescendant(row);
+        ASSERT_NE(found, nullptr) << row;
+        EXPECT_EQ(found->IsActiveInHierarchy(), isOffered) << row;
+    }
+    const Device primary = App::M().Device().Primary();
+    EXPECT_TRUE(isIn(UIKitExtensions::GetSelectedObject(primary), "Mercy"));
+    Tap(Key::Up);
+    EXPECT_TRUE(isIn(UIKitExtensions::GetSelectedObject(primary), "Mercy")) << "the innings are not offered";
+    Tap(Key::Down, 3);
+    EXPECT_FALSE(isIn(UIKitExtensions::GetSelectedObject(primary), "Stadium")) << "nor is the park";
+}
+
 // The franchise's set-up keeps its hints up under its match options, and after them.
 TEST_F(FranchiseWalk, TheGameSetUpsHintsStayUpUnderItsOptions) {
     NewFranchise({});
