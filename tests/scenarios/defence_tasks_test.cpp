@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -248,6 +249,74 @@ TEST_F(DefenceTasksTest, NoThrowIsOfferedToABaseThatNobodyHoldsOrCanBeLedTo) {
                         OutOpportunity::eOutType::ThrowToBase);
     held.ComputeOutNow();
     EXPECT_TRUE(std::isfinite(held.TimeFielderThrowToBase()));
+}
+
+TEST_F(DefenceTasksTest, AThrowFromTheGroundGoesOnlyWhenItIsShortAndADiverFlipsTheShortestAndKneelsForTheNext) {
+    using enum Fielder::DivingType;
+    using enum eThrowDistance;
+    struct Case {
+        Fielder::DivingType posture;
+        eThrowDistance distance;
+        bool goes;
+        bool flips;
+        bool kneels;
+    };
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& check = TaskOf<IsThrowValid>(tree);
+    AnimatorBridge& animator = *shortstop.AnimatorBridge();
+    for (const Case& c : {Case{Upright, Long, true, false, false}, Case{Kneeling, Short, true, false, false},
+                          Case{Kneeling, Medium, false, false, false}, Case{DivingDown, Underhand, true, true, false},
+                          Case{DivingDown, Short, false, false, true}, Case{DivingDown, Long, false, false, false}}) {
+        shortstop.ResetDive();
+        shortstop.DivingState = c.posture;
+        shortstop.RequestThrow(eThrowLocation::ke_FirstBase, eThrowType::OutAttempt);
+        tree.SetIsThrowComplete(false);
+        tree.SetIsThrowTransitionReady(true);
+        auto data = std::make_shared<ThrowData>();
+        data->ThrowDistanceType = c.distance;
+        tree.SetThrowData(data);
+        const std::string label = fmt::format("{} {}", engine::ToInt(c.posture), engine::ToInt(c.distance));
+
+        EXPECT_EQ(check.OnUpdate(), c.goes ? engine::TaskStatus::Success : engine::TaskStatus::Failure) << label;
+        EXPECT_EQ(animator.GetBool(DefAnimHelper::bShouldFlipThrow), c.flips) << label;
+        EXPECT_EQ(animator.GetBool(DefAnimHelper::bShouldKneel), c.kneels) << label;
+        // A diver is getting up whatever comes of the throw.
+        EXPECT_EQ(shortstop.DivingState, c.posture == DivingDown ? GettingUp : c.posture) << label;
+        // A throw that goes uses up the request; one that cannot is dropped and the throw counts as over.
+        EXPECT_EQ(shortstop.ThrowLocation(), c.goes ? eThrowLocation::ke_None : eThrowLocation::ke_FirstBase) << label;
+        EXPECT_EQ(tree.GetThrowData() != nullptr, c.goes) << label;
+        EXPECT_EQ(tree.IsThrowComplete(), !c.goes) << label;
+        EXPECT_EQ(tree.IsThrowTransitionReady(), c.goes) << label;
+    }
+
+    // A diver told to kneel throws from his knee when he is next asked, however far the throw.
+    shortstop.ResetDive();
+    shortstop.DivingState = DivingDown;
+    for (const eThrowDistance distance : {Short, Long}) {
+        auto data = std::make_shared<ThrowData>();
+        data->ThrowDistanceType = distance;
+        tree.SetThrowData(data);
+        EXPECT_EQ(check.OnUpdate(), distance == Short ? engine::TaskStatus::Failure : engine::TaskStatus::Success);
+    }
+}
+
+TEST_F(DefenceTasksTest, AFakeThrowAimsAheadOfTheThrowerAtNobodyAndIsNeverLed) {
+    Fielder& third = At(ke_ThirdBase);
+    FielderBT& tree = *third.FielderBT();
+    auto& compute = TaskOf<ComputeThrowDataAction>(tree);
+    third.SetPosition({22.0f, 0.0f, 6.0f});
+    third.FaceDirection_XZ({-1.0f, 0.0f, 0.0f});
+    third.RequestThrow(eThrowLocation::ke_Cutoff, eThrowType::FakeThrow);
+
+    ASSERT_EQ(compute.OnUpdate(), engine::TaskStatus::Success);
+    const std::shared_ptr<ThrowData> data = tree.GetThrowData();
+    ASSERT_NE(data, nullptr);
+    const engine::Vec2 ahead = third.GetXZPosition() + engine::Normalized(Ground(third.GetTransform_Forward())) * 20.0f;
+    EXPECT_NEAR(engine::Distance(data->ThrowTarget, ahead), 0.0f, 1e-3f);
+    EXPECT_EQ(data->Receiver.Get(), nullptr);
+    EXPECT_FALSE(data->IsLeadingThrow);
+    EXPECT_EQ(data->ThrowType, eThrowType::FakeThrow);
 }
 
 TEST_F(DefenceTasksTest, AThrowNotYetMadeWhenTheMatchIsOverIsDroppedRatherThanWaitedFor) {
