@@ -12,7 +12,10 @@
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
+#include "game/batting/ai_batter_controller.h"
+#include "game/batting/batter_strategy.h"
 #include "game/batting/pitching/user_pitcher_controller.h"
+#include "game/batting/types/ai_batter_constants.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -46,6 +49,7 @@
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
+#include "utils/misc/constants.h"
 
 namespace game {
 
@@ -817,6 +821,44 @@ TEST_F(OffenceTest, AHitBatterWalksOutOfTheBoxWhileAWalkedOneAndAHitterSetOffFas
     Runner& hitter = *Model().CurrentBatter();
     awaitLeavingTheBox(hitter);
     EXPECT_EQ(hitter.GetiRunningSpeed(), walking) << "his first steps come from the swing, not the legs";
+}
+
+TEST_F(OffenceTest, AComputerBatterSwingsMostAtAPitchDownTheMiddleLessTowardsTheEdgesAndNeverFarOutside) {
+    const auto* controller = dynamic_cast<AiBatterController*>(Model().CurrentBatter()->BatterController());
+    ASSERT_NE(controller, nullptr);
+    const BatterStrategy& strategy = *controller->BatterStrategy();
+    const AIBatterConstants& tuning = *Model().AIBatterConstants();
+    const float middle = PlayerDataManager::Instance()
+                             ->GetPlayerBattingAttributes(Model().CurrentBatter()->PlayerData()->Id())
+                             ->GetAttribute(eAttributes::ZSwing) *
+                         tuning.ZProbabilityFactor();
+    const float inZone = strategy.StrikeZoneSwingProbability();
+    const float chasing = strategy.OutsideStrikeZoneSwingProbability();
+    ASSERT_GT(chasing, 0.0f);
+    const float zone = tuning.ZSwingDistance();
+    const float chase = tuning.OSwingDistance();
+    const float reach = tuning.OutOfRangeSwingDistance();
+    const struct {
+        float inches;
+        float probability;
+        const char* band;
+    } cases[] = {
+        {0.0f, middle, "ZSwing"},
+        {zone * 0.5f, (middle + inZone) * 0.5f, "ZSwing"},
+        {zone, inZone, "ZSwing"},
+        {(zone + chase) * 0.5f, (inZone + chasing) * 0.5f, "OSwing"},
+        {chase, chasing, "OSwing"},
+        {(chase + reach) * 0.5f, chasing * 0.5f, "Out Of Range"},
+        // Beyond his reach the band of the last pitch stands.
+        {reach, 0.0f, "Out Of Range"},
+        {reach * 2.0f, 0.0f, "Out Of Range"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_NEAR(strategy.GetSwingProbability(each.inches * utils::ConversionUtils::kInchToMeter), each.probability,
+                    1e-4f)
+            << each.inches;
+        EXPECT_EQ(strategy.AiBatterInfo().StrikeZone, each.band) << each.inches;
+    }
 }
 
 TEST_F(OffenceTest, ARecordWithABaseOrAStateThatDoesNotExistIsRefused) {
