@@ -18,6 +18,9 @@ namespace {
 TEST(BattingRules, ABatterIsKeptInsideHisOwnBox) {
     const BatterBoxes boxes(engine::kZero, engine::kForward, engine::kRight, FieldDimensionConstants());
     EXPECT_NEAR(engine::Dot(boxes.LeftBoxPosition(), boxes.Right()), -1.058f, 1e-3f);
+    // The boxes face the pitcher, half way between the two foul lines.
+    EXPECT_NEAR(engine::Distance(boxes.Forward(), {0.70710677f, 0.0f, 0.70710677f}), 0.0f, 1e-5f);
+    EXPECT_NEAR(engine::Distance(boxes.Right(), {0.70710677f, 0.0f, -0.70710677f}), 0.0f, 1e-5f);
 
     const engine::Vec3 wanted = boxes.LeftBoxPosition() + boxes.Forward() * 5.0f + boxes.Right() * 0.1f;
     const engine::Vec3 offset = UpToBat::LimitPostionToBoxes(wanted, true, boxes) - boxes.LeftBoxPosition();
