@@ -41,6 +41,7 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/running/states/runner_state_batting.h"
 #include "game/running/states/runner_state_run.h"
 #include "game/running/types/running_constants.h"
 #include "game/save/options.h"
@@ -859,6 +860,48 @@ TEST_F(OffenceTest, AComputerBatterSwingsMostAtAPitchDownTheMiddleLessTowardsThe
             << each.inches;
         EXPECT_EQ(strategy.AiBatterInfo().StrikeZone, each.band) << each.inches;
     }
+}
+
+template <class State>
+bool IsIn(const Runner& runner) {
+    return dynamic_cast<const State*>(runner.StateMachine().GetCurrentState()) != nullptr;
+}
+
+TEST_F(OffenceTest, ABatterGetsOutOfTheWayOfAnInsidePitchForAFifthOfASecondAndThenBatsAgain) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Runner& batter = *Model().CurrentBatter();
+    ASSERT_TRUE(IsIn<RunnerStateBatting>(batter));
+    const float passing = PlayTime() + 0.5f;
+    batter.AvoidPitch(passing, Runner::eAvoidPitchType::Front);
+
+    RunUntil([&] { return IsIn<RunnerStateAvoidPitch>(batter); }, "the batter stepping away");
+    const float away = PlayTime();
+    EXPECT_GE(away, passing - 0.1f - 1e-4f);
+    EXPECT_LE(away, passing - 0.1f + 2.0f * kFrame);
+    RunUntil([&] { return IsIn<RunnerStateBatting>(batter); }, "the batter back in his stance");
+    EXPECT_NEAR(PlayTime() - away, 0.2f, 2.0f * kFrame);
+    EXPECT_FALSE(batter.WillAvoidPitch());
+}
+
+TEST_F(OffenceTest, AHitBatterIsAnnouncedOnceAtTheMomentOfContact) {
+    Runner& batter = *Model().CurrentBatter();
+    ASSERT_TRUE(IsIn<RunnerStateBatting>(batter));
+    std::vector<float> announced;
+    Model().OnBallDead.Add(this, [&](eDeadBallType type) {
+        if (type == eDeadBallType::HitByPitch) {
+            announced.push_back(PlayTime());
+        }
+    });
+    const float contact = PlayTime() + 0.5f;
+    batter.HitByPitch(contact);
+
+    RunUntil([&] { return IsIn<RunnerStateHitByPitch>(batter); }, "the batter being hit");
+    EXPECT_GE(PlayTime(), contact - 0.1f - 1e-4f);
+    EXPECT_TRUE(announced.empty());
+    RunSeconds(1.0f);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_GE(announced.front(), contact - 1e-4f);
+    EXPECT_LE(announced.front(), contact + 2.0f / 60.0f);
 }
 
 TEST_F(OffenceTest, ARecordWithABaseOrAStateThatDoesNotExistIsRefused) {
