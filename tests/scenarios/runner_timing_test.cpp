@@ -31,6 +31,7 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/states/runner_state_lead_off.h"
+#include "game/running/states/runner_state_return_to_bench.h"
 #include "game/running/states/runner_state_run.h"
 #include "game/running/states/standing_states.h"
 #include "game/running/types/base_types.h"
@@ -484,6 +485,19 @@ TEST_F(RunnerTiming, TheDefenceWeighsAnOutOnlyOnAManBoundForABaseOrForcedOnABatt
     EXPECT_TRUE((*his)->ForceOut());
     EXPECT_EQ((*his)->TargetBase()->BaseType(), ke_SecondBase);
     EXPECT_NE((*his)->OutType(), OutOpportunity::eOutType::None);
+}
+
+TEST_F(RunnerTiming, AStandingManToldToRunAndSentOffTheFieldInTheSameFrameLeavesTheField) {
+    Runner& runner = OnFirst();
+    Model().SetDeadBallType(eDeadBallType::HomeRun);
+    runner.ForceIdle();
+    RunFrame();
+    ASSERT_NE(dynamic_cast<const RunnerStateIdle*>(runner.StateMachine().GetCurrentState()), nullptr);
+
+    runner.SendEvent(RunnerEventList::eEvents::Run);
+    runner.GoBackToDugout(Runner::eReturnToDugoutReason::None);
+    RunFrame();
+    EXPECT_NE(dynamic_cast<const RunnerStateReturnToBench*>(runner.StateMachine().GetCurrentState()), nullptr);
 }
 
 TEST_F(RunnerTiming, StoppedByAFoulHeWalksBackToTheBaseHeStartedFromAndByAnyOtherDeadBallHeStandsWhereHeIs) {
