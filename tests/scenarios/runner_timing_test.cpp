@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/off_anim_helper.h"
+#include "game/ball/vozazezi.h"
 #include "game/data/players/hit_type.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/ai_manager.h"
@@ -28,6 +29,7 @@
 #include "game/match/types/match_enums.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/controllers/ai_runner_controller.h"
+#include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/states/runner_state_lead_off.h"
@@ -485,6 +487,38 @@ TEST_F(RunnerTiming, TheDefenceWeighsAnOutOnlyOnAManBoundForABaseOrForcedOnABatt
     EXPECT_TRUE((*his)->ForceOut());
     EXPECT_EQ((*his)->TargetBase()->BaseType(), ke_SecondBase);
     EXPECT_NE((*his)->OutType(), OutOpportunity::eOutType::None);
+}
+
+TEST_F(RunnerTiming, AManWhoTurnsBackNearEnoughTheBaseHeLeftWhileTheBallIsHeldIsRunDownOnce) {
+    Runner& runner = OnFirst();
+    Fielder& first = *Model().GetFielder(eDefensePosition::ke_FirstBase);
+    Model().Vozazezi()->SetOwner(&first);
+    ASSERT_TRUE(first.HasBall());
+    BaseRunnerController& decider = runner.RunnerController()->ActiveController();
+    const float trigger = Model().RunDownContext()->DistancePercentToTriggerRundown();
+    ASSERT_GT(trigger, 0.1f);
+    ASSERT_LT(trigger, 0.9f);
+    const engine::Vec2 from = BaseAt(ke_FirstBase).GetXZPosition();
+    const engine::Vec2 to = BaseAt(ke_SecondBase).GetXZPosition();
+    for (const float share : {trigger - 0.1f, trigger + 0.1f}) {
+        PlaceOnGround(runner, from + (to - from) * share);
+        EXPECT_EQ(decider.IsRundownSituation(ke_FirstBase, ke_SecondBase), share <= trigger) << share;
+    }
+
+    std::vector<std::pair<eBaseType, eBaseType>> started;
+    Model().OnRunDownStarted.Add(
+        this, [&](eBaseType start, eBaseType next, Baserunner*) { started.emplace_back(start, next); });
+    // Well on his way to second he turns back for first: second is the base he is driven from.
+    PlaceOnGround(runner, from + (to - from) * (1.0f - trigger + 0.1f));
+    runner.ReturnToCurrentBase();
+    ASSERT_EQ(runner.TargetBaseType(), ke_FirstBase);
+    decider.CheckAndDispatchRundown(ke_SecondBase);
+    EXPECT_EQ(started, (std::vector<std::pair<eBaseType, eBaseType>>{{ke_SecondBase, ke_FirstBase}}));
+    ASSERT_TRUE(runner.IsInRunDown());
+    EXPECT_EQ(runner.runDownCoverInfo->StartBase, ke_SecondBase);
+    // The same chase is not started again.
+    decider.CheckAndDispatchRundown(ke_SecondBase);
+    EXPECT_EQ(started.size(), 1u);
 }
 
 TEST_F(RunnerTiming, AStandingManToldToRunAndSentOffTheFieldInTheSameFrameLeavesTheField) {
