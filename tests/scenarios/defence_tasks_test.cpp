@@ -707,6 +707,38 @@ TEST_F(DefenceTasksTest, ATagByAManWithoutHisGloveDetectorStillPlaysOutAndPutsNo
     catcher.tagCollider = detector;
 }
 
+TEST_F(DefenceTasksTest, AnAbsorbingTagWaitsUntilTheRunnerIsUponHimOrComesNoCloserAndAnyOtherTagStartsAtOnce) {
+    Runner& batter = *Model().CurrentBatter();
+    Fielder& catcher = At(ke_Catcher);
+    FielderBT& tree = *catcher.FielderBT();
+    auto& tag = TaskOf<TagAnimAction>(tree);
+    AnimatorBridge& animator = *catcher.AnimatorBridge();
+    const float radius = Model().FielderConstants()->AbsorbTagRadius();
+    const engine::Vec2 runner = batter.GetXZPosition();
+    constexpr int kNotStarted = 99;
+    // The tag's height is set as its clip starts: how many frames pass before it does.
+    const auto framesToStart = [&](bool absorbs, float distance) {
+        catcher.SetPosition({runner.x + distance, 0.0f, runner.y});
+        tree.SetTagData(std::make_shared<TagData>(TagData{.IsAbsorbTag = absorbs, .Runner = &batter}));
+        animator.SetInt(DefAnimHelper::TagHeightHash, kNotStarted);
+        tag.OnStart();
+        int frames = 0;
+        while (frames < 5 && animator.GetInt(DefAnimHelper::TagHeightHash) == kNotStarted) {
+            EXPECT_EQ(tag.OnUpdate(), engine::TaskStatus::Running);
+            ++frames;
+        }
+        tag.OnEnd();
+        return frames;
+    };
+
+    EXPECT_EQ(framesToStart(false, radius + 3.0f), 1);
+    // Upon him, it starts on the frame after the one that saw it.
+    EXPECT_EQ(framesToStart(true, radius * 0.5f), 2);
+    // A runner who stands still comes no closer: the second look shows it, and the tag starts on the third.
+    EXPECT_EQ(framesToStart(true, radius + 3.0f), 3);
+    EXPECT_EQ(animator.GetInt(DefAnimHelper::TagHeightHash), engine::ToInt(eTagHeight::Medium));
+}
+
 TEST_F(DefenceTasksTest, TheFocusMovesOnlyToAnotherManAndOnlyWhileSwitchingIsAllowed) {
     FielderDispatcher& dispatcher = *Model().FielderDispatcher();
     dispatcher.ClearFocusedFielder();
