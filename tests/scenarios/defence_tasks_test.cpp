@@ -739,6 +739,39 @@ TEST_F(DefenceTasksTest, AnAbsorbingTagWaitsUntilTheRunnerIsUponHimOrComesNoClos
     EXPECT_EQ(animator.GetInt(DefAnimHelper::TagHeightHash), engine::ToInt(eTagHeight::Medium));
 }
 
+TEST_F(DefenceTasksTest, ATagOnTheBagReadiesTheThrowOnlyAtTheSwitchOfHandsOrAtItsEndAndATagOfTheRunnerAtOnce) {
+    Runner& batter = *Model().CurrentBatter();
+    Fielder& catcher = At(ke_Catcher);
+    FielderBT& tree = *catcher.FielderBT();
+    auto& tag = TaskOf<TagAnimAction>(tree);
+    AnimationEventDispatcher& clips = *catcher.AnimationEventDispatcher();
+    const auto begin = [&](bool onTheBag) {
+        tree.SetIsThrowTransitionReady(false);
+        tree.SetTagData(std::make_shared<TagData>(TagData{.IsBaseTag = onTheBag, .Runner = &batter}));
+        tag.OnStart();
+        EXPECT_EQ(tag.OnUpdate(), engine::TaskStatus::Running);
+        clips.OnTagAnimEvent.Raise(engine::AnimationEvent{});
+    };
+
+    begin(false);
+    EXPECT_TRUE(tree.IsThrowTransitionReady());
+    tag.OnEnd();
+
+    begin(true);
+    EXPECT_FALSE(tree.IsThrowTransitionReady());
+    clips.OnThrowSwitchHandsAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_TRUE(tree.IsThrowTransitionReady());
+    tag.OnEnd();
+
+    // A clip without its switch of hands still leaves him ready to throw once it ends.
+    begin(true);
+    EXPECT_FALSE(tree.IsThrowTransitionReady());
+    clips.OnTagEndAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_TRUE(tree.IsThrowTransitionReady());
+    EXPECT_EQ(tag.OnUpdate(), engine::TaskStatus::Success);
+    tag.OnEnd();
+}
+
 TEST_F(DefenceTasksTest, TheFocusMovesOnlyToAnotherManAndOnlyWhileSwitchingIsAllowed) {
     FielderDispatcher& dispatcher = *Model().FielderDispatcher();
     dispatcher.ClearFocusedFielder();
