@@ -401,6 +401,26 @@ TEST_F(PersonBats, AStealCountsOnlyDuringTheDelivery) {
     EXPECT_TRUE(outs.empty() || outs == std::vector({eOutType::TagOut}));
 }
 
+/// The person's man on first, with so many out and a full count.
+class FullCountWithAManOnFirst : public OffenceTest, public testing::WithParamInterface<int> {
+protected:
+    FullCountWithAManOnFirst() : OffenceTest(TeamSide::Away) {}
+};
+
+TEST_P(FullCountWithAManOnFirst, RunsOnThePitchOnlyWithTwoOutThoughNobodyTellsHimTo) {
+    const int out = GetParam();
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    Model().SetOuts(out);
+    Count().SetBalls(AtBat::kMaxBallCount - 1);
+    Count().SetStrikes(AtBat::kMaxStrikeCount - 1);
+    RunUntil([&] { return Ball().IsPitched(); }, "the pitch");
+    EXPECT_EQ(runner.IsStealing(), out == 2);
+    EXPECT_EQ(runner.TargetBaseType() == ke_SecondBase, out == 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOrTwoOut, FullCountWithAManOnFirst, testing::Values(1, 2));
+
 TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
     Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
     const engine::Ref<Runner> batter = Model().CurrentBatter();
