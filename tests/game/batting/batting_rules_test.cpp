@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "game/ball/types/hit_constants.h"
+#include "game/ball/types/swing_constants.h"
 #include "game/batting/batting_difficulty.h"
 #include "game/batting/pitching/ball_controllers.h"
 #include "game/batting/types/batter_boxes.h"
 #include "game/batting/types/difficulty_context.h"
 #include "game/batting/types/field_dimension_constants.h"
 #include "game/running/actions/up_to_bat.h"
+#include "support/engine_test.h"
 
 namespace game {
 
@@ -81,6 +85,25 @@ TEST(BattingRules, TheSwingDifficultyFollowsTheChosenLevelAndWhoBatsAndAnUnknown
     }
     EXPECT_EQ(unknown, BattingDifficulty::Easy);
     EXPECT_EQ(errors, std::vector<std::string>{"Invalid eAiDifficulty"});
+}
+
+/// The shipped batting tuning.
+class BattingTuning : public EngineTest {};
+
+TEST_F(BattingTuning, AnUnknownBattingLevelIsLoggedAndGivenTheEasyContactGrace) {
+    const auto hits = engine::LoadAsset<HitConstants>("ball/tuning/hits.json");
+    const SwingDifficultySettings& grace = hits->SwingConstants().SwingDifficultySettings();
+    const float easy = grace.GetContactGracePeriodFactor(BattingDifficulty::Easy);
+    ASSERT_NE(easy, grace.GetContactGracePeriodFactor(BattingDifficulty::Hard));
+
+    std::vector<std::string> errors;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { errors.emplace_back(entry.text); },
+                               engine::LogLevel::Error);
+    for (const int unknown : {-1, 6}) {
+        EXPECT_EQ(grace.GetContactGracePeriodFactor(static_cast<BattingDifficulty>(unknown)), easy) << unknown;
+    }
+    EXPECT_EQ(errors, std::vector<std::string>(2, "Invalid BattingDifficulty"));
+    ExpectError("Invalid BattingDifficulty");
 }
 
 }  // namespace
