@@ -1,5 +1,7 @@
 #include "framework/core/log.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 #include "engine/core/global.h"
@@ -46,8 +48,13 @@ bool IsHeard(Channel channel, bool mayPrint) {
 void detail::Write(Channel channel, bool mayPrint, std::string_view message,
                    std::span<const engine::FormatArgument> args) {
     try {
-        const std::string text = args.empty() ? std::string(message) : engine::FormatTextWith(message, args);
-        engine::WriteLog(LevelOf(channel), engine::EnumName(channel), text, mayPrint && IsChannelActive(channel));
+        std::string text = args.empty() ? std::string(message) : engine::FormatTextWith(message, args);
+        const bool print = mayPrint && IsChannelActive(channel);
+        if (print) {
+            // Printed lines of every channel go to one stream, so each says which channel it came from.
+            text = fmt::format("{}: {}", engine::EnumName(channel), text);
+        }
+        engine::WriteLog(LevelOf(channel), engine::EnumName(channel), text, print);
     } catch (const engine::FormatError& error) {
         engine::LogError("Cannot format the message \"{0}\": {1}", message, error.what());
     }
