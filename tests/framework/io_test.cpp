@@ -260,6 +260,49 @@ TEST_F(Files, StorageKeepsToItsOwnFilesAndReportsRealErrors) {
     EXPECT_TRUE(Delete("missing").Suceeded);
 }
 
+TEST_F(Files, AStoredNameIsFoundUnderEitherSpellingAndAMissingOneReadsAsAFailure) {
+    ASSERT_TRUE(Store("Roster/abc", ShareBytes({7, 8})).Suceeded);
+    GlobalStorage::Finder finder;
+    const auto find = [&](const std::string& name) {
+        return Await<GlobalStorage::FindResult>(finder, [&](auto done) { finder.Find(name, done); });
+    };
+    for (const std::string& name : {"Roster/abc", "Roster~abc"}) {
+        const GlobalStorage::FindResult found = find(name);
+        EXPECT_TRUE(found.Suceeded && found.FileExists) << name;
+        EXPECT_EQ(found.DeviceID, GlobalStorage::kInvalidDeviceID) << name;
+    }
+    const GlobalStorage::FindResult missing = find("Roster/xyz");
+    EXPECT_TRUE(missing.Suceeded);
+    EXPECT_FALSE(missing.FileExists);
+
+    ExpectError("Roster~xyz");
+    GlobalStorage::Reader reader;
+    const GlobalStorage::ReadResult read = Await<GlobalStorage::ReadResult>(
+        reader, [&](auto done) { reader.Read("Roster/xyz", 0, GlobalStorage::Reader::kFullLength, 0, done); });
+    EXPECT_FALSE(read.Suceeded);
+    EXPECT_EQ(read.Error, GlobalStorage::eError::Other);
+    EXPECT_EQ(read.Buffer, nullptr);
+    EXPECT_EQ(read.Length, 0);
+}
+
+TEST_F(Files, PicturesAskedOfPrivateStorageAreReportedButStillRead) {
+    engine::WriteTextFile(UserFolder() / "UpdatedPPictures1", "faces");
+    ExpectError("UpdatedPPictures");
+    std::vector<std::string> errors;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { errors.emplace_back(entry.text); },
+                               engine::LogLevel::Error);
+    GlobalStorage::Reader reader;
+    const auto read = [&](bool shared) {
+        return Await<GlobalStorage::ReadResult>(reader, [&](auto done) {
+            reader.Read("UpdatedPPictures1", 0, GlobalStorage::Reader::kFullLength, 0, done, shared);
+        });
+    };
+    EXPECT_EQ(engine::AsText(*read(true).Buffer), "faces");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(engine::AsText(*read(false).Buffer), "faces");
+    EXPECT_EQ(errors, std::vector<std::string>{"Found a request for UpdatedPPictures from private storage!"});
+}
+
 TEST_F(Files, ReadGivesExactlyItsRangeAndRefusesOnePastTheEnd) {
     engine::WriteTextFile(UserFolder() / "digits", "0123456789");
     GlobalStorage::Reader reader;
