@@ -323,7 +323,151 @@ TEST_F(Contexts, ATaggedContextEntersOrLeavesItsGroupOnlyWhereTheGroupBeginsOrEn
     EXPECT_EQ(watched(), (Trace{"popup leaves", "B leaves the group"}));
 }
 
-/// A context on its own, without a manager, and the trace of its one component.
+enum class Place { None, A, B, C, D };
+
+/// Notes, as its context enters, which context was left last, and as it leaves, which is to be entered next.
+class WayWatcher : public GFContextComponent {
+public:
+    WayWatcher(Trace& trace, std::string name)
+        : GFContextComponent({0, 0, 1, 1, 0, 0}, GFContextRunScope::eRunWhenEntered),
+          _trace(trace),
+          _name(std::move(name)) {}
+
+private:
+    GFAsyncTaskPtr Enter(std::uint32_t) override { return Note(" after ", ContextMgr().PreviousContextUid()); }
+    GFAsyncTaskPtr Leave(std::uint32_t) override { return Note(" before ", ContextMgr().NextContextUid()); }
+
+    GFAsyncTaskPtr Note(const char* relation, GFId uid) {
+        _trace.push_back(_name + relation + std::to_string(uid.Value()));
+        return DoneTask();
+    }
+
+    Trace& _trace;
+    std::string _name;
+};
+
+/// A flow of four places that no other flow ranks above or below.
+class Tour : public GFContextMgr {
+public:
+    Tour(GFAsyncTaskMgr& tasks, Trace& trace) : GFContextMgr(tasks), _trace(trace) {
+        for (const Place place : {Place::A, Place::B, Place::C, Place::D}) {
+            RegisterContextUid(place);
+        }
+    }
+
+private:
+    std::unique_ptr<GFContext> CreateContext(GFId uid) override {
+        auto context = std::make_unique<GFContext>(AsyncTaskMgr());
+        context->AddContextComponent<WayWatcher>(_trace, std::string(1, static_cast<char>('A' + uid.Value() - 1)));
+        return context;
+    }
+
+    Trace& _trace;
+};
+
+class Navigation : public Contexts {
+protected:
+    Trace StepTour() {
+        Step();
+        return std::exchange(ways, {});
+    }
+
+    Trace ways;
+    Tour& tour = system.AddContextMgr<Tour>(ways);
+};
+
+TEST_F(Navigation, EachContextSeesWhereItCameFromAndWhereItGoesAndTheEndForgetsTheWay) {
+    system.StartSession();
+    StepTour();
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { tour.RequestContextTransition(Place::None); }),
+              "Context uid cannot be zero.");
+
+    tour.RequestContextTransition(Place::A);
+    tour.RequestContextTransition(Place::B);
+    EXPECT_EQ(tour.NextContextUid(), Place::A);
+    EXPECT_EQ(tour.PendingContextTransitionCount(), 2u);
+    EXPECT_EQ(StepTour(), (Trace{"A after 0", "A before 2", "B after 1"}));
+    EXPECT_EQ(tour.CurrentContextUid(), Place::B);
+
+    const GFAsyncTaskPtr end = tour.RequestContextEnd();
+    EXPECT_EQ(StepTour(), Trace{"B before 0"});
+    EXPECT_TRUE(end->IsDone());
+    EXPECT_EQ(tour.CurrentContextUid(), Place::None);
+    EXPECT_EQ(tour.PreviousContextUid(), Place::None) << "the navigation has ended";
+    EXPECT_EQ(tour.BackTransitionContextUid(), Place::None) << "and its history with it";
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { tour.RequestContextBackTransition(); }),
+              "There is no last context.");
+}
+
+TEST_F(Navigation, GoingBackReEntersAPlaceOfTheHistoryAndForgetsWhatLayBeyondIt) {
+    system.StartSession();
+    StepTour();
+    for (const Place place : {Place::A, Place::B, Place::C}) {
+        tour.RequestContextTransition(place);
+    }
+    EXPECT_EQ(tour.BackTransitionContextUid(), Place::B);
+    tour.RequestContextTransition(Place::D);
+    EXPECT_EQ(tour.BackTransitionContextUid(), Place::C);
+    // A place left out of the history: one step back is the last place that went in.
+    tour.RequestContextTransition(Place::C, 0, {}, false);
+    EXPECT_EQ(tour.BackTransitionContextUid(), Place::D);
+
+    tour.RequestContextBackTransition(Place::B);
+    EXPECT_EQ(tour.BackTransitionContextUid(), Place::A) << "C and D are forgotten";
+    tour.RequestContextBackTransition();
+    EXPECT_EQ(tour.FinalContextUid(), Place::A);
+    EXPECT_EQ(StepTour(),
+              (Trace{"A after 0", "A before 2", "B after 1", "B before 3", "C after 2", "C before 4", "D after 3",
+                     "D before 3", "C after 4", "C before 2", "B after 3", "B before 1", "A after 2"}));
+    EXPECT_EQ(tour.CurrentContextUid(), Place::A);
+
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { tour.RequestContextBackTransition(); }),
+              "There is no last context.")
+        << "A was the first place";
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { tour.RequestContextBackTransition(Place::D); }),
+              "Could not find context uid.");
+    EXPECT_EQ(tour.BackTransitionContextUid(), Place::None);
+}
+
+TEST_F(Navigation, AFlowThatNoneRanksAboveGoesOnUnderAPopupAndUnloadsOnlyWhatItHasLeft) {
+    system.StartSession();
+    StepTour();
+    tour.RequestContextTransition(Place::A);
+    StepTour();
+    popups.RequestContextTransition(Screen::A);
+    tour.RequestContextTransition(Place::B);
+    EXPECT_EQ(StepTour(), (Trace{"A before 2", "B after 1"}));
+
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { tour.UnloadContext(Place::B); }),
+              "Cannot unload an active context. Please review your flow.");
+    EXPECT_TRUE(tour.UnloadContext(Place::D)->IsDone()) << "never made";
+    EXPECT_EQ(tour.Get(Place::D), nullptr);
+    const GFAsyncTaskPtr unload = tour.UnloadContext(Place::A);
+    StepTour();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(tour.GetOrCreate(Place::A).LoadStatus(), GFContextLoadStatus::eNotLoaded);
+}
+
+TEST_F(Navigation, WhileTheSessionEndsATransitionIsRefusedQuietlyButAnEndIsNot) {
+    system.StartSession();
+    StepTour();
+    tour.RequestContextTransition(Place::A);
+    StepTour();
+    system.TerminateSession();
+
+    const GFContextMgr::ContextTransition refused = tour.RequestContextTransition(Place::B);
+    EXPECT_EQ(refused.EnterContextTask, nullptr);
+    EXPECT_EQ(refused.LeaveContextTask, nullptr);
+    EXPECT_EQ(refused.LeaveNavigationContextTask, nullptr);
+    EXPECT_EQ(tour.RequestContextBackTransition().EnterContextTask, nullptr);
+    EXPECT_EQ(tour.FinalContextUid(), Place::A);
+    const GFAsyncTaskPtr end = tour.RequestContextEnd();
+    EXPECT_EQ(StepTour(), Trace{"A before 0"});
+    EXPECT_TRUE(end->IsDone());
+}
+
+/// A context on its own, without a manager, and the trace of its one component./// A context on its own, without a
+/// manager, and the trace of its one component.
 class OneContext : public EngineTest {
 protected:
     Trace Step() {
