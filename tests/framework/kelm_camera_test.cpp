@@ -4,6 +4,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "framework/core/game_hooks.h"
 #include "support/engine_test.h"
 
 namespace framework {
@@ -55,6 +56,29 @@ TEST_F(CameraZone, EasesTheViewAndClosesANewLimitInFromWhereTheCameraStandsThenS
     EXPECT_EQ(eye.GetCameraBoundaries().mf_YMaximum, 20.0f);
     EXPECT_TRUE(eye.GetCameraBoundaries().mb_ZMinimum);
     EXPECT_EQ(eye.GetCameraBoundaries().mf_ZMinimum, -5.0f);
+}
+
+TEST_F(CameraZone, AZoneWithoutTransitionTimeIsReachedAtTheFirstStepAndAPausedFlowHoldsTheBlend) {
+    WriteResource("cut.json", R"({"type": "Template", "name": "Cut", "components": [
+        {"type": "Zone_Camera", "mf_FOV": 40, "mf_TransitionTime": 0}]})");
+    Kelm_Camera& eye = Eye();
+    const engine::Camera& lens = *eye.mo_Camera;
+    bool& paused = GameHooks::Get().isGameFlowPaused;
+
+    eye.StartTransition(Zone());
+    RunFrames(3);
+    const float held = lens.fieldOfView;
+    paused = true;
+    RunFrames(60);
+    paused = false;
+    EXPECT_EQ(lens.fieldOfView, held) << "the blend stood still";
+    RunFrames(1);
+    EXPECT_GT(lens.fieldOfView, held);
+
+    eye.StartTransition(*engine::Ref(engine::InstantiateTemplate("cut.json")->GetComponent<Zone_Camera>()));
+    RunFrames(1);
+    EXPECT_EQ(lens.fieldOfView, 40.0f);
+    EXPECT_FALSE(eye.GetCameraBoundaries().mb_YMaximum) << "the cut's limits, all at once";
 }
 
 TEST(Chrono, CountsOnlyWhileStartedAndGivesTheTimeWithinAPeriod) {
