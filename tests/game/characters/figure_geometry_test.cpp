@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/text/text_layout.h"
@@ -325,6 +327,143 @@ TEST_F(CurvedLabel, LetteringDressesItsOutlineAndShadowOnlyWhenAsked) {
     EXPECT_EQ(lettering.outline1.back()->GetColor(), engine::kRed);
     EXPECT_EQ(shadow.Text(), "");
     EXPECT_EQ(shadow.GetColor(), engine::kBlack);
+}
+
+// The quads of a glyph each, side by side, 4 units wide and 2 high, as a label prints them.
+engine::UiMesh GlyphQuads(int count) {
+    engine::UiMesh mesh;
+    for (int glyph = 0; glyph < count; ++glyph) {
+        const Vec2 lowerLeft(10.0f * static_cast<float>(glyph), 5.0f);
+        mesh.AddQuad(nullptr, {lowerLeft, lowerLeft + Vec2(4.0f, 2.0f)}, {}, engine::UiGradient::Flat(Vec4(1.0f)));
+    }
+    return mesh;
+}
+
+struct PlacedQuad {
+    Vec2 centre{0.0f};
+    /// Counter-clockwise, with x to the right and y up.
+    float degrees = 0.0f;
+};
+
+// Where a bent glyph's centre went and how far it turned, told by a corner of its first half.
+PlacedQuad PlacementOf(const engine::UiMesh& before, const engine::UiMesh& after, int glyph) {
+    const auto box = [](const engine::UiMesh& mesh, int index) {
+        engine::UiRect rect{Vec2(1e9f), Vec2(-1e9f)};
+        for (const int half : {0, 1}) {
+            for (const engine::UiVertex& corner : mesh.Triangles()[static_cast<size_t>(2 * index + half)].corners) {
+                rect.min = glm::min(rect.min, corner.position);
+                rect.max = glm::max(rect.max, corner.position);
+            }
+        }
+        return rect;
+    };
+    const Vec2 oldCentre = (box(before, glyph).min + box(before, glyph).max) * 0.5f;
+    Vec2 newCentre(0.0f);
+    for (const int half : {0, 1}) {
+        for (const engine::UiVertex& corner : after.Triangles()[static_cast<size_t>(2 * glyph + half)].corners) {
+            newCentre += corner.position / 6.0f;
+        }
+    }
+    const Vec2 from = before.Triangles()[static_cast<size_t>(2 * glyph)].corners[0].position - oldCentre;
+    const Vec2 to = after.Triangles()[static_cast<size_t>(2 * glyph)].corners[0].position - newCentre;
+    const float degrees =
+        std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y) * 180.0f / 3.14159265f;
+    return {newCentre, degrees};
+}
+
+// Each glyph's centre goes to the curve at a share of its length that depends on how many glyphs there are and on the
+// spread, and the glyph turns with the curve: clockwise left of the middle of a sagging curve, the other way right of
+// it, and the reverse of both for a curve that is marked as bulging.
+TEST_F(CurvedLabel, BendsEachGlyphOntoTheCurveAndTurnsItAlongTheCurve) {
+    auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
+    const CurvedUILabel::ControlPoints line{Vec2(-100.0f, 0.0f), Vec2(-33.0f, 0.0f), Vec2(33.0f, 0.0f),
+                                            Vec2(100.0f, 0.0f)};
+    const CurvedUILabel::ControlPoints sag{Vec2(-100.0f, 0.0f), Vec2(-50.0f, -50.0f), Vec2(50.0f, -50.0f),
+                                           Vec2(100.0f, 0.0f)};
+    struct Case {
+        int glyphs;
+        float spread;
+        std::vector<float> shares;
+    };
+    const Case cases[] = {
+        {4, 0.0f, {3.0f / 16.0f, 6.0f / 16.0f, 9.0f / 16.0f, 12.0f / 16.0f}},
+        {4, 0.1f, {23.0f / 80.0f, 34.0f / 80.0f, 45.0f / 80.0f, 56.0f / 80.0f}},
+        {5, 0.0f, {0.16f, 0.32f, 0.48f, 0.64f, 0.8f}},
+        {5, 0.1f, {0.26f, 0.38f, 0.5f, 0.62f, 0.74f}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.glyphs << " glyphs, spread " << each.spread);
+        label.curveOffset = each.spread;
+        const engine::UiMesh straight = GlyphQuads(each.glyphs);
+        engine::UiMesh bent = straight;
+        label.Bend(bent.Triangles(), line);
+        for (int glyph = 0; glyph < each.glyphs; ++glyph) {
+            const PlacedQuad placed = PlacementOf(straight, bent, glyph);
+            const Vec2 expected = CurvedUILabel::GetBezierPoint(each.shares[static_cast<size_t>(glyph)], line);
+            EXPECT_NEAR(placed.centre.x, expected.x, 1e-3f) << glyph;
+            EXPECT_NEAR(placed.centre.y, 0.0f, 1e-3f) << glyph;
+            EXPECT_NEAR(placed.degrees, 0.0f, 1e-3f) << glyph;
+        }
+    }
+
+    label.curveOffset = 0.0f;
+    const engine::UiMesh straight = GlyphQuads(4);
+    for (const bool invert : {false, true}) {
+        SCOPED_TRACE(invert);
+        label.invert = invert;
+        engine::UiMesh bent = straight;
+        label.Bend(bent.Triangles(), sag);
+        const float turn = invert ? -1.0f : 1.0f;
+        const PlacedQuad first = PlacementOf(straight, bent, 0);
+        EXPECT_NEAR(first.centre.x, -67.26f, 0.01f);
+        EXPECT_NEAR(first.centre.y, -22.85f, 0.01f);
+        EXPECT_NEAR(first.degrees, -25.6f * turn, 0.1f);
+        const PlacedQuad last = PlacementOf(straight, bent, 3);
+        EXPECT_NEAR(last.centre.x, 54.69f, 0.01f);
+        EXPECT_NEAR(last.centre.y, -28.13f, 0.01f);
+        EXPECT_NEAR(last.degrees, 20.0f * turn, 0.1f);
+    }
+}
+
+// The curve widens and rises one step for every lengthening of a bent text, whatever the length added, and narrows
+// and falls one step for every shortening; the first bent text of a label moves nothing.
+TEST_F(CurvedLabel, MovesItsCurveOneStepOutForALongerTextAndBackForAShorterOne) {
+    engine::Node& node = *engine::CreateNode("Bent");
+    auto& label = *node.AddComponent<CurvedUILabel>();
+    label.SetSize({8.0f, 40.0f});
+    label.SetText("OKAFO");
+    label.overflowMethod = CurvedUILabel::CurvedOverflow::CurveContent;
+    label.curveOffset = 2.0f;
+    label.heightOffset = 3.0f;
+    const std::vector<engine::Vec3> authored{
+        {-40.0f, 0.0f, 0.0f}, {-20.0f, -10.0f, 0.0f}, {20.0f, -10.0f, 0.0f}, {40.0f, 0.0f, 0.0f}};
+    for (int index = 0; index < 4; ++index) {
+        engine::Node* point = engine::CreateNode(fmt::format("B{}", index), &node);
+        point->SetLocalPosition(authored[static_cast<size_t>(index)]);
+        engine::Reflected::Of(label).FindField(fmt::format("b{}", index)).Set(engine::Ref<engine::Node>(point));
+    }
+    const auto points = [&] {
+        std::vector<engine::Vec3> placed;
+        for (int index = 0; index < 4; ++index) {
+            placed.push_back(label.ControlNode(index)->LocalPosition());
+        }
+        return placed;
+    };
+    RunFrames(2);
+    ASSERT_TRUE(label.Overflows());
+    EXPECT_EQ(points(), authored) << "the first bent text";
+
+    label.SetText("OKAFOROVA");
+    RunFrames(2);
+    const std::vector<engine::Vec3> wider{
+        {-42.0f, 3.0f, 0.0f}, {-20.0f, -5.0f, 0.0f}, {20.0f, -5.0f, 0.0f}, {42.0f, 3.0f, 0.0f}};
+    EXPECT_EQ(points(), wider);
+    label.SetText("OKAFO");
+    RunFrames(2);
+    EXPECT_EQ(points(), authored);
+    label.SetText("ADAMU");
+    RunFrames(2);
+    EXPECT_EQ(points(), authored) << "the same length";
 }
 
 TEST(PlayerCorrective, EqualThresholdsMakeAStep) {
