@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
 #include "game/ball/vozazezi.h"
+#include "game/characters/figures/mechanics.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"
@@ -57,6 +58,53 @@ TEST_F(FigureTurns, AFigureTakesEachTurnOfItsModelAndKeepsItsOwnWhileTheModelSta
         RunFrames(2);
         EXPECT_TRUE(IsSameTurn(shortstop.GetRotation(), turned));
     }
+}
+
+// A turn runs over its time along the arc between the two facings and then lets the figure be; a move that goes
+// nowhere starts nothing; a turn asked for from outside ends the running one at once, and a transition with no time
+// is done in its first step.
+TEST_F(FigureTurns, AMoveAndTurnRunsItsTimeAlongTheArcAndGivesWayToATurnFromOutside) {
+    constexpr float kStep = 1.0f / 60.0f;
+    constexpr int kTurnSteps = 15;
+    Fielder& shortstop = Shortstop();
+    MechanicsHandler& handler = shortstop.MechanicsHandler();
+    MechanicMoveToPositionAndOrientation& mechanic = *handler.GetMechanicMoveToPositionAndOrientation();
+    const engine::Vec3 east{1.0f, 0.0f, 0.0f};
+    const engine::Vec3 north{0.0f, 0.0f, 1.0f};
+    shortstop.FaceDirection_XZ(east);
+
+    // Only the level part of the final facing counts.
+    mechanic.ProccessOrientationAction(east, engine::Vec3(0.0f, 2.0f, 3.0f), 0.25f, false);
+    for (int step = 1; step <= kTurnSteps; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(mechanic.IsActivate());
+        handler.Execute(kStep);
+        const engine::Vec3 expected = engine::Slerp(east, north, static_cast<float>(step) / kTurnSteps);
+        EXPECT_LT(engine::Angle(shortstop.GetTransform_Forward(), expected), 0.05f);
+    }
+    EXPECT_FALSE(mechanic.IsActivate());
+    EXPECT_TRUE(mechanic.TransitionDone());
+
+    const engine::Vec3 post = shortstop.GetPosition();
+    mechanic.ProccessMoveAction(post, post, 0.5f);
+    EXPECT_FALSE(mechanic.IsActivate()) << "a move to where he stands";
+
+    mechanic.ProccessOrientationAction(north, east, 0.25f, false);
+    handler.Execute(kStep);
+    ASSERT_TRUE(mechanic.IsActivate());
+    shortstop.FaceDirection_XZ(north);
+    EXPECT_FALSE(mechanic.IsActivate());
+    EXPECT_TRUE(mechanic.TransitionDone());
+    handler.Execute(kStep);
+    EXPECT_LT(engine::Angle(shortstop.GetTransform_Forward(), north), 0.05f) << "the outside turn holds";
+
+    const engine::Vec3 ahead = post + engine::Vec3(2.0f, 0.0f, -1.0f);
+    mechanic.ProccessMoveAndOrientationAction(post, ahead, north, east, 0.0f);
+    ASSERT_TRUE(mechanic.IsActivate());
+    handler.Execute(kStep);
+    EXPECT_FALSE(mechanic.IsActivate());
+    EXPECT_LT(engine::Length(shortstop.GetPosition() - ahead), 1e-4f);
+    EXPECT_LT(engine::Angle(shortstop.GetTransform_Forward(), east), 0.05f);
 }
 
 }  // namespace
