@@ -162,5 +162,83 @@ TEST_F(SkinnedMeshCombining, ASecondFigureReusesTheCachedMergeOnItsOwnSkeleton) 
     EXPECT_EQ(second.cap->GetMesh(), nullptr);
 }
 
+struct Shape {
+    std::string name;
+    float delta = 0.0f;
+    float weight = 0.0f;
+};
+
+/// Gives a part's triangle shapes that lift each of its vertices by the shape's delta, at the given weights.
+void GiveShapes(PlayerRenderer& part, const std::vector<Shape>& shapes) {
+    SkinnedMeshRenderer& renderer = *part.GetSkinnedRenderer();
+    engine::MeshData data = renderer.SharedMesh()->Data();
+    for (const Shape& shape : shapes) {
+        data.blendShapes.push_back({.name = shape.name, .positions = std::vector(3, engine::Vec3(0, shape.delta, 0))});
+    }
+    renderer.SetSharedMesh(std::make_shared<engine::Mesh>(std::move(data)));
+    for (int index = 0; index < std::ssize(shapes); ++index) {
+        renderer.SetBlendShapeWeight(index, shapes[static_cast<size_t>(index)].weight);
+    }
+}
+
+/// The lift of each vertex of the merged mesh by the shape of that name.
+std::vector<float> Lifts(const engine::MeshData& merged, const std::string& name) {
+    const engine::BlendShape whole = merged.blendShapes.at(static_cast<size_t>(merged.BlendShapeIndex(name)))
+                                         .Spread(static_cast<size_t>(merged.VertexCount()));
+    std::vector<float> lifts;
+    for (const engine::Vec3& delta : whole.positions) {
+        lifts.push_back(delta.y);
+    }
+    return lifts;
+}
+
+// A part's shape joins the one merged shape of its kind on that part's own vertices, and the merged shapes come in
+// the order of their kinds: an unreadable name first, then lean, heavy and the rest. A part without shapes adds
+// nothing to any of them. Of the parts with a shape of a kind, the last decides its weight in a new merge; a figure
+// that reuses the merge takes the weight of the first of the other parts that has it, and his own only for a kind
+// that none of them has.
+TEST_F(SkinnedMeshCombining, ShapesOfAKindJoinOnTheirOwnPartsAndTakeTheWeightOfTheLastPartOrOnReuseTheFirstOther) {
+    MergedMeshCache cache;
+    const CombineOptions options{.characterId = 0, .lodType = eLODType::LOD0};
+    const auto dress = [&](const std::string& name, const std::vector<Shape>& capShapes) {
+        Figure figure = MakeFigure(name);
+        const std::vector<Node*> lower = {figure.joints.at(eJointType::joint_Pelvis).transform.Get(),
+                                          figure.joints.at(eJointType::joint_TorsoA).transform.Get()};
+        auto pants =
+            Part(figure, ePlayerMeshType::Pants_Standard_Full, lower, {1.0f, 2.0f}, {0, 0, 1}, _jerseyMaterial);
+        GiveShapes(
+            *figure.jersey,
+            {{"Jersey_Lean_Shape", 1.0f, 20.0f}, {"Jersey_Heavy_Shape", 2.0f, 10.0f}, {"Cor_Left_Elbow", 5.0f, 40.0f}});
+        GiveShapes(*pants, {{"Pants_Heavy_Shape", 3.0f, 70.0f}, {"Pants_Lean_Shape", 4.0f, 60.0f}});
+        GiveShapes(*figure.cap, capShapes);
+        return std::pair(figure, pants);
+    };
+
+    // The cap, between the jersey and the pants, has shapes only on the second figure.
+    auto [first, firstPants] = dress("First", {});
+    CombinePlayerRenderers(cache, first.joints, {first.jersey, first.cap, firstPants}, options);
+    const SkinnedMeshRenderer& merged = *first.jersey->GetSkinnedRenderer();
+    const engine::MeshData& data = merged.SharedMesh()->Data();
+    std::vector<std::string> names;
+    for (const engine::BlendShape& shape : data.blendShapes) {
+        names.push_back(shape.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Lean", "Heavy", "CorrectiveLeft"}));
+    EXPECT_EQ(Lifts(data, "Lean"), (std::vector<float>{1, 1, 1, 0, 0, 0, 4, 4, 4}));
+    EXPECT_EQ(Lifts(data, "Heavy"), (std::vector<float>{2, 2, 2, 0, 0, 0, 3, 3, 3}));
+    EXPECT_EQ(Lifts(data, "CorrectiveLeft"), (std::vector<float>{5, 5, 5, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(merged.BlendShapeWeight(0), 60.0f);
+    EXPECT_FLOAT_EQ(merged.BlendShapeWeight(1), 70.0f);
+    EXPECT_FLOAT_EQ(merged.BlendShapeWeight(2), 40.0f);
+
+    auto [second, secondPants] = dress("Second", {{"Cap_Lean_Shape", 6.0f, 30.0f}, {"Brim", 7.0f, 50.0f}});
+    CombinePlayerRenderers(cache, second.joints, {second.jersey, second.cap, secondPants}, options);
+    ASSERT_EQ(second.jersey->GetMesh(), first.jersey->GetMesh());
+    const SkinnedMeshRenderer& reused = *second.jersey->GetSkinnedRenderer();
+    EXPECT_FLOAT_EQ(reused.BlendShapeWeight(0), 30.0f) << "the cap comes before the pants";
+    EXPECT_FLOAT_EQ(reused.BlendShapeWeight(1), 70.0f);
+    EXPECT_FLOAT_EQ(reused.BlendShapeWeight(2), 40.0f) << "only the jersey has it";
+}
+
 }  // namespace
 }  // namespace game
