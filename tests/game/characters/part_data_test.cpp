@@ -54,6 +54,17 @@ TEST(PartTextures, ReplacingATextureTakesAwayOnlyTheFirstOfItsPropertyAndPutsThe
     EXPECT_EQ(group.GetPlayerTextureForMaterialPropertyType(_Mask), nullptr);
     EXPECT_TRUE(group.HasPlayerTexture(ePlayerTextureType::Jersey_Standard_Pullover, _MainTex));
     EXPECT_FALSE(group.HasPlayerTexture(ePlayerTextureType::Jersey_Standard_Pullover, _BumpMap));
+
+    // Taking a texture away takes the first that is that very texture and leaves its like for another property.
+    group.AddPlayerTexture(texture(ePlayerTextureType::Jersey_Shoulder, _MainTex));
+    group.RemovePlayerTexture(texture(ePlayerTextureType::Jersey_Shoulder, _MainTex));
+    group.RemovePlayerTexture(texture(ePlayerTextureType::Jersey_Shoulder, _Mask));
+    kept.clear();
+    for (const PlayerTexture& each : group.playerTextures) {
+        kept.push_back(each.playerTextureType);
+    }
+    EXPECT_EQ(kept, (std::vector{ePlayerTextureType::Jersey_Standard_ButtonUp,
+                                 ePlayerTextureType::Jersey_Standard_Pullover, ePlayerTextureType::Jersey_Shoulder}));
 }
 
 TEST(PartTexts, TellTheirEntriesByTheirMembersNames) {
@@ -182,6 +193,12 @@ TEST_F(PartRenderers, AVariantGoesOntoEachLevelItHasAndTheSlotKeepsItsRenderersT
     EXPECT_EQ(group.GetPlayerRendererForLODType(eLODType::LOD1)->GetMesh(), worn);
     EXPECT_EQ(group.GetPlayerRendererForLODType(eLODType::LOD3), nullptr);
     EXPECT_EQ(group.playerMeshType, ePlayerMeshType::Hair_LongBraids);
+
+    const std::shared_ptr<PlayerRenderer> spare = group.playerRenderers.back();
+    group.RemovePlayerRenderer(spare.get());
+    EXPECT_EQ(group.GetPlayerRendererForLODType(eLODType::LOD1), nullptr);
+    group.AddPlayerRenderer(spare);
+    EXPECT_EQ(group.GetPlayerRendererForLODType(eLODType::LOD1), spare.get());
 
     group.ToggleVisibility(false);
     EXPECT_FALSE(group.GetVisibility());

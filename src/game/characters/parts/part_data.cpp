@@ -110,11 +110,18 @@ const PlayerTexture* PlayerTextureGroup::GetPlayerTextureForMaterialPropertyType
 
 void PlayerTextureGroup::AddOrReplacePlayerTexture(eMaterialPropertyType property, const PlayerTexture& texture) {
     RemovePlayerTexture(property);
-    playerTextures.push_back(texture);
+    AddPlayerTexture(texture);
 }
 
 void PlayerTextureGroup::RemovePlayerTexture(eMaterialPropertyType property) {
     const auto found = std::ranges::find(playerTextures, property, &PlayerTexture::materialPropertyType);
+    if (found != playerTextures.end()) {
+        playerTextures.erase(found);
+    }
+}
+
+void PlayerTextureGroup::RemovePlayerTexture(const PlayerTexture& texture) {
+    const auto found = std::ranges::find(playerTextures, texture);
     if (found != playerTextures.end()) {
         playerTextures.erase(found);
     }

@@ -50,6 +50,7 @@ struct PlayerTexture {
     ENGINE_DESCRIBED(PlayerTexture);
 
     std::string ToString() const;
+    bool operator==(const PlayerTexture&) const = default;
 
     /// The material slot that the texture belongs to.
     ePlayerTextureGroupType playerTextureGroupType = ePlayerTextureGroupType::Unknown;
@@ -66,8 +67,11 @@ struct PlayerTextureGroup {
 
     const PlayerTexture* GetPlayerTextureForMaterialPropertyType(eMaterialPropertyType property) const;
     void AddOrReplacePlayerTexture(eMaterialPropertyType property, const PlayerTexture& texture);
+    void AddPlayerTexture(const PlayerTexture& texture) { playerTextures.push_back(texture); }
     /// Removes the first texture of the property, if there is one.
     void RemovePlayerTexture(eMaterialPropertyType property);
+    /// Removes the first one that is this texture, if there is one.
+    void RemovePlayerTexture(const PlayerTexture& texture);
     bool HasPlayerTexture(ePlayerTextureType type, eMaterialPropertyType property) const;
 
     /// The material slot.

@@ -83,7 +83,7 @@ void PlayerReferences::PopulatePlayerRendererGroupDict() {
         const Group type = part->playerRendererGroupType;
         if (type != Group::Unknown) {
             const PlayerRendererGroup empty{.playerRendererGroupType = type, .playerMeshType = part->playerMeshType};
-            playerRendererGroupDict.try_emplace(type, empty).first->second.playerRenderers.push_back(part);
+            playerRendererGroupDict.try_emplace(type, empty).first->second.AddPlayerRenderer(part);
         }
     }
 }
@@ -273,7 +273,7 @@ void PlayerReferences::RemovePlayerRenderers(const PlayerRenderers& renderers, b
         std::erase(playerRenderersList, part);
         if (const auto group = playerRendererGroupDict.find(part->playerRendererGroupType);
             group != playerRendererGroupDict.end()) {
-            std::erase(group->second.playerRenderers, part);
+            group->second.RemovePlayerRenderer(part.get());
             if (!group->second.HasPlayerRenderers()) {
                 playerRendererGroupDict.erase(group);
             }

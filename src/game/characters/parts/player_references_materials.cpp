@@ -150,7 +150,7 @@ void PlayerReferences::AddPlayerTexture(ePlayerMaterialType slot, const PlayerTe
     if (group == nullptr) {
         playerTextureGroupList.push_back({texture.playerTextureGroupType, slot, {texture}});
     } else if (!group->HasPlayerTexture(texture.playerTextureType, texture.materialPropertyType)) {
-        group->playerTextures.push_back(texture);
+        group->AddPlayerTexture(texture);
     }
 }
 

@@ -182,6 +182,13 @@ PlayerRenderer* PlayerRendererGroup::GetPlayerRendererForLODType(eLODType lod) c
     return found != playerRenderers.end() ? found->get() : nullptr;
 }
 
+void PlayerRendererGroup::RemovePlayerRenderer(const PlayerRenderer* renderer) {
+    const auto found = std::ranges::find(playerRenderers, renderer, &std::shared_ptr<PlayerRenderer>::get);
+    if (found != playerRenderers.end()) {
+        playerRenderers.erase(found);
+    }
+}
+
 void PlayerRendererGroup::SetPlayerMesh(const PlayerMesh& playerMesh, const PlayerJoints& joints) {
     for (const auto& renderer : playerRenderers) {
         const PlayerMeshLOD* level = playerMesh.GetPlayerMeshLOD(renderer->LODType);

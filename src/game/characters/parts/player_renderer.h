@@ -81,6 +81,9 @@ struct PlayerRendererGroup {
     const PlayerRenderers& GetPlayerRenderers() const { return playerRenderers; }
     bool GetVisibility() const { return visible; }
     PlayerRenderer* GetPlayerRendererForLODType(eLODType lod) const;
+    void AddPlayerRenderer(std::shared_ptr<PlayerRenderer> renderer) { playerRenderers.push_back(std::move(renderer)); }
+    /// Takes this renderer out of the list; its node stays.
+    void RemovePlayerRenderer(const PlayerRenderer* renderer);
     void SetPlayerMesh(const PlayerMesh& playerMesh, const PlayerJoints& joints);
     void SetPlayerMaterial(const PlayerMaterial& playerMaterial) const;
     void SetBlendShapeWeight(int index, float value) const;
