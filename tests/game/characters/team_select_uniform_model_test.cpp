@@ -46,6 +46,39 @@ TEST_F(TeamSelectModel, ShowsTheLastTeamAskedForAndChangesUniformAtOnce) {
     EXPECT_TRUE(model->GetPlayerVisibility());
 }
 
+// The first person's figure stands as the batter and the second's as the pitcher; asked again for what it already
+// shows, a figure is ready at once, with no head to load.
+TEST_F(TeamSelectModel, EachSideStandsInItsOwnPositionAndAnUnchangedRequestIsReadyAtOnce) {
+    constexpr int kLoadingFrames = 5;
+    SignIn();
+    engine::InstantiateTemplate("characters/figure_services.json");
+    const auto figure = [] {
+        return engine::InstantiateTemplate("characters/team_select_model.json")
+            ->GetComponentInChildren<TeamSelectUniformModel>();
+    };
+    TeamSelectUniformModel* batter = figure();
+    TeamSelectUniformModel* pitcher = figure();
+    pitcher->teamSelectModelType = TeamSelectUniformModel::eTeamSelectModelType::PlayerTwo;
+    RunFrames(kLoadingFrames);
+    batter->UpdateModel(eTeam::KNG, eUniform::KNG_home, TeamSide::Home);
+    pitcher->UpdateModel(eTeam::SOL, eUniform::SOL_away, TeamSide::Away);
+    RunFrames(kLoadingFrames);
+    EXPECT_EQ(batter->PlayPosition(), ePlayPosition::Batter);
+    EXPECT_EQ(pitcher->PlayPosition(), ePlayPosition::Pitcher);
+
+    int loads = 0;
+    batter->OnUniformModelLoaded.Add(batter, [&] {
+        ++loads;
+        EXPECT_FALSE(batter->GetPlayerVisibility()) << "the figure is shown after it says that it is ready";
+    });
+    batter->UpdateModel(eTeam::KNG, eUniform::KNG_home, TeamSide::Home);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(batter->IsCurrentlyLoadingCustomHead());
+    EXPECT_TRUE(batter->GetPlayerVisibility());
+    RunFrames(kLoadingFrames);
+    EXPECT_EQ(loads, 1);
+}
+
 // The trousers take their number from the lettering panel when a kit asks for one; the lettering is inked for the
 // shirt, so on the trousers it shows as a ghost of the chest number. No club's kit may ask for it.
 TEST_F(TeamSelectModel, NoClubsKitPutsANumberOnTheTrousers) {
