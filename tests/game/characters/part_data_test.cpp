@@ -105,7 +105,7 @@ TEST(PartJoints, AreTheSkeletonsBonesInTheOrderOfTheirNamesAndAreKnownOnlyByThei
 using PartRenderers = EngineTest;
 
 // A head variant keeps the placements of those of its nodes that are joints, and two nodes of one joint are an
-// error in the model.
+// error in the model that leaves the variant as it was.
 TEST_F(PartRenderers, AVariantKeepsThePlacementsOfItsJointNodesAndRefusesAJointTwice) {
     engine::Node* head = engine::CreateNode("joint_Head");
     engine::Node* hat = engine::CreateNode("joint_Hat", head);
@@ -126,6 +126,7 @@ TEST_F(PartRenderers, AVariantKeepsThePlacementsOfItsJointNodesAndRefusesAJointT
     engine::Node* twin = engine::CreateNode("joint_Hat", head);
     const std::vector<engine::Node*> twice{hat, twin};
     EXPECT_THROW(variant.SetPlayerJointData(twice), std::invalid_argument);
+    EXPECT_EQ(variant.playerJointDataList.size(), 2u) << "the placements it had";
 }
 
 // A merged renderer hands out the material of a slot at that slot's place among its submeshes, and any other renderer

@@ -153,10 +153,12 @@ const PlayerJointData* PlayerMesh::GetPlayerJointData(eJointType jointType) cons
 }
 
 void PlayerMesh::SetPlayerJointData(std::span<engine::Node* const> nodes) {
-    playerJointDataList.clear();
+    // Read every node before the old placements go, so that a model with a joint twice leaves them as they were.
+    std::vector<PlayerJointData> placements;
     for (const PlayerJoint& joint : DetermineJointTransforms(nodes)) {
-        playerJointDataList.push_back({joint.jointType, TransformData::Of(*joint.transform)});
+        placements.push_back({joint.jointType, TransformData::Of(*joint.transform)});
     }
+    playerJointDataList = std::move(placements);
 }
 
 std::string PlayerMesh::ToString() const {

@@ -113,7 +113,7 @@ struct PlayerMesh {
     const PlayerMeshLOD* GetPlayerMeshLOD(eLODType lod) const;
     std::shared_ptr<engine::Mesh> GetMeshForLodType(eLODType lod) const;
     const PlayerJointData* GetPlayerJointData(eJointType jointType) const;
-    /// Captures the placements of those nodes that are joints. Throws when a joint comes twice.
+    /// Captures the placements of those nodes that are joints. Throws when a joint comes twice, keeping the old ones.
     void SetPlayerJointData(std::span<engine::Node* const> nodes);
     std::string ToString() const;
 
