@@ -406,6 +406,12 @@ TEST_F(CurvedLabel, BendsEachGlyphOntoTheCurveAndTurnsItAlongTheCurve) {
         }
     }
 
+    const std::vector<Vec2> drawn = CurvedUILabel::GetDrawingPoints(sag, 4);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn.front(), sag.front());
+    EXPECT_NEAR(drawn[2].x, 0.0f, 1e-4f);
+    EXPECT_NEAR(drawn[2].y, -37.5f, 1e-4f);
+
     label.curveOffset = 0.0f;
     const engine::UiMesh straight = GlyphQuads(4);
     for (const bool invert : {false, true}) {

@@ -16,6 +16,7 @@
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/text/text_layout.h"
+#include "framework/core/debug_ext.h"
 
 namespace game {
 
@@ -433,6 +434,24 @@ engine::Vec2 CurvedUILabel::GetBezierDerivative(float t, const ControlPoints& p)
     const float s = 1.0f - t;
     return engine::Normalized(3.0f * s * s * (p[1] - p[0]) + 6.0f * s * t * (p[2] - p[1]) +
                               3.0f * t * t * (p[3] - p[2]));
+}
+
+std::vector<engine::Vec2> CurvedUILabel::GetDrawingPoints(const ControlPoints& p, int segments) {
+    std::vector<engine::Vec2> points;
+    for (int segment = 0; segment < segments; ++segment) {
+        points.push_back(GetBezierPoint(static_cast<float>(segment) / static_cast<float>(segments), p));
+    }
+    return points;
+}
+
+void CurvedUILabel::renderBezierCurve(const ControlPoints& p, int segments) const {
+    std::vector<engine::Vec2> points = GetDrawingPoints(p, segments);
+    points.push_back(p.back());
+    const engine::Node& node = GetNode();
+    for (size_t index = 1; index < points.size(); ++index) {
+        framework::DebugExt::DrawLine(node.TransformPoint(engine::Vec3(points[index - 1], 0.0f)),
+                                      node.TransformPoint(engine::Vec3(points[index], 0.0f)), engine::kRed);
+    }
 }
 
 std::optional<std::string> CurvedUILabel::GetWordAtCharacterIndex(int index) const {

@@ -96,6 +96,11 @@ public:
     void Bend(std::span<engine::UiTriangle> triangles, const ControlPoints& points) const;
     static engine::Vec2 GetBezierPoint(float t, const ControlPoints& p);
     static engine::Vec2 GetBezierDerivative(float t, const ControlPoints& p);
+    /// The curve's points at t = i / segments, for i from 0 to segments - 1.
+    static std::vector<engine::Vec2> GetDrawingPoints(const ControlPoints& p, int segments);
+    /// For placing the control nodes: draws the curve in red over the scene for one frame, through its drawing points
+    /// and on to its end.
+    void renderBezierCurve(const ControlPoints& p, int segments) const;
 
     void Fill(engine::UiMesh& mesh, engine::Vec4 color) const override;
     void OnEnable() override;
