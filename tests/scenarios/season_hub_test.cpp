@@ -1340,6 +1340,66 @@ TEST_F(SeasonHub, TeamStatisticsShowLastYearAfterARollover) {
     }
 }
 
+TEST_F(SeasonHub, ThePitchersListRanksByEarnedRunAverageWithThoseWhoNeverGotAnOutLast) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::vector<int> pitchers;
+    for (const int id : players.GetPlayerIdsByTeam(eTeam::SOL)) {
+        if (ZarvoTeamPositionExt::IsPitcher(players.GetPlayerData(id)->NaturalPosition())) {
+            pitchers.push_back(id);
+        }
+    }
+    ASSERT_GE(pitchers.size(), 4u);
+    const auto pitched = [&players](int id, int outs, int earnedRuns) {
+        PlayerStats& record = *players.GetPlayerStatsRegularSeason(id);
+        record.SetPlayerStat(eStats::PitcherGames, eStatUpdateMode::eNormal, 1);
+        record.SetPlayerStat(eStats::OutsRecorded, eStatUpdateMode::eNormal, outs);
+        record.SetPlayerStat(eStats::EarnedRuns, eStatUpdateMode::eNormal, earnedRuns);
+    };
+    // An average of 3.00, one of 0.00, and runs given up before any out ("INF"); the others have not pitched.
+    const int steady = pitchers[0];
+    const int perfect = pitchers[1];
+    const int shelled = pitchers[2];
+    pitched(steady, 27, 3);
+    pitched(perfect, 9, 0);
+    pitched(shelled, 0, 2);
+
+    probe::JumpToScreen(*this, eFranchisePlayerStatsContext);
+    RunSeconds(0.5f);
+    auto* stats = engine::FindComponents<PlayerStatsVariables>().front();
+    ASSERT_EQ(stats->CurTeam(), eTeam::SOL);
+    Press(Key::C);
+    RunFrames(15);
+    ASSERT_TRUE(stats->ShowPitchingStats());
+    ASSERT_EQ(stats->SortColumn(), StatsListVariables::kDefaultPitcherSortCol);
+    const auto listed = [stats] {
+        std::vector<int> ids;
+        for (const PlayerStatData& row : stats->StatData()) {
+            ids.push_back(row.StatsObj->Id());
+        }
+        return ids;
+    };
+    // Only the pitchers, every one of them.
+    std::vector<int> shown = listed();
+    ASSERT_EQ(shown.size(), pitchers.size());
+    EXPECT_TRUE(std::ranges::is_permutation(shown, pitchers));
+    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 3), (std::vector<int>{perfect, steady, shelled}));
+
+    // The bumper on the sort column turns the whole order round, those who never pitched first.
+    Press(Key::E);
+    RunFrames(3);
+    ASSERT_FALSE(stats->UseDefaultSortOrder());
+    shown = listed();
+    EXPECT_EQ(std::vector<int>(shown.end() - 3, shown.end()), (std::vector<int>{shelled, steady, perfect}));
+
+    // A click on the sort column's title in the pitchers' list keeps the order as it is.
+    stats->HandleStatsColumnClick(static_cast<eElementID>(engine::ToInt(eElementID::PlayerStatsMenu_column01) +
+                                                          StatsListVariables::kDefaultPitcherSortCol));
+    RunFrames(3);
+    EXPECT_FALSE(stats->UseDefaultSortOrder());
+    EXPECT_EQ(listed(), shown);
+}
+
 TEST_F(SeasonHub, ASecondSimulationWhileOneRunsIsRefusedAndTheDayIsBookedOnce) {
     probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
     Restart();
