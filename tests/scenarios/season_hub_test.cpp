@@ -408,6 +408,98 @@ TEST_F(SeasonHub, TheQuestionAboutAManDueBackShowsTheClubsEmblemClearOfHisPortra
     ExpectTheEmblemClearOfThePortrait(question->GetNode());
 }
 
+// A day chosen past the returns of two hurt reserves brings one question for each, the earliest return first. Turning
+// one down simulates nothing and the next choice asks again; "instead" stops the season shortly after that man is
+// back, and no question follows it.
+TEST_F(SeasonHub, TheCalendarAsksAboutEachManDueBackInTurnAndInsteadStopsShortlyAfterHisReturn) {
+    probe::StartFranchise(*this,
+                          {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+    Restart();
+    ContinueFranchiseByKeys();
+    Season& season = TheSeason();
+    const engine::DateTime nextGame = season.NextGame()->Date();
+    const std::vector<int> reserves =
+        FranchiseUserTeam(TheFranchise())->GetCompleteRosterData(season.RosterSize())->ReserveIds();
+    ASSERT_GE(reserves.size(), 2u);
+    // Hurt in the roster's order the other way round, so that the questions follow the days of return.
+    const int later = reserves[0];
+    const int sooner = reserves[1];
+    const auto hurt = [&season, nextGame](int id, float days) {
+        season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(id, eInjury::AnkleSprain, eBodySide::Left,
+                                                                          eInjurySeverity::Minor, days, nextGame));
+    };
+    hurt(later, 12.0f);
+    hurt(sooner, 5.0f);
+    ASSERT_FALSE(SeasonHubComponent::MustFixRoster()) << "hurt reserves stand in no lineup";
+
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    auto* calendar = engine::FindComponents<CalendarVariables>().front();
+    const engine::DateTime chosen = nextGame.AddDays(20);
+    const auto question = [this] {
+        RunUntil([] { return App::M().Popup().open(); }, "a question", kHubLoadFrames);
+        RunSeconds(0.3f);
+        const PopupUIView* open = App::M().Popup().View();
+        return open != nullptr ? open->GetComponent<InjurySimulationPopupUIView>() : nullptr;
+    };
+    const auto choose = [&] {
+        calendar->GotoMonth(chosen.Month(), false);
+        calendar->SimulateClick(chosen);
+        return question();
+    };
+    const auto about = [](const InjurySimulationPopupUIView* asked) {
+        return asked != nullptr ? asked->GetNode().FindDescendant("Name")->GetComponent<engine::Label>()->Text()
+                                : std::string();
+    };
+    const auto nameOf = [](int id) {
+        const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+        return player->FirstName() + " " + player->LastName();
+    };
+    const int played = season.GamesPlayed();
+
+    InjurySimulationPopupUIView* asked = choose();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(about(asked), nameOf(sooner));
+    EXPECT_EQ(asked->RequestedDate().DayOfYear(), chosen.DayOfYear());
+    asked->ExecutePopupClose(eElementID::FranchiseInjurySimulationPopup_Cancel);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open()) << "a turned-down question drops the one after it";
+    EXPECT_FALSE(calendar->IsSimulating());
+    EXPECT_EQ(season.GamesPlayed(), played);
+
+    asked = choose();
+    ASSERT_NE(asked, nullptr);
+    ASSERT_EQ(about(asked), nameOf(sooner)) << "the next choice asks again";
+    asked->ExecutePopupClose(eElementID::FranchiseInjurySimulationPopup_Accept);
+    asked = question();
+    ASSERT_NE(asked, nullptr);
+    ASSERT_EQ(about(asked), nameOf(later));
+    const engine::DateTime back = PlayerDataManager::Instance()->GetPlayerInjury(later)->DateOfReturn();
+    ASSERT_EQ(asked->SuggestedDate(), back.AddDays(2));
+    asked->ExecutePopupClose(eElementID::FranchiseInjurySimulationPopup_Instead);
+    RunUntil([] { return !App::M().Popup().open(); }, "the question closed", kHubLoadFrames);
+    EXPECT_TRUE(calendar->IsSimulating());
+
+    bool askedAgain = false;
+    for (int frame = 0;
+         frame < kSimulationFrames && (calendar->IsSimulating() || App::M().Popup().open() || frame < 120); ++frame) {
+        if (App::M().Popup().open() && frame % 30 == 0) {
+            const PopupUIView* popup = App::M().Popup().View();
+            askedAgain = askedAgain || (popup != nullptr && popup->GetComponent<InjurySimulationPopupUIView>());
+            Press(Key::Enter);
+        }
+        RunFrame();
+    }
+    EXPECT_FALSE(askedAgain);
+    ASSERT_GT(season.GamesPlayed(), played);
+    const int stop = back.AddDays(2).DayOfYear();
+    EXPECT_LE(season.UserSchedule().at(season.GamesPlayed() - 1)->Date().DayOfYear(), stop);
+    ASSERT_NE(season.NextGame(), nullptr);
+    EXPECT_GT(season.NextGame()->Date().DayOfYear(), stop);
+}
+
 // In the postseason the next game's tile names the round and, for a game left unfinished, its number: the longest line
 // of the tile, beside the clubs' logos, which must stay clear of the tile's ball in every round and language.
 TEST_F(SeasonHub, TheLineOfASeriesGameStandsClearOfTheNextGamesBall) {
