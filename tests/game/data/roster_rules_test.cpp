@@ -638,6 +638,105 @@ TEST_F(RosterRules, ABenchPlayerWhoStartsBesideTheInjuredIsNeverHisSubstitute) {
     EXPECT_FALSE(next && roster->Query.AreInjuredAndSubBothBatting(*info.Player, *next));
 }
 
+TEST_F(RosterRules, TheBenchSubstituteIsAFielderBeforeAnyDesignatedHitterAndTheHitterOnlyWhenNobodyElseFits) {
+    const auto roster = RosterOf(eTeam::HRB);
+    constexpr auto kNoHitter = eDatabaseLineupOrder::NL_RightHanded;
+    const PlayerPtr hitter = roster->Query.GetDH(eDatabaseLineupOrder::AL_RightHanded);
+    ASSERT_NE(hitter, nullptr);
+    ASSERT_FALSE(roster->IsBatter(kNoHitter, hitter->Id()));
+    const auto batters = roster->Batters(kNoHitter, false);
+    const auto injured = std::ranges::find_if(batters, [&](const auto& entry) {
+        return entry.ZarvoPosition != DesignatedHitter && entry.PlayerId != hitter->Id();
+    });
+    ASSERT_NE(injured, batters.end());
+    const auto benchOf = [&roster](eDatabaseLineupOrder order) {
+        auto& lineup = (*roster)[order];
+        return std::ranges::subrange(lineup.begin() + ZarvoTeam::kRequiredFielders, lineup.end());
+    };
+    // He starts only without the hitter, so that the hitter, who starts in the other lineups, may stand in for him;
+    // a bench man takes his place there.
+    for (const eDatabaseLineupOrder order : kLineupOrders) {
+        auto& lineup = (*roster)[order];
+        const int place = roster::IndexOfPlayer(lineup, injured->PlayerId);
+        if (order == kNoHitter || order == eDatabaseLineupOrder::NL_LeftHanded || place < 0) {
+            continue;
+        }
+        const auto spare = std::ranges::find_if(benchOf(order), [&](const auto& entry) {
+            return entry.PlayerId != hitter->Id() && !roster->IsBatter(entry.PlayerId);
+        });
+        ASSERT_NE(spare, benchOf(order).end()) << engine::EnumName(order);
+        lineup[place].PlayerId = spare->PlayerId;
+        lineup.erase(spare);
+    }
+    ASSERT_FALSE(roster->Query.AreInjuredAndSubBothBatting(*roster::Player(injured->PlayerId), *hitter));
+    // The hitter heads the first bench that the walk visits.
+    auto& first = (*roster)[kNoHitter];
+    std::erase_if(first, [&](const auto& entry) {
+        return &entry >= &first[ZarvoTeam::kRequiredFielders] && entry.PlayerId == hitter->Id();
+    });
+    first.insert(first.begin() + ZarvoTeam::kRequiredFielders,
+                 ZarvoTeam::LineupEntry(hitter->Id(), ZarvoTeam::kRequiredFielders + 1, BenchPlayer));
+    const auto info = roster->Query.GetBatterRosterInfo(roster::Player(injured->PlayerId)).value();
+
+    const PlayerPtr fielder = roster->Query.FindBenchSubForInjuryBatter(info, ePositionMatchQuality::Any);
+    ASSERT_NE(fielder, nullptr);
+    EXPECT_NE(fielder->Id(), hitter->Id());
+    EXPECT_EQ(roster->Query.GetDHType(*fielder), eDH::No);
+
+    // With every other bench man gone, the hitter it is.
+    for (const eDatabaseLineupOrder order : kLineupOrders) {
+        auto& lineup = (*roster)[order];
+        std::erase_if(lineup, [&](const auto& entry) {
+            return &entry >= &lineup[ZarvoTeam::kRequiredFielders] && entry.PlayerId != hitter->Id();
+        });
+    }
+    const PlayerPtr last = roster->Query.FindBenchSubForInjuryBatter(info, ePositionMatchQuality::Any);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Id(), hitter->Id());
+}
+
+TEST_F(RosterRules, OfRelieversRankedAlikeTheFirstListedTakesAPitchersPlaceAndWithoutReservesNoReserveIsOffered) {
+    const auto roster = RosterOf(eTeam::HRB);
+    auto& staff = roster->Pitchers();
+    std::vector<int> bullpen;
+    for (const auto& pitcher : roster->Relief(true)) {
+        bullpen.push_back(pitcher.PlayerId);
+    }
+    ASSERT_GE(bullpen.size(), 2u);
+    // Two of them rated alike and above everybody else.
+    const int first = bullpen[bullpen.size() - 2];
+    const int second = bullpen.back();
+    for (const int id : {first, second}) {
+        Database().ZarvoPlayerAttributesList()->AddPitchingAttributes(
+            std::make_shared<PitchingAttributes>(id, false, false, 99.0f, 99.0f, 99.0f, 99.0f, 0.0f, 0.0f, 99.0f,
+                                                 std::vector<float>{}, std::vector<float>{}, 0.0f));
+    }
+    const auto rank = [](int id) {
+        return PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Pitching, *roster::Player(id));
+    };
+    ASSERT_EQ(rank(first), rank(second));
+    const PlayerPtr ace = roster::Player(roster->Starters(true).front().PlayerId);
+    EXPECT_EQ(roster->Query.FindReliefSubForPitcher(*ace)->Id(), first);
+    const auto placeOf = [&staff](int id) { return std::ranges::find(staff, id, &ZarvoTeam::PitcherInfo::PlayerId); };
+    std::iter_swap(placeOf(first), placeOf(second));
+    EXPECT_EQ(roster->Query.FindReliefSubForPitcher(*ace)->Id(), second);
+
+    // The closer is never the answer, even alone in the bullpen.
+    std::erase_if(staff, [](const ZarvoTeam::PitcherInfo& pitcher) {
+        return pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition;
+    });
+    ASSERT_TRUE(std::ranges::any_of(staff, [](const ZarvoTeam::PitcherInfo& pitcher) {
+        return pitcher.RotationPosition == ZarvoTeam::kCloserPitcherRotationPosition;
+    }));
+    EXPECT_EQ(roster->Query.FindReliefSubForPitcher(*ace), nullptr);
+
+    const auto classic = RosterOf(eTeam::HRB, kClassicRosterSize);
+    const auto starter = classic->Batters(eDatabaseLineupOrder::NL_RightHanded, false).front();
+    const auto info = classic->Query.GetBatterRosterInfo(roster::Player(starter.PlayerId)).value();
+    EXPECT_EQ(classic->Query.FindReserveSubForInjuryBatter(info, ePositionMatchQuality::Any, true), nullptr);
+    EXPECT_EQ(classic->Query.FindReserveReplacementForBench(*info.Player, ePositionMatchQuality::Any, true), nullptr);
+}
+
 TEST_F(RosterRules, APitcherIsRankedOverallByHisPitchingAndAFielderNeverByIt) {
     const auto roster = RosterOf(eTeam::HRB);
     const PlayerRankingCalculator& rankings = *PlayerRankingCalculator::Instance();
