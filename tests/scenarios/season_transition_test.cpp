@@ -583,6 +583,36 @@ TEST_F(FranchiseThroughTheHub, AShortSeasonGoesThroughTheBracketAndBothWinterPag
     EXPECT_EQ(TheFranchise().CurrentSeason()->GamesPlayed(), 1);
 }
 
+// The retirees' page reports its dismissal when its closing animation ends, and that page may still stand for a frame
+// or more: the franchise turns to the next season only once it is gone.
+TEST_F(FranchiseThroughTheHub, TheYearTurnsOnlyOnceTheDismissedRetireesPageHasGone) {
+    using enum SeasonHubComponent::eRollover;
+    Franchise& franchise = probe::StartFranchise(
+        *this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+    probe::SimulatePostseason(*this);
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::PostSeasonFinished);
+    const int year = TheFranchise().CurrentSeason()->CurrentYear();
+
+    ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(Hub().SetupNextSeason()));
+    WaitForPage();
+    ASSERT_EQ(Hub().GetRolloverScreenState(), RetirementsShowing);
+    engine::Node* page = Hub().View()->MenuVariables()->RolloverScreen();
+    ASSERT_TRUE(page != nullptr && page->IsActiveInHierarchy());
+
+    Hub().SeasonRolloverScreenDismissed();
+    RunFrames(10);
+    EXPECT_EQ(Hub().GetRolloverScreenState(), DoRollover);
+    EXPECT_EQ(TheFranchise().CurrentSeason()->CurrentYear(), year) << "the page still stands";
+
+    page->SetActive(false);
+    RunFrame();
+    EXPECT_EQ(Hub().GetRolloverScreenState(), DidRollover);
+    EXPECT_EQ(TheFranchise().CurrentSeason()->CurrentYear(), year + 1);
+}
+
 }  // namespace
 }  // namespace game
 
