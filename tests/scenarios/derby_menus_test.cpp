@@ -510,6 +510,32 @@ TEST_F(DerbyMenus, TheHubsStandingsAreEnteredAtTheirFirstRow) {
     EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), &hub->Rows().front()->GetNode());
 }
 
+/// A refresh whose rows name nobody takes the standings of the page before it away and shows the hub offline.
+TEST_F(DerbyMenus, AHubPageOfRowsThatNameNobodyTakesTheEarlierStandingsAway) {
+    EnterTheHub();
+    auto* hub = engine::FindComponent<DerbyLeaderboardVariables>();
+    ASSERT_NE(hub, nullptr);
+    GenericLeaderboardBehavior::Page named;
+    GenericLeaderboardBehavior::Page nameless;
+    for (const std::uint32_t rank : {1U, 2U, 3U}) {
+        LeaderboardData row;
+        row.Rank = rank;
+        nameless.push_back(row);
+        row.GamerTag = "Slugger " + std::to_string(rank);
+        named.push_back(row);
+    }
+    hub->SetLeaderboardMenu(&named);
+    RunFrames(2);
+    ASSERT_EQ(hub->Rows().size(), 3u);
+    const engine::Ref<LeaderboardRenderer> second = hub->Rows()[1];
+
+    hub->SetLeaderboardMenu(&nameless);
+    RunFrames(2);
+    EXPECT_EQ(hub->Rows().size(), 1u) << "only the template's own row stays";
+    EXPECT_FALSE(second) << "the second standing of the earlier page";
+    EXPECT_TRUE(hub->IsStartTournamentHovered());
+}
+
 // The hub's hints stand in the middle of the bar, and on the mouse the hint of the arrows, which a click cannot do,
 // gives up its place and its gap.
 TEST_F(DerbyMenus, TheHubsHintsStandInTheMiddleOfTheBarAndTheMouseLeavesNoGap) {

@@ -305,14 +305,15 @@ void DerbyLeaderboardVariables::SetLeaderboardMenu(const GenericLeaderboardBehav
         App::V().IndependentMV()->HideLoadingIcon(DERBY_LOADING_ICON_TASK_ID);
     }
     std::vector<LeaderboardData> present;
-    if (records != nullptr) {
+    if (records != nullptr && !records->empty()) {
+        // A page of rows that hold nobody replaces the standings shown before it, as any other page does.
+        DestroyInstantiatedRows();
         std::ranges::copy_if(*records, std::back_inserter(present),
                              [](const LeaderboardData& row) { return !row.GamerTag.empty(); });
     }
     if (present.empty()) {
         LeaderboardTimeoutOrEmptyOrNull();
     } else {
-        DestroyInstantiatedRows();
         InstantiateRows(present, kLeaderboardRows, primary);
         if (!isStartTournamentScreen) {
             FocusColumn();
