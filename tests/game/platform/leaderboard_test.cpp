@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/io/profile_collection.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
@@ -123,6 +124,43 @@ TEST_F(LeaderboardRecording, AMatchsPostingCountsTheRunsThatItsUsersSideBattedIn
     GameBooking::PostToLeaderboards(*BallGameModel::Instance(), game);
     RunFrames(2);
     EXPECT_EQ(total, before + 3);
+}
+
+// Only the main user's own profile keeps a career total: a guest's match and a second player's are passed over
+// without a word, and nothing that they batted in reaches the main user.
+TEST_F(LeaderboardRecording, AGuestsOrASecondPlayersMatchIsPassedOverWithoutAnAnswer) {
+    const std::shared_ptr<User> main = MainUser();
+    ASSERT_TRUE(main);
+    const int before = main->GameProgress()->totalRunsBattedIn;
+    struct Case {
+        const char* who;
+        std::shared_ptr<User> user;
+    };
+    const std::vector<Case> cases = {
+        {"a guest at the main controller",
+         std::make_shared<User>(std::make_shared<framework::Profile>("Guest", main->Device(), true, false), true)},
+        {"a second player",
+         std::make_shared<User>(
+             std::make_shared<framework::Profile>("Second", framework::Device::LocalPadDevice2, false, false), false)},
+    };
+    for (const Case& each : cases) {
+        const int guestsOwn = each.user->GameProgress() ? each.user->GameProgress()->totalRunsBattedIn : 0;
+        int answers = 0;
+        bool hasEnded = false;
+        GlobalData::Instance()->StartRoutine(
+            [](std::shared_ptr<User> user, int* answers, bool* hasEnded) -> engine::Routine {
+                co_await Leaderboard::RecordStandardGameplayStats(eGameMode::Exhibition, SideWithRunsBattedIn(600, 400),
+                                                                  user, [answers](Leaderboard::Status) { ++*answers; });
+                *hasEnded = true;
+            }(each.user, &answers, &hasEnded));
+        RunUntil([&] { return hasEnded; }, each.who);
+        EXPECT_EQ(answers, 0) << each.who;
+        EXPECT_EQ(main->GameProgress()->totalRunsBattedIn, before) << each.who;
+        if (each.user->GameProgress()) {
+            EXPECT_EQ(each.user->GameProgress()->totalRunsBattedIn, guestsOwn) << each.who;
+        }
+    }
+    EXPECT_EQ(Prodigies(), 0U);
 }
 
 // A derby's record is answered a frame after it is asked for, and at once when there is nobody to record it for.
