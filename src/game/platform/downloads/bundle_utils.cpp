@@ -1,5 +1,8 @@
 #include "game/platform/downloads/bundle_utils.h"
 
+#include <utility>
+
+#include "engine/core/global.h"
 #include "framework/core/log.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
@@ -9,6 +12,12 @@
 namespace game {
 
 namespace {
+
+/// Whether a match has already been told that it may not use the downloaded roster; it is told once until the roster
+/// is allowed again.
+struct DisallowedRosterNotice {
+    bool isReported = false;
+};
 
 framework::BundlePath EntryOfStoredArchive(std::string archive, std::string entry, bool isShared) {
     return {std::move(archive), std::move(entry), /*loadFromGlobalStorage=*/true,
@@ -52,9 +61,11 @@ BundleUtils::Bundles BundleUtils::GetRosterAssetsBundles(eRosterType homeRosterT
         bundles.emplace_back(kOriginalTeamInfo);
     }
     if (homeRosterType == eRosterType::Current || awayRosterType == eRosterType::Current) {
+        bool& isReported = engine::Global<DisallowedRosterNotice>().isReported;
         if (GameContentAcessibilityManager::Instance().IsUpdatedRosterAllowed()) {
+            isReported = false;
             bundles.push_back(GetUpdatedRosterTeamInfo(RosterInfo::StandardRosterInfo()));
-        } else {
+        } else if (!std::exchange(isReported, true)) {
             framework::Log::Error("! IsUpdatedRosterAllowed");
         }
     }
