@@ -44,7 +44,9 @@
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/camera/derby/derby_camera_manager.h"
+#include "game/characters/figures/player.h"
 #include "game/characters/parts/player_references.h"
+#include "game/characters/records/uniform_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"
@@ -899,6 +901,31 @@ TEST_P(DerbyMatchUp, TheMatchUpMarksThePersonAndTheComputerAndTheSideThatBatsFir
 }
 
 INSTANTIATE_TEST_SUITE_P(PersonsSide, DerbyMatchUp, ::testing::Bool());
+
+// The pitcher and the catcher of a club's batter wear their own club's home uniform; those of a batter of no club, or
+// of the game's own team, wear the game's own team's, though they come from another team's roster.
+class DerbyBatteryUniforms : public Derby, public ::testing::WithParamInterface<eTeam> {};
+
+TEST_P(DerbyBatteryUniforms, ThePitcherAndCatcherWearTheirClubsHomeUniformOrTheGamesOwnForABatterWithoutAClub) {
+    const eTeam batterTeam = GetParam();
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    const std::shared_ptr<DerbyTeamData> person = settings->derbyTeamDatas.front();
+    person->batterData->SetTeam(batterTeam);
+    PlayUntil([] { return Batter().Get() != nullptr; }, "the person's turn", 60);
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    for (const std::size_t figure : {std::size_t{1}, std::size_t{2}}) {
+        const char* role = figure == 1 ? "pitcher" : "catcher";
+        const Player* player = derby->currentTeam[figure]->GetComponent<Player>();
+        ASSERT_NE(player, nullptr) << role;
+        ASSERT_TRUE(player->UniformInfo()) << role;
+        const std::shared_ptr<PlayerData>& data = figure == 1 ? person->PitcherData() : person->CatcherData();
+        const eTeam dressedAs = batterTeam == eTeam::None || batterTeam == eTeam::Zarvo ? eTeam::Zarvo : data->Team();
+        EXPECT_EQ(player->UniformInfo()->Id, eUniformExtension::GetUniform(dressedAs, eUniformType::Home))
+            << role << " of " << engine::EnumName(data->Team());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BattersTeam, DerbyBatteryUniforms, ::testing::Values(eTeam::KNG, eTeam::Zarvo, eTeam::None));
 
 /// The batter of a turn stands in the box of his side with the bat in the hand of that side and the mirrored clips for
 /// a left-hander; the stick moves him at one speed however far it is pushed, not at all for a touch, and only as far as
