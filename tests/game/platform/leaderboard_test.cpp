@@ -209,5 +209,22 @@ TEST_F(LeaderboardRecording, WithoutAServiceTheOwnRecordAndTheFriendsPageAreMade
     }
 }
 
+// With no service and no ranked games kept here, a page asked from any rank is the same made-up top fifteen, each row
+// with derby figures in their ranges.
+TEST_F(LeaderboardRecording, WithoutAServiceAPageAskedFromAnyRankIsAMadeUpTopFifteen) {
+    RetrieveStatsByRankTask page(framework::Device::LocalPadDevice1, 40, LeaderboardData::eBoardId::DerbyWins, false);
+    EXPECT_EQ(page.Execute(0.0f), Leaderboard::Status::Succeeded);
+    ASSERT_EQ(page.Stats.size(), 15U);
+    for (std::uint32_t row = 0; row < page.Stats.size(); ++row) {
+        const LeaderboardData& line = page.Stats[row];
+        EXPECT_EQ(line.Rank, row + 1);
+        EXPECT_TRUE(line.GamerTag.starts_with("PlaceHolder"));
+        EXPECT_LE(line.DerbyHomeRuns, 24);
+        EXPECT_LE(line.DerbyWins, 65);
+        EXPECT_GE(line.DerbyTotalHRDistance, 0.0f);
+        EXPECT_LE(line.DerbyTotalHRDistance, 2550.0f);
+    }
+}
+
 }  // namespace
 }  // namespace game
