@@ -178,6 +178,45 @@ TEST_F(LineupCardTest, TwoFieldersWhoTradePositionsKeepTheirPlacesInTheOrder) {
     EXPECT_EQ(card->GetZarvoPosForBattingPos(LineupCard::kBatterCount), eZarvoTeamPosition::BenchPlayer);
 }
 
+// A place with nobody in it, the pitcher's before the starter comes in or that of a pitcher who does not bat, has
+// nobody to give: the man who trades with it keeps his place in the order and the card stays whole.
+TEST_F(LineupCardTest, AFielderWhoTradesWithAPlaceThatHasNobodyInItKeepsHisPlaceInTheOrder) {
+    const auto placeOf = [](const LineupCard& card, eZarvoTeamPosition position) {
+        const auto found = std::ranges::find(card.FieldPositions(), position);
+        return static_cast<int>(found - card.FieldPositions().begin());
+    };
+    {
+        SCOPED_TRACE("no designated hitter, no pitcher yet");
+        const auto card = NewCard(false);
+        const int catcherPlace = placeOf(*card, eZarvoTeamPosition::Catcher);
+        const int catcher = card->GetCurrentBatterEntry(catcherPlace)->PlayerId();
+        card->SwitchPlayerFieldPositions(eZarvoTeamPosition::StartingPitcher, eZarvoTeamPosition::Catcher);
+        EXPECT_EQ(card->GetZarvoPosForBattingPos(catcherPlace), eZarvoTeamPosition::StartingPitcher);
+        EXPECT_EQ(card->GetPlayerBatterPosition(catcher), catcherPlace);
+        EXPECT_EQ(card->GetCurrentFielderEntry(eDefensePosition::ke_Catcher), nullptr);
+    }
+    {
+        SCOPED_TRACE("a designated hitter and the starting pitcher among the first nine");
+        auto roster = std::make_shared<TeamRoster>(
+            *Database()
+                 .GetZarvoTeam(eTeam::HRB, eRosterType::Original)
+                 ->GetRosterData(true, eHandedness::Right, GlobalData::Instance()->RosterSize()));
+        const auto hitter = std::ranges::find(roster->Fielders(), eZarvoTeamPosition::DesignatedHitter,
+                                              &ZarvoTeam::LineupEntry::ZarvoPosition);
+        ASSERT_NE(hitter, roster->Fielders().end());
+        hitter->ZarvoPosition = eZarvoTeamPosition::StartingPitcher;
+        LineupCard card(true, eRosterType::Original, roster, TeamSide::Home, eTeam::HRB);
+        const int catcherPlace = placeOf(card, eZarvoTeamPosition::Catcher);
+        const int catcher = card.GetCurrentBatterEntry(catcherPlace)->PlayerId();
+        const auto batters = card.GetCurrentBatters();
+        card.SwitchPlayerFieldPositions(eZarvoTeamPosition::Catcher, eZarvoTeamPosition::StartingPitcher);
+        EXPECT_EQ(card.GetZarvoPosForBattingPos(catcherPlace), eZarvoTeamPosition::StartingPitcher);
+        EXPECT_EQ(card.GetCurrentBatters(), batters)
+            << "nobody changes his line when one side of the trade bats nowhere";
+        EXPECT_EQ(card.GetCurrentFielderEntry(eDefensePosition::ke_Catcher)->PlayerId(), catcher);
+    }
+}
+
 TEST_F(LineupCardTest, APitcherWhoseSideGaveUpTheDesignatedHitterIsStillOnTheMoundInAContinuedMatch) {
     const auto card = NewCard(true);
     BringInPitcher(*card);

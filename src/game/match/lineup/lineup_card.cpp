@@ -347,7 +347,29 @@ void LineupCard::SwitchPlayerFieldPositions(eZarvoTeamPosition position1, eZarvo
         return;
     }
     std::swap(*first, *second);
-    std::swap(History(SlotOf(position1)).back(), History(SlotOf(position2)).back());
+    const eOffensePosition slot1 = SlotOf(position1);
+    const eOffensePosition slot2 = SlotOf(position2);
+    // A pitcher who does not bat has no line to hand over, and the pitcher's place before the starter comes in has
+    // nobody in it: each man who is there moves to the other line, and nobody is made up for the empty one.
+    if (slot1 == slot2 || slot1 == eOffensePosition::None || slot2 == eOffensePosition::None) {
+        return;
+    }
+    BatterHistory& history1 = History(slot1);
+    BatterHistory& history2 = History(slot2);
+    std::shared_ptr<BatterEntry> head1 = history1.empty() ? nullptr : std::move(history1.back());
+    std::shared_ptr<BatterEntry> head2 = history2.empty() ? nullptr : std::move(history2.back());
+    if (head1) {
+        history1.pop_back();
+    }
+    if (head2) {
+        history2.pop_back();
+    }
+    if (head2) {
+        history1.push_back(std::move(head2));
+    }
+    if (head1) {
+        history2.push_back(std::move(head1));
+    }
 }
 
 int LineupCard::GetDHBatterPosition() const {
