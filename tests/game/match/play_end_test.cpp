@@ -6,6 +6,9 @@
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
@@ -34,6 +37,63 @@ TEST_F(PlayEnd, APlayEndedAsAPinchHitterComesInWaitsForHimAndResetsWithHimAtTheP
     ASSERT_NE(model.CurrentBatter(), nullptr);
     EXPECT_EQ(model.CurrentBatter()->PlayerData()->Id(), pinchHitter->Id());
     EXPECT_TRUE(model.CurrentBatter()->IsBatter());
+}
+
+/// The order comes round after the ninth man, and batting practice keeps the man it holds at the plate for as long
+/// as it holds him: only a finished plate appearance counts, whatever its end, so every pitch is made the last one.
+TEST_F(PlayEnd, TheNinthBatterDoneBringsUpTheFirstAndAPracticeBatterHeldAtThePlateStaysThere) {
+    BallGameModel& model = probe::EnterFullMatch(*this, {.innings = 9});
+    int resets = 0;
+    int newBatters = 0;
+    model.OnPlayReset.Add(this, [&](bool, bool newBatter) {
+        ++resets;
+        newBatters += newBatter ? 1 : 0;
+    });
+    RunUntil([&] { return resets > 0; }, "a reset", 120 * probe::kFramesPerSecond);
+    const auto lastPitch = [&model] {
+        if (const auto& atBat = model.CurrentAtBat()) {
+            atBat->SetBalls(AtBat::kMaxBallCount - 1);
+            atBat->SetStrikes(AtBat::kMaxStrikeCount - 1);
+        }
+    };
+
+    const TeamSide side = model.GetOffenseSide();
+    model.SetTeamBatterIndex(side, LineupCard::kBatterCount - 1);
+    const std::shared_ptr<BatterEntry> ninth = model.GetCurrentBatterEntry();
+    ASSERT_TRUE(ninth->FirstAtBat);
+    RunUntil(
+        [&] {
+            lastPitch();
+            return model.GetTeamBatterIndex(side) != LineupCard::kBatterCount - 1;
+        },
+        "the ninth man's plate appearance", 300 * probe::kFramesPerSecond);
+    EXPECT_EQ(model.GetTeamBatterIndex(side), 0);
+    EXPECT_FALSE(ninth->FirstAtBat);
+
+    // The practice out mode keeps the half inning going, so the same side stays at bat.
+    GameSetup& setup = GameSetup::Current();
+    setup.SetBattingPractice(true);
+    setup.SetBattingPracticeForceCurrentBatter(true);
+    setup.SetBattingPracticeBatterIndex(4);
+    RunUntil([&] { return model.IsValidSubstitutionTiming(); }, "a moment between pitches",
+             60 * probe::kFramesPerSecond);
+    const TeamSide practising = model.GetOffenseSide();
+    const int heldIndex =
+        practising == TeamSide::Home ? model.HomeTeamCurrentBatterIndex() : model.AwayTeamCurrentBatterIndex();
+    const int before = newBatters;
+    RunUntil(
+        [&] {
+            lastPitch();
+            return newBatters > before + 1;
+        },
+        "two finished plate appearances in practice", 300 * probe::kFramesPerSecond);
+    EXPECT_EQ(model.GetOffenseSide(), practising);
+    EXPECT_EQ(model.GetTeamBatterIndex(practising), 4);
+    EXPECT_EQ(practising == TeamSide::Home ? model.HomeTeamCurrentBatterIndex() : model.AwayTeamCurrentBatterIndex(),
+              heldIndex);
+    setup.SetBattingPractice(false);
+    setup.SetBattingPracticeForceCurrentBatter(false);
+    setup.SetBattingPracticeBatterIndex(0);
 }
 
 }  // namespace
