@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/math.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
+#include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
@@ -37,6 +42,37 @@ TEST_F(PlayEnd, APlayEndedAsAPinchHitterComesInWaitsForHimAndResetsWithHimAtTheP
     ASSERT_NE(model.CurrentBatter(), nullptr);
     EXPECT_EQ(model.CurrentBatter()->PlayerData()->Id(), pinchHitter->Id());
     EXPECT_TRUE(model.CurrentBatter()->IsBatter());
+}
+
+/// The figure factory destroys whole sides at a time: a batter replaced between pitches leaves the field and the
+/// play's lists at once, and goes with the fielders when the sides change.
+TEST_F(PlayEnd, AReplacedBatterIsPutAsideAtOnceAndDestroyedWithTheFieldersWhenTheSidesChange) {
+    BallGameModel& model = probe::EnterFullMatch(*this, {.innings = 9});
+    int resets = 0;
+    int halfInnings = 0;
+    model.OnPlayReset.Add(this, [&](bool newHalfInning, bool) {
+        ++resets;
+        halfInnings += newHalfInning ? 1 : 0;
+    });
+    RunUntil([&] { return resets > 0 && model.IsValidSubstitutionTiming(); }, "a moment between pitches",
+             120 * probe::kFramesPerSecond);
+
+    const engine::Ref<Runner> replaced = model.CurrentBatter();
+    ASSERT_NE(replaced, nullptr);
+    model.ReplaceBatter(model.GetOffenseLineup()->Bench().front());
+    EXPECT_EQ(replaced->GetPosition(), engine::Vec3(-1000.0f));
+    EXPECT_FALSE(model.IsDestroying());
+    EXPECT_TRUE(std::ranges::none_of(model.SimulationObjects(),
+                                     [&](const auto& object) { return object.Get() == replaced.Get(); }));
+    RunSeconds(1.0f);
+    ASSERT_NE(replaced, nullptr) << "destroyed before the sides change";
+
+    const engine::Ref<Fielder> catcher = model.GetFielder(eDefensePosition::ke_Catcher);
+    MatchCheats::EndHalfInning(model);
+    RunUntil([&] { return halfInnings > 0; }, "the change of sides", 120 * probe::kFramesPerSecond);
+    EXPECT_EQ(replaced, nullptr);
+    EXPECT_EQ(catcher, nullptr);
+    EXPECT_FALSE(model.IsDestroying());
 }
 
 /// The order comes round after the ninth man, and batting practice keeps the man it holds at the plate for as long
