@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/base_type.h"
@@ -92,6 +96,31 @@ TEST_F(FieldingMode, AThrowToNobodyLeavesTheBallOverthrownAndKeepsTheBestCatcher
     using Attempt = std::tuple<Fielder*, Fielder*, eThrowType, float>;
     EXPECT_EQ(attempts, (std::vector<Attempt>{{catcher, nullptr, eThrowType::OutAttempt, 1.5f},
                                               {catcher, nullptr, eThrowType::OutAttempt, 1.5f}}));
+}
+
+// The throw is on its way, so the cut-off men drop their pose and may no longer take it: whether it goes to nobody or,
+// once the ball is overthrown, to a man who cannot catch it.
+TEST_F(FieldingMode, EveryThrowReleasesTheCutOffMenFromTheirPoseAndFromCuttingItOff) {
+    Fielder* catcher = model.GetFielder(eDefensePosition::ke_Catcher).Get();
+    Fielder* shortstop = model.GetFielder(eDefensePosition::ke_Shortstop).Get();
+    Fielder* cutoff = model.GetFielder(eDefensePosition::ke_SecondBase).Get();
+    Fielder* bystander = model.GetFielder(eDefensePosition::ke_ThirdBase).Get();
+    for (Fielder* receiver : {static_cast<Fielder*>(nullptr), shortstop}) {
+        SCOPED_TRACE(receiver ? "to the shortstop" : "to nobody");
+        for (Fielder* fielder : {cutoff, bystander}) {
+            fielder->SetPreventCutoff(false);
+            fielder->FielderBT()->SetRole(fielder == cutoff ? eRole::Cutoff : eRole::Cover);
+            fielder->SetAnimatorBool(DefAnimHelper::IsCutoffHash, true);
+        }
+        ASSERT_TRUE(model.IsThereACutoffFielder());
+
+        model.DispatchBallThrownAttempt(catcher, receiver, eThrowLocation::ke_SecondBase, 1.5f, eThrowType::OutAttempt,
+                                        eCatchSide::Middle, false, nullptr);
+        EXPECT_TRUE(cutoff->preventCutoff());
+        EXPECT_FALSE(cutoff->AnimatorBridge()->GetBool(DefAnimHelper::IsCutoffHash));
+        EXPECT_FALSE(bystander->preventCutoff()) << "only the cut-off men are released";
+        EXPECT_TRUE(bystander->AnimatorBridge()->GetBool(DefAnimHelper::IsCutoffHash));
+    }
 }
 
 }  // namespace
