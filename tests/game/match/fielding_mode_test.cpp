@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/math.h"
+#include "framework/core/vector_ext.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
+#include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_enums.h"
+#include "game/fielding/types/fielder_constants.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
@@ -120,6 +129,51 @@ TEST_F(FieldingMode, EveryThrowReleasesTheCutOffMenFromTheirPoseAndFromCuttingIt
         EXPECT_FALSE(cutoff->AnimatorBridge()->GetBool(DefAnimHelper::IsCutoffHash));
         EXPECT_FALSE(bystander->preventCutoff()) << "only the cut-off men are released";
         EXPECT_TRUE(bystander->AnimatorBridge()->GetBool(DefAnimHelper::IsCutoffHash));
+    }
+}
+
+// On a ball over the wall the men who back up the catch stand in a row in from the wall where the ball crosses it, a
+// dive apart and half a metre more, the nearest to the catch first.
+TEST_F(FieldingMode, OnABallOverTheWallTheSupportMenLineUpInsideItADiveApartNearestFirst) {
+    using framework::Vector3Ext::ToVector2XZ;
+    model.SetBatterNoSwing(true);
+    Vozazezi& ball = *model.Vozazezi();
+    RunUntil([&] { return ball.IsPitched() && engine::Length(ball.GetXZPosition()) < 2.0f; }, "a pitch",
+             30 * probe::kFramesPerSecond);
+    // 116 mph at 30 degrees to left centre: over the wall in every park.
+    constexpr float kUp = 30.0f * engine::kDegToRad;
+    constexpr float kRound = 45.0f * engine::kDegToRad;
+    const engine::Vec3 launch =
+        engine::Vec3(std::cos(kUp) * std::cos(kRound), std::sin(kUp), std::cos(kUp) * std::sin(kRound)) * 51.86f;
+    ball.Hit(launch, engine::Vec3(0.0f), eHitType::FlyBall, HitQuality::Good);
+    RunUntil([&] { return model.WasBallHit() && model.BestCatcher() != nullptr; }, "the hit",
+             5 * probe::kFramesPerSecond);
+    const VozazeziTrajectory& path = *ball.Trajectory();
+    ASSERT_TRUE(path.TerminateOutside());
+    ASSERT_NE(path.FirstFenceEvent(), nullptr);
+
+    const engine::Ref<Fielder> best = model.BestCatcher();
+    std::vector<Fielder*> supports;
+    for (Fielder* fielder : model.AllFielders()) {
+        const bool isSupport = fielder != best.Get() && fielder->CurrentAction() != nullptr && supports.size() < 3;
+        fielder->FielderBT()->SetRole(isSupport ? eRole::Support : eRole::Cover);
+        if (isSupport) {
+            supports.push_back(fielder);
+        }
+    }
+    ASSERT_EQ(supports.size(), 3U);
+    const engine::Vec2 catchPoint = ToVector2XZ(best->GetBestCatchPosition());
+    std::ranges::sort(supports, {},
+                      [&](const Fielder* fielder) { return engine::Distance(fielder->GetXZPosition(), catchPoint); });
+
+    model.ReassignSupportPositions();
+    const float dive = model.FielderConstants()->GetCatchRadius(eCatchType::Diving, false, false);
+    const engine::Vec2 wall = ToVector2XZ(path.GetPosition(path.FirstFenceTime()));
+    const engine::Vec2 inwards = ToVector2XZ(path.FirstFenceEvent()->Normal);
+    for (std::size_t place = 0; place < supports.size(); ++place) {
+        SCOPED_TRACE(place);
+        const engine::Vec2 expected = wall + inwards * (dive * static_cast<float>(place + 1) + 0.5f);
+        EXPECT_LT(engine::Distance(supports[place]->CurrentAction()->ActionTarget(), expected), 1e-3f);
     }
 }
 
