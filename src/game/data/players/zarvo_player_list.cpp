@@ -38,9 +38,10 @@ ZarvoPlayerList::Players ZarvoPlayerList::GetRawList() const {
 }
 
 ZarvoPlayerList::Players ZarvoPlayerList::GetPlayersByLastInitial(std::string_view lastInitial) const {
+    // The initial is a whole letter, not its first byte, which many accented capitals share.
+    const std::string initial = engine::Characters(lastInitial, 0, 1);
     Players players = GetRawList();
-    std::erase_if(players,
-                  [&](const auto& player) { return !player->LastName().starts_with(lastInitial.substr(0, 1)); });
+    std::erase_if(players, [&](const auto& player) { return !player->LastName().starts_with(initial); });
     std::ranges::stable_sort(players, engine::TextLess(), &PlayerData::LastName);
     return players;
 }

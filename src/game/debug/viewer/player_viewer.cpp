@@ -70,8 +70,7 @@ void PlayerViewer::ChangeAlphabet() {
         return;
     }
     std::vector<std::string> names;
-    for (const std::shared_ptr<PlayerData>& player :
-         playerList->GetPlayersByLastInitial(letters->Value().substr(0, 1))) {
+    for (const std::shared_ptr<PlayerData>& player : playerList->GetPlayersByLastInitial(letters->Value())) {
         names.push_back(ListName(*player));
     }
     playerPopupList->SetItems(std::move(names));
