@@ -757,6 +757,36 @@ TEST_F(SavedGames, TheAutosaveRoutinesCompleteWhenSavingIsOff) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(SavedGames, ASecondReadOfAnUnfinishedMatchWhileOneRunsEndsAtOnceAndOnlyTheFirstIsAnswered) {
+    SignIn();
+    GameProgress& progress = *MainUser().GameProgress();
+    progress.Exhibition()->EnableAutosave();
+    std::vector<std::string> answered;
+    Database().StartRoutine(progress.LoadInProgressGameAsync(eGameMode::Exhibition,
+                                                             [&](AutosaveGameType&) { answered.push_back("first"); }));
+    Database().StartRoutine(progress.LoadInProgressGameAsync(eGameMode::Exhibition,
+                                                             [&](AutosaveGameType&) { answered.push_back("second"); }));
+    RunFrames(kFramesForFileWork);
+    EXPECT_EQ(answered, std::vector<std::string>{"first"});
+
+    // Once the first has ended, a read may start again.
+    Database().StartRoutine(progress.LoadInProgressGameAsync(eGameMode::Exhibition,
+                                                             [&](AutosaveGameType&) { answered.push_back("third"); }));
+    RunFrames(kFramesForFileWork);
+    EXPECT_EQ(answered, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST_F(SavedGames, AModesLineAboutItsUnfinishedMatchIsItsLabelAloneWithoutOneAndEmptyForOtherModes) {
+    SignIn();
+    const GameProgress& progress = *MainUser().GameProgress();
+    ASSERT_FALSE(progress.Exhibition()->GameInProgress());
+    EXPECT_EQ(progress.GetGameInfoString(eGameMode::Exhibition), UILocalization::kExhibitionLabel());
+    for (const eGameMode mode :
+         {eGameMode::None, eGameMode::Ranked, eGameMode::Friendly, eGameMode::Demo, eGameMode::Derby}) {
+        EXPECT_EQ(progress.GetGameInfoString(mode), "") << engine::EnumName(mode);
+    }
+}
+
 TEST_F(SavedGames, OnlyAnUpdatedRosterFromTheServerIsNotedInTheMainUsersFranchise) {
     SignIn();
     Franchise& franchise = *MainUser().FranchiseCoreData();
