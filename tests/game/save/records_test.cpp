@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/data/enum.h"
 #include "game/data/franchise/zarvo_player_trades.h"
@@ -15,6 +16,7 @@
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
@@ -69,6 +71,38 @@ TEST_F(SavedRecords, OptionsAndProgressSurvive) {
     EXPECT_EQ(loaded->GetDerbyLocalRosterVersion(), 0);
     progress.LocalRosterVersions().back() = 0;
     RoundTrip(progress);
+}
+
+TEST_F(SavedRecords, OptionsKeepNoDisplaySettingsAndWithoutAFavouritePlayerOnesDefaultClubStandsIn) {
+    Options options;
+    const engine::Trackable listener;
+    std::vector<float> heard;
+    options.OnMusicVolumeChanged.Add(&listener, [&heard](float volume) { heard.push_back(volume); });
+    options.SetMusicVolumeValue(0.4f);
+    EXPECT_EQ(heard, std::vector<float>{0.4f});
+    options.SetWindowMode(eWindowMode::Windowed);
+    options.SetResolutionSelection(3, eWindowMode::Windowed);
+    options.SetScreenSizeSelection(2);
+    options.HasChoosenScreenSize = true;
+    options.GammaCorrectionValue = 0.8f;
+
+    const auto loaded = RoundTrip(options);
+    EXPECT_FLOAT_EQ(loaded->MusicVolumeValue(), 0.4f);
+    EXPECT_EQ(loaded->WindowMode(), eWindowMode::Fullscreen);
+    EXPECT_EQ(loaded->ResolutionSelection(), Options::kNoResolutionChosen);
+    EXPECT_EQ(loaded->ScreenSizeSelection(), 0);
+    EXPECT_FALSE(loaded->HasChoosenScreenSize);
+    EXPECT_FLOAT_EQ(loaded->GammaCorrectionValue, 0.5f);
+
+    // Without a choice of its own, either window mode falls back on the other's.
+    for (const eWindowMode mode : {eWindowMode::Windowed, eWindowMode::Fullscreen}) {
+        options.SetWindowMode(mode);
+        EXPECT_EQ(options.ResolutionSelection(), 3) << engine::EnumName(mode);
+    }
+
+    EXPECT_EQ(loaded->FavoriteUITeam(), eTeam::Zarvo);
+    EXPECT_EQ(loaded->FavoriteTeam(), eTeamExtension::DefaultP1Team());
+    EXPECT_NE(loaded->FavoriteTeam(), eTeam::Zarvo);
 }
 
 TEST_F(SavedRecords, AnExhibitionSurvivesWithAndWithoutItsRoster) {
