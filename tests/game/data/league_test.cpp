@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_id_table.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
@@ -404,6 +406,42 @@ TEST_F(ShippedLeague, ALineupFromThePeerIsTakenWholeOrNotAtAll) {
     }
     roster->UpdateLineupFromOnlineData("1,9", two);
     EXPECT_EQ(lineupText().second, two);
+}
+
+TEST_F(ShippedLeague, AStaffFromThePeerKeepsItsOrderWithSlotsCountedFromNoughtAndABrokenOneLeavesTheStaffAlone) {
+    const auto club = Database().GetZarvoTeam(eTeam::KNG, eRosterType::Original)->Clone();
+    const auto ids = [](const std::vector<ZarvoTeam::PitcherInfo>& staff) {
+        std::vector<int> found;
+        std::ranges::transform(staff, std::back_inserter(found), &ZarvoTeam::PitcherInfo::PlayerId);
+        return found;
+    };
+    const int modesSize = GlobalData::Instance()->RosterSize();
+    for (const int size : {kClassicRosterSize, kFullRosterSize}) {
+        SCOPED_TRACE(size);
+        GlobalData::Instance()->SetRosterSize(size);
+        const auto& staff = size == kClassicRosterSize ? club->ClassicPitcherList() : club->FullPitcherList();
+        const std::vector<int> before = ids(staff);
+        const std::string text = club->ConvertPitchersToOnlineData();
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.back(), ',');
+
+        std::vector<int> reversed(before.rbegin(), before.rend());
+        std::string reversedText;
+        for (const int id : reversed) {
+            reversedText += (reversedText.empty() ? "" : ",") + std::to_string(id);
+        }
+        club->UpdatePitchersFromOnlineData(reversedText);
+        EXPECT_EQ(ids(staff), reversed);
+        for (int slot = 0; slot < std::ssize(staff); ++slot) {
+            EXPECT_EQ(staff[slot].RotationPosition, slot);
+        }
+
+        for (const std::string_view broken : {"", "12,x", "12,,13"}) {
+            EXPECT_THROW(club->UpdatePitchersFromOnlineData(broken), std::invalid_argument) << broken;
+            EXPECT_EQ(ids(staff), reversed) << broken;
+        }
+    }
+    GlobalData::Instance()->SetRosterSize(modesSize);
 }
 
 TEST_F(ShippedLeague, RepairsPutPlayersBackAmongTheirOwnKind) {
