@@ -16,6 +16,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/platform/core.h"
@@ -360,6 +361,39 @@ TEST_F(SavedGames, TenRostersFitAndSurviveAStrayWrite) {
     MainUser().ReloadRosters(nullptr);
     RunFrames(kFramesForFileWork);
     EXPECT_EQ(MainUser().RosterNames().size(), User::MaxNumberOfGlobalRosters);
+}
+
+TEST_F(SavedGames, ARosterFileHoldsOneRosterOfANameAndOnlyItsNamesStayInMemoryAfterAWrite) {
+    SignIn();
+    User& user = MainUser();
+    int saves = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        user.SaveRoster("Mine", [&saves] { ++saves; });
+        RunFrames(kFramesForFileWork);
+    }
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(user.RosterNames(), std::vector<std::string>{"Mine"});
+    EXPECT_TRUE(user.Rosters()->UserRosters().empty());
+
+    bool answered = false;
+    user.LoadRoster("Mine", [&answered] { answered = true; });
+    RunFrames(kFramesForFileWork);
+    ASSERT_TRUE(answered && user.LoadedRoster());
+    EXPECT_EQ(user.LoadedRoster()->Name(), "Mine");
+
+    // A name that the file lacks leaves the loaded roster as it was, and the caller is still answered.
+    const auto mine = user.LoadedRoster();
+    answered = false;
+    user.LoadRoster("Nobody's", [&answered] { answered = true; });
+    RunFrames(kFramesForFileWork);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(user.LoadedRoster(), mine);
+
+    // The downloaded roster is never in the file, and is made from the downloaded list.
+    user.LoadRoster(UILocalization::kDownloadedRosterName(), nullptr);
+    RunFrames(kFramesForFileWork);
+    ASSERT_NE(user.LoadedRoster(), mine);
+    EXPECT_EQ(user.LoadedRoster()->Name(), UILocalization::kDownloadedRosterName());
 }
 
 TEST_F(SavedGames, AnUnfinishedMatchIsKeptByTheOneEnabledRecord) {
