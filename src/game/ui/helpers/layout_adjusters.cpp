@@ -82,11 +82,16 @@ void HiRezPhonePosAdjust::OnStart() {
 }
 
 void NudgePosition::OnStart() {
-    _originalPosition = engine::Vec2(BreadCrumbHolder->Position());
+    if (BreadCrumbHolder) {
+        _originalPosition = engine::Vec2(BreadCrumbHolder->Position());
+    }
 }
 
 void NudgePosition::OnUpdate() {
-    BreadCrumbHolder->SetPosition({_originalPosition + engine::Vec2(NudgePositionX, NudgePositionY), 0.0f});
+    // A template without its crumb holder, or one whose holder has gone with its screen, has nothing to move.
+    if (BreadCrumbHolder) {
+        BreadCrumbHolder->SetPosition({_originalPosition + engine::Vec2(NudgePositionX, NudgePositionY), 0.0f});
+    }
 }
 
 void AnchorUIObject::PositionObject() const {
@@ -136,8 +141,10 @@ void SortBehindWidget::OnLateUpdate() {
 }
 
 void MatchPortrait::OnStart() {
-    if (portraitToMatch) {
-        GetComponent<engine::Panel>()->SetClipTexture(portraitToMatch->GetTexture());
+    // Only a panel can clip: on a node without one the portrait has nothing to cut.
+    engine::Panel* panel = GetComponent<engine::Panel>();
+    if (portraitToMatch && panel != nullptr) {
+        panel->SetClipTexture(portraitToMatch->GetTexture());
     }
 }
 
