@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <any>
+#include <optional>
 #include <thread>
 
 #include "engine/animation/animator.h"
@@ -53,6 +55,7 @@
 #include "game/ui/models/title_bar_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/popups/popup_catalogue.h"
@@ -237,6 +240,49 @@ TEST_F(MenuFramework, AWidgetPopupCallsTheChosenButtonsActionAsItClosesAndBackAn
                                                           UIInputState::DOWN));
     EXPECT_TRUE(closes());
     EXPECT_EQ(answers, (std::vector{2, 1}));
+}
+
+TEST_F(MenuFramework, APopupOpenedInPlaceAnswersAtOnceAndAgainOnceItHasGone) {
+    using Type = PopupButtonData::eButtonType;
+    std::vector<std::optional<Type>> heard;
+    std::vector<std::optional<Type>> left;
+    const auto typeOf = [](const PopupButtonData* button) {
+        return button != nullptr ? std::optional(button->Type) : std::nullopt;
+    };
+    const auto onLeft = [&](GenericPopup&, ePopupTransition, const PopupButtonData* button) {
+        left.push_back(typeOf(button));
+    };
+    const auto onFeedback = [&](ePopupTransition, const PopupButtonData* button) { heard.push_back(typeOf(button)); };
+    const auto shown = [] { return dynamic_cast<GenericPopupUIView*>(App::M().Popup().View()); };
+
+    ASSERT_NE(GenericPopup::Instanciate(ePopupTransition::QuitGame, Device::LocalPadDevice1, onLeft, onFeedback),
+              nullptr);
+    RunSeconds(1.0f);
+    ASSERT_NE(shown(), nullptr);
+    shown()->OnButtonPressed(eElementID::GenericPopup_Layout2_Button2);
+    EXPECT_EQ(heard, (std::vector<std::optional<Type>>{Type::NegativeAnswer}));
+    EXPECT_TRUE(left.empty()) << "the popup is still closing";
+    RunSeconds(1.0f);
+    EXPECT_EQ(left, (std::vector<std::optional<Type>>{Type::NegativeAnswer}));
+
+    // Without a feedback listener the answer comes only as the popup goes.
+    GenericPopup::Instanciate(ePopupTransition::QuitGame, Device::LocalPadDevice1, onLeft);
+    RunSeconds(1.0f);
+    shown()->OnButtonPressed(eElementID::GenericPopup_Layout2_Button1);
+    RunSeconds(1.0f);
+    EXPECT_EQ(heard.size(), 1U);
+    EXPECT_EQ(left, (std::vector<std::optional<Type>>{Type::NegativeAnswer, Type::PositiveAnswer}));
+
+    // A caller's text is the description; a device given in its place is not.
+    for (const auto& [userData, text] :
+         {std::pair(std::any(std::string("Sim to May 4?")), std::string("Sim to May 4?")),
+          std::pair(std::any(Device::LocalPadDevice1), std::string())}) {
+        GenericPopup::Instanciate(ePopupTransition::CalendarSim, Device::LocalPadDevice1, onLeft, onFeedback, userData);
+        RunSeconds(1.0f);
+        EXPECT_EQ(shown()->PopupDescription().Text(), text);
+        shown()->OnButtonPressed(eElementID::GenericPopup_Layout2_Button2);
+        RunSeconds(1.0f);
+    }
 }
 
 // The controller's disconnect alert sets the open popup aside without the screens hearing of it, and gives it back the
