@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/global.h"
@@ -7,7 +8,9 @@
 #include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/downloads/storage_tasks.h"
 #include "game/ui/popups/popup_transition_map.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -131,6 +134,26 @@ TEST_F(ThePopupCatalogue, TheDownloadedRostersAreDatedOnlyTheFirstTimeTheyAreAnn
               engine::FormatText(pattern, "2027-03-01"));
     EXPECT_EQ(PopupTransitionMap::CreatePopupData(Id::RosterUpdated)->PopupDescription,
               engine::Localize("RosterUpdateResult_RosterUpdated"));
+}
+
+// The texts that carry a value of the moment take it as the popup is built.
+TEST_F(ThePopupCatalogue, AFailedRosterUpdateTellsItsCodeOnlyWhenThereIsOneAndTheLastSeasonTellsTheGrade) {
+    const std::string failed = engine::Localize("RosterUpdateFailed_Online");
+    std::string& code = RosterUpdateErrorCodes::Current().RosterUpdateFailedErrorCode;
+    const std::string before = code;
+    for (const auto& [given, text] :
+         {std::pair(std::string(), failed), std::pair(std::string("E42"), failed + " (E42)")}) {
+        code = given;
+        EXPECT_EQ(PopupTransitionMap::CreatePopupData(Id::RosterUpdateFailed)->PopupDescription, text) << given;
+    }
+    code = before;
+    EXPECT_EQ(PopupTransitionMap::CreatePopupData(Id::RosterUpdateOnlineFailed)->PopupDescription, failed)
+        << "the online failure has no code";
+
+    const std::string grade = std::exchange(SeasonHubView::FranchiseRating, "B+");
+    EXPECT_EQ(PopupTransitionMap::CreatePopupData(Id::MaxSeasonsReached)->PopupDescription,
+              engine::FormatText(engine::Localize("FranchiseFinished"), 10, "B+"));
+    SeasonHubView::FranchiseRating = grade;
 }
 
 // The question that asks leave to fetch the rosters names what is wrong with the local ones, and offers the online
