@@ -763,6 +763,85 @@ TEST_F(DefenceTest, TheSurerAFielderIsTheFewerCatchesAreAtRisk) {
     rates.SetCatchTypeDivingMissRate(keptRates[2]);
 }
 
+// Each kind of catch is fumbled at its own rate and a catch at the wall at the wall's; a man of the line-up who never
+// played the position he stands at fumbles more often by the penalty's share of the rate.
+TEST_F(DefenceTest, EachKindOfCatchIsFumbledAtItsOwnRate) {
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    CatchErrorConstants& rates = *_match.Model().CatchErrorConstants();
+    using Setter = void (CatchErrorConstants::*)(float);
+    using Getter = float (CatchErrorConstants::*)() const;
+    // A distinct rate for each, so that a catch read against the wrong one shows.
+    const std::pair<Getter, Setter> everyRate[] = {
+        {&CatchErrorConstants::CatchTypeStandingErrorRate, &CatchErrorConstants::SetCatchTypeStandingErrorRate},
+        {&CatchErrorConstants::CatchTypeReachingErrorRate, &CatchErrorConstants::SetCatchTypeReachingErrorRate},
+        {&CatchErrorConstants::CatchTypeJumpingErrorRate, &CatchErrorConstants::SetCatchTypeJumpingErrorRate},
+        {&CatchErrorConstants::CatchTypeDivingErrorRate, &CatchErrorConstants::SetCatchTypeDivingErrorRate},
+        {&CatchErrorConstants::CatchTypeDivingMissRate, &CatchErrorConstants::SetCatchTypeDivingMissRate},
+        {&CatchErrorConstants::CatchTypeStandingWallErrorRate, &CatchErrorConstants::SetCatchTypeStandingWallErrorRate},
+        {&CatchErrorConstants::CatchTypeGeneralStandingBarehandedErrorRate,
+         &CatchErrorConstants::SetCatchTypeGeneralStandingBarehandedErrorRate},
+        {&CatchErrorConstants::CatchTypeGeneralRunningBarehandedErrorRate,
+         &CatchErrorConstants::SetCatchTypeGeneralRunningBarehandedErrorRate},
+        {&CatchErrorConstants::CatchTypeReachingWallErrorRate, &CatchErrorConstants::SetCatchTypeReachingWallErrorRate},
+        {&CatchErrorConstants::CatchTypeJumpingWallErrorRate, &CatchErrorConstants::SetCatchTypeJumpingWallErrorRate},
+    };
+    std::vector<float> kept;
+    for (int i = 0; const auto& [get, set] : everyRate) {
+        kept.push_back((rates.*get)());
+        (rates.*set)(static_cast<float>(++i));
+    }
+    // In the order of the rates above, counted from 1.
+    enum class Rate {
+        None,
+        Standing,
+        Reaching,
+        Jumping,
+        Diving,
+        DivingMiss,
+        StandingWall,
+        StandingBare,
+        RunningBare,
+        ReachingWall,
+        JumpingWall,
+    };
+    struct Case {
+        eCatchType type;
+        bool isWall;
+        bool running;
+        bool bareHanded;
+        Rate rate;
+    };
+    using enum eCatchType;
+    const Case cases[] = {
+        {General, false, false, false, Rate::Standing},     {General, false, true, false, Rate::Standing},
+        {General, false, false, true, Rate::StandingBare},  {General, false, true, true, Rate::RunningBare},
+        {General, true, true, true, Rate::StandingWall},    {Reaching, false, true, false, Rate::Reaching},
+        {Reaching, true, false, false, Rate::ReachingWall}, {Diving, false, true, false, Rate::Diving},
+        {Diving, true, false, false, Rate::Diving},         {Jumping, false, false, false, Rate::Jumping},
+        {Jumping, true, false, false, Rate::JumpingWall},   {Chasing, false, true, false, Rate::None},
+        {Comebacker, false, false, false, Rate::None},      {ForceOut, false, false, false, Rate::None},
+        {FlyballGlide, false, false, false, Rate::None},    {Fake, false, false, false, Rate::None},
+    };
+
+    // The penalty shows on whichever men of the line-up stand out of their positions.
+    const float penalty = _match.Model().FielderConstants()->ErrorRatePenalty();
+    for (const Fielder* fielder : *_match.Model().FielderCollection()) {
+        const bool outOfPosition = fielder->HasDefensePositionPenalty();
+        for (const Case& test : cases) {
+            const float rate =
+                static_cast<float>(static_cast<int>(test.rate)) * (outOfPosition ? 1.0f + penalty : 1.0f);
+            EXPECT_FLOAT_EQ(
+                rates.GetCatchTypeErrorChance(*fielder, test.type, test.isWall, test.running, test.bareHanded),
+                1.0f - rate / 100.0f)
+                << engine::EnumName(test.type) << " wall " << test.isWall << " running " << test.running << " bare "
+                << test.bareHanded << " out of position " << outOfPosition;
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        (rates.*everyRate[i].second)(kept[i]);
+    }
+}
+
 TEST_F(DefenceTest, EachFielderWaitsForThePitchersLoadOnceHoweverOftenAPlayStarts) {
     RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
     BallGameModel& model = _match.Model();

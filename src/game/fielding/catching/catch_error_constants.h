@@ -15,8 +15,28 @@ class CatchErrorConstants : public engine::Asset {
 public:
     float CatchTypeStandingErrorRate() const { return _catchTypeStandingErrorRate; }
     void SetCatchTypeStandingErrorRate(float value) { _catchTypeStandingErrorRate = value; }
+    float CatchTypeReachingErrorRate() const { return _catchTypeReachingErrorRate; }
+    void SetCatchTypeReachingErrorRate(float value) { _catchTypeReachingErrorRate = value; }
+    float CatchTypeJumpingErrorRate() const { return _catchTypeJumpingErrorRate; }
+    void SetCatchTypeJumpingErrorRate(float value) { _catchTypeJumpingErrorRate = value; }
+    float CatchTypeDivingErrorRate() const { return _catchTypeDivingErrorRate; }
+    void SetCatchTypeDivingErrorRate(float value) { _catchTypeDivingErrorRate = value; }
     float CatchTypeDivingMissRate() const { return _catchTypeDivingMissRate; }
     void SetCatchTypeDivingMissRate(float value) { _catchTypeDivingMissRate = value; }
+    float CatchTypeStandingWallErrorRate() const { return _catchTypeStandingWallErrorRate; }
+    void SetCatchTypeStandingWallErrorRate(float value) { _catchTypeStandingWallErrorRate = value; }
+    float CatchTypeGeneralStandingBarehandedErrorRate() const { return _catchTypeGeneralStandingBarehandedErrorRate; }
+    void SetCatchTypeGeneralStandingBarehandedErrorRate(float value) {
+        _catchTypeGeneralStandingBarehandedErrorRate = value;
+    }
+    float CatchTypeGeneralRunningBarehandedErrorRate() const { return _catchTypeGeneralRunningBarehandedErrorRate; }
+    void SetCatchTypeGeneralRunningBarehandedErrorRate(float value) {
+        _catchTypeGeneralRunningBarehandedErrorRate = value;
+    }
+    float CatchTypeReachingWallErrorRate() const { return _catchTypeReachingWallErrorRate; }
+    void SetCatchTypeReachingWallErrorRate(float value) { _catchTypeReachingWallErrorRate = value; }
+    float CatchTypeJumpingWallErrorRate() const { return _catchTypeJumpingWallErrorRate; }
+    void SetCatchTypeJumpingWallErrorRate(float value) { _catchTypeJumpingWallErrorRate = value; }
 
     /// The probability of a clean catch.
     float GetCatchTypeErrorChance(const Fielder& fielder, eCatchType catchType, bool isWall, bool runningCatch,
