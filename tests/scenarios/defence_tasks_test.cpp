@@ -569,6 +569,71 @@ TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {
     comebacker.OnEnd();
 }
 
+// A comebacker ends as it was drawn at its start: a clean catch holds on, even past the task's end, until the switch
+// of hands puts the ball in the throwing hand, while a clip named for a miss misses whatever the odds.
+TEST_F(DefenceTasksTest, ACaughtComebackerWaitsForTheSwitchOfHandsAndAMissClipAlwaysMisses) {
+    Fielder& pitcher = At(ke_Pitcher);
+    auto& comebacker = TaskOf<PitcherComebackerAnimAction>(*pitcher.PitcherBT());
+    AnimationEventDispatcher& cues = *pitcher.AnimationEventDispatcher();
+    Model().EnableFieldingMode(true, false, false, false);
+    // Every comebacker at the ground is caught.
+    auto& outcomes =
+        const_cast<std::vector<ComebackerOutcomeChances>&>(Model().FielderConstants()->Comebackers().Outcomes);
+    const std::vector<ComebackerOutcomeChances> keptOutcomes = outcomes;
+    ComebackerOutcomeChances sure;
+    sure.CatchHeight = eCatchHeight::Ground;
+    sure.MissChance = 0.0f;
+    sure.DeflectionChance = 0.0f;
+    sure.CatchChance = 1.0f;
+    outcomes = {sure};
+    const ThrowCatchTagData* found = pitcher.ClipTable().GetAnimationData("Comebacker_Ground_Middle");
+    ASSERT_NE(found, nullptr);
+    auto& clip = const_cast<ThrowCatchTagData&>(*found);
+    const std::string clipName = clip.Id;
+    int caught = 0;
+    std::vector<bool> touchedOnFailure;
+    Model().OnBallCaught.Add(this, [&caught](Fielder*) { ++caught; });
+    Model().OnCatchFailed.Add(
+        this, [&touchedOnFailure](Fielder*, bool, bool, bool ballTouched) { touchedOnFailure.push_back(ballTouched); });
+    const auto start = [&] {
+        // A hard one along the ground, straight back at him.
+        Ball()->SetWasHit(true);
+        Ball()->Hit({12.0f, -1.0f, 12.0f}, engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+        auto decision = std::make_shared<CatchData>();
+        decision->Id = clip.Id;
+        decision->Type = eCatchType::Comebacker;
+        decision->Height = eCatchHeight::Ground;
+        decision->Side = eCatchSide::Middle;
+        pitcher.FielderBT()->SetCatchData(decision);
+        comebacker.OnStart();
+        return comebacker.OnUpdate();
+    };
+
+    ASSERT_EQ(start(), engine::TaskStatus::Running);
+    cues.OnCatchBallAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_EQ(caught, 1);
+    EXPECT_TRUE(touchedOnFailure.empty());
+    EXPECT_EQ(comebacker.OnUpdate(), engine::TaskStatus::Running);
+    EXPECT_FALSE(pitcher.FielderBT()->IsThrowTransitionReady());
+    comebacker.OnEnd();
+    cues.OnThrowSwitchHandsAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_EQ(comebacker.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_TRUE(Ball()->IsAttachedToThrowJoint());
+    comebacker.Reset();
+    Ball()->SetOwner(nullptr);
+
+    caught = 0;
+    clip.Id = "MISSED_" + clipName;
+    ASSERT_EQ(start(), engine::TaskStatus::Running);
+    cues.OnCatchBallAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_EQ(caught, 0);
+    EXPECT_EQ(touchedOnFailure, std::vector<bool>{false});
+    EXPECT_EQ(comebacker.OnUpdate(), engine::TaskStatus::Success);
+    comebacker.OnEnd();
+    clip.Id = clipName;
+    outcomes = keptOutcomes;
+}
+
 TEST_F(DefenceTasksTest, AFielderHoldsToHisDecidedCatchWithoutCatchesAndFailsWithoutEither) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();
