@@ -495,6 +495,63 @@ TEST_F(DefenceTasksTest, ACutoffSpotLiesOnTheBasePathOfItsNearestBaseAndTheNeare
     }
 }
 
+// Once the man playing the ball holds it, a cut-off spot on a base path steps 2.5 m off it: to the side of the path
+// when it lies along it, away from the ball when it lies by the path's end. The cut-off man runs to his spot at full
+// speed and stops asking once he stands on it.
+TEST_F(DefenceTasksTest, ACutoffSpotOnABasePathStepsOffItOnceTheBallIsHeld) {
+    Fielder& cutoffMan = At(ke_Shortstop);
+    Fielder& ballFielder = At(ke_CenterField);
+    auto& cutoff = TaskOf<UpdateCutoffAction>(*cutoffMan.FielderBT());
+    const auto at = [&](eBaseType base) { return BaseAt(Model(), base).GetXZPosition(); };
+    using enum eBaseType;
+    const engine::Vec2 home = at(ke_HomePlate);
+    const engine::Vec2 first = at(ke_FirstBase);
+    const engine::Vec2 second = at(ke_SecondBase);
+    const engine::Vec2 deepCentre = home + engine::Normalized(second - home) * 90.0f;
+    struct Case {
+        const char* name;
+        eBaseType base;
+        engine::Vec2 catchPoint;
+        float share;
+        engine::Vec2 onTheLine;
+        engine::Vec2 offTheLine;
+    };
+    const engine::Vec2 alongFirstToSecond = engine::Normalized(second - first);
+    const engine::Vec2 byHome = home + engine::Normalized(deepCentre - home) * 0.6f;
+    const Case cases[] = {
+        // From second base towards a ball beyond first: the spot lies on the path from first to second.
+        {"along the path", ke_SecondBase, second + (first - second) * 2.0f, 0.3f, second + (first - second) * 0.6f,
+         second + (first - second) * 0.6f + engine::Vec2(alongFirstToSecond.y, -alongFirstToSecond.x) * 2.5f},
+        // From home plate towards deep centre field: the spot lies just off home plate.
+        {"by the end of the path", ke_HomePlate, deepCentre, 0.6f / engine::Distance(home, deepCentre), byHome,
+         byHome + engine::Normalized(byHome - deepCentre) * 2.5f},
+    };
+    const auto option = std::make_shared<CatchTypeRange>();
+    option->CatchType = eCatchType::General;
+    for (const Case& test : cases) {
+        option->MinDetail.FielderPosition = test.catchPoint;
+        ballFielder.SetCatches({option});
+        cutoffMan.FielderBT()->SetCutoffData(std::make_shared<CutoffData>(CutoffData{
+            .BaseToCutoff = test.base, .PercentDistanceFromBase = test.share, .PlayLocation = ke_CenterField}));
+        for (const bool isHeld : {false, true}) {
+            Ball()->SetOwner(isHeld ? &ballFielder : nullptr);
+            cutoffMan.SetMovingSpeed(0.0f);
+            ASSERT_EQ(cutoff.OnUpdate(), engine::TaskStatus::Success) << test.name << " held " << isHeld;
+            const engine::Vec2 spot = isHeld ? test.offTheLine : test.onTheLine;
+            const engine::Vec3 target = cutoffMan.FielderBT()->GetMovementTargetPos();
+            EXPECT_NEAR(target.x, spot.x, 1e-3f) << test.name << " held " << isHeld;
+            EXPECT_NEAR(target.z, spot.y, 1e-3f) << test.name << " held " << isHeld;
+            EXPECT_EQ(target.y, 0.0f);
+            EXPECT_EQ(cutoffMan.MovingSpeed(), cutoffMan.MaxMovingSpeed());
+        }
+        cutoffMan.SetPosition(engine::Vec3(test.offTheLine.x, 0.0f, test.offTheLine.y));
+        EXPECT_EQ(cutoff.OnUpdate(), engine::TaskStatus::Failure) << test.name;
+    }
+    Ball()->SetOwner(nullptr);
+    ballFielder.ResetCatches();
+    cutoffMan.FielderBT()->SetCutoffData(nullptr);
+}
+
 TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWithTheKeepersOnTheirBags) {
     using enum PlayLocation;
     PlaybookCollection book;
