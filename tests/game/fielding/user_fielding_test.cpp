@@ -2,9 +2,11 @@
 
 #include "engine/core/math.h"
 #include "framework/core/device.h"
+#include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/control/user_fielder_controller.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/base_type.h"
@@ -66,6 +68,54 @@ TEST_F(UserFielding, ABaseUnderHisFeetIsRunToWhateverThrowIsAsked) {
         EXPECT_EQ(fielder.ThrowLocation(), test.kept) << "on the base " << test.onTheBase;
         EXPECT_EQ(fielder.ThrowType(), test.keptType) << "on the base " << test.onTheBase;
     }
+}
+
+// An infielder is never let throw to the base he stands on or has been sent to, while an uncovered base is only
+// warned of; only an outfielder relays to a cut-off man, and only when there is one.
+TEST_F(UserFielding, AThrowAskedForIsKeptOnlyWhereTheThrowerMayMakeIt) {
+    RunUntil([&] { return Model().Vozazezi() != nullptr && Model().Vozazezi()->IsPitched(); }, "a pitch");
+    Fielder& outfielder = *LeftFielder();
+    Fielder& infielder = *Model().GetFielder(eDefensePosition::ke_SecondBase);
+    Fielder& relay = *Model().GetFielder(eDefensePosition::ke_Shortstop);
+    const engine::Vec3 infieldSpot = infielder.GetPosition();
+    const engine::Vec2 second = Model().GetBasePosition(eBaseType::ke_SecondBase);
+    const eRole relayRole = relay.FielderBT()->GetRole();
+    struct Case {
+        const char* name;
+        Fielder& thrower;
+        bool onSecond;
+        eBaseType assigned;
+        bool isThereACutoff;
+        eThrowLocation asked;
+        eThrowLocation kept;
+    };
+    using enum eThrowLocation;
+    const Case cases[] = {
+        {"an infielder to the base under him", infielder, true, eBaseType::ke_None, false, ke_SecondBase, ke_None},
+        {"an infielder to the base he was sent to", infielder, false, eBaseType::ke_SecondBase, false, ke_SecondBase,
+         ke_None},
+        {"an infielder to a base nobody covers", infielder, false, eBaseType::ke_None, false, ke_ThirdBase,
+         ke_ThirdBase},
+        {"an infielder to the cut-off man", infielder, false, eBaseType::ke_None, true, ke_Cutoff, ke_None},
+        {"an outfielder with nobody to relay", outfielder, false, eBaseType::ke_None, false, ke_Cutoff, ke_None},
+        {"an outfielder to the cut-off man", outfielder, false, eBaseType::ke_None, true, ke_Cutoff, ke_Cutoff},
+    };
+    for (const Case& test : cases) {
+        infielder.SetPosition(test.onSecond ? engine::Vec3(second.x, 0.0f, second.y) : infieldSpot);
+        infielder.AssignedBase = test.assigned;
+        relay.FielderBT()->SetRole(test.isThereACutoff ? eRole::Cutoff : relayRole);
+        test.thrower.ClearThrowRequest();
+        UserFielderController controller(Model(), test.thrower, nullptr, framework::Device::LocalPadDevice1);
+
+        controller.CheckDoThrow(test.asked, eThrowType::OutAttempt);
+
+        EXPECT_EQ(test.thrower.ThrowLocation(), test.kept) << test.name;
+        EXPECT_EQ(test.thrower.ThrowType(), test.kept == ke_None ? eThrowType::None : eThrowType::OutAttempt)
+            << test.name;
+    }
+    infielder.SetPosition(infieldSpot);
+    infielder.AssignedBase = eBaseType::ke_None;
+    relay.FielderBT()->SetRole(relayRole);
 }
 
 }  // namespace
