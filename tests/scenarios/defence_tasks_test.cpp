@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -49,6 +50,7 @@
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
@@ -550,6 +552,35 @@ TEST_F(DefenceTasksTest, ACutoffSpotOnABasePathStepsOffItOnceTheBallIsHeld) {
     Ball()->SetOwner(nullptr);
     ballFielder.ResetCatches();
     cutoffMan.FielderBT()->SetCutoffData(nullptr);
+}
+
+// Nobody is nearest to a ball that is on no path; once it is struck, the nearest to it of the others is found for
+// each man, never the man himself.
+TEST_F(DefenceTasksTest, TheManNearestTheStruckBallIsAlwaysAnotherOne) {
+    const FielderCollection& fielders = *Model().FielderCollection();
+    ASSERT_EQ(Ball()->Trajectory(), nullptr);
+    EXPECT_EQ(fielders.ClosestFielder(&At(ke_Shortstop)), nullptr);
+
+    Ball()->SetWasHit(true);
+    Ball()->Hit({12.0f, -1.0f, 12.0f}, engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    ASSERT_NE(Ball()->Trajectory(), nullptr);
+    const engine::Vec3 ball = Ball()->GetPosition();
+    std::set<const Fielder*> nearest;
+    for (const Fielder* fielder : fielders) {
+        const Fielder* closest = fielders.ClosestFielder(fielder);
+        ASSERT_NE(closest, nullptr) << engine::EnumName(fielder->DefensivePosition());
+        EXPECT_NE(closest, fielder);
+        for (const Fielder* other : fielders) {
+            if (other != fielder) {
+                EXPECT_LE(engine::Distance(closest->GetPosition(), ball), engine::Distance(other->GetPosition(), ball))
+                    << engine::EnumName(fielder->DefensivePosition());
+            }
+        }
+        nearest.insert(closest);
+    }
+    // The nearest man of all is nearest for everybody else, and the second nearest for him.
+    EXPECT_EQ(nearest.size(), 2u);
+    EXPECT_EQ(fielders.Get(eDefensePosition::ke_None), nullptr);
 }
 
 TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWithTheKeepersOnTheirBags) {
