@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/baserunners.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
@@ -587,6 +589,30 @@ TEST_F(ForcedPlays, TheBasemenHoldOnTheRunnersAtTheirOwnBasesAndTheOthersKeepThe
          {ke_Catcher, playsDeep, ke_ThirdBase, ke_LeftField, ke_CenterField, ke_RightField}) {
         EXPECT_TRUE(standsAt(other, Model().GetFielderDefaultPosition(other))) << engine::EnumName(other);
     }
+}
+
+// With the bases loaded a shift table one situation short has no place for anybody, and the fielders stand where the
+// park puts them; a baseman who leaves out the runner on his own base still finds his place among the others.
+TEST_F(ForcedPlays, AShiftTableShortOfTheLoadedBasesLeavesTheFieldersAtTheParksPlaces) {
+    PutRunnersOn({ke_FirstBase, ke_SecondBase, ke_ThirdBase});
+    ASSERT_EQ(OnBase(), RunnersOnBase::All);
+    const DefensiveShiftingContext& table = *Model().DefensiveShifting();
+    auto& shifts = const_cast<std::vector<PlaybookShift>&>(Model().CurrentAtBat()->BattingRightHanded()
+                                                               ? table.RightBatterDefensiveShifts()
+                                                               : table.LeftBatterDefensiveShifts());
+    ASSERT_EQ(shifts.size(), 8u);
+    const std::vector<PlaybookShift> kept = shifts;
+    shifts.pop_back();
+    FielderDispatcher& dispatcher = *Model().FielderDispatcher();
+    Fielder& firstBaseman = *Model().GetFielder(eDefensePosition::ke_FirstBase);
+
+    ExpectError("ERROR - invalid runnersIndex: 7, max possible is 6");
+    EXPECT_EQ(dispatcher.GetFielderDefensiveShiftPosition(firstBaseman, false), std::nullopt);
+    EXPECT_FALSE(dispatcher.TeleportFieldersForDefensiveShift());
+    // Without the runner on first: second and third.
+    EXPECT_EQ(dispatcher.GetFielderDefensiveShiftPosition(firstBaseman, true),
+              shifts[engine::ToInt(RunnersOnBase::SecondAndThird)].Get(PlayLocation::FirstBase));
+    shifts = kept;
 }
 
 TEST_F(ForcedPlays, AForceAtSecondIsAFieldersChoiceAndNoHit) {
