@@ -583,6 +583,25 @@ TEST_F(DefenceTasksTest, TheManNearestTheStruckBallIsAlwaysAnotherOne) {
     EXPECT_EQ(fielders.Get(eDefensePosition::ke_None), nullptr);
 }
 
+// An error icon shown again while it is up is told of again, but goes when it first would have.
+TEST_F(DefenceTasksTest, AnErrorIconShownAgainIsToldOfAgainButGoesWhenItFirstWould) {
+    Fielder& fumbler = At(ke_Shortstop);
+    // His icon stays up for longer than the test, so nothing else has taken the icons down.
+    Fielder& witness = At(ke_ThirdBase);
+    int told = 0;
+    Model().OnErrorIconShown.Add(this, [&told](Fielder*) { ++told; });
+    fumbler.ShowErrorIcon(1.0f);
+    witness.ShowErrorIcon(5.0f);
+    RunSeconds(0.6f);
+    ASSERT_TRUE(fumbler.IsErrorIconShown());
+    fumbler.ShowErrorIcon(1.0f);
+    EXPECT_EQ(told, 3);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(fumbler.IsErrorIconShown());
+    EXPECT_TRUE(witness.IsErrorIconShown());
+    Model().OnErrorIconShown.RemoveAll(this);
+}
+
 TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWithTheKeepersOnTheirBags) {
     using enum PlayLocation;
     PlaybookCollection book;
