@@ -602,6 +602,27 @@ TEST_F(DefenceTasksTest, AnErrorIconShownAgainIsToldOfAgainButGoesWhenItFirstWou
     Model().OnErrorIconShown.RemoveAll(this);
 }
 
+// The halo takes the colour of whoever steers him, repainted while it is up, and takes its throw wedge down with it.
+TEST_F(DefenceTasksTest, TheHaloTakesTheColourOfWhoeverSteersHimAndTakesItsWedgeDownWithIt) {
+    Fielder& fielder = At(ke_Shortstop);
+    const FielderConstants& tuning = *Model().FielderConstants();
+    ASSERT_NE(tuning.HaloColorUserControlled(), tuning.HaloColorAiControlled());
+    fielder.EnableHalo(true, false);
+    fielder.EnableHaloWedge(true);
+    EXPECT_TRUE(fielder.IsHaloShown());
+    EXPECT_TRUE(fielder.IsHaloWedgeShown());
+    EXPECT_EQ(fielder.GetHaloColor(), tuning.HaloColorUserControlled());
+
+    fielder.EnableHalo(true, true);
+    EXPECT_TRUE(fielder.IsHaloShown());
+    EXPECT_TRUE(fielder.IsHaloWedgeShown());
+    EXPECT_EQ(fielder.GetHaloColor(), tuning.HaloColorAiControlled());
+
+    fielder.EnableHalo(false, true);
+    EXPECT_FALSE(fielder.IsHaloShown());
+    EXPECT_FALSE(fielder.IsHaloWedgeShown());
+}
+
 TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWithTheKeepersOnTheirBags) {
     using enum PlayLocation;
     PlaybookCollection book;
