@@ -118,5 +118,13 @@ TEST_F(UserFielding, AThrowAskedForIsKeptOnlyWhereTheThrowerMayMakeIt) {
     relay.FielderBT()->SetRole(relayRole);
 }
 
+// The classic throw button aims where the direction pad points; left alone, it throws an out attempt to first base,
+// and nothing else to anywhere.
+TEST_F(UserFielding, TheClassicThrowWithNoDirectionGoesToFirstBase) {
+    UserFielderController controller(Model(), *LeftFielder(), nullptr, framework::Device::LocalPadDevice1);
+    EXPECT_EQ(controller.GetThrowLocationTypeFromInput(eThrowType::OutAttempt), eThrowLocation::ke_FirstBase);
+    EXPECT_EQ(controller.GetThrowLocationTypeFromInput(eThrowType::FakeThrow), eThrowLocation::ke_None);
+}
+
 }  // namespace
 }  // namespace game
