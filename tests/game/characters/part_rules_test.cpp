@@ -229,5 +229,58 @@ TEST(MergedMeshCache, FindsAMergeByItsPartsInAnyOrderButNeverAnotherPlayersHead)
     EXPECT_NE(cache.GetPlayerMeshMerged(0, eLODType::LOD1, repeated), nullptr);
 }
 
+TEST(MergedMeshCache, AMeshIsFoundOnlyAtTheLevelItWasMergedFor) {
+    using enum ePlayerMeshType;
+    MergedMeshCache cache;
+    const auto mesh = std::make_shared<engine::Mesh>();
+    cache.AddPlayerMeshMerged({.lodType = eLODType::LOD0, .playerMeshTypes = {Pants_Standard_Full}});
+    cache.AddPlayerMeshMerged({.lodType = eLODType::LOD1, .playerMeshTypes = {Belt_Standard}, .combinedMesh = mesh});
+    // Each level is searched on its own: an entry of another level that holds the same mesh does not hide it.
+    cache.AddPlayerMeshMerged({.lodType = eLODType::LOD2, .combinedMesh = mesh});
+
+    const PlayerMeshMerged* found = cache.GetPlayerMeshMerged(eLODType::LOD2, mesh);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->lodType, eLODType::LOD2);
+    EXPECT_EQ(cache.GetPlayerMeshMerged(eLODType::LOD1, mesh)->playerMeshTypes, std::vector{Belt_Standard});
+    EXPECT_EQ(cache.GetPlayerMeshMerged(eLODType::LOD0, mesh), nullptr);
+}
+
+// After a game only the ready-made meshes stay; when meshes are being made for the catalogue, only those of one
+// player's own scanned head go, and the counts are kept for the listing.
+TEST(MergedMeshCache, DisposalKeepsWhatTheModeSharesAndTheDebugLineNamesTheEntry) {
+    using enum ePlayerMeshType;
+    const auto fill = [](MergedMeshCache& cache) {
+        cache.AddPlayerMeshMerged({.characterId = 0, .lodType = eLODType::LOD0, .useCount = 3});
+        cache.AddPlayerMeshMerged(
+            {.characterId = PartRules::genericHeadIdMaximum, .lodType = eLODType::LOD1, .useCount = 2});
+        cache.AddPlayerMeshMerged(
+            {.characterId = PartRules::genericHeadIdMaximum + 1, .lodType = eLODType::LOD0, .useCount = 1});
+        cache.AddPlayerMeshMerged({.characterId = 0,
+                                   .lodType = eLODType::LOD2,
+                                   .playerMeshTypes = {Pants_Standard_Full, Belt_Standard},
+                                   .useCount = 4,
+                                   .premadeMesh = true});
+    };
+    MergedMeshCache afterGame;
+    fill(afterGame);
+    afterGame.DisposePlayerMeshesMerged(false);
+    ASSERT_EQ(afterGame.Size(), 1u);
+    const PlayerMeshMerged* premade =
+        afterGame.GetPlayerMeshMerged(0, eLODType::LOD2, {{Belt_Standard, Pants_Standard_Full}});
+    ASSERT_NE(premade, nullptr);
+    EXPECT_EQ(premade->ToString(),
+              "PlayerMeshMerged characterId: 0, lodType: LOD2, useCount:  0, premadeMesh: True, playerMeshTypes: "
+              "Pants_Standard_Full, Belt_Standard");
+
+    MergedMeshCache generating;
+    fill(generating);
+    generating.DisposePlayerMeshesMerged(true);
+    EXPECT_EQ(generating.Size(), 3u);
+    const PlayerMeshMerged* kept =
+        generating.GetPlayerMeshMerged(0, eLODType::LOD2, {{Pants_Standard_Full, Belt_Standard}});
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->useCount, 4);
+}
+
 }  // namespace
 }  // namespace game

@@ -46,8 +46,10 @@ PlayerMeshMerged* MergedMeshCache::GetPlayerMeshMerged(int characterId, eLODType
 }
 
 PlayerMeshMerged* MergedMeshCache::GetPlayerMeshMerged(eLODType lodType, const std::shared_ptr<engine::Mesh>& mesh) {
-    const auto found = std::ranges::find(_entries, mesh, &PlayerMeshMerged::combinedMesh);
-    return found != _entries.end() && found->lodType == lodType ? &*found : nullptr;
+    const auto found = std::ranges::find_if(_entries, [&](const PlayerMeshMerged& entry) {
+        return entry.lodType == lodType && entry.combinedMesh == mesh;
+    });
+    return found != _entries.end() ? &*found : nullptr;
 }
 
 void MergedMeshCache::RemovePlayerMeshMerged(const PlayerMeshMerged& entry) {
