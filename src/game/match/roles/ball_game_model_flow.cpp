@@ -96,7 +96,7 @@ private:
 // The next match merges its own figures again.
 void DisposeMergedPlayerMeshes() {
     if (PlayerAssetManager::IsValid()) {
-        PlayerAssetManager::Instance()->MergedMeshes().DisposePlayerMeshesMerged(false);
+        PlayerAssetManager::Instance()->DisposePlayerMeshesMerged();
     }
 }
 
