@@ -482,5 +482,47 @@ TEST(PlayerCorrective, EqualThresholdsMakeAStep) {
     EXPECT_EQ(corrective.GetBlendShapeValue(), 0);
 }
 
+using JointCorrective = EngineTest;
+
+// The elbow rests bent a right angle from the upper arm's axis; the shape grows as it straightens towards it.
+TEST_F(JointCorrective, TheWeightFollowsTheShareOfTheTurnBackTowardsTheAxisBetweenItsThresholds) {
+    struct Case {
+        float start;
+        float end;
+        float degrees;
+        int weight;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 90.0f, 0},
+        {0.0f, 1.0f, 44.9f, 50},
+        {0.0f, 1.0f, 0.0f, 100},
+        {0.0f, 1.0f, 120.0f, 0},
+        {0.0f, 1.0f, 45.09f, 49},
+        {0.25f, 0.75f, 72.0f, 0},
+        {0.25f, 0.75f, 44.9f, 50},
+        {0.25f, 0.75f, 18.0f, 100},
+        // An end below the start is raised to it, and a start past the whole turn comes back to it.
+        {0.5f, 0.25f, 36.0f, 100},
+        {0.5f, 0.25f, 54.0f, 0},
+        {1.5f, 2.0f, 9.0f, 0},
+    };
+    for (const Case& each : cases) {
+        engine::Node& upperArm = *engine::CreateNode("joint_UpperArm");
+        engine::Node& elbow = *engine::CreateNode("joint_Elbow");
+        PlayerCorrective corrective{.axisJoint = &upperArm,
+                                    .correctiveJoint = &elbow,
+                                    .thresholdStartPercentage = each.start,
+                                    .thresholdEndPercentage = each.end};
+        elbow.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        corrective.SetDefaultRotation();
+        elbow.SetLocalEulerAngles({each.degrees, 0.0f, 0.0f});
+        corrective.UpdateCorrectiveValues();
+        EXPECT_EQ(corrective.GetBlendShapeValue(), each.weight)
+            << each.start << ".." << each.end << " at " << each.degrees << " degrees";
+        EXPECT_LE(corrective.thresholdStartPercentage, 1.0f);
+        EXPECT_GE(corrective.thresholdEndPercentage, corrective.thresholdStartPercentage);
+    }
+}
+
 }  // namespace
 }  // namespace game
