@@ -10,6 +10,7 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/appearance/vozazezi_bat_drop.h"
 #include "game/characters/parts/player_asset_manager.h"
@@ -307,6 +308,32 @@ TEST_F(PlayerAssembly, AFigureSwitchedOffAndOnAgainHasItsModelBack) {
         figure->TogglePlayerEnabled(enabled);
         EXPECT_EQ(model.IsActiveInHierarchy(), enabled);
     }
+}
+
+// Close up, the neck's turn is gathered into the head so that the collar does not twist with it: the head takes the
+// three joints' pitch and roll and both necks' yaw, neck two keeps no pitch of its own, and both necks follow the
+// head's resulting yaw and roll.
+TEST_F(PlayerAssembly, TheHeadCorrectionGathersTheNecksTurnIntoTheHead) {
+    using enum eJointType;
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500001, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);
+    Settle();
+    const game::PlayerReferences& model = *figure->PlayerReferences();
+    engine::Node& neckOne = *model.GetJointTransform(joint_Neck);
+    engine::Node& neckTwo = *model.GetJointTransform(joint_Neck2);
+    engine::Node& head = *model.GetJointTransform(joint_Head);
+    neckOne.SetLocalEulerAngles({10.0f, 40.0f, 350.0f});
+    neckTwo.SetLocalEulerAngles({-5.0f, 15.0f, 4.0f});
+    head.SetLocalEulerAngles({8.0f, 340.0f, 3.0f});
+
+    model.GetNode().GetComponentInChildren<PlayerCorrectiveBlends>()->ApplyHeadCorrection();
+
+    // Neck one's own yaw is not gathered.
+    const engine::Quat gathered = engine::FromEuler(10.0f - 5.0f + 8.0f, 15.0f - 20.0f, -10.0f + 4.0f + 3.0f);
+    const engine::Vec3 turn = engine::ToEuler(gathered);
+    EXPECT_LT(engine::Angle(head.LocalRotation(), gathered), 0.01f);
+    EXPECT_LT(engine::Angle(neckOne.LocalRotation(), engine::FromEuler(10.0f - 5.0f, turn.y, turn.z)), 0.01f);
+    EXPECT_LT(engine::Angle(neckTwo.LocalRotation(), engine::FromEuler(0.0f, turn.y, turn.z)), 0.01f);
 }
 
 TEST_F(PlayerAssembly, EveryLevelOfTheHeadReachesAsFarDownIntoTheCollarAsTheNearest) {
