@@ -1,9 +1,14 @@
 #include "game/characters/records/uniform_info.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
+#include "game/boot/records/global_data.h"
+#include "game/characters/records/team_uniform_asset.h"
+#include "game/characters/records/team_uniform_times_worn_data.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -33,6 +38,42 @@ TEST_F(UniformLookups, EachTeamsUniformOfATypeIsFoundAndATypeItLacksIsNone) {
     EXPECT_EQ(eUniformExtension::GetUniform(eTeam::Derby, eUniformType::Home), eUniform::None);
     EXPECT_EQ(eUniformExtension::GetUniform(eTeam::None, eUniformType::Home), eUniform::None);
     EXPECT_EQ(eUniformExtension::GetUniform(eTeam::HRB, eUniformType::None), eUniform::None);
+}
+
+// The computer dresses its club by how often each uniform was worn: the counts travel in the club's uniform bundle, and
+// the loader that reads them without the menus' bundles answers exactly once, with nothing when there is no bundle.
+TEST_F(UniformLookups, AClubsTimesWornComeFromItsUniformBundleAndAnUnlistedTypeCountsMinusOne) {
+    probe::BootToMainMenu(*this);
+    const std::shared_ptr<TeamUniformTimesWornData> counts = TeamUniformAsset::GetTeamUniformTimesWornData(eTeam::KNG);
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(counts->Team, eTeam::KNG);
+    ASSERT_FALSE(counts->UniformTimesWorn.empty());
+    const UniformTimesWornData& first = counts->UniformTimesWorn.front();
+    EXPECT_EQ(counts->GetTimeWornFromType(first.UniformType), first.TimesWorn);
+    EXPECT_EQ(counts->GetTimeWornFromType(eUniformType::None), -1);
+
+    TeamUniformTimesWornData listed;
+    EXPECT_EQ(listed.GetTimeWornFromType(eUniformType::Home), -1);
+    listed.UniformTimesWorn = {{eUniformType::Away, 3}, {eUniformType::Home, 5}, {eUniformType::Home, 9}};
+    EXPECT_EQ(listed.GetTimeWornFromType(eUniformType::Home), 5);
+    EXPECT_EQ(listed.GetTimeWornFromType(eUniformType::Alternate), -1);
+
+    std::map<eTeam, std::vector<std::shared_ptr<TeamUniformTimesWornData>>> answers;
+    for (const eTeam team : {eTeam::SOL, eTeam::SOL, eTeam::Derby}) {
+        GlobalData::Instance()->StartRoutine(TeamUniformTimesWornData::GetTeamUniformTimesWornData(
+            team, [&answers, team](const std::shared_ptr<TeamUniformTimesWornData>& asset) {
+                answers[team].push_back(asset);
+            }));
+    }
+    RunFrames(5);
+    ASSERT_EQ(answers[eTeam::SOL].size(), 2u);
+    for (const auto& asset : answers[eTeam::SOL]) {
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->Team, eTeam::SOL);
+    }
+    EXPECT_EQ(answers[eTeam::Derby], std::vector<std::shared_ptr<TeamUniformTimesWornData>>{nullptr});
+    TeamUniformTimesWornData::UnloadBundle(eTeam::HRB);
+    TeamUniformTimesWornData::UnloadAllBundles();
 }
 
 using UniformRecords = EngineTest;
