@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/materials/image.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/lod_group.h"
@@ -334,6 +335,64 @@ TEST_F(PlayerAssembly, TheHeadCorrectionGathersTheNecksTurnIntoTheHead) {
     EXPECT_LT(engine::Angle(head.LocalRotation(), gathered), 0.01f);
     EXPECT_LT(engine::Angle(neckOne.LocalRotation(), engine::FromEuler(10.0f - 5.0f, turn.y, turn.z)), 0.01f);
     EXPECT_LT(engine::Angle(neckTwo.LocalRotation(), engine::FromEuler(0.0f, turn.y, turn.z)), 0.01f);
+}
+
+// A value set for one material goes into that material of each part that wears it, merged parts included, and into
+// none of their other materials; a texture group keeps one texture for each property, the last one put on.
+TEST_F(PlayerAssembly, AMaterialsValuesReachOnlyItsOwnSlotAndATextureGroupKeepsTheLastOfEachProperty) {
+    constexpr auto kJersey = ePlayerMaterialType::Jersey;
+    constexpr auto kPants = ePlayerMaterialType::Pants;
+    using enum eMaterialPropertyType;
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500002, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Pitcher);
+    Settle();
+    game::PlayerReferences& model = *figure->PlayerReferences();
+    const auto id = [](eMaterialPropertyType property) { return PlayerAssetManager::GetShaderPropertyId(property); };
+
+    const auto& jerseys = model.GetPlayerRenderersForPlayerMaterialType(kJersey);
+    const auto both = std::ranges::find_if(jerseys, [&](const auto& part) {
+        return std::ranges::count(model.GetPlayerRenderersForPlayerMaterialType(kPants), part) > 0;
+    });
+    ASSERT_NE(both, jerseys.end()) << "the figure's jersey and pants are merged into one renderer";
+    const engine::Color jerseyColour = (*both)->GetMaterial(kJersey)->GetColor(id(_Color));
+    model.SetColorForMaterials(kPants, _Color, engine::kRed);
+    EXPECT_EQ((*both)->GetMaterial(kPants)->GetColor(id(_Color)), engine::kRed);
+    EXPECT_EQ((*both)->GetMaterial(kJersey)->GetColor(id(_Color)), jerseyColour);
+    model.SetToggleForMaterials(kPants, _Cutoff, true);
+    EXPECT_EQ((*both)->GetMaterial(kPants)->GetFloat(id(_Cutoff)), 1.0f);
+    model.SetToggleForMaterials(kPants, _Cutoff, false);
+    EXPECT_EQ((*both)->GetMaterial(kPants)->GetFloat(id(_Cutoff)), 0.0f);
+    model.SetPropertyForMaterials(kPants, _TextureArrayUVOffset, engine::Vec2(0.5f, 0.25f));
+    EXPECT_EQ((*both)->GetMaterial(kPants)->GetVector(id(_TextureArrayUVOffset)),
+              engine::Vec4(0.5f, 0.25f, 0.0f, 0.0f));
+
+    constexpr auto kGroup = ePlayerTextureGroupType::JerseyCut;
+    ASSERT_EQ(model.GetPlayerTextureGroup(kGroup), nullptr);
+    const auto texture = [] { return std::make_shared<engine::Texture>(engine::Image(1, 1)); };
+    const PlayerTexture first{kGroup, ePlayerTextureType::Unknown, _DetailNormalMap, texture()};
+    const PlayerTexture second{kGroup, ePlayerTextureType::Unknown, _DetailNormalMap, texture()};
+    model.SetPlayerTexture(kJersey, first);
+    model.SetPlayerTexture(kJersey, second);
+    ASSERT_NE(model.GetPlayerTextureGroup(kGroup), nullptr);
+    EXPECT_EQ(model.GetPlayerTextureGroup(kGroup)->playerTextures.size(), 1u);
+    EXPECT_EQ(model.GetPlayerTexture(kGroup, _DetailNormalMap)->texture, second.texture);
+    for (const auto& part : jerseys) {
+        EXPECT_EQ(part->GetMaterial(kJersey)->GetTexture(id(_DetailNormalMap)), second.texture);
+    }
+
+    model.RemovePlayerTexture(kJersey, kGroup, _DetailNormalMap);
+    EXPECT_EQ(model.GetPlayerTextureGroup(kGroup), nullptr);
+    EXPECT_EQ(model.GetPlayerTextureType(kGroup, _DetailNormalMap), ePlayerTextureType::Unknown);
+    EXPECT_EQ((*both)->GetMaterial(kJersey)->GetTexture(id(_DetailNormalMap)), nullptr);
+
+    // A list of textures that has none of a swap's is not made up from the catalogue.
+    const std::vector<PlayerTexture> none;
+    const PlayerTextureSwap swap{ePlayerTextureType::Unknown, _DetailNormalMap};
+    ExpectError(
+        "Error attempting ApplyPlayerTextureSwaps, playerTextureType: Unknown, materialPropertyType: "
+        "_DetailNormalMap");
+    model.ApplyPlayerTextureSwaps(kJersey, {&swap, 1}, &none);
+    EXPECT_EQ((*both)->GetMaterial(kJersey)->GetTexture(id(_DetailNormalMap)), nullptr);
 }
 
 TEST_F(PlayerAssembly, EveryLevelOfTheHeadReachesAsFarDownIntoTheCollarAsTheNearest) {
