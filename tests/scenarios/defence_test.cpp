@@ -457,6 +457,39 @@ TEST_F(DefenceTest, APickOffAtSecondIsTakenByTheNearerMiddleManAndTheSecondBasem
     EXPECT_EQ(role.GetClosestFielderForPickoff(eThrowLocation::ke_PitchOut), eDefensePosition::ke_None);
 }
 
+// An order to run to a base for an out is his own man's alone, and none for the bag he already has his foot on. A
+// pick-off sends the catcher to the plate whatever base it goes to, and his catch of the pitch ends what he was doing.
+TEST_F(DefenceTest, ARolesOrdersReachOnlyItsOwnManAndThePickOffAndTheCaughtPitchSteerTheCatcher) {
+    BallGameModel& model = _match.Model();
+    RunUntil([&] { return model.CurrentBatter() != nullptr; }, "the batter", 5 * probe::kFramesPerSecond);
+    Fielder& firstBaseman = *model.GetFielder(ke_FirstBase);
+    Fielder& shortstop = *model.GetFielder(ke_Shortstop);
+    Fielder& catcher = *model.GetFielder(eDefensePosition::ke_Catcher);
+    FielderRoleBase& role = *firstBaseman.FielderRole();
+    role.Reset();
+    ASSERT_EQ(role.GetCurrentAction(), "No Action");
+
+    model.OnFielderTagBase.Raise(&shortstop, eThrowLocation::ke_SecondBase);
+    EXPECT_EQ(role.CurrentAction(), nullptr) << "another man's order";
+    firstBaseman.SetCurrentTouchingBase(eBaseType::ke_ThirdBase);
+    model.OnFielderTagBase.Raise(&firstBaseman, eThrowLocation::ke_ThirdBase);
+    EXPECT_EQ(role.CurrentAction(), nullptr) << "the bag under his foot";
+    model.OnFielderTagBase.Raise(&firstBaseman, eThrowLocation::ke_SecondBase);
+    ASSERT_NE(role.CurrentAction(), nullptr);
+    EXPECT_EQ(role.CurrentAction()->TargetBase(), eBaseType::ke_SecondBase);
+
+    FielderRoleBase& catchersRole = *catcher.FielderRole();
+    for (const eThrowLocation pickOff : {eThrowLocation::ke_FirstBase, eThrowLocation::ke_ThirdBase}) {
+        SCOPED_TRACE(engine::EnumName(pickOff));
+        catchersRole.Reset();
+        model.OnPickOffIntent.Raise(pickOff);
+        ASSERT_NE(catchersRole.CurrentAction(), nullptr);
+        EXPECT_EQ(catchersRole.CurrentAction()->TargetBase(), eBaseType::ke_HomePlate);
+    }
+    model.OnPitchCaught.Raise();
+    EXPECT_EQ(catchersRole.GetCurrentAction(), "No Action");
+}
+
 TEST_F(DefenceTest, ASoftLinerAtThePitcherIsTakenAtTheFirstChance) {
     const Play play = Hit(14.0f, 8.0f, 24.0f, eHitType::LineDrive);
     ASSERT_FALSE(play.holders.empty());

@@ -28,6 +28,7 @@
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/actions/runner_action.h"
+#include "game/running/actions/veer_around_base.h"
 #include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
@@ -154,6 +155,47 @@ TEST_F(RunnerTiming, ARunnersTimeToABaseIsKeptUntilFourNewerOnesPushItOutAndOnly
     // Going back to first he slides in, as he does to any other base.
     runner.SetRunningMode(Baserunner::eRunningMode::ReturningToPreviousBase);
     EXPECT_FLOAT_EQ(TimingCache::UpdateRunnerToBaseTime(Model(), runner, second.RunnerPosition(), from), sliding);
+}
+
+// The runners stand from the lead man back to the batter: each asks the man ahead and the man behind through them, and
+// a man who scores leaves the active ones at once.
+TEST_F(RunnerTiming, TheRunnersStandFromTheLeadManToTheBatterAndAManWhoScoresLeavesTheActiveOnesAtOnce) {
+    RunnerCollection& runners = *Model().RunnerCollection();
+    Runner* onFirst = &OnFirst();
+    Runner* batter = Model().CurrentBatter();
+    ASSERT_NE(batter, nullptr);
+    EXPECT_EQ(runners.ActiveRunners().List(), (std::vector<Runner*>{onFirst, batter}));
+    EXPECT_EQ(runners.ActiveRunnersReverse().List(), (std::vector<Runner*>{batter, onFirst}));
+    EXPECT_EQ(runners.ActiveRunnersWithoutBatter().List(), std::vector<Runner*>{onFirst});
+    EXPECT_EQ(runners.GetNextActiveRunner(batter), onFirst);
+    EXPECT_EQ(runners.GetNextActiveRunner(onFirst), nullptr);
+    EXPECT_EQ(runners.GetPreviousActiveRunner(onFirst), batter);
+    EXPECT_EQ(runners.GetPreviousActiveRunner(batter), nullptr);
+
+    onFirst->SetActiveState(Runner::eActiveState::BattedIn);
+    EXPECT_EQ(runners.ActiveRunners().List(), std::vector<Runner*>{batter});
+    EXPECT_EQ(runners.BattedInRunnersWithoutBatter().List(), std::vector<Runner*>{onFirst});
+    EXPECT_EQ(runners.GetNextActiveRunner(batter), nullptr);
+}
+
+// Sent two bases he rounds second on his way to third; the extra base is his only once he is on that last leg.
+TEST_F(RunnerTiming, AManSentTwoBasesTakesAThirdOnlyWhenAskedOnHisLastLeg) {
+    Runner& runner = OnFirst();
+    runner.RunDouble();
+    const auto veer = std::dynamic_pointer_cast<VeerAroundBase>(runner.CurrentAction());
+    ASSERT_NE(veer, nullptr);
+    EXPECT_EQ(veer->FinalBaseTargetType(), ke_ThirdBase);
+    EXPECT_EQ(runner.TargetBaseType(), ke_SecondBase);
+    veer->IncrementBaseTargets();
+    EXPECT_EQ(veer->FinalBaseTargetType(), ke_ThirdBase) << "still bound for second";
+
+    RunUntil([&] { return runner.CurrentBaseType() == ke_SecondBase; }, "second base rounded",
+             10 * probe::kFramesPerSecond);
+    ASSERT_EQ(runner.CurrentAction(), veer) << "he runs on without stopping";
+    EXPECT_EQ(runner.TargetBaseType(), ke_ThirdBase);
+    veer->IncrementBaseTargets();
+    EXPECT_EQ(veer->FinalBaseTargetType(), ke_HomePlate);
+    EXPECT_EQ(runner.VeerTargetBase()->BaseType(), ke_HomePlate);
 }
 
 // A man on the bag needs no throw there; a throw across the diamond is worked out once and then read back, catch

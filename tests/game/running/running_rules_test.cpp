@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/data/enum.h"
 #include "game/running/actions/veer_curve.h"
 #include "game/running/types/base_types.h"
 
@@ -22,6 +23,59 @@ TEST(RunningRules, AwardedBasesCountFromTheBoxAndStopAtHome) {
     for (const auto& each : cases) {
         EXPECT_EQ(BaseTypeExtenstion::AddBases(each.from, each.count), each.to) << each.count;
     }
+}
+
+TEST(RunningRules, StepsBackAndOnStopAtTheEndsOfTheirRun) {
+    const struct {
+        eBaseType from;
+        eBaseType previous;
+        eBaseType previousStoppingAtFirst;
+        eBaseType next;
+    } cases[] = {{ke_None, ke_None, ke_None, ke_None},
+                 {ke_FirstBase, ke_HomePlate, ke_FirstBase, ke_SecondBase},
+                 {ke_SecondBase, ke_FirstBase, ke_FirstBase, ke_ThirdBase},
+                 {ke_ThirdBase, ke_SecondBase, ke_SecondBase, ke_HomePlate},
+                 {ke_HomePlate, ke_ThirdBase, ke_ThirdBase, ke_HomePlate}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(engine::EnumName(each.from));
+        EXPECT_EQ(BaseTypeExtenstion::PreviousBase(each.from), each.previous);
+        EXPECT_EQ(BaseTypeExtenstion::PreviousBaseLimitToFirstBase(each.from), each.previousStoppingAtFirst);
+        EXPECT_EQ(BaseTypeExtenstion::NextBaseLimitToHomePlate(each.from), each.next);
+    }
+    EXPECT_EQ(BaseTypeExtenstion::GetDefensivePosition(ke_HomePlate), eDefensePosition::ke_Catcher);
+    EXPECT_EQ(BaseTypeExtenstion::GetDefensivePosition(ke_None), eDefensePosition::ke_None);
+}
+
+TEST(RunningRules, ADeadBallAwardsItsBasesAndAHitBatterWhoHeldUpTakesFirst) {
+    const struct {
+        eDeadBallType type;
+        unsigned bases;
+    } cases[] = {{eDeadBallType::Foul, 0},
+                 {eDeadBallType::HomeRun, 4},
+                 {eDeadBallType::GroundRuleDouble, 2},
+                 {eDeadBallType::HitByPitch, 0},
+                 {eDeadBallType::None, 0}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(DeadBallTypeExtension::FreeBaseCount(each.type), each.bases) << engine::EnumName(each.type);
+    }
+    EXPECT_FALSE(DeadBallTypeExtension::AwardFirstBaseToBatter(eDeadBallType::HitByPitch, nullptr));
+    EXPECT_FALSE(DeadBallTypeExtension::AwardFirstBaseToBatter(eDeadBallType::Foul, nullptr));
+}
+
+TEST(RunningRules, AnApproachIsAsUrgentAsItsWayInAndOnlyTheUrgentDiveBackOnAPickOff) {
+    const struct {
+        eApproachType type;
+        eApproachUrgency urgency;
+    } cases[] = {
+        {eApproachType::SlowUp, eApproachUrgency::Low},   {eApproachType::StretchStep, eApproachUrgency::Medium},
+        {eApproachType::Dive, eApproachUrgency::High},    {eApproachType::Slide, eApproachUrgency::High},
+        {eApproachType::Overrun, eApproachUrgency::High}, {eApproachType::None, eApproachUrgency::High}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(eApproachExt::ToUrgency(each.type), each.urgency) << engine::EnumName(each.type);
+    }
+    EXPECT_EQ(eApproachExt::ToPickoffApproachType(eApproachUrgency::High), ePickoffApproachType::Dive);
+    EXPECT_EQ(eApproachExt::ToPickoffApproachType(eApproachUrgency::Medium), ePickoffApproachType::Walk);
+    EXPECT_EQ(eApproachExt::ToPickoffApproachType(eApproachUrgency::None), ePickoffApproachType::Walk);
 }
 
 TEST(RunningRules, InAHurryHeRunsThroughFirstUnlessHeIsComingBack) {
