@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/behaviour/shared_variable.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
 #include "engine/core/data/registry.h"
@@ -51,6 +52,7 @@
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/pitcher_bt.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
@@ -400,6 +402,40 @@ TEST_F(PersonBatting, PitchingStraightAimsEveryComputerFastballAtTheMiddleOfTheZ
         EXPECT_FALSE(aimed->DoubleCurve) << "pitch " << pitch;
         RunUntil([&] { return !Ball().IsPitched(); }, "the end of the pitch", 60 * 30);
     }
+}
+
+// Sending the pitcher back to his set position keeps the tree's timings and what the last pitch left; a whole reset
+// clears them too, and leaves him neither idle nor cleared to pitch.
+TEST_F(PersonBatting, ThePitchersReturnToHisSetPositionKeepsHisWaitsWhileAWholeResetClearsThem) {
+    PitcherBT& tree = *Model().GetFielder(eDefensePosition::ke_Pitcher)->PitcherBT();
+    const engine::VariableStore& variables = tree.Variables();
+    const auto flag = [&](std::string_view name) { return variables.Get<bool>(name); };
+    const auto seconds = [&](std::string_view name) { return variables.Get<float>(name); };
+
+    tree.SetTimeBeforeMove(0.4f);
+    tree.SetTimeBeforePitch(1.5f);
+    tree.SetIsComebacker();
+    tree.ForceIsPitchComplete();
+    tree.SetReadyToPitch(true);
+    tree.SetReadyToPickOff(true);
+    tree.EnablePitchingBehavior();
+    tree.ResetPitcher();
+    EXPECT_TRUE(flag("SetIdle"));
+    EXPECT_FALSE(tree.IsPitchingBehaviorEnabled());
+    EXPECT_FALSE(flag("ReadyToPitch"));
+    EXPECT_FALSE(flag("ReadyToPickOff"));
+    EXPECT_TRUE(tree.IsComebacker());
+    EXPECT_TRUE(tree.IsPitchComplete());
+    EXPECT_EQ(seconds("WaitTimeBeforeMove"), 0.4f);
+    EXPECT_EQ(seconds("WaitingBeforePitching"), 1.5f);
+
+    tree.EnablePitchingBehavior();
+    tree.Reset();
+    EXPECT_FALSE(flag("SetIdle"));
+    EXPECT_FALSE(tree.IsPitchingBehaviorEnabled());
+    EXPECT_FALSE(tree.IsComebacker());
+    EXPECT_EQ(seconds("WaitTimeBeforeMove"), 0.0f);
+    EXPECT_EQ(seconds("WaitingBeforePitching"), 0.0f);
 }
 
 TEST_F(PersonBatting, ADropBallBouncesAndCannotBeHit) {
