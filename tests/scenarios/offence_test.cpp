@@ -36,6 +36,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
 #include "game/running/actions/run_actions.h"
+#include "game/running/controllers/batter_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/controllers/user_runner_controller.h"
 #include "game/running/runner.h"
@@ -320,6 +321,34 @@ TEST_F(PersonBats, ABatterInHisSwingBlendsBackToHisIdleUnlessTheChangeIsToBeInst
     RunUntil([&] { return batter.IsAnimStatePlaying(OffAnimHelper::SwingStateHash); }, "the swing");
     EXPECT_FALSE(batter.OnBatterToIdle(false));
     EXPECT_TRUE(batter.OnBatterToIdle(true));
+}
+
+TEST_F(PersonBats, SwingAndBuntPressedInOneFrameStartASwing) {
+    Runner& batter = *Model().CurrentBatter();
+    Hold(Key::Space);
+    Hold(Key::Z);
+    RunUntil([&] { return batter.BattingState() != BattingState::Idle; }, "the offer", 5 * probe::kFramesPerSecond);
+    EXPECT_EQ(batter.BattingState(), BattingState::Swinging);
+    Hold(Key::Space, false);
+    Hold(Key::Z, false);
+}
+
+// Once the catcher has the pitch a swing or a bunt is still announced, for whoever shows it, but the batter no longer
+// takes it up; he can always go back to his stance.
+TEST_F(PersonBats, AfterTheCatchAnOfferIsAnnouncedButNotTakenWhileGoingBackToTheStanceAlwaysIs) {
+    Runner& batter = *Model().CurrentBatter();
+    RunUntil([&] { return Model().WasPitchCaught(); }, "the catch");
+    std::vector<BattingState> heard;
+    BatterController& controller = *batter.BatterController();
+    controller.OnSetState.Add(this, [&heard](BattingState state) { heard.push_back(state); });
+
+    batter.SetBattingState(BattingState::Bunting);
+    controller.SetState(BattingState::Swinging);
+    EXPECT_EQ(batter.BattingState(), BattingState::Bunting);
+    controller.SetState(BattingState::Idle);
+    EXPECT_EQ(batter.BattingState(), BattingState::Idle);
+    EXPECT_EQ(heard, (std::vector<BattingState>{BattingState::Swinging, BattingState::Idle}));
+    controller.OnSetState.RemoveAll(this);
 }
 
 TEST_F(PersonBats, ACheckedSwingAtABallIsABallFromTheKeysOrTheController) {
