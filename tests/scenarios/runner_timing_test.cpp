@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/data/enum.h"
@@ -196,6 +197,27 @@ TEST_F(RunnerTiming, AManSentTwoBasesTakesAThirdOnlyWhenAskedOnHisLastLeg) {
     veer->IncrementBaseTargets();
     EXPECT_EQ(veer->FinalBaseTargetType(), ke_HomePlate);
     EXPECT_EQ(runner.VeerTargetBase()->BaseType(), ke_HomePlate);
+}
+
+// A man turned back and forth in a run-down tires: once he has turned as often as the tuning allows, each further run
+// takes a share of his speed, down to its floor.
+TEST_F(RunnerTiming, PastHisTurnsInARunDownEachRunSlowsHimByAShareOfHisSpeedDownToAFloor) {
+    Runner& runner = OnFirst();
+    const RunDownContext& runDown = *Model().RunDownContext();
+    ASSERT_GT(runDown.SpeedPenaltyPerTurn(), 0.0f);
+    const float fresh = runner.BaserunningSpeed();
+    runner.SetChangeDirectionCounter(runDown.TurnsBeforeSpeedLoss() - 1);
+    runner.RunToNextBase();
+    EXPECT_FLOAT_EQ(runner.BaserunningSpeed(), fresh) << "not yet tired";
+
+    runner.SetChangeDirectionCounter(runDown.TurnsBeforeSpeedLoss());
+    float penalty = 0.0f;
+    for (int run = 0; run < 20; ++run) {
+        runner.RunToNextBase();
+        penalty = std::min(penalty + runDown.SpeedPenaltyPerTurn(), runDown.SpeedLossMaximum());
+        ASSERT_NEAR(runner.BaserunningSpeed(), (1.0f - penalty) * fresh, 1e-4f) << run;
+    }
+    EXPECT_NEAR(runner.BaserunningSpeed(), (1.0f - runDown.SpeedLossMaximum()) * fresh, 1e-4f);
 }
 
 // A man on the bag needs no throw there; a throw across the diamond is worked out once and then read back, catch
