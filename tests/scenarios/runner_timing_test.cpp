@@ -28,6 +28,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
+#include "game/running/actions/run_actions.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/actions/veer_around_base.h"
 #include "game/running/controllers/ai_runner_controller.h"
@@ -218,6 +219,39 @@ TEST_F(RunnerTiming, PastHisTurnsInARunDownEachRunSlowsHimByAShareOfHisSpeedDown
         ASSERT_NEAR(runner.BaserunningSpeed(), (1.0f - penalty) * fresh, 1e-4f) << run;
     }
     EXPECT_NEAR(runner.BaserunningSpeed(), (1.0f - runDown.SpeedLossMaximum()) * fresh, 1e-4f);
+}
+
+// Called back from his lead on a pick-off elsewhere he steps back on foot; on a throw over to his own base he dives
+// back hands first and may be tagged. Once he has a halfway spot he runs back instead.
+TEST_F(RunnerTiming, CalledBackFromHisLeadHeStepsBackOrDivesOnAThrowToHisBagAndRunsBackFromHalfway) {
+    Runner& runner = OnFirst();
+    ASSERT_TRUE(runner.IsLeadingOff());
+    Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    Model().SetPickOff(true);
+    const auto isApproaching = [&] {
+        return runner.CurrentAction() && runner.CurrentAction()->ActionType() == eActionType::ApproachBase;
+    };
+
+    pitcher.SetThrowLocation(eThrowLocation::ke_SecondBase);
+    runner.ReturnToCurrentBase();
+    EXPECT_TRUE(isApproaching());
+    EXPECT_EQ(runner.TargetBaseType(), ke_FirstBase);
+    EXPECT_FALSE(runner.IsSliding());
+    EXPECT_FALSE(runner.TaggableForPickoff());
+
+    pitcher.SetThrowLocation(eThrowLocation::ke_FirstBase);
+    runner.ReturnToCurrentBase();
+    EXPECT_TRUE(isApproaching());
+    EXPECT_EQ(runner.TargetBase(), nullptr);
+    EXPECT_TRUE(runner.IsSliding());
+    EXPECT_TRUE(runner.TaggableForPickoff());
+
+    runner.SetHalfwayRunTarget(runner.GetXZPosition() + engine::Vec2(1.0f, 1.0f));
+    runner.ReturnToCurrentBase();
+    EXPECT_EQ(runner.RunningMode(), Baserunner::eRunningMode::ReturningToPreviousBase);
+    EXPECT_TRUE(runner.StatusFlags().GetFlag(Baserunner::eStatusFlags::ReturningToPreviousBase));
+    EXPECT_NE(std::dynamic_pointer_cast<GoToHalfwayTarget>(runner.CurrentAction()), nullptr);
+    EXPECT_FALSE(runner.HasHalfwayRunTarget()) << "the spot is used once";
 }
 
 // A man on the bag needs no throw there; a throw across the diamond is worked out once and then read back, catch
