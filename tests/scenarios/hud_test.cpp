@@ -10,6 +10,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
@@ -44,6 +45,8 @@
 #include "game/online/connection_error.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/running/runner.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -999,6 +1002,67 @@ TEST_F(HomeRunScreens, ThePitcherPanelSlidesOutAfterItsTimeWhateverTheCameraShow
     panel.ResetTrigger(kSlideOut);
     RunSeconds(4.5f);
     EXPECT_TRUE(panel.GetBool(kSlideOut));
+    SimulationManager::Instance()->SetPause(false);
+}
+
+/// Takes the place of the touch controls' segment, which the model would have drawn again.
+class ControlsRedraws : public engine::Trackable {
+public:
+    void UpdateViewBaseOnModel(std::shared_ptr<MHUDControlsDataInformation> data) { ++count; }
+
+    int count = 0;
+};
+
+// The touch controls suit what the main user is doing: an automatic fielder only throws once he holds the ball, and an
+// assisted or manual fielder whose throw has gone past without a cut-off man runs after it as a fielder without the
+// ball.
+TEST_F(HudOfAPersonsMatch, TheTouchControlsFollowTheFieldersControlAndTheBall) {
+    using enum MHUDControlsDataInformation::DisplayState;
+    probe::EnterFullMatch(*this, {.home = eTeam::HRB, .away = eTeam::SOL, .innings = 1, .userSide = TeamSide::Home});
+    WaitFor("context", "17");
+    RunUntil([] { return BallGameModel::IsValid() && IsMainUserOn(BallGameModel::Instance()->GetDefenseSide()); },
+             "the user in the field", 60 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    Options& options = *GameSetup::Current().GetUserDefense()->Options();
+    ControlsRedraws redraws;
+    MHUDControlsModel model(&redraws, false);
+
+    struct Case {
+        eFielderControlType control;
+        bool visible;
+        bool battingOrPitching;
+        bool caught;
+        bool cutOff;
+        bool overthrown;
+        MHUDControlsDataInformation::DisplayState shown;
+    };
+    const Case cases[] = {
+        {eFielderControlType::Automatic, true, true, false, false, false, PITCHING},
+        {eFielderControlType::Automatic, false, false, true, false, false, HIDE_ALL},
+        {eFielderControlType::Automatic, true, false, false, false, false, FIELDING_AUTO_NO_BALL},
+        {eFielderControlType::Automatic, true, false, true, false, false, FIELDING_AUTO_WITH_BALL},
+        {eFielderControlType::Automatic, true, false, true, true, true, FIELDING_AUTO_WITH_BALL},
+        {eFielderControlType::Assisted, true, false, false, false, false, FIELDING_ASSISTED_NO_BALL},
+        {eFielderControlType::Assisted, true, false, true, true, false, FIELDING_ASSISTED_WITH_BALL_CUTOFF},
+        {eFielderControlType::Assisted, true, false, true, true, true, FIELDING_ASSISTED_WITH_BALL_CUTOFF},
+        {eFielderControlType::Assisted, true, false, true, false, true, FIELDING_MANUAL_NO_BALL},
+        {eFielderControlType::Assisted, true, false, true, false, false, FIELDING_ASSISTED_WITH_BALL_NO_CUTOFF},
+        {eFielderControlType::Manual, true, false, false, false, false, FIELDING_MANUAL_NO_BALL},
+        {eFielderControlType::Manual, true, false, true, true, false, FIELDING_MANUAL_WITH_BALL_CUTOFF},
+        {eFielderControlType::Manual, true, false, true, false, true, FIELDING_MANUAL_NO_BALL},
+        {eFielderControlType::Manual, true, false, true, false, false, FIELDING_MANUAL_WITH_BALL_NO_CUTOFF},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << engine::EnumName(each.control) << " visible " << each.visible << " caught "
+                                        << each.caught << " cut-off " << each.cutOff << " overthrown "
+                                        << each.overthrown);
+        options.SetFieldingControlType(each.control);
+        const MHUDControlsDataInformation::DisplayState before = model.GetCurrentState();
+        const int drawn = redraws.count;
+        model.UpdateModel(each.visible, each.battingOrPitching, each.caught, each.cutOff, each.overthrown);
+        EXPECT_EQ(model.GetCurrentState(), each.shown);
+        EXPECT_EQ(redraws.count - drawn, before == each.shown ? 0 : 1) << "drawn only when the controls change";
+    }
     SimulationManager::Instance()->SetPause(false);
 }
 
