@@ -34,6 +34,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/camera_mode.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
@@ -1064,6 +1065,64 @@ TEST_F(HudOfAPersonsMatch, TheTouchControlsFollowTheFieldersControlAndTheBall) {
         EXPECT_EQ(redraws.count - drawn, before == each.shown ? 0 : 1) << "drawn only when the controls change";
     }
     SimulationManager::Instance()->SetPause(false);
+}
+
+/// Takes the place of the scoreboard's segment.
+class ScoreboardRedraws : public engine::Trackable {
+public:
+    void UpdateViewBaseOnModel(std::shared_ptr<HUDScoreboardDataInformation> data) { ++count; }
+
+    int count = 0;
+};
+
+// The board between two halves names the inning that comes next (the match counts innings from 0) and the three men
+// due up for the side that now fields, wrapping round from the ninth to the first in the order; once the game is over
+// it names the inning that was played, whichever its half.
+TEST_F(HudOfAPersonsMatch, TheScoreboardLeadsIntoTheNextInningAndItsBattersDueUp) {
+    probe::EnterFullMatch(*this, {.home = eTeam::HRB, .away = eTeam::SOL, .innings = 1, .userSide = TeamSide::Home});
+    WaitFor("context", "17");
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a batter at the plate", 60 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    BallGameModel& match = *BallGameModel::Instance();
+    ScoreboardRedraws redraws;
+    HUDScoreBoardModel model(&redraws, false);
+
+    struct Case {
+        eInningSide half;
+        eGameOverType over;
+        int intoInning;
+    };
+    const Case cases[] = {
+        {eInningSide::Top, eGameOverType::GameIsNotOver, 4},
+        {eInningSide::Bottom, eGameOverType::GameIsNotOver, 5},
+        {eInningSide::Bottom, eGameOverType::QuitGame, 4},
+        {eInningSide::Top, eGameOverType::QuitGame, 4},
+    };
+    match.SetInning(3);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << engine::EnumName(each.half) << " " << engine::EnumName(each.over));
+        match.SetInningSide(each.half);
+        match.SetGameOverType(each.over);
+        const int drawn = redraws.count;
+        model.UpdateModel();
+        EXPECT_EQ(model.Record()->intoInning, each.intoInning);
+        EXPECT_EQ(model.Record()->homeTeamAtBat, each.half == eInningSide::Bottom);
+        EXPECT_EQ(redraws.count, drawn + 1) << "every showing draws the board";
+    }
+    match.SetGameOverType(eGameOverType::GameIsNotOver);
+
+    match.SetInningSide(eInningSide::Top);
+    const TeamSide dueUp = match.GetDefenseSide();
+    match.SetTeamBatterIndex(dueUp, 7);
+    model.UpdateModel();
+    const LineupCard& card = *match.GetLineup(dueUp);
+    const int order[] = {7, 8, 0};
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(model.Record()->nextBatters.at(slot).lastName,
+                  card.GetCurrentBatterEntry(order[slot])->PlayerData()->LastName())
+            << "slot " << slot;
+    }
 }
 
 }  // namespace
