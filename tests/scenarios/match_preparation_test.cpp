@@ -560,6 +560,69 @@ TEST_F(MatchPreparation, EachModeDecidesTheFirstUniformsWhetherTheSidesMaySwapAn
     }
 }
 
+// The friend's device says whether he is to be home; this device swaps only when its own player is on that side, and
+// the first such word also puts its own player in the uniform of the side that is left to him.
+TEST_F(MatchPreparation, AFriendsSideChangeSwapsOnlyWhenNeededAndHisFirstOneSetsOurUniform) {
+    struct Case {
+        PlayingUser homeBefore;
+        bool isFriendHome;
+        bool isInitialCall;
+        PlayingUser homeAfter;
+        std::optional<eUniformType> ownUniform;
+    };
+    const Case cases[] = {
+        {PlayingUser::Player1, true, true, PlayingUser::Player2, eUniformType::Away},
+        {PlayingUser::Player2, true, true, PlayingUser::Player2, eUniformType::Away},
+        {PlayingUser::Player2, false, true, PlayingUser::Player1, eUniformType::Home},
+        {PlayingUser::Player1, false, true, PlayingUser::Player1, eUniformType::Home},
+        {PlayingUser::Player1, true, false, PlayingUser::Player2, std::nullopt},
+        {PlayingUser::Player1, false, false, PlayingUser::Player1, std::nullopt},
+    };
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    view.SetScreenState(eFriendlyModeContext);
+    PreparationRemoteCalls& peer = *engine::FindComponent<PreparationRemoteCalls>();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.isFriendHome << one.isInitialCall << engine::EnumName(one.homeBefore));
+        view.SetHomeUser(one.homeBefore);
+        const eUniformType before = view.UniformTypeOf(PlayingUser::Player1);
+        peer.RPC_TeamSelection_SetFriendOpponentTeamSideChange(one.isFriendHome, one.isInitialCall);
+        EXPECT_EQ(view.HomeTeam(), one.homeAfter);
+        EXPECT_NE(view.AwayTeam(), view.HomeTeam());
+        EXPECT_EQ(view.UniformTypeOf(PlayingUser::Player1), one.ownUniform.value_or(before));
+    }
+}
+
+// The friend's side goes back to choosing a club only from ready, and only then is the screen told that he is no
+// longer ready.
+TEST_F(MatchPreparation, AFriendWhoLeavesReadyIsUnreadiedOnceAndOtherStepsOnlyChangeHisState) {
+    using State = TeamSelectionView::PlayerState;
+    struct Listener : engine::Trackable {
+        void OnEvent(UIEventID eventId, const std::any& /*payload*/) {
+            unready += eventId == UIEventID::ePlayerUnready;
+        }
+        int unready = 0;
+    } listener;
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    view.SetScreenState(eFriendlyModeContext);
+    view.OnUIScreenViewEvent.Add(&listener, &Listener::OnEvent);
+    PreparationRemoteCalls& peer = *engine::FindComponent<PreparationRemoteCalls>();
+    const auto send = [&peer](State state) {
+        peer.RPC_TeamSelection_SetFriendOpponentState(engine::ToInt(state), false);
+    };
+
+    send(State::eUniformNav);
+    send(State::eTeamNav);
+    EXPECT_EQ(view.GetPlayerState(eTeamSelectSide::Right), State::eTeamNav);
+    EXPECT_EQ(listener.unready, 0);
+    send(State::eReady);
+    EXPECT_EQ(view.GetPlayerState(eTeamSelectSide::Right), State::eReady);
+    send(State::eTeamNav);
+    EXPECT_EQ(view.GetPlayerState(eTeamSelectSide::Right), State::eTeamNav);
+    EXPECT_EQ(listener.unready, 1);
+}
+
 // The one-club screen of a new postseason stays clear from the moment it shows until its clubs are in. It is set up,
 // and says that it has been entered, for a device that no local user holds as well, but nobody chooses on it then.
 TEST_F(MatchPreparation, TheOneClubScreenIsClearUntilItsClubsAreInAndIsSetUpForADeviceOfNobodyHere) {
