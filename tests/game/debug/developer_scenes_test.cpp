@@ -80,6 +80,19 @@ TEST_F(MemoryMonitor, TestBlocksFillFiveSlotsAtMostAndAreFreedTogether) {
     EXPECT_EQ(MemoryDebug::memStep, 0);
 }
 
+TEST_F(MemoryMonitor, AZeroStepStillTakesASlotSoASixthBlockIsRefused) {
+    MemoryDebug::memStep = 0;
+    for (int block = 0; block < 5; ++block) {
+        monitor.MemoryMan(true);
+    }
+    EXPECT_EQ(monitor.BlocksHeld(), 5);
+    MemoryDebug::memStep = 1;
+    monitor.MemoryMan(true);
+    EXPECT_EQ(monitor.BlockMegabytes(), (std::array<std::size_t, 5>{}));
+    monitor.MemoryMan(false);
+    EXPECT_EQ(monitor.BlocksHeld(), 0);
+}
+
 class FlyingCamera : public EngineTest {
 protected:
     FlyingCamera() {

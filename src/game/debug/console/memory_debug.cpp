@@ -221,8 +221,8 @@ void MemoryDebug::ClearMem() {
 
 void MemoryDebug::MemoryMan(bool add) {
     if (!add) {
-        for (std::vector<std::int32_t>& block : memBlocks) {
-            block = {};
+        for (std::optional<std::vector<std::int32_t>>& block : memBlocks) {
+            block.reset();
         }
         ClearMem();
         return;
@@ -230,17 +230,21 @@ void MemoryDebug::MemoryMan(bool add) {
     // Counted in 64 bits: a step of 2,048 MB or more would overflow 32.
     const std::size_t chunks = static_cast<std::size_t>(memStep) * BYTES_TO_MB / kChunkSize;
     SLOG(fmt::format("adding memBlock of: {} MB, {} chunkSize, {} chunks", memStep, kChunkSize, chunks));
-    const auto free = std::ranges::find_if(memBlocks, [](const auto& block) { return block.empty(); });
+    const auto free = std::ranges::find_if(memBlocks, [](const auto& block) { return !block.has_value(); });
     if (free != memBlocks.end()) {
-        free->assign(chunks, 0);
+        free->emplace(chunks, 0);
     }
 }
 
 std::array<std::size_t, MemoryDebug::kBlockSlots> MemoryDebug::BlockMegabytes() const {
     std::array<std::size_t, kBlockSlots> sizes{};
     std::ranges::transform(memBlocks, sizes.begin(),
-                           [](const auto& block) { return block.size() * kChunkSize / BYTES_TO_MB; });
+                           [](const auto& block) { return block ? block->size() * kChunkSize / BYTES_TO_MB : 0; });
     return sizes;
+}
+
+int MemoryDebug::BlocksHeld() const {
+    return static_cast<int>(std::ranges::count_if(memBlocks, [](const auto& block) { return block.has_value(); }));
 }
 
 void MemoryDebug::AddMemStep(int amount) {

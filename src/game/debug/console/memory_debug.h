@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ public:
     const DebugDataPacket& Current() const { return dataCollector; }
     /// Megabytes held by each test slot; 0 where it is free.
     std::array<std::size_t, kBlockSlots> BlockMegabytes() const;
+    /// Slots holding a block, an empty block of a zero step included.
+    int BlocksHeld() const;
 
     /// One frame at this real time, in seconds since start-up.
     void Step(float now);
@@ -118,7 +121,8 @@ private:
     DebugDataPacket dataCollector;
     DebugDataPacket previousDataCollector;
     DebugDataPacket touchStoneCollector;
-    std::array<std::vector<std::int32_t>, kBlockSlots> memBlocks;
+    // A slot is free only when it holds no block: a zero step still takes one.
+    std::array<std::optional<std::vector<std::int32_t>>, kBlockSlots> memBlocks;
     /// The debug pass, while the panel is shown.
     engine::Subscriptions _gui;
 };
