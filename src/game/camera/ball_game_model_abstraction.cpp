@@ -11,12 +11,16 @@
 namespace game {
 namespace {
 
-std::optional<engine::Vec3> BallEndPosition(const BallGameModel& match) {
-    const Vozazezi& ball = *match.Vozazezi();
-    if (match.IsNetworkObserver()) {
-        return ball.NetworkEndPosition();
+/// None when there is no ball in flight to ask, as before a match or while its scene is taken down.
+std::optional<engine::Vec3> BallEndPosition(const BallGameModel* match) {
+    const Vozazezi* ball = match != nullptr ? match->Vozazezi().Get() : nullptr;
+    if (ball == nullptr) {
+        return std::nullopt;
     }
-    return ball.Trajectory() ? std::optional(ball.Trajectory()->GetEndPosition()) : std::nullopt;
+    if (match->IsNetworkObserver()) {
+        return ball->NetworkEndPosition();
+    }
+    return ball->Trajectory() ? std::optional(ball->Trajectory()->GetEndPosition()) : std::nullopt;
 }
 
 float SqrGroundDistanceFromHome(engine::Vec3 position) {
@@ -87,12 +91,12 @@ bool BallGameModelAbstraction::GetFirstBouncePosition(engine::Vec3& position) co
 }
 
 bool BallGameModelAbstraction::DoesBallStopWithinDistance(float testDistance) const {
-    const std::optional<engine::Vec3> end = BallEndPosition(*_match);
+    const std::optional<engine::Vec3> end = BallEndPosition(_match.Get());
     return !end || engine::SqrLength(*end) < testDistance * testDistance;
 }
 
 bool BallGameModelAbstraction::DoesBallStopWithinDistanceXZ(float testDistance) const {
-    const std::optional<engine::Vec3> end = BallEndPosition(*_match);
+    const std::optional<engine::Vec3> end = BallEndPosition(_match.Get());
     return !end || SqrGroundDistanceFromHome(*end) < testDistance * testDistance;
 }
 
@@ -101,7 +105,10 @@ bool BallGameModelAbstraction::BallPassedDistanceFromHomePlate(float testDistanc
 }
 
 engine::Vec3 BallGameModelAbstraction::GetBallPosition() const {
-    return _match->Vozazezi()->GetPosition();
+    // Without a ball the play has not left home plate.
+    const BallGameModel* match = _match.Get();
+    const Vozazezi* ball = match != nullptr ? match->Vozazezi().Get() : nullptr;
+    return ball != nullptr ? ball->GetPosition() : engine::kZero;
 }
 
 }  // namespace game

@@ -30,10 +30,11 @@ public:
     /// False, with the origin, when the ball has no path.
     bool GetFirstBouncePosition(engine::Vec3& position) const;
 
-    /// Both are true when the ball has no path.
+    /// Both are true when the ball has no path, or there is no ball.
     bool DoesBallStopWithinDistance(float testDistance) const;
     bool DoesBallStopWithinDistanceXZ(float testDistance) const;
     bool BallPassedDistanceFromHomePlate(float testDistance) const;
+    /// Home plate when there is no ball.
     engine::Vec3 GetBallPosition() const;
 
 private:
