@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/ratings_tuning.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -263,6 +264,63 @@ TEST(Ratings, ARecordAnswersEachAttributeByTheFirstPairThatNamesItAndRefusesTheO
         EXPECT_EQ(fielder->GetAttribute(eAttributes::None), 3);
         EXPECT_THROW(fielder->FieldingThrowAccuracy(), std::invalid_argument);
     }
+}
+
+// A pitch's average speed is the rating of its class, anything but slow or fast reading the medium one.
+TEST(Ratings, APitchsAverageSpeedIsTheRatingOfItsClassAndMediumOutsideTheClasses) {
+    const PitchingAttributes pitcher(1, false, true, 50, 50, 50, 50, 41, 62, 93, {}, {}, 5);
+    const struct {
+        PitchSpeedType speed;
+        float averageSpeed;
+    } classes[] = {{PitchSpeedType::Fast, 93},
+                   {PitchSpeedType::Medium, 62},
+                   {PitchSpeedType::Slow, 41},
+                   {PitchSpeedType::None, 62},
+                   {PitchSpeedType::Count, 62}};
+    for (const auto& [speed, averageSpeed] : classes) {
+        EXPECT_EQ(pitcher.GetPitchAverageSpeed(speed), averageSpeed) << fmt::format("{}", speed);
+    }
+}
+
+// A career scales only the ratings it holds a modifier for, down to nothing, and every reader of the record sees it.
+TEST(Ratings, ACareerScalesTheRatingsItHoldsAModifierForAndLeavesTheOthers) {
+    BattingAttributes batter(9, 60, 60, 60, 80, 40, 12, 0.6f, 0.3f, 70, {});
+    auto career = std::make_shared<PlayerProgress>(9);
+    career->SetAttributeModifier(eAttributes::Contact, 1.05f);
+    career->SetAttributeModifier(eAttributes::Stealing, 0.0f);
+    batter.SetProgress(career);
+    EXPECT_EQ(batter.GetAttribute(eAttributes::Contact), 80 * 1.05f);
+    EXPECT_EQ(batter.StealingAttribute(), 0.0f);
+    EXPECT_EQ(batter.GetAttribute(eAttributes::Speed), 70) << "no modifier, the stored rating";
+    EXPECT_THROW(batter.GetAttribute(eAttributes::Stamina), std::invalid_argument);
+}
+
+// The pitch tables are the record's own: a copy handed out changes nothing, the table itself changes the record, and
+// the sums drawn from are the stored ones, even once they no longer agree with the table.
+TEST(Ratings, APitchersTablesAreHisOwnAndHisStoredSumsComeBackAsWritten) {
+    PitchingAttributes pitcher(3, true, false, 50, 50, 50, 50, 40, 60, 80, {0.5f, 0.3f, 0.2f}, {8, 4, 0, 2}, 5);
+    std::vector<float> copy = pitcher.GetPitchTypeProbabilities();
+    copy[0] = 99;
+    std::vector<float> hits = pitcher.GetHitTypeProbabilities();
+    hits[0] = 99;
+    EXPECT_EQ(pitcher.GetPitchTypeProbability(eAiPitchType::FourSeamFastBall), 8);
+    EXPECT_EQ(pitcher.GetHitTypeProbabilities()[0], 0.5f);
+
+    pitcher.PitchTypeProbabilities()[3] = 1;
+    EXPECT_EQ(pitcher.GetPitchTypeProbability(eAiPitchType::Changeup), 1);
+    EXPECT_EQ(pitcher.PitchTypeProbabilityUpper(), 14) << "the sums are taken once, when the record is made";
+
+    const std::shared_ptr<const PitchingAttributes> loaded = DecodeRecord<PitchingAttributes>(EncodeRecord(pitcher));
+    EXPECT_EQ(loaded->Id(), 3);
+    EXPECT_TRUE(loaded->IsSideArmPitcher());
+    EXPECT_FALSE(loaded->IsKnuckleballPitcher());
+    EXPECT_EQ(loaded->GetPitchTypeProbabilities(), (std::vector<float>{8, 4, 0, 1}));
+    EXPECT_EQ(loaded->GetHitTypeProbabilities(), (std::vector<float>{0.5f, 0.3f, 0.2f}));
+    EXPECT_EQ(loaded->PitchTypeProbabilityUpper(), 14);
+    EXPECT_EQ(loaded->PitchFastProbabilityUpper(), 12);
+    EXPECT_EQ(loaded->PitchMediumProbabilityUpper(), 2);
+    EXPECT_EQ(loaded->PitchCurveProbabilityUpper(), 4);
+    EXPECT_EQ(loaded->StrikeProbability(), 5);
 }
 
 // The ratings that read the running match's tuning say so when nothing has installed it, rather than answer with
