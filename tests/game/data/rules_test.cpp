@@ -351,6 +351,36 @@ bool IsValidRoster(eTeam team, const std::vector<int>& staff, eZarvoTeamPosition
     return roster.Validate(team);
 }
 
+// A club's copy shares none of its lists, and a pitcher's injury belongs to the one entry: a copy, a clone or the
+// file brings the pitcher back healthy.
+TEST(ClubRoster, ACloneSharesNothingAndAPitchersInjuryIsNeitherCopiedNorStored) {
+    ZarvoTeam club(eTeam::HRB);
+    club.AddMinorLeaguePlayer(31);
+    club.AddPitcher(40, 1);
+    club.ClassicPitcherList()[0].SetInjurySeverity(eInjurySeverity::Severe);
+    EXPECT_TRUE(club.ClassicPitcherList()[0].IsInjured());
+
+    const std::shared_ptr<ZarvoTeam> clone = club.Clone();
+    clone->ClassicPitcherList()[0].RotationPosition = ZarvoTeam::kCloserPitcherRotationPosition;
+    clone->MinorLeaguePlayers().push_back(32);
+    EXPECT_EQ(std::as_const(club).ClassicPitcherList()[0].RotationPosition, 1);
+    EXPECT_EQ(std::as_const(club).MinorLeaguePlayers(), std::vector<int>{31});
+    EXPECT_EQ(std::as_const(*clone).ClassicPitcherList()[0].InjurySeverity(), eInjurySeverity::None);
+
+    const ZarvoTeam::PitcherInfo& injured = std::as_const(club).ClassicPitcherList()[0];
+    const ZarvoTeam::PitcherInfo copied = injured.Clone();
+    const std::shared_ptr<const ZarvoTeam::PitcherInfo> stored =
+        DecodeRecord<ZarvoTeam::PitcherInfo>(EncodeRecord(injured));
+    for (const ZarvoTeam::PitcherInfo* pitcher : {&copied, stored.get()}) {
+        EXPECT_EQ(pitcher->PlayerId, 40);
+        EXPECT_EQ(pitcher->RotationPosition, 1);
+        EXPECT_FALSE(pitcher->IsInjured());
+    }
+    EXPECT_EQ(injured.ToString(), "40 Rot: 1");
+    EXPECT_EQ(ZarvoTeam::LineupEntry(7, 10, BenchPlayer).ToString(), "7 LuPos: 10");
+    EXPECT_EQ(club.ToString(), "HRB");
+}
+
 TEST(ClubRoster, ValidationFindsTheWrongSizeAMissingCloserAndASharedPosition) {
     const std::vector<int> staff{7, 8, 9, 10, 11, 12, 6, 5, 4, 3, 2, 1};
     EXPECT_TRUE(IsValidRoster(eTeam::HRB, staff));
