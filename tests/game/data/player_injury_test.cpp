@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/data/injuries/injury_draw.h"
 #include "game/data/injuries/injury_tunables.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/roster_type.h"
@@ -141,6 +142,65 @@ TEST_F(Injuries, AClassicRosterKeepsInjuriesMinorWhenTheTuningSaysSo) {
     EXPECT_EQ(tunables.EffectiveSetting(eInjurySetting::Severe, kFullRosterSize), eInjurySetting::Severe);
     tunables.For16ManRosterLimitAllowedToMinor = false;
     EXPECT_EQ(tunables.EffectiveSetting(eInjurySetting::Severe, kClassicRosterSize), eInjurySetting::Severe);
+}
+
+/// Tuning in which only one kind can happen, always at its worst, with the given day ranges for each severity.
+InjuryTunables OneSevereKind(utils::RangeFloat minorDays, utils::RangeFloat severeDays) {
+    constexpr eInjury kKind = eInjury::HamstringStrain;
+    auto constants = std::make_shared<InjuryConstants>();
+    const std::size_t kinds = utils::EnumTools::IValues<eInjury>().size();
+    constants->ByInjuryAllowed.assign(kinds, {true, true, true, true});
+    constants->ByInjurySeverityWeights.assign(kinds, {});
+    constants->ByInjurySeverityDurationRanges.assign(kinds, {});
+    constants->ByInjurySeverityWeights[engine::ToInt(kKind)][eInjurySeverity::Severe] = 1;
+    constants->ByInjurySeverityDurationRanges[engine::ToInt(kKind)][eInjurySeverity::Minor] = minorDays;
+    constants->ByInjurySeverityDurationRanges[engine::ToInt(kKind)][eInjurySeverity::Severe] = severeDays;
+    InjuryTunables tunables;
+    tunables.For16ManRosterLimitSeverityToMinor = true;
+    tunables.InjuryConstants = constants;
+    return tunables;
+}
+
+TEST_F(Injuries, OnAClassicRosterEveryInjuryIsMinorAndOverWithinADayWhenTheTuningSaysSo) {
+    struct Case {
+        const char* what;
+        int rosterSize;
+        utils::RangeFloat minorDays;
+        eInjurySeverity severity;
+        float fewestDays;
+        float mostDays;
+    };
+    const Case cases[] = {
+        {"a minor range from half a day lasts half a day",
+         kClassicRosterSize,
+         {0.5f, 3.0f},
+         eInjurySeverity::Minor,
+         0.5f,
+         0.5f},
+        {"a minor range from two days lasts 0.9 of one",
+         kClassicRosterSize,
+         {2.0f, 5.0f},
+         eInjurySeverity::Minor,
+         0.9f,
+         0.9f},
+        {"a full roster draws its severity and days",
+         kFullRosterSize,
+         {0.5f, 3.0f},
+         eInjurySeverity::Severe,
+         60.0f,
+         90.0f},
+    };
+    for (const Case& check : cases) {
+        const InjuryTunables tunables = OneSevereKind(check.minorDays, {60.0f, 90.0f});
+        const InjuryDraw draw(tunables, eInjurySetting::Severe, check.rosterSize);
+        const auto drawn = draw.SelectInjuryType(eInjuryPosition::Batter,
+                                                 [](eInjury kind) { return kind == eInjury::HamstringStrain ? 1 : 0; });
+        ASSERT_TRUE(drawn.has_value()) << check.what;
+        EXPECT_EQ(drawn->kind, eInjury::HamstringStrain) << check.what;
+        EXPECT_EQ(drawn->severity, check.severity) << check.what;
+        EXPECT_GE(drawn->days, check.fewestDays) << check.what;
+        EXPECT_LE(drawn->days, check.mostDays) << check.what;
+    }
 }
 
 }  // namespace
