@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -37,6 +38,7 @@
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/run_info.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/online/rank_mode_constants.h"
 #include "game/running/controllers/base_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
@@ -416,6 +418,32 @@ TEST_F(ForcedPlays, AWalkOffHomeRunPlaysItsSequenceBeforeTheMatchEnds) {
     EXPECT_EQ(Runs(TeamSide::Home), 5);
     EXPECT_EQ(Model().GetWinningTeam(), TeamSide::Home);
     RunUntil([this] { return _match.IsOver(); }, "the outro", 120 * probe::kFramesPerSecond);
+}
+
+// The wait before the home-run presentation is time of play: a menu opened during it holds it, and the rest of it
+// still runs once the menu has closed.
+TEST_F(ForcedPlays, AMenuPauseHoldsTheWaitBeforeTheHomeRunPresentation) {
+    bool isPlayOver = false;
+    const engine::LogSink sink([&isPlayOver](const engine::LogEntry& entry) {
+        isPlayOver |= entry.text.starts_with("BallGameModel.EndPlay(Action onEndPlay) called");
+    });
+    int sequences = 0;
+    Model().OnPlayHomeRunSequence.Add(this, [&sequences] { ++sequences; });
+    ForceHit(52.0f, 30.0f, 0.0f);
+    RunUntil([&] { return isPlayOver; }, "the end of the home run", 120 * probe::kFramesPerSecond);
+    ASSERT_TRUE(Model().Vozazezi()->IsHomeRun());
+    ASSERT_EQ(sequences, 0);
+
+    SimulationManager& frames = *SimulationManager::Instance();
+    frames.SetPauseMenu(true);
+    RunFrames(3 * probe::kFramesPerSecond);
+    EXPECT_EQ(sequences, 0);
+    frames.SetPauseMenu(false);
+    RunUntil([&] { return !frames.IsPaused(); }, "the end of the pause", 2 * probe::kFramesPerSecond);
+    RunFrames(5);
+    EXPECT_EQ(sequences, 0);
+    RunUntil([&] { return sequences > 0; }, "the home-run presentation", 3 * probe::kFramesPerSecond);
+    Model().OnPlayHomeRunSequence.RemoveAll(this);
 }
 
 struct RunFromThird {

@@ -981,8 +981,8 @@ private:
     engine::Subscriptions _cameraEvents;
     /// The frames of a pending home-run sequence, until it starts or is cancelled.
     engine::Subscriptions _homeRunSequenceTicks;
-    /// The real time at which a pending home-run sequence starts.
-    std::optional<float> _homeRunSequenceStart;
+    /// The seconds of play left before a pending home-run sequence starts.
+    std::optional<float> _homeRunSequenceWait;
     TeamSide _forfeitTeam = TeamSide::None;
     int _currentPlayOutCount = 0;
     float _gameStartTime = -1.0f;

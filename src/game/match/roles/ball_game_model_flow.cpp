@@ -369,20 +369,21 @@ void BallGameModel::ResetWipe(bool doWipeReset) {
 }
 
 void BallGameModel::ScheduleHomeRunSequence() {
-    if (!_homeRunSequenceStart) {
-        _homeRunSequenceStart = engine::Time::Real() + _tuning._playHomeRunSequenceDelay;
+    if (!_homeRunSequenceWait) {
+        _homeRunSequenceWait = _tuning._playHomeRunSequenceDelay;
         _homeRunSequenceTicks.Add(SimulationManager::Instance()->OnLogic, this,
                                   &BallGameModel::ExecuteHomeRunSequenceTasks);
     }
 }
 
 void BallGameModel::CancelHomeRunSequence() {
-    _homeRunSequenceStart.reset();
+    _homeRunSequenceWait.reset();
     _homeRunSequenceTicks.Clear();
 }
 
-void BallGameModel::ExecuteHomeRunSequenceTasks(float /*deltaTime*/) {
-    if (_homeRunSequenceStart && engine::Time::Real() >= *_homeRunSequenceStart) {
+// The wait counts the match's own time: a pause holds it, and the presentation does not start behind a menu.
+void BallGameModel::ExecuteHomeRunSequenceTasks(float deltaTime) {
+    if (_homeRunSequenceWait && (*_homeRunSequenceWait -= deltaTime) <= 0.0f) {
         CancelHomeRunSequence();
         DispatchPlayHomeRunSequence();
     }
