@@ -113,9 +113,27 @@ protected:
         return *tasks.front();
     }
 
+    /// The shortstop holds the ball and his tree a throw of the given kind to first base; the match's throws are
+    /// counted in `_throws` from here on.
+    ThrowAnimAction& ReadyTheShortstopsThrowToFirst(eThrowType type) {
+        FielderBT& tree = *At(ke_Shortstop).FielderBT();
+        auto& throwing = TaskOf<ThrowAnimAction>(tree);
+        Model().EnableFieldingMode(true, false, false, false);
+        Ball()->SetOwner(&At(ke_Shortstop));
+        Ball()->AttachToOwner(false);
+        Model().OnBallThrown.Add(this, [this](eThrowLocation, eThrowType) { ++_throws; });
+        auto data = std::make_shared<ThrowData>();
+        data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
+        data->ThrowLocation = eThrowLocation::ke_FirstBase;
+        data->ThrowType = type;
+        tree.SetThrowData(data);
+        return throwing;
+    }
+
     probe::BareMatch _match;
     std::vector<Runner*> _outs;
     bool _isPlayOver = false;
+    int _throws = 0;
 };
 
 /// Puts some groups of the fielders' clips out of every search for as long as it lives. The table is shared and the
@@ -408,23 +426,12 @@ TEST_F(DefenceTasksTest, OnlyAPickOffMovesTheBallToTheThrowingHandAtTheClipsSwit
 TEST_F(DefenceTasksTest, AFakeThrowCompletesAtItsReleaseWithTheBallStillInHisGlove) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();
-    auto& throwing = TaskOf<ThrowAnimAction>(tree);
-    Model().EnableFieldingMode(true, false, false, false);
-    Ball()->SetOwner(&shortstop);
-    Ball()->AttachToOwner(false);
-    int throws = 0;
-    Model().OnBallThrown.Add(this, [&](eThrowLocation, eThrowType) { ++throws; });
-
-    auto data = std::make_shared<ThrowData>();
-    data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
-    data->ThrowLocation = eThrowLocation::ke_FirstBase;
-    data->ThrowType = eThrowType::FakeThrow;
-    tree.SetThrowData(data);
+    auto& throwing = ReadyTheShortstopsThrowToFirst(eThrowType::FakeThrow);
     throwing.OnStart();
     ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
     shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
 
-    EXPECT_EQ(throws, 0);
+    EXPECT_EQ(_throws, 0);
     EXPECT_TRUE(shortstop.HasBall());
     EXPECT_EQ(tree.GetThrowData(), nullptr);
     EXPECT_TRUE(tree.IsThrowComplete());
@@ -438,17 +445,7 @@ TEST_F(DefenceTasksTest, AFakeThrowCompletesAtItsReleaseWithTheBallStillInHisGlo
 TEST_F(DefenceTasksTest, AThrowWhoseReleaseNeverComesIsGivenUpAfterFifteenSeconds) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();
-    auto& throwing = TaskOf<ThrowAnimAction>(tree);
-    Model().EnableFieldingMode(true, false, false, false);
-    Ball()->SetOwner(&shortstop);
-    Ball()->AttachToOwner(false);
-    int throws = 0;
-    Model().OnBallThrown.Add(this, [&](eThrowLocation, eThrowType) { ++throws; });
-
-    auto data = std::make_shared<ThrowData>();
-    data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
-    data->ThrowLocation = eThrowLocation::ke_FirstBase;
-    tree.SetThrowData(data);
+    auto& throwing = ReadyTheShortstopsThrowToFirst(eThrowType::None);
     ExpectError("ThrowAnimAction.OnUpdate task has ran for more than 15 seconds!");
     throwing.OnStart();
     ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
@@ -467,7 +464,7 @@ TEST_F(DefenceTasksTest, AThrowWhoseReleaseNeverComesIsGivenUpAfterFifteenSecond
     EXPECT_TRUE(tree.IsThrowComplete());
 
     shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
-    EXPECT_EQ(throws, 0);
+    EXPECT_EQ(_throws, 0);
     EXPECT_TRUE(shortstop.HasBall());
 }
 
