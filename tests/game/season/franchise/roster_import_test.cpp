@@ -181,6 +181,26 @@ TEST_F(RosterImport, OverwritingForgetsTradesAndKeepsTheGeneratedFreeAgentsFirst
     }
 }
 
+TEST_F(RosterImport, OverwritingTakesTheDownloadedRostersAndGivesEveryNewManOfTheDownloadHisFigures) {
+    const Download download = StartWithNewPlayersInTheDownload();
+    Franchise& franchise = TheFranchise();
+    franchise.ImportUpdatedRosters(eImportRostersType::OverwriteRosters);
+
+    const int rosterSize = franchise.CurrentSeason()->RosterSize();
+    const auto reservesOf = [&](int club) {
+        return franchise.ActiveRoster->TeamList()->at(club)->GetCompleteRosterData(rosterSize)->Reserves().value();
+    };
+    EXPECT_TRUE(Holds(reservesOf(6), download.reservePitcher));
+    EXPECT_TRUE(Holds(franchise.AlumniPlayers(), download.formerPlayer));
+
+    for (const int id : {download.reservePitcher, download.injuredBatter, download.formerPlayer}) {
+        EXPECT_TRUE(Players().GetPlayerStats(id)) << id;
+    }
+    EXPECT_FALSE(Players().GetPlayerStats(download.deletedPlayer));
+    EXPECT_EQ(Players().GetPlayerStats(download.reservePitcher)->MaxStamina(),
+              Database().ZarvoPlayerAttributesListUpdated()->GetPitchingAttributes(download.reservePitcher)->Stamina());
+}
+
 TEST_F(RosterImport, TheNewPlayersOfADownloadAreThoseOnNoFranchiseListEachWithTheClubWhoseRosterHasHim) {
     const Download download = StartWithNewPlayersInTheDownload();
     const auto newPlayers = TheFranchise().GetNewPlayerListFromUpdatedRosters();
