@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/global.h"
+#include "engine/core/settings.h"
 #include "framework/io/profile_collection.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/stats/player_stats.h"
@@ -11,7 +14,9 @@
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_booking.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/ranked_results.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/platform/leaderboards/leaderboard.h"
 #include "game/platform/leaderboards/stats_tasks.h"
 #include "game/save/game_progress.h"
@@ -224,6 +229,129 @@ TEST_F(LeaderboardRecording, WithoutAServiceAPageAskedFromAnyRankIsAMadeUpTopFif
         EXPECT_GE(line.DerbyTotalHRDistance, 0.0f);
         EXPECT_LE(line.DerbyTotalHRDistance, 2550.0f);
     }
+}
+
+/// What one retrieval of a leaderboard screen handed back, in the order it came.
+struct Retrieval {
+    std::vector<std::string> calls;
+    std::optional<LeaderboardData> own;
+    GenericLeaderboardBehavior::Page page;
+
+    GenericLeaderboardBehavior::Callbacks Callbacks() {
+        return {.onOwnRecord =
+                    [this](const LeaderboardData& record) {
+                        calls.emplace_back("own");
+                        own = record;
+                    },
+                .onPage =
+                    [this](const GenericLeaderboardBehavior::Page& rows) {
+                        calls.emplace_back("page");
+                        page = rows;
+                    },
+                .onTimeOut = [this] { calls.emplace_back("time-out"); }};
+    }
+};
+
+std::vector<std::uint32_t> RanksOf(const GenericLeaderboardBehavior::Page& page) {
+    std::vector<std::uint32_t> ranks;
+    for (const LeaderboardData& row : page) {
+        ranks.push_back(row.Rank);
+    }
+    return ranks;
+}
+
+std::vector<std::uint32_t> RanksFrom(std::uint32_t first, std::uint32_t last) {
+    std::vector<std::uint32_t> ranks;
+    for (std::uint32_t rank = first; rank <= last; ++rank) {
+        ranks.push_back(rank);
+    }
+    return ranks;
+}
+
+// Without a service every retrieval is over in the frame that asks for it: the user's own record first, then the
+// page, and the screen's indicator may go at once.
+TEST_F(LeaderboardRecording, AScreensRetrievalHandsOverTheOwnRecordAndThenThePageInTheFrameThatAsks) {
+    engine::Global<engine::Settings>().SetString(RankedResult::kSetting, "");
+    GenericLeaderboardBehavior behavior;
+
+    Retrieval top;
+    behavior.RetrieveStats(eLeaderboardFilter::TopPerformers, eLeaderboardColumn::StatWins, top.Callbacks());
+    EXPECT_EQ(top.calls, (std::vector<std::string>{"own", "page"}));
+    ASSERT_TRUE(top.own.has_value());
+    EXPECT_LE(top.own->Rank, 14U);
+    EXPECT_EQ(RanksOf(top.page), RanksFrom(1, 15));
+    EXPECT_EQ(behavior.RunningRetrievals(), 0);
+    EXPECT_FALSE(behavior.ErrorOnRetrieveStats());
+    ASSERT_TRUE(behavior.CurrentSelection.has_value());
+    EXPECT_EQ(behavior.CurrentSelection->GamerTag, top.own->GamerTag);
+
+    // The friends' page is theirs alone: the user's record is not added to it.
+    Retrieval friends;
+    behavior.RetrieveStats(eLeaderboardFilter::Friends, eLeaderboardColumn::StatHomeRuns, friends.Callbacks());
+    EXPECT_EQ(friends.calls, (std::vector<std::string>{"own", "page"}));
+    EXPECT_EQ(RanksOf(friends.page), RanksFrom(0, 14));
+
+    // Neither a filter past the last nor a column without a board asks for anything, nor holds the indicator up.
+    Retrieval none;
+    behavior.RetrieveStats(eLeaderboardFilter::Count, eLeaderboardColumn::StatWins, none.Callbacks());
+    behavior.RetrieveStats(eLeaderboardFilter::TopPerformers, eLeaderboardColumn::PlayerName, none.Callbacks());
+    EXPECT_TRUE(none.calls.empty());
+    EXPECT_EQ(behavior.RunningRetrievals(), 0);
+
+    behavior.ClearData();
+    EXPECT_FALSE(behavior.CurrentSelection.has_value());
+    EXPECT_FALSE(behavior.CurrentPlayerData.has_value());
+}
+
+// The page around the user starts seven ranks above him, and from the top for a user above the eighth.
+TEST_F(LeaderboardRecording, ThePageAroundTheUserStartsSevenRanksAboveHimAndNeverAboveTheTop) {
+    auto& settings = engine::Global<engine::Settings>();
+    const struct {
+        int opponentsAhead;
+        std::vector<std::uint32_t> ranks;
+    } cases[] = {
+        {11, RanksFrom(5, 12)},
+        {2, RanksFrom(1, 3)},
+    };
+    for (const auto& c : cases) {
+        settings.SetString(RankedResult::kSetting, "");
+        // Each opponent beat the user once, so every one of them is ahead of him on wins.
+        for (int opponent = 0; opponent < c.opponentsAhead; ++opponent) {
+            RankedResult::Keep({.player = "Ada Pell",
+                                .opponent = "Rival " + std::to_string(opponent),
+                                .runsFor = 0,
+                                .runsAgainst = 1,
+                                .rating = 1000,
+                                .opponentRating = 1000});
+        }
+        GenericLeaderboardBehavior behavior;
+        Retrieval around;
+        behavior.RetrieveStats(eLeaderboardFilter::AroundYou, eLeaderboardColumn::StatWins, around.Callbacks());
+        ASSERT_TRUE(around.own.has_value()) << c.opponentsAhead;
+        EXPECT_EQ(around.own->Rank, static_cast<std::uint32_t>(c.opponentsAhead + 1));
+        EXPECT_EQ(RanksOf(around.page), c.ranks) << c.opponentsAhead;
+        ASSERT_FALSE(around.page.empty());
+        EXPECT_EQ(around.page.back().GamerTag, "Ada Pell") << "the user is ranked last and ends his page";
+    }
+    settings.SetString(RankedResult::kSetting, "");
+}
+
+// On the derby's board there is no service to ask: after the pause, the screen learns that it has nothing, and a
+// guest hears of the page first.
+TEST_F(LeaderboardRecording, TheDerbysRetrievalTellsTheScreenAfterItsPauseThatThereIsNothing) {
+    GenericLeaderboardBehavior behavior;
+    std::vector<std::string> calls;
+    GlobalData::Instance()->StartRoutine(behavior.RetrieveDerbyStats(
+        eLeaderboardColumn::DerbyHomeRuns,
+        [&](const LeaderboardData* record) { calls.push_back(record == nullptr ? "no own record" : "own record"); },
+        [&](const GenericLeaderboardBehavior::Page* page) { calls.push_back(page == nullptr ? "no page" : "page"); },
+        3.0f));
+    RunSeconds(2.9f);
+    EXPECT_TRUE(calls.empty());
+    RunSeconds(0.2f);
+    const bool isGuest = Session::Current().MainUser()->Profile()->IsGuest();
+    EXPECT_EQ(calls, isGuest ? (std::vector<std::string>{"no page", "no own record"})
+                             : (std::vector<std::string>{"no own record", "no page"}));
 }
 
 }  // namespace
