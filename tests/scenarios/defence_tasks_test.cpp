@@ -1584,6 +1584,56 @@ TEST_F(DefenceTasksTest, CoveringABaseIsToldAsItsAssignmentAndAssigningOneAsItsC
     EXPECT_EQ(manager.GetBaseCoverAssignment().size(), 4u);
 }
 
+// The plays that the book has for a situation take its sides first, in the order in which they were written; a side
+// that is still missing gets a new play of nine fielders whose basemen and catcher start at their bases.
+TEST_F(DefenceTasksTest, TheBookGivesALocationOnePlayForEachSideItCallsForAndNoMore) {
+    using enum FieldSide;
+    using Sides = std::vector<FieldSide>;
+    struct Case {
+        PlayLocation location;
+        Sides written;
+        Sides kept;
+    };
+    const Case kCases[] = {
+        {PlayLocation::ShortStop, {}, {Left, Right}},
+        {PlayLocation::ShortStop, {None, None}, {Left, Right}},
+        {PlayLocation::ShortStop, {Left, Left}, {Left, Right}},
+        {PlayLocation::ShortStop, {Right}, {Right, Left}},
+        {PlayLocation::ShortStop, {Left, Right}, {Left, Right}},
+        {PlayLocation::FirstBase, {None, Left}, {Right, Right}},
+        {PlayLocation::ThirdBase, {}, {Left}},
+    };
+    for (const Case& c : kCases) {
+        const std::string label = fmt::format("{} with {} plays", engine::EnumName(c.location), c.written.size());
+        PlaybookCollection book;
+        for (const FieldSide side : c.written) {
+            book.Plays.emplace_back(Model(), c.location, RunnersOnBase::First, side);
+        }
+        book.Plays.emplace_back(Model(), c.location, RunnersOnBase::None, None);
+        book.CreatePlaysForLocation(Model(), c.location, RunnersOnBase::First);
+
+        Sides kept;
+        for (const PlaybookPlay& play : book.Plays) {
+            if (play.RunnersOnBase == RunnersOnBase::First) {
+                kept.push_back(play.FieldSide);
+            }
+        }
+        EXPECT_EQ(kept, c.kept) << label;
+        EXPECT_TRUE(book.Get(c.location, RunnersOnBase::None, None)) << "another situation is left alone; " << label;
+    }
+
+    PlaybookCollection book;
+    book.CreatePlaysForLocation(Model(), PlayLocation::CenterField, RunnersOnBase::None);
+    const PlaybookPlay* made = book.Get(PlayLocation::CenterField, RunnersOnBase::None, Right);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->Fielders.size(), 9U);
+    const PlaybookActionCollection& second = made->GetFielder(PlayLocation::SecondBase)->FielderActions;
+    ASSERT_EQ(second.Count(), 1);
+    EXPECT_EQ(second.Actions[0].BaseToMove, eThrowLocation::ke_SecondBase);
+    EXPECT_EQ(second.Actions[0].MoveTarget, BaseAt(Model(), eBaseType::ke_SecondBase).GetPosition());
+    EXPECT_EQ(made->GetFielder(PlayLocation::ShortStop)->FielderActions.Count(), 0);
+}
+
 // The scene may say which positions the wedges of each base hold.
 TEST_F(DefenceTasksTest, TheManagerOfTheDefenceReadsThePositionsOfEachBasesWedges) {
     AIManager& manager = *AIManager::Instance();

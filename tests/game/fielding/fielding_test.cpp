@@ -575,6 +575,33 @@ TEST_F(FieldingTest, ATagClipSuitsTheRunnerOfItsKindsWithinItsReachOrAHairBeyond
     }
 }
 
+// A lookup takes only the very situation, side included; a fielder's steps are numbered from 1 again once one of them
+// is taken out.
+TEST_F(FieldingTest, TheBookFindsOnlyTheVerySituationAndRenumbersTheStepsLeftAfterOneIsTakenOut) {
+    PlaybookCollection book;
+    PlaybookPlay unsided;
+    unsided.PlayLocation = PlayLocation::CenterField;
+    unsided.RunnersOnBase = RunnersOnBase::First;
+    book.Add(unsided);
+    book.Add(unsided);
+    EXPECT_EQ(book.Count(), 1) << "a situation has one play";
+    EXPECT_TRUE(book.Get(PlayLocation::CenterField, RunnersOnBase::First, FieldSide::None));
+    EXPECT_FALSE(book.Get(PlayLocation::CenterField, RunnersOnBase::First, FieldSide::Left));
+    EXPECT_FALSE(book.Get(PlayLocation::CenterField, RunnersOnBase::None, FieldSide::None));
+
+    PlaybookActionCollection steps;
+    for (int id = 1; id <= 4; ++id) {
+        steps.Add({.ActionType = ActionTypes::Cover, .ActionId = id, .CoverDistance = static_cast<float>(id)});
+    }
+    steps.Remove(2);
+    steps.Remove(9);
+    std::vector<std::pair<int, float>> left;
+    for (const PlaybookAction& step : steps.Actions) {
+        left.emplace_back(step.ActionId, step.CoverDistance);
+    }
+    EXPECT_EQ(left, (std::vector<std::pair<int, float>>{{1, 1.0f}, {2, 3.0f}, {3, 4.0f}}));
+}
+
 TEST_F(FieldingTest, AShiftGivesNoPlaceToAFielderItDoesNotName) {
     PlaybookShift shift;
     shift.Add(PlayLocation::ShortStop, {20.0f, 0.0f, 37.0f});

@@ -122,7 +122,7 @@ const PlayBookFielder* PlaybookPlay::GetFielder(game::PlayLocation fielderPositi
 }
 
 void PlaybookCollection::Add(PlaybookPlay play) {
-    if (Get(play.PlayLocation, play.RunnersOnBase, play.FieldSide) == nullptr) {
+    if (std::ranges::find(Plays, play) == Plays.end()) {
         Plays.push_back(std::move(play));
     }
 }
@@ -137,19 +137,36 @@ const PlaybookPlay* PlaybookCollection::Get(PlayLocation location, RunnersOnBase
 
 void PlaybookCollection::CreatePlaysForLocation(const BallGameModel& match, PlayLocation location,
                                                 RunnersOnBase runners) {
-    const FieldSide side = DefensivePlaybookContext::GetFieldSideForLocation(location);
-    const bool isTwoSided = side == FieldSide::Both;
+    // A location on a foul line has one play, for its side; one in the middle has one for each side. The plays that
+    // are there already take the sides first, in the order in which they were written.
+    FieldSide side = DefensivePlaybookContext::GetFieldSideForLocation(location);
+    const auto hasPlayFor = [&](FieldSide wanted) { return Get(location, runners, wanted) != nullptr; };
+    bool found = false;
     for (PlaybookPlay& play : Plays) {
-        if (play.PlayLocation == location && play.RunnersOnBase == runners &&
-            (!isTwoSided || play.FieldSide == FieldSide::None)) {
-            play.FieldSide = isTwoSided ? FieldSide::Left : side;
+        if (play.PlayLocation != location || play.RunnersOnBase != runners) {
+            continue;
+        }
+        if (side != FieldSide::Both) {
+            play.FieldSide = side;
+            found = true;
+        } else if (play.FieldSide == FieldSide::None || play.FieldSide == FieldSide::Left) {
+            play.FieldSide = FieldSide::Left;
+            found = hasPlayFor(FieldSide::Right);
+            side = FieldSide::Right;
+        } else if (play.FieldSide == FieldSide::Right) {
+            found = hasPlayFor(FieldSide::Left);
+            side = FieldSide::Left;
         }
     }
-    for (const FieldSide wanted : {FieldSide::Left, FieldSide::Right}) {
-        if (isTwoSided || wanted == side) {
-            Add({match, location, runners, wanted});
-        }
+    if (found) {
+        return;
     }
+    if (side != FieldSide::Both) {
+        Add({match, location, runners, side});
+        return;
+    }
+    Add({match, location, runners, FieldSide::Left});
+    Add({match, location, runners, FieldSide::Right});
 }
 
 PlayLocation DefensivePlaybookContext::FromDefensePositon(eDefensePosition position) {

@@ -88,6 +88,11 @@ public:
                  game::FieldSide side);
 
     const PlayBookFielder* GetFielder(game::PlayLocation fielderPosition) const;
+    /// Two plays for the same situation are the same play, whatever their fielders do.
+    bool operator==(const PlaybookPlay& other) const {
+        return PlayLocation == other.PlayLocation && RunnersOnBase == other.RunnersOnBase &&
+               FieldSide == other.FieldSide;
+    }
 
     game::PlayLocation PlayLocation = game::PlayLocation::LeftField;
     game::RunnersOnBase RunnersOnBase = game::RunnersOnBase::None;
