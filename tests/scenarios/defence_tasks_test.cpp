@@ -16,6 +16,7 @@
 #include "engine/animation/event_method.h"
 #include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/behaviour/navigation.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
 #include "engine/core/data/value_type.h"
@@ -23,6 +24,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
@@ -64,6 +66,7 @@
 #include "game/fielding/trees/catcher_bt.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/trees/movement_tasks.h"
 #include "game/fielding/trees/pitcher_bt.h"
 #include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
@@ -1632,6 +1635,116 @@ TEST_F(DefenceTasksTest, TheBookGivesALocationOnePlayForEachSideItCallsForAndNoM
     EXPECT_EQ(second.Actions[0].BaseToMove, eThrowLocation::ke_SecondBase);
     EXPECT_EQ(second.Actions[0].MoveTarget, BaseAt(Model(), eBaseType::ke_SecondBase).GetPosition());
     EXPECT_EQ(made->GetFielder(PlayLocation::ShortStop)->FielderActions.Count(), 0);
+}
+
+// A catch window keeps the first detail of its earliest and of its latest time, and is surest at its surer end, the
+// latest on a tie; a miss and a dive count against a catch, and two options are one catch whatever their windows.
+TEST_F(DefenceTasksTest, ACatchWindowKeepsItsFirstEarliestAndLatestDetailsAndIsSurestAtItsSurerEnd) {
+    CatchTypeRange option;
+    for (const CatchDetails& detail : {CatchDetails{.Time = 3.0f, .Risk = 4200.0f},
+                                       {.Time = 2.0f, .Risk = 4210.0f},
+                                       {.Time = 3.0f, .Risk = 1.0f},
+                                       {.Time = 2.0f, .Risk = 1.0f}}) {
+        option.AddCatchDetails(Model(), detail);
+    }
+    EXPECT_EQ(option.MinDetail.Risk, 4210.0f);
+    EXPECT_EQ(option.MaxDetail.Risk, 4200.0f);
+    option.GameplayRiskAdjustment = 8.0f;
+    EXPECT_EQ(option.SafestCatch().Time, 2.0f);
+    EXPECT_EQ(option.SafestRisk(), 4218.0f);
+    option.OverrideMaxDetail({.Time = 4.0f, .Risk = 4210.0f});
+    EXPECT_EQ(option.SafestCatch().Time, 4.0f) << "an even risk goes to the later end";
+
+    const auto kindOf = [](eCatchType type, bool miss) {
+        CatchTypeRange kind;
+        kind.CatchType = type;
+        kind.IntentionalMiss = miss;
+        return kind;
+    };
+    EXPECT_EQ(kindOf(eCatchType::General, false).GetWorstCatchScore(), 0);
+    EXPECT_EQ(kindOf(eCatchType::Diving, false).GetWorstCatchScore(), 10);
+    EXPECT_EQ(kindOf(eCatchType::Reaching, true).GetWorstCatchScore(), 100);
+    EXPECT_EQ(kindOf(eCatchType::Diving, true).GetWorstCatchScore(), 110);
+    EXPECT_TRUE(kindOf(eCatchType::Reaching, false).IsBetterCatch(kindOf(eCatchType::Diving, false)));
+    EXPECT_FALSE(kindOf(eCatchType::Reaching, false).IsBetterCatch(kindOf(eCatchType::General, false)));
+    EXPECT_FALSE(kindOf(eCatchType::General, false).IsBetterCatch(kindOf(eCatchType::Reaching, false)));
+
+    CatchTypeRange other = option;
+    other.GameplayRiskAdjustment = 0.0f;
+    other.OverrideMinDetail({.Time = 0.5f, .Risk = 10.0f});
+    EXPECT_TRUE(option.IsSameCatch(&other));
+    other.Stationnary = !option.Stationnary;
+    EXPECT_FALSE(option.IsSameCatch(&other));
+    EXPECT_FALSE(option.IsSameCatch(nullptr));
+
+    const FielderConstants& tuning = Tuning(Model());
+    EXPECT_EQ(CatchTypeExt::GetRadius(tuning, eCatchType::Fake), 0.0f);
+    EXPECT_EQ(CatchTypeExt::GetSubdivisionRadius(tuning, eCatchType::General, 5),
+              CatchTypeExt::GetRadius(tuning, eCatchType::General));
+    other.Speed = eCatchRunSpeed::Walk;
+    EXPECT_TRUE(other.MovingCatch());
+}
+
+// A seek turns its man to his target only when the target moves, and ends his run in the very tick in which he is
+// there: his tree's pace and direction are zero and his agent is off.
+TEST_F(DefenceTasksTest, ASeekTurnsItsManOnlyWhenHisTargetMovesAndEndsHisRunInTheTickHeArrives) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    engine::NavigationAgent& agent = *shortstop.NavMeshAgent();
+    auto& seek = TaskOf<SeekAction>(tree);
+    const engine::Vec3 from = OnGround(shortstop.GetXZPosition());
+    const auto facing = [&] { return engine::Normalized(Flat(shortstop.GetTransform_Forward())); };
+    const auto near = [](engine::Vec3 a, engine::Vec3 b) { return engine::Distance(a, b) < 0.01f; };
+
+    agent.SetEnabled(true);
+    tree.SetMovementToPosition(from + engine::Vec3(8.0f, 0.0f, 0.0f));
+    seek.OnStart();
+    ASSERT_EQ(seek.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_TRUE(near(agent.Destination(), from + engine::Vec3(8.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(near(facing(), engine::Vec3(1.0f, 0.0f, 0.0f)));
+
+    shortstop.FaceDirection_XZ(engine::Vec3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(seek.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_TRUE(near(facing(), engine::Vec3(0.0f, 0.0f, 1.0f))) << "the same target turns nobody";
+    const engine::Vec3 target = from + engine::Vec3(0.0f, 0.0f, -8.0f);
+    tree.SetMovementToPosition(target);
+    EXPECT_EQ(seek.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_TRUE(near(facing(), engine::Vec3(0.0f, 0.0f, -1.0f)));
+    EXPECT_TRUE(near(agent.Destination(), target));
+
+    shortstop.SetPosition(target + engine::Vec3(0.01f, 0.0f, 0.0f));
+    EXPECT_EQ(seek.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_EQ(tree.GetCurrentMoveSpeed(), 0.0f);
+    EXPECT_EQ(tree.GetCurrentMoveDirection(), engine::kZero);
+    EXPECT_EQ(tree.MovementType(), eMovementType::None);
+    EXPECT_FALSE(agent.IsEnabled());
+}
+
+// Each switch of a fielder's trees leaves one of his agent and his body on, and an agent that comes on off the field is
+// put on its nearest spot.
+TEST_F(DefenceTasksTest, TheAgentAndTheBodyTakeTurnsAndAnAgentComesOnOnTheField) {
+    Fielder& shortstop = At(ke_Shortstop);
+    const std::vector<ToggleController*> toggles = shortstop.FielderBT()->FindTasks<ToggleController>();
+    engine::NavigationAgent& agent = *shortstop.NavMeshAgent();
+    const engine::CharacterBody& body = *shortstop.GetComponent<engine::CharacterBody>();
+    ToggleController* toAgent = nullptr;
+    ToggleController* toBody = nullptr;
+    for (ToggleController* toggle : toggles) {
+        EXPECT_EQ(toggle->OnUpdate(), engine::TaskStatus::Success);
+        EXPECT_NE(agent.IsEnabled(), body.IsEnabled());
+        (agent.IsEnabled() ? toAgent : toBody) = toggle;
+    }
+    ASSERT_TRUE(toAgent != nullptr && toBody != nullptr);
+
+    toBody->OnUpdate();
+    engine::Node* field = engine::CreateNode("Field");
+    field->AddComponent<engine::NavigationArea>()->SetOutline(
+        {{-150.0f, -150.0f}, {150.0f, -150.0f}, {150.0f, 150.0f}, {-150.0f, 150.0f}});
+    shortstop.SetPosition(engine::Vec3(20.0f, 0.0f, -300.0f));
+    toAgent->OnUpdate();
+    EXPECT_TRUE(agent.IsOnArea());
+    EXPECT_LT(engine::Distance(shortstop.GetPosition(), engine::Vec3(20.0f, 0.0f, -150.0f)), 0.01f);
+    engine::Destroy(field);
 }
 
 // The scene may say which positions the wedges of each base hold.
