@@ -191,6 +191,19 @@ TEST_F(DefenceTasksTest, AThrowThatCannotBeMadeLeavesNoThrowBehindAndFreesTheReq
     EXPECT_EQ(first.ThrowLocation(), eThrowLocation::ke_None);
 }
 
+/// An out at first on a runner whom the test times to the bag.
+class OpportunityOnATimedRunner : public OutOpportunity {
+public:
+    OpportunityOnATimedRunner(Baserunner& runner, game::Fielder& fielder, float runnerSeconds)
+        : OutOpportunity(runner, fielder, eBaseType::ke_FirstBase, eOutType::None), _runnerSeconds(runnerSeconds) {}
+
+protected:
+    float GetRunnerToBaseTime(engine::Vec2 /*runnerPosition*/) const override { return _runnerSeconds; }
+
+private:
+    float _runnerSeconds;
+};
+
 /// The home club, in the field first, is a person's.
 class PersonsDefenceTasksTest : public DefenceTasksTest {
 protected:
@@ -1745,6 +1758,50 @@ TEST_F(DefenceTasksTest, TheAgentAndTheBodyTakeTurnsAndAnAgentComesOnOnTheField)
     EXPECT_TRUE(agent.IsOnArea());
     EXPECT_LT(engine::Distance(shortstop.GetPosition(), engine::Vec3(20.0f, 0.0f, -150.0f)), 0.01f);
     engine::Destroy(field);
+}
+
+// The out is offered until the runner would be at the bag more than the safe margin ahead of the ball, and is close
+// only while the margin lies strictly between the margins for a sure out and a sure safe.
+TEST_F(DefenceTasksTest, AnOutIsOfferedUntilTheRunnerIsSafelyAheadAndIsCloseOnlyBetweenTheMargins) {
+    using enum OutOpportunity::eOutType;
+    Fielder& first = At(ke_FirstBase);
+    const engine::Vec2 bag = Model().GetBasePosition(eBaseType::ke_FirstBase);
+    first.SetPosition({bag.x, 0.0f, bag.y});
+    RunFrames(1);
+    ASSERT_TRUE(Model().FielderDispatcher()->IsBaseCovered(eBaseType::ke_FirstBase));
+    Fielder& shortstop = At(ke_Shortstop);
+    Baserunner& batter = *Model().CurrentBatter();
+    const float closeSafe = Model().GetAiDifficultyValue(eDifficultyConstantType::eOutOpportunityThrowCloseSafeTime);
+    const float closeOut = Model().GetAiDifficultyValue(eDifficultyConstantType::eOutOpportunityThrowCloseOutTime);
+    ASSERT_LT(closeOut, closeSafe);
+
+    OpportunityOnATimedRunner probe(batter, shortstop, 100.0f);
+    probe.ComputeOutNow();
+    const float throwTime = probe.TimeFielderThrowToBase();
+    ASSERT_LT(throwTime + closeSafe, probe.TimeFielderRunToBase()) << "the shortstop throws rather than runs";
+    ASSERT_GT(throwTime, probe.CatchAnimTime());
+
+    struct Case {
+        float ballAfterRunner;
+        bool isOut;
+        bool isClose;
+    };
+    const Case kCases[] = {
+        {-10.0f, true, false},           {closeOut - 0.05f, true, false},   {closeOut + 0.05f, true, true},
+        {closeSafe - 0.05f, true, true}, {closeSafe + 0.05f, false, false},
+    };
+    for (const Case& c : kCases) {
+        OpportunityOnATimedRunner out(batter, shortstop, throwTime - c.ballAfterRunner);
+        out.ComputeOutNow();
+        EXPECT_EQ(out.OutType(), c.isOut ? ThrowToBase : None) << c.ballAfterRunner;
+        EXPECT_EQ(out.OutcomeIsClose(), c.isClose) << c.ballAfterRunner;
+        if (c.isOut) {
+            EXPECT_FLOAT_EQ(out.OutTime(), throwTime);
+            EXPECT_NEAR(out.OutLeadTime(), c.ballAfterRunner, 0.001f);
+        } else {
+            EXPECT_TRUE(std::isinf(out.OutTime()) && std::isinf(out.OutLeadTime()));
+        }
+    }
 }
 
 // The scene may say which positions the wedges of each base hold.
