@@ -2077,6 +2077,52 @@ TEST_F(WallCatches, AnOptionBecomesALeapAtTheWallOnlyWithinReachAndOnlyAheadOfTh
     EXPECT_EQ(next->MinDetail.FielderPosition, engine::Vec2(0.0f));
 }
 
+// A ball that stays in the park ends a fielder's list with chases to where it comes to rest, the fastest first; one
+// that leaves it ends the list with a feint at a run and one at a jog, half a metre on the field's side of where the
+// ball lies at the later of its leaving and the start of its last stretch.
+TEST_F(WallCatches, AListEndsWithChasesToTheRestingBallOrWithARunAndAJogFeintForOneThatLeaves) {
+    Fielder& centre = At(ke_CenterField);
+    const auto tail = [](const CatchList& list, std::size_t count) {
+        return count <= list.size() ? CatchList(list.end() - static_cast<std::ptrdiff_t>(count), list.end())
+                                    : CatchList{};
+    };
+
+    const auto deep = DriveToCentre(48.0f, 25.0f);
+    ASSERT_TRUE(deep->TerminateOutside());
+    const CatchList gone = CatchSolver::GetCatchesList(centre, *deep, 0, false, true);
+    const CatchList feints = tail(gone, 2);
+    ASSERT_EQ(feints.size(), 2U);
+    const engine::Vec2 out =
+        Ground(deep->GetPosition(std::max(deep->FirstFenceTime(), deep->SubTrajectory().back().StartTime())));
+    for (std::size_t index = 0; index < feints.size(); ++index) {
+        const CatchTypeRange& feint = *feints[index];
+        EXPECT_EQ(feint.CatchType, eCatchType::Fake);
+        EXPECT_EQ(feint.Speed, index == 0 ? eCatchRunSpeed::Run : eCatchRunSpeed::Jog);
+        EXPECT_NEAR(engine::Distance(feint.MinDetail.FielderPosition, out), 0.5f, 0.01f);
+        EXPECT_LT(engine::Length(feint.MinDetail.FielderPosition), engine::Length(out)) << "toward the field";
+        EXPECT_TRUE(std::isinf(feint.MaxTime()));
+    }
+    EXPECT_TRUE(
+        std::ranges::none_of(gone, [](const auto& option) { return option->CatchType == eCatchType::Chasing; }));
+
+    const auto bounds = DriveToCentre(30.0f, 8.0f);
+    ASSERT_FALSE(bounds->TerminateOutside());
+    const CatchList stays = CatchSolver::GetCatchesList(centre, *bounds, 0, false, true);
+    std::vector<eCatchRunSpeed> chases;
+    for (const auto& option : stays) {
+        EXPECT_NE(option->CatchType, eCatchType::Fake);
+        if (option->CatchType == eCatchType::Chasing) {
+            chases.push_back(option->Speed);
+            EXPECT_TRUE(std::isinf(option->MaxTime()));
+            EXPECT_GE(option->MinTime(), bounds->SubTrajectory().back().StartTime());
+        }
+    }
+    ASSERT_FALSE(chases.empty());
+    EXPECT_EQ(chases.back(), eCatchRunSpeed::Stand);
+    EXPECT_TRUE(std::ranges::is_sorted(chases, std::greater{})) << "the fastest chase first";
+    EXPECT_EQ(stays.back()->CatchType, eCatchType::Chasing);
+}
+
 // Once the ball has left the park only the wall catches and the feints are still to be made after it has gone.
 TEST_F(WallCatches, OnlyWallCatchesAndFeintsOutliveABallThatLeavesThePark) {
     const auto deep = DriveToCentre(48.0f, 25.0f);
