@@ -1804,6 +1804,48 @@ TEST_F(DefenceTasksTest, AnOutIsOfferedUntilTheRunnerIsSafelyAheadAndIsCloseOnly
     }
 }
 
+// A bag is covered by the nearest man who holds no other bag and has no other to go to, the first listed on a tie; the
+// pitcher and the catcher are free for it only once the ball is in play. A bag that somebody has is not given again,
+// and a forced cover takes it off anybody else.
+TEST_F(DefenceTasksTest, AnOpenBagGoesToTheNearestFreeManAndTheBatteryIsFreeOnlyOnceTheBallIsInPlay) {
+    using enum eBaseType;
+    FielderDispatcher& dispatcher = *Model().FielderDispatcher();
+    const auto has = [](const FielderDispatcher::Fielders& list, const Fielder& fielder) {
+        return std::ranges::find(list, &fielder) != list.end();
+    };
+    Fielder& second = At(eDefensePosition::ke_SecondBase);
+    Fielder& shortstop = At(eDefensePosition::ke_Shortstop);
+    Fielder& third = At(eDefensePosition::ke_ThirdBase);
+    ASSERT_FALSE(Model().WasBallHit() || Model().WasPitchCaught() || Model().DuringPickOffPlay());
+    for (Fielder* fielder : Model().FielderDispatcher()->GetAvailableFieldersForCover(ke_SecondBase, nullptr)) {
+        EXPECT_FALSE(fielder->IsPitcher() || fielder->IsCatcher()) << fielder->ToString();
+    }
+    Model().SetWasPitchCaught(true);
+    EXPECT_TRUE(has(dispatcher.GetAvailableFieldersForCover(ke_SecondBase, nullptr), At(eDefensePosition::ke_Catcher)));
+    EXPECT_FALSE(has(dispatcher.GetAvailableFieldersForCover(ke_SecondBase, &At(eDefensePosition::ke_Catcher)),
+                     At(eDefensePosition::ke_Catcher)));
+    third.AssignedBase = ke_ThirdBase;
+    EXPECT_FALSE(has(dispatcher.GetAvailableFieldersForCover(ke_SecondBase, nullptr), third));
+    EXPECT_TRUE(has(dispatcher.GetAvailableFieldersForCover(ke_ThirdBase, nullptr), third));
+    third.AssignedBase = ke_None;
+
+    const engine::Vec2 bag = Model().GetBasePosition(ke_SecondBase);
+    for (Fielder* fielder : {&second, &shortstop}) {
+        fielder->SetPosition({bag.x + 4.0f, 0.0f, bag.y + 4.0f});
+        fielder->AssignedBase = ke_None;
+    }
+    EXPECT_EQ(dispatcher.CoverBase({&shortstop, &second}, ke_SecondBase), &shortstop);
+    EXPECT_EQ(shortstop.AssignedBase, ke_SecondBase);
+    EXPECT_EQ(shortstop.FielderBT()->GetRole(), eRole::Cover);
+    EXPECT_EQ(dispatcher.CoverBase({&second}, ke_SecondBase), nullptr) << "the bag is his already";
+    EXPECT_EQ(second.AssignedBase, ke_None);
+
+    EXPECT_EQ(dispatcher.ForceCoverBase({&second}, ke_SecondBase), &second);
+    EXPECT_EQ(second.AssignedBase, ke_SecondBase);
+    EXPECT_EQ(shortstop.AssignedBase, ke_None);
+    EXPECT_EQ(dispatcher.ForceCoverBase({}, ke_SecondBase), nullptr);
+}
+
 // The scene may say which positions the wedges of each base hold.
 TEST_F(DefenceTasksTest, TheManagerOfTheDefenceReadsThePositionsOfEachBasesWedges) {
     AIManager& manager = *AIManager::Instance();
