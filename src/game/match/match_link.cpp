@@ -142,6 +142,12 @@ void MatchLink::BookResult(bool isLocalHome, int homeRuns, int awayRuns) {
 }
 
 void MatchLink::CloseAfterGameOver() {
+    // Offline there is no link to close, and the manager keeps what the menus left with it, such as an invitation.
+    if (!MultiplayerManager::IsConnected()) {
+        return;
+    }
+    // Said first, so that the link going down is not taken for a lost peer.
+    GlobalData::Instance()->DisconnectionStatus = GlobalData::eDisconnectionStatus::NormalGameOver;
     MultiplayerManager::Get().StartDestroyConnection();
 }
 

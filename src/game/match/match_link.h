@@ -33,6 +33,7 @@ struct MatchLink {
     static void RemoveFromStateStream(IStateSyncedObject& object);
     /// The time between two packets of the state stream.
     static float StreamInterval();
+    /// Ends the link of a two-player match once its game is over; offline it does nothing.
     static void CloseAfterGameOver();
     /// A ranked match's result moves both players' ratings.
     static void BookResult(bool isLocalHome, int homeRuns, int awayRuns);

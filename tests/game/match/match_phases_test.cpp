@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/states/ball_game_state_machine.h"
 #include "game/match/types/match_enums.h"
+#include "game/online/multiplayer_manager.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 
@@ -79,6 +81,50 @@ TEST_F(MatchPhases, AThirdOutThatDecidesTheGameGoesFromThePlayStraightToTheOutro
         "the outro", 30 * probe::kFramesPerSecond);
 
     EXPECT_EQ(entered, (std::vector<eBallGameState>{eBallGameState::Play, eBallGameState::Outro}));
+}
+
+/// What the link is left with once a one-inning match has been played to its outro and the outro is left, on a link
+/// that is up or offline. An invitation sent from the menus before the match waits for its answer.
+struct LinkAfterTheOutro {
+    GlobalData::eDisconnectionStatus status;
+    bool isConnected;
+    bool isInvitationWaiting;
+};
+
+LinkAfterTheOutro LeaveTheOutro(ScenarioTest& test, bool connected) {
+    probe::BareMatch match(test, {.innings = 1});
+    BallGameModel& model = match.Model();
+    match.Start();
+    test.RunUntil([&] { return model.State() == eBallGameState::Play && model.CurrentBatter(); }, "the first play",
+                  120 * probe::kFramesPerSecond);
+    MatchCheats::AddRuns(model, TeamSide::Home, 2);
+    MatchCheats::EndHalfInning(model);
+    test.RunUntil([&] { return model.State() == eBallGameState::Outro; }, "the outro", 30 * probe::kFramesPerSecond);
+
+    GlobalData& data = *GlobalData::Instance();
+    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
+    data.DisconnectionStatus = GlobalData::eDisconnectionStatus::None;
+    shared.HasSentUnansweredInvite = true;
+    shared.IsConnected = connected;
+    model.GetComponentInChildren<BallGameStateMachine>()->Reset();
+    test.RunFrames(10);
+    const LinkAfterTheOutro link{data.DisconnectionStatus, shared.IsConnected, shared.HasSentUnansweredInvite};
+    shared.IsConnected = shared.HasSentUnansweredInvite = false;
+    return link;
+}
+
+// Leaving the outro of a two-player match closes the link as the normal end of the game, so that the link going down
+// is not told to the player as a lost peer.
+TEST_F(MatchPhases, LeavingTheOutroClosesALiveLinkAsTheNormalEndOfTheGame) {
+    const LinkAfterTheOutro link = LeaveTheOutro(*this, true);
+    EXPECT_EQ(link.status, GlobalData::eDisconnectionStatus::NormalGameOver);
+    EXPECT_FALSE(link.isConnected);
+}
+
+TEST_F(MatchPhases, LeavingTheOutroOfflineLeavesTheLinkAsTheMenusLeftIt) {
+    const LinkAfterTheOutro link = LeaveTheOutro(*this, false);
+    EXPECT_EQ(link.status, GlobalData::eDisconnectionStatus::None);
+    EXPECT_TRUE(link.isInvitationWaiting);
 }
 
 // An online match whose peer is gone stops at its next reset.
