@@ -3,10 +3,16 @@
 #include <memory>
 
 #include "engine/assets/assets.h"
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
 #include "game/data/players/ai_pitch_type.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/match/types/match_enums.h"
+#include "probe/harness/bare_match.h"
 #include "support/engine_test.h"
+#include "support/game/scenario_test.h"
 
 namespace game {
 namespace {
@@ -54,6 +60,81 @@ TEST_F(ShippedTuning, ATiredPitcherLosesTheWorstPenaltyOfTheThresholdsHeHasFalle
               tuning->GetStealChance(60.0f, eBaseType::ke_HomePlate));
     EXPECT_LE(tuning->GetSpeedLowerBound(PitchSpeedType::Fast), tuning->GetSpeedUpperBound(PitchSpeedType::Fast));
     EXPECT_EQ(tuning->GetSpeedLowerBound(PitchSpeedType::None), 0);
+}
+
+class TuningInAMatch : public ScenarioTest {};
+
+// A pitch's speed and curve run between game values that the computer's difficulty scales. A tired pitcher loses his
+// share of the value, but never falls below the weakest pitch, and the weakest pitch itself takes no penalty. The HUD
+// maps the same scaled range onto the speeds that it shows.
+TEST_F(TuningInAMatch, APitchIsScaledByTheDifficultyAndATiredPitcherNeverFallsBelowTheWeakestPitch) {
+    probe::BareMatch match(*this, {.innings = 1});
+    const BallGameModel& model = match.Model();
+    AttributeEditorContext tuning;
+    tuning.SetPitchSpeedLowestAttribute(20.0f);
+    tuning.SetPitchSpeedHighestAttribute(100.0f);
+    tuning.SetPitchSpeedLowestGameValue(30.0f);
+    tuning.SetPitchSpeedHighestGameValue(40.0f);
+    tuning.SetPitchHudSpeedLowestGameValue(70.0f);
+    tuning.SetPitchHudSpeedHighestGameValue(100.0f);
+    tuning.SetPitchCurveLowestAttribute(20.0f);
+    tuning.SetPitchCurveHighestAttribute(100.0f);
+    tuning.SetPitchCurveLowestGameValue(2.0f);
+    tuning.SetPitchCurveHighestGameValue(6.0f);
+    const float slowest = 30.0f * model.GetAiDifficultyValue(eDifficultyConstantType::ePitchingSpeedMin);
+    const float fastest = 40.0f * model.GetAiDifficultyValue(eDifficultyConstantType::ePitchingSpeedMax);
+    const float flattest = 2.0f * model.GetAiDifficultyValue(eDifficultyConstantType::ePitchingCurveMin);
+    const float sharpest = 6.0f * model.GetAiDifficultyValue(eDifficultyConstantType::ePitchingCurveMax);
+    ASSERT_LT(slowest, fastest);
+    ASSERT_LT(flattest, sharpest);
+
+    struct Case {
+        float attribute, penalty, share;  // share: of the way from the weakest to the best pitch, before the penalty
+        bool floored;
+    };
+    const Case cases[] = {
+        {10.0f, -0.5f, 0.0f, true},  {20.0f, -0.5f, 0.0f, true}, {60.0f, 0.0f, 0.5f, false},
+        {60.0f, -0.1f, 0.5f, false}, {60.0f, -0.9f, 0.5f, true}, {140.0f, -0.1f, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.attribute << " with " << c.penalty);
+        const auto expected = [&c](float low, float high) {
+            return c.floored ? low : (1.0f + c.penalty) * (low + c.share * (high - low));
+        };
+        EXPECT_NEAR(tuning.ConvertFromSpeedAttribute(model, c.attribute, c.penalty), expected(slowest, fastest), 1e-4f);
+        EXPECT_NEAR(tuning.ConvertFromCurveAttribute(model, c.attribute, c.penalty), expected(flattest, sharpest),
+                    1e-4f);
+    }
+    EXPECT_NEAR(tuning.ConvertFromHudSpeedAttribute(model, slowest), 70.0f, 1e-3f);
+    EXPECT_NEAR(tuning.ConvertFromHudSpeedAttribute(model, (slowest + fastest) / 2.0f), 85.0f, 1e-3f);
+    EXPECT_NEAR(tuning.ConvertFromHudSpeedAttribute(model, fastest + 5.0f), 100.0f, 1e-3f);
+}
+
+// A runner's jump is the pitcher's stretch times a factor that runs from the difficulty's slow one at a stealing
+// rating of 0 to its quick one at 99, with the rating moved by the window's spread, whose upper end is never drawn.
+TEST_F(TuningInAMatch, AStealersJumpRunsFromTheSlowToTheQuickFactorOverTheRatingsMovedByTheWindow) {
+    probe::BareMatch match(*this, {.innings = 1});
+    const BallGameModel& model = match.Model();
+    AttributeEditorContext tuning;
+    tuning.SetRunnerStealWindowVarianceLow(5);
+    tuning.SetRunnerStealWindowVarianceHigh(6);
+    const float stretch = PitchCalculator::Instance()->PitchConstants()->PitchStretchTime();
+    const float quick = model.GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeQuickFactor);
+    const float slow = model.GetAiDifficultyValue(eDifficultyConstantType::eRunnerStealJumpTimeSlowFactor);
+    ASSERT_GT(stretch, 0.0f);
+    ASSERT_NE(quick, slow);
+
+    struct Case {
+        float attribute, factor;
+    };
+    const Case cases[] = {
+        {-20.0f, slow}, {-5.0f, slow}, {44.5f, (slow + quick) / 2.0f}, {94.0f, quick}, {200.0f, quick},
+    };
+    for (const Case& c : cases) {
+        for (int draw = 0; draw < 5; ++draw) {
+            EXPECT_NEAR(tuning.GetStealJumpTime(model, c.attribute), c.factor * stretch, 1e-4f) << c.attribute;
+        }
+    }
 }
 
 }  // namespace
