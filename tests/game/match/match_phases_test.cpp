@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/roles/match_cheats.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/states/ball_game_state_machine.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 
@@ -125,6 +129,39 @@ TEST_F(MatchPhases, LeavingTheOutroOfflineLeavesTheLinkAsTheMenusLeftIt) {
     const LinkAfterTheOutro link = LeaveTheOutro(*this, false);
     EXPECT_EQ(link.status, GlobalData::eDisconnectionStatus::None);
     EXPECT_TRUE(link.isInvitationWaiting);
+}
+
+// An in-match tutorial plays with the lineups as it likes; once it is over the order resumes at the batter who was due
+// when it began, with a fresh count and that batter at the plate.
+TEST_F(MatchPhases, AfterAnInMatchTutorialTheOrderResumesAtTheBatterWhoWasDue) {
+    probe::BareMatch match(*this, {.innings = 1});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.State() == eBallGameState::Play && model.CurrentBatter(); }, "the first batter",
+             120 * probe::kFramesPerSecond);
+    const int dueAway = model.AwayTeamCurrentBatterIndex();
+    const int dueHome = model.HomeTeamCurrentBatterIndex();
+    const std::shared_ptr<PlayerData> due = model.GetCurrentBatter();
+    int pitcherChanges = 0;
+    int batterChanges = 0;
+    model.OnPitcherSubstitution.Add(this, [&pitcherChanges](bool, bool) { ++pitcherChanges; });
+    model.OnBatterSubstitution.Add(this, [&batterChanges](bool) { ++batterChanges; });
+
+    model.SaveBlackboardData();
+    model.SetTeamBatterIndex(TeamSide::Away, dueAway + 3);
+    model.SetTeamBatterIndex(TeamSide::Home, dueHome + 5);
+    model.CurrentAtBat()->ApplyPlayResult(PlayResult::Ball);
+    model.RestoreBlackboardData();
+
+    EXPECT_EQ(model.AwayTeamCurrentBatterIndex(), dueAway);
+    EXPECT_EQ(model.HomeTeamCurrentBatterIndex(), dueHome);
+    EXPECT_EQ(model.CurrentAtBat()->Batter(), due);
+    EXPECT_EQ(model.CurrentAtBat()->Balls(), 0);
+    EXPECT_EQ(pitcherChanges, 1);
+    EXPECT_EQ(batterChanges, 1);
+    RunUntil([&] { return !model.IsCreating() && model.CurrentBatter(); }, "the batter sent up again",
+             30 * probe::kFramesPerSecond);
+    EXPECT_EQ(model.CurrentBatter()->PlayerData(), due);
 }
 
 // An online match whose peer is gone stops at its next reset.
