@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/match/states/ball_game_state_machine.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/rank_mode_constants.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
@@ -162,6 +170,64 @@ TEST_F(MatchPhases, AfterAnInMatchTutorialTheOrderResumesAtTheBatterWhoWasDue) {
     RunUntil([&] { return !model.IsCreating() && model.CurrentBatter(); }, "the batter sent up again",
              30 * probe::kFramesPerSecond);
     EXPECT_EQ(model.CurrentBatter()->PlayerData(), due);
+}
+
+// The match's clock shows whole hours and the minutes past them. Stopped, it keeps its time; reset and not yet
+// started again, it shows what the match had been played for before, as stored with it.
+TEST_F(MatchPhases, TheMatchClockShowsHoursAndMinutesAndKeepsItsTimeWhenStopped) {
+    probe::BareMatch match(*this, {.innings = 1});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.State() == eBallGameState::Play && model.CurrentBatter(); }, "the first batter",
+             120 * probe::kFramesPerSecond);
+    // No further play may start the clock again.
+    SimulationManager::Instance()->SetPause(true);
+    const auto shown = [&model] { return model.GetElapsedHour() + ":" + model.GetElapsedMinutes(); };
+
+    model.StopTimer();
+    model.ResetTimer();
+    model.GameInProgress()->GameDuration = 3725.0f;
+    EXPECT_EQ(shown(), "1:02");
+    model.GameInProgress()->GameDuration = 59.0f;
+    EXPECT_EQ(shown(), "0:00");
+
+    model.StartTimer();
+    RunSeconds(61.0f);
+    EXPECT_EQ(shown(), "0:01");
+    model.StopTimer();
+    RunSeconds(120.0f);
+    EXPECT_EQ(shown(), "0:01");
+}
+
+// A ranked match waits between plays as the ranked rules say, whatever the park's match object sets; a player on
+// neither card counts as the away side's, and has no card.
+TEST_F(MatchPhases, ARankedMatchWaitsBetweenPlaysByTheRankedRulesAndAStrangerHasNoCard) {
+    probe::BareMatch match(*this, {.innings = 1});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.State() == eBallGameState::Play && model.CurrentBatter(); }, "the first batter",
+             120 * probe::kFramesPerSecond);
+    const float parkEmpty = model.NoRunnersOnResetDelay();
+    const float parkRunners = model.RunnersOnResetDelay();
+    ASSERT_NE(parkEmpty, model.RankConstants()->NoRunnersOnResetDelayOnline());
+    ASSERT_NE(parkRunners, model.RankConstants()->RunnersOnResetDelayOnline());
+    GameSetup& setup = GameSetup::Current();
+    const eGameMode played = setup.GameMode();
+    setup.SetGameMode(eGameMode::Ranked);
+    EXPECT_EQ(model.NoRunnersOnResetDelay(), model.RankConstants()->NoRunnersOnResetDelayOnline());
+    EXPECT_EQ(model.RunnersOnResetDelay(), model.RankConstants()->RunnersOnResetDelayOnline());
+    setup.SetGameMode(eGameMode::Friendly);
+    EXPECT_EQ(model.NoRunnersOnResetDelay(), parkEmpty);
+    EXPECT_EQ(model.RunnersOnResetDelay(), parkRunners);
+    setup.SetGameMode(played);
+
+    constexpr int kNobodysId = -12345;
+    EXPECT_EQ(model.GetPlayerSide(kNobodysId), TeamSide::Away);
+    EXPECT_EQ(model.GetPlayerLineup(kNobodysId), nullptr);
+    EXPECT_EQ(model.GetLineup(TeamSide::None), nullptr);
+    const int homeBatter = model.HomeLineupCard()->GetCurrentBatterEntry(0)->PlayerId();
+    EXPECT_EQ(model.GetPlayerSide(homeBatter), TeamSide::Home);
+    EXPECT_EQ(model.GetPlayerLineup(homeBatter), model.HomeLineupCard());
 }
 
 // An online match whose peer is gone stops at its next reset.
