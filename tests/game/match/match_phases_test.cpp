@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/roles/injury_tracker.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/game_in_progress.h"
@@ -170,6 +174,44 @@ TEST_F(MatchPhases, AfterAnInMatchTutorialTheOrderResumesAtTheBatterWhoWasDue) {
     RunUntil([&] { return !model.IsCreating() && model.CurrentBatter(); }, "the batter sent up again",
              30 * probe::kFramesPerSecond);
     EXPECT_EQ(model.CurrentBatter()->PlayerData(), due);
+}
+
+// Setting up holds the frame loop still until the field stands, and sends nobody to the plate: the first reset does.
+// It books a game for each of the nine in each order and a start for each starter, and nothing for anybody else.
+TEST_F(MatchPhases, SettingUpKeepsTheLoopStillSendsNobodyUpAndBooksTheNineAndTheStarters) {
+    probe::BareMatch match(*this, {.innings = 1});
+    BallGameModel& model = match.Model();
+    bool pausedAtTheEnd = false;
+    bool batterAtTheEnd = true;
+    model.OnSetupCompleted.Add(this, [&] {
+        pausedAtTheEnd = SimulationManager::Instance()->IsPausedFromNonMenu();
+        batterAtTheEnd = model.CurrentBatter() != nullptr;
+    });
+    match.Start();
+    EXPECT_TRUE(SimulationManager::Instance()->IsPausedFromNonMenu());
+    RunUntil([&] { return !SimulationManager::Instance()->IsPausedFromNonMenu(); }, "the end of the set-up",
+             30 * probe::kFramesPerSecond);
+    EXPECT_TRUE(pausedAtTheEnd);
+    EXPECT_FALSE(batterAtTheEnd);
+    EXPECT_NE(model.InjuryTracker(), nullptr) << "both clubs are regular ones";
+
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        SCOPED_TRACE(side == TeamSide::Home ? "home" : "away");
+        const LineupCard& card = *model.GetLineup(side);
+        std::set<int> nine;
+        for (const auto& batter : card.GetCurrentBatters()) {
+            nine.insert(batter->Id());
+        }
+        ASSERT_EQ(nine.size(), 9U);
+        const int starter = card.GetFirstPitcherEntry()->PlayerId();
+        for (const auto& record : GameSetup::Current().GetTeamPlayerStats(side)->PlayerStatRecords()) {
+            if (!record) {
+                continue;
+            }
+            EXPECT_EQ(record->GetTotalStat(eStats::BatterGames), nine.contains(record->Id()) ? 1 : 0) << record->Id();
+            EXPECT_EQ(record->GetTotalStat(eStats::GamesStarted), record->Id() == starter ? 1 : 0) << record->Id();
+        }
+    }
 }
 
 // The match's clock shows whole hours and the minutes past them. Stopped, it keeps its time; reset and not yet
