@@ -233,9 +233,9 @@ bool Vozazezi::IsGroundRuleDouble() const {
 }
 
 bool Vozazezi::TrajectoryIsConsiderFoul() const {
-    return _trajectory && engine::Dot(engine::Normalized(_trajectory->StartHorizontalVelocity()),
-                                      ToVector2XZ(SimMathConstants::InFrontOfHomePlate)) <
-                              std::cos(kAngleToConsiderFarFoul * engine::kDegToRad);
+    // A ball with no way across the ground, one flown straight up, has no angle from straightaway.
+    return _trajectory && engine::Angle(_trajectory->StartHorizontalVelocity(),
+                                        ToVector2XZ(SimMathConstants::InFrontOfHomePlate)) > kAngleToConsiderFarFoul;
 }
 
 }  // namespace game

@@ -497,6 +497,28 @@ TEST_F(PersonBatting, AForcedHitVelocityFliesUnslowedEvenWithBattingPracticeOff)
     EXPECT_NEAR(flown.y, launch.z, 1e-3f);
 }
 
+TEST_F(PersonBatting, ABallLooksFoulToTheCrowdOnlyWhenItSetsOffMoreThanFiftyDegreesFromStraightaway) {
+    struct Case {
+        engine::Vec3 velocity;
+        bool looksFoul;
+    };
+    const Case cases[] = {
+        {Launch(90.0f, 20.0f, 45.0f), false},  // up the middle
+        {Launch(90.0f, 20.0f, 0.0f), false},   // down the first-base line, 45 degrees off
+        {Launch(90.0f, 20.0f, 94.0f), false},  // just foul of the third-base line, 49 degrees off
+        {Launch(90.0f, 20.0f, -6.0f), true},   // 51 degrees off
+        {Launch(90.0f, 20.0f, 135.0f), true},  // back over the catcher
+        {{0.0f, 30.0f, 0.0f}, false},          // straight up, with no way across the ground
+    };
+    for (const Case& test : cases) {
+        Ball().CreateNewTrajectory({.position = Ball().GetPosition(), .velocity = test.velocity});
+        EXPECT_EQ(Ball().TrajectoryIsConsiderFoul(), test.looksFoul)
+            << test.velocity.x << " " << test.velocity.y << " " << test.velocity.z;
+    }
+    Ball().SetTrajectory(nullptr);
+    EXPECT_FALSE(Ball().TrajectoryIsConsiderFoul());
+}
+
 TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
     PutInPlay(116.0f, 30.0f, 45.0f);
     const VozazeziTrajectory& path = *Ball().Trajectory();
