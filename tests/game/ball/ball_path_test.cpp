@@ -361,6 +361,44 @@ TEST_F(HitTuningTest, TuningWithoutItsHitTypesIsRefused) {
     EXPECT_ANY_THROW(engine::LoadAsset<HitConstants>("hits.json"));
 }
 
+TEST_F(HitTuningTest, ABuntTakesTheSlowGroundBallsRangesButHasNoChanceOfItsOwn) {
+    // Each type's contact modifiers tell it apart: good adds a hundredth per place in the list, bad two.
+    std::string types;
+    for (int place = 1; place <= 5; ++place) {
+        types +=
+            fmt::format(R"({}{{"_hitRanges": [{{"_speedLowerBound": 60, "_speedUpperBound": 80, "_probability": 1}}],
+                               "_totalWeight": 1, "_hitGoodContactProbabilityModifier": {},
+                               "_hitBadContactProbabilityModifier": {}}})",
+                        place == 1 ? "" : ",", 0.01 * place, 0.02 * place);
+    }
+    WriteResource("hits.json", fmt::format(R"({{"type": "HitConstants", "_hitTypeConstants": [{}]}})", types));
+    const std::shared_ptr<HitConstants> hits = engine::LoadAsset<HitConstants>("hits.json");
+
+    EXPECT_EQ(hits->GetHitTypeConstants(eHitType::Bunt), &hits->HitTypeConstants().front());
+    EXPECT_EQ(hits->GetHitTypeConstants(eHitType::PopUp), &hits->HitTypeConstants().back());
+    EXPECT_EQ(hits->GetHitTypeConstants(eHitType::None), nullptr);
+    EXPECT_EQ(hits->GetHitTypeConstants(eHitType::Count), nullptr);
+
+    struct Case {
+        eHitType type;
+        HitQuality quality;
+        float chance;
+    };
+    const Case cases[] = {
+        {eHitType::FastGroundBall, HitQuality::Okay, 0.6f},
+        {eHitType::FastGroundBall, HitQuality::Good, 0.62f},
+        {eHitType::FastGroundBall, HitQuality::Bad, 0.64f},
+        {eHitType::PopUp, HitQuality::Bad, 0.2f},
+        {eHitType::SlowGroundBall, HitQuality::Good, 0.11f},
+        {eHitType::Bunt, HitQuality::Good, 0.0f},
+        {eHitType::Bunt, HitQuality::Bad, 0.0f},
+    };
+    for (const Case& test : cases) {
+        EXPECT_NEAR(hits->GetHitTypeProbability(test.type, test.quality), test.chance, 1e-6f)
+            << engine::EnumName(test.type) << " " << engine::EnumName(test.quality);
+    }
+}
+
 }  // namespace
 
 }  // namespace game
