@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/trackable.h"
+#include "engine/core/math.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/def_anim_helper.h"
+#include "game/ball/vozazezi.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/movement/turn_manager.h"
+#include "game/fielding/trees/animation_tasks.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_enums.h"
+#include "game/input/device_input_writer.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/records/team_side.h"
+#include "game/match/types/match_enums.h"
+#include "game/running/runner.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using enum eDefensePosition;
+
+/// A match whose first pitch is on its way, the person at bat and the batter told not to swing.
+class IdleVariation : public ScenarioTest {
+protected:
+    IdleVariation() : _match(*this, {.userSide = TeamSide::Away}) {
+        _match.Start();
+        Model().SetBatterNoSwing(true);
+        DeviceInputWriter::Instance().SetMatchHasFocus(true);
+        RunUntil(
+            [&] { return Model().Vozazezi() && Ball().IsPitched() && engine::Length(Ball().GetXZPosition()) < 1.5f; },
+            "a pitch", 60 * 30);
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi& Ball() const { return *Model().Vozazezi(); }
+    Fielder& At(eDefensePosition position) const { return *Model().GetFielder(position); }
+    static AnimatorBridge& Animator(Fielder& fielder) { return *fielder.AnimatorBridge(); }
+
+    /// Straight out to centre field, far over the fence.
+    void HitANoDoubter() {
+        constexpr float kMetresASecond = 60.0f;
+        const float up = 32.0f * engine::kDegToRad;
+        const engine::Vec3 velocity =
+            engine::Vec3(std::cos(up) * std::sqrt(0.5f), std::sin(up), std::cos(up) * std::sqrt(0.5f)) * kMetresASecond;
+        Ball().Hit(velocity, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+        Model().CurrentBatter()->RunToNextBase();
+    }
+
+private:
+    probe::BareMatch _match;
+};
+
+// The infielders turn to watch it go without changing their idles; an outfielder who changes his takes one of the
+// watching idles.
+TEST_F(IdleVariation, ANoDoubterTurnsTheInfieldersToWatchItAndGivesTheOutfieldersTheirWatchingIdles) {
+    constexpr int kFirstWatchingIdle = 7;
+    constexpr int kLastWatchingIdle = 10;
+    const eDefensePosition infield[] = {ke_FirstBase, ke_SecondBase, ke_ThirdBase, ke_Shortstop};
+    const eDefensePosition outfield[] = {ke_LeftField, ke_CenterField, ke_RightField};
+    std::vector<int> idlesBefore;
+    for (const eDefensePosition position : infield) {
+        idlesBefore.push_back(Animator(At(position)).GetInt(DefAnimHelper::IdleIntTypeHash));
+    }
+    for (const eDefensePosition position : outfield) {
+        idlesBefore.push_back(Animator(At(position)).GetInt(DefAnimHelper::IdleIntTypeHash));
+    }
+
+    HitANoDoubter();
+    ASSERT_TRUE(Model().IsNoDoubter());
+    AnimatorBridge& shortstop = Animator(At(ke_Shortstop));
+    RunUntil([&] { return shortstop.GetBool(DefAnimHelper::WatchBallHash); }, "the shortstop watching the ball",
+             60 * 4);
+
+    EXPECT_EQ(shortstop.GetInt(DefAnimHelper::WatchBallTurnHash),
+              engine::ToInt(At(ke_Shortstop).GetCatchSide(Ball().GetPosition())));
+    std::size_t index = 0;
+    for (const eDefensePosition position : infield) {
+        EXPECT_EQ(Animator(At(position)).GetInt(DefAnimHelper::IdleIntTypeHash), idlesBefore[index++])
+            << engine::EnumName(position);
+    }
+    int watchingOutfielders = 0;
+    for (const eDefensePosition position : outfield) {
+        const int idle = Animator(At(position)).GetInt(DefAnimHelper::IdleIntTypeHash);
+        EXPECT_FALSE(Animator(At(position)).GetBool(DefAnimHelper::WatchBallHash)) << engine::EnumName(position);
+        if (idle != idlesBefore[index++]) {
+            EXPECT_GE(idle, kFirstWatchingIdle) << engine::EnumName(position);
+            EXPECT_LE(idle, kLastWatchingIdle) << engine::EnumName(position);
+            ++watchingOutfielders;
+        }
+    }
+    EXPECT_GT(watchingOutfielders, 0);
+}
+
+// No angle that a fielder can turn through reaches the threshold, so no half turn ever starts and nothing is written.
+TEST_F(IdleVariation, NoTurnOfAFielderIsEverPlayedAsAHardTurn) {
+    constexpr float kUntouched = 33.0f;
+    Fielder& shortstop = At(ke_Shortstop);
+    AnimatorBridge& animator = Animator(shortstop);
+    animator.SetFloat(DefAnimHelper::TurnAngleHash, kUntouched, true);
+    const bool rootMotion = animator.ApplyRootMotion();
+    shortstop.SetMovingSpeed(5.0f);
+
+    TurnManager turns;
+    for (const float angle : {170.0f, -150.0f, 180.0f, -180.0f, 0.0f, std::nanf("")}) {
+        EXPECT_FALSE(turns.UpdateTurns(shortstop, angle, 1.0f / 60.0f)) << angle;
+    }
+    turns.OverrideDisableTurns = true;
+    EXPECT_FALSE(turns.UpdateTurns(shortstop, 999.0f, 1.0f / 60.0f));
+    EXPECT_EQ(animator.GetFloat(DefAnimHelper::TurnAngleHash), kUntouched);
+    EXPECT_EQ(animator.ApplyRootMotion(), rootMotion);
+    turns.Reset();
+    EXPECT_FALSE(turns.OverrideDisableTurns);
+}
+
+}  // namespace
+}  // namespace game
