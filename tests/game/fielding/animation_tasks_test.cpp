@@ -1,10 +1,16 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
+#include "engine/core/data/value_type.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "game/animation/animator/animator_bridge.h"
@@ -31,9 +37,9 @@ namespace {
 using enum eDefensePosition;
 
 /// A match whose first pitch is on its way, the person at bat and the batter told not to swing.
-class IdleVariation : public ScenarioTest {
+class FielderAnimationTasks : public ScenarioTest {
 protected:
-    IdleVariation() : _match(*this, {.userSide = TeamSide::Away}) {
+    FielderAnimationTasks() : _match(*this, {.userSide = TeamSide::Away}) {
         _match.Start();
         Model().SetBatterNoSwing(true);
         DeviceInputWriter::Instance().SetMatchHasFocus(true);
@@ -63,7 +69,7 @@ private:
 
 // The infielders turn to watch it go without changing their idles; an outfielder who changes his takes one of the
 // watching idles.
-TEST_F(IdleVariation, ANoDoubterTurnsTheInfieldersToWatchItAndGivesTheOutfieldersTheirWatchingIdles) {
+TEST_F(FielderAnimationTasks, ANoDoubterTurnsTheInfieldersToWatchItAndGivesTheOutfieldersTheirWatchingIdles) {
     constexpr int kFirstWatchingIdle = 7;
     constexpr int kLastWatchingIdle = 10;
     const eDefensePosition infield[] = {ke_FirstBase, ke_SecondBase, ke_ThirdBase, ke_Shortstop};
@@ -103,7 +109,7 @@ TEST_F(IdleVariation, ANoDoubterTurnsTheInfieldersToWatchItAndGivesTheOutfielder
 }
 
 // No angle that a fielder can turn through reaches the threshold, so no half turn ever starts and nothing is written.
-TEST_F(IdleVariation, NoTurnOfAFielderIsEverPlayedAsAHardTurn) {
+TEST_F(FielderAnimationTasks, NoTurnOfAFielderIsEverPlayedAsAHardTurn) {
     constexpr float kUntouched = 33.0f;
     Fielder& shortstop = At(ke_Shortstop);
     AnimatorBridge& animator = Animator(shortstop);
@@ -121,6 +127,30 @@ TEST_F(IdleVariation, NoTurnOfAFielderIsEverPlayedAsAHardTurn) {
     EXPECT_EQ(animator.ApplyRootMotion(), rootMotion);
     turns.Reset();
     EXPECT_FALSE(turns.OverrideDisableTurns);
+}
+
+// Nothing in the game's trees sets a layer's weight yet; a tree that does reaches the animator, and a layer that the
+// figure does not have is passed over.
+TEST_F(FielderAnimationTasks, ATreeSetsTheWeightOfALayerOfItsFigureAndPassesOverOneHeHasNot) {
+    Fielder& shortstop = At(ke_Shortstop);
+    engine::Animator& animator = *Animator(shortstop).Animator();
+    ASSERT_GT(animator.LayerCount(), 1);
+    const int missing = animator.LayerCount();
+    auto asset = std::make_shared<engine::BehaviourTreeAsset>();
+    engine::ReadContext context("layer_weight.json");
+    asset->Read(engine::Json::Parse(fmt::format(
+                    R"({{"type": "BehaviourTreeAsset", "root": {{"type": "Sequence", "children": [
+                        {{"type": "SetCharacterLayerWeightAction", "LayerIndex": 1, "Weight": 0.25}},
+                        {{"type": "SetCharacterLayerWeightAction", "LayerIndex": {}, "Weight": 0.5}}]}}}})",
+                    missing)),
+                context);
+    engine::BehaviourTree& tree = *shortstop.GetNode().AddComponent<engine::BehaviourTree>();
+    tree.SetAsset(asset);
+    tree.EnableTree();
+
+    tree.Tick();
+
+    EXPECT_EQ(animator.LayerWeight(1), 0.25f);
 }
 
 }  // namespace
