@@ -53,11 +53,13 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/pitcher_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
@@ -517,6 +519,50 @@ TEST_F(PersonBatting, ABallLooksFoulToTheCrowdOnlyWhenItSetsOffMoreThanFiftyDegr
     }
     Ball().SetTrajectory(nullptr);
     EXPECT_FALSE(Ball().TrajectoryIsConsiderFoul());
+}
+
+// The report comes in each frame that begins with the ball past its target and outside the radius, and stops once a
+// catch of it is planned.
+TEST_F(PersonBatting, AThrowPastItsTargetIsReportedMissedInEveryFrameOutsideTheRadiusUntilACatchIsPlanned) {
+    int reports = 0;
+    Model().OnOverthrow.Add(this, [&](eThrowLocation, engine::Vec3) { ++reports; });
+    const engine::Vec2 base = Model().GetBasePosition(eBaseType::ke_SecondBase);
+    const engine::Vec3 target(base.x, 1.0f, base.y);
+    const engine::Vec3 along = engine::Normalized(engine::Vec3(base.x, 0.0f, base.y));
+    const float radius = Model().FielderConstants()->OverthrowCheckRadius();
+    Ball().Throw(target - along * 15.0f, along * 25.0f + engine::Vec3(0.0f, 3.0f, 0.0f), target, PlayTime(),
+                 eThrowLocation::ke_SecondBase);
+
+    int framesOutside = 0;
+    while (framesOutside < 10) {
+        const engine::Vec3 before = Ball().GetPosition();
+        const int reportsBefore = reports;
+        RunFrames(1);
+        const engine::Vec2 fromTarget = Ground(before) - Ground(target);
+        const bool isOutside = engine::Dot(fromTarget, Ground(along)) > 0.0f && engine::Length(fromTarget) > radius;
+        ASSERT_EQ(reports - reportsBefore, isOutside ? 1 : 0) << engine::Dot(fromTarget, Ground(along)) << " m past";
+        framesOutside += isOutside ? 1 : 0;
+    }
+    EXPECT_TRUE(Ball().HasMissedThrowTarget());
+    EXPECT_FALSE(Ball().WasOverThrown());
+
+    Ball().SetCatchData(std::make_shared<CatchData>());
+    RunFrames(5);
+    EXPECT_EQ(reports, framesOutside);
+}
+
+TEST_F(PersonBatting, AnOverthrowThatWouldLeaveTheParkIsThrownAgainWithHalfItsClimb) {
+    const engine::Vec3 origin(40.0f, 2.0f, 40.0f);
+    const engine::Vec3 velocity(25.0f, 15.0f, 25.0f);
+    const auto climbOf = [&](bool wasOverThrown) {
+        Ball().SetWasOverThrown(wasOverThrown);
+        Ball().Throw(origin, velocity, engine::kZero, PlayTime(), eThrowLocation::ke_Cutoff);
+        const VozazeziTrajectory& path = *Ball().Trajectory();
+        return path.GetVelocityAtTime(path.StartTime()).y;
+    };
+    EXPECT_NEAR(climbOf(false), velocity.y, 1e-3f);
+    ASSERT_TRUE(Ball().Trajectory()->TerminateOutside());
+    EXPECT_NEAR(climbOf(true), velocity.y / 2.0f, 1e-3f);
 }
 
 TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
