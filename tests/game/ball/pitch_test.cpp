@@ -565,6 +565,32 @@ TEST_F(PersonBatting, AnOverthrowThatWouldLeaveTheParkIsThrownAgainWithHalfItsCl
     EXPECT_NEAR(climbOf(true), velocity.y / 2.0f, 1e-3f);
 }
 
+// A fielder who reached over the wall and dropped the ball drops it on the field's side.
+TEST_F(PersonBatting, ABallDroppedBeyondTheWallFallsFromJustShortOfWhereItMetTheWall) {
+    PutInPlay(116.0f, 30.0f, 45.0f);
+    const std::shared_ptr<const VozazeziTrajectory> fly = Ball().Trajectory();
+    const FenceEvent* fence = fly->FirstFenceEvent();
+    ASSERT_NE(fence, nullptr);
+    Fielder* centreFielder = Model().GetFielder(eDefensePosition::ke_CenterField).Get();
+    struct Case {
+        const char* where;
+        float flightTime;
+        float dropTime;
+    };
+    const Case cases[] = {
+        {"short of the wall", fence->Time - 0.5f, fence->Time - 0.5f},
+        {"beyond the wall", fence->Time + 0.3f, fence->Time - 0.005f},
+    };
+    for (const Case& test : cases) {
+        Ball().SetTrajectory(fly);
+        Ball().SetPosition(fly->GetPosition(test.flightTime));
+        Ball().OnDropped(centreFielder);
+        const engine::Vec3 dropped = Ball().Trajectory()->GetStartPosition();
+        EXPECT_NEAR(engine::Distance(dropped, fly->GetPosition(test.dropTime)), 0.0f, 1e-3f) << test.where;
+        EXPECT_EQ(Ball().CurrentState(), Vozazezi::BallState::Hit) << test.where;
+    }
+}
+
 TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
     PutInPlay(116.0f, 30.0f, 45.0f);
     const VozazeziTrajectory& path = *Ball().Trajectory();
