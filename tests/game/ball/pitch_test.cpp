@@ -591,6 +591,40 @@ TEST_F(PersonBatting, ABallDroppedBeyondTheWallFallsFromJustShortOfWhereItMetThe
     }
 }
 
+// Only a ball that the catcher can take within six tenths of a second of the hit, and that is foul, may be a foul
+// tip; the catch makes it one, once.
+TEST_F(PersonBatting, AFoulTipIsAFoulBallThatTheCatcherTakesAtOnce) {
+    int foulTips = 0;
+    Model().OnFoulTip.Add(this, [&] { ++foulTips; });
+    struct Case {
+        const char* what;
+        float mph;
+        float bearing;
+        bool possible;
+    };
+    const Case cases[] = {
+        {"back past the catcher", 40.0f, -135.0f, false},
+        {"soft back to the pitcher", 12.0f, 45.0f, false},
+        {"soft back into the catcher's glove", 12.0f, -135.0f, true},
+    };
+    for (const Case& test : cases) {
+        AwaitPitch(0.03f);
+        Ball().Hit(Launch(test.mph, 10.0f, test.bearing), engine::kZero, eHitType::PopUp, HitQuality::Bad);
+        ASSERT_EQ(Ball().IsFoulTipPossible(), test.possible) << test.what;
+        if (test.possible) {
+            break;
+        }
+        results.clear();
+        AwaitResult();
+        RunUntil([&] { return Ball().IsPitched(); }, "the next pitch", 60 * 30);
+    }
+    Fielder* catcher = Model().GetFielder(eDefensePosition::ke_Catcher).Get();
+    Ball().DetectFoulTip(catcher);
+    Ball().DetectFoulTip(catcher);
+    EXPECT_TRUE(Ball().IsFoulTip());
+    EXPECT_EQ(foulTips, 1);
+}
+
 TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
     PutInPlay(116.0f, 30.0f, 45.0f);
     const VozazeziTrajectory& path = *Ball().Trajectory();
