@@ -116,7 +116,7 @@ void M_HUDControlsView::UpdateViewBaseOnModel(std::shared_ptr<MHUDControlsDataIn
     SetShown(panelPitching, has(kPitching));
     SetShown(panelThrowing, has(kThrowing));
     SetShown(buttonCutoff, has(kCutoff));
-    if (!minimapView) {
+    if (!minimapView && minimapAnchorParent) {
         minimapView = minimapAnchorParent->GetComponentInChildren<HUDMinimapView>(true);
     }
     if (minimapView) {

@@ -15,10 +15,17 @@ namespace game {
 
 namespace {
 
+int WidthOf(const engine::Label* label) {
+    return label != nullptr ? label->Width() : 0;
+}
+
+/// A banner that lacks a label or a root is centred on what it has.
 void CentreLabels(const EventPanel& panel, bool hasUnit) {
-    const int offset = (panel.label1->Width() - panel.label2->Width()) / 2 - (hasUnit ? panel.label3->Width() / 2 : 0);
+    const int offset = (WidthOf(panel.label1) - WidthOf(panel.label2)) / 2 - (hasUnit ? WidthOf(panel.label3) / 2 : 0);
     for (engine::Node* root : {panel.leftRoot, panel.rightRoot}) {
-        root->SetLocalPosition({offset, root->LocalPosition().y, root->LocalPosition().z});
+        if (root != nullptr) {
+            root->SetLocalPosition({offset, root->LocalPosition().y, root->LocalPosition().z});
+        }
     }
 }
 

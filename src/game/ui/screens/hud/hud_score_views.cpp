@@ -23,8 +23,24 @@ namespace game {
 
 namespace {
 
-void PointInningArrow(const engine::Sprite& arrow, bool isUp) {
-    arrow.GetNode().SetLocalEulerAngles({0.0f, 0.0f, isUp ? 0.0f : 180.0f});
+void PointInningArrow(engine::Sprite* arrow, bool isUp) {
+    if (arrow != nullptr) {
+        arrow->GetNode().SetLocalEulerAngles({0.0f, 0.0f, isUp ? 0.0f : 180.0f});
+    }
+}
+
+/// A template may give fewer columns than the board counts; those it lacks are left out.
+void SetColumn(const std::vector<engine::Ref<engine::Label>>& labels, int column, const auto& value) {
+    if (column < std::ssize(labels)) {
+        SetLabel(labels[column], value);
+    }
+}
+
+void ShowPitcher(PostGamePitcherPanel* panel, const HUDScoreboardPitcherDataInformation& pitcher, bool isWinner,
+                 bool isSave, bool showWinLossRecord) {
+    if (panel != nullptr) {
+        panel->PopulateData(pitcher, isWinner, isSave, showWinLossRecord);
+    }
 }
 
 /// At the end, a half inning that the other side played and this one did not shows "C"; innings that the match never
@@ -140,7 +156,7 @@ void HUDScorePanelView::UpdateViewBaseOnModel(std::shared_ptr<HUDScorePanelDataI
     SetLabel(homeTeamScore, data->homeTeam.score);
     SetLabel(pitchSpeed, data->pitchSpeedDisplayText);
     ShowBases(*data);
-    PointInningArrow(*inningArrow, data->homeTeamAtBat == ModelData::TrueFalseEmpty::True);
+    PointInningArrow(inningArrow, data->homeTeamAtBat == ModelData::TrueFalseEmpty::True);
     SetLabel(inningOrdinalSuffix, HUDScoreBoardModel::GetOrdinalText(data->inning));
     SetLabel(inningNumber, data->inning);
     SetLabel(count, fmt::format("{} - {}", data->ballCounts, data->strikeCounts));
@@ -228,11 +244,9 @@ void HUDScoreboardView::ShowTotals(const HUDScoreboardDataInformation& data) con
 void HUDScoreboardView::ShowInnings(const HUDScoreboardDataInformation& data) const {
     const int first = std::max(1, data.intoInning - kInningColumns + 1);
     for (int column = 0; column < kInningColumns; ++column) {
-        SetLabel(inningHeaders.at(column), first + column);
-        SetLabel(awayTeamInnings.at(column),
-                 InningCell(data.awayTeam, data.homeTeam, first + column, data.isEndOfGame));
-        SetLabel(homeTeamInnings.at(column),
-                 InningCell(data.homeTeam, data.awayTeam, first + column, data.isEndOfGame));
+        SetColumn(inningHeaders, column, first + column);
+        SetColumn(awayTeamInnings, column, InningCell(data.awayTeam, data.homeTeam, first + column, data.isEndOfGame));
+        SetColumn(homeTeamInnings, column, InningCell(data.homeTeam, data.awayTeam, first + column, data.isEndOfGame));
     }
 }
 
@@ -242,7 +256,7 @@ void HUDScoreboardView::ShowCentre(const HUDScoreboardDataInformation& data) con
     SetLabel(nextInning, data.intoInning);
     SetLabel(nextInningOrdinal, HUDScoreBoardModel::GetOrdinalText(data.intoInning));
     // The arrow is that of the half inning to come.
-    PointInningArrow(*nextInningArrow, data.homeTeamAtBat);
+    PointInningArrow(nextInningArrow, data.homeTeamAtBat);
     SetLabel(homeTeamRecord, data.homeTeam.teamRecord);
     SetLabel(awayTeamRecord, data.awayTeam.teamRecord);
     SetShown(homeTeamRecord, data.isEndOfGame && data.showWinLossRecord);
@@ -254,11 +268,10 @@ void HUDScoreboardView::ShowPitchers(const HUDScoreboardDataInformation& data) c
     const bool showsSave = data.savePitcherUsed && !data.savePitcherIsWinner;
     SetShown(homeSavePitcher, showsSave && homeWon);
     SetShown(awaySavePitcher, showsSave && !homeWon);
-    (homeWon ? homePitcher : awayPitcher)->PopulateData(data.winPitcher, true, false, data.showWinLossRecord);
-    (homeWon ? awayPitcher : homePitcher)->PopulateData(data.losePitcher, false, false, data.showWinLossRecord);
+    ShowPitcher(homeWon ? homePitcher : awayPitcher, data.winPitcher, true, false, data.showWinLossRecord);
+    ShowPitcher(homeWon ? awayPitcher : homePitcher, data.losePitcher, false, false, data.showWinLossRecord);
     if (data.savePitcherUsed) {
-        (homeWon ? homeSavePitcher : awaySavePitcher)
-            ->PopulateData(data.savePitcher, true, true, data.showWinLossRecord);
+        ShowPitcher(homeWon ? homeSavePitcher : awaySavePitcher, data.savePitcher, true, true, data.showWinLossRecord);
     }
 }
 
