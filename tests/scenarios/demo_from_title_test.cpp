@@ -12,13 +12,16 @@
 #include "engine/assets/template.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
 #include "game/save/session.h"
@@ -111,6 +114,27 @@ TEST_F(DemoFromTitle, TwoComputerClubsPlayInTheHomeClubsPark) {
             << "side " << engine::ToInt(side) << " has a player";
     }
     EXPECT_FALSE(BallGameModel::Instance()->IsPauseButtonPressAllowed());
+}
+
+// Nobody has chosen the demo's starters, so whatever pitcher the setup names, each club sends out the first of its
+// staff.
+TEST_F(DemoFromTitle, EachComputerClubStartsTheFirstPitcherOfItsStaffWhicheverTheSetupNames) {
+    probe::BootToStartScreen(*this);
+    RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the demo's start", kIdleFrames * 2);
+    GameSetup& setup = GameSetup::Current();
+    std::map<TeamSide, int> firstOfStaff;
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        const auto& staff = setup.GetLineupCard(side)->GetAvailablePitchers();
+        ASSERT_GE(staff.size(), 2u) << "side " << engine::ToInt(side);
+        firstOfStaff[side] = staff[0].PlayerId;
+        const int other = staff[1].PlayerId;
+        side == TeamSide::Home ? setup.SetHomeTeamPitcherId(other) : setup.SetAwayTeamPitcherId(other);
+    }
+    RunUntil(IsPitched, "the demo's first pitch", 120 * probe::kFramesPerSecond);
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        EXPECT_EQ(setup.GetLineupCard(side)->GetCurrentPitcherData()->Id(), firstOfStaff[side])
+            << "side " << engine::ToInt(side);
+    }
 }
 
 struct Leaving {
