@@ -1146,6 +1146,44 @@ TEST_F(FullSubstitutions, LeavingWhileTheOpponentIsShownGoesBackToTheMatch) {
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
 }
 
+// A look at the other club keeps the user's own changes as they stand, and leaving from there still makes them.
+TEST_F(FullSubstitutions, APinchHitterChosenBeforeALookAtTheOpponentIsStillThereAfterItAndGoesInOnLeaving) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    const int batter = Game().GetCurrentBatter()->Id();
+    OpenByPad();
+    ASSERT_EQ(Cursor()->data->PlayerId, batter);
+    Press(PadButton::South);
+    RunFrames(2);
+    SeekByPad(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    const int pinchHitter = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    Settle();
+    ASSERT_EQ(Lists().LineupRows().front()->data->PlayerId, pinchHitter);
+
+    Press(PadButton::LeftTrigger);
+    Settle();
+    ASSERT_FALSE(Screen()->ViewingOwnTeam());
+    EXPECT_NE(Lists().LineupRows().front()->data->PlayerId, pinchHitter) << "the opponent's lineup is not shown";
+    Press(PadButton::LeftTrigger);
+    Settle();
+    ASSERT_TRUE(Screen()->ViewingOwnTeam());
+    EXPECT_EQ(Lists().LineupRows().front()->data->PlayerId, pinchHitter);
+    EXPECT_TRUE(std::ranges::any_of(Lists().BenchRows(), [batter](const RosterRowInfo* row) {
+        return row->data->PlayerId == batter;
+    })) << "the man taken out is not back on the bench";
+    EXPECT_EQ(Game().GetCurrentBatter()->Id(), batter) << "the change was made before the user left";
+
+    Press(PadButton::LeftTrigger);
+    Settle();
+    ASSERT_FALSE(Screen()->ViewingOwnTeam());
+    Press(PadButton::East);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_EQ(Game().GetCurrentBatter()->Id(), pinchHitter);
+    EXPECT_TRUE(Contains(Ids(Card().GetSubbedBatters()), batter));
+}
+
 // A change of players is saved as it is made: the save of the next reset comes only after the next pitch.
 TEST_F(FullSubstitutions, AReliefPitcherBroughtInFromThePauseMenuIsInTheSaveOfTheMatchDuringHisFirstPitch) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
