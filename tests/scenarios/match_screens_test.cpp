@@ -290,6 +290,33 @@ TEST_F(MatchScreens, EscapeDuringAPlayPausesOnlyOnceAHitBallHasTakenTheCameraFro
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
 }
 
+// The side that waits while the other has paused may claim the win once the pauser's time is up: a press of its own
+// does it, a press from anywhere else does not.
+TEST_F(MatchScreens, OnlyAPersonAtThisMachineClaimsTheWinFromAPauserWhoseTimeIsUp) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    PauseMenuView::IsPauser() = false;
+    UIScreenFactory::PauseMenuViewInstance()->SetForfeitPromptEnable(true);
+    PauseMenuUIController* menu = engine::FindComponent<PauseMenuUIController>();
+    ASSERT_NE(menu, nullptr);
+    const BallGameModel& match = *BallGameModel::Instance();
+
+    EXPECT_FALSE(
+        menu->HandleSelectInput(nullptr, framework::Device::NetworkDevice, UIInputType::SELECT, UIInputState::DOWN));
+    RunSeconds(1.0f);
+    EXPECT_EQ(match.ForfeitType(), eForfeitType::NotForfeit) << "a press from the peer claimed the win";
+    EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu));
+
+    EXPECT_TRUE(
+        menu->HandleSelectInput(nullptr, framework::Device::LocalPadDevice1, UIInputType::SELECT, UIInputState::DOWN));
+    PauseMenuView::IsPauser() = true;
+    RunSeconds(1.0f);
+    EXPECT_EQ(match.ForfeitType(), eForfeitType::ExceedPauseTimerLimit);
+}
+
 // Online, the other side's resume can come while this side's pause menu is still on its way in (after the pause, or
 // after a screen of the pause flow). The call reaches this side as the event below; the menu closes once it has
 // entered.

@@ -16,6 +16,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_component.h"
+#include "framework/core/device.h"
 #include "game/audio/ui_sound.h"
 #include "game/data/teams/team.h"
 #include "game/input/input_utils.h"
@@ -213,6 +214,10 @@ bool PauseMenuUIController::HandleSelectInput(UIElement* element, Device device,
     }
     if (!_screenView.As<PauseMenuView>()->IsAbleToForfeit()) {
         return PauseMenuView::IsPauser() && MenuUIController::HandleSelectInput(element, device, type, state);
+    }
+    // Only a person at this machine claims the win; nothing that comes from elsewhere does it for him.
+    if (!framework::DeviceExt::IsLocalUser(device)) {
+        return false;
     }
     DisableMenu();
     _pauseMenuComponent->ClaimForfeit();
