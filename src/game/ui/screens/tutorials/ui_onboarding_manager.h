@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -70,6 +71,14 @@ public:
     void ExitTutorial();
     /// Null when there is none.
     const UIOnboardingItem* CurrentInstruction() const;
+
+    // The roster tutorial only waits for what the user does; it never stands in for his input, so asked as an input
+    // source it reports none.
+    float GetAxis(std::string_view axisName) const { return 0.0f; }
+    bool GetKeyDown(std::string_view keyName) const { return false; }
+    bool GetKeyUp(std::string_view keyName) const { return false; }
+    bool GetButtonDown(std::string_view buttonName) const { return false; }
+    bool IsDrivingInput() const { return false; }
 
     void Init() override;
     void OnUpdate() override;
