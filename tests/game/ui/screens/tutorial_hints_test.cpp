@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/global.h"
+#include "engine/core/math.h"
 #include "engine/core/settings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/ui/screens/tutorials/tutorial_sequencer.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -69,6 +73,34 @@ TEST_F(TutorialHints, AHintOnScreenForLongerThanItsMinimumIsNotShownAgain) {
     again->AddComponent<TutorialSequencer>()->Sequences = blink;
     again->SetActive(true);
     EXPECT_FALSE(finger->IsActive());
+}
+
+using TutorialPointer = EngineTest;
+
+// The arrow leans towards the spot that it points at, from the middle of the way there, and is as long as the way.
+TEST_F(TutorialPointer, LeansRightForASpotRightOfTheTextBoxLeftForOneLeftOfItAndStandsUpForOneAbove) {
+    struct Case {
+        engine::Vec3 spot;
+        float degrees;
+    };
+    for (const Case& each :
+         {Case{{0.2f, 0.2f, 0.0f}, -45.0f}, Case{{-0.2f, 0.2f, 0.0f}, 45.0f}, Case{{0.0f, 0.2f, 0.0f}, 0.0f}}) {
+        auto& pointer = *engine::CreateNode("Pointer")->AddComponent<UIOnboardingPointerArrow>();
+        pointer.pointFrom = engine::CreateNode("TextBox", &pointer.GetNode());
+        pointer.pointTowards = engine::CreateNode("Spot", &pointer.GetNode());
+        pointer.pointTowards->SetPosition(each.spot);
+        pointer.arrow = engine::CreateNode("Arrow", &pointer.GetNode())->AddComponent<engine::Sprite>();
+        pointer.arrow->SetWidth(12.0f);
+        pointer.RecalculateArrow();
+
+        const engine::Node& arrow = pointer.arrow->GetNode();
+        EXPECT_NEAR(engine::DeltaAngle(0.0f, arrow.LocalEulerAngles().z), each.degrees, 0.01f) << each.spot.x;
+        EXPECT_NEAR(arrow.Position().x, each.spot.x / 2.0f, 1e-5f);
+        EXPECT_NEAR(arrow.Position().y, each.spot.y / 2.0f, 1e-5f);
+        EXPECT_EQ(pointer.arrow->Width(), 12);
+        EXPECT_EQ(pointer.arrow->Height(), static_cast<int>(std::floor(engine::Length(each.spot) * 500.0f)))
+            << each.spot.x;
+    }
 }
 
 }  // namespace
