@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,6 +74,23 @@ TEST_F(TutorialHints, AHintOnScreenForLongerThanItsMinimumIsNotShownAgain) {
     again->AddComponent<TutorialSequencer>()->Sequences = blink;
     again->SetActive(true);
     EXPECT_FALSE(finger->IsActive());
+}
+
+TEST_F(TutorialHints, ARockingHintSwingsFirstOneWayThenTheOtherNoFurtherThanItsAngle) {
+    auto& rocking = *engine::CreateNode("Rocking Hint")->AddComponent<RotateTutorialSequence>();
+    float least = 0.0f;
+    float most = 0.0f;
+    float first = 0.0f;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        RunFrames(1);
+        const float angle = engine::DeltaAngle(0.0f, rocking.GetNode().LocalEulerAngles().z);
+        first = first == 0.0f ? angle : first;
+        least = std::min(least, angle);
+        most = std::max(most, angle);
+    }
+    EXPECT_GT(first, 0.0f);
+    EXPECT_NEAR(most, rocking.AngleToRotate, 0.5f);
+    EXPECT_NEAR(least, -rocking.AngleToRotate, 0.5f);
 }
 
 using TutorialPointer = EngineTest;
