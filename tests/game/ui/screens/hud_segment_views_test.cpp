@@ -43,6 +43,64 @@ std::vector<std::string> InningNumbers(int first, int last) {
     return numbers;
 }
 
+/// The count, bases and outs panel, without its arrow, labels or animator.
+class HudScorePanelDots : public EngineTest {
+protected:
+    HudScorePanelDots() : panel(*engine::CreateNode("ScorePanel")->AddComponent<HUDScorePanelView>()) {
+        for (auto* sprite : {&panel.runner1st, &panel.runner2nd, &panel.runner3rd, &panel.runnerBG, &panel.VexaLogo,
+                             &panel.strikeOutGraphic}) {
+            *sprite = engine::CreateNode("Sprite", &panel.GetNode())->AddComponent<engine::Sprite>();
+        }
+        for (auto* dot : {&panel.out1st, &panel.out2nd, &panel.out3rd}) {
+            *dot = SegmentNode(panel.GetNode(), "Out");
+        }
+    }
+
+    /// Out dots, then first, second and third base, the diamond, the league logo and the strike-out picture.
+    std::string Shown() const {
+        std::string shown;
+        for (const engine::Node* node : {panel.out1st.Get(), panel.out2nd.Get(), panel.out3rd.Get()}) {
+            shown += node->IsActive() ? '1' : '0';
+        }
+        shown += ' ';
+        for (const engine::Sprite* sprite :
+             {panel.runner1st.Get(), panel.runner2nd.Get(), panel.runner3rd.Get(), panel.runnerBG.Get(),
+              panel.VexaLogo.Get(), panel.strikeOutGraphic.Get()}) {
+            shown += sprite->GetNode().IsActive() ? '1' : '0';
+        }
+        return shown;
+    }
+
+    HUDScorePanelView& panel;
+};
+
+TEST_F(HudScorePanelDots, ShowADotPerOutAndTheBasesTakenOrTheLogoOrTheStrikeOut) {
+    struct Case {
+        int outs;
+        bool first;
+        bool third;
+        eScorePanelState state;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {0, false, false, eScorePanelState::Default, "000 000010"},
+        {1, true, false, eScorePanelState::Bases, "100 100100"},
+        {2, true, true, eScorePanelState::Bases, "110 101100"},
+        {3, false, true, eScorePanelState::Default, "111 001100"},
+        // A strike-out covers the bases, whoever stands on them.
+        {2, true, false, eScorePanelState::StrikeOut, "110 000001"},
+    };
+    for (const Case& each : cases) {
+        auto data = std::make_shared<HUDScorePanelDataInformation>();
+        data->outs = each.outs;
+        data->runnerOnFirstBase = each.first;
+        data->runnerOnThirdBase = each.third;
+        data->currentState = each.state;
+        panel.UpdateViewBaseOnModel(data);
+        EXPECT_EQ(Shown(), each.shown) << each.outs << " out(s)";
+    }
+}
+
 /// The line-score board with its nine inning columns, as a template would give it; arrows and pitcher panels only
 /// where a test asks for them.
 class HudScoreboardBoard : public EngineTest {
