@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/save/options.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_records.h"
@@ -54,6 +55,63 @@ TEST_F(HudCallouts, ThePickOffPromptsShowTheKeysOfTheFieldersScheme) {
     data->isOffense = true;
     callouts.UpdateViewBaseOnModel(data);
     EXPECT_EQ(Prompts(), (std::vector<std::string>{"", "", ""}));
+}
+
+/// The name plates over the runner on first and over the pitcher.
+class HudCalloutPlates : public EngineTest {
+protected:
+    HudCalloutPlates() : callouts(*engine::CreateNode("Callouts")->AddComponent<HUDCalloutsView>()) {
+        engine::Node& root = callouts.GetNode();
+        callouts.calloutFirstBaseRunner = engine::CreateNode("FirstPlate", &root);
+        callouts.calloutFirstBaseRunnerName =
+            engine::CreateNode("Name", callouts.calloutFirstBaseRunner)->AddComponent<engine::Label>();
+        callouts.calloutFirstBaseRunnerSpeed =
+            engine::CreateNode("Speed", callouts.calloutFirstBaseRunner)->AddComponent<engine::Sprite>();
+        callouts.calloutPitcherName = engine::CreateNode("PitcherName", &root)->AddComponent<engine::Label>();
+        callouts.calloutPitcherStamina = engine::CreateNode("Stamina", &root)->AddComponent<engine::Sprite>();
+    }
+
+    static HUDCalloutsPlayerDisplayInformation Player(std::string first, std::string last) {
+        HUDCalloutsPlayerDisplayInformation player;
+        player.firstName = std::move(first);
+        player.lastName = std::move(last);
+        return player;
+    }
+
+    HUDCalloutsView& callouts;
+};
+
+TEST_F(HudCalloutPlates, ARunnerIsNamedByHisInitialWithHisSpeedAndAPlateWithoutBothNamesIsTakenDown) {
+    auto data = std::make_shared<HUDCalloutsDataInformation>();
+    data->firstBasePlayerCallout = Player("Dario", "Quell");
+    data->firstBasePlayerCallout.runnerSpeed = 66.0f;
+    callouts.UpdateViewBaseOnModel(data);
+    EXPECT_TRUE(callouts.calloutFirstBaseRunner->IsActive());
+    EXPECT_EQ(callouts.calloutFirstBaseRunnerName->Text(), "D. Quell");
+    EXPECT_NEAR(callouts.calloutFirstBaseRunnerSpeed->FillAmount(), 66.0f / 99.0f, 1e-6f);
+
+    data->firstBasePlayerCallout = Player("Dario", "");
+    callouts.UpdateViewBaseOnModel(data);
+    EXPECT_FALSE(callouts.calloutFirstBaseRunner->IsActive());
+    EXPECT_EQ(callouts.calloutFirstBaseRunnerName->Text(), "D. Quell") << "a plate taken down is not written";
+}
+
+TEST_F(HudCalloutPlates, APitcherWhoseStaminaIsNotKnownShowsAFullBar) {
+    struct Case {
+        float current;
+        float most;
+        float fill;
+    };
+    for (const Case& each : {Case{30.0f, 120.0f, 0.25f}, Case{-1.0f, 120.0f, 1.0f}, Case{30.0f, -1.0f, 1.0f}}) {
+        auto data = std::make_shared<HUDCalloutsDataInformation>();
+        data->pitcherPlayerCallout = Player("Oren", "Balsi");
+        data->pitcherPlayerCallout.currentStamina = each.current;
+        data->pitcherPlayerCallout.maxstamina = each.most;
+        callouts.UpdateViewBaseOnModel(data);
+        EXPECT_EQ(callouts.calloutPitcherName->Text(), "O. Balsi");
+        EXPECT_NEAR(callouts.calloutPitcherStamina->FillAmount(), each.fill, 1e-6f)
+            << each.current << " of " << each.most;
+    }
 }
 
 }  // namespace
