@@ -685,7 +685,8 @@ TEST_F(FullSubstitutions, APitcherWhoHasNotFacedABatterCannotBePickedAndTheScree
 
 // The pause menu's short list keeps the rule of the full screen: a pitcher stays until he has faced a batter, and the
 // list says why; once he has, the same pick brings the reliever in.
-TEST_F(FullSubstitutions, TheQuickPitchingListRunsCloserRelieversByInningsStartersThenThoseUsedAndLeavesOutTheMound) {
+TEST_F(FullSubstitutions,
+       TheQuickListAndTheFullBullpenRunCloserRelieversByInningsStartersThenThoseUsedWithoutTheMound) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
     WaitForAPauseBetweenPitches();
     const LineupCard& card = Card();
@@ -776,6 +777,20 @@ TEST_F(FullSubstitutions, TheQuickPitchingListRunsCloserRelieversByInningsStarte
     std::vector<int> listed;
     std::ranges::copy(byPosition | std::views::values, std::back_inserter(listed));
     EXPECT_EQ(listed, expected);
+
+    // The full screen's bullpen runs the same, and shows the man on the mound apart.
+    Press(PadButton::West);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
+    std::vector<int> bullpen;
+    for (const RosterRowInfo* row : Lists().BullpenRows()) {
+        if (row->data && row->GetNode().IsActive()) {
+            bullpen.push_back(row->data->PlayerId);
+        }
+    }
+    EXPECT_EQ(bullpen, expected);
+    ASSERT_FALSE(Lists().OnTheMoundRows().empty());
+    EXPECT_EQ(Lists().OnTheMoundRows().front()->data->PlayerId, onTheMound);
 }
 
 TEST_F(FullSubstitutions, TheComputersPitchingChangeWalksTheHighlightDownToItsManPicksHimAndTheMatchGoesOn) {
