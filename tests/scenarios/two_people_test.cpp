@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
@@ -615,6 +616,39 @@ TEST_F(TwoPeople, EachStepsTheClubsOfHisOwnSideOnTheClubSelection) {
     const GameSetup& game = GameSetup::Current();
     EXPECT_EQ(game.GetTeamFromPlayingUser(PlayingUser::Player1), firstStepped);
     EXPECT_EQ(game.GetTeamFromPlayingUser(PlayingUser::Player2), secondStepped);
+}
+
+// The second person may turn his own card to the other page; once he has left, the computer's card follows the first
+// person's page again, as the two cards of one person always do.
+TEST_F(TwoPeople, TheComputersCardShowsTheFirstPersonsPageOnceTheSecondPersonHasLeft) {
+    probe::BootToMainMenu(*this);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    PlugPad(kSecondPadSlot);
+    Press(PadButton::Start, kSecondPadSlot);
+    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+    RunSeconds(1.0f);
+
+    const TeamSelectionPrefabVariables& teams = *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+    const auto isOnSecondPage = [](const TeamSelectionPrefabVariables::playerTeam& side) {
+        return side.StatPanel->GetComponent<engine::Animator>()->CurrentState().IsName("Page2");
+    };
+    Press(PadButton::West, kSecondPadSlot);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(isOnSecondPage(teams.player2)) << "the second person's card did not turn";
+    ASSERT_FALSE(isOnSecondPage(teams.player1)) << "the second person turned the first person's card";
+
+    Press(Key::P);
+    RunSeconds(0.5f);
+    Press(PadButton::East, kSecondPadSlot);
+    RunSeconds(1.0f);
+    ASSERT_NE(UIScreenFactory::TeamSelectionViewInstance(), nullptr);
+    EXPECT_FALSE(isOnSecondPage(teams.player2)) << "the computer's card kept the page of the person who left";
+
+    Press(Key::Z);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(isOnSecondPage(teams.player1));
+    EXPECT_TRUE(isOnSecondPage(teams.player2));
 }
 
 // While the other person still chooses, a back press takes back the second person's starting pitcher; the next back,

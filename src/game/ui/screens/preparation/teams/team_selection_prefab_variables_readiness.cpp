@@ -31,6 +31,12 @@ void TeamSelectionPrefabVariables::ActivateTeamSelector(playerTeam& side, bool a
         const bool isOccupied = activate || !IsOnlineGame();
         side.button->SetActive(isOccupied);
         MenuUtils::SetActive(P2JoinPrompt, !isOccupied);
+        // Whoever takes the right side now sees the page that the left one shows: an opponent who arrives late, or
+        // the computer after a second person has turned his own page and left. The opening page is shown silently
+        // once the screen first refreshes.
+        if (activate) {
+            SetStatsPanelPage(_statsPage[0], player1, &player2, _isRefreshing);
+        }
     }
     FocusDrivenSide();
     Input().Resume();
