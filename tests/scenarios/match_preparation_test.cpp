@@ -491,6 +491,16 @@ TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
     EXPECT_EQ(Game().HomeTeamRosterData()->ToString(), before);
 }
 
+// With nobody at the other end a call of the screen's is not sent, and says so, whatever its mode.
+TEST_F(MatchPreparation, TheClubScreenSendsNoCallWhileNoPeerIsConnected) {
+    OpenTeams();
+    ASSERT_FALSE(MultiplayerManager::IsConnected());
+    for (const engine::RemoteCallMode mode : {engine::RemoteCallMode::Others, engine::RemoteCallMode::All}) {
+        EXPECT_FALSE(TeamSelectionPrefabVariables::SendRPC("RPC_UpdatePlayerVisibility", mode,
+                                                           engine::MakeRemoteArguments(true)));
+    }
+}
+
 // One device may drive both sides: it is player one's until he is ready, then player two's. The computer is player one
 // whenever player one is the computer.
 TEST_F(MatchPreparation, ADeviceThatDrivesBothSidesMovesOnToPlayerTwoOnceTheFirstIsReady) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text/label.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
@@ -125,6 +126,11 @@ bool TeamSelectionPrefabVariables::IsOnlineGame() {
 
 bool TeamSelectionPrefabVariables::CanAccessSettingsMenu() {
     return GameSetup::Current().IsFriendlyLobbyCreator() || !IsOnlineGame();
+}
+
+bool TeamSelectionPrefabVariables::SendRPC(std::string_view name, engine::RemoteCallMode mode,
+                                           engine::RemoteArguments arguments) {
+    return MultiplayerManager::SendPackedRPC(name, mode, std::move(arguments));
 }
 
 void TeamSelectionPrefabVariables::OnCreate() {

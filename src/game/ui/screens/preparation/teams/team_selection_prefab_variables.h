@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/network_view.h"
+#include "engine/net/remote_argument.h"
 #include "framework/io/profile_collection.h"
 #include "game/data/teams/uniform.h"
 #include "game/match/scoring/records/team_side.h"
@@ -62,6 +64,9 @@ public:
     bool IsGameOptionsAvailable() const;
     static bool IsOnlineGame();
     static bool CanAccessSettingsMenu();
+    /// Sends a call of the caller's own choosing to the peer through the multiplayer manager; false, and nothing sent,
+    /// while no peer is connected.
+    static bool SendRPC(std::string_view name, engine::RemoteCallMode mode, engine::RemoteArguments arguments);
     void DisposePlayers();
 
     // For the template's controls.
