@@ -20,6 +20,7 @@
 #include "game/characters/records/uniform_info.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/data/players/player_data.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
@@ -47,6 +48,7 @@
 #include "game/ui/screens/preparation/single_team/set_favorite_team.h"
 #include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
 #include "game/ui/screens/preparation/standee_manager.h"
+#include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
@@ -818,6 +820,35 @@ TEST_F(MatchPreparation, AClubChangePutsTheSideBackInItsStandardUniform) {
     EXPECT_EQ(Teams().player1.Stepper().GetValue(true), 0) << "the stepper shows the new club from its first uniform";
     EXPECT_EQ(Teams().FigureOf(PlayingUser::Player1)->UniformInfo()->Id,
               eUniformExtension::GetUniform(Teams().GetSelectedTeamP1(), UniformModelData::StandardType(side)));
+}
+
+// The options offer the park of the home side's club; a team that is no club plays in its league's park, which is then
+// the one offered.
+TEST_F(MatchPreparation, TheOptionsOfferTheHomeClubsParkOrThatOfTheTeamThatIsNoClub) {
+    OpenTeams();
+    const TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    TeamSelectionPrefabVariables::playerTeam& home =
+        view.HomeTeam() == PlayingUser::Player1 ? Teams().player1 : Teams().player2;
+    const TeamSelectBaseVariables::Teams& teams = TeamSelectionPrefabVariables::GetAllTeams();
+    for (const eTeam team : {eTeam{3}, eTeam::AL_AllStar, eTeam::NL_AllStar, eTeam::FirstLegendsTeam}) {
+        SCOPED_TRACE(engine::EnumName(team));
+        ASSERT_GE(TeamSelectBaseVariables::IndexOf(teams, team), 0);
+        Teams().SetToTeam(home, TeamSelectBaseVariables::IndexOf(teams, team), teams);
+        RunSeconds(0.5f);
+        Tap(Key::C);
+        const Popup_TeamSelectionOptionsVariables* options = Popup_TeamSelectionOptionsVariables::CurrentInstance();
+        ASSERT_NE(options, nullptr);
+        const eTeam offered = options->DefaultStadiumSelection;
+        EXPECT_TRUE(eTeamExtension::IsRegular(offered)) << "a park that no club plays in was offered";
+        if (eTeamExtension::IsRegular(team)) {
+            EXPECT_EQ(offered, team);
+        } else {
+            EXPECT_EQ(engine::ToInt(offered),
+                      engine::ToInt(SimulationDataManager::Instance()->GetVexaTeamInfo(team)->Stadium()));
+        }
+        Tap(Key::Escape);
+        ASSERT_EQ(Popup_TeamSelectionOptionsVariables::CurrentInstance(), nullptr);
+    }
 }
 
 TEST_F(MatchPreparation, AParkChosenInTheOptionsIsOfferedAgainUntilAnotherIsChosen) {
