@@ -803,6 +803,39 @@ TEST_F(MatchPreparation, TheFavouriteTeamScreenTakesOneChoiceAfterAnotherWithout
     }
 }
 
+// While the reel is turned by a held key the figure stays hidden and the uniforms wait; once the key is let go the
+// figure is dressed once, for the club where the reel stopped, in that club's standard uniform.
+TEST_F(MatchPreparation, AHeldReelHidesTheFigureUntilLetGoAndThenDressesItOnceForTheClubWhereItStopped) {
+    struct Listener : engine::Trackable {
+        void OnLoaded() { ++loads; }
+        int loads = 0;
+    } listener;
+    OpenTeams();
+    RunSeconds(1.0f);
+    TeamSelectUniformModel& figure = *Teams().FigureOf(PlayingUser::Player1);
+    const UIElementInput& uniforms = Teams().player1.Stepper().Input();
+    ASSERT_TRUE(figure.GetPlayerVisibility());
+    figure.OnUniformModelLoaded.Add(&listener, &Listener::OnLoaded);
+    const eTeam before = Teams().GetSelectedTeamP1();
+
+    Hold(Key::Down);
+    RunSeconds(1.5f);
+    EXPECT_NE(Teams().GetSelectedTeamP1(), before) << "the held key did not turn the reel";
+    EXPECT_FALSE(figure.GetPlayerVisibility());
+    EXPECT_TRUE(uniforms.Suspended());
+    EXPECT_EQ(listener.loads, 0) << "the figure was dressed while the reel turned";
+
+    Hold(Key::Down, false);
+    RunSeconds(1.5f);
+    const eTeam stopped = Teams().GetSelectedTeamP1();
+    const TeamSide side = Teams().player1.Uniforms().Side();
+    EXPECT_TRUE(figure.GetPlayerVisibility());
+    EXPECT_FALSE(uniforms.Suspended());
+    EXPECT_EQ(listener.loads, 1);
+    ASSERT_NE(figure.UniformInfo(), nullptr);
+    EXPECT_EQ(figure.UniformInfo()->Id, eUniformExtension::GetUniform(stopped, UniformModelData::StandardType(side)));
+}
+
 // Another club's uniforms are not this one's: a new club starts on its standard uniform, whatever was worn before.
 TEST_F(MatchPreparation, AClubChangePutsTheSideBackInItsStandardUniform) {
     OpenTeams();
