@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -834,6 +835,53 @@ TEST_F(MatchPreparation, AHeldReelHidesTheFigureUntilLetGoAndThenDressesItOnceFo
     EXPECT_EQ(listener.loads, 1);
     ASSERT_NE(figure.UniformInfo(), nullptr);
     EXPECT_EQ(figure.UniformInfo()->Id, eUniformExtension::GetUniform(stopped, UniformModelData::StandardType(side)));
+}
+
+// Home and away change hands by the screen's own toggle and by a friend's word alike: each club moves to the other side
+// in that side's standard uniform, each figure is dressed in it and each venue sign turns.
+TEST_F(MatchPreparation, ASwapOfHomeAndAwayPutsEachClubInTheStandardUniformOfItsNewSide) {
+    using Side = TeamSelectionPrefabVariables::playerTeam;
+    const auto isHome = [](const Side& side) {
+        return side.homeAwayIndicator->GetComponent<engine::Animator>()->CurrentState().IsName("Home");
+    };
+    struct Case {
+        const char* how;
+        std::function<void()> swap;
+    };
+    PreparationRemoteCalls* peer = nullptr;
+    const Case cases[] = {
+        {"the toggle", [this] { Tap(Key::Q); }},
+        {"the friend", [&peer] { peer->RPC_TeamSelection_SetFriendOpponentTeamSideChange(true, false); }},
+    };
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    peer = engine::FindComponent<PreparationRemoteCalls>();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.how);
+        if (std::string_view(one.how) == "the friend") {
+            Game().SetGameMode(eGameMode::Friendly);
+            view.SetScreenState(eFriendlyModeContext);
+            view.SetHomeUser(PlayingUser::Player1);
+        }
+        const PlayingUser homeBefore = view.HomeTeam();
+        one.swap();
+        RunSeconds(1.5f);
+        ASSERT_NE(view.HomeTeam(), homeBefore);
+        for (const Side* side : {&Teams().player1, &Teams().player2}) {
+            const TeamSide teamSide = view.SideOf(side->player);
+            const eTeam team =
+                side->player == PlayingUser::Player1 ? Teams().GetSelectedTeamP1() : Teams().GetSelectedTeamP2();
+            const eUniform standard = eUniformExtension::GetUniform(team, UniformModelData::StandardType(teamSide));
+            SCOPED_TRACE(engine::EnumName(teamSide));
+            EXPECT_EQ(App::M().Uniform().Data().GetTeam(teamSide), team);
+            EXPECT_EQ(App::M().Uniform().GetUniform(teamSide), standard);
+            EXPECT_EQ(side->Uniforms().Side(), teamSide);
+            EXPECT_EQ(side->Stepper().GetValue(true), 0);
+            EXPECT_EQ(isHome(*side), teamSide == TeamSide::Home);
+            ASSERT_NE(Teams().FigureOf(side->player)->UniformInfo(), nullptr);
+            EXPECT_EQ(Teams().FigureOf(side->player)->UniformInfo()->Id, standard);
+        }
+    }
 }
 
 // Another club's uniforms are not this one's: a new club starts on its standard uniform, whatever was worn before.
