@@ -884,6 +884,37 @@ TEST_F(MatchPreparation, ASwapOfHomeAndAwayPutsEachClubInTheStandardUniformOfIts
     }
 }
 
+// A random club in an exhibition may be any team on the reels, the all-star, legends and classics teams too; in an
+// online friendly it is always one of the thirty clubs.
+TEST_F(MatchPreparation, ARandomTeamIsAnyTeamOfTheReelsInAnExhibitionAndAClubElsewhere) {
+    constexpr int kDraws = 60;
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    const TeamSelectBaseVariables::Teams& reel = TeamSelectionPrefabVariables::GetAllTeams();
+    const auto draw = [this] {
+        std::vector<eTeam> drawn;
+        for (int press = 0; press < kDraws; ++press) {
+            Press(Key::E);
+            RunFrames(2);
+            drawn.push_back(Teams().GetSelectedTeamP1());
+        }
+        return drawn;
+    };
+
+    const std::vector<eTeam> inExhibition = draw();
+    for (const eTeam team : inExhibition) {
+        EXPECT_GE(TeamSelectBaseVariables::IndexOf(reel, team), 0) << engine::EnumName(team) << " is on no reel";
+    }
+    EXPECT_TRUE(std::ranges::any_of(inExhibition, [](eTeam team) { return !eTeamExtension::IsRegular(team); }))
+        << "no team but the clubs was drawn";
+
+    Game().SetGameMode(eGameMode::Friendly);
+    view.SetScreenState(eFriendlyModeContext);
+    for (const eTeam team : draw()) {
+        EXPECT_TRUE(eTeamExtension::IsRegular(team)) << engine::EnumName(team) << " is no club";
+    }
+}
+
 // Another club's uniforms are not this one's: a new club starts on its standard uniform, whatever was worn before.
 TEST_F(MatchPreparation, AClubChangePutsTheSideBackInItsStandardUniform) {
     OpenTeams();
