@@ -915,6 +915,33 @@ TEST_F(MatchPreparation, ARandomTeamIsAnyTeamOfTheReelsInAnExhibitionAndAClubEls
     }
 }
 
+// Once the player is ready his keys turn the computer's reel; a back press takes his choice back and gives him his own
+// reel again, and only the next one leaves for the main menu.
+TEST_F(MatchPreparation, BackFirstTakesBackTheReadyClubAndThenLeavesForTheMainMenu) {
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    Tap(Key::P);
+    ASSERT_TRUE(Teams().player1.madeSelection);
+    EXPECT_EQ(view.GetPlayerState(eTeamSelectSide::Left), TeamSelectionView::PlayerState::eReady);
+    const eTeam own = Teams().GetSelectedTeamP1();
+    const eTeam computers = Teams().GetSelectedTeamP2();
+    Tap(Key::Down);
+    EXPECT_EQ(Teams().GetSelectedTeamP1(), own);
+    EXPECT_NE(Teams().GetSelectedTeamP2(), computers) << "the ready player's key did not turn the computer's reel";
+
+    Tap(Key::Escape);
+    ASSERT_EQ(Observe("context"), std::to_string(engine::ToInt(eExhibitionModeContext)));
+    EXPECT_FALSE(Teams().player1.madeSelection);
+    EXPECT_FALSE(Teams().player2.madeSelection);
+    EXPECT_EQ(view.GetPlayerState(eTeamSelectSide::Left), TeamSelectionView::PlayerState::eTeamNav);
+    const eTeam computersNow = Teams().GetSelectedTeamP2();
+    Tap(Key::Down);
+    EXPECT_NE(Teams().GetSelectedTeamP1(), own) << "the player's own reel did not come back to him";
+    EXPECT_EQ(Teams().GetSelectedTeamP2(), computersNow);
+
+    Follow(Key::Escape, eTileMainMenuContext);
+}
+
 // Another club's uniforms are not this one's: a new club starts on its standard uniform, whatever was worn before.
 TEST_F(MatchPreparation, AClubChangePutsTheSideBackInItsStandardUniform) {
     OpenTeams();
