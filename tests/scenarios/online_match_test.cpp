@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
@@ -39,6 +40,8 @@
 #include "game/ball/vozazezi.h"
 #include "game/batting/types/batting_state.h"
 #include "game/boot/boot_manager.h"
+#include "game/characters/records/uniform_info.h"
+#include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/input/input_utils.h"
@@ -74,6 +77,7 @@
 #include "game/ui/screens/pause/pause_menu_context.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
+#include "game/ui/screens/preparation/preparation_remote_calls.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
@@ -1501,6 +1505,62 @@ TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
                  engine::Time::Frame() - linkedFrame,
                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - linked).count());
     EXPECT_TRUE(MultiplayerManager::IsConnected());
+}
+
+// The friend's device tells this one of his club when he arrives, and from then on only its words move the right side:
+// his reel, his readiness, and his card, which shows the page that this player's card shows.
+TEST_F(OnlineMatch, AFriendWhoArrivesTakesTheRightSideWithHisClubAndOnlyHisWordsMoveIt) {
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu();
+    RunSeconds(1.0f);
+    TeamSelectionPrefabVariables& teams = *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+    PreparationRemoteCalls& friendsDevice = *engine::FindComponent<PreparationRemoteCalls>();
+    const auto isOnSecondPage = [](const TeamSelectionPrefabVariables::playerTeam& side) {
+        return side.StatPanel->GetComponent<engine::Animator>()->CurrentState().IsName("Page2");
+    };
+    const auto otherClub = [](eTeam team, int step) { return eTeam{(engine::ToInt(team) + step) % kClubCount}; };
+    ASSERT_TRUE(TeamSelectionPrefabVariables::IsOnlineGame());
+    ASSERT_FALSE(teams.player2.button->IsActive()) << "the friend's seat is taken before he came";
+    Press(Key::Z);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(isOnSecondPage(teams.player1));
+
+    const eTeam his = otherClub(teams.GetSelectedTeamP2(), 5);
+    friendsDevice.RPC_TeamSelection_InitFriendOpponentTeamSide(engine::ToInt(his));
+    RunSeconds(1.5f);
+    EXPECT_EQ(teams.GetSelectedTeamP2(), his);
+    EXPECT_TRUE(teams.player2.button->IsActive());
+    EXPECT_TRUE(isOnSecondPage(teams.player2)) << "the friend's card shows another page than this player's";
+    ASSERT_NE(teams.FigureOf(PlayingUser::Player2)->UniformInfo(), nullptr);
+    EXPECT_EQ(eTeamExtension::GetTeamFromUniform(teams.FigureOf(PlayingUser::Player2)->UniformInfo()->Id), his);
+
+    const eTeam own = teams.GetSelectedTeamP1();
+    Press(Key::Down);
+    RunSeconds(0.5f);
+    EXPECT_NE(teams.GetSelectedTeamP1(), own);
+    EXPECT_EQ(teams.GetSelectedTeamP2(), his);
+    const eTeam looked = otherClub(his, 3);
+    friendsDevice.RPC_TeamSelection_SetFriendOpponentTeamFocus(engine::ToInt(looked));
+    RunSeconds(0.5f);
+    EXPECT_EQ(teams.GetSelectedTeamP2(), looked);
+
+    // A ready player's keys do not pass to the friend's reel, as they would to the computer's.
+    Press(Key::P);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(teams.player1.madeSelection);
+    Press(Key::Down);
+    RunSeconds(0.5f);
+    EXPECT_EQ(teams.GetSelectedTeamP2(), looked);
+
+    const eTeam chosen = otherClub(looked, 7);
+    friendsDevice.RPC_TeamSelection_SetFriendOpponentTeamSelection(engine::ToInt(chosen));
+    RunSeconds(0.5f);
+    EXPECT_EQ(teams.GetSelectedTeamP2(), chosen);
+    EXPECT_TRUE(teams.player2.madeSelection);
+    friendsDevice.RPC_TeamSelection_SetFriendOpponentState(engine::ToInt(TeamSelectionView::PlayerState::eTeamNav),
+                                                           false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(teams.player2.madeSelection);
 }
 
 // The friend who leaves before the match, by the question of the club select or of the starting pitchers, is said to
