@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -56,6 +57,17 @@ protected:
 
     InputController* controller = engine::CreateNode("Controller")->AddComponent<InputController>();
 };
+
+/// A zone that says whether it counts as active, as a zone type that honours the modes would ask.
+class ModalZone : public InputControl {
+public:
+    bool IsActiveNow() const { return IsInActiveMode(); }
+
+private:
+    ENGINE_DESCRIBED(ModalZone);
+};
+
+ENGINE_TYPE(ModalZone, InputControl) {}
 
 TEST_F(TouchZones, ATouchIsHeldThenSwipesAndIsDroppedAFrameAfterItsRelease) {
     Finger(kCorner, true);
@@ -290,6 +302,34 @@ TEST_F(TouchZones, TheIndicatorShowsOneEffectUnderEachTouchThatNoZoneTook) {
     const engine::Vec3 place = indicator.mto_touchIndicatorEffects[0]->GetNode().Position();
     const engine::Vec3 underTheFinger = eye.GetComponent<engine::Camera>()->ScreenToWorldPoint({kCorner, 0.0f});
     EXPECT_EQ(place, engine::Vec3(underTheFinger.x, underTheFinger.y, 75.0f));
+}
+
+TEST_F(TouchZones, AZoneIsActiveInTheModesThatItListedAsItWasMadeAndNeverBeforeAModeIsSet) {
+    using eMode = InputControl::eControlMode;
+    struct Case {
+        std::vector<eMode> listed;
+        eMode current;
+        bool isActive;
+    };
+    const Case cases[] = {
+        {{eMode::ke_Normal, eMode::ke_Pause}, eMode::ke_Pause, true},
+        {{eMode::ke_Normal, eMode::ke_Pause}, eMode::ke_Cutscene, false},
+        {{}, eMode::ke_Normal, false},
+        {{eMode::ke_Normal}, eMode::ke_None, false},
+        {{eMode::ke_None}, eMode::ke_None, false},
+    };
+    for (const Case& c : cases) {
+        engine::Node& node = *engine::CreateNode("Zone");
+        node.SetActive(false);
+        ModalZone& zone = *node.AddComponent<ModalZone>();
+        zone.mte_ActiveControlModes = c.listed;
+        node.SetActive(true);
+        controller->SetCurrentMode(c.current);
+        EXPECT_EQ(zone.IsActiveNow(), c.isActive) << engine::ToInt(c.current);
+        // The list is read once, as the zone is made.
+        zone.mte_ActiveControlModes.push_back(c.current);
+        EXPECT_EQ(zone.IsActiveNow(), c.isActive);
+    }
 }
 
 }  // namespace

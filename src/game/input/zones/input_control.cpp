@@ -29,6 +29,11 @@ bool RayMeetsBox(const engine::Ray& ray, const engine::Bounds& box) {
     return enters <= leaves;
 }
 
+std::int32_t ModeBit(InputControl::eControlMode mode) {
+    constexpr int kBitsOfAMask = 32;
+    return static_cast<std::int32_t>(1u << (static_cast<unsigned>(engine::ToInt(mode)) % kBitsOfAMask));
+}
+
 }  // namespace
 
 ENGINE_TYPE(InputControl, engine::Component) {
@@ -40,6 +45,10 @@ ENGINE_TYPE(InputControl, engine::Component) {
 
 void InputControl::OnCreate() {
     mo_Collider = GetComponent<engine::Collider>();
+    mi_ActiveControlModesFlags = 0;
+    for (const eControlMode mode : mte_ActiveControlModes) {
+        mi_ActiveControlModesFlags |= ModeBit(mode);
+    }
 }
 
 std::span<const sAssignedTouch> InputControl::AssignedTouches() const {
@@ -71,8 +80,8 @@ void InputControl::SetAxis(eAxis /*axis*/, engine::Vec2 value) {
 }
 
 bool InputControl::IsInActiveMode() const {
-    const eControlMode mode = InputController::GetInstance()->CurrentMode();
-    return mode != eControlMode::ke_None && std::ranges::count(mte_ActiveControlModes, mode) > 0;
+    // No mode is the top bit, which reads as a negative number: a zone that lists no mode is no exception.
+    return (mi_ActiveControlModesFlags & ModeBit(InputController::GetInstance()->CurrentMode())) > 0;
 }
 
 ENGINE_TYPE(TouchPad, InputControl) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -57,12 +58,15 @@ public:
     void OnCreate() override;
 
 protected:
+    /// False for every zone while no mode has been set.
     bool IsInActiveMode() const;
 
 private:
     ENGINE_DESCRIBED(InputControl);
 
     engine::Ref<engine::Collider> mo_Collider;
+    /// One bit for each of the modes listed as the object is made, so a later change of the list counts for nothing.
+    std::int32_t mi_ActiveControlModesFlags = 0;
 };
 
 /// A zone that only collects touches.

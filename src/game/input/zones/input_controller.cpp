@@ -32,6 +32,7 @@ ENGINE_TYPE(InputController, InputControl) {
     ENGINE_FIELD(mo_DefaultCamera);
     ENGINE_FIELD(mb_Enabled);
     ENGINE_FIELD(mo_ClickableLayers);
+    ENGINE_FIELD(mi_NumMappableTouches);
 }
 
 InputController* InputController::GetInstance() {
@@ -45,6 +46,7 @@ engine::Event<InputController&>& InputController::OnMadeWithoutCamera() {
 void InputController::OnCreate() {
     InputControl::OnCreate();
     engine::Global<Slot>().instance = this;
+    mto_Touches.reserve(ki_TouchListInitialSize);
     // The match's own main camera, when a match is running; whatever the engine draws with otherwise.
     if (!mo_DefaultCamera) {
         OnMadeWithoutCamera().Raise(*this);
@@ -105,6 +107,7 @@ void InputController::AssignTouch(std::shared_ptr<TouchInfo> touch, InputControl
     auto entry = std::ranges::find_if(mto_AssignedTouchMap, [&](const auto& each) { return each.zone.Get() == &zone; });
     if (entry == mto_AssignedTouchMap.end()) {
         entry = mto_AssignedTouchMap.insert(entry, {&zone, {}});
+        entry->touches.reserve(ki_AssignmentTouchListInitialSize);
     }
     entry->touches.push_back({std::move(touch), camera});
 }

@@ -22,6 +22,9 @@ public:
     };
 
     static constexpr float mf_CollisionRayLength = 200.0f;
+    static constexpr int ki_NumMouseButtons = 2;
+    static constexpr int ki_TouchListInitialSize = 10;
+    static constexpr int ki_AssignmentTouchListInitialSize = 1;
 
     /// The one created last, or null.
     static InputController* GetInstance();
@@ -96,6 +99,8 @@ private:
     bool mb_Enabled = true;
     std::array<std::optional<engine::Vec2>, static_cast<std::size_t>(eAxis::ke_Count)> mv2_Axis;
     std::vector<std::shared_ptr<TouchInfo>> mto_Touches;
+    /// How many touches the zones may share out; a setting that nothing reads, for the controller takes them all.
+    int mi_NumMappableTouches = 1;
     std::vector<ZoneTouches> mto_AssignedTouchMap;
     eControlMode me_CurrentMode = eControlMode::ke_None;
     Buttons mo_Buttons;
