@@ -69,6 +69,31 @@ private:
 
 ENGINE_TYPE(ModalZone, InputControl) {}
 
+engine::Camera* Camera(const char* name, float depth, engine::LayerMask sees) {
+    auto* camera = engine::CreateNode(name)->AddComponent<engine::Camera>();
+    camera->depth = depth;
+    camera->layerMask = sees;
+    return camera;
+}
+
+/// A box across the middle of the screen at a distance, on a layer of its own choosing.
+template <class Zone = TouchPad>
+Zone& Place(float distance, int layer = 0) {
+    engine::Node& node = *engine::CreateNode("Zone");
+    node.SetPosition({0.0f, 0.0f, distance});
+    node.SetLayer(layer);
+    node.AddComponent<engine::BoxCollider>();
+    return *node.AddComponent<Zone>();
+}
+
+std::vector<engine::Camera*> CamerasOf(std::span<const sAssignedTouch> records) {
+    std::vector<engine::Camera*> cameras;
+    for (const sAssignedTouch& record : records) {
+        cameras.push_back(record.GetCamera());
+    }
+    return cameras;
+}
+
 TEST_F(TouchZones, ATouchIsHeldThenSwipesAndIsDroppedAFrameAfterItsRelease) {
     Finger(kCorner, true);
     ASSERT_EQ(controller->AssignedTouches().size(), 1u);
@@ -304,6 +329,212 @@ TEST_F(TouchZones, TheIndicatorShowsOneEffectUnderEachTouchThatNoZoneTook) {
     EXPECT_EQ(place, engine::Vec3(underTheFinger.x, underTheFinger.y, 75.0f));
 }
 
+TEST_F(TouchZones, ATouchGoesToTheZoneThatItLandsOnAndAlsoToTheControllerUnlessTheZoneTakesIt) {
+    engine::Camera* eye = engine::FindComponent<engine::Camera>();
+    controller->mo_DefaultCamera = engine::CreateNode("Default")->AddComponent<engine::Camera>();
+    controller->mo_DefaultCamera->layerMask = 0;
+    engine::Camera* const defaultCamera = controller->mo_DefaultCamera;
+    TouchPad& zone = Place(10.0f);
+    struct Case {
+        const char* zone;
+        bool isZoneEnabled;
+        bool takesTouch;
+        std::vector<engine::Camera*> zoneRecords;
+        std::vector<engine::Camera*> controllerRecords;
+    };
+    const Case cases[] = {
+        {"shares it", true, false, {eye}, {defaultCamera}},
+        {"takes it", true, true, {eye}, {}},
+        // A zone switched off is no zone, and its collider still hides whatever stands behind it.
+        {"switched off", false, true, {}, {defaultCamera}},
+    };
+    TouchPad& behind = Place(20.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        zone.SetEnabled(c.isZoneEnabled);
+        zone.mb_TakeTouch = c.takesTouch;
+        Finger(kCentre, true);
+        EXPECT_EQ(CamerasOf(zone.AssignedTouches()), c.zoneRecords);
+        EXPECT_EQ(CamerasOf(controller->AssignedTouches()), c.controllerRecords);
+        EXPECT_TRUE(behind.AssignedTouches().empty());
+        ASSERT_EQ(controller->GetTouchList().size(), 1u);
+        EXPECT_EQ(controller->GetTouchList().front()->GetState(), eState::ke_Pressed);
+        // The touch stays with the zone that it landed on, wherever it goes, and leaves every list together.
+        Finger(kCorner, true);
+        Finger(kCorner, false);
+        EXPECT_EQ(zone.AssignedTouches().size(), c.zoneRecords.size());
+        EXPECT_EQ(controller->GetTouchList().size(), 1u) << "a released touch is seen for one frame";
+        RunFrame();
+        EXPECT_TRUE(zone.AssignedTouches().empty() && controller->AssignedTouches().empty());
+        EXPECT_TRUE(controller->GetTouchList().empty());
+    }
+
+    // Off every zone, a touch is the controller's alone.
+    Finger(kCorner, true);
+    EXPECT_EQ(CamerasOf(controller->AssignedTouches()), std::vector{defaultCamera});
+    EXPECT_TRUE(zone.AssignedTouches().empty());
+    Finger(kCorner, false);
+    RunFrame();
+
+    // On a screen that has changed its size, the middle of the new screen is still over the zone.
+    zone.SetEnabled(true);
+    engine::Global<engine::Screen>().ReportSize(1280, 720);
+    RunFrame();
+    Finger({640.0f, 360.0f}, true);
+    EXPECT_EQ(zone.AssignedTouches().size(), 1u);
+    Finger({1180.0f, 620.0f}, true);
+    Finger({1180.0f, 620.0f}, false);
+    EXPECT_EQ(zone.AssignedTouches().size(), 1u) << "a released touch is seen once more, wherever it was let go";
+}
+
+TEST_F(TouchZones, TwoFingersLandingTogetherGoEachToItsOwnZoneAndADestroyedZoneLosesItsRecords) {
+    TouchPad& middle = Place(10.0f);
+    middle.mb_TakeTouch = true;
+    TouchPad& side = Place(10.0f);
+    side.GetNode().SetPosition(engine::FindComponent<engine::Camera>()->ScreenToWorldPoint({kCorner, 10.0f}));
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    devices.ReportFinger(1, kCentre, true);
+    devices.ReportFinger(2, kCorner, true);
+    RunFrame();
+    ASSERT_EQ(middle.AssignedTouches().size(), 1u);
+    EXPECT_EQ(middle.AssignedTouches().front().GetTouchInfo().GetStartPosition(), kCentre);
+    ASSERT_EQ(side.AssignedTouches().size(), 1u);
+    EXPECT_EQ(side.AssignedTouches().front().GetTouchInfo().GetStartPosition(), kCorner);
+    EXPECT_EQ(controller->AssignedTouches().size(), 1u);
+    EXPECT_EQ(controller->GetTouchList().size(), 2u);
+
+    engine::Destroy(&side.GetNode());
+    RunFrame();
+    EXPECT_EQ(controller->AssignedTouches().size(), 1u) << "the touch lives on with the controller";
+    EXPECT_EQ(controller->GetTouchList().size(), 2u);
+}
+
+TEST_F(TouchZones, TheCameraOnTopDecidesAndAColliderThatIsNoZoneStopsTheSearch) {
+    constexpr int kWallLayer = 8;
+    constexpr int kZoneLayer = 9;
+    engine::Destroy(&engine::FindComponent<engine::Camera>()->GetNode());
+    engine::Camera* seesWall = Camera("SeesWall", 0.0f, 1u << kWallLayer);
+    engine::Camera* seesZone = Camera("SeesZone", 0.0f, 1u << kZoneLayer);
+    Place(5.0f, kWallLayer);
+    TouchPad& zone = Place(10.0f, kZoneLayer);
+    zone.mb_TakeTouch = true;
+    struct Case {
+        const char* order;
+        float wallDepth;
+        engine::LayerMask clickable;
+        bool isZoneHit;
+    };
+    const Case cases[] = {
+        {"the wall's camera on top", 1.0f, engine::LayerMask::All(), false},
+        {"the zone's camera on top", -1.0f, engine::LayerMask::All(), true},
+        {"the wall not clickable", 1.0f, 1u << kZoneLayer, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        seesWall->depth = c.wallDepth;
+        controller->mo_ClickableLayers = c.clickable;
+        Finger(kCentre, true);
+        EXPECT_EQ(zone.AssignedTouches().size(), c.isZoneHit ? 1u : 0u);
+        if (c.isZoneHit) {
+            EXPECT_EQ(zone.AssignedTouches().front().GetCamera(), seesZone);
+        }
+        EXPECT_EQ(controller->AssignedTouches().size(), c.isZoneHit ? 0u : 1u);
+        Finger(kCentre, false);
+        RunFrame();
+    }
+}
+
+TEST_F(TouchZones, NoTouchIsTakenUpWhileTheControllerIsOffOrASceneLoadsNorAfterwards) {
+    bool isLoading = false;
+    framework::GameHooks::Get().isSceneLoading = [&isLoading] { return isLoading; };
+    Finger(kCorner, true);
+    const std::shared_ptr<TouchInfo> tracked = controller->GetTouchList().front();
+    engine::Devices& devices = engine::Global<engine::Devices>();
+
+    controller->Disable();
+    devices.ReportFinger(2, kCentre, true);
+    RunFrame();
+    controller->Enable();
+    isLoading = true;
+    devices.ReportFinger(3, kCentre, true);
+    RunFrame();
+    isLoading = false;
+    RunFrames(3);
+    ASSERT_EQ(controller->GetTouchList().size(), 1u);
+    EXPECT_EQ(controller->GetTouchList().front(), tracked);
+
+    // What was tracked before goes on being followed while the controller is off.
+    controller->Disable();
+    Finger(kCorner, false);
+    EXPECT_TRUE(tracked->IsReleased());
+    RunFrame();
+    EXPECT_TRUE(controller->GetTouchList().empty());
+}
+
+TEST_F(TouchZones, AxesButtonsAndTouchTargetsLastOneFrameAndTargetsWaitOutAPause) {
+    using eAxis = InputControl::eAxis;
+    using eTarget = TouchTargets::eTouchTargetID;
+    TouchPad& pad = Place(10.0f);
+    pad.me_MappedAxis = eAxis::ke_B;
+    pad.SetAxis(eAxis::ke_A, {0.5f, -1.0f});
+    EXPECT_TRUE(controller->HasAxisValue(eAxis::ke_B));
+    EXPECT_FALSE(controller->HasAxisValue(eAxis::ke_A));
+    EXPECT_EQ(controller->GetAxis(eAxis::ke_B), engine::Vec2(-0.5f, 1.0f));
+    controller->ButtonDown(Buttons::eButtonID::ke_Pause);
+    EXPECT_FALSE(controller->IsButtonDown(Buttons::eButtonID::ke_Pause));
+    controller->SendTouchTarget(eTarget::ke_Ring, {1.0f, 2.0f, 3.0f});
+    EXPECT_FALSE(controller->HasTouchTarget(eTarget::ke_Ring));
+
+    RunFrame();
+    EXPECT_FALSE(controller->HasAxisValue(eAxis::ke_B));
+    EXPECT_EQ(controller->GetAxis(eAxis::ke_B), engine::Vec2(0.0f));
+    EXPECT_TRUE(controller->IsButtonDown(Buttons::eButtonID::ke_Pause));
+    EXPECT_TRUE(controller->HasTouchTarget(eTarget::ke_Ring));
+    EXPECT_EQ(controller->GetTouchTarget(eTarget::ke_Ring), engine::Vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_FALSE(controller->HasTouchTarget(eTarget::ke_Jump));
+    RunFrame();
+    EXPECT_FALSE(controller->IsButtonDown(Buttons::eButtonID::ke_Pause));
+    EXPECT_FALSE(controller->HasTouchTarget(eTarget::ke_Ring));
+
+    // A zone that drives no axis writes none.
+    pad.me_MappedAxis = eAxis::ke_None;
+    pad.SetAxis(eAxis::ke_A, {1.0f, 1.0f});
+    EXPECT_FALSE(controller->HasAxisValue(eAxis::ke_A) || controller->HasAxisValue(eAxis::ke_B) ||
+                 controller->HasAxisValue(eAxis::ke_C));
+
+    framework::GameHooks::Get().isGameFlowPaused = true;
+    controller->SendTouchTarget(eTarget::ke_Jump, {4.0f, 5.0f, 6.0f});
+    RunFrames(3);
+    EXPECT_FALSE(controller->HasTouchTarget(eTarget::ke_Jump));
+    framework::GameHooks::Get().isGameFlowPaused = false;
+    RunFrame();
+    EXPECT_TRUE(controller->HasTouchTarget(eTarget::ke_Jump));
+    framework::GameHooks::Get().isGameFlowPaused = true;
+    RunFrames(3);
+    EXPECT_TRUE(controller->HasTouchTarget(eTarget::ke_Jump)) << "nor does it expire while paused";
+    framework::GameHooks::Get().isGameFlowPaused = false;
+    RunFrame();
+    EXPECT_FALSE(controller->HasTouchTarget(eTarget::ke_Jump));
+}
+
+TEST_F(TouchZones, AZoneCoversTheWholeBoxAroundItsColliderSeenFromAnyCamera) {
+    engine::Node& node = *engine::CreateNode("Ball");
+    node.SetPosition({0.0f, 0.0f, 10.0f});
+    node.AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
+    TouchPad& zone = *node.AddComponent<TouchPad>();
+    const engine::Camera& eye = *engine::FindComponent<engine::Camera>();
+    const auto pixelAt = [&eye](float x, float y) { return engine::Vec2(eye.WorldToScreenPoint({x, y, 9.0f})); };
+    EXPECT_TRUE(zone.IsTouchInZone(pixelAt(0.9f, 0.9f))) << "the corner of the box, off the ball";
+    EXPECT_FALSE(zone.IsTouchInZone(pixelAt(1.1f, 0.0f)));
+
+    EXPECT_FALSE(zone.HasTouchInZone());
+    Finger(kCorner, true);
+    EXPECT_FALSE(zone.HasTouchInZone());
+    engine::Global<engine::Devices>().ReportFinger(2, pixelAt(-0.9f, -0.9f), true);
+    RunFrame();
+    EXPECT_TRUE(zone.HasTouchInZone()) << "any live touch counts, whoever holds it";
+}
+
 TEST_F(TouchZones, AZoneIsActiveInTheModesThatItListedAsItWasMadeAndNeverBeforeAModeIsSet) {
     using eMode = InputControl::eControlMode;
     struct Case {
@@ -330,6 +561,40 @@ TEST_F(TouchZones, AZoneIsActiveInTheModesThatItListedAsItWasMadeAndNeverBeforeA
         zone.mte_ActiveControlModes.push_back(c.current);
         EXPECT_EQ(zone.IsActiveNow(), c.isActive);
     }
+}
+
+TEST_F(TouchZones, ATapOnATargetSetterSendsItsOwnTargetOrElseThePointTapped) {
+    using eTarget = TouchTargets::eTouchTargetID;
+    auto& setter = Place<TouchTargetSetter>(10.0f);
+    setter.mb_TakeTouch = true;
+    setter.me_TouchTargetID = eTarget::ke_Jump;
+    const auto tapAndRead = [this](engine::Vec2 pixel) {
+        std::optional<engine::Vec3> sent;
+        Finger(pixel, true);
+        Finger(pixel, false);
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrame();
+            if (controller->HasTouchTarget(eTarget::ke_Jump)) {
+                sent = controller->GetTouchTarget(eTarget::ke_Jump);
+            }
+        }
+        return sent;
+    };
+    const std::optional<engine::Vec3> tapped = tapAndRead(kCentre);
+    ASSERT_TRUE(tapped.has_value());
+    EXPECT_NEAR(tapped->z, 9.5f, 1e-3f) << "the front of the box";
+
+    // A hold is no tap.
+    Finger(kCentre, true);
+    RunFrames(12);
+    Finger(kCentre, false);
+    RunFrames(3);
+    EXPECT_FALSE(controller->HasTouchTarget(eTarget::ke_Jump));
+
+    engine::Node& target = *engine::CreateNode("Target");
+    target.SetPosition({7.0f, 0.0f, 3.0f});
+    setter.mo_TouchTarget = &target;
+    EXPECT_EQ(tapAndRead(kCentre), engine::Vec3(7.0f, 0.0f, 3.0f));
 }
 
 }  // namespace
