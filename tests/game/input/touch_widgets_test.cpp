@@ -117,6 +117,36 @@ TEST_F(TouchWidgets, TheSelectedOneOfAGroupHoldsItsInputAndAClickMovesTheHold) {
     EXPECT_FALSE(IsHeld(eInput::LeftTrigger));
 }
 
+TEST_F(TouchWidgets, AGroupIsTheOneFoundBeforeTheFirstFrameAndAMemberAloneIsAGroupOfItsOwn) {
+    engine::Node& group = *engine::CreateNode("Speeds");
+    auto& slow = *engine::CreateNode("Slow", &group)->AddComponent<InGameExclusiveStaticInput>();
+    slow.InputToFake = eInput::DPad_Vertical;
+    slow.PowerToFake = -1.0f;
+    RunFrame();
+    engine::Node& lateNode = *engine::CreateNode("Late", &group);
+    lateNode.SetActive(false);
+    auto& late = *lateNode.AddComponent<InGameExclusiveStaticInput>();
+    late.InputToFake = eInput::LeftTrigger;
+    late.IsDefault = true;
+    lateNode.SetActive(true);
+    RunFrame();
+    ASSERT_TRUE(IsHeld(eInput::LeftTrigger));
+    slow.OnClick();
+    RunFrame();
+    EXPECT_EQ(Axis(eInput::DPad_Vertical), -1.0f);
+    EXPECT_TRUE(IsHeld(eInput::LeftTrigger)) << "a member that came later is not in the group";
+    late.OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(IsHeld(eInput::DPad_Vertical)) << "while its own group has every member";
+
+    auto& alone = *engine::CreateNode("Alone")->AddComponent<InGameExclusiveStaticInput>();
+    alone.InputToFake = eInput::RightTrigger;
+    alone.PowerToFake = 0.5f;
+    alone.OnClick();
+    RunFrame();
+    EXPECT_EQ(Axis(eInput::RightTrigger), 0.5f);
+}
+
 TEST_F(TouchWidgets, TheTiltSteersSidewaysAndOnlyOnRequestForwards) {
     auto& tilt = *engine::CreateNode("Tilt")->AddComponent<InGameGyroscope>();
     tilt.InputXToFake = eInput::AnalogHorizontal;

@@ -29,9 +29,27 @@ void InGameExclusiveStaticInput::SetActive(bool active) {
     }
 }
 
+void InGameExclusiveStaticInput::CollectGroup() {
+    _otherExclusiveInput.clear();
+    const engine::Node* parent = GetNode().Parent();
+    if (parent == nullptr) {
+        _otherExclusiveInput.emplace_back(this);
+        return;
+    }
+    for (InGameExclusiveStaticInput* member : parent->GetComponentsInChildren<InGameExclusiveStaticInput>(true)) {
+        _otherExclusiveInput.emplace_back(member);
+    }
+}
+
 void InGameExclusiveStaticInput::OnClick() {
-    for (auto* member : GetNode().Parent()->GetComponentsInChildren<InGameExclusiveStaticInput>(true)) {
-        member->SetActive(false);
+    // A click can come before the first frame, while the group is still to be found.
+    if (_otherExclusiveInput.empty()) {
+        CollectGroup();
+    }
+    for (const auto& member : _otherExclusiveInput) {
+        if (member) {
+            member->SetActive(false);
+        }
     }
     SetActive(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/match/scoring/records/base_type.h"
 #include "game/ui/touch/mobile_input_listener.h"
 
@@ -26,12 +28,18 @@ public:
     void OnClick();
 
     void OnEnable() override { SetActive(IsDefault); }
+    void OnStart() override { CollectGroup(); }
     void OnDisable() override { SetActive(false); }
     void OnUpdate() override;
 
 private:
     ENGINE_DESCRIBED(InGameExclusiveStaticInput);
 
+    void CollectGroup();
+
+    /// The group as it stood before the first frame, hidden members and this one included; one that stands alone at
+    /// the top of the scene is a group of its own.
+    std::vector<engine::Ref<InGameExclusiveStaticInput>> _otherExclusiveInput;
     bool _active = false;
 };
 
