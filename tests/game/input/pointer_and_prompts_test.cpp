@@ -15,11 +15,13 @@
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/localization_manager.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/prompts/prompt_symbols.h"
 #include "game/ui/touch/fake_input_slide.h"
 #include "game/ui/touch/fake_scroll.h"
 #include "game/ui/touch/in_game_controls.h"
+#include "game/ui/touch/in_game_fake_input.h"
 #include "game/ui/touch/mobile_controller_map.h"
 #include "game/ui/touch/mobile_pitch_button.h"
 #include "game/ui/touch/ui_swipe_monitor.h"
@@ -173,6 +175,117 @@ TEST_F(PointerInput, AStickWithoutAnAreaToKeepItAliveLetsGoAndPutsItsBaseBack) {
     EXPECT_EQ(base.LocalPosition(), engine::Vec3(300.0f, 200.0f, 0.0f));
     EXPECT_FALSE(
         InputManagerAbstractionLayer::Instance()->GetButton(InputUtils::GetInputName(eInput::AnalogHorizontal, 0)));
+}
+
+/// A square button of the interface, of the given side, centred at a point of the root.
+InGameFakeInput& PlaceFakeButton(engine::Node& root, const char* name, Vec2 centre, float side) {
+    engine::Node& node = *engine::CreateNode(name, &root);
+    node.SetLocalPosition({centre, 0.0f});
+    node.AddComponent<engine::HitArea>()->SetSize({side, side});
+    auto& button = *node.AddComponent<InGameFakeInput>();
+    button.UseInputManagerAbstractionLayer = true;
+    return button;
+}
+
+TEST_F(PointerInput, AHeldButtonWritesWhileAFingerStaysOnItAndLooksPressedForATenthAfterItsLastSend) {
+    InGameFakeInput& button = PlaceFakeButton(root->GetNode(), "Bunt", {0.0f, 0.0f}, 200.0f);
+    button.InputsToFake = {eInput::Batting_Bunt};
+    button.IsOnPressInput = true;
+    button.ButtonSprite = button.GetNode().AddComponent<engine::Sprite>();
+    button.UnpressedSpriteName = "up";
+    button.PressedSpriteName = "down";
+    const auto isHeld = [] {
+        return InputManagerAbstractionLayer::Instance()->GetButton(InputUtils::GetInputName(eInput::Batting_Bunt, 0));
+    };
+    const Vec2 on = PixelOf(button.GetNode());
+    Finger(on, true);
+    int heldFrames = isHeld() ? 1 : 0;
+    for (int frame = 1; frame < 30; ++frame) {
+        Finger(on + Vec2(frame % 2, 0.0f), true);
+        heldFrames += isHeld() ? 1 : 0;
+    }
+    EXPECT_EQ(heldFrames, 30);
+    EXPECT_EQ(button.ButtonSprite->SpriteName(), "down");
+    Finger(on, false);
+    EXPECT_TRUE(
+        InputManagerAbstractionLayer::Instance()->GetButtonUp(InputUtils::GetInputName(eInput::Batting_Bunt, 0)));
+    std::vector<std::string> looks;
+    for (int frame = 0; frame < 8; ++frame) {
+        looks.push_back(button.ButtonSprite->SpriteName());
+        RunFrame();
+    }
+    // The last send was a frame before the lift; the look turns back once more than a tenth has gone by since.
+    EXPECT_THAT(looks, testing::ElementsAre("down", "down", "down", "down", "down", "up", "up", "up"));
+
+    // A finger that slides off ends the hold, and coming back does not take it up again.
+    Finger(on, true);
+    Finger(on + Vec2(400.0f, 0.0f), true);
+    RunFrame();
+    EXPECT_FALSE(isHeld());
+    Finger(on, true);
+    RunFrame();
+    EXPECT_FALSE(isHeld());
+    Finger(on, false);
+}
+
+TEST_F(PointerInput, AButtonGivesWayToAHigherOneUnderTheSameFingerAndElseSendsTheMenusEvents) {
+    InGameFakeInput& low = PlaceFakeButton(root->GetNode(), "Low", {0.0f, 0.0f}, 200.0f);
+    low.InputsToFake = {eInput::Batting_Swing};
+    InGameFakeInput& high = PlaceFakeButton(root->GetNode(), "High", {150.0f, 0.0f}, 200.0f);
+    high.InputsToFake = {eInput::Batting_Bunt};
+    low.HigherPriorityInput = {&high};
+    struct Case {
+        const char* finger;
+        Vec2 offset;
+        bool isSwing;
+    };
+    const Case cases[] = {{"on both", {75.0f, 0.0f}, false}, {"on the low one alone", {-75.0f, 0.0f}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finger);
+        Finger(PixelOf(low.GetNode()) + c.offset, true);
+        low.OnClick();
+        EXPECT_EQ(WasPressed(eInput::Batting_Swing), c.isSwing);
+        EXPECT_EQ(WasPressed(eInput::Batting_Bunt), !c.isSwing);
+        devices.ReportFinger(1, PixelOf(low.GetNode()) + Vec2(0.0f, 900.0f), false);
+        RunFrames(2);
+    }
+
+    // Without the input table the button speaks to the menus: one press for each input and each fire, no lift.
+    std::vector<std::pair<UIInputType, UIInputState>> events;
+    engine::Trackable listener;
+    UIInputListener::Instance().OnInputEvent.Add(
+        &listener, [&events](UIInputType type, Device, UIInputState state) { events.emplace_back(type, state); });
+    InGameFakeInput& menu = PlaceFakeButton(root->GetNode(), "Menu", {0.0f, -300.0f}, 100.0f);
+    menu.InputsToFake = {eInput::UI_Action1, eInput::UI_Back};
+    menu.UseInputManagerAbstractionLayer = false;
+    menu.OnClick();
+    EXPECT_THAT(events, testing::ElementsAre(std::pair(UIInputType::ACTION_ONE, UIInputState::DOWN),
+                                             std::pair(UIInputType::BACK, UIInputState::DOWN)));
+    RunFrames(2);
+    EXPECT_FALSE(WasPressed(eInput::UI_Action1) || WasPressed(eInput::UI_Back));
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(PointerInput, TheStickWritesNothingNearItsBaseAndReachesFullOnBothAxesOfADiagonal) {
+    ShowTouchControls({"VirtualStick"});
+    const Vec2 landing = PixelOf(Part("VirtualStick")) + Vec2(30.0f, 30.0f);
+    const auto isWritten = [] {
+        return InputManagerAbstractionLayer::Instance()->GetButton(
+            InputUtils::GetInputName(eInput::AnalogHorizontal, 0));
+    };
+    Finger(landing, true);
+    Finger(landing + Vec2(5.0f, 0.0f), true);
+    RunFrame();
+    EXPECT_FALSE(isWritten());
+    Finger(landing + Vec2(150.0f, 150.0f), true);
+    EXPECT_EQ(ReadTouchAxis(eInput::AnalogHorizontal), 1.0f);
+    EXPECT_EQ(ReadTouchAxis(eInput::AnalogVertical), 1.0f);
+    const Vec2 knob = PixelOf(Part("Knob")) - landing;
+    EXPECT_NEAR(engine::Length(knob), 100.0f, 0.1f);
+    EXPECT_NEAR(knob.x, knob.y, 0.1f);
+    Finger(landing, false);
+    RunFrames(2);
+    EXPECT_FALSE(isWritten());
 }
 
 TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {

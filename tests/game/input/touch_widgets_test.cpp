@@ -147,6 +147,58 @@ TEST_F(TouchWidgets, AGroupIsTheOneFoundBeforeTheFirstFrameAndAMemberAloneIsAGro
     EXPECT_EQ(Axis(eInput::RightTrigger), 0.5f);
 }
 
+TEST_F(TouchWidgets, ABaseDroppedOnALaterOneAdvancesAndOnAnEarlierOrTheSameOneReturns) {
+    const auto marker = [](const char* name, eBaseType base, float x, float y) {
+        auto& drag = *engine::CreateNode(name)->AddComponent<InGameFakeInputDrag>();
+        drag.Base = base;
+        drag.InputXToFake = eInput::DPad_Horizontal;
+        drag.InputYToFake = eInput::DPad_Vertical;
+        drag.InputPowerX = x;
+        drag.InputPowerY = y;
+        drag.InputFowardActionToFake = eInput::Running_Advance;
+        drag.InputBackwardActionToFake = eInput::Running_Return;
+        return &drag;
+    };
+    InGameFakeInputDrag* second = marker("Second", eBaseType::ke_SecondBase, 0.0f, 1.0f);
+    InGameFakeInputDrag* third = marker("Third", eBaseType::ke_ThirdBase, -1.0f, 0.0f);
+    struct Case {
+        const char* drop;
+        InGameFakeInputDrag* dragged;
+        InGameFakeInputDrag* onto;
+        engine::Vec2 direction;
+        eInput action;
+    };
+    const Case cases[] = {
+        {"second onto third", second, third, {-1.0f, 0.0f}, eInput::Running_Advance},
+        {"third onto second", third, second, {0.0f, 1.0f}, eInput::Running_Return},
+        {"third onto itself", third, third, {-1.0f, 0.0f}, eInput::Running_Return},
+    };
+    int sent = 0;
+    engine::Trackable listener;
+    for (InGameFakeInputDrag* drag : {second, third}) {
+        drag->InputSent.Add(&listener, [&sent] { ++sent; });
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drop);
+        sent = 0;
+        c.onto->OnDrop(&c.dragged->GetNode());
+        EXPECT_EQ(sent, 1);
+        RunFrame();
+        EXPECT_EQ(engine::Vec2(Axis(eInput::DPad_Horizontal), Axis(eInput::DPad_Vertical)), c.direction);
+        EXPECT_TRUE(IsHeld(c.action));
+        EXPECT_FALSE(IsHeld(c.action == eInput::Running_Advance ? eInput::Running_Return : eInput::Running_Advance));
+        RunFrame();
+        EXPECT_FALSE(IsHeld(c.action)) << "written once";
+    }
+
+    // Something that is no base marker is not dropped.
+    third->OnDrop(engine::CreateNode("Ball"));
+    third->OnDrop(nullptr);
+    RunFrame();
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(IsHeld(eInput::Running_Advance) || IsHeld(eInput::Running_Return) || IsHeld(eInput::DPad_Horizontal));
+}
+
 TEST_F(TouchWidgets, TheTiltSteersSidewaysAndOnlyOnRequestForwards) {
     auto& tilt = *engine::CreateNode("Tilt")->AddComponent<InGameGyroscope>();
     tilt.InputXToFake = eInput::AnalogHorizontal;
