@@ -12,13 +12,13 @@ namespace game {
 
 namespace {
 
-const auto kCreditsEntry =
-    GameFlowContextEntry::Of<CreditsContext>(eGameFlowContext::eCreditsContext, UIScreenID::eCredits);
+const auto kCreditsEntry = GameFlowContextEntry::Of<CreditsContext>(
+    eGameFlowContext::eCreditsContext, UIScreenID::eCredits, SettingsType::MainMenuSettings);
 
 }  // namespace
 
 CreditsContext::CreditsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
-                               UIScreenID uiScreenId)
+                               UIScreenID uiScreenId, SettingsType /*settingsType*/)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
     AddScreenComponent<CreditsComponent>();
 }

@@ -3,6 +3,7 @@
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
+#include "game/ui/screens/settings/settings_context.h"
 
 namespace game {
 
@@ -23,7 +24,9 @@ private:
 
 class CreditsContext : public MainMenuScreenContext {
 public:
-    CreditsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId);
+    /// The roll is the same whichever settings it is opened from, so the kind of settings is only noted.
+    CreditsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
+                   SettingsType settingsType);
 };
 
 }  // namespace game

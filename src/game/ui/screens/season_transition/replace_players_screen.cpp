@@ -62,7 +62,7 @@ namespace game {
 namespace {
 
 const auto kReplacePlayersEntry = GameFlowContextEntry::Of<ReplacePlayersContext>(
-    eGameFlowContext::eReplacePlayersContext, UIScreenID::eReplacePlayers);
+    eGameFlowContext::eReplacePlayersContext, UIScreenID::eReplacePlayers, eGameFlowContext::eSeasonHubContext);
 
 constexpr float kReplaceRowPitch = 54.0f;
 constexpr int kReplaceRowsPerFrame = 3;
@@ -107,7 +107,7 @@ bool PassesReplaceFilter(const PlayerData& player, eZarvoTeamPosition filter) {
 }  // namespace
 
 ReplacePlayersContext::ReplacePlayersContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
-                                             UIScreenID uiScreenId)
+                                             UIScreenID uiScreenId, eGameFlowContext /*previousContext*/)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
     AddScreenComponent<ReplacePlayersComponent>();
 }

@@ -89,7 +89,9 @@ private:
 
 class ReplacePlayersContext : public MainMenuScreenContext {
 public:
-    ReplacePlayersContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId);
+    /// The screen goes back the way it came, on the navigation stack, so the hub it was opened from is only noted.
+    ReplacePlayersContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
+                          eGameFlowContext previousContext);
 };
 
 class ReplacePlayersPrefabVariables;

@@ -32,9 +32,9 @@ namespace game {
 
 namespace {
 
-const auto kSeasonStandingEntry =
-    GameFlowContextEntry::Of<SeasonStandingContext>(eGameFlowContext::eFranchiseSeasonStandingContext,
-                                                    UIScreenID::eSeasonStanding, eGameFlowContext::eSeasonHubContext);
+const auto kSeasonStandingEntry = GameFlowContextEntry::Of<SeasonStandingContext>(
+    eGameFlowContext::eFranchiseSeasonStandingContext, UIScreenID::eSeasonStanding,
+    eGameFlowContext::eFranchiseSeasonStandingContext);
 
 constexpr const char* kDivisionNameKeys[] = {"SeasonStandingDivisionNameEast", "SeasonStandingDivisionNameCentral",
                                              "SeasonStandingDivisionNameWest"};
