@@ -11,6 +11,7 @@
 #include "framework/context/gf_context_system.h"
 #include "game/boot/flow/game_context_system.h"
 #include "game/ui/framework/controllers/menu_context.h"
+#include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -189,6 +190,18 @@ TEST_F(GameFlowCatalogue, EveryNumberMakesItsOwnScreenInItsWorldOrIsToldAndMakes
         EXPECT_TRUE(menu->MenuComponent().GetContextDescription().ends_with(fmt::format("mUILayerName: {}", layer)))
             << menu->MenuComponent().GetContextDescription();
     }
+}
+
+TEST_F(GameFlowCatalogue, OfTheThreeMainMenusOnlyTheLastAsksForANewPostseasonByItself) {
+    framework::GFContextSystem system;
+    auto& flow = system.AddContextMgr<FlowContexts>();
+    const auto autoSelects = [&flow](Ctx uid) {
+        const std::unique_ptr<framework::GFContext> context = flow.CreateContext(framework::GFId(uid));
+        return dynamic_cast<const TileMainMenuContext&>(*context).TileMenuComponent().AutoSelectNewStandalonePostSeason;
+    };
+    EXPECT_FALSE(autoSelects(Ctx::eTileMainMenuContext));
+    EXPECT_FALSE(autoSelects(Ctx::eTileMainMenuFromMainMenuContext));
+    EXPECT_TRUE(autoSelects(Ctx::eTileMainMenuAutoSelectNewStandalonePostSeason));
 }
 
 }  // namespace
