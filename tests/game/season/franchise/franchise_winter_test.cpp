@@ -3,14 +3,18 @@
 #include <optional>
 
 #include "game/data/franchise/player_progress.h"
+#include "game/data/game_utils.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/season/franchise/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
+#include "game/season/franchise/trade_rule.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -362,6 +366,110 @@ TEST_F(FranchiseWinter, APlayersCareerHoldsAYearForEachFinishedSeasonOfHisClubAn
     EXPECT_EQ(none->GetTotalStat(eStats::AtBats), 0);
     EXPECT_EQ(none->Years(), 0);
     EXPECT_EQ(none->MaxStamina(), 0.0f);
+}
+
+TEST_F(FranchiseWinter, TheFirstWinterFilesEachSeasonUnderTheClubAManEndsItWithAndOpensTheNextYearOnTheSameTerms) {
+    SignIn();
+    const FranchiseYear::Settings settings{.seasonType = eSeasonType::Short,
+                                           .team = kUserClub,
+                                           .injuries = eInjurySetting::Minor,
+                                           .trades = eTradesSetting::Limited};
+    Run(FranchiseYear::StartNew(settings, eSaving::Never), "the start");
+    Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the season");
+    Franchise& franchise = TheFranchise();
+    const std::shared_ptr<Season> finished = franchise.CurrentSeason();
+
+    // A reserve of another club who joins the user's once the season is over is filed with the user's club.
+    const eTeam seller{12};
+    const int traded = Database()
+                           .GetZarvoTeam(seller, finished->RosterType())
+                           ->GetCompleteRosterData(kFullRosterSize)
+                           ->Reserves()
+                           ->back();
+    ASSERT_TRUE(FranchiseTrade(franchise, *finished)
+                    .Execute(seller, TradeSide::Of(std::vector<int>{traded}), kUserClub, TradeSide::Of({})));
+    // A club none of whose men has a record of the season still has its year filed, with nobody in it.
+    const eTeam withoutRecords{20};
+    for (const int id : Players().GetPlayerIdsByTeam(withoutRecords)) {
+        finished->GetPlayerStatsList()->RemovePlayer(id);
+    }
+    // Only the postseason's user game was simulated.
+    finished->didSim = false;
+    finished->Postseason()->didSim = true;
+
+    franchise.SeasonRollover_AdvanceCareers();
+    // The user's retirees of the year, each with the man who took his place, and only those.
+    std::map<int, int> userRetirees;
+    for (const auto& career : RetireesOf(Franchise::kCurrentYear)) {
+        if (career->RetiredTeam() == kUserClub) {
+            userRetirees[career->Id()] = career->RetiringReplacement();
+        }
+    }
+    const auto& newlyRetired = franchise.GetNewlyRetiredList();
+    const std::map<int, int> noted(newlyRetired.begin(), newlyRetired.end());
+    EXPECT_EQ(noted, userRetirees);
+    franchise.SeasonRollover();
+
+    // A man who retired from a club this winter is filed with it; every other with the club he stands with now.
+    std::map<eTeam, std::vector<const PlayerStats*>> expected;
+    for (const int id : finished->GetPlayerStatsList()->GetPlayerIdCollection()) {
+        const auto player = Players().GetPlayerData(id);
+        if (!player) {
+            continue;
+        }
+        const auto career = franchise.PlayerProgressList()->GetPlayerProgress(id);
+        const bool retiredFromAClub =
+            career && career->RetiredYear() == Franchise::kCurrentYear && career->RetiredTeam() != eTeam::None;
+        const eTeam club = retiredFromAClub ? career->RetiredTeam() : player->Team();
+        if (eTeamExtension::IsRegular(club)) {
+            expected[club].push_back(finished->GetPlayerStatsByPlayerId(id).get());
+        }
+    }
+    EXPECT_EQ(Players().GetPlayerData(traded)->Team(), kUserClub);
+    const PlayerStats* tradedRecord = finished->GetPlayerStatsByPlayerId(traded).get();
+    ASSERT_TRUE(tradedRecord);
+    EXPECT_EQ(std::ranges::count(expected[kUserClub], tradedRecord), 1);
+    EXPECT_EQ(expected.count(withoutRecords), 0u);
+    for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+        SCOPED_TRACE(engine::EnumName(club));
+        const auto filed = franchise.GetYearlyTeamPlayerStatsForTeam(club, Franchise::kCurrentYear);
+        ASSERT_TRUE(filed);
+        std::vector<const PlayerStats*> records;
+        for (const auto& record : filed->PlayerStatRecords()) {
+            records.push_back(record.get());
+        }
+        // The season's own records, not copies, in the order of its list.
+        EXPECT_EQ(records, expected[club]);
+    }
+
+    EXPECT_EQ(franchise.SeasonsPlayed(), 2);
+    const Season& next = *franchise.CurrentSeason();
+    ASSERT_NE(&next, finished.get());
+    EXPECT_EQ(next.CurrentYear(), Franchise::kCurrentYear + 1);
+    EXPECT_EQ(next.SeasonType(), settings.seasonType);
+    EXPECT_EQ(next.ChosenUserTeam(), kUserClub);
+    EXPECT_EQ(next.RosterType(), finished->RosterType());
+    EXPECT_EQ(next.RosterSize(), finished->RosterSize());
+    EXPECT_EQ(next.InjurySetting(), settings.injuries);
+    EXPECT_EQ(next.TradesSetting(), settings.trades);
+    EXPECT_FALSE(next.didSim || next.Postseason()->didSim);
+    EXPECT_TRUE(franchise.DidSim()) << "the simulated game of the finished postseason is remembered";
+}
+
+TEST_F(FranchiseWinter, AFreeAgentMadeForTheComingYearIsAYearOlderByItsFirstGameThanHisBirthGivesThatApril) {
+    StartAndPlayOut();
+    const int comingYear = Franchise::kCurrentYear + 1;
+    TheFranchise().SeasonRollover_AdvanceCareers();
+
+    const auto made = TheFranchise().GetGeneratedFreeAgents(comingYear);
+    ASSERT_GE(made.size(), static_cast<std::size_t>(Franchise::kMinNewFreeAgentToGeneratedCount));
+    const engine::DateTime april(comingYear, 4, 1);
+    for (const Franchise::DataAndStats& agent : made) {
+        const auto career = TheFranchise().PlayerProgressList()->GetPlayerProgress(agent.PlayerData->Id());
+        ASSERT_TRUE(career);
+        EXPECT_EQ(career->Age(), Utils::CalculateAgeFromDateOfBirth(april, agent.PlayerData->DateOfBirth()) + 1)
+            << agent.PlayerData->Id();
+    }
 }
 
 TEST_F(FranchiseWinter, BeforeTheRolloverACareersLastYearIsItsRegularSeasonAndNotThePostseason) {
