@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/data/franchise/player_progress.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/season/franchise/franchise.h"
@@ -55,6 +60,49 @@ TEST_F(FranchiseRecord, ClearingForgetsTheClubAndItsTotalsButKeepsItsRostersBeat
     EXPECT_TRUE(franchise.HasDownloadedNewRoster);
     EXPECT_EQ(franchise.DefeatedTeams, std::vector{eTeam::HRB});
     EXPECT_EQ(franchise.GetNewlyRetiredList().size(), 1u);
+}
+
+TEST_F(FranchiseRecord, ANewFranchiseOpensItsFirstSeasonWithEveryUnsignedPlayerListedAndACareerForEveryPlayer) {
+    Franchise& franchise = TheFranchise();
+    franchise.LoadSavedRoster(true);
+    // What an earlier franchise left behind.
+    constexpr int kNobody = 987654;
+    franchise.SetGamesPlayed(4);
+    franchise.SetIsMercy(false);
+    franchise.FreeAgentPlayers() = {kNobody};
+    franchise.AlumniPlayers() = {kNobody};
+    franchise.ActiveRosterVersion = 3;
+
+    franchise.Setup(eSeasonType::Short, eTeam::ARC, eRosterType::Original, kFullRosterSize, eInjurySetting::Off,
+                    eTradesSetting::Unrestricted);
+    EXPECT_EQ(franchise.UserTeam(), eTeam::ARC);
+    EXPECT_EQ(franchise.GamesPlayed(), 0);
+    EXPECT_TRUE(franchise.IsMercy());
+    EXPECT_EQ(franchise.SeasonsPlayed(), 1);
+    EXPECT_EQ(franchise.CurrentSeason()->CurrentYear(), Franchise::kCurrentYear);
+    EXPECT_EQ(franchise.ActiveRosterVersion, -1) << "the shipped rosters";
+
+    const auto listed = [](const std::vector<int>& ids, int id) { return std::ranges::count(ids, id); };
+    EXPECT_EQ(listed(franchise.FreeAgentPlayers(), kNobody), 0);
+    EXPECT_EQ(listed(franchise.AlumniPlayers(), kNobody), 0);
+    int freeAgents = 0;
+    int formerPlayers = 0;
+    for (const int id : Players().GetAllPlayerIds()) {
+        const ePlayerDataType type = Players().GetPlayerData(id)->PlayerType();
+        const bool isFreeAgent = type == ePlayerDataType::FreeAgent || type == ePlayerDataType::GeneratedFreeAgent;
+        const bool isFormer = type == ePlayerDataType::AlumniLegend || type == ePlayerDataType::AlumniModern;
+        freeAgents += isFreeAgent ? 1 : 0;
+        formerPlayers += isFormer ? 1 : 0;
+        EXPECT_EQ(listed(franchise.FreeAgentPlayers(), id), isFreeAgent ? 1 : 0) << id;
+        EXPECT_EQ(listed(franchise.AlumniPlayers(), id), isFormer ? 1 : 0) << id;
+        if (isFreeAgent || isFormer) {
+            EXPECT_TRUE(franchise.CurrentSeason()->GetPlayerStatsByPlayerId(id)) << id;
+        }
+        EXPECT_EQ(franchise.PlayerProgressList()->GetPlayerProgress(id) != nullptr, type != ePlayerDataType::Deleted)
+            << id;
+    }
+    EXPECT_GT(freeAgents, 0);
+    EXPECT_GT(formerPlayers, 0);
 }
 
 TEST_F(FranchiseRecord, ClearingEveryInjuryDuringTheRegularSeasonLeavesThePostseasonsOwn) {
