@@ -450,6 +450,47 @@ TEST_F(SimulatedBases, RunnersTakeAnExtraBaseAndTheBatterOnlyWhenHeMay) {
     }
 }
 
+TEST_F(SimulatedBases, ARunIsChargedToThePitcherWhoLetItsRunnerOnAndIsEarnedUnlessAnErrorBroughtItIn) {
+    const PlayerStats& starter = *_scoreboard.GetCurrentPitcher().stats;
+    const auto count = [](const PlayerStats* record, eStats stat) { return record->GetTotalStat(stat); };
+    // A single off the starter, who is then relieved.
+    const PlayerStats* first = _scoreboard.GetCurrentBatter().stats;
+    _scoreboard.ProcessHit(1, true, true);
+    _scoreboard.AdvanceToNextBatter();
+    _scoreboard[TeamSide::Home].ReplacePitcher(_scoreboard.Pitcher(TeamSide::Home, 1));
+    const PlayerStats& reliever = *_scoreboard.GetCurrentPitcher().stats;
+    ASSERT_NE(&reliever, &starter);
+
+    // A triple off the reliever drives in the starter's runner.
+    const PlayerStats* second = _scoreboard.GetCurrentBatter().stats;
+    _scoreboard.ProcessHit(3, true, true);
+    EXPECT_EQ(count(first, eStats::Runs), 1);
+    EXPECT_EQ(count(second, eStats::RunsBattedIn), 1);
+    EXPECT_EQ(count(&starter, eStats::RunsAgainst), 1);
+    EXPECT_EQ(count(&starter, eStats::EarnedRuns), 1);
+    EXPECT_EQ(count(&reliever, eStats::RunsAgainst), 0);
+    _scoreboard.AdvanceToNextBatter();
+
+    // An error brings the reliever's runner home: no run batted in, and not earned.
+    const PlayerStats* third = _scoreboard.GetCurrentBatter().stats;
+    _scoreboard.ProcessHit(1, false, false);
+    EXPECT_EQ(count(second, eStats::Runs), 1);
+    EXPECT_EQ(count(third, eStats::RunsBattedIn), 0);
+    EXPECT_EQ(count(&reliever, eStats::RunsAgainst), 1);
+    EXPECT_EQ(count(&reliever, eStats::EarnedRuns), 0);
+    _scoreboard.AdvanceToNextBatter();
+
+    // A home run scores the runner on first and the batter at once; the runner's run is earned against the reliever.
+    EXPECT_EQ(_scoreboard.ClearBasesForHomer(), 2);
+    EXPECT_EQ(count(third, eStats::Runs), 1);
+    EXPECT_EQ(count(&reliever, eStats::RunsAgainst), 2);
+    EXPECT_EQ(count(&reliever, eStats::EarnedRuns), 1);
+    EXPECT_EQ(count(&starter, eStats::RunsAgainst), 1);
+    EXPECT_EQ(_scoreboard.AwayScore(), 4);
+    EXPECT_FALSE(_scoreboard.AreRunnersOnBase());
+    EXPECT_EQ(_scoreboard.HitsThisInning(), 2) << "neither the error nor the home run counts";
+}
+
 TEST_F(SimulatedBases, OnlyAManOnFirstWithSecondOpenStealsAndACaughtOneIsAnOutForThePitcher) {
     // A rating of 100 at 100 percent passes every draw; at -1 percent it passes none.
     _data.UseDebugStats = true;
