@@ -10,6 +10,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/ratings_revision.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/roster/complete_roster_data.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
@@ -489,6 +490,34 @@ TEST_F(SimulatedBases, ARunIsChargedToThePitcherWhoLetItsRunnerOnAndIsEarnedUnle
     EXPECT_EQ(_scoreboard.AwayScore(), 4);
     EXPECT_FALSE(_scoreboard.AreRunnersOnBase());
     EXPECT_EQ(_scoreboard.HitsThisInning(), 2) << "neither the error nor the home run counts";
+}
+
+TEST_F(SimulatedBases, ARunnersSubstituteTakesHisBaseAndHisRunIsStillChargedToThePitcherWhoLetTheRunnerOn) {
+    const PlayerStats& starter = *_scoreboard.GetCurrentPitcher().stats;
+    const int runner = _scoreboard.GetCurrentBatter().Id();
+    _scoreboard.ProcessHit(1, true, true);
+    _scoreboard.AdvanceToNextBatter();
+    _scoreboard[TeamSide::Home].ReplacePitcher(_scoreboard.Pitcher(TeamSide::Home, 1));
+
+    const int benchId = Database()
+                            .GetZarvoTeam(_scoreboard.AwayTeam(), eRosterType::Original)
+                            ->GetCompleteRosterData(GlobalData::kFullRosterSize)
+                            ->Reserves()
+                            ->front();
+    const PlayerPtr substitute = Players().GetPlayerData(benchId);
+    EXPECT_FALSE(_scoreboard.ReplaceRunner(benchId, substitute)) << "he is on no base";
+    ASSERT_TRUE(_scoreboard.ReplaceRunner(runner, substitute));
+    ASSERT_TRUE(_scoreboard[eBaseType::ke_FirstBase]);
+    EXPECT_EQ(_scoreboard[eBaseType::ke_FirstBase]->Id(), benchId);
+    eBaseType base = eBaseType::ke_None;
+    EXPECT_FALSE(_scoreboard.FindRunner(runner, base));
+    EXPECT_EQ(base, eBaseType::ke_None);
+
+    _scoreboard.ProcessHit(3, true, true);
+    EXPECT_EQ(_scoreboard.Stats(TeamSide::Away).GetPlayerStatsRecord(benchId)->GetTotalStat(eStats::Runs), 1);
+    EXPECT_EQ(_scoreboard.Stats(TeamSide::Away).GetPlayerStatsRecord(runner)->GetTotalStat(eStats::Runs), 0);
+    EXPECT_EQ(starter.GetTotalStat(eStats::RunsAgainst), 1);
+    EXPECT_EQ(_scoreboard.GetCurrentPitcher().stats->GetTotalStat(eStats::RunsAgainst), 0);
 }
 
 TEST_F(SimulatedBases, OnlyAManOnFirstWithSecondOpenStealsAndACaughtOneIsAnOutForThePitcher) {
