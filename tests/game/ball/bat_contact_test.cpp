@@ -148,6 +148,22 @@ TEST_F(Bunt, WithoutSpreadABuntLeavesAtTheTunedMeans) {
     EXPECT_NEAR(std::atan2(velocity.z, velocity.x), -kDegreesToRadians, 1e-5f);
 }
 
+// An aim that names no side is not taken for the middle, whose tuning turns the ball; and each bunt draws six numbers
+// of the match's sequence whatever its aim, so that both devices stay in step.
+TEST_F(Bunt, AnAimOfNoSideGoesStraightAheadAndStillTakesItsDraws) {
+    SimulationRandom inStep{17};
+    BuntHitInfo info;
+    const engine::Vec3 velocity = _calculator.GetHitVelocity(HitQuality::Good, static_cast<HitDirection>(7), info);
+
+    EXPECT_EQ(info.HorizontalLaunchAngle, 0.0f);
+    EXPECT_NEAR(velocity.z, 0.0f, 1e-7f);
+    EXPECT_NEAR(info.VerticalLaunchAngle, 1.0f, 1e-4f);
+    for (int draw = 0; draw < 6; ++draw) {
+        inStep.NextGlobalFloat();
+    }
+    EXPECT_EQ(_random.NextGlobalFloat(), inStep.NextGlobalFloat());
+}
+
 TEST(SwingTiming, TheComputerBattersRollFallsInABandAndIsMappedAcrossIt) {
     const SwingContext context;
     struct Case {

@@ -81,11 +81,22 @@ float BuntHitCalculator::GetHitVerticalAngle(HitQuality quality) const {
 }
 
 float BuntHitCalculator::GetHitHorizontalAngle(HitQuality quality, HitDirection direction) const {
-    const BuntHitProperty* aim = &_constants._horizontalAngleAimedMiddle;
-    if (direction == HitDirection::Left) {
-        aim = &_constants._horizontalAngleAimedLeft;
-    } else if (direction == HitDirection::Right) {
-        aim = &_constants._horizontalAngleAimedRight;
+    const BuntHitProperty* aim = nullptr;
+    switch (direction) {
+        case HitDirection::Left:
+            aim = &_constants._horizontalAngleAimedLeft;
+            break;
+        case HitDirection::Middle:
+            aim = &_constants._horizontalAngleAimedMiddle;
+            break;
+        case HitDirection::Right:
+            aim = &_constants._horizontalAngleAimedRight;
+            break;
+    }
+    if (aim == nullptr) {
+        // An aim that names no side goes straight ahead; it still takes its two draws, so that the match's sequence
+        // stays in step with the other device.
+        return Draw(0.0f, 0.0f);
     }
     // The tuning counts towards first base; angles on the ground turn towards third.
     return Draw(-aim->OptimalValue() * engine::kDegToRad, SpreadOf(*aim, quality) * engine::kDegToRad);
