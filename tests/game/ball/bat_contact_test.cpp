@@ -178,12 +178,23 @@ TEST(SwingTiming, TheComputerBattersRollFallsInABandAndIsMappedAcrossIt) {
         {71, 60.0f, 20.0f + 80.0f / 60.0f},
         {100, 60.0f, 60.0f},
         {250, 60.0f, 20.0f + 120.0f * 80.0f / 170.0f},
-        {40, 61.0f, 20.0f + 39.0f * 80.0f / 69.0f},  // an odd contact loses its remainder
+        {40, 61.0f, 20.0f + 39.0f * 80.0f / 69.0f},    // an odd contact loses its remainder
+        {40, -61.0f, 20.0f + 39.0f * 80.0f / 129.0f},  // a negative one rounds towards zero and widens the early band
+        {150, 1.0f, 100.0f},                           // a middle band of no width tops out at once
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(context.GetTimingFromBandSize(c.roll, c.contact), c.timing, 1e-3f)
             << c.roll << " with " << c.contact;
     }
+}
+
+TEST(SwingTiming, TheBandLineIsMadeOfItsSlopeAndItsIntercept) {
+    const SwingContext context;
+    const float slope = SwingContext::GetSlope(20.0f, 100.0f, 1.0f, 70.0f);
+    EXPECT_FLOAT_EQ(slope, 80.0f / 69.0f);
+    EXPECT_NEAR(slope * 40.0f + SwingContext::GetYIntercept(20.0f, 1.0f, slope),
+                context.GetTimingFromBandSize(40, 60.0f), 1e-3f);
+    EXPECT_FLOAT_EQ(SwingContext::GetYIntercept(60.0f, 100.0f, 0.5f), 10.0f);
 }
 
 }  // namespace

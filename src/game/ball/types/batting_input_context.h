@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -14,7 +15,9 @@ class HitTypeBonusProbabilityPair {
 
 public:
     eHitType HitType() const { return _hitType; }
+    void SetHitType(eHitType value) { _hitType = value; }
     float HitTypeProbability() const { return _hitTypeProbability; }
+    void SetHitTypeProbability(float value) { _hitTypeProbability = value; }
 
 private:
     /// The kind of batted ball that the bonus favours.
@@ -28,8 +31,12 @@ class BattingInputProbability {
 
 public:
     game::HitQuality HitQuality() const { return _hitQuality; }
+    void SetHitQuality(game::HitQuality value) { _hitQuality = value; }
     const std::vector<HitTypeBonusProbabilityPair>& HitTypeBonusProbabilityPairs() const {
         return _hitTypeBonusProbabilityPairs;
+    }
+    void SetHitTypeBonusProbabilityPairs(std::vector<HitTypeBonusProbabilityPair> value) {
+        _hitTypeBonusProbabilityPairs = std::move(value);
     }
 
 private:
@@ -44,6 +51,9 @@ class BattingInputContext : public engine::Asset {
 public:
     /// In the order Bad, Okay, Good.
     const std::vector<BattingInputProbability>& BattingInputProbabilities() const { return _battingInputProbabilities; }
+    void SetBattingInputProbabilities(std::vector<BattingInputProbability> value) {
+        _battingInputProbabilities = std::move(value);
+    }
 
 private:
     std::vector<BattingInputProbability> _battingInputProbabilities;

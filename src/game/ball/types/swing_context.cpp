@@ -38,6 +38,14 @@ float SwingContext::ComputeLinearConversion(float yMin, float yMax, float xMin, 
     return engine::Lerp(yMin, yMax, engine::InverseLerp(xMin, xMax, xCurrent));
 }
 
+float SwingContext::GetSlope(float yMin, float yMax, float xMin, float xMax) {
+    return (yMax - yMin) / (xMax - xMin);
+}
+
+float SwingContext::GetYIntercept(float y, float x, float slope) {
+    return y - slope * x;
+}
+
 float SwingContext::GetTimingFromBandSize(int randRoll, float contactAttribute) const {
     const int halfWidth = engine::TruncateToInt(contactAttribute) / 2;
     const int middleStart = _targetRandomValue - halfWidth;

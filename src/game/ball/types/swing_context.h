@@ -10,20 +10,54 @@ class SwingContext : public engine::Asset {
     ENGINE_DESCRIBED(SwingContext);
 
 public:
+    /// The file ending of the stored asset.
+    static constexpr const char* kAssetFileExtenstion = ".asset";
+
     float SwingAnimStartDelay() const { return _swingAnimStartDelay; }
+    void SetSwingAnimStartDelay(float value) { _swingAnimStartDelay = value; }
     float SwingAnimEndDelay() const { return _swingAnimEndDelay; }
+    void SetSwingAnimEndDelay(float value) { _swingAnimEndDelay = value; }
     float SwingCoverageAngle() const { return _swingConverageAngle; }
+    void SetSwingCoverageAngle(float value) { _swingConverageAngle = value; }
     int MinimumDiceRoll() const { return _minimumDiceRoll; }
+    void SetMinimumDiceRoll(int value) { _minimumDiceRoll = value; }
     int MaximumDiceRoll() const { return _maximumDiceRoll; }
+    void SetMaximumDiceRoll(int value) { _maximumDiceRoll = value; }
+    float MinEarlyBandValue() const { return _minEarlyBandValue; }
+    void SetMinEarlyBandValue(float value) { _minEarlyBandValue = value; }
+    float MaxEarlyBandValue() const { return _maxEarlyBandValue; }
+    void SetMaxEarlyBandValue(float value) { _maxEarlyBandValue = value; }
+    float MinMiddleBandValue() const { return _minMiddleBandValue; }
+    void SetMinMiddleBandValue(float value) { _minMiddleBandValue = value; }
+    float MaxMiddleBandValue() const { return _maxMiddleBandValue; }
+    void SetMaxMiddleBandValue(float value) { _maxMiddleBandValue = value; }
+    float MinLateBandValue() const { return _minLateBandValue; }
+    void SetMinLateBandValue(float value) { _minLateBandValue = value; }
+    float MaxLateBandValue() const { return _maxLateBandValue; }
+    void SetMaxLateBandValue(float value) { _maxLateBandValue = value; }
+    int TargetRandomValue() const { return _targetRandomValue; }
+    void SetTargetRandomValue(int value) { _targetRandomValue = value; }
     float SwingMovementDelay() const { return _swingMovementDelay; }
+    void SetSwingMovementDelay(float value) { _swingMovementDelay = value; }
     float LaunchCorrectionAngle() const { return _launchCorrectionAngle; }
+    void SetLaunchCorrectionAngle(float value) { _launchCorrectionAngle = value; }
     bool DisableAiModifications() const { return _disableAiModifications; }
+    void SetDisableAiModifications(bool value) { _disableAiModifications = value; }
+    float CenterPowerPercentage() const { return _centerPowerPercentage; }
+    void SetCenterPowerPercentage(float value) { _centerPowerPercentage = value; }
+    float OppositePowerPercentage() const { return _oppositePowerPercentage; }
+    void SetOppositePowerPercentage(float value) { _oppositePowerPercentage = value; }
     float CenterHitAngleThreshold() const { return _centerHitAngleThreshold; }
+    void SetCenterHitAngleThreshold(float value) { _centerHitAngleThreshold = value; }
 
     float GetTimingFromBandSize(int randRoll, float contactAttribute) const;
 
     /// At or below `xMin` the answer is `xMin` itself.
     static float ComputeLinearConversion(float yMin, float yMax, float xMin, float xMax, float xCurrent);
+    /// The rise of the line from (`xMin`, `yMin`) to (`xMax`, `yMax`) per unit of x.
+    static float GetSlope(float yMin, float yMax, float xMin, float xMax);
+    /// Where the line of that slope through (`x`, `y`) meets x = 0.
+    static float GetYIntercept(float y, float x, float slope);
 
 private:
     // Each value is read and set through the property of its name; the asset's data sets them, these defaults stand
