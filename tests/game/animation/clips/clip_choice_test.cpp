@@ -358,6 +358,19 @@ TEST_F(ClipChoice, TheTreeCachePrefersOwnStatesAndCountsVariantsAtAnyDepth) {
     EXPECT_EQ(cache.GetStateMatchCount("Walk"), 3);
 }
 
+TEST_F(ClipChoice, TheTreeCacheTakesTheEarlierMachinesStateAndKeepsEachCountItGave) {
+    ControllerTreeCache cache;
+    cache.SetControllerCache({"Root", {{"Idle", 1}}, {{"First", {{"Catch_01", 7}}}, {"Second", {{"Catch_02", 7}}}}});
+    EXPECT_EQ(cache.GetState(7)->Name, "Catch_01");
+    EXPECT_EQ(cache.GetStateMatchCount(""), 3);
+    EXPECT_EQ(cache.GetStateMatchCount("Catch"), 2);
+
+    // A count once given stands for the life of the cache; a text not asked before is counted on the tree as it is.
+    cache.SetControllerCache({"Root", {{"Idle", 1}}, {}});
+    EXPECT_EQ(cache.GetStateMatchCount(""), 3);
+    EXPECT_EQ(cache.GetStateMatchCount("Catch_0"), 0);
+}
+
 TEST_F(ClipChoice, HomeRunVariantsAreDrawnByWeight) {
     AnimationConstants constants;
     EXPECT_EQ(constants.GetHRVeerValue(0.5f), -1);
