@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/animation/look_at/charachter_controller.h"
+#include "game/animation/look_at/look_at_follower.h"
+#include "game/animation/look_at/viewer_aids.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -107,6 +109,62 @@ TEST(StickInput, TheDeadZoneIsCutAwayAndTheRestStretchedToFullTravel) {
         EXPECT_NEAR(applied.x, input.x, 1e-5f) << stick.x << " " << stick.y;
         EXPECT_NEAR(applied.y, input.y, 1e-5f) << stick.x << " " << stick.y;
     }
+}
+
+using LookAtCharacter = EngineTest;
+
+// The head turns in over a little more than half a second while the target is ahead, and back out once it is behind.
+TEST_F(LookAtCharacter, TheLookFadesInWhileTheTargetIsAheadAndOutOnceItIsBehind) {
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    graph->layers.push_back({.ikPass = true, .states = {{.path = "Still"}}});
+    graph->Compile();
+    engine::Node* figure = engine::CreateNode("Figure");
+    engine::Node* chest = engine::CreateNode("joint_TorsoB", figure);
+    chest->SetLocalPosition({0.0f, 1.3f, 0.0f});
+    engine::CreateNode("joint_Neck", chest)->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    figure->AddComponent<engine::Animator>()->SetGraph(graph);
+    engine::Node* target = engine::CreateNode("Target");
+    target->SetPosition({0.0f, 1.5f, 5.0f});
+    auto* look = figure->AddComponent<LookAtManager>();
+    look->lookAtTarget = target;
+    RunFrames(1);
+
+    const float perFrame = look->lookSpeed / 60.0f;
+    const float started = look->lookAtWeight;
+    RunFrames(1);
+    EXPECT_NEAR(look->lookAtWeight - started, perFrame, 1e-5f);
+    RunFrames(60);
+    EXPECT_EQ(look->lookAtWeight, 1.0f);
+
+    target->SetPosition({0.0f, 1.5f, -5.0f});
+    RunFrames(1);
+    EXPECT_NEAR(look->lookAtWeight, 1.0f - perFrame, 1e-5f);
+    RunFrames(60);
+    EXPECT_EQ(look->lookAtWeight, 0.0f);
+}
+
+// A camera that trails a runner: it keeps the height it started at and its offset from the hips, and looks at them.
+TEST_F(LookAtCharacter, AHipFollowerKeepsItsOffsetAndHeightAndCatchesUpBySmoothing) {
+    engine::Node* hips = engine::CreateNode("Hips");
+    hips->SetPosition({2.0f, 1.0f, 3.0f});
+    engine::Node* follow = engine::CreateNode("Follow");
+    follow->SetPosition({0.0f, 0.5f, 0.0f});
+    engine::Node* camera = engine::CreateNode("Camera");
+    camera->SetPosition({1.0f, 2.0f, 1.0f});
+    auto* follower = camera->AddComponent<LookAtPlayer>();
+    follower->follow = follow;
+    follower->hipTransform = hips;
+    follower->smooth = 120.0f;  // the whole way in a frame
+    RunFrames(1);
+
+    EXPECT_LT(engine::Distance(follow->Position(), {2.0f, 0.5f, 3.0f}), 1e-5f);
+    EXPECT_LT(engine::Distance(camera->Position(), {3.0f, 2.0f, 4.0f}), 1e-5f);
+    EXPECT_LT(engine::Distance(camera->Forward(), engine::Normalized(follow->Position() - camera->Position())), 1e-4f);
+
+    follower->smooth = 30.0f;  // half the way in a frame
+    hips->SetPosition({4.0f, 1.0f, 3.0f});
+    RunFrames(1);
+    EXPECT_LT(engine::Distance(camera->Position(), {4.0f, 2.0f, 4.0f}), 1e-4f);
 }
 
 }  // namespace
