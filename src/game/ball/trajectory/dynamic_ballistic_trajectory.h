@@ -61,7 +61,9 @@ private:
     engine::Vec3 _startPosition;
     engine::Vec3 _startVelocity{0.0f};
     engine::Vec3 _acceleration{0.0f};
-    float _duration = -1.0f;  /// Shown once; the play reset takes it away again.
+    /// Set by the path that holds the flight; -1 until then.
+    float _duration = -1.0f;
+    /// The drawn line, made once; the play reset takes it away again.
     mutable engine::Ref<engine::Node> _line;
 };
 
