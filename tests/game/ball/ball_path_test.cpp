@@ -198,6 +198,34 @@ TEST_F(BallPathTest, AGrounderThatRollsFoulIsFoulOnlyBeforeTheBase) {
     }
 }
 
+TEST_F(BallPathTest, ABallThatLandsFoulAndRollsFairIsFairOnlyBeforeTheBase) {
+    LoadPark(eTeam::HRB);
+    struct Case {
+        float upTheLine;
+        eFoulTrigger trigger;
+    };
+    // It comes down just outside the third-base line and rolls across it into fair ground.
+    const Case cases[] = {{10.0f, eFoulTrigger::LandedFoulEndInFair},
+                          {35.0f, eFoulTrigger::TouchGroundFenceOrOutOfPlay}};
+    for (const Case& c : cases) {
+        TrajectoryLaunch launch;
+        launch.position = {-3.0f, 0.9f, c.upTheLine};
+        launch.velocity = {8.0f, -2.0f, 0.0f};
+        launch.useSlowdownFactor = true;
+        launch.wasHit = true;
+        const VozazeziTrajectory path = Solve(launch);
+        ASSERT_LT(path.GetPosition(path.FirstBounceTime()).x, -kBallRadius) << c.upTheLine;
+        ASSERT_GT(path.GetEndPosition().x, 0.0f) << c.upTheLine;
+
+        float crossing = 0.0f;
+        EXPECT_EQ(FoulDetector::GetFoulTrigger(path, kBallRadius, crossing), c.trigger) << c.upTheLine;
+        if (c.trigger == eFoulTrigger::LandedFoulEndInFair) {
+            EXPECT_GE(crossing, path.FirstBounceTime());
+            EXPECT_NEAR(path.GetPosition(crossing).x, -kBallRadius, 0.02f);
+        }
+    }
+}
+
 TEST_F(BallPathTest, EveryPathInEveryParkIsUnbrokenEndsAndLeavesOnlyOverTheWall) {
     for (int club = 0; club < kClubCount; ++club) {
         LoadPark(static_cast<eTeam>(club));
