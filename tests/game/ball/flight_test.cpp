@@ -84,6 +84,17 @@ TEST_F(Flight, AStillBallCoversNoDistance) {
     EXPECT_EQ(time, 0.0f);
 }
 
+TEST_F(Flight, TheHeightAboveAGroundPointIsTakenWhenTheBallFirstPassesIt) {
+    // Drag turns the ball back in the end, so it passes x = 10 twice, at 2 - √2 s and 2 + √2 s: the first time is the
+    // one that it flies.
+    const DynamicBallisticTrajectory flight = Launch({kSpeed, 8.0f, 1.0f}, engine::kZero, 0.5f, {0.0f, 1.0f, 0.0f});
+    const float passing = 2.0f - std::sqrt(2.0f);
+    EXPECT_NEAR(flight.GetBallHeightAtXZ({10.0f, 0.5f}),
+                1.0f + 8.0f * passing + 0.5f * kBallGravity * passing * passing, 1e-4f);
+    // A point behind the launch is answered with the launch's height.
+    EXPECT_EQ(flight.GetBallHeightAtXZ({-5.0f, 0.0f}), 1.0f);
+}
+
 TEST(Throw, ATargetOutOfReachIsThrownAtTheAngleLimit) {
     constexpr float kLimitDegrees = 40.0f;
     EXPECT_NEAR(DynamicBallisticTrajectory::GetLaunchAngle(200.0f, 0.0f, kBallGravity, 20.0f, kLimitDegrees),
@@ -97,6 +108,23 @@ TEST(Throw, ATargetOutOfReachIsThrownAtTheAngleLimit) {
     const float flightTime = std::hypot(to.x, to.z) / std::hypot(velocity.x, velocity.z);
     EXPECT_NEAR(from.y + velocity.y * flightTime + 0.5f * kBallGravity * flightTime * flightTime, to.y, 1e-2f);
     EXPECT_LT(velocity.y, 30.0f * std::sin(0.25f * 3.14159265f));
+}
+
+TEST(Throw, AGivenGroundSpeedArrivesAtTheTargetsHeightAndAHeightCapLowersOnlyTheClimb) {
+    const engine::Vec3 from{0.0f, 1.8f, 0.0f};
+    const engine::Vec3 to{24.0f, 1.0f, 18.0f};
+    const engine::Vec2 ground{16.0f, 12.0f};
+    const engine::Vec3 velocity = DynamicBallisticTrajectory::GetLaunchVelocity(from, to, ground, kBallGravity);
+    EXPECT_EQ(velocity.x, ground.x);
+    EXPECT_EQ(velocity.z, ground.y);
+    const float flightTime = 30.0f / 20.0f;
+    EXPECT_NEAR(from.y + velocity.y * flightTime + 0.5f * kBallGravity * flightTime * flightTime, to.y, 1e-4f);
+
+    const engine::Vec3 capped =
+        DynamicBallisticTrajectory::LimitToMaximumHeight({3.0f, 20.0f, 4.0f}, kBallGravity, 5.0f);
+    ExpectNear(capped, {3.0f, std::sqrt(2.0f * 5.0f * -kBallGravity), 4.0f});
+    ExpectNear(DynamicBallisticTrajectory::LimitToMaximumHeight({3.0f, 2.0f, 4.0f}, kBallGravity, 5.0f),
+               {3.0f, 2.0f, 4.0f});
 }
 
 TEST(Surfaces, EachSurfaceAnswersWithItsOwnRestitution) {
