@@ -58,6 +58,7 @@ public:
     float DistanceQualityMiddlePositionRatio() const { return _distanceQualityMiddlePositionRatio; }
     float DistanceQualityToleranceRatio() const { return _distanceQualityToleranceRatio; }
     float PinchHitterFirstAtBatPowerBonus() const { return _pinchHitterFirstAtBatPowerBonus; }
+    float DeltaCorrectionAngle() const { return _deltaCorrectionAngle; }
     const game::SwingDifficultySettings& SwingDifficultySettings() const { return _swingDifficultySettings; }
     float SwingWaitMinDistance() const { return _swingWaitMinDistance; }
     float InnerBoundsDistanceFromBatter() const { return _innerBoundsDistanceFromBatter; }
