@@ -39,6 +39,11 @@ ENGINE_TYPE(ExtremeFoulDetector, engine::Component) {
     ENGINE_FIELD(_drawHitDebugging);
     ENGINE_FIELD(_drawExclusionAngle);
     ENGINE_FIELD(_drawRegionPreview);
+    ENGINE_FIELD(_centerOfFieldToWallColor);
+    ENGINE_FIELD(_thresholdIndicatorColor);
+    ENGINE_FIELD(_offsetFromWallColor);
+    ENGINE_FIELD(_exclusionAngleDebugColor);
+    ENGINE_FIELD(_thresholdRegionColor);
 }
 
 void ExtremeFoulDetector::OnCreate() {
@@ -98,22 +103,23 @@ void ExtremeFoulDetector::DrawDebugging() const {
             framework::DebugExt::DrawLine(
                 engine::kZero,
                 engine::AngleAxis(turn, engine::kUp) * SimMathConstants::InFrontOfHomePlate * kWallSearchDistance,
-                engine::kYellow);
+                _exclusionAngleDebugColor);
         }
     }
     for (int degrees = 0; _drawRegionPreview && degrees < kFullTurnDegrees; ++degrees) {
         const engine::Vec2 direction = framework::Vector2Ext::Rotate({1.0f, 0.0f}, static_cast<float>(degrees));
         if (const auto wall = FenceUtils::CastFence(_centerOfField, direction, kWallSearchDistance)) {
             framework::DebugExt::DrawLine(wall->point, wall->point + ToVector3XZ(direction) * _extremeDistanceThreshold,
-                                          engine::kCyan);
+                                          _thresholdRegionColor);
         }
     }
     if (_drawHitDebugging && _canDrawHitDebugging) {
         const engine::Vec3 outwards = engine::Normalized(_wallIntersectionPoint - _centerOfField);
-        framework::DebugExt::DrawLine(_centerOfField, _wallIntersectionPoint, engine::kGreen);
+        framework::DebugExt::DrawLine(_centerOfField, _wallIntersectionPoint, _centerOfFieldToWallColor);
         framework::DebugExt::DrawLine(_wallIntersectionPoint,
-                                      _wallIntersectionPoint + outwards * _extremeDistanceThreshold, engine::kRed);
-        framework::DebugExt::DrawLine(_firstBouncePoint, _wallIntersectionPoint, engine::kBlue);
+                                      _wallIntersectionPoint + outwards * _extremeDistanceThreshold,
+                                      _thresholdIndicatorColor);
+        framework::DebugExt::DrawLine(_firstBouncePoint, _wallIntersectionPoint, _offsetFromWallColor);
     }
 }
 

@@ -42,6 +42,13 @@ private:
     bool _drawExclusionAngle = false;
     /// Draws the probes around the park for each degree, for debugging.
     bool _drawRegionPreview = false;
+    /// The colours of those drawings: the probe from the centre to the wall, the threshold beyond the wall, the line
+    /// from the first bounce to the wall, the edges of the excluded angle and the region around the park.
+    engine::Color _centerOfFieldToWallColor = engine::kGreen;
+    engine::Color _thresholdIndicatorColor = engine::kRed;
+    engine::Color _offsetFromWallColor = engine::kBlue;
+    engine::Color _exclusionAngleDebugColor = engine::kYellow;
+    engine::Color _thresholdRegionColor = engine::kCyan;
     engine::Vec3 _firstBouncePoint{0.0f};
     engine::Vec3 _wallIntersectionPoint{0.0f};
     bool _canDrawHitDebugging = false;
