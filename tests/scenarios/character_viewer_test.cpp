@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -7,8 +8,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/text/strings.h"
+#include "engine/render/meshes/lod_group.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "game/animation/helpers/def_anim_helper.h"
+#include "game/animation/signature/signature_controllers.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/main_flow.h"
@@ -479,6 +483,172 @@ TEST_F(CharacterViewer, AHeldDirectionRepeatsAfterItsDelayButStepsANumberOncePer
     EXPECT_EQ(speed.Value(), "1.33456") << "a step keeps the digits typed";
     Harness::Press(Key::Escape);
     EXPECT_FALSE(controls.IsOperating());
+}
+
+/// The figure's own controls, worked on the figure as the panels deliver them.
+class CharacterViewerFigure : public CharacterViewer {
+protected:
+    using Group = ePlayerRendererGroupType;
+    using Mesh = ePlayerMeshType;
+
+    CharacterViewerPlayer& Figure() const { return *CharacterViewerPlayer::Find(); }
+
+    /// The mesh that a group shows, or Unknown when it is hidden or absent.
+    Mesh Shown(Group group) const {
+        PlayerReferences& parts = *Figure().PlayerReferences();
+        if (!parts.HasPlayerRendererGroup(group) || !parts.GetPlayerRendererGroup(group)->GetVisibility()) {
+            return Mesh::Unknown;
+        }
+        return parts.GetPlayerRendererGroup(group)->GetPlayerMeshType();
+    }
+
+    static ViewerToggle& Toggle(const std::string& row) { return *engine::FindNode(row)->GetComponent<ViewerToggle>(); }
+
+    /// As the player picker loads him.
+    void Load(int id) {
+        Figure().LoadPlayer(id);
+        ASSERT_EQ(Figure().CurrentPlayerId(), id);
+        Settle();
+    }
+
+    /// Until the head of the player loaded has come and the figure is whole.
+    void Settle() {
+        RunUntil(
+            [this] { return Figure().GetPlayerSetupState() == CharacterViewerPlayer::ePlayerSetupState::Complete; },
+            "his head");
+        RunFrames(2);
+    }
+
+    /// The first player of the current roster that fits, or none.
+    static std::shared_ptr<PlayerData> FirstPlayer(const std::function<bool(const PlayerData&)>& fits) {
+        for (const auto& player :
+             SimulationDataManager::Instance()->GetPlayerList(eRosterType::Current)->GetRawList()) {
+            if (fits(*player)) {
+                return player;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CharacterViewerFigure, WearsNoHeadgearUntilOneIsChosenAndKeepsTheOneChosenForTheNextPlayer) {
+    Open();
+    EXPECT_EQ(Shown(Group::Headgear), Mesh::Unknown) << "none is chosen";
+    Shot("figure_bareheaded");
+    Choose("HatButton", "Cap");
+    EXPECT_EQ(Shown(Group::Headgear), Mesh::Headgear_Cap);
+    const int next = Figure().CurrentPlayerId() == 5 ? 6 : 5;
+    Load(next);
+    EXPECT_EQ(Shown(Group::Headgear), Mesh::Headgear_Cap);
+}
+
+TEST_F(CharacterViewerFigure, SwitchingPanelsLeavesTheFigureAsDressed) {
+    Open();
+    Choose("HairButton", "LongDreads");
+    const Mesh hair = Shown(Group::Hair);
+    ASSERT_NE(hair, Mesh::Unknown);
+    Harness::Press(Key::N);
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(Shown(Group::Hair), hair) << "on the player panel";
+    Harness::Press(Key::N);
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(Shown(Group::Hair), hair) << "back on the appearance panel";
+}
+
+TEST_F(CharacterViewerFigure, TheTestAnimationsDetailLevelsAndRulerFollowTheirControls) {
+    Open();
+    CharacterViewerPlayer& figure = Figure();
+    // The first entry of the list names no animation and stands for the last one.
+    const ViewerPopupList& clips = List("AnimButton");
+    Choose("AnimButton", clips.Items().front());
+    EXPECT_EQ(figure.AnimIndex(), CharacterViewerPlayer::kTestAnimationCount - 1);
+    EXPECT_EQ(figure.AnimName(), "Anim 12");
+    Choose("AnimButton", clips.Items().at(3));
+    EXPECT_EQ(figure.AnimIndex(), 2);
+    EXPECT_EQ(figure.AnimName(), "Anim 03");
+
+    // A level is forced when its toggle goes on, and let go when it is chosen again.
+    const engine::LodGroup& lods = *figure.PlayerReferences()->GetLODGroup();
+    Toggle("Lod1Button").SetValue(true);
+    EXPECT_EQ(figure.CurrentLod(), 1);
+    EXPECT_EQ(lods.ForcedLevel(), 1);
+    Toggle("Lod2Button").SetValue(true);
+    EXPECT_EQ(lods.ForcedLevel(), 2);
+    Toggle("Lod2Button").SetValue(false);
+    EXPECT_EQ(lods.ForcedLevel(), 2) << "a toggle going off forces nothing";
+    Toggle("Lod2Button").SetValue(true);
+    EXPECT_EQ(figure.CurrentLod(), -1);
+    EXPECT_EQ(lods.ForcedLevel(), engine::LodGroup::kNoLevel);
+    EXPECT_FALSE(Toggle("Lod2Button").Value()) << "its toggle goes off with it";
+
+    // The ruler: the marker stands on top of the head, beside the scale chosen.
+    engine::Node& rulers = *engine::FindNode("Rulers");
+    const engine::Ref<engine::Node> marker = rulers.Find("HeightMarker");
+    const engine::Ref<engine::Node> metric = rulers.Find("Metric");
+    const engine::Ref<engine::Node> imperial = rulers.Find("Imperial");
+    const auto headTop = [&figure] {
+        return figure.PlayerReferences()->GetJointTransform(eJointType::joint_Hat)->Position().y + 0.098f;
+    };
+    Choose("RulerButton", "Metric");
+    EXPECT_TRUE(marker->IsActive());
+    EXPECT_TRUE(metric->IsActive());
+    EXPECT_FALSE(imperial->IsActive());
+    EXPECT_NEAR(marker->Position().y, headTop(), 1e-3f);
+    Shot("figure_ruler_metric");
+    const std::shared_ptr<PlayerData> tall =
+        FirstPlayer([](const PlayerData& player) { return player.Height() >= 78; });
+    ASSERT_NE(tall, nullptr);
+    Load(tall->Id());
+    RunFrames(2);
+    EXPECT_NEAR(marker->Position().y, headTop(), 0.02f) << "it follows each player loaded";
+    Choose("RulerButton", "Imperial");
+    EXPECT_TRUE(marker->IsActive());
+    EXPECT_FALSE(metric->IsActive());
+    EXPECT_TRUE(imperial->IsActive());
+    Shot("figure_ruler_imperial");
+    Choose("RulerButton", "None");
+    EXPECT_FALSE(marker->IsActive());
+    EXPECT_FALSE(imperial->IsActive());
+}
+
+TEST_F(CharacterViewerFigure, ABatterWearsHisAnkleGuardOnHisFrontLegAndAPitcherStretchesWithoutAReload) {
+    Open();
+    CharacterViewerPlayer& figure = Figure();
+    const std::shared_ptr<PlayerData> guarded = FirstPlayer(
+        [](const PlayerData& player) { return player.AnkleGuard() >= 1 && player.BatSide() == eHandedness::Right; });
+    const std::shared_ptr<PlayerData> bare =
+        FirstPlayer([](const PlayerData& player) { return player.AnkleGuard() == 0; });
+    ASSERT_NE(guarded, nullptr);
+    ASSERT_NE(bare, nullptr);
+    Choose("PoseButton", "Batter");
+    Settle();
+    Load(guarded->Id());
+    EXPECT_NE(Shown(Group::ShinGuard_Left), Mesh::Unknown) << "the left leg of a right-handed batter";
+    EXPECT_EQ(Shown(Group::ShinGuard_Right), Mesh::Unknown);
+    Shot("figure_batter_guard");
+    Load(bare->Id());
+    EXPECT_EQ(Shown(Group::ShinGuard_Left), Mesh::Unknown);
+    EXPECT_EQ(Shown(Group::ShinGuard_Right), Mesh::Unknown);
+
+    // A pitcher with a signature idle takes his own controller, wound up or set.
+    const std::shared_ptr<PlayerData> signature = FirstPlayer(
+        [](const PlayerData& player) { return DefAnimHelper::signaturePitchingIdles().contains(player.Id()); });
+    ASSERT_NE(signature, nullptr);
+    Load(signature->Id());
+    Choose("PoseButton", "Pitcher");
+    Settle();
+    EXPECT_EQ(figure.animator->Graph(), SignatureControllers::GetDefenseSignatureControllerForPlayer(signature->Id()));
+    const auto playing = [&figure](int hash) {
+        return figure.animator->CurrentState().fullPathHash == hash ||
+               figure.animator->NextState().fullPathHash == hash;
+    };
+    RunFrames(2);
+    EXPECT_TRUE(playing(DefAnimHelper::SignatureWindupHash));
+    Toggle("StretchButton").SetValue(true);
+    RunFrames(2);
+    EXPECT_TRUE(playing(DefAnimHelper::SignatureStretchHash));
+    EXPECT_EQ(figure.GetPlayerSetupState(), CharacterViewerPlayer::ePlayerSetupState::Complete) << "no reload";
+    Shot("figure_pitcher_stretch");
 }
 
 TEST_F(CharacterViewer, LeftForAnotherScreenItTakesItsFigureAndTheUmpireThatItShowsDownWithIt) {

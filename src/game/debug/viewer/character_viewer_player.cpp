@@ -244,6 +244,17 @@ void CharacterViewerPlayer::LoadPlayer(int playerId) {
     Player::SetPlayerData(entry, UniformInfo(), game::TeamSide::Away, ePlayPosition::Batter, false, false,
                           kFigureLayer);
     UpdateAccessories(record->BatSide() == eHandedness::Right);
+    ApplyHeadgearChoice();
+    if (rulerMode != eRulerMode::None) {
+        PlaceRulerMarker();
+    }
+    if (CharacterViewerPortrait* portrait = engine::FindComponent<CharacterViewerPortrait>()) {
+        portrait->UpdatePortrait(playerId);
+    }
+    ShowDressInPanel();
+}
+
+void CharacterViewerPlayer::ApplyHeadgearChoice() {
     if (autoLoadHelmet) {
         PutOnBattingHelmet();
         TogglePlayerRendererGroupVisibility(Group::Headgear, true);
@@ -252,13 +263,25 @@ void CharacterViewerPlayer::LoadPlayer(int playerId) {
     } else {
         SetPlayerMeshType(Group::Headgear, headgearType);
     }
-    if (rulerMode != eRulerMode::None) {
-        PlaceRulerMarker();
+}
+
+std::shared_ptr<engine::AnimatorGraph> CharacterViewerPlayer::GetRuntimeAnimationController() {
+    return animator ? animator->Graph() : animatorController;
+}
+
+void CharacterViewerPlayer::OnCustomHeadLoadComplete(const std::shared_ptr<VexaPlayerHeads>& head,
+                                                     const std::any& param, bool success) {
+    Player::OnCustomHeadLoadComplete(head, param, success);
+    // The head comes after the load, and the finished figure is shown whole, headgear included: the headgear
+    // chosen in the viewer, or none, is put back.
+    if (playerReferences && PlayerData()) {
+        ApplyHeadgearChoice();
+        // The finished figure goes back to the state it stood in before its head came, which is not yet the idle
+        // that the pose asked for when the load began: the pose is taken again. The test animations stay as they are.
+        if (animator && animator->Graph() != animatorController) {
+            ApplyPlayerState();
+        }
     }
-    if (CharacterViewerPortrait* portrait = engine::FindComponent<CharacterViewerPortrait>()) {
-        portrait->UpdatePortrait(playerId);
-    }
-    ShowDressInPanel();
 }
 
 void CharacterViewerPlayer::ShowDressInPanel() const {
@@ -403,7 +426,8 @@ void CharacterViewerPlayer::SetAttachedItems(bool /*isSubstitution*/) {
             // On the front leg: the left one of a right-handed batter.
             const bool isLeft = record.BatSide() == eHandedness::Right;
             const bool half = IsHalfPants();
-            SetPlayerMeshType(
+            // Shown again: the guard of an earlier load of his stays in the model, hidden above.
+            ShowGroupWithMesh(
                 isLeft ? Group::ShinGuard_Left : Group::ShinGuard_Right,
                 isLeft
                     ? (half ? ePlayerMeshType::ShinGuard_Left_HalfPants : ePlayerMeshType::ShinGuard_Left_Standard)
@@ -423,12 +447,14 @@ void CharacterViewerPlayer::SetAttachedItems(bool /*isSubstitution*/) {
 }
 
 void CharacterViewerPlayer::ChangePlayerState() {
+    // Also called on a switch of panels, when no list is delivering: the figure then stays as it is dressed.
     const ViewerPopupList* list = ViewerPopupList::CurrentScrollable();
-    if (list != nullptr) {
-        if (const auto state = engine::ParseEnum<ePlayerState>(ViewerPopupList::WithoutLineBreaks(list->Value()))) {
-            currentPlayerState = *state;
-            ApplyPlayerState();
-        }
+    if (list == nullptr) {
+        return;
+    }
+    if (const auto state = engine::ParseEnum<ePlayerState>(ViewerPopupList::WithoutLineBreaks(list->Value()))) {
+        currentPlayerState = *state;
+        ApplyPlayerState();
     }
     LoadPlayer(currentPlayerId);
 }

@@ -126,6 +126,10 @@ public:
     eStateSyncedObjectType StateSyncedObjectType() const override;
     int StateSyncedObjectNumber() const override;
     int StateSyncSkipPerUpdate() const override;
+    /// The controller of the pose or test animation chosen, which a finished load keeps on him.
+    std::shared_ptr<engine::AnimatorGraph> GetRuntimeAnimationController() override;
+    void OnCustomHeadLoadComplete(const std::shared_ptr<VexaPlayerHeads>& head, const std::any& param,
+                                  bool success) override;
 
     void OnCreate() override;
     void OnStart() override;
@@ -152,6 +156,8 @@ private:
     void UpdateCameraDistanceBasedOnLOD();
     /// The helmet of his batting side, in the uniform's colours.
     void PutOnBattingHelmet();
+    /// The batting helmet when each load brings it, else the headgear chosen in the viewer, or none.
+    void ApplyHeadgearChoice();
     /// The appearance panel shows the team and the uniform that a load has put on.
     void ShowDressInPanel() const;
     void RefreshBuild() { UpdateAllBlendShapes(bodySize); }
