@@ -266,7 +266,9 @@ void CharacterViewerPlayer::ApplyHeadgearChoice() {
 }
 
 std::shared_ptr<engine::AnimatorGraph> CharacterViewerPlayer::GetRuntimeAnimationController() {
-    return animator ? animator->Graph() : animatorController;
+    // The player model's own, whichever model is on show.
+    engine::Animator* own = playerReferences ? playerReferences->GetAnimator() : nullptr;
+    return own != nullptr ? own->Graph() : animatorController;
 }
 
 void CharacterViewerPlayer::OnCustomHeadLoadComplete(const std::shared_ptr<VexaPlayerHeads>& head,
