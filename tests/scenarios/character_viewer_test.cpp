@@ -8,6 +8,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/text/strings.h"
+#include "engine/render/camera.h"
 #include "engine/render/meshes/lod_group.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -609,6 +610,28 @@ TEST_F(CharacterViewerFigure, TheTestAnimationsDetailLevelsAndRulerFollowTheirCo
     Choose("RulerButton", "None");
     EXPECT_FALSE(marker->IsActive());
     EXPECT_FALSE(imperial->IsActive());
+}
+
+TEST_F(CharacterViewerFigure, ALevelReachedByTheCameraMovesItOnlyWhenAnotherLevelIsDrawn) {
+    Open();
+    const engine::LodGroup& lods = *Figure().PlayerReferences()->GetLODGroup();
+    engine::Node& rig = *engine::FindNode("ViewerCamera");
+    const engine::Camera& camera = *rig.GetComponentInChildren<engine::Camera>(true);
+    Toggle("LodCameraButton").SetValue(true);
+    const int drawn = lods.LevelFor(camera);
+    ASSERT_GE(drawn, 0);
+    ASSERT_LT(drawn, CharacterViewerPlayer::kLodCount - 1);
+
+    const engine::Vec3 before = rig.Position();
+    Toggle(fmt::format("Lod{}Button", drawn)).SetValue(true);
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(rig.Position(), before) << "the level chosen is drawn already";
+    EXPECT_EQ(lods.ForcedLevel(), engine::LodGroup::kNoLevel) << "the camera reaches it, nothing forces it";
+
+    Toggle(fmt::format("Lod{}Button", drawn + 1)).SetValue(true);
+    RunUntil([&] { return lods.LevelFor(camera) == drawn + 1; }, "the camera backing away to the next level");
+    EXPECT_NE(rig.Position(), before);
+    EXPECT_EQ(lods.ForcedLevel(), engine::LodGroup::kNoLevel);
 }
 
 TEST_F(CharacterViewerFigure, ABatterWearsHisAnkleGuardOnHisFrontLegAndAPitcherStretchesWithoutAReload) {
