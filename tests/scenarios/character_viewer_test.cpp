@@ -612,6 +612,40 @@ TEST_F(CharacterViewerFigure, TheTestAnimationsDetailLevelsAndRulerFollowTheirCo
     EXPECT_FALSE(imperial->IsActive());
 }
 
+TEST_F(CharacterViewerFigure, AModelOrRulerThatTheListsDoNotOfferIsLoggedAndChangesNothing) {
+    Open();
+    ExpectError("ChangeModelType does not contain the correct fields.");
+    ExpectError("ChangeRulerMode does not contain the correct fields.");
+    engine::Node& figure = Figure().GetNode();
+    List("ModelButton").SetValue("Umpire_Bullpen");
+    RunFrames(1);
+    EXPECT_EQ(Figure().CurrentModelType(), CharacterViewerPlayer::eCurrentModelType::Player);
+    EXPECT_TRUE(figure.Find("Model")->IsActive());
+    EXPECT_FALSE(figure.Find("UmpirePlate")->IsActive());
+    EXPECT_FALSE(figure.Find("UmpireField")->IsActive());
+    Choose("RulerButton", "Metric");
+    List("RulerButton").SetValue("Furlongs");
+    RunFrames(1);
+    engine::Node& rulers = *engine::FindNode("Rulers");
+    EXPECT_TRUE(rulers.Find("HeightMarker")->IsActive()) << "the metric ruler stays";
+    EXPECT_TRUE(rulers.Find("Metric")->IsActive());
+}
+
+TEST_F(CharacterViewerFigure, APlayerWithoutAClubWearsTheAllStarUniformAndTheRosterKeepsHimWithout) {
+    Open();
+    const std::shared_ptr<ZarvoPlayerList> roster =
+        SimulationDataManager::Instance()->GetPlayerList(eRosterType::Current);
+    const int shown = Figure().CurrentPlayerId();
+    const std::shared_ptr<PlayerData> clubless =
+        FirstPlayer([shown](const PlayerData& player) { return player.Id() != shown; })->Clone();
+    clubless->SetTeam(eTeam::None);
+    roster->AddPlayer(clubless);
+    Load(clubless->Id());
+    EXPECT_EQ(Figure().Team(), eTeam::NL_AllStar);
+    EXPECT_EQ(Figure().CurrentUniform(), eUniformExtension::GetUniform(eTeam::NL_AllStar, eUniformType::Home));
+    EXPECT_EQ(roster->TryGetPlayer(clubless->Id())->Team(), eTeam::None);
+}
+
 TEST_F(CharacterViewerFigure, ALevelReachedByTheCameraMovesItOnlyWhenAnotherLevelIsDrawn) {
     Open();
     const engine::LodGroup& lods = *Figure().PlayerReferences()->GetLODGroup();
