@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/file.h"
 #include "game/boot/records/configuration_file.h"
+#include "game/localization/ui_localization.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -55,6 +57,24 @@ TEST_F(OnboardingMarks, AKindsMarksAreKeptInTheMainUsersRecordAndNoneKeepsNothin
     Model().SetCompleted(eOnboardingType::None, true);
     EXPECT_EQ(Progress().hasCompletedBattingTutorial, before.hasCompletedBattingTutorial);
     EXPECT_EQ(Progress().hasCompletedHomeRunDerbyTutorial, before.hasCompletedHomeRunDerbyTutorial);
+}
+
+// The match calls a completed lesson's "good job" by its message, so the tutorials put their four texts among the
+// match's messages once the game has its language.
+TEST_F(OnboardingMarks, TheTutorialsAddTheirFourCongratulationsToTheMatchMessages) {
+    using Message = UILocalization::LocalizedMessage;
+    const std::pair<Message, UILocalization::Text> congratulations[] = {
+        {Message::CongratulatoryMessage1, UILocalization::kCongratulatoryMessage1},
+        {Message::CongratulatoryMessage2, UILocalization::kCongratulatoryMessage2},
+        {Message::CongratulatoryMessage3, UILocalization::kCongratulatoryMessage3},
+        {Message::CongratulatoryMessage4, UILocalization::kCongratulatoryMessage4},
+    };
+    for (const auto& [message, text] : congratulations) {
+        EXPECT_NE(text(), text.key) << "the language lacks " << text.key;
+        EXPECT_EQ(UILocalization::GetEventMessage(message), text()) << engine::EnumName(message);
+    }
+    // The online messages have no text of their own.
+    EXPECT_EQ(UILocalization::GetEventMessage(Message::AutoPitchForfeit_Winner), "");
 }
 
 TEST_F(OnboardingMarks, AResetShowsEveryTutorialAgain) {
