@@ -21,6 +21,9 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/records/game_flow_ids.h"
+#include "game/boot/records/main_flow.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -29,6 +32,7 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
@@ -36,9 +40,11 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
@@ -1012,6 +1018,56 @@ TEST_F(FullSubstitutions, ANoticeThatComesAsTheListBeforeItGoesOutEndsThePauseOn
     EXPECT_EQ(PauseFlow::Manager().CurrentContextUid().Value(), 0U) << "the pause goes on";
     EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), suggested->Id());
 }
+
+struct QuitCase {
+    const char* name;
+    eGameMode mode;
+    bool overTheList;
+    eGameFlowContext destination;
+};
+
+/// A user of the injured pitcher's side quits over the notice of the injury, or over the list that its refusal opens.
+class QuittingOverAnInjury : public FullSubstitutions, public ::testing::WithParamInterface<QuitCase> {};
+
+// Quitting over the notice leaves a ranked match for the search of the next one; every other way of quitting from a
+// substitution leads to the main menu.
+TEST_P(QuittingOverAnInjury, LeadsToTheMenuOfTheMode) {
+    const QuitCase& test = GetParam();
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    HurtThePitcher();
+    ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
+    UIScreenID screen = UIScreenID::eInGameInjuryNotification;
+    if (test.overTheList) {
+        probe::ClickNode(*this, "ButtonsContainer/Reject");
+        Settle();
+        screen = UIScreenID::ePlayerSubstitution;
+        ASSERT_TRUE(IsShown(screen));
+    }
+    UIScreenFactory::Get(screen)->DispatchEvent(UIEventID::eNavQuit, Device::LocalPadDevice1);
+    Settle();
+    ASSERT_TRUE(App::M().Popup().open()) << "the question whether to quit";
+    // Offline, a ranked match would end within a frame for want of its peer: the match turns ranked once the user
+    // has answered, and the answer is taken alike whichever of the two questions he was asked.
+    const ePopupTransition question = PauseFlow::QuitPopup();
+    probe::ClickText(*this, "Yes");
+    RunUntil([question] { return PopupTransitionMap::GetPopupFeedback(question).has_value(); }, "the answer",
+             probe::kFramesPerSecond);
+    GameSetup::Current().SetGameMode(test.mode);
+    const framework::GFContextMgr& flow = *MainFlow::Get();
+    RunUntil([&flow] { return flow.FinalContextUid() != eGameFlowContext::eInGameContext; }, "the way out",
+             5 * probe::kFramesPerSecond);
+    EXPECT_EQ(flow.FinalContextUid(), test.destination);
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullSubstitutions, QuittingOverAnInjury,
+                         ::testing::Values(QuitCase{"ExhibitionNotice", eGameMode::Exhibition, false,
+                                                    eGameFlowContext::eTileMainMenuContext},
+                                           QuitCase{"RankedNotice", eGameMode::Ranked, false,
+                                                    eGameFlowContext::eRankedModeContext},
+                                           QuitCase{"RankedListAfterTheNotice", eGameMode::Ranked, true,
+                                                    eGameFlowContext::eTileMainMenuContext}),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPutsAReliefPitcherOnIt) {
     Play(TeamSide::Away, eTeam::QHB, eTeam::FTT, 2);

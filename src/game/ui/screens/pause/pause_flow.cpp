@@ -83,8 +83,12 @@ void PauseFlow::StopListeningToRankedTimer(const engine::Trackable& listener) {
 }
 
 void PauseFlow::GoToMainMenu(Device device) {
+    LeaveMatchFor(eGameFlowContext::eTileMainMenuContext, device);
+}
+
+void PauseFlow::LeaveMatchFor(eGameFlowContext context, Device device) {
     GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
-    MainFlow::Get()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
+    MainFlow::Get()->RequestContextTransition(context, {}, device);
 }
 
 void PauseFlow::WipeToMainMenu() {

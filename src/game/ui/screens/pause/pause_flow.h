@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/lifetime/routine.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/online/barrier_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/records/popup_transition.h"
@@ -36,6 +37,8 @@ public:
     }
 
     static void GoToMainMenu(Device device);
+    /// Leaves the match for a screen of the menus.
+    static void LeaveMatchFor(eGameFlowContext context, Device device);
     static void WipeToMainMenu();
     /// Ends the online session a frame after this device's user has quit.
     static engine::Routine Disconnect();

@@ -256,7 +256,8 @@ void SubstitutionScreenComponent::OnPopupFeedback(ePopupTransition popup, const 
                 if (MultiplayerManager::SendRPC("RPC_PlayerSubstitution_OpponentLeft") && PauseFlow::IsRanked()) {
                     StartLastingRoutine(PauseFlow::Disconnect());
                 }
-                PauseFlow::GoToMainMenu(device);
+                PauseFlow::LeaveMatchFor(
+                    PauseFlow::IsRanked() ? RankedQuitContext() : eGameFlowContext::eTileMainMenuContext, device);
                 Abandon();
             }
             break;

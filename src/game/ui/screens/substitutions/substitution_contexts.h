@@ -10,6 +10,7 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_types.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -54,6 +55,8 @@ protected:
 
     virtual void InitScreen() = 0;
     virtual void OnUICallback(UIEventID eventId, const std::any& obj);
+    /// Where a user who quits a ranked match from this screen goes.
+    virtual eGameFlowContext RankedQuitContext() const { return eGameFlowContext::eTileMainMenuContext; }
     UIScreenView& Screen() const;
     void SubstitutePlayer(const std::shared_ptr<PlayerData>& player) const;
     void Complete();
@@ -112,6 +115,8 @@ protected:
     framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
     void Run(float deltaTime) override;
     void OnUICallback(UIEventID eventId, const std::any& obj) override;
+    /// A ranked match quit over the notice leads back to the search for the next one.
+    eGameFlowContext RankedQuitContext() const override { return eGameFlowContext::eRankedModeContext; }
 
 private:
     void Accept();
