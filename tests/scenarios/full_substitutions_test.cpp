@@ -486,6 +486,39 @@ TEST_F(FullSubstitutions, APadDoubleSwitchPutsTheNewPitcherInTheFieldersPlaceAnd
     EXPECT_EQ(Card().FieldPositions().at(fielderSlot), eZarvoTeamPosition::StartingPitcher);
 }
 
+// The reliever of a double switch leaves the bullpen: the men below him move up, and the rows stay shaded in turn.
+TEST_F(FullSubstitutions, TheBullpenRowsStayShadedInTurnWhenADoubleSwitchTakesOutItsReliever) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    ASSERT_FALSE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches(true);
+    OpenByPad();
+    std::vector<int> bullpen;
+    for (const RosterRowInfo* row : Lists().BullpenRows()) {
+        bullpen.push_back(row->data->PlayerId);
+    }
+    SeekByPad(Lists().LineupRows(), IsFielder, false);
+    Press(PadButton::South);
+    SeekByPad(Lists().BullpenRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    const int reliever = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    Settle();
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::FielderToPitcher);
+    Press(PadButton::Left);
+    Press(PadButton::South);
+    Settle();
+
+    std::erase(bullpen, reliever);
+    const Rows& rows = Lists().BullpenRows();
+    ASSERT_EQ(rows.size(), bullpen.size());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(rows[at]->data->PlayerId, bullpen[at]);
+        const engine::Node* shade = rows[at]->GetNode().FindDescendant("Shade");
+        ASSERT_NE(shade, nullptr);
+        EXPECT_EQ(shade->IsActive(), at % 2 == 0);
+    }
+}
+
 // A pitcher paired with a batter needs someone to take the place of each: with nobody left on the bench or in the
 // bullpen the screen says so, and the lists stay as they were.
 TEST_F(FullSubstitutions, APitcherPairedWithABatterIsRefusedWhenTheBenchOrTheBullpenHasNobodyLeft) {

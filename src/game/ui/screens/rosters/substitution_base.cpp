@@ -206,8 +206,9 @@ void SubstitutionBaseVariables::RemoveFromSection(const RostersPlayerData& data,
         return row->data && row->data->PlayerId == data.PlayerId;
     });
     if (found != section.end()) {
+        // The players move up; each row keeps its own shading.
         for (auto row = found; row + 1 != section.end(); ++row) {
-            (*row)->SetData((*(row + 1))->data, true, false);
+            (*row)->Redraw((*(row + 1))->data);
         }
         engine::Node* last = &section.back()->GetNode();
         std::erase(buttons, last);
