@@ -10,6 +10,7 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_types.h"
+#include "framework/core/log.h"
 #include "game/audio/ui_sound.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
@@ -390,8 +391,12 @@ void InGameInjuryNotificationComponent::OnUICallback(UIEventID eventId, const st
         return;
     }
     const bool isAnswer = eventId == UIEventID::eNavContinue || eventId == UIEventID::eNavBack;
-    if (!isAnswer) {
+    if (eventId == UIEventID::eNavQuit || eventId == UIEventID::eForfeitRankedMatch) {
         SubstitutionScreenComponent::OnUICallback(eventId, obj);
+    } else if (!isAnswer) {
+        if (eventId != UIEventID::eScreenEntered) {
+            framework::Log::Warning("InGameInjury unhandled UIEventID: {0}", engine::EnumName(eventId));
+        }
     } else if (IsObserver()) {
         Close();
     } else if (eventId == UIEventID::eNavContinue) {
