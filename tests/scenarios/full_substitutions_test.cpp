@@ -720,6 +720,10 @@ TEST_F(FullSubstitutions, APitcherWhoHasNotFacedABatterCannotBePickedAndTheScree
     Settle();
     EXPECT_FALSE(App::M().Popup().open());
     ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
+    // The cursor was among the question's buttons: it comes back to the row it was on, and not to the pitcher's place
+    // in the order.
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(Lists().ControllerIndex()),
+              &Lists().OnTheMoundRows().front()->GetNode());
 }
 
 // The pause menu's short list keeps the rule of the full screen: a pitcher stays until he has faced a batter, and the

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -576,6 +577,7 @@ void FullSubstitutionsVariables::OnPopupCurrentViewChanged(PopupUIView* popup) {
         // The player is remembered by his id: two men may share an initial and a surname.
         if (CurrentHighlightedRow && CurrentHighlightedRow->data) {
             _nameBeforePopup = std::to_string(CurrentHighlightedRow->data->PlayerId);
+            _rowBeforePopup = CurrentHighlightedRow;
         }
         Input().Suspend();
         return;
@@ -589,6 +591,11 @@ void FullSubstitutionsVariables::OnPopupCurrentViewChanged(PopupUIView* popup) {
     const auto isHis = [this](const RosterRowInfo& row) {
         return row.data && std::to_string(row.data->PlayerId) == _nameBeforePopup;
     };
+    if (const engine::Ref<RosterRowInfo> before = std::exchange(_rowBeforePopup, nullptr);
+        before && isHis(*before) && isSelectable(*before)) {
+        SelectRow(*before);
+        return;
+    }
     const std::array<const Rows*, 4> lists{&_lineupRows, &_onTheMoundRows, &_benchRows, &_bullpenRows};
     for (const Rows* rows : lists) {
         for (RosterRowInfo* row : *rows) {

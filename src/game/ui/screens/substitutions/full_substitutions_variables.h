@@ -124,6 +124,8 @@ private:
     bool _initialized = false;
     bool _buildingRows = false;
     std::string _nameBeforePopup;
+    /// A pitcher who bats stands in two rows: the cursor goes back to the one it was on.
+    engine::Ref<RosterRowInfo> _rowBeforePopup;
     engine::Ref<RosterRowInfo> _rememberedRow;
     engine::Ref<FullSubstitutionsView> View;
     /// The handlers that OnDestroy ends.
