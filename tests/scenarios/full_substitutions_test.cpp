@@ -519,6 +519,32 @@ TEST_F(FullSubstitutions, TheBullpenRowsStayShadedInTurnWhenADoubleSwitchTakesOu
     }
 }
 
+// Once every man of the bench has come in, the next to leave the field is the bench's only row: the row that showed
+// the last of them before does not come back beside him.
+TEST_F(FullSubstitutions, AManWhoLeavesForAnEmptiedBenchIsItsOnlyRow) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches();
+    OpenByPad();
+    ASSERT_FALSE(Lists().BenchRows().empty());
+    while (!Lists().BenchRows().empty()) {
+        Lists().RemoveFromBench(*Lists().BenchRows().back()->data);
+    }
+    auto leaving = std::make_shared<RostersPlayerData>(*Lists().LineupRows().front()->data);
+    leaving->Enabled = false;
+    Lists().AddToBench(leaving);
+    RunFrames(2);
+
+    const Rows& rows = Lists().BenchRows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows.front()->data, leaving);
+    const engine::Node* list = rows.front()->GetNode().Parent();
+    int shown = 0;
+    for (const RosterRowInfo* row : list->GetComponentsInChildren<RosterRowInfo>(false)) {
+        shown += row->GetNode().IsActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1) << "another row of the bench is shown beside his";
+}
+
 // A pitcher paired with a batter needs someone to take the place of each: with nobody left on the bench or in the
 // bullpen the screen says so, and the lists stay as they were.
 TEST_F(FullSubstitutions, APitcherPairedWithABatterIsRefusedWhenTheBenchOrTheBullpenHasNobodyLeft) {

@@ -232,24 +232,33 @@ void FullSubstitutionsVariables::SelectRow(const RosterRowInfo& row) {
     }
 }
 
+void FullSubstitutionsVariables::AddToList(const std::shared_ptr<RostersPlayerData>& data, RosterRowInfo& rowTemplate,
+                                           Rows& rows) {
+    if (!rows.empty()) {
+        ConnectRow(*AddToSection(data, rowTemplate, rows));
+        return;
+    }
+    // The hidden template becomes the list's first row again: a copy beside it would leave it showing the man who
+    // was there before.
+    rowTemplate.GetNode().SetActive(true);
+    rowTemplate.SetData(data, true, false);
+    rows.emplace_back(&rowTemplate);
+    buttons.emplace_back(&rowTemplate.GetNode());
+    ConnectRow(rowTemplate);
+    MenuUtils::EnableAllButtonsForObject(&rowTemplate.GetNode(), data->Enabled);
+    MenuUtils::PlayUnlessCurrent(&rowTemplate.GetNode(), "HighlightOff");
+    if (auto* navigation = rowTemplate.GetComponent<engine::KeyNavigation>()) {
+        navigation->SetController(ControllerIndex());
+    }
+}
+
 void FullSubstitutionsVariables::AddToBench(const std::shared_ptr<RostersPlayerData>& data) {
-    ConnectRow(*AddToSection(data, *_benchRowTemplate, _benchRows));
-    _benchRowTemplate->GetNode().SetActive(true);
+    AddToList(data, *_benchRowTemplate, _benchRows);
     LinkBullpenNavigation();
 }
 
 void FullSubstitutionsVariables::AddToBullpen(const std::shared_ptr<RostersPlayerData>& data) {
-    if (_bullpenRows.empty()) {
-        // The hidden template becomes the list's first row again.
-        _bullpenRowTemplate->GetNode().SetActive(true);
-        _bullpenRowTemplate->SetData(data, true, false);
-        _bullpenRows.emplace_back(_bullpenRowTemplate.Get());
-        buttons.emplace_back(&_bullpenRowTemplate->GetNode());
-        ConnectRow(*_bullpenRowTemplate);
-        MenuUtils::EnableAllButtonsForObject(&_bullpenRowTemplate->GetNode(), data->Enabled);
-    } else {
-        ConnectRow(*AddToSection(data, *_bullpenRowTemplate, _bullpenRows));
-    }
+    AddToList(data, *_bullpenRowTemplate, _bullpenRows);
     LinkBullpenNavigation();
 }
 

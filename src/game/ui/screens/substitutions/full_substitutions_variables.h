@@ -88,6 +88,7 @@ private:
     ENGINE_DESCRIBED(FullSubstitutionsVariables);
 
     void BuildList(RosterRowInfo& rowTemplate, Rows& rows, const Records& records, int maxRows);
+    void AddToList(const std::shared_ptr<RostersPlayerData>& data, RosterRowInfo& rowTemplate, Rows& rows);
     void LinkBullpenNavigation() const;
     void ConnectRows();
     void ConnectRow(RosterRowInfo& row);
