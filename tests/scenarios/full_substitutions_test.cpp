@@ -21,6 +21,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/main_flow.h"
@@ -50,6 +51,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 #include "game/ui/screens/substitutions/full_substitutions_view.h"
+#include "game/ui/screens/substitutions/injury_notification_view.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -1081,6 +1083,67 @@ TEST_F(FullSubstitutions, ANoticeThatComesAsTheListBeforeItGoesOutEndsThePauseOn
     EXPECT_EQ(PauseFlow::Manager().CurrentContextUid().Value(), 0U) << "the pause goes on";
     EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), suggested->Id());
 }
+
+struct InjuryCase {
+    const char* name;
+    PlayerSubtitutionType kind;
+    ePauseFlowContext notice;
+    ePauseFlowContext choice;
+};
+
+/// A man of the user's side is hurt and the user turns the suggested replacement down.
+class DecliningAnInjuryNotice : public FullSubstitutions, public ::testing::WithParamInterface<InjuryCase> {};
+
+// The notice names the injured man with the position of his place in the order, and turning it down opens the choice of
+// the same kind, for the same place, with him as the man to replace.
+TEST_P(DecliningAnInjuryNotice, OpensTheChoiceOfHisReplacementForHisPlace) {
+    const InjuryCase& test = GetParam();
+    const bool isBatter = test.kind == PlayerSubtitutionType::Batter;
+    Play(isBatter ? TeamSide::Away : TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches();
+    const LineupCard::Players order = Card().GetCurrentBattersInBattingOrder();
+    int slot = -1;
+    for (int at = 0; at < std::ssize(order) && slot < 0; ++at) {
+        const bool hurt = isBatter ? order[at]->Id() == Game().GetCurrentBatter()->Id()
+                                   : !ZarvoTeamPositionExt::IsPitcher(Card().GetZarvoPosForBattingPos(at));
+        if (hurt) {
+            slot = at;
+        }
+    }
+    ASSERT_GE(slot, 0);
+    const std::shared_ptr<PlayerData> injured = order[slot];
+    ASSERT_FALSE(Card().GetAvailableBatters().empty());
+    Game().DispatchOnInjuryNotification(engine::ToInt(test.notice), injured, slot, eBaseType::ke_None,
+                                        Card().GetAvailableBatters().front());
+    RunSeconds(2.0f);
+    ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
+    const auto* notice = engine::FindComponent<INGAME_InjuryInfoVariables>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->injuredName->Text(),
+              ZarvoTeamPositionExt::GetPositionShortName(Card().GetZarvoPosForBattingPos(slot)) + " " +
+                  injured->FirstName() + " " + injured->LastName());
+
+    // The keys go from the accept to the reject.
+    Press(Key::Right);
+    Press(Key::Enter);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    EXPECT_EQ(PauseFlow::Manager().CurrentContextUid().Value(), static_cast<std::uint32_t>(engine::ToInt(test.choice)));
+    const auto* choice = PauseFlow::Manager().CurrentContext()->UserDataAs<SubstitutionRequest>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->BatterPosition, slot);
+    EXPECT_EQ(choice->Injured, injured);
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(slot), injured->Id()) << "nobody has come in yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(FullSubstitutions, DecliningAnInjuryNotice,
+                         ::testing::Values(InjuryCase{"Fielder", PlayerSubtitutionType::Fielder,
+                                                      ePauseFlowContext::eInjuryFielderNotificationContext,
+                                                      ePauseFlowContext::eSubFielderSelectContext},
+                                           InjuryCase{"Batter", PlayerSubtitutionType::Batter,
+                                                      ePauseFlowContext::eInjuryBatterNotificationContext,
+                                                      ePauseFlowContext::eBatterSelectContext}),
+                         [](const ::testing::TestParamInfo<InjuryCase>& info) { return std::string(info.param.name); });
 
 struct QuitCase {
     const char* name;
