@@ -226,6 +226,49 @@ TEST_F(RosterEditors, TheFirstVisitOfTheLineupsWalksThroughTheTutorialOnceByKeys
     EXPECT_FALSE(isShown(overlay.onboardingPopup.Get()));
 }
 
+// A banner of the tutorial waits for an act on the page; the question asked on the way out covers it as it covers the
+// page, and a stay brings it back.
+TEST_F(RosterEditors, TheQuestionOnTheWayOutCoversTheTutorialsBanner) {
+    probe::BootToMainMenu(*this);
+    OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const auto tutorial = UIOnboardingManager::Instance();
+    ASSERT_TRUE(tutorial);
+    const IndependantMenuView& overlay = *App::V().IndependentMV();
+    const auto bannerShown = [&overlay] {
+        return overlay.onboardingUpperText.Get() != nullptr &&
+               overlay.onboardingUpperText->GetNode().IsActiveInHierarchy();
+    };
+    // Through the popups and the swap that the tutorial asks for, which gives the way out its question, to the
+    // banner that waits for a change of page.
+    bool hasSwapped = false;
+    for (int step = 0; step < 20 && tutorial->CurrentInstruction() != nullptr; ++step) {
+        const eManageRostersInstruction type = tutorial->CurrentInstruction()->instructionType;
+        if (type == eManageRostersInstruction::FinishSwapPlayer) {
+            Press(Key::Right);
+            hasSwapped = true;
+        } else if (type > eManageRostersInstruction::NonInteractiveWithoutCircle &&
+                   type != eManageRostersInstruction::StartSwapPlayer) {
+            break;
+        }
+        Press(Key::Enter);
+        RunSeconds(0.7f);
+    }
+    ASSERT_TRUE(hasSwapped) << "the tutorial asked for no swap";
+    ASSERT_NE(tutorial->CurrentInstruction(), nullptr) << "the tutorial ended before its pages";
+    ASSERT_TRUE(bannerShown()) << "no banner after the swap";
+
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    RunFrames(2);
+    EXPECT_FALSE(bannerShown()) << "the banner stands over the question";
+
+    Press(Key::Escape);
+    RunUntil([] { return !App::M().Popup().open(); }, "the question to close");
+    RunFrames(2);
+    EXPECT_NE(tutorial->CurrentPreset, nullptr) << "the stay left the tutorial";
+    EXPECT_TRUE(bannerShown()) << "the banner did not come back with the page";
+}
+
 /// The roster editors of a game started with the developers' debug menu.
 class RosterEditorsWithDebugMenu : public RosterEditors {
 protected:

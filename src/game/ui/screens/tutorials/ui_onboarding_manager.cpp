@@ -21,6 +21,7 @@
 #include "game/ui/framework/views/ui_screen_id.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
@@ -148,6 +149,11 @@ void UIOnboardingManager::OnUpdate() {
     if (CurrentPreset == nullptr) {
         return;
     }
+    // A question asked over the editor, such as whether to save on the way out, covers the banner as it covers the
+    // page; the banner comes back when the question is answered with a stay.
+    if (_hasUpperText) {
+        SetShown(TutorialOverlay().onboardingUpperText, !App::M().Popup().open());
+    }
     const UIOnboardingItem* item = CurrentInstruction();
     if (_inputStatus == eInputStatus::DisplayingMessageWindow) {
         if (InputManagerAbstractionLayer::Instance()->GetButtonDown(
@@ -175,6 +181,7 @@ void UIOnboardingManager::ShowTutorialPopup(const UIOnboardingItem& item) {
     popup.SetUseCircles(item.instructionType == eManageRostersInstruction::NonInteractive);
     SetShown(&popup, true);
     SetShown(TutorialOverlay().onboardingUpperText, false);
+    _hasUpperText = false;
     SetEditorInput(false);
     _inputStatus = eInputStatus::DisplayingMessageWindow;
 }
@@ -190,9 +197,10 @@ void UIOnboardingManager::DismissPopup() {
     }
 }
 
-void UIOnboardingManager::ShowUpperText(const UIOnboardingItem& item) const {
+void UIOnboardingManager::ShowUpperText(const UIOnboardingItem& item) {
     TutorialOverlay().onboardingUpperText->infoText->SetKey(item.description);
-    SetShown(TutorialOverlay().onboardingUpperText, true);
+    SetShown(TutorialOverlay().onboardingUpperText, !App::M().Popup().open());
+    _hasUpperText = true;
 }
 
 void UIOnboardingManager::ExitTutorial() {
@@ -202,6 +210,7 @@ void UIOnboardingManager::ExitTutorial() {
     LockEditorPrompts(false);
     SetShown(TutorialOverlay().onboardingPopup, false);
     SetShown(TutorialOverlay().onboardingUpperText, false);
+    _hasUpperText = false;
     SetShown(TutorialOverlay().lowerLetterbox, false);
     StartRoutine(EnableEditorInputLater());
 }

@@ -93,13 +93,15 @@ private:
 
     void ShowTutorialPopup(const UIOnboardingItem& item);
     void DismissPopup();
-    void ShowUpperText(const UIOnboardingItem& item) const;
+    void ShowUpperText(const UIOnboardingItem& item);
     void LockEditorPrompts(bool isLocked) const;
     void SetEditorInput(bool isEnabled) const;
     engine::Routine EnableEditorInputLater();
 
     int instructionIndex = -1;
     eInputStatus _inputStatus = eInputStatus::Idle;
+    /// The banner is up, or waits under a question asked over the editor.
+    bool _hasUpperText = false;
 };
 
 }  // namespace game
