@@ -2,12 +2,15 @@
 #include <string>
 
 #include "engine/core/lifetime/trackable.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
@@ -358,6 +361,41 @@ TEST_F(FreeAgentsScreen, AMatchSavedBeforeSigningsAndReleasesIsContinuedWithTheC
             return plays >= 3;
         },
         "three plays of the continued match", 300 * probe::kFramesPerSecond);
+}
+
+// The banner over the pool holds two pagers side by side; in every language and on every pool, each pager's keys and
+// value stand inside it with room to spare, where a key cap met the pager's edge.
+TEST_F(FreeAgentsScreen, ThePoolBannersPagersHoldTheirKeysAndValuesInEveryLanguage) {
+    constexpr float kRoom = 8.0f;
+    constexpr int kPools = 5;
+    probe::BootToMainMenu(*this);
+    OpenScreen();
+    Press(Key::Right);
+    for (const SystemLanguage language : LocalizationManager::SupportedLanguages) {
+        LocalizationManager::Instance()->SetOverrideLanguage(language);
+        for (int pool = 0; pool < kPools; ++pool) {
+            RunSeconds(0.5f);
+            for (const char* name : {"TypeStepper", "PositionStepper"}) {
+                const engine::Node* pager =
+                    engine::FindNode(std::string("ManageRostersHubFreeAgents/Content/RightSide/PoolBanner/") + name);
+                ASSERT_NE(pager, nullptr) << name;
+                const engine::Widget& widget = *pager->GetComponent<engine::Widget>();
+                const engine::UiRect room = widget.WorldRect();
+                // The room is in the screen's units; the rects are in the world's.
+                const float spare = kRoom * room.Size().x / widget.LocalRect().Size().x;
+                for (const engine::Label* label : pager->GetComponentsInChildren<engine::Label>()) {
+                    if (!label->GetNode().IsActiveInHierarchy() || label->Text().empty()) {
+                        continue;
+                    }
+                    const engine::UiRect box = label->WorldRect();
+                    EXPECT_TRUE(box.min.x >= room.min.x + spare && box.max.x <= room.max.x - spare &&
+                                !label->Overflows())
+                        << engine::EnumName(language) << ", " << label->Text() << " at " << label->GetNode().Path();
+                }
+            }
+            Press(Key::E);
+        }
+    }
 }
 
 }  // namespace
