@@ -726,6 +726,33 @@ TEST_F(PostseasonByController, TheSimulateKeyAsksNothingWhileANoticeIsOpenOverTh
     RunUntil([] { return App::M().Popup().open(); }, "the question whether to simulate", kScreenFrames);
 }
 
+// The postseason's roster tile opens its lineups under the postseason's name, not the roster editor's, and back
+// leads to its hub.
+TEST_F(PostseasonByController, ThePostseasonsLineupsSayInTheirTitleThatTheyAreThePostseasons) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheBracketOfANewPostseason());
+    Push(Pad::East);
+    WaitForPostseasonHub();
+    // The roster's tile is the leftmost under the bracket's.
+    Push(Pad::Right);
+    Push(Pad::Down);
+    for (int step = 0; step < 3 && HubTileInFocus() != eElementID::PostSeasonHubMenu_Roster; ++step) {
+        Push(Pad::Left);
+    }
+    ASSERT_EQ(HubTileInFocus(), eElementID::PostSeasonHubMenu_Roster);
+    Push(Pad::South);
+    probe::WaitForScreen(*this, eManageGlobalRostersFranchiseLineupsContext);
+    RunSeconds(1.0f);
+    const auto showsInTitle = [](const std::string& text) {
+        return std::ranges::any_of(engine::FindComponents<engine::Label>(), [&text](const engine::Label* label) {
+            return label->GetNode().IsActiveInHierarchy() && label->Text().find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(showsInTitle(engine::ToUpper(engine::Localize("FullPostSeasonLabel"))));
+    EXPECT_FALSE(showsInTitle(engine::ToUpper(engine::Localize("TitlebarManageRosters"))));
+    Push(Pad::East);
+    WaitForPostseasonHub();
+}
+
 // The simulate key acts on the next game's tile alone, and its prompt stands only while that tile is chosen.
 TEST_F(FranchiseWalk, TheSimulatePromptStandsOnlyOnTheNextGameTile) {
     NewFranchise({});

@@ -72,8 +72,10 @@ void ManageRostersHubLineupsUIView::OnStart() {
     if (_titleBarAnchor) {
         if (auto* titleBar = SegmentUIViewManager::Instance().Instantiate<TitleBarView>(eElementID::SegmentTitleBar,
                                                                                         _titleBarAnchor)) {
-            // Reached from a franchise's hub, the path is the franchise's, as it is on the reserves.
-            if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+            // Reached from a franchise's or a postseason's hub, the path is the mode's, as it is on the franchise's
+            // reserves.
+            if (const eGameMode mode = GameSetup::Current().GameMode();
+                mode == eGameMode::Franchise || mode == eGameMode::Postseason) {
                 titleBar->Init("TitlebarManageRostersHubLineups", true);
             } else {
                 titleBar->InitWithPath("TitlebarManageRosters", "TitlebarManageRostersHubLineups");
