@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/players/positions.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/roster_editor_rows.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 
 namespace game {
@@ -104,6 +106,23 @@ TEST(RosterRowOrder, FieldersByPositionWithEveryPitcherSharingTheLastPlace) {
         Row(5, "Jo", "Dane", 0.0f, FirstBase)};
     EXPECT_EQ(SortedIds(roster, &RostersPlayerDataExtension::FieldingCompareTo), (std::vector{4, 5, 2, 3, 1}));
     EXPECT_EQ(RostersPlayerDataExtension::FieldingCompareTo(roster[0], nullptr), 1);
+}
+
+TEST(RosterListOrder, SurnamesGoAsInADictionaryAndNamesakesKeepTheirOrder) {
+    const auto row = [](int id, std::string lastName) {
+        auto record = std::make_shared<RostersPlayerData>();
+        record->PlayerId = id;
+        record->PlayerLastName = std::move(lastName);
+        return record;
+    };
+    RosterEditorRows::Records records = {row(1, "Zuniga"), row(2, "de Luz"), row(3, "Baker"),
+                                         row(4, "Ávila"),  row(5, "Diaz"),   row(6, "Baker")};
+    RosterEditorRows::SortByLastName(records);
+    std::vector<int> order;
+    for (const auto& record : records) {
+        order.push_back(record->PlayerId);
+    }
+    EXPECT_EQ(order, (std::vector<int>{4, 3, 6, 2, 5, 1}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/text/unicode.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -84,8 +85,9 @@ std::shared_ptr<RostersPlayerData> RosterEditorRows::RosterRecord(const Complete
 }
 
 void RosterEditorRows::SortByLastName(Records& records) {
-    std::ranges::stable_sort(
-        records, [](const auto& first, const auto& second) { return first->PlayerLastName < second->PlayerLastName; });
+    // As a dictionary orders them: "de Luz" among the D's and "Núñez" beside "Nunez", not after every plain Z.
+    std::ranges::stable_sort(records, engine::TextLess(),
+                             [](const auto& record) -> const std::string& { return record->PlayerLastName; });
 }
 
 }  // namespace game
