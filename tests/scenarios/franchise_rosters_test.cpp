@@ -27,6 +27,7 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
@@ -55,6 +56,7 @@
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/widgets/navbar_manager.h"
+#include "game/ui/widgets/segment_ui_view.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 #include "support/real_time.h"
@@ -724,6 +726,83 @@ TEST_F(FranchiseTrades, AHighlightOnAListLeftWithoutRowsGoesToTheFirstManOfTheOt
     ASSERT_TRUE(screen.Side(Side::Right)._rowList.empty());
     ASSERT_FALSE(screen.Side(Side::Left)._rowList.empty());
     EXPECT_EQ(UIKitExtensions::GetSelectedObject(primary), &screen.Side(Side::Left)._rowList.front()->GetNode());
+}
+
+// The user's club is never the other side: it is stepped over in both directions, also where the list of clubs wraps.
+// Each side offers at most three men, a second choice takes a man back, and a new other club comes without offers
+// while the user's stay. START asks only when somebody is offered, and Cancel leaves the offers as they were.
+TEST_F(FranchiseTrades, EachSideOffersUpToThreeMenAndANewOtherClubDropsOnlyItsOwnOffers) {
+    // The Acorns come first by name.
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::OKH});
+    const std::vector<eTeam> order = eTeamExtension::GetAllNormalTeamsOrdered();
+    ASSERT_GT(order.size(), 2u);
+    ASSERT_EQ(order.front(), eTeam::OKH);
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    probe::JumpToScreen(*this, eGameFlowContext::eSeasonHubContext);
+    RunSeconds(1.0f);
+    for (int word = 0; word < 4 && App::M().Popup().open(); ++word) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+    }
+    probe::ClickNode(*this, "Franchise/Club/More/Trades");
+    RunUntil([] { return TradeScreen() != nullptr; }, "the trade screen");
+    RunSeconds(0.5f);
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    const TradePlayersPrefabVariables& screen = *TradeScreen();
+    ASSERT_EQ(screen.UserTeam(), order.front());
+    EXPECT_EQ(screen.SelectedTeam(), order.at(1));
+    TradeScreen()->ChangeTeamLeft();
+    EXPECT_EQ(screen.SelectedTeam(), order.back());
+    TradeScreen()->ChangeTeamRight();
+    EXPECT_EQ(screen.SelectedTeam(), order.at(1));
+    RunSeconds(0.5f);
+    EXPECT_NE(screen.GetNode().GetComponentInChildren<HUDMusic>(), nullptr) << "the song bar under the title";
+
+    Press(PadButton::Start);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(App::M().Popup().open()) << "START with nobody offered";
+
+    const auto offered = [&screen](Side side) {
+        std::vector<int> ids;
+        for (const auto& record : screen.Side(side)._pendingPlayerDataList) {
+            ids.push_back(record->PlayerId);
+        }
+        return ids;
+    };
+    const auto idOf = [&screen](Side side, int row) { return screen.Side(side)._rowList.at(row)->data->PlayerId; };
+    for (int row = 0; row < 4; ++row) {
+        Choose(Side::Left, row);
+    }
+    EXPECT_EQ(offered(Side::Left), (std::vector<int>{idOf(Side::Left, 0), idOf(Side::Left, 1), idOf(Side::Left, 2)}))
+        << "a fourth man is not taken";
+    EXPECT_EQ(screen.Side(Side::Left)._selectedRows.size(), 3u);
+    Choose(Side::Left, 1);
+    const std::vector<int> kept{idOf(Side::Left, 0), idOf(Side::Left, 2)};
+    EXPECT_EQ(offered(Side::Left), kept);
+    EXPECT_EQ(screen.Side(Side::Left)._selectedRows.size(), 2u);
+
+    Choose(Side::Right, 0);
+    ASSERT_EQ(offered(Side::Right).size(), 1u);
+    TradeScreen()->ChangeTeamRight();
+    RunSeconds(0.5f);
+    EXPECT_EQ(screen.SelectedTeam(), order.at(2));
+    EXPECT_TRUE(offered(Side::Right).empty());
+    EXPECT_TRUE(screen.Side(Side::Right)._selectedRows.empty());
+    EXPECT_EQ(offered(Side::Left), kept);
+
+    // One side alone may be offered; Cancel keeps it.
+    Press(PadButton::Start);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to offer the trade");
+    RunSeconds(0.5f);
+    Press(engine::Key::Right);
+    Press(engine::Key::Enter);
+    RunUntil([] { return !App::M().Popup().open(); }, "the question to close");
+    RunSeconds(0.5f);
+    EXPECT_EQ(offered(Side::Left), kept);
+    EXPECT_EQ(screen.UserTeam(), order.front());
+    EXPECT_EQ(screen.SelectedTeam(), order.at(2));
+    Choose(Side::Left, 0);
+    EXPECT_EQ(offered(Side::Left), std::vector<int>{idOf(Side::Left, 2)}) << "the screen takes choices again";
 }
 
 TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {

@@ -57,6 +57,7 @@ namespace game {
 ENGINE_TYPE(TradePlayersPrefabVariables, MenuUIView) {
     using Script = TradePlayersPrefabVariables;
     ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
     ENGINE_FIELD(_leftPlayerPanelAnchor);
     ENGINE_FIELD(_rightPlayerPanelAnchor);
     ENGINE_FIELD(_leftAttributesAndStatsPanelAnchor);
@@ -163,6 +164,9 @@ void TradePlayersPrefabVariables::OnStart() {
         if (auto* title = segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor)) {
             title->Init("TradePlayersTitle", true);
         }
+    }
+    if (_songBarAnchor) {
+        segments.Instantiate(eElementID::SegmentSongBar, _songBarAnchor, true);
     }
     if (_leftPlayerPanelAnchor) {
         _left._playerPanel = segments.Instantiate<PlayerInfoPanelSidePanelVariables>(eElementID::HeaderSelectedLeft,

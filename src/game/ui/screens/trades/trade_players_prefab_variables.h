@@ -122,6 +122,7 @@ private:
     void OnPopupViewChanged();
 
     engine::Ref<engine::Node> _titleBarAnchor;
+    engine::Ref<engine::Node> _songBarAnchor;
     engine::Ref<engine::Node> _leftPlayerPanelAnchor;
     engine::Ref<engine::Node> _rightPlayerPanelAnchor;
     engine::Ref<engine::Node> _leftAttributesAndStatsPanelAnchor;
