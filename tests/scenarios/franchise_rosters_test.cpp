@@ -18,6 +18,7 @@
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/button.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
@@ -790,9 +791,13 @@ TEST_F(FranchiseTrades, EachSideOffersUpToThreeMenAndANewOtherClubDropsOnlyItsOw
     EXPECT_TRUE(screen.Side(Side::Right)._selectedRows.empty());
     EXPECT_EQ(offered(Side::Left), kept);
 
-    // One side alone may be offered; Cancel keeps it.
+    // One side alone may be offered; Cancel keeps it. A row held down by the pointer as the question opens does
+    // not stay pressed under it.
+    engine::Button& held = *screen.Side(Side::Left)._rowList.at(3)->GetComponent<engine::Button>();
+    held.SetState(engine::ButtonLook::Pressed);
     Press(PadButton::Start);
     RunUntil([] { return App::M().Popup().open(); }, "the question whether to offer the trade");
+    EXPECT_EQ(held.State(), engine::ButtonLook::Normal);
     RunSeconds(0.5f);
     Press(engine::Key::Right);
     Press(engine::Key::Enter);

@@ -31,6 +31,7 @@
 #include "game/season/franchise/trade_ranking_calculator.h"
 #include "game/season/franchise/trade_rule.h"
 #include "game/season/season.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -583,6 +584,20 @@ void TradePlayersPrefabVariables::EnableInput(bool enable) {
         Input().Resume();
     }
     SetRowCollidersEnabled(enable);
+    if (!enable) {
+        // A row pressed or pointed at as a popup opens would keep that look under it.
+        ClearAllListButtonStates();
+    }
+}
+
+void TradePlayersPrefabVariables::ClearAllListButtonStates() const {
+    for (const SideVariables* side : {&_left, &_right}) {
+        for (const RosterRowInfo* row : side->_rowList) {
+            if (row != nullptr) {
+                MenuUtils::SetAllButtonsForObject(&row->GetNode(), engine::ButtonLook::Normal);
+            }
+        }
+    }
 }
 
 void TradePlayersPrefabVariables::SetRowCollidersEnabled(bool enable) {
@@ -615,6 +630,7 @@ void TradePlayersPrefabVariables::SetUIFocus(engine::Node* target) {
 }
 
 void TradePlayersPrefabVariables::ResetNav() {
+    ClearAllListButtonStates();
     ResetButtons();
     const Rows& rows = SideOf(_highlightedSide)._rowList;
     engine::Node* target = nullptr;

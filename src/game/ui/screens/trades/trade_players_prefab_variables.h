@@ -77,6 +77,8 @@ public:
     void Populate();
     void EnableInput(bool enable);
     void ResetNav();
+    /// Every row of both organisations back to its plain look, as no cursor or press had been on it.
+    void ClearAllListButtonStates() const;
     // What the view's animation events call.
     void ResumeInput();
     /// The screen's own input and the rows' colliders, without the focus or the dispatcher.
