@@ -18,6 +18,8 @@
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_context.h"
@@ -26,6 +28,7 @@
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/season_transition/season_settings_models.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
 #include "support/game/scenario_test.h"
@@ -396,6 +399,40 @@ TEST_F(FreeAgentsScreen, ThePoolBannersPagersHoldTheirKeysAndValuesInEveryLangua
             Press(Key::E);
         }
     }
+}
+
+// A cursor that lands on something that is neither a row nor a button goes back to the row of the player last
+// highlighted, or to the first reserve when nobody is remembered.
+TEST_F(FreeAgentsScreen, ACursorOffTheRowsReturnsToTheRememberedPlayer) {
+    probe::BootToMainMenu(*this);
+    OpenScreen();
+    const Device primary = App::M().Device().Primary();
+    const auto selectedPlayer = [primary] {
+        const engine::Node* selected = UIKitExtensions::GetSelectedObject(primary);
+        const auto* row = selected != nullptr ? selected->GetComponent<RosterRowInfo>() : nullptr;
+        return row != nullptr && row->data ? row->data->PlayerId : -1;
+    };
+    Press(Key::Right);
+    Press(Key::Down);
+    Press(Key::Down);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+    const int remembered = Highlighted();
+    ASSERT_EQ(selectedPlayer(), remembered);
+
+    ASSERT_NE(Script()._teamTitle, nullptr);
+    engine::Node& title = Script()._teamTitle->GetNode();
+    UIKitExtensions::SetSelectedObject(&title, primary);
+    RunFrames(3);
+    EXPECT_EQ(selectedPlayer(), remembered);
+    EXPECT_EQ(Highlighted(), remembered);
+
+    App::M().Menu().SetButtonHitByName(Script().id(), "");
+    UIKitExtensions::SetSelectedObject(&title, primary);
+    RunFrames(3);
+    ASSERT_FALSE(View().ReserveRecords().empty());
+    EXPECT_EQ(selectedPlayer(), Script().ReservesRows().front()->data->PlayerId);
+    EXPECT_TRUE(View().IsReservesHighlighted());
 }
 
 }  // namespace

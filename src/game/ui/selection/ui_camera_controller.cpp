@@ -42,8 +42,11 @@ void UICameraController::SetCurrentSelection(engine::Node* value) {
 }
 
 void UICameraController::MoveNextSelection() {
-    SetCurrentSelection(_nextSelection);
+    // Taken before the change is announced: a listener that answers it with a selection of its own schedules that
+    // one, which is then not wiped out behind it.
+    engine::Node* next = _nextSelection;
     _nextSelection = nullptr;
+    SetCurrentSelection(next);
 }
 
 std::vector<engine::Node*> UICameraController::ViewButtons() const {
