@@ -21,7 +21,10 @@
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widget_walk.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/io/global_storage.h"
@@ -1166,6 +1169,63 @@ TEST_F(SeasonHub, OnceTheSeasonIsOverEachOfTheClubsTilesShowsItsPadlock) {
             }
         }
         EXPECT_EQ(padlocks, 1) << path;
+    }
+}
+
+// While a match of the club is left unfinished its tiles are locked: each is as solid as an open one, with its title
+// and icon dimmed under a padlock, so that the screen's backdrop does not show through it; a click on it does nothing.
+TEST_F(SeasonHub, WhileAMatchIsUnfinishedTheClubsTilesAreLockedButStaySolid) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    probe::BootToMainMenu(*this);
+    Franchise& franchise = TheFranchise();
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    franchise.EnableAutosave();
+    const auto next = franchise.CurrentSeason()->NextGame();
+    ASSERT_NE(next, nullptr);
+    GameInProgress unfinished;
+    unfinished.HomeTeamInfo.Team = next->HomeTeam();
+    unfinished.AwayTeamInfo.Team = next->AwayTeam();
+    bool written = false;
+    ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+    ASSERT_EQ(franchise.State(), eSeasonState::InSeasonMidGame);
+    Press(Key::Right);
+    RunFrames(5);
+    Press(Key::Enter);
+    WaitForHub();
+    RunSeconds(1.0f);
+    ASSERT_EQ(franchise.State(), eSeasonState::InSeasonMidGame);
+
+    const engine::Node* open = engine::FindNode("Franchise/League/TeamStats");
+    ASSERT_NE(open, nullptr);
+    const engine::UiRoot* root = nullptr;
+    for (const engine::Node* at = open; at != nullptr && root == nullptr; at = at->Parent()) {
+        root = at->GetComponent<engine::UiRoot>();
+    }
+    ASSERT_NE(root, nullptr);
+    const std::vector<engine::WalkedWidget> drawn = engine::WalkWidgets(*root);
+    const auto alphaOf = [&drawn](const engine::Node& node) {
+        const engine::Widget* backing = node.GetComponent<engine::Sprite>();
+        for (const engine::WalkedWidget& item : drawn) {
+            if (item.widget == backing) {
+                return item.alpha;
+            }
+        }
+        return 0.0f;
+    };
+    const float solid = alphaOf(*open);
+    ASSERT_GT(solid, 0.9f);
+    for (const char* path :
+         {"Franchise/Club/Roster", "Franchise/Club/Moves/Reserves", "Franchise/Club/Moves/FreeAgents",
+          "Franchise/Club/More/Trades", "Franchise/Club/More/Settings"}) {
+        const engine::Node* tile = engine::FindNode(path);
+        ASSERT_NE(tile, nullptr) << path;
+        EXPECT_FALSE(tile->GetComponent<engine::Button>()->IsInteractable()) << path;
+        EXPECT_FLOAT_EQ(alphaOf(*tile), solid) << path << " lets the backdrop show through";
+        const engine::Node* lock = tile->Find("Lock");
+        ASSERT_NE(lock, nullptr) << path;
+        EXPECT_GT(lock->GetComponent<engine::Sprite>()->Alpha(), 0.5f) << path << " hides its padlock";
     }
 }
 

@@ -17,7 +17,7 @@ constexpr float kPressedBrightness = 0.85f;
 void InheritFromButton(const Button& button, WalkedWidget& state) {
     state.focus = std::max(state.focus, button.FocusAmount());
     if (button.State() == ButtonLook::Disabled) {
-        state.alpha *= kDisabledAlpha;
+        state.alpha *= button.FadesWhenDisabled() ? kDisabledAlpha : 1.0f;
     } else if (button.State() == ButtonLook::Pressed) {
         state.brightness = kPressedBrightness;
     }

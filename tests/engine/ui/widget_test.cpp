@@ -21,6 +21,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_layout.h"
+#include "engine/ui/widget_walk.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/sprite.h"
@@ -426,6 +427,36 @@ TEST_F(Widgets, AButtonSwitchedOnInEveryFrameKeepsTheFocusOfTheCursorOnIt) {
     EXPECT_FLOAT_EQ(button.FocusAmount(), 0.0f);
     EXPECT_EQ(otherButton.State(), ButtonLook::Hover);
     EXPECT_FLOAT_EQ(otherButton.FocusAmount(), 1.0f);
+}
+
+// A switched-off button fades with everything on it, unless its own look says that it is locked: then it stays solid
+// and only refuses clicks.
+TEST_F(Widgets, ASwitchedOffButtonFadesWithWhatIsOnItUnlessItStaysSolid) {
+    const auto drawnAlpha = [this](const Widget& widget) {
+        for (const WalkedWidget& item : WalkWidgets(root)) {
+            if (item.widget == &widget) {
+                return item.alpha;
+            }
+        }
+        return 0.0f;
+    };
+    for (const bool fades : {true, false}) {
+        Node& tile = AddTarget(top, {0, 0}, {200, 100});
+        Button& button = *tile.AddComponent<Button>();
+        button.SetFadesWhenDisabled(fades);
+        const Sprite& icon = Add<Sprite>(tile, {10, 10}, {20, 20});
+        RunFrame();
+        EXPECT_FLOAT_EQ(drawnAlpha(*tile.GetComponent<Sprite>()), 1.0f);
+
+        button.SetInteractable(false);
+        RunFrame();
+        const float expected = fades ? 0.45f : 1.0f;
+        EXPECT_FLOAT_EQ(drawnAlpha(*tile.GetComponent<Sprite>()), expected) << "fades " << fades;
+        EXPECT_FLOAT_EQ(drawnAlpha(icon), expected) << "fades " << fades;
+        EXPECT_EQ(ClickAt({100, 50}), nullptr) << "fades " << fades;
+        Destroy(&tile);
+        RunFrame();
+    }
 }
 
 // A calendar fills its day cells anew for each month and puts their buttons back to their normal look; when the

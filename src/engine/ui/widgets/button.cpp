@@ -18,6 +18,7 @@ constexpr float kFocusFadeSeconds = 0.1f;
 ENGINE_TYPE(Button, Component) {
     type.Field("onClick", &Button::_onClick);
     type.Field("state", &Button::_state);
+    type.Field("fadesWhenDisabled", &Button::_fadesWhenDisabled);
     type.Method("OnClick", &Button::OnClick);
     type.Method("OnPress", &Button::OnPress);
 }

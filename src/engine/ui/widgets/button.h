@@ -26,6 +26,10 @@ public:
     bool IsInteractable() const;
     /// Switches the hit area and the look together; a button switched on that was on already keeps its look.
     void SetInteractable(bool interactable);
+    /// Whether a `Disabled` button fades together with everything below it. A tile whose own padlock and dimmed title
+    /// say that it is locked stays solid instead, so that what lies behind the screen does not show through it.
+    bool FadesWhenDisabled() const { return _fadesWhenDisabled; }
+    void SetFadesWhenDisabled(bool fades) { _fadesWhenDisabled = fades; }
 
     /// From 0 to 1, eased. A button whose component is switched off shows it only while the keys' cursor is on it.
     float FocusAmount() const;
@@ -47,6 +51,7 @@ private:
 
     std::vector<Call> _onClick;
     ButtonLook _state = ButtonLook::Normal;
+    bool _fadesWhenDisabled = true;
     bool _wasPointedAt = false;
     bool _showsFocus = false;
     float _focusChangedAt = -1.0f;
