@@ -16,6 +16,7 @@
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/fielding/outs/find_out_opportunities.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
@@ -617,6 +618,119 @@ TEST_F(RunnerTiming, AManWhoTurnsBackNearEnoughTheBaseHeLeftWhileTheBallIsHeldIs
     // The same chase is not started again.
     decider.CheckAndDispatchRundown(ke_SecondBase);
     EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(RunnerTiming, OnlyAChangeOfActivityIsToldAndOnlyGoingInactiveSendsHimToTheBench) {
+    Runner& runner = OnFirst();
+    int told = 0;
+    runner.OnActiveStateChanged.Add(this, [&told] { ++told; });
+    const engine::Vec3 onTheField = runner.GetPosition();
+
+    runner.SetActiveState(Runner::eActiveState::Active);
+    EXPECT_EQ(told, 0) << "he was active already";
+    runner.SetActiveState(Runner::eActiveState::Inactive);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(runner.IsOnBench());
+    EXPECT_TRUE(runner.GetPosition() == Runner::kBenchPosition);
+    runner.SetActiveState(Runner::eActiveState::Active);
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(runner.IsOnBench());
+    EXPECT_TRUE(runner.GetPosition() == Runner::kBenchPosition) << "taken off the bench, he is not moved back";
+
+    runner.SetPosition(onTheField);
+    runner.SetActive(false);
+    EXPECT_TRUE(runner.GetPosition() == engine::Vec3(0.0f, 0.0f, -1000.0f)) << "frozen, he is out of sight";
+    runner.SetActive(true);
+    runner.SetPosition(onTheField);
+    runner.OnActiveStateChanged.RemoveAll(this);
+}
+
+// The floor speed of a batter on a hard hit to the right side lasts while the right fielder has the ball.
+TEST_F(RunnerTiming, ABoostedBatterKeepsHisSpeedWhileTheRightFielderHoldsTheBallAndLosesItToAnyOtherFielder) {
+    Runner& batter = *Model().CurrentBatter();
+    ASSERT_TRUE(batter.IsAnimationControllerReady());
+    const FielderCollection& fielders = *Model().FielderCollection();
+    Fielder* right = fielders.Get(eDefensePosition::ke_RightField);
+    Fielder* firstBaseman = fielders.Get(eDefensePosition::ke_FirstBase);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(firstBaseman, nullptr);
+    Model().SetHitType(eHitType::FastGroundBall);
+    Model().SetBestCatcher(right);
+    const float floor = Model().RunningConstants()->HitToRFSpeedFloorToFirst();
+    batter.RunToBase(*Model().GetBase(ke_FirstBase), 0.5f * floor, Baserunner::eRunningMode::NextBase);
+    ASSERT_TRUE(batter.IsSpeedBoosted());
+    ASSERT_FLOAT_EQ(batter.MaxMovingSpeed(), floor);
+
+    Fielder* holder = Model().Vozazezi()->Owner().Get();
+    Model().Vozazezi()->SetOwner(nullptr);
+    batter.OnLateUpdate();
+    EXPECT_TRUE(batter.IsSpeedBoosted()) << "the ball is loose";
+    Model().Vozazezi()->SetOwner(right);
+    batter.OnLateUpdate();
+    EXPECT_TRUE(batter.IsSpeedBoosted());
+    EXPECT_FLOAT_EQ(batter.MaxMovingSpeed(), floor);
+    Model().Vozazezi()->SetOwner(firstBaseman);
+    batter.OnLateUpdate();
+    EXPECT_FALSE(batter.IsSpeedBoosted());
+    EXPECT_FLOAT_EQ(batter.MaxMovingSpeed(), batter.BaserunningSpeed());
+    Model().Vozazezi()->SetOwner(holder);
+}
+
+// What a man does when his movement reaches its end depends on what he was running for.
+TEST_F(RunnerTiming, AtTheEndOfHisRunHeTouchesAndStandsTagsUpOrWaitsAsHisRunWasFor) {
+    using Mode = Baserunner::eRunningMode;
+    struct Case {
+        const char* what;
+        Mode mode;
+        bool leadingOff;
+        eBaseType touched;
+        bool stands;
+        bool tags;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"run to a base", Mode::NextBase, false, ke_SecondBase, true, false, false},
+        {"walk to a base", Mode::Walk, false, ke_SecondBase, true, false, false},
+        {"back to a base", Mode::ReturningToPreviousBase, false, ke_SecondBase, true, false, false},
+        {"run while leading off", Mode::NextBase, true, ke_None, false, false, false},
+        {"to the dugout", Mode::Dugout, false, ke_None, false, false, false},
+        {"back to tag up", Mode::Tag, false, ke_None, true, true, false},
+        {"halfway for a catch", Mode::WaitForCatch, false, ke_None, false, false, true},
+    };
+    Runner& runner = OnFirst();
+    Model().SetDeadBallType(eDeadBallType::None);
+    std::vector<eBaseType> touched;
+    int stood = 0;
+    runner.OnBaseTouched.Add(this, [&touched](Runner*, Base* base) { touched.push_back(base->BaseType()); });
+    runner.OnStandingAtBase.Add(this, [&stood](Runner*, Base*) { ++stood; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        touched.clear();
+        stood = 0;
+        runner.SetCurrentBase(Model().GetBase(ke_FirstBase));
+        runner.SetIsTouchingCurrentBase(false);
+        runner.SetTargetBase(Model().GetBase(ke_SecondBase));
+        runner.SetRunningMode(c.mode);
+        runner.StatusFlags().SetFlag(Baserunner::eStatusFlags::LeadingOff, c.leadingOff);
+        runner.SetStealAttempt(true);
+        runner.SetIsStealing(true);
+
+        runner.OnTargetReached();
+        EXPECT_EQ(runner.CurrentAction(), nullptr);
+        EXPECT_FALSE(runner.StealAttempt());
+        EXPECT_FALSE(runner.IsStealing());
+        EXPECT_EQ(touched, c.touched == ke_None ? std::vector<eBaseType>{} : std::vector<eBaseType>{c.touched});
+        EXPECT_EQ(stood, c.stands ? 1 : 0);
+        const auto* next = runner.StateMachine().GetNextState();
+        if (c.tags) {
+            EXPECT_NE(dynamic_cast<const RunnerStateTag*>(next), nullptr);
+        }
+        if (c.waits) {
+            EXPECT_NE(dynamic_cast<const RunnerStateWaitForCatch*>(next), nullptr);
+        }
+    }
+    runner.OnBaseTouched.RemoveAll(this);
+    runner.OnStandingAtBase.RemoveAll(this);
 }
 
 TEST_F(RunnerTiming, AStandingManToldToRunAndSentOffTheFieldInTheSameFrameLeavesTheField) {
