@@ -220,6 +220,14 @@ TEST_F(RunnerTiming, PastHisTurnsInARunDownEachRunSlowsHimByAShareOfHisSpeedDown
         ASSERT_NEAR(runner.BaserunningSpeed(), (1.0f - penalty) * fresh, 1e-4f) << run;
     }
     EXPECT_NEAR(runner.BaserunningSpeed(), (1.0f - runDown.SpeedLossMaximum()) * fresh, 1e-4f);
+
+    // The end of any run-down gives a man caught in one his speed back; one who is in none stays tired.
+    Model().DispatchRunDownEnded(Model().CurrentBatter());
+    EXPECT_NEAR(runner.BaserunningSpeed(), (1.0f - runDown.SpeedLossMaximum()) * fresh, 1e-4f);
+    runner.runDownCoverInfo.emplace(ke_FirstBase, ke_SecondBase);
+    Model().DispatchRunDownEnded(Model().CurrentBatter());
+    EXPECT_FALSE(runner.IsInRunDown());
+    EXPECT_FLOAT_EQ(runner.BaserunningSpeed(), fresh);
 }
 
 // Called back from his lead on a pick-off elsewhere he steps back on foot; on a throw over to his own base he dives
@@ -731,6 +739,24 @@ TEST_F(RunnerTiming, AtTheEndOfHisRunHeTouchesAndStandsTagsUpOrWaitsAsHisRunWasF
     }
     runner.OnBaseTouched.RemoveAll(this);
     runner.OnStandingAtBase.RemoveAll(this);
+}
+
+// The achievements hear of the second man out of a double play for as long as he walks off, and of nobody else.
+TEST_F(RunnerTiming, TheSecondOutOfADoublePlayIsReportedInEveryFrameOfHisWalkOffUntilHeIsOnTheBench) {
+    Runner& runner = OnFirst();
+    int reported = 0;
+    Model().OnDoublePlayRunnerRetiring.Add(this, [&](Runner* retiring) { reported += retiring == &runner ? 1 : 0; });
+    runner.GoBackToDugout(Runner::eReturnToDugoutReason::Out);
+    RunFrames(3);
+    EXPECT_EQ(reported, 0) << "he was not the man the double play was turned on";
+
+    runner.SetTargetedForDoublePlay(true);
+    RunFrames(3);
+    EXPECT_EQ(reported, 3);
+    runner.SetIsOnBench(true);
+    RunFrames(2);
+    EXPECT_EQ(reported, 3) << "on the bench he is no longer stepped";
+    Model().OnDoublePlayRunnerRetiring.RemoveAll(this);
 }
 
 TEST_F(RunnerTiming, AStandingManToldToRunAndSentOffTheFieldInTheSameFrameLeavesTheField) {
