@@ -759,6 +759,39 @@ TEST_F(RunnerTiming, TheSecondOutOfADoublePlayIsReportedInEveryFrameOfHisWalkOff
     Model().OnDoublePlayRunnerRetiring.RemoveAll(this);
 }
 
+// Where he may be forced out, and whether a tag can put him out, follow the ball and his bag.
+TEST_F(RunnerTiming, HeIsForcedOnlyByTheBallInPlayOrBackToHisBagOnACatchAndTaggableOnlyOffABagHeOwns) {
+    Runner& runner = OnFirst();
+    Runner& batter = *Model().CurrentBatter();
+    runner.SetIsTouchingCurrentBase(true);
+    Model().SetDeadBallType(eDeadBallType::None);
+    EXPECT_EQ(runner.ForcedBaseType(), ke_None) << "nothing pushes him before the ball is hit";
+    EXPECT_FALSE(runner.IsTaggable()) << "safe on his bag";
+    runner.SetTaggableForPickoff(true);
+    EXPECT_TRUE(runner.IsTaggable()) << "caught leaning on a pick-off";
+    runner.SetTaggableForPickoff(false);
+    EXPECT_FALSE(batter.IsTaggable()) << "the man at bat";
+
+    Model().SetHitType(eHitType::FastGroundBall);
+    EXPECT_EQ(runner.ForcedBaseType(), ke_SecondBase);
+    EXPECT_TRUE(runner.IsForceOutPossible());
+    EXPECT_TRUE(runner.IsTaggable()) << "the bag he stands on is no longer his";
+    runner.SetAwardedBaseType(ke_SecondBase);
+    EXPECT_FALSE(runner.IsTaggable()) << "a base is his by rule";
+    runner.SetAwardedBaseType(ke_None);
+    Model().SetDeadBallType(eDeadBallType::Foul);
+    EXPECT_FALSE(runner.IsTaggable()) << "the ball is dead";
+    Model().SetDeadBallType(eDeadBallType::None);
+
+    // A caught fly sends him back to the bag he started from, until he has touched it again.
+    Model().SetBatterCaughtOut(true);
+    EXPECT_EQ(runner.ForcedBaseType(), ke_FirstBase);
+    runner.SetTaggedStartBaseAfterCatch(true);
+    EXPECT_EQ(runner.ForcedBaseType(), ke_None);
+    Model().SetBatterCaughtOut(false);
+    runner.SetTaggedStartBaseAfterCatch(false);
+}
+
 TEST_F(RunnerTiming, AStandingManToldToRunAndSentOffTheFieldInTheSameFrameLeavesTheField) {
     Runner& runner = OnFirst();
     Model().SetDeadBallType(eDeadBallType::HomeRun);
