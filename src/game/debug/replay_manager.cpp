@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,7 @@ constexpr float kGameInfoHeight = 36.0f;
 constexpr float kRecordOffset = 80.0f;
 /// Between a time and its record when the time is wider than the column.
 constexpr float kTimeGap = 8.0f;
-constexpr float kRecordHeight = 21.0f;
+constexpr std::string_view kMeasuredLine = "                  <<";
 constexpr engine::Color kRecord{1.0f, 1.0f, 1.0f, 1.0f};
 /// Errors and runs.
 constexpr engine::Color kHighlightedRecord{0.0f, 0.0f, 1.0f, 1.0f};
@@ -274,18 +275,17 @@ void ReplayManager::OnGui() {
     if (!play) {
         return;
     }
-    const float top = _gameInfo->Y() + _gameInfo->Height();
-    const int rowCount = std::max(static_cast<int>((_recordsDisplayHeight - top) / kRecordHeight) - 1, 1);
-    float y = top;
-    const std::vector<PlayReplay::Row> rows = play->Render(rowCount);
+    // Every label of the window is one line of the same style, so one measure serves them all.
+    const float lineHeight = gui.MeasureText(kMeasuredLine).y;
+    const std::vector<PlayReplay::Row> rows =
+        play->Render(_gameInfo->Y() + _gameInfo->Height(), _recordsDisplayHeight, lineHeight);
     const float column = RecordColumn(rows);
     for (const PlayReplay::Row& row : rows) {
         const engine::GuiTextStyle style{.color = row.isHighlighted ? kHighlightedRecord : kRecord};
         if (!row.time.empty()) {
-            gui.Label({_gameInfo->X(), y, column, kRecordHeight}, row.time, {.color = kRecord});
+            gui.Label({_gameInfo->X(), row.y, column, lineHeight}, row.time, {.color = kRecord});
         }
-        gui.Label({_gameInfo->X() + column, y, _background->Width() - column, kRecordHeight}, row.text, style);
-        y += kRecordHeight;
+        gui.Label({_gameInfo->X() + column, row.y, _background->Width() - column, lineHeight}, row.text, style);
     }
 }
 

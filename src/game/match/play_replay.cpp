@@ -160,25 +160,35 @@ void PlayReplay::Add(PlayerRecord record) {
     _playerRecords.push_back(std::move(record));
 }
 
-std::vector<PlayReplay::Row> PlayReplay::Render(int maxRows) {
-    // Above the first record stands the marker of the records scrolled past, or a blank row where there are none.
-    std::vector<Row> rows = {{"", _index > 0 ? "<<" : ""}};
+std::vector<PlayReplay::Row> PlayReplay::Render(float yMin, float displayHeight, float lineHeight) {
+    _isDisplayingEnd = true;
+    std::vector<Row> rows = {{"", _index > 0 ? "                  <<" : "", false, yMin}};
+    float y = yMin + (_index > 0 ? lineHeight : kRecordHeight);
+    const float limit = displayHeight - kRecordHeight;
+    const auto stop = [&] {
+        _isDisplayingEnd = false;
+        rows.push_back({"", "                  >>", false, y});
+        return rows;
+    };
     // A time is written only when it is later than the last one written, beside the first line of its record.
     std::optional<float> shownTime;
     for (const PlayerRecord& record : std::span(_playerRecords).subspan(_index)) {
-        bool isNewTime = !shownTime || *shownTime < record.time;
-        if (isNewTime) {
+        std::string time;
+        if (!shownTime || *shownTime < record.time) {
+            if (y + lineHeight >= limit) {
+                return stop();
+            }
             shownTime = record.time;
+            time = fmt::format("{:.7g}", record.time);
         }
         for (std::string& line : record.Lines()) {
-            rows.push_back({std::exchange(isNewTime, false) ? fmt::format("{:.7g}", record.time) : "", std::move(line),
-                            record.IsHighlighted()});
+            // A line that does not fit is passed over before the marker, which so stands a line lower.
+            y += lineHeight;
+            if (y >= limit) {
+                return stop();
+            }
+            rows.push_back({std::exchange(time, ""), std::move(line), record.IsHighlighted(), y - lineHeight});
         }
-    }
-    _isDisplayingEnd = std::ssize(rows) <= maxRows;
-    if (!_isDisplayingEnd) {
-        rows.resize(std::max(maxRows - 1, 0));
-        rows.push_back({"", ">>"});
     }
     return rows;
 }

@@ -109,20 +109,25 @@ public:
         Extras extraInfo;
     };
 
-    /// One line of the window. The time stands beside the first line of each moment.
+    /// One line of the window, with the top of its label. The time stands beside the first line of each moment.
     struct Row {
         std::string time;
         std::string text;
         bool isHighlighted = false;
+        float y = 0.0f;
     };
+
+    /// Pixels below the top of the records when nothing is scrolled past, and kept clear above the records' limit.
+    static constexpr float kRecordHeight = 21.0f;
 
     /// A cut-off that repeats the last one is dropped.
     void Add(PlayerRecord record);
     const std::vector<PlayerRecord>& PlayerRecords() const { return _playerRecords; }
 
-    /// The rows that fit from the scroll position on, under a first row that is a marker where more lie above and
-    /// blank otherwise, with a marker at the foot where more lie below.
-    std::vector<Row> Render(int maxRows);
+    /// The rows from the scroll position on whose labels, `lineHeight` pixels each, end above `displayHeight` less
+    /// the clear margin. The first row, at `yMin`, is a marker where more lie above and blank otherwise; where more
+    /// lie below, a marker follows the last row.
+    std::vector<Row> Render(float yMin, float displayHeight, float lineHeight);
     void ScrollUp();
     void ScrollDown();
 

@@ -22,7 +22,7 @@ protected:
     static std::vector<PlayReplay::Row> RowsAt(float time) {
         PlayReplay play;
         play.Add({time, Position::Batter, Action::Batting, -1, "Ana", "Brill", {}});
-        return play.Render(10);
+        return play.Render(0.0f, 1000.0f, 20.0f);
     }
 };
 

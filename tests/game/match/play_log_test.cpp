@@ -9,6 +9,10 @@ namespace {
 using Action = PlayReplay::PlayerActionType;
 using Position = PlayReplay::PositionType;
 
+/// Room for every record, and the height of one line.
+constexpr float kRoomy = 1000.0f;
+constexpr float kLine = 20.0f;
+
 PlayReplay::PlayerRecord RecordOf(Position position, Action action, int result = -1, PlayReplay::Extras extras = {},
                                   float time = 1.0f) {
     return {time, position, action, result, "Ana", "Brill", std::move(extras)};
@@ -61,7 +65,7 @@ TEST(PlayLog, ARepeatedCutoffIsDroppedAndAMomentShowsItsTimeOnce) {
     play.Add(cutoff(0.6f));
     ASSERT_EQ(play.PlayerRecords().size(), 3U);
 
-    const std::vector<PlayReplay::Row> rows = play.Render(100);
+    const std::vector<PlayReplay::Row> rows = play.Render(0.0f, kRoomy, kLine);
     ASSERT_EQ(rows.size(), 6U);
     EXPECT_EQ(rows[0].text, "") << "a blank row stands above the first record";
     EXPECT_EQ(rows[1].time, "2.5");
@@ -69,11 +73,54 @@ TEST(PlayLog, ARepeatedCutoffIsDroppedAndAMomentShowsItsTimeOnce) {
         EXPECT_EQ(rows[row].time, "") << row;
     }
 
-    const std::vector<PlayReplay::Row> clipped = play.Render(3);
-    ASSERT_EQ(clipped.size(), 3U);
-    EXPECT_EQ(clipped.back().text, ">>");
     play.ScrollDown();
-    EXPECT_EQ(play.Render(100).front().text, "<<");
+    EXPECT_EQ(play.Render(0.0f, kRoomy, kLine).front().text, "") << "the whole play was shown: nothing to scroll";
+}
+
+TEST(PlayLog, ThePlayShowsTheLinesThatEndAboveTheMarginAndMarksWhatLiesBelow) {
+    PlayReplay play;
+    // Two lines at 2.5 s, one more at the same moment, then two at 3 s.
+    play.Add(RecordOf(Position::Batter, Action::Injury, 0, {{PlayReplay::InjuryKey, std::string("Sprain")}}, 2.5f));
+    play.Add(RecordOf(Position::Batter, Action::Swing, -1, {}, 2.5f));
+    play.Add(RecordOf(Position::Batter, Action::Sub, 0, {{PlayReplay::SubKey, std::string("Cory Dunn")}}, 3.0f));
+    struct Case {
+        float displayHeight;
+        std::vector<std::string> texts;
+        float markerY;
+    };
+    // The first line stands a margin below the top; lines end above the height less the margin.
+    const std::vector<Case> cases = {
+        // The third line would end at 81: passed over, and the marker stands below it.
+        {100.0f, {"", "Batter Ana Brill", "was injured: Sprain"}, 81.0f},
+        // The fourth line is a new moment whose time does not fit: the marker takes its place.
+        {110.0f, {"", "Batter Ana Brill", "was injured: Sprain", "Batter Ana Brill swings"}, 81.0f},
+        // Its bottom reaching the limit exactly does not fit either.
+        {122.0f, {"", "Batter Ana Brill", "was injured: Sprain", "Batter Ana Brill swings"}, 81.0f},
+        // The second line of a record is passed over as well.
+        {142.0f,
+         {"", "Batter Ana Brill", "was injured: Sprain", "Batter Ana Brill swings", "Batter Ana Brill"},
+         121.0f},
+    };
+    for (const Case& each : cases) {
+        const std::vector<PlayReplay::Row> rows = play.Render(0.0f, each.displayHeight, kLine);
+        ASSERT_EQ(rows.size(), each.texts.size() + 1) << each.displayHeight;
+        for (std::size_t row = 0; row < each.texts.size(); ++row) {
+            EXPECT_EQ(rows[row].text, each.texts[row]) << each.displayHeight << " row " << row;
+        }
+        EXPECT_EQ(rows.back().text, "                  >>") << each.displayHeight;
+        EXPECT_EQ(rows.back().y, each.markerY) << each.displayHeight;
+    }
+
+    play.ScrollDown();
+    const std::vector<PlayReplay::Row> scrolled = play.Render(0.0f, kRoomy, kLine);
+    EXPECT_EQ(scrolled.front().text, "                  <<");
+    EXPECT_EQ(scrolled.at(1).y, kLine) << "below the marker, not the margin";
+    EXPECT_EQ(scrolled.at(1).text, "Batter Ana Brill swings") << "one record further on";
+    EXPECT_EQ(scrolled.at(1).time, "2.5") << "the first record shown carries its time";
+    EXPECT_EQ(scrolled.back().text, "was subbed by: Cory Dunn") << "all the rest fits";
+    play.ScrollDown();
+    EXPECT_EQ(play.Render(0.0f, kRoomy, kLine).at(1).text, "Batter Ana Brill swings")
+        << "scrolling stops once the end is shown";
 }
 
 TEST(PlayLog, AHitOrAThrowWritesOnlyTheValuesItWasGiven) {
@@ -96,7 +143,7 @@ TEST(PlayLog, ARecordMadeEarlierThanATimeAlreadyShownGetsNoTimeOfItsOwn) {
         play.Add(RecordOf(Position::Batter, Action::Swing, -1, {}, time));
     }
     std::vector<std::string> times;
-    for (const PlayReplay::Row& row : play.Render(100)) {
+    for (const PlayReplay::Row& row : play.Render(0.0f, kRoomy, kLine)) {
         times.push_back(row.time);
     }
     EXPECT_EQ(times, (std::vector<std::string>{"", "1.5", "", "", "2"}));
