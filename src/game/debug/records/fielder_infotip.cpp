@@ -1,5 +1,6 @@
 #include "game/debug/records/fielder_infotip.h"
 
+#include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
 
@@ -32,12 +33,18 @@ void FielderInfotip::UpdateInfoTip(const Fielder& fielder) {
             (*labels[line])->SetText(texts[line]);
         }
     }
-    FaceCamera(GetNode());
+    LookAtCamera(GetNode());
 }
 
 void FielderInfotip::FaceCamera(engine::Node& node) {
     if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) {
         node.SetForward(camera->GetNode().Forward());
+    }
+}
+
+void FielderInfotip::LookAtCamera(engine::Node& node) {
+    if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) {
+        node.SetRotation(engine::LookRotation(node.Position() - camera->GetNode().Position(), engine::kUp));
     }
 }
 

@@ -42,6 +42,9 @@ public:
     void UpdateInfoTip(const Fielder& fielder);
     /// Turns a node as the main camera looks, so that its text reads from the camera.
     static void FaceCamera(engine::Node& node);
+    /// Turns a node upright towards the main camera's position. Its text reads from behind its forward, so the
+    /// forward points from the camera through the node.
+    static void LookAtCamera(engine::Node& node);
 
 private:
     engine::Ref<engine::Label> _fielderInfoFirstName;
