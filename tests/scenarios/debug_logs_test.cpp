@@ -4,9 +4,13 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/file.h"
@@ -27,6 +31,7 @@
 #include "game/data/id_list_text.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team.h"
@@ -43,6 +48,7 @@
 #include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/play_replay.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/setup/game_setup.h"
@@ -387,6 +393,56 @@ TEST_F(DebugLogsOfAMatch, AHomeRunWithTheBasesLoadedIsLoggedAsAGrandSlamAndEachR
     for (const std::string& line : of(Action::EarnedRun)) {
         EXPECT_TRUE(line.starts_with("P ") && line.ends_with(" run against")) << line;
     }
+}
+
+// A change with nobody to replace, as after the pitcher was batted for, names nobody.
+TEST_F(DebugLogsOfAMatch, EverySubstitutionIsLoggedWithTheManReplacedAndTheNewcomer) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 9});
+    ReplayManager& log = *ReplayManager::Instance();
+    RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
+    const PlayReplay& play = *log.CurrentPlay();
+    const auto bullpen = [](const LineupCard& card) {
+        return PlayerDataManager::Instance()->GetPlayerData(card.Bullpen().front().PlayerId);
+    };
+    const auto named = [](std::string_view place, const PlayerData& player) {
+        return fmt::format("{} {} {}", place, player.FirstName(), player.LastName());
+    };
+    std::vector<std::vector<std::string>> expected;
+
+    const std::shared_ptr<PlayerData> starter = match.GetCurrentPitcher();
+    const std::shared_ptr<PlayerData> reliever = bullpen(*match.GetDefenseLineup());
+    match.ReplacePitcher(reliever);
+    expected.push_back({named("P", *starter), "was subbed by: " + reliever->ToString()});
+
+    const std::shared_ptr<PlayerData> batter = match.GetCurrentBatter();
+    const std::shared_ptr<PlayerData> pinchHitter = match.GetOffenseLineup()->Bench().front();
+    match.ReplaceBatter(pinchHitter);
+    expected.push_back({named("Batter", *batter), "was subbed by: " + pinchHitter->ToString()});
+
+    LineupCard& card = *match.GetDefenseLineup();
+    match.SwitchPlayerFieldPositions(match.GetDefenseSide(), eZarvoTeamPosition::LeftField,
+                                     eZarvoTeamPosition::RightField, false);
+    int pitchersPlace = -1;
+    for (int place = 0; place < LineupCard::kBatterCount; ++place) {
+        if (ZarvoTeamPositionExt::IsPitcher(card.GetZarvoPosForBattingPos(place))) {
+            pitchersPlace = place;
+        }
+    }
+    ASSERT_GE(pitchersPlace, 0);
+    card.ReplaceBatterFromBench(pitchersPlace, card.Bench().front());
+    ASSERT_EQ(match.GetCurrentPitcher(), nullptr);
+    const std::shared_ptr<PlayerData> forced = bullpen(card);
+    match.ReplacePitcher(forced);
+    expected.push_back({"P None None", "was subbed by: " + forced->ToString()});
+
+    std::vector<std::vector<std::string>> logged;
+    for (const PlayReplay::PlayerRecord& record : play.PlayerRecords()) {
+        if (record.actionType == Action::Sub) {
+            EXPECT_EQ(record.result, 0);
+            logged.push_back(record.Lines());
+        }
+    }
+    EXPECT_EQ(logged, expected);
 }
 
 TEST_F(DebugLogsOfAMatch, ThePlayLogKeepsTheTwoLatestHalfInnings) {

@@ -105,9 +105,8 @@ void BallGameModel::ReplacePitcher(std::shared_ptr<PlayerData> replacementPitche
     if (isForced != _isNetworkObserver) {
         SendRPC("RPC_ReplacePitcher", replacementPitcher->Id());
     }
-    if (current) {
-        LogSubstitution(current.get(), *replacementPitcher, Place::Pitcher);
-    }
+    // After the pitcher was batted for there is nobody to replace, and the log says so.
+    LogSubstitution(current.get(), *replacementPitcher, Place::Pitcher);
     GetDefenseLineup()->ReplacePitcher(replacementPitcher);
     if (_currentAtBat) {
         _currentAtBat->SetPitcher(replacementPitcher);
