@@ -591,6 +591,42 @@ TEST_F(DebugMenuOverAMatch, ThePlayLogIsBrowsedByItsKeysAndThePadWhileTheMenuHol
     EXPECT_FALSE(SimulationManager::Instance()->IsPaused());
 }
 
+// The stick scrolls one record at once and then one each time the delay has run down by the paused frames' time.
+TEST_F(DebugMenuOverAMatch, TheRightStickScrollsTheShownPlayARecordAtATimeWithADelay) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    ReplayManager& log = *ReplayManager::Instance();
+    RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
+    // A play of its own, longer than the window, whose records are numbered by their animation's name.
+    log.OnNewPlay();
+    const Fielder& pitcher = *match.GetFielder(eDefensePosition::ke_Pitcher);
+    for (int record = 0; record < 60; ++record) {
+        log.AddFielderRecord(pitcher, Action::PlayingAnimation, -1,
+                             {{PlayReplay::AnimationNameKey, std::to_string(record)}});
+    }
+    probe::OpenDebugPage(*this, "Replay");
+    probe::PressDebugRow(*this, "Show/Hide");
+    ASSERT_TRUE(log.IsVisible());
+    RunFrames(1);
+    const auto firstShown = [&] {
+        const std::vector<PlayReplay::Row> rows = log.CurrentPlay()->Render(0.0f, 1000.0f, 20.0f);
+        return rows.at(0).text.empty() ? 0 : std::stoi(rows.at(2).text);
+    };
+    ASSERT_EQ(firstShown(), 0);
+
+    Tilt(engine::PadAxis::RightY, 1.0f);
+    RunFrames(1);
+    EXPECT_EQ(firstShown(), 1) << "the stick pushed up scrolls towards later records";
+    RunFrames(10);
+    EXPECT_EQ(firstShown(), 1) << "within the delay";
+    RunFrames(20);
+    EXPECT_EQ(firstShown(), 2);
+
+    Tilt(engine::PadAxis::RightY, -1.0f);
+    RunFrames(90);
+    EXPECT_EQ(firstShown(), 0) << "back to the first record, and no further";
+    Tilt(engine::PadAxis::RightY, 0.0f);
+}
+
 /// The number field of that title on the page shown, searched through the page's rows.
 const debug::FloatField* FindNumberField(const debug::Container& container, std::string_view title) {
     for (const auto& control : container.Controls()) {
