@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
+#include "engine/input/devices.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
+#include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/main_flow.h"
 #include "game/data/player_data_manager.h"
@@ -1049,6 +1052,31 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheCho
     Settle();
     EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
     EXPECT_NE(Card().GetCurrentPitcherData()->Id(), injured->Id());
+}
+
+// Nobody has touched a device since the game started, and the pointer has only just come into the window, so that its
+// move there is no reach for the mouse: the notice still answers the first click, which is the first sign of the mouse.
+TEST_F(FullSubstitutions, ANoticeBeforeAnyInputAnswersTheFirstClickOfThePointerJustIn) {
+    probe::BootToStartScreen(*this);
+    probe::ConfigureMatch({.home = eTeam::QHB, .away = eTeam::FTT, .innings = 1, .userSide = TeamSide::Home});
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eInGameSetupContext, {},
+                                                      framework::Device::LocalPadDevice1);
+    WaitFor("context", std::to_string(engine::ToInt(eGameFlowContext::eInGameContext)));
+    _userSide = TeamSide::Home;
+    // Before the opening cameras are over, the blades of the wipe may still lie over the notice and take the click.
+    RunUntil([this] { return Game().DidIntroCutscenePlay() && Game().IsValidSubstitutionTiming(); },
+             "the opening cameras over", 120 * probe::kFramesPerSecond);
+    const auto injured = Card().GetCurrentPitcherData();
+    Game().DispatchOnInjuryNotification(
+        engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext), injured, -1, eBaseType::ke_None,
+        PlayerDataManager::Instance()->GetPlayerData(Card().GetAvailablePitchers().front().PlayerId));
+    RunUntil([] { return IsShown(UIScreenID::eInGameInjuryNotification); }, "the notice", 5 * probe::kFramesPerSecond);
+    Settle();
+    engine::Global<engine::Devices>().ReportPointerEntered();
+    probe::ClickNode(*this, "ButtonsContainer/Reject");
+    Settle();
+    EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the first click was lost";
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), injured->Id());
 }
 
 // Online, the other side's next notice may reach a slow machine while the list before it is still going out: the
