@@ -616,7 +616,9 @@ void Fielder::OnPlayStarted() {
         SetPosition_XZ(match.GetFielderDefaultPosition(_defensivePosition).Position());
     }
     if (IsPitcher()) {
-        FaceDirection_XZ(match.GetFielder(eDefensePosition::ke_Catcher)->GetPosition() - GetPosition());
+        // The catcher goes back behind the plate at this same start, and he may do so after us: the pitcher looks
+        // in at the spot where he will crouch, not where the last play left him.
+        FaceDirection_XZ(match.GetFielderDefaultPosition(eDefensePosition::ke_Catcher).Position() - GetPosition());
         return;
     }
     _loadSwingSource = match.GetFielder(eDefensePosition::ke_Pitcher)->AnimationEventDispatcher();
