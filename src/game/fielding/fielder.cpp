@@ -368,6 +368,7 @@ void Fielder::OnLateUpdate() {
         ForceWeaponJointPosition(ThrowsRightHanded());
     }
     TurnMarkersToCamera();
+    DrawBestCatcherMarker();
 }
 
 void Fielder::OnPlayReset(bool newHalfInning, bool newBatter) {

@@ -488,6 +488,7 @@ private:
     std::string ShortName() const;
     void ShowName(bool enable, std::string name);
     void TurnMarkersToCamera();
+    void DrawBestCatcherMarker() const;
     void KeepNameTagReadable(const engine::Camera& camera);
     std::optional<engine::Vec3> GetLookTargetWithBall() const;
     void StartHomeRunReaction();

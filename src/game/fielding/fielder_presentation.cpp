@@ -15,6 +15,7 @@
 #include "engine/core/text/unicode.h"
 #include "engine/net/network_view.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
@@ -64,6 +65,11 @@ constexpr int kNoDoubterReactions = 3;
 constexpr int kHomeRunReactions = 5;
 // The smallest that the name over a far outfielder may look, in units of the 1080-high screen.
 constexpr float kNameTagMinimumUnits = 28.0f;
+// The developers' cone over the man who goes for the ball: its base over his cap, its point up.
+constexpr float kBestCatcherMarkerHeight = 2.5f;
+constexpr float kBestCatcherMarkerDegrees = 45.0f;
+constexpr float kBestCatcherMarkerLength = 0.6f;
+constexpr int kBestCatcherMarkerEdges = 8;
 
 const engine::Camera* MainViewCamera() {
     return Presentation::MainCamera().Get();
@@ -173,6 +179,22 @@ void Fielder::TurnMarkersToCamera() {
     }
     if (const engine::Camera* camera = _nameTag->IsActive() ? MainViewCamera() : nullptr) {
         KeepNameTagReadable(*camera);
+    }
+}
+
+void Fielder::DrawBestCatcherMarker() const {
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    if (!lines.visible || !BallGameModel::IsValid() || Match().BestCatcherPosition() != _defensivePosition) {
+        return;
+    }
+    const engine::Vec3 ground = GetPosition();
+    const engine::Vec3 base(ground.x, kBestCatcherMarkerHeight, ground.z);
+    const engine::Vec3 tip = base + engine::kUp * kBestCatcherMarkerLength;
+    const float radius = kBestCatcherMarkerLength * std::tan(0.5f * kBestCatcherMarkerDegrees * engine::kDegToRad);
+    lines.Circle(base, radius, engine::kBlue);
+    for (int edge = 0; edge < kBestCatcherMarkerEdges; ++edge) {
+        const float angle = 2.0f * engine::kPi * static_cast<float>(edge) / kBestCatcherMarkerEdges;
+        lines.Line(base + engine::Vec3(std::sin(angle), 0.0f, std::cos(angle)) * radius, tip, engine::kBlue);
     }
 }
 

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/debug_lines.h"
+#include "engine/scene/node.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
@@ -49,6 +57,58 @@ TEST_F(FielderAgent, AtAPlayStartThePitcherLooksInAtTheCatchersSpotWhereverTheLa
     engine::Vec3 facing = pitcher.GetTransform_Forward();
     facing.y = 0.0f;
     EXPECT_GT(engine::Dot(engine::Normalized(facing), engine::Normalized(toPlate)), 0.999f);
+}
+
+/// The ends of the developers' blue lines drawn over head height since they were last aged, read back from the quads
+/// that show them; lower down the steps of the men on the field are drawn in the same colour.
+std::vector<engine::Vec3> BlueLineEndsOverHead() {
+    constexpr float kOverHead = 2.0f;
+    engine::Camera& camera = *engine::CreateNode("Camera")->AddComponent<engine::Camera>();
+    camera.GetNode().SetPosition({0.0f, 30.0f, -30.0f});
+    engine::BatchList batches;
+    engine::Global<engine::DebugLines>().AddBatches(camera, batches);
+    std::vector<engine::Vec3> ends;
+    for (const engine::Batch& batch : batches) {
+        for (std::size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4) {
+            if (batch.vertices[quad].color != engine::kBlue) {
+                continue;
+            }
+            for (const std::size_t corner : {quad, quad + 2}) {
+                const engine::Vec3 end = (batch.vertices[corner].position + batch.vertices[corner + 1].position) * 0.5f;
+                if (end.y > kOverHead) {
+                    ends.push_back(end);
+                }
+            }
+        }
+    }
+    engine::Global<engine::DebugLines>().Age(1.0f);
+    return ends;
+}
+
+// With the developers' lines on, a cone stands over the man the catch solver sends for the ball, and over nobody
+// while nobody is sent.
+TEST_F(FielderAgent, TheDevelopersLinesMarkTheBestCatcherWithAnUprightCone) {
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    lines.visible = true;
+    lines.Age(1.0f);
+    const Fielder& shortstop = *At(eDefensePosition::ke_Shortstop);
+
+    Model().SetBestCatcherPosition(eDefensePosition::ke_Shortstop);
+    RunFrames(1);
+    const std::vector<engine::Vec3> cone = BlueLineEndsOverHead();
+
+    ASSERT_FALSE(cone.empty());
+    float highest = 0.0f;
+    for (const engine::Vec3& end : cone) {
+        EXPECT_LT(engine::Distance(engine::Vec2(end.x, end.z), shortstop.GetXZPosition()), 1.0f);
+        highest = std::max(highest, end.y);
+    }
+    EXPECT_GT(highest, 2.9f);
+
+    Model().SetBestCatcherPosition(eDefensePosition::ke_None);
+    RunFrames(1);
+    EXPECT_TRUE(BlueLineEndsOverHead().empty());
+    lines.visible = false;
 }
 
 }  // namespace
