@@ -50,6 +50,11 @@ bool MenuUIController::HandleSelectInput(UIElement* element, Device device, UIIn
 
 void MenuUIController::HandlePopupViewChanged(PopupUIView* popup) {
     if (App::M().Popup().IsControllerDisconnectPopupOpen()) {
+        // The question for a lost controller keeps the screen's focus and selection for when it has gone, but its
+        // presses are the question's alone: a screen whose own handlers do not ask about it would take them too.
+        if (_menuView && !_menuView->Input().FullManualSuspension) {
+            _menuView->Input().Suspend();
+        }
         return;
     }
     HandlePopupOpenChanged(App::M().Popup().open());
