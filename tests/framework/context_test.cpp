@@ -441,6 +441,9 @@ TEST_F(Navigation, AFlowThatNoneRanksAboveGoesOnUnderAPopupAndUnloadsOnlyWhatItH
     EXPECT_EQ(MessageOf<InvalidOperationError>([&] { tour.UnloadContext(Place::B); }),
               "Cannot unload an active context. Please review your flow.");
     EXPECT_TRUE(tour.UnloadContext(Place::D)->IsDone()) << "never made";
+    tour.RequestContextEnd();
+    StepTour();
+    EXPECT_TRUE(tour.UnloadContext(Place::None)->IsDone()) << "no context is current, and none is named";
     EXPECT_EQ(tour.Get(Place::D), nullptr);
     const GFAsyncTaskPtr unload = tour.UnloadContext(Place::A);
     StepTour();

@@ -120,7 +120,8 @@ GFAsyncTaskPtr GFContextMgr::LoadContext(GFId aContextUid) {
 }
 
 GFAsyncTaskPtr GFContextMgr::UnloadContext(GFId aContextUid) {
-    if (aContextUid == mCurrentContextUid) {
+    // Uid 0 names no context, so it is never the current one.
+    if (aContextUid != 0 && aContextUid == mCurrentContextUid) {
         throw InvalidOperationError("Cannot unload an active context. Please review your flow.");
     }
     GFContext* context = Get(aContextUid);
