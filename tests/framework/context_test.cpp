@@ -7,6 +7,7 @@
 #include "framework/async/task_adapters.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
+#include "framework/context/gf_context_factory.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/errors.h"
 #include "support/engine_test.h"
@@ -467,6 +468,45 @@ TEST_F(Navigation, WhileTheSessionEndsATransitionIsRefusedQuietlyButAnEndIsNot) 
     const GFAsyncTaskPtr end = tour.RequestContextEnd();
     EXPECT_EQ(StepTour(), Trace{"A before 0"});
     EXPECT_TRUE(end->IsDone());
+}
+
+/// A flow whose maker can be told to hand back nothing.
+class Maker : public GFContextMgr {
+public:
+    explicit Maker(GFAsyncTaskMgr& tasks) : GFContextMgr(tasks) { RegisterContextUid(Place::A); }
+
+    bool makesNothing = false;
+
+private:
+    std::unique_ptr<GFContext> CreateContext(GFId) override {
+        return makesNothing ? nullptr : std::make_unique<GFContext>(AsyncTaskMgr());
+    }
+};
+
+TEST_F(Navigation, AFactoryMakesEachRegisteredContextOnceAndRefusesWhatItCannotOwn) {
+    Maker& maker = system.AddContextMgr<Maker>();
+    GFContextFactory factory(maker);
+    factory.RegisterContextUid(Place::A);
+    EXPECT_EQ(MessageOf<InvalidArgumentError>([&] { factory.RegisterContextUid(Place::A); }),
+              "Context was already registered. (aContextUid)");
+    EXPECT_EQ(MessageOf<InvalidArgumentError>([&] { factory.Create(Place::B); }),
+              "Context uid was not registered. Did you call RegisterContextUid() ? (aContextUid)");
+    EXPECT_EQ(MessageOf<InvalidArgumentError>([&] { factory.GetOrCreate(Place::B); }),
+              "Context uid was not registered. Did you call RegisterContextUid() ? + value: 2 (aContextUid)");
+
+    GFContext& first = factory.Create(Place::A);
+    EXPECT_EQ(&first.ContextMgr(), &maker);
+    EXPECT_EQ(&factory.GetOrCreate(Place::A), &first) << "made on first use only";
+    EXPECT_EQ(MessageOf<std::runtime_error>([&] { factory.Create(Place::A); }), "Context has already been created.");
+    factory.CreateAllContexts();
+    EXPECT_NE(factory.Get(Place::A), &first) << "making them all makes each afresh";
+
+    GFContextFactory other(maker);
+    other.RegisterContextUid(Place::A);
+    maker.makesNothing = true;
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { other.GetOrCreate(Place::A); }),
+              "Derived class returned a null context.");
+    EXPECT_EQ(other.Get(Place::A), nullptr);
 }
 
 /// A context on its own, without a manager, and the trace of its one component./// A context on its own, without a
