@@ -22,6 +22,8 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/audio/video/video_manager.h"
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
@@ -463,6 +465,98 @@ TEST_F(HudOfAMatch, AStrikeOutHoldsTheBoxForTwoSecondsAndThenShowsTheBasesAsThey
     RunSeconds(1.0f);
     EXPECT_EQ(shown(), bases);
     EXPECT_EQ(hud.RecentOutType(), eOutType::None);
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// While the box is changing, requests wait in turn and the next one shows the oldest of them; a strike-out never
+// waits, since by the time its turn came the out would be long over.
+TEST_F(HudOfAMatch, RequestsMadeWhileTheBoxChangesAreShownInTurnOneRequestBehind) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [] {
+            return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming() &&
+                   CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const HUDScorePanelView& panel = *engine::FindComponent<HUDScorePanelView>();
+    const auto shown = [&hud] { return hud.ScorePanelData().currentState; };
+    const auto settle = [this, &panel] {
+        RunUntil([&panel] { return !panel.IsBoxIconsAnimPlaying(); }, "a still box");
+    };
+    hud.ResetScorePanelState();
+    settle();
+    ASSERT_EQ(shown(), eScorePanelState::Default);
+
+    hud.SetScorePanelState(eScorePanelState::Bases);
+    RunFrames(1);
+    ASSERT_TRUE(panel.IsBoxIconsAnimPlaying());
+    hud.SetScorePanelState(eScorePanelState::StrikeOut);
+    hud.SetScorePanelState(eScorePanelState::Default);
+    hud.SetScorePanelState(eScorePanelState::Bases);
+    EXPECT_EQ(shown(), eScorePanelState::Bases) << "a request during the change was shown at once";
+    settle();
+
+    // The strike-out was dropped: the queue holds Default then Bases, and each request brings out the oldest.
+    hud.SetScorePanelState(eScorePanelState::Bases);
+    EXPECT_EQ(shown(), eScorePanelState::Default);
+    settle();
+    hud.SetScorePanelState(eScorePanelState::Default);
+    EXPECT_EQ(shown(), eScorePanelState::Bases);
+    settle();
+    hud.SetScorePanelState(eScorePanelState::Bases);
+    EXPECT_EQ(shown(), eScorePanelState::Bases);
+    settle();
+    hud.ResetScorePanelState();
+    EXPECT_EQ(shown(), eScorePanelState::Default) << "the reset left older requests in front of its own";
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// The warning blinks once for a tiring pitcher, from the very figure that the tuning names, and again only for the
+// man who relieves him.
+TEST_F(HudOfAMatch, ThePitchersStaminaWarningBlinksOnceAtTheThresholdUntilHeIsRelieved) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [] {
+            return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming() &&
+                   CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const HUDCalloutsView& callouts = *engine::FindComponent<HUDCalloutsView>();
+    const engine::Animator& warning = *callouts.pitcherStaminaWarningAnimator;
+    const auto blinks = [this, &warning] {
+        RunFrames(1);
+        return warning.CurrentState().IsName("StaminaWarningBlink");
+    };
+    const auto quieten = [this, &hud] {
+        hud.PlayScreenAnimation(HUDView::eAnimationControllerType::PitcherStaminaWarning,
+                                HUDView::eAnimationList::StaminaWarningHide);
+        RunFrames(1);
+    };
+    GamePlayerData& pitcher = *BallGameModel::Instance()->GetCurrentPitcherEntry()->GameData();
+    const float threshold = PitchCalculator::Instance()->PitchConstants()->PitcherStaminaWarningThreshold();
+    const float atThreshold = pitcher.MaxStamina() * threshold / 100.0f;
+    quieten();
+
+    pitcher.SetStamina(atThreshold + 1.0f);
+    hud.CheckPitcherStamina();
+    EXPECT_FALSE(blinks()) << "a pitcher above the threshold was warned of";
+
+    pitcher.SetStamina(atThreshold);
+    hud.CheckPitcherStamina();
+    EXPECT_TRUE(blinks()) << "a pitcher at the threshold was not warned of";
+
+    quieten();
+    pitcher.SetStamina(0.0f);
+    hud.CheckPitcherStamina();
+    EXPECT_FALSE(blinks()) << "the same pitcher was warned of twice";
+
+    hud.ResetPitcherStaminaWarningIcon();
+    hud.CheckPitcherStamina();
+    EXPECT_TRUE(blinks()) << "the relief pitcher was not warned of";
     SimulationManager::Instance()->SetPause(false);
 }
 
