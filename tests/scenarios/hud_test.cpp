@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,7 @@
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_trackers.h"
+#include "game/ui/screens/hud/hud_variables.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
@@ -801,6 +803,42 @@ TEST_F(HudOfAPersonsMatch, OnANarrowScreenASidePictureShowsOnlyWhileItsCameraIsO
         }
     }
     EXPECT_GT(looks, 0) << "nobody is on base, and still a picture shows";
+}
+
+// The HUD hidden for a cutscene comes back with the side pictures that were asked for before it, except while a home
+// run's wipe is still to come.
+TEST_F(HudOfAPersonsMatch, TheLayoutThatACutsceneHidBringsBackItsSidePicturesUnlessAHomeRunWipeIsDue) {
+    engine::Global<engine::Screen>().ReportSize(1680, 1050);
+    StartExhibition();
+    RunUntil([] { return engine::FindComponent<HUDCalloutsView>() != nullptr; }, "the HUD");
+    ASSERT_TRUE(QualityManager::ShouldDisplayFirstOrThirdCamera());
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const HUDVariables& layouts = *engine::FindComponent<HUDVariables>();
+    const auto shown = [&hud, &layouts] {
+        return std::tuple(layouts.HudStandardMode->IsActive(), hud.GetLeftSideCameraVisibility(),
+                          hud.GetRightSideCameraVisibility());
+    };
+    hud.SetLeftSideCameraVisibility(false);
+    hud.SetRightSideCameraVisibility(true);
+
+    hud.SetHUDCameraVisibility(false);
+    EXPECT_EQ(shown(), std::tuple(true, false, false));
+    hud.SetHUDCameraVisibility(true);
+    EXPECT_EQ(shown(), std::tuple(true, false, true)) << "the picture of first base was not brought back";
+
+    hud.HomeRunScreenWipe = true;
+    hud.EnableHudCutscene(true);
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
+    EXPECT_TRUE(layouts.HudCutsceneMode->IsActive());
+    hud.EnableHudCutscene(false);
+    EXPECT_EQ(shown(), std::tuple(false, false, false)) << "the HUD came back in front of the wipe";
+    EXPECT_FALSE(layouts.HudCutsceneMode->IsActive());
+
+    hud.HomeRunScreenWipe = false;
+    hud.EnableHudCutscene(false);
+    EXPECT_EQ(shown(), std::tuple(true, false, true));
+    SimulationManager::Instance()->SetPause(false);
 }
 
 // The right bumper brings the pitcher's card in for a person of the match, while he looks from the plate.
