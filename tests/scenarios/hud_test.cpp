@@ -22,6 +22,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/io/profile_collection.h"
 #include "game/audio/video/video_manager.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
@@ -53,6 +54,7 @@
 #include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -467,6 +469,38 @@ TEST_F(HudOfAMatch, AStrikeOutHoldsTheBoxForTwoSecondsAndThenShowsTheBasesAsThey
     RunSeconds(1.0f);
     EXPECT_EQ(shown(), bases);
     EXPECT_EQ(hud.RecentOutType(), eOutType::None);
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// The banner of an online match names the player that it speaks of as each device knows him: the opponent across the
+// network by his gamer tag, the player at this device by his own name.
+TEST_F(HudOfAMatch, TheOnlineBannerNamesTheOpponentByHisGamerTagAndThePlayerHereByHisName) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return UIScreenFactory::HUDMenuViewInstance() != nullptr; }, "the HUD");
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const engine::Label& banner = *engine::FindComponent<HUDVariables>()->OnlineEventLabel();
+    GameSetup& setup = GameSetup::Current();
+    setup.SetUser(
+        TeamSide::Away, PlayingUser::Player2,
+        std::make_shared<User>(
+            std::make_shared<framework::Profile>("Far", framework::Device::NetworkDevice, false, false), false));
+    setup.OpponentGamerTag = "Cobalt Ace";
+    using enum UILocalization::LocalizedMessage;
+    std::string& pattern = UILocalization::kLocalizedGameEvents()[AutoPitchWarning];
+    const std::string shipped = std::exchange(pattern, "{0} pitches on his own");
+
+    struct Case {
+        TeamSide side;
+        std::string shown;
+    };
+    for (const auto& [side, shown] :
+         {Case{TeamSide::None, "{0} pitches on his own"}, Case{TeamSide::Away, "Cobalt Ace pitches on his own"},
+          Case{TeamSide::Home, MenuComponent::GetMainUserName() + " pitches on his own"}}) {
+        hud.SetOnlineGameEventMessage(AutoPitchWarning, side);
+        EXPECT_EQ(banner.Text(), shown) << "for " << engine::EnumName(side);
+    }
+    pattern = shipped;
     SimulationManager::Instance()->SetPause(false);
 }
 
