@@ -62,6 +62,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
+#include "game/ui/screens/hud/hud_controls_view.h"
 #include "game/ui/screens/hud/hud_events_view.h"
 #include "game/ui/screens/hud/hud_models.h"
 #include "game/ui/screens/hud/hud_player_views.h"
@@ -501,6 +502,29 @@ TEST_F(HudOfAMatch, TheOnlineBannerNamesTheOpponentByHisGamerTagAndThePlayerHere
         EXPECT_EQ(banner.Text(), shown) << "for " << engine::EnumName(side);
     }
     pattern = shipped;
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// The match only ever takes the minimap away: a request to show it changes nothing while play goes on, and hides it
+// while the match is paused, since the touch controls bring it back with the play that needs it.
+TEST_F(HudOfAMatch, TheMinimapIsOnlyEverHiddenByTheMatchAndShownAgainByTheControls) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDMinimapView>() != nullptr; }, "the HUD");
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const HUDMinimapView& minimap = *engine::FindComponent<HUDMinimapView>();
+    struct Case {
+        bool isPaused;
+        bool asked;
+        bool shown;
+    };
+    for (const auto& [isPaused, asked, shown] :
+         {Case{false, true, true}, Case{false, false, false}, Case{true, true, false}, Case{true, false, false}}) {
+        SimulationManager::Instance()->SetPause(isPaused);
+        minimap.SetMinimapVisible(true, false);
+        hud.SetMiniMapVisibility(asked);
+        EXPECT_EQ(minimap.GetNode().IsActive(), shown)
+            << (asked ? "shown" : "hidden") << " with the match " << (isPaused ? "paused" : "running");
+    }
     SimulationManager::Instance()->SetPause(false);
 }
 
