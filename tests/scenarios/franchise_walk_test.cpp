@@ -1301,6 +1301,24 @@ TEST_F(FranchiseWalk, TheGameSetUpPutsTheUserOnHisClubsSideAndTheComputerOnTheOt
     EXPECT_FALSE(setup.GetUseAlumniIfAvailable(computerSide));
 }
 
+// The set-up of a regular season's game plays it by day or by night as the schedule has it, on every visit.
+TEST_F(FranchiseWalk, TheGameSetUpTakesTheTimeOfDayOfTheNextScheduledGame) {
+    NewFranchise({});
+    const engine::DateTime day = TheSeason().NextGame()->Date();
+    for (const auto& [hour, isDayGame] : {std::pair(19, false), std::pair(13, true), std::pair(20, false)}) {
+        TheSeason().NextGame()->SetDate(engine::DateTime(day.Year(), day.Month(), day.Day(), hour));
+        NextStep();
+        probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+        RunSeconds(1.0f);
+        EXPECT_EQ(GameSetup::Current().GetDayTime(), isDayGame) << "a game at " << hour;
+        EXPECT_EQ(App::M().Settings().TimeOfDay().GetValue(), isDayGame ? eDayOrNight::Day : eDayOrNight::Night)
+            << "the options' time of day for a game at " << hour;
+        Tap(Key::Escape);
+        probe::WaitForScreen(*this, eSeasonHubContext);
+        RunSeconds(1.0f);
+    }
+}
+
 // A franchise played without the mercy rule: the set-up's options show it so, on a return from the pitchers too, and
 // closing them leaves the match without it.
 TEST_F(FranchiseWalk, TheGameSetUpOptionsShowTheSeasonsMercyRuleAfterAReturnFromThePitchers) {
