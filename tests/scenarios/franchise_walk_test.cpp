@@ -1319,6 +1319,30 @@ TEST_F(FranchiseWalk, TheGameSetUpTakesTheTimeOfDayOfTheNextScheduledGame) {
     }
 }
 
+// The ring of the focus stands round the user's panel, and comes back there when the match options close.
+TEST_F(FranchiseWalk, TheGameSetUpsFocusIsOnTheUsersPanel) {
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    const auto screens = engine::FindComponents<FranchiseGameSetupVariables>();
+    ASSERT_EQ(screens.size(), 1u);
+    const auto isLit = [](const engine::Node* ring) {
+        const auto* animator = ring != nullptr ? ring->GetComponent<engine::Animator>() : nullptr;
+        return animator != nullptr && animator->CurrentState().IsName("Hover");
+    };
+    EXPECT_TRUE(isLit(screens.front()->player1.selectorAnimator)) << "the user's panel";
+    EXPECT_FALSE(isLit(screens.front()->player2.selectorAnimator)) << "the computer's panel";
+    Tap(Key::C);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(0.5f);
+    Tap(Key::Escape);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(isLit(screens.front()->player1.selectorAnimator)) << "the user's panel after the options";
+    EXPECT_FALSE(isLit(screens.front()->player2.selectorAnimator)) << "the computer's panel after the options";
+}
+
 // A franchise played without the mercy rule: the set-up's options show it so, on a return from the pitchers too, and
 // closing them leaves the match without it.
 TEST_F(FranchiseWalk, TheGameSetUpOptionsShowTheSeasonsMercyRuleAfterAReturnFromThePitchers) {

@@ -102,6 +102,7 @@ ENGINE_TYPE(FranchiseGameSetupVariables::playerTeam, TeamSelectBaseVariables::si
     ENGINE_FIELD(modelAnchor);
     ENGINE_FIELD(captionReady);
     ENGINE_FIELD(rightStickCallout);
+    ENGINE_FIELD(selectorAnimator);
 }
 
 ENGINE_TYPE(FranchiseGameSetupVariables, TeamSelectBaseVariables) {
@@ -439,6 +440,9 @@ engine::Routine FranchiseGameSetupVariables::FirstUpdate() {
 
 void FranchiseGameSetupVariables::InitializeUI() {
     UICameraController* selection = UIKitExtensions::GetController(PrimaryDevice);
+    // The user's panel carries the focus; the computer's takes no choices.
+    ScreenParts::Play(player1.selectorAnimator, "Hover");
+    ScreenParts::Play(player2.selectorAnimator, "Normal");
     for (playerTeam* side : {&player1, &player2}) {
         if (side->captionReady) {
             side->captionReady->SetActive(false);

@@ -143,6 +143,8 @@ public:
         engine::Ref<engine::Node> modelAnchor;
         engine::Ref<engine::Node> captionReady;
         engine::Ref<engine::Node> rightStickCallout;
+        /// The ring round the panel that the user's choices are on.
+        engine::Ref<engine::Node> selectorAnimator;
         engine::Ref<TeamSelectUniformModel> playerModel;
     };
 
