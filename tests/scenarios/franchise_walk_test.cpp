@@ -25,6 +25,7 @@
 #include "engine/ui/text/text_table.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/injuries/injury_enums.h"
 #include "game/data/injuries/injury_tunables.h"
@@ -38,11 +39,13 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -1341,6 +1344,24 @@ TEST_F(FranchiseWalk, TheGameSetUpsFocusIsOnTheUsersPanel) {
     RunSeconds(0.5f);
     EXPECT_TRUE(isLit(screens.front()->player1.selectorAnimator)) << "the user's panel after the options";
     EXPECT_FALSE(isLit(screens.front()->player2.selectorAnimator)) << "the computer's panel after the options";
+}
+
+// A screen left while a load held the controls, or on the way out of a match, hands the set-up neither: it takes
+// the controls back and waits on no other game.
+TEST_F(FranchiseWalk, TheGameSetUpTakesBackTheControlsThatALoadHeld) {
+    NewFranchise({});
+    FocusNextGame();
+    InputManagerAbstractionLayer::Instance()->SetInputsEnabled(false);
+    MultiplayerManager::Get().SetSkipBarrier(true);
+    Utils::HasEnteredMainMenuLoadingFlow() = true;
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    EXPECT_TRUE(InputManagerAbstractionLayer::Instance()->InputsEnabled());
+    EXPECT_FALSE(MultiplayerManager::Get().SkipBarrier());
+    EXPECT_FALSE(Utils::HasEnteredMainMenuLoadingFlow());
+    RunSeconds(1.0f);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
 }
 
 // A franchise played without the mercy rule: the set-up's options show it so, on a return from the pitchers too, and

@@ -12,6 +12,7 @@
 #include "framework/core/log.h"
 #include "game/audio/ui_sound.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/team_uniform_times_worn_data.h"
@@ -20,6 +21,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/platform/presence.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -149,7 +151,12 @@ Device FranchiseGameSetupComponent::GetDevice() {
 framework::GFAsyncTaskPtr FranchiseGameSetupComponent::Enter(std::uint32_t actionTaskUid) {
     _leaving = false;
     _view = UIScreenFactory::Get<GameSetupScreenView>(_kind.screen);
+    // A load or the way out of a match may still hold the controls and the link to a peer's game; this screen is
+    // played alone.
+    MultiplayerManager::Get().SetSkipBarrier(false);
+    Utils::HasEnteredMainMenuLoadingFlow() = false;
     _view->IsInitialized = false;
+    MultiplayerManager::DisableInputForLoading(false);
     if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
         _subscriptions.Add(profiles->OnControllerLostDialogDisplayed, this,
                            &FranchiseGameSetupComponent::OnControllerLostDialogDisplayed);
