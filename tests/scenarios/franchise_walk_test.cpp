@@ -1364,6 +1364,38 @@ TEST_F(FranchiseWalk, TheGameSetUpTakesBackTheControlsThatALoadHeld) {
     probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
 }
 
+// The computer's uniform is the computer's: the mouse cannot step it, before the match options or after them.
+TEST_F(FranchiseWalk, TheMouseCannotStepTheComputersUniform) {
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    const auto screens = engine::FindComponents<FranchiseGameSetupVariables>();
+    ASSERT_EQ(screens.size(), 1u);
+    const engine::Node* next = screens.front()->player2.button->FindDescendant("Next");
+    ASSERT_NE(next, nullptr);
+    const TeamSide computerSide =
+        TheSeason().CurrentUserTeam() == TheSeason().HomeTeam() ? TeamSide::Away : TeamSide::Home;
+    const eUniformType drawn = App::M().Uniform().Data().GetUniformType(computerSide);
+    probe::ClickOn(*this, *next);
+    RunSeconds(0.5f);
+    EXPECT_EQ(App::M().Uniform().Data().GetUniformType(computerSide), drawn) << "before the options";
+    Tap(Key::C);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(0.5f);
+    Tap(Key::Escape);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
+    RunSeconds(0.5f);
+    probe::ClickOn(*this, *next);
+    RunSeconds(0.5f);
+    EXPECT_EQ(App::M().Uniform().Data().GetUniformType(computerSide), drawn) << "after the options";
+    const TeamSide userSide = computerSide == TeamSide::Home ? TeamSide::Away : TeamSide::Home;
+    const eUniformType worn = App::M().Uniform().Data().GetUniformType(userSide);
+    probe::ClickOn(*this, *screens.front()->player1.button->FindDescendant("Next"));
+    RunSeconds(0.5f);
+    EXPECT_NE(App::M().Uniform().Data().GetUniformType(userSide), worn) << "the user's own uniform steps";
+}
+
 // A franchise played without the mercy rule: the set-up's options show it so, on a return from the pitchers too, and
 // closing them leaves the match without it.
 TEST_F(FranchiseWalk, TheGameSetUpOptionsShowTheSeasonsMercyRuleAfterAReturnFromThePitchers) {

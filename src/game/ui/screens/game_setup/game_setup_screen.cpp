@@ -8,6 +8,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input/hit_area.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/log.h"
 #include "game/audio/ui_sound.h"
@@ -546,6 +547,18 @@ void FranchiseGameSetupVariables::InitializeUniforms(playerTeam& side, TeamSide 
     if (eTeamExtension::IsAllStar(team)) {
         controller->ToggleBreadcrumbVisibility(false);
     }
+    if (device != PrimaryDevice) {
+        LockComputersUniform();
+    }
+}
+
+void FranchiseGameSetupVariables::LockComputersUniform() const {
+    // A disabled stepper still answers its arrows' clicks; the computer's kind is drawn, not the user's to step.
+    if (player2.button) {
+        for (engine::HitArea* area : player2.button->GetComponentsInChildren<engine::HitArea>()) {
+            area->SetEnabled(false);
+        }
+    }
 }
 
 void FranchiseGameSetupVariables::UpdateSelectionInfo(singleTeam& p, const Teams& teamID, bool firstUpdate) {
@@ -702,6 +715,7 @@ void FranchiseGameSetupVariables::HandlePopupCurrentViewChanged(PopupUIView*) {
 
 void FranchiseGameSetupVariables::HandlePopupClosed() {
     EnableButtons(true);
+    LockComputersUniform();
     InitializeUI();
 }
 

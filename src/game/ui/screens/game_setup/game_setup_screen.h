@@ -182,6 +182,7 @@ private:
     void InitializeUniforms(playerTeam& side, TeamSide teamSide, eTeam team, Device device);
     void SetHome(bool leftIsHome) const;
     void EnableUniformSteppers(bool enable) const;
+    void LockComputersUniform() const;
     void DisposePlayers();
     engine::Routine FirstUpdate();
 
