@@ -31,6 +31,26 @@ struct Row {
     World world = World::Neither;
 };
 
+/// The screens that several numbers of the flow share, each in the menus' world.
+constexpr Row Shared(Ctx uid, std::string_view className, UIScreenID screen) {
+    return {uid, className, screen, World::Menus};
+}
+constexpr Row Lineup(Ctx uid) {
+    return Shared(uid, "ModifyLineupContext", UIScreenID::eModifyLineup);
+}
+constexpr Row PitcherChoice(Ctx uid) {
+    return Shared(uid, "ChoosePitcherContext", UIScreenID::eChoosePitcher);
+}
+constexpr Row RosterList(Ctx uid) {
+    return Shared(uid, "ManageRosterListContext", UIScreenID::eManageRosterList);
+}
+constexpr Row TeamSelect(Ctx uid) {
+    return Shared(uid, "TeamSelectContext", UIScreenID::eTeamSelection);
+}
+constexpr Row MainMenu(Ctx uid) {
+    return Shared(uid, "TileMainMenuContext", UIScreenID::eTile);
+}
+
 constexpr std::string_view kMenuLayer = "UIMenuLayer0";
 constexpr std::string_view kPauseMenuLayer = "UIPauseMenuLayer";
 
@@ -41,13 +61,13 @@ constexpr Row kCatalogue[] = {
     {Ctx::eLogosContext, "LogosContext"},
     {Ctx::eInitialLoadingContext, "InitialLoadingContext", UIScreenID::eInitialLoading},
     {Ctx::eStartMenuContext, "StartMenuContext", UIScreenID::eStartMenu, World::Menus},
-    {Ctx::eExhibitionModeContext, "TeamSelectContext", UIScreenID::eTeamSelection, World::Menus},
-    {Ctx::eSeasonModeContext, "TeamSelectContext", UIScreenID::eTeamSelection, World::Menus},
+    TeamSelect(Ctx::eExhibitionModeContext),
+    TeamSelect(Ctx::eSeasonModeContext),
     {Ctx::eNewFranchiseModeContext, ""},
     {Ctx::eContinueFranchiseContext, ""},
     {Ctx::eNewFranchiseContext, "SingleTeamSelectContext", UIScreenID::eSingleTeamSelection, World::Menus},
-    {Ctx::eRankedModeContext, "TeamSelectContext", UIScreenID::eTeamSelection, World::Menus},
-    {Ctx::eFriendlyModeContext, "TeamSelectContext", UIScreenID::eTeamSelection, World::Menus},
+    TeamSelect(Ctx::eRankedModeContext),
+    TeamSelect(Ctx::eFriendlyModeContext),
     {Ctx::eStandAlonePostSeasonBracketsContext, "PostSeasonContext", UIScreenID::ePostSeason, World::Menus},
     {Ctx::ePostSeasonBracketsContext, "PostSeasonContext", UIScreenID::ePostSeason, World::Menus},
     {Ctx::eLeaderboardContext, "LeaderboardContext", UIScreenID::eLeaderboard, World::Menus},
@@ -70,28 +90,27 @@ constexpr Row kCatalogue[] = {
     {Ctx::eMobileControlsContext, ""},
     {Ctx::eMobileClassicControlsContext, ""},
     {Ctx::eMobileTouchControlsContext, ""},
-    {Ctx::eTileMainMenuContext, "TileMainMenuContext", UIScreenID::eTile, World::Menus},
-    {Ctx::eTileMainMenuFromMainMenuContext, "TileMainMenuContext", UIScreenID::eTile, World::Menus},
-    {Ctx::eTileMainMenuAutoSelectNewStandalonePostSeason, "TileMainMenuContext", UIScreenID::eTile, World::Menus},
+    MainMenu(Ctx::eTileMainMenuContext),
+    MainMenu(Ctx::eTileMainMenuFromMainMenuContext),
+    MainMenu(Ctx::eTileMainMenuAutoSelectNewStandalonePostSeason),
     {Ctx::eMobileChooseControlsContext, ""},
     {Ctx::eMobileTeamSelectionPart2, ""},
     {Ctx::eLegalScreenContext, "LegalScreenContext", UIScreenID::eLegalScreen},
-    {Ctx::eExhibitionModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
-    {Ctx::eSeasonModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
-    {Ctx::eStandAlonePostSeasonModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
+    Lineup(Ctx::eExhibitionModifyLineupContext),
+    Lineup(Ctx::eSeasonModifyLineupContext),
+    Lineup(Ctx::eStandAlonePostSeasonModifyLineupContext),
     {Ctx::eFranchisePlayerStatsContext, "PlayerStatsContext", UIScreenID::ePlayerStats, World::Menus},
     {Ctx::eFranchiseLeagueLeadersContext, "LeagueLeadersContext", UIScreenID::eLeagueLeaders, World::Menus},
-    {Ctx::eFranchiseModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
-    {Ctx::eExhibitionChoosePitcherContext, "ChoosePitcherContext", UIScreenID::eChoosePitcher, World::Menus},
-    {Ctx::eSeasonChoosePitcherContext, "ChoosePitcherContext", UIScreenID::eChoosePitcher, World::Menus},
-    {Ctx::eStandAlonePostSeasonChoosePitcherContext, "ChoosePitcherContext", UIScreenID::eChoosePitcher, World::Menus},
-    {Ctx::eFranchiseChoosePitcherContext, "ChoosePitcherContext", UIScreenID::eChoosePitcher, World::Menus},
-    {Ctx::eFranchiseTeamSelectDisplayContext, "TeamSelectContext", UIScreenID::eTeamSelection, World::Menus},
-    {Ctx::eStandAlonePostSeasonSelectDisplayContext, "TeamSelectContext", UIScreenID::eTeamSelection, World::Menus},
-    {Ctx::eSeasonChoosePitcherToModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
-    {Ctx::eStandAlonePostSeasonChoosePitcherToModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup,
-     World::Menus},
-    {Ctx::eFranchiseChoosePitcherToModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
+    Lineup(Ctx::eFranchiseModifyLineupContext),
+    PitcherChoice(Ctx::eExhibitionChoosePitcherContext),
+    PitcherChoice(Ctx::eSeasonChoosePitcherContext),
+    PitcherChoice(Ctx::eStandAlonePostSeasonChoosePitcherContext),
+    PitcherChoice(Ctx::eFranchiseChoosePitcherContext),
+    TeamSelect(Ctx::eFranchiseTeamSelectDisplayContext),
+    TeamSelect(Ctx::eStandAlonePostSeasonSelectDisplayContext),
+    Lineup(Ctx::eSeasonChoosePitcherToModifyLineupContext),
+    Lineup(Ctx::eStandAlonePostSeasonChoosePitcherToModifyLineupContext),
+    Lineup(Ctx::eFranchiseChoosePitcherToModifyLineupContext),
     {Ctx::eManageGlobalRostersHubContext, "ManageRostersHubContext", UIScreenID::eManageRostersHub, World::Menus},
     {Ctx::eManageGlobalRostersHubLineupsContext, "ManageRostersHubLineupsContext", UIScreenID::eManageRostersHubLineups,
      World::Menus},
@@ -107,19 +126,17 @@ constexpr Row kCatalogue[] = {
      UIScreenID::eManageRostersFranchiseReserves, World::Menus},
     {Ctx::eContinueGameTransitionContext, ""},
     {Ctx::eContinueGameSetupContext, ""},
-    {Ctx::eManageRosterListSaveContext, "ManageRosterListContext", UIScreenID::eManageRosterList, World::Menus},
-    {Ctx::eManageRosterlistNewFranchiseContext, "ManageRosterListContext", UIScreenID::eManageRosterList, World::Menus},
-    {Ctx::eManageRosterlistNewFranchiseModeContext, "ManageRosterListContext", UIScreenID::eManageRosterList,
-     World::Menus},
-    {Ctx::eManageRosterListPostSeasonRosterSelectContext, "ManageRosterListContext", UIScreenID::eManageRosterList,
-     World::Menus},
-    {Ctx::eManageRosterListLoadDeleteContext, "ManageRosterListContext", UIScreenID::eManageRosterList, World::Menus},
-    {Ctx::eManageRosterListInitialContext, "ManageRosterListContext", UIScreenID::eManageRosterList, World::Menus},
+    RosterList(Ctx::eManageRosterListSaveContext),
+    RosterList(Ctx::eManageRosterlistNewFranchiseContext),
+    RosterList(Ctx::eManageRosterlistNewFranchiseModeContext),
+    RosterList(Ctx::eManageRosterListPostSeasonRosterSelectContext),
+    RosterList(Ctx::eManageRosterListLoadDeleteContext),
+    RosterList(Ctx::eManageRosterListInitialContext),
     {Ctx::ePostGameStatsContext, "PostGameStatsContext", UIScreenID::ePostGameStats, World::Park},
-    {Ctx::eRankedModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
-    {Ctx::eFriendlyModifyLineupContext, "ModifyLineupContext", UIScreenID::eModifyLineup, World::Menus},
-    {Ctx::eRankedChoosePitcherContext, "ChoosePitcherContext", UIScreenID::eChoosePitcher, World::Menus},
-    {Ctx::eFriendlyChoosePitcherContext, "ChoosePitcherContext", UIScreenID::eChoosePitcher, World::Menus},
+    Lineup(Ctx::eRankedModifyLineupContext),
+    Lineup(Ctx::eFriendlyModifyLineupContext),
+    PitcherChoice(Ctx::eRankedChoosePitcherContext),
+    PitcherChoice(Ctx::eFriendlyChoosePitcherContext),
     {Ctx::eOptionsScreenSizeContext, "OptionsScreenSizeContext", UIScreenID::eOptionsScreenSize, World::Menus},
     {Ctx::eOptionsScreenSizeInitialContext, "OptionsScreenSizeContext", UIScreenID::eOptionsScreenSize, World::Menus},
     {Ctx::eRosterCheckContext, "RosterCheckContext", UIScreenID::eRosterCheck, World::Menus},
