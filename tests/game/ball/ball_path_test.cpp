@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -129,6 +131,30 @@ TEST_F(BallPathTest, AStillBallRestsWhereItIsAndSegmentsMeetWithoutGaps) {
     float time = 0.0f;
     EXPECT_FALSE(fly.Solve(1000.0f, time));
     EXPECT_EQ(time, fly.EndTime());
+}
+
+// A ball that has used up its bounces and still rolls slower than the speed at which the roll's hops start warns the
+// developers, naming its velocity along the ground.
+TEST_F(BallPathTest, ABallThatRollsOffTooSlowlyForItsHopsWarnsWithItsGroundVelocity) {
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                               engine::LogLevel::Warning);
+    TrajectoryLaunch launch;
+    launch.position = {0.0f, 1.0f, 0.0f};
+    launch.velocity = {1.0f, 0.0f, 0.5f};
+    Solve(launch);
+
+    const std::regex named(
+        R"(The ball physics Jump Scale Start Speed (\S+) is too high, it should be under \((\S+), (\S+)\))");
+    const auto warning =
+        std::ranges::find_if(warnings, [&](const std::string& text) { return std::regex_search(text, named); });
+    ASSERT_NE(warning, warnings.end());
+    std::smatch parts;
+    std::regex_search(*warning, parts, named);
+    const engine::Vec2 velocity{std::stof(parts[2]), std::stof(parts[3])};
+    EXPECT_LE(engine::Length(velocity), std::stof(parts[1]));
+    EXPECT_GT(velocity.x, 0.0f);
+    EXPECT_NEAR(velocity.y / velocity.x, 0.5f, 1e-3f);
 }
 
 // A throw's time is estimated on a path that needs no bounce past the glove at its target.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -94,10 +96,11 @@ void TrajectorySolver::Solve() {
     _path._startTime = _context.StartTime;
     _path._startHorizontalVelocity = _context.StartHorizontalVelocity();
     if (ComputeBounce()) {
-        const float speed = engine::Length(_context.StartHorizontalVelocity());
-        framework::Log::Warning(speed > _tuning.batted.BallJumpScaleStartSpeed(),
+        const engine::Vec2 velocity = _context.StartHorizontalVelocity();
+        framework::Log::Warning(engine::Length(velocity) > _tuning.batted.BallJumpScaleStartSpeed(),
                                 "The ball physics Jump Scale Start Speed {0} is too high, it should be under {1}",
-                                _tuning.batted.BallJumpScaleStartSpeed(), speed);
+                                _tuning.batted.BallJumpScaleStartSpeed(),
+                                [velocity] { return fmt::format("({0}, {1})", velocity.x, velocity.y); });
         CreateRollingTrajectory();
     }
     CreateRest();
