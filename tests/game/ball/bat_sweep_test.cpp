@@ -15,6 +15,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
 #include "support/game/first_pitch_test.h"
+#include "utils/math/vector_tools.h"
 
 namespace game {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(BatSweep, TheBatSweepsTheCoverageBetweenTheDelaysAndKeepsItsLastWedge) {
 
 // A batting target makes every tick inside the contact window meet the pitch, wherever it is; outside the window
 // nothing does. A swing begun long before the pitch has closed its window, and a fresh one meets the pitch on the first
-// frame that is as far into the swing as the start delay.
+// frame that is as far into the swing as the start delay, sending it from the bat without spin to the side.
 TEST_F(BatSweep, ASwingMeetsThePitchOnlyInsideItsContactWindow) {
     GameSetup::Current().SetBattingTargetTransform(engine::CreateNode("Target"));
     const bool rightHanded = Batter().BattingRightHanded();
@@ -116,8 +117,10 @@ TEST_F(BatSweep, ASwingMeetsThePitchOnlyInsideItsContactWindow) {
     BattingSimulation fresh(Model(), Ball(), Batter(), BatConstants::SwingType::Swing, BattingDifficulty::Medium);
     fresh.InitializeSwing();
     const float start = PlayTime();
+    float height = 0.0f;
     while (Ball().IsPitched() && PlayTime() - start < Swing().SwingAnimEndDelay()) {
         fresh.UpdateSwingTime();
+        height = Ball().GetPosition().y;
         fresh.UpdateSimulation(rightHanded, record, ballHit);
         if (ballHit) {
             break;
@@ -129,6 +132,17 @@ TEST_F(BatSweep, ASwingMeetsThePitchOnlyInsideItsContactWindow) {
     EXPECT_TRUE(Ball().IsHit());
     EXPECT_GE(PlayTime() - start, Swing().SwingAnimStartDelay());
     EXPECT_LT(PlayTime() - start, Swing().SwingAnimStartDelay() + 1.5f / 60.0f);
+
+    // The ball leaves from the bat at its own height, and a ball sent at a target does not curve.
+    const GameSetup& setup = GameSetup::Current();
+    const SwingInfo& bat = Batter().SwingInfo();
+    const engine::Vec2 leaves = ToVector2XZ(setup.BattingPracticeHitStartPos());
+    EXPECT_LT(engine::Distance(leaves, utils::VectorTools::ClosestPointOnLineSegmentToPoint(
+                                           bat.CurrentBatSegBegin, bat.CurrentBatSegEnd, leaves)),
+              1e-4f);
+    EXPECT_FLOAT_EQ(setup.BattingPracticeHitStartPos().y, height);
+    EXPECT_EQ(setup.BattingPracticeOffsetVelocity().x, 0.0f);
+    EXPECT_EQ(setup.BattingPracticeOffsetVelocity().z, 0.0f);
 }
 
 // A bunt's aim needs the stick past the input threshold; at the threshold itself it stays in the middle.
