@@ -184,15 +184,26 @@ TEST_F(BallPathTest, AThrowEstimateRestsWhereItFirstLandsBeyondItsTarget) {
 TEST_F(BallPathTest, TheWallStopsOrIsClearedAndTheLinesDecideFairAndFoul) {
     LoadPark(eTeam::HRB);
 
+    // A ball over the wall rests where it lands beyond it, with no roll.
     const VozazeziTrajectory homeRun = Fly(112.0f, 28.0f, 20.0f);
     EXPECT_TRUE(homeRun.TerminateOutside());
     EXPECT_LT(homeRun.OutsideTime(), homeRun.FirstBounceTime());
+    EXPECT_EQ(homeRun.SubTrajectory().size(), 2u);
+    EXPECT_EQ(homeRun.EndTime(), homeRun.FirstBounceTime());
     EXPECT_EQ(Judge(homeRun), eFoulTrigger::None);
 
+    // A ball that meets the wall comes off it a centimetre in front, at the moment of the contact.
     const VozazeziTrajectory gapper = Hit(105.0f, 14.0f, 20.0f);
     ASSERT_NE(gapper.FirstFenceEvent(), nullptr);
-    EXPECT_TRUE(gapper.FirstFenceEvent()->Collide);
+    const FenceEvent& wall = *gapper.FirstFenceEvent();
+    EXPECT_TRUE(wall.Collide);
     EXPECT_FALSE(gapper.TerminateOutside());
+    EXPECT_TRUE(gapper.BounceInside());
+    const auto& segments = gapper.SubTrajectory();
+    const auto met = std::ranges::find(segments, wall.Time, &VozazeziSubTrajectory::EndTime);
+    ASSERT_LT(met + 1, segments.end());
+    EXPECT_TRUE(met->IsBallistic());
+    EXPECT_LT(engine::Distance((met + 1)->StartPosition(), wall.BallPosition + wall.Normal * 0.01f), 1e-4f);
     EXPECT_LT(GroundDistanceOf(gapper.GetEndPosition()), GroundDistanceOf(gapper.FirstFenceEvent()->BallPosition));
 
     EXPECT_EQ(Judge(Hit(90.0f, -4.0f, 3.0f)), eFoulTrigger::None);
