@@ -1286,6 +1286,41 @@ TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPu
     EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
 }
 
+// At bat, the bench player may be paired with the pitcher in the order or on the mound: either way he hits in the
+// pitcher's place.
+TEST_F(FullSubstitutions, APinchHitterPairedWithThePitcherOnTheMoundTakesThePitchersPlaceInTheOrder) {
+    Play(TeamSide::Away, eTeam::QHB, eTeam::FTT, 2);
+    WaitForAPauseBetweenPitches();
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const auto pitcherSlot = std::ranges::find(order, pitcher) - order.begin();
+    ASSERT_LT(pitcherSlot, std::ssize(order));
+    OpenByPad();
+    SeekByPad(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    const int pinchHitter = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    Seek(
+        [this](PadButton button) {
+            Press(button);
+            RunFrames(2);
+        },
+        Lists().OnTheMoundRows(), [pitcher](const RostersPlayerData& row) { return row.PlayerId == pitcher; },
+        PadButton::Left);
+    Press(PadButton::South);
+    RunFrames(2);
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None) << "at bat, it is done at once";
+    EXPECT_TRUE(Lists().OnTheMoundRows().empty());
+    ASSERT_GT(std::ssize(Lists().LineupRows()), pitcherSlot);
+    EXPECT_EQ(Lists().LineupRows()[pitcherSlot]->data->PlayerId, pinchHitter);
+    EXPECT_TRUE(Lists().LineupRows()[pitcherSlot]->data->IsPinchHitter);
+    EXPECT_EQ(Cursor(), Lists().LineupRows()[pitcherSlot].Get()) << "the cursor leaves the emptied mound for him";
+    Press(PadButton::East);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_TRUE(Card().LastPitcherRemoved());
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(pitcherSlot), pinchHitter);
+}
+
 TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) {
     Play(TeamSide::Home);
     ASSERT_TRUE(Card().UseDesignatedHitter());

@@ -485,6 +485,14 @@ void FullSubstitutionsView::FinishThreePhaseDoubleSwitch() {
 void FullSubstitutionsView::DoPinchHitterSwap() {
     RosterRowInfo* lineupRow = InLineup(Highlighted()) ? Highlighted() : Selected();
     RosterRowInfo* otherRow = lineupRow == Highlighted() ? Selected() : Highlighted();
+    if (InMound(otherRow)) {
+        // Picked on the mound, the pitcher who bats gives up his place in the order.
+        const int pitcher = otherRow->data->PlayerId;
+        otherRow = lineupRow;
+        const auto batting = std::ranges::find_if(
+            LineupRows(), [pitcher](const RosterRowInfo* row) { return row->data->PlayerId == pitcher; });
+        lineupRow = batting == LineupRows().end() ? nullptr : *batting;
+    }
     if (lineupRow == nullptr || otherRow == nullptr || !InLineup(lineupRow) || !InBench(otherRow)) {
         CancelPick();
         return;
@@ -502,8 +510,12 @@ void FullSubstitutionsView::DoPinchHitterSwap() {
     hitter->DisplayLineupNumber = true;
     hitter->LineupNumber = slot;
     lineupRow->Redraw(hitter);
+    const bool cursorOnTheMound = InMound(Highlighted());
     _menuVariables->RemoveMoundPitcher();
     EndSwitch();
+    if (cursorOnTheMound) {
+        _menuVariables->SelectRow(*lineupRow);
+    }
 }
 
 void FullSubstitutionsView::DoPinchHitterPitcherSwap(RosterRowInfo& hitterRow, RosterRowInfo& pitcherRow) {
