@@ -867,6 +867,55 @@ TEST_F(FullSubstitutions,
     EXPECT_EQ(Lists().OnTheMoundRows().front()->data->PlayerId, onTheMound);
 }
 
+// The short list of batters: the bench in its order, then the men already batted for, who may not come back.
+TEST_F(FullSubstitutions, TheBattersQuickListShowsTheBenchThenTheMenAlreadyReplacedWhoCannotBeChosen) {
+    Play(TeamSide::Away, eTeam::QHB, eTeam::FTT, 2);
+    WaitForAPauseBetweenPitches();
+    PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::vector<int> bench = Ids(Card().GetAvailableBatters());
+    ASSERT_GE(bench.size(), 2U);
+    const int batter = Game().GetCurrentBatter()->Id();
+    Game().ReplaceBatter(players.GetPlayerData(bench.front()));
+    Settle();
+    bench.erase(bench.begin());
+
+    Press(Key::Escape);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    Reach("Substitution", [this] { Press(Key::Down); });
+    Press(Key::Enter);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    std::map<std::size_t, const PlayerSubstitutionData*> byPosition;
+    for (const UIPlayerSubstitutionRenderer* row : engine::FindComponents<UIPlayerSubstitutionRenderer>()) {
+        const std::string_view name = row->GetNode().Name();
+        if (row->GetNode().IsActive() && name.starts_with("QuickSub_")) {
+            byPosition[std::stoul(std::string(name.substr(std::string_view("QuickSub_").size())))] = &row->Data;
+        }
+    }
+    std::vector<int> listed;
+    std::vector<int> used;
+    for (const PlayerSubstitutionData* row : byPosition | std::views::values) {
+        listed.push_back(row->Data->Id());
+        if (row->State == PlayerSubstitutionData::ePlayerState::Used) {
+            used.push_back(row->Data->Id());
+        }
+    }
+    std::vector<int> expected = bench;
+    expected.push_back(batter);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(used, std::vector<int>{batter});
+
+    for (std::size_t step = 0; step < bench.size(); ++step) {
+        Press(Key::Down);
+        RunFrames(2);
+    }
+    Press(Key::Enter);
+    Settle();
+    EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "a man batted for is no choice";
+    EXPECT_NE(Game().GetCurrentBatter()->Id(), batter);
+}
+
 TEST_F(FullSubstitutions, TheComputersPitchingChangeWalksTheHighlightDownToItsManPicksHimAndTheMatchGoesOn) {
     Play(TeamSide::Away);
     WaitForAPauseBetweenPitches();
