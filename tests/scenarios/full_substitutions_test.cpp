@@ -1179,8 +1179,9 @@ TEST_P(DecliningAnInjuryNotice, OpensTheChoiceOfHisReplacementForHisPlace) {
     Play(isBatter ? TeamSide::Away : TeamSide::Home, eTeam::QHB, eTeam::FTT);
     WaitForAPauseBetweenPitches();
     const LineupCard::Players order = Card().GetCurrentBattersInBattingOrder();
+    // The last fielder of the order, so that his place is not the first.
     int slot = -1;
-    for (int at = 0; at < std::ssize(order) && slot < 0; ++at) {
+    for (int at = 0; at < std::ssize(order); ++at) {
         const bool hurt = isBatter ? order[at]->Id() == Game().GetCurrentBatter()->Id()
                                    : !ZarvoTeamPositionExt::IsPitcher(Card().GetZarvoPosForBattingPos(at));
         if (hurt) {
@@ -1211,6 +1212,15 @@ TEST_P(DecliningAnInjuryNotice, OpensTheChoiceOfHisReplacementForHisPlace) {
     EXPECT_EQ(choice->BatterPosition, slot);
     EXPECT_EQ(choice->Injured, injured);
     EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(slot), injured->Id()) << "nobody has come in yet";
+
+    // The first man of the list takes the injured man's place in the order.
+    const engine::Node* first = engine::FindNode("QuickSub_0");
+    ASSERT_NE(first, nullptr);
+    const int chosen = first->GetComponent<UIPlayerSubstitutionRenderer>()->Data.Data->Id();
+    Press(Key::Enter);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(slot), chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(FullSubstitutions, DecliningAnInjuryNotice,
