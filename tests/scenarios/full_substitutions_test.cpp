@@ -1380,6 +1380,31 @@ TEST_F(FullSubstitutions, APinchHitterPairedWithThePitcherOnTheMoundTakesThePitc
     EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(pitcherSlot), pinchHitter);
 }
 
+// The side has batted for its pitcher and must choose a new one when it takes the field; the session ends while the
+// choice is open. The choice closes, and the first man of the bullpen is on the mound all the same.
+TEST_F(FullSubstitutions, ASessionEndedWhileANewPitcherMustBeChosenLeavesTheFirstManOfTheBullpenOnTheMound) {
+    Play(TeamSide::Away, eTeam::QHB, eTeam::FTT, 2);
+    WaitForAPauseBetweenPitches();
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const auto pitcherSlot = std::ranges::find(order, Card().GetCurrentPitcherData()->Id()) - order.begin();
+    ASSERT_LT(pitcherSlot, std::ssize(order));
+    ASSERT_FALSE(Card().GetAvailableBatters().empty());
+    Game().ReplaceBattingLineupEntry(static_cast<int>(pitcherSlot), Card().GetAvailableBatters().front());
+    ASSERT_TRUE(Card().LastPitcherRemoved());
+
+    RunUntil([this] { return IsShown(UIScreenID::ePlayerSubstitution) && Game().InningSide() == eInningSide::Bottom; },
+             "the choice of a new pitcher", 480 * probe::kFramesPerSecond);
+    Settle();
+    ASSERT_FALSE(Card().GetCurrentPitcherData());
+    ASSERT_FALSE(Card().GetAvailablePitchers().empty());
+    const int first = Card().GetAvailablePitchers().front().PlayerId;
+    MainFlow::ForceContextEnd();
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
+    ASSERT_TRUE(Card().GetCurrentPitcherData());
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), first);
+}
+
 TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) {
     Play(TeamSide::Home);
     ASSERT_TRUE(Card().UseDesignatedHitter());
