@@ -916,6 +916,27 @@ TEST_F(FullSubstitutions, TheBattersQuickListShowsTheBenchThenTheMenAlreadyRepla
     EXPECT_NE(Game().GetCurrentBatter()->Id(), batter);
 }
 
+// The club's roster goes out of reach while the short list is up: the match ends for the main menu.
+TEST_F(FullSubstitutions, ARosterLostWhileTheQuickListIsUpEndsTheMatchForTheMainMenu) {
+    Play(TeamSide::Away, eTeam::QHB, eTeam::FTT, 2);
+    WaitForAPauseBetweenPitches();
+    Press(Key::Escape);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    Reach("Substitution", [this] { Press(Key::Down); });
+    Press(Key::Enter);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+
+    GameSetup& setup = GameSetup::Current();
+    setup.SetTeam(_userSide, setup.GetTeam(_userSide), eRosterType::Invalid, Card().UseDesignatedHitter(), false);
+    const framework::GFContextMgr& flow = *MainFlow::Get();
+    RunUntil([&flow] { return flow.FinalContextUid() != eGameFlowContext::eInGameContext; }, "the way out",
+             5 * probe::kFramesPerSecond);
+    EXPECT_EQ(flow.FinalContextUid(), eGameFlowContext::eTileMainMenuContext);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+}
+
 TEST_F(FullSubstitutions, TheComputersPitchingChangeWalksTheHighlightDownToItsManPicksHimAndTheMatchGoesOn) {
     Play(TeamSide::Away);
     WaitForAPauseBetweenPitches();
