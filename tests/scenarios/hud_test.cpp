@@ -62,6 +62,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
+#include "game/ui/screens/hud/hud_component.h"
 #include "game/ui/screens/hud/hud_controls_view.h"
 #include "game/ui/screens/hud/hud_events_view.h"
 #include "game/ui/screens/hud/hud_models.h"
@@ -735,6 +736,69 @@ TEST_F(HudOfAMatch, TheArrowToAFielderOutOfThePictureGoesHalfASecondAfterHeIsBac
     EXPECT_TRUE(arrow.IsEnabled()) << "the arrow went before half a second";
     RunSeconds(0.4f);
     EXPECT_FALSE(arrow.IsEnabled()) << "the arrow stayed with the pitcher back in the picture";
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// The four bases count as in sight only when the main camera has each of them in front of it and well inside its
+// picture.
+TEST_F(HudOfAMatch, AllBasesAreInSightOnlyWhenTheCameraLooksAtTheWholeDiamond) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [&match] {
+            return match.IsValidSubstitutionTiming() && CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    engine::Vec3 centre{};
+    for (const engine::Ref<Base>& base : match.Bases()) {
+        centre += base->GetNode().Position() / static_cast<float>(match.Bases().size());
+    }
+    // The match's lens is narrow: this high it takes in the whole diamond.
+    const engine::Vec3 overhead = centre + engine::Vec3(0.0f, 400.0f, 0.0f);
+    const engine::Vec3 towardsSecond = engine::Normalized(engine::Vec3(1.0f, 0.0f, 1.0f));
+    struct Placement {
+        const char* name;
+        engine::Vec3 position;
+        engine::Vec3 target;
+        engine::Vec3 up;
+        bool allInSight;
+    };
+    const Placement placements[] = {
+        {"high over the diamond, looking down", overhead, centre, towardsSecond, true},
+        {"high over the diamond, looking at the sky", overhead, overhead + engine::Vec3(0.0f, 10.0f, 0.0f),
+         towardsSecond, false},
+        {"just in front of the plate, looking at second", 5.0f * towardsSecond + engine::Vec3(0.0f, 2.0f, 0.0f),
+         centre * 2.0f, engine::kUp, false},
+    };
+    engine::Node& camera = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+    for (const Placement& placement : placements) {
+        camera.SetPosition(placement.position);
+        camera.LookAt(placement.target, placement.up);
+        EXPECT_EQ(HUDComponent::AllBasesVisible(), placement.allInSight) << placement.name;
+    }
+
+    // From overhead, the camera slides sideways until the rightmost base stands a given number of pixels in from the
+    // right edge of the picture.
+    const engine::Camera& lens = *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    const auto rightmost = [&match, &lens] {
+        float x = 0.0f;
+        for (const engine::Ref<Base>& base : match.Bases()) {
+            x = std::max(x, lens.WorldToScreenPoint(base->GetNode().Position()).x);
+        }
+        return x;
+    };
+    const auto slideUntilPixelsIn = [&](float pixels) {
+        camera.SetPosition(overhead);
+        camera.LookAt(centre, towardsSecond);
+        const float before = rightmost();
+        camera.SetPosition(overhead + camera.Right());
+        const float pixelsPerMetre = rightmost() - before;
+        camera.SetPosition(overhead + camera.Right() * ((lens.PixelRect().width - pixels - before) / pixelsPerMetre));
+    };
+    slideUntilPixelsIn(HUDComponent::kBaseDeltaPosition + 5.0f);
+    EXPECT_TRUE(HUDComponent::AllBasesVisible()) << "a base well inside the edge";
+    slideUntilPixelsIn(HUDComponent::kBaseDeltaPosition - 5.0f);
+    EXPECT_FALSE(HUDComponent::AllBasesVisible()) << "a base in the picture but too near its edge";
     SimulationManager::Instance()->SetPause(false);
 }
 

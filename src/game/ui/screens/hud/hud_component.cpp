@@ -708,10 +708,13 @@ void HUDComponent::OnPickOffIntent(eThrowLocation loc) {
 
 bool HUDComponent::AllBasesVisible() {
     const engine::Camera& camera = *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
-    const engine::Vec2 size = camera.PixelRect().Size() - 2.0f * kBaseDeltaPosition;
-    const engine::Rect inside{kBaseDeltaPosition, kBaseDeltaPosition, size.x, size.y};
+    const engine::Rect picture = camera.PixelRect();
+    const engine::Rect inside{picture.x + kBaseDeltaPosition, picture.y + kBaseDeltaPosition,
+                              picture.width - 2.0f * kBaseDeltaPosition, picture.height - 2.0f * kBaseDeltaPosition};
     return std::ranges::all_of(Match().Bases(), [&](const engine::Ref<Base>& base) {
-        return inside.Contains(engine::Vec2(camera.WorldToScreenPoint(base->GetNode().Position())));
+        const engine::Vec3 onScreen = camera.WorldToScreenPoint(base->GetNode().Position());
+        // A base behind the camera projects into the picture too, mirrored.
+        return onScreen.z > camera.nearClip && inside.Contains(engine::Vec2(onScreen));
     });
 }
 
