@@ -425,6 +425,7 @@ void HUDComponent::CountUpHomeRun() {
     }
     if (_state.homeRunScore <= 0) {
         _state.updateCutsceneScore = false;
+        _state.scoreUpdateDelay = 0.0f;
         CloseScoreUpdaterAfter(kShortUpdaterCloseDelay);
     }
 }

@@ -48,6 +48,7 @@ class HUDComponent : public MultiplayerGlobalDataListenerComponent {
 public:
     static constexpr float kGameEventDelay = 2.0f;
     static constexpr float kTopScorePanelDelay = 2.0f;
+    static constexpr float kOnlineGameEventDelay = 2.0f;
     static constexpr float kStrikeOutDelay = 1.075f;
     static constexpr float kPitchSpeedTextDelay = 1.5f;
     static constexpr float kKboxDelay = 3.0f;
