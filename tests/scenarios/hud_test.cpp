@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/voice.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
@@ -799,6 +802,60 @@ TEST_F(HudOfAMatch, AllBasesAreInSightOnlyWhenTheCameraLooksAtTheWholeDiamond) {
     EXPECT_TRUE(HUDComponent::AllBasesVisible()) << "a base well inside the edge";
     slideUntilPixelsIn(HUDComponent::kBaseDeltaPosition - 5.0f);
     EXPECT_FALSE(HUDComponent::AllBasesVisible()) << "a base in the picture but too near its edge";
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// Each run of a play that is no home run is announced on its own, two seconds after the one before; the first comes
+// two seconds after the last runs of the play were reported.
+TEST_F(HudOfAMatch, TheRunsOfAPlayAreAnnouncedOneByOneTwoSecondsApart) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, int>> runsReported;
+        std::vector<float> announced;
+    };
+    const Case cases[] = {
+        {"three runs at once", {{0.0f, 3}}, {2.0f, 4.0f, 6.0f}},
+        {"one run, then two a second later", {{0.0f, 1}, {1.0f, 2}}, {3.0f, 5.0f, 7.0f}},
+        {"a single run", {{0.0f, 1}}, {2.0f}},
+    };
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [&match] {
+            return match.IsValidSubstitutionTiming() && CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    const engine::Audio& audio = engine::Global<engine::Audio>();
+    std::set<std::uint64_t> heard;
+    const auto newAnnouncements = [&audio, &heard] {
+        int started = 0;
+        for (const engine::Ref<engine::Voice>& voice : audio.VoicesOf("sfx_ui_score_update")) {
+            started += static_cast<int>(heard.insert(voice->Serial()).second);
+        }
+        return started;
+    };
+    constexpr float kListenedSeconds = 12.0f;
+    for (const Case& runs : cases) {
+        newAnnouncements();
+        std::vector<float> announced;
+        std::size_t reported = 0;
+        for (int frame = 0; frame < engine::RoundToInt(kListenedSeconds * probe::kFramesPerSecond); ++frame) {
+            const float seconds = static_cast<float>(frame) / probe::kFramesPerSecond;
+            while (reported < runs.runsReported.size() && runs.runsReported[reported].first <= seconds) {
+                match.OnRunScored.Raise(runs.runsReported[reported++].second);
+            }
+            RunFrames(1);
+            for (int started = newAnnouncements(); started > 0; --started) {
+                announced.push_back(static_cast<float>(frame + 1) / probe::kFramesPerSecond);
+            }
+        }
+        ASSERT_EQ(announced.size(), runs.announced.size()) << runs.name;
+        for (std::size_t run = 0; run < announced.size(); ++run) {
+            // Each step's timer starts on the frame after the step before it ends.
+            EXPECT_NEAR(announced[run], runs.announced[run], (static_cast<float>(run) + 2.5f) / probe::kFramesPerSecond)
+                << runs.name << ", run " << run + 1;
+        }
+    }
     SimulationManager::Instance()->SetPause(false);
 }
 
