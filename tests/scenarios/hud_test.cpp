@@ -805,6 +805,34 @@ TEST_F(HudOfAMatch, AllBasesAreInSightOnlyWhenTheCameraLooksAtTheWholeDiamond) {
     SimulationManager::Instance()->SetPause(false);
 }
 
+// The outs of one play are called in turn: a double play calls the first out and, two and a quarter seconds later,
+// the double play, however quickly the second out followed the first.
+TEST_F(HudOfAMatch, TheOutsOfOnePlayAreCalledInTurnTwoAndAQuarterSecondsApart) {
+    constexpr float kCallSpacing = 2.25f;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [&match] {
+            return match.IsValidSubstitutionTiming() && CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(true);
+    const HUDEventsView& calls = *engine::FindComponent<HUDEventsView>();
+    const auto called = [&calls] { return calls.eventBase.label1->Text(); };
+    const std::string out = UILocalization::GetEventMessage(UILocalization::LocalizedMessage::Out);
+    const std::string doublePlay = UILocalization::GetEventMessage(UILocalization::LocalizedMessage::DoublePlay);
+    Runner* batter = match.CurrentBatter().Get();
+    match.OnOut.Raise(batter, eOutType::ForceOut, 1);
+    match.OnOut.Raise(batter, eOutType::ForceOut, 2);
+    EXPECT_EQ(called(), out);
+    int frames = 0;
+    for (; called() != doublePlay && frames < 10 * probe::kFramesPerSecond; ++frames) {
+        ASSERT_EQ(called(), out) << frames << " frames after the outs";
+        RunFrames(1);
+    }
+    EXPECT_NEAR(static_cast<float>(frames) / probe::kFramesPerSecond, kCallSpacing, 1.5f / probe::kFramesPerSecond);
+    SimulationManager::Instance()->SetPause(false);
+}
+
 // Each run of a play that is no home run is announced on its own, two seconds after the one before; the first comes
 // two seconds after the last runs of the play were reported.
 TEST_F(HudOfAMatch, TheRunsOfAPlayAreAnnouncedOneByOneTwoSecondsApart) {
