@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/subscriptions.h"
@@ -56,6 +57,9 @@ public:
     static constexpr float kPitcherCalloutDelay = 4.0f;
     /// Pixels.
     static constexpr float kBaseDeltaPosition = 20.0f;
+
+    /// The order in which the batter's line for this game names what he has done in it.
+    ENGINE_NESTED_ENUM(eBattingStatPriority, HomeRun, RBI, Triple, Double, Run, SB, HBP, BB, SO, Count);
 
     HUDComponent();
 

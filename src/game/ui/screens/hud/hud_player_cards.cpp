@@ -1,8 +1,11 @@
 #include "game/ui/screens/hud/hud_player_cards.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +31,7 @@
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/screens/hud/hud_component.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/screens/screen_helpers.h"
 
@@ -167,20 +171,30 @@ std::shared_ptr<PlayerStats> HUDPlayerCards::SeasonFigures(const PlayerData& pla
 }
 
 std::string HUDPlayerCards::TodaysLine(const PlayerStats& game) {
-    static constexpr std::pair<eStats, UILocalization::Text> kByPriority[] = {
-        {eStats::HomeRuns, UILocalization::kBatterStatsHr},
-        {eStats::RunsBattedIn, UILocalization::kPlayerStatsRunsBattedIn},
-        {eStats::Triples, UILocalization::kPlayerStatsTriples},
-        {eStats::Doubles, UILocalization::kPlayerStatsDoubles},
-        {eStats::Runs, UILocalization::kPlayerStatsRuns},
-        {eStats::StolenBases, UILocalization::kPlayerStatsStolenBases},
-        {eStats::HitByPitch, UILocalization::kBatterStatsHBP},
-        {eStats::Walks, UILocalization::kPlayerStatsBaseOnBalls},
-        {eStats::StrikeOuts, UILocalization::kPlayerStatsStrikeOut}};
+    using enum HUDComponent::eBattingStatPriority;
+    struct Item {
+        HUDComponent::eBattingStatPriority priority;
+        eStats stat;
+        UILocalization::Text name;
+    };
+    static constexpr Item kByPriority[] = {{HomeRun, eStats::HomeRuns, UILocalization::kBatterStatsHr},
+                                           {RBI, eStats::RunsBattedIn, UILocalization::kPlayerStatsRunsBattedIn},
+                                           {Triple, eStats::Triples, UILocalization::kPlayerStatsTriples},
+                                           {Double, eStats::Doubles, UILocalization::kPlayerStatsDoubles},
+                                           {Run, eStats::Runs, UILocalization::kPlayerStatsRuns},
+                                           {SB, eStats::StolenBases, UILocalization::kPlayerStatsStolenBases},
+                                           {HBP, eStats::HitByPitch, UILocalization::kBatterStatsHBP},
+                                           {BB, eStats::Walks, UILocalization::kPlayerStatsBaseOnBalls},
+                                           {SO, eStats::StrikeOuts, UILocalization::kPlayerStatsStrikeOut}};
+    // Each row stands at the place of its own priority.
+    static_assert(std::size(kByPriority) == static_cast<std::size_t>(Count));
+    static_assert(std::ranges::all_of(kByPriority, [](const Item& item) {
+        return &item - kByPriority == static_cast<std::ptrdiff_t>(item.priority);
+    }));
 
     std::string line = fmt::format("{} - {}", game.GetTotalStat(eStats::Hits), game.GetTotalStat(eStats::AtBats));
     int items = 0;
-    for (const auto& [stat, name] : kByPriority) {
+    for (const auto& [priority, stat, name] : kByPriority) {
         const int count = game.GetTotalStat(stat);
         // Each home run brings a run and a run batted in that go without saying.
         const int implied =
