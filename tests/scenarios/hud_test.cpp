@@ -805,6 +805,55 @@ TEST_F(HudOfAMatch, AllBasesAreInSightOnlyWhenTheCameraLooksAtTheWholeDiamond) {
     SimulationManager::Instance()->SetPause(false);
 }
 
+// What each camera leaves of the display: the fielding views hide the batter's panel and follow the fielder who is out
+// of the picture; the shows between plays also take the score panel away, and only the line score's camera shows the
+// line score; the batting view brings the batter's panel and the score panel back.
+TEST_F(HudOfAMatch, EachCameraModeLeavesItsOwnPanelsOnTheDisplay) {
+    enum class Panel { Untouched, In, Out };
+    struct Case {
+        CameraMode mode;
+        bool batterShown;
+        Panel scorePanel;
+        bool lineScoreShown;
+        bool tracksFielder;
+    };
+    using enum CameraMode;
+    const Case cases[] = {
+        {Fielding, false, Panel::Untouched, false, true},   {OnGoingStealAttempt, false, Panel::Untouched, false, true},
+        {Scoreboard, false, Panel::Out, true, false},       {PostHomerunMovie, false, Panel::Out, false, false},
+        {HomeRunSequence, false, Panel::Out, false, false}, {Bat, true, Panel::In, false, false},
+    };
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [&match] {
+            return match.IsValidSubstitutionTiming() && CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    SimulationManager::Instance()->SetPause(true);
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const HUDScorePanelView& scorePanel = *engine::FindComponent<HUDScorePanelView>();
+    engine::Animator& scorePanelMoves = *scorePanel.panelAnimator;
+    UIObjectTracker& tracker = *scorePanel.offScreenUITracker;
+    const engine::Node& batterPanel = engine::FindComponent<HUDCurrentBatterView>(true)->GetNode();
+    for (const Case& camera : cases) {
+        hud.SetCurrentBatterInformationsVisibility(!camera.batterShown);
+        hud.SetScoreBoardVisibility(!camera.lineScoreShown);
+        scorePanelMoves.ResetTrigger("ScorePanelIn");
+        scorePanelMoves.ResetTrigger("ScorePanelOut");
+        tracker.ShouldDisplay = !camera.tracksFielder;
+
+        CameraManager::Instance()->OnCameraModeChanged.Raise(camera.mode);
+        const std::string name = engine::EnumName(camera.mode);
+        EXPECT_EQ(batterPanel.IsActive(), camera.batterShown) << name;
+        EXPECT_EQ(scorePanelMoves.GetBool("ScorePanelIn"), camera.scorePanel == Panel::In) << name;
+        EXPECT_EQ(scorePanelMoves.GetBool("ScorePanelOut"), camera.scorePanel == Panel::Out) << name;
+        EXPECT_EQ(hud.IsScoreboardVisible(), camera.lineScoreShown) << name;
+        EXPECT_EQ(tracker.ShouldDisplay, camera.tracksFielder) << name;
+    }
+    SimulationManager::Instance()->SetPause(false);
+}
+
 // The outs of one play are called in turn: a double play calls the first out and, two and a quarter seconds later,
 // the double play, however quickly the second out followed the first.
 TEST_F(HudOfAMatch, TheOutsOfOnePlayAreCalledInTurnTwoAndAQuarterSecondsApart) {
