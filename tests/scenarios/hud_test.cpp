@@ -854,6 +854,51 @@ TEST_F(HudOfAMatch, EachCameraModeLeavesItsOwnPanelsOnTheDisplay) {
     SimulationManager::Instance()->SetPause(false);
 }
 
+// A walk and a hit by pitch that the batter took without swinging are called; a ground-rule double is called in the
+// long banner; a hit by pitch on which he swung, and any other hit, is not called by the display.
+TEST_F(HudOfAMatch, TheBatterReachingBaseIsCalledOnlyForAWalkAHitByPitchTakenOrAGroundRuleDouble) {
+    struct Case {
+        eOffenseEvent event;
+        bool swung;
+        UILocalization::LocalizedMessage call;
+        bool isLong;
+    };
+    using enum UILocalization::LocalizedMessage;
+    const Case cases[] = {
+        {eOffenseEvent::Walk, false, Walk, false},
+        {eOffenseEvent::HitByPitch, false, HitByPitch, true},
+        {eOffenseEvent::HitByPitch, true, None, false},
+        {eOffenseEvent::GroundRuleDouble, false, GroundRuleDouble, true},
+        {eOffenseEvent::Single, false, None, false},
+        {eOffenseEvent::HomeRun, false, None, false},
+    };
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil(
+        [&match] {
+            return match.IsValidSubstitutionTiming() && CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    SimulationManager::Instance()->SetPause(true);
+    HUDEventsView& calls = *engine::FindComponent<HUDEventsView>();
+    const auto isShown = [](const EventPanel& banner) { return banner.panel && banner.panel->IsActiveInHierarchy(); };
+    Runner& batter = *match.CurrentBatter();
+    for (const Case& reached : cases) {
+        const std::string name = engine::EnumName(reached.event) + (reached.swung ? " after a swing" : "");
+        calls.HideAllEvents();
+        batter.SetSwung(reached.swung);
+        match.OnOffenseEvent.Raise(reached.event, &batter, 0);
+        batter.SetSwung(false);
+        const EventPanel& banner = reached.isLong ? calls.eventLong : calls.eventBase;
+        EXPECT_EQ(isShown(calls.eventBase) || isShown(calls.eventLong), reached.call != None) << name;
+        if (reached.call != None) {
+            EXPECT_TRUE(isShown(banner)) << name;
+            EXPECT_EQ(banner.label1->Text(), UILocalization::GetEventMessage(reached.call)) << name;
+        }
+    }
+    SimulationManager::Instance()->SetPause(false);
+}
+
 // The outs of one play are called in turn: a double play calls the first out and, two and a quarter seconds later,
 // the double play, however quickly the second out followed the first.
 TEST_F(HudOfAMatch, TheOutsOfOnePlayAreCalledInTurnTwoAndAQuarterSecondsApart) {
