@@ -1,20 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
+#include "engine/core/data/value_type.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "game/ball/hit/derby_swing_hit_calculator.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/ball/types/bat_constants.h"
+#include "game/ball/types/batting_input_context.h"
 #include "game/ball/types/hit_constants.h"
 #include "game/ball/types/swing_context.h"
 #include "game/data/players/player_attributes.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/setup/game_setup.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 
@@ -33,6 +47,42 @@ protected:
 
     BallGameModel& Model() const { return _match.Model(); }
     static const HitConstants& Hits() { return *HitQualityCalculator::Instance()->HitConstants(); }
+
+    /// Hit tuning of the test's own: every kind of hit launches from one range, at 80 mph and 10 degrees up with
+    /// backspin, the quality of contact changes no chance, and the spin of a line drive is taken whole. `more` adds
+    /// fields of its own.
+    static std::shared_ptr<HitConstants> OwnHits(const std::string& more = "") {
+        std::string types;
+        for (int place = 0; place < 5; ++place) {
+            types += fmt::format(R"({}{{"_hitRanges": [{{"_speedLowerBound": 80, "_speedUpperBound": 80,
+                "_verticalAngleLowerBound": 10, "_verticalAngleUpperBound": 10, "_backspin": true,
+                "_probability": 1}}], "_totalWeight": 1}})",
+                                 place == 0 ? "" : ",");
+        }
+        auto hits = std::make_shared<HitConstants>();
+        engine::ReadContext context("swing tuning");
+        hits->Read(engine::Json::Parse(fmt::format(
+                       R"({{"type": "HitConstants", "_hitTypeConstants": [{}],
+                            "BattingLineDriveMagnus": {{"HorizontalMultiplier": 1, "VerticalMultiplier": 1}}{}}})",
+                       types, more.empty() ? "" : ", " + more)),
+                   context);
+        return hits;
+    }
+
+    /// A swing of the batter at the plate, with nothing forced.
+    SwingConditions Swing() const {
+        return {.playerData = *Model().GetCurrentBatter(), .pitchVelocity = {-25.0f, -1.0f, -25.0f}};
+    }
+
+    PossibleHitInfo ContactAlongX(float fromHandle) const {
+        const engine::Vec2 contact(fromHandle, 0.0f);
+        return {contact, {0.0f, 0.0f}, {1.0f, 0.0f}, contact, true};
+    }
+
+    DerbyHitInfoData Hit(const SwingConditions& swing, const PossibleHitInfo& contact, const HitConstants& hits) const {
+        return Calculator::PerformHit(Model(), contact, swing, Model().Vozazezi()->GetNode(), PerformHitConstants(hits),
+                                      hits);
+    }
 
 private:
     probe::BareMatch _match;
@@ -119,6 +169,71 @@ TEST_F(SwingGrading, AMissIsEarlyOrLateAlongThePitchingLineAndInsideOrOutsideAcr
         const SwingErrorMarginInfo error = Calculator::GetSwingErrorMargin(test.bat, test.ball, test.batter, Hits());
         EXPECT_EQ(error.swingWasEarly, test.early) << test.what;
         EXPECT_EQ(error.swingWasInside, test.inside) << test.what;
+    }
+}
+
+// The stick bends the rolled kind of hit: held back it walks up from the roll towards the pop-up, pushed forward down
+// towards the slow grounder, and it lands on a kind of the walk by the weights that the contact's row of the input
+// table gives them. A stick in its dead zone keeps the roll and draws nothing; so does a walk without weight on it.
+TEST_F(SwingGrading, TheStickBendsTheRolledKindOfHitAlongItsWalk) {
+    const float deadZone = Model().BatConstants()->ValidAnalogInputThreshold();
+    using Weights = std::vector<std::pair<eHitType, float>>;
+    struct Case {
+        const char* what;
+        eHitType rolled;
+        float stick;
+        Weights weights;
+        eHitType expected;
+    };
+    const Case cases[] = {
+        {"stick in its dead zone", eHitType::LineDrive, -deadZone, {{eHitType::PopUp, 1.0f}}, eHitType::LineDrive},
+        {"held back", eHitType::LineDrive, -1.0f, {{eHitType::PopUp, 1.0f}}, eHitType::PopUp},
+        {"held back, weight below the roll",
+         eHitType::LineDrive,
+         -1.0f,
+         {{eHitType::SlowGroundBall, 1.0f}},
+         eHitType::LineDrive},
+        {"pushed forward", eHitType::LineDrive, 1.0f, {{eHitType::SlowGroundBall, 1.0f}}, eHitType::SlowGroundBall},
+        {"pushed forward, weight above the roll",
+         eHitType::LineDrive,
+         1.0f,
+         {{eHitType::PopUp, 1.0f}},
+         eHitType::LineDrive},
+        {"weights that cancel out",
+         eHitType::LineDrive,
+         -1.0f,
+         {{eHitType::FlyBall, 1.0f}, {eHitType::PopUp, -2.0f}},
+         eHitType::LineDrive},
+        {"a bunt held back", eHitType::Bunt, -1.0f, {{eHitType::PopUp, 1.0f}}, eHitType::Bunt},
+        {"a bunt pushed forward", eHitType::Bunt, 1.0f, {{eHitType::FastGroundBall, 1.0f}}, eHitType::FastGroundBall},
+        {"no kind pushed forward", eHitType::None, 1.0f, {{eHitType::SlowGroundBall, 1.0f}}, eHitType::None},
+        {"no kind held back", eHitType::None, -1.0f, {{eHitType::FlyBall, 1.0f}}, eHitType::FlyBall},
+    };
+    const std::shared_ptr<HitConstants> hits = OwnHits();
+    for (const Case& test : cases) {
+        // A roll that always ends on the case's kind, or on none.
+        hits->BattingHitProbabilities.fill(-1.0f);
+        if (test.rolled != eHitType::None) {
+            hits->BattingHitProbabilities[engine::ToInt(test.rolled)] = 6.0f;
+        }
+        // The other grades' rows favour a kind that no case expects.
+        std::vector<BattingInputProbability> rows(3);
+        for (const HitQuality quality : {HitQuality::Bad, HitQuality::Okay, HitQuality::Good}) {
+            std::vector<HitTypeBonusProbabilityPair> pairs;
+            for (const auto& [type, weight] :
+                 quality == HitQuality::Okay ? test.weights : Weights{{eHitType::FastGroundBall, 1.0f}}) {
+                pairs.emplace_back().SetHitType(type);
+                pairs.back().SetHitTypeProbability(weight);
+            }
+            rows[engine::ToInt(quality)].SetHitQuality(quality);
+            rows[engine::ToInt(quality)].SetHitTypeBonusProbabilityPairs(std::move(pairs));
+        }
+        Model().BattingInputContexts()->SetBattingInputProbabilities(std::move(rows));
+
+        const std::uint64_t before = engine::PlayRandom().State();
+        EXPECT_EQ(Calculator::GetHitType(Model(), *hits, HitQuality::Okay, {0.0f, test.stick}), test.expected)
+            << test.what;
+        EXPECT_EQ(engine::PlayRandom().State() != before, std::abs(test.stick) > deadZone) << test.what;
     }
 }
 

@@ -394,10 +394,13 @@ eHitType DerbySwingHitCalculator::GetHitType(const BallGameModel& match, const H
         return baseType;
     }
 
-    const auto& pairs = match.BattingInputContexts()
-                            ->BattingInputProbabilities()
-                            .at(engine::ToInt(hitQuality))
-                            .HitTypeBonusProbabilityPairs();
+    const float draw = MatchRandom().NextFloat();
+    // A quality that the table has no row for (only a forced one can be) bends nothing.
+    const auto& rows = match.BattingInputContexts()->BattingInputProbabilities();
+    const int row = engine::ToInt(hitQuality);
+    const std::span<const HitTypeBonusProbabilityPair> pairs = row >= 0 && row < std::ssize(rows)
+                                                                   ? std::span(rows[row].HitTypeBonusProbabilityPairs())
+                                                                   : std::span<const HitTypeBonusProbabilityPair>();
     const auto weightOf = [&pairs](eHitType type) {
         const auto found = std::ranges::find(pairs, type, &HitTypeBonusProbabilityPair::HitType);
         return found == pairs.end() ? 0.0f : found->HitTypeProbability();
@@ -409,7 +412,10 @@ eHitType DerbySwingHitCalculator::GetHitType(const BallGameModel& match, const H
     for (const eHitType type : walk) {
         sum += weightOf(type);
     }
-    const float roll = MatchRandom().NextFloat() * sum;
+    if (sum <= 0.0f) {
+        return baseType;
+    }
+    const float roll = draw * sum;
     float total = 0.0f;
     for (const eHitType type : walk) {
         total += weightOf(type);
