@@ -237,5 +237,24 @@ TEST_F(SwingGrading, TheStickBendsTheRolledKindOfHitAlongItsWalk) {
     }
 }
 
+// A quality that is none of the three grades can only be forced. The stick bends nothing for it, it makes a plain
+// strike record, and the ball's read-out and the spin still take the launch that was drawn.
+TEST_F(SwingGrading, AForcedQualityOutsideTheGradesMakesAStrikeAndKeepsTheDrawnLaunch) {
+    const std::shared_ptr<HitConstants> hits = OwnHits();
+    SwingConditions swing = Swing();
+    swing.batterMoveDirection = {0.0f, -1.0f};
+    swing.forcedHitQuality = HitQuality::Count;
+    swing.forcedHitType = eHitType::LineDrive;
+
+    const DerbyHitInfoData hit = Hit(swing, ContactAlongX(0.5f), *hits);
+    EXPECT_EQ(hit.hitResult, HitResult::Strike);
+    EXPECT_EQ(hit.hitQuality, HitQuality::Count);
+    EXPECT_EQ(hit.hitType, eHitType::LineDrive);
+    EXPECT_EQ(hit.hitVelocity, engine::Vec3(0.0f));
+    EXPECT_NEAR(Model().Vozazezi()->hitVerticalLaunchAngle, 10.0f, 1e-3f);
+    // The range's backspin lifts the ball.
+    EXPECT_GT(hit.offsetVelocity.y, 0.0f);
+}
+
 }  // namespace
 }  // namespace game

@@ -211,11 +211,11 @@ engine::Vec3 BlendTowardsBatNormal(engine::Vec3 velocity, BatSegment bat, bool b
     return engine::Normalized(engine::LerpUnclamped(velocity, target, share)) * engine::Length(velocity);
 }
 
-void ShowOnMatchBall(const BallGameModel& match, const DerbyHitInfoData& hit) {
+void ShowOnMatchBall(const BallGameModel& match, const DerbyHitInfoData& hit, float verticalAngle) {
     Vozazezi& ball = *match.Vozazezi();
     ball.contactTiming = hit.timingQuality;
     ball.contactLocation = hit.distanceQuality;
-    ball.hitVerticalLaunchAngle = hit.verticalLaunchAngle;
+    ball.hitVerticalLaunchAngle = verticalAngle;
     ball.hitExitVelocity = engine::Length(hit.hitVelocity) / kMilesPerHourToMetersPerSecond;
 }
 
@@ -323,7 +323,11 @@ DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const BallGameModel& match,
     const eHitType type =
         swing.forcedHitType.value_or(GetHitType(match, hitConstants, quality, swing.batterMoveDirection));
 
-    DerbyHitInfoData hit = GetHitVelocity(match, performHitConstants, hitConstants, swing, bat, quality, type);
+    float horizontalAngle = 0.0f;
+    float verticalAngle = 0.0f;
+    bool backspin = false;
+    DerbyHitInfoData hit = GetHitVelocity(match, performHitConstants, hitConstants, swing, bat, quality, type,
+                                          horizontalAngle, verticalAngle, backspin);
     const float batLengthsFromHome = engine::Length(contact.contactPoint) / engine::Length(bat.Vector());
     hit.contactPoint = swing.rightHanded ? batLengthsFromHome : 1.0f - batLengthsFromHome;
     hit.pitcherLowStaminaBonus = swing.pitcherLowStaminaBonus;
@@ -335,12 +339,11 @@ DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const BallGameModel& match,
 
     hit.hitVelocity = swing.forcedHitVelocity.value_or(BlendTowardsBatNormal(
         hit.hitVelocity, bat, swing.battingRightHanded, performHitConstants.hitReflectionVsPerpendicularSlider));
-    hit.offsetVelocity =
-        GetOffsetVelocity(match, hit.hitVelocity, hit.horizontalLaunchAngle, type, swing.ballLateralSpeed,
-                          performHitConstants.magnusEffectMultipliers, hit.backspin);
+    hit.offsetVelocity = GetOffsetVelocity(match, hit.hitVelocity, horizontalAngle, type, swing.ballLateralSpeed,
+                                           performHitConstants.magnusEffectMultipliers, backspin);
 
     if (GameSetup::Current().GameMode() != eGameMode::Derby && match.Vozazezi()) {
-        ShowOnMatchBall(match, hit);
+        ShowOnMatchBall(match, hit, verticalAngle);
     }
     if (hitConstants.DerbyBattingDrawDebug()) {
         framework::DebugExt::DrawLine(ball.Position(), ball.Position() + engine::Normalized(hit.hitVelocity) * 2.0f,
@@ -470,7 +473,8 @@ float DerbySwingHitCalculator::FinishHitSpeed(const BallGameModel& match, float 
 DerbyHitInfoData DerbySwingHitCalculator::GetHitVelocity(const BallGameModel& match,
                                                          const PerformHitConstants& performHitConstants,
                                                          const HitConstants& hitConstants, const SwingConditions& swing,
-                                                         BatSegment bat, HitQuality hitQuality, eHitType hitType) {
+                                                         BatSegment bat, HitQuality hitQuality, eHitType hitType,
+                                                         float& horizontalAngle, float& verticalAngle, bool& backspin) {
     DerbyHitInfoData miss;
     miss.hitResult = HitResult::Strike;
     const HitTypeConstants* type = hitConstants.GetHitTypeConstants(hitType);
@@ -480,6 +484,9 @@ DerbyHitInfoData DerbySwingHitCalculator::GetHitVelocity(const BallGameModel& ma
     }
 
     DerbyHitInfoData hit = GetHitDirection(match, swing, bat, *range);
+    horizontalAngle = hit.horizontalLaunchAngle;
+    verticalAngle = hit.verticalLaunchAngle;
+    backspin = hit.backspin;
     float factor = hitConstants.SpeedTweakFactor();
     switch (hitQuality) {
         case HitQuality::Good:

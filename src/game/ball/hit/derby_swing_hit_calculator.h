@@ -76,9 +76,12 @@ struct DerbySwingHitCalculator {
                                     HitComponentQuality& distanceQuality, HitComponentQuality& timingQuality);
     static eHitType GetHitType(const BallGameModel& match, const HitConstants& hitConstants, HitQuality hitQuality,
                                engine::Vec2 battingInput);
+    /// The launch direction's values come out even when the quality is none of the three grades and the record is a
+    /// plain strike.
     static DerbyHitInfoData GetHitVelocity(const BallGameModel& match, const PerformHitConstants& performHitConstants,
                                            const HitConstants& hitConstants, const SwingConditions& swing,
-                                           BatSegment bat, HitQuality hitQuality, eHitType hitType);
+                                           BatSegment bat, HitQuality hitQuality, eHitType hitType,
+                                           float& horizontalAngle, float& verticalAngle, bool& backspin);
     static engine::Vec3 GetOffsetVelocity(const BallGameModel& match, engine::Vec3 hitVelocity, float horizAngle,
                                           eHitType hitType, float ballLateralSpeed,
                                           const MagnusEffectHitTypeMultipliers& magnusEffectMultipliers, bool backspin);
