@@ -16,6 +16,7 @@
 #include "engine/core/data/value_type.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "framework/core/vector_ext.h"
 #include "game/ball/hit/derby_swing_hit_calculator.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
@@ -77,6 +78,15 @@ protected:
     PossibleHitInfo ContactAlongX(float fromHandle) const {
         const engine::Vec2 contact(fromHandle, 0.0f);
         return {contact, {0.0f, 0.0f}, {1.0f, 0.0f}, contact, true};
+    }
+
+    /// The two grades of a contact, location first.
+    std::pair<HitComponentQuality, HitComponentQuality> Grades(const SwingConditions& swing, const HitConstants& hits,
+                                                               engine::Vec2 contact, BatSegment bat) const {
+        HitComponentQuality location{};
+        HitComponentQuality timing{};
+        Calculator::GetHitQuality(Model(), swing, hits, contact, bat, location, timing);
+        return {location, timing};
     }
 
     DerbyHitInfoData Hit(const SwingConditions& swing, const PossibleHitInfo& contact, const HitConstants& hits) const {
@@ -234,6 +244,44 @@ TEST_F(SwingGrading, TheStickBendsTheRolledKindOfHitAlongItsWalk) {
         EXPECT_EQ(Calculator::GetHitType(Model(), *hits, HitQuality::Okay, {0.0f, test.stick}), test.expected)
             << test.what;
         EXPECT_EQ(engine::PlayRandom().State() != before, std::abs(test.stick) > deadZone) << test.what;
+    }
+}
+
+// The sweet spot lies along the bat from the tip, at its tuned share of the bat shifted a fifth towards the tip, and a
+// contact is on it within half its tolerance of bat lengths; a tolerance of one or more gives half a bat either way.
+// Off it, the handle's side of the sweet spot is far and the tip's near, and so is the line square to the bat through
+// it.
+TEST_F(SwingGrading, TheSweetSpotLiesTowardsTheTipAndItsSidesAreNearAndFar) {
+    using enum HitComponentQuality;
+    struct Case {
+        const char* what;
+        float middle;
+        float tolerance;
+        engine::Vec2 contact;
+        HitComponentQuality expected;
+    };
+    // The bat runs from its handle at the origin to its tip one metre along x. A tuned middle of five eighths puts
+    // the sweet spot half way along it.
+    const Case cases[] = {
+        {"on the sweet spot", 0.625f, 0.0f, {0.5f, 0.0f}, Middle},
+        {"off it towards the tip", 0.625f, 0.0f, {0.6f, 0.0f}, Near},
+        {"off it towards the handle", 0.625f, 0.0f, {0.4f, 0.0f}, Far},
+        {"square to the bat", 0.625f, 0.0f, {0.5f, 0.2f}, Far},
+        {"the tip with any tolerance", 0.625f, 100.0f, {1.0f, 0.0f}, Middle},
+        {"the handle with any tolerance", 0.625f, 100.0f, {0.0f, 0.0f}, Middle},
+        {"past the tip", 0.625f, 100.0f, {1.01f, 0.0f}, Near},
+        {"past the handle", 0.625f, 100.0f, {-0.01f, 0.0f}, Far},
+        {"half a bat from the shifted middle", 0.5f, 100.0f, {0.11f, 0.0f}, Middle},
+        {"beyond half a bat from it", 0.5f, 100.0f, {0.09f, 0.0f}, Far},
+        {"the handle, with a sweet spot past it", 2.0f, 0.0f, {0.0f, 0.0f}, Far},
+        {"beyond a sweet spot past the handle", 2.0f, 0.0f, {-1.0f, 0.0f}, Near},
+    };
+    const BatSegment bat{{0.0f, 0.0f}, {1.0f, 0.0f}};
+    for (const Case& test : cases) {
+        const std::shared_ptr<HitConstants> hits = OwnHits(fmt::format(
+            R"("_swingConstants": {{"_distanceQualityMiddlePositionRatio": {}, "_distanceQualityToleranceRatio": {}}})",
+            test.middle, test.tolerance));
+        EXPECT_EQ(Grades(Swing(), *hits, test.contact, bat).first, test.expected) << test.what;
     }
 }
 

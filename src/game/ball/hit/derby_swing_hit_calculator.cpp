@@ -96,11 +96,13 @@ HitComponentQuality GetDistanceQuality(const BallGameModel& match, const SwingCo
     if (swing.handednessAndStaminaMatter) {
         tolerance *= match.GeteGlobalAiBattingSweetspotModifier(eAiDifficulty::Medium);
     }
+    Calculator::_sweetSpotDistance = tolerance;
     if (engine::Distance(contactPoint, sweetSpot) / engine::Length(towardsHandle) <= std::min(1.0f, tolerance) * 0.5f) {
         return HitComponentQuality::Middle;
     }
-    return engine::Dot(contactPoint - sweetSpot, towardsHandle) >= 0.0f ? HitComponentQuality::Far
-                                                                        : HitComponentQuality::Near;
+    // Measured from the sweet spot, so that one tuned past the handle still calls the handle's side far.
+    return engine::Dot(contactPoint - sweetSpot, bat.begin - sweetSpot) >= 0.0f ? HitComponentQuality::Far
+                                                                                : HitComponentQuality::Near;
 }
 
 /// The degrees to either side of the ideal bat angle that still count as on time.

@@ -48,6 +48,9 @@ struct SwingConditions {
 struct DerbySwingHitCalculator {
     static constexpr engine::Vec3 BatterBoxRight = SimMathConstants::LeftOfHomePlate;
     static constexpr engine::Vec3 BatterBoxForward = SimMathConstants::InFrontOfHomePlate;
+    /// The tolerance of the last contact whose place on the bat was graded, as a share of the bat's length; kept for
+    /// a look from the debugger.
+    static inline float _sweetSpotDistance = 0.0f;
 
     static SwingErrorMarginInfo GetSwingErrorMargin(BatSegment bat, engine::Vec2 ballPosition,
                                                     engine::Vec3 batterPosition, const HitConstants& constants);
