@@ -285,6 +285,77 @@ TEST_F(SwingGrading, TheSweetSpotLiesTowardsTheTipAndItsSidesAreNearAndFar) {
     }
 }
 
+// Between the middle of the bat and each bound of the timing window the ideal bat angle turns evenly, up to the
+// bound's deviation: forwards for a contact towards the tip, backwards towards the handle.
+TEST_F(SwingGrading, TheIdealBatAngleTurnsWithThePlaceOfContact) {
+    const BatConstants& batConstants = *Model().BatConstants();
+    const float length = batConstants.BatLength();
+    const float middleFromBatter = batConstants.BatHandleLength() + length * 0.5f;
+    // Each bound lies a quarter of the bat beyond the middle.
+    const std::shared_ptr<HitConstants> hits = OwnHits(fmt::format(
+        R"("_swingConstants": {{"_innerBoundsDistanceFromBatter": {}, "_innerBoundsDeviationFromMiddle": 10,
+                                "_outerBoundsDistanceFromBatter": {}, "_outerBoundsDeviationFromMiddle": 20}})",
+        middleFromBatter - length * 0.25f, middleFromBatter + length * 0.25f));
+    struct Case {
+        float fromTip;  // bat lengths
+        float degrees;
+    };
+    const Case cases[] = {{0.0f, 10.0f},    {0.125f, 10.0f},  {0.375f, 5.0f}, {0.5f, 0.0f},
+                          {0.625f, -10.0f}, {0.875f, -20.0f}, {1.0f, -20.0f}};
+    const engine::Vec2 tip(0.3f, 0.4f);
+    for (const Case& test : cases) {
+        const engine::Vec2 contact = tip + engine::Vec2(0.0f, length * test.fromTip);
+        EXPECT_NEAR(Calculator::ComputeTimingWindowDeviation(Model(), contact, tip, *hits), test.degrees, 1e-3f)
+            << test.fromTip;
+    }
+}
+
+// A bat square to the pitch on the batter's side meets a ball off the middle of the bat on time; one already turned
+// into the field is early and one still behind late. Off the middle the square angle moves, by the batter's side of
+// the plate. A tired pitcher widens the window, where the pitcher counts.
+TEST_F(SwingGrading, TheBatsAngleAtContactGradesTheTiming) {
+    using enum HitComponentQuality;
+    constexpr float kOff = 80.0f;  // degrees, wider than any window of the tuning
+    // A contact at the tip turns the square angle by all of the inner bound's deviation, one in the middle not at all.
+    const BatConstants& batConstants = *Model().BatConstants();
+    const float middleFromBatter = batConstants.BatHandleLength() + batConstants.BatLength() * 0.5f;
+    const std::shared_ptr<HitConstants> hits = OwnHits(fmt::format(
+        R"("_swingConstants": {{"_innerBoundsDistanceFromBatter": {}, "_innerBoundsDeviationFromMiddle": 80,
+                                "_outerBoundsDistanceFromBatter": 100, "_outerBoundsDeviationFromMiddle": 80}})",
+        middleFromBatter - 0.01f));
+    struct Case {
+        const char* what;
+        bool rightHanded;
+        float turned;     // degrees from square, counter-clockwise
+        float contactAt;  // share of the bat from the handle
+        float staminaBonus;
+        bool pitcherCounts;
+        HitComponentQuality expected;
+    };
+    const Case cases[] = {
+        {"square", true, 0.0f, 0.5f, 1.0f, false, Middle},
+        {"turned into the field", true, kOff, 0.5f, 1.0f, false, Near},
+        {"still behind", true, -kOff, 0.5f, 1.0f, false, Far},
+        {"left-handed, square", false, 0.0f, 0.5f, 1.0f, false, Middle},
+        {"left-handed, turned into the field", false, -kOff, 0.5f, 1.0f, false, Near},
+        {"left-handed, still behind", false, kOff, 0.5f, 1.0f, false, Far},
+        {"square, met at the tip", true, 0.0f, 1.0f, 1.0f, false, Far},
+        {"turned further, met at the tip", true, kOff, 1.0f, 1.0f, false, Middle},
+        {"left-handed, turned further, met at the tip", false, -kOff, 1.0f, 1.0f, false, Middle},
+        {"a tired pitcher", true, kOff, 0.5f, 100.0f, true, Middle},
+        {"a tired pitcher in the derby", true, kOff, 0.5f, 100.0f, false, Near},
+    };
+    for (const Case& test : cases) {
+        const engine::Vec2 square = Ground(Calculator::BatterBoxRight) * (test.rightHanded ? 1.0f : -1.0f);
+        const BatSegment bat{{0.0f, 0.0f}, framework::Vector2Ext::Rotate(square, test.turned)};
+        SwingConditions swing = Swing();
+        swing.battingRightHanded = test.rightHanded;
+        swing.pitcherLowStaminaBonus = test.staminaBonus;
+        swing.handednessAndStaminaMatter = test.pitcherCounts;
+        EXPECT_EQ(Grades(swing, *hits, bat.end * test.contactAt, bat).second, test.expected) << test.what;
+    }
+}
+
 // A quality that is none of the three grades can only be forced. The stick bends nothing for it, it makes a plain
 // strike record, and the ball's read-out and the spin still take the launch that was drawn.
 TEST_F(SwingGrading, AForcedQualityOutsideTheGradesMakesAStrikeAndKeepsTheDrawnLaunch) {
