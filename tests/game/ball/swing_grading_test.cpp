@@ -13,6 +13,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -25,11 +26,13 @@
 #include "game/ball/types/batting_input_context.h"
 #include "game/ball/types/hit_constants.h"
 #include "game/ball/types/swing_context.h"
+#include "game/ball/vozazezi.h"
 #include "game/data/players/player_attributes.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/tuning/attribute_editor_context.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 
@@ -354,6 +357,131 @@ TEST_F(SwingGrading, TheBatsAngleAtContactGradesTheTiming) {
         swing.handednessAndStaminaMatter = test.pitcherCounts;
         EXPECT_EQ(Grades(swing, *hits, bat.end * test.contactAt, bat).second, test.expected) << test.what;
     }
+}
+
+// A middling contact rating leaves the sweet spot as tuned; towards the best rating it grows by the bonus, towards the
+// worst it shrinks by the penalty, both in per cent at the ends of the range.
+TEST_F(SwingGrading, TheContactRatingGrowsOrShrinksTheSweetSpot) {
+    const engine::Reflected mapping = engine::Reflected::Of(*Model().AttributeContext());
+    mapping.FindField("_battingContactLowestGameValue").Set(40.0f);
+    mapping.FindField("_battingContactHighestGameValue").Set(72.0f);
+    mapping.FindField("_battingContactBonusModification").Set(25.0f);
+    mapping.FindField("_battingContactPenaltyModification").Set(30.0f);
+    struct Case {
+        float contact;
+        float factor;
+    };
+    const Case cases[] = {{56.0f, 1.0f}, {72.0f, 1.25f}, {64.0f, 1.125f}, {40.0f, 0.7f}, {48.0f, 0.85f}};
+    for (const Case& test : cases) {
+        EXPECT_NEAR(Calculator::ConvertContactQualityToDistMod(Model(), test.contact), test.factor, 1e-5f)
+            << test.contact;
+    }
+}
+
+// The ball leaves as the pitch mirrored in the bat's line. Outside a band of the correction angle either side of
+// square, the launch is turned by that angle, the same way round for both sides of the plate.
+TEST_F(SwingGrading, TheLaunchMirrorsThePitchInTheBatAndTheCorrectionTurnsItOutsideTheBand) {
+    constexpr float kCentreDegrees = 45.0f;
+    const std::shared_ptr<HitConstants> hits = OwnHits(R"("_derbyBattingHitReflectionVsPerpendicularSlider": 0)");
+    struct Case {
+        const char* what;
+        bool rightHanded;
+        float turned;  // degrees of the bat from square, counter-clockwise
+        float correction;
+        float launch;  // degrees from first base towards third
+    };
+    const Case cases[] = {
+        {"square", true, 0.0f, 10.0f, kCentreDegrees},
+        {"turned early, no correction", true, 20.0f, 0.0f, 85.0f},
+        {"turned early", true, 20.0f, 10.0f, 75.0f},
+        {"turned late", true, -20.0f, 10.0f, 15.0f},
+        {"inside the band", true, 4.0f, 10.0f, 53.0f},
+        {"left-handed, square", false, 0.0f, 10.0f, kCentreDegrees},
+        {"left-handed, turned early", false, -20.0f, 10.0f, -5.0f},
+        {"left-handed, turned late", false, 20.0f, 10.0f, 95.0f},
+    };
+    for (const Case& test : cases) {
+        Model().SwingContext()->SetLaunchCorrectionAngle(test.correction);
+        const engine::Vec2 square = Ground(Calculator::BatterBoxRight) * (test.rightHanded ? 1.0f : -1.0f);
+        const engine::Vec2 tip = framework::Vector2Ext::Rotate(square, test.turned);
+        SwingConditions swing = Swing();
+        swing.battingRightHanded = test.rightHanded;
+        swing.rightHanded = test.rightHanded;
+        const DerbyHitInfoData hit = Hit(swing, {tip * 0.5f, {0.0f, 0.0f}, tip, tip * 0.5f, true}, *hits);
+
+        const engine::Vec2 launch = engine::Normalized(Ground(hit.hitVelocity));
+        const engine::Vec2 expected = framework::Vector2Ext::Rotate({1.0f, 0.0f}, test.launch);
+        EXPECT_NEAR(launch.x, expected.x, 1e-4f) << test.what;
+        EXPECT_NEAR(launch.y, expected.y, 1e-4f) << test.what;
+        // Positive towards third base.
+        EXPECT_EQ(hit.horizontalLaunchAngle > 1e-3f, test.launch > kCentreDegrees) << test.what;
+    }
+}
+
+// The slider turns the launch towards the bat's normal on the field's side and keeps its climb and its speed.
+TEST_F(SwingGrading, TheSliderTurnsTheLaunchTowardsTheBatsNormal) {
+    for (const bool rightHanded : {true, false}) {
+        const engine::Vec2 square = Ground(Calculator::BatterBoxRight) * (rightHanded ? 1.0f : -1.0f);
+        const engine::Vec2 tip = framework::Vector2Ext::Rotate(square, rightHanded ? 20.0f : -20.0f);
+        SwingConditions swing = Swing();
+        swing.battingRightHanded = rightHanded;
+        swing.rightHanded = rightHanded;
+        const PossibleHitInfo contact{tip * 0.5f, {0.0f, 0.0f}, tip, tip * 0.5f, true};
+        const DerbyHitInfoData mirrored =
+            Hit(swing, contact, *OwnHits(R"("_derbyBattingHitReflectionVsPerpendicularSlider": 0)"));
+        const DerbyHitInfoData blended =
+            Hit(swing, contact, *OwnHits(R"("_derbyBattingHitReflectionVsPerpendicularSlider": 1)"));
+
+        const engine::Vec2 normal = framework::Vector2Ext::Rotate(tip, rightHanded ? 90.0f : -90.0f);
+        const engine::Vec2 launch = engine::Normalized(Ground(blended.hitVelocity));
+        EXPECT_NEAR(launch.x, normal.x, 1e-4f) << rightHanded;
+        EXPECT_NEAR(launch.y, normal.y, 1e-4f) << rightHanded;
+        EXPECT_NEAR(engine::Length(blended.hitVelocity), engine::Length(mirrored.hitVelocity), 1e-3f);
+        EXPECT_NEAR(blended.hitVelocity.y, mirrored.hitVelocity.y, 1e-3f);
+    }
+}
+
+// The record holds the contact's share of a bat length from home plate, counted from the other end for a left-handed
+// batter. Forced values replace the quality, the kind and the velocity but not the grades, and the spin is that of the
+// forced velocity. The match ball tells how the contact went, except in the derby.
+TEST_F(SwingGrading, AHitRecordsWhereTheBatMetTheBallAndWhatWasForced) {
+    const std::shared_ptr<HitConstants> hits = OwnHits(R"("_swingConstants": {"_distanceQualityToleranceRatio": 0})");
+    for (const bool rightHanded : {true, false}) {
+        SwingConditions swing = Swing();
+        swing.rightHanded = rightHanded;
+        EXPECT_NEAR(Hit(swing, ContactAlongX(0.3f), *hits).contactPoint, rightHanded ? 0.3f : 0.7f, 1e-5f);
+    }
+
+    // At the tip of a bat that lags far behind square: neither on the sweet spot nor on time.
+    const engine::Vec2 tip = framework::Vector2Ext::Rotate(Ground(Calculator::BatterBoxRight), -80.0f);
+    const PossibleHitInfo atTheTip{tip, {0.0f, 0.0f}, tip, tip, true};
+    SwingConditions forced = Swing();
+    forced.ballLateralSpeed = 5.0f;
+    forced.forcedHitQuality = HitQuality::Good;
+    forced.forcedHitType = eHitType::LineDrive;
+    forced.forcedHitVelocity = engine::Vec3(10.0f, 12.0f, 30.0f);
+    const DerbyHitInfoData hit = Hit(forced, atTheTip, *hits);
+    EXPECT_EQ(hit.hitQuality, HitQuality::Good);
+    EXPECT_EQ(hit.distanceQuality, HitComponentQuality::Near);
+    EXPECT_EQ(hit.timingQuality, HitComponentQuality::Far);
+    EXPECT_EQ(hit.hitType, eHitType::LineDrive);
+    EXPECT_EQ(hit.hitVelocity, *forced.forcedHitVelocity);
+    ASSERT_GT(engine::Length(Ground(hit.offsetVelocity)), 1e-3f);
+    EXPECT_NEAR(engine::Dot(Ground(hit.offsetVelocity), Ground(hit.hitVelocity)), 0.0f, 1e-4f);
+
+    Vozazezi& ball = *Model().Vozazezi();
+    EXPECT_NEAR(ball.hitExitVelocity, engine::Length(hit.hitVelocity) / 0.44704f, 1e-3f);
+    EXPECT_EQ(ball.contactLocation, HitComponentQuality::Near);
+    EXPECT_EQ(ball.contactTiming, HitComponentQuality::Far);
+
+    const eGameMode mode = GameSetup::Current().GameMode();
+    GameSetup::Current().SetGameMode(eGameMode::Derby);
+    ball.hitExitVelocity = -1.0f;
+    ball.hitVerticalLaunchAngle = -1.0f;
+    Hit(Swing(), ContactAlongX(0.5f), *hits);
+    GameSetup::Current().SetGameMode(mode);
+    EXPECT_EQ(ball.hitExitVelocity, -1.0f);
+    EXPECT_EQ(ball.hitVerticalLaunchAngle, -1.0f);
 }
 
 // A quality that is none of the three grades can only be forced. The stick bends nothing for it, it makes a plain
