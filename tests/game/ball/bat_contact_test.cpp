@@ -110,6 +110,41 @@ TEST(BatContact, TheSearchTurnsTheBatSliceBySliceAndNotesEachSliceItTried) {
     }
 }
 
+// The close search only runs when the ball's path passes within the square root of one and a half bat lengths of the
+// handle, where it was or where it is; farther off a step tries no slice at all.
+TEST(BatContact, OnlyABallNearTheHandleIsSearchedFor) {
+    const BatSegment previousBat{{0.0f, 0.0f}, {0.0f, 1.0f}};
+    const BatSegment bat{{0.0f, 0.0f}, {1.0f, 0.0f}};
+    // Far from the origin, on the same lines through it, so that the turn still has its pivot there.
+    const BatSegment farPreviousBat{{0.0f, 5.0f}, {0.0f, 6.0f}};
+    const BatSegment farBat{{5.0f, 0.0f}, {6.0f, 0.0f}};
+    struct Case {
+        const char* what;
+        BatSegment previous;
+        BatSegment now;
+        float ballPasses;  // metres from the origin, along the diagonal
+        bool searched;
+    };
+    const Case cases[] = {
+        {"just inside the reach", previousBat, bat, 1.2f, true},
+        {"just outside it", previousBat, bat, 1.3f, false},
+        {"near where the handle was", previousBat, farBat, 1.2f, true},
+        {"near where it is", farPreviousBat, bat, 1.2f, true},
+        {"far from both", farPreviousBat, farBat, 1.2f, false},
+    };
+    const engine::Vec2 across = engine::Normalized(engine::Vec2(1.0f, -1.0f));
+    const engine::Vec2 out = engine::Normalized(engine::Vec2(1.0f, 1.0f));
+    for (const Case& c : cases) {
+        std::vector<engine::Vec2> starts;
+        std::vector<engine::Vec2> ends;
+        std::vector<engine::Vec2> ballPoints;
+        const engine::Vec2 nearest = out * c.ballPasses;
+        DerbySwingHitCalculator::IsHit(c.previous, c.now, nearest - across, nearest + across, 500.0f, false, starts,
+                                       ends, ballPoints);
+        EXPECT_EQ(!starts.empty(), c.searched) << c.what;
+    }
+}
+
 class Bunt : public testing::Test {
 protected:
     SimulationRandom _random{17};
