@@ -55,13 +55,13 @@ protected:
     /// Hit tuning of the test's own: every kind of hit launches from one range, at 80 mph and 10 degrees up with
     /// backspin, the quality of contact changes no chance, and the spin of a line drive is taken whole. `more` adds
     /// fields of its own.
-    static std::shared_ptr<HitConstants> OwnHits(const std::string& more = "") {
+    static std::shared_ptr<HitConstants> OwnHits(const std::string& more = "", bool useBatterPower = false) {
         std::string types;
         for (int place = 0; place < 5; ++place) {
             types += fmt::format(R"({}{{"_hitRanges": [{{"_speedLowerBound": 80, "_speedUpperBound": 80,
                 "_verticalAngleLowerBound": 10, "_verticalAngleUpperBound": 10, "_backspin": true,
-                "_probability": 1}}], "_totalWeight": 1}})",
-                                 place == 0 ? "" : ",");
+                "_useBatterPower": {}, "_probability": 1}}], "_totalWeight": 1}})",
+                                 place == 0 ? "" : ",", useBatterPower);
         }
         auto hits = std::make_shared<HitConstants>();
         engine::ReadContext context("swing tuning");
@@ -482,6 +482,29 @@ TEST_F(SwingGrading, AHitRecordsWhereTheBatMetTheBallAndWhatWasForced) {
     GameSetup::Current().SetGameMode(mode);
     EXPECT_EQ(ball.hitExitVelocity, -1.0f);
     EXPECT_EQ(ball.hitVerticalLaunchAngle, -1.0f);
+}
+
+// Only good contact off a range that uses the batter's power draws on his power; okay and bad contact never do.
+TEST_F(SwingGrading, OnlyGoodContactDrawsOnTheBattersPower) {
+    struct Case {
+        HitQuality quality;
+        bool useBatterPower;
+        bool draws;
+    };
+    const Case cases[] = {
+        {HitQuality::Good, true, true},
+        {HitQuality::Good, false, false},
+        {HitQuality::Okay, true, false},
+        {HitQuality::Bad, true, false},
+    };
+    for (const Case& test : cases) {
+        SwingConditions swing = Swing();
+        swing.forcedHitQuality = test.quality;
+        const std::uint64_t before = engine::PlayRandom().State();
+        Hit(swing, ContactAlongX(0.5f), *OwnHits("", test.useBatterPower));
+        EXPECT_EQ(engine::PlayRandom().State() != before, test.draws)
+            << engine::EnumName(test.quality) << (test.useBatterPower ? " with power" : "");
+    }
 }
 
 // A quality that is none of the three grades can only be forced. The stick bends nothing for it, it makes a plain
