@@ -69,6 +69,7 @@ ENGINE_TYPE(Vozazezi, framework::Kelm_GameObject) {
     ENGINE_FIELD(_indicatorMinimalScale);
     ENGINE_FIELD(_indicatorScaleByHeight);
     ENGINE_FIELD(_foulTipThresholdTimeInSec);
+    ENGINE_FIELD(_mobileInitialScale);
     ENGINE_FIELD(_syncThreshold);
     type.Method("RPC_Vozazezi_ChangeCurrentState", &Vozazezi::RPC_Vozazezi_ChangeCurrentState);
     // The page "Ball".

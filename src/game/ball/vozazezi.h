@@ -387,6 +387,8 @@ private:
     float _indicatorScaleByHeight = 2.0f;
     /// The longest from the contact to the catcher's catch for a foul tip.
     float _foulTipThresholdTimeInSec = 0.6f;
+    /// The factor on the ball's size on a phone or a tablet, whose small screen would lose it.
+    float _mobileInitialScale = 1.3f;
     float _syncThreshold = 10.0f;  // a streamed position farther away than this is jumped to
 
     game::BallSpinner _ballSpinner;

@@ -12,6 +12,7 @@
 #include "game/ball/trajectory/field_surface.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/boot/records/graphics_quality.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/match/records/game_mode.h"
@@ -53,6 +54,9 @@ void Vozazezi::InitDisplay() {
     _initialIndicatorRotation = _indicator->Rotation();
     _initialShadowRotation = _shadow->Rotation();
     _initialScale = GetNode().LocalScale();
+    if (GraphicsQuality::IsMobilePlatform()) {
+        _initialScale *= _mobileInitialScale;
+    }
     _initialMeshScale = _mesh->LocalScale();
     _shadowInitialScale = _shadow->LocalScale();
     _isIndicatorAvailable = _indicator->IsActive();
