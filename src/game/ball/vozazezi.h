@@ -61,6 +61,11 @@ public:
     static constexpr float kIndicatorHeight = 0.07f;
     static constexpr float kMovingEpsilon = 0.01f;
     static constexpr float kMaxCatchHeight = 2.0f;
+    /// The launch velocities, one drawn at each swing, of the debug switch that makes every swing a hit.
+    static constexpr engine::Vec3 kAlwaysHitVelocities[] = {
+        {15.0f, 15.0f, 20.0f}, {20.0f, 15.0f, 15.0f}, {0.0f, 10.0f, 20.0f}, {20.0f, 10.0f, 0.0f}};
+    /// Metres a second: the debug switch's line drive at the pitcher.
+    static constexpr int kLineDriveMag = 20;
 
     Vozazezi();
     ~Vozazezi() override;

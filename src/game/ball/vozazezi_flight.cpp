@@ -86,19 +86,17 @@ void Vozazezi::GetSubTrajectoryAndIndexAtTime(float time, int& index, const Voza
 
 engine::Vec3 Vozazezi::ApplyHitCheats(engine::Vec3 velocity, eHitType& hitType) const {
     static constexpr engine::Vec3 kHomeRun{30.0f, 30.0f, 30.0f};
-    static constexpr engine::Vec3 kHits[] = {
-        {15.0f, 15.0f, 20.0f}, {20.0f, 15.0f, 15.0f}, {0.0f, 10.0f, 20.0f}, {20.0f, 10.0f, 0.0f}};
-    constexpr float kLineDriveSpeed = 20.0f;
     if (_alwaysHitHomeRun) {
         return kHomeRun;
     }
     if (_alwaysHit) {
-        return engine::PlayRandom().Pick(kHits);
+        return engine::PlayRandom().Pick(kAlwaysHitVelocities);
     }
     if (_alwaysHitPitcherLineDrive) {
         const engine::Vec3 toPitcher = PitcherPosition() - GetPosition();
         hitType = eHitType::LineDrive;
-        return engine::Normalized(engine::Vec3(toPitcher.x, 2.0f, toPitcher.z + 1.0f)) * kLineDriveSpeed;
+        return engine::Normalized(engine::Vec3(toPitcher.x, 2.0f, toPitcher.z + 1.0f)) *
+               static_cast<float>(kLineDriveMag);
     }
     return _batVelocityCheat == engine::kZero ? velocity : _batVelocityCheat;
 }
