@@ -64,6 +64,7 @@ void PlayerReferences::OnCreate() {
 
 void PlayerReferences::PopulateDicts() {
     PopulatePlayerJointsDict();
+    PopulatePlayerRenderersDict();
     PopulatePlayerRendererGroupDict();
     PopulatePlayerMaterialRenderersDict();
 }
@@ -73,6 +74,15 @@ void PlayerReferences::PopulatePlayerJointsDict() {
     for (const PlayerJoint& joint : playerJointsList) {
         if (!playerJointsDict.emplace(joint.jointType, joint).second) {
             throw std::invalid_argument(fmt::format("The model lists {} twice", joint.jointType));
+        }
+    }
+}
+
+void PlayerReferences::PopulatePlayerRenderersDict() {
+    playerRenderersDict.clear();
+    for (const auto& part : playerRenderersList) {
+        if (!playerRenderersDict.emplace(part->playerRendererType, part).second) {
+            throw std::invalid_argument(fmt::format("The model lists {} twice", part->playerRendererType));
         }
     }
 }
@@ -157,9 +167,8 @@ PlayerReferences::Group PlayerReferences::MergeTargetOf(Group type) const {
 }
 
 PlayerRenderer* PlayerReferences::FindPlayerRenderer(ePlayerRendererType type) const {
-    const auto found = std::ranges::find(playerRenderersList, FollowMerges(mergedPlayerRendererDict, type),
-                                         &PlayerRenderer::playerRendererType);
-    return found != playerRenderersList.end() ? found->get() : nullptr;
+    const auto found = playerRenderersDict.find(FollowMerges(mergedPlayerRendererDict, type));
+    return found != playerRenderersDict.end() ? found->second.get() : nullptr;
 }
 
 PlayerRenderer& PlayerReferences::GetPlayerRenderer(ePlayerRendererType type) const {
@@ -188,6 +197,10 @@ PlayerRendererGroup* PlayerReferences::CreatePlayerRendererGroup(Group type, con
         framework::Log::Error(
             "PlayerMesh is null for: . Check the PlayerAssetManager and ensure that the PlayerMesh is present.");
         return nullptr;
+    }
+    // Refused before any renderer is made, so that a slot worn twice leaves no stray part on the body.
+    if (playerRendererGroupDict.contains(type)) {
+        throw std::invalid_argument(fmt::format("The model already has {}", type));
     }
     PlaceJointsOf(*mesh, type);
     PlayerRendererGroup group{.playerRendererGroupType = type, .playerMeshType = mesh->playerMeshType};
@@ -234,16 +247,28 @@ std::shared_ptr<PlayerRenderer> PlayerReferences::CreatePlayerRenderer(Group typ
 }
 
 void PlayerReferences::AddPlayerRendererGroup(PlayerRendererGroup group) {
-    if (!playerRendererGroupDict.emplace(group.playerRendererGroupType, group).second) {
+    // Every key is checked before the model changes, so that a refused group leaves the indexes as they were.
+    if (playerRendererGroupDict.contains(group.playerRendererGroupType)) {
         throw std::invalid_argument(fmt::format("The model already has {}", group.playerRendererGroupType));
     }
+    std::vector<ePlayerRendererType> added;
     for (const auto& part : group.playerRenderers) {
+        if (playerRenderersDict.contains(part->playerRendererType) ||
+            std::ranges::count(added, part->playerRendererType) > 0) {
+            throw std::invalid_argument(fmt::format("The model already has {}", part->playerRendererType));
+        }
+        added.push_back(part->playerRendererType);
+    }
+    const PlayerRendererGroup& registered =
+        playerRendererGroupDict.emplace(group.playerRendererGroupType, std::move(group)).first->second;
+    for (const auto& part : registered.playerRenderers) {
         playerRenderersList.push_back(part);
         for (const ePlayerMaterialType slot : part->MaterialSlots()) {
             playerMaterialRenderersDict[slot].push_back(part);
         }
     }
-    AddPlayerRenderersToLODGroup(group.playerRenderers);
+    PopulatePlayerRenderersDict();
+    AddPlayerRenderersToLODGroup(registered.playerRenderers);
 }
 
 void PlayerReferences::AddPlayerRenderersToLODGroup(const PlayerRenderers& renderers) const {
@@ -282,6 +307,7 @@ void PlayerReferences::RemovePlayerRenderers(const PlayerRenderers& renderers, b
             engine::Destroy(&part->renderer->GetNode());
         }
     }
+    PopulatePlayerRenderersDict();
     PopulatePlayerMaterialRenderersDict();
 }
 
@@ -320,6 +346,7 @@ void PlayerReferences::SetPlayerRenderers(PlayerRenderers renderers, bool custom
         part->playerRendererGroupType = PartRules::DeterminePlayerRendererGroupType(part->playerRendererType);
         RegisterTexturesOf(*part, customPlayer);
     }
+    PopulatePlayerRenderersDict();
     PopulatePlayerRendererGroupDict();
     PopulatePlayerMaterialRenderersDict();
 }

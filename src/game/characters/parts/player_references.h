@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
@@ -23,6 +24,11 @@ namespace game {
 class FootprintSpawnManager;
 class PlayerCorrectiveBlends;
 class PlayerData;
+
+/// Hashes a renderer type to its own value, so that the index of a model's renderers looks them up as plain integers.
+struct PlayerRendererTypeComparer {
+    std::size_t operator()(ePlayerRendererType type) const { return static_cast<std::size_t>(engine::ToInt(type)); }
+};
 
 /// The index of one player model: its joints, its renderers by part and by material, and its textures. Lookups whose
 /// key must exist throw std::out_of_range; `Has`, `Toggle` and `Remove` accept any key.
@@ -156,6 +162,7 @@ private:
 
     Group MergeTargetOf(Group type) const;
     void PopulatePlayerJointsDict();
+    void PopulatePlayerRenderersDict();
     void PopulatePlayerRendererGroupDict();
     void PopulatePlayerMaterialRenderersDict();
     void ModifyPlayerMaterialRenderersDict(const PlayerRenderers& renderers, ePlayerMaterialType previous,
@@ -178,6 +185,8 @@ private:
     engine::Ref<engine::Node> flareBlockingColliderTemplate;
 
     PlayerJoints playerJointsDict;
+    std::unordered_map<ePlayerRendererType, std::shared_ptr<PlayerRenderer>, PlayerRendererTypeComparer>
+        playerRenderersDict;
     MaterialRenderers playerMaterialRenderersDict;
     std::map<Group, PlayerRendererGroup> playerRendererGroupDict;
     std::map<Group, Group> mergedPlayerRendererGroupDict;
