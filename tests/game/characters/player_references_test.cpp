@@ -94,6 +94,24 @@ TEST_F(ModelReferences, AFreshModelIsHiddenHeadgearAndAll) {
     RunFrames(1);
 }
 
+// A skeleton given afresh replaces the joints that the template listed, in the order of their types.
+TEST_F(ModelReferences, ASkeletonGivenAfreshReplacesTheTemplatesJointsInTheOrderOfTheirTypes) {
+    engine::Node* model = engine::Instantiate(*PlayerAssetManager::Instance()->PlayerModel());
+    auto* references = model->GetComponentInChildren<PlayerReferences>();
+    engine::Node* head = engine::CreateNode("Head", model);
+    engine::Node* hat = engine::CreateNode("Hat", head);
+
+    references->SetJointTransforms({{eJointType::joint_Head, head}, {eJointType::joint_Hat, hat}});
+    const std::vector<engine::Ref<engine::Node>> joints = references->GetJointTransforms();
+    ASSERT_EQ(joints.size(), 2u);
+    EXPECT_EQ(joints[0].Get(), hat);
+    EXPECT_EQ(joints[1].Get(), head);
+    EXPECT_EQ(references->GetJointTransform(eJointType::joint_Head), head);
+    EXPECT_THROW(references->GetJointTransform(eJointType::joint_Pelvis), std::out_of_range);
+    engine::Destroy(model);
+    RunFrames(1);
+}
+
 // A level that lacks its mesh is reported and skipped; the others are made under the body, named for their renderer,
 // drawn in the figures' layer, and each joins its own level of the level-of-detail group beside the other parts.
 TEST_F(ModelReferences, ASlotIsMadeFromTheLevelsThatHaveAMeshAndEachJoinsItsOwnLevel) {

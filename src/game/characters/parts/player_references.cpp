@@ -139,8 +139,11 @@ std::vector<engine::Ref<engine::Node>> PlayerReferences::GetJointTransforms(std:
     return GetJointTransformsArray(playerJointsDict, types);
 }
 
-void PlayerReferences::SetJointTransforms(std::vector<PlayerJoint> joints) {
-    playerJointsList = std::move(joints);
+void PlayerReferences::SetJointTransforms(const std::map<eJointType, engine::Ref<engine::Node>>& transforms) {
+    playerJointsList.clear();
+    for (const auto& [type, transform] : transforms) {
+        playerJointsList.push_back({type, transform});
+    }
     PopulatePlayerJointsDict();
 }
 

@@ -64,7 +64,8 @@ public:
     engine::Node* GetCameraTarget(eJointType type) const { return GetJointTransform(type); }
     std::vector<engine::Ref<engine::Node>> GetJointTransforms() const;
     std::vector<engine::Ref<engine::Node>> GetJointTransforms(std::span<const eJointType> types) const;
-    void SetJointTransforms(std::vector<PlayerJoint> joints);
+    /// One joint for each entry, in the order of the joint types.
+    void SetJointTransforms(const std::map<eJointType, engine::Ref<engine::Node>>& transforms);
     void ApplyPlayerJointData(std::span<const PlayerJointData> placements) const;
     void ApplyHeadJointData() const { ApplyPlayerJointData(headJointData); }
 
