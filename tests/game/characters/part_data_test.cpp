@@ -215,5 +215,29 @@ TEST_F(PartRenderers, AVariantGoesOntoEachLevelItHasAndTheSlotKeepsItsRenderersT
     EXPECT_FALSE(bare.HasPlayerRenderers());
 }
 
+// A variant bound to a joint that the model lacks is an error in the catalogue: it is refused and the renderer keeps
+// the mesh and the bones that it showed, rather than the new bones under the old mesh.
+TEST_F(PartRenderers, AVariantOnAJointTheModelLacksIsRefusedAndTheRendererKeepsWhatItShowed) {
+    engine::Node* model = engine::CreateNode("Model");
+    engine::Node* pelvis = engine::CreateNode("joint_Pelvis", model);
+    const PlayerJoints joints{{eJointType::joint_Pelvis, {eJointType::joint_Pelvis, pelvis}}};
+    auto* skinned = engine::CreateNode("Headgear_LOD0", model)->AddComponent<engine::SkinnedMeshRenderer>();
+    const std::shared_ptr<engine::Mesh> cap = NamedMesh("Headgear_Cap_LOD0");
+    skinned->SetSharedMesh(cap);
+    PlayerRenderer renderer{.playerRendererGroupType = ePlayerRendererGroupType::Headgear,
+                            .playerMeshType = ePlayerMeshType::Headgear_Cap,
+                            .LODType = eLODType::LOD0,
+                            .renderer = skinned};
+    const PlayerMeshLOD helmet{.LODType = eLODType::LOD0,
+                               .mesh = NamedMesh("Headgear_Left_Helmet_LOD0"),
+                               .boneJointTypes = {eJointType::joint_Pelvis},
+                               .rootBoneJointType = eJointType::joint_Hat};
+
+    EXPECT_THROW(renderer.SetMesh(ePlayerMeshType::Headgear_Left_Helmet, helmet, joints), std::out_of_range);
+    EXPECT_TRUE(skinned->Bones().empty());
+    EXPECT_EQ(renderer.GetMesh(), cap);
+    EXPECT_EQ(renderer.playerMeshType, ePlayerMeshType::Headgear_Cap);
+}
+
 }  // namespace
 }  // namespace game

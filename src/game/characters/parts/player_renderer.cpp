@@ -139,8 +139,11 @@ void PlayerRenderer::SetMesh(ePlayerMeshType meshType, std::shared_ptr<engine::M
 
 void PlayerRenderer::SetMesh(ePlayerMeshType meshType, const PlayerMeshLOD& level, const PlayerJoints& joints) {
     if (engine::SkinnedMeshRenderer* skinned = GetSkinnedRenderer()) {
-        skinned->SetBones(GetJointTransformsArray(joints, level.boneJointTypes));
-        skinned->SetRootBone(joints.at(level.rootBoneJointType).transform);
+        // Both are found before either is set, so that a joint the model lacks leaves the renderer whole.
+        std::vector<engine::Ref<engine::Node>> bones = GetJointTransformsArray(joints, level.boneJointTypes);
+        const engine::Ref<engine::Node>& rootBone = joints.at(level.rootBoneJointType).transform;
+        skinned->SetBones(std::move(bones));
+        skinned->SetRootBone(rootBone);
     }
     SetMesh(meshType, level.mesh);
 }
