@@ -44,7 +44,7 @@ public:
     using Textures = const std::vector<PlayerTexture>*;
 
     void OnCreate() override;
-    virtual void PopulateDicts();
+    void PopulateDicts();
     void Dispose();
 
     engine::Node* GetPlayerRootObject() const { return playerRootObject; }
