@@ -15,10 +15,15 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -116,6 +121,12 @@ TEST_F(StatsColumns, TheLeadersHintsWaitForTheScreenToComeInOnEachVisit) {
         Press(Key::Escape);
         RunUntil([&] { return Observe("context") == std::to_string(engine::ToInt(eSeasonHubContext)); },
                  "back on the hub", 60 * 30);
+        // The hub greets a returning user with a word of its own, which is not the message under test.
+        RunSeconds(1.0f);
+        for (int guard = 0; guard < 10 && App::M().Popup().open(); ++guard) {
+            Press(Key::Enter);
+            RunSeconds(0.6f);
+        }
     }
 }
 
@@ -160,6 +171,47 @@ TEST_F(StatsColumns, TheBattingAndPitchingSwitchFillsAClubsListAFewRowsAFrameBeh
     // Each row shows its own pitcher.
     for (std::size_t row = 0; row < pitchers; ++row) {
         EXPECT_EQ(stats->Rows()[row]->Data().StatsObj, stats->StatData()[row].StatsObj) << row;
+    }
+}
+
+TEST_F(StatsColumns, AMessageOverAStatisticsListGivesTheHighlightedRowBackWhenItCloses) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    for (const eGameFlowContext screen : {eFranchisePlayerStatsContext, eFranchiseLeagueLeadersContext}) {
+        probe::JumpToScreen(*this, screen);
+        RunSeconds(0.5f);
+        StatsListVariables* list = engine::FindComponents<StatsListVariables>().front();
+        ASSERT_GT(list->Rows().size(), 4u) << engine::ToInt(screen);
+        for (int step = 0; step < 3; ++step) {
+            Press(Key::Down);
+            RunFrames(3);
+        }
+        const engine::Node* picked = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        ASSERT_EQ(picked, &list->Rows()[3]->GetNode()) << engine::ToInt(screen);
+
+        GenericPopup::Instanciate(ePopupTransition::DiskIsFullError, App::M().Device().Primary(), nullptr);
+        RunUntil([] { return App::M().Popup().open(); }, "the message");
+        RunSeconds(0.6f);
+        Press(Key::Enter);
+        RunSeconds(1.0f);
+        ASSERT_FALSE(App::M().Popup().open());
+
+        EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), picked) << engine::ToInt(screen);
+        EXPECT_TRUE(list->focused()) << engine::ToInt(screen);
+        EXPECT_FALSE(list->Input().Suspended()) << engine::ToInt(screen);
+        // The list goes on from there.
+        Press(Key::Down);
+        RunFrames(3);
+        EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), &list->Rows()[4]->GetNode())
+            << engine::ToInt(screen);
+        Press(Key::Escape);
+        RunUntil([&] { return Observe("context") == std::to_string(engine::ToInt(eSeasonHubContext)); },
+                 "back on the hub", 60 * 30);
+        // The hub greets a returning user with a word of its own, which is not the message under test.
+        RunSeconds(1.0f);
+        for (int guard = 0; guard < 10 && App::M().Popup().open(); ++guard) {
+            Press(Key::Enter);
+            RunSeconds(0.6f);
+        }
     }
 }
 

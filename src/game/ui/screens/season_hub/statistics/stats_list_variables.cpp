@@ -1,5 +1,6 @@
 #include "game/ui/screens/season_hub/statistics/stats_list_variables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -212,13 +213,28 @@ void StatsListVariables::OnPopupCurrentViewChanged(PopupUIView*) {
             collider->SetEnabled(!open);
         }
     }
+    const Device device = App::M().Device().Primary();
     if (open && !Input().Suspended()) {
         Input().Suspend();
         _suspendedForPopup = true;
+        // The popup takes the selection for its own buttons and leaves none behind when it goes.
+        engine::Node* selected = UIKitExtensions::GetSelectedObject(device);
+        _selectionUnderPopup = std::ranges::any_of(_rows,
+                                                   [selected](const engine::Ref<PlayerStatsRowInfo>& row) {
+                                                       return row && &row->GetNode() == selected;
+                                                   })
+                                   ? selected
+                                   : nullptr;
     } else if (!open && std::exchange(_suspendedForPopup, false)) {
         Input().Resume();
     }
     SetFocused(!open);
+    if (!open) {
+        // A list filled anew under the popup has its own first row selected already.
+        if (engine::Node* row = std::exchange(_selectionUnderPopup, nullptr).Get()) {
+            SelectObject(row, device);
+        }
+    }
 }
 
 void StatsListVariables::OnDestroy() {

@@ -131,6 +131,8 @@ protected:
     bool _attributesActive = true;
     bool _initialized = false;
     bool _suspendedForPopup = false;
+    /// The row that was selected when a popup opened over the list, given back when it closes.
+    engine::Ref<engine::Node> _selectionUnderPopup;
 
     int& CachedSortColumn(ePlayerStatTypes kind) { return _cachedSortingColumns[static_cast<std::size_t>(kind)]; }
     ePlayerStatTypes ShownKind() const {
