@@ -215,5 +215,29 @@ TEST_F(StatsColumns, AMessageOverAStatisticsListGivesTheHighlightedRowBackWhenIt
     }
 }
 
+TEST_F(StatsColumns, AClubsListRunsDownWhileTheStickIsHeld) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::JumpToScreen(*this, eFranchisePlayerStatsContext);
+    RunSeconds(0.5f);
+    auto* stats = engine::FindComponents<PlayerStatsVariables>().front();
+    ASSERT_GT(stats->Rows().size(), 6u);
+    const auto selectedRow = [stats] {
+        const engine::Node* selected = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        for (std::size_t row = 0; row < stats->Rows().size(); ++row) {
+            if (&stats->Rows()[row]->GetNode() == selected) {
+                return static_cast<int>(row);
+            }
+        }
+        return -1;
+    };
+    ASSERT_EQ(selectedRow(), 0);
+    // A step at once, another half a second on, then four a second.
+    Hold(Key::Down);
+    RunSeconds(1.3f);
+    Hold(Key::Down, false);
+    RunFrames(3);
+    EXPECT_GE(selectedRow(), 4);
+}
+
 }  // namespace
 }  // namespace game

@@ -93,6 +93,7 @@ eTeam PlayerStatsVariables::CurTeam() const {
 void PlayerStatsVariables::OnCreate() {
     CreateSegments("SeasonHubTeamStats", MatchTeamColor::UIColorSource::franchise);
     _showPitchingStats = false;
+    _holdsToRunTheList = true;
     _statData.clear();
     BuildTeamList();
     Input().FullManualSuspension = true;
@@ -325,6 +326,9 @@ engine::DateTime PlayerStatsVariables::BuildStatData() {
         }
         if (_showPitchingStats && !ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition())) {
             continue;
+        }
+        if (!_showPitchingStats) {
+            framework::Log::Info("StatData.Add batting {0}", player->ToString());
         }
         PlayerStatData data;
         data.StatsObj = record;

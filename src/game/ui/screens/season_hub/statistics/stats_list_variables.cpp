@@ -195,7 +195,14 @@ void StatsListVariables::RegisterListInputs() {
     }
     Input().AddEventReceiver(BACK, this, &StatsListVariables::HandleBack);
     for (const UIInputType input : {ANALOG_VERTICAL, DPAD_VERTICAL}) {
-        Input().AddEventReceiver(input, this, &StatsListVariables::HandleDirections);
+        if (_holdsToRunTheList) {
+            AddRepeatingDirectionalInputEventReceiver(input, this, &StatsListVariables::HandleDirections);
+        } else {
+            Input().AddEventReceiver(input, this, &StatsListVariables::HandleDirections);
+        }
+    }
+    if (_holdsToRunTheList) {
+        Input().AddEventReceiver(RIGHT_STICK_HORIZONTAL, this, &StatsListVariables::HandleDirections);
     }
     for (const UIInputType input : {ANALOG_HORIZONTAL, DPAD_HORIZONTAL}) {
         AddRepeatingDirectionalInputEventReceiver(input, this, &StatsListVariables::HandleDirections);

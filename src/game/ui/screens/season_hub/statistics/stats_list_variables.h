@@ -131,6 +131,8 @@ protected:
     bool _attributesActive = true;
     bool _initialized = false;
     bool _suspendedForPopup = false;
+    /// A club's list is long enough to be run down with the stick held; it also steps its columns by the right stick.
+    bool _holdsToRunTheList = false;
     /// The row that was selected when a popup opened over the list, given back when it closes.
     engine::Ref<engine::Node> _selectionUnderPopup;
 
