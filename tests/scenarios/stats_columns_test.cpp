@@ -198,7 +198,7 @@ TEST_F(StatsColumns, AMessageOverAStatisticsListGivesTheHighlightedRowBackWhenIt
         EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), picked) << engine::ToInt(screen);
         EXPECT_TRUE(list->focused()) << engine::ToInt(screen);
         EXPECT_FALSE(list->Input().Suspended()) << engine::ToInt(screen);
-        // The list goes on from there.
+        // The list goes on from there, one row a press.
         Press(Key::Down);
         RunFrames(3);
         EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), &list->Rows()[4]->GetNode())

@@ -311,6 +311,7 @@ void LeagueLeadersVariables::OnUpdate() {
     if (!_initialized) {
         return;
     }
+    RetakeNavigationFromPopup();
     FollowSelection();
     UpdatePanels(eTeam::None, _curYear, true);
 }

@@ -422,6 +422,7 @@ void PlayerStatsVariables::OnUpdate() {
     if (!_initialized) {
         return;
     }
+    RetakeNavigationFromPopup();
     FollowSelection();
     UpdatePanels(CurTeam(), _curYear, false);
 }

@@ -237,6 +237,7 @@ void StatsListVariables::OnPopupCurrentViewChanged(PopupUIView*) {
     }
     SetFocused(!open);
     if (!open) {
+        _retakeNavigation = true;
         // A list filled anew under the popup has its own first row selected already.
         if (engine::Node* row = std::exchange(_selectionUnderPopup, nullptr).Get()) {
             SelectObject(row, device);
@@ -392,6 +393,13 @@ void StatsListVariables::ToggleAttributesFace() {
         _attributesAnimator->Play(_attributesActive ? "Stats" : "Attributes");
     }
     _attributesActive = !_attributesActive;
+}
+
+void StatsListVariables::RetakeNavigationFromPopup() {
+    if (_retakeNavigation && !App::M().Popup().open()) {
+        _retakeNavigation = false;
+        engine::UiInput::Get().SetIgnoresControllerInput(true);
+    }
 }
 
 void StatsListVariables::FollowSelection() {

@@ -87,6 +87,8 @@ protected:
     /// The highlighted row's player in the side, ratings and season panels.
     void UpdatePanels(eTeam team, int year, bool teamFromRow);
     void FollowSelection();
+    /// A closed popup gives the kit its own key navigation back, which would move the rows a second time.
+    void RetakeNavigationFromPopup();
     virtual void ToggleBattingPitching() {}
     virtual void ChangeSet(int delta) {}
     /// The screen view that back leaves.
@@ -135,6 +137,7 @@ protected:
     bool _holdsToRunTheList = false;
     /// The row that was selected when a popup opened over the list, given back when it closes.
     engine::Ref<engine::Node> _selectionUnderPopup;
+    bool _retakeNavigation = false;
 
     int& CachedSortColumn(ePlayerStatTypes kind) { return _cachedSortingColumns[static_cast<std::size_t>(kind)]; }
     ePlayerStatTypes ShownKind() const {
