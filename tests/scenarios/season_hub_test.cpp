@@ -1480,6 +1480,14 @@ TEST_F(SeasonHub, TeamStatisticsShowLastYearAfterARollover) {
     RunSeconds(0.5f);
     auto* stats = engine::FindComponents<PlayerStatsVariables>().front();
     ASSERT_EQ(stats->Years().size(), 2u);
+    // With two years their stepper comes and goes with the other selectors.
+    const engine::Node* yearStepper = engine::FindNode("Filters/Year");
+    ASSERT_NE(yearStepper, nullptr);
+    EXPECT_TRUE(yearStepper->IsActive());
+    stats->ShowTransitionElements(false, false);
+    EXPECT_FALSE(yearStepper->IsActive());
+    stats->ShowTransitionElements(true, false);
+    EXPECT_TRUE(yearStepper->IsActive());
     Press(Key::Q);
     RunFrames(2);
     ASSERT_EQ(stats->CurYear(), lastYear);

@@ -239,5 +239,29 @@ TEST_F(StatsColumns, AClubsListRunsDownWhileTheStickIsHeld) {
     EXPECT_GE(selectedRow(), 4);
 }
 
+TEST_F(StatsColumns, TheSelectorsComeInWithTheClubsListAndASingleYearStaysHidden) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::JumpToScreen(*this, eFranchisePlayerStatsContext);
+    RunSeconds(0.5f);
+    auto* stats = engine::FindComponents<PlayerStatsVariables>().front();
+    const engine::Node* club = engine::FindNode("Filters/Club");
+    ASSERT_NE(club, nullptr);
+    const engine::Node* year = club->Parent()->Find("Year");
+    ASSERT_NE(year, nullptr);
+    const auto* hints = stats->GetComponentInChildren<NavbarManager>(true);
+    ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE(hints->IsEnabled());
+    EXPECT_TRUE(club->IsActive());
+    EXPECT_FALSE(year->IsActive()) << "the first season has no other year to step to";
+
+    // Going out and coming in again leave the one year's stepper hidden all the same.
+    stats->ShowTransitionElements(false, false);
+    EXPECT_FALSE(club->IsActive());
+    stats->ShowTransitionElements(true, true);
+    RunFrames(2);
+    EXPECT_TRUE(club->IsActive());
+    EXPECT_FALSE(year->IsActive());
+}
+
 }  // namespace
 }  // namespace game

@@ -65,7 +65,6 @@ eLeague LeagueToggleExt::ToLeague(eLeagueToggle toggle) {
 }
 
 ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
-    ENGINE_FIELD(AnimationController);
     ENGINE_FIELD(LeagueTitle);
     ENGINE_FIELD(PositionTitle);
     ENGINE_FIELD(PositionStepper);
@@ -111,7 +110,7 @@ void LeagueLeadersView::Hide() {
     LeagueLeadersVariables* variables = Variables();
     if (variables) {
         variables->OnViewHide();
-        if (engine::Animator* animator = variables->AnimationController.Get()) {
+        if (engine::Animator* animator = variables->Animation()) {
             animator->SetInt("Transition", kOutroTransition);
         }
     }
@@ -245,16 +244,6 @@ void LeagueLeadersVariables::FollowPositionModel() {
     ShowPositionTitle();
     _subscriptions.Add(positions.Data().Value().OnValueChanged, this,
                        [this](const eTeamPosition&) { OnPositionModelChanged(); });
-}
-
-void LeagueLeadersVariables::OnAnimationCallback(int animationId) {
-    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
-}
-
-void LeagueLeadersVariables::EnablePrompts(bool enable) const {
-    if (auto* prompts = GetNode().GetComponentInChildren<NavbarManager>(true)) {
-        prompts->SetEnabled(enable);
-    }
 }
 
 void LeagueLeadersVariables::OnViewShow() {

@@ -39,10 +39,6 @@ eLeague ToLeague(eLeagueToggle toggle);
 /// with the rate statistics open only to the players who have played enough.
 class LeagueLeadersVariables : public StatsListVariables {
 public:
-    ENGINE_NESTED_ENUM(eAnimationList, Idle, Intro, Outro);
-    /// Raised by the template's animation events.
-    engine::Event<eAnimationList> OnAnimationFinished;
-
     static constexpr int kMaxDisplayItems = 50;
     static constexpr float kMinAtBatsAverage = 3.1f;
     /// A row's widget columns: rank, club, position and name, then the fifteen figures.
@@ -79,10 +75,6 @@ public:
     eLeagueToggle CurLeague() const { return _curLeague; }
     eZarvoTeamPosition CurPosition() const { return _curPosition; }
 
-    void OnAnimationCallback(int animationId) override;
-    /// The bar of button hints answers, or waits while the screen comes in.
-    void EnablePrompts(bool enable) const;
-
     void OnViewShow() override;
     void OnViewHide() override;
     void OnCreate() override;
@@ -106,8 +98,6 @@ private:
     void SetPosition(eZarvoTeamPosition position);
     void ShowPositionTitle();
 
-    /// Its "Transition" plays the outro, where the template has one.
-    engine::Ref<engine::Animator> AnimationController;
     engine::Ref<engine::Label> LeagueTitle;
     engine::Ref<engine::Label> PositionTitle;
     /// Steps the position that every position filter shares; the swipes and the bumper step this list's own.

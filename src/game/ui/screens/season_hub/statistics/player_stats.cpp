@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
@@ -62,6 +64,7 @@ ENGINE_TYPE(PlayerStatsVariables, StatsListVariables) {
     ENGINE_FIELD(TeamTitle);
     ENGINE_FIELD(YearTitle);
     ENGINE_FIELD(YearToggleGroup);
+    ENGINE_FIELD(TransitionElements);
     ENGINE_FIELD(TeamSwipeMonitor);
     ENGINE_FIELD(YearSwipeMonitor);
     type.Method("GotoNextTeam", &PlayerStatsVariables::GotoNextTeam);
@@ -163,6 +166,111 @@ void PlayerStatsVariables::OnStart() {
     SetShown(_attributesAndStatsPanelAnchor.Get(), false);
     _initialized = true;
     RegisterListInputs();
+    if (auto* view = dynamic_cast<PlayerStatsView*>(OwnView())) {
+        view->PlayIntroAnim();
+    }
+}
+
+void PlayerStatsVariables::ShowTransitionElements(bool show, bool resetColHilight) {
+    const int playoffStep = _isPlayoffs ? 1 : 0;
+    const bool yearsVisible = !_isStandalonePS && _curYear + playoffStep - Franchise::kCurrentYear + 1 > 1;
+    for (const engine::Ref<engine::Node>& element : TransitionElements) {
+        if (element && (yearsVisible || element != YearToggleGroup)) {
+            SetShown(element.Get(), show);
+        }
+    }
+    if (!show || !resetColHilight) {
+        return;
+    }
+    // The header lays its titles out in its own first frame, after which the lit column is lit again.
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<PlayerStatsVariables> self) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (self) {
+            self->HighlightColumn(self->_highlightedColumn);
+        }
+    }(this));
+}
+
+void PlayerStatsVariables::EnableInput(bool enable) {
+    framework::Log::Info("PlayerStatsVariables.EnableInput {0}", enable);
+    StatsListVariables::EnableInput(enable);
+}
+
+void PlayerStatsVariables::OnClick() const {
+    framework::Log::Info("OnClick");
+}
+
+void PlayerStatsView::Show() {
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    PlayerStatsVariables* variables = Variables();
+    if (variables) {
+        variables->ShowTransitionElements(false, false);
+        variables->EnablePrompts(false);
+    }
+    OnEntered();
+    if (variables) {
+        variables->OnViewShow();
+        variables->OnAnimationFinished.Add(this, &PlayerStatsView::OnAnimationFinished);
+        variables->EnableInput(true);
+    }
+}
+
+void PlayerStatsView::Hide() {
+    if (PlayerStatsVariables* variables = Variables()) {
+        variables->EnableInput(false);
+        variables->OnViewHide();
+        if (engine::Animator* animator = variables->Animation()) {
+            PlayAnimation(animator, engine::ToInt(StatsListVariables::eAnimationList::Outro));
+        }
+    }
+    // The outro has no length of its own: the screen is gone at once.
+    OnAnimationFinished(StatsListVariables::eAnimationList::Outro);
+}
+
+void PlayerStatsView::Destroy() {
+    Reset();
+    _listVariables = nullptr;
+    StatsListView::Destroy();
+}
+
+void PlayerStatsView::PlayIntroAnim() {
+    OnAnimationFinished(StatsListVariables::eAnimationList::Intro);
+}
+
+void PlayerStatsView::DoIntroFinished() {
+    framework::Log::Info("PlayerStatsView.DoIntroFinished()");
+    // Hosted by the database object, which outlives the screen.
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<PlayerStatsView> view) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (view) {
+            view->OnAnimationFinished(StatsListVariables::eAnimationList::Intro);
+        }
+    }(this));
+}
+
+void PlayerStatsView::SetContextFocusing(bool focusing) {
+    if (PlayerStatsVariables* variables = Variables()) {
+        variables->SetContextFocusing(focusing);
+    }
+}
+
+void PlayerStatsView::OnAnimationFinished(StatsListVariables::eAnimationList clip) {
+    using enum StatsListVariables::eAnimationList;
+    framework::Log::Info("PlayerStatsView OnAnimationFinished {0}", clip);
+    PlayerStatsVariables* variables = Variables();
+    if (clip == Intro) {
+        if (variables) {
+            variables->ShowTransitionElements(true, true);
+            variables->EnablePrompts(true);
+        }
+    } else if (clip == Outro) {
+        if (variables) {
+            variables->OnAnimationFinished.RemoveAll(this);
+        }
+        UIScreenView::Hide();
+        OnLeft();
+    }
 }
 
 void PlayerStatsVariables::ShowYear() {

@@ -41,6 +41,14 @@ public:
     const std::vector<int>& Years() const { return _years; }
     const std::vector<eTeam>& Teams() const { return _teams; }
 
+    /// The selectors that come in with the screen; the years' only when there is more than one year.
+    void ShowTransitionElements(bool show, bool resetColHilight);
+    void EnableInput(bool enable) override;
+    void UpdateTeamInPanel() { FillScrollList(); }
+    void OnClick() const;
+    bool ContextFocusing() const { return _contextFocusing; }
+    void SetContextFocusing(bool focusing) { _contextFocusing = focusing; }
+
     void OnViewShow() override;
     void OnViewHide() override;
     void OnCreate() override;
@@ -72,6 +80,7 @@ private:
     engine::Ref<engine::Label> TeamTitle;
     engine::Ref<engine::Label> YearTitle;
     engine::Ref<engine::Node> YearToggleGroup;
+    std::vector<engine::Ref<engine::Node>> TransitionElements;
     /// Swipes over the club's and the year's selectors step them.
     engine::Ref<UISwipeMonitor> TeamSwipeMonitor;
     engine::Ref<UISwipeMonitor> YearSwipeMonitor;
@@ -85,6 +94,7 @@ private:
     bool _isPlayoffs = false;
     bool _isStandalonePS = false;
     bool _toggling = false;
+    bool _contextFocusing = false;
     /// The swipes of its monitors, while it follows them.
     engine::Subscriptions _swipes;
 };
@@ -109,8 +119,19 @@ class PlayerStatsView : public StatsListView {
 public:
     PlayerStatsVariables* Variables() const { return dynamic_cast<PlayerStatsVariables*>(_listVariables.Get()); }
 
+    void Show() override;
+    void Hide() override;
+    void Destroy() override;
+    /// The screen has no intro of its own: it counts as played at once.
+    void PlayIntroAnim();
+    /// The same, a frame on.
+    void DoIntroFinished();
+    void SetContextFocusing(bool focusing);
+
 private:
     ENGINE_DESCRIBED(PlayerStatsView);
+
+    void OnAnimationFinished(StatsListVariables::eAnimationList clip);
 };
 
 class PlayerStatsComponent : public StatsScreenComponent {

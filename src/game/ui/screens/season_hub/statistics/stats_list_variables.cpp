@@ -32,6 +32,7 @@
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -66,6 +67,7 @@ ENGINE_TYPE(StatsListVariables, MenuUIView) {
     ENGINE_FIELD(_attributesAndStatsPanelAnchor);
     ENGINE_FIELD(RowTemplateBatting);
     ENGINE_FIELD(ColumnAnimator);
+    ENGINE_FIELD(AnimationController);
     ENGINE_FIELD(MessageNoPlayers);
     ENGINE_FIELD(StatColumnHdrVariables);
     type.Method("HandleStatsColumnClick", &StatsListVariables::HandleStatsColumnClick);
@@ -215,11 +217,7 @@ void StatsListVariables::RegisterListInputs() {
 void StatsListVariables::OnPopupCurrentViewChanged(PopupUIView*) {
     // Under a popup the rows take no touch and the list no press.
     const bool open = App::M().Popup().open();
-    for (const engine::Ref<PlayerStatsRowInfo>& row : _rows) {
-        if (auto* collider = row ? row->GetComponent<engine::HitArea>() : nullptr) {
-            collider->SetEnabled(!open);
-        }
-    }
+    EnableInput(!open);
     const Device device = App::M().Device().Primary();
     if (open && !Input().Suspended()) {
         Input().Suspend();
@@ -242,6 +240,24 @@ void StatsListVariables::OnPopupCurrentViewChanged(PopupUIView*) {
         if (engine::Node* row = std::exchange(_selectionUnderPopup, nullptr).Get()) {
             SelectObject(row, device);
         }
+    }
+}
+
+void StatsListVariables::EnableInput(bool enable) {
+    for (const engine::Ref<PlayerStatsRowInfo>& row : _rows) {
+        if (auto* collider = row ? row->GetComponent<engine::HitArea>() : nullptr) {
+            collider->SetEnabled(enable);
+        }
+    }
+}
+
+void StatsListVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+}
+
+void StatsListVariables::EnablePrompts(bool enable) const {
+    if (auto* prompts = GetNode().GetComponentInChildren<NavbarManager>(true)) {
+        prompts->SetEnabled(enable);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <any>
+#include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/time/date_time.h"
@@ -40,6 +41,9 @@ class StatsPanelVariables;
 class StatsListVariables : public MenuUIView {
 public:
     ENGINE_NESTED_ENUM(ePlayerStatTypes, Batting, Pitching);
+    ENGINE_NESTED_ENUM(eAnimationList, Idle, Intro, Outro);
+    /// Raised by the template's animation events.
+    engine::Event<eAnimationList> OnAnimationFinished;
     static constexpr int kColumnCount = 15;
     static constexpr int kDefaultBatterSortCol = 12;
     static constexpr int kDefaultPitcherSortCol = 8;
@@ -70,6 +74,14 @@ public:
     int SortColumn() const { return _sortColumn; }
     int HighlightedColumn() const { return _highlightedColumn; }
     bool UseDefaultSortOrder() const { return _useDefaultSortOrder; }
+
+    void OnAnimationCallback(int animationId) override;
+    /// The bar of button hints answers, or waits while the screen comes in.
+    void EnablePrompts(bool enable) const;
+    /// Whether the rows take touches.
+    virtual void EnableInput(bool enable);
+    /// Its "Transition" plays the outro, where the template has one.
+    engine::Animator* Animation() const { return AnimationController.Get(); }
 
     void OnDestroy() override;
 
@@ -112,6 +124,7 @@ protected:
     engine::Ref<engine::Node> _attributesAndStatsPanelAnchor;
     engine::Ref<PlayerStatsRowInfo> RowTemplateBatting;
     engine::Ref<engine::Animator> ColumnAnimator;
+    engine::Ref<engine::Animator> AnimationController;
     engine::Ref<engine::Node> MessageNoPlayers;
     engine::Ref<PlayerStatColumnHdrVariables> StatColumnHdrVariables;
     engine::Ref<UIScreenView> _ownView;
