@@ -219,17 +219,19 @@ void StatsListVariables::OnPopupCurrentViewChanged(PopupUIView*) {
     const bool open = App::M().Popup().open();
     EnableInput(!open);
     const Device device = App::M().Device().Primary();
+    if (open) {
+        // The popup takes the selection for its own buttons and leaves none behind when it goes. One popup after
+        // another finds the first one's buttons selected, and the row stays the one to give back.
+        engine::Node* selected = UIKitExtensions::GetSelectedObject(device);
+        if (std::ranges::any_of(_rows, [selected](const engine::Ref<PlayerStatsRowInfo>& row) {
+                return row && &row->GetNode() == selected;
+            })) {
+            _selectionUnderPopup = selected;
+        }
+    }
     if (open && !Input().Suspended()) {
         Input().Suspend();
         _suspendedForPopup = true;
-        // The popup takes the selection for its own buttons and leaves none behind when it goes.
-        engine::Node* selected = UIKitExtensions::GetSelectedObject(device);
-        _selectionUnderPopup = std::ranges::any_of(_rows,
-                                                   [selected](const engine::Ref<PlayerStatsRowInfo>& row) {
-                                                       return row && &row->GetNode() == selected;
-                                                   })
-                                   ? selected
-                                   : nullptr;
     } else if (!open && std::exchange(_suspendedForPopup, false)) {
         Input().Resume();
     }
@@ -237,7 +239,7 @@ void StatsListVariables::OnPopupCurrentViewChanged(PopupUIView*) {
     if (!open) {
         _retakeNavigation = true;
         // A list filled anew under the popup has its own first row selected already.
-        if (engine::Node* row = std::exchange(_selectionUnderPopup, nullptr).Get()) {
+        if (engine::Node* row = _selectionUnderPopup.Get()) {
             SelectObject(row, device);
         }
     }
