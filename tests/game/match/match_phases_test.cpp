@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/states/ball_game_state_machine.h"
+#include "game/match/states/ball_game_states.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/rank_mode_constants.h"
@@ -73,6 +75,27 @@ TEST_F(MatchPhases, TheMachineSaysWhichOfItsStatesItIsInAsTheMatchDoes) {
         eBallGameState::Uninitialized,     eBallGameState::Intro, eBallGameState::Reset, eBallGameState::Play,
         eBallGameState::BetweenHalfInning, eBallGameState::Reset, eBallGameState::Play};
     EXPECT_EQ(entered, expected);
+}
+
+// No state's list leads back into the intro, but the intro's own transition still answers to the event that it
+// waits for, and only to that; the ids that name no state never fire.
+TEST_F(MatchPhases, TheIntroTransitionFiresOnlyOnceTheMatchSaysItIsInitialized) {
+    probe::BareMatch match(*this, {.innings = 1});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.State() == eBallGameState::Play && model.CurrentBatter(); }, "the first play",
+             120 * probe::kFramesPerSecond);
+    BallGameStateMachine& machine = *model.GetComponentInChildren<BallGameStateMachine>();
+    const auto mask = [](BallGameStateMachine::eTransitions id) { return static_cast<std::uint32_t>(id); };
+
+    machine.EventReceiver().ReceiveEvents();
+    EXPECT_FALSE(machine.ExecuteTransitions(mask(BallGameStateMachine::eTransitions::Intro)));
+    machine.SendEvent(eBallGameEvent::Initialized);
+    machine.EventReceiver().ReceiveEvents();
+    EXPECT_FALSE(machine.ExecuteTransitions(mask(BallGameStateMachine::eTransitions::Instantiation)));
+    EXPECT_EQ(machine.GetNextState(), nullptr);
+    EXPECT_TRUE(machine.ExecuteTransitions(mask(BallGameStateMachine::eTransitions::Intro)));
+    EXPECT_EQ(machine.GetNextState(), model.GetComponentInChildren<BallGameStateIntro>());
 }
 
 // The third out that decides the game is the end of it: there is no interlude before the outro.

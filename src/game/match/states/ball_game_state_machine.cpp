@@ -89,6 +89,8 @@ bool BallGameStateMachine::CheckAndExecuteTransition(int transitionId) {
         return false;
     }
     switch (static_cast<eTransitions>(transitionId)) {
+        case eTransitions::Intro:
+            return Happened(eBallGameEvent::Initialized) && ChangeState<BallGameStateIntro>();
         case eTransitions::Outro:
             return model.IsGameOver() && ChangeState<BallGameStateOutro>();
         case eTransitions::Reset:
@@ -110,6 +112,9 @@ bool BallGameStateMachine::CheckAndExecuteTransition(int transitionId) {
                 SimulationManager::Instance()->SetPause(true);
             }
             return model.InUnsetup();
+        case eTransitions::Instantiation:
+        case eTransitions::All:
+            break;
     }
     return false;
 }

@@ -32,13 +32,17 @@ class BallGameStateMachine : public utils::StateMachine {
     ENGINE_DESCRIBED(BallGameStateMachine);
 
 public:
+    /// One bit each. Instantiation and All are never taken, and no state's list holds Intro: a match only starts there.
     enum class eTransitions {
+        Instantiation = 1,
+        Intro = 2,
         Outro = 4,
         BetweenHalfInning = 8,
         Reset = 16,
         Destruction = 32,
         Play = 64,
-        RestoreInProgressGame = 128
+        RestoreInProgressGame = 128,
+        All = 65535
     };
 
     void SendEvent(eBallGameEvent event) { _eventReceiver->SendEvent(event); }
