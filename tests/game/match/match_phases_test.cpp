@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/time/clocks.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
@@ -311,6 +314,36 @@ TEST_F(MatchPhases, AnAbortedMatchNeverGoesOnFromItsResetToAPlay) {
 
     EXPECT_EQ(model.State(), eBallGameState::Reset);
     EXPECT_EQ(plays, 1);
+}
+
+class AutoPlayMatch : public ScenarioTest {
+protected:
+    /// The start-up's switches ask for automatic play at three times the normal pace.
+    static void SwitchOnAutoPlay() {
+        auto switches = std::make_shared<EmbeddedConfigFile>();
+        switches->Config.autoPlay = true;
+        switches->Config.autoPlayTimeScaleEnabled = true;
+        switches->Config.autoPlayTimeScaleValue = 3.0f;
+        auto* container = GlobalData::Instance()->GetNode().AddComponent<ConfigurationFileContainer>();
+        engine::Reflected::Of(*container).FindField("EmbeddedConfigFile").Set(switches);
+        container->Initialize();
+        engine::Reflected::Of(*GlobalData::Instance())
+            .FindField("_configuration")
+            .Set(engine::Ref<ConfigurationFileContainer>(container));
+    }
+};
+
+// The change of scene into the match already runs the clock at the pace of automatic play; the intro keeps that pace
+// rather than speeding it up once more.
+TEST_F(AutoPlayMatch, TheIntroRunsTheClockAtThePaceOfAutomaticPlayAndNoFaster) {
+    probe::BareMatch match(*this, {.innings = 1});
+    BallGameModel& model = match.Model();
+    SwitchOnAutoPlay();
+    ASSERT_TRUE(GlobalData::Instance()->CheckConfigAutoPlayTimeScaleEnabled());
+    engine::Time::SetScale(GlobalData::Instance()->AdjustTimeScaleForAutoPlay(1.0f));
+    match.Start();
+    RunUntil([&] { return model.State() == eBallGameState::Intro; }, "the intro", 120 * probe::kFramesPerSecond);
+    EXPECT_EQ(engine::Time::Scale(), 3.0f);
 }
 
 }  // namespace

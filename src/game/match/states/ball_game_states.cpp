@@ -57,7 +57,11 @@ bool BallGameStateIntro::In() {
 void BallGameStateIntro::KickOffIntro() {
     BallGameState::In();
     Match().DispatchIntroStarted();
-    engine::Time::SetScale(GlobalData::Instance()->AdjustTimeScaleForAutoPlay(engine::Time::Scale()));
+    // The change of scene has already sped the clock up: the intro sets the pace of automatic play, it does not add
+    // to it.
+    if (GlobalData::Instance()->CheckConfigAutoPlayTimeScaleEnabled()) {
+        engine::Time::SetScale(GlobalData::Instance()->GetConfigAutoPlayTimeScaleValue());
+    }
     if (GameSetup::Current().GameMode() != eGameMode::Demo) {
         Match().FinishedInitializing();
     }
