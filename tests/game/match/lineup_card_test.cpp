@@ -33,6 +33,14 @@ namespace game {
 
 namespace {
 
+std::vector<int> IdsOf(const LineupCard::Players& players) {
+    std::vector<int> ids;
+    for (const auto& player : players) {
+        ids.push_back(player->Id());
+    }
+    return ids;
+}
+
 class LineupCardTest : public DatabaseTest {
 protected:
     LineupCardTest() { SignIn(); }
@@ -61,6 +69,65 @@ protected:
         return restored;
     }
 };
+
+// The first nine take their places in the order, except a pitcher who does not bat; whoever bats nowhere goes to the
+// bullpen if he pitches by trade, as a reliever, and to the bench if not. An entry for whoever pitches, or for a man
+// the league does not know, puts nobody on the card; a position that names no place is logged.
+TEST_F(LineupCardTest, ACardSharesTheRosterOutToTheOrderTheBullpenAndTheBench) {
+    const auto withDH = std::make_shared<TeamRoster>(
+        *Database()
+             .GetZarvoTeam(eTeam::HRB, eRosterType::Original)
+             ->GetRosterData(true, eHandedness::Right, GlobalData::Instance()->RosterSize()));
+    auto& fielders = withDH->Fielders();
+    auto& staff = withDH->Pitchers();
+    ASSERT_GE(staff.size(), 2U);
+    const int starter = staff.front().PlayerId;
+    const int reliever = staff.back().PlayerId;
+    staff.erase(staff.begin());
+    staff.pop_back();
+    const auto hitter =
+        std::ranges::find(fielders, eZarvoTeamPosition::DesignatedHitter, &ZarvoTeam::LineupEntry::ZarvoPosition);
+    ASSERT_NE(hitter, fielders.end());
+    const int hitterPlace = static_cast<int>(hitter - fielders.begin());
+    ASSERT_LT(hitterPlace, LineupCard::kBatterCount);
+    *hitter = ZarvoTeam::LineupEntry(starter, hitter->LineupPosition, eZarvoTeamPosition::StartingPitcher);
+    const auto benchMan = std::find_if(fielders.begin() + LineupCard::kBatterCount, fielders.end(), [](const auto& e) {
+        return !ZarvoTeamPositionExt::IsPitcher(Players().GetPlayerData(e.PlayerId)->NaturalPosition());
+    });
+    ASSERT_NE(benchMan, fielders.end());
+    const int benchId = benchMan->PlayerId;
+    benchMan->ZarvoPosition = eZarvoTeamPosition::StartingPitcher;
+    constexpr int kStrangersId = 987654;
+    fielders.emplace_back(reliever, 20, eZarvoTeamPosition::ReliefPitcher);
+    fielders.emplace_back(ZarvoTeam::kPitcherBatterEntryId, 21, eZarvoTeamPosition::StartingPitcher);
+    fielders.emplace_back(kStrangersId, 22, static_cast<eZarvoTeamPosition>(40));
+    const auto withoutDH = std::make_shared<TeamRoster>(*withDH);
+
+    ExpectError("Invalid eZarvoTeamPosition in lineup! Team: HRB  Player: 987654) Null Null  lineupPosition: 22");
+    const LineupCard card(true, eRosterType::Original, withDH, TeamSide::Home, eTeam::HRB);
+    const auto bullpenRotation = [](const LineupCard& lineup, int id) {
+        const auto found = std::ranges::find(lineup.Bullpen(), id, &ZarvoTeam::PitcherInfo::PlayerId);
+        return found == lineup.Bullpen().end() ? -2 : found->RotationPosition;
+    };
+    const auto onBench = [](const LineupCard& lineup, int id) { return std::ranges::count(IdsOf(lineup.Bench()), id); };
+    EXPECT_EQ(card.GetCurrentBatterEntry(hitterPlace), nullptr) << "a pitcher does not bat beside a designated hitter";
+    EXPECT_EQ(card.GetPlayerBatterPosition(starter), -1);
+    EXPECT_EQ(bullpenRotation(card, starter), ZarvoTeam::kReliefPitcherRotationPosition);
+    EXPECT_EQ(bullpenRotation(card, reliever), ZarvoTeam::kReliefPitcherRotationPosition);
+    EXPECT_EQ(std::ranges::count(IdsOf(card.AllPitchers()), starter), 1);
+    EXPECT_EQ(onBench(card, benchId), 1) << "the designated hitter's card lets him sit";
+    EXPECT_EQ(onBench(card, starter) + onBench(card, reliever), 0);
+    EXPECT_EQ(card.GetPlayerEntryByPlayerId(kStrangersId), nullptr);
+    EXPECT_EQ(card.Bench().size() + card.Bullpen().size(),
+              withDH->Fielders().size() + withDH->Pitchers().size() - (LineupCard::kBatterCount - 1) - 2)
+        << "all but the eight who bat, the entry for whoever pitches and the stranger";
+
+    ExpectError("Player: 987654) Null Null");
+    const LineupCard without(false, eRosterType::Original, withoutDH, TeamSide::Home, eTeam::HRB);
+    EXPECT_EQ(onBench(without, benchId), 0) << "the pitcher's place is left for the man who comes in to pitch";
+    EXPECT_EQ(bullpenRotation(without, starter), -2) << "nor does the starter listed in it sit in the bullpen";
+    EXPECT_EQ(bullpenRotation(without, reliever), -2) << "a reliever's entry is one for the pitcher's place too";
+}
 
 TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitcher) {
     const auto card = NewCard(false);
@@ -370,14 +437,6 @@ struct CardState {
 
     bool operator==(const CardState&) const = default;
 };
-
-std::vector<int> IdsOf(const LineupCard::Players& players) {
-    std::vector<int> ids;
-    for (const auto& player : players) {
-        ids.push_back(player->Id());
-    }
-    return ids;
-}
 
 CardState StateOf(const LineupCard& card) {
     CardState state{.positions = card.FieldPositions(),

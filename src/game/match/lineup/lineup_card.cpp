@@ -27,6 +27,9 @@ namespace game {
 
 namespace {
 
+/// Stands in the log for the name of a man the league does not know.
+constexpr std::string_view kNoName = "Null";
+
 std::shared_ptr<PlayerData> PlayerWithId(int id) {
     return PlayerDataManager::Instance()->GetPlayerData(id);
 }
@@ -217,15 +220,17 @@ void LineupCard::AddRosterFielders(ClubPlayers* players) {
         }
         const ClubPlayers::Man& man = men.Find(entry.PlayerId);
         const std::shared_ptr<PlayerData>& player = man.player;
-        if (!player) {
-            continue;
-        }
         if (!ZarvoTeamPositionExt::IsValid(entry.ZarvoPosition)) {
             framework::Log::Error(
                 "Invalid eZarvoTeamPosition in lineup! Team: {0}  Player: {1}) {2} {3}  lineupPosition: {4}  "
                 "eZarvoTeamPosition: {5}",
-                _team, entry.PlayerId, player->FirstName(), player->LastName(), entry.LineupPosition,
+                _team, entry.PlayerId, player ? std::string_view(player->FirstName()) : kNoName,
+                player ? std::string_view(player->LastName()) : kNoName, entry.LineupPosition,
                 engine::ToInt(entry.ZarvoPosition));
+        }
+        // A man the league does not know has no record to put on the card.
+        if (!player) {
+            continue;
         }
         const eOffensePosition slot = SlotOf(entry.ZarvoPosition);
         if (slot == eOffensePosition::PitcherOrDH && !_useDesignatedHitter) {
