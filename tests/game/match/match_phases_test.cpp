@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -99,6 +100,54 @@ TEST_F(MatchPhases, TheIntroTransitionFiresOnlyOnceTheMatchSaysItIsInitialized) 
     EXPECT_EQ(machine.GetNextState(), nullptr);
     EXPECT_TRUE(machine.ExecuteTransitions(mask(BallGameStateMachine::eTransitions::Intro)));
     EXPECT_EQ(machine.GetNextState(), model.GetComponentInChildren<BallGameStateIntro>());
+}
+
+// A play ends once the match has said for the whole delay of its situation, without a break, that it may: a frame in
+// which it may not starts the delay again. The third out ends it at once.
+TEST_F(MatchPhases, APlayEndsOnceItsEndHasHeldForTheWholeDelayAndAtOnceOnTheThirdOut) {
+    probe::BareMatch match(*this, {.innings = 3});
+    BallGameModel& model = match.Model();
+    match.Start();
+    model.SetBatterNoSwing(true);
+    const auto nextPlay = [&] {
+        RunUntil([&] { return model.State() == eBallGameState::Play && model.CurrentBatter() && !model.IsCreating(); },
+                 "the next play", 120 * probe::kFramesPerSecond);
+        // Frames in which the play may not end yet, so that it has chosen its delay.
+        RunFrames(5);
+    };
+    const auto framesUntilItEnds = [&] {
+        int frames = 0;
+        RunUntil(
+            [&] {
+                ++frames;
+                return model.State() != eBallGameState::Play;
+            },
+            "the end of the play", 30 * probe::kFramesPerSecond);
+        return frames;
+    };
+    // Nothing has been pitched: the delay is that of a play without a result.
+    const int delay = static_cast<int>(std::lround(model.BattingModeResetDelay() * probe::kFramesPerSecond));
+    ASSERT_GT(delay, 10);
+
+    nextPlay();
+    MatchCheats::EndPlay(model);
+    const int held = framesUntilItEnds();
+    EXPECT_GE(held, delay);
+    EXPECT_LE(held, delay + 3);
+
+    nextPlay();
+    MatchCheats::EndPlay(model);
+    constexpr int kHeldBeforeTheBreak = 10;
+    RunFrames(kHeldBeforeTheBreak);
+    model.SetGameInProgressForceEndPlay(false);
+    RunFrames(1);
+    ASSERT_EQ(model.State(), eBallGameState::Play);
+    MatchCheats::EndPlay(model);
+    EXPECT_EQ(framesUntilItEnds(), held) << "the break starts the whole delay again";
+
+    nextPlay();
+    MatchCheats::EndHalfInning(model);
+    EXPECT_LE(framesUntilItEnds(), 3) << "the third out does not wait";
 }
 
 // The third out that decides the game is the end of it: there is no interlude before the outro.
