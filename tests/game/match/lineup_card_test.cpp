@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/data/enum.h"
+#include "engine/core/log.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/club_players.h"
 #include "game/data/players/handedness.h"
@@ -127,6 +131,66 @@ TEST_F(LineupCardTest, ACardSharesTheRosterOutToTheOrderTheBullpenAndTheBench) {
     EXPECT_EQ(onBench(without, benchId), 0) << "the pitcher's place is left for the man who comes in to pitch";
     EXPECT_EQ(bullpenRotation(without, starter), -2) << "nor does the starter listed in it sit in the bullpen";
     EXPECT_EQ(bullpenRotation(without, reliever), -2) << "a reliever's entry is one for the pitcher's place too";
+}
+
+// The debug listing of a card: the order as it stands and as it began, the bench, the pitcher and the closer, the
+// bullpen's relievers and starters, and the men who have been replaced, each section after the first behind an empty
+// line.
+TEST_F(LineupCardTest, TheListingShowsTheOrderTheBenchTheBullpenAndWhoHasBeenReplaced) {
+    const auto card = NewCard(true);
+    BringInPitcher(*card);
+    const auto starter = card->GetCurrentPitcherData();
+    const auto replaced = card->GetCurrentBatterEntry(2)->PlayerData();
+    const auto pinchHitter = card->Bench().front();
+    card->ReplaceBatterFromBench(2, pinchHitter);
+    BringInPitcher(*card);
+
+    std::vector<std::string> lines;
+    {
+        const engine::LogSink sink(
+            [&lines](const engine::LogEntry& entry) {
+                if (entry.channel == "Info") {
+                    lines.emplace_back(entry.text);
+                }
+            },
+            engine::LogLevel::Info);
+        card->Dump("After the sixth");
+    }
+    const auto at = [&lines](std::string_view heading) {
+        return static_cast<int>(std::ranges::find(lines, heading) - lines.begin());
+    };
+    const auto line = [&lines](int index) { return index < std::ssize(lines) ? lines[index] : std::string("<none>"); };
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[0], " --- After the sixth ---   ");
+    EXPECT_EQ(lines[1], "Lineup: HRB  DH: True");
+    const int order = at(" Batting order: ");
+    EXPECT_EQ(order, 2);
+    EXPECT_EQ(line(order + 3), fmt::format("  [2] {:>16} {}", engine::EnumName(card->GetZarvoPosForBattingPos(2)),
+                                           pinchHitter->ToString()));
+    const int before = at(" Batting order prior to any subs: ");
+    EXPECT_EQ(before, order + LineupCard::kBatterCount + 2);
+    EXPECT_EQ(line(before - 1), "");
+    EXPECT_EQ(line(before + 3), fmt::format("  [2] {:>16} {}", engine::EnumName(card->GetZarvoPosForBattingPos(2)),
+                                            replaced->ToString()));
+    const int bench = at(" Batters available: ");
+    EXPECT_EQ(bench, before + LineupCard::kBatterCount + 2);
+    EXPECT_EQ(line(bench + 1), "  [0] " + card->Bench().front()->ToString());
+    const int pitcher = at(" Pitcher: " + card->GetCurrentPitcherData()->ToString());
+    EXPECT_EQ(pitcher, bench + static_cast<int>(card->Bench().size()) + 2);
+    EXPECT_EQ(line(pitcher + 1), " Closer : " + card->GetCloserPitcher()->ToString());
+    EXPECT_EQ(line(pitcher + 3), " Available Relief:");
+    EXPECT_LT(at(" Available Relief:"), at(" Available Starters:"));
+    const int batters = at(" Used Batters");
+    ASSERT_LT(batters, std::ssize(lines));
+    const eOffensePosition slot =
+        ZarvoTeamPositionExt::GetStartingOffensivePosition(card->GetZarvoPosForBattingPos(2), true);
+    EXPECT_EQ(line(batters + 1), fmt::format("  {}", engine::EnumName(slot)));
+    EXPECT_EQ(line(batters + 2), "   " + replaced->ToString());
+    const int pitchers = at(" Used Pitchers");
+    EXPECT_EQ(line(pitchers - 1), "");
+    EXPECT_EQ(line(pitchers + 1), "  [0] " + starter->ToString());
+    EXPECT_EQ(pitchers + 3, std::ssize(lines));
+    EXPECT_EQ(lines.back(), "");
 }
 
 TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitcher) {
