@@ -352,14 +352,21 @@ const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const
     // the game ends, so its answer is the one that his first look would keep, and a man found fit once is known so.
     if (!_injurySource.fromMatch) {
         const std::size_t slot = PlayerIdSlot(playerId);
-        std::uint32_t& fit = _fitPlaces[slot % kFitPlaces];
-        if (fit == slot + 1) {
+        // Most men are found in the place of their slot: the others are looked for in the places that follow.
+        std::uint32_t* fit = &_fitPlaces[slot % kFitPlaces];
+        if (*fit == slot + 1) {
             return kNoInjury;
+        }
+        if (*fit != 0) {
+            fit = FitPlaceOf(slot);
+            if (fit != nullptr && *fit == slot + 1) {
+                return kNoInjury;
+            }
         }
         if (_injurySource.list == nullptr || !_injurySource.list->MayBeHurt(playerId)) {
             // A place holds a slot below its type's most: without a list, a damaged file's id may lie beyond.
-            if (slot < std::numeric_limits<std::uint32_t>::max()) {
-                fit = static_cast<std::uint32_t>(slot + 1);
+            if (fit != nullptr && slot < std::numeric_limits<std::uint32_t>::max()) {
+                *fit = static_cast<std::uint32_t>(slot + 1);
             }
             return kNoInjury;
         }
@@ -369,6 +376,16 @@ const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const
         LookUpInjury(player);
     }
     return player.injury;
+}
+
+std::uint32_t* SimScoreboard::FitPlaceOf(std::size_t slot) const {
+    for (std::size_t probe = 1; probe < kFitProbes; ++probe) {
+        std::uint32_t& place = _fitPlaces[(slot + probe) % kFitPlaces];
+        if (place == 0 || place == slot + 1) {
+            return &place;
+        }
+    }
+    return nullptr;
 }
 
 void SimScoreboard::LookUpInjury(GamePlayer& player) const {

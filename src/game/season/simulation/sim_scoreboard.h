@@ -279,12 +279,19 @@ private:
     bool _useMercyRule = false;
     /// Where the injuries that the game finds its players with are read, as it began: they stand still until it ends.
     PlayerDataManager::InjurySource _injurySource;
-    // The men this game has found fit, by `PlayerIdSlot` modulo the table's size, each as one past his slot; 0 for
-    // none. A game asks about its few dozen men hundreds of times, and the list's bit for each lies by his id in a
+    // The men this game has found fit, each as one past his `PlayerIdSlot`, from the place of his slot modulo the
+    // table's size on: where another man holds it he takes the next free one, up to `kFitProbes` on; 0 for a free
+    // place. A game asks about its few dozen men hundreds of times, and the list's bit for each lies by his id in a
     // table that spreads over more pages as the franchise makes new players, where this lies beside the rest of the
-    // game's state. Two men of one place take it from each other, and the one without it is asked of the list again.
+    // game's state. The men that the franchise makes take slots between those of the league's, so that the men of a
+    // club share the places of their slots more often winter by winter: each would put the other out of one place of
+    // his own, and be asked of the list again at each look.
     static constexpr std::size_t kFitPlaces = 128;
+    static constexpr std::size_t kFitProbes = 8;
     mutable std::array<std::uint32_t, kFitPlaces> _fitPlaces{};
+    /// The place after his own that holds the man of `slot` as fit, or else the free one that he would take; null
+    /// where the places that he may take are all held by others. Asked once his own is held by another.
+    std::uint32_t* FitPlaceOf(std::size_t slot) const;
     /// The count of changes to the ratings at which the kept ratings stood as the game began: they hold for this game
     /// while it stays.
     std::uint64_t _keptRevision = 0;

@@ -117,5 +117,38 @@ TEST_F(GameInjuries, AGameKeepsTheAnswerItFoundForEachManUntilToldThatInjuriesWe
     EXPECT_FALSE(board.IsInjured(farFit));
 }
 
+TEST_F(GameInjuries, ManyMenWhoShareAPlaceInWhatTheGameKeepsAreEachAnsweredAsTheListHasThem) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{3}}, FranchiseYear::eSaving::Never),
+        "the first day");
+    Season& season = *TheFranchise().CurrentSeason();
+    ZarvoPlayerInjuryList& list = *season.PlayerInjuries();
+    const engine::DateTime day = season.NextGame()->Date();
+    // A dozen men a whole table of the game's apart, more than may take the places that follow theirs; every third is
+    // hurt, so that the hurt lie between the fit.
+    std::vector<int> men;
+    for (int man = 0; man < 12; ++man) {
+        const int id = 4000 + 64 * man;
+        men.push_back(id);
+        list.ClearInjury(id);
+        if (man % 3 == 1) {
+            list.SetInjury(std::make_shared<PlayerInjury>(id, eInjury::HamstringStrain, eBodySide::Left,
+                                                          eInjurySeverity::Moderate, 10.0f, day));
+        }
+    }
+
+    SimDataContext data;
+    SimEngineLogging log;
+    SimScoreboard board{log, data};
+    board.PrepareForGame(eTeam{3}, eTeam{17});
+    for (const int round : {1, 2}) {
+        for (const int id : men) {
+            const std::string what = "round " + std::to_string(round) + ", player " + std::to_string(id);
+            EXPECT_EQ(board.InjuryOf(id), list.GetInjury(id)) << what;
+            EXPECT_EQ(board.IsInjured(id), list.GetInjury(id) != nullptr) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
