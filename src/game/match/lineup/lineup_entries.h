@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ class PlayerEntry {
     // that follows only when something is booked in it.
     std::shared_ptr<GamePlayerData> _gameData;
     int _playerId = kNoPlayer;
+    // Where the simulated game that last looked at the line kept its man, as that game left it; whoever reads it
+    // checks that the man kept there bears the line's id. Beside the id, in room that the line has anyway.
+    mutable std::uint32_t _simulatedPlace = 0;
 
 public:
     virtual ~PlayerEntry() = default;
@@ -52,6 +56,9 @@ public:
     /// Kept on the line itself: the simulated games ask for it many times a game, and his game data and his record
     /// each lie elsewhere in the heap. A player's id never changes.
     int PlayerId() const { return _playerId; }
+    /// A hint for the simulated games, of no meaning to anybody else: see `SimScoreboard`.
+    std::uint32_t SimulatedPlace() const { return _simulatedPlace; }
+    void SetSimulatedPlace(std::uint32_t place) const { _simulatedPlace = place; }
     std::string ToString() const;
     /// Lets go of the game data, for a line that is put by to be written over for another game.
     std::shared_ptr<GamePlayerData> TakeGameData() { return std::move(_gameData); }

@@ -234,6 +234,20 @@ SimScoreboard::GamePlayer& SimScoreboard::PlayerOf(int playerId) const {
     return FirstLookAt(playerId);
 }
 
+SimScoreboard::GamePlayer& SimScoreboard::PlayerOfLine(const PlayerEntry& line) const {
+    // The line keeps where its man was found, beside his id: the place is read rather than the table by id, whose
+    // entries for a club's men lie farther apart winter by winter. A game holds one entry for each of its men, so the
+    // one that bears his id is his, whichever game left the place on the line.
+    const int playerId = line.PlayerId();
+    if (const std::uint32_t place = line.SimulatedPlace();
+        place < _players.size() && _players[place].playerId == playerId) {
+        return _players[place];
+    }
+    GamePlayer& player = PlayerOf(playerId);
+    line.SetSimulatedPlace(static_cast<std::uint32_t>(&player - _players.data()));
+    return player;
+}
+
 SimScoreboard::GamePlayer& SimScoreboard::FirstLookAt(int playerId) const {
     // Player ids are small numbers: a table of them takes a few kilobytes, which the next games reuse.
     constexpr std::size_t kTableReach = std::numeric_limits<std::uint16_t>::max();
@@ -411,7 +425,7 @@ SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) cons
 
 SimPlayerInfo SimScoreboard::InfoOfEntry(TeamSide side, const PlayerEntry& line) const {
     const PlayerPtr& player = line.PlayerData();
-    GamePlayer& entry = PlayerOf(line.PlayerId());
+    GamePlayer& entry = PlayerOfLine(line);
     if (PlayerStats* const known = entry.stats.at(engine::ToInt(side)); known != nullptr && entry.player == player) {
         return {.playerData = player.get(), .stats = known, .playerId = entry.playerId};
     }

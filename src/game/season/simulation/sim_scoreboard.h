@@ -231,6 +231,8 @@ private:
         std::array<PlayerStats*, 2> stats{};  // His record of this game, by side, once found.
     };
     GamePlayer& PlayerOf(int playerId) const;
+    /// As `PlayerOf` of the line's man, by the place that the line keeps of him where it still holds.
+    GamePlayer& PlayerOfLine(const PlayerEntry& line) const;
     /// Looks for a player whom the table does not hold, and adds him to the game where he is new.
     GamePlayer& FirstLookAt(int playerId) const;
     struct KeptRatings;

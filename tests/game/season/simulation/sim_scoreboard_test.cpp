@@ -1,7 +1,10 @@
 #include "game/season/simulation/sim_scoreboard.h"
 
+#include <algorithm>
+#include <memory>
 #include <ranges>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/boot/records/sim_data_context.h"
@@ -322,6 +325,44 @@ protected:
 
     int RunsBattedIn() const { return _scoreboard.GetCurrentBatter().stats->GetTotalStat(eStats::RunsBattedIn); }
 };
+
+TEST_F(SimulatedBases, EachLineOfACardFindsItsOwnManWhicheverOrderTheGamesLookAtTheMen) {
+    // One card through three games: each game looks at its lines in another order, so that where a line's man was
+    // found in the last game another man is found in this one.
+    const eTeam team = _scoreboard.Team(TeamSide::Home);
+    const auto roster = Database()
+                            .GetZarvoTeam(team, eRosterType::Original)
+                            ->GetRosterData(true, eHandedness::Right, GlobalData::kFullRosterSize);
+    const auto card = std::make_shared<LineupCard>(true, eRosterType::Original, roster, TeamSide::Home, team);
+    std::vector<const PlayerEntry*> lines;
+    for (const LineupCard::BatterHistory& history : card->UsedBatters()) {
+        if (!history.empty() && history.back()->HasPlayer()) {
+            lines.push_back(history.back().get());
+        }
+    }
+    ASSERT_GT(lines.size(), 2u);
+    for (const bool reversed : {false, true, false}) {
+        Start(false);
+        auto stats = std::make_shared<TeamPlayerStats>();
+        stats->InitLineupStats(team, *roster, eRosterType::Original, true);
+        _scoreboard.SetLineup(TeamSide::Home, card, std::move(stats));
+        std::vector<const PlayerEntry*> order = lines;
+        if (reversed) {
+            std::ranges::reverse(order);
+        }
+        for (const int look : {1, 2}) {
+            for (const PlayerEntry* line : order) {
+                const std::string what = (reversed ? "reversed, look " : "in order, look ") + std::to_string(look) +
+                                         ", player " + std::to_string(line->PlayerId());
+                const SimPlayerInfo info = _scoreboard.InfoOfEntry(TeamSide::Home, *line);
+                EXPECT_EQ(info.Id(), line->PlayerId()) << what;
+                EXPECT_EQ(info.playerData, line->PlayerData().get()) << what;
+                ASSERT_NE(info.stats, nullptr) << what;
+                EXPECT_EQ(info.stats->Id(), line->PlayerId()) << what;
+            }
+        }
+    }
+}
 
 TEST_F(SimulatedBases, AWalkMovesOnlyTheRunnersItForces) {
     struct Case {
