@@ -48,6 +48,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
@@ -916,8 +917,8 @@ TEST_F(FullSubstitutions, TheBattersQuickListShowsTheBenchThenTheMenAlreadyRepla
     EXPECT_NE(Game().GetCurrentBatter()->Id(), batter);
 }
 
-// The club's roster goes out of reach while the short list is up: the match ends for the main menu.
-TEST_F(FullSubstitutions, ARosterLostWhileTheQuickListIsUpEndsTheMatchForTheMainMenu) {
+// The club's roster goes out of reach while the short list is up: the match ends for the main menu, which says why.
+TEST_F(FullSubstitutions, ARosterLostWhileTheQuickListIsUpEndsTheMatchForTheMainMenuWhichSaysWhy) {
     Play(TeamSide::Away, eTeam::QHB, eTeam::FTT, 2);
     WaitForAPauseBetweenPitches();
     Press(Key::Escape);
@@ -935,6 +936,14 @@ TEST_F(FullSubstitutions, ARosterLostWhileTheQuickListIsUpEndsTheMatchForTheMain
              5 * probe::kFramesPerSecond);
     EXPECT_EQ(flow.FinalContextUid(), eGameFlowContext::eTileMainMenuContext);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+
+    RunUntil([] { return App::M().Popup().View() != nullptr; }, "the menu's explanation", 5 * probe::kFramesPerSecond);
+    const auto* shown = dynamic_cast<GenericPopupVariables*>(App::M().Popup().View());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->PopupId, ePopupTransition::StorageDeviceRemoved);
+    Press(PadButton::South);
+    RunUntil([] { return !App::M().Popup().open(); }, "the explanation to close", 10 * probe::kFramesPerSecond);
+    EXPECT_EQ(flow.CurrentContextUid(), eGameFlowContext::eTileMainMenuContext) << "the menu stays";
 }
 
 TEST_F(FullSubstitutions, TheComputersPitchingChangeWalksTheHighlightDownToItsManPicksHimAndTheMatchGoesOn) {

@@ -1,4 +1,9 @@
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
+
+#include <any>
+#include <optional>
+#include <vector>
+
 #include "game/boot/records/main_flow.h"
 
 #include "engine/core/log.h"
@@ -63,6 +68,20 @@ bool IsOnlinePlayRestricted() {
         Core::MessageBox(UILocalization::kOnlineDisabledTitle(), UILocalization::kOnlineDisabledParentalControls());
     }
     return isRestricted;
+}
+
+/// A screen that ends a match on its own sends the main menu its device and a popup of the catalogue, so that the
+/// menu tells the user why the match is over.
+std::optional<ePopupTransition> PopupAskedFor(const framework::GFContext& context) {
+    const auto* given = context.UserDataAs<std::vector<std::any>>();
+    if (given == nullptr || given->size() < 2) {
+        return std::nullopt;
+    }
+    const auto* popup = std::any_cast<ePopupTransition>(&(*given)[1]);
+    if (popup == nullptr || *popup == ePopupTransition::None) {
+        return std::nullopt;
+    }
+    return *popup;
 }
 
 void CloseOrdinaryPopup() {
@@ -134,11 +153,18 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskU
     _subscriptions.Add(PopupFeedback().onTransitionCompleted, this, &TileMainMenuComponent::OnPopupFeedback);
 
     _rateMyApp = std::make_unique<RateMyAppPopup>(Context(), PopupFeedback());
-    _rateMyApp->ShowIfNeeded();
+    const std::optional<ePopupTransition> askedFor = PopupAskedFor(Context());
+    // One popup at a time: why the last match ended matters more than a request for a rating.
+    if (!askedFor) {
+        _rateMyApp->ShowIfNeeded();
+    }
     if (std::exchange(AutoSelectNewStandalonePostSeason, false)) {
         engine::StartRoutine(*View, AutoSelectNewPostSeason());
     }
     framework::GFAsyncTaskPtr entered = MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+    if (askedFor) {
+        DisplayPopUp(*askedFor, Device::Invalid, true);
+    }
     MultiplayerManager::Get().TakeCommandLineInvitation();
     return entered;
 }
