@@ -151,6 +151,9 @@ TEST_F(MatchPreparation, EveryChoiceReachesTheMatch) {
     EXPECT_EQ(Game().GetTeam(TeamSide::Away), opponent);
     EXPECT_EQ(Game().GetUniform(TeamSide::Home), alternate);
     EXPECT_EQ(Game().GetUniform(TeamSide::Away), eUniformExtension::GetUniform(opponent, eUniformType::Away));
+    // The person's club may field its alumni, the computer's plays on its roster alone.
+    EXPECT_TRUE(Game().GetUseAlumniIfAvailable(TeamSide::Home));
+    EXPECT_FALSE(Game().GetUseAlumniIfAvailable(TeamSide::Away));
     EXPECT_EQ(Game().NbInnings(), 3);
     EXPECT_FALSE(Game().GetDayTime());
     EXPECT_EQ(engine::ToInt(Game().CurrentStadiumTeam()), (engine::ToInt(own) + 1) % kClubCount);
