@@ -1050,6 +1050,10 @@ TEST(LeaderboardRow, ShowsRatesOnlyWhenTheyMeanSomething) {
         {{.Wins = 6, .Losses = 5, .AtBats = 9, .AVG = 0.2999, .SluggingPer = 1.00005, .ERA = 2.5},
          {"6", "0", "0", ".300", "1.00", "2.50"}},
         {{.Wins = 11, .AVG = -1.0, .SluggingPer = 0.5, .ERA = kEndless}, {"11", "0", "0", "--", "--", "INF"}},
+        {{.Wins = 11, .AtBats = 4, .AVG = 1.0, .SluggingPer = 1.5, .ERA = 0.0},
+         {"11", "0", "0", "1.00", "1.500", "0.00"}},
+        {{.Wins = 11, .AtBats = 3, .AVG = 0.0, .SluggingPer = kEndless, .ERA = -kEndless},
+         {"11", "0", "0", ".000", "INF", "--"}},
     };
     for (const auto& [row, texts] : kCases) {
         EXPECT_EQ(LeaderboardRenderer::LimitedStats(row), texts);
