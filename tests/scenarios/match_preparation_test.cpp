@@ -20,6 +20,7 @@
 #include "game/characters/parts/player_references.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
+#include "game/data/i_season.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats.h"
@@ -29,9 +30,11 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/postseason/postseason.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -60,6 +63,7 @@
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -160,6 +164,46 @@ TEST_F(MatchPreparation, EveryChoiceReachesTheMatch) {
     EXPECT_EQ(Game().HomeTeamPitcherId(), reliever);
     EXPECT_EQ(BattingOrder(TeamSide::Home).at(0), third);
     EXPECT_EQ(BattingOrder(TeamSide::Home).at(2), leadoff);
+}
+
+// A postseason's game prepared on the two-club screen takes the season's clubs and sides: the person may field his
+// club's alumni, the computer plays in its side's standard uniform, and the match keeps its mode while the choice
+// remembered from an exhibition stays as it was.
+TEST_F(MatchPreparation, APostseasonsGameOnTheClubScreenTakesTheSeasonsClubsAndSides) {
+    constexpr int kDrawFrames = 60 * 120;
+    probe::BootToMainMenu(*this);
+    Game().SetGameMode(eGameMode::Postseason);
+    Postseason& postseason = *Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+    postseason.Clear();
+    probe::RunRoutine(*this, postseason.SetupRandom(eTeam{9}, GlobalData::kFullRosterSize, eRosterType::Original),
+                      "the draw of the bracket", kDrawFrames);
+    const TeamSelectBlackboardData remembered = {.Teams = {eTeam{2}, eTeam{3}},
+                                                 .UniformIndices = {eUniformType::Away, eUniformType::Home},
+                                                 .IsLeftSideHome = false,
+                                                 .ShouldUse = true};
+    TeamSelectionView::BlackboardData() = remembered;
+
+    BootManager::GameFlow()->RequestContextTransition(eStandAlonePostSeasonSelectDisplayContext, {},
+                                                      Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eStandAlonePostSeasonSelectDisplayContext);
+    Follow(Key::Enter, eStandAlonePostSeasonChoosePitcherContext);
+
+    const std::shared_ptr<ISeason> season = Session::Current().MainUser()->GameProgress()->ActiveSeason();
+    const TeamSide own = season->CurrentUserTeam() == season->HomeTeam() ? TeamSide::Home : TeamSide::Away;
+    const TeamSide computer = TeamSideExt::OtherSide(own);
+    EXPECT_EQ(Game().GetTeam(TeamSide::Home), season->HomeTeam());
+    EXPECT_EQ(Game().GetTeam(TeamSide::Away), season->AwayTeam());
+    EXPECT_EQ(Game().GetTeamSide(PlayingUser::Player1), own);
+    EXPECT_TRUE(Game().GetUseAlumniIfAvailable(own));
+    EXPECT_FALSE(Game().GetUseAlumniIfAvailable(computer));
+    EXPECT_EQ(Game().GetUniform(computer),
+              eUniformExtension::GetUniform(Game().GetTeam(computer), UniformModelData::StandardType(computer)));
+    EXPECT_EQ(Game().GameMode(), eGameMode::Postseason);
+    const TeamSelectBlackboardData& after = TeamSelectionView::BlackboardData();
+    EXPECT_EQ(after.Teams, remembered.Teams);
+    EXPECT_EQ(after.UniformIndices, remembered.UniformIndices);
+    EXPECT_EQ(after.IsLeftSideHome, remembered.IsLeftSideHome);
+    EXPECT_TRUE(after.ShouldUse);
 }
 
 TEST_F(MatchPreparation, GoingBackKeepsTheClubsAndUniformsAndShowsTheOptionsThatHold) {
