@@ -371,6 +371,129 @@ TEST_F(FieldingTest, OnlyAStretchAndAJumpReachHigherForAMiss) {
     ASSERT_LT(top(eCatchHeight::Reaching, false), top(eCatchHeight::Reaching, true));
 }
 
+/// Tuning whose height classes top out at 0.3, 0.8, 1.5, 2.0, 2.5 and 3 metres and whose reaches all differ.
+FielderConstants PlainTuning() {
+    FielderConstants tuning;
+    engine::ReadContext context("test");
+    tuning.Read(engine::Json::Parse(R"({"_maxGroundCatchHeight": 0.3, "_maxLowCatchHeight": 0.8,
+        "_maxMediumCatchHeight": 1.5, "_maxHighCatchHeight": 2.0, "_maxReachingCatchHeight": 2.5,
+        "_maxJumpingCatchHeight": 3.0, "_maxInfieldMissJumpingCatchHeight": 3.4,
+        "_maxOutfieldMissJumpingCatchHeight": 3.6, "_standingCatchRadius": 1, "_reachingCatchRadius": 2,
+        "_divingCatchRadius": 3, "_jumpingCatchRadius": 4, "_flyballGlideCatchRadius": 5,
+        "_missInfieldReachingCatchRadius": 6, "_missInfieldDivingCatchRadius": 7,
+        "_missOutfieldReachingCatchRadius": 8, "_missOutfieldDivingCatchRadius": 9})"),
+                context);
+    return tuning;
+}
+
+// Each height belongs to the class whose top it is nearest, a midpoint to the higher one; one above every class is
+// taken for a reach. For a kind of catch, a height beyond what it can reach is its nearest own class.
+TEST_F(FieldingTest, AHeightBelongsToTheClassWhoseTopIsNearest) {
+    const FielderConstants tuning = PlainTuning();
+    using enum eCatchHeight;
+    struct Case {
+        float height;
+        eCatchHeight closest;
+    };
+    for (const Case& check : {Case{0.0f, Ground}, Case{0.1f, Ground}, Case{0.3f, Ground}, Case{0.5f, Ground},
+                              Case{0.55f, Low}, Case{0.8f, Low}, Case{1.2f, Medium}, Case{1.8f, High},
+                              Case{2.3f, Reaching}, Case{2.9f, Jump}, Case{3.0f, Jump}, Case{3.2f, Reaching},
+                              // A ball a hair under the grass is still on it.
+                              Case{-0.05f, Ground}}) {
+        EXPECT_EQ(CatchSolver::GetClosestCatchHeight(tuning, check.height), check.closest) << check.height;
+    }
+
+    struct KindCase {
+        eCatchType type;
+        float height;
+        eCatchHeight closest;
+    };
+    for (const KindCase& check : {KindCase{eCatchType::Diving, 2.0f, Low}, KindCase{eCatchType::Jumping, 1.0f, Jump},
+                                  KindCase{eCatchType::General, 1.8f, High}, KindCase{eCatchType::General, 2.9f, High},
+                                  KindCase{eCatchType::Reaching, 0.1f, Ground}}) {
+        EXPECT_EQ(CatchSolver::GetClosestCatchHeight(tuning, check.height, check.type, false), check.closest)
+            << engine::EnumName(check.type) << ' ' << check.height;
+    }
+
+    // A ball that passes from knee to head height meets every class in between that the kind can take.
+    EXPECT_EQ(CatchSolver::GetHeightList(tuning, eCatchType::Reaching, {0.0f, 0.1f, 0.0f}, {0.0f, 2.9f, 0.0f}, false),
+              (std::vector{Ground, Low, Medium, High, Reaching}));
+    EXPECT_EQ(CatchSolver::GetHeightList(tuning, eCatchType::Diving, {0.0f, 1.6f, 0.0f}, {0.0f, 0.7f, 0.0f}, false),
+              (std::vector{Low}));
+    EXPECT_EQ(CatchSolver::GetHeightList(tuning, eCatchType::Jumping, {0.0f, 0.1f, 0.0f}, {0.0f, 0.2f, 0.0f}, true),
+              (std::vector{Jump}));
+}
+
+// The surer the kind of catch, the safer; the middle is safer than a side, and an attempt in vain counts a tenth.
+TEST_F(FieldingTest, ACatchIsSaferTheSurerItsKindAndSideAndAMissCountsATenth) {
+    using enum eCatchType;
+    constexpr eCatchSide Left = eCatchSide::Left;
+    constexpr eCatchSide Middle = eCatchSide::Middle;
+    constexpr eCatchSide Right = eCatchSide::Right;
+    struct Case {
+        eCatchType type;
+        eCatchSide side;
+        int segment;
+        bool missCatch;
+        bool running;
+        int risk;
+    };
+    for (const Case& check : {
+             Case{General, Middle, 0, false, false, 4210},
+             Case{General, Middle, 0, false, true, 4200},
+             Case{General, Left, 1, false, false, 4000},
+             Case{Reaching, Middle, 0, false, true, 3200},
+             Case{Diving, Right, 0, false, false, 2000},
+             Case{Jumping, Middle, 0, false, false, 1200},
+             Case{Comebacker, Left, 0, false, false, 5000},
+             Case{FlyballGlide, Middle, 0, false, false, 5200},
+             Case{Chasing, Middle, 1, false, true, 200},
+             Case{Fake, Left, 0, false, true, 0},
+             Case{Reaching, Middle, 0, true, true, 320},
+         }) {
+        EXPECT_EQ(CatchSolver::GetCatchRiskValue(check.type, check.side, check.segment, check.missCatch, check.running),
+                  check.risk)
+            << engine::EnumName(check.type) << ' ' << engine::EnumName(check.side);
+    }
+}
+
+// Each kind reaches from where the kind below it stops; only a stretch and a dive in vain reach farther, and farther
+// for an outfielder.
+TEST_F(FieldingTest, EachKindOfCatchReachesFromWhereTheKindBelowItStops) {
+    const FielderConstants tuning = PlainTuning();
+    using enum eCatchType;
+    struct Case {
+        eCatchType type;
+        bool missCatch;
+        bool isOutfielder;
+        float min;
+        float max;
+    };
+    for (const Case& check : {
+             Case{General, false, false, 0.0f, 1.0f},
+             Case{Chasing, false, true, 0.0f, 1.0f},
+             Case{Comebacker, false, false, 0.0f, 1.0f},
+             Case{ForceOut, false, false, 0.0f, 1.0f},
+             Case{Reaching, false, true, 1.0f, 2.0f},
+             Case{Reaching, true, false, 1.0f, 6.0f},
+             Case{Reaching, true, true, 1.0f, 8.0f},
+             Case{Diving, false, false, 2.0f, 3.0f},
+             Case{Diving, true, false, 2.0f, 7.0f},
+             Case{Diving, true, true, 2.0f, 9.0f},
+             Case{Jumping, true, true, 0.0f, 4.0f},
+             Case{Fake, false, false, 0.0f, 3.0f},
+             Case{FlyballGlide, false, false, 0.0f, 5.0f},
+         }) {
+        const auto reach = CatchSolver::GetCatchReachRange(tuning, check.type, check.missCatch, check.isOutfielder);
+        EXPECT_FLOAT_EQ(reach.min, check.min) << engine::EnumName(check.type) << ' ' << check.missCatch;
+        EXPECT_FLOAT_EQ(reach.max, check.max) << engine::EnumName(check.type) << ' ' << check.missCatch;
+    }
+    ExpectError("Missing min and max catch reaches for catchType: None");
+    const auto none = CatchSolver::GetCatchReachRange(tuning, None, false, false);
+    EXPECT_EQ(none.min, -1.0f);
+    EXPECT_EQ(none.max, -1.0f);
+}
+
 // On the fly the safest catch comes first and, among equally safe ones, a plain catch, the slower first; after a bounce
 // the plain catches come first, then the dives, then the misses, the earliest first in each.
 TEST_F(FieldingTest, ACatchListIsOrderedBySafetyOnTheFlyAndByKindAndTimeAfterABounce) {
