@@ -17,6 +17,7 @@
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_physics_context.h"
 #include "game/fielding/catching/catch_solver.h"
@@ -31,6 +32,7 @@
 #include "game/fielding/trees/idle_tasks.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "support/engine_test.h"
+#include "utils/containers/time_range.h"
 
 namespace game {
 
@@ -492,6 +494,63 @@ TEST_F(FieldingTest, EachKindOfCatchReachesFromWhereTheKindBelowItStops) {
     const auto none = CatchSolver::GetCatchReachRange(tuning, None, false, false);
     EXPECT_EQ(none.min, -1.0f);
     EXPECT_EQ(none.max, -1.0f);
+}
+
+// A catch can be made only while the ball is within the kind's heights: a lower limit of nothing takes no time away,
+// one above the peak takes it all, and an upper limit takes away just the flight above it.
+TEST_F(FieldingTest, ACatchsWindowLosesTheTimesWhenTheBallIsAboveOrBelowTheKindsHeights) {
+    const auto ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");
+    const auto batted = engine::LoadAsset<BallPhysicsContext>("ball/tuning/batted_ball.json");
+    const auto thrown = engine::LoadAsset<BallPhysicsContext>("ball/tuning/thrown_ball.json");
+    TrajectoryLaunch launch;
+    launch.position = {0.0f, 1.0f, 0.0f};
+    launch.velocity = {0.0f, 12.0f, 15.0f};
+    launch.wasHit = true;
+    const VozazeziTrajectory path(launch, TrajectoryTuning{*ball, *batted, *thrown, 3.0f, 2.0f, 1}, nullptr);
+    const VozazeziSubTrajectory& flight = path.SubTrajectory().front();
+    const float peak = flight.GetMaxHeight();
+    ASSERT_GT(peak, 4.0f);
+    const std::vector<utils::TimeRange> whole{utils::TimeRange(0.0f, flight.Duration())};
+    const auto within = [&](float min, float max) {
+        return CatchSolver::GetTimeRangesLimitedWithHeight({min, max}, flight, whole);
+    };
+
+    const auto untouched = within(0.0f, peak + 1.0f);
+    ASSERT_EQ(untouched.size(), 1u);
+    EXPECT_FLOAT_EQ(untouched.front().MinTime(), 0.0f);
+    EXPECT_FLOAT_EQ(untouched.front().MaxTime(), flight.Duration());
+
+    EXPECT_TRUE(within(peak + 1.0f, peak + 2.0f).empty());
+
+    // Below three metres on the way up and on the way down.
+    const auto low = within(0.0f, 3.0f);
+    ASSERT_EQ(low.size(), 2u);
+    for (const utils::TimeRange& range : low) {
+        for (const float time : {range.MinTime(), range.MaxTime()}) {
+            EXPECT_LE(flight.GetPosition(time).y, 3.0f + 0.01f) << time;
+        }
+    }
+    EXPECT_FLOAT_EQ(low.front().MinTime(), 0.0f);
+    EXPECT_FLOAT_EQ(low.back().MaxTime(), flight.Duration());
+    EXPECT_GT(flight.GetPosition((low.front().MaxTime() + low.back().MinTime()) / 2.0f).y, 3.0f);
+
+    // Only the flight above three metres.
+    const auto high = within(3.0f, peak + 1.0f);
+    ASSERT_EQ(high.size(), 1u);
+    EXPECT_NEAR(high.front().MinTime(), low.front().MaxTime(), 0.01f);
+    EXPECT_NEAR(high.front().MaxTime(), low.back().MinTime(), 0.01f);
+
+    // A ball that sets off downwards from below the limit stays below it, whatever the arc before its start.
+    launch.position = {0.0f, 3.0f, 0.0f};
+    launch.velocity = {0.0f, -2.0f, 15.0f};
+    const VozazeziTrajectory falling(launch, TrajectoryTuning{*ball, *batted, *thrown, 3.0f, 2.0f, 1}, nullptr);
+    const VozazeziSubTrajectory& drop = falling.SubTrajectory().front();
+    ASSERT_GT(drop.GetMaxHeight(), 3.1f);
+    const auto kept =
+        CatchSolver::GetTimeRangesLimitedWithHeight({0.0f, 3.1f}, drop, {utils::TimeRange(0.0f, drop.Duration())});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FLOAT_EQ(kept.front().MinTime(), 0.0f);
+    EXPECT_FLOAT_EQ(kept.front().MaxTime(), drop.Duration());
 }
 
 // On the fly the safest catch comes first and, among equally safe ones, a plain catch, the slower first; after a bounce

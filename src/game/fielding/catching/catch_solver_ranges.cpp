@@ -316,8 +316,14 @@ std::optional<utils::TimeRange> CatchSolver::GetOutOfReachMaximumHeight(float he
     switch (segment.Trajectory().Solve(heightLimit, first, second, eAxisType::Y_AXIS)) {
         case 1:
             return utils::TimeRange(std::max({0.0f, first, second}));
-        case 2:
-            return utils::TimeRange(std::max(0.0f, std::min(first, second)), std::max(first, second));
+        case 2: {
+            // A ball that sets off downwards crossed the limit, if ever, before the segment began.
+            const float fallsBelow = std::max(first, second);
+            if (AtMost(fallsBelow, 0.0f)) {
+                return std::nullopt;
+            }
+            return utils::TimeRange(std::max(0.0f, std::min(first, second)), fallsBelow);
+        }
         default:
             return std::nullopt;
     }
@@ -354,7 +360,7 @@ CatchSolver::Ranges CatchSolver::GetTimeRangesLimitedWithHeight(Limits<float> he
     }
     utils::TimeRange::MergeOverlapingRanges(outOfReach);
     for (const utils::TimeRange& excluded : outOfReach) {
-        solutionsRanges = utils::TimeRange::Exclude(excluded, solutionsRanges, true);
+        solutionsRanges = utils::TimeRange::Exclude(excluded, solutionsRanges, false);
     }
     return solutionsRanges;
 }
@@ -363,14 +369,14 @@ CatchSolver::Ranges CatchSolver::ExcludeLessThan(const Ranges& solutions, float 
     if (solutions.empty() || value < solutions.front().MinTime()) {
         return solutions;
     }
-    return utils::TimeRange::Exclude(utils::TimeRange(solutions.front().MinTime(), value), solutions, true);
+    return utils::TimeRange::Exclude(utils::TimeRange(solutions.front().MinTime(), value), solutions, false);
 }
 
 CatchSolver::Ranges CatchSolver::ExcludeGreaterThan(const Ranges& solutions, float value) {
     if (solutions.empty() || solutions.front().MaxTime() < value) {
         return solutions;
     }
-    return utils::TimeRange::Exclude(utils::TimeRange(value, solutions.front().MaxTime()), solutions, true);
+    return utils::TimeRange::Exclude(utils::TimeRange(value, solutions.front().MaxTime()), solutions, false);
 }
 
 std::vector<CatchSolver::CatchRangeSolvingParams> CatchSolver::GetRangeParams(const Fielder& fielder,
