@@ -796,6 +796,40 @@ TEST_F(DefenceTasksTest, AFielderHoldsToHisDecidedCatchWithoutCatchesAndFailsWit
     shortstop.homeRunReactionPlayed = false;
 }
 
+/// A catch of one kind that he can make from where he stands until its window closes.
+std::shared_ptr<CatchTypeRange> CatchHere(const Fielder& fielder, eCatchType type, float closes) {
+    auto option = std::make_shared<CatchTypeRange>();
+    option->AnimationStateId = engine::EnumName(type);
+    option->CatchType = type;
+    option->CatchHeight = eCatchHeight::Medium;
+    option->Side = eCatchSide::Middle;
+    option->Speed = eCatchRunSpeed::Stand;
+    option->AnimationTime = 0.5f;
+    const engine::Vec2 at = fielder.GetXZPosition();
+    option->OverrideMinDetail({.FielderPosition = at, .Time = closes - 1.0f, .AnimTriggerTime = closes - 1.5f});
+    option->OverrideMaxDetail({.FielderPosition = at, .Time = closes + 0.5f, .AnimTriggerTime = closes});
+    return option;
+}
+
+// A comebacker that was still his when he looked keeps the pitcher's tree on the catch for that frame, even when the
+// look for a lost ball then strikes it off as passed; in the next frame, without it, the look fails.
+TEST_F(DefenceTasksTest, APitcherWhoseComebackerWasHisAtTheLookKeepsOnItForThatFrame) {
+    Fielder& pitcher = At(ke_Pitcher);
+    auto& canCatch = TaskOf<CanCatchBall>(*pitcher.FielderBT());
+    Model().EnableFieldingMode(true, false, false, false);
+    // A fly to left centre, far out of his reach.
+    Ball()->SetWasHit(true);
+    Ball()->Hit({8.0f, 20.0f, 30.0f}, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+    Model().SetBestCatcher(&At(ke_CenterField));
+    const float now = PlayTime();
+    for (const float closes : {now + 1.0f, now - 1.0f}) {
+        pitcher.SetCatches({CatchHere(pitcher, eCatchType::Comebacker, closes)});
+        EXPECT_EQ(canCatch.OnUpdate(), engine::TaskStatus::Running) << closes - now;
+    }
+    EXPECT_FALSE(pitcher.HasComebackerCatch());
+    EXPECT_EQ(canCatch.OnUpdate(), engine::TaskStatus::Failure);
+}
+
 TEST_F(DefenceTasksTest, AStandingCatchStruckOffForARunningOneGivesWayToNoLaterCandidate) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();

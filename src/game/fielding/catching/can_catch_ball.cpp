@@ -92,8 +92,11 @@ engine::TaskStatus CanCatchBall::OnUpdate() {
     if (CheckForSuccessfulCatch()) {
         return engine::TaskStatus::Success;
     }
+    // A comebacker that was still his at this frame's look keeps his tree on it for the frame, even once the check for
+    // a lost ball below has struck it off.
+    const bool hadComebacker = fielder.HasComebackerCatch();
     CheckForFailedCatch();
-    return fielder.HasComebackerCatch() ? engine::TaskStatus::Running : engine::TaskStatus::Failure;
+    return hadComebacker ? engine::TaskStatus::Running : engine::TaskStatus::Failure;
 }
 
 void CanCatchBall::CheckForFailedCatch() {
