@@ -830,6 +830,41 @@ TEST_F(DefenceTasksTest, APitcherWhoseComebackerWasHisAtTheLookKeepsOnItForThatF
     EXPECT_EQ(canCatch.OnUpdate(), engine::TaskStatus::Failure);
 }
 
+// Only the best catcher is told that he has lost the ball, and only once his last real catch has passed or nothing but
+// a chase is left him.
+TEST_F(DefenceTasksTest, OnlyTheBestCatcherLosesTheBallAndOnlyOnceHisRealCatchesHavePassed) {
+    Fielder& shortstop = At(ke_Shortstop);
+    auto& canCatch = TaskOf<CanCatchBall>(*shortstop.FielderBT());
+    Model().EnableFieldingMode(true, false, false, false);
+    Ball()->SetWasHit(true);
+    Ball()->Hit({8.0f, 20.0f, 30.0f}, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+    int failures = 0;
+    Model().OnCatchFailed.Add(this, [&failures](Fielder*, bool, bool, bool) { ++failures; });
+    const float now = PlayTime();
+    const auto passed = [&] { return CatchHere(shortstop, eCatchType::General, now - 1.0f); };
+    const auto ahead = [&] { return CatchHere(shortstop, eCatchType::General, now + 2.0f); };
+    const auto chase = [&] { return CatchHere(shortstop, eCatchType::Chasing, now + 2.0f); };
+    struct Case {
+        const char* name;
+        CatchList catches;
+        eDefensePosition bestCatcher;
+        int failures;
+    };
+    for (const Case& check : {
+             Case{"all passed", {passed()}, ke_Shortstop, 1},
+             Case{"one still ahead", {passed(), ahead()}, ke_Shortstop, 0},
+             Case{"a chase left", {passed(), chase()}, ke_Shortstop, 1},
+             Case{"only a chase", {chase()}, ke_Shortstop, 0},
+             Case{"another's ball", {passed()}, ke_CenterField, 0},
+         }) {
+        failures = 0;
+        Model().SetBestCatcher(&At(check.bestCatcher));
+        shortstop.SetCatches(check.catches);
+        EXPECT_EQ(canCatch.OnUpdate(), engine::TaskStatus::Failure) << check.name;
+        EXPECT_EQ(failures, check.failures) << check.name;
+    }
+}
+
 TEST_F(DefenceTasksTest, AStandingCatchStruckOffForARunningOneGivesWayToNoLaterCandidate) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();
