@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/behaviour/shared_variable.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
 #include "engine/core/data/value_type.h"
@@ -28,8 +30,11 @@
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_utils.h"
+#include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/tag_tasks.h"
 #include "game/fielding/trees/idle_tasks.h"
+#include "game/fielding/trees/shared_variables.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "support/engine_test.h"
 #include "utils/containers/time_range.h"
@@ -551,6 +556,33 @@ TEST_F(FieldingTest, ACatchsWindowLosesTheTimesWhenTheBallIsAboveOrBelowTheKinds
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_FLOAT_EQ(kept.front().MinTime(), 0.0f);
     EXPECT_FLOAT_EQ(kept.front().MaxTime(), drop.Duration());
+}
+
+// A tree's catch variable holds a decided catch or nothing, takes no other record, and reads out as the catch does.
+TEST_F(FieldingTest, ATreesCatchVariableHoldsADecidedCatchOrNothingAndNoOtherRecord) {
+    SharedCatchData variable;
+    EXPECT_EQ(variable.ToString(), "null");
+
+    auto decision = std::make_shared<CatchData>();
+    decision->Type = eCatchType::Reaching;
+    decision->BallPositionAtCatch = {1.0f, 2.0f, 3.0f};
+    decision->FielderCatchPosition = {4.0f, 5.0f};
+    decision->AnimTime = 0.5f;
+    decision->CatchTime = 2.25f;
+    decision->RunningSpeed = eCatchRunSpeed::Jog;
+    decision->Side = eCatchSide::Left;
+    variable.SetValue(std::any(decision));
+    EXPECT_EQ(variable.Value(), decision);
+    EXPECT_EQ(
+        variable.ToString(),
+        "CatchData : Reaching BallPositionAtCatch: (1, 2, 3) FielderCatchPosition: (4, 5) AnimTime: 0.5 CatchTime: "
+        "2.25 MissCatch: false IsError: false IsWallCatch: false RunningSpeed: Jog Side: Left IsForceCatch: false "
+        "IsFlyballGlideCatch: false");
+
+    EXPECT_THROW(variable.SetValue(std::any(std::make_shared<TagData>())), engine::VariableError);
+    EXPECT_EQ(variable.Value(), decision);
+    variable.SetValue(std::any());
+    EXPECT_EQ(variable.Value(), nullptr);
 }
 
 // On the fly the safest catch comes first and, among equally safe ones, a plain catch, the slower first; after a bounce

@@ -12,8 +12,8 @@ std::string CatchData::ToString() const {
         "CatchData : {} BallPositionAtCatch: {} FielderCatchPosition: {} AnimTime: {} CatchTime: {} MissCatch: {} "
         "IsError: {} IsWallCatch: {} RunningSpeed: {} Side: {} IsForceCatch: {} IsFlyballGlideCatch: {}",
         Type, framework::Vector3Ext::ToString(BallPositionAtCatch),
-        framework::Vector3Ext::ToString(engine::Vec3{FielderCatchPosition.x, 0.0f, FielderCatchPosition.y}), AnimTime,
-        CatchTime, MissCatch, IsError, IsWallCatch, RunningSpeed, Side, IsForceCatch, IsFlyballGlideCatch);
+        fmt::format("({0}, {1})", FielderCatchPosition.x, FielderCatchPosition.y), AnimTime, CatchTime, MissCatch,
+        IsError, IsWallCatch, RunningSpeed, Side, IsForceCatch, IsFlyballGlideCatch);
 }
 
 }  // namespace game
