@@ -32,6 +32,8 @@
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/ball/trajectory/i_trajectory.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
@@ -863,6 +865,67 @@ TEST_F(DefenceTasksTest, OnlyTheBestCatcherLosesTheBallAndOnlyOnceHisRealCatches
         EXPECT_EQ(canCatch.OnUpdate(), engine::TaskStatus::Failure) << check.name;
         EXPECT_EQ(failures, check.failures) << check.name;
     }
+}
+
+// The kinds of catch that a fielder tries on a segment, in the order tried: the pitcher's comebacker first on a hit, a
+// dive only at a ball that still comes fast, and no dive in vain by an outfielder after a bounce; last a glide under a
+// hit that climbs high enough, or a force at a base on a throw.
+TEST_F(DefenceTasksTest, TheKindsOfCatchTriedOnASegmentFollowTheBallAndTheFielder) {
+    using enum eCatchType;
+    const FielderConstants& tuning = *Model().FielderConstants();
+    const auto kinds = [](const std::vector<CatchSolver::CatchRangeSolvingParams>& params) {
+        std::vector<eCatchType> tried;
+        for (const CatchSolver::CatchRangeSolvingParams& kind : params) {
+            tried.push_back(kind.CatchType);
+        }
+        return tried;
+    };
+    const auto isFast = [&](const VozazeziSubTrajectory& segment) {
+        return engine::Length(segment.Trajectory().HorizontalVelocity()) > tuning.DiveCatchMinimalBallSpeed();
+    };
+
+    // A hard grounder, which skips on fast after its first bounce and at last lies still.
+    Ball()->SetWasHit(true);
+    Ball()->Hit({14.0f, -1.0f, 14.0f}, engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    // Held, since the next hit replaces the ball's path.
+    const std::shared_ptr<const VozazeziTrajectory> grounderPath = Ball()->Trajectory();
+    const std::vector<VozazeziSubTrajectory>& grounder = grounderPath->SubTrajectory();
+    ASSERT_GE(grounder.size(), 3u);
+    ASSERT_TRUE(isFast(grounder[0]) && isFast(grounder[1]));
+    ASSERT_LT(grounder[0].GetMaxHeight(), tuning.ShuffleStep().TrajectoryMinHeight);
+    const VozazeziSubTrajectory& still = grounder.back();
+    ASSERT_FALSE(isFast(still));
+
+    const Fielder& pitcher = At(ke_Pitcher);
+    const auto onHit = CatchSolver::GetRangeParams(pitcher, grounder[0], 0, true);
+    EXPECT_EQ(kinds(onHit), (std::vector{Comebacker, Diving, Reaching, General, Jumping}));
+    EXPECT_TRUE(onHit.front().Stationnary);
+    EXPECT_EQ(onHit.front().CatchesToCheck.size(), 3u);
+    EXPECT_EQ(kinds(CatchSolver::GetRangeParams(pitcher, grounder[0], 0, false)),
+              (std::vector{Diving, Reaching, General, Jumping, ForceOut}));
+    EXPECT_EQ(kinds(CatchSolver::GetRangeParams(pitcher, still, 2, true)),
+              (std::vector{Comebacker, Reaching, General, Jumping}));
+
+    struct Case {
+        eDefensePosition position;
+        int segment;
+        std::size_t divesInVain;
+    };
+    for (const Case& check :
+         {Case{ke_Shortstop, 0, 3}, Case{ke_Shortstop, 1, 3}, Case{ke_CenterField, 0, 3}, Case{ke_CenterField, 1, 0}}) {
+        const auto params =
+            CatchSolver::GetRangeParams(At(check.position), grounder[check.segment], check.segment, true);
+        ASSERT_EQ(kinds(params).front(), Diving) << engine::EnumName(check.position) << ' ' << check.segment;
+        EXPECT_EQ(params.front().MissCatchesToCheck.size(), check.divesInVain)
+            << engine::EnumName(check.position) << ' ' << check.segment;
+    }
+
+    // A towering fly: a glide for the fielders under it.
+    Ball()->Hit({10.0f, 28.0f, 14.0f}, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+    const VozazeziSubTrajectory& fly = Ball()->Trajectory()->SubTrajectory().front();
+    ASSERT_GE(fly.GetMaxHeight(), tuning.ShuffleStep().TrajectoryMinHeight);
+    EXPECT_EQ(kinds(CatchSolver::GetRangeParams(At(ke_CenterField), fly, 0, true)).back(), FlyballGlide);
+    EXPECT_EQ(kinds(CatchSolver::GetRangeParams(At(ke_CenterField), fly, 0, false)).back(), ForceOut);
 }
 
 TEST_F(DefenceTasksTest, AStandingCatchStruckOffForARunningOneGivesWayToNoLaterCandidate) {
