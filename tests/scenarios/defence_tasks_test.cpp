@@ -29,6 +29,7 @@
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/animation/clips/animation_constants.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/helpers/def_anim_helper.h"
@@ -928,6 +929,65 @@ TEST_F(DefenceTasksTest, TheKindsOfCatchTriedOnASegmentFollowTheBallAndTheFielde
     EXPECT_EQ(kinds(CatchSolver::GetRangeParams(At(ke_CenterField), fly, 0, false)).back(), ForceOut);
 }
 
+// A fielder back on his feet after a fumble looks for the ball again only when it comes his way: then he has his
+// catches worked out afresh and the best catcher is chosen again; either way he is stunned no longer.
+TEST_F(DefenceTasksTest, AFielderBackOnHisFeetLooksForTheBallAgainOnlyWhenItComesHisWay) {
+    Fielder& shortstop = At(ke_Shortstop);
+    Fielder& rightFielder = At(ke_RightField);
+    Model().EnableFieldingMode(true, false, false, false);
+    // A hard grounder straight at the shortstop.
+    const engine::Vec2 along = engine::Normalized(shortstop.GetXZPosition()) * 25.0f;
+    Ball()->SetWasHit(true);
+    Ball()->Hit({along.x, -1.0f, along.y}, engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    Model().SetBestCatcher(nullptr);
+
+    struct Case {
+        Fielder& fielder;
+        bool wasStunned;
+        bool looksAgain;
+    };
+    for (const Case& check :
+         {Case{shortstop, false, false}, Case{rightFielder, true, false}, Case{shortstop, true, true}}) {
+        check.fielder.ResetCatches();
+        check.fielder.SetWasStunned(check.wasStunned);
+        auto& repopulate = TaskOf<PopulateCatchesForStunnedFielder>(*check.fielder.FielderBT());
+        EXPECT_EQ(repopulate.OnUpdate(), engine::TaskStatus::Success);
+        const std::string name = engine::EnumName(check.fielder.DefensivePosition());
+        EXPECT_FALSE(check.fielder.WasStunned()) << name;
+        EXPECT_EQ(check.fielder.HasCatches(), check.looksAgain) << name;
+        EXPECT_EQ(Model().BestCatcher().Get() != nullptr, check.looksAgain) << name;
+    }
+    ASSERT_NE(Model().BestCatcher().Get(), nullptr);
+    EXPECT_EQ(Model().BestCatcherPosition(), Model().BestCatcher()->DefensivePosition());
+}
+
+// A fielder stands only at a dead stop and otherwise walks, jogs or runs by the clips' limits; the animators know a jog
+// as 1, a run as 2 and every other pace as 0, and only a jog or a run moves him into a catch.
+TEST_F(DefenceTasksTest, AFieldersPaceIsClassedByTheClipsLimitsAndOnlyAJogOrARunIsMoving) {
+    using enum eCatchRunSpeed;
+    const AnimationConstants& limits = *Model().AnimationConstants();
+    ASSERT_LT(limits.RunSpeedWalkMax(), limits.RunSpeedJogMax());
+    struct Case {
+        float speed;
+        eCatchRunSpeed pace;
+    };
+    for (const Case& check : {Case{0.0f, Stand}, Case{0.01f, Walk}, Case{limits.RunSpeedWalkMax(), Walk},
+                              Case{limits.RunSpeedWalkMax() + 0.01f, Jog}, Case{limits.RunSpeedJogMax(), Jog},
+                              Case{limits.RunSpeedJogMax() + 0.01f, Run}}) {
+        EXPECT_EQ(eCatchRunSpeedExt::MoveSpeedToEnumSpeed(check.speed), check.pace) << check.speed;
+    }
+    struct PaceCase {
+        eCatchRunSpeed pace;
+        int animValue;
+        bool moving;
+    };
+    for (const PaceCase& check : {PaceCase{None, 0, false}, PaceCase{Stand, 0, false}, PaceCase{Walk, 0, false},
+                                  PaceCase{Jog, 1, true}, PaceCase{Run, 2, true}, PaceCase{Count, 0, false}}) {
+        EXPECT_EQ(eCatchRunSpeedExt::AnimValue(check.pace), check.animValue) << engine::EnumName(check.pace);
+        EXPECT_EQ(eCatchRunSpeedExt::Moving(check.pace), check.moving) << engine::EnumName(check.pace);
+    }
+}
+
 TEST_F(DefenceTasksTest, AStandingCatchStruckOffForARunningOneGivesWayToNoLaterCandidate) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();
@@ -993,6 +1053,9 @@ TEST_F(DefenceTasksTest, AStandingCatchStruckOffForARunningOneGivesWayToNoLaterC
     EXPECT_EQ(canCatch.OnUpdate(), engine::TaskStatus::Success);
     ASSERT_NE(tree.GetCatchData(), nullptr);
     EXPECT_EQ(tree.GetCatchData()->Id, "Reach");
+    // He was running when he took it, and a standing catch stops him where he is.
+    EXPECT_EQ(tree.GetCatchData()->RunningSpeed, eCatchRunSpeed::Run);
+    EXPECT_FALSE(shortstop.IsMoving());
     tree.SetCatchData(nullptr);
 }
 
