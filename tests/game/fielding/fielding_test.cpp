@@ -501,6 +501,31 @@ TEST_F(FieldingTest, EachKindOfCatchReachesFromWhereTheKindBelowItStops) {
     EXPECT_EQ(none.max, -1.0f);
 }
 
+// A clip's spot puts the fielder where its glove ends at the ball, whichever kind, pace and side of catch asks; a
+// left-hander's spot for a ball coming the mirrored way is the mirror image of a right-hander's.
+TEST_F(FieldingTest, AClipsSpotPutsTheGloveAtTheBallAndALeftHandersIsTheMirrorImage) {
+    ThrowCatchTagData clip;
+    clip.FielderToBallDirection = {0.0f, 0.0f, 1.0f};
+    clip.FielderToJointTranslationAfterAnimation = {0.6f, 1.2f, 0.9f};
+    const engine::Vec2 start(1.0f, 2.0f);
+    const engine::Vec3 ball(4.0f, 1.5f, 6.0f);
+    const engine::Vec2 spot =
+        CatchSolver::GetFielderCatchPosition(clip, eCatchType::Reaching, true, false, start, ball, true);
+    EXPECT_EQ(spot, CatchSolver::GetFielderCatchPositionFromJoint(clip, ball, start, true));
+    EXPECT_EQ(spot, CatchSolver::GetFielderCatchPosition(clip, eCatchType::General, false, true, start, ball, true));
+    // The joint's reach along the ground, turned to face the ball from where he starts, ends on the ball.
+    const engine::Vec2 toBall = engine::Normalized(engine::Vec2(ball.x, ball.z) - start);
+    const engine::Vec2 side(toBall.y, -toBall.x);
+    const engine::Vec2 glove = spot + toBall * 0.9f + side * 0.6f;
+    EXPECT_NEAR(glove.x, ball.x, 1e-4f);
+    EXPECT_NEAR(glove.y, ball.z, 1e-4f);
+
+    const engine::Vec2 mirrored = CatchSolver::GetFielderCatchPosition(
+        clip, eCatchType::Reaching, true, false, {-start.x, start.y}, {-ball.x, ball.y, ball.z}, false);
+    EXPECT_NEAR(mirrored.x, -spot.x, 1e-4f);
+    EXPECT_NEAR(mirrored.y, spot.y, 1e-4f);
+}
+
 // A catch can be made only while the ball is within the kind's heights: a lower limit of nothing takes no time away,
 // one above the peak takes it all, and an upper limit takes away just the flight above it.
 TEST_F(FieldingTest, ACatchsWindowLosesTheTimesWhenTheBallIsAboveOrBelowTheKindsHeights) {

@@ -217,6 +217,10 @@ public:
     /// Where the root must be for the clip's glove to end at the ball.
     static engine::Vec2 GetFielderCatchPositionFromJoint(const ThrowCatchTagData& clip, engine::Vec3 ballCatchPosition,
                                                          engine::Vec2 fielderPos, bool rightHanded);
+    /// The same spot, asked for a catch of a kind, a pace and a side, none of which moves it.
+    static engine::Vec2 GetFielderCatchPosition(const ThrowCatchTagData& clip, eCatchType catchType, bool runningCatch,
+                                                bool middleCatch, engine::Vec2 fielderStartPos,
+                                                engine::Vec3 ballCatchPosition, bool rightHanded);
     static CatchDetails GetCatchDetail(const Fielder& fielder, eCatchType catchType, bool runningCatch, eCatchSide side,
                                        const ThrowCatchTagData& clip, float time, bool missCatch, bool stationaryCatch);
     /// Where the clip puts a fielder's root for one place of the ball, worked out already.

@@ -456,6 +456,12 @@ engine::Vec2 CatchSolver::GetFielderCatchPositionFromJoint(const ThrowCatchTagDa
     return Ground(ballCatchPosition - turn * (clip.FielderToJointTranslationAfterAnimation * mirror));
 }
 
+engine::Vec2 CatchSolver::GetFielderCatchPosition(const ThrowCatchTagData& clip, eCatchType catchType,
+                                                  bool runningCatch, bool middleCatch, engine::Vec2 fielderStartPos,
+                                                  engine::Vec3 ballCatchPosition, bool rightHanded) {
+    return GetFielderCatchPositionFromJoint(clip, ballCatchPosition, fielderStartPos, rightHanded);
+}
+
 CatchDetails CatchSolver::GetCatchDetail(const Fielder& fielder, eCatchType catchType, bool runningCatch,
                                          eCatchSide side, const ThrowCatchTagData& clip, float time, bool missCatch,
                                          bool stationaryCatch) {
