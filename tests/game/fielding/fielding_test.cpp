@@ -501,6 +501,67 @@ TEST_F(FieldingTest, EachKindOfCatchReachesFromWhereTheKindBelowItStops) {
     EXPECT_EQ(none.max, -1.0f);
 }
 
+// Each kind takes only the height classes, the heights and the reach that are its own, a hair beyond them too.
+TEST_F(FieldingTest, AKindOfCatchTakesOnlyItsOwnHeightsAndReach) {
+    const FielderConstants tuning = PlainTuning();
+    using enum eCatchHeight;
+    struct ClassCase {
+        eCatchType type;
+        bool missCatch;
+        std::vector<eCatchHeight> taken;
+    };
+    for (const ClassCase& check : {
+             ClassCase{eCatchType::General, false, {Ground, Low, Medium, High}},
+             ClassCase{eCatchType::Comebacker, true, {Ground, Low, Medium, High}},
+             ClassCase{eCatchType::Reaching, false, {Ground, Low, Medium, High, Reaching}},
+             ClassCase{eCatchType::Reaching, true, {Low, Medium, High, Reaching, Jump}},
+             ClassCase{eCatchType::Diving, false, {Ground, Low}},
+             ClassCase{eCatchType::Jumping, false, {Reaching, Jump}},
+             ClassCase{eCatchType::Jumping, true, {Ground, Low, Medium, High, Reaching, Jump}},
+             ClassCase{eCatchType::ForceOut, false, {}},
+             ClassCase{eCatchType::Fake, false, {}},
+         }) {
+        std::vector<eCatchHeight> taken;
+        for (const eCatchHeight height : {None, Ground, Low, Medium, High, Reaching, Jump}) {
+            if (CatchSolver::IsCatchHeightWithinRange(check.type, height, check.missCatch)) {
+                taken.push_back(height);
+            }
+        }
+        EXPECT_EQ(taken, check.taken) << engine::EnumName(check.type) << ' ' << check.missCatch;
+    }
+
+    struct HeightCase {
+        eCatchType type;
+        bool missCatch;
+        bool isOutfielder;
+        float height;
+        bool within;
+    };
+    for (const HeightCase& check : {
+             HeightCase{eCatchType::General, false, false, 2.0005f, true},
+             HeightCase{eCatchType::General, false, false, 2.01f, false},
+             HeightCase{eCatchType::Jumping, true, true, 2.9995f, true},
+             HeightCase{eCatchType::Jumping, true, true, 2.99f, false},
+             HeightCase{eCatchType::Jumping, true, true, 3.6f, true},
+             HeightCase{eCatchType::Jumping, true, false, 3.6f, false},
+         }) {
+        EXPECT_EQ(
+            CatchSolver::IsHeightWithinRange(tuning, check.height, check.type, check.missCatch, check.isOutfielder),
+            check.within)
+            << engine::EnumName(check.type) << ' ' << check.height;
+    }
+
+    const engine::Vec2 fielder(0.0f, 0.0f);
+    EXPECT_TRUE(
+        CatchSolver::IsDistanceWithinCatchRadius(tuning, fielder, {0.6f, 0.8005f}, eCatchType::General, false, false));
+    EXPECT_FALSE(
+        CatchSolver::IsDistanceWithinCatchRadius(tuning, fielder, {0.6f, 0.81f}, eCatchType::General, false, false));
+    EXPECT_TRUE(
+        CatchSolver::IsDistanceWithinCatchRadius(tuning, fielder, {0.0f, 7.9f}, eCatchType::Reaching, true, true));
+    EXPECT_FALSE(
+        CatchSolver::IsDistanceWithinCatchRadius(tuning, fielder, {0.0f, 7.9f}, eCatchType::Reaching, true, false));
+}
+
 // A clip's spot puts the fielder where its glove ends at the ball, whichever kind, pace and side of catch asks; a
 // left-hander's spot for a ball coming the mirrored way is the mirror image of a right-hander's.
 TEST_F(FieldingTest, AClipsSpotPutsTheGloveAtTheBallAndALeftHandersIsTheMirrorImage) {
