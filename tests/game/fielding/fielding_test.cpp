@@ -642,6 +642,9 @@ TEST_F(FieldingTest, ACatchsWindowLosesTheTimesWhenTheBallIsAboveOrBelowTheKinds
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_FLOAT_EQ(kept.front().MinTime(), 0.0f);
     EXPECT_FLOAT_EQ(kept.front().MaxTime(), drop.Duration());
+    EXPECT_TRUE(
+        CatchSolver::GetTimeRangesLimitedWithHeight({3.1f, 10.0f}, drop, {utils::TimeRange(0.0f, drop.Duration())})
+            .empty());
 }
 
 // A tree's catch variable holds a decided catch or nothing, takes no other record, and reads out as the catch does.

@@ -341,6 +341,10 @@ CatchSolver::Ranges CatchSolver::GetOutOfReachMinimalHeight(float heightLimit, c
     }
     const float rises = crossings == 1 ? first - kCrossingGap : std::min(first, second);
     const float falls = crossings == 1 ? first + kCrossingGap : std::max(first, second);
+    // An arc that rose above the limit and fell back before the segment began leaves the ball below it throughout.
+    if (crossings == 2 && !AtLeast(falls, 0.0f)) {
+        return {utils::TimeRange(0.0f, segment.Duration())};
+    }
     Ranges tooLow;
     if (AtLeast(rises, 0.0f)) {
         tooLow.emplace_back(0.0f, rises);
