@@ -249,7 +249,8 @@ void CrowdVO::StartBeds() {
 }
 
 void CrowdVO::OnBallCaught(Fielder* fielder) {
-    const std::shared_ptr<CatchData> data = fielder->FielderBT() ? fielder->FielderBT()->GetCatchData() : nullptr;
+    const std::shared_ptr<CatchData> data =
+        fielder != nullptr && fielder->FielderBT() ? fielder->FielderBT()->GetCatchData() : nullptr;
     if (!data) {
         return;
     }
@@ -262,7 +263,7 @@ void CrowdVO::OnBallCaught(Fielder* fielder) {
 
 void CrowdVO::OnBallHit(eHitType hitType, eDefensePosition) {
     DebugAudio("Ball Hit " + engine::EnumName(hitType));
-    const bool isFoul = _match->Vozazezi()->TrajectoryIsConsiderFoul();
+    const bool isFoul = _match->Vozazezi() && _match->Vozazezi()->TrajectoryIsConsiderFoul();
     if (!isFoul && (hitType == eHitType::LineDrive || hitType == eHitType::FlyBall)) {
         ApplyCrowdSpike(medHighReaction, true);
     } else if (isFoul || hitType != eHitType::None) {
@@ -287,11 +288,16 @@ void CrowdVO::OnFoul(bool isHeard) {
 }
 
 void CrowdVO::OnPitchResult(PlayResult result) {
+    if (result == PlayResult::Foul) {
+        return OnFoul(!TutorialHidesPlayResults());
+    }
+    // The count decides the reaction, and there is none without a batter.
+    if (!_match->CurrentAtBat()) {
+        return;
+    }
     const AtBat& atBat = *_match->CurrentAtBat();
     const AudioScripts& hub = Sounds();
-    if (result == PlayResult::Foul) {
-        OnFoul(!TutorialHidesPlayResults());
-    } else if (result == PlayResult::Strike && atBat.Strikes() >= AtBat::kMaxStrikeCount) {
+    if (result == PlayResult::Strike && atBat.Strikes() >= AtBat::kMaxStrikeCount) {
         if (_match->WasBallBunted()) {
             React("Pitch Caught resulting to : Strike out while bunting", *hub.CrowdFoulBunt2StrikeOutSound,
                   ForFielders(), medLowReaction);
@@ -431,7 +437,8 @@ void CrowdVO::OnPlayReset(bool newHalfInning, bool newBatter) {
 }
 
 void CrowdVO::OnThrowBall(eThrowLocation location, eThrowType) {
-    if (location < eThrowLocation::ke_FirstBase || location > eThrowLocation::ke_HomePlate) {
+    if (location < eThrowLocation::ke_FirstBase || location > eThrowLocation::ke_HomePlate ||
+        !_match->RunnerCollection()) {
         return;
     }
     const auto base = static_cast<eBaseType>(location);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/voice.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -90,14 +92,31 @@ TEST_F(MatchSounds, EachEventOfTheMatchSoundsItsOwnCallOrNone) {
 class CrowdVoice : public EngineTest {
 protected:
     CrowdVoice() {
+        engine::InstantiateTemplate("audio/audio_scripts.json");
         engine::CreateNode("Managers")->AddComponent<GlobalData>();
         engine::Node* loop = engine::CreateNode("Match");
         loop->AddComponent<SimulationManager>();
-        loop->AddComponent<BallGameModel>()->SetEnabled(false);
+        match = loop->AddComponent<BallGameModel>();
+        match->SetEnabled(false);
         crowd = engine::CreateNode("CrowdVoice", loop)->AddComponent<CrowdVO>();
         for (const char* pace : {"crowdIntensityRise", "crowdIntensityFalloff"}) {
             engine::Reflected::Of(*crowd).FindField(pace).Set(engine::Curve::Constant(1000.0f));
         }
+    }
+
+    /// What the crowd says it does while `raise` runs.
+    std::vector<std::string> Logged(const std::function<void()>& raise) const {
+        engine::Reflected::Of(*crowd).FindField("DebugCrowdAudio").Set(true);
+        std::vector<std::string> logged;
+        const engine::LogSink sink(
+            [&](const engine::LogEntry& entry) {
+                if (constexpr std::string_view kPrefix = "AUDIO CROWD : "; entry.text.starts_with(kPrefix)) {
+                    logged.emplace_back(entry.text.substr(kPrefix.size()));
+                }
+            },
+            engine::LogLevel::Info);
+        raise();
+        return logged;
     }
 
     float IntensityAfterAStep() const {
@@ -106,6 +125,7 @@ protected:
     }
     static float QuietestFloor() { return 5.0f + std::sin(engine::Time::Now() * 0.5f) * 5.0f; }
 
+    BallGameModel* match = nullptr;
     CrowdVO* crowd = nullptr;
 };
 
@@ -132,6 +152,36 @@ TEST_F(CrowdVoice, SpikesShareTheHeadroomAboveTheIntensityAtWhichTheyBegan) {
     IntensityAfterAStep();
     EXPECT_NEAR(IntensityAfterAStep(), quiet + (100.0f - quiet) * 0.21f * 0.618f, 1e-3f)
         << "a spike whose time is up is gone at the next step";
+}
+
+// A match that has no ball, no runners, no batter or no catch behind an event still hears the rest of it.
+TEST_F(CrowdVoice, EventsWithoutABallRunnersABatterOrACatchAreAnsweredAsFarAsTheyCanBe) {
+    using Texts = std::vector<std::string>;
+    const struct {
+        const char* event;
+        std::function<void()> raise;
+        Texts logged;
+    } events[] = {
+        {"a catch without a fielder", [&] { match->OnBallCaught.Raise(nullptr); }, {}},
+        {"a line drive without a ball",
+         [&] { match->OnBallHit.Raise(eHitType::LineDrive, eDefensePosition::ke_CenterField); },
+         {"Ball Hit LineDrive"}},
+        {"a strike without a batter", [&] { match->OnPitchResult.Raise(PlayResult::Strike); }, {}},
+        {"a throw without runners",
+         [&] { match->OnBallThrown.Raise(eThrowLocation::ke_SecondBase, eThrowType::OutAttempt); },
+         {}},
+        {"a pick-off", [&] { match->OnPickOffIntent.Raise(eThrowLocation::ke_FirstBase); }, {"PickOff Attempt"}},
+    };
+    for (const auto& event : events) {
+        EXPECT_EQ(Logged(event.raise), event.logged) << event.event;
+    }
+
+    crowd->ResetCrowdSpike();
+    const float quiet = IntensityAfterAStep();
+    match->OnBallHit.Raise(eHitType::FlyBall, eDefensePosition::ke_CenterField);
+    EXPECT_NEAR(IntensityAfterAStep(), quiet + (100.0f - quiet) * 0.34f, 1e-3f) << "a fly ball without a ball is fair";
+    match->OnPitchResult.Raise(PlayResult::Foul);
+    EXPECT_NEAR(IntensityAfterAStep(), quiet, 1e-4f) << "a foul without a batter still quiets the crowd";
 }
 
 }  // namespace
