@@ -217,6 +217,35 @@ TEST_F(Stands, TheSeatsFollowTheNumberOfLiveFans) {
     EXPECT_TRUE(node->GetComponentsInChildren<engine::Animator>().empty());
 }
 
+// The fans' and the chairs' materials are shared by every park, so the stands put back the colours that they found,
+// however often they were switched off and on during the match.
+TEST_F(Stands, TheSharedMaterialsGetBackTheColoursOfBeforeTheMatch) {
+    const auto fans = engine::LoadAsset<engine::Material>("stadium/materials/fan.json");
+    const auto chairs = engine::LoadAsset<engine::Material>("stadium/materials/seats.json");
+    const engine::Color before{0.1f, 0.6f, 0.2f};
+    const engine::Color beforeAlternate{0.9f, 0.8f, 0.7f};
+    const engine::Color chairsBefore{0.3f, 0.3f, 0.9f};
+    fans->SetColor("_Color", before);
+    fans->SetColor("_ColorAlternate", beforeAlternate);
+    fans->SetFloat("_Percent", 0.3f);
+    chairs->SetMainColor(chairsBefore);
+
+    engine::Node* stands = engine::CreateNode("CROWD");
+    engine::InstantiateTemplate("stadium/crowd/crowd.json", stands);
+    RunFrame();
+    ASSERT_NE(fans->GetColor("_Color"), before) << "the fans wear the match's colours";
+    stands->SetActive(false);
+    stands->SetActive(true);
+    RunFrame();
+    engine::Destroy(stands);
+    RunFrame();
+
+    EXPECT_EQ(fans->GetColor("_Color"), before);
+    EXPECT_EQ(fans->GetColor("_ColorAlternate"), beforeAlternate);
+    EXPECT_EQ(fans->GetFloat("_Percent"), 0.3f);
+    EXPECT_EQ(chairs->MainColor(), chairsBefore);
+}
+
 TEST_F(Stands, TheFansAreDrawnAtTheShareOfTheirPicturesSizeThatTheViewAsksFor) {
     engine::InstantiateTemplate("stadium/crowd/crowd.json");
     const auto seats = engine::LoadAsset<engine::Material>("stadium/materials/crowd.json");

@@ -171,9 +171,15 @@ void ZarvoCrowdGlobalSettings::OnEnable() {
 }
 
 void ZarvoCrowdGlobalSettings::ApplyTeamColors() {
-    teamColorDefault = crowdSourceMaterial->GetColor("_Color");
-    teamColorAlternateDefault = crowdSourceMaterial->GetColor("_ColorAlternate");
-    crowdColorRatioDefault = crowdSourceMaterial->GetFloat("_Percent");
+    // The stands may be switched off and on again; by then the shared materials wear this match's colours, which are
+    // not the ones to put back.
+    if (!colorDefaultsSaved) {
+        colorDefaultsSaved = true;
+        teamColorDefault = crowdSourceMaterial->GetColor("_Color");
+        teamColorAlternateDefault = crowdSourceMaterial->GetColor("_ColorAlternate");
+        crowdColorRatioDefault = crowdSourceMaterial->GetFloat("_Percent");
+        stadiumSeatingColorDefault = stadiumChairMaterial->MainColor();
+    }
     if (GlobalData::IsValid() && SimulationDataManager::IsValid()) {
         const bool isDerby = gameMode == eGameMode::Derby;
         cameraAllowedBehindCrowd = cameraAllowedBehindCrowd && !isDerby;
@@ -183,7 +189,6 @@ void ZarvoCrowdGlobalSettings::ApplyTeamColors() {
     } else {
         SetFanColors(*crowdSourceMaterial, engine::kBlue, engine::kRed, 0.5f);
     }
-    stadiumSeatingColorDefault = stadiumChairMaterial->MainColor();
     stadiumChairMaterial->SetMainColor(stadiumSeatingColor);
     crowdQuadMaterial->SetFloat("_CrowdDensity", crowdDensity);
 }
@@ -223,10 +228,11 @@ void ZarvoCrowdGlobalSettings::DressFans() {
 void ZarvoCrowdGlobalSettings::OnDestroy() {
     // The fans are going too, so only what is shared needs putting back.
     crowdMode = eCrowdMode::HighVariety;
-    if (crowdSourceMaterial) {
+    // Stands that the configuration switched off never coloured the materials, and have nothing to put back.
+    if (crowdSourceMaterial && colorDefaultsSaved) {
         SetFanColors(*crowdSourceMaterial, teamColorDefault, teamColorAlternateDefault, crowdColorRatioDefault);
     }
-    if (stadiumChairMaterial) {
+    if (stadiumChairMaterial && colorDefaultsSaved) {
         stadiumChairMaterial->SetMainColor(stadiumSeatingColorDefault);
     }
     crowdRenderTexture.reset();

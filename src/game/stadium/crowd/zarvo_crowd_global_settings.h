@@ -128,6 +128,8 @@ private:
     engine::Color teamColorDefault = engine::kRed;
     engine::Color teamColorAlternateDefault = engine::kBlue;
     float crowdColorRatioDefault = 0.5f;
+    /// The four defaults above hold the shared materials' colours from before this match.
+    bool colorDefaultsSaved = false;
     /// The fans turn their heads towards `headLookFollowObject`.
     bool headLookEnabled = false;
     engine::Ref<engine::Node> headLookTarget;
