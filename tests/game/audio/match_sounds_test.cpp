@@ -184,5 +184,133 @@ TEST_F(CrowdVoice, EventsWithoutABallRunnersABatterOrACatchAreAnsweredAsFarAsThe
     EXPECT_NEAR(IntensityAfterAStep(), quiet, 1e-4f) << "a foul without a batter still quiets the crowd";
 }
 
+// Each play draws its own reaction from the home crowd, and its own share of the headroom: the full share for what is
+// good for the home club, and less for the visitors. A hit is cheered once the play is over, unless an out came first.
+TEST_F(CrowdVoice, EachPlayDrawsItsOwnReactionAndSpike) {
+    constexpr float kVisitors = 0.618f;
+    using Texts = std::vector<std::string>;
+    const struct {
+        const char* play;
+        std::function<void()> raise;
+        Texts logged;
+        float spike;
+    } plays[] = {
+        {"a hit batter",
+         [&] { match->OnBallDead.Raise(eDeadBallType::HitByPitch); },
+         {"Ball Dead resulting to : Hit by Pitch"},
+         0.21f * kVisitors},
+        {"a single",
+         [&] { match->OnOffenseEvent.Raise(eOffenseEvent::Single, nullptr, 0); },
+         {"Offense Event : Single"},
+         0.13f * kVisitors},
+        {"the reset after the single",
+         [&] { match->OnPlayReset.Raise(false, false); },
+         {"OnPlayReset: Previous Play Result : Single"},
+         0.0f},
+        {"a double",
+         [&] { match->OnOffenseEvent.Raise(eOffenseEvent::Double, nullptr, 0); },
+         {"Offense Event : Double"},
+         0.21f * kVisitors},
+        {"an out on the same play",
+         [&] { match->OnOut.Raise(nullptr, eOutType::TagOut, 1); },
+         {"Out : Single Play"},
+         0.21f},
+        {"the reset after the double and the out", [&] { match->OnPlayReset.Raise(false, false); }, {}, 0.0f},
+        {"a home run with the bases loaded",
+         [&] {
+             match->SetDeadBallType(eDeadBallType::HomeRun);
+             match->OnOffenseEvent.Raise(eOffenseEvent::HomeRun, nullptr, 3);
+         },
+         {"Offense Event : Grand Slam"},
+         0.89f * kVisitors},
+        {"a home run with a runner on",
+         [&] { match->OnOffenseEvent.Raise(eOffenseEvent::HomeRun, nullptr, 1); },
+         {"Offense Event : Home Run"},
+         0.89f * kVisitors},
+        {"a home run with the ball still live",
+         [&] {
+             match->SetDeadBallType(eDeadBallType::None);
+             match->OnOffenseEvent.Raise(eOffenseEvent::HomeRun, nullptr, 3);
+         },
+         {"Offense Event : Home Run - Inside park"},
+         0.89f * kVisitors},
+        {"a ground-rule double",
+         [&] { match->OnOffenseEvent.Raise(eOffenseEvent::GroundRuleDouble, nullptr, 0); },
+         {"Offense Event : Ground Rule Double"},
+         0.55f * kVisitors},
+        {"a steal of home",
+         [&] { match->OnStealAttempt.Raise(eBaseType::ke_HomePlate, nullptr); },
+         {"Steal Attempt"},
+         0.34f},
+        {"a steal of first",
+         [&] { match->OnStealAttempt.Raise(eBaseType::ke_FirstBase, nullptr); },
+         {"Steal Attempt"},
+         0.0f},
+        {"safe on a steal of home",
+         [&] {
+             match->SetStealAttemptOngoing(true);
+             match->OnSafeCall.Raise(nullptr, eBaseType::ke_HomePlate);
+         },
+         {"Safe on steal of home plate"},
+         0.55f * kVisitors},
+        {"safe on a steal of second",
+         [&] { match->OnSafeCall.Raise(nullptr, eBaseType::ke_SecondBase); },
+         {"Safe on steal of ke_SecondBase"},
+         0.21f * kVisitors},
+        {"caught stealing",
+         [&] { match->OnOut.Raise(nullptr, eOutType::TagOut, 1); },
+         {"Out on Caught Stealing"},
+         0.34f},
+        {"safe at home without a close play",
+         [&] {
+             match->SetStealAttemptOngoing(false);
+             match->OnSafeCall.Raise(nullptr, eBaseType::ke_HomePlate);
+         },
+         {},
+         0.0f},
+        {"safe at home on a close play",
+         [&] {
+             match->SetClosePlayRunHasScored(true);
+             match->OnSafeCall.Raise(nullptr, eBaseType::ke_HomePlate);
+         },
+         {"Safe on ke_HomePlate"},
+         0.21f * kVisitors},
+        {"no run", [&] { match->OnRunScored.Raise(0); }, {}, 0.0f},
+        {"four runs at once", [&] { match->OnRunScored.Raise(4); }, {"Run Scored 4"}, 0.34f * kVisitors},
+        {"an error", [&] { match->OnCatchFailed.Raise(nullptr, true, false, false); }, {"Catch Error"}, 0.0f},
+        {"a deflection", [&] { match->OnCatchFailed.Raise(nullptr, false, false, true); }, {"Catch Deflection"}, 0.0f},
+        {"a catch missed untouched", [&] { match->OnCatchFailed.Raise(nullptr, false, false, false); }, {}, 0.0f},
+        {"a pick-off throw",
+         [&] { match->OnPickOffIntent.Raise(eThrowLocation::ke_FirstBase); },
+         {"PickOff Attempt"},
+         0.08f},
+        {"a double play", [&] { match->OnOut.Raise(nullptr, eOutType::ForceOut, 2); }, {"Out : Double Play"}, 0.34f},
+        {"a triple play that ends the half",
+         [&] {
+             match->SetOuts(3);
+             match->OnOut.Raise(nullptr, eOutType::ForceOut, 3);
+         },
+         {"Out : Triple Play", "Third Out"},
+         0.55f},
+        {"a strike-out that ends the half",
+         [&] { match->OnOut.Raise(nullptr, eOutType::StrikeOut, 1); },
+         {"Third Out"},
+         0.0f},
+        {"a single for the home club",
+         [&] {
+             match->SetInningSide(eInningSide::Bottom);
+             match->OnOffenseEvent.Raise(eOffenseEvent::Single, nullptr, 0);
+         },
+         {"Offense Event : Single"},
+         0.13f},
+    };
+    for (const auto& play : plays) {
+        crowd->ResetCrowdSpike();
+        const float quiet = IntensityAfterAStep();
+        EXPECT_EQ(Logged(play.raise), play.logged) << play.play;
+        EXPECT_NEAR((IntensityAfterAStep() - quiet) / (100.0f - quiet), play.spike, 1e-4f) << play.play;
+    }
+}
+
 }  // namespace
 }  // namespace game
