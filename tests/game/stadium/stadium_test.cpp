@@ -278,9 +278,9 @@ TEST_F(Stands, OnAPhoneTheLiveFansFollowTheViewWithinTheirRange) {
     crowd.OnVirtualCameraActivatedEvent(shot("WideFOV"));
     EXPECT_EQ(crowd.crowdMode, LowVariety);
     EXPECT_EQ(crowd.renderTextureWidthScale, 0.5f);
-    crowd.OnDerbyCameraChange(DerbyCameraState::HRDIntro, DerbyCameraState::Batting);
+    crowd.OnCameraChange(DerbyCameraState::HRDIntro, DerbyCameraState::Batting);
     EXPECT_EQ(crowd.crowdMode, SourceDisabled);
-    crowd.OnDerbyCameraChange(DerbyCameraState::Batting, DerbyCameraState::PositionOne);
+    crowd.OnCameraChange(DerbyCameraState::Batting, DerbyCameraState::PositionOne);
     EXPECT_EQ(crowd.crowdMode, LowVariety);
     crowd.OnVirtualCameraActivatedEvent(shot("NarrowFOVCloseUp"));
     EXPECT_EQ(crowd.crowdMode, LowVariety);

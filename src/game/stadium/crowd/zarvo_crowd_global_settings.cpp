@@ -367,7 +367,7 @@ void ZarvoCrowdGlobalSettings::SetupMainCamera() {
         }
         DerbyEvents& events = DerbyGame::Events();
         _subscriptions.End(events.OnCameraChange);
-        _subscriptions.Add(events.OnCameraChange, this, &ZarvoCrowdGlobalSettings::OnDerbyCameraChange);
+        _subscriptions.Add(events.OnCameraChange, this, &ZarvoCrowdGlobalSettings::OnCameraChange);
         return;
     }
     CameraManager* cameras = CameraManager::Instance();
@@ -379,7 +379,7 @@ void ZarvoCrowdGlobalSettings::SetupMainCamera() {
     }
 }
 
-void ZarvoCrowdGlobalSettings::OnDerbyCameraChange(DerbyCameraState previous, DerbyCameraState current) {
+void ZarvoCrowdGlobalSettings::OnCameraChange(DerbyCameraState previous, DerbyCameraState current) {
     if (previous == DerbyCameraState::HRDIntro && current == DerbyCameraState::Batting) {
         SetCrowdResolutionScale(resolutionScaleBatting);
     }

@@ -57,7 +57,7 @@ public:
     void SetSectionAngles();
     void SetupMainCamera();
     void OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera);
-    void OnDerbyCameraChange(DerbyCameraState previous, DerbyCameraState current);
+    void OnCameraChange(DerbyCameraState previous, DerbyCameraState current);
     void OnFieldingModeEnabled(bool enabled, float delay, bool lowBall, bool stealing, bool pickoff);
     void OnHalfInningChanged();
 
