@@ -11,6 +11,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/lighting/render_settings.h"
@@ -244,6 +245,41 @@ TEST_F(Stands, TheSharedMaterialsGetBackTheColoursOfBeforeTheMatch) {
     EXPECT_EQ(fans->GetColor("_ColorAlternate"), beforeAlternate);
     EXPECT_EQ(fans->GetFloat("_Percent"), 0.3f);
     EXPECT_EQ(chairs->MainColor(), chairsBefore);
+}
+
+// The quarter of the fans that a low variety keeps is the lower-left one, which its camera's narrower picture frames;
+// the other three wait far off and come back to their places, and the seats divide the picture by the fans it holds.
+TEST_F(Stands, ALowVarietyKeepsTheLowerLeftFansAndTheSeatsGridFollows) {
+    engine::Node* node = engine::InstantiateTemplate("stadium/crowd/crowd.json");
+    const auto seats = engine::LoadAsset<engine::Material>("stadium/materials/crowd.json");
+    RunFrame();
+    ZarvoCrowdGlobalSettings& crowd = *ZarvoCrowdGlobalSettings::Instance();
+    const engine::Node& camera = *node->Find("CrowdCamera");
+    const auto quadrant = [&](const char* name) { return node->Find("Source/Fans/" + std::string(name)); };
+    const engine::Vec3 parked{-5000.0f};
+
+    crowd.SetCrowdMode(eCrowdMode::LowVariety);
+    EXPECT_EQ(quadrant("LowerLeft")->LocalPosition(), engine::Vec3(5, -5, 0));
+    for (const char* name : {"LowerRight", "UpperLeft", "UpperRight"}) {
+        EXPECT_EQ(quadrant(name)->LocalPosition(), parked) << name;
+    }
+    EXPECT_EQ(camera.LocalPosition(), engine::Vec3(5, -5, 1));
+    EXPECT_EQ(camera.GetComponent<engine::Camera>()->orthographicSize, 5.0f);
+    EXPECT_EQ(seats->GetFloat("_RowCount"), 4.0f);
+    EXPECT_EQ(seats->GetFloat("_FanCount"), 16.0f);
+
+    crowd.SetCrowdMode(eCrowdMode::HighVariety);
+    EXPECT_EQ(quadrant("UpperRight")->LocalPosition(), engine::Vec3(-5, 5, 0));
+    EXPECT_EQ(camera.LocalPosition(), engine::Vec3(0, 0, 1));
+    EXPECT_EQ(camera.GetComponent<engine::Camera>()->orthographicSize, 10.0f);
+    EXPECT_EQ(seats->GetFloat("_RowCount"), 8.0f);
+    EXPECT_EQ(seats->GetFloat("_UVIncrement"), 0.125f);
+
+    engine::Reflected::Of(crowd).FindField("fanCountHighQuality").Set(10);
+    crowd.SetCrowdMode(eCrowdMode::LowVariety);
+    EXPECT_EQ(seats->GetFloat("_FanCount"), 2.0f);
+    EXPECT_EQ(seats->GetFloat("_RowCount"), 1.0f);
+    EXPECT_EQ(seats->GetFloat("_UVIncrement"), 1.0f);
 }
 
 TEST_F(Stands, TheFansAreDrawnAtTheShareOfTheirPicturesSizeThatTheViewAsksFor) {
