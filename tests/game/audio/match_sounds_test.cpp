@@ -296,6 +296,15 @@ TEST_F(CrowdVoice, EachPlayDrawsItsOwnReactionAndSpike) {
          [&] { match->OnOut.Raise(nullptr, eOutType::StrikeOut, 1); },
          {"Third Out"},
          0.0f},
+        {"a triple",
+         [&] { match->OnOffenseEvent.Raise(eOffenseEvent::Triple, nullptr, 0); },
+         {"Offense Event : Triple"},
+         0.34f * kVisitors},
+        {"a foul by the count on the same play",
+         [&] { match->OnStrikeCountChanged.Raise(eStrikeCountChange::Strike, true, nullptr); },
+         {},
+         0.0f},
+        {"the reset after the triple and the foul", [&] { match->OnPlayReset.Raise(false, false); }, {}, 0.0f},
         {"a single for the home club",
          [&] {
              match->SetInningSide(eInningSide::Bottom);
