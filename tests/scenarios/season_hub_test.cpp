@@ -91,6 +91,8 @@
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -2145,6 +2147,31 @@ TEST_F(SeasonHub, WithAHurtStarterTheSimulateKeyAsksToFixTheRosterAndLeadsToTheR
     probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
     EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning());
     EXPECT_EQ(UserGames(), before);
+}
+
+// The intro's end may be put off by one frame, for the frame's other screens to settle: the tiles come up on the next
+// frame, not at once. The template also tells whether the main user has its settings tile chosen.
+TEST_F(SeasonHub, TheIntroPutOffByAFrameBringsTheTilesUpOnTheNextAndTheSettingsTileKnowsWhenItIsChosen) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubView& view = *SeasonHubComponent::Current()->View();
+    SeasonHubVariables& hub = *view.MenuVariables();
+    ASSERT_NE(hub.MenuContainer(), nullptr);
+    hub.MenuContainer()->SetActive(false);
+    view.DoIntroFinished();
+    EXPECT_FALSE(hub.MenuContainer()->IsActiveInHierarchy()) << "the intro ended in the frame that put it off";
+    RunFrame();
+    EXPECT_TRUE(hub.MenuContainer()->IsActiveInHierarchy());
+
+    UICameraController* selection = UIKitExtensions::GetController(App::M().Device().Primary());
+    ASSERT_NE(selection, nullptr);
+    selection->SetCurrentSelection(hub.GetButton(eElementID::FranchiseHubMenu_Settings));
+    RunFrames(2);
+    EXPECT_TRUE(hub.IsSettingsTileFocused());
+    selection->SetCurrentSelection(hub.GetButton(eElementID::FranchiseHubMenu_Calendar));
+    RunFrames(2);
+    EXPECT_FALSE(hub.IsSettingsTileFocused());
 }
 
 }  // namespace

@@ -370,6 +370,11 @@ void SeasonHubVariables::OnSimulateClicked(eElementID tile) {
     _view->HandleActionOneInput(this, App::M().Device().Default(), UIInputType::ACTION_ONE, UIInputState::DOWN);
 }
 
+bool SeasonHubVariables::IsSettingsTileFocused() const {
+    const engine::Node* selected = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+    return SettingsButton && selected != nullptr && IsHubNodeWithin(*selected, *SettingsButton);
+}
+
 void SeasonHubVariables::OnAnimationCallback(int animationId) {
     OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
 }
@@ -570,6 +575,15 @@ void SeasonHubView::SetupCalendarObjects() {
 
 void SeasonHubView::PlayIntroAnim() {
     OnIntroFinished();
+}
+
+void SeasonHubView::DoIntroFinished() {
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<SeasonHubView> view) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (view) {
+            view->OnIntroFinished();
+        }
+    }(this));
 }
 
 void SeasonHubView::OnIntroFinished() {

@@ -51,6 +51,8 @@ public:
     void OnSimulateClicked(eElementID tile);
     void HubOpened() override { _readyForInput = true; }
     void OnAnimationCallback(int animationId) override;
+    /// The main user has the settings tile chosen.
+    bool IsSettingsTileFocused() const;
 
     bool ReadyForInput() const { return _readyForInput; }
     engine::Node* RolloverScreen() const { return _rolloverScreen.Get(); }
@@ -135,6 +137,8 @@ public:
     void LoadScreen();
     void RedrawView();
     void PlayIntroAnim();
+    /// The intro's end, one frame from now, once the frame's other screens have settled.
+    void DoIntroFinished();
     void ComponentUpdate();
     bool HandleActionOneInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleBumperRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
