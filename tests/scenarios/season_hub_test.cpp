@@ -46,6 +46,7 @@
 #include "game/debug/menu/object_page.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/system_language.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
@@ -2172,6 +2173,44 @@ TEST_F(SeasonHub, TheIntroPutOffByAFrameBringsTheTilesUpOnTheNextAndTheSettingsT
     selection->SetCurrentSelection(hub.GetButton(eElementID::FranchiseHubMenu_Calendar));
     RunFrames(2);
     EXPECT_FALSE(hub.IsSettingsTileFocused());
+}
+
+// The calendar tile names the month of the club's next game, and both months when its strip of days runs into the
+// next one; the year is always that of the game.
+TEST_F(SeasonHub, TheCalendarTileNamesTheMonthsThatItsStripOfDaysCovers) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubView& view = *SeasonHubComponent::Current()->View();
+    ASSERT_EQ(view.ScreenState, eSeasonState::InSeason);
+    const auto* strip = engine::FindNode("Franchise/Main/Calendar/Strip");
+    ASSERT_NE(strip, nullptr);
+    const int days = strip->GetComponent<CalendarTileDayGroupVariables>()->GetCalendarTileDisplayedDaysCount();
+    ASSERT_GT(days, 1);
+    const auto& next = TheSeason().UserSchedule().at(TheSeason().GamesPlayed());
+    const engine::DateTime kept = next->Date();
+    const auto& months = UILocalization::kLocalizedMonths();
+    const int year = kept.Year();
+
+    struct Case {
+        int month;
+        int day;
+        std::string shown;
+    };
+    const int lastDay = engine::DateTime::DaysInMonth(year, 4);
+    const Case cases[] = {
+        {4, 10, engine::FormatText(months[3], year)},
+        {4, lastDay - days + 1, engine::FormatText(months[3], year)},
+        {4, lastDay - days + 2, engine::FormatText(engine::FormatText(months[3], "/ " + months[4]), year)},
+        {4, lastDay, engine::FormatText(engine::FormatText(months[3], "/ " + months[4]), year)},
+    };
+    for (const Case& test : cases) {
+        next->SetDate(engine::DateTime(year, test.month, test.day, 19));
+        view.RedrawView();
+        EXPECT_EQ(TextOf("Franchise/Main/Calendar/Month"), test.shown) << test.month << "/" << test.day;
+    }
+    next->SetDate(kept);
+    view.RedrawView();
 }
 
 }  // namespace
