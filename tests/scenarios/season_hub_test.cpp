@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -2211,6 +2212,78 @@ TEST_F(SeasonHub, TheCalendarTileNamesTheMonthsThatItsStripOfDaysCovers) {
     }
     next->SetDate(kept);
     view.RedrawView();
+}
+
+// A stand-alone postseason's game tile is titled by the round the club plays: its wild card by its league, a later
+// series by the number of its next game, and a match left unfinished is to be resumed. Once the club is out, or the
+// bracket is over, the title is empty and hidden; the hub never shows a regular season's state.
+TEST_F(SeasonHub, APostseasonsGameTileIsTitledByTheRoundAndGameThatTheClubPlaysNext) {
+    probe::BootToMainMenu(*this);
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    Postseason& postseason = *Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+    const auto titleFor = [&postseason] {
+        const auto series = postseason.GetUserSeries();
+        if (series->Level() > ePostseasonLevel::WildCardSeries) {
+            return engine::FormatText(engine::Localize("PostSeasonGameNumberFormat"), series->GamesPlayed() + 1);
+        }
+        const eLeague league =
+            SimulationDataManager::Instance()->GetVexaTeamInfo(postseason.ChosenUserTeam())->League();
+        return engine::Localize(league == eLeague::American ? "ALWildCard" : "NLWildCard");
+    };
+    const auto drawFor = [this, &postseason](eTeam team) {
+        postseason.Clear();
+        probe::RunRoutine(*this, postseason.SetupRandom(team, GlobalData::kFullRosterSize, eRosterType::Original),
+                          "the draw of the bracket", kSimulationFrames);
+    };
+
+    // One club that starts in a wild card and one that starts in a later round.
+    std::set<ePostseasonLevel> rounds;
+    for (const bool wildCard : {true, false}) {
+        for (int team = 0; team < 30; ++team) {
+            drawFor(eTeam{team});
+            if ((postseason.GetUserSeries()->Level() == ePostseasonLevel::WildCardSeries) == wildCard) {
+                break;
+            }
+        }
+        Session::Current().MainUser()->SavePostseasonData();
+        BootManager::GameFlow()->RequestContextTransition(eSeasonHubContext, {}, framework::Device::LocalPadDevice1);
+        WaitForHub();
+        SeasonHubView& view = *SeasonHubComponent::Current()->View();
+
+        // A match of the club's next game left unfinished.
+        postseason.EnableAutosave();
+        GameInProgress unfinished;
+        unfinished.HomeTeamInfo.Team = postseason.HomeTeam();
+        unfinished.AwayTeamInfo.Team = postseason.AwayTeam();
+        bool written = false;
+        ASSERT_TRUE(postseason.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+        support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+        view.RedrawView();
+        ASSERT_EQ(view.ScreenState, eSeasonState::InPostSeasonMidGame);
+        EXPECT_EQ(TextOf("Postseason/Game/Label"), engine::Localize("ResumeLabel") + " " + titleFor());
+        postseason.AbandonUnfinishedMatch();
+
+        for (int game = 0; game < 40; ++game) {
+            view.RedrawView();
+            const eSeasonState state = view.ScreenState;
+            ASSERT_TRUE(SeasonStateExt::IsPostSeason(state)) << engine::EnumName(state);
+            if (state != eSeasonState::InPostSeason) {
+                break;
+            }
+            rounds.insert(postseason.GetUserSeries()->Level());
+            EXPECT_TRUE(IsShown("Postseason/Game/Label")) << "game " << game;
+            EXPECT_EQ(TextOf("Postseason/Game/Label"), titleFor()) << "game " << game;
+            probe::RunRoutine(*this, postseason.SimCurrentUserGame(), "the user's game", kSimulationFrames);
+        }
+        ASSERT_TRUE(view.ScreenState == eSeasonState::PostSeasonEliminated ||
+                    view.ScreenState == eSeasonState::PostSeasonFinished)
+            << engine::EnumName(view.ScreenState);
+        EXPECT_EQ(TextOf("Postseason/Game/Label"), "");
+        EXPECT_FALSE(IsShown("Postseason/Game/Label"));
+        EXPECT_FALSE(IsShown("Postseason/Game/Detail"));
+    }
+    EXPECT_TRUE(rounds.contains(ePostseasonLevel::WildCardSeries));
+    EXPECT_GT(rounds.size(), 1u) << "no club played a round after the wild card";
 }
 
 }  // namespace
