@@ -2286,5 +2286,54 @@ TEST_F(SeasonHub, APostseasonsGameTileIsTitledByTheRoundAndGameThatTheClubPlaysN
     EXPECT_GT(rounds.size(), 1u) << "no club played a round after the wild card";
 }
 
+// The hub answers the events of its next-game tile and of the franchise's end only in the states they belong to, and
+// none while its input is held: a new game is not asked about over an unfinished match, nor the unfinished match
+// without one. The question about an unfinished match, turned down, plays nothing and brings the hub in anew.
+TEST_F(SeasonHub, TheHubAnswersItsNextGameEventsOnlyInTheStatesTheyBelongTo) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubComponent& hub = *SeasonHubComponent::Current();
+    SeasonHubView& view = *hub.View();
+    ASSERT_EQ(view.ScreenState, eSeasonState::InSeason);
+    const int before = UserGames();
+    const auto asksNothing = [this](UIEventID event, std::string_view when) {
+        SeasonHubComponent::Current()->View()->DispatchEvent(event, App::M().Device().Primary());
+        RunSeconds(1.0f);
+        EXPECT_FALSE(App::M().Popup().open()) << engine::EnumName(event) << " " << when;
+        EXPECT_EQ(Observe("popup"), "") << engine::EnumName(event) << " " << when;
+        EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning()) << engine::EnumName(event) << " " << when;
+    };
+    asksNothing(UIEventID::eMaxSeasonReached, "in a season");
+    asksNothing(UIEventID::eSimSingleGameInProgress, "without an unfinished match");
+    asksNothing(UIEventID::eSeasonHubStatsPressed, "in a season");
+    hub.SuspendMenuInput();
+    asksNothing(UIEventID::eSimSingleGame, "while the hub's input is held");
+    hub.ResumeMenuInput();
+
+    Franchise& franchise = TheFranchise();
+    franchise.EnableAutosave();
+    const auto next = franchise.CurrentSeason()->NextGame();
+    ASSERT_NE(next, nullptr);
+    GameInProgress unfinished;
+    unfinished.HomeTeamInfo.Team = next->HomeTeam();
+    unfinished.AwayTeamInfo.Team = next->AwayTeam();
+    bool written = false;
+    ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+    view.RedrawView();
+    ASSERT_EQ(view.ScreenState, eSeasonState::InSeasonMidGame);
+    asksNothing(UIEventID::eSimSingleGame, "over an unfinished match");
+
+    view.DispatchEvent(UIEventID::eSimSingleGameInProgress, App::M().Device().Primary());
+    WaitFor("popup", "SimSingleGameInProgress", kHubLoadFrames);
+    RunSeconds(0.5f);
+    Press(Key::Escape);
+    WaitForHub();
+    EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning());
+    EXPECT_EQ(UserGames(), before);
+    EXPECT_EQ(SeasonHubComponent::Current()->View()->ScreenState, eSeasonState::InSeasonMidGame);
+}
+
 }  // namespace
 }  // namespace game
