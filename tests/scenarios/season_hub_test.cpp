@@ -2335,5 +2335,29 @@ TEST_F(SeasonHub, TheHubAnswersItsNextGameEventsOnlyInTheStatesTheyBelongTo) {
     EXPECT_EQ(SeasonHubComponent::Current()->View()->ScreenState, eSeasonState::InSeasonMidGame);
 }
 
+// What the franchise's end is given to do when its summary is left runs once, on the hub's next frame, well before
+// the summary itself comes up a second and a half later.
+TEST_F(SeasonHub, TheFranchisesEndRunsItsCallbackOnceOnTheNextFrameBeforeItsSummaryComesUp) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubVariables& hub = *SeasonHubComponent::Current()->View()->MenuVariables();
+    int calls = 0;
+    hub.ShowFranchiseOverPopup([&calls] { ++calls; });
+    const auto summaryShown = [] {
+        const auto* popup = engine::FindComponent<FranchiseOverPopupUIView>();
+        return popup != nullptr && popup->GetNode().IsActiveInHierarchy();
+    };
+    EXPECT_EQ(calls, 0);
+    RunFrame();
+    EXPECT_EQ(calls, 1);
+    RunSeconds(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(summaryShown()) << "the summary came up early";
+    RunSeconds(1.0f);
+    EXPECT_TRUE(summaryShown());
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace game
