@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/file.h"
@@ -2357,6 +2358,52 @@ TEST_F(SeasonHub, TheFranchisesEndRunsItsCallbackOnceOnTheNextFrameBeforeItsSumm
     RunSeconds(1.0f);
     EXPECT_TRUE(summaryShown());
     EXPECT_EQ(calls, 1);
+}
+
+// After the tenth season the hub is at the franchise's end: the next game's title goes, the club's tiles wear the
+// end's look, and the notice of the end comes with an intro only while it has not been given yet.
+TEST_F(SeasonHub, AtTheFranchisesEndTheTilesWearItsLookAndItsNoticeComesOnce) {
+    Franchise& franchise = probe::StartFranchise(
+        *this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+    for (int year = 1; year <= Franchise::kMaxNumSeasons; ++year) {
+        if (year > 1) {
+            probe::SimulateWinter(*this);
+        }
+        probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 60, .saves = false});
+        probe::SimulatePostseason(*this);
+    }
+    ASSERT_EQ(franchise.State(), eSeasonState::AllSeasonsCompleted);
+
+    // Given already, the notice does not come again.
+    GlobalData& global = *GlobalData::Instance();
+    global.SetEndOfSeasonPopupShown(true);
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    RunUntil(
+        [] { return SeasonHubComponent::Current() != nullptr && SeasonHubComponent::Current()->IsStartupDataLoaded(); },
+        "the hub's startup data", kHubLoadFrames);
+    RunSeconds(2.0f);
+    EXPECT_NE(Observe("popup"), "MaxSeasonsReached");
+
+    SeasonHubView& view = *SeasonHubComponent::Current()->View();
+    EXPECT_TRUE(view.MaxSeasonsReached());
+    EXPECT_FALSE(IsShown("Franchise/Main/Next/Label"));
+    // The small tiles play the look; the large ones have no animation to play it with.
+    for (const char* path : {"Franchise/Club/Moves/Reserves", "Franchise/Club/Moves/FreeAgents",
+                             "Franchise/Club/More/Trades", "Franchise/Club/More/Settings"}) {
+        const engine::Node* tile = engine::FindNode(path);
+        ASSERT_NE(tile, nullptr) << path;
+        const auto* animator = tile->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr) << path;
+        EXPECT_TRUE(animator->GetBool("endOfFranchise")) << path;
+    }
+
+    // Not given yet, it comes with the next intro, which marks it given.
+    DismissPopups();
+    ASSERT_FALSE(App::M().Popup().open());
+    global.SetEndOfSeasonPopupShown(false);
+    view.PlayIntroAnim();
+    WaitFor("popup", "MaxSeasonsReached", kHubLoadFrames);
+    EXPECT_TRUE(global.EndOfSeasonPopupShown());
 }
 
 }  // namespace
