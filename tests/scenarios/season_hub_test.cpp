@@ -2406,5 +2406,38 @@ TEST_F(SeasonHub, AtTheFranchisesEndTheTilesWearItsLookAndItsNoticeComesOnce) {
     EXPECT_TRUE(global.EndOfSeasonPopupShown());
 }
 
+// New rosters downloaded for a running franchise are told of once, after the hub's intro; the answer is kept in the
+// franchise's files, so that a restart does not tell of them again.
+TEST_F(SeasonHub, NewRostersAreToldOfOnceAndTheAnswerOutlastsARestart) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    probe::BootToMainMenu(*this);
+    TheFranchise().HasDownloadedNewRoster = true;
+    Press(Key::Right);
+    RunFrames(5);
+    Press(Key::Enter);
+    WaitFor("popup", "NewRostersAvailable", kHubLoadFrames);
+    RunSeconds(0.5f);
+    Press(Key::Enter);
+    RunUntil([] { return !App::M().Popup().open(); }, "the notice closed", kHubLoadFrames);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(TheFranchise().HasDownloadedNewRoster);
+    const User& user = *Session::Current().MainUser();
+    support::RunUntilInRealTime(
+        *this, [&user] { return !user.IsSavingUserData() && !user.IsWritingToDisk(); }, "the files written");
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_FALSE(TheFranchise().HasDownloadedNewRoster);
+    Press(Key::Right);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunUntil(
+        [] { return SeasonHubComponent::Current() != nullptr && SeasonHubComponent::Current()->IsStartupDataLoaded(); },
+        "the hub's startup data", kHubLoadFrames);
+    RunSeconds(2.0f);
+    EXPECT_NE(Observe("popup"), "NewRostersAvailable");
+}
+
 }  // namespace
 }  // namespace game
