@@ -1,13 +1,19 @@
 #include "game/characters/lettering/letter_print.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/characters/lettering/letter_print_label.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
 #include "support/engine_test.h"
@@ -37,7 +43,39 @@ Vec2 QuadCentre(const engine::Mesh& mesh, int letter) {
     return sum / 4.0f;
 }
 
+/// The width of a quad, along its lower edge.
+float QuadWidth(const engine::Mesh& mesh, int letter) {
+    const auto& positions = mesh.Data().positions;
+    return engine::Length(Vec2(positions[letter * 4 + 1]) - Vec2(positions[letter * 4]));
+}
+
+const engine::Mesh& LabelMesh(const engine::Component& label) {
+    return *label.GetNode().GetComponentInChildren<engine::MeshRenderer>(true)->SharedMesh();
+}
+
 using LetterPrinting = EngineTest;
+
+TEST_F(LetterPrinting, AnArchTightensUntilItFitsItsContainerAndWithoutRoomShowsNothing) {
+    auto& arch = *engine::CreateNode("Label")->AddComponent<LetterPrintArch>();
+    engine::Reflected reflected = engine::Reflected::Of(arch);
+    reflected.FindField("sizing").Set(1.0f);
+    arch.SetFont(BlockFont());
+    const std::string label = "VOZAZEZI MAN";
+    for (const float container : {8.0f, 1.0f, 0.5f}) {
+        reflected.FindField("containerWidth").Set(container);
+        arch.GenerateText(label);
+        const float reach = std::abs(QuadCentre(LabelMesh(arch), 0).x);
+        EXPECT_LE(reach, container / 2.0f) << container;
+        EXPECT_GT(reach, 0.0f) << container;
+    }
+
+    reflected.FindField("containerWidth").Set(0.0f);
+    arch.GenerateText(label);
+    const engine::Mesh& mesh = LabelMesh(arch);
+    for (int letter = 0; letter < static_cast<int>(label.size()); ++letter) {
+        EXPECT_EQ(QuadWidth(mesh, letter), 0.0f) << letter;
+    }
+}
 
 TEST_F(LetterPrinting, ALongNameTightensItsArcAndItsSpacingButAnArcWithoutSpacingOnlyItsRadius) {
     struct Case {

@@ -49,8 +49,15 @@ void LetterPrintLabel::OnUpdate() {
 void LetterPrintArch::AdjustLetters(LetterRow& row) const {
     constexpr int kTightenings = 20;
     constexpr float kRadiusStep = 0.2f;
+    if (containerWidth <= 0.0f) {
+        // With no room to fit in, the arch shows nothing rather than a straight row in place of the arch.
+        for (Letter& letter : row.letters) {
+            letter.up = engine::Vec2(0.0f);
+        }
+        return;
+    }
     const LetterRow straight = row;
-    for (int step = 0; step <= kTightenings && containerWidth > 0.0f; ++step) {
+    for (int step = 0; step <= kTightenings; ++step) {
         row = straight;
         row.Center(sizing, 1.0f - static_cast<float>(step) / kTightenings);
         row.Bend(radius - kRadiusStep * static_cast<float>(step));
