@@ -77,6 +77,36 @@ TEST_F(LetterPrinting, AnArchTightensUntilItFitsItsContainerAndWithoutRoomShowsN
     }
 }
 
+TEST_F(LetterPrinting, TheNumbersOffTheBackAreInTheUniformsSecondFontWhenItHasOne) {
+    engine::Node* panelNode = engine::CreateNode("Panel");
+    std::vector<engine::Ref<LetterPrint>> elements;
+    for (const eUniformLetteringType type :
+         {eUniformLetteringType::Name, eUniformLetteringType::NumberBack, eUniformLetteringType::NumberFrontLeft}) {
+        auto* element = engine::CreateNode(std::string(engine::EnumName(type)), panelNode)->AddComponent<LetterPrint>();
+        element->uniformLetteringType = type;
+        elements.emplace_back(element);
+    }
+    auto& panel = *panelNode->AddComponent<LetterPrintPanel>();
+    engine::Reflected::Of(panel).FindField("letterPrintElements").Set(elements);
+    const auto materialOf = [](const LetterPrint& element) {
+        return element.GetNode().GetComponentInChildren<engine::MeshRenderer>(true)->SharedMaterial();
+    };
+
+    UniformInfo uniform;
+    uniform.Font = BlockFont();
+    uniform.NumTopLeft = true;
+    panel.SetupPanel(PlayerData({.lastName = "Okafor", .number = 27}), uniform);
+    for (const LetterPrint* element : elements) {
+        EXPECT_EQ(materialOf(*element), uniform.Font->material) << element->GetNode().Name();
+    }
+
+    uniform.AltFont = BlockFont();
+    panel.SetupPanel(PlayerData({.lastName = "Okafor", .number = 27}), uniform);
+    EXPECT_EQ(materialOf(*elements[0]), uniform.Font->material);
+    EXPECT_EQ(materialOf(*elements[1]), uniform.Font->material);
+    EXPECT_EQ(materialOf(*elements[2]), uniform.AltFont->material);
+}
+
 TEST_F(LetterPrinting, ALongNameTightensItsArcAndItsSpacingButAnArcWithoutSpacingOnlyItsRadius) {
     struct Case {
         std::string name;

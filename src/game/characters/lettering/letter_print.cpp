@@ -39,11 +39,10 @@ namespace {
 constexpr float kStraightRadiusCode = -1.0f;
 constexpr float kNearlyStraightRadius = 100.0f;
 
+/// Whether the uniform numbers this place; the name is the caller's to decide.
 bool IsPrinted(eUniformLetteringType type, const UniformInfo& uniform) {
     using enum eUniformLetteringType;
     switch (type) {
-        case Name:
-            return !uniform.NoLettering;
         case NumberFrontLeft:
             return uniform.NumTopLeft;
         case NumberFrontRight:
@@ -206,8 +205,13 @@ void LetterPrintArc::AdjustLetters(LetterRow& row) const {
 }
 
 void LetterPrintPanel::SetupPanel(const PlayerData& playerData, const UniformInfo& uniformInfo) {
-    const std::string nameStr = engine::ToUpper(playerData.LastName());
-    const std::string numberStr = std::to_string(playerData.Number());
+    UpdateLetterPrintElements(uniformInfo, uniformInfo.Font, uniformInfo.NoLettering,
+                              engine::ToUpper(playerData.LastName()), std::to_string(playerData.Number()));
+}
+
+void LetterPrintPanel::UpdateLetterPrintElements(const UniformInfo& uniformInfo,
+                                                 const std::shared_ptr<LetteringFont>& font, bool noLettering,
+                                                 const std::string& nameStr, const std::string& numberStr) {
     for (LetterPrint* element : letterPrintElements) {
         const eUniformLetteringType type = element->uniformLetteringType;
         ApplyDefaults(*element);
@@ -215,14 +219,15 @@ void LetterPrintPanel::SetupPanel(const PlayerData& playerData, const UniformInf
             continue;
         }
         const bool usesAltFont = uniformInfo.AltFont && type > eUniformLetteringType::NumberBack;
-        auto font = usesAltFont ? uniformInfo.AltFont : uniformInfo.Font;
+        auto elementFont = usesAltFont ? uniformInfo.AltFont : font;
         auto fontDiffuse = usesAltFont ? uniformInfo.AltFontDiffuseMap : uniformInfo.FontDiffuseMap;
-        const bool isEnabled = IsPrinted(type, uniformInfo);
+        const bool isEnabled = type == eUniformLetteringType::Name ? !noLettering : IsPrinted(type, uniformInfo);
         const std::string& text = type == eUniformLetteringType::Name ? nameStr : numberStr;
         if (const std::optional<LetteringValues> values = UniformValues(type, uniformInfo)) {
-            UpdateLetterPrintElement(*element, std::move(font), std::move(fontDiffuse), isEnabled, text, *values);
+            UpdateLetterPrintElement(*element, std::move(elementFont), std::move(fontDiffuse), isEnabled, text,
+                                     *values);
         } else {
-            UpdateLetterPrintElement(*element, std::move(font), std::move(fontDiffuse), isEnabled, text);
+            UpdateLetterPrintElement(*element, std::move(elementFont), std::move(fontDiffuse), isEnabled, text);
         }
     }
 }

@@ -122,6 +122,9 @@ private:
 class LetterPrintPanel : public engine::Component {
 public:
     void SetupPanel(const PlayerData& playerData, const UniformInfo& uniformInfo);
+    /// Letters every element for the uniform in `font`, its numbers in the uniform's second font if it has one.
+    void UpdateLetterPrintElements(const UniformInfo& uniformInfo, const std::shared_ptr<LetteringFont>& font,
+                                   bool noLettering, const std::string& nameStr, const std::string& numberStr);
     /// Hides a disabled element, which keeps its mesh; otherwise shows it and makes its text in the font.
     static void UpdateLetterPrintElement(LetterPrint& element, std::shared_ptr<LetteringFont> font,
                                          std::shared_ptr<engine::Texture> fontDiffuse, bool isEnabled,
