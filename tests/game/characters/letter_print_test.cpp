@@ -55,6 +55,149 @@ const engine::Mesh& LabelMesh(const engine::Component& label) {
 
 using LetterPrinting = EngineTest;
 
+TEST_F(LetterPrinting, AStraightRowIsCentredAndItsSizeEnlargesEachLetterButNotThePitch) {
+    struct Case {
+        std::string text;
+        float size;
+        // Each quad's centre and width.
+        std::vector<float> centres;
+        std::vector<float> widths;
+    };
+    // Letters are 0.1 wide with a gap of 0.05 after each but the last; a space is 0.15.
+    const Case cases[] = {
+        {"A", 1.0f, {0.0f}, {0.1f}},
+        {"AB", 1.0f, {-0.075f, 0.075f}, {0.1f, 0.1f}},
+        {"AB", 2.0f, {-0.075f, 0.075f}, {0.2f, 0.2f}},
+        // A trailing space adds nothing, but the letter before it keeps its gap.
+        {"A ", 1.0f, {-0.025f, -0.075f}, {0.1f, 0.0f}},
+        {"A B", 1.0f, {-0.15f, -0.2f, 0.15f}, {0.1f, 0.0f, 0.1f}},
+        // A letter that the font lacks takes no room.
+        {"AaB", 1.0f, {-0.075f, -0.125f, 0.075f}, {0.1f, 0.0f, 0.1f}},
+    };
+    auto& row = *engine::CreateNode("Number")->AddComponent<LetterPrint>();
+    row.SetFont(BlockFont());
+    for (const Case& each : cases) {
+        row.SetDefaultValues({.size = each.size, .spacing = 0.05f});
+        row.GenerateText(each.text);
+        const engine::Mesh& mesh = *row.GetMesh();
+        ASSERT_EQ(mesh.Data().VertexCount(), 4 * static_cast<int>(each.text.size())) << each.text;
+        for (int letter = 0; letter < static_cast<int>(each.text.size()); ++letter) {
+            EXPECT_NEAR(QuadCentre(mesh, letter).x, each.centres[letter], 1e-5f) << each.text << " " << letter;
+            EXPECT_NEAR(QuadCentre(mesh, letter).y, 0.0f, 1e-5f) << each.text << " " << letter;
+            EXPECT_NEAR(QuadWidth(mesh, letter), each.widths[letter], 1e-5f) << each.text << " " << letter;
+        }
+    }
+}
+
+TEST_F(LetterPrinting, ALetterIsAQuadOfTwoTrianglesCutFromItsGlyphInTheAtlas) {
+    auto font = std::make_shared<LetteringFont>();
+    font->atlasSize = {100.0f, 100.0f};
+    font->glyphs['W'] = {20, 30, 20, 40};
+    auto& row = *engine::CreateNode("Number")->AddComponent<LetterPrint>();
+    row.SetFont(font);
+    row.SetDefaultValues({.size = 10.0f, .spacing = 0.05f});
+    row.GenerateText("W");
+
+    const engine::MeshData& mesh = row.GetMesh()->Data();
+    const std::vector<Vec2> corners = {{-1.0f, -2.0f}, {1.0f, -2.0f}, {-1.0f, 2.0f}, {1.0f, 2.0f}};
+    // The atlas is read from its top edge, texture coordinates from its bottom.
+    const std::vector<Vec2> uvs = {{0.2f, 0.3f}, {0.4f, 0.3f}, {0.2f, 0.7f}, {0.4f, 0.7f}};
+    ASSERT_EQ(mesh.VertexCount(), 4);
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_NEAR(mesh.positions[corner].x, corners[corner].x, 1e-5f) << corner;
+        EXPECT_NEAR(mesh.positions[corner].y, corners[corner].y, 1e-5f) << corner;
+        EXPECT_EQ(mesh.positions[corner].z, 0.0f) << corner;
+        EXPECT_NEAR(mesh.uvs[corner].x, uvs[corner].x, 1e-5f) << corner;
+        EXPECT_NEAR(mesh.uvs[corner].y, uvs[corner].y, 1e-5f) << corner;
+    }
+    ASSERT_EQ(mesh.submeshes.size(), 1u);
+    EXPECT_EQ(mesh.submeshes[0], (std::vector<std::uint32_t>{1, 0, 2, 3, 1, 2}));
+}
+
+TEST_F(LetterPrinting, ALetterAQuarterRoundTheArcLiesOnItsSide) {
+    // The letters' centres lie 0.075 either side of the middle; a quarter of this circle is that long.
+    const float radius = 0.075f * 2.0f / std::numbers::pi_v<float>;
+    auto& arc = *engine::CreateNode("Name")->AddComponent<LetterPrintArc>();
+    arc.SetFont(BlockFont());
+    arc.SetDefaultValues({.size = 1.0f, .spacing = 0.05f, .radius = radius});
+    arc.GenerateText("AB");
+
+    const engine::Mesh& mesh = *arc.GetMesh();
+    for (const auto& [letter, side] : {std::pair(0, -1.0f), std::pair(1, 1.0f)}) {
+        EXPECT_NEAR(QuadCentre(mesh, letter).x, side * radius, 1e-5f) << letter;
+        EXPECT_NEAR(QuadCentre(mesh, letter).y, -radius, 1e-5f) << letter;
+        // The lower edge runs straight down the letter on the right, straight up the one on the left.
+        const auto& positions = mesh.Data().positions;
+        const Vec2 lowerEdge = Vec2(positions[letter * 4 + 1]) - Vec2(positions[letter * 4]);
+        EXPECT_NEAR(lowerEdge.x, 0.0f, 1e-5f) << letter;
+        EXPECT_NEAR(lowerEdge.y, -side * 0.1f, 1e-5f) << letter;
+    }
+}
+
+TEST_F(LetterPrinting, TheUniformsValuesReplaceTheDefaultsOnlyWhereTheyAreGiven) {
+    auto& arc = *engine::CreateNode("Name")->AddComponent<LetterPrintArc>();
+    engine::Reflected reflected = engine::Reflected::Of(arc);
+    const auto field = [&](std::string_view name) { return reflected.FindField(name).Get<float>(); };
+    struct Case {
+        LetteringValues uniform;
+        float size;
+        float spacing;
+        float radius;
+    };
+    const Case cases[] = {
+        {{.size = 4.0f, .spacing = 0.1f, .radius = 3.0f}, 4.0f, 0.1f, 3.0f},
+        {{.radius = -1.0f}, 2.0f, 0.05f, 100.0f},  // a straight name
+        {{.radius = 0.0f}, 2.0f, 0.05f, 1.5f},
+    };
+    for (const Case& each : cases) {
+        arc.SetDefaultValues({.size = 2.0f, .spacing = 0.05f, .radius = 1.5f});
+        arc.SetFontValues(each.uniform);
+        EXPECT_EQ(field("size"), each.size);
+        EXPECT_EQ(field("spacing"), each.spacing);
+        EXPECT_EQ(field("radius"), each.radius);
+    }
+
+    // An offset of zero is an offset too.
+    arc.SetFontValues({.offset = {0.5f, 0.25f}});
+    arc.GenerateText("A");
+    arc.SetFontValues({.offset = {0.0f, 0.0f}});
+    arc.GenerateText("A");
+    EXPECT_EQ(Vec2(arc.GetNode().LocalPosition()), Vec2(0.0f));
+}
+
+TEST_F(LetterPrinting, AnElementThatKeepsItsOwnValuesIgnoresThePanelAndItsText) {
+    engine::Node* node = engine::CreateNode("Number");
+    node->SetLocalPosition({1.0f, 2.0f, 0.0f});
+    auto& number = *node->AddComponent<LetterPrint>();
+    engine::Reflected::Of(number).FindField("overrideValues").Set(true);
+    number.SetFont(BlockFont());
+    node->SetLocalPosition({3.0f, 4.0f, 0.0f});
+
+    number.SetDefaultValues({.size = 1.0f, .spacing = 1.0f});
+    number.SetFontValues({.size = 1.0f, .spacing = 1.0f, .offset = {5.0f, 5.0f}});
+    EXPECT_EQ(Vec2(node->LocalPosition()), Vec2(3.0f, 4.0f)) << "the defaults do not move it back";
+    number.GenerateText("7");
+    // Its own "ABCD", at its own size of 3, where it woke.
+    EXPECT_EQ(number.GetMesh()->Data().VertexCount(), 4 * 4);
+    EXPECT_NEAR(QuadWidth(*number.GetMesh(), 0), 0.3f, 1e-5f);
+    EXPECT_EQ(Vec2(node->LocalPosition()), Vec2(1.0f, 2.0f));
+}
+
+TEST_F(LetterPrinting, AFlatRowIsJustifiedAboutItsOrigin) {
+    auto& flat = *engine::CreateNode("Label")->AddComponent<LetterPrintFlat>();
+    engine::Reflected reflected = engine::Reflected::Of(flat);
+    reflected.FindField("sizing").Set(1.0f);
+    flat.SetFont(BlockFont());
+    for (const auto& [justification, left, right] :
+         {std::tuple(-1.0f, 0.0f, 0.7f), std::tuple(0.0f, -0.35f, 0.35f), std::tuple(1.0f, -0.7f, 0.0f)}) {
+        reflected.FindField("justification").Set(justification);
+        flat.GenerateText("ABC");
+        const auto& positions = LabelMesh(flat).Data().positions;
+        EXPECT_NEAR(positions.front().x, left, 1e-5f) << justification;
+        EXPECT_NEAR(positions.back().x, right, 1e-5f) << justification;
+    }
+}
+
 TEST_F(LetterPrinting, AnArchTightensUntilItFitsItsContainerAndWithoutRoomShowsNothing) {
     auto& arch = *engine::CreateNode("Label")->AddComponent<LetterPrintArch>();
     engine::Reflected reflected = engine::Reflected::Of(arch);
