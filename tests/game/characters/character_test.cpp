@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/boot/records/global_data.h"
+#include "game/fielding/trees/catcher_bt.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -50,6 +54,48 @@ protected:
         return *node->AddComponent<Bystander>();
     }
 };
+
+TEST_F(Figures, AFadeLastsTheBlendTimeUnlessTheStateItLeavesIsShorterThanATenth) {
+    struct Case {
+        float leftLength;
+        float blendTime;
+        // In seconds: the blend time, or that share of a tenth of the state left.
+        float fadeSeconds;
+    };
+    const Case cases[] = {{2.0f, 0.2f, 0.2f}, {0.5f, 0.1f, 0.1f}, {0.05f, 0.2f, 0.1f}, {0.05f, 0.05f, 0.025f}};
+    // Asked whether the fade goes to the peer.
+    engine::CreateNode("Managers")->AddComponent<GlobalData>();
+    for (const Case& each : cases) {
+        auto graph = std::make_shared<engine::AnimatorGraph>();
+        auto left = std::make_shared<engine::AnimationClip>();
+        left->name = "left";
+        left->length = each.leftLength;
+        left->loop = true;
+        auto reached = std::make_shared<engine::AnimationClip>();
+        reached->name = "reached";
+        reached->length = 1.0f;
+        reached->loop = true;
+        graph->clips = {left, reached};
+        graph->layers.emplace_back().states = {{.path = "Left", .motion = {.clip = "left"}},
+                                               {.path = "Reached", .motion = {.clip = "reached"}}};
+        graph->Compile();
+        engine::Node* node = engine::CreateNode("Figure");
+        auto* bridge = node->AddComponent<AnimatorBridge>();
+        engine::Animator* animator = node->AddComponent<engine::Animator>();
+        bridge->SetAnimator(animator);
+        bridge->SetController(graph);
+        auto& figure = *node->AddComponent<Bystander>();
+        animator->Play("Left", 0, 0.0f);
+
+        figure.PlayAnim(AnimData::State(engine::AnimatorHash("Base Layer.Reached"), each.blendTime));
+        animator->Advance(each.fadeSeconds * 0.9f);
+        EXPECT_TRUE(animator->IsInTransition(0)) << each.leftLength << " " << each.blendTime;
+        animator->Advance(each.fadeSeconds * 0.2f);
+        EXPECT_FALSE(animator->IsInTransition(0)) << each.leftLength << " " << each.blendTime;
+        EXPECT_TRUE(figure.IsAnimStatePlaying(engine::AnimatorHash("Base Layer.Reached")));
+        figure.Dispose();
+    }
+}
 
 TEST_F(Figures, AFigureWithoutAnAnimatorBridgeLetsEveryAnimationRequestGo) {
     auto& figure = *engine::CreateNode("Bystander")->AddComponent<Bystander>();
@@ -102,6 +148,28 @@ TEST_F(Figures, AStrikeOutWalkOfSeveralVariantsDrawsOneAndAWalkOfOneAlwaysTheFir
         EXPECT_EQ(bridge.GetInt(kRandom), 0) << "a walk of one variant";
     }
     figure.Dispose();
+}
+
+TEST_F(Figures, AFigureAskedForATreeThatHeLacksGoesOnWithTheOneHeHas) {
+    engine::Node* node = engine::CreateNode("Catcher");
+    auto* catching = node->AddComponent<CatcherBT>();
+    auto* fielding = node->AddComponent<FielderBT>();
+    auto& figure = *node->AddComponent<Bystander>();
+    RunFrames(1);
+    ASSERT_EQ(figure.CurrentBT(), fielding) << "a figure starts out fielding";
+
+    figure.EnableBT(eBTType::Catcher, true);
+    EXPECT_EQ(figure.CurrentBT(), catching);
+    EXPECT_EQ(fielding->ExecutionStatus(), engine::TaskStatus::Inactive);
+    EXPECT_EQ(catching->ExecutionStatus(), engine::TaskStatus::Running);
+    EXPECT_TRUE(catching->GetAIVariable());
+
+    figure.EnableBT(eBTType::Pitcher, false);
+    EXPECT_EQ(figure.CurrentBT(), catching);
+    EXPECT_EQ(catching->ExecutionStatus(), engine::TaskStatus::Running);
+    EXPECT_FALSE(catching->GetAIVariable());
+    figure.Dispose();
+    EXPECT_EQ(catching->ExecutionStatus(), engine::TaskStatus::Inactive);
 }
 
 TEST_F(Figures, AFigureDisposedAtQuittingIsDestroyedWithoutComplaint) {
