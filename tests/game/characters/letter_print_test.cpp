@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -49,8 +50,14 @@ float QuadWidth(const engine::Mesh& mesh, int letter) {
     return engine::Length(Vec2(positions[letter * 4 + 1]) - Vec2(positions[letter * 4]));
 }
 
+/// The mesh on the label's "Generated Mesh" child.
 const engine::Mesh& LabelMesh(const engine::Component& label) {
-    return *label.GetNode().GetComponentInChildren<engine::MeshRenderer>(true)->SharedMesh();
+    for (const engine::Node* child : label.GetNode().Children()) {
+        if (child->Name() == "Generated Mesh") {
+            return *child->GetComponent<engine::MeshRenderer>()->SharedMesh();
+        }
+    }
+    throw std::logic_error("the label shows nothing");
 }
 
 using LetterPrinting = EngineTest;
@@ -218,6 +225,40 @@ TEST_F(LetterPrinting, AnArchTightensUntilItFitsItsContainerAndWithoutRoomShowsN
     for (int letter = 0; letter < static_cast<int>(label.size()); ++letter) {
         EXPECT_EQ(QuadWidth(mesh, letter), 0.0f) << letter;
     }
+}
+
+TEST_F(LetterPrinting, ALabelShowsItsLettersOnItsOwnChildAndLeavesTheRestOfItsSceneAlone) {
+    engine::Node* node = engine::CreateNode("Label");
+    auto* backdrop = engine::CreateNode("Backdrop", node)->AddComponent<engine::MeshRenderer>();
+    const auto board = std::make_shared<engine::Mesh>();
+    backdrop->SetSharedMesh(board);
+    auto& flat = *node->AddComponent<LetterPrintFlat>();
+    flat.SetFont(BlockFont());
+    const auto shownChildren = [&] {
+        std::vector<engine::Node*> shown;
+        for (engine::Node* child : node->Children()) {
+            if (child->Name() == "Generated Mesh") {
+                shown.push_back(child);
+            }
+        }
+        return shown;
+    };
+
+    flat.GenerateText("AB");
+    EXPECT_EQ(backdrop->SharedMesh(), board);
+    ASSERT_EQ(shownChildren().size(), 1u);
+    engine::Node* shown = shownChildren().front();
+    EXPECT_EQ(shown->GetComponent<engine::MeshRenderer>()->SharedMesh()->Data().VertexCount(), 2 * 4);
+
+    // The same child again, in the label's layer and at its origin.
+    node->SetLayer(5);
+    shown->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    flat.GenerateText("ABC");
+    ASSERT_EQ(shownChildren(), std::vector<engine::Node*>{shown});
+    EXPECT_EQ(shown->Layer(), 5);
+    EXPECT_EQ(shown->LocalPosition(), engine::kZero);
+    EXPECT_EQ(shown->GetComponent<engine::MeshRenderer>()->SharedMesh()->Data().VertexCount(), 3 * 4);
+    EXPECT_EQ(backdrop->SharedMesh(), board);
 }
 
 TEST_F(LetterPrinting, TheNumbersOffTheBackAreInTheUniformsSecondFontWhenItHasOne) {

@@ -3,7 +3,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/mesh_renderer.h"
-#include "game/characters/lettering/letter_print.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 
@@ -14,6 +14,12 @@ ENGINE_TYPE(LetterPrintLabel, engine::Component) {
     ENGINE_FIELD(tracking);
     ENGINE_FIELD(spaceWidth);
 }
+
+namespace {
+
+constexpr std::string_view kShownObjectName = "Generated Mesh";
+
+}  // namespace
 
 ENGINE_TYPE(LetterPrintArch, LetterPrintLabel) {
     ENGINE_FIELD(radius);
@@ -29,9 +35,27 @@ void LetterPrintLabel::GenerateText(const std::string& text) {
     _shownSettings = {label, sizing, tracking, spaceWidth, Shape()};
     LetterRow row = LetterRow::SetupLetters(label, font.get(), tracking, spaceWidth);
     AdjustLetters(row);
-    engine::MeshRenderer* renderer = FindOrAddLetterRenderer(GetNode());
-    renderer->SetSharedMesh(row.ConstructMesh());
-    renderer->SetSharedMaterial(font ? font->material : nullptr);
+    engine::MeshRenderer& renderer = ShownRenderer();
+    renderer.SetSharedMesh(row.ConstructMesh());
+    renderer.SetSharedMaterial(font ? font->material : nullptr);
+    renderer.SetCastShadows(engine::ShadowCasting::Off);
+    renderer.SetReceiveShadows(false);
+}
+
+engine::MeshRenderer& LetterPrintLabel::ShownRenderer() {
+    // The letters go on a child of their own, so that whatever else an author placed under the label keeps its mesh.
+    engine::Node* shown = nullptr;
+    for (engine::Node* child : GetNode().Children()) {
+        if (child->Name() == kShownObjectName) {
+            shown = child;
+        }
+    }
+    if (shown == nullptr) {
+        shown = engine::CreateNode(std::string(kShownObjectName), &GetNode());
+    }
+    shown->SetLayer(GetNode().Layer());
+    shown->SetLocalPosition(engine::kZero);
+    return *shown->GetOrAddComponent<engine::MeshRenderer>();
 }
 
 void LetterPrintLabel::SetFontTexture(std::shared_ptr<engine::Texture> texture) const {

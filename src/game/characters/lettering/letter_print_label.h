@@ -7,6 +7,10 @@
 #include "engine/scene/component.h"
 #include "game/characters/records/letter_layout.h"
 
+namespace engine {
+class MeshRenderer;
+}  // namespace engine
+
 namespace game {
 
 /// A row of letters for authoring, which lays itself out again whenever a setting has changed.
@@ -28,6 +32,9 @@ protected:
 
 private:
     ENGINE_DESCRIBED(LetterPrintLabel);
+
+    /// The renderer of the label's "Generated Mesh" child, the last one if there are several, made if there is none.
+    engine::MeshRenderer& ShownRenderer();
 
     std::shared_ptr<LetteringFont> font;
     /// The gap after every letter but the last.
