@@ -96,6 +96,29 @@ TEST_F(LetterPrinting, AStraightRowIsCentredAndItsSizeEnlargesEachLetterButNotTh
     }
 }
 
+TEST_F(LetterPrinting, WithoutAFontOrItsPictureTheLettersTakeNoRoom) {
+    auto& row = *engine::CreateNode("Number")->AddComponent<LetterPrint>();
+    const std::shared_ptr<LetteringFont> font = BlockFont();
+    row.SetFont(font);
+    row.GenerateText("1");
+
+    auto pictureless = BlockFont();
+    pictureless->atlasSize = Vec2(0.0f);
+    for (const bool hasFont : {false, true}) {
+        row.SetFont(hasFont ? pictureless : nullptr);
+        row.GenerateText("12");
+        ASSERT_EQ(row.GetMesh()->Data().VertexCount(), 2 * 4) << hasFont;
+        for (const engine::Vec3& corner : row.GetMesh()->Data().positions) {
+            EXPECT_EQ(corner, engine::kZero) << hasFont;
+        }
+        if (!hasFont) {
+            EXPECT_EQ(row.GetNode().GetComponentInChildren<engine::MeshRenderer>(true)->SharedMaterial(),
+                      font->material)
+                << "a row without a font keeps the material that it had";
+        }
+    }
+}
+
 TEST_F(LetterPrinting, ALetterIsAQuadOfTwoTrianglesCutFromItsGlyphInTheAtlas) {
     auto font = std::make_shared<LetteringFont>();
     font->atlasSize = {100.0f, 100.0f};

@@ -17,6 +17,10 @@ ENGINE_TYPE(LetteringFont, engine::Asset) {
     ENGINE_FIELD(glyphs);
 }
 
+bool LetteringFont::HasBitmap() const {
+    return atlasSize.x > 0.0f && atlasSize.y > 0.0f;
+}
+
 void LetteringFont::SetTexture(std::shared_ptr<engine::Texture> texture) const {
     if (material) {
         material->SetMainTexture(std::move(texture));
@@ -28,7 +32,8 @@ LetterRow LetterRow::SetupLetters(std::string_view text, const LetteringFont* fo
     for (const char32_t codePoint : engine::ToUtf32(text.empty() ? " " : text)) {
         row.letters.push_back({.index = static_cast<int>(codePoint)});
     }
-    if (font == nullptr) {
+    // A font whose picture has no area has no glyphs to measure: its letters take no room.
+    if (font == nullptr || !font->HasBitmap()) {
         return row;
     }
     for (Letter& letter : row.letters) {

@@ -24,6 +24,8 @@ class LetteringFont : public engine::Asset {
 public:
     /// The material is shared, so this changes every row in the font.
     void SetTexture(std::shared_ptr<engine::Texture> texture) const;
+    /// Whether there is a picture to cut letters from; a font without one lays out like no font.
+    bool HasBitmap() const;
 
     std::shared_ptr<engine::Material> material;
     /// The size of the font's picture in pixels, which the glyphs' rectangles divide by.
