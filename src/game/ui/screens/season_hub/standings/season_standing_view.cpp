@@ -243,6 +243,18 @@ void SeasonStandingView::EnableInput(bool enable) {
 
 void SeasonStandingView::OnPopupCurrentViewChanged(PopupUIView* view) {
     EnableInput(view == nullptr);
+    if (_variables == nullptr) {
+        return;
+    }
+    // A popup takes the selection for its own buttons and leaves none behind when it goes, and nothing else here
+    // gives the league button its selection back. A popup that follows another finds the first one's buttons
+    // selected, which are not the screen's, so what was selected before the first is still the one given back.
+    const Device device = PrimaryDevice();
+    if (view != nullptr) {
+        _variables->RememberSelection(device);
+    } else {
+        _variables->ResetButtonSelection(device);
+    }
 }
 
 void SeasonStandingView::OnSwipeStarted(UISwipeMonitor*, int, engine::Vec2 position) {
