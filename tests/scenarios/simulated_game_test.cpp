@@ -254,6 +254,71 @@ TEST_F(SimulatedGames, OnceAHalfInningHasItsMostHitsEveryFurtherBatterIsOutWitho
     EXPECT_GT(steals, 0);
 }
 
+TEST_F(SimulatedGames, AnOutThatEndsAHalfSendsUpTheNextManWhileACaughtStealingLeavesTheBatterToLeadOff) {
+    SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
+    tuning.DisplaySimStealInfo = true;
+    tuning.DisplaySimPitcherSubInfo = true;
+    tuning.DisplaySimHitResultInfo = true;
+    const std::set<std::string> outs = {"FoulOut", "FlyOut", "LineOut", "Out", "StrikeOut", "DoublePlay", "TriplePlay"};
+    int caughtEndings = 0;
+    int outEndings = 0;
+    PlayGames([&](const std::string& log, const LWGameScore&, const SimEngine&) {
+        enum class Ending { None, BatterOut, CaughtStealing };
+        // By the side at bat: the man at the plate when its last half ended, and how it ended.
+        std::map<bool, std::pair<std::string, Ending>> lastHalf;
+        bool homeBats = false;
+        bool halfStarts = true;
+        std::string batter;
+        bool caught = false;
+        bool checked = false;
+        bool tired = false;
+        std::string result;
+        for (const std::string& line : Lines(log)) {
+            if (line.starts_with("=== BEGIN AT BAT of ")) {
+                const std::size_t from = std::string_view("=== BEGIN AT BAT of ").size();
+                batter = line.substr(from, line.find(" facing ") - from);
+                if (halfStarts && lastHalf.contains(homeBats)) {
+                    const auto& [last, ending] = lastHalf[homeBats];
+                    if (ending == Ending::CaughtStealing) {
+                        EXPECT_EQ(batter, last) << "the batter at the plate leads off:\n" << log;
+                        ++caughtEndings;
+                    } else if (ending == Ending::BatterOut) {
+                        EXPECT_NE(batter, last) << "the man after the one put out leads off:\n" << log;
+                        ++outEndings;
+                    }
+                }
+                halfStarts = false;
+                caught = checked = tired = false;
+                result.clear();
+            } else if (line.starts_with("Steal Check - ") && line.ends_with(": Failed!")) {
+                caught = true;
+            } else if (line.starts_with(" Hit check players")) {
+                checked = true;
+            } else if (line.starts_with("Stamina loss - Pitcher")) {
+                tired = true;
+            } else if (line.starts_with("Hit Result: ")) {
+                result = line.substr(std::string_view("Hit Result: ").size());
+            } else if (line.starts_with(" Forced hitResult to out")) {
+                result = "Out";
+            } else if (line.starts_with("Inning ending because max outs")) {
+                Ending ending = Ending::None;
+                if (caught && result.empty()) {
+                    ending = Ending::CaughtStealing;
+                    EXPECT_FALSE(checked || tired) << "no hit check and no stamina lost on a caught stealing:\n" << log;
+                } else if (outs.contains(result)) {
+                    ending = Ending::BatterOut;
+                }
+                lastHalf[homeBats] = {batter, ending};
+            } else if (line.starts_with("Entering the ")) {
+                homeBats = line.starts_with("Entering the Bottom");
+                halfStarts = true;
+            }
+        }
+    });
+    EXPECT_GT(caughtEndings, 0);
+    EXPECT_GT(outEndings, kGames * 10);
+}
+
 TEST_F(SimulatedGames, WithoutStaminaTiersPitchersTireButNoneIsCheckedForAChange) {
     SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
     const auto tiers = std::exchange(tuning.StaminaSubThresholds, {});
