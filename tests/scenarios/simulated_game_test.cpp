@@ -319,6 +319,37 @@ TEST_F(SimulatedGames, AnOutThatEndsAHalfSendsUpTheNextManWhileACaughtStealingLe
     EXPECT_GT(outEndings, kGames * 10);
 }
 
+TEST_F(SimulatedGames, ALongHalfLowersThePitchersPoorAndOkayWeightsOnceMoreAtEachPlateAppearanceUntilItEnds) {
+    SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
+    tuning.DisplaySimHitResultInfo = true;
+    const int change = tuning.PitcherWeightChange;
+    ASSERT_NE(change, 0) << "the shipped tuning lowers the weights";
+    int pitcherDraws = 0;
+    int lowerAgain = 0;
+    PlayGames([&](const std::string& log, const LWGameScore&, const SimEngine&) {
+        int lowered = 0;
+        bool pitcherWon = false;
+        for (const std::string& line : Lines(log)) {
+            if (line.starts_with("=====")) {
+                lowered = 0;
+            } else if (line.starts_with(" Modified pitcher poor/okay weights by: ")) {
+                ++lowered;
+            } else if (line.starts_with("Hit table randNum: ")) {
+                pitcherWon = line.find("Winner: Pitcher") != std::string::npos;
+            } else if (line.starts_with(" Poor Total: ") || line.starts_with(" Okay Total: ")) {
+                const std::size_t at = line.find("modifier: ") + std::string_view("modifier: ").size();
+                const int modifier = std::stoi(line.substr(at));
+                // The batter's boosts go to his results, never to his qualities.
+                ASSERT_EQ(modifier, pitcherWon ? -change * lowered : 0) << line << "\n" << log;
+                pitcherDraws += pitcherWon && lowered > 0 ? 1 : 0;
+                lowerAgain += pitcherWon && lowered > 1 ? 1 : 0;
+            }
+        }
+    });
+    EXPECT_GT(pitcherDraws, 0);
+    EXPECT_GT(lowerAgain, 0);
+}
+
 TEST_F(SimulatedGames, WithoutStaminaTiersPitchersTireButNoneIsCheckedForAChange) {
     SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
     const auto tiers = std::exchange(tuning.StaminaSubThresholds, {});
