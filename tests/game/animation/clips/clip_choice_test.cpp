@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
@@ -47,6 +50,65 @@ TEST_F(ClipChoice, ConditionsAreJudgedAgainstTheRequest) {
     for (const auto& [condition, holds] : cases) {
         EXPECT_EQ(CatchClip("", {condition}).ValidateConditions(request), holds) << condition.ToString();
     }
+}
+
+// Fractions are compared as they stand: an equality holds only for the very same number, and the modes that only ask
+// whether a parameter is set never hold for a value.
+TEST_F(ClipChoice, AFractionalConditionComparesItsValueExactly) {
+    struct Case {
+        Mode mode;
+        float value;
+        bool holds;
+    };
+    const Case cases[] = {
+        {Mode::Greater, 10.5f, true},   {Mode::Greater, 10.0f, false},      {Mode::Less, 9.5f, true},
+        {Mode::Less, 10.0f, false},     {Mode::Equals, 10.0f, true},        {Mode::Equals, 10.000001f, false},
+        {Mode::NotEqual, 10.0f, false}, {Mode::NotEqual, 10.000001f, true}, {Mode::None, 10.0f, false},
+        {Mode::If, 10.0f, false},       {Mode::IfNot, 10.0f, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnimationCondition(c.mode, "flyballCatchAngle", 10.0f).EvaluateFloat(c.value), c.holds)
+            << engine::EnumName(c.mode) << " " << c.value;
+    }
+
+    // The threshold of the other kind is read all the same, with an error.
+    ExpectError("Getting IntThreshold for an AnimationCondition that is IsFloat!");
+    AnimationCondition fraction(Mode::Less, "flyballCatchAngle", 2.5f);
+    fraction.SetIntThreshold(4);
+    EXPECT_EQ(fraction.IntThreshold(), 4);
+}
+
+// Two clips are the same clip when they hold the same conditions in any order and the same timings and reach; the
+// turn of the hand after the clip is allowed a rounding.
+TEST_F(ClipChoice, ClipsAndConditionsAreEqualByWhatTheyHold) {
+    const AnimationCondition angle(Mode::Greater, "flyballCatchAngle", 12.5f);
+    EXPECT_EQ(angle, AnimationCondition(Mode::Greater, "flyballCatchAngle", 12.5f));
+    EXPECT_EQ(angle.GetHashCode(), AnimationCondition(Mode::Greater, "flyballCatchAngle", 12.5f).GetHashCode());
+    EXPECT_NE(angle, AnimationCondition(Mode::Greater, "flyballCatchAngle", 12.500001f));
+    EXPECT_NE(angle, AnimationCondition(Mode::Less, "flyballCatchAngle", 12.5f));
+    EXPECT_NE(angle, AnimationCondition(Mode::Greater, "flyBall", 12.5f));
+    EXPECT_NE(AnimationCondition(Mode::Equals, "catchType", 1), AnimationCondition(Mode::Equals, "catchType", 2));
+
+    ThrowCatchTagData clip = CatchClip("Catch_Dive_L", {{Mode::If, "isCatch", 0}, {Mode::Equals, "catchType", 2}});
+    clip.EventTime = 0.4f;
+    clip.FielderToJointTranslationAfterAnimation = {0.5f, 1.0f, 0.8f};
+    ThrowCatchTagData same = clip;
+    std::ranges::reverse(same.conditionsList);
+    same.FielderToJointTranslationAfterAnimation.x += 1e-6f;
+    EXPECT_EQ(clip, same);
+    EXPECT_EQ(clip.GetHashCode(), same.GetHashCode());
+
+    const auto differs = [&](auto&& change) {
+        ThrowCatchTagData other = clip;
+        change(other);
+        return !(clip == other);
+    };
+    EXPECT_TRUE(differs([](ThrowCatchTagData& other) { other.EventTime = 0.41f; }));
+    EXPECT_TRUE(differs([](ThrowCatchTagData& other) { other.FielderToJointTranslationAfterAnimation.z += 1e-3f; }));
+    EXPECT_TRUE(differs([](ThrowCatchTagData& other) { other.conditionsList[1].SetIntThreshold(3); }));
+    EXPECT_TRUE(differs([](ThrowCatchTagData& other) { other.conditionsList.pop_back(); }));
+    // What the clip carries but no one compares leaves it the same clip.
+    EXPECT_FALSE(differs([](ThrowCatchTagData& other) { other.Duration = 9.0f; }));
 }
 
 TEST_F(ClipChoice, TheFirstValidClipOfTheGroupWins) {
