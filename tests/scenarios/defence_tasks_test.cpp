@@ -38,6 +38,7 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
+#include "game/data/global_settings.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
@@ -65,6 +66,7 @@
 #include "game/fielding/throwing/throw_anim_action.h"
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/throwing/throw_manager.h"
 #include "game/fielding/throwing/throw_tasks.h"
 #include "game/fielding/trees/catcher_bt.h"
 #include "game/fielding/trees/control_tasks.h"
@@ -171,6 +173,70 @@ private:
     std::shared_ptr<AnimationData> _table;
     std::vector<std::pair<ThrowCatchTagData*, eAnimationGroups>> _hidden;
 };
+
+/// Makes every thrower throw with the given hand for as long as it lives, as the developers' setting does.
+class ForcedThrowingHand : public GlobalSettings {
+public:
+    explicit ForcedThrowingHand(eHandedness hand) : _hand(hand), _before(GlobalSettings::Installed()) {
+        GlobalSettings::Install(this);
+    }
+    ~ForcedThrowingHand() override { GlobalSettings::Install(_before); }
+    ForcedThrowingHand(const ForcedThrowingHand&) = delete;
+    ForcedThrowingHand& operator=(const ForcedThrowingHand&) = delete;
+
+    eHandedness ForcedBatterSide() const override {
+        return _before != nullptr ? _before->ForcedBatterSide() : eHandedness::None;
+    }
+    eHandedness ForcedThrowerSide() const override { return _hand; }
+    int RosterSize() const override { return _before != nullptr ? _before->RosterSize() : 0; }
+
+private:
+    eHandedness _hand;
+    const GlobalSettings* _before;
+};
+
+// The throw clip is asked for by the turn from the thrower's facing to the target, in steps of 45 degrees and signed by
+// the side it lies on. A left-hander's clips are a right-hander's mirrored, so his sides are swapped; straight back is
+// the same throw for either hand on either side.
+TEST_F(DefenceTasksTest, AThrowClipIsAskedForByTheTurnToTheTargetMirroredForALeftHander) {
+    Fielder& shortstop = At(ke_Shortstop);
+    const engine::Vec2 position = shortstop.GetXZPosition();
+    const engine::Vec3 forward = shortstop.GetNode().Forward();
+    const auto targetAt = [&](float degrees) {
+        const engine::Vec3 way =
+            engine::AngleAxis(degrees, engine::kUp) * engine::Normalized(engine::Vec3(forward.x, 0.0f, forward.z));
+        return position + 20.0f * engine::Vec2(way.x, way.z);
+    };
+    struct Case {
+        float turn;
+        int rightHanded;
+        int leftHanded;
+    };
+    const Case cases[] = {
+        {5.0f, 0, 0},      {-5.0f, 0, 0},       {40.0f, 45, -45},     {-50.0f, -45, 45},    {95.0f, 90, -90},
+        {-85.0f, -90, 90}, {140.0f, 135, -135}, {-130.0f, -135, 135}, {170.0f, -180, -180}, {-170.0f, -180, -180},
+    };
+    for (const eHandedness hand : {eHandedness::Right, eHandedness::Left}) {
+        const ForcedThrowingHand forced(hand);
+        ASSERT_EQ(shortstop.RightHanded(), hand == eHandedness::Right);
+        for (const Case& c : cases) {
+            const int expected = hand == eHandedness::Right ? c.rightHanded : c.leftHanded;
+            const std::string label = fmt::format("{} turning {}", engine::EnumName(hand), c.turn);
+            int direction = 1;
+            const ThrowManager::ThrowAnimData* band =
+                ThrowManager::GetThrowData(shortstop, targetAt(c.turn), direction, std::nullopt);
+            ASSERT_NE(band, nullptr) << label;
+            EXPECT_EQ(ThrowManager::GetThrowAngle(shortstop, direction, *band), expected) << label;
+
+            // The shipped clips are told apart by that angle, so the one found throws that way.
+            const ThrowCatchTagData* clip = AnimationData::GetThrowAnimData(shortstop, targetAt(c.turn));
+            ASSERT_NE(clip, nullptr) << label;
+            const AnimationCondition* angle = clip->FindCondition("throwAngle");
+            ASSERT_NE(angle, nullptr) << label << " " << clip->Id;
+            EXPECT_EQ(angle->IntThreshold(), expected) << label << " " << clip->Id;
+        }
+    }
+}
 
 TEST_F(DefenceTasksTest, AThrowThatCannotBeMadeLeavesNoThrowBehindAndFreesTheRequest) {
     Fielder& first = At(ke_FirstBase);
