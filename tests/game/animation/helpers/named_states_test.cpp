@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/animation/animator_state_info.h"
+#include "engine/scene/scene.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/animation/helpers/facial_anim_helper.h"
 #include "game/animation/helpers/off_anim_helper.h"
+#include "game/animation/signature/signature_players.h"
 #include "game/fielding/movement/turn_manager.h"
 #include "support/engine_test.h"
 
@@ -35,8 +42,62 @@ TEST_F(NamedStates, BattingIdlesFollowStanceAndHeight) {
         EXPECT_EQ(data.BlendTime, idle.blend) << idle.state;
     }
 
+    // A batter with a stance of his own takes it; one who is not listed as having one stands squared.
+    const int signatureBatter = SignaturePlayers::Shipped().BattingIdles().begin()->first;
+    const AnimData own =
+        OffAnimHelper::GetBattingIdleData(eBattingHeight::Low, eBattingStance::Signature, signatureBatter);
+    EXPECT_EQ(own.Hash, engine::AnimatorHash("Base Layer.Batter.Signature_Stance"));
+    EXPECT_EQ(own.BlendTime, 0.3f);
+    constexpr int kNobody = -7;
+    EXPECT_EQ(OffAnimHelper::GetBattingIdleData(eBattingHeight::Low, eBattingStance::Signature, kNobody).Hash,
+              engine::AnimatorHash("Base Layer.Batter.BattingStandLow"));
+
     ExpectError("Unhandled eBattingStance.None");
     EXPECT_EQ(OffAnimHelper::GetBattingIdleData(eBattingHeight::High, eBattingStance::None, 0).Hash, 0);
+}
+
+TEST_F(NamedStates, BuntsAndCheckSwingsStartFromTheBattersHeight) {
+    struct Case {
+        eBattingHeight height;
+        const char* bunt;
+        const char* checkSwing;
+    };
+    const Case cases[] = {
+        {eBattingHeight::High, "Base Layer.Batter.Bunting.TallToBunt", "Base Layer.Batter.CheckSwing.CheckSwingTall"},
+        {eBattingHeight::Middle, "Base Layer.Batter.Bunting.MidToBunt", "Base Layer.Batter.CheckSwing.CheckSwingMid"},
+        {eBattingHeight::Low, "Base Layer.Batter.Bunting.LowToBunt", "Base Layer.Batter.CheckSwing.CheckSwingLow"},
+    };
+    for (const Case& c : cases) {
+        const AnimData bunt = OffAnimHelper::GetBuntData(c.height);
+        EXPECT_EQ(bunt.Hash, engine::AnimatorHash(c.bunt)) << c.bunt;
+        EXPECT_FALSE(bunt.IsTransition);
+        EXPECT_EQ(bunt.BlendTime, 0.01f);
+        const AnimData check = OffAnimHelper::GetCheckSwingData(c.height);
+        EXPECT_EQ(check.Hash, engine::AnimatorHash(c.checkSwing)) << c.checkSwing;
+        EXPECT_FALSE(check.IsTransition);
+        EXPECT_EQ(check.BlendTime, 0.0f);
+    }
+}
+
+// The face changes on the trigger, so a mood set again is shown again.
+TEST_F(NamedStates, AMoodIsShownEvenWhenItIsAlreadySet) {
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    graph->parameters = {{"iMood", engine::ParameterKind::Int}, {"changeMood", engine::ParameterKind::Trigger}};
+    graph->layers.emplace_back().states.resize(1);
+    graph->layers[0].states[0].path = "Face";
+    graph->Compile();
+    engine::Node* node = engine::CreateNode("Batter");
+    auto* bridge = node->AddComponent<AnimatorBridge>();
+    auto* animator = node->AddComponent<engine::Animator>();
+    bridge->SetAnimator(animator);
+    bridge->SetController(graph);
+
+    FacialAnimHelper::UpdateFacialMood(FacialAnimHelper::AnimType::Concentrated, *bridge);
+    EXPECT_EQ(animator->GetInt(FacialAnimHelper::iMoodHash), 1);
+    EXPECT_TRUE(animator->GetBool(FacialAnimHelper::changeMoodHash));
+    animator->ResetTrigger(FacialAnimHelper::changeMoodHash);
+    FacialAnimHelper::UpdateFacialMood(FacialAnimHelper::AnimType::Concentrated, *bridge);
+    EXPECT_TRUE(animator->GetBool(FacialAnimHelper::changeMoodHash));
 }
 
 TEST_F(NamedStates, KindsPlayOneSharedRecordAndTheKneelHasNone) {
