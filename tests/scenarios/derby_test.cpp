@@ -1023,6 +1023,11 @@ TEST_F(Derby, AnUnhitPitchIsAStrikeASecondAfterItsReleaseWithOneWordOnTheSwingOf
                                  : error.swingWasInside ? (*error.swingWasInside ? "inside" : "outside")
                                                         : "none";
     EXPECT_EQ(words.front(), expected);
+    // The swing's lists hold only the slices that the contact search tried, and it tried none of a bat that the ball
+    // never came near.
+    EXPECT_TRUE(batter->startPoints.empty());
+    EXPECT_TRUE(batter->endPoints.empty());
+    EXPECT_TRUE(batter->ballPoints.empty());
 }
 
 /// Each side of the match-up carries the emblem of its batter's league behind it; a club of no league takes the

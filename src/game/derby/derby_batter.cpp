@@ -409,9 +409,6 @@ void DerbyBatter::OnUpdate() {
         }
         if (onHitAttempt && samplesReady && window) {
             const BatSegment batBefore{Ground(*previousBatStartPosition), Ground(*previousBatEndPosition)};
-            startPoints.push_back(batNow.begin);
-            endPoints.push_back(batNow.end);
-            ballPoints.push_back(Ground(*currentBallPosition));
             const PossibleHitInfo possible = DerbySwingHitCalculator::IsHit(
                 batBefore, batNow, Ground(*previousBallPosition), Ground(*currentBallPosition),
                 hitConstants.DerbyBattingInterpolatedFPS(), constants.derbyShowDebugDrawBattingMechanics, startPoints,
