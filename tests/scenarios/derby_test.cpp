@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -46,6 +47,7 @@
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/characters/figures/player.h"
 #include "game/characters/parts/player_references.h"
+#include "game/characters/parts/player_renderer.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
@@ -981,6 +983,64 @@ TEST_P(DerbyBatterSides, TheBatterStandsHoldsAndMovesInTheBoxOfHisSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, DerbyBatterSides, ::testing::Values(eHandedness::Right, eHandedness::Left));
+
+/// The batter's stance reaches his animator, the signature stance as its own number, and he wears the helmet of the
+/// side he bats from, with a face guard when his record asks for one.
+struct DerbyBatterLook {
+    const char* name;
+    std::function<bool(const PlayerData&)> fits;
+};
+
+class DerbyBatterGear : public Derby, public ::testing::WithParamInterface<DerbyBatterLook> {};
+
+TEST_P(DerbyBatterGear, TheBatterTakesHisStanceAndTheHelmetOfHisSideAndFaceGuard) {
+    probe::BootToMainMenu(*this);
+    const std::vector<int> league = PlayerDataManager::Instance()->GetAllPlayerIds();
+    const auto found = std::ranges::find_if(league, [](int id) {
+        const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+        return player && GetParam().fits(*player);
+    });
+    ASSERT_NE(found, league.end()) << "the league has no batter who fits";
+    std::vector<int> ids = Batters(eTeam::KNG, 3);
+    std::erase(ids, *found);
+    ids.resize(2);
+    ids.front() = *found;
+    StartDerbyOf(*this, 1, 240.0f, {Control::P1, Control::COM}, ids);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    const engine::Ref<DerbyBatter> batter = Batter();
+    const PlayerData& player = *batter->PlayerData();
+    ASSERT_EQ(player.Id(), *found);
+
+    const engine::Animator* animator = batter->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    constexpr int kSignatureStance = 99;
+    EXPECT_EQ(animator->GetInt("battingStance"), player.BattingStance() == eBattingStance::Signature
+                                                     ? kSignatureStance
+                                                     : engine::ToInt(player.BattingStance()));
+    EXPECT_EQ(animator->GetInt("battingHeight"), engine::ToInt(player.BattingHeight()));
+
+    using enum ePlayerMeshType;
+    const bool right = player.BatSide() == eHandedness::Right;
+    const bool faceGuard = player.FaceGuard() >= 1;
+    const ePlayerMeshType helmet = right ? (faceGuard ? Headgear_Right_Helmet_FaceGuard : Headgear_Right_Helmet)
+                                         : (faceGuard ? Headgear_Left_Helmet_FaceGuard : Headgear_Left_Helmet);
+    PlayerReferences* references = batter->PlayerReferences();
+    ASSERT_NE(references, nullptr);
+    ASSERT_TRUE(references->HasPlayerRendererGroup(ePlayerRendererGroupType::Headgear));
+    EXPECT_EQ(references->GetPlayerRendererGroup(ePlayerRendererGroupType::Headgear)->GetPlayerMeshType(), helmet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batters, DerbyBatterGear,
+    ::testing::Values(
+        DerbyBatterLook{"SignatureStance",
+                        [](const PlayerData& p) { return p.BattingStance() == eBattingStance::Signature; }},
+        DerbyBatterLook{"BareHelmet", [](const PlayerData& p) { return p.FaceGuard() == 0; }},
+        DerbyBatterLook{"FaceGuardLeft",
+                        [](const PlayerData& p) { return p.FaceGuard() >= 1 && p.BatSide() != eHandedness::Right; }},
+        DerbyBatterLook{"FaceGuardRight",
+                        [](const PlayerData& p) { return p.FaceGuard() >= 1 && p.BatSide() == eHandedness::Right; }}),
+    [](const ::testing::TestParamInfo<DerbyBatterLook>& info) { return std::string(info.param.name); });
 
 /// A pitch that the bat does not meet is a strike a second after its release. A batter who swung at it hears one word
 /// on his swing, the first of early, late, inside and outside that fits; one who let it go hears none.
