@@ -969,6 +969,58 @@ TEST_F(ForcedPlays, AStarterShortOfFiveInningsLeavesTheWinToARelieverUnlessTheMe
     EXPECT_EQ(reliever->PitchingResults.Wins() + starter->PitchingResults.Wins(), 0);
 }
 
+// The bases that the batter reached make his hit, less one when a fielder's error gave him one; the error is
+// charged once, however often the scorer is asked about the play.
+TEST_F(ForcedPlays, TheBasesTheBatterReachedMakeHisHitLessOneForTheErrorThatIsChargedOnce) {
+    struct Reached {
+        const char* name;
+        int bases;
+        bool isError;
+        /// 0 for no hit.
+        int hitBases;
+    };
+    const Reached cases[] = {
+        {"Single", 1, false, 1},        {"Double", 2, false, 2},        {"Triple", 3, false, 3},
+        {"HomeRun", 4, false, 4},       {"SingleAndError", 2, true, 1}, {"OnAnErrorAlone", 1, true, 0},
+        {"PastHomePlate", 5, false, 5},
+    };
+    OfficialScorer& scorer = *Model().OfficialScorer();
+    for (const Reached& play : cases) {
+        SCOPED_TRACE(play.name);
+        const TeamSide batting = Model().GetOffenseSide();
+        const TeamSide fielding = Model().GetDefenseSide();
+        const auto batter = Model().GetCurrentBatterEntry();
+        const auto pitcher = Model().GetCurrentPitcherEntry();
+        const auto shortstop = Model().GetDefenseLineup()->GetCurrentFielderEntry(eDefensePosition::ke_Shortstop);
+        const auto stats = GameSetup::Current().GetPlayerStatRecord(batting, batter->PlayerId());
+        const BattingResults before = batter->BattingResults;
+        const int pitcherHits = pitcher->PitchingResults.Hits();
+        const int statHits = stats->GetStat(eStats::Hits, eStatUpdateMode::eNormal);
+        const int lineHits = Model().Score()->GetTotalHits(batting);
+        const int lineErrors = Model().Score()->GetTotalErrors(fielding);
+        const int fielderErrors = shortstop->FieldingResults.Errors();
+
+        if (play.isError) {
+            scorer.RecordError(shortstop);
+        }
+        scorer.HandleBatterReachingBases(play.bases);
+        scorer.HandleBatterReachingBases(play.bases);
+
+        const int hit = play.hitBases > 0 ? 1 : 0;
+        EXPECT_EQ(batter->BattingResults.Hits() - before.Hits(), hit);
+        EXPECT_EQ(stats->GetStat(eStats::Hits, eStatUpdateMode::eNormal) - statHits, hit);
+        EXPECT_EQ(pitcher->PitchingResults.Hits() - pitcherHits, hit);
+        EXPECT_EQ(Model().Score()->GetTotalHits(batting) - lineHits, hit);
+        EXPECT_EQ(batter->BattingResults.Doubles() - before.Doubles(), play.hitBases == 2 ? 1 : 0);
+        EXPECT_EQ(batter->BattingResults.Triples() - before.Triples(), play.hitBases == 3 ? 1 : 0);
+        EXPECT_EQ(batter->BattingResults.Homeruns() - before.Homeruns(), play.hitBases == 4 ? 1 : 0);
+        const int error = play.isError ? 1 : 0;
+        EXPECT_EQ(shortstop->FieldingResults.Errors() - fielderErrors, error);
+        EXPECT_EQ(Model().Score()->GetTotalErrors(fielding) - lineErrors, error);
+        AwaitNextPlay();
+    }
+}
+
 }  // namespace
 
 }  // namespace game

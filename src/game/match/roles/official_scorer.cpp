@@ -93,6 +93,7 @@ void OfficialScorer::BookPitcher(TeamSide side, PitcherEntry* pitcher, Pitching 
 void OfficialScorer::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
     _fielderResponsibleForError = nullptr;
     _wasHitAwarded = false;
+    _wasErrorCharged = false;
     _stealAttempts.clear();
 }
 
@@ -152,9 +153,12 @@ void OfficialScorer::BookPlateAppearance() {
 
 void OfficialScorer::HandleBatterReachingBases(int numOfBasesReached) {
     if (_fielderResponsibleForError) {
-        _model->GetDefenseLineup()->IncreaseFieldingStat(*_fielderResponsibleForError,
-                                                         FieldingResults::CumulativeStats::Error, 1);
-        _score->AddError(_model->GetDefenseSide());
+        // Asked again in the same play, the base still comes off, but the fielder made one error.
+        if (!std::exchange(_wasErrorCharged, true)) {
+            _model->GetDefenseLineup()->IncreaseFieldingStat(*_fielderResponsibleForError,
+                                                             FieldingResults::CumulativeStats::Error, 1);
+            _score->AddError(_model->GetDefenseSide());
+        }
         --numOfBasesReached;
     }
     if (numOfBasesReached > 0 && !_model->WasFieldersChoice() && !std::exchange(_wasHitAwarded, true)) {

@@ -41,7 +41,11 @@ public:
     /// Books the play that has just ended.
     void HandlePlayScoring();
     void ScoreRuns(std::span<const RunInfo> scoredRunsInfo);
-    void RecordError(std::shared_ptr<PlayerEntry> fielder) { _fielderResponsibleForError = std::move(fielder); }
+    /// A later error of the same play takes the place of the earlier one, and is charged in its turn.
+    void RecordError(std::shared_ptr<PlayerEntry> fielder) {
+        _fielderResponsibleForError = std::move(fielder);
+        _wasErrorCharged = false;
+    }
     bool ErrorRecorded() const { return _fielderResponsibleForError != nullptr; }
     /// Credits the batter with the bases that he reached on his own.
     void HandleBatterReachingBases(int numOfBasesReached);
@@ -103,7 +107,8 @@ private:
     std::shared_ptr<PitcherEntry> _losingPitcher;
     std::shared_ptr<PlayerEntry> _fielderResponsibleForError;
     std::vector<StealAttemptInfo> _stealAttempts;
-    bool _wasHitAwarded = false;  // in this play
+    bool _wasHitAwarded = false;    // in this play
+    bool _wasErrorCharged = false;  // in this play
     TeamSide _entersWithNextHalfInning = TeamSide::None;
     std::array<int, 2> _currentPitchersInitialLead = {};
     std::array<int, 2> _currentPitchersInitialBaserunnerCount = {};
