@@ -1021,6 +1021,19 @@ TEST_F(ForcedPlays, TheBasesTheBatterReachedMakeHisHitLessOneForTheErrorThatIsCh
     }
 }
 
+// The third baseman is held in only with men on first and second, when a bunt could force the lead runner at third.
+TEST_F(ForcedPlays, TheThirdBasemanIsHeldInOnlyWithMenOnFirstAndSecond) {
+    EXPECT_FALSE(Model().NeedToRestrictThirdBaseman()) << "nobody on";
+    PutRunnersOn({ke_FirstBase});
+    EXPECT_FALSE(Model().NeedToRestrictThirdBaseman()) << "first";
+    PutRunnersOn({ke_ThirdBase});
+    ASSERT_EQ(OnBase(), RunnersOnBase::FirstAndThird);
+    EXPECT_FALSE(Model().NeedToRestrictThirdBaseman()) << "first and third";
+    PutRunnersOn({ke_SecondBase});
+    ASSERT_EQ(OnBase(), RunnersOnBase::All);
+    EXPECT_TRUE(Model().NeedToRestrictThirdBaseman()) << "loaded";
+}
+
 }  // namespace
 
 }  // namespace game
