@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/time/clocks.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
+#include "game/characters/umpires/umpire.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -79,6 +84,50 @@ TEST_F(MatchPhases, TheMachineSaysWhichOfItsStatesItIsInAsTheMatchDoes) {
         eBallGameState::Uninitialized,     eBallGameState::Intro, eBallGameState::Reset, eBallGameState::Play,
         eBallGameState::BetweenHalfInning, eBallGameState::Reset, eBallGameState::Play};
     EXPECT_EQ(entered, expected);
+}
+
+// A new half inning's fielders and umpires are handed to the collections and dispatchers that the set-up built, and
+// each fielder wears the entry of the side that has just taken the field for his own position.
+TEST_F(MatchPhases, ANewHalfInningsFiguresJoinTheCollectionsAndDispatchersOfTheSetUp) {
+    probe::BareMatch match(*this, {.innings = 3});
+    BallGameModel& model = match.Model();
+    int plays = 0;
+    model.OnPlayStarted.Add(this, [&plays] { ++plays; });
+    match.Start();
+    RunUntil([&] { return plays > 0; }, "the first play", 120 * probe::kFramesPerSecond);
+    // Held here, so that nothing made later can take their place in memory.
+    const auto fielders = model.FielderCollection();
+    const auto runners = model.RunnerCollection();
+    const auto umpires = model.UmpireCollection();
+    const auto fielderDispatcher = model.FielderDispatcher();
+    const auto runnerDispatcher = model.RunnerDispatcher();
+    const auto umpireDispatcher = model.UmpireDispatcher();
+    const auto topPitcher = model.GetFielder(eDefensePosition::ke_Pitcher)->LineupEntry();
+
+    MatchCheats::EndHalfInning(model);
+    RunUntil([&] { return plays > 1; }, "the first play of the bottom half", 120 * probe::kFramesPerSecond);
+    ASSERT_EQ(model.GetDefenseSide(), TeamSide::Away);
+    EXPECT_EQ(model.FielderCollection(), fielders);
+    EXPECT_EQ(model.RunnerCollection(), runners);
+    EXPECT_EQ(model.UmpireCollection(), umpires);
+    EXPECT_EQ(model.FielderDispatcher(), fielderDispatcher);
+    EXPECT_EQ(model.RunnerDispatcher(), runnerDispatcher);
+    EXPECT_EQ(model.UmpireDispatcher(), umpireDispatcher);
+
+    ASSERT_EQ(fielders->Count(), static_cast<int>(eDefensePosition::ke_Count));
+    for (int i = 0; i < fielders->Count(); ++i) {
+        const auto position = static_cast<eDefensePosition>(i);
+        SCOPED_TRACE(engine::EnumName(position));
+        const Fielder* fielder = (*fielders)[i];
+        ASSERT_NE(fielder, nullptr);
+        EXPECT_EQ(fielder->DefensivePosition(), position);
+        EXPECT_EQ(fielder->LineupEntry(), model.GetDefenseLineup()->GetCurrentFielderEntry(position));
+    }
+    EXPECT_NE(model.GetFielder(eDefensePosition::ke_Pitcher)->LineupEntry(), topPitcher);
+    EXPECT_EQ(umpires->Umpires().size(), 4U);
+    for (const auto& umpire : *umpires) {
+        EXPECT_NE(umpire.Get(), nullptr);
+    }
 }
 
 // No state's list leads back into the intro, but the intro's own transition still answers to the event that it
