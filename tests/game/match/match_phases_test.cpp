@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/core/time/clocks.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
+#include "game/characters/figures/character.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -84,6 +86,38 @@ TEST_F(MatchPhases, TheMachineSaysWhichOfItsStatesItIsInAsTheMatchDoes) {
         eBallGameState::Uninitialized,     eBallGameState::Intro, eBallGameState::Reset, eBallGameState::Play,
         eBallGameState::BetweenHalfInning, eBallGameState::Reset, eBallGameState::Play};
     EXPECT_EQ(entered, expected);
+}
+
+// The set-up ends once, when every figure that it made has been assembled; the creations of the plays and half innings
+// that follow end at their own barriers instead.
+TEST_F(MatchPhases, TheSetUpEndsOnceWhenEveryFigureItMadeIsAssembled) {
+    probe::BareMatch match(*this, {.innings = 3});
+    BallGameModel& model = match.Model();
+    int setups = 0;
+    model.OnSetupCompleted.Add(this, [&] {
+        ++setups;
+        const auto isAssembled = [](const Character* figure) {
+            return figure && figure->GetCharacterSetupState() == Character::eCharacterSetupState::Complete;
+        };
+        const std::vector<Fielder*> fielders = model.AllFielders();
+        EXPECT_EQ(std::ssize(fielders), static_cast<int>(eDefensePosition::ke_Count));
+        EXPECT_TRUE(std::ranges::all_of(fielders, isAssembled));
+        EXPECT_EQ(model.UmpireCollection()->Umpires().size(), 4U);
+        for (const auto& umpire : *model.UmpireCollection()) {
+            EXPECT_TRUE(isAssembled(umpire.Get()));
+        }
+        EXPECT_EQ(model.Bases().size(), 4U);
+        EXPECT_NE(model.Vozazezi(), nullptr);
+        EXPECT_NE(model.DroppedBat(), nullptr);
+    });
+    int plays = 0;
+    model.OnPlayStarted.Add(this, [&plays] { ++plays; });
+    match.Start();
+    RunUntil([&] { return plays > 0; }, "the first play", 120 * probe::kFramesPerSecond);
+    EXPECT_EQ(setups, 1);
+    MatchCheats::EndHalfInning(model);
+    RunUntil([&] { return plays > 1; }, "the first play of the bottom half", 120 * probe::kFramesPerSecond);
+    EXPECT_EQ(setups, 1);
 }
 
 // A new half inning's fielders and umpires are handed to the collections and dispatchers that the set-up built, and
