@@ -488,6 +488,10 @@ TEST_F(PersonBats, AnOrderIsQueuedOnceAndOneThatCanNeverBeFollowedIsNotQueuedAtA
 TEST_F(PersonBats, HeTakesAnExtraBaseTurnsBackAndIsRunDown) {
     constexpr float kSecondBaseZ = 27.43f;
     constexpr float kBallNearSecond = 12.0f;
+    const auto entry = Model().GetCurrentBatterEntry();
+    const auto pitcher = Model().GetCurrentPitcherEntry();
+    const BattingResults line = entry->BattingResults;
+    const int pitcherOuts = pitcher->PitchingResults.Outs();
     Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
     const engine::Ref<Runner> batter = Model().CurrentBatter();
     RunSeconds(1.5f);
@@ -505,6 +509,11 @@ TEST_F(PersonBats, HeTakesAnExtraBaseTurnsBackAndIsRunDown) {
     AwaitNextPlay();
     EXPECT_TRUE(outs.empty() || outs == std::vector({eOutType::TagOut}));
     EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::First : RunnersOnBase::None);
+    // Out or safe, he has his single, and the out is his pitcher's.
+    EXPECT_EQ(entry->BattingResults.Hits() - line.Hits(), 1);
+    EXPECT_EQ(entry->BattingResults.Doubles() - line.Doubles(), 0);
+    EXPECT_EQ(entry->BattingResults.AtBats() - line.AtBats(), 1);
+    EXPECT_EQ(pitcher->PitchingResults.Outs() - pitcherOuts, std::ssize(outs));
 }
 
 TEST_F(PersonBats, NoOrdersToTheRunnersStallAPlayLong) {
