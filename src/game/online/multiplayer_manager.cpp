@@ -146,7 +146,8 @@ void MultiplayerManager::UpdateBarrier(Barrier& barrier) {
         return;
     }
     if (barrier.HasExpired) {
-        // Its handler failed on the last pass, after the barrier had waited too long to be tried again.
+        // Found expired on the last pass, its handler not run through: it goes now, and a notice of the peer's that
+        // came since was for this opening and goes with it.
         barrier.IsOver = true;
         framework::Log::Error("Removing expired barrier: {0}", barrier.id);
         return;
@@ -157,9 +158,6 @@ void MultiplayerManager::UpdateBarrier(Barrier& barrier) {
         // A handler that fails leaves the barrier open, and it runs again on the next pass.
         barrier.Complete();
         barrier.IsOver = true;
-    } else if (barrier.HasExpired) {
-        barrier.IsOver = true;
-        framework::Log::Error("Removing expired barrier: {0}", barrier.id);
     }
 }
 

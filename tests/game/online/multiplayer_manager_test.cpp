@@ -90,6 +90,27 @@ TEST_F(Multiplayer, ABarrierThePeerNeverReachesIsDroppedUnrunAndACancelledNotice
     EXPECT_EQ(passed, 1);
 }
 
+TEST_F(Multiplayer, APeersNoticeThatComesAsTheBarrierExpiresGoesWithItAndLetsNoLaterMeetingPass) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    manager.ClientStarts();
+    int passed = 0;
+    const float opened = engine::Time::Real();
+    MultiplayerManager::NewBarrier(BarrierId::ChoosePitcherSyncRoster, [&] { ++passed; });
+    RunUntil([&] { return engine::Time::Real() - opened > 120.0f; }, "two minutes of waiting",
+             static_cast<int>(130.0f / engine::kFrameSeconds));
+    // The pass of this frame found it expired; the peer's notice comes before the next.
+    EXPECT_EQ(manager.BarriersCount(), 1);
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::ChoosePitcherSyncRoster);
+    ExpectError("Removing expired barrier: ChoosePitcherSyncRoster");
+    RunFrames(2);
+    EXPECT_EQ(passed, 0);
+    EXPECT_EQ(manager.BarriersCount(), 0);
+
+    MultiplayerManager::NewBarrier(BarrierId::ChoosePitcherSyncRoster, [&] { ++passed; });
+    RunFrames(3);
+    EXPECT_EQ(passed, 0) << "the expired meeting's notice let the next one pass without the peer";
+}
+
 TEST_F(Multiplayer, ABarrierWhoseHandlerFailsRunsItAgainOnTheNextPassUntilItSucceeds) {
     int tries = 0;
     int passedAfter = 0;
