@@ -1,6 +1,7 @@
 #include "game/online/multiplayer_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/assets/template.h"
 #include "engine/core/data/named_field.h"
@@ -133,10 +134,19 @@ void MultiplayerManager::RPC_Barrier_OnPeerIsReady(BarrierId barrierId) {
 }
 
 void MultiplayerManager::UpdateBarriers() {
-    // What a handler opens waits for the next pass.
+    // What a handler opens waits for the next pass, unless the peer was there first: then the two sides are already
+    // in step, and it may pass at once.
+    std::set<BarrierId> reachedByThePeer;
+    for (const auto& notice : _earlyNotices) {
+        reachedByThePeer.insert(notice.first);
+    }
     const std::size_t count = _barriers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        UpdateBarrier(*_barriers[i]);
+    for (std::size_t i = 0; i < _barriers.size(); ++i) {
+        // A handler may open more barriers, which moves the list but not the barrier.
+        const std::shared_ptr<Barrier> barrier = _barriers[i];
+        if (i < count || reachedByThePeer.contains(barrier->id)) {
+            UpdateBarrier(*barrier);
+        }
     }
     std::erase_if(_barriers, [](const auto& barrier) { return barrier->IsOver; });
 }

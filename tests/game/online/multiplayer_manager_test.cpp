@@ -90,6 +90,27 @@ TEST_F(Multiplayer, ABarrierThePeerNeverReachesIsDroppedUnrunAndACancelledNotice
     EXPECT_EQ(passed, 1);
 }
 
+TEST_F(Multiplayer, ABarrierThatThePeerReachedFirstPassesInThePassOfTheHandlerThatOpensIt) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    manager.ClientStarts();
+    std::string passed;
+    // The peer is through the reset and waits at the play's first meeting.
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::ResetReady);
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::OnPlayReset);
+    MultiplayerManager::NewBarrier(BarrierId::ResetReady, [&] {
+        passed += 'a';
+        MultiplayerManager::NewBarrier(BarrierId::OnPlayReset, [&] { passed += 'b'; });
+        MultiplayerManager::NewBarrier(BarrierId::ObjectsSetup, [&] { passed += 'c'; });
+    });
+    RunFrames(1);
+    EXPECT_EQ(passed, "ab");
+    RunFrames(2);
+    EXPECT_EQ(passed, "ab") << "a meeting the peer had not reached passed without him";
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::ObjectsSetup);
+    RunFrames(1);
+    EXPECT_EQ(passed, "abc");
+}
+
 TEST_F(Multiplayer, APeersNoticeThatComesAsTheBarrierExpiresGoesWithItAndLetsNoLaterMeetingPass) {
     MultiplayerManager& manager = MultiplayerManager::Get();
     manager.ClientStarts();
