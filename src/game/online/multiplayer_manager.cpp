@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/template.h"
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
@@ -50,6 +51,7 @@ ENGINE_TYPE(MultiplayerManager, engine::Component) {
     ENGINE_FIELD(_clientPort);
     ENGINE_FIELD(_enginePort);
     ENGINE_FIELD(_proxyPort);
+    ENGINE_DEBUG_FIELD(_barriersCount).Inspect("Barriers");
     type.Method("DebugMenuJoin", &MultiplayerManager::DebugMenuJoin).Invoke("Join");
     type.Method("DebugMenuHost", &MultiplayerManager::DebugMenuHost).Invoke("Host");
     type.Method("DebugMenuRankedMatch", &MultiplayerManager::DebugMenuRankedMatch).Invoke("Ranked Match");
@@ -110,8 +112,12 @@ void MultiplayerManager::OpenBarrier(BarrierId id, std::function<void()> onCompl
     _barriers.push_back(std::make_shared<Barrier>(
         Barrier{id, std::move(onComplete), engine::Time::Real(), isPeerAhead || !IsOnlineGame()}));
     if (IsOnlineGame() && !_skipBarrier) {
-        SendRPC("RPC_Barrier_OnPeerIsReady", id);
+        SendRPC_Barrier_OnPeerIsReady(engine::RemoteCallMode::Others, id);
     }
+}
+
+void MultiplayerManager::SendRPC_Barrier_OnPeerIsReady(engine::RemoteCallMode mode, BarrierId barrierId) {
+    SendPackedRPC("RPC_Barrier_OnPeerIsReady", mode, engine::MakeRemoteArguments(barrierId));
 }
 
 void MultiplayerManager::CancelBarrier(BarrierId id) {

@@ -112,9 +112,12 @@ public:
     /// While it is set, barriers complete without the peer.
     bool SkipBarrier() const { return _skipBarrier; }
     void SetSkipBarrier(bool skip) { _skipBarrier = skip; }
-    int BarriersCount() const { return static_cast<int>(_barriers.size()); }
+    /// The barriers and the peer's early notices as the frame began.
+    int BarriersCount() const { return _barriersCount; }
     void UpdateBarriers();
     void RPC_Barrier_OnPeerIsReady(BarrierId barrierId);
+    /// Tells the peer that this side has opened the barrier; nothing goes out without a link.
+    static void SendRPC_Barrier_OnPeerIsReady(engine::RemoteCallMode mode, BarrierId barrierId);
 
     // Remote calls.
     /// Calls a method of the peer's manager; false when there is no peer.
@@ -307,6 +310,7 @@ private:
     std::vector<std::shared_ptr<Barrier>> _barriers;
     /// How often the peer has opened each barrier ahead of this device.
     std::map<BarrierId, int> _earlyNotices;
+    int _barriersCount = 0;
     bool _skipBarrier = false;
     int _mainUserDevice = -1;
     bool _processingStopRoutine = false;

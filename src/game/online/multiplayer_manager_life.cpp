@@ -23,6 +23,7 @@ void MultiplayerManager::OnStart() {
 }
 
 void MultiplayerManager::OnUpdate() {
+    _barriersCount = static_cast<int>(_barriers.size() + _earlyNotices.size());
     UpdateBarriers();
     const SessionPlatform* platform = SessionPlatform::Installed();
     if (platform != nullptr) {

@@ -104,6 +104,8 @@ TEST_F(Multiplayer, ABarrierThatThePeerReachedFirstPassesInThePassOfTheHandlerTh
     });
     RunFrames(1);
     EXPECT_EQ(passed, "ab");
+    EXPECT_EQ(manager.BarriersCount(), 2)
+        << "the debug page counts the open barrier and the peer's notice as the frame began";
     RunFrames(2);
     EXPECT_EQ(passed, "ab") << "a meeting the peer had not reached passed without him";
     manager.RPC_Barrier_OnPeerIsReady(BarrierId::ObjectsSetup);
