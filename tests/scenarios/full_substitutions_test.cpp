@@ -946,6 +946,25 @@ TEST_F(FullSubstitutions, ARosterLostWhileTheQuickListIsUpEndsTheMatchForTheMain
     EXPECT_EQ(flow.CurrentContextUid(), eGameFlowContext::eTileMainMenuContext) << "the menu stays";
 }
 
+// The same happens over an injury notice, and the main menu is asked to say why.
+TEST_F(FullSubstitutions, ARosterLostWhileAnInjuryNoticeIsUpEndsTheMatchForTheMainMenuWithTheReason) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    HurtThePitcher();
+    ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
+
+    GameSetup& setup = GameSetup::Current();
+    setup.SetTeam(_userSide, setup.GetTeam(_userSide), eRosterType::Invalid, Card().UseDesignatedHitter(), false);
+    const framework::GFContextMgr& flow = *MainFlow::Get();
+    RunUntil([&flow] { return flow.FinalContextUid() != eGameFlowContext::eInGameContext; }, "the way out",
+             5 * probe::kFramesPerSecond);
+    EXPECT_EQ(flow.FinalContextUid(), eGameFlowContext::eTileMainMenuContext);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    const auto* given = flow.CurrentContext()->UserDataAs<std::vector<std::any>>();
+    ASSERT_NE(given, nullptr);
+    ASSERT_EQ(given->size(), 2u);
+    EXPECT_EQ(std::any_cast<ePopupTransition>(given->at(1)), ePopupTransition::StorageDeviceRemoved);
+}
+
 TEST_F(FullSubstitutions, TheComputersPitchingChangeWalksTheHighlightDownToItsManPicksHimAndTheMatchGoesOn) {
     Play(TeamSide::Away);
     WaitForAPauseBetweenPitches();
