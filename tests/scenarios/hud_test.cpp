@@ -16,6 +16,7 @@
 #include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
+#include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -35,6 +36,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/teams/team_extension.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
 #include "game/fielding/fielder.h"
@@ -1273,6 +1275,50 @@ TEST_F(HomeRunScreens, SelectMashedThroughTheSequenceEndsThePlayOnceAndLeavesNoS
     EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs);
     RunSeconds(1.0f);
     EXPECT_TRUE(engine::FindComponents<HUD_HomerunScoreboardView>(true).empty());
+}
+
+// Skipped to, the board shows the visitors on the left and the home club on the right; the side that hit the home run
+// shows its score before it, then flips to the new one. The hitter's plate gives the distance in feet.
+TEST_F(HomeRunScreens, TheBoardFlipsTheHittingSidesScoreFromBeforeTheHomeRunToAfterIt) {
+    BallGameModel& match = *BallGameModel::Instance();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    match.SetAlwaysPitchStraight(true);
+    const TeamSide hitting = match.GetOffenseSide();
+    const int before = match.Score()->GetTotalTeamRuns(hitting);
+    ForceHit(52.0f, 30.0f);
+    RunUntil(
+        [] {
+            const auto* plate = engine::FindComponent<HomeRunSequenceVariables>();
+            return plate != nullptr && plate->statsContainer->IsActiveInHierarchy();
+        },
+        "the hitter's plate", 120 * probe::kFramesPerSecond);
+    ASSERT_EQ(match.GetOffenseSide(), hitting);
+
+    // A home run clears a wall some 100 m out: some 330 feet at least, and far short of it in metres.
+    const std::string distance = engine::FindComponent<HomeRunSequenceVariables>()->distance->Text();
+    const std::string unit = " " + engine::ToUpper(UILocalization::kFeetAbbreviation());
+    ASSERT_TRUE(distance.ends_with(unit)) << distance;
+    const float feet = std::stof(distance.substr(0, distance.size() - unit.size()));
+    EXPECT_GT(feet, 300.0f) << distance;
+    EXPECT_LT(feet, 700.0f) << distance;
+    EXPECT_EQ(distance.substr(distance.find('.')).size(), 2 + unit.size()) << "one decimal: " << distance;
+
+    Press(engine::Key::Enter);
+    RunFrames(2);
+    const HUD_HomerunScoreboardView* board = engine::FindComponent<HUD_HomerunScoreboardView>();
+    ASSERT_NE(board, nullptr);
+    const auto text = [board](std::string_view name) {
+        return board->GetNode().FindDescendant(name)->GetComponent<engine::Label>()->Text();
+    };
+    const int after = match.Score()->GetTotalTeamRuns(hitting);
+    const int other = match.Score()->GetTotalTeamRuns(TeamSideExt::OtherSide(hitting));
+    ASSERT_GT(after, before);
+    const bool homeHits = hitting == TeamSide::Home;
+    EXPECT_EQ(text("LeftName"), eTeamExtension::GetTeamName(GameSetup::Current().GetTeam(TeamSide::Away)));
+    EXPECT_EQ(text("RightName"), eTeamExtension::GetTeamName(GameSetup::Current().GetTeam(TeamSide::Home)));
+    EXPECT_EQ(text(homeHits ? "RightScore" : "LeftScore"), std::to_string(before));
+    EXPECT_EQ(text(homeHits ? "RightRaised" : "LeftRaised"), std::to_string(after));
+    EXPECT_EQ(text(homeHits ? "LeftScore" : "RightScore"), std::to_string(other));
 }
 
 // The clip of the home run is brought in front of the field while it plays, and put back behind it once it stops.
