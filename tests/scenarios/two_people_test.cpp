@@ -13,6 +13,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/text/label.h"
@@ -42,6 +43,8 @@
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/widgets/navbar_manager.h"
@@ -370,6 +373,39 @@ TEST_F(TwoPeople, EachBatsAgainstTheOtherForAnInningAndEachDeviceMovesOnlyItsOwn
     EXPECT_GT(_swingsBy[kSecondPad], 0) << "the second controller never swung";
     EXPECT_GT(_helpFrames, 0) << "no help was shown";
     EXPECT_EQ(_helpFramesInOtherPrompts, 0) << "the help showed the prompts of the other person's device";
+}
+
+// The help beside the play still teaches two people at one screen, but offers neither of them a practice, whose eased
+// rules would be the other person's too; the practice key does nothing.
+TEST_F(TwoPeople, TheHelpBesideThePlayOffersTwoPeopleNoPractice) {
+    StartAMatchOfOneInning();
+    // Help that has a practice to offer.
+    const auto isHelpShown = [] {
+        const CompactTutorial* shown =
+            OnboardingPanel::IsValid() ? OnboardingPanel::Instance()->CurrentTutorial() : nullptr;
+        return shown != nullptr && shown->PracticeMode.HasPracticeMode;
+    };
+    for (int presses = 0; presses < kMostPresses && !isHelpShown(); ++presses) {
+        PressOf(presses % 2 == 0 ? kKeyboard : kSecondPad);
+        RunSeconds(0.65f);
+    }
+    ASSERT_TRUE(isHelpShown()) << "no help with a practice was shown";
+    RunSeconds(1.0f);
+    EXPECT_FALSE(OnboardingPanel::CanPractice());
+    const engine::Node* practice = engine::FindNode("Practice");
+    ASSERT_NE(practice, nullptr);
+    for (const char* part : {"PracticeModeButton", "PracticeModeLabel"}) {
+        const engine::Node* shown = practice->FindDescendant(part);
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_FALSE(shown->IsActiveInHierarchy()) << part;
+    }
+    MoveMouse({0.5f, 0.5f});
+    RunFrames(2);
+    EXPECT_FALSE(practice->FindDescendant("Plate")->IsActiveInHierarchy()) << "an empty button for the mouse";
+
+    Press(Key::R);
+    RunFrames(4);
+    EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::None);
 }
 
 // The pause menu that one person opened speaks to him in the prompts of his device, though the other has pressed his
