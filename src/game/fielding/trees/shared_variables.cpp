@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/behaviour/shared_variable.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "game/fielding/fielder.h"
 
@@ -46,6 +47,17 @@ std::string SharedCatchData::ToString() const {
 
 std::string SharedCutoffData::ToString() const {
     return mValue ? mValue->ToString() : "null";
+}
+
+std::string SharedBaseFielderMap::ToString() const {
+    std::string text = "{";
+    for (const auto& [base, fielder] : mValue) {
+        if (text.size() > 1) {
+            text += ", ";
+        }
+        text += engine::EnumName(base) + ": " + (fielder ? fielder->ToString() : "null");
+    }
+    return text + "}";
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,15 @@ template <class T, class R>
 class SharedMap : public engine::Shared<std::map<T, R>> {
 public:
     bool Contains(const T& key) const { return this->mValue.contains(key); }
+    /// No dictionary at all empties it, as it does for the record kinds; a value of any other type is refused.
+    void SetValue(const std::any& value) override {
+        if (value.has_value()) {
+            engine::Shared<std::map<T, R>>::SetValue(value);
+            return;
+        }
+        this->mValue.clear();
+        this->Changed();
+    }
     void AddOrReplace(const T& key, R value) {
         this->mValue.insert_or_assign(key, std::move(value));
         this->Changed();
@@ -87,6 +97,10 @@ public:
 
 class SharedBaseFielderMap : public SharedMap<eBaseType, engine::Ref<Fielder>> {
     ENGINE_DESCRIBED(SharedBaseFielderMap);
+
+public:
+    /// Each base with the man on it, in the order of the bases.
+    std::string ToString() const override;
 };
 
 }  // namespace game
