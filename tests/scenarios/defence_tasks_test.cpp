@@ -1995,7 +1995,7 @@ TEST_F(DefenceTasksTest, ASeekTurnsItsManOnlyWhenHisTargetMovesAndEndsHisRunInTh
 }
 
 // Each switch of a fielder's trees leaves one of his agent and his body on, and an agent that comes on off the field is
-// put on its nearest spot.
+// put on its nearest spot. A switch told neither leaves both on.
 TEST_F(DefenceTasksTest, TheAgentAndTheBodyTakeTurnsAndAnAgentComesOnOnTheField) {
     Fielder& shortstop = At(ke_Shortstop);
     const std::vector<ToggleController*> toggles = shortstop.FielderBT()->FindTasks<ToggleController>();
@@ -2018,6 +2018,12 @@ TEST_F(DefenceTasksTest, TheAgentAndTheBodyTakeTurnsAndAnAgentComesOnOnTheField)
     toAgent->OnUpdate();
     EXPECT_TRUE(agent.IsOnArea());
     EXPECT_LT(engine::Distance(shortstop.GetPosition(), engine::Vec3(20.0f, 0.0f, -150.0f)), 0.01f);
+
+    // A switch whose settings are reset names neither, and so leaves both on.
+    toBody->OnReset();
+    toBody->OnUpdate();
+    EXPECT_TRUE(agent.IsEnabled());
+    EXPECT_TRUE(body.IsEnabled());
     engine::Destroy(field);
 }
 

@@ -107,6 +107,11 @@ engine::TaskStatus ToggleController::OnUpdate() {
     return engine::TaskStatus::Success;
 }
 
+void ToggleController::OnReset() {
+    controllerType = eControllerType::None;
+    isEnable = false;
+}
+
 void ToggleController::SwitchAgent(bool enable) {
     engine::NavigationAgent& agent = *_fielder->NavMeshAgent();
     _fielder->SendMovementValuesToBehaviorTree();

@@ -34,6 +34,8 @@ class ToggleController : public AbstractFielderAction {
 public:
     void OnAwake() override;
     engine::TaskStatus OnUpdate() override;
+    /// Back to leaving both the agent and the body on.
+    void OnReset() override;
 
 private:
     /// Turns the fielder's steering agent on or off, from the other.
