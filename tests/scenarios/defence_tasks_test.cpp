@@ -16,9 +16,11 @@
 #include "engine/animation/event_method.h"
 #include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/navigation.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
@@ -2025,6 +2027,65 @@ TEST_F(DefenceTasksTest, TheAgentAndTheBodyTakeTurnsAndAnAgentComesOnOnTheField)
     EXPECT_TRUE(agent.IsEnabled());
     EXPECT_TRUE(body.IsEnabled());
     engine::Destroy(field);
+}
+
+// Readiness to blend into a run is granted only at a standstill and taken away at any pace. With blending on, the
+// computer's man blends only towards a spot at least five metres off.
+TEST_F(DefenceTasksTest, ABlendIntoARunIsReadiedOnlyAtAStandstillAndTheComputerBlendsOnlyForASpotFiveMetresOff) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    engine::ReadContext context("blend to run");
+    const auto asset = std::make_shared<engine::BehaviourTreeAsset>();
+    asset->Read(engine::Json::Parse(R"({"root": {"type": "Sequence", "children": [
+        {"type": "SetIsReadyToBlendToRun", "setValue": true}, {"type": "SetIsReadyToBlendToRun", "setValue": false},
+        {"type": "ShouldBlendToRun"}]}})"),
+                context);
+    auto* blending = shortstop.GetNode().AddComponent<engine::BehaviourTree>();
+    blending->SetAsset(asset);
+    const std::vector<SetIsReadyToBlendToRun*> readies = blending->FindTasks<SetIsReadyToBlendToRun>();
+    ASSERT_EQ(readies.size(), 2U);
+    SetIsReadyToBlendToRun& grant = *readies[0];
+    SetIsReadyToBlendToRun& withdraw = *readies[1];
+    auto& shouldBlend = TaskOf<ShouldBlendToRun>(*blending);
+
+    shortstop.isReadyToBlendToRun = false;
+    tree.SetCurrentMoveSpeed(0.5f);
+    EXPECT_EQ(grant.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_FALSE(shortstop.isReadyToBlendToRun) << "not while he moves";
+    tree.SetCurrentMoveSpeed(0.0f);
+    grant.OnUpdate();
+    EXPECT_TRUE(shortstop.isReadyToBlendToRun);
+    tree.SetCurrentMoveSpeed(0.5f);
+    EXPECT_EQ(withdraw.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_FALSE(shortstop.isReadyToBlendToRun);
+
+    const engine::Vec3 from = OnGround(shortstop.GetXZPosition());
+    shortstop.isReadyToBlendToRun = true;
+    tree.SetMovementToPosition(from + engine::Vec3(0.0f, 0.0f, 8.0f));
+    EXPECT_EQ(shouldBlend.OnUpdate(), engine::TaskStatus::Failure) << "blending is off in the shipped tuning";
+    engine::Reflected::Of(const_cast<FielderConstants&>(Tuning(Model()))).FindField("_blendToRunEnabled").Set(true);
+    ASSERT_TRUE(shortstop.IsAIControlled());
+    struct Case {
+        float distance;
+        bool isReady;
+        engine::TaskStatus expected;
+    };
+    for (const Case& c : {
+             Case{4.9f, true, engine::TaskStatus::Failure},
+             Case{5.01f, true, engine::TaskStatus::Success},
+             Case{8.0f, false, engine::TaskStatus::Failure},
+         }) {
+        SCOPED_TRACE(c.distance);
+        shortstop.isReadyToBlendToRun = c.isReady;
+        tree.SetMovementToPosition(from + engine::Vec3(c.distance, 0.0f, 0.0f));
+        EXPECT_EQ(shouldBlend.OnUpdate(), c.expected);
+    }
+    shortstop.isReadyToBlendToRun = true;
+    tree.ResetMovement();
+    EXPECT_EQ(shouldBlend.OnUpdate(), engine::TaskStatus::Failure) << "nowhere to go";
+    engine::Reflected::Of(const_cast<FielderConstants&>(Tuning(Model()))).FindField("_blendToRunEnabled").Set(false);
+    shortstop.isReadyToBlendToRun = false;
+    engine::DestroyNow(blending);
 }
 
 // The out is offered until the runner would be at the bag more than the safe margin ahead of the ball, and is close
