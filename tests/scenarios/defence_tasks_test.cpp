@@ -2029,6 +2029,36 @@ TEST_F(DefenceTasksTest, TheAgentAndTheBodyTakeTurnsAndAnAgentComesOnOnTheField)
     engine::Destroy(field);
 }
 
+// A man on his way follows a spot whoever steers him, and the stick's request only on a person's tree: the computer's
+// drops it. With no request he stays out of the move branch, and waits in it only in the pitcher's idle after his
+// pitch.
+TEST_F(DefenceTasksTest, AComputersTreeDropsTheSticksRequestAndAManWithoutARequestWaitsOnlyAfterHisPitch) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& shouldMove = TaskOf<ShouldMove>(tree);
+    const engine::Vec3 spot = OnGround(shortstop.GetXZPosition()) + engine::Vec3(0.0f, 0.0f, -20.0f);
+    tree.SetMovementToPosition(spot);
+    RunUntil([&] { return shortstop.CanMove(); }, "a run");
+    EXPECT_EQ(shouldMove.OnUpdate(), engine::TaskStatus::Success);
+
+    ASSERT_TRUE(tree.GetAIVariable());
+    tree.SetImpulse(3.0f, {1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(shouldMove.OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(tree.MovementType(), eMovementType::None);
+    tree.SetAIVariable(false);
+    tree.SetImpulse(3.0f, {1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(shouldMove.OnUpdate(), engine::TaskStatus::Success);
+    tree.SetAIVariable(true);
+    tree.ResetMovement();
+    ASSERT_FALSE(shortstop.IsAnimPlaying(DefAnimHelper::PostPitchIdleTagHash));
+    EXPECT_EQ(shouldMove.OnUpdate(), engine::TaskStatus::Failure);
+
+    Fielder& pitcher = At(ke_Pitcher);
+    RunUntil([&] { return pitcher.IsAnimPlaying(DefAnimHelper::PostPitchIdleTagHash); }, "the idle after the pitch");
+    pitcher.FielderBT()->ResetMovement();
+    EXPECT_EQ(TaskOf<ShouldMove>(*pitcher.FielderBT()).OnUpdate(), engine::TaskStatus::Running);
+}
+
 // Readiness to blend into a run is granted only at a standstill and taken away at any pace. With blending on, the
 // computer's man blends only towards a spot at least five metres off.
 TEST_F(DefenceTasksTest, ABlendIntoARunIsReadiedOnlyAtAStandstillAndTheComputerBlendsOnlyForASpotFiveMetresOff) {
