@@ -1551,6 +1551,25 @@ TEST_F(DefenceTasksTest, ATreesRequestsAndOutsAreClearedAsAskedAndItsTurnTimeAnd
     tree.EnableTree();
 }
 
+// A variable written by its place in the list of names is the one that the tree's own accessors read. A name that the
+// tree files alone use is missing from a fielder's tree, and a variable asked for as another kind is refused.
+TEST_F(DefenceTasksTest, AVariableByItsPlaceIsTheOneItsAccessorReadsAndAnotherKindIsRefused) {
+    using Index = PlayerBT::eVariableNameIndex;
+    FielderBT& tree = *At(ke_LeftField).FielderBT();
+    tree.SetVariableWithIndex(Index::TargetMovingSpeed, 4.5f);
+    EXPECT_EQ(tree.GetTargetMovingSpeed(), 4.5f);
+    tree.SetVariableWithIndex(Index::Impulse, engine::Vec3(0.0f, 0.0f, 2.0f));
+    EXPECT_EQ(tree.GetImpulse(), engine::Vec3(0.0f, 0.0f, 2.0f));
+    tree.SetAIVariable(false);
+    ASSERT_NE(tree.GetVariableWithIndex<bool>(Index::IsAI), nullptr);
+    EXPECT_FALSE(tree.GetVariableWithIndex<bool>(Index::IsAI)->Value());
+    tree.SetAIVariable(true);
+    EXPECT_TRUE(tree.GetVariableWithIndex<bool>(Index::IsAI)->Value());
+
+    EXPECT_EQ(tree.GetVariableWithIndex<float>(Index::Speed), nullptr);
+    EXPECT_THROW(tree.GetVariableWithIndex<float>(Index::IsAI), engine::VariableError);
+}
+
 // Two men on one bag: the one with the ball takes it from a man of another position, but without the ball the man who
 // stood there first keeps it. A man who steps off remembers the bag until somebody else holds it.
 TEST_F(DefenceTasksTest, OfTwoMenOnABagTheOneWithTheBallTakesItAndWithoutItTheFirstKeepsIt) {

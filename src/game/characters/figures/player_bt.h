@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/behaviour/behaviour_tree.h"
@@ -21,6 +24,46 @@ class PlayerBT : public engine::BehaviourTree {
     ENGINE_DESCRIBED(PlayerBT);
 
 public:
+    /// The variables that every tree has, named by `eVariableNames`. CurrentNode, DesiredBT, Speed and Motion belong
+    /// to the tree files alone.
+    enum class eVariableNameIndex {
+        CurrentBranch,
+        CurrentNode,
+        DesiredBT,
+        MovementType,
+        MoveTargetPos,
+        MoveTargetObj,
+        IsAI,
+        Speed,
+        Motion,
+        Acceleration,
+        AngularSpeed,
+        ArriveDistance,
+        CurrentMoveSpeed,
+        CurrentMoveDirection,
+        TargetMovingSpeed,
+        Impulse
+    };
+    static constexpr std::array<std::string_view, 16> eVariableNames = {"CurrentBranch",
+                                                                        "CurrentNode",
+                                                                        "DesiredBT",
+                                                                        "MovementType",
+                                                                        "MoveTargetPos",
+                                                                        "MoveTargetObj",
+                                                                        "IsAI",
+                                                                        "Speed",
+                                                                        "Motion",
+                                                                        "Acceleration",
+                                                                        "AngularSpeed",
+                                                                        "ArriveDistance",
+                                                                        "CurrentMoveSpeed",
+                                                                        "CurrentMoveDirection",
+                                                                        "TargetMovingSpeed",
+                                                                        "Impulse"};
+    static constexpr std::string_view VariableName(eVariableNameIndex index) {
+        return eVariableNames[static_cast<std::size_t>(index)];
+    }
+
     virtual eBTType BTType() const = 0;
     virtual void OnAwake() {}
     /// A running tree starts again from its root; one that is off stays off. A tree not yet made from its file is
@@ -58,6 +101,17 @@ public:
     void SetAngularSpeed(float degreesPerSecond) { Value(_angularSpeed) = degreesPerSecond; }
     float GetArriveDistance() const { return Value(_arriveDistance); }
     void SetArriveDistance(float distance) { Value(_arriveDistance) = distance; }
+
+    /// The tree's variable of that name, or none when it has none; one that holds another kind is an error.
+    template <class T>
+    engine::Shared<T>* GetVariableWithIndex(eVariableNameIndex index) const {
+        return Variables().Find<T>(VariableName(index));
+    }
+    /// Makes the variable if the tree lacks it.
+    template <class T>
+    void SetVariableWithIndex(eVariableNameIndex index, T value) {
+        Variables().Set(VariableName(index), std::move(value));
+    }
 
     void OnCreate() override { OnAwake(); }
 
@@ -115,18 +169,18 @@ private:
 
     TaskList<AbstractFielderAction> _fielderActions;
     bool _resetOwed = false;
-    Slot<eBTBranchType> _currentBranch{"CurrentBranch"};
-    Slot<eMovementType> _movementType{"MovementType"};
-    Slot<engine::Vec3> _moveTargetPos{"MoveTargetPos"};
-    Slot<engine::Ref<engine::Node>> _moveTargetObj{"MoveTargetObj"};
-    Slot<bool> _isAI{"IsAI"};
-    Slot<float> _acceleration{"Acceleration"};
-    Slot<float> _angularSpeed{"AngularSpeed"};
-    Slot<float> _arriveDistance{"ArriveDistance"};
-    Slot<float> _currentMoveSpeed{"CurrentMoveSpeed"};
-    Slot<engine::Vec3> _currentMoveDirection{"CurrentMoveDirection"};
-    Slot<float> _targetMovingSpeed{"TargetMovingSpeed"};
-    Slot<engine::Vec3> _impulse{"Impulse"};
+    Slot<eBTBranchType> _currentBranch{VariableName(eVariableNameIndex::CurrentBranch)};
+    Slot<eMovementType> _movementType{VariableName(eVariableNameIndex::MovementType)};
+    Slot<engine::Vec3> _moveTargetPos{VariableName(eVariableNameIndex::MoveTargetPos)};
+    Slot<engine::Ref<engine::Node>> _moveTargetObj{VariableName(eVariableNameIndex::MoveTargetObj)};
+    Slot<bool> _isAI{VariableName(eVariableNameIndex::IsAI)};
+    Slot<float> _acceleration{VariableName(eVariableNameIndex::Acceleration)};
+    Slot<float> _angularSpeed{VariableName(eVariableNameIndex::AngularSpeed)};
+    Slot<float> _arriveDistance{VariableName(eVariableNameIndex::ArriveDistance)};
+    Slot<float> _currentMoveSpeed{VariableName(eVariableNameIndex::CurrentMoveSpeed)};
+    Slot<engine::Vec3> _currentMoveDirection{VariableName(eVariableNameIndex::CurrentMoveDirection)};
+    Slot<float> _targetMovingSpeed{VariableName(eVariableNameIndex::TargetMovingSpeed)};
+    Slot<engine::Vec3> _impulse{VariableName(eVariableNameIndex::Impulse)};
 };
 
 }  // namespace game

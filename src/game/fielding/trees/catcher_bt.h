@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "engine/core/data/described.h"
 #include "game/characters/figures/character.h"
 #include "game/characters/figures/player_bt.h"
@@ -11,12 +15,15 @@ class CatcherBT : public PlayerBT {
     ENGINE_DESCRIBED(CatcherBT);
 
 public:
+    enum class eVariableNameIndex { EnableCatcher };
+    static constexpr std::array<std::string_view, 1> eVariableNamesCatcher = {"EnableCatcher"};
+
     eBTType BTType() const override { return eBTType::Catcher; }
     void Reset() override;
     void EnableCatcherBehavior() { Value(_enableCatcher) = true; }
 
 private:
-    Slot<bool> _enableCatcher{"EnableCatcher"};
+    Slot<bool> _enableCatcher{eVariableNamesCatcher[static_cast<std::size_t>(eVariableNameIndex::EnableCatcher)]};
 };
 
 }  // namespace game

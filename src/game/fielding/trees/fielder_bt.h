@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,39 @@ class FielderBT : public PlayerBT {
     ENGINE_DESCRIBED(FielderBT);
 
 public:
+    /// The fielder's own variables, named by `eVariableNamesFielder`.
+    enum class eVariableNameIndex {
+        CatchData,
+        Role,
+        IsThrowTransitionReady,
+        IsReadyToMove,
+        IsThrowComplete,
+        TagData,
+        ThrowData,
+        AimForShuffleStepDestination,
+        CutoffData,
+        NeedsToUpdateIdleTime,
+        TurnTime,
+        StartStopping,
+        NextTurn
+    };
+    static constexpr std::array<std::string_view, 13> eVariableNamesFielder = {"CatchData",
+                                                                               "Role",
+                                                                               "IsThrowTransitionReady",
+                                                                               "IsReadyToMove",
+                                                                               "IsThrowComplete",
+                                                                               "TagData",
+                                                                               "ThrowData",
+                                                                               "AimForShuffleStepDestination",
+                                                                               "CutoffData",
+                                                                               "NeedsToUpdateIdleTime",
+                                                                               "TurnTime",
+                                                                               "StartStopping",
+                                                                               "NextTurn"};
+    static constexpr std::string_view VariableName(eVariableNameIndex index) {
+        return eVariableNamesFielder[static_cast<std::size_t>(index)];
+    }
+
     eBTType BTType() const override { return eBTType::Fielder; }
     void Reset() override;
     void SettleOwedReset() override { ResetTree(); }
@@ -69,19 +105,19 @@ private:
 
     std::shared_ptr<game::OutOpportunity> _outOpportunity;
     std::vector<std::shared_ptr<game::OutOpportunity>> _outOpportunitiesList;
-    Slot<std::shared_ptr<CatchData>> _catchData{"CatchData"};
-    Slot<eRole> _role{"Role"};
-    Slot<bool> _isThrowTransitionReady{"IsThrowTransitionReady"};
-    Slot<bool> _isReadyToMove{"IsReadyToMove"};
-    Slot<bool> _isThrowComplete{"IsThrowComplete"};
-    Slot<std::shared_ptr<TagData>> _tagData{"TagData"};
-    Slot<std::shared_ptr<ThrowData>> _throwData{"ThrowData"};
-    Slot<engine::Vec3> _shuffleStepAim{"AimForShuffleStepDestination"};
-    Slot<std::shared_ptr<CutoffData>> _cutoffData{"CutoffData"};
-    Slot<bool> _needsToUpdateIdleTime{"NeedsToUpdateIdleTime"};
-    Slot<float> _turnTime{"TurnTime"};
-    Slot<bool> _startStopping{"StartStopping"};
-    Slot<bool> _nextTurn{"NextTurn"};
+    Slot<std::shared_ptr<CatchData>> _catchData{VariableName(eVariableNameIndex::CatchData)};
+    Slot<eRole> _role{VariableName(eVariableNameIndex::Role)};
+    Slot<bool> _isThrowTransitionReady{VariableName(eVariableNameIndex::IsThrowTransitionReady)};
+    Slot<bool> _isReadyToMove{VariableName(eVariableNameIndex::IsReadyToMove)};
+    Slot<bool> _isThrowComplete{VariableName(eVariableNameIndex::IsThrowComplete)};
+    Slot<std::shared_ptr<TagData>> _tagData{VariableName(eVariableNameIndex::TagData)};
+    Slot<std::shared_ptr<ThrowData>> _throwData{VariableName(eVariableNameIndex::ThrowData)};
+    Slot<engine::Vec3> _shuffleStepAim{VariableName(eVariableNameIndex::AimForShuffleStepDestination)};
+    Slot<std::shared_ptr<CutoffData>> _cutoffData{VariableName(eVariableNameIndex::CutoffData)};
+    Slot<bool> _needsToUpdateIdleTime{VariableName(eVariableNameIndex::NeedsToUpdateIdleTime)};
+    Slot<float> _turnTime{VariableName(eVariableNameIndex::TurnTime)};
+    Slot<bool> _startStopping{VariableName(eVariableNameIndex::StartStopping)};
+    Slot<bool> _nextTurn{VariableName(eVariableNameIndex::NextTurn)};
 };
 
 }  // namespace game
