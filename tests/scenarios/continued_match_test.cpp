@@ -323,6 +323,26 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
 }
 
+// The clock of the box score counts the whole match: a continued one goes on from the time that it had been played
+// before it was left, and keeps running.
+TEST_F(ContinuedMatch, TheClockOfAContinuedMatchGoesOnFromTheTimeAlreadyPlayed) {
+    const auto minutes = [this] { return std::stoi(Match().GetElapsedMinutes()); };
+    StartExhibition();
+    RunSeconds(130.0f);
+    const int played = minutes();
+    ASSERT_GE(played, 2);
+    SaveAndQuit();
+
+    Restart();
+    LeaveTheStartScreen();
+    Press(Key::Enter);
+    AwaitNextPlay();
+    const int continued = minutes();
+    EXPECT_GE(continued, played);
+    RunSeconds(61.0f);
+    EXPECT_GT(minutes(), continued);
+}
+
 // Each player's figures of the match come back with it, his stamina with them: the computer picks its relievers by
 // what is left of each arm, and the substitutions screen shows it, for the bullpen as for the man on the mound.
 TEST_F(ContinuedMatch, EveryPlayersStaminaComesBackWithTheMatch) {
