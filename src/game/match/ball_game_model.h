@@ -446,6 +446,9 @@ public:
     /// A night park, or a derby: where figures filmed close up stand between the floodlights and the camera.
     static bool IsFlareBlockingScene();
     void ResetAnimations() { OnAnimationReset.Raise(); }
+    /// Follows the camera's changes of shot from setup to teardown, to show or hide the mound with them.
+    void AddOnCameraModeChanged();
+    void RemoveOnCameraModeChanged() { _cameraEvents.Clear(); }
 
     // From one play to the next.
 

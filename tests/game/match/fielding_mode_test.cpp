@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/def_anim_helper.h"
@@ -22,6 +26,8 @@
 #include "game/fielding/types/fielder_constants.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/camera_mode.h"
+#include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/base_type.h"
 #include "probe/harness/full_match.h"
@@ -67,6 +73,23 @@ TEST_F(FieldingMode, GoesOnAndOffOnlyOnceEachAndAStealCutsToTheFieldAtOnce) {
     EXPECT_EQ(changes, (std::vector<Change>{{true, 0.0f, false, true, false},
                                             {false, -1.0f, false, false, false},
                                             {true, -1.0f, true, false, false}}));
+}
+
+// The match follows the camera's shots from its setup on: the mound stands in the shots from behind the plate and is
+// taken away in the shots of the field, where it would hide the ball.
+TEST_F(FieldingMode, TheMoundStandsInTheShotsFromThePlateAndGoesInTheShotsOfTheField) {
+    engine::Event<CameraMode>* shots = Presentation::ShotChanges();
+    const engine::Node* mound = engine::FindNode("PitchersMound");
+    ASSERT_NE(shots, nullptr);
+    ASSERT_NE(mound, nullptr);
+
+    for (const auto& [shot, stands] : {std::pair{CameraMode::Fielding, false}, std::pair{CameraMode::Bat, true},
+                                       std::pair{CameraMode::CurrentFielder, false},
+                                       std::pair{CameraMode::NoDoubter, true}, std::pair{CameraMode::Bat, true}}) {
+        SCOPED_TRACE(engine::ToInt(shot));
+        shots->Raise(shot);
+        EXPECT_EQ(mound->IsActive(), stands);
+    }
 }
 
 TEST_F(FieldingMode, APickOffToThePitchOutIsABallAndPutsTheDefenceInTheField) {

@@ -188,6 +188,12 @@ void BallGameModel::AnnouncePlayStarted() {
     Presentation::OpenWithheldPause();
 }
 
+void BallGameModel::AddOnCameraModeChanged() {
+    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
+        _cameraEvents.Add(*shots, this, &BallGameModel::OnCameraModeChanged);
+    }
+}
+
 void BallGameModel::OnCameraModeChanged(CameraMode mode) {
     using enum CameraMode;
     const bool showsMound =

@@ -119,9 +119,7 @@ void BallGameModel::Setup() {
     HandleObjectsCreation(true, true, false);
 
     _pitchersMound = engine::FindNode("PitchersMound");
-    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
-        _cameraEvents.Add(*shots, this, &BallGameModel::OnCameraModeChanged);
-    }
+    AddOnCameraModeChanged();
     if (!_tuning._wedgeEditor || _tuning._wedgeEditor->Wedges().size() <= 1) {
         framework::Log::Error("It's strongly recommended that you have more than 1 wedge!");
     }
@@ -374,7 +372,7 @@ engine::Routine BallGameModel::RunUnsetup() {
     // The computer manager stops choosing batters at once; the pitcher choice stays until the barrier.
     DisposeAndDrop(_aiBatterSubstitutionController);
     DisposeAndDrop(_aiSubstitutionController);
-    _cameraEvents.Clear();
+    RemoveOnCameraModeChanged();
 }
 
 void BallGameModel::UnsetupBarrier() {
