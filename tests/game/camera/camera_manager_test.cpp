@@ -1,6 +1,9 @@
 #include "game/camera/camera_manager.h"
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/template.h"
 #include "engine/camera/camera_brain.h"
@@ -175,6 +178,102 @@ TEST_F(CameraManagerTest, SideCamerasTakeTurnsAndEitherCanBeSwitchedOffInEitherT
         TickCameras();
         EXPECT_EQ(payload(), kBat | 1);
     }
+}
+
+/// The peer has already chosen the moment: its delay holds on any change of view, and its request for the configured
+/// delay takes this side's delay between batting and fielding, or waits for the tick after the one that starts it.
+TEST_F(CameraManagerTest, ThePeersRequestsWaitAsItAsksAndAConfiguredDelayElsewhereWaitsOneTick) {
+    auto delay = engine::Reflected::Of(*Cameras().CameraConstants()).FindField("_fieldingToBattingDelay");
+    const float shipped = Cameras().CameraConstants()->FieldingToBattingDelay();
+    delay.Set(0.5f);
+    struct Case {
+        CameraMode from;
+        CameraMode to;
+        float delay;
+        // Camera ticks until the view changes; 0 is at once.
+        int lowest;
+        int highest;
+    };
+    const int halfSecond = kFramesPerSecond / 2;
+    for (const Case& c :
+         {Case{CameraMode::Injury, CameraMode::Scoreboard, kConfiguredCameraDelay, 2, 2},
+          Case{CameraMode::Injury, CameraMode::Scoreboard, 0.0f, 0, 0},
+          Case{CameraMode::Injury, CameraMode::Bat, 0.5f, halfSecond, halfSecond + 2},
+          Case{CameraMode::Fielding, CameraMode::Bat, kConfiguredCameraDelay, halfSecond, halfSecond + 2}}) {
+        SCOPED_TRACE(fmt::format("{} to {} after {}", c.from, c.to, c.delay));
+        Cameras().GetMainCamera()->SetCurrentMode(c.from);
+        Cameras().RPC_ChangeMode(engine::ToInt(c.to), c.delay);
+        int ticks = 0;
+        while (Cameras().CurrentMode() != c.to && ticks <= 2 * kFramesPerSecond) {
+            RunFrames(1);
+            TickCameras();
+            ++ticks;
+        }
+        EXPECT_GE(ticks, c.lowest);
+        EXPECT_LE(ticks, c.highest);
+    }
+    delay.Set(shipped);
+}
+
+/// Only the camera tick runs a waiting change, so a pause holds it, and the side pictures stop taking turns. A change
+/// to the same view at once leaves it waiting, and it applies that view a second time.
+TEST_F(CameraManagerTest, AWaitingChangeSitsOutAPauseAndAppliesEvenAfterTheSameViewCameAtOnce) {
+    SimulationManager& simulation = *SimulationManager::Instance();
+    // The rig's match has no figures and was never started; here its frame loop runs.
+    simulation.SetPause(false);
+    MainCamera& camera = *Cameras().GetMainCamera();
+    Cameras().SetSideCameraActive(eThrowLocation::ke_FirstBase, true);
+    Cameras().SetSideCameraActive(eThrowLocation::ke_ThirdBase, true);
+    camera.SetCurrentMode(CameraMode::Fielding);
+    _modes.clear();
+    Cameras().ChangeMode(CameraMode::Bat, 0.25f, false);
+    RunFrames(1);
+
+    simulation.SetPause(true);
+    const bool firstBaseDrawing = Cameras().IsSideCameraActive(eThrowLocation::ke_FirstBase);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(Cameras().IsSideCameraActive(eThrowLocation::ke_FirstBase), firstBaseDrawing);
+    }
+    EXPECT_TRUE(_modes.empty());
+    simulation.SetPause(false);
+    RunFrames(1);
+    EXPECT_NE(Cameras().IsSideCameraActive(eThrowLocation::ke_FirstBase), firstBaseDrawing);
+
+    camera.SetCurrentMode(CameraMode::Fielding);
+    _modes.clear();
+    Cameras().ChangeMode(CameraMode::Bat, 0.25f, false);
+    Cameras().ChangeMode(CameraMode::Bat, 0.0f, false);
+    EXPECT_EQ(_modes, std::vector{CameraMode::Bat});
+    RunFrames(kFramesPerSecond / 4 + 2);
+    EXPECT_EQ(_modes, (std::vector{CameraMode::Bat, CameraMode::Bat}));
+    RunFrames(kFramesPerSecond);
+    EXPECT_EQ(_modes.size(), 2u);
+}
+
+/// A side picture is announced only when it really goes on or off; a base without one changes nothing.
+TEST_F(CameraManagerTest, ASidePictureIsAnnouncedOnlyWhenItChanges) {
+    using enum eThrowLocation;
+    std::vector<std::pair<bool, bool>> heard;
+    Cameras().OnSideCameraChange.Add(BallGameModel::Instance().Get(),
+                                     [&heard](bool first, bool third) { heard.emplace_back(first, third); });
+    struct Step {
+        eThrowLocation base;
+        bool on;
+        std::optional<std::pair<bool, bool>> announced;
+    };
+    for (const Step& step : {Step{ke_FirstBase, true, std::pair{true, false}}, Step{ke_FirstBase, true, {}},
+                             Step{ke_SecondBase, true, {}}, Step{ke_ThirdBase, true, std::pair{true, true}},
+                             Step{ke_FirstBase, false, std::pair{false, true}}, Step{ke_FirstBase, false, {}}}) {
+        SCOPED_TRACE(fmt::format("{} {}", step.base, step.on));
+        heard.clear();
+        Cameras().SetSideCameraActive(step.base, step.on);
+        EXPECT_EQ(heard.size(), step.announced ? 1u : 0u);
+        if (step.announced && !heard.empty()) {
+            EXPECT_EQ(heard.front(), *step.announced);
+        }
+    }
+    EXPECT_FALSE(Cameras().IsSideCameraActive(ke_SecondBase));
 }
 
 /// Each switch of a side camera decides afresh, from both cameras, whether an object of the batting view stands where
@@ -524,6 +623,16 @@ TEST_F(CamerasInAMatch, TheMatchsFieldingModeChoosesTheViewAndAPickOffLeavesItBe
     _modes.clear();
     match.OnOverthrow.Raise(eThrowLocation::ke_FirstBase, engine::kZero);
     EXPECT_EQ(_modes, std::vector{CameraMode::Overthrow});
+}
+
+/// The certain home run cuts away from inside its own change: the cut-away is announced first, and the home run's view
+/// is the one that stays.
+TEST_F(CamerasInAMatch, ACertainHomeRunCutsAwayFromInsideItsChangeAndRemainsTheView) {
+    _modes.clear();
+    Cameras().ChangeMode(CameraMode::NoDoubter, 0.0f, false);
+    EXPECT_EQ(_modes, (std::vector{CameraMode::NoDoubterCutCam, CameraMode::NoDoubter}));
+    EXPECT_EQ(Cameras().CurrentMode(), CameraMode::NoDoubter);
+    EXPECT_TRUE(Cameras().CameraIsBatting());
 }
 
 /// The intro flown on splines ends on the side spline of the batter's hand, aimed at him; once that flight is over the
