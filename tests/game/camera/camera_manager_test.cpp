@@ -26,6 +26,7 @@
 #include "game/match/scoring/at_bat.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/binary_stream.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/running/runner.h"
 #include "game/ui/screens/online/menu_remote_calls.h"
 #include "probe/harness/full_match.h"
@@ -274,6 +275,33 @@ TEST_F(CameraManagerTest, ASidePictureIsAnnouncedOnlyWhenItChanges) {
         }
     }
     EXPECT_FALSE(Cameras().IsSideCameraActive(ke_SecondBase));
+}
+
+/// On the device that watches a connected match, what this device asks for itself with a word to the peer changes
+/// nothing: its views and side pictures follow the peer's calls, and the changes it keeps to itself.
+TEST_F(CameraManagerTest, TheWatchingDeviceFollowsThePeerAndIgnoresWhatItWouldTellIt) {
+    BallGameModel& match = *BallGameModel::Instance();
+    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
+    shared.IsOnlineGame = shared.IsConnected = true;
+    match.SetIsNetworkObserver(true);
+    MainCamera& camera = *Cameras().GetMainCamera();
+    camera.SetCurrentMode(CameraMode::Injury);
+    _modes.clear();
+
+    Cameras().ChangeMode(CameraMode::Scoreboard, 0.0f, true);
+    match.OnFieldingModeEnabled.Raise(false, kConfiguredCameraDelay, false, false, false);
+    Cameras().SetSideCameraActive(eThrowLocation::ke_FirstBase, true);
+    EXPECT_TRUE(_modes.empty());
+    EXPECT_FALSE(Cameras().IsSideCameraActive(eThrowLocation::ke_FirstBase));
+
+    Cameras().RPC_CameraManager_SetSideCameraActive(engine::ToInt(eThrowLocation::ke_FirstBase), true);
+    EXPECT_TRUE(Cameras().IsSideCameraActive(eThrowLocation::ke_FirstBase));
+    Cameras().RPC_ChangeMode(engine::ToInt(CameraMode::Scoreboard), 0.0f);
+    Cameras().ChangeMode(CameraMode::Bat, 0.0f, false);
+    EXPECT_EQ(_modes, (std::vector{CameraMode::Scoreboard, CameraMode::Bat}));
+
+    match.SetIsNetworkObserver(false);
+    shared.IsOnlineGame = shared.IsConnected = false;
 }
 
 /// Each switch of a side camera decides afresh, from both cameras, whether an object of the batting view stands where
