@@ -4,6 +4,8 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
@@ -69,6 +71,80 @@ TEST_F(RosterPanels, OutsideASeasonABattersCardLeavesThePitchingFiguresAsTheyWer
     EXPECT_TRUE(era->Text().empty()) << "his pitching figures are not on the batter's side of the card";
     card->UpdateAndRedraw(pitcher.get(), eListSide::Left, eStatType::Pitching, eTeam::KNG, pitcher->NaturalPosition());
     EXPECT_EQ(era->Text(), Players().GetPlayerStats(pitcher->Id())->GetERAasString());
+}
+
+TEST_F(RosterPanels, TheVitalsNameTheWholeOutfieldOnceAndTheOtherSecondPositionsInFieldOrder) {
+    SignIn();
+    using enum eDefensePositionHistory;
+    struct Case {
+        const char* name;
+        PositionHistoryData::Histories histories;  // Catcher to right field.
+        std::string positions;
+    };
+    const std::array kCases{
+        Case{"no second position", {Primary, None, None, None, None, None, None, None}, "--"},
+        Case{"the whole outfield", {None, None, None, None, None, Secondary, Secondary, Secondary}, "OF"},
+        Case{"the outfield and a catcher",
+             {Secondary, None, None, None, None, Secondary, Secondary, Secondary},
+             "OF, C"},
+        Case{"two of the outfield", {None, None, None, None, None, Secondary, Secondary, Primary}, "LF, CF"},
+        Case{"scattered", {None, Secondary, None, None, Secondary, None, None, Secondary}, "1B, SS, RF"},
+    };
+    PlayerData::Values values =
+        Players().GetPlayerData(Players().GetPlayerIdsByTeam(eTeam::KNG).front())->StoredValues();
+    for (const Case& test : kCases) {
+        values.positionHistory = std::make_shared<PositionHistoryData>(test.histories);
+        const PlayerData player(values);
+        auto* card = engine::InstantiateTemplate("UIPrefabs/HeaderSelectedLeft.json")
+                         ->GetComponentInChildren<PlayerInfoPanelSidePanelVariables>();
+        ASSERT_NE(card, nullptr);
+        card->UpdateAndRedraw(&player, eListSide::Left, eStatType::Natural, eTeam::KNG, player.NaturalPosition());
+        const std::string vitals = card->GetNode().FindDescendant("Vitals")->GetComponent<engine::Label>()->Text();
+        std::string positions = test.positions;
+        if (positions.starts_with("OF")) {
+            positions.replace(0, 2, engine::Localize("OutFieldAbbreviation"));
+        }
+        const std::string expected = engine::ToUpper(engine::Localize("SecondPosition") + ": " + positions);
+        EXPECT_TRUE(vitals.ends_with(expected)) << test.name << ": " << vitals;
+    }
+}
+
+TEST_F(RosterPanels, AnAlumnusWearsTheGenericHeadOfHisKindAndNotAPortrait) {
+    SignIn();
+    PlayerData::Values values =
+        Players().GetPlayerData(Players().GetPlayerIdsByTeam(eTeam::KNG).front())->StoredValues();
+    for (const ePlayerDataType type : {ePlayerDataType::AlumniModern, ePlayerDataType::AlumniLegend}) {
+        values.playerType = type;
+        const PlayerData alumnus(values);
+        auto* card = engine::InstantiateTemplate("UIPrefabs/HeaderSelectedLeft.json")
+                         ->GetComponentInChildren<PlayerInfoPanelSidePanelVariables>();
+        ASSERT_NE(card, nullptr);
+        card->UpdateAndRedraw(&alumnus, eListSide::Left, eStatType::Natural, eTeam::KNG, alumnus.NaturalPosition());
+        ASSERT_NE(engine::FindResource<engine::Texture>("PlayerHeads/Head" + engine::EnumName(type)), nullptr);
+        EXPECT_EQ(card->GetNode().FindDescendant("Portrait")->GetComponent<engine::Picture>()->GetTexture(),
+                  engine::FindResource<engine::Texture>("PlayerHeads/Head" + engine::EnumName(type)))
+            << engine::EnumName(type);
+    }
+}
+
+TEST_F(RosterPanels, TheStatisticsCardIsCaptionedWithTheDatabasesYearOutsideASeasonAndAsThePostseasonInOne) {
+    SignIn();
+    auto* panel = engine::InstantiateTemplate("UIPrefabs/SegmentAttributesAndStatsPanel.json")
+                      ->GetComponentInChildren<StatsPanelVariables>();
+    ASSERT_NE(panel, nullptr);
+    const auto* caption = panel->GetNode().Find("Title")->GetComponent<engine::Label>();
+    const std::shared_ptr<PlayerData> player =
+        Players().GetPlayerData(Players().GetPlayerIdsByTeam(eTeam::KNG).front());
+    const eGameMode before = GameSetup::Current().GameMode();
+    ASSERT_NE(before, eGameMode::Franchise);
+    ASSERT_NE(before, eGameMode::Postseason);
+
+    panel->UpdateData(player.get(), player->Team());
+    EXPECT_EQ(caption->Text(), engine::FormatText(engine::Localize("InfoCardYearHeader"), 2018));
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    panel->UpdateData(player.get(), player->Team());
+    EXPECT_EQ(caption->Text(), engine::Localize("PostSeasonTitle"));
+    GameSetup::Current().SetGameMode(before);
 }
 
 TEST(RosterRowStamina, IsFullOutsideASeasonAndNeverDividesByNothing) {
