@@ -11,6 +11,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"
 #include "game/data/players/positions.h"
@@ -19,6 +20,7 @@
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
@@ -322,6 +324,41 @@ TEST_F(FranchisePanels, TheFinishedYearByNameShowsItsRegularSeasonAndOnlyTheCurr
         return;
     }
     FAIL() << "nobody of the club came to bat";
+}
+
+TEST_F(FranchisePanels, TheInjuryCardShowsOnlyWhileHeIsHurtAndKeepsItsLastWordsWhenHidden) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam::KNG}, FranchiseYear::eSaving::Never),
+        "the first day");
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    engine::Node& segment = *engine::InstantiateTemplate("UIPrefabs/SegmentAttributesAndStatsPanel.json");
+    auto* panel = segment.GetComponentInChildren<InjuryPanelVariables>(true);
+    ASSERT_NE(panel, nullptr);
+    const engine::Node& group = *segment.FindDescendant("Injury");
+    const auto* description = segment.FindDescendant("Injury")->Find("Description")->GetComponent<engine::Label>();
+    const auto* duration = segment.FindDescendant("Injury")->Find("Duration")->GetComponent<engine::Label>();
+    Season& season = *TheFranchise().CurrentSeason();
+    const std::shared_ptr<PlayerData> player =
+        Players().GetPlayerData(Players().GetPlayerIdsByTeam(eTeam::KNG).front());
+    ASSERT_EQ(Players().GetPlayerInjury(player->Id()), nullptr);
+
+    panel->SetData(nullptr);
+    EXPECT_FALSE(group.IsActive()) << "nobody";
+    season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(player->Id(), eInjury::HamstringStrain,
+                                                                      eBodySide::Left, eInjurySeverity::Moderate, 10.0f,
+                                                                      season.NextGame()->Date()));
+    panel->SetData(player.get());
+    EXPECT_TRUE(group.IsActive());
+    const std::string hurt = description->Text();
+    const std::string out = duration->Text();
+    EXPECT_EQ(hurt, Players().GetPlayerInjury(player->Id())->GetShortGeneralDescription());
+    EXPECT_FALSE(out.empty());
+
+    Players().ClearPlayerInjury(player->Id());
+    panel->SetData(player.get());
+    EXPECT_FALSE(group.IsActive()) << "healed";
+    EXPECT_EQ(description->Text(), hurt);
+    EXPECT_EQ(duration->Text(), out);
 }
 
 }  // namespace
