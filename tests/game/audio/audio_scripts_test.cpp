@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/animation/curve.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/data/registry.h"
@@ -23,6 +24,7 @@
 #include "game/audio/video/video_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -272,6 +274,64 @@ TEST_F(AudioHub, APeersVolumeIsClampedAndNonsenseIsRefused) {
     EXPECT_FALSE(Mixer().IsPlaying("sfx_ui_select"));
     Hub().RPC_PlayAudioScript("sfx_ui_select", engine::kZero, 50.0f, "");
     EXPECT_EQ(Mixer().VoicesOf("sfx_ui_select").at(0)->Volume(), 1.0f);
+}
+
+// The peer that does not own the hub's view hears only what the owner sends it; offline everything is heard.
+TEST_F(AudioHub, OnlineTheFollowingPeerPlaysOnlyWhatArrivesButStopsAsItLikes) {
+    EXPECT_NE(Hub().PlayAudioScript("sfx_ui_select", "", false), nullptr);
+    Hub().StopAudioScript("sfx_ui_select", "", 0.0f);
+    EXPECT_FALSE(Mixer().IsPlaying("sfx_ui_select"));
+
+    MultiplayerManager::Shared().IsOnlineGame = true;
+    ASSERT_FALSE(Hub().ShouldSendRPC());
+    for (const bool syncSound : {true, false}) {
+        EXPECT_EQ(Hub().PlayAudioScript("sfx_ui_select", "", syncSound), nullptr) << syncSound;
+    }
+    const auto first = Hub().PlayCrowdScript(true, "sfx_crowd_cheer", "", "");
+    const auto second = Hub().PlayCrowdScript(true, "sfx_crowd_cheer", "", "");
+    EXPECT_EQ(second->LocalId, first->LocalId + 1);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Mixer().IsPlaying("sfx_crowd_cheer"));
+    Hub().PlayMusicScript("mu_theme", "");
+    EXPECT_FALSE(Mixer().IsPlaying("mu_theme"));
+
+    Hub().RPC_PlayAudioScript("sfx_ui_select", engine::kZero, 1.0f, "");
+    Hub().RPC_PlayMusicScript("mu_theme");
+    EXPECT_TRUE(Mixer().IsPlaying("sfx_ui_select"));
+    EXPECT_TRUE(AudioScripts::IsMusicPlaying("mu_theme"));
+    Hub().StopAudioScript("sfx_ui_select", "", 0.0f);
+    EXPECT_FALSE(Mixer().IsPlaying("sfx_ui_select"));
+    // An empty piece still stops the one that plays.
+    Hub().PlayMusicScript("", "");
+    EXPECT_FALSE(Mixer().IsPlaying("mu_theme"));
+}
+
+TEST_F(AudioHub, AFadeIsOnlyStartedTowardsAnotherLevel) {
+    Hub().SetCategoryVolume(AudioScripts::VolumeCategory::VO, 0.6f);
+    Hub().LoadCategoryVolume(AudioScripts::VolumeCategory::VO, 0.6f);
+    Hub().SetCategoryVolume(AudioScripts::VolumeCategory::VO, 0.3f);
+    RunSeconds(1.6f);
+    EXPECT_FLOAT_EQ(Mixer().CategoryVolume("VO"), 0.3f);
+
+    // The crowd has no level of its own to start from, so it rises from silence.
+    Hub().LoadCategoryVolume(AudioScripts::VolumeCategory::Crowd, 0.8f);
+    RunFrames(1);
+    EXPECT_LT(Mixer().CategoryVolume("Crowd"), 0.1f);
+    RunSeconds(0.75f);
+    EXPECT_NEAR(Mixer().CategoryVolume("Music_Rally"), 0.4f, 0.05f);
+    RunSeconds(0.8f);
+    EXPECT_FLOAT_EQ(Mixer().CategoryVolume("Crowd"), 0.8f);
+}
+
+TEST(AudioCurve, AScaledLookUpIsHeldToTheCurvesUnitLength) {
+    const engine::Curve straight = engine::Curve::Linear(0.0f, 0.0f, 1000.0f, 1000.0f);
+    for (const auto& [x, clamp, scale, value] : {std::tuple(250.0f, true, 100.0f, 1.0f),
+                                                 {50.0f, true, 100.0f, 0.5f},
+                                                 {-20.0f, true, 100.0f, 0.0f},
+                                                 {250.0f, false, 100.0f, 250.0f},
+                                                 {250.0f, false, 1.0f, 250.0f}}) {
+        EXPECT_FLOAT_EQ(AudioScripts::ApplyCurve(straight, x, clamp, scale), value) << x << " " << clamp;
+    }
 }
 
 TEST_F(AudioHub, AStoppedClipNeverCompletesAgain) {
