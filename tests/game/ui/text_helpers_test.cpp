@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "common/project_paths.h"
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
+#include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/characters/lettering/curved_ui_label.h"
@@ -13,6 +17,32 @@ namespace game {
 namespace {
 
 class CurveCorrection : public ContentTest {};
+
+constexpr const char* kFont = "ZarvoSans-Regular.ttf";
+
+TEST_F(CurveCorrection, LetteringAskingOnlyForAShadowCastsItSolidBlackOneUnitAway) {
+    WriteResource("shadowed.json", R"({
+      "type": "Template", "name": "Shadowed",
+      "components": [{"type": "CurvedUILabel", "text": "Go", "effect": "Shadow", "size": [200, 60]}]
+    })");
+    const engine::Path fonts = DataFolder() / "resources" / "UI" / "Fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy_file(project::BuildFolder() / "data" / "resources" / "UI" / "Fonts" / kFont, fonts / kFont);
+    WriteResource("UI/Theme.json",
+                  fmt::format(R"({{"type": "Theme", "fonts": {{"Body": {{"regular": "UI/Fonts/{}"}}}}}})", kFont));
+    engine::Node& node = *engine::InstantiateTemplate("shadowed.json");
+    const CurvedUILabel& label = *node.GetComponent<CurvedUILabel>();
+    engine::UiMesh shadowed;
+    label.Fill(shadowed, engine::Vec4(1.0f));
+    const size_t copy = shadowed.Triangles().size() / 2;
+    ASSERT_GT(copy, 0u);
+
+    // The copy is drawn first, under the glyphs, at the same place but for the shadow's offset.
+    const engine::UiVertex& cast = shadowed.Triangles().front().corners[0];
+    const engine::UiVertex& glyph = shadowed.Triangles()[copy].corners[0];
+    EXPECT_EQ(cast.color, engine::kBlack.ToVec4());
+    EXPECT_FLOAT_EQ(engine::Length(cast.position - glyph.position), engine::Length(engine::Vec2(0.5f, -1.0f)));
+}
 
 TEST_F(CurveCorrection, ANameOfAKnownLengthReshapesTheCurveAndOtherLengthsLeaveIt) {
     WriteResource("lettering.json", R"({

@@ -36,6 +36,8 @@ CurvedUILabel::CurvedUILabel() {
     SetShrinks(false);
     SetFontSize(static_cast<float>(kDefaultFontSize));
     SetAlignment(engine::TextAlignment::Automatic);
+    // Lettering that asks only for a shadow or an outline gets a solid black one, a unit away.
+    SetEffect(engine::TextEffect::None, engine::kBlack, 1.0f);
 }
 
 void CurvedUILabel::SetTextSize(int size) {
