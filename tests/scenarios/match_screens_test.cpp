@@ -290,6 +290,28 @@ TEST_F(MatchScreens, EscapeDuringAPlayPausesOnlyOnceAHitBallHasTakenTheCameraFro
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
 }
 
+// A pause the system forces while a pitch is on its way cannot open then: it is held, and opens as the next play
+// starts.
+TEST_F(MatchScreens, APauseForcedWhileAPitchIsOnItsWayOpensAsTheNextPlayStarts) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    const auto isPitchOnItsWay = [] {
+        const auto* ball = BallGameModel::Instance()->Vozazezi().Get();
+        return ball != nullptr && ball->IsPitched() && !ball->IsHit();
+    };
+    RunUntil(isPitchOnItsWay, "a pitch on its way", 30 * probe::kFramesPerSecond);
+    PauseComponent::OnConstrainedPause();
+    RunFrames(4);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << "a pitch on its way was paused";
+    EXPECT_TRUE(PauseComponent::WasConstrainedWhenUnpauseable()) << "the forced pause was dropped";
+
+    RunUntil([] { return IsShown(UIScreenID::ePauseMenu); }, "the held pause", 30 * probe::kFramesPerSecond);
+    EXPECT_FALSE(PauseComponent::WasConstrainedWhenUnpauseable());
+    EXPECT_TRUE(BallGameModel::Instance()->IsValidSubstitutionTiming()) << "the held pause opened during a play";
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+}
+
 // The side that waits while the other has paused may claim the win once the pauser's time is up: a press of its own
 // does it, a press from anywhere else does not.
 TEST_F(MatchScreens, OnlyAPersonAtThisMachineClaimsTheWinFromAPauserWhoseTimeIsUp) {
