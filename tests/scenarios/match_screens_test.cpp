@@ -26,6 +26,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
@@ -310,6 +311,37 @@ TEST_F(MatchScreens, APauseForcedWhileAPitchIsOnItsWayOpensAsTheNextPlayStarts) 
     EXPECT_TRUE(BallGameModel::Instance()->IsValidSubstitutionTiming()) << "the held pause opened during a play";
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+}
+
+// The computer's pitching change is shown once in a play however often the computer asks, and again in the next.
+TEST_F(MatchScreens, TheComputersPitchingChangeIsShownOnceInAPlay) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    BallGameModel& match = *BallGameModel::Instance();
+    const auto reliever = [&match] {
+        return PlayerDataManager::Instance()->GetPlayerData(
+            match.GetDefenseLineup()->GetAvailablePitchers().front().PlayerId);
+    };
+    bool wasReset = false;
+    const engine::Trackable listener;
+    match.OnPlayReset.Add(&listener, [&wasReset](bool, bool) { wasReset = true; });
+
+    match.DispatchOnAiPitcherSelect(reliever());
+    RunFrames(2);
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the computer's change was not shown";
+    RunUntil([] { return !IsShown(UIScreenID::ePlayerSubstitution); }, "the computer's change done",
+             30 * probe::kFramesPerSecond);
+    ASSERT_FALSE(wasReset);
+    match.DispatchOnAiPitcherSelect(reliever());
+    RunFrames(4);
+    EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution)) << "the change was shown twice in one play";
+
+    RunUntil([&wasReset] { return wasReset; }, "the next play", 60 * probe::kFramesPerSecond);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    match.DispatchOnAiPitcherSelect(reliever());
+    RunFrames(2);
+    EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the next play's change was not shown";
 }
 
 // The side that waits while the other has paused may claim the win once the pauser's time is up: a press of its own
