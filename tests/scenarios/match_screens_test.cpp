@@ -344,6 +344,25 @@ TEST_F(MatchScreens, TheComputersPitchingChangeIsShownOnceInAPlay) {
     EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the next play's change was not shown";
 }
 
+// The fielding side may not change a pitcher who has not yet faced a batter; the batting side may send in a pinch
+// hitter at once.
+TEST_F(MatchScreens, APitcherWhoHasFacedNoBatterCannotBeChangedButTheBatterCan) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    BallGameModel& match = *BallGameModel::Instance();
+    ASSERT_FALSE(match.CurrentPitcherHasFacedOneBatter());
+
+    PauseComponent::OnLocalSubstitutionAttempt(GameSetup::Current().GetDefenseDevice());
+    RunFrames(4);
+    EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution)) << "a pitcher who had faced nobody was offered a change";
+    EXPECT_TRUE(match.IsSubstitutionButtonPressAllowed());
+
+    PauseComponent::OnLocalSubstitutionAttempt(GameSetup::Current().GetOffenseDevice());
+    RunFrames(4);
+    EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the batting side was refused a pinch hitter";
+}
+
 // The side that waits while the other has paused may claim the win once the pauser's time is up: a press of its own
 // does it, a press from anywhere else does not.
 TEST_F(MatchScreens, OnlyAPersonAtThisMachineClaimsTheWinFromAPauserWhoseTimeIsUp) {
