@@ -29,6 +29,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/lists/scrolling.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
@@ -135,6 +136,10 @@ bool TileMainMenuUIController::IsLocked(eElementID tile) {
 
 void TileMainMenuUIController::Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* view) {
     MenuUIController::Init(element, component, view);
+    // A row of tiles wider than the screen follows the selection of the device that now works the menu.
+    if (auto* centering = GetComponent<CenterButtonsOnHover>()) {
+        centering->UpdateButtonControllerIndex();
+    }
     View = dynamic_cast<TileMainMenuVariables*>(element);
     Component_Legacy = dynamic_cast<TileMainMenuComponent*>(component);
     View->Input().AddEventReceiver(UIInputType::BACK, this, &TileMainMenuUIController::HandleBackInput);
