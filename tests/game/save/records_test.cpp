@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/data/enum.h"
 #include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/injuries/player_injury.h"
@@ -400,6 +402,35 @@ TEST_F(SavedRecords, AnEmptiedUnfinishedMatchReadsBackWithoutItsBooksAndACopyOfI
         EXPECT_EQ(copied.TeamInjuries->Count(), 0);
         ASSERT_TRUE(copied.PlayerStats);
         EXPECT_EQ(std::ssize(copied.PlayerStats->PlayerStatRecords()), TeamPlayerStats::kDefaultMaxPlayersPerTeam);
+    }
+}
+
+// A runner on base is taken up again as one of his side's batters, so a file whose runner never batted for the side
+// at the plate is damaged, and is refused as a whole rather than half taken up.
+TEST_F(SavedRecords, AnUnfinishedMatchWhoseRunnerNeverBattedForTheSideAtThePlateIsRefused) {
+    constexpr int kAwayBatter = 31;
+    constexpr int kHomeBatter = 47;
+    constexpr int kNobody = 999;
+    struct Case {
+        eInningSide half;
+        int runner;
+        bool isRead;
+    };
+    for (const Case& c : {Case{eInningSide::Top, kAwayBatter, true}, Case{eInningSide::Bottom, kHomeBatter, true},
+                          Case{eInningSide::Top, kHomeBatter, false}, Case{eInningSide::Bottom, kAwayBatter, false},
+                          Case{eInningSide::Top, kNobody, false}}) {
+        SCOPED_TRACE(fmt::format("{} half, runner {}", engine::EnumName(c.half), c.runner));
+        GameInProgress match;
+        match.SetIsDataValid(true);
+        match.AwayTeamInfo.UsedBatters[4].emplace_back().Id = kAwayBatter;
+        match.HomeTeamInfo.UsedBatters[6].emplace_back().Id = kHomeBatter;
+        match.InningInfo.CurrentInningSide = c.half;
+        match.InningInfo.RunnersOnBase.emplace_back(c.runner, eBaseType::ke_SecondBase, -1);
+        if (c.isRead) {
+            EXPECT_EQ(RoundTrip(match)->InningInfo.RunnersOnBase.at(0).RunnerId, c.runner);
+        } else {
+            EXPECT_THROW(DecodeRecord<GameInProgress>(EncodeRecord(match)), BufferCorruptedException);
+        }
     }
 }
 

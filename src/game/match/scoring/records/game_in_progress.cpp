@@ -1,5 +1,6 @@
 #include "game/match/scoring/records/game_in_progress.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -324,11 +325,26 @@ void ListGameInProgressFields(Self& self, Flag& isDataValid, Flag& isGameOver, F
     fields.IfPresent(kDayGameId, self.IsDayGame);
 }
 
+/// Whether the player has come to the plate for the side: only such a man can stand on one of its bases.
+bool HasBattedFor(const GameInProgressTeamData& side, int playerId) {
+    return std::ranges::any_of(side.UsedBatters, [playerId](const auto& slot) {
+        return std::ranges::find(slot, playerId, &GameInProgressTeamData::UsedBatterInfo::Id) != slot.end();
+    });
+}
+
 }  // namespace
 
 GameInProgress::GameInProgress(IBufferDeserializer& reader) {
     FieldReader fields(reader);
     ListGameInProgressFields(*this, _isDataValid, _isGameOver, fields);
+    // A runner whom the batting side never sent to the plate could be given no place in its order when the match is
+    // taken up again.
+    const TeamData& batting = InningInfo.CurrentInningSide == eInningSide::Top ? AwayTeamInfo : HomeTeamInfo;
+    for (const RunnerOnBase& runner : InningInfo.RunnersOnBase) {
+        if (!HasBattedFor(batting, runner.RunnerId)) {
+            IBufferDeserializer::ThrowCorrupt("Runner who never batted", "d"_id);
+        }
+    }
 }
 
 void GameInProgress::SerializeToBuffer(IBufferSerializer& writer) const {
