@@ -21,6 +21,8 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/postseason/postseason.h"
 #include "game/season/simulation/sim_engine.h"
 #include "support/game/database_test.h"
 #include "support/uninstalled.h"
@@ -71,6 +73,26 @@ TEST_F(MatchSetup, EachModeKeepsItsOwnMercyRuleAndFlyBallIndicator) {
         EXPECT_EQ(setup.GetMercyRule(), test.playsMercyRule);
         EXPECT_EQ(setup.IsFlyBallIndicatorOn(), test.showsFlyBallIndicator);
     }
+}
+
+// A franchise and a stand-alone postseason keep the mercy rule in their own saved records, so that each is played by
+// its own choice after a restart, and neither touches the option of the other modes.
+TEST_F(MatchSetup, AFranchiseAndAPostseasonEachKeepTheirOwnMercyRule) {
+    SignIn();
+    GameSetup& setup = GameSetup::Current();
+    Franchise& franchise = *MainUser().GameProgress()->Franchise();
+    Postseason& postseason = *MainUser().GameProgress()->StandalonePostseason();
+    setup.SetIsMercyRuleOn(true);
+    setup.SetGameMode(eGameMode::Franchise);
+    setup.SetMercyRule(false);
+    setup.SetGameMode(eGameMode::Postseason);
+    setup.SetMercyRule(true);
+    EXPECT_FALSE(franchise.IsMercy());
+    EXPECT_TRUE(postseason.IsMercy());
+    EXPECT_TRUE(setup.GetMercyRule());
+    setup.SetGameMode(eGameMode::Franchise);
+    EXPECT_FALSE(setup.GetMercyRule());
+    EXPECT_TRUE(setup.IsMercyRuleOn()) << "the exhibition's option was changed by a season";
 }
 
 // The season installs the engine that plays the games nobody plays; a configuration asked for it while nothing is
