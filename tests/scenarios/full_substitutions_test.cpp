@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -1630,6 +1631,44 @@ TEST_F(FullSubstitutions, APinchHitterSentInFromTheFullScreenIsInTheSaveOfTheMat
     ASSERT_EQ(place->size(), 2U);
     EXPECT_EQ(place->front().Id, batter);
     EXPECT_FALSE(Contains(side.Bench, pinchHitter));
+}
+
+// The closer heads the bullpen, the relievers who have pitched most this year follow, and the men of the rotation
+// come last, as the club's staff lists them.
+TEST_F(FullSubstitutions, TheBullpenShowsTheCloserFirstThenTheRelieversByInningsThenTheRotation) {
+    Play(TeamSide::Home);
+    WaitForAPauseBetweenPitches();
+    OpenByKeys();
+    std::map<int, int> rotationOf;
+    for (const ZarvoTeam::PitcherInfo& pitcher : Card().TeamRosterData()->Pitchers()) {
+        rotationOf[pitcher.PlayerId] = pitcher.RotationPosition;
+    }
+    std::vector<int> startersInTheCard;
+    for (const ZarvoTeam::PitcherInfo& pitcher : Card().GetAvailablePitchers()) {
+        const int rotation = rotationOf[pitcher.PlayerId];
+        if (rotation >= 1 && rotation <= ZarvoTeam::kPitchersInRotation) {
+            startersInTheCard.push_back(pitcher.PlayerId);
+        }
+    }
+    ASSERT_FALSE(startersInTheCard.empty());
+
+    std::vector<const RostersPlayerData*> shown;
+    for (const RosterRowInfo* row : Lists().BullpenRows()) {
+        if (row->data && row->GetNode().IsActive() && row->data->Enabled) {
+            shown.push_back(row->data.get());
+        }
+    }
+    ASSERT_EQ(shown.size(), Card().GetAvailablePitchers().size());
+    EXPECT_EQ(rotationOf[shown.front()->PlayerId], ZarvoTeam::kCloserPitcherRotationPosition)
+        << shown.front()->PlayerLastName << " heads the bullpen";
+    const auto relievers = std::span(shown).subspan(1, shown.size() - 1 - startersInTheCard.size());
+    EXPECT_TRUE(std::ranges::is_sorted(relievers, std::ranges::greater{},
+                                       [](const RostersPlayerData* row) { return row->InningsPitchedCurrentYear; }));
+    std::vector<int> startersShown;
+    for (const RostersPlayerData* row : std::span(shown).last(startersInTheCard.size())) {
+        startersShown.push_back(row->PlayerId);
+    }
+    EXPECT_EQ(startersShown, startersInTheCard);
 }
 
 }  // namespace

@@ -269,8 +269,9 @@ std::shared_ptr<RostersPlayerData> FullSubstitutionsView::MakeRecord(const Playe
         record->StaminaMin = 0.0f;
         record->StaminaMax = 0.0f;
     }
+    // The closer is a relief pitcher by trade, and his slot is what puts him at the head of the bullpen.
     record->PitcherRotation = -1;
-    if (player.NaturalPosition() == eZarvoTeamPosition::StartingPitcher && card.TeamRosterData()) {
+    if (IsPitcherPosition(player.NaturalPosition()) && card.TeamRosterData()) {
         for (const ZarvoTeam::PitcherInfo& pitcher : card.TeamRosterData()->Pitchers()) {
             if (pitcher.PlayerId == player.Id()) {
                 record->PitcherRotation = pitcher.RotationPosition;
