@@ -53,6 +53,7 @@
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 #include "game/ui/screens/substitutions/full_substitutions_view.h"
@@ -1669,6 +1670,24 @@ TEST_F(FullSubstitutions, TheBullpenShowsTheCloserFirstThenTheRelieversByInnings
         startersShown.push_back(row->PlayerId);
     }
     EXPECT_EQ(startersShown, startersInTheCard);
+}
+
+TEST_F(FullSubstitutions, TheNarrowLayoutShowsTheTappedRowsPlayerOnTheLeftCardAlone) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    OpenByKeys();
+    const PlayerInfoPanelSidePanelVariables& left = *Lists().LeftPlayerInfoPanelVariables();
+    const PlayerInfoPanelSidePanelVariables& right = *Lists().RightPlayerInfoPanelVariables();
+    const int rightBefore = right.LastShown().playerId;
+    const auto benchRow = std::ranges::find_if(Lists().BenchRows(), [](const RosterRowInfo* row) {
+        return row->data && row->data->PlayerId != Cursor()->data->PlayerId;
+    });
+    ASSERT_NE(benchRow, Lists().BenchRows().end());
+
+    Screen()->DisplayPlayerDataInPanelMobile(*benchRow);
+    EXPECT_TRUE(left.GetNode().IsActive());
+    EXPECT_EQ(left.LastShown().playerId, (*benchRow)->data->PlayerId);
+    EXPECT_EQ(right.LastShown().playerId, rightBefore);
 }
 
 }  // namespace

@@ -527,6 +527,12 @@ void FullSubstitutionsView::DisplayPlayerData() {
                 eListSide::Right);
 }
 
+void FullSubstitutionsView::DisplayPlayerDataInPanelMobile(const RosterRowInfo* row) const {
+    if (_menuVariables) {
+        ShowInPanel(_menuVariables->LeftPlayerInfoPanelVariables(), nullptr, row, eListSide::Left);
+    }
+}
+
 bool FullSubstitutionsView::HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
     if (device != _fromDevice || !_isIntroAnimFinished || state != UIInputState::DOWN) {
         return false;

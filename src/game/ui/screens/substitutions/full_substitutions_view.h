@@ -57,6 +57,8 @@ public:
     void ClearSwap();
     std::vector<eZarvoTeamPosition> GetFieldPositions() const;
     void DisplayPlayerData();
+    /// The narrow layout has room for the left card alone, and only its side panel.
+    void DisplayPlayerDataInPanelMobile(const RosterRowInfo* row) const;
 
     bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleActionOneInput(UIElement* element, Device device, UIInputType type, UIInputState state);
