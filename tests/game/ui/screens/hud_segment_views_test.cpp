@@ -101,6 +101,25 @@ TEST_F(HudScorePanelDots, ShowADotPerOutAndTheBasesTakenOrTheLogoOrTheStrikeOut)
     }
 }
 
+// The inning is part of the panel whatever hid it before.
+TEST_F(HudScorePanelDots, TheInningIsShownWithEveryUpdate) {
+    panel.inningNumber = SegmentLabel(panel.GetNode(), "InningNumber");
+    panel.inningOrdinalSuffix = SegmentLabel(panel.GetNode(), "InningOrdinalSuffix");
+    panel.inningArrow = engine::CreateNode("InningArrow", &panel.GetNode())->AddComponent<engine::Sprite>();
+    for (const engine::Component* part : {static_cast<const engine::Component*>(panel.inningNumber.Get()),
+                                          static_cast<const engine::Component*>(panel.inningOrdinalSuffix.Get()),
+                                          static_cast<const engine::Component*>(panel.inningArrow.Get())}) {
+        part->GetNode().SetActive(false);
+    }
+    auto data = std::make_shared<HUDScorePanelDataInformation>();
+    data->inning = 7;
+    panel.UpdateViewBaseOnModel(data);
+    EXPECT_TRUE(panel.inningNumber->GetNode().IsActive());
+    EXPECT_TRUE(panel.inningOrdinalSuffix->GetNode().IsActive());
+    EXPECT_TRUE(panel.inningArrow->GetNode().IsActive());
+    EXPECT_EQ(panel.inningNumber->Text(), "7");
+}
+
 /// The line-score board with its nine inning columns, as a template would give it; arrows and pitcher panels only
 /// where a test asks for them.
 class HudScoreboardBoard : public EngineTest {
@@ -164,6 +183,27 @@ TEST_F(HudScoreboardBoard, ABoardWithoutArrowsPitcherPanelsOrAllItsColumnsIsStil
     ended->savePitcherUsed = true;
     board.UpdateViewBaseOnModel(ended);
     EXPECT_EQ(board.homeTeamInnings[8]->Text(), "C");
+}
+
+TEST_F(HudScoreboardBoard, TheInningToComeIsShownDuringTheMatchAndGoneOnceItIsOver) {
+    AddArrows();
+    board.nextInning = SegmentLabel(board.GetNode(), "NextInning");
+    board.nextInningOrdinal = SegmentLabel(board.GetNode(), "NextInningOrdinal");
+    const auto shown = [this] {
+        std::string shown;
+        for (const engine::Component* part : {static_cast<const engine::Component*>(board.nextInning.Get()),
+                                              static_cast<const engine::Component*>(board.nextInningOrdinal.Get()),
+                                              static_cast<const engine::Component*>(board.nextInningArrow.Get())}) {
+            shown += part->GetNode().IsActive() ? '1' : '0';
+        }
+        return shown;
+    };
+    board.UpdateViewBaseOnModel(Board(5, 5, 4, false));
+    EXPECT_EQ(shown(), "111");
+    EXPECT_EQ(board.nextInning->Text(), "5");
+
+    board.UpdateViewBaseOnModel(Board(9, 9, 8, true));
+    EXPECT_EQ(shown(), "000");
 }
 
 /// The play banners; the pitch-speed one has no unit label and no roots to centre in this template.

@@ -159,6 +159,9 @@ void HUDScorePanelView::UpdateViewBaseOnModel(std::shared_ptr<HUDScorePanelDataI
     PointInningArrow(inningArrow, data->homeTeamAtBat == ModelData::TrueFalseEmpty::True);
     SetLabel(inningOrdinalSuffix, HUDScoreBoardModel::GetOrdinalText(data->inning));
     SetLabel(inningNumber, data->inning);
+    SetShown(inningArrow, true);
+    SetShown(inningOrdinalSuffix, true);
+    SetShown(inningNumber, true);
     SetLabel(count, fmt::format("{} - {}", data->ballCounts, data->strikeCounts));
     ShowOuts(data->outs);
 }
@@ -253,6 +256,10 @@ void HUDScoreboardView::ShowInnings(const HUDScoreboardDataInformation& data) co
 void HUDScoreboardView::ShowCentre(const HUDScoreboardDataInformation& data) const {
     SetShown(versusCenterVisual, !data.isEndOfGame);
     SetShown(finalCenterVisual, data.isEndOfGame);
+    // After the last out there is no inning to come.
+    SetShown(nextInningArrow, !data.isEndOfGame);
+    SetShown(nextInningOrdinal, !data.isEndOfGame);
+    SetShown(nextInning, !data.isEndOfGame);
     SetLabel(nextInning, data.intoInning);
     SetLabel(nextInningOrdinal, HUDScoreBoardModel::GetOrdinalText(data.intoInning));
     // The arrow is that of the half inning to come.
