@@ -324,8 +324,10 @@ TEST_F(HudTouchControls, EachMomentOfPlayShowsItsOwnControls) {
         EXPECT_EQ(Shown(), each.shown) << static_cast<int>(each.state);
     }
 
-    // No state at all leaves the controls of the last one.
+    // No state at all, or one past the last, leaves the controls of the last one.
     Show(NONE);
+    EXPECT_EQ(Shown(), "10001001");
+    Show(static_cast<MHUDControlsDataInformation::DisplayState>(12));
     EXPECT_EQ(Shown(), "10001001");
 }
 

@@ -106,7 +106,9 @@ void HUDMinimapView::TrackNewRunner(Runner* runner) {
 }
 
 void M_HUDControlsView::UpdateViewBaseOnModel(std::shared_ptr<MHUDControlsDataInformation> data) {
-    if (!data || data->currentState == MHUDControlsDataInformation::DisplayState::NONE) {
+    using enum MHUDControlsDataInformation::DisplayState;
+    // No state, or one that we do not know, leaves the controls of the last.
+    if (!data || data->currentState < HIDE_ALL || data->currentState > FIELDING_MANUAL_WITH_BALL_NO_CUTOFF) {
         return;
     }
     const auto has = [controls = ControlsOf(data->currentState)](ControlBit bit) { return (controls & bit) != 0; };
@@ -149,7 +151,9 @@ void M_HUDControlsView::ShowForOccupiedBases(const engine::Node* panel, std::str
 }
 
 void M_HUDControlsView::SetPauseButtonVisibility(bool isPauseAllowed) const {
-    buttonPause->SetAlpha(isPauseAllowed ? 1.0f : kLockedPauseButtonAlpha);
+    if (buttonPause) {
+        buttonPause->SetAlpha(isPauseAllowed ? 1.0f : kLockedPauseButtonAlpha);
+    }
 }
 
 }  // namespace game
