@@ -1085,6 +1085,21 @@ TEST_F(HudOfAPersonsMatch, ARunnerOnFirstIsNamedOverABarOfHisSpeed) {
     EXPECT_GE(bar.Size().x, 0.5f * name.Size().x) << "the bar is drawn under the name";
 }
 
+// A plate laid out without its stamina warning is still put over the pitcher, where it would stand with one.
+TEST_F(HudOfAPersonsMatch, ThePitchersPlateWithoutAStaminaWarningStandsWhereItWouldWithOne) {
+    StartExhibition();
+    RunUntil([] { return engine::FindComponent<HUDCalloutsView>() != nullptr; }, "the HUD");
+    HUDCalloutsView& callouts = *engine::FindComponent<HUDCalloutsView>();
+    callouts.SetPitcherCalloutVisiblity(true);
+    const engine::Vec3 withWarning = callouts.calloutPitcher->LocalPosition();
+
+    callouts.calloutPitcherStaminaWarning = nullptr;
+    callouts.calloutPitcher->SetLocalPosition({});
+    callouts.SetPitcherCalloutVisiblity(true);
+    EXPECT_TRUE(callouts.calloutPitcher->IsActive());
+    EXPECT_EQ(callouts.calloutPitcher->LocalPosition(), withWarning);
+}
+
 TEST_F(HudOfAPersonsMatch, OnANarrowScreenASidePictureShowsOnlyWhileItsCameraIsOn) {
     // A screen of 16:10 leaves room for the pictures of the runners' leads at first and third.
     engine::Global<engine::Screen>().ReportSize(1680, 1050);

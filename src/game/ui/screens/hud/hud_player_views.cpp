@@ -168,11 +168,17 @@ void HUDCalloutsView::SetPitcherCalloutPosition() const {
     const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
     const engine::Vec2 shift =
         engine::Vec2(kPitcherCalloutShift) * screen / engine::Vec2(kContentWidth, kContentHeight);
-    const engine::Vec3 place{(shift + engine::Vec2(pixel) - screen / 2.0f) * kContentHeight / screen.y,
+    // The centre falls on a whole pixel.
+    const engine::Vec2 centre = glm::floor(screen / 2.0f);
+    const engine::Vec3 place{(shift + engine::Vec2(pixel) - centre) * kContentHeight / screen.y,
                              kPitcherCalloutShift.z};
-    calloutPitcher->SetLocalPosition(place);
-    calloutPitcherStaminaWarning->SetLocalPosition(place +
-                                                   engine::Vec3(staminaWarningXOffset, staminaWarningYOffset, 0.0f));
+    if (calloutPitcher) {
+        calloutPitcher->SetLocalPosition(place);
+    }
+    if (calloutPitcherStaminaWarning) {
+        calloutPitcherStaminaWarning->SetLocalPosition(
+            place + engine::Vec3(staminaWarningXOffset, staminaWarningYOffset, 0.0f));
+    }
 }
 
 void HUDCurrentBatterView::UpdateViewBaseOnModel(std::shared_ptr<HUDCurrentBatterInformation> data) {
