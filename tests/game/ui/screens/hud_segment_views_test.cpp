@@ -263,6 +263,12 @@ TEST_F(HudEventBanners, TheLightBannerTellsAnEarlyOrLateSwingBesideTheBannersTha
     }
 }
 
+TEST_F(HudEventBanners, ABannerThatTheTemplateLacksBringsUpNoSwingTiming) {
+    events.eventLong.panel = nullptr;
+    events.UpdateViewBaseOnModel(Banner(eEventPanelType::LabelLong, SwingTimingCode::kEarly));
+    EXPECT_FALSE(events.eventLightBG.panel->IsActive());
+}
+
 /// The touch controls, with the minimap segment under its anchor.
 class HudTouchControls : public EngineTest {
 protected:

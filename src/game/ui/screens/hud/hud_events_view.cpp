@@ -99,7 +99,7 @@ void HUDEventsView::UpdateViewBaseOnModel(std::shared_ptr<HUDEventsDataInformati
 void HUDEventsView::SetEventVisible(eEventPanelType eventTypeToShow, bool show) {
     const EventPanel* panel = PanelFor(eventTypeToShow);
     // Nothing would take down a banner that was put up while the HUD is away.
-    if (panel == nullptr || (show && !GetNode().IsActiveInHierarchy())) {
+    if (panel == nullptr || !panel->panel || (show && !GetNode().IsActiveInHierarchy())) {
         return;
     }
     SetShown(panel->panel, show);
