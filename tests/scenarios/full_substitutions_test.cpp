@@ -55,6 +55,7 @@
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/substitutions/full_substitutions_stats.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 #include "game/ui/screens/substitutions/full_substitutions_view.h"
 #include "game/ui/screens/substitutions/injury_notification_view.h"
@@ -1688,6 +1689,20 @@ TEST_F(FullSubstitutions, TheNarrowLayoutShowsTheTappedRowsPlayerOnTheLeftCardAl
     EXPECT_TRUE(left.GetNode().IsActive());
     EXPECT_EQ(left.LastShown().playerId, (*benchRow)->data->PlayerId);
     EXPECT_EQ(right.LastShown().playerId, rightBefore);
+}
+
+TEST_F(FullSubstitutions, TheListsCarryTheirColumnHeadingsWrittenByTheLayout) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    OpenByKeys();
+    const auto* headings = Lists().GetNode().GetComponent<FullSubstitutionsStats>();
+    ASSERT_NE(headings, nullptr);
+    for (const engine::Label* heading :
+         {headings->BattingAverage(), headings->HomeRuns(), headings->RunsBattedIn(), headings->StolenBases(),
+          headings->Stamina(), headings->InningsPitched(), headings->EarnedRunAverage(), headings->StrikeOuts()}) {
+        ASSERT_NE(heading, nullptr);
+        EXPECT_FALSE(heading->Text().empty()) << heading->GetNode().Name();
+    }
 }
 
 }  // namespace
