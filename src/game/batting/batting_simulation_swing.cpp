@@ -104,6 +104,14 @@ BattingSimulation::BattingSimulation(BallGameModel& match, Vozazezi& baseball, R
                                      BatConstants::SwingType swingType, BattingDifficulty difficulty)
     : _match(&match), _vozazezi(&baseball), _runner(&runner), _swingType(swingType), _difficulty(difficulty) {}
 
+engine::Vec2 BattingSimulation::VozazeziPosition() const {
+    return _vozazezi->GetXZPosition();
+}
+
+engine::Vec2 BattingSimulation::RunnerPosition() const {
+    return _runner->GetXZPosition();
+}
+
 void BattingSimulation::InitializeSwing() {
     const SwingContext& swing = *_match->SwingContext();
     _lastBallPosition = _vozazezi->GetXZPosition();

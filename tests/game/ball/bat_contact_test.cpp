@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "game/ball/hit/batting_simulation.h"
 #include "game/ball/hit/bunt_hit_calculator.h"
 #include "game/ball/hit/derby_swing_hit_calculator.h"
 #include "game/ball/hit/hit_quality_calculator.h"
@@ -46,6 +49,103 @@ TEST(BatContact, TheBallMeetsTheBatOnItsLineOrInsideTheSweptWedge) {
         EXPECT_EQ(HitQualityCalculator::IsBallHit(c.ball, c.lastBall, bat, previousBat, contact), c.hit);
         EXPECT_EQ(contact, c.contact);
     }
+}
+
+// Turning a bat keeps it on its line through the turning point: handle and tip keep their distances from it.
+TEST(BatContact, ABatTurnedToAPointKeepsItsReachFromTheTurningPoint) {
+    const BatSegment bat{{0.5f, 0.0f}, {1.5f, 0.0f}};
+    const BatSegment previousBat{{0.0f, 0.5f}, {0.0f, 1.5f}};
+    struct Case {
+        const char* name;
+        BatSegment segment;
+        BatSegment other;
+        engine::Vec2 point;
+        BatSegment turned;
+    };
+    const float half = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"a quarter back", bat, previousBat, {0.0f, 3.0f}, previousBat},
+        {"half way", bat, previousBat, {2.0f, 2.0f}, {{0.5f * half, 0.5f * half}, {1.5f * half, 1.5f * half}}},
+        {"behind the turning point", bat, previousBat, {-1.0f, 0.0f}, {{-0.5f, 0.0f}, {-1.5f, 0.0f}}},
+        {"lines that meet off the bat",
+         {{1.0f, 1.0f}, {2.0f, 1.0f}},
+         previousBat,
+         {0.0f, 2.0f},
+         {{0.0f, 2.0f}, {0.0f, 3.0f}}},
+        {"parallel lines", bat, {{0.5f, 1.0f}, {1.5f, 1.0f}}, {0.0f, 3.0f}, bat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatSegment turned = BattingSimulation::GetSegmentFromPoint(c.segment, c.other, c.point);
+        EXPECT_NEAR(turned.begin.x, c.turned.begin.x, 1e-5f);
+        EXPECT_NEAR(turned.begin.y, c.turned.begin.y, 1e-5f);
+        EXPECT_NEAR(turned.end.x, c.turned.end.x, 1e-5f);
+        EXPECT_NEAR(turned.end.y, c.turned.end.y, 1e-5f);
+    }
+}
+
+// The wedge that the bat swept is narrowed to the bat positions around the ball: from where the ball is now to the
+// bat when only its present point was swept, from the bat's last position to the ball's last point when only that one
+// was, and between the two points when both were. A ball that crossed both positions, or none, keeps the whole wedge.
+TEST(BatContact, TheSweptWedgeNarrowsToTheBatPositionsAroundTheBall) {
+    const BatSegment bat{{0.0f, 0.0f}, {1.0f, 0.0f}};
+    const BatSegment previousBat{{0.0f, 0.0f}, {0.0f, 1.0f}};
+    struct Case {
+        engine::Vec2 ball;
+        engine::Vec2 lastBall;
+        float firstDegrees;  // direction of each bounding bat, anticlockwise from the bat's present one
+        float secondDegrees;
+    };
+    const Case cases[] = {
+        {{0.2f, 0.2f}, {2.0f, 2.0f}, 45.0f, 0.0f},      // only the present point was swept
+        {{2.0f, 2.0f}, {0.2f, 0.2f}, 90.0f, 45.0f},     // only the last one
+        {{0.5f, 0.25f}, {0.1f, 0.1f}, 45.0f, 26.565f},  // both, the ball moving away from the bat
+        {{0.5f, -0.5f}, {-0.5f, 0.5f}, 90.0f, 0.0f},    // across both bat positions
+        {{2.0f, 2.0f}, {3.0f, 2.0f}, 90.0f, 0.0f},      // missed
+    };
+    for (const Case& c : cases) {
+        BallBatContact contact = BallBatContact::None;
+        HitQualityCalculator::IsBallHit(c.ball, c.lastBall, bat, previousBat, contact);
+        SCOPED_TRACE(testing::Message() << engine::EnumName(contact) << " from " << c.ball.x << ", " << c.ball.y);
+        const auto [first, second] = BattingSimulation::GetRange(contact, c.ball, c.lastBall, bat, previousBat);
+        const auto degrees = [](BatSegment segment) {
+            return std::atan2(segment.Vector().y, segment.Vector().x) / kDegreesToRadians;
+        };
+        EXPECT_NEAR(degrees(first), c.firstDegrees, 0.01f);
+        EXPECT_NEAR(degrees(second), c.secondDegrees, 0.01f);
+        EXPECT_NEAR(engine::Length(first.Vector()), 1.0f, 1e-5f);
+        EXPECT_NEAR(engine::Length(second.Vector()), 1.0f, 1e-5f);
+    }
+}
+
+// A drawn segment lies between the two: its handle on the way from one handle to the other, its length between
+// theirs, and the draws cover the whole span.
+TEST(BatContact, ARandomSegmentLiesBetweenTheTwoItIsDrawnFrom) {
+    const BatSegment first{{0.0f, 0.0f}, {1.0f, 0.0f}};
+    const BatSegment second{{0.0f, 1.0f}, {3.0f, 1.0f}};
+    engine::RandomStream random(17);
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    float shortest = 3.0f;
+    float longest = 1.0f;
+    for (int draw = 0; draw < 200; ++draw) {
+        const BatSegment segment = BattingSimulation::GetRandomSegment(first, second, random);
+        const float length = engine::Length(segment.Vector());
+        ASSERT_EQ(segment.begin.x, 0.0f);
+        ASSERT_GE(segment.begin.y, 0.0f);
+        ASSERT_LE(segment.begin.y, 1.0f);
+        ASSERT_NEAR(segment.end.y, segment.begin.y, 1e-5f);
+        ASSERT_GE(length, 1.0f - 1e-5f);
+        ASSERT_LE(length, 3.0f + 1e-5f);
+        lowest = std::min(lowest, segment.begin.y);
+        highest = std::max(highest, segment.begin.y);
+        shortest = std::min(shortest, length);
+        longest = std::max(longest, length);
+    }
+    EXPECT_LT(lowest, 0.05f);
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_LT(shortest, 1.1f);
+    EXPECT_GT(longest, 2.9f);
 }
 
 TEST(BatContact, ABatThatDidNotTurnIsOnlyMetOnItsLine) {

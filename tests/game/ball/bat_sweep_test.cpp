@@ -145,6 +145,16 @@ TEST_F(BatSweep, ASwingMeetsThePitchOnlyInsideItsContactWindow) {
     EXPECT_EQ(setup.BattingPracticeOffsetVelocity().z, 0.0f);
 }
 
+// The simulation follows the ball and the batter where they are, on the ground plane.
+TEST_F(BatSweep, TheBatKnowsWhereTheBallAndTheBatterStand) {
+    BattingSimulation simulation(Model(), Ball(), Batter(), BatConstants::SwingType::Swing, BattingDifficulty::Medium);
+    simulation.InitializeSwing();
+    Ball().SetPosition({0.25f, 1.25f, 17.0f});
+    Batter().SetPosition({-0.75f, 0.0f, 0.5f});
+    EXPECT_LT(engine::Distance(simulation.VozazeziPosition(), engine::Vec2(0.25f, 17.0f)), 1e-5f);
+    EXPECT_LT(engine::Distance(simulation.RunnerPosition(), engine::Vec2(-0.75f, 0.5f)), 1e-5f);
+}
+
 // A bunt's aim needs the stick past the input threshold; at the threshold itself it stays in the middle.
 TEST_F(BatSweep, ABuntIsAimedOnlyByAStickPastTheThreshold) {
     const float threshold = Model().BatConstants()->ValidAnalogInputThreshold();

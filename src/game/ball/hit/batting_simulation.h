@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
@@ -9,6 +10,10 @@
 #include "game/ball/hit/hit_records.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/bat_constants.h"
+
+namespace engine {
+class RandomStream;
+}
 
 namespace game {
 
@@ -35,6 +40,9 @@ public:
     SwingErrorMarginInfo UpdateSimulation(bool rightHanded, BatHitInfo& debugInfo, bool& ballHit);
 
     HitDirection AimedHitDirection() const { return _aimedHitDirection; }
+    /// The pitched ball and the batter on the ground plane.
+    engine::Vec2 VozazeziPosition() const;
+    engine::Vec2 RunnerPosition() const;
 
     static float AvoidCompletelyVerticalAngle(float radianVerticalAngle);
     /// The factor by which a tired pitcher widens the batter's timing window.
@@ -42,6 +50,16 @@ public:
     static float GetCurrentPitcherStaminaPenaltyCeiling(const Fielder& pitcher);
     static engine::Vec2 GetBallTrajectoryStartPosition(engine::Vec2 ballPosition, engine::Vec2 velocity,
                                                        BatSegment bat);
+    /// The part of the wedge swept from `previousBat` to `bat` that lies around the ball, by how the ball met it:
+    /// the two bat positions that bound it, the one the bat passed first first.
+    static std::pair<BatSegment, BatSegment> GetRange(BallBatContact contact, engine::Vec2 ballPosition,
+                                                      engine::Vec2 ballLastPosition, BatSegment bat,
+                                                      BatSegment previousBat);
+    /// `segment` turned about the point where its line meets `other`'s until it points at `point`; it keeps its
+    /// length and its distance from that point. Parallel lines leave it as it is.
+    static BatSegment GetSegmentFromPoint(BatSegment segment, BatSegment other, engine::Vec2 point);
+    /// A segment that lies between the two at a random fraction of the way, with a random length between theirs.
+    static BatSegment GetRandomSegment(BatSegment first, BatSegment second, engine::RandomStream& random);
 
 private:
     struct BallSegment {
