@@ -27,6 +27,7 @@
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_spinner.h"
 #include "game/ball/ball_stream_record.h"
+#include "game/ball/field/extreme_foul_detector.h"
 #include "game/ball/field/foul_detector.h"
 #include "game/ball/hit/batting_simulation.h"
 #include "game/ball/hit/hit_quality_calculator.h"
@@ -911,6 +912,30 @@ TEST_F(PersonBatting, AFoulFlyDeepIntoTheSeatsIsEndedByTheClock) {
     EXPECT_EQ(resets, 0);
     RunUntil([&] { return resets > 0; }, "the end of the play", 60 * 10);
     EXPECT_GE(PlayTime() - hit, 1.2f);
+}
+
+// A foul far beyond the stands is extreme unless its first bounce lies inside the cone around centre field that the
+// park leaves out: none when the cone is closed, every foul once it is a half turn wide.
+TEST_F(PersonBatting, AFoulIsExtremeOnlyOutsideTheConeAroundCentreField) {
+    PutInPlay(112.0f, 28.0f, 97.0f);
+    ASSERT_NE(Ball().FoulTrigger(), eFoulTrigger::None);
+    ExtremeFoulDetector& detector = *engine::FindComponent<ExtremeFoulDetector>();
+    const VozazeziTrajectory& path = *Ball().Trajectory();
+    const engine::Vec3 bounce = path.GetPosition(path.FirstBounceTime());
+    const float offCentre = engine::Angle(engine::Vec3(std::sqrt(0.5f), 0.0f, std::sqrt(0.5f)),
+                                          engine::Vec3(bounce.x, 0.0f, bounce.z));
+    ASSERT_GT(offCentre, 45.0f);
+    ASSERT_LT(offCentre, 89.0f);
+    struct Case {
+        float exclusionAngle;
+        bool extreme;
+    };
+    const Case cases[] = {
+        {0.0f, true}, {2.0f * offCentre - 2.0f, true}, {2.0f * offCentre + 2.0f, false}, {180.0f, false}};
+    for (const Case& c : cases) {
+        engine::Reflected::Of(detector).FindField("_exclusionAngle").Set(c.exclusionAngle);
+        EXPECT_EQ(detector.IsExtremeFoul(Ball()), c.extreme) << c.exclusionAngle;
+    }
 }
 
 TEST_F(PersonBatting, APitchIsNeverReadyToEndThePlayAndAfterTheResetTheBallWaitsBelowTheFieldForThePitchersGlove) {
