@@ -20,6 +20,8 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/unicode.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/field/fence_simple_collision_detection.h"
@@ -373,6 +375,44 @@ TEST_F(BallPathTest, AFlyThatMeetsAFoulPoleStrikesItAndOneThatPassesCloseIsJudge
     EXPECT_TRUE(outside == eFoulPoleCollisionState::BallNearFoul ||
                 outside == eFoulPoleCollisionState::BallVeryNearFoul)
         << engine::EnumName(outside);
+}
+
+// The poles are the tagged objects with a collider, as wide as it is; the next park's poles replace them all.
+TEST_F(BallPathTest, ThePolesAreTheTaggedCollidersAndTheNextParkReplacesThem) {
+    const auto place = [](const char* name, const char* tag, engine::Vec3 position) {
+        engine::Node* node = engine::CreateNode(name);
+        node->SetTag(tag);
+        node->SetPosition(position);
+        return node;
+    };
+    engine::Node* right = place("Right pole", "FirstBaseFoulPole", {95.0f, 0.0f, 0.5f});
+    right->SetLocalScale({1.0f, 1.0f, 2.0f});
+    right->AddComponent<engine::BoxCollider>()->SetSize({1.2f, 30.0f, 0.8f});
+    engine::Node* bare = place("Bare pole", "FirstBaseFoulPole", {96.0f, 0.0f, 0.0f});
+    engine::Node* left = place("Left pole", "ThirdBaseFoulPole", {0.0f, 0.0f, 99.0f});
+    left->AddComponent<engine::CapsuleCollider>()->SetRadius(0.3f);
+    engine::Node* ball = place("Round pole", "ThirdBaseFoulPole", {0.5f, 0.0f, 101.0f});
+    ball->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+    FoulDetector::SetupFoulPoleCollisionData();
+
+    const std::vector<FoulPoleData> first = FoulDetector::GetFoulPoleDataListForBaseLine(eBaseLine::FirstBase);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].collider->GetNode().Name(), "Right pole");
+    EXPECT_EQ(first[0].position, engine::Vec2(95.0f, 0.5f));
+    EXPECT_NEAR(first[0].radius, 0.8f, 1e-5f);  // half the box's wider side on the ground
+    EXPECT_EQ(first[0].baseLine, eBaseLine::FirstBase);
+    const std::vector<FoulPoleData> third = FoulDetector::GetFoulPoleDataListForBaseLine(eBaseLine::ThirdBase);
+    ASSERT_EQ(third.size(), 2u);
+    EXPECT_FLOAT_EQ(third[0].radius, 0.3f);
+    EXPECT_FLOAT_EQ(third[1].radius, 0.25f);
+    EXPECT_EQ(third[1].position, engine::Vec2(0.5f, 101.0f));
+
+    for (engine::Node* node : {right, bare, left, ball}) {
+        engine::DestroyNow(node);
+    }
+    FoulDetector::SetupFoulPoleCollisionData();
+    EXPECT_TRUE(FoulDetector::GetFoulPoleDataListForBaseLine(eBaseLine::FirstBase).empty());
+    EXPECT_TRUE(FoulDetector::GetFoulPoleDataListForBaseLine(eBaseLine::ThirdBase).empty());
 }
 
 TEST_F(BallPathTest, AFlyWhoseCentrePassesThroughThePoleStrikesItHoweverSteeplyItFalls) {

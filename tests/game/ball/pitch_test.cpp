@@ -922,8 +922,8 @@ TEST_F(PersonBatting, AFoulIsExtremeOnlyOutsideTheConeAroundCentreField) {
     ExtremeFoulDetector& detector = *engine::FindComponent<ExtremeFoulDetector>();
     const VozazeziTrajectory& path = *Ball().Trajectory();
     const engine::Vec3 bounce = path.GetPosition(path.FirstBounceTime());
-    const float offCentre = engine::Angle(engine::Vec3(std::sqrt(0.5f), 0.0f, std::sqrt(0.5f)),
-                                          engine::Vec3(bounce.x, 0.0f, bounce.z));
+    const float offCentre =
+        engine::Angle(engine::Vec3(std::sqrt(0.5f), 0.0f, std::sqrt(0.5f)), engine::Vec3(bounce.x, 0.0f, bounce.z));
     ASSERT_GT(offCentre, 45.0f);
     ASSERT_LT(offCentre, 89.0f);
     struct Case {
