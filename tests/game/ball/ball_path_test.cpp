@@ -17,6 +17,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/unicode.h"
@@ -133,6 +134,23 @@ TEST_F(BallPathTest, AStillBallRestsWhereItIsAndSegmentsMeetWithoutGaps) {
     float time = 0.0f;
     EXPECT_FALSE(fly.Solve(1000.0f, time));
     EXPECT_EQ(time, fly.EndTime());
+}
+
+// The path keeps the velocity that the bat gave, while it flies at the speed that the tuning's slowdown leaves.
+TEST_F(BallPathTest, APathKeepsItsLaunchVelocityAndFliesAtTheSlowedOne) {
+    engine::BoundField speedFactor =
+        engine::Reflected::Of(*engine::LoadAsset<BallConstants>("ball/tuning/ball.json")).FindField("_hitSpeedFactor");
+    const float shipped = speedFactor.Get<float>();
+    speedFactor.Set(0.5f);
+    const VozazeziTrajectory path = Hit(90.0f, 20.0f, kToCentreField);
+    speedFactor.Set(shipped);
+
+    const engine::Vec3 launch = path.HitVelocity();
+    EXPECT_NEAR(engine::Length(launch), 90.0f * kMetresASecondPerMph, 1e-3f);
+    EXPECT_NEAR(path.StartHorizontalVelocity().x, launch.x * 0.5f, 1e-4f);
+    EXPECT_NEAR(path.StartHorizontalVelocity().y, launch.z * 0.5f, 1e-4f);
+    const engine::Vec3 flown = path.GetVelocityAtTime(path.StartTime());
+    EXPECT_NEAR(flown.y, launch.y * 0.5f, 1e-3f);
 }
 
 // A ball that has used up its bounces and still rolls slower than the speed at which the roll's hops start warns the

@@ -94,6 +94,7 @@ TrajectorySolver::TrajectorySolver(VozazeziTrajectory& path, const TrajectoryLau
 
 void TrajectorySolver::Solve() {
     _path._startTime = _context.StartTime;
+    _path._hitVelocity = _launch.velocity;
     _path._startHorizontalVelocity = _context.StartHorizontalVelocity();
     if (ComputeBounce()) {
         const engine::Vec2 velocity = _context.StartHorizontalVelocity();

@@ -25,6 +25,9 @@ public:
                        const FenceSimpleCollisionDetection* fence);
 
     float StartTime() const { return _startTime; }
+    /// The launch velocity as it was given, before the tuning's slowdown.
+    engine::Vec3 HitVelocity() const { return _hitVelocity; }
+    /// The launch velocity on the ground plane, after the slowdown.
     engine::Vec2 StartHorizontalVelocity() const { return _startHorizontalVelocity; }
     /// When the ball comes to rest.
     float EndTime() const { return _subTrajectories.back().StartTime(); }
@@ -83,6 +86,7 @@ private:
     const VozazeziSubTrajectory& SegmentAt(float time) const;
 
     float _startTime = 0.0f;
+    engine::Vec3 _hitVelocity{0.0f};
     engine::Vec2 _startHorizontalVelocity{0.0f};
     eFoulPoleCollisionState _foulPoleCollisionState = eFoulPoleCollisionState::None;
     std::vector<VozazeziSubTrajectory> _subTrajectories;
