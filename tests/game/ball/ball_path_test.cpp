@@ -393,6 +393,20 @@ TEST_F(BallPathTest, AFlyThatMeetsAFoulPoleStrikesItAndOneThatPassesCloseIsJudge
     EXPECT_TRUE(outside == eFoulPoleCollisionState::BallNearFoul ||
                 outside == eFoulPoleCollisionState::BallVeryNearFoul)
         << engine::EnumName(outside);
+
+    // One that passes just inside is fair from the moment it clears the wall.
+    bool judged = false;
+    for (float mph = 100.0f; mph <= 130.0f && !judged; mph += 2.5f) {
+        const VozazeziTrajectory path = Hit(mph, 30.0f, poleBearing + 4.0f * aMetreAtThePole);
+        if (path.TerminateOutside() && path.FoulPoleCollisionState() == inside) {
+            ASSERT_FALSE(path.FoulPoleCollisionEvent());
+            float when = 0.0f;
+            EXPECT_EQ(FoulDetector::GetFoulTrigger(path, kBallRadius, when), eFoulTrigger::None);
+            EXPECT_EQ(when, path.FirstFenceTime());
+            judged = true;
+        }
+    }
+    EXPECT_TRUE(judged);
 }
 
 // The poles are the tagged objects with a collider, as wide as it is; the next park's poles replace them all.
