@@ -23,6 +23,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
@@ -66,6 +67,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/screens/game_setup/game_setup_screen.h"
 #include "game/ui/screens/options/settings_models.h"
@@ -73,6 +75,7 @@
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
+#include "game/ui/screens/preparation/teams/game_options_context.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/preparation/uniforms/uniform_model.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
@@ -91,6 +94,7 @@
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/ui_stepper.h"
 #include "game/ui/theming/match_team_background.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
@@ -1302,6 +1306,43 @@ TEST_F(FranchiseWalk, TheGameSetUpPutsTheUserOnHisClubsSideAndTheComputerOnTheOt
     EXPECT_EQ(setup.GetTeam(TeamSide::Away), TheSeason().AwayTeam());
     EXPECT_TRUE(setup.GetUseAlumniIfAvailable(userSide));
     EXPECT_FALSE(setup.GetUseAlumniIfAvailable(computerSide));
+}
+
+// A franchise's game is played in full: the options show its nine innings out of the keys' reach, and closing them
+// leaves the match's length as it was, whatever the row was stepped to.
+TEST_F(FranchiseWalk, TheOptionsBeforeAFranchiseGameShowNineInningsAndLeaveTheMatchsLengthAlone) {
+    using enum eGameOptionsStepper;
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    GameSetup::Current().SetNbInnings(5);
+    // Nothing on the set-up screen opens this popup yet, so the screen would go on taking the keys.
+    for (FranchiseGameSetupVariables* screen : engine::FindComponents<FranchiseGameSetupVariables>()) {
+        screen->Input().Suspend();
+        screen->SetFocused(false);
+    }
+    BootManager::Instance()->GameContextSystem().PopupFlowContextMgr().RequestContextTransition(
+        PopupFlowContextMgr::ContextUid::eGameOptionsPopupContext, {}, Device::LocalPadDevice1);
+    RunSeconds(0.5f);
+    const GameOptionsView& options = *UIScreenFactory::GameOptionsViewInstance();
+    const UITextStepper& length = options.GetStepper(GameLength);
+    const engine::Node* mercy = &options.GetStepper(MercyRule).GetNode();
+
+    EXPECT_TRUE(length.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(length.GetValue(), GameOptionsComponent::kSeasonInnings - 1);
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(Device::LocalPadDevice1), mercy) << "the first row within reach";
+    Tap(Key::Up);
+    RunSeconds(0.2f);
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(Device::LocalPadDevice1), mercy);
+    probe::ClickNode(*this, "Option1/Next");
+    RunSeconds(0.2f);
+    EXPECT_EQ(length.GetValue(), 0) << "the arrows still step the row";
+
+    Tap(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(UIScreenFactory::Get(UIScreenID::eGameOptions), nullptr);
+    EXPECT_EQ(GameSetup::Current().NbInnings(), 5);
 }
 
 // The set-up of a regular season's game plays it by day or by night as the schedule has it, on every visit.

@@ -4,6 +4,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_mgr.h"
@@ -17,6 +18,7 @@
 #include "game/save/user.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/screen_parts.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "game/ui/steppers/ui_stepper.h"
 
 namespace game {
@@ -33,6 +35,28 @@ ENGINE_TYPE(GameOptionsVariables, PopupUIView) {
 }
 
 ENGINE_TYPE(GameOptionsView, UIScreenView) {}
+
+namespace {
+
+/// Whether the game that the popup prepares has its length fixed by its season.
+bool HasFixedLength() {
+    // The screen beneath knows which game it prepares; without one, the match's mode tells.
+    if (const TeamSelectionView* teams = UIScreenFactory::TeamSelectionViewInstance()) {
+        switch (teams->ScreenState()) {
+            case eGameFlowContext::eFranchiseTeamSelectDisplayContext:
+            case eGameFlowContext::eStandAlonePostSeasonSelectDisplayContext:
+            case eGameFlowContext::eSeasonModeContext:
+            case eGameFlowContext::eNewFranchiseContext:
+            case eGameFlowContext::eStandAlonePostSeasonModeContext:
+                return true;
+            default:
+                return false;
+        }
+    }
+    return GameSetup::Current().IsSeasonMode();
+}
+
+}  // namespace
 
 void OptionsHeader::Set(const std::vector<Entry>& prompts) {
     using enum ButtonPrompt::Position;
@@ -75,12 +99,26 @@ void OptionsHeader::SetPromptUsable(PromptType type, bool usable) const {
 void GameOptionsView::ResolveAssets() {
     _menuVariables = uiObject->GetComponent<GameOptionsVariables>();
     _soundMap[UISound::SoundType::eBack] = UISound::SoundEvent::eUnpause;
+    ArrangeRows();
+}
+
+void GameOptionsView::ArrangeRows() const {
+    const bool isLengthFixed = HasFixedLength();
+    _menuVariables->buttons.clear();
+    for (const engine::Ref<UITextStepper>& stepper : _menuVariables->steppers) {
+        const bool isReachable = !isLengthFixed || stepper.Get() != &GetStepper(eGameOptionsStepper::GameLength);
+        if (isReachable) {
+            _menuVariables->buttons.push_back(&stepper->GetNode());
+        }
+        // A season's length stays in view; neither the keys nor the pointer can park on it.
+        if (auto* area = stepper->GetNode().GetComponent<engine::HitArea>()) {
+            area->SetEnabled(isReachable);
+        }
+    }
 }
 
 void GameOptionsView::Show() {
     UIScreenView::Show();
-    // A season fixes the number of innings.
-    GetStepper(eGameOptionsStepper::GameLength).GetNode().SetActive(!GameSetup::Current().IsSeasonMode());
     _menuVariables->SetControllerIndex(PrimaryDevice());
     _menuVariables->OnAnimationFinished.Add(this, &GameOptionsView::OnAnimationFinished);
     _menuVariables->Input().AddEventReceiver(UIInputType::BACK, this, &GameOptionsView::HandleBackInput);
@@ -143,7 +181,8 @@ framework::GFAsyncTaskPtr GameOptionsComponent::Enter(std::uint32_t actionTaskUi
     const GameSetup& setup = GameSetup::Current();
     _view = UIScreenFactory::GameOptionsViewInstance();
     _subscriptions.Add(_view->OnUIScreenViewEvent, this, &GameOptionsComponent::OnUICallback);
-    _view->FillStepper(GameLength, "GameLength", lengths, setup.NbInnings() - 1);
+    const bool isFranchise = setup.GameMode() == eGameMode::Franchise;
+    _view->FillStepper(GameLength, "GameLength", lengths, (isFranchise ? kSeasonInnings : setup.NbInnings()) - 1);
     _view->FillStepper(MercyRule, "MercyRuleLabel", {Localize("PopupAnswerNo"), Localize("PopupAnswerYes")},
                        setup.GetMercyRule());
     _view->FillStepper(TimeOfDay, "TimeOfDayLabel", {Localize("NightLabel"), Localize("DayLabel")}, setup.GetDayTime());

@@ -74,6 +74,8 @@ public:
 private:
     ENGINE_DESCRIBED(GameOptionsView);
 
+    /// Only the rows that the game lets the user change are reached by the keys.
+    void ArrangeRows() const;
     bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     void OnAnimationFinished(GameOptionsVariables::eAnimationList clip);
 
@@ -83,6 +85,9 @@ private:
 /// Fills the popup's rows, and applies them when the user backs out. The context's user data is that user's device.
 class GameOptionsComponent : public framework::GFContextComponent {
 public:
+    /// The innings shown for a franchise's game, which is always played in full.
+    static constexpr int kSeasonInnings = 9;
+
     GameOptionsComponent() : GFContextComponent({0, 0, 1, 1, 0, 0}) {}
 
 protected:
