@@ -30,6 +30,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -382,6 +383,79 @@ TEST_F(MatchPreparation, AStarterWhoBatsEndsHisSidesDesignatedHitter) {
     Press(Key::P);
     EXPECT_FALSE(Game().GetLineupCard(TeamSide::Away)->UseDesignatedHitter());
     EXPECT_TRUE(Game().GetLineupCard(TeamSide::Home)->UseDesignatedHitter());
+}
+
+// A reserve takes the place in the order and the field of the man he replaces, who goes to the bench at his own
+// position.
+TEST_F(MatchPreparation, AReserveTakesTheSlotAndPositionOfTheManHeReplaces) {
+    OpenLineups();
+    RosterRowInfo& slot = *OwnLineup().first.rows.at(3);
+    RosterRowInfo& bench = *OwnLineup().second.rows.at(0);
+    ASSERT_FALSE(bench.data->IsSeparator()) << "the club has a reserve";
+    ASSERT_NE(slot.data->Position, eZarvoTeamPosition::StartingPitcher);
+    const RostersPlayerData leaving = *slot.data;
+    const RostersPlayerData reserve = *bench.data;
+
+    OwnLineup().Select(slot);
+    Tap(Key::Enter);
+    OwnLineup().Select(bench);
+    Tap(Key::Enter);
+
+    EXPECT_EQ(slot.data->PlayerId, reserve.PlayerId);
+    EXPECT_EQ(slot.data->Position, leaving.Position);
+    EXPECT_EQ(slot.data->LineupNumber, leaving.LineupNumber);
+    EXPECT_EQ(bench.data->PlayerId, leaving.PlayerId);
+    EXPECT_EQ(bench.data->Position, leaving.NaturalPosition);
+    EXPECT_EQ(bench.data->LineupNumber, reserve.LineupNumber);
+}
+
+// A starter who comes off the bench to bat in a fielder's place sends the designated hitter out to that position.
+TEST_F(MatchPreparation, AStarterWhoBatsForAFielderSendsTheDesignatedHitterToHisPosition) {
+    OpenLineups();
+    const auto& lineup = OwnLineup().first.rows;
+    const auto& bench = OwnLineup().second.rows;
+    const auto isDH = [](const auto& row) { return row->data->Position == eZarvoTeamPosition::DesignatedHitter; };
+    const auto designatedHitter = std::ranges::find_if(lineup, isDH);
+    const auto fielder = std::ranges::find_if_not(lineup, isDH);
+    const auto starter =
+        std::ranges::find_if(bench, [](const auto& row) { return row->data->PlayerId == Game().AwayTeamPitcherId(); });
+    ASSERT_NE(designatedHitter, lineup.end());
+    ASSERT_NE(starter, bench.end());
+    const eZarvoTeamPosition vacated = (*fielder)->data->Position;
+
+    OwnLineup().Select(**fielder);
+    Tap(Key::Enter);
+    OwnLineup().Select(**starter);
+    Tap(Key::Enter);
+
+    EXPECT_EQ((*fielder)->data->PlayerId, Game().AwayTeamPitcherId());
+    EXPECT_EQ((*fielder)->data->Position, eZarvoTeamPosition::StartingPitcher);
+    EXPECT_EQ((*designatedHitter)->data->Position, vacated);
+    EXPECT_FALSE(UIScreenFactory::ModifyLineupViewInstance()->MenuVariables().LeftVariables().UseDH);
+}
+
+// The key that begins an exchange of positions, pressed again on the same row, calls it off.
+TEST_F(MatchPreparation, ASecondPressOnTheSameRowCallsOffAnExchangeOfPositions) {
+    OpenLineups();
+    ModifyLineupSideVariables& own = UIScreenFactory::ModifyLineupViewInstance()->MenuVariables().LeftVariables();
+    RosterRowInfo& first = *own._parts.first.rows.at(1);
+    RosterRowInfo& other = *own._parts.first.rows.at(2);
+    const eZarvoTeamPosition firstPosition = first.data->Position;
+    const eZarvoTeamPosition otherPosition = other.data->Position;
+
+    own._parts.Select(first);
+    RunFrames(2);
+    own.DoFieldingSwap();
+    EXPECT_TRUE(own.IsSwitchingPosition());
+    own.DoFieldingSwap();
+    EXPECT_FALSE(own.IsSwitchingPosition());
+    own._parts.Select(other);
+    RunFrames(2);
+    own.DoFieldingSwap();
+
+    EXPECT_EQ(first.data->Position, firstPosition);
+    EXPECT_EQ(other.data->Position, otherPosition);
+    EXPECT_TRUE(own.IsSwitchingPosition()) << "the press on the other row begins a new exchange";
 }
 
 // The link of an online match drops while its user is asked whether to quit: his yes leaves the way to the menu to
@@ -782,6 +856,9 @@ TEST_F(MatchPreparation, TheOptionsBeforeASeasonsGameAreAppliedOnBackingOut) {
     EXPECT_EQ(UIScreenFactory::Get(UIScreenID::eGameOptions), nullptr);
     EXPECT_EQ(Game().NbInnings(), 2);
     EXPECT_EQ(Session::Current().MainUser()->Options()->FieldingControlScheme(), eFielderControlScheme::Modern);
+    // An exhibition remembers its length and mercy rule for the next one.
+    EXPECT_EQ(Session::Current().MainUser()->Exhibition()->NumberOfInnings(), 2);
+    EXPECT_EQ(Session::Current().MainUser()->Exhibition()->IsMercy(), Game().GetMercyRule());
 }
 
 TEST_F(MatchPreparation, TheFavouriteTeamIsKeptAndOpensTheNextExhibition) {
