@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/log.h"
 #include "engine/core/time/date_time.h"
+#include "engine/net/network_view.h"
+#include "engine/net/remote_argument.h"
 #include "engine/scene/scene.h"
+#include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/positions.h"
@@ -21,12 +26,18 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/game_statistic.h"
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/binary_stream.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "probe/harness/bare_match.h"
+#include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -55,6 +66,203 @@ std::string Books(const BallGameModel& match) {
 }
 
 using PeerCalls = ScenarioTest;
+
+/// The calls that reached a view but that nothing on it took.
+class DroppedCalls {
+public:
+    const std::vector<std::string>& Names() const { return _names; }
+
+private:
+    std::vector<std::string> _names;
+    engine::LogSink _sink{[this](const engine::LogEntry& entry) {
+                              if (entry.text.starts_with("Dropped remote call")) {
+                                  _names.emplace_back(entry.text);
+                              }
+                          },
+                          engine::LogLevel::Warning};
+};
+
+struct SentCall {
+    std::string name;
+    engine::RemoteArguments arguments;
+};
+
+template <class... Args>
+SentCall Call(std::string name, const Args&... args) {
+    return {std::move(name), engine::MakeRemoteArguments(args...)};
+}
+
+// The peer's network layer calls a receiver by its name and its number of arguments, as this game's senders give
+// them. With none of their screens up, the calls for a screen are let go, and the rest reach their records or events.
+TEST_F(PeerCalls, EveryCallOfTheMenusIsTakenByItsNameAndOneForAScreenThatIsNotUpChangesNothing) {
+    probe::BootToMainMenu(*this);
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    std::vector<std::string> heard;
+    manager.onOffenseEventUpdate.Add(&manager, [&](int event, int runners, bool swung) {
+        heard.push_back("offense " + std::to_string(event) + " " + std::to_string(runners) + " " +
+                        (swung ? "swung" : "took"));
+    });
+    manager.onOpponentClosePauseMenu.Add(&manager, [&] { heard.emplace_back("closed the pause"); });
+    manager.onOpponentQuitGame.Add(&manager, [&] { heard.emplace_back("quit"); });
+    manager.onOpponentTransitFromPauseToPlayerSubstitution.Add(
+        &manager, [&](bool pitcher) { heard.push_back(pitcher ? "to a pitcher" : "to a fielder"); });
+    manager.onRankedOpponentTimerUpdate.Add(&manager,
+                                            [&](int seconds) { heard.push_back("timer " + std::to_string(seconds)); });
+    manager.onRankedOpponentTimerOver.Add(&manager, [&] { heard.emplace_back("timer over"); });
+    User& person = *Session::Current().MainUser();
+    const Options before = *person.Options();
+    GlobalData::Instance()->SetLastGameStatistics(nullptr);
+
+    const std::vector<SentCall> calls = {
+        Call("OnOffenseEventUpdate", 3, 2, true),
+        Call("RPC_OnPauseAttempt", 4),
+        Call("RPC_OnForcePause", 4),
+        Call("RPC_OnSubstitutionAttempt", 4),
+        Call("RPC_PauseComponent_OpenPauseMenu", 0, false),
+        Call("RPC_PauseComponent_OpenPauseLocalMenu", 0, true),
+        Call("RPC_PauseComponent_OpenPlayerSubstitutionMenu", 0, true, false),
+        Call("RPC_PauseComponent_OpenInjuryQuickSubMenu", 2, 57, 3, -1, 1),
+        Call("RPC_PauseComponent_OpenInjuryNotificationMenu", 6, 57, 3, -1, 58, 1),
+        Call("RPC_PauseMenuComponent_ClosePauseMenu"),
+        Call("RPC_PauseMenuComponent_OpponentLeft"),
+        Call("RPC_PauseMenuComponent_OpenPlayerSubstitution", true),
+        Call("RPC_PlayerSubstitution_OpponentLeft"),
+        Call("RPC_PlayerSubstitution_SetFriendlyOpponentSelection", 2),
+        Call("RPC_PlayerSubstitution_CloseFriendlyOpponentPlayerSubstitutionMenu", true),
+        Call("RPC_InjuryNotification_CloseInjuryNotification", false),
+        Call("RPC_InGameInjuryNotificaton_AcceptedSuggestion"),
+        Call("RPC_InjuryNotification_OpponentLeft"),
+        Call("RPC_IndependantMenu_UpdateRankedOpponentTimer", 17),
+        Call("RPC_IndependantMenu_RankedOpponentTimerOver"),
+        Call("RPC_UpdateSettings", 2, 0, 2),
+        Call("RPC_GameStatistic_SetGameOverType", 3, 2),
+        Call("RPC_GameStatistic_SetWinningTeamSide", 1),
+        Call("RPC_PlayIntroCutscene", 0, 0),
+        Call("RPC_SkipIntroCutscene"),
+        Call("RPC_ConfirmSkipIntroCutscene"),
+        Call("RPC_SkipCutscene"),
+        Call("RPC_PlayHomeRunSequence", 1, 0, 57),
+        Call("RPC_SkipHomeRunSequence"),
+        Call("RPC_ConfirmSkipHomeRunSequence"),
+        Call("RPC_Loading_SetOpponentGamerTag", 1, std::string("Rival")),
+        Call("RPC_SetSelectedObject", std::string("NoSuchButton")),
+        Call("RPC_SetHostFlyBallIndicatorSetting", true),
+        Call("RPC_TeamSelection_SetFriendOpponentTeamSideChange", true, false),
+        Call("RPC_TeamSelection_SetFriendOpponentState", 1, true),
+        Call("RPC_TeamSelection_InitFriendOpponentTeamSide", 1),
+        Call("RPC_TeamSelection_SetFriendOpponentTeamFocus", 1),
+        Call("RPC_TeamSelection_SetFriendOpponentTeamSelection", 1),
+        Call("RPC_TeamSelection_SetFriendOpponentUniformSelection", 1),
+        Call("RPC_TeamSelection_SetRankedOpponentTeamSelection", 1, std::string("Rival"), 0),
+        Call("RPC_TeamSelection_DisplayPopupFriendlySessionTerminated", true),
+        Call("RPC_TeamSelection_SetFriendOpponentGamerTag", std::string("Rival")),
+        Call("RPC_TeamSelection_ReadyToSync_Remote"),
+        Call("RPC_TeamSelection_ReadyToSync_Ack"),
+        Call("RPC_TeamSelection_UpdateGameOptions", 25, 3, true, false, 0),
+        Call("RPC_TeamSelection_UpdateDayGame", false),
+        Call("RPC_TeamSelection_OnlineSynced"),
+        Call("RPC_TeamSelection_SetFriendOpponentInningChange", 3),
+        Call("RPC_TeamSelection_SetFriendRosterType", 1),
+        Call("RPC_UpdateHead", 1, 1, 1),
+        Call("RPC_UpdateUniformType", 1, 1, 1, 1),
+        Call("RPC_UpdatePlayerVisibility", true),
+        Call("RPC_ChoosePitcher_ItemSelected", 1, false),
+        Call("RPC_ChoosePitcher_SetUnready"),
+        Call("RPC_ChoosePitcherSetAttributesPanel", true),
+        Call("RPC_ChoosePitcher_UpdateRankedTimer", 20),
+        Call("RPC_ChoosePitcher_RankedTimerFinished"),
+        Call("RPC_ChoosePitcher_UpdateOpponentRosterData", std::string("1,2"), std::string("3,4")),
+        Call("RPC_ChoosePitcher_DisplayPopupSessionTerminated", true),
+        Call("RPC_ChoosePitcherRostersInited"),
+        Call("RPC_ModifyLineup_StartLineupSwap", std::string("Row1")),
+        Call("RPC_ModifyLineup_FinishLineupSwap", std::string("Row2")),
+        Call("RPC_ModifyLineup_CancelLineupSwap"),
+        Call("RPC_ModifyLineup_FieldingSwap", std::string("Row1")),
+        Call("RPC_ModifyLineup_BackPressed"),
+        Call("RPC_ModifyLineup_SetSideReady"),
+        Call("RPC_ModifyLineupSetAttributesPanel", false),
+        Call("RPC_ModifyLineup_UpdateRankedTimer", 20),
+        Call("RPC_ModifyLineup_RankedTimerFinished"),
+        Call("RPC_ModifyLineup_DisplayPopupSessionTerminated", false),
+        Call("RPC_ModifyLineup_Advance"),
+        Call("RPC_ModifyLineup_ScrollBench", 1),
+        Call("RPC_ModifyLineup_ItemSelected", 1),
+        Call("RPC_ModifyLineup_ItemFocused", 1),
+    };
+    const DroppedCalls dropped;
+    for (const SentCall& call : calls) {
+        manager.View().Receive(call.name, call.arguments);
+    }
+    RunFrames(2);
+    EXPECT_EQ(dropped.Names(), std::vector<std::string>());
+    EXPECT_EQ(heard, (std::vector<std::string>{"offense 3 2 swung", "closed the pause", "quit", "to a pitcher", "quit",
+                                               "quit", "timer 17", "timer over"}));
+    EXPECT_EQ(MainFlow::Current(), eGameFlowContext::eTileMainMenuContext) << "no screen opens for the peer";
+
+    // The peer's settings are those of the user who plays for him, and of nobody else.
+    EXPECT_EQ(person.Options()->FieldingControlType(), before.FieldingControlType());
+    EXPECT_EQ(person.Options()->CpuDifficulty(), before.CpuDifficulty());
+    // The time of day is the host's, whichever screen is up.
+    EXPECT_FALSE(person.Options()->IsDay);
+    EXPECT_TRUE(GameSetup::Current().HostFlyBallIndicatorSetting());
+    EXPECT_TRUE(manager.skipIntroCutscene);
+
+    User& opponent = Session::Current().AddGuestUser(framework::Device::NetworkDevice, "Opponent");
+    manager.View().Receive("RPC_UpdateSettings", engine::MakeRemoteArguments(2, 0, 2));
+    EXPECT_EQ(opponent.Options()->FieldingControlType(), eFielderControlType::Automatic);
+    EXPECT_EQ(opponent.Options()->BallHeightIndicator(), eBallHeightIndicator::Off);
+    EXPECT_EQ(opponent.Options()->CpuDifficulty(), eAiDifficulty::Hard);
+    EXPECT_EQ(person.Options()->FieldingControlType(), before.FieldingControlType());
+
+    // The result of the match that has just ended takes the peer's word for it.
+    const auto statistics = std::make_shared<GameStatistic>();
+    GlobalData::Instance()->SetLastGameStatistics(statistics);
+    manager.View().Receive("RPC_GameStatistic_SetGameOverType", engine::MakeRemoteArguments(3, 2));
+    manager.View().Receive("RPC_GameStatistic_SetWinningTeamSide", engine::MakeRemoteArguments(1));
+    EXPECT_EQ(statistics->GetGameOverType(), eGameOverType::ForfeitEnding);
+    EXPECT_EQ(statistics->GetForfeitType(), eForfeitType::Disconnected);
+    EXPECT_EQ(statistics->GetWinningTeamSide(), TeamSide::Away);
+    EXPECT_EQ(statistics->GetLosingTeamSide(), TeamSide::Home);
+    Session::Current().RemoveGuestUser(framework::Device::NetworkDevice);
+}
+
+// The match object's books and its pitchers of record follow the side that plays, by the calls' names.
+TEST_F(PeerCalls, TheScoreAndThePitchersOfRecordFollowThePeersCallsByName) {
+    probe::BareMatch match(*this, {});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.WasBallPitched(); }, "the first pitch");
+    engine::NetworkView& view = *model.GetComponent<engine::NetworkView>();
+    const GameScore& score = *model.Score();
+    const int hits = score.GetTotalHits(TeamSide::Away);
+    const int errors = score.GetTotalErrors(TeamSide::Home);
+    const int runs = score.GetTotalTeamRuns(TeamSide::Away);
+    const int homePitcher = model.GetLineup(TeamSide::Home)->GetCurrentPitcherEntry()->PlayerId();
+    const int awayPitcher = model.GetLineup(TeamSide::Away)->GetCurrentPitcherEntry()->PlayerId();
+
+    const DroppedCalls dropped;
+    const int away = engine::ToInt(TeamSide::Away);
+    const int home = engine::ToInt(TeamSide::Home);
+    for (const SentCall& call :
+         {Call("RPC_Score_AddHit", away), Call("RPC_Score_AddHits", 2, away), Call("RPC_Score_AddError", home),
+          Call("RPC_Score_AddErrors", 2, home), Call("RPC_Score_AddRunsToInning", 1, 0, away)}) {
+        view.Receive(call.name, call.arguments);
+    }
+    EXPECT_EQ(score.GetTotalHits(TeamSide::Away), hits + 3);
+    EXPECT_EQ(score.GetTotalErrors(TeamSide::Home), errors + 3);
+    EXPECT_EQ(score.GetTotalTeamRuns(TeamSide::Away), runs + 1);
+
+    // No saving pitcher is sent as -1, and names none.
+    view.Receive("RPC_ChangeWinningPitcher", engine::MakeRemoteArguments(home, homePitcher, awayPitcher, -1));
+    EXPECT_EQ(model.WinPitcherId(), homePitcher);
+    EXPECT_EQ(model.LosePitcherId(), awayPitcher);
+    EXPECT_EQ(model.SavePitcherId(), -1);
+    view.Receive("RPC_ChangeWinningPitcher", engine::MakeRemoteArguments(away, awayPitcher, homePitcher, awayPitcher));
+    EXPECT_EQ(model.WinPitcherId(), awayPitcher);
+    EXPECT_EQ(model.LosePitcherId(), homePitcher);
+    EXPECT_EQ(model.SavePitcherId(), awayPitcher);
+    EXPECT_EQ(dropped.Names(), std::vector<std::string>());
+}
 
 TEST_F(PeerCalls, WhatAPeerCouldNotHaveSentIsDroppedAndChangesNothing) {
     probe::BareMatch match(*this, {});
