@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/global_data_events.h"
 #include "game/online/connection.h"
 #include "game/online/network_input.h"
 #include "game/online/rpc_manager.h"
@@ -83,9 +84,11 @@ void MultiplayerManager::Init() {
     _stateSyncNetworkView->SetGroup(engine::ToInt(Group::StateSync));
     _inputSyncNetworkView->SetGroup(engine::ToInt(Group::InputSync));
     if (GlobalData::IsValid()) {
-        Session::Current().OnNewAddUser.Add(this, &MultiplayerManager::OnAddNewUser);
-        Session::Current().OnSessionEnded.Add(this, &MultiplayerManager::OnSessionEnded);
-        Shared().onMainUserChangeRequired.Add(&Session::Current(), &Session::OnMainUserChangeRequired);
+        ListenToSession(*GlobalData::Instance(), Session::Current());
+    } else {
+        // At boot the manager is made before the global data, whose session it hears of as it is made: otherwise it
+        // would never learn who the main user is, and the watch on his sign-in would never run.
+        OnGlobalDataSessionMade().Add(this, &MultiplayerManager::ListenToSession);
     }
     engine::Network& network = engine::Network::Get();
     network.OnServerStarted.Add(this, &MultiplayerManager::OnServerInitialized);
@@ -97,6 +100,12 @@ void MultiplayerManager::Init() {
     if (GlobalData::IsValid()) {
         GlobalData::Instance()->CreateNetworkDebugMenu();
     }
+}
+
+void MultiplayerManager::ListenToSession(GlobalData& /*owner*/, Session& session) {
+    session.OnNewAddUser.Add(this, &MultiplayerManager::OnAddNewUser);
+    session.OnSessionEnded.Add(this, &MultiplayerManager::OnSessionEnded);
+    Shared().onMainUserChangeRequired.Add(&session, &Session::OnMainUserChangeRequired);
 }
 
 void MultiplayerManager::NewBarrier(BarrierId id, std::function<void()> onComplete) {

@@ -34,7 +34,9 @@ class Matching;
 class Server;
 }  // namespace Networking
 
+class GlobalData;
 class NetworkInput;
+class Session;
 class StateSyncNetworkView;
 class User;
 
@@ -270,6 +272,8 @@ private:
     void EndingConnections();
     void DisposingConnections();
     void Cleanup();
+    /// Follows the session of local users: who the main user is, and when the session ends.
+    void ListenToSession(GlobalData& owner, Session& session);
     void OnAddNewUser(User& user, bool isMainUser);
     void OnSessionEnded();
     void OnInviteAccepted();
