@@ -201,6 +201,12 @@ private:
             } else {
                 harness.RunFrame();
             }
+            if (!_shotsFolder.empty()) {
+                // The "Saving" badge stays up until the file is on the disk, which the game polls each frame. Letting
+                // this frame's saves reach the disk before the next one puts it down on the same frame in every run,
+                // however fast the disk, and so with it whatever the pictures draw after it.
+                game::WaitForSaveWriters();
+            }
             // Pictures are numbered by the frames that the log gives.
             const int frame = engine::Time::Frame();
             if (++_framesSincePitch > kMatchStallFrames) {
