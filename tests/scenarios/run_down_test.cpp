@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/enum.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
 #include "game/debug/batting_practice_debug.h"
+#include "game/fielding/base.h"
+#include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/find_out_opportunities.h"
@@ -179,6 +182,51 @@ TEST_F(RunDowns, TheChaserLeavesTheTrappedRunnerForALeadRunnerWhoHasBrokenTooFar
     EXPECT_EQ(_play.throwers[thrown], &chaser);
     EXPECT_FALSE(chaser.IsCoveringRunDown());
     EXPECT_FALSE(AwaitEnd().timedOut);
+}
+
+TEST_F(RunDowns, BetweenFirstAndSecondEachEndIsBackedByItsOwnMenAndTheManWithTheBallOnlyChases) {
+    PutRunnersOn({ke_FirstBase});
+    Runner& trapped = RunnerOn(ke_FirstBase);
+    CatchStealing(trapped);
+    Fielder& chaser = *Ball()->Owner();
+    ASSERT_TRUE(chaser.IsChasingInRundown());
+
+    struct End {
+        eBaseType base;
+        eBaseType other;
+        std::vector<eDefensePosition> crew;
+    };
+    using Position = eDefensePosition;
+    for (const End& end :
+         {End{ke_FirstBase, ke_SecondBase, {Position::ke_FirstBase, Position::ke_Pitcher, Position::ke_RightField}},
+          End{ke_SecondBase,
+              ke_FirstBase,
+              {Position::ke_Shortstop, Position::ke_CenterField, Position::ke_SecondBase}}}) {
+        SCOPED_TRACE(engine::EnumName(end.base));
+        const Base& base = *Model().GetBase(end.base);
+        const engine::Vec2 bag = Model().GetBasePosition(end.base);
+        const engine::Vec2 away = engine::Normalized(bag - Model().GetBasePosition(end.other));
+        // A crew of three: the man on the bag and two behind it, or one behind it where the chaser is of the crew.
+        const bool chaserIsOfTheCrew = std::ranges::find(end.crew, chaser.DefensivePosition()) != end.crew.end();
+        ASSERT_EQ(base.SecondCoveringFielder() == nullptr, chaserIsOfTheCrew);
+        const std::pair<const Fielder*, eCoverType> backers[] = {
+            {base.FirstCoveringFielder().Get(), eCoverType::Closest},
+            {base.SecondCoveringFielder().Get(), eCoverType::Furtest}};
+        for (const auto& [backer, spot] : backers) {
+            if (backer == nullptr && spot == eCoverType::Furtest) {
+                continue;
+            }
+            ASSERT_NE(backer, nullptr);
+            EXPECT_NE(backer, &chaser);
+            EXPECT_NE(std::ranges::find(end.crew, backer->DefensivePosition()), end.crew.end()) << backer->ToString();
+            ASSERT_NE(backer->CurrentAction(), nullptr);
+            EXPECT_EQ(backer->CurrentAction()->Name(), "RunDownCover");
+            // He waits behind the bag, away from the other end.
+            const engine::Vec2 behind = bag + away * Model().GetCoverDistance(engine::ToInt(spot));
+            EXPECT_LT(engine::Distance(backer->CurrentAction()->ActionTarget(), behind), 0.01f);
+        }
+        EXPECT_NE(base.FirstCoveringFielder(), base.SecondCoveringFielder());
+    }
 }
 
 /// A run-down beyond second, which the man with the ball takes up from a bag or off both.
