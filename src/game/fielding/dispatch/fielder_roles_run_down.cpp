@@ -28,6 +28,10 @@ Baserunner* TrappedRunner(const Fielder& fielder) {
 }  // namespace
 
 void FielderRoleBase::StartRunDownCover(engine::Vec3 coverPosition, eDefensePosition defencePosition) {
+    // A man who is taking the ball in order to throw it finishes that first.
+    if (_fielder->IsCatching() && _fielder->IsCurrentActionThrowBall()) {
+        return;
+    }
     SetCurrentAction(std::make_shared<RunDownCover>(*_fielder, coverPosition, defencePosition));
 }
 
