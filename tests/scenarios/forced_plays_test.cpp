@@ -200,6 +200,45 @@ TEST_F(ForcedPlays, ARunnerWhoGoesUnforcedOnBallFourIsStealingAndAForcedOneIsNot
     }
 }
 
+// A ball held on a bag puts out the man forced there unless ball four awarded it to him, and calls safe the man
+// whom nothing forces and who stands on it.
+TEST_F(ForcedPlays, ABaseAwardedOnBallFourIsNoForceAndAnUnforcedManOnTheBagIsCalledSafe) {
+    PutRunnersOn({ke_FirstBase, ke_ThirdBase});
+    Runner& fromFirst = *Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    Runner& onThird = *Model().RunnerCollection()->GetRunnerAtBase(ke_ThirdBase);
+    Model().SetAlwaysThrowBalls(true);
+    Model().CurrentAtBat()->SetBalls(AtBat::kMaxBallCount - 1);
+    bool caught = false;
+    Model().OnBallCaught.Add(
+        this, [&](Fielder* fielder) { caught |= fielder->DefensivePosition() == eDefensePosition::ke_Catcher; });
+    RunUntil([&] { return caught; }, "the catch of ball four", 60 * probe::kFramesPerSecond);
+    Model().OnBallCaught.RemoveAll(this);
+    Model().SetAlwaysThrowBalls(false);
+    // The man on third stands on his bag.
+    onThird.SetIsTouchingCurrentBase(true);
+    ASSERT_TRUE(onThird.IsSafeAtCurrentBase());
+    ASSERT_EQ(fromFirst.ForcedBaseType(), ke_SecondBase);
+    ASSERT_EQ(fromFirst.AwardedBaseType(), ke_SecondBase);
+
+    std::vector<eOutType> attempts;
+    fromFirst.OnOutAttempted.Add(this, [&](eThrowLocation, eOutType type, Fielder*) { attempts.push_back(type); });
+    std::vector<std::pair<const Runner*, eBaseType>> safes;
+    Model().OnSafeCall.Add(this, [&](Runner* runner, eBaseType base) { safes.emplace_back(runner, base); });
+    FielderDispatcher& dispatcher = *Model().FielderDispatcher();
+
+    dispatcher.ProcessForcedOut(ke_ThirdBase);
+    EXPECT_EQ(safes, (std::vector<std::pair<const Runner*, eBaseType>>{{&onThird, ke_ThirdBase}}));
+    dispatcher.ProcessForcedOut(ke_SecondBase);
+    EXPECT_TRUE(attempts.empty());
+
+    // Without the award the same ball on second is a force.
+    fromFirst.SetAwardedBaseType(ke_None);
+    dispatcher.ProcessForcedOut(ke_SecondBase);
+    EXPECT_EQ(attempts, std::vector{eOutType::ForceOut});
+    fromFirst.OnOutAttempted.RemoveAll(this);
+    Model().OnSafeCall.RemoveAll(this);
+}
+
 TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     PutRunnersOn({ke_FirstBase, ke_SecondBase, ke_ThirdBase});
     ASSERT_EQ(OnBase(), RunnersOnBase::All);
