@@ -336,6 +336,40 @@ TEST_F(PersonsDefenceTasksTest, APersonsManSentForTheBallWhileAnotherIsFocusedRu
     EXPECT_EQ(chaser->MovingSpeed(), chaser->MaxMovingSpeed()) << chaser->ToString() << ' ' << planned;
 }
 
+TEST_F(DefenceTasksTest, WithTimeInHandTheComputersManUnderAHighFlyWaitsOnHisOwnSideOfTheCatchAndAimsHalfwayBack) {
+    Ball()->SetWasHit(true);
+    Ball()->Hit({14.0f, 30.0f, 14.0f}, engine::kZero, eHitType::PopUp, HitQuality::Good);
+    RunFrames(2);
+    const ShuffleStepInfo& shuffle = Tuning(Model()).ShuffleStep();
+    ASSERT_GE(Ball()->Trajectory()->GetMaxHeight(), shuffle.TrajectoryMinHeight);
+    const VozazeziTrajectory& path = *Ball()->Trajectory();
+    const engine::Vec3 landing = Flat(path.GetPosition(path.FirstBounceTime()));
+    for (const eDefensePosition position : {ke_LeftField, ke_CenterField, ke_RightField, ke_Shortstop, ke_SecondBase}) {
+        Fielder& fielder = At(position);
+        fielder.SetPosition(landing + engine::Vec3(8.0f, 0.0f, 0.0f));
+        fielder.RecalculateCatches();
+        const auto glide = fielder.GetBestFlyballCatch();
+        if (!glide || glide->Stationnary || !fielder.IsAIControlled()) {
+            continue;
+        }
+        SCOPED_TRACE(fielder.ToString());
+        const engine::Vec2 catchSpot = glide->MinDetail.FielderPosition;
+        const engine::Vec2 from = fielder.GetXZPosition();
+        fielder.FielderRole()->SetAsBestCatcher();
+        ASSERT_NE(fielder.CurrentAction(), nullptr);
+        const engine::Vec2 wait = fielder.CurrentAction()->ActionTarget();
+        const float apart = engine::Distance(wait, catchSpot);
+        const float least = shuffle.RandomDestinationMinimumDistanceFromCatch;
+        EXPECT_GE(apart, least - 0.01f);
+        EXPECT_LE(apart, std::max(least, shuffle.Radius * shuffle.AiMaximumRadiusPercentage / 100.0f) + 0.01f);
+        EXPECT_GE(engine::Dot(wait - catchSpot, from - catchSpot), 0.0f);
+        const engine::Vec2 aim = Ground(fielder.FielderBT()->GetAimForShuffleStepDestination());
+        EXPECT_LT(engine::Distance(aim, (wait + catchSpot) / 2.0f), 0.01f);
+        return;
+    }
+    FAIL() << "nobody could take the fly with time in hand";
+}
+
 TEST_F(DefenceTasksTest, NoThrowIsOfferedToABaseThatNobodyHoldsOrCanBeLedTo) {
     // The third baseman stands a few steps off his bag and is going nowhere: nobody could take a throw there.
     Fielder& third = At(ke_ThirdBase);
