@@ -22,13 +22,14 @@ public:
     float UserTimeBeforeCatch = 2.0f;
     /// Seconds before the catch's trigger that a computer fielder keeps in hand as he walks in lazily.
     float AiTimeBuffer = 2.0f;
-    /// Not read.
+    /// Per cent of the distance that a computer fielder could cover in his spare time beyond which his waiting spot
+    /// near the catch is never drawn.
     float AiMaximumRadiusPercentage = 90.0f;
     /// Per cent of the stick's full tilt up to which a person's shuffle step holds.
     float StickInclinationThreshold = 70.0f;
     /// A shuffle step needs a ball whose path peaks at least this high.
     float TrajectoryMinHeight = 8.0f;
-    /// Not read.
+    /// The least distance from the catch at which a computer fielder waits before shuffle-stepping into it.
     float RandomDestinationMinimumDistanceFromCatch = 2.0f;
     /// Degrees between a shuffle-stepping fielder's facing and the ball; positive for a right-hander.
     float CatchDirectionAngleOffset = 45.0f;
