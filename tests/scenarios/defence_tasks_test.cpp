@@ -780,6 +780,65 @@ TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWit
     }
 }
 
+TEST_F(DefenceTasksTest, AManGivenStepsByTheBookSetsOffOnTheFirstInTheRoleOfTheLastAndACutOffFirstLeavesHimNone) {
+    DefensivePlaybookContext& context = *Model().DefensivePlaybookContext();
+    const PlaybookCollection authored = context.PlaybookCollection();
+    Ball()->SetLandingSide(FieldSide::Left);
+    PlaybookPlay play;
+    play.PlayLocation = PlayLocation::CenterField;
+    play.RunnersOnBase = Model().Baserunners().GetRunnersOnBase();
+    play.FieldSide = FieldSide::Left;
+    const auto step = [](ActionTypes type) {
+        PlaybookAction action;
+        action.ActionType = type;
+        action.CoverLocation = eBaseType::ke_SecondBase;
+        action.CoverDistance = 2.0f;
+        action.CutoffBase = eBaseType::ke_HomePlate;
+        action.CutoffDistance = 0.5f;
+        action.IsUsingBaseToMove = false;
+        action.MoveTarget = {10.0f, 0.0f, 30.0f};
+        return action;
+    };
+    const auto entry = [&](PlayLocation position, std::vector<ActionTypes> types) {
+        PlayBookFielder fielder;
+        fielder.FielderPosition = position;
+        for (const ActionTypes type : types) {
+            fielder.FielderActions.Add(step(type));
+        }
+        return fielder;
+    };
+    play.Fielders = {entry(PlayLocation::ShortStop, {ActionTypes::Cover, ActionTypes::Support}),
+                     entry(PlayLocation::SecondBase, {ActionTypes::Cutoff, ActionTypes::MoveTo}),
+                     entry(PlayLocation::ThirdBase, {})};
+    PlaybookCollection book;
+    book.Add(play);
+    context.SetPlaybookCollection(book);
+
+    Fielder& shortstop = At(ke_Shortstop);
+    shortstop.FielderRole()->DoDefensivePlaybookPlay(ke_CenterField);
+    ASSERT_NE(shortstop.CurrentAction(), nullptr);
+    EXPECT_EQ(shortstop.CurrentAction()->Name(), "Cover");
+    EXPECT_EQ(shortstop.CurrentAction()->PlayLocation(), ke_CenterField);
+    EXPECT_TRUE(shortstop.CurrentAction()->OnFinishedCallback());
+    EXPECT_EQ(shortstop.FielderBT()->GetRole(), eRole::Support);
+
+    Fielder& second = At(ke_SecondBase);
+    second.FielderRole()->DoDefensivePlaybookPlay(ke_CenterField);
+    EXPECT_EQ(second.CurrentAction(), nullptr);
+    ASSERT_NE(second.FielderBT()->GetCutoffData(), nullptr);
+    EXPECT_EQ(second.FielderBT()->GetCutoffData()->BaseToCutoff, eBaseType::ke_HomePlate);
+    EXPECT_EQ(second.FielderBT()->GetRole(), eRole::None);
+
+    // A man whom the play gives nothing to do drops his duty.
+    Fielder& third = At(ke_ThirdBase);
+    third.FielderBT()->SetRole(eRole::Cover);
+    third.FielderRole()->MoveFielderToBestCatchPosition();
+    third.FielderRole()->DoDefensivePlaybookPlay(ke_CenterField);
+    EXPECT_EQ(third.CurrentAction(), nullptr);
+    EXPECT_EQ(third.FielderBT()->GetRole(), eRole::None);
+    context.SetPlaybookCollection(authored);
+}
+
 TEST_F(DefenceTasksTest, AMansTreesOfOtherPositionsAreNotMadeAndAResetOwedToOneIsMadeBeforeWhatAsksForIt) {
     Fielder& shortstop = At(ke_Shortstop);
     EXPECT_TRUE(shortstop.FielderBT()->IsBuilt());
