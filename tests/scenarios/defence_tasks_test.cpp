@@ -839,6 +839,27 @@ TEST_F(DefenceTasksTest, AManGivenStepsByTheBookSetsOffOnTheFirstInTheRoleOfTheL
     context.SetPlaybookCollection(authored);
 }
 
+TEST_F(DefenceTasksTest, ThePitcherStandsRaisedOnlyWhileHisMoundIsShownAndBetweenInningsHisHeightIsLeftAlone) {
+    FielderDispatcher& dispatcher = *Model().FielderDispatcher();
+    Fielder& pitcher = At(ke_Pitcher);
+    const float marker = Model().GetFielderDefaultPosition(ke_Pitcher).Position().y;
+    const engine::Vec2 spot = pitcher.GetXZPosition();
+    dispatcher.ModifyPitcherElevationDependingOnViewMode(true);
+    EXPECT_NEAR(pitcher.GetPosition().y, marker + FielderDispatcher::kPitcherFloatingHeightMeter, 1e-4f);
+    EXPECT_EQ(pitcher.GetXZPosition(), spot);
+    dispatcher.ModifyPitcherElevationDependingOnViewMode(false);
+    EXPECT_NEAR(pitcher.GetPosition().y, marker, 1e-4f);
+
+    const eBallGameState playing = Model().State();
+    for (const eBallGameState state :
+         {eBallGameState::BetweenHalfInning, eBallGameState::BetweenInning, eBallGameState::Outro}) {
+        Model().SetState(state);
+        dispatcher.ModifyPitcherElevationDependingOnViewMode(true);
+        EXPECT_NEAR(pitcher.GetPosition().y, marker, 1e-4f) << engine::EnumName(state);
+    }
+    Model().SetState(playing);
+}
+
 TEST_F(DefenceTasksTest, AMansTreesOfOtherPositionsAreNotMadeAndAResetOwedToOneIsMadeBeforeWhatAsksForIt) {
     Fielder& shortstop = At(ke_Shortstop);
     EXPECT_TRUE(shortstop.FielderBT()->IsBuilt());
