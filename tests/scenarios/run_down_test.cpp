@@ -229,6 +229,39 @@ TEST_F(RunDowns, BetweenFirstAndSecondEachEndIsBackedByItsOwnMenAndTheManWithThe
     }
 }
 
+TEST_F(RunDowns, AManBehindABagWhoTakesTheBallWorksTowardTheFartherBaseAndOnATieTowardTheRunnersNext) {
+    PutRunnersOn({ke_FirstBase});
+    Runner& trapped = RunnerOn(ke_FirstBase);
+    CatchStealing(trapped);
+    ASSERT_TRUE(trapped.runDownCoverInfo.has_value());
+    const Runner::RunDownCoverInfo ends = *trapped.runDownCoverInfo;
+    const engine::Vec2 start = Model().GetBasePosition(ends.StartBase);
+    const engine::Vec2 next = Model().GetBasePosition(ends.NextBase);
+    const engine::Vec2 across = engine::Normalized(engine::Vec2(next.y - start.y, start.x - next.x));
+    Fielder* backer = Model().GetBase(ke_FirstBase)->FirstCoveringFielder().Get();
+    ASSERT_NE(backer, nullptr);
+    // The throw has come to him.
+    Ball()->SetOwner(backer);
+    Ball()->AttachToOwner(false);
+
+    struct Case {
+        const char* where;
+        engine::Vec2 at;
+        eBaseType towards;
+    };
+    const engine::Vec2 middle = (start + next) / 2.0f;
+    for (const Case& c : {Case{"near the start", start + (next - start) * 0.2f + across * 2.0f, ends.NextBase},
+                          Case{"near the next", start + (next - start) * 0.8f + across * 2.0f, ends.StartBase},
+                          Case{"halfway", middle + across * 6.0f, ends.NextBase}}) {
+        SCOPED_TRACE(c.where);
+        backer->SetPosition({c.at.x, 0.0f, c.at.y});
+        ASSERT_TRUE(backer->SetNewRundownInformation(ends.StartBase, ends.NextBase, trapped));
+        backer->FielderRole()->ChaseRunnerWhenCatchBall();
+        ASSERT_TRUE(backer->runDownCoverInfo.has_value());
+        EXPECT_EQ(backer->runDownCoverInfo->NextBase, c.towards);
+    }
+}
+
 /// A run-down beyond second, which the man with the ball takes up from a bag or off both.
 struct TrapBeyondSecond {
     eBaseType from;
