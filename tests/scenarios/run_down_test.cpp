@@ -10,6 +10,7 @@
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
+#include "game/animation/clips/animation_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
@@ -259,6 +260,41 @@ TEST_F(RunDowns, AManBehindABagWhoTakesTheBallWorksTowardTheFartherBaseAndOnATie
         backer->FielderRole()->ChaseRunnerWhenCatchBall();
         ASSERT_TRUE(backer->runDownCoverInfo.has_value());
         EXPECT_EQ(backer->runDownCoverInfo->NextBase, c.towards);
+    }
+}
+
+TEST_F(RunDowns, AtTheThrowPointTheComputersChaserThrowsOnlyWhenHeCannotCatchTheRunnerUpHimself) {
+    PutRunnersOn({ke_FirstBase});
+    Runner& trapped = RunnerOn(ke_FirstBase);
+    CatchStealing(trapped);
+    Fielder& chaser = *Ball()->Owner();
+    ASSERT_TRUE(chaser.IsChasingInRundown());
+    ASSERT_TRUE(chaser.IsAIControlled());
+    ASSERT_TRUE(trapped.TargetBase());
+    const eBaseType target = trapped.TargetBaseType();
+    const engine::Vec2 bag = Ground(trapped.TargetBase()->GetCenterOfBase());
+    const engine::Vec2 runner = trapped.GetXZPosition();
+    const engine::Vec2 toRunner = engine::Normalized(runner - bag);
+    const AnimationConstants& slide = *Model().AnimationConstants();
+
+    struct Case {
+        const char* where;
+        engine::Vec2 at;
+        bool throws;
+    };
+    for (const Case& c : {Case{"where the runner would slide",
+                               bag + toRunner * (slide.SlideDistance() + slide.SlideDistanceDelta()), false},
+                          Case{"far behind the runner", runner + toRunner * 25.0f, true}}) {
+        SCOPED_TRACE(c.where);
+        chaser.SetPosition({c.at.x, 0.0f, c.at.y});
+        chaser.runDownCoverInfo->NextBase = target;
+        Model().OnRunDownThrowPointReached.Raise(BaseTypeExtenstion::PreviousBase(target), target);
+        EXPECT_EQ(chaser.ThrowLocation(), c.throws ? LocationOf(target) : eThrowLocation::ke_None);
+        if (c.throws) {
+            EXPECT_EQ(chaser.ThrowType(), eThrowType::RunDownAttempt);
+            EXPECT_TRUE(chaser.CanThrowDuringRundown());
+            EXPECT_EQ(chaser.runDownCoverInfo->NextBase, ke_None);
+        }
     }
 }
 
