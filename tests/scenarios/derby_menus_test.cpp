@@ -2,12 +2,15 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_layout.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
@@ -25,6 +29,7 @@
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
@@ -116,6 +121,34 @@ protected:
 
     static const HRDBracketSetupPlayerModelData& Slot(int index) {
         return *Bracket().Model()->Slot(index).PlayerSlotData();
+    }
+
+    /// The slot segment that carries slot i's element id.
+    static const HRD_BracketSetupPlayerSlotView& SlotView(int index) {
+        const auto wanted = static_cast<eElementID>(engine::ToInt(eElementID::DerbyBracketSlot1) + index);
+        for (const HRD_BracketSetupPlayerSlotView* slot : engine::FindComponents<HRD_BracketSetupPlayerSlotView>()) {
+            if (const auto* id = slot->GetNode().GetComponent<UIElementID>(); id != nullptr && id->id == wanted) {
+                return *slot;
+            }
+        }
+        throw std::runtime_error(fmt::format("no slot {}", index));
+    }
+
+    static bool IsRegulationWarningShowing() {
+        return engine::FindNode("DerbySelectBatter")->GetComponent<HRD_BracketSetupView>()->IsWarningBoxShowing();
+    }
+
+    static bool StartButtonIsIn(std::string_view state) {
+        const HRD_BracketSetupView& view = *engine::FindNode("DerbySelectBatter")->GetComponent<HRD_BracketSetupView>();
+        return view._StartGameButton->GetComponent<engine::Animator>()->CurrentState(0).IsName(state);
+    }
+
+    static std::vector<int> Batters() {
+        std::vector<int> ids;
+        for (int i = 0; i < Bracket().Model()->Count(); ++i) {
+            ids.push_back(Slot(i).playerID);
+        }
+        return ids;
     }
 };
 
@@ -687,6 +720,63 @@ TEST_F(DerbyMenus, TheSetUpsCursorOfOneRoundGoesUpToStartAndDownToTheFirstSlotTh
                                      {0, -1, LEFT, std::nullopt},
                                      {-1, 0, DOWN, 1},
                                  });
+}
+
+/// The first swap press marks its slot and moves the cursor on, round to slot 0 from the last. Until the second press
+/// the start button looks locked, the start and the shuffle are refused and Back on the start button keeps the swap;
+/// the second press exchanges the batters, and Back on a slot calls a swap off.
+TEST_F(DerbyMenus, ASwapWaitsForItsSecondSlotWhileTheStartAndTheShuffleAreRefused) {
+    using State = HRDBracketSetupPlayerModelData::BrakcetPlayerState;
+    EnterTheBracketSetup();
+    const std::vector<int> before = Batters();
+    Press(Key::Right);
+    for (int step = 0; step < 3; ++step) {
+        Press(Key::Down);
+    }
+    ASSERT_EQ(Bracket().CursorIndex(), 7);
+    Press(Key::C);
+    EXPECT_EQ(Bracket().PendingSwap(), 7);
+    EXPECT_EQ(Bracket().CursorIndex(), 0);
+    EXPECT_EQ(Slot(7).state, State::DISABLED);
+    EXPECT_EQ(Slot(0).state, State::HOVER);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(StartButtonIsIn("Locked_Init"));
+
+    Press(Key::Q);
+    EXPECT_EQ(Batters(), before) << "a shuffle while a swap waits";
+    EXPECT_EQ(Bracket().PendingSwap(), 7);
+
+    Press(Key::Right);
+    ASSERT_EQ(Bracket().CursorIndex(), -1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(StartButtonIsIn("Locked_HoverIdle"));
+    Press(Key::Enter);
+    EXPECT_TRUE(StartButtonIsIn("Locked_Click"));
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    EXPECT_EQ(BootManager::GameFlow()->Current(), eDerbySelectBatterContext);
+    EXPECT_EQ(Bracket().PendingSwap(), 7) << "Back on the start button";
+
+    Press(Key::Left);
+    ASSERT_EQ(Bracket().CursorIndex(), 0);
+    Press(Key::C);
+    EXPECT_EQ(Bracket().PendingSwap(), -1);
+    std::vector<int> swapped = before;
+    std::swap(swapped[0], swapped[7]);
+    EXPECT_EQ(Batters(), swapped);
+    EXPECT_EQ(Slot(7).state, State::NORMAL);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(StartButtonIsIn("Normal"));
+
+    Press(Key::C);
+    ASSERT_EQ(Bracket().PendingSwap(), 0);
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Bracket().PendingSwap(), -1);
+    EXPECT_EQ(Bracket().CursorIndex(), 1);
+    EXPECT_EQ(Slot(0).state, State::NORMAL);
+    EXPECT_EQ(Batters(), swapped);
+    EXPECT_EQ(BootManager::GameFlow()->Current(), eDerbySelectBatterContext);
 }
 
 }  // namespace
