@@ -722,6 +722,41 @@ TEST_F(DerbyMenus, TheSetUpsCursorOfOneRoundGoesUpToStartAndDownToTheFirstSlotTh
                                  });
 }
 
+/// A person takes slot 0 alone at first. The toggle turns a slot from the computer to a person and back, numbers the
+/// persons in slot order and warns that a derby of more than one person is no regulation one.
+TEST_F(DerbyMenus, TheSetUpsTogglePutsAPersonOnASlotAndWarnsWhileMoreThanOneBats) {
+    using Control = HRDBracketSetupPlayerModelData::ControlType;
+    EnterTheBracketSetup();
+    ASSERT_EQ(Bracket().NumberOfPlayerSlots(), 8);
+    ASSERT_EQ(Bracket().CursorIndex(), -1);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Slot(i).control, i == 0 ? Control::P1 : Control::COM) << "slot " << i;
+    }
+    EXPECT_EQ(SlotView(0).controlLabel->Text(), "1");
+    EXPECT_EQ(SlotView(1).controlLabel->Text(), engine::Localize("CPUName"));
+    EXPECT_FALSE(IsRegulationWarningShowing());
+
+    // On the start button the toggle has no slot to act on.
+    Press(Key::Z);
+    EXPECT_EQ(Slot(0).control, Control::P1);
+
+    Press(Key::Right);
+    Press(Key::Down);
+    ASSERT_EQ(Bracket().CursorIndex(), 5);
+    Press(Key::Z);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Slot(5).control, Control::P1);
+    EXPECT_EQ(Slot(5).humanNumber, 1);
+    EXPECT_EQ(SlotView(5).controlLabel->Text(), "2");
+    EXPECT_TRUE(IsRegulationWarningShowing());
+
+    Press(Key::Z);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Slot(5).control, Control::COM);
+    EXPECT_EQ(SlotView(5).controlLabel->Text(), engine::Localize("CPUName"));
+    EXPECT_FALSE(IsRegulationWarningShowing());
+}
+
 /// The first swap press marks its slot and moves the cursor on, round to slot 0 from the last. Until the second press
 /// the start button looks locked, the start and the shuffle are refused and Back on the start button keeps the swap;
 /// the second press exchanges the batters, and Back on a slot calls a swap off.
