@@ -29,6 +29,7 @@
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
@@ -173,6 +174,46 @@ TEST_F(FranchiseRosters, SavingIntoANewFileByKeyboardNamesItAndMakesItTheActiveR
     const std::string name = MainUser().RosterNames().front();
     EXPECT_TRUE(name.starts_with(RosterUtils::CustomRosterPrefix));
     EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), name);
+}
+
+TEST_F(FranchiseRosters, SavingOverAFileAsksFirstKeepsTheNumberOfFilesAndGoesOnToTheHub) {
+    probe::BootToMainMenu(*this);
+    SaveRosterFile("Spring");
+    probe::JumpToScreen(*this, eManageRosterListSaveContext);
+    WaitForList(eManageRosterListSaveContext);
+    ASSERT_EQ(ListedFiles().size(), 2u);
+    Press(Key::Down);
+    ASSERT_EQ(Highlighted(), "Spring");
+    Press(Key::Enter);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save over the file");
+    Press(Key::Left);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    EXPECT_EQ(MainUser().RosterNames(), (std::vector<std::string>{"Spring"}));
+    EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), "Spring");
+}
+
+TEST_F(FranchiseRosters, BackFromSavingAsksFirstAndOnlyAYesLeavesTheListWithoutAFile) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eManageRosterListSaveContext);
+    WaitForList(eManageRosterListSaveContext);
+    const auto current = [] { return BootManager::GameFlow()->CurrentContextUid(); };
+
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to leave without saving");
+    EXPECT_EQ(current(), eManageRosterListSaveContext);
+    Press(Key::Escape);
+    RunUntil([] { return !App::M().Popup().open(); }, "the question to close");
+    RunSeconds(1.0f);
+    EXPECT_EQ(current(), eManageRosterListSaveContext) << "a No left the list";
+
+    // The list takes its keys again, and a Yes leaves it.
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question asked again");
+    Press(Key::Left);
+    Press(Key::Enter);
+    RunUntil([&current] { return current() != eManageRosterListSaveContext; }, "the list to close");
+    EXPECT_TRUE(MainUser().RosterNames().empty());
 }
 
 }  // namespace
