@@ -216,6 +216,26 @@ TEST_F(FranchiseRosters, BackFromSavingAsksFirstAndOnlyAYesLeavesTheListWithoutA
     EXPECT_TRUE(MainUser().RosterNames().empty());
 }
 
+TEST_F(FranchiseRosters, ANewFranchiseStartsFromTheFileChosenAndTheGameKeepsTheRosterItHadChosen) {
+    probe::BootToMainMenu(*this);
+    SaveRosterFile("Custom Roster A");
+    ASSERT_EQ(MainUser().GameProgress()->ActiveRosterName(), "");
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    probe::JumpToScreen(*this, eManageRosterlistNewFranchiseModeContext);
+    WaitForList(eManageRosterlistNewFranchiseModeContext);
+    ASSERT_EQ(ListedFiles().size(), 2u);
+    ASSERT_TRUE(List().Entries().front().CurrentRoster());
+
+    Press(Key::Down);
+    ASSERT_EQ(Highlighted(), "Custom Roster A");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eNewFranchiseContext);
+    ASSERT_NE(MainUser().LoadedRoster(), nullptr);
+    EXPECT_EQ(MainUser().LoadedRoster()->Name(), "Custom Roster A");
+    EXPECT_NE(MainUser().FranchiseCoreData()->ActiveRoster, nullptr);
+    EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), "") << "the choice of a new franchise is its own";
+}
+
 }  // namespace
 }  // namespace game
 
