@@ -19,6 +19,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
+#include "framework/io/global_storage.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
@@ -32,6 +33,7 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/downloads/roster_info.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
@@ -214,6 +216,27 @@ TEST_F(FranchiseRosters, BackFromSavingAsksFirstAndOnlyAYesLeavesTheListWithoutA
     Press(Key::Enter);
     RunUntil([&current] { return current() != eManageRosterListSaveContext; }, "the list to close");
     EXPECT_TRUE(MainUser().RosterNames().empty());
+}
+
+// The list of the start-up roster check offers the downloaded roster while its archive is there, and leaves for the
+// main menu through its outro whether a roster is chosen or the list is backed out of.
+TEST_F(FranchiseRosters, TheStartUpRosterCheckOffersTheDownloadedRosterAndEitherWayGoesOnToTheMainMenu) {
+    probe::BootToMainMenu(*this);
+    engine::WriteTextFile(*framework::GlobalStorage::PathOf(RosterInfo::kRosterFileName), "an archive");
+    for (const Key answer : {Key::Escape, Key::Enter}) {
+        SCOPED_TRACE(engine::EnumName(answer));
+        // Come from elsewhere than the main menu, where a plain back would lead.
+        probe::JumpToScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+        probe::JumpToScreen(*this, eManageRosterListInitialContext);
+        WaitForList(eManageRosterListInitialContext);
+        ASSERT_EQ(List().Entries().size(), 2u);
+        EXPECT_EQ(List().Entries()[1].Type(), eRosterGroupType::DownloadedRoster);
+        ASSERT_EQ(Highlighted(), List().Entries().front().RosterFileName());
+        Press(answer);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), "");
+    }
 }
 
 TEST_F(FranchiseRosters, ANewFranchiseStartsFromTheFileChosenAndTheGameKeepsTheRosterItHadChosen) {
