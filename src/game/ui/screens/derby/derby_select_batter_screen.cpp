@@ -373,6 +373,8 @@ void HRDBracketSetupMenuUIController::OnSelectionChanged(engine::Node* selection
     }
     if (selection == View->_StartGameButton.Get()) {
         if (curHoverIndex != -1) {
+            // The start button has no hover of its own that would sound, as the slots' have.
+            UISound::Play(UISound::SoundType::eHighlight);
             SetCurrentNavKeyHighlight(-1);
         }
         return;
