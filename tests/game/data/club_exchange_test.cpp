@@ -99,6 +99,8 @@ TEST_F(ClubExchange, PlayersWhoCannotMoveCleanlyAreRefusedAndBothRostersStayAsTh
     EXPECT_EQ(right->ToString(), rightBefore);
 }
 
+// The counts are told before anything else: even a pitcher of the reserves, who could not move anyway, brings the
+// warning that the club is short of pitchers.
 TEST_F(ClubExchange, APitcherForABatterNeedsEnoughOfEachOnBothSides) {
     for (const int staffSize : {7, 8}) {
         SCOPED_TRACE(staffSize);
@@ -109,9 +111,15 @@ TEST_F(ClubExchange, APitcherForABatterNeedsEnoughOfEachOnBothSides) {
             left->Utils.AddToReserves(*roster::Player(staff.back().PlayerId));
             staff.pop_back();
         }
-        const int pitcher = StaffWith(*left, ZarvoTeam::kReliefPitcherRotationPosition);
         const int batter = right->Batters(eDatabaseLineupOrder::AL_RightHanded, false).front().PlayerId;
         const std::string before = left->ToString();
+        const int reservePitcher = Reserve(*left, true);
+        ASSERT_NE(reservePitcher, 0);
+        EXPECT_EQ(ExchangePlayers(*left, reservePitcher, *right, batter),
+                  staffSize == 7 ? TooFewPitchersOrFielders : NotMovable);
+        EXPECT_EQ(left->ToString(), before);
+
+        const int pitcher = StaffWith(*left, ZarvoTeam::kReliefPitcherRotationPosition);
         const eClubExchangeResult result = ExchangePlayers(*left, pitcher, *right, batter);
         EXPECT_EQ(result, staffSize == 7 ? TooFewPitchersOrFielders : Done);
         if (result != Done) {

@@ -79,12 +79,16 @@ eClubExchangeResult ExchangePlayers(CompleteRosterData& left, int leftPlayer, Co
                                     int rightPlayer) {
     const PlayerPtr fromLeft = roster::Player(leftPlayer);
     const PlayerPtr fromRight = roster::Player(rightPlayer);
-    if (!fromLeft || !fromRight || &left == &right || !IsMovable(left, *fromLeft) || !IsMovable(right, *fromRight)) {
+    if (!fromLeft || !fromRight || &left == &right) {
         return eClubExchangeResult::NotMovable;
     }
+    // The counts come first: a club short of pitchers or fielders is told so, whoever of its players was picked.
     if (roster::IsPitcher(fromLeft) != roster::IsPitcher(fromRight) &&
         (!KeepsEnoughOfEach(left) || !KeepsEnoughOfEach(right))) {
         return eClubExchangeResult::TooFewPitchersOrFielders;
+    }
+    if (!IsMovable(left, *fromLeft) || !IsMovable(right, *fromRight)) {
+        return eClubExchangeResult::NotMovable;
     }
 
     const bool leftWasReserve = left.Query.FindReserveIndex(leftPlayer) >= 0;
