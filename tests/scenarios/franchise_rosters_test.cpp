@@ -497,6 +497,36 @@ TEST_F(FranchiseTrades, OnTheSigningScreenAClickOnARowAsksForHimAndTheAnswersCli
     EXPECT_EQ(std::ranges::count(reserves(), kept), 1);
 }
 
+// The signing screen's input stays off for as long as a question is open, also when the next one opens before the
+// pause that follows the last answer is over.
+TEST_F(FranchiseTrades, OnTheSigningScreenAQuestionOpenedRightAfterAnotherKeepsTheInputOff) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    probe::JumpToScreen(*this, eGameFlowContext::eReplacePlayersContext);
+    const auto screen = [] { return engine::FindComponent<ReplacePlayersPrefabVariables>(); };
+    RunUntil([&screen] { return screen() != nullptr; }, "the signing screen");
+    RunSeconds(1.0f);
+    using Side = ReplacePlayersPrefabVariables::eActiveSide;
+    ASSERT_GT(screen()->Side(Side::Right)._rowList.size(), 1u);
+    const int wanted = screen()->Side(Side::Right)._rowList.at(1)->data->PlayerId;
+
+    probe::ClickOn(*this, screen()->Side(Side::Right)._rowList.at(1)->GetNode());
+    WaitFor("popup", "ConfirmAddPlayer", 300);
+    RunSeconds(0.5f);
+    probe::ClickText(*this, engine::Localize("PromptCancel"));
+    WaitFor("popup", "", 300);
+    ASSERT_TRUE(screen()->InputDisabled());
+    UIScreenFactory::ReplacePlayersViewInstance()->OnAddPlayer(wanted, eReplacePlayersPage::FreeAgents);
+    WaitFor("popup", "ConfirmAddPlayer", 300);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(screen()->InputDisabled()) << "the input came back under the second question";
+
+    probe::ClickText(*this, engine::Localize("PromptCancel"));
+    WaitFor("popup", "", 300);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(screen()->InputDisabled());
+}
+
 // The signing list holds the men of the position step: the pitchers' step all pitchers, a fielder's step those who
 // play there by nature or as a second position, the designated hitter's only those who are one by nature. A hurt man
 // is on neither list.

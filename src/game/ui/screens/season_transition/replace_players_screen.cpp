@@ -915,6 +915,8 @@ void ReplacePlayersPrefabVariables::ClearAllListButtonStates() const {
 }
 
 void ReplacePlayersPrefabVariables::DisableInput() {
+    // A question opened in the pause after the last answer keeps the input off until it is answered too.
+    _deferredEnable.Stop();
     _inputDisabled = true;
     EnableButtonColliders(false);
     ClearAllListButtonStates();
