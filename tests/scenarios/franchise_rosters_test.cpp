@@ -527,6 +527,52 @@ TEST_F(FranchiseTrades, OnTheSigningScreenAQuestionOpenedRightAfterAnotherKeepsT
     EXPECT_FALSE(screen()->InputDisabled());
 }
 
+// A page without a man to sign hides the card above it, and the highlight that stood on its list goes to the first
+// of the reserves; the next page with men shows the card again.
+TEST_F(FranchiseTrades, OnTheSigningScreenAnEmptyPageHidesItsCardAndSendsTheHighlightToTheReserves) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    std::erase_if(franchise.AlumniPlayers(), [](int id) {
+        const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+        return player != nullptr && player->PlayerType() == ePlayerDataType::AlumniModern;
+    });
+    probe::JumpToScreen(*this, eGameFlowContext::eReplacePlayersContext);
+    const auto screen = [] { return engine::FindComponent<ReplacePlayersPrefabVariables>(); };
+    RunUntil([&screen] { return screen() != nullptr; }, "the signing screen");
+    RunSeconds(1.0f);
+    using Side = ReplacePlayersPrefabVariables::eActiveSide;
+    const auto& reserves = screen()->Side(Side::Left);
+    const auto& signable = screen()->Side(Side::Right);
+    ASSERT_FALSE(reserves._rowList.empty());
+    Press(PadButton::Right);
+    RunFrames(3);
+    ASSERT_EQ(screen()->HighlightedSide(), Side::Right);
+    const engine::Node* next = engine::FindNode("PageStepper/Next");
+    ASSERT_NE(next, nullptr);
+
+    const struct {
+        eReplacePlayersPage page;
+        bool hasMen;
+    } pages[] = {{eReplacePlayersPage::AlumniLegends, true},
+                 {eReplacePlayersPage::AlumniModern, false},
+                 {eReplacePlayersPage::FreeAgents, true}};
+    for (const auto& [page, hasMen] : pages) {
+        SCOPED_TRACE(engine::EnumName(page));
+        probe::ClickOn(*this, *next);
+        RunFrames(3);
+        ASSERT_EQ(screen()->ActivePage(), page);
+        EXPECT_EQ(signable._rowList.empty(), !hasMen);
+        EXPECT_EQ(signable._playerPanelAnchor->IsActive(), hasMen);
+        if (!hasMen) {
+            EXPECT_FALSE(signable._attributesAnchor->IsActive());
+            EXPECT_EQ(screen()->HighlightedSide(), Side::Left);
+            EXPECT_EQ(screen()->HighlightedRowIndex(), 0);
+            EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()),
+                      &reserves._rowList.front()->GetNode());
+        }
+    }
+}
+
 // The signing list holds the men of the position step: the pitchers' step all pitchers, a fielder's step those who
 // play there by nature or as a second position, the designated hitter's only those who are one by nature. A hurt man
 // is on neither list.
