@@ -9,6 +9,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/settings.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
@@ -599,6 +600,48 @@ TEST_F(RosterEditors, EachListOfTheSwapPlayersEditorKeepsTheTitlesOfTheRowLastHi
     ASSERT_TRUE(view.IsLeftTeamHighlighted());
     EXPECT_EQ(showsPitcherTitles(script.LeftHeader()), isPitcher(highlighted()));
     EXPECT_EQ(showsPitcherTitles(script.RightHeader()), leftBehindIsPitcher);
+}
+
+// Each list of the swap players editor holds every man of its club once, ordered by surname; namesakes stand as the
+// club holds them: the lineups' men before the staff, the staff before the disabled lists, those before the reserves.
+TEST_F(RosterEditors, TheSwapPlayersListsHoldEachManOnceWithNamesakesInTheOrderOfTheirPlaces) {
+    probe::BootToMainMenu(*this);
+    ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+    CompleteRosterData& roster = view.Clubs().Of(view.SwapComponent()->LeftTeam());
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const int injured = roster.Bench(true).front().PlayerId;
+    roster.Utils.RemoveFromBench(*players.GetPlayerData(injured));
+    roster.DL_10Day().push_back(injured);
+    const int starter = roster.Batters(eDatabaseLineupOrder::AL_RightHanded, false).front().PlayerId;
+    const int pitcher = roster.Pitchers().front().PlayerId;
+    std::vector<int> reserveBatters;
+    for (const int id : roster.ReserveIds()) {
+        if (!ZarvoTeamPositionExt::IsPitcher(players.GetPlayerData(id)->NaturalPosition())) {
+            reserveBatters.push_back(id);
+        }
+    }
+    ASSERT_GE(reserveBatters.size(), 2u);
+    const int reserve = reserveBatters[0];
+    // On a bench and in the reserves at once.
+    const int twice = reserveBatters[1];
+    roster.Utils.AddToBench(*players.GetPlayerData(twice));
+    // Named in the reverse of the order of their places, so that only the places can order them.
+    for (const int id : {reserve, injured, pitcher, starter}) {
+        players.GetPlayerData(id)->SetLastName("Amsel");
+    }
+
+    view.UpdateLeftTeam();
+    std::vector<int> namesakes;
+    for (const auto& row : view.LeftRecords()) {
+        if (row->PlayerLastName == "Amsel") {
+            namesakes.push_back(row->PlayerId);
+        }
+    }
+    EXPECT_EQ(namesakes, (std::vector<int>{starter, pitcher, injured, reserve}));
+    EXPECT_EQ(std::ranges::count_if(view.LeftRecords(), [twice](const auto& row) { return row->PlayerId == twice; }),
+              1);
+    EXPECT_TRUE(std::ranges::is_sorted(view.LeftRecords(), engine::TextLess(),
+                                       [](const auto& row) -> const std::string& { return row->PlayerLastName; }));
 }
 
 // The triggers step the club of the side that holds the highlight; back first calls off a pick, and only a second
