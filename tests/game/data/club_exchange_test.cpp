@@ -99,6 +99,30 @@ TEST_F(ClubExchange, PlayersWhoCannotMoveCleanlyAreRefusedAndBothRostersStayAsTh
     EXPECT_EQ(right->ToString(), rightBefore);
 }
 
+// A starter whom one of his lineups cannot replace stays, and the newcomers who had been taken in on trial leave
+// again: the bullpen and the benches are as they were, to the order of their places.
+TEST_F(ClubExchange, AStarterWithoutACoverStaysAndBothRostersStayAsTheyWere) {
+    const auto left = RosterOf(eTeam::HRB);
+    const auto right = RosterOf(eTeam::SOL);
+    constexpr auto kLast = eDatabaseLineupOrder::AL_LeftHanded;
+    int starter = -1;
+    for (const auto& entry : left->Batters(eDatabaseLineupOrder::FIRST, false)) {
+        if (left->IsBatter(kLast, entry.PlayerId)) {
+            starter = entry.PlayerId;
+            break;
+        }
+    }
+    ASSERT_GE(starter, 0);
+    (*left)[kLast].resize(ZarvoTeam::kRequiredFielders);
+    const int reliever = StaffWith(*right, ZarvoTeam::kReliefPitcherRotationPosition);
+    const std::string leftBefore = left->ToString();
+    const std::string rightBefore = right->ToString();
+
+    EXPECT_EQ(ExchangePlayers(*left, starter, *right, reliever), NoSubstitute);
+    EXPECT_EQ(left->ToString(), leftBefore);
+    EXPECT_EQ(right->ToString(), rightBefore);
+}
+
 // The counts are told before anything else: even a pitcher of the reserves, who could not move anyway, brings the
 // warning that the club is short of pitchers.
 TEST_F(ClubExchange, APitcherForABatterNeedsEnoughOfEachOnBothSides) {
