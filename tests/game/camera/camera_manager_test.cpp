@@ -1,6 +1,9 @@
 #include "game/camera/camera_manager.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,12 +16,16 @@
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/vozazezi.h"
 #include "game/camera/camera_helpers.h"
 #include "game/camera/cutscene/intro_cutscene_camera.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/free_camera.h"
 #include "game/camera/main_camera.h"
 #include "game/camera/spline/camera_spline_manager.h"
+#include "game/camera/virtual_camera_selector.h"
+#include "game/fielding/fielder.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/input/zones/input_controller.h"
@@ -661,6 +668,87 @@ TEST_F(CamerasInAMatch, ACertainHomeRunCutsAwayFromInsideItsChangeAndRemainsTheV
     EXPECT_EQ(_modes, (std::vector{CameraMode::NoDoubterCutCam, CameraMode::NoDoubter}));
     EXPECT_EQ(Cameras().CurrentMode(), CameraMode::NoDoubter);
     EXPECT_TRUE(Cameras().CameraIsBatting());
+}
+
+/// A pop-up that comes down in the infield far off the centre line is framed as a pop foul, by the foul shot aimed
+/// from where it lands; so is any ball far off the line that an outfielder goes for, though in the fielding mode. A fly
+/// ball in the infield and a pop-up near the centre line keep the fielding shot.
+TEST_F(CamerasInAMatch, AnInfieldPopUpFarOffTheLineIsFramedAsAPopFoul) {
+    struct Case {
+        const char* name;
+        float degreesOffCentre;
+        eHitType hit;
+        eDefensePosition bestCatcher;
+        CameraMode applied;
+        bool isFoulShot;
+    };
+    VirtualCameraSelector& selector = *engine::FindComponent<VirtualCameraSelector>();
+    const auto foulShot = engine::Reflected::Of(selector)
+                              .FindField("_foulCameraConstants")
+                              .Get<std::shared_ptr<FieldingCameraConstants>>();
+    Vozazezi& ball = *match.Vozazezi();
+    for (const Case& c :
+         {Case{"behind first, to the first baseman", 80.0f, eHitType::PopUp, eDefensePosition::ke_FirstBase,
+               CameraMode::PopFoul, true},
+          Case{"behind first, to the right fielder", 80.0f, eHitType::PopUp, eDefensePosition::ke_RightField,
+               CameraMode::Fielding, true},
+          Case{"a fly ball behind first", 80.0f, eHitType::FlyBall, eDefensePosition::ke_FirstBase,
+               CameraMode::Fielding, false},
+          Case{"over the mound", 10.0f, eHitType::PopUp, eDefensePosition::ke_Pitcher, CameraMode::Fielding, false}}) {
+        SCOPED_TRACE(c.name);
+        // Round from the centre line towards first base, high and short.
+        const float round = (45.0f - c.degreesOffCentre) * engine::kDegToRad;
+        ball.CreateNewTrajectory(
+            {.position = {0.0f, 1.0f, 0.0f}, .velocity = {7.0f * std::cos(round), 22.0f, 7.0f * std::sin(round)}});
+        const engine::Vec3 bounce = ball.Trajectory()->GetPosition(ball.Trajectory()->FirstBounceTime());
+        ASSERT_LT(engine::Length(bounce), 45.0f) << "the pop-up comes down in the infield";
+        ASSERT_GT(engine::Length(bounce), 10.0f);
+        match.SetHitType(c.hit);
+        match.SetBestCatcherPosition(c.bestCatcher);
+        foulShot->SetOrientationXZ(engine::kZero);
+
+        selector.Initialize(CameraMode::Fielding, CameraMode::Bat, false);
+        EXPECT_EQ(selector.CurrentState(), c.applied);
+        EXPECT_EQ(foulShot->OrientationXZ(), c.isFoulShot ? bounce : engine::kZero);
+    }
+}
+
+/// A throw films the ball, and the receiver once most of its flight is over: after 0.8 of the second that it has left,
+/// or on the next frame when it should already have arrived. A throw to nobody stays on the ball.
+TEST_F(CamerasInAMatch, AThrowCutsToItsReceiverShortlyBeforeTheCatch) {
+    struct Case {
+        const char* name;
+        float flightLeft;
+        bool hasReceiver;
+        int framesToTheReceiver;
+    };
+    Fielder& thrower = *match.GetFielder(eDefensePosition::ke_Shortstop);
+    Fielder& receiver = *match.GetFielder(eDefensePosition::ke_FirstBase);
+    int starts = 0;
+    match.OnPlayStarted.Add(&match, [&starts] { ++starts; });
+    RunUntil([&starts] { return starts > 0; }, "the end of the intro", 120 * probe::kFramesPerSecond);
+    match.OnPlayStarted.RemoveAll(&match);
+    for (const Case& c : {Case{"a second left", 1.0f, true, 48}, Case{"already late", -0.5f, true, 1},
+                          Case{"to nobody", 1.0f, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        Cameras().GetMainCamera()->SetCurrentMode(CameraMode::Fielding);
+        _modes.clear();
+        const float catchTime = SimulationManager::Instance()->CurrentPlayTime() + c.flightLeft;
+        match.OnBallThrownAttempt.Raise(&thrower, c.hasReceiver ? &receiver : nullptr, eThrowType{}, catchTime);
+        EXPECT_EQ(_modes, std::vector{CameraMode::Vozazezi});
+
+        int frames = 0;
+        while (frames < 2 * kFramesPerSecond && std::ranges::count(_modes, CameraMode::CurrentFielder) == 0) {
+            RunFrame();
+            ++frames;
+        }
+        if (c.hasReceiver) {
+            EXPECT_NEAR(frames, c.framesToTheReceiver, 1);
+            EXPECT_EQ(_modes, (std::vector{CameraMode::Vozazezi, CameraMode::CurrentFielder}));
+        } else {
+            EXPECT_EQ(_modes, std::vector{CameraMode::Vozazezi});
+        }
+    }
 }
 
 /// The intro flown on splines ends on the side spline of the batter's hand, aimed at him; once that flight is over the
