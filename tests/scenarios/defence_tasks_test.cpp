@@ -40,7 +40,6 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
-#include "game/data/global_settings.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
@@ -86,6 +85,7 @@
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
+#include "support/game/forced_throwing_hand.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -176,27 +176,6 @@ private:
     std::vector<std::pair<ThrowCatchTagData*, eAnimationGroups>> _hidden;
 };
 
-/// Makes every thrower throw with the given hand for as long as it lives, as the developers' setting does.
-class ForcedThrowingHand : public GlobalSettings {
-public:
-    explicit ForcedThrowingHand(eHandedness hand) : _hand(hand), _before(GlobalSettings::Installed()) {
-        GlobalSettings::Install(this);
-    }
-    ~ForcedThrowingHand() override { GlobalSettings::Install(_before); }
-    ForcedThrowingHand(const ForcedThrowingHand&) = delete;
-    ForcedThrowingHand& operator=(const ForcedThrowingHand&) = delete;
-
-    eHandedness ForcedBatterSide() const override {
-        return _before != nullptr ? _before->ForcedBatterSide() : eHandedness::None;
-    }
-    eHandedness ForcedThrowerSide() const override { return _hand; }
-    int RosterSize() const override { return _before != nullptr ? _before->RosterSize() : 0; }
-
-private:
-    eHandedness _hand;
-    const GlobalSettings* _before;
-};
-
 // The throw clip is asked for by the turn from the thrower's facing to the target, in steps of 45 degrees and signed by
 // the side it lies on. A left-hander's clips are a right-hander's mirrored, so his sides are swapped; straight back is
 // the same throw for either hand on either side.
@@ -219,7 +198,7 @@ TEST_F(DefenceTasksTest, AThrowClipIsAskedForByTheTurnToTheTargetMirroredForALef
         {-85.0f, -90, 90}, {140.0f, 135, -135}, {-130.0f, -135, 135}, {170.0f, -180, -180}, {-170.0f, -180, -180},
     };
     for (const eHandedness hand : {eHandedness::Right, eHandedness::Left}) {
-        const ForcedThrowingHand forced(hand);
+        const support::ForcedThrowingHand forced(hand);
         ASSERT_EQ(shortstop.RightHanded(), hand == eHandedness::Right);
         for (const Case& c : cases) {
             const int expected = hand == eHandedness::Right ? c.rightHanded : c.leftHanded;

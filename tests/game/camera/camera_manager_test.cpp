@@ -11,6 +11,7 @@
 #include "engine/assets/template.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/post_effects.h"
+#include "engine/camera/timeline.h"
 #include "engine/camera/timeline_player.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
@@ -25,6 +26,7 @@
 #include "game/camera/main_camera.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "game/camera/virtual_camera_selector.h"
+#include "game/characters/parts/player_references.h"
 #include "game/fielding/fielder.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
@@ -38,6 +40,7 @@
 #include "game/ui/screens/online/menu_remote_calls.h"
 #include "probe/harness/full_match.h"
 #include "support/game/database_test.h"
+#include "support/game/forced_throwing_hand.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -747,6 +750,40 @@ TEST_F(CamerasInAMatch, AThrowCutsToItsReceiverShortlyBeforeTheCatch) {
             EXPECT_EQ(_modes, (std::vector{CameraMode::Vozazezi, CameraMode::CurrentFielder}));
         } else {
             EXPECT_EQ(_modes, std::vector{CameraMode::Vozazezi});
+        }
+    }
+}
+
+/// The ball that the pitcher holds in a cutscene sits in his glove, and only the ball's track for his hand plays; once
+/// the cutscene is stopped the ball is gone.
+TEST_F(CamerasInAMatch, ACutscenesBallIsInThePitchersGloveAndMovesForHisHand) {
+    TimelineCutsceneManager& cutscenes = *TimelineCutsceneManager::Instance();
+    const engine::TimelinePlayer& director = *match.PlayableDirector();
+    const Fielder& pitcher = *match.GetFielder(eDefensePosition::ke_Pitcher);
+    for (const eHandedness hand : {eHandedness::Right, eHandedness::Left}) {
+        SCOPED_TRACE(engine::EnumName(hand));
+        const support::ForcedThrowingHand forced(hand);
+        const bool rightHanded = hand == eHandedness::Right;
+        for (int variant = 0; variant < 2; ++variant) {
+            cutscenes.Play(CutsceneType::Intro, true, {}, variant);
+            const engine::Ref<engine::Node> ball = cutscenes.VozazeziSpawn();
+            ASSERT_TRUE(ball);
+            EXPECT_EQ(ball->Parent(), pitcher.PlayerReferences()->GetJointTransform(
+                                          rightHanded ? eJointType::joint_WeaponLT : eJointType::joint_WeaponRT));
+            int ballTracks = 0;
+            for (const auto& track : director.GetTimeline()->tracks) {
+                if (director.Binding(*track) == ball.Get()) {
+                    ++ballTracks;
+                    EXPECT_EQ(director.IsMuted(*track),
+                              (track->name.find("Mirrored") == std::string::npos) != rightHanded)
+                        << track->name;
+                }
+            }
+            EXPECT_EQ(ballTracks, 2);
+
+            cutscenes.Stop();
+            RunFrame();
+            EXPECT_FALSE(ball);
         }
     }
 }
