@@ -20,8 +20,14 @@ constexpr float kNeighborConeDegrees = 45.001f;
 /// In world units. Of two candidates about as near, one that lies below does not displace the other.
 constexpr float kNeighborTieDistance = 0.05f;
 
+constexpr engine::Vec3 kDirections[] = {engine::kZero, engine::kUp, engine::kDown, engine::kLeft, engine::kRight};
+
+/// Only the four directions and none have a vector.
+bool HasDirection(UIInputState state) {
+    return engine::ToInt(state) >= 0 && engine::ToInt(state) < static_cast<int>(std::size(kDirections));
+}
+
 engine::Vec3 DirectionOf(UIInputState state) {
-    constexpr engine::Vec3 kDirections[] = {engine::kZero, engine::kUp, engine::kDown, engine::kLeft, engine::kRight};
     return kDirections[engine::ToInt(state)];
 }
 
@@ -72,6 +78,9 @@ engine::Node* UICameraController::GetSelection(UIInputState state, engine::Node*
     if (state == UIInputState::NONE) {
         return _currentSelection;
     }
+    if (!HasDirection(state)) {
+        return from;
+    }
     // On a screen for two, each stays among his own buttons.
     std::erase_if(buttons,
                   [from](const engine::Node* button) { return NavigationDevice(button) != NavigationDevice(from); });
@@ -81,6 +90,9 @@ engine::Node* UICameraController::GetSelection(UIInputState state, engine::Node*
 
 engine::Node* UICameraController::GetNeighbor(std::span<engine::Node* const> candidates, const engine::Node& go,
                                               UIInputState state) {
+    if (!HasDirection(state)) {
+        return nullptr;
+    }
     const auto* own = go.GetComponent<engine::HitArea>();
     const engine::Vec2 source = own != nullptr ? own->WorldRect().Center() : engine::Vec2(go.Position());
     engine::Node* best = nullptr;

@@ -60,6 +60,7 @@ TEST_F(Neighbours, OnlyButtonsWithinFortyFiveDegreesOfTheDirectionQualifyAndTheN
         {"a nearer one above wins", {{1.04f, 0.0f}, AtAngle(1.0f, 10.0f)}, UIInputState::RIGHT, 1},
         {"a nearer one below wins by more than 0.05", {{1.2f, 0.0f}, AtAngle(1.0f, -10.0f)}, UIInputState::RIGHT, 1},
         {"no direction is the nearest anywhere", {{3.0f, 0.0f}, {-1.0f, -1.0f}}, UIInputState::NONE, 1},
+        {"a state that is no direction finds nothing", {{1.0f, 0.0f}}, static_cast<UIInputState>(7), -1},
     };
     const Node& source = Button({0.0f, 0.0f});
     for (const Case& each : cases) {
