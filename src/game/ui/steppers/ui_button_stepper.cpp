@@ -97,8 +97,11 @@ void UIButtonStepper::BuildSteps() {
             steps.push_back({engine::Instantiate(first, first.Parent())});
         }
         steps[index].data = _data[index].Label;
-        steps[index].Label()->SetText(_data[index].Label);
-        steps[index].Label()->SetDepth(kStepLabelDepth);
+        // A step shown as a picture rather than a text still steps; it only has nothing to write.
+        if (engine::Label* label = steps[index].Label()) {
+            label->SetText(_data[index].Label);
+            label->SetDepth(kStepLabelDepth);
+        }
     }
     _breadcrumbs.Build(breadcrumbTemplate, breadcrumbContainer, static_cast<int>(_data.size()),
                        breadcrumbDeselectedAlpha, _breadcrumbXOffset);

@@ -6,7 +6,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/tab_stepper_ui_view.h"
+#include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/steppers/ui_setting_slider.h"
 #include "game/ui/steppers/ui_stepper.h"
 #include "support/engine_test.h"
@@ -143,6 +145,60 @@ TEST_F(ContentTest, ATabStepperFillsInMissingPagesDimmedAndWrapsBothWays) {
     EXPECT_EQ(tabs.CurrentStep(), 0);
     EXPECT_TRUE(root.Find("FirstTab")->IsActive());
     EXPECT_EQ(raised, (std::vector<int>{3, 0}));
+}
+
+/// Two value rows over one description line, as on an options page.
+class ValueRows : public ContentTest {
+protected:
+    ValueRows() {
+        WriteResource("rows.json", R"({
+          "type": "Template", "name": "Rows",
+          "children": [
+            {"name": "Pace", "components": [{"type": "UIButtonStepper", "stepperInputType": "Bumpers",
+                                             "handleAnyInput": true, "_descriptionField": "../Description",
+                                             "steps": [{"stepObject": "Step"}]}],
+             "children": [{"name": "Step", "components": [{"type": "Label"}]}]},
+            {"name": "Kit", "components": [{"type": "UIButtonStepper", "_descriptionField": "../Description",
+                                            "steps": [{"stepObject": "Swatch"}]}],
+             "children": [{"name": "Swatch", "components": [{"type": "Sprite"}]}]},
+            {"name": "Description", "components": [{"type": "Label"}]}]
+        })");
+        root = engine::InstantiateTemplate("rows.json");
+        pace = root->Find("Pace")->GetComponent<UIButtonStepper>();
+        kit = root->Find("Kit")->GetComponent<UIButtonStepper>();
+        // Both rows belong to the first pad before they start.
+        pace->SetDevice(Device::LocalPadDevice1);
+        kit->SetDevice(Device::LocalPadDevice1);
+        RunFrames(1);
+        Fill(*pace, {"Slow", "Brisk", "Quick"});
+        Fill(*kit, {"Home", "Away", "Alternate"});
+    }
+
+    static void Fill(UIButtonStepper& stepper, const std::vector<std::string>& labels) {
+        std::vector<CommonButtonData> choices(labels.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            choices[i].Uid = static_cast<int>(i);
+            choices[i].Label = labels[i];
+            choices[i].Description = labels[i] + " described";
+        }
+        stepper.SetData(choices);
+        stepper.Init(nullptr);
+    }
+
+    std::string Description() const { return root->Find("Description")->GetComponent<engine::Label>()->Text(); }
+
+    engine::Node* root = nullptr;
+    UIButtonStepper* pace = nullptr;
+    UIButtonStepper* kit = nullptr;
+};
+
+TEST_F(ValueRows, AStepWithoutTextIsCopiedForEveryChoiceAndShownOneAtATime) {
+    ASSERT_EQ(kit->steps.size(), 3u);
+    kit->ChangeValue(StepperEvent::NEXT);
+    for (std::size_t i = 0; i < kit->steps.size(); ++i) {
+        EXPECT_EQ(kit->steps[i].stepObject->IsActive(), i == 1) << i;
+    }
+    EXPECT_EQ(kit->steps[2].data, "Alternate");
 }
 
 }  // namespace
