@@ -201,5 +201,43 @@ TEST_F(ValueRows, AStepWithoutTextIsCopiedForEveryChoiceAndShownOneAtATime) {
     EXPECT_EQ(kit->steps[2].data, "Alternate");
 }
 
+TEST_F(ValueRows, TheSharedDescriptionFollowsTheSelectedRow) {
+    pace->SetValue(2, false);
+    kit->SetValue(1, false);
+    UICameraController& selection = *UIKitExtensions::GetController(pace->Device());
+    selection.SetCurrentSelection(&pace->GetNode());
+    EXPECT_EQ(Description(), "Quick described");
+    selection.SetCurrentSelection(&kit->GetNode());
+    EXPECT_EQ(Description(), "Away described");
+}
+
+TEST_F(ValueRows, ABumperStepsOnlyWhenItGoesDownOnTheRowsOwnDevice) {
+    const Device own = Device::LocalPadDevice1;
+    const Device other = Device::LocalPadDevice2;
+    struct Case {
+        std::string name;
+        bool isRight;
+        UIInputState state;
+        Device device;
+        bool handled;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"right bumper down", true, UIInputState::DOWN, own, true, 2},
+        {"right bumper up", true, UIInputState::UP, own, false, 1},
+        {"left bumper down", false, UIInputState::DOWN, own, true, 0},
+        {"left bumper held", false, UIInputState::NONE, own, false, 1},
+        {"another player's bumper", true, UIInputState::DOWN, other, true, 1},
+    };
+    for (const Case& each : cases) {
+        pace->SetValue(1, false);
+        const UIInputType type = each.isRight ? UIInputType::BUMPER_RIGHT : UIInputType::BUMPER_LEFT;
+        const bool handled = each.isRight ? pace->HandleBumperRightInput(pace, each.device, type, each.state)
+                                          : pace->HandleBumperLeftInput(pace, each.device, type, each.state);
+        EXPECT_EQ(handled, each.handled) << each.name;
+        EXPECT_EQ(pace->GetValue(true), each.index) << each.name;
+    }
+}
+
 }  // namespace
 }  // namespace game
