@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
+#include "engine/input/devices.h"
 #include "engine/ui/immediate/immediate_gui.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/ui_input.h"
@@ -11,11 +12,13 @@
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kClickBlockerName = "CLICKBLOCK";
+constexpr engine::Key kCancelKey = engine::Key::Escape;
 constexpr float kNeighborConeDegrees = 45.001f;
 /// In world units. Of two candidates about as near, one that lies below does not displace the other.
 constexpr float kNeighborTieDistance = 0.05f;
@@ -134,8 +137,16 @@ bool UICameraController::HandleUpdate(int idx) {
     if (engine::Global<engine::ImmediateGui>().WantsPointer()) {
         return true;
     }
-    engine::UiInput::Get().SetScheme(engine::ControlScheme::Touch);
-    return engine::UiInput::Get().ProcessTouches(idx);
+    engine::UiInput& kit = engine::UiInput::Get();
+    kit.SetScheme(engine::ControlScheme::Touch);
+    const bool isHandled = kit.ProcessTouches(idx);
+    // The cancel key turns the menu over to the keys: the selection is announced afresh, deselected and selected
+    // again at the end of the frame, since an empty selection is never taken.
+    if (_currentSelection && engine::Global<engine::Devices>().WasPressed(kCancelKey)) {
+        kit.SetScheme(engine::ControlScheme::Controller);
+        UIKitExtensions::SetSelectedObject(nullptr, idx);
+    }
+    return isHandled;
 }
 
 }  // namespace game

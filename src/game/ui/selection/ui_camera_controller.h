@@ -37,7 +37,7 @@ public:
     /// Screens call it when their buttons change. Neighbours are found afresh for each press, so nothing goes stale.
     void Reset() {}
 
-    /// Whether the pointer has been dealt with for this frame.
+    /// Whether the pointer has been dealt with for this frame. Also shows the selection afresh on the cancel key.
     bool HandleUpdate(int idx);
 
 private:

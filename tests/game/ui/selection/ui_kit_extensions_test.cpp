@@ -138,5 +138,41 @@ TEST_F(KitExtensions, ASelectionTakesEffectAtTheEndOfTheFrameAndALaterRequestRep
     }
 }
 
+TEST_F(KitExtensions, TheCancelKeyAnnouncesTheSelectionAfreshAndHandsTheMenuToTheKeys) {
+    using Notice = std::pair<engine::Node*, bool>;
+    std::vector<Notice> notices;
+    engine::UiInput::Get().OnSelect.Add(
+        &_navigation, [&notices](engine::Node* node, bool isSelected) { notices.emplace_back(node, isSelected); });
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    UICameraController& controller = *UIKitExtensions::GetController(kDevice);
+    const int index = engine::ToInt(kDevice);
+
+    devices.ReportKey(Key::Escape, true);
+    RunFrame();
+    controller.HandleUpdate(index);
+    RunFrame();
+    EXPECT_EQ(notices, std::vector<Notice>{}) << "without a selection there is nothing to show";
+    devices.ReportKey(Key::Escape, false);
+    RunFrame();
+
+    engine::Node* chosen = engine::CreateNode("Chosen");
+    UIKitExtensions::SetSelectedObject(chosen, kDevice);
+    RunFrame();
+    notices.clear();
+    devices.ReportKey(Key::Escape, true);
+    RunFrame();
+    controller.HandleUpdate(index);
+    EXPECT_EQ(engine::UiInput::Get().Scheme(), engine::ControlScheme::Controller);
+    RunFrame();
+    EXPECT_EQ(notices, (std::vector<Notice>{{chosen, false}, {chosen, true}}));
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), chosen);
+
+    notices.clear();
+    controller.HandleUpdate(index);
+    RunFrame();
+    EXPECT_EQ(notices, std::vector<Notice>{}) << "a key held down counts once";
+    devices.ReportKey(Key::Escape, false);
+}
+
 }  // namespace
 }  // namespace game
