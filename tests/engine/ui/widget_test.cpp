@@ -108,6 +108,41 @@ TEST_F(Widgets, TouchesAreTakenOnceAFrameHoweverManyAskForThem) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Two selectable buttons side by side, a gap between them; every move below stays within the drag threshold.
+TEST_F(Widgets, APressIsAClickUnlessItEndsOnAnotherButtonWhichItThenSelectsAndASecondTapIsADoubleClick) {
+    Node& left = AddTarget(top, {0, 0}, {100, 100});
+    Node& right = AddTarget(top, {106, 0}, {100, 100});
+    left.AddComponent<KeyNavigation>();
+    right.AddComponent<KeyNavigation>();
+    std::vector<std::string> heard;
+    const Trackable listener;
+    const auto name = [&](const Node* node) { return node == &left ? "left" : node == &right ? "right" : "none"; };
+    UiInput::Get().OnClick.Add(&listener, [&](Node* node) { heard.push_back(fmt::format("click {}", name(node))); });
+    UiInput::Get().OnDoubleClick.Add(&listener,
+                                     [&](Node* node) { heard.push_back(fmt::format("double {}", name(node))); });
+    UiInput::Get().OnSelect.Add(&listener, [&](Node* node, bool isSelected) {
+        heard.push_back(fmt::format("{} {}", isSelected ? "select" : "deselect", name(node)));
+    });
+    Devices& devices = Global<Devices>();
+    const auto tap = [&](Vec2 from, Vec2 to) {
+        devices.ReportMouseMove(root.LocalToScreen(from));
+        devices.ReportMouseButton(MouseButton::Left, true);
+        RunFrames(2);
+        devices.ReportMouseMove(root.LocalToScreen(to));
+        RunFrames(2);
+        devices.ReportMouseButton(MouseButton::Left, false);
+        RunFrames(2);
+        return std::exchange(heard, {});
+    };
+
+    EXPECT_THAT(tap({47, 0}, {53, 0}), testing::ElementsAre("click left")) << "off the edge into the gap";
+    EXPECT_THAT(tap({45, 0}, {45, 0}), testing::ElementsAre("click left", "double left"));
+    RunFrames(30);
+    EXPECT_THAT(tap({49, 0}, {57, 0}), testing::ElementsAre("select left"))
+        << "the finger slid onto the other button, which took the selection, but the press was meant for the first";
+    EXPECT_EQ(UiInput::Get().Selected(0), &left);
+}
+
 TEST_F(Widgets, TwoHundredShapesAndTextsTakeAHandfulOfDrawCalls) {
     for (int i = 0; i < 100; ++i) {
         const int column = i % 10;

@@ -234,7 +234,8 @@ void UiInput::Release(PointerRecord& pointer, int device, bool isCanceled) {
 void UiInput::Click(const PointerRecord& pointer, int device) {
     const Ref<Node> node = pointer.pressed;
     const KeyNavigation* selectable = SelectableAround(node);
-    if (selectable != nullptr && &selectable->GetNode() == node) {
+    const bool isSelectable = selectable != nullptr && &selectable->GetNode() == node;
+    if (isSelectable) {
         Hooks().CancelPendingSelection(device);
         if (Selected(device) != node) {
             // The pointer slid to a neighbour before it was lifted.
@@ -245,7 +246,9 @@ void UiInput::Click(const PointerRecord& pointer, int device) {
     }
     OnClick.Raise(node);
     Notify(node, "OnClick", true);
-    if (!pointer.mayClick || !node || node != pointer.current) {
+    // A finger that slid off a selectable button into empty space is still on it: empty space takes no selection.
+    const bool isStillOn = node == pointer.current || (isSelectable && Selected(device) == node);
+    if (!pointer.mayClick || !node || !isStillOn) {
         return;
     }
     if (node == _lastClicked && _lastClickTime + kDoubleClickSeconds > Time::Real()) {
