@@ -5,8 +5,10 @@
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/button_stepper.h"
 #include "game/ui/steppers/tab_stepper_ui_view.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/steppers/ui_setting_slider.h"
@@ -145,6 +147,27 @@ TEST_F(ContentTest, ATabStepperFillsInMissingPagesDimmedAndWrapsBothWays) {
     EXPECT_EQ(tabs.CurrentStep(), 0);
     EXPECT_TRUE(root.Find("FirstTab")->IsActive());
     EXPECT_EQ(raised, (std::vector<int>{3, 0}));
+}
+
+TEST_F(ContentTest, AStepperThatWakesOnHoverStepsAndShowsItsHintsOnlyWhileItsButtonIsHighlighted) {
+    WriteResource("hover_row.json", R"({
+      "type": "Template", "name": "Row",
+      "components": [{"type": "Sprite"}, {"type": "Button"},
+                     {"type": "UIButtonStepper", "steps": [{"stepObject": "Step"}]},
+                     {"type": "StepperOnHover", "callout": ["Hint"]}],
+      "children": [{"name": "Step", "components": [{"type": "Label"}]}, {"name": "Hint"}]
+    })");
+    engine::Node& row = *engine::InstantiateTemplate("hover_row.json");
+    const UIButtonStepper& stepper = *row.GetComponent<UIButtonStepper>();
+    engine::Button& button = *row.GetComponent<engine::Button>();
+    for (const engine::ButtonLook look : {engine::ButtonLook::Hover, engine::ButtonLook::Normal,
+                                          engine::ButtonLook::Pressed, engine::ButtonLook::Hover}) {
+        button.SetState(look, true);
+        RunFrames(1);
+        const bool isHighlighted = look == engine::ButtonLook::Hover;
+        EXPECT_EQ(stepper.IsEnabled(), isHighlighted) << engine::EnumName(look);
+        EXPECT_EQ(row.Find("Hint")->IsActive(), isHighlighted) << engine::EnumName(look);
+    }
 }
 
 /// Two value rows over one description line, as on an options page.
