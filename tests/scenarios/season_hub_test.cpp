@@ -19,6 +19,7 @@
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_table.h"
@@ -926,7 +927,26 @@ TEST_F(SeasonHub, OneWhoStartedOnHisSecondControllerOpensTheCalendarWithIt) {
     RunFrames(5);
     Press(PadButton::South, 1);
     RunSeconds(1.0f);
-    EXPECT_FALSE(engine::FindComponents<CalendarVariables>().empty()) << "the calendar's tile did not open it";
+    ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty()) << "the calendar's tile did not open it";
+
+    // The days are his to move between: his selection stands on the focused day and follows his controller.
+    CalendarVariables& calendar = *engine::FindComponents<CalendarVariables>().front();
+    constexpr auto kSecond = framework::Device::LocalPadDevice2;
+    for (const auto& day : calendar.Days()) {
+        EXPECT_EQ(day->GetComponent<engine::KeyNavigation>()->Controller(), engine::ToInt(kSecond))
+            << day->GetNode().Name();
+    }
+    ASSERT_NE(calendar.FocusedDay(), nullptr);
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kSecond), &calendar.FocusedDay()->GetNode());
+    const int year = TheSeason().CurrentYear();
+    const int month = calendar.CurrentShownMonth();
+    calendar.SetFocusedDate(engine::DateTime(year, month, 2), false);
+    RunFrames(2);
+    Press(PadButton::Left, 1);
+    RunFrames(5);
+    ASSERT_NE(calendar.FocusedDay(), nullptr);
+    EXPECT_EQ(calendar.FocusedDay()->Data().GameDate->Day(), 1);
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kSecond), &calendar.FocusedDay()->GetNode());
 }
 
 /// The hub of a game started with the developers' debug menu.

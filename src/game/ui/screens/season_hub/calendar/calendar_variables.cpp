@@ -161,7 +161,7 @@ void CalendarVariables::OnStart() {
     }
     // The calendar moves its own focus between the days.
     engine::UiInput::Get().SetIgnoresControllerInput(true);
-    if (UICameraController* camera = UIKitExtensions::GetController(0)) {
+    if (UICameraController* camera = UIKitExtensions::GetController(_primaryDevice)) {
         _subscriptions.Add(camera->OnCurrentSelectionChanged, this, &CalendarVariables::HandleCurrentSelectionChanged);
     }
     ApplyDefaultFocus();
@@ -250,6 +250,11 @@ void CalendarVariables::Populate() {
                 copy->SetLocalPosition(
                     {kDaySpacingHorz * static_cast<float>(column), -kDaySpacingVert * static_cast<float>(row), 0.0f});
                 copy->SetActive(true);
+                // Every cell is the main user's to select, also those that this month leaves blank.
+                if (auto* navigation = copy->GetComponent<engine::KeyNavigation>();
+                    navigation != nullptr && framework::DeviceExt::IsLocalUser(_primaryDevice)) {
+                    navigation->SetController(engine::ToInt(_primaryDevice));
+                }
                 cell = copy->GetComponent<CalendarDayVariable>();
                 _generatedDays.emplace_back(cell);
             } else {
@@ -352,7 +357,8 @@ void CalendarVariables::ApplyDefaultFocus() {
 }
 
 void CalendarVariables::SetUIFocus(engine::Node* cell) {
-    if (UICameraController* camera = UIKitExtensions::GetController(0); camera != nullptr && cell != nullptr) {
+    if (UICameraController* camera = UIKitExtensions::GetController(_primaryDevice);
+        camera != nullptr && cell != nullptr) {
         camera->SetCurrentSelection(cell);
         HandleCurrentSelectionChanged(cell);
     }
@@ -456,7 +462,7 @@ bool CalendarVariables::HandleDirection(UIElement*, Device device, UIInputType, 
     if (!focused() || device != _primaryDevice || Input().Suspended()) {
         return false;
     }
-    UICameraController* camera = UIKitExtensions::GetController(0);
+    UICameraController* camera = UIKitExtensions::GetController(_primaryDevice);
     if (camera == nullptr) {
         return false;
     }
