@@ -885,6 +885,14 @@ TEST_F(SeasonHub, AQuestionTurnedDownOnTheCalendarLeavesTheHubUnderItDeaf) {
     ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
     ASSERT_TRUE(hub.Input().Suspended());
 
+    // The day chosen by the arrows, after the next game's, keeps the focus once the question is turned down.
+    CalendarVariables& calendar = *engine::FindComponents<CalendarVariables>().front();
+    Press(Key::Right);
+    RunFrames(5);
+    const CalendarDayVariable* chosen = calendar.FocusedDay();
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_FALSE(chosen->Data().IsNextUnplayedGame());
+    ASSERT_GT(chosen->Data().GameDate->DayOfYear(), chosen->Data().NextUnplayedGame->Date().DayOfYear());
     Press(Key::Z);
     RunSeconds(0.5f);
     ASSERT_TRUE(App::M().Popup().open()) << "the question before simulating to the day";
@@ -893,6 +901,8 @@ TEST_F(SeasonHub, AQuestionTurnedDownOnTheCalendarLeavesTheHubUnderItDeaf) {
     ASSERT_FALSE(App::M().Popup().open());
     ASSERT_FALSE(engine::FindComponents<CalendarVariables>().empty());
     EXPECT_TRUE(hub.Input().Suspended()) << "the hub hears presses under the calendar";
+    EXPECT_EQ(calendar.FocusedDay(), chosen);
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), &chosen->GetNode());
 
     Press(Key::Escape);
     RunSeconds(1.0f);
@@ -1918,6 +1928,21 @@ TEST_F(SeasonHub, ACalendarDayShowsTheStartOnATwelveHourClockAndTheResultFromThe
         EXPECT_EQ(mark(), engine::Localize(result.markKey)) << result.atHome << " " << result.homeRuns;
         EXPECT_STREQ(cell->LookState(), "GamePast");
     }
+
+    // In the all-star game the all-stars of the club's league stand for it, here as the visitors.
+    const eTeam ours = eTeamExtension::CorrespondingAllStar(club);
+    const eTeam theirs = ours == eTeam::AL_AllStar ? eTeam::NL_AllStar : eTeam::AL_AllStar;
+    CalendarDayData allStar;
+    allStar.GameDate = date;
+    allStar.UserTeam = club;
+    allStar.ScheduledGame =
+        std::make_shared<GameSchedule>(theirs, ours, engine::DateTime(date.Year(), date.Month(), date.Day(), 19, 0));
+    cell->SetData(allStar);
+    EXPECT_EQ(info(), format("CalendarUnplayedAwayGameInfoFormat", 7, "00"));
+    EXPECT_EQ(mark(), engine::Localize("CalendarUnplayedAwayGameVS"));
+    allStar.GameScore = LWGameScore(2, 5, true);
+    cell->SetData(allStar);
+    EXPECT_EQ(mark(), engine::Localize("CalendarWinAbbreviation")) << "the visitors won";
 
     // A day without a game shows only its number.
     CalendarDayData rest;
