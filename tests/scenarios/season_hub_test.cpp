@@ -1786,6 +1786,13 @@ TEST_F(SeasonHub, TheCalendarLaysOutItsMonthByWeekdayWrapsItsArrowsAndStepsOnlyT
     ASSERT_FALSE(schedule.empty());
     const int year = season.CurrentYear();
     ASSERT_EQ(calendar.CurrentShownMonth(), season.NextGame()->Date().Month()) << "it opens on the next game's month";
+    const char* const weekdays[] = {"CalendarDaySunday",    "CalendarDayMonday",   "CalendarDayTuesday",
+                                    "CalendarDayWednesday", "CalendarDayThursday", "CalendarDayFriday",
+                                    "CalendarDaySaturday"};
+    for (int day = 0; day < 7; ++day) {
+        const engine::Node* label = calendar.GetNode().FindDescendant("Weekdays")->Find(fmt::format("D{}", day));
+        EXPECT_EQ(label->GetComponent<engine::Label>()->Text(), engine::Localize(weekdays[day]));
+    }
 
     const auto expectMonthLaidOut = [&calendar, year] {
         const int month = calendar.CurrentShownMonth();

@@ -82,7 +82,13 @@ ENGINE_TYPE(CalendarVariables, MenuUIView) {
     ENGINE_FIELD(_dayTemplate);
     ENGINE_FIELD(_daySection);
     ENGINE_FIELD(_monthLabel);
-    ENGINE_FIELD(_weekdayLabels);
+    ENGINE_FIELD(_sundayLabel);
+    ENGINE_FIELD(_mondayLabel);
+    ENGINE_FIELD(_tuesdayLabel);
+    ENGINE_FIELD(_wednesdayLabel);
+    ENGINE_FIELD(_thursdayLabel);
+    ENGINE_FIELD(_fridayLabel);
+    ENGINE_FIELD(_saturdayLabel);
     ENGINE_FIELD(_promptManager);
     type.Method("ChangeMonthNext", &CalendarVariables::ChangeMonthNext);
     type.Method("ChangeMonthPrevious", &CalendarVariables::ChangeMonthPrevious);
@@ -165,8 +171,11 @@ void CalendarVariables::OnStart() {
         _subscriptions.Add(camera->OnCurrentSelectionChanged, this, &CalendarVariables::HandleCurrentSelectionChanged);
     }
     ApplyDefaultFocus();
-    for (std::size_t day = 0; day < _weekdayLabels.size() && day < std::size(kCalendarWeekdayKeys); ++day) {
-        SetLabel(_weekdayLabels[day].Get(), engine::Localize(kCalendarWeekdayKeys[day]));
+    engine::Label* const weekdayLabels[] = {_sundayLabel.Get(),    _mondayLabel.Get(),   _tuesdayLabel.Get(),
+                                            _wednesdayLabel.Get(), _thursdayLabel.Get(), _fridayLabel.Get(),
+                                            _saturdayLabel.Get()};
+    for (std::size_t day = 0; day < std::size(kCalendarWeekdayKeys); ++day) {
+        SetLabel(weekdayLabels[day], engine::Localize(kCalendarWeekdayKeys[day]));
     }
     _subscriptions.Add(App::M().Popup().Data().View().OnValueChanged, this,
                        [this](const engine::Ref<PopupUIView>&) { OnPopupViewChanged(); });

@@ -98,7 +98,13 @@ private:
     engine::Ref<CalendarDayVariable> _dayTemplate;
     engine::Ref<engine::Node> _daySection;
     engine::Ref<engine::Label> _monthLabel;
-    std::vector<engine::Ref<engine::Label>> _weekdayLabels;
+    engine::Ref<engine::Label> _sundayLabel;
+    engine::Ref<engine::Label> _mondayLabel;
+    engine::Ref<engine::Label> _tuesdayLabel;
+    engine::Ref<engine::Label> _wednesdayLabel;
+    engine::Ref<engine::Label> _thursdayLabel;
+    engine::Ref<engine::Label> _fridayLabel;
+    engine::Ref<engine::Label> _saturdayLabel;
     engine::Ref<NavbarManager> _promptManager;
 
     int _currentShownMonth = -1;
