@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
+#include "game/boot/records/configuration_file.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/sim_data_context.h"
@@ -310,6 +312,33 @@ TEST_F(FranchiseMatchLongTest, APlayedGameOfThePostseasonEntersItsInjuriesInTheP
     const auto& summary = franchise.SeasonSummaries()->Summaries().at(0);
     EXPECT_EQ(summary.PostSeasonGames, postseason.GetTotalGamesPlayed(user));
     EXPECT_EQ(franchise.GamesPlayed(), season.GetGamesPlayed(user) + summary.PostSeasonGames);
+}
+
+// With the automatic franchise of the start-up's switches nobody presses a key after the last out: the final score and
+// then the box score go on by themselves, and the league is played on to the user's next game in the hub.
+TEST_F(FranchiseMatchLongTest, WithTheAutomaticFranchiseTheBoxScoreGoesOnToTheHubByItself) {
+    Franchise& franchise = Start(eTeam::SOL, eInjurySetting::Off);
+    auto switches = std::make_shared<EmbeddedConfigFile>();
+    switches->Config.autoFranchise = true;
+    auto* container = GlobalData::Instance()->GetNode().AddComponent<ConfigurationFileContainer>();
+    engine::Reflected::Of(*container).FindField("EmbeddedConfigFile").Set(switches);
+    container->Initialize();
+    engine::Reflected::Of(*GlobalData::Instance())
+        .FindField("_configuration")
+        .Set(engine::Ref<ConfigurationFileContainer>(container));
+    const int playedOn = franchise.CurrentSeason()->NextGame()->Date().DayOfYear();
+
+    probe::PlayUserMatch(*this);
+    const auto isIn = [this](eGameFlowContext context) {
+        return Observe("context") == std::to_string(engine::ToInt(context));
+    };
+    RunUntil([&] { return isIn(eGameFlowContext::ePostGameStatsContext); }, "the box score",
+             60 * probe::kFramesPerSecond);
+    RunUntil([&] { return isIn(eGameFlowContext::eSeasonHubContext); }, "the hub after the box score",
+             600 * probe::kFramesPerSecond);
+    EXPECT_EQ(franchise.GamesPlayed(), 1);
+    ASSERT_NE(franchise.CurrentSeason()->NextGame(), nullptr);
+    EXPECT_GT(franchise.CurrentSeason()->NextGame()->Date().DayOfYear(), playedOn) << "the league was not played on";
 }
 
 }  // namespace
