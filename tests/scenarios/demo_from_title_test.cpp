@@ -27,6 +27,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/crowd_beds.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -210,6 +211,8 @@ TEST_F(DemoFromTitle, PlayedToItsEndShowsTheBoxScoreThenTheTitle) {
     RunUntil([this] { return IsIn(ePostGameStatsContext); }, "the demo's box score", 1800 * probe::kFramesPerSecond);
     RunUntil([this] { return IsIn(eStartMenuContext); }, "the title after the box score", 10 * probe::kFramesPerSecond);
     probe::WaitForScreen(*this, eStartMenuContext);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(support::IsTheCrowdHeard()) << "the park's crowd is heard over the title";
     EXPECT_EQ(FilesUnder(UserFolder()), before) << "the demo changed the player's folder";
 }
 

@@ -25,6 +25,7 @@
 #include "game/animation/signature/signature_controllers.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/camera/camera_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
@@ -74,6 +75,7 @@
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/crowd_beds.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -943,6 +945,21 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";
+}
+
+// The way back to the title from the box score, as when the player's profile is lost, takes the crowd of the park
+// with it, as a continue does.
+TEST_F(MatchScreens, TheCrowdFallsSilentWhenTheBoxScoreIsLeftForTheTitle) {
+    StartExhibition(1);
+    PlayToTheBoxScore();
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    RunSeconds(2.0f);
+    ASSERT_TRUE(support::IsTheCrowdHeard()) << "the crowd is heard over the box score";
+
+    MainFlow::GoToStartMenu();
+    probe::WaitForScreen(*this, eGameFlowContext::eStartMenuContext);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(support::IsTheCrowdHeard());
 }
 
 /// Pictures of the box score of a match of seven innings, into the folder of ZARVO_SHOTS: the innings it never reached

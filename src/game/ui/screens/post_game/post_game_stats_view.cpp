@@ -1,5 +1,6 @@
 #include "game/ui/screens/post_game/post_game_stats_view.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
@@ -8,6 +9,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "game/audio/audio_scripts.h"
+#include "game/audio/sound_components.h"
 #include "game/audio/ui_sound.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
@@ -25,6 +27,21 @@ namespace game {
 namespace {
 
 constexpr float kAutomaticContinueSeconds = 2.0f;
+
+/// The park's murmur goes with the box score, whichever way it is left.
+void SilenceTheCrowd() {
+    const AudioScripts* audio = AudioScripts::Instance().Get();
+    if (audio == nullptr) {
+        return;
+    }
+    for (const CrowdBed* bed :
+         std::initializer_list<const CrowdBed*>{audio->CrowdDefaultLowSound.Get(), audio->CrowdDefaultMediumSound.Get(),
+                                                audio->CrowdDefaultStrongSound.Get()}) {
+        if (bed != nullptr) {
+            bed->StopWithFade();
+        }
+    }
+}
 
 }  // namespace
 
@@ -66,6 +83,8 @@ void PostGameStatsView::Show() {
 }
 
 void PostGameStatsView::Hide() {
+    // A continue has already silenced it; the end of a demo and the way back to the title have not.
+    SilenceTheCrowd();
     SetCommonBackgroundVisibility(true);
     UIScreenView::Hide();
     OnLeft();
@@ -89,11 +108,8 @@ bool PostGameStatsView::HandleSelectInput(UIElement* element, Device device, UII
 }
 
 void PostGameStatsView::HandleSelection() {
-    const AudioScripts& audio = *AudioScripts::Instance();
     UISound::Play(UISound::SoundType::eSelect);
-    audio.CrowdDefaultLowSound->StopWithFade();
-    audio.CrowdDefaultMediumSound->StopWithFade();
-    audio.CrowdDefaultStrongSound->StopWithFade();
+    SilenceTheCrowd();
     DispatchEvent(UIEventID::eNavContinue);
 }
 
