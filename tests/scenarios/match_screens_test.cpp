@@ -24,12 +24,14 @@
 #include "framework/core/device.h"
 #include "game/animation/signature/signature_controllers.h"
 #include "game/ball/vozazezi.h"
+#include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/main_flow.h"
 #include "game/camera/camera_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
+#include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/input/global_speech_helper.h"
@@ -39,6 +41,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/presentation.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/roles/match_cheats.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
@@ -53,6 +56,7 @@
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
+#include "game/season/postseason/postseason.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -75,6 +79,7 @@
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
 #include "support/game/crowd_beds.h"
 #include "support/game/scenario_test.h"
 
@@ -960,6 +965,37 @@ TEST_F(MatchScreens, TheCrowdFallsSilentWhenTheBoxScoreIsLeftForTheTitle) {
     probe::WaitForScreen(*this, eGameFlowContext::eStartMenuContext);
     RunSeconds(3.0f);
     EXPECT_FALSE(support::IsTheCrowdHeard());
+}
+
+// A game of a postseason of its own, played to its box score: the continue saves it, plays the bracket on to the user's
+// next game and opens the postseason's bracket.
+TEST_F(MatchScreens, ThePostseasonGamesBoxScoreGoesOnToTheBracketWithTheGameBooked) {
+    constexpr int kDrawFrames = 60 * 120;
+    probe::BootToMainMenu(*this);
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    Postseason& postseason = *UISession::MainUser()->GameProgress()->StandalonePostseason();
+    postseason.Clear();
+    probe::RunRoutine(*this, postseason.SetupRandom(eTeam{9}, GlobalData::kFullRosterSize, eRosterType::Original),
+                      "the draw of the bracket", kDrawFrames);
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eStandAlonePostSeasonSelectDisplayContext, {},
+                                                      framework::Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eGameFlowContext::eStandAlonePostSeasonSelectDisplayContext);
+    for (const auto screen : {eGameFlowContext::eStandAlonePostSeasonChoosePitcherContext,
+                              eGameFlowContext::eStandAlonePostSeasonChoosePitcherToModifyLineupContext}) {
+        Press(engine::Key::Enter);
+        probe::WaitForScreen(*this, screen);
+    }
+    GameSetup::Current().SetNbInnings(1);
+    Press(engine::Key::P);
+    WaitFor("context", "17");
+    PlayToTheBoxScore();
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    RunSeconds(2.0f);
+
+    Press(engine::Key::Enter);
+    probe::WaitForScreen(*this, eGameFlowContext::eStandAlonePostSeasonBracketsContext);
+    EXPECT_EQ(postseason.GamesPlayed(), 1);
+    EXPECT_FALSE(HasAutosave()) << "a finished game is no longer offered";
 }
 
 /// Pictures of the box score of a match of seven innings, into the folder of ZARVO_SHOTS: the innings it never reached
