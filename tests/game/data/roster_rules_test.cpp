@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
@@ -245,6 +246,86 @@ TEST_F(RosterRules, APitcherInTheOrderChangesPlacesWithAReserveBatter) {
     roster->Utils.HandleUnconventionalActiveBatters(displaced, changes);
     EXPECT_FALSE(roster->Query.InBatterLineup(pitcher->Id()));
     EXPECT_EQ(displaced[eRosterArea::Reserve], PlayerList{pitcher});
+}
+
+/// A pitcher in a batting order or a fielder on the staff gives his places to a reserve of the right kind and waits
+/// for a home of his own; with the reserves of that kind used up, the rest keep their places.
+TEST_F(RosterRules, MisplacedPlayersChangePlacesWithReservesOfTheirKindWhileThereAreAny) {
+    for (const bool onStaff : {false, true}) {
+        for (const std::size_t replacements : {std::size_t{2}, std::size_t{1}}) {
+            SCOPED_TRACE(std::string(onStaff ? "fielders on the staff" : "pitchers in the order") + " with " +
+                         std::to_string(replacements) + " of the other kind in the reserves");
+            const auto roster = RosterOf(eTeam::HRB);
+            // Two of the wrong kind from the reserves take the places of two active players of the right kind.
+            const PlayerList wrongKind = onStaff ? roster->ReserveBatters() : roster->ReservePitchers();
+            const PlayerList rightKind = onStaff ? roster->ReservePitchers() : roster->ReserveBatters();
+            ASSERT_GE(wrongKind.size(), 2u);
+            ASSERT_GE(rightKind.size(), replacements);
+            const auto& order = (*roster)[eDatabaseLineupOrder::FIRST];
+            const std::array<int, 2> heldPlaces =
+                onStaff ? std::array{roster->Starters(true).front().PlayerId, roster->Relief(true).front().PlayerId}
+                        : std::array{order[0].PlayerId, order[1].PlayerId};
+            const PlayerList misplaced{wrongKind[0], wrongKind[1]};
+            for (std::size_t index = 0; index < misplaced.size(); ++index) {
+                roster->Utils.RemoveFromReserves(*misplaced[index]);
+                roster->Utils.ReplacePlayerInLineups(heldPlaces[index], misplaced[index]->Id());
+            }
+            for (std::size_t index = replacements; index < rightKind.size(); ++index) {
+                roster->Utils.RemoveFromReserves(*rightKind[index]);
+            }
+
+            RosterAreaQ displaced(false);
+            RosterChanges changes;
+            const bool replacedAll = onStaff ? roster->Utils.ReplaceBadPitchers(displaced, misplaced, changes)
+                                             : roster->Utils.ReplaceBadBatters(displaced, misplaced, changes);
+            EXPECT_EQ(replacedAll, replacements == misplaced.size());
+            for (std::size_t index = 0; index < misplaced.size(); ++index) {
+                const bool replaced = index < replacements;
+                const int takenBy = replaced ? rightKind[index]->Id() : misplaced[index]->Id();
+                EXPECT_EQ(roster->Query.IsPresent(misplaced[index]->Id()), !replaced) << index;
+                EXPECT_EQ(onStaff ? roster->Query.FindActivePitcherIndex(takenBy) >= 0
+                                  : roster->Query.InBatterLineup(takenBy),
+                          true)
+                    << index;
+                EXPECT_EQ(roster->Query.FindReserveIndex(takenBy), -1) << index;
+            }
+            const PlayerList queued(misplaced.begin(), misplaced.begin() + static_cast<std::ptrdiff_t>(replacements));
+            EXPECT_EQ(displaced[eRosterArea::Reserve], queued);
+        }
+    }
+}
+
+/// A bench that lacks positions but has no spare man who never bats is left alone, and so is a staff without a
+/// reliever; both are only reported.
+TEST_F(RosterRules, ABenchThatCannotBeMadeIdealAndAStaffWithoutRelieversAreReportedAndLeftAsTheyAre) {
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                               engine::LogLevel::Warning);
+    const auto roster = RosterOf(eTeam::HRB);
+    const auto warned = [&](std::string_view text) {
+        return std::ranges::any_of(warnings,
+                                   [&](const std::string& warning) { return warning.find(text) != std::string::npos; });
+    };
+
+    auto& order = (*roster)[eDatabaseLineupOrder::FIRST];
+    order.resize(ZarvoTeam::kRequiredFielders);
+    const std::string before = roster->ToString();
+    RosterChanges changes;
+    EXPECT_FALSE(roster->Utils.SetIdealBench(eDatabaseLineupOrder::FIRST, false, changes));
+    EXPECT_EQ(roster->ToString(), before);
+    EXPECT_TRUE(warned("HRB - Bench for NL_RightHanded is not Ideal and no excess pure bench players available"));
+
+    roster->Utils.VerifyRosterPostHandleInjuries();
+    EXPECT_FALSE(warned("No relief pitchers found."));
+    // The closer stays: he is no reliever of the bullpen's slot.
+    std::erase_if(roster->Pitchers(), [](const ZarvoTeam::PitcherInfo& pitcher) {
+        return pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition;
+    });
+    ASSERT_FALSE(roster->Starters(false).empty());
+    const std::string withoutRelievers = roster->ToString();
+    roster->Utils.VerifyRosterPostHandleInjuries();
+    EXPECT_TRUE(warned("HRB - No relief pitchers found."));
+    EXPECT_EQ(roster->ToString(), withoutRelievers);
 }
 
 TEST_F(RosterRules, AnIdealBenchTradesASparePlayerForACalledUpReserveWhoFillsAGap) {
