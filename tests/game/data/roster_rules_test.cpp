@@ -15,6 +15,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/player_stats_list.h"
 #include "support/game/database_test.h"
+#include "support/game/roster_places.h"
 #include "utils/enums/enum_tools.h"
 
 namespace game {
@@ -309,10 +310,10 @@ TEST_F(RosterRules, ABenchThatCannotBeMadeIdealAndAStaffWithoutRelieversAreRepor
 
     auto& order = (*roster)[eDatabaseLineupOrder::FIRST];
     order.resize(ZarvoTeam::kRequiredFielders);
-    const std::string before = roster->ToString();
+    const std::string before = support::RosterLayout(*roster);
     RosterChanges changes;
     EXPECT_FALSE(roster->Utils.SetIdealBench(eDatabaseLineupOrder::FIRST, false, changes));
-    EXPECT_EQ(roster->ToString(), before);
+    EXPECT_EQ(support::RosterLayout(*roster), before);
     EXPECT_TRUE(warned("HRB - Bench for NL_RightHanded is not Ideal and no excess pure bench players available"));
 
     roster->Utils.VerifyRosterPostHandleInjuries();
@@ -322,10 +323,10 @@ TEST_F(RosterRules, ABenchThatCannotBeMadeIdealAndAStaffWithoutRelieversAreRepor
         return pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition;
     });
     ASSERT_FALSE(roster->Starters(false).empty());
-    const std::string withoutRelievers = roster->ToString();
+    const std::string withoutRelievers = support::RosterLayout(*roster);
     roster->Utils.VerifyRosterPostHandleInjuries();
     EXPECT_TRUE(warned("HRB - No relief pitchers found."));
-    EXPECT_EQ(roster->ToString(), withoutRelievers);
+    EXPECT_EQ(support::RosterLayout(*roster), withoutRelievers);
 }
 
 TEST_F(RosterRules, AnIdealBenchTradesASparePlayerForACalledUpReserveWhoFillsAGap) {

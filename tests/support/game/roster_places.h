@@ -68,4 +68,32 @@ inline std::string RosterPlaceFaults(const game::CompleteRosterData& roster) {
     return faults;
 }
 
+/// Every place of a roster written out in order: each lineup's players with their positions, the staff with their
+/// slots, the reserves and the disabled lists. Two rosters laid out alike give the same text.
+inline std::string RosterLayout(const game::CompleteRosterData& roster) {
+    std::string layout;
+    for (const auto& lineup : roster.Lineups()) {
+        layout += "lineup:";
+        for (const auto& entry : lineup) {
+            layout += " " + std::to_string(entry.PlayerId) + "@" + std::string(engine::EnumName(entry.ZarvoPosition));
+        }
+        layout += "\n";
+    }
+    layout += "staff:";
+    for (const auto& pitcher : roster.Pitchers()) {
+        layout += " " + std::to_string(pitcher.PlayerId) + "#" + std::to_string(pitcher.RotationPosition);
+    }
+    const auto list = [&layout](const char* name, const std::vector<int>& ids) {
+        layout += std::string("\n") + name + ":";
+        for (const int id : ids) {
+            layout += " " + std::to_string(id);
+        }
+    };
+    list("reserves", roster.ReserveIds());
+    list("7-day", roster.DL_7Day());
+    list("10-day", roster.DL_10Day());
+    list("60-day", roster.DL_60Day());
+    return layout;
+}
+
 }  // namespace support
