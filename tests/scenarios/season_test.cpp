@@ -19,6 +19,7 @@
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_record.h"
 #include "probe/harness/season_run.h"
+#include "support/game/roster_places.h"
 #include "support/game/scenario_test.h"
 #include "utils/enums/enum_tools.h"
 
@@ -449,6 +450,87 @@ TEST_F(InjuredRosters, APitcherHealedAwayFromTheStaffIsNotBackInHisPlaceButIsHea
     roster->HealNonDLInjuries(injured.AddDays(kDays));
     EXPECT_FALSE(roster::IsInjured(reserve->Id()));
     EXPECT_EQ(roster->OriginalRosterArea().Get(*reserve), eRosterArea::Starter);
+}
+
+/// A pitcher stands in only for a pitcher: with none in the reserves or the minors, the injured one stays on the staff
+/// with his slot noted. A long absence still calls minor leaguers up to the forty-man roster; a short one does not.
+TEST_F(InjuredRosters, AnInjuredPitcherWithNoPitcherToStandInStaysOnTheStaffAndALongAbsenceStillFillsOutTheForty) {
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    for (const auto& [club, days, fillsTheForty] : {std::tuple{eTeam::CPA, 15, false}, {eTeam::OPS, 70, true}}) {
+        SCOPED_TRACE(engine::EnumName(club));
+        const auto roster = SimulationDataManager::Instance()
+                                ->GetZarvoTeam(club, eRosterType::Original)
+                                ->GetCompleteRosterData(kFullRosterSize);
+        for (const PlayerPtr& pitcher : roster->ReservePitchers()) {
+            roster->Utils.RemoveFromReserves(*pitcher);
+        }
+        std::erase_if(roster->Minors(), [](int id) { return roster::IsPitcher(roster::Player(id)); });
+        const int fortyBefore = roster->Query.ReserveCount();
+        ASSERT_LT(fortyBefore, CompleteRosterQueries::kProtectedLimit);
+        const ZarvoTeam::PitcherInfo reliever = roster->Relief(true).front();
+        const auto injury = std::make_shared<PlayerInjury>(reliever.PlayerId, eInjury::BackStrain, eBodySide::None,
+                                                           eInjurySeverity::Moderate, days, injured);
+        season.GetInjuries()->SetInjury(injury);
+
+        RosterChanges changes;
+        EXPECT_TRUE(roster->HandleInjuries(season, injured, false, false, changes));
+        EXPECT_GE(roster->Query.FindActivePitcherIndex(reliever.PlayerId), 0) << roster->ToString();
+        EXPECT_FALSE(roster->IsOnDL(reliever.PlayerId));
+        EXPECT_EQ(injury->SubRotation(), reliever.RotationPosition);
+        EXPECT_EQ(roster->OriginalRosterArea().Get(*roster::Player(reliever.PlayerId)), eRosterArea::Starter);
+        // The farm club, stripped of its pitchers, runs out of batters to call up before the forty are full.
+        EXPECT_EQ(roster->Query.ReserveCount() > fortyBefore, fillsTheForty) << roster->ToString();
+        EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+    }
+}
+
+/// Back from the list, a player takes every place of whoever stood in for him, and the stand-in goes back to the
+/// area he came from: a reliever's to the reserves, a minor leaguer's, on a roster without reserves, to the farm.
+TEST_F(InjuredRosters, AHealedPlayerTakesBackHisPlacesAndHisStandInGoesBackWhereHeCameFrom) {
+    constexpr int kDays = 15;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    for (const bool pitcher : {true, false}) {
+        SCOPED_TRACE(pitcher ? "a reliever" : "an outfielder without reserves");
+        const eTeam club = pitcher ? eTeam::CPA : eTeam::OPS;
+        const auto roster = SimulationDataManager::Instance()
+                                ->GetZarvoTeam(club, eRosterType::Original)
+                                ->GetCompleteRosterData(kFullRosterSize);
+        if (!pitcher) {
+            roster->Reserves()->clear();
+        }
+        const auto& order = (*roster)[eDatabaseLineupOrder::FIRST];
+        const auto outfielder = std::ranges::find_if(order, [](const ZarvoTeam::LineupEntry& entry) {
+            return ZarvoTeamPositionExt::IsOutFielder(entry.ZarvoPosition);
+        });
+        ASSERT_NE(outfielder, order.end());
+        const int player = pitcher ? roster->Relief(true).front().PlayerId : outfielder->PlayerId;
+        season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(player, eInjury::AnkleSprain, eBodySide::Left,
+                                                                       eInjurySeverity::Moderate, kDays, injured));
+        // The stand-in rejoins the reserves at their end: their order is no part of anybody's place.
+        const auto layout = [&roster] {
+            std::ranges::sort(*roster->Reserves());
+            return support::RosterLayout(*roster);
+        };
+        const std::string before = layout();
+
+        RosterChanges changes;
+        ASSERT_TRUE(roster->HandleInjuries(season, injured, false, false, changes));
+        ASSERT_TRUE(roster->IsOnDL(player));
+        ASSERT_NE(support::RosterLayout(*roster), before);
+        const std::vector<int> reservesWhileOut = roster->ReserveIds();
+        ASSERT_TRUE(roster->HandleInjuries(season, injured.AddDays(kDays + 1), false, false, changes));
+        EXPECT_FALSE(roster->IsOnDL(player));
+        EXPECT_FALSE(roster::IsInjured(player));
+        EXPECT_EQ(layout(), before);
+        EXPECT_TRUE(roster->OriginalRosterArea().Areas().empty()) << roster->ToString();
+        if (pitcher) {
+            EXPECT_EQ(roster->ReserveIds().size(), reservesWhileOut.size() + 1);
+        }
+    }
 }
 
 }  // namespace
