@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
@@ -51,6 +52,63 @@ TEST_F(RosterRules, FillingOutTheReservesCallsUpEachRookieOnce) {
     EXPECT_EQ(std::ranges::adjacent_find(reserves), reserves.end());
     EXPECT_EQ(roster->ReserveRelief().front()->Id(), roster->ReserveIds().front());
     EXPECT_FALSE(roster->Utils.FillOutReserveRoster());
+}
+
+/// Pitchers are called up while the reserves hold no more pitchers than batters, a reliever first and then starters
+/// and relievers in turn.
+TEST_F(RosterRules, FillingOutTheReservesCallsUpAPitcherWhileTheyAreNoMoreThanTheBattersRelieversAndStartersInTurn) {
+    const auto roster = RosterOf(eTeam::HRB);
+    roster->Reserves()->clear();
+    ASSERT_TRUE(roster->Utils.FillOutReserveRoster());
+
+    std::vector<eZarvoTeamPosition> called;
+    for (const int id : roster->ReserveIds() | std::views::take(6)) {
+        const eZarvoTeamPosition position = roster::Player(id)->NaturalPosition();
+        called.push_back(ZarvoTeamPositionExt::IsPitcher(position) ? position : BenchPlayer);
+    }
+    EXPECT_EQ(called,
+              (std::vector{ReliefPitcher, BenchPlayer, StartingPitcher, BenchPlayer, ReliefPitcher, BenchPlayer}));
+}
+
+/// A bench player who stood in for an injured starter is replaced on the bench from the reserves, or else from the
+/// farm club; with nobody to call on, the bench stays short.
+TEST_F(RosterRules, ABenchThatLostItsStandInIsReplenishedFromTheReservesOrTheMinors) {
+    for (const bool withReserves : {true, false}) {
+        SCOPED_TRACE(withReserves ? "from the reserves" : "from the minors");
+        const auto roster = RosterOf(eTeam::HRB);
+        if (!withReserves) {
+            roster->Reserves()->clear();
+        }
+        const PlayerPtr lost = roster::Player(roster->Bench(true).front().PlayerId);
+        roster->Utils.RemoveFromBench(*lost);
+        const std::vector<int> reservesBefore = roster->ReserveIds();
+
+        PlayerList lostReserves;
+        RosterChanges changes;
+        ASSERT_TRUE(roster->Utils.ReplenishBench({lost}, lostReserves, changes));
+        const auto onEveryBench = [&roster](int id) {
+            return std::ranges::all_of(roster->Lineups(), [id](const auto& lineup) {
+                return roster::IndexOfPlayer(lineup, id) >= ZarvoTeam::kRequiredFielders;
+            });
+        };
+        if (withReserves) {
+            ASSERT_EQ(lostReserves.size(), 1u);
+            EXPECT_TRUE(roster::Contains(reservesBefore, lostReserves.front()->Id()));
+            EXPECT_FALSE(roster::Contains(roster->ReserveIds(), lostReserves.front()->Id()));
+            EXPECT_TRUE(onEveryBench(lostReserves.front()->Id()));
+            EXPECT_EQ(roster->OriginalRosterArea().Get(*lostReserves.front()), eRosterArea::Reserve);
+        } else {
+            EXPECT_TRUE(lostReserves.empty());
+            const auto rookie = std::ranges::find_if(roster->Minors(), onEveryBench);
+            ASSERT_NE(rookie, roster->Minors().end());
+            EXPECT_EQ(roster->OriginalRosterArea().Get(*roster::Player(*rookie)), eRosterArea::Minors);
+        }
+        EXPECT_EQ(support::RosterPlaceFaults(*roster), "");
+
+        roster->Minors().clear();
+        roster->Reserves()->clear();
+        EXPECT_FALSE(roster->Utils.ReplenishBench({lost}, lostReserves, changes));
+    }
 }
 
 TEST_F(RosterRules, TheReservePitchersCountedAreTheOnesListedWhateverElseTheReservesHold) {
@@ -350,6 +408,41 @@ TEST_F(RosterRules, AnIdealBenchTradesASparePlayerForACalledUpReserveWhoFillsAGa
         EXPECT_FALSE(roster->Query.IsPresent(reserve) && roster->Query.InBatterLineup(reserve)) << reserve;
     }
     EXPECT_TRUE(roster->Query.IsActiveRosterFull());
+}
+
+/// The listing of a roster names its club and its lists with their sizes, says of each new injury whether the user
+/// has seen it, and reports a player held in two places that exclude each other, changing nothing.
+TEST_F(RosterRules, TheRosterListingCountsEveryListAndReportsAPlayerHeldTwice) {
+    std::vector<std::string> lines;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { lines.emplace_back(entry.text); });
+    const auto roster = RosterOf(eTeam::HRB);
+    const int reserve = roster->ReserveIds().front();
+    const int rookie = roster->Minors().front();
+    roster->DL_60Day().push_back(reserve);
+    roster->DL_10Day().push_back(rookie);
+    roster->DL_60Day().push_back(rookie);
+    const auto returning = std::make_shared<PlayerInjury>(
+        rookie, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Moderate, 10.0f, engine::DateTime(2019, 4, 1));
+    returning->SetShownToUser(true);
+    const std::string before = support::RosterLayout(*roster);
+
+    ExpectError("60 Day DL contains player who is also in reserves: ");
+    ExpectError("60 Day DL contains player who is also in a normal DL: ");
+    roster->Utils.Dump("after the day", {{reserve, true}, {rookie, false}}, {returning});
+    const auto has = [&](std::string_view text) { return std::ranges::find(lines, text) != lines.end(); };
+    EXPECT_TRUE(has("CompleteRoster team: HRB after the day"));
+    EXPECT_TRUE(has("- DL 7 day  0"));
+    EXPECT_TRUE(has("- DL 10 day 1"));
+    EXPECT_TRUE(has("- DL 60 day 2"));
+    EXPECT_TRUE(has(" 60 day DL       : 2"));
+    EXPECT_TRUE(has("- Newly Injured 2"));
+    EXPECT_TRUE(has(" Newly Injured   : 2 Shown: 1 "));
+    EXPECT_TRUE(has(" Newly Returning : 1 Shown: 1 "));
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("    SHOWN     "); }),
+              2);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("    NOT SHOWN"); }),
+              1);
+    EXPECT_EQ(support::RosterLayout(*roster), before);
 }
 
 TEST_F(RosterRules, AClassicRosterHasNoReserves) {
