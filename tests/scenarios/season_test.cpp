@@ -533,5 +533,49 @@ TEST_F(InjuredRosters, AHealedPlayerTakesBackHisPlacesAndHisStandInGoesBackWhere
     }
 }
 
+/// A rotation starter back from the list takes his slot from whoever holds it, even one of the staff's own, who then
+/// finds a place by rank: here a reliever, whose stand-in goes back to the reserves.
+TEST_F(InjuredRosters, AStarterBackFromTheListTakesHisSlotFromAStaffMemberAndTheStandInGoesBackToTheReserves) {
+    constexpr int kDays = 15;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(eTeam::CPA, eRosterType::Original)
+                            ->GetCompleteRosterData(kFullRosterSize);
+    const ZarvoTeam::PitcherInfo starter = roster->Starters(true).front();
+    season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        starter.PlayerId, eInjury::BackStrain, eBodySide::None, eInjurySeverity::Moderate, kDays, injured));
+    // Who holds which slot, and who is in the reserves; the order of the staff and of the reserves is no place.
+    const auto layout = [&roster] {
+        std::ranges::sort(*roster->Reserves());
+        std::ranges::sort(roster->Pitchers(), {}, [](const ZarvoTeam::PitcherInfo& pitcher) {
+            return std::pair{pitcher.RotationPosition, pitcher.PlayerId};
+        });
+        return support::RosterLayout(*roster);
+    };
+    const std::string before = layout();
+
+    RosterChanges changes;
+    ASSERT_TRUE(roster->HandleInjuries(season, injured, false, false, changes));
+    ASSERT_TRUE(roster->IsOnDL(starter.PlayerId));
+    // The stand-in and a reliever of the club's own change places.
+    auto& staff = roster->Pitchers();
+    const auto standIn = std::ranges::find(staff, starter.RotationPosition, &ZarvoTeam::PitcherInfo::RotationPosition);
+    const auto reliever =
+        std::ranges::find(staff, ZarvoTeam::kReliefPitcherRotationPosition, &ZarvoTeam::PitcherInfo::RotationPosition);
+    ASSERT_NE(standIn, staff.end());
+    ASSERT_NE(reliever, staff.end());
+    const int standInId = standIn->PlayerId;
+    ASSERT_EQ(roster->OriginalRosterArea().Get(*roster::Player(standInId)), eRosterArea::Reserve);
+    std::swap(standIn->PlayerId, reliever->PlayerId);
+
+    ASSERT_TRUE(roster->HandleInjuries(season, injured.AddDays(kDays + 1), false, false, changes));
+    EXPECT_FALSE(roster->IsOnDL(starter.PlayerId));
+    EXPECT_TRUE(roster::Contains(roster->ReserveIds(), standInId));
+    EXPECT_EQ(layout(), before);
+    EXPECT_TRUE(roster->OriginalRosterArea().Areas().empty()) << roster->ToString();
+}
+
 }  // namespace
 }  // namespace game
