@@ -34,6 +34,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/tuning/attribute_editor_context.h"
 #include "game/online/binary_stream.h"
 #include "game/running/actions/run_actions.h"
 #include "game/running/controllers/batter_controller.h"
@@ -449,6 +450,62 @@ TEST_P(FullCountWithAManOnFirst, RunsOnThePitchOnlyWithTwoOutThoughNobodyTellsHi
 }
 
 INSTANTIATE_TEST_SUITE_P(OneOrTwoOut, FullCountWithAManOnFirst, testing::Values(1, 2));
+
+// The computer's man on first goes on the pitch only into a base that is being left: he stays while the man on second
+// stays, and joins him in a double steal when he goes.
+TEST_F(OffenceTest, TheManOnFirstStealsOnlyWhenTheManOnSecondGoesToo) {
+    Walk(2);
+    AttributeEditorContext& attributes = *Model().AttributeContext();
+    const float secondRoll = attributes.RunnerSecondBaseStealRoll();
+    const float thirdRoll = attributes.RunnerThirdBaseStealRoll();
+    attributes.SetRunnerStealOverride(true);
+    attributes.SetRunnerStealOverrideValue(1.0f);
+    // A chance far above one steals on every pitch, one far below it never does.
+    constexpr float kSureRoll = 1e-3f;
+    constexpr float kHopelessRoll = 1e6f;
+    attributes.SetRunnerSecondBaseStealRoll(kSureRoll);
+    for (const bool leadGoes : {false, true}) {
+        SCOPED_TRACE(leadGoes ? "the lead man goes" : "the lead man stays");
+        attributes.SetRunnerThirdBaseStealRoll(leadGoes ? kSureRoll : kHopelessRoll);
+        const engine::Ref<Runner> lead(&RunnerOn(ke_SecondBase));
+        const engine::Ref<Runner> trail(&RunnerOn(ke_FirstBase));
+        RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(Model()); }, "the delivery");
+        EXPECT_EQ(lead->IsStealing(), leadGoes);
+        EXPECT_EQ(trail->IsStealing(), leadGoes);
+        if (!leadGoes) {
+            AwaitNextPlay();
+            ASSERT_EQ(OnBase(), RunnersOnBase::FirstAndSecond);
+        }
+    }
+    attributes.SetRunnerSecondBaseStealRoll(secondRoll);
+    attributes.SetRunnerThirdBaseStealRoll(thirdRoll);
+    attributes.SetRunnerStealOverride(false);
+}
+
+// During a play a direction and a button order the one man that it picks, the bumpers order every man; nobody can be
+// sent on to first or back to the plate.
+TEST_F(PersonBats, ABumperOrdersEveryRunnerAndADirectionOnlyTheManItPicks) {
+    using Order = UserRunnerController::eRunnerCommandType;
+    Walk(2);
+    std::vector<Order> orders;
+    UserRunnerController::OnOrderGiven().Add(this, [&](Order order) { orders.push_back(order); });
+    Hit(28.0f, 40.0f, -25.0f, eHitType::FlyBall);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(Model().FieldingMode());
+    ASSERT_EQ(Model().RunnerCollection()->ActiveRunners().Count(), 3);
+    const auto ordersOf = [&](auto give) {
+        orders.clear();
+        give();
+        RunFrame();
+        return orders;
+    };
+    EXPECT_EQ(ordersOf([&] { PressWith(Key::Right, Key::X); }), std::vector<Order>{}) << "on to first";
+    EXPECT_EQ(ordersOf([&] { PressWith(Key::Down, Key::Z); }), std::vector<Order>{}) << "back to the plate";
+    EXPECT_EQ(ordersOf([&] { PressWith(Key::Up, Key::Z); }), std::vector<Order>{Order::Return}) << "back to second";
+    EXPECT_EQ(ordersOf([&] { Press(Key::Q); }), std::vector<Order>(3, Order::Advance));
+    EXPECT_EQ(ordersOf([&] { Press(Key::E); }), std::vector<Order>(3, Order::Return));
+    UserRunnerController::OnOrderGiven().RemoveAll(this);
+}
 
 TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
     Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
