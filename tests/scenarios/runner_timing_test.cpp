@@ -741,6 +741,60 @@ TEST_F(RunnerTiming, AtTheEndOfHisRunHeTouchesAndStandsTagsUpOrWaitsAsHisRunWasF
     runner.OnStandingAtBase.RemoveAll(this);
 }
 
+// A touch of the next base counts while the ball lives, and after a hit batter, whose award the men walk; once the
+// ball is dead otherwise, or while he is still on his bag, it only ends his thinking about it. A man who runs on
+// through the base is bound for the one after it.
+TEST_F(RunnerTiming, ABaseTouchCountsWhileTheBallLivesOrAfterAHitBatterAndNotOnAnyOtherDeadBall) {
+    struct Case {
+        const char* what;
+        eDeadBallType deadBall;
+        bool onHisBag;
+        bool runsOn;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"in play, stopping there", eDeadBallType::None, false, false, true},
+        {"in play, running on", eDeadBallType::None, false, true, true},
+        {"after a hit batter", eDeadBallType::HitByPitch, false, false, true},
+        {"after a foul", eDeadBallType::Foul, false, false, false},
+        {"after a ground-rule double", eDeadBallType::GroundRuleDouble, false, true, false},
+        {"still on his bag", eDeadBallType::None, true, false, false},
+    };
+    Runner& runner = OnFirst();
+    Base& first = *Model().GetBase(ke_FirstBase);
+    Base& second = *Model().GetBase(ke_SecondBase);
+    int touches = 0;
+    runner.OnBaseTouched.Add(this, [&touches](Runner*, Base*) { ++touches; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        touches = 0;
+        runner.SetCurrentBase(&first);
+        runner.SetTargetBase(&second);
+        runner.SetIsTouchingCurrentBase(c.onHisBag);
+        runner.SetAwardedBaseType(ke_SecondBase);
+        runner.SetCurrentDecision(Runner::RunnerDecision::Next);
+        runner.SetHalfwayCheckTriggered(true);
+        Model().SetDidRunnerAdvance(false);
+        Model().SetDeadBallType(c.deadBall);
+
+        runner.DispatchBaseTouched(second, c.runsOn);
+        EXPECT_EQ(runner.CurrentDecision(), Runner::RunnerDecision::Think);
+        EXPECT_FALSE(runner.HalfwayCheckTriggered());
+        EXPECT_EQ(touches, c.counts ? 1 : 0);
+        EXPECT_EQ(runner.CurrentBaseType(), c.counts ? ke_SecondBase : ke_FirstBase);
+        EXPECT_EQ(Model().DidRunnerAdvance(), c.counts);
+        EXPECT_EQ(runner.AwardedBaseType(), c.counts ? ke_None : ke_SecondBase);
+        if (c.counts) {
+            EXPECT_EQ(runner.IsTouchingCurrentBase(), !c.runsOn);
+            EXPECT_EQ(runner.TargetBaseType(), c.runsOn ? ke_ThirdBase : ke_SecondBase);
+        }
+    }
+    runner.OnBaseTouched.RemoveAll(this);
+    Model().SetDeadBallType(eDeadBallType::None);
+    runner.SetCurrentBase(&first);
+    runner.SetTargetBase(nullptr);
+}
+
 // The achievements hear of the second man out of a double play for as long as he walks off, and of nobody else.
 TEST_F(RunnerTiming, TheSecondOutOfADoublePlayIsReportedInEveryFrameOfHisWalkOffUntilHeIsOnTheBench) {
     Runner& runner = OnFirst();
