@@ -776,6 +776,23 @@ TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
     EXPECT_EQ(Runs(), 1);
 }
 
+// Out of the park, every man on base and the batter himself come round to score.
+TEST_F(OffenceTest, AHomeRunWithMenOnScoresThemAllAndTheBatter) {
+    Walk(2);
+    Model().ToggleAlwaysHitHomeRun();
+    Model().SetBatterNoSwing(false);
+    const int before = Runs();
+    int menOn = -1;
+    Model().OnBallHit.Add(this, [&](eHitType, eDefensePosition) {
+        menOn = Model().RunnerCollection()->ActiveRunnersWithoutBatter().Count();
+    });
+    RunUntil([&] { return Ball().IsHomeRun(); }, "a home run", 120 * probe::kFramesPerSecond);
+    ASSERT_GE(menOn, 2);
+    AwaitNextPlay();
+    EXPECT_EQ(Runs() - before, menOn + 1);
+    EXPECT_EQ(OnBase(), RunnersOnBase::None);
+}
+
 TEST_F(OffenceTest, TheCloserComesInForTheSave) {
     const auto closer = Model().GetDefenseLineup()->GetCloserPitcher();
     // A starter keeps a no-hitter or a shutout, so he has neither.
