@@ -793,6 +793,25 @@ TEST_F(OffenceTest, AHomeRunWithMenOnScoresThemAllAndTheBatter) {
     EXPECT_EQ(OnBase(), RunnersOnBase::None);
 }
 
+// A ball called foul after a man has crossed the plate takes his run back: he is stopped on his way to the dugout
+// and stands on third again, and nobody scores.
+TEST_F(OffenceTest, AFoulCalledAfterAManHasScoredPutsHimBackOnThird) {
+    Walk(3);
+    const engine::Ref<Runner> lead(&RunnerOn(ke_ThirdBase));
+    const int before = Runs();
+    Hit(18.0f, -8.0f, -42.0f, eHitType::FastGroundBall);
+    RunUntil([&] { return lead->ActiveState() == Runner::eActiveState::BattedIn; }, "his run",
+             10 * probe::kFramesPerSecond);
+    Model().DispatchFoulBall();
+    EXPECT_EQ(lead->ActiveState(), Runner::eActiveState::Active);
+    EXPECT_EQ(lead->CurrentBaseType(), ke_ThirdBase);
+    AwaitNextPlay();
+    EXPECT_EQ(lead->ActiveState(), Runner::eActiveState::Active);
+    EXPECT_EQ(&RunnerOn(ke_ThirdBase), lead.Get());
+    EXPECT_EQ(OnBase(), RunnersOnBase::All);
+    EXPECT_EQ(Runs(), before);
+}
+
 TEST_F(OffenceTest, TheCloserComesInForTheSave) {
     const auto closer = Model().GetDefenseLineup()->GetCloserPitcher();
     // A starter keeps a no-hitter or a shutout, so he has neither.
