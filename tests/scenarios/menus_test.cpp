@@ -254,6 +254,22 @@ TEST_F(Menus, AClickOnAPromptPressesItForTheMainUserOnTheSecondController) {
     probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
+// A touch of the start button is the first controller's press, whichever controller started the session before.
+TEST_F(Menus, ATouchOfStartMakesTheFirstControllerTheMainUsersAfterAnotherOneStartedBefore) {
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(App::M().Device().Primary(), Device::LocalPadDevice2);
+
+    Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    probe::WaitForScreen(*this, eStartMenuContext);
+    RunSeconds(1.0f);
+    Click({0.5f, 0.5f});
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(App::M().Device().Primary(), Device::LocalPadDevice1);
+    EXPECT_EQ(Session::Current().FindUser(Device::LocalPadDevice1), Session::Current().MainUser());
+}
+
 TEST_F(Menus, AMessageOverTheStartScreenIsShownAndStartStillWorksAfterIt) {
     probe::BootToStartScreen(*this);
     Core::MessageBox("Saving", "The disk is full.");
