@@ -694,6 +694,29 @@ TEST_F(MatchPreparation, EachModeDecidesTheFirstUniformsWhetherTheSidesMaySwapAn
     }
 }
 
+// An exhibition that the user comes back to opens on the clubs and uniforms of his last visit, each on its side, and
+// puts player one at home again when he was there.
+TEST_F(MatchPreparation, AnExhibitionComingBackTakesTheRememberedClubsUniformsAndHomeSide) {
+    OpenTeams();
+    TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    for (const bool isLeftSideHome : {false, true}) {
+        SCOPED_TRACE(isLeftSideHome);
+        TeamSelectionView::BlackboardData() = {.Teams = {eTeam{2}, eTeam{3}},
+                                               .UniformIndices = {eUniformType::Alternate, eUniformType::Away},
+                                               .IsLeftSideHome = isLeftSideHome,
+                                               .ShouldUse = true};
+        view.SetHomeUser(PlayingUser::Player2);
+        view.SetScreenState(eExhibitionModeContext);
+        EXPECT_EQ(Game().TeamSelectLeftTeam, eTeam{2});
+        EXPECT_EQ(Game().TeamSelectRightTeam, eTeam{3});
+        EXPECT_EQ(view.UniformTypeOf(PlayingUser::Player1), eUniformType::Alternate);
+        EXPECT_EQ(view.UniformTypeOf(PlayingUser::Player2), eUniformType::Away);
+        EXPECT_EQ(view.HomeTeam(), isLeftSideHome ? PlayingUser::Player1 : PlayingUser::Player2);
+        EXPECT_EQ(view.AwayTeam(), isLeftSideHome ? PlayingUser::Player2 : PlayingUser::Player1);
+    }
+    TeamSelectionView::BlackboardData().ShouldUse = false;
+}
+
 // The friend's device says whether he is to be home; this device swaps only when its own player is on that side, and
 // the first such word also puts its own player in the uniform of the side that is left to him.
 TEST_F(MatchPreparation, AFriendsSideChangeSwapsOnlyWhenNeededAndHisFirstOneSetsOurUniform) {
