@@ -561,6 +561,23 @@ TEST_F(MatchPreparation, TheComputerHasItsStarterAtOnceAndTheBullpenIsListedInPi
     EXPECT_EQ(own.buttons.size(), own._parts.first.rows.size() + bullpen.size() - 1);
 }
 
+// Once a popup that switched the rows off is answered with anything but quitting, the selection comes back on the head
+// of the rotation, wherever it was before.
+TEST_F(MatchPreparation, RowsSwitchedBackOnPutTheSelectionOnTheFirstOfTheRotation) {
+    OpenTeams();
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+    const SidePanelParts& own = Pitchers().LeftVariables()._parts;
+    Tap(Key::Down, 2);
+    ASSERT_EQ(own.SelectedRow(), own.first.rows.at(2).Get());
+
+    Pitchers().EnableButtonColliders(false);
+    Pitchers().EnableButtonColliders(true);
+    RunSeconds(0.1f);
+    EXPECT_EQ(own.SelectedRow(), own.first.rows.front().Get());
+    Tap(Key::Down);
+    EXPECT_EQ(own.SelectedRow(), own.first.rows.at(1).Get()) << "the rows take the keys again";
+}
+
 TEST_F(MatchPreparation, AFielderFromTheBenchWhoStartsOnTheMoundPitchesWithFiguresOfHisOwn) {
     OpenTeams();
     Follow(Key::Enter, eExhibitionChoosePitcherContext);

@@ -194,6 +194,10 @@ void ChoosePitcherSideVariables::ToggleAttributesPanel() const {
 
 void ChoosePitcherSideVariables::EnableButtonColliders(bool isEnabled) const {
     _parts.SetSelectable(isEnabled && SideDevice() != Device::Ai);
+    // The rows come back with the head of the rotation under the selection, whatever it was on before the popup.
+    if (isEnabled && framework::DeviceExt::IsLocalUser(SideDevice()) && !_parts.first.rows.empty()) {
+        _parts.Select(*_parts.first.rows.front());
+    }
 }
 
 void ChoosePitcherSideVariables::OnlineOpponentItemSelected(int highlightIndex, bool useBullpen) {
