@@ -40,6 +40,7 @@
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/season_type_model.h"
@@ -576,6 +577,22 @@ TEST_F(MatchPreparation, RowsSwitchedBackOnPutTheSelectionOnTheFirstOfTheRotatio
     EXPECT_EQ(own.SelectedRow(), own.first.rows.front().Get());
     Tap(Key::Down);
     EXPECT_EQ(own.SelectedRow(), own.first.rows.at(1).Get()) << "the rows take the keys again";
+}
+
+// A screen that leads straight into the game closes the blades before it goes; the next time it is shown it leaves
+// the ordinary way again.
+TEST_F(MatchPreparation, TheStartersScreenClosesTheBladesOnlyWhenItLeadsIntoTheGame) {
+    OpenTeams();
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+    ChoosePitcherView& view = *UIScreenFactory::ChoosePitcherViewInstance();
+    EXPECT_FALSE(view.GoingIntoGame());
+    ASSERT_NE(BladeScreenWipe::Instance()->CurrentState(), BladeScreenWipe::eWipeState::Closed);
+    view.SetGoingIntoGame(true);
+    Follow(Key::Escape, eExhibitionModeContext);
+    EXPECT_EQ(BladeScreenWipe::Instance()->CurrentState(), BladeScreenWipe::eWipeState::Closed);
+
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+    EXPECT_FALSE(UIScreenFactory::ChoosePitcherViewInstance()->GoingIntoGame());
 }
 
 TEST_F(MatchPreparation, AFielderFromTheBenchWhoStartsOnTheMoundPitchesWithFiguresOfHisOwn) {

@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_component.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
 
@@ -139,6 +140,7 @@ void ChoosePitcherView::ResolveAssets() {
 
 void ChoosePitcherView::Display() {
     SetCommonBackgroundVisibility(true);
+    _goingIntoGame = false;
     _menuVariables->Controller()->Init(_menuVariables, Component(), this);
     _menuVariables->BuildSides();
     OnEntered();
@@ -150,6 +152,15 @@ void ChoosePitcherView::Display() {
     if (kept && MultiplayerManager::IsOnlineGame()) {
         OnlineOpponentItemSelected(kept->first, kept->second);
     }
+}
+
+void ChoosePitcherView::Hide() {
+    if (!_goingIntoGame) {
+        MenuBaseView::Hide();
+        return;
+    }
+    BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed,
+                                                            engine::Bind(this, [this] { MenuBaseView::Hide(); }));
 }
 
 void ChoosePitcherView::KeepOpponentChoice(int highlightIndex, bool useBullpen) {

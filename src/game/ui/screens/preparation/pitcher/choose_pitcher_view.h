@@ -59,6 +59,10 @@ public:
 
     void ResolveAssets() override;
     void Display();
+    /// Leaving then first closes the blades over the screen. Cleared on every display.
+    bool GoingIntoGame() const { return _goingIntoGame; }
+    void SetGoingIntoGame(bool goingIntoGame) { _goingIntoGame = goingIntoGame; }
+    void Hide() override;
     /// Raises the continue event if both sides are ready, at most once.
     void ContinueIfReady();
     void OnRankedTimerElapsed();
@@ -86,6 +90,7 @@ private:
     void Report(UIEventID eventId) { DispatchEvent(eventId, static_cast<UIScreenView*>(this)); }
 
     engine::Ref<ChoosePitcherMenuUIView> _menuVariables;
+    bool _goingIntoGame = false;
     bool _hasContinued = false;
 };
 
