@@ -406,6 +406,20 @@ TEST_F(ShippedLeague, ALineupFromThePeerIsTakenWholeOrNotAtAll) {
     }
     roster->UpdateLineupFromOnlineData("1,9", two);
     EXPECT_EQ(lineupText().second, two);
+
+    // Each entry takes its batting slot from its place in the texts, and the bench that was there goes.
+    const std::string three = two + "," + std::to_string(MatchRoster(eTeam::KNG)->Fielders().at(2).PlayerId);
+    roster->Reserves() = TeamRoster::Ids{roster->Pitchers().back().PlayerId};
+    roster->UpdateLineupFromOnlineData("1,2,3", three);
+    ASSERT_EQ(roster->Fielders().size(), 3u);
+    const eZarvoTeamPosition kSent[] = {eZarvoTeamPosition::Catcher, eZarvoTeamPosition::FirstBase,
+                                        eZarvoTeamPosition::SecondBase};
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(roster->Fielders()[slot].LineupPosition, slot + 1);
+        EXPECT_EQ(roster->Fielders()[slot].ZarvoPosition, kSent[slot]);
+    }
+    EXPECT_TRUE(roster->Reserves()->empty());
+    EXPECT_EQ(lineupText(), std::make_pair(std::string("1,2,3"), three)) << "no comma after the last entry";
 }
 
 TEST_F(ShippedLeague, AStaffFromThePeerKeepsItsOrderWithSlotsCountedFromNoughtAndABrokenOneLeavesTheStaffAlone) {
