@@ -143,7 +143,7 @@ TEST_F(MatchPreparation, EveryChoiceReachesTheMatch) {
     Follow(Key::Enter, eExhibitionChoosePitcherContext);
 
     const int reliever = Pitchers().LeftVariables()._parts.second.rows[1]->data->PlayerId;
-    probe::ClickNode(*this, "LeftSide/Lists/List/Rows/Second/CP_Bullpen_1");
+    probe::ClickNode(*this, "LeftSide/Lists/List/Rows/Second/bpen01");
     probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
     const int leadoff = OwnLineup().first.rows[0]->data->PlayerId;
     const int third = OwnLineup().first.rows[2]->data->PlayerId;

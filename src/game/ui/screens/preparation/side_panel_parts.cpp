@@ -41,7 +41,8 @@ ENGINE_TYPE(SidePanelParts) {
     ENGINE_FIELD(playerPanelAnchor);
 }
 
-void RosterSection::Build(const Records& records, std::string_view nameRoot, Device device) {
+void RosterSection::Build(const Records& records, std::string_view nameRoot, Device device,
+                          std::string_view objectPrefix) {
     root->SetActive(!records.empty());
     rowTemplate->GetComponent<engine::KeyNavigation>()->StoreController(engine::ToInt(device));
     for (std::size_t index = 0; index < records.size(); ++index) {
@@ -50,7 +51,7 @@ void RosterSection::Build(const Records& records, std::string_view nameRoot, Dev
     }
     for (std::size_t index = 0; index < records.size(); ++index) {
         const std::string name = fmt::format("{}{}", nameRoot, index);
-        rows[index]->GetNode().SetName(name);
+        rows[index]->GetNode().SetName(objectPrefix.empty() ? name : fmt::format("{}{:02}", objectPrefix, index));
         rows[index]->GetComponent<engine::KeyNavigation>()->SetNetworkName(name);
         rows[index]->SetData(records[index], index % 2 == 0);
     }

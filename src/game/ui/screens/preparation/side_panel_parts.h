@@ -18,8 +18,10 @@ struct RosterSection {
 
     using Records = std::vector<std::shared_ptr<RostersPlayerData>>;
 
-    /// Rows are named, for the peer too, by `nameRoot` and their index. Without records the section is hidden.
-    void Build(const Records& records, std::string_view nameRoot, Device device);
+    /// Rows are named, for the peer too, by `nameRoot` and their index. With an `objectPrefix` the row objects are
+    /// named by it and their index in two digits instead, while the peer keeps the first names. Without records the
+    /// section is hidden.
+    void Build(const Records& records, std::string_view nameRoot, Device device, std::string_view objectPrefix = {});
     /// -1 for a row that is not here.
     int IndexOf(const RosterRowInfo* row) const;
     bool Contains(const RosterRowInfo* row) const { return IndexOf(row) >= 0; }

@@ -84,8 +84,8 @@ void ChoosePitcherSideVariables::BuildLists() {
         SimulationDataManager::Instance()->GetZarvoTeam(_parts.Team(), setup.GetRosterType(_parts.TeamSide()));
     const StarterCandidates lists = ListCandidates(*club->GetCompleteRosterData(kFullRosterSize));
     _parts.CreateCards();
-    _parts.first.Build(lists.rotation, "CP_Rotation_", SideDevice());
-    _parts.second.Build(lists.bullpen, "CP_Bullpen_", SideDevice());
+    _parts.first.Build(lists.rotation, "CP_Rotation_", SideDevice(), "rotn");
+    _parts.second.Build(lists.bullpen, "CP_Bullpen_", SideDevice(), "bpen");
     _parts.Connect(*this, [this](RosterRowInfo& row) { OnButtonPressed(row); });
 
     const bool isComputer = SideDevice() == Device::Ai;
