@@ -1852,6 +1852,79 @@ TEST_F(DefenceTasksTest, TheCutOffForARelayIsNoFartherThanTheBaseAndTheManForTha
     }
 }
 
+// The cut-off that a throw is sent through when no relay is timed: the one for the lead runner's next base, or the one
+// after it, or else the one relaying farthest round; the nearest on the ground; the quickest to reach by the throwers'
+// speeds. Every tie goes to the man earlier in the order of the field.
+TEST_F(DefenceTasksTest, ACutOffIsPickedForTheLeadRunnersNextBaseOrByNearnessAndTiesGoToTheEarlierMan) {
+    using enum eBaseType;
+    const auto makeCutoff = [](Fielder& fielder, engine::Vec3 spot, eBaseType relayTo) {
+        fielder.SetPosition(spot);
+        fielder.FielderBT()->SetRole(eRole::Cutoff);
+        fielder.FielderBT()->SetCutoffData(std::make_shared<CutoffData>(CutoffData{.BaseToCutoff = relayTo}));
+    };
+    Fielder& shortstop = At(ke_Shortstop);
+    Fielder& second = At(eDefensePosition::ke_SecondBase);
+    Fielder& first = At(eDefensePosition::ke_FirstBase);
+    EXPECT_EQ(BaseFielderController::GetMostAdvancedCutoff(Model()), nullptr);
+    EXPECT_EQ(BaseFielderController::GetMostAdvancedCutoffForRunner(Model()), nullptr);
+    EXPECT_EQ(BaseFielderController::GetClosestCutoffToFielder(Model(), engine::Vec2(0.0f)), nullptr);
+
+    // With nobody on, the batter is the lead runner and first base his next.
+    const Baserunner* lead = LeadRunner(Model());
+    ASSERT_NE(lead, nullptr);
+    ASSERT_FALSE(lead->IsVeering());
+    ASSERT_EQ(lead->NextBaseType(), ke_FirstBase);
+    struct Case {
+        const char* what;
+        eBaseType firstRelay;
+        eBaseType secondRelay;
+        eBaseType shortstopRelay;
+        const Fielder* forRunner;
+        const Fielder* mostAdvanced;
+    };
+    const Case cases[] = {
+        {"the first man for the next base", ke_SecondBase, ke_FirstBase, ke_FirstBase, &second, &first},
+        {"the first man for the base after", ke_HomePlate, ke_SecondBase, ke_SecondBase, &second, &first},
+        {"the man relaying farthest round", ke_ThirdBase, ke_HomePlate, ke_ThirdBase, &second, &second},
+        {"the earlier of two relaying farthest round", ke_HomePlate, ke_ThirdBase, ke_HomePlate, &first, &first},
+    };
+    for (const Case& c : cases) {
+        makeCutoff(first, engine::Vec3(20.0f, 0.0f, 5.0f), c.firstRelay);
+        makeCutoff(second, engine::Vec3(15.0f, 0.0f, 15.0f), c.secondRelay);
+        makeCutoff(shortstop, engine::Vec3(5.0f, 0.0f, 20.0f), c.shortstopRelay);
+        EXPECT_EQ(BaseFielderController::GetMostAdvancedCutoffForRunner(Model()), c.forRunner) << c.what;
+        EXPECT_EQ(BaseFielderController::GetMostAdvancedCutoff(Model()), c.mostAdvanced) << c.what;
+    }
+
+    // Nearness is on the ground: a man up in a leap is as near as the spot under him, and of two as near the earlier.
+    makeCutoff(first, engine::Vec3(10.0f, 4.0f, 0.0f), ke_HomePlate);
+    makeCutoff(second, engine::Vec3(0.0f, 0.0f, 10.5f), ke_HomePlate);
+    EXPECT_EQ(BaseFielderController::GetClosestCutoffToFielder(Model(), engine::Vec2(0.0f)), &first);
+    makeCutoff(second, engine::Vec3(0.0f, 0.0f, 10.0f), ke_HomePlate);
+    EXPECT_EQ(BaseFielderController::GetClosestCutoffToFielder(Model(), engine::Vec2(0.0f)), &first);
+
+    // Timed by a throw with no speed, a leg counts its bare length.
+    Fielder& thrower = At(ke_CenterField);
+    thrower.SetPosition(engine::Vec3(0.0f));
+    const engine::Vec2 bag{0.0f, 30.0f};
+    first.SetPosition(engine::Vec3(-6.0f, 0.0f, 8.0f));
+    second.SetPosition(engine::Vec3(0.0f, 0.0f, 20.0f));
+    const std::vector<Fielder*> candidates = {&first, &second};
+    // To the thrower alone the first is nearer (10 against 20); with the leg on to the bag the second (30 against 33).
+    EXPECT_EQ(BaseFielderController::GetClosestCutoffFielder(candidates, thrower, bag, eThrowType::None, false),
+              &first);
+    EXPECT_EQ(BaseFielderController::GetClosestCutoffFielder(candidates, thrower, bag, eThrowType::None, true),
+              &second);
+    second.SetPosition(engine::Vec3(6.0f, 0.0f, 8.0f));
+    EXPECT_EQ(BaseFielderController::GetClosestCutoffFielder(candidates, thrower, bag, eThrowType::None, true), &first);
+    EXPECT_EQ(BaseFielderController::GetClosestCutoffFielder({}, thrower, bag, eThrowType::None, true), nullptr);
+
+    for (Fielder* fielder : {&shortstop, &second, &first}) {
+        fielder->FielderBT()->SetRole(eRole::None);
+        fielder->FielderBT()->SetCutoffData(nullptr);
+    }
+}
+
 // Under the throw-power override an estimate takes the value set for the man's duty, a cut-off's before his place's,
 // unless the override goes by the attribute, which is the same for everybody.
 TEST_F(DefenceTasksTest, UnderTheThrowPowerOverrideACutOffThrowsAtTheCutOffsValueWhateverHisPlace) {

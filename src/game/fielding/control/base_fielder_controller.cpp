@@ -285,7 +285,8 @@ Fielder* BaseFielderController::GetMostAdvancedCutoff(const BallGameModel& match
 }
 
 Fielder* BaseFielderController::GetClosestCutoffToFielder(const BallGameModel& match, engine::Vec2 throwerPos) {
-    return FielderDispatcher::GetClosestFielder(GetCutoffFielders(match), OnGround(throwerPos));
+    // A cut-off in the middle of a leap is as near as the spot he will come down on.
+    return FielderDispatcher::GetClosestFielder(GetCutoffFielders(match), OnGround(throwerPos), true);
 }
 
 Fielder* BaseFielderController::GetClosestCutoffFielder(const std::vector<game::Fielder*>& cutoffFielders,
