@@ -1925,6 +1925,64 @@ TEST_F(DefenceTasksTest, ACutOffIsPickedForTheLeadRunnersNextBaseOrByNearnessAnd
     }
 }
 
+// Under a routine fly with time to spare a fielder walks: at the least pace inside the inner radius, at the outer
+// radius's pace or more beyond it, blending in between, and never faster than he can run. Without the time to spare, or
+// without a glide to settle under, he runs.
+TEST_F(DefenceTasksTest, UnderARoutineFlyHeWalksJustFastEnoughAndPicksUpThePaceTowardsTheOuterRadius) {
+    Fielder& fielder = At(ke_LeftField);
+    const FielderConstants& tuning = Tuning(Model());
+    ASSERT_EQ(tuning.LazyCatchInnerWalkRadius(), 1.0f);
+    ASSERT_EQ(tuning.LazyCatchOuterWalkRadius(), 3.0f);
+    ASSERT_EQ(tuning.LazyCatchAbsoluteMinSpeed(), 1.5f);
+    ASSERT_EQ(tuning.LazyCatchOuterMinSpeed(), 4.0f);
+    // A fly with nobody on is a quiet moment of the match.
+    Model().SetHitType(eHitType::FlyBall);
+    ASSERT_LE(Model().CalculateGameIntensity(), 0);
+    const float topSpeed = fielder.MaxMovingSpeed();
+    ASSERT_GT(topSpeed, 4.0f);
+    ASSERT_LT(topSpeed, 10.0f);
+
+    // The clip is set off this long before the catch, after the time to settle under the ball.
+    const float settling = tuning.ShuffleStep().AiTimeBuffer + 0.7f;
+    const auto glideAt = [&](float distance, float spareSeconds) {
+        auto glide = std::make_shared<CatchTypeRange>();
+        glide->CatchType = eCatchType::FlyballGlide;
+        glide->IsFlyballGlideCatch = true;
+        glide->TrajectoryIndex = 0;
+        glide->MinDetail.FielderPosition = fielder.GetXZPosition() + engine::Vec2(distance, 0.0f);
+        glide->MinDetail.AnimTriggerTime = PlayTime() + settling + spareSeconds;
+        glide->MaxDetail = glide->MinDetail;
+        return glide;
+    };
+    struct Case {
+        float distance;
+        float spareSeconds;
+        float speed;
+    };
+    for (const Case& c : {Case{0.5f, 2.0f, 1.5f}, Case{2.0f, 2.0f, 2.75f}, Case{5.0f, 2.0f, 4.0f},
+                          Case{10.0f, 2.0f, 5.0f}, Case{20.0f, 2.0f, topSpeed}, Case{2.0f, -0.1f, topSpeed}}) {
+        fielder.SetCatches({glideAt(c.distance, c.spareSeconds)});
+        EXPECT_FLOAT_EQ(fielder.GetLazySpeed(), c.speed) << c.distance << " m in " << c.spareSeconds << " s";
+    }
+
+    // He walks to his real catch at that pace; with no glide in the list he goes at that catch's own pace.
+    auto standing = std::make_shared<CatchTypeRange>();
+    standing->CatchType = eCatchType::General;
+    standing->Speed = eCatchRunSpeed::Walk;
+    fielder.SetCatches({glideAt(2.0f, 2.0f), standing});
+    EXPECT_TRUE(fielder.LazyFly());
+    EXPECT_FLOAT_EQ(fielder.GetBestCatchMovementSpeed(), 2.75f);
+    fielder.SetCatches({standing});
+    EXPECT_FALSE(fielder.LazyFly());
+    EXPECT_EQ(fielder.GetLazySpeed(), topSpeed);
+    EXPECT_EQ(fielder.GetBestCatchMovementSpeed(), fielder.AnimRunSpeedToMaxMoveSpeed(eCatchRunSpeed::Walk));
+    standing->Speed = eCatchRunSpeed::Stand;
+    standing->Stationnary = true;
+    EXPECT_EQ(fielder.GetBestCatchMovementSpeed(), 0.0f);
+    fielder.ResetCatches();
+    EXPECT_EQ(fielder.GetBestCatchMovementSpeed(), topSpeed);
+}
+
 // Under the throw-power override an estimate takes the value set for the man's duty, a cut-off's before his place's,
 // unless the override goes by the attribute, which is the same for everybody.
 TEST_F(DefenceTasksTest, UnderTheThrowPowerOverrideACutOffThrowsAtTheCutOffsValueWhateverHisPlace) {
