@@ -34,7 +34,9 @@
 #include "game/animation/clips/animation_constants.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
+#include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
@@ -1981,6 +1983,91 @@ TEST_F(DefenceTasksTest, UnderARoutineFlyHeWalksJustFastEnoughAndPicksUpThePaceT
     EXPECT_EQ(fielder.GetBestCatchMovementSpeed(), 0.0f);
     fielder.ResetCatches();
     EXPECT_EQ(fielder.GetBestCatchMovementSpeed(), topSpeed);
+}
+
+// The chosen catch reaches the animator as its height, its side one lower (from behind stays as it is), its kind (a
+// chase as a plain catch) and his pace. A fast grounder to a man with no bag to keep may be fielded the other way; a
+// dive on the run is made straight ahead, by an outfielder either way and by an infielder the one way.
+TEST_F(DefenceTasksTest, ACatchIsWrittenToTheAnimatorAsHeightSideKindAndPaceAndADiveOnTheRunAsStraightAhead) {
+    Fielder& shortstop = At(ke_Shortstop);
+    Fielder& leftFielder = At(ke_LeftField);
+    using enum eCatchHeight;
+    struct Written {
+        int height;
+        int side;
+        int type;
+        int pace;
+        int random;
+    };
+    const auto written = [](Fielder& fielder) {
+        const game::AnimatorBridge& animator = *fielder.AnimatorBridge();
+        return Written{animator.GetInt(DefAnimHelper::CatchHeightHash), animator.GetInt(DefAnimHelper::CatchSideHash),
+                       animator.GetInt(DefAnimHelper::CatchTypeHash),
+                       animator.GetInt(CommonAnimHelper::iRunningSpeedHash),
+                       animator.GetInt(CommonAnimHelper::RandomHash)};
+    };
+    const auto expectWritten = [&](Fielder& fielder, Written want, const char* what) {
+        const Written got = written(fielder);
+        EXPECT_EQ(got.height, want.height) << what;
+        EXPECT_EQ(got.side, want.side) << what;
+        EXPECT_EQ(got.type, want.type) << what;
+        EXPECT_EQ(got.pace, want.pace) << what;
+        EXPECT_EQ(got.random, want.random) << what;
+    };
+    const auto run = [](Fielder& fielder, float speed) { fielder.FielderBT()->SetCurrentMoveSpeed(speed); };
+    shortstop.AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, 7);
+
+    struct Case {
+        const char* what;
+        eCatchHeight height;
+        int side;
+        eCatchType type;
+        Written want;
+    };
+    for (const Case& c : {
+             Case{"a catch on the left", Medium, 0, eCatchType::General, {2, -1, 0, 0, 7}},
+             Case{"a leap on the right", Jump, 2, eCatchType::Jumping, {5, 1, 3, 0, 7}},
+             Case{"a chase from behind", Low, -2, eCatchType::Chasing, {1, -2, 0, 0, 7}},
+             Case{"a standing dive past the right", High, 3, eCatchType::Diving, {3, 2, 2, 0, 7}},
+         }) {
+        shortstop.SetCatch(c.height, c.side, c.type);
+        expectWritten(shortstop, c.want, c.what);
+    }
+    shortstop.SetCatch(Reaching, eCatchSide::Middle, eCatchType::Fake, false);
+    expectWritten(shortstop, {4, 0, 6, 0, 7}, "a feint in the middle");
+    shortstop.SetCatch(eCatchHeight::None, eCatchSide::None, eCatchType::General, true);
+    expectWritten(shortstop, {-1, -2, 0, 0, 7}, "a reset to no catch");
+
+    // On the run a dive is straight ahead: either way for the outfielder, the one way for the infielder.
+    run(shortstop, 20.0f);
+    shortstop.SetCatch(Low, 2, eCatchType::Diving);
+    expectWritten(shortstop, {1, 0, 2, 2, 0}, "a dive by the shortstop on the run");
+    run(leftFielder, 20.0f);
+    std::set<int> ways;
+    for (int dive = 0; dive < 40; ++dive) {
+        leftFielder.AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, 7);
+        leftFielder.SetCatch(Low, 0, eCatchType::Diving);
+        EXPECT_EQ(written(leftFielder).side, 0);
+        ways.insert(written(leftFielder).random);
+    }
+    EXPECT_EQ(ways, (std::set<int>{0, 1}));
+    run(shortstop, 0.0f);
+    run(leftFielder, 0.0f);
+
+    // A fast grounder: fielded the other way unless he has a bag to keep.
+    Ball()->SetWasHit(true);
+    Ball()->Hit({30.0f, -2.0f, 12.0f}, engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    ASSERT_GT(engine::Length(Ball()->Velocity()), Ball()->Constants()->FastGrounder());
+    shortstop.AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, 0);
+    shortstop.AssignedBase = eBaseType::ke_SecondBase;
+    shortstop.SetCatch(Ground, 1, eCatchType::General);
+    EXPECT_EQ(written(shortstop).random, 0) << "a man keeping a bag";
+    shortstop.AssignedBase = eBaseType::ke_None;
+    shortstop.SetCatch(Ground, 1, eCatchType::General);
+    EXPECT_EQ(written(shortstop).random, 1) << "a man with no bag to keep";
+    shortstop.AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, 0);
+    shortstop.SetCatch(Low, 1, eCatchType::General);
+    EXPECT_EQ(written(shortstop).random, 0) << "only a catch on the ground is fielded the other way";
 }
 
 // Under the throw-power override an estimate takes the value set for the man's duty, a cut-off's before his place's,
