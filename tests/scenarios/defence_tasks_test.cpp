@@ -2070,6 +2070,72 @@ TEST_F(DefenceTasksTest, ACatchIsWrittenToTheAnimatorAsHeightSideKindAndPaceAndA
     EXPECT_EQ(written(shortstop).random, 0) << "only a catch on the ground is fielded the other way";
 }
 
+// The man a throw is made to is given that one catch. Led by the throw, he takes it at the pace he will have reached
+// by then, speeding up from where he is but no faster than he can run; thrown to where he stands, he takes it standing,
+// at the height of the ball. Either way it is a catch for a throw from the moment of the catch to five frames on.
+TEST_F(DefenceTasksTest, AThrowsReceiverTakesItAtThePaceHeWillHaveReachedOrStandingAtTheBallsHeight) {
+    Fielder& receiver = At(eDefensePosition::ke_SecondBase);
+    Ball()->SetWasHit(true);
+    Ball()->Hit({14.0f, 6.0f, 14.0f}, engine::kZero, eHitType::LineDrive, HitQuality::Good);
+    const VozazeziTrajectory& path = *Ball()->Trajectory();
+    const float catchTime = PlayTime() + 0.5f;
+    ASSERT_LT(catchTime, path.EndTime());
+    const float acceleration = Tuning(Model()).FielderRunAcceleration();
+    ASSERT_GT(acceleration, 0.0f);
+    const game::AnimationConstants& paces = *Model().AnimationConstants();
+    const float topSpeed = receiver.MaxMovingSpeed();
+    ASSERT_GT(paces.RunSpeedWalkMax(), 0.1f);
+    ASSERT_GT(paces.RunSpeedJogMax() - paces.RunSpeedWalkMax(), 0.1f);
+    ASSERT_LT(paces.RunSpeedJogMax(), topSpeed);
+
+    const auto expectWindow = [&](const CatchTypeRange& option, float catchTime) {
+        EXPECT_TRUE(option.IsCatchForThrow);
+        EXPECT_EQ(option.CatchType, eCatchType::General);
+        EXPECT_EQ(option.Side, eCatchSide::Middle);
+        EXPECT_FLOAT_EQ(option.MinDetail.Time, catchTime);
+        EXPECT_NEAR(option.MaxDetail.Time, catchTime + 5.0f * FrameTime(), 1e-4f);
+    };
+    // Led by a throw that he takes a few milliseconds on, he has gained a tenth of a metre a second by then: enough to
+    // go up a pace from just under its limit, and never past his top speed.
+    const float leadTime = 0.1f / acceleration;
+    const float leadCatchTime = PlayTime() + leadTime;
+    struct Case {
+        float speedNow;
+        eCatchRunSpeed paceAtCatch;
+    };
+    for (const Case& c :
+         {Case{0.05f, eCatchRunSpeed::Walk}, Case{paces.RunSpeedWalkMax() - 0.05f, eCatchRunSpeed::Jog},
+          Case{paces.RunSpeedJogMax() - 0.05f, eCatchRunSpeed::Run}, Case{topSpeed, eCatchRunSpeed::Run}}) {
+        ASSERT_EQ(eCatchRunSpeedExt::MoveSpeedToEnumSpeed(std::min(topSpeed, c.speedNow + 0.1f)), c.paceAtCatch);
+        receiver.FielderBT()->SetCurrentMoveSpeed(c.speedNow);
+        receiver.CalculateCatchForThrow(leadCatchTime, eCatchSide::Middle, true, nullptr);
+        ASSERT_EQ(receiver.Catches().size(), 1U) << c.speedNow;
+        const CatchTypeRange& led = *receiver.BestCatch();
+        EXPECT_EQ(led.Speed, c.paceAtCatch) << c.speedNow;
+        EXPECT_TRUE(led.IsLeadingThrow);
+        EXPECT_FALSE(led.Stationnary);
+        EXPECT_EQ(led.CatchHeight, eCatchHeight::Medium);
+        expectWindow(led, leadCatchTime);
+    }
+
+    receiver.FielderBT()->SetCurrentMoveSpeed(0.0f);
+    receiver.CalculateCatchForThrow(catchTime, eCatchSide::Middle, false, nullptr);
+    ASSERT_EQ(receiver.Catches().size(), 1U);
+    const CatchTypeRange& standing = *receiver.BestCatch();
+    EXPECT_EQ(standing.Speed, eCatchRunSpeed::Stand);
+    EXPECT_FALSE(standing.IsLeadingThrow);
+    EXPECT_TRUE(standing.Stationnary);
+    EXPECT_EQ(standing.CatchHeight, CatchSolver::GetClosestCatchHeight(Tuning(Model()), path.GetPosition(catchTime).y,
+                                                                       eCatchType::General, receiver.IsOutfielder()));
+    expectWindow(standing, catchTime);
+
+    // A moment past the end of the ball's path is told of, and the catch is still worked out.
+    ExpectError("catchTime for throw is not within the range");
+    receiver.CalculateCatchForThrow(path.EndTime() + 0.1f, eCatchSide::Middle, false, nullptr);
+    ASSERT_TRUE(receiver.HasCatches());
+    EXPECT_FLOAT_EQ(receiver.BestCatch()->MinDetail.Time, path.EndTime() + 0.1f);
+}
+
 // Under the throw-power override an estimate takes the value set for the man's duty, a cut-off's before his place's,
 // unless the override goes by the attribute, which is the same for everybody.
 TEST_F(DefenceTasksTest, UnderTheThrowPowerOverrideACutOffThrowsAtTheCutOffsValueWhateverHisPlace) {
