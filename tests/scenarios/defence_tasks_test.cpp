@@ -2136,6 +2136,69 @@ TEST_F(DefenceTasksTest, AThrowsReceiverTakesItAtThePaceHeWillHaveReachedOrStand
     EXPECT_FLOAT_EQ(receiver.BestCatch()->MinDetail.Time, path.EndTime() + 0.1f);
 }
 
+// A computer's best catcher weighs his catches by how near their height is to the class of the ball's height at the
+// moment asked, Jump when it is above every class; the catches before the bounce are sorted anew, the later ones are
+// weighed as well but keep their place at the end.
+TEST_F(DefenceTasksTest, AComputersCatchesAreWeighedByHowNearTheirHeightIsToTheBallsAtTheMomentAsked) {
+    Fielder& fielder = At(ke_CenterField);
+    Ball()->SetWasHit(true);
+    Ball()->Hit({2.0f, 40.0f, 2.0f}, engine::kZero, eHitType::PopUp, HitQuality::Good);
+    const VozazeziTrajectory& path = *Ball()->Trajectory();
+    const FielderConstants& tuning = Tuning(Model());
+    const float lowTop = tuning.GetMaxCatchHeight(eCatchHeight::Low, false, false);
+    const float mediumTop = tuning.GetMaxCatchHeight(eCatchHeight::Medium, false, false);
+    const float jumpTop = tuning.GetMaxCatchHeight(eCatchHeight::Jump, false, false);
+    // Moments at which the ball is between the tops of Low and Medium, and above a leap.
+    std::optional<float> atMedium;
+    std::optional<float> aboveAll;
+    for (float t = path.StartTime(); t < path.EndTime(); t += 0.005f) {
+        const float y = path.GetPosition(t).y;
+        if (!atMedium && y > lowTop + 0.01f && y < mediumTop - 0.01f) {
+            atMedium = t;
+        }
+        if (!aboveAll && y > jumpTop + 1.0f) {
+            aboveAll = t;
+        }
+    }
+    ASSERT_TRUE(atMedium && aboveAll) << lowTop << ' ' << mediumTop << ' ' << jumpTop << ' '
+                                      << path.GetStartPosition().y;
+
+    const auto offer = [](eCatchHeight height, int trajectory) {
+        auto option = std::make_shared<CatchTypeRange>();
+        option->CatchType = eCatchType::General;
+        option->CatchHeight = height;
+        option->TrajectoryIndex = trajectory;
+        option->MinDetail = {.Time = 1.0f, .Risk = 4200.0f};
+        option->MaxDetail = {.Time = 1.5f, .Risk = 4200.0f};
+        return option;
+    };
+    using enum eCatchHeight;
+    struct Case {
+        float moment;
+        eCatchHeight best;
+        std::vector<std::pair<eCatchHeight, float>> weights;
+    };
+    for (const Case& c : {Case{*atMedium, Medium, {{Ground, 4.0f}, {Medium, 16.0f}, {Jump, 2.0f}, {Reaching, 4.0f}}},
+                          Case{*aboveAll, Jump, {{Ground, 0.0f}, {Medium, 2.0f}, {Jump, 16.0f}, {Reaching, 8.0f}}}}) {
+        const auto bounced = offer(Ground, 1);
+        fielder.SetCatches({offer(Ground, 0), bounced, offer(Medium, 0), offer(Jump, 0), offer(Reaching, 0)});
+        fielder.AdjustCatchesRiskHeightBased(c.moment, true);
+        const CatchList& catches = fielder.Catches();
+        ASSERT_EQ(catches.size(), 5U);
+        EXPECT_EQ(catches.front()->CatchHeight, c.best) << c.moment;
+        EXPECT_EQ(catches.back(), bounced) << "the catch after the bounce stays last";
+        EXPECT_EQ(bounced->GameplayRiskAdjustment, c.weights.front().second) << "it is weighed like any other";
+        for (const auto& [height, weight] : c.weights) {
+            const auto found = std::ranges::find_if(catches, [&](const auto& option) {
+                return option->CatchHeight == height && option->TrajectoryIndex == 0;
+            });
+            ASSERT_NE(found, catches.end());
+            EXPECT_EQ((*found)->GameplayRiskAdjustment, weight) << engine::ToInt(height) << " at " << c.moment;
+        }
+    }
+    fielder.ResetCatches();
+}
+
 // Under the throw-power override an estimate takes the value set for the man's duty, a cut-off's before his place's,
 // unless the override goes by the attribute, which is the same for everybody.
 TEST_F(DefenceTasksTest, UnderTheThrowPowerOverrideACutOffThrowsAtTheCutOffsValueWhateverHisPlace) {
