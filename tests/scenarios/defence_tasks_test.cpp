@@ -2199,6 +2199,26 @@ TEST_F(DefenceTasksTest, AComputersCatchesAreWeighedByHowNearTheirHeightIsToTheB
     fielder.ResetCatches();
 }
 
+// Any catch in range is allowed from the call until its time is out; none at all lets the allowance lapse at once, and
+// of two that overlap the shorter ends it.
+TEST_F(DefenceTasksTest, AnyCatchInRangeIsAllowedUntilTheTimeIsOutAndTheShorterOfTwoAllowancesEndsIt) {
+    Fielder& fielder = At(ke_Shortstop);
+    fielder.AllowAnyCatchInRangeForSeconds(0.0f);
+    EXPECT_FALSE(fielder.AllowAnyCatchInRange());
+    fielder.AllowAnyCatchInRangeForSeconds(1.0f);
+    EXPECT_TRUE(fielder.AllowAnyCatchInRange());
+    fielder.AllowAnyCatchInRangeForSeconds(0.25f);
+    RunFrames(10);
+    EXPECT_TRUE(fielder.AllowAnyCatchInRange());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(fielder.AllowAnyCatchInRange());
+    fielder.AllowAnyCatchInRangeForSeconds(0.5f);
+    RunSeconds(0.45f);
+    EXPECT_TRUE(fielder.AllowAnyCatchInRange()) << "a new allowance lasts its own time";
+    RunSeconds(0.1f);
+    EXPECT_FALSE(fielder.AllowAnyCatchInRange());
+}
+
 // Under the throw-power override an estimate takes the value set for the man's duty, a cut-off's before his place's,
 // unless the override goes by the attribute, which is the same for everybody.
 TEST_F(DefenceTasksTest, UnderTheThrowPowerOverrideACutOffThrowsAtTheCutOffsValueWhateverHisPlace) {
