@@ -2072,7 +2072,8 @@ TEST_F(DefenceTasksTest, ACatchIsWrittenToTheAnimatorAsHeightSideKindAndPaceAndA
 
 // The man a throw is made to is given that one catch. Led by the throw, he takes it at the pace he will have reached
 // by then, speeding up from where he is but no faster than he can run; thrown to where he stands, he takes it standing,
-// at the height of the ball. Either way it is a catch for a throw from the moment of the catch to five frames on.
+// at the height of the ball. Either way it is a catch for a throw from the moment of the catch to five frames on, and
+// never a glide under a fly.
 TEST_F(DefenceTasksTest, AThrowsReceiverTakesItAtThePaceHeWillHaveReachedOrStandingAtTheBallsHeight) {
     Fielder& receiver = At(eDefensePosition::ke_SecondBase);
     Ball()->SetWasHit(true);
@@ -2117,6 +2118,26 @@ TEST_F(DefenceTasksTest, AThrowsReceiverTakesItAtThePaceHeWillHaveReachedOrStand
         EXPECT_EQ(led.CatchHeight, eCatchHeight::Medium);
         expectWindow(led, leadCatchTime);
     }
+
+    // The clip that the thrower chose for a led throw is the one played: its force catch counts, a glide does not.
+    ThrowCatchTagData chosen;
+    chosen.Id = "ChosenForTheThrow";
+    chosen.Group = eAnimationGroups::Catch;
+    chosen.EventTime = 0.4f;
+    using Mode = AnimationCondition::eConditionMode;
+    chosen.conditionsList = {{Mode::If, "isForceCatch", 0},
+                             {Mode::If, "isFlyballGlideCatch", 0},
+                             {Mode::Greater, "flyballCatchAngle", -30.0f},
+                             {Mode::Less, "flyballCatchAngle", 30.0f}};
+    receiver.CalculateCatchForThrow(leadCatchTime, eCatchSide::Middle, true, &chosen);
+    ASSERT_EQ(receiver.Catches().size(), 1U);
+    const CatchTypeRange& onTheClip = *receiver.BestCatch();
+    EXPECT_EQ(onTheClip.AnimationStateId, "ChosenForTheThrow");
+    EXPECT_EQ(onTheClip.AnimationTime, 0.4f);
+    EXPECT_TRUE(onTheClip.IsForceCatch);
+    EXPECT_FALSE(onTheClip.IsFlyballGlideCatch);
+    EXPECT_FALSE(onTheClip.flyballCatchAngles);
+    EXPECT_EQ(receiver.GetBestFlyballCatchDetails(), nullptr) << "he is not to stroll under a throw";
 
     receiver.FielderBT()->SetCurrentMoveSpeed(0.0f);
     receiver.CalculateCatchForThrow(catchTime, eCatchSide::Middle, false, nullptr);

@@ -159,6 +159,9 @@ void Fielder::CalculateCatchForThrow(float catchTime, eCatchSide catchSide, bool
         return;
     }
     option->SetClip(*clip);
+    // A throw is met with a catch of its own, never settled under like a fly, whatever the clip was first made for.
+    option->IsFlyballGlideCatch = false;
+    option->flyballCatchAngles.reset();
     for (const float time : {catchTime, catchTime + kThrowCatchWindowFrames * FrameTime()}) {
         option->AddCatchDetails(Match(), CatchSolver::GetCatchDetail(*this, eCatchType::General, isLeadingThrow,
                                                                      catchSide, *clip, time, false, !isLeadingThrow));
