@@ -7,8 +7,11 @@
 #include "engine/core/settings.h"
 #include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/storage_tasks.h"
+#include "game/save/user.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "probe/harness/menu_walk.h"
@@ -154,6 +157,32 @@ TEST_F(ThePopupCatalogue, AFailedRosterUpdateTellsItsCodeOnlyWhenThereIsOneAndTh
     EXPECT_EQ(PopupTransitionMap::CreatePopupData(Id::MaxSeasonsReached)->PopupDescription,
               engine::FormatText(engine::Localize("FranchiseFinished"), 10, "B+"));
     SeasonHubView::FranchiseRating = grade;
+}
+
+// A player who has no room left for another roster file is told so, and his only answer is the one that saves
+// nothing: the roster screen acts on the answer's type.
+TEST_F(ThePopupCatalogue, ANewRosterFileIsOfferedOnlyWhileThereIsRoomForOne) {
+    User* user = UISession::MainUser();
+    ASSERT_NE(user, nullptr);
+    std::vector<std::string>& names = user->Rosters()->RosterNames();
+    const std::vector<std::string> before = names;
+    names.clear();
+
+    const std::optional<PopupData> room = PopupTransitionMap::CreatePopupData(Id::ManageRosterCreateNew);
+    ASSERT_TRUE(room);
+    EXPECT_EQ(TypesOf(*room), (std::vector{Answer::PositiveAnswer, Answer::NegativeAnswer}));
+    EXPECT_TRUE(room->PopupDescription.starts_with(engine::Localize("PopupSaveNewRosterConfirmation") + "\n"));
+
+    for (int index = 0; index < User::MaxNumberOfGlobalRosters; ++index) {
+        names.push_back("Roster " + std::to_string(index));
+    }
+    const std::optional<PopupData> full = PopupTransitionMap::CreatePopupData(Id::ManageRosterCreateNew);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->PopupDescription, engine::Localize("PopupRosterLimitReached"));
+    EXPECT_EQ(TypesOf(*full), std::vector{Answer::NegativeAnswer});
+    EXPECT_EQ(full->Data.at(0).Label, engine::Localize("PopupAnswerOk"));
+    EXPECT_EQ(full->PopupTitle, room->PopupTitle);
+    names = before;
 }
 
 // The question that asks leave to fetch the rosters names what is wrong with the local ones, and offers the online
