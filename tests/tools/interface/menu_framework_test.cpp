@@ -32,6 +32,7 @@
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -240,6 +241,70 @@ TEST_F(MenuFramework, AWidgetPopupCallsTheChosenButtonsActionAsItClosesAndBackAn
                                                           UIInputState::DOWN));
     EXPECT_TRUE(closes());
     EXPECT_EQ(answers, (std::vector{2, 1}));
+}
+
+// Going back to the start menu takes every widget popup away unanswered, and lets a paused game run again.
+TEST_F(MenuFramework, GoingBackToTheStartMenuClosesEveryWidgetPopupUnansweredAndLiftsThePause) {
+    Node& loop = *engine::CreateNode("Loop");
+    SimulationManager& simulation = *loop.AddComponent<SimulationManager>();
+    simulation.SetPause(true);
+    int answers = 0;
+    const auto count = [&answers] { ++answers; };
+    for (const ePopupTransition id : {ePopupTransition::QuitGame, ePopupTransition::ResetSeason}) {
+        App::V().Popup().Instantiate(id, count, count)->GetNode().SetActive(true);
+    }
+    RunSeconds(1.0f);
+    ASSERT_EQ(engine::FindComponents<GenericPopupUIView>().size(), 2u);
+
+    App::M().Menu().SetReturningToStart(true);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(engine::FindComponents<GenericPopupUIView>().empty());
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(simulation.IsPausedFromNonMenu());
+    App::M().Menu().SetReturningToStart(false);
+    engine::Destroy(&loop);
+}
+
+// The lost controller's alert lies over a widget popup: the popup answers no select while the alert is up, a select
+// from any device takes the alert away, and the popup is on top again and answers as before.
+TEST_F(MenuFramework, TheLostControllersAlertHoldsBackThePopupUnderItUntilAnySelectClosesIt) {
+    std::vector<int> answers;
+    GenericPopupUIView* question = App::V().Popup().Instantiate(
+        ePopupTransition::QuitGame, [&answers] { answers.push_back(1); }, [&answers] { answers.push_back(2); });
+    question->GetNode().SetActive(true);
+    RunSeconds(1.0f);
+    const Device device = App::M().Device().Default();
+    const auto selectOn = [device](PopupUIView& popup) {
+        return popup.PopupController()->HandleSelectInput(&popup, device, UIInputType::SELECT, UIInputState::DOWN);
+    };
+
+    PopupUIView* alert = AlertUIController().RequestDisconnectionPopup(device);
+    ASSERT_NE(alert, nullptr);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().IsControllerDisconnectPopupOpen());
+    EXPECT_EQ(App::M().Popup().View(), alert);
+    EXPECT_EQ(App::M().Popup().StashView(), question);
+    UIKitExtensions::SetSelectedObject(question->GetButton(eElementID::GenericPopup_Layout2_Button2), device);
+    RunFrames(1);
+    EXPECT_FALSE(selectOn(*question));
+    EXPECT_TRUE(answers.empty());
+
+    EXPECT_TRUE(alert->PopupController()->HandleSelectInput(alert, Device::LocalPadDevice2, UIInputType::SELECT,
+                                                            UIInputState::DOWN));
+    EXPECT_EQ(alert->ControllingDevice().Value(), Device::LocalPadDevice2) << "the alert keeps who answered it";
+    RunSeconds(1.0f);
+    EXPECT_EQ(engine::FindComponents<GenericPopupUIView>().size(), 1u);
+    EXPECT_FALSE(App::M().Popup().IsAlert());
+    ASSERT_EQ(App::M().Popup().View(), question);
+    EXPECT_TRUE(answers.empty()) << "the alert's press answers nothing beneath it";
+
+    UIKitExtensions::SetSelectedObject(question->GetButton(eElementID::GenericPopup_Layout2_Button1), device);
+    RunFrames(1);
+    EXPECT_TRUE(selectOn(*question));
+    EXPECT_EQ(answers, std::vector{1});
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
 }
 
 TEST_F(MenuFramework, APopupOpenedInPlaceAnswersAtOnceAndAgainOnceItHasGone) {
