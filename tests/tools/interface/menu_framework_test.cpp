@@ -307,6 +307,30 @@ TEST_F(MenuFramework, TheLostControllersAlertHoldsBackThePopupUnderItUntilAnySel
     EXPECT_FALSE(App::M().Popup().open());
 }
 
+// A generic popup template without its view gives a screen no popup to fill, and the lost controller's alert says
+// what it lacks, rather than either of them reaching through nothing.
+TEST_F(MenuFramework, WithoutAGenericPopupTemplateNoPopupIsMadeAndTheAlertSaysWhatIsMissing) {
+    const auto useTemplate = [](Node* prefab) {
+        UIScreenViewPrefabData::UIScreenViewPrefab entry;
+        entry.screen = UIScreenID::eGenericPopupUIView;
+        entry.prefab = prefab;
+        UIScreenViewPrefabData lookup;
+        lookup.MobilePrefabs.push_back(entry);
+        PrefabCollection::Instance()->InitLookup(&lookup);
+    };
+    Node* const shipped = UIView::RetrievePrefab(UIScreenID::eGenericPopupUIView);
+    ASSERT_NE(shipped, nullptr);
+    Node& bare = *engine::CreateNode("NotAPopup");
+    bare.SetActive(false);
+
+    useTemplate(&bare);
+    EXPECT_EQ(App::V().Popup().Instantiate(ePopupTransition::QuitGame, [] {}), nullptr);
+    EXPECT_THROW(AlertUIController().RequestDisconnectionPopup(App::M().Device().Default()), std::logic_error);
+
+    useTemplate(shipped);
+    EXPECT_NE(App::V().Popup().Instantiate(ePopupTransition::QuitGame, [] {}), nullptr);
+}
+
 TEST_F(MenuFramework, APopupOpenedInPlaceAnswersAtOnceAndAgainOnceItHasGone) {
     using Type = PopupButtonData::eButtonType;
     std::vector<std::optional<Type>> heard;

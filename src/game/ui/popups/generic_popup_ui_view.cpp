@@ -1,5 +1,7 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 
+#include <stdexcept>
+
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -139,7 +141,11 @@ void GenericPopupUIController::OnDestroy() {
 }
 
 PopupUIView* AlertUIController::RequestDisconnectionPopup(Device device) {
-    auto& popup = dynamic_cast<GenericPopupUIView&>(*App::V().Popup().Instantiate(UIElementID::Popup::eID::Generic));
+    PopupUIView* instance = App::V().Popup().Instantiate(UIElementID::Popup::eID::Generic);
+    if (instance == nullptr) {
+        throw std::logic_error("the lost controller's alert needs the generic popup template");
+    }
+    auto& popup = dynamic_cast<GenericPopupUIView&>(*instance);
     auto& controller = dynamic_cast<GenericPopupUIController&>(*popup.Controller());
     App::M().Popup().SetIsTrc(true);
     controller.SetUserDevice(device);

@@ -50,6 +50,9 @@ PopupUIView* PopupUIViewFactory::Instantiate(UIElementID::Popup::eID id) {
 GenericPopupUIView* PopupUIViewFactory::Instantiate(ePopupTransition id, Action onPressButton1, Action onPressButton2,
                                                     Action onPressButton3) {
     auto* popup = dynamic_cast<GenericPopupUIView*>(Instantiate(PopupKind::Generic));
+    if (popup == nullptr) {
+        return nullptr;
+    }
     if (const std::optional<PopupData> data = PopupTransitionMap::CreatePopupData(id)) {
         popup->SetData(*data);
         const Action actions[] = {onPressButton1, onPressButton2, onPressButton3};

@@ -18,7 +18,8 @@ public:
 
     /// Null when there is no template.
     PopupUIView* Instantiate(UIElementID::Popup::eID id);
-    /// A popup of the catalogue. A button closes it and then calls its action, which may be empty.
+    /// A popup of the catalogue, or null without a generic popup template. A button closes it and then calls its
+    /// action, which may be empty.
     GenericPopupUIView* Instantiate(ePopupTransition id, Action onPressButton1, Action onPressButton2 = {},
                                     Action onPressButton3 = {});
 
