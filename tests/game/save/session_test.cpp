@@ -821,6 +821,50 @@ TEST_F(SavedGames, AModesLineAboutItsUnfinishedMatchIsItsLabelAloneWithoutOneAnd
     }
 }
 
+// The profile of the device that pressed start is the main one. When it may not save, the session is ready at once on
+// default records and never touches a file for it; another local profile that may save keeps only its settings, read
+// from and first written to the one settings file, while the menus already go on.
+TEST_F(SavedGames, AMainProfileThatMayNotSaveIsReadyAtOnceWhileAnotherLocalProfileReadsOnlyItsSettings) {
+    Session& session = Session::Current();
+    const User& computer = *session.Users().front();
+    EXPECT_EQ(computer.Device(), framework::Device::Ai);
+    EXPECT_EQ(computer.Profile(), nullptr);
+    EXPECT_EQ(computer.Options()->FieldingControlType(), eFielderControlType::Automatic);
+    EXPECT_EQ(session.FindUser(framework::Device::Ai), &computer);
+    EXPECT_EQ(session.FindUser(framework::Device::LocalPadDevice3), nullptr);
+
+    session.ProfileCollection()->AddProfile(std::make_shared<framework::Profile>(
+        "Lefty Ambrose", framework::Device::LocalPadDevice2, /*isGuest=*/false, /*isSaveEnabled=*/false));
+    session.RetrieveProfiles(framework::Device::LocalPadDevice2);
+    ASSERT_TRUE(session.IsReady()) << "no file of the main profile is waited for";
+    ASSERT_EQ(session.Users().size(), 3u);
+    const User& main = *session.MainUser();
+    EXPECT_EQ(main.Device(), framework::Device::LocalPadDevice2);
+    EXPECT_EQ(main.GameProgress()->totalHits, 0);
+    for (const ISaveContainer* container : main.AllSaveContainers()) {
+        EXPECT_EQ(container->SaveObject(), nullptr);
+    }
+
+    const User& other = *session.FindUser(framework::Device::LocalPadDevice1);
+    EXPECT_FALSE(other.IsMainUser());
+    EXPECT_EQ(other.GameProgress(), nullptr) << "progress belongs to the main user alone";
+    for (const ISaveContainer* container : other.AllSaveContainers()) {
+        const bool isSettings = container == other.Containers().options.get();
+        EXPECT_EQ(container->SaveObject() != nullptr, isSettings);
+        EXPECT_EQ(container->IsLoading(), isSettings);
+    }
+    EXPECT_EQ(other.Containers().options->SaveObject()->Filename(), "options");
+
+    // Asked again before the session ends, it makes nobody anew.
+    session.RetrieveProfiles(framework::Device::LocalPadDevice1);
+    EXPECT_EQ(session.MainUser(), &main);
+    EXPECT_EQ(session.Users().size(), 3u);
+
+    RunFrames(kFramesForFileWork);
+    support::RunUntilInRealTime(*this, [&other] { return !other.IsWritingToDisk(); }, "the settings on the disk");
+    EXPECT_EQ(engine::ListFiles(UserFolder()), std::vector<std::string>{"options"});
+}
+
 TEST_F(SavedGames, OnlyAnUpdatedRosterFromTheServerIsNotedInTheMainUsersFranchise) {
     SignIn();
     Franchise& franchise = *MainUser().FranchiseCoreData();
