@@ -1305,8 +1305,13 @@ TEST_F(OnlineMatch, TheGuestOfAHostWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
     Press(Key::Enter);
     WaitForConnection();
     EXPECT_TRUE(MultiplayerManager::IsGuest());
+    // What the host decides for the match, the guest keeps with the user who stands for the host on this side.
+    const Session& session = Session::Current();
+    ASSERT_NE(session.FindUser(framework::Device::NetworkDevice), nullptr);
+    EXPECT_EQ(session.HostUser(), session.FindUser(framework::Device::NetworkDevice));
     PrepareAndStart();
     SurviveThePeer(host);
+    EXPECT_EQ(session.HostUser(), session.MainUser()) << "back in the menus, alone";
 }
 
 // The one who hosts a friendly is shown where his friend joins him; typed as it stands on the friend's join screen, it
