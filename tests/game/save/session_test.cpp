@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "framework/core/game_hooks.h"
 #include "framework/io/global_storage.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
@@ -863,6 +864,42 @@ TEST_F(SavedGames, AMainProfileThatMayNotSaveIsReadyAtOnceWhileAnotherLocalProfi
     RunFrames(kFramesForFileWork);
     support::RunUntilInRealTime(*this, [&other] { return !other.IsWritingToDisk(); }, "the settings on the disk");
     EXPECT_EQ(engine::ListFiles(UserFolder()), std::vector<std::string>{"options"});
+}
+
+// Profiles that sign in and out while the game runs: a local profile that arrives gets its settings read; a change of
+// the main profile reads its files anew, unless a mode is being played, when the main profile is given up instead.
+TEST_F(SavedGames, AProfileThatArrivesLaterIsReadAndTheMainProfileIsGivenUpOnlyWhileAModeIsPlayed) {
+    using framework::eProfileUpdate;
+    PlayAndSave();
+    Session& session = Session::Current();
+    framework::IProfileCollection& profiles = *session.ProfileCollection();
+    const framework::ProfilePtr mainProfile = MainUser().Profile();
+    const auto arrival = std::make_shared<framework::Profile>("Dot Kessler", framework::Device::LocalPadDevice2,
+                                                              /*isGuest=*/false, /*isSaveEnabled=*/true);
+    profiles.AddProfile(arrival);
+    profiles.DispatchOnRefresh({{arrival, eProfileUpdate::SIGNIN}});
+    const User* arrived = session.FindUser(framework::Device::LocalPadDevice2);
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_FALSE(arrived->IsMainUser());
+    EXPECT_TRUE(arrived->Containers().options->IsLoading());
+    RunFrames(kFramesForFileWork);
+    EXPECT_FALSE(arrived->Containers().options->IsLoading());
+
+    int given = 0;
+    session.OnMainProfileLost.Add(&engine::Global<engine::Trackable>(), [&given] { ++given; });
+    const User* main = session.MainUser();
+    framework::GameHooks& hooks = framework::GameHooks::Get();
+    const auto modeActive = std::exchange(hooks.isGameModeActive, [] { return true; });
+    profiles.DispatchOnRefresh({{mainProfile, eProfileUpdate::SWITCH_MAINUSER}});
+    hooks.isGameModeActive = modeActive;
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(session.MainUser(), main);
+
+    MainUser().GameProgress()->totalHits = 0;
+    profiles.DispatchOnRefresh({{mainProfile, eProfileUpdate::SWITCH_MAINUSER}});
+    EXPECT_EQ(given, 1);
+    RunFrames(kFramesForFileWork);
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 12) << "read from its file again";
 }
 
 TEST_F(SavedGames, OnlyAnUpdatedRosterFromTheServerIsNotedInTheMainUsersFranchise) {
