@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animator_state_info.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/characters/parts/player_asset_manager.h"
@@ -45,6 +47,7 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/running/states/runner_state_run.h"
 #include "game/running/types/base_types.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
@@ -386,6 +389,69 @@ TEST_F(ForcedPlays, ATagOutIsTimedFromNowLikeEveryOtherOut) {
     ASSERT_EQ(out.OutType(), OutOpportunity::eOutType::TagRunner);
     EXPECT_GE(out.OutTime(), 0.0f);
     EXPECT_LT(out.OutTime(), 0.5f);
+}
+
+// Short of a bag that is taken he stops dead: no step, legs still, and no turn half made.
+TEST_F(ForcedPlays, AManWaitingShortOfATakenBagStandsStillWithHisLegsAtRest) {
+    PutRunnersOn({ke_SecondBase, ke_ThirdBase});
+    Runner& runner = *Model().RunnerCollection()->GetRunnerAtBase(ke_SecondBase);
+    ForceHit(30.0f, 78.0f, 10.0f);
+    RunUntil([&] { return Model().Vozazezi()->WasHit(); }, "the pop-up", 10 * probe::kFramesPerSecond);
+    RunUntil(
+        [&] {
+            if (runner.TargetBaseType() != ke_ThirdBase) {
+                runner.RunToNextBase();
+            }
+            return runner.IsBlocked() && dynamic_cast<const RunnerStateRun*>(runner.StateMachine().GetCurrentState());
+        },
+        "the runner waiting short of third", 10 * probe::kFramesPerSecond);
+    RunFrames(1);
+    const engine::Vec3 standsAt = runner.GetPosition();
+    for (int frame = 0; frame < 10 && runner.IsBlocked(); ++frame) {
+        RunFrames(1);
+        EXPECT_LT(engine::Distance(runner.GetPosition(), standsAt), 1e-3f) << "frame " << frame;
+        EXPECT_EQ(runner.AnimatorBridge()->GetFloat(engine::AnimatorHash("runningSpeed")), 0.0f) << "frame " << frame;
+        EXPECT_FALSE(runner.IsChangingDirection()) << "frame " << frame;
+    }
+}
+
+// With two out a fly that will be caught ends the inning whatever the runners do, so nobody holds back.
+TEST_F(ForcedPlays, WithTwoOutOnAFlyThatWillBeCaughtEveryManGoesAtOnceForTwoBasesOrForHome) {
+    PutRunnersOn({ke_FirstBase, ke_ThirdBase});
+    Model().SetOuts(2);
+    Runner& fromFirst = *Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    Runner& fromThird = *Model().RunnerCollection()->GetRunnerAtBase(ke_ThirdBase);
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    ForceHit(30.0f, 78.0f, 10.0f);
+    RunUntil([&] { return Model().Vozazezi()->WasHit() && Model().CantLoseByRunning(); }, "the catchable fly",
+             10 * probe::kFramesPerSecond);
+    using Decision = Runner::RunnerDecision;
+    RunUntil(
+        [&] {
+            return fromFirst.CurrentDecision() != Decision::Think && fromThird.CurrentDecision() != Decision::Think &&
+                   batter->CurrentDecision() != Decision::Think;
+        },
+        "every man deciding", 5 * probe::kFramesPerSecond);
+    ASSERT_TRUE(Model().IsFlyOutLikely());
+    EXPECT_EQ(fromFirst.CurrentDecision(), Decision::Double);
+    EXPECT_EQ(batter->CurrentDecision(), Decision::Double);
+    EXPECT_EQ(fromThird.CurrentDecision(), Decision::Next);
+    EXPECT_EQ(fromThird.TargetBaseType(), ke_HomePlate);
+}
+
+TEST_F(ForcedPlays, TheManAheadOfARunnerWhoStealsIsSentToStealToo) {
+    PutRunnersOn({ke_FirstBase, ke_SecondBase});
+    Runner& fromFirst = *Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    Runner& fromSecond = *Model().RunnerCollection()->GetRunnerAtBase(ke_SecondBase);
+    ASSERT_FALSE(Model().IsBallDead());
+    ASSERT_FALSE(fromFirst.IsStealing());
+    ASSERT_FALSE(fromSecond.IsStealing());
+    fromFirst.SetIsStealing(true);
+    fromFirst.StealNextBase();
+    RunFrames(1);
+    EXPECT_TRUE(fromSecond.IsStealing());
+    EXPECT_TRUE(fromSecond.StealAttempt());
+    EXPECT_EQ(fromSecond.TargetBaseType(), ke_ThirdBase);
 }
 
 TEST_F(ForcedPlays, WhileAFlyCanStillBeCaughtTheManFromThirdMayNotGoHomeUnlessTwoAreOut) {
