@@ -23,6 +23,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
 #include "game/debug/batting_practice_debug.h"
+#include "game/fielding/base.h"
 #include "game/fielding/baserunners.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/playbook.h"
@@ -42,6 +43,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/rank_mode_constants.h"
+#include "game/running/actions/runner_action.h"
 #include "game/running/controllers/base_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
@@ -49,6 +51,7 @@
 #include "game/running/runner_dispatcher.h"
 #include "game/running/states/runner_state_run.h"
 #include "game/running/types/base_types.h"
+#include "game/running/types/running_constants.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
@@ -437,6 +440,36 @@ TEST_F(ForcedPlays, WithTwoOutOnAFlyThatWillBeCaughtEveryManGoesAtOnceForTwoBase
     EXPECT_EQ(batter->CurrentDecision(), Decision::Double);
     EXPECT_EQ(fromThird.CurrentDecision(), Decision::Next);
     EXPECT_EQ(fromThird.TargetBaseType(), ke_HomePlate);
+}
+
+// On a deep fly that will be caught he goes only so far off first that he is back before the ball.
+TEST_F(ForcedPlays, OnADeepFlyThatWillBeCaughtTheManOnFirstGoesPartwayAndIsBackInTime) {
+    PutRunnersOn({ke_FirstBase});
+    const engine::Ref<Runner> runner = Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    const int outsBefore = Model().Outs();
+    ForceHit(30.0f, 40.0f, 0.0f);
+    RunUntil([&] { return runner->IsHalfwayRunning() || Model().Vozazezi()->CatchCount() > 0; },
+             "the man on first setting off", 10 * probe::kFramesPerSecond);
+    ASSERT_TRUE(runner->IsHalfwayRunning());
+    ASSERT_TRUE(Model().IsFlyOutLikely());
+    ASSERT_NE(runner->CurrentAction(), nullptr);
+    EXPECT_EQ(runner->CurrentAction()->ActionType(), eActionType::GoToHalfwayTarget);
+
+    const engine::Vec2 first = Ground(Model().GetBase(ke_FirstBase)->GetCenterOfBase());
+    const engine::Vec2 second = Ground(Model().GetBase(ke_SecondBase)->GetCenterOfBase());
+    const float baseLength = engine::Distance(first, second);
+    const float farthest = baseLength * Model().RunningConstants()->HalfwayRunner().MaxAdvance;
+    const engine::Vec2 target = runner->CurrentAction()->ActionTarget();
+    EXPECT_GT(runner->AdvanceDistance(), 0.0f);
+    EXPECT_LE(runner->AdvanceDistance(), farthest + 1e-3f);
+    EXPECT_NEAR(engine::Distance(first, target), runner->AdvanceDistance(), 1e-2f);
+    // On the line to second, not off it.
+    EXPECT_NEAR(engine::Distance(first, target) + engine::Distance(target, second), baseLength, 1e-2f);
+
+    AwaitNextPlay();
+    EXPECT_EQ(Model().Outs(), outsBefore + 1);
+    ASSERT_TRUE(runner);
+    EXPECT_EQ(runner->CurrentBaseType(), ke_FirstBase);
 }
 
 TEST_F(ForcedPlays, TheManAheadOfARunnerWhoStealsIsSentToStealToo) {
