@@ -472,6 +472,30 @@ TEST_F(ForcedPlays, OnADeepFlyThatWillBeCaughtTheManOnFirstGoesPartwayAndIsBackI
     EXPECT_EQ(runner->CurrentBaseType(), ke_FirstBase);
 }
 
+TEST_F(ForcedPlays, ABatterWhoSetOffOnAFoulLeavesTheBoxTheSameWayOnHisNextBallInPlay) {
+    const auto isRunning = [](const Runner& runner) {
+        return dynamic_cast<const RunnerStateRun*>(runner.StateMachine().GetCurrentState()) != nullptr;
+    };
+    // Well outside the first-base line, and down at once.
+    ForceHit(30.0f, -2.0f, 60.0f);
+    RunUntil([&] { return Model().Vozazezi()->WasHit(); }, "the foul off the bat", 10 * probe::kFramesPerSecond);
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    bool hasSetOff = false;
+    RunUntil(
+        [&] {
+            hasSetOff |= isRunning(*batter) && batter->IsSwingToRun();
+            return Model().IsBallFoul();
+        },
+        "the foul", 10 * probe::kFramesPerSecond);
+    ASSERT_TRUE(hasSetOff);
+    AwaitNextPlay();
+    ASSERT_EQ(Model().CurrentBatter(), batter);
+
+    ForceHit(30.0f, 20.0f, 0.0f);
+    RunUntil([&] { return isRunning(*batter); }, "the batter setting off again", 10 * probe::kFramesPerSecond);
+    EXPECT_TRUE(batter->IsSwingToRun());
+}
+
 TEST_F(ForcedPlays, TheManAheadOfARunnerWhoStealsIsSentToStealToo) {
     PutRunnersOn({ke_FirstBase, ke_SecondBase});
     Runner& fromFirst = *Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
