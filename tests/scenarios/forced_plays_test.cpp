@@ -496,6 +496,36 @@ TEST_F(ForcedPlays, ABatterWhoSetOffOnAFoulLeavesTheBoxTheSameWayOnHisNextBallIn
     EXPECT_TRUE(batter->IsSwingToRun());
 }
 
+// Off a low liner near the plate a runner cannot tell yet whether it will be caught: he waits to see.
+TEST_F(ForcedPlays, OnALowLinerTheManOnFirstMakesUpHisMindOnlyOnceItIsCaughtOrDown) {
+    PutRunnersOn({ke_FirstBase});
+    const engine::Ref<Runner> runner = Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
+    page.forceHitType = true;
+    page.hitType = eHitType::LineDrive;
+    ForceHit(30.0f, 6.0f, -20.0f);
+    RunUntil([&] { return Model().Vozazezi()->WasHit(); }, "the liner", 10 * probe::kFramesPerSecond);
+    ASSERT_EQ(Model().HitType(), eHitType::LineDrive);
+
+    const RunningConstants& tuning = *Model().RunningConstants();
+    const auto isUndecided = [&] {
+        const Vozazezi& ball = *Model().Vozazezi();
+        const engine::Vec3 at = ball.GetPosition();
+        return ball.CatchCount() == 0 && !Model().HasBallTouchedGround &&
+               std::max(at.x, at.z) < tuning.LinedriveThinkDistance() && at.y < tuning.LinedriveThinkHeight();
+    };
+    int framesReadyButWaiting = 0;
+    int framesDecided = 0;
+    while (isUndecided()) {
+        framesDecided += runner->CurrentDecision() != Runner::RunnerDecision::Think ? 1 : 0;
+        framesReadyButWaiting += runner->ReactionDelay() <= 0.0f ? 1 : 0;
+        RunFrames(1);
+    }
+    EXPECT_GT(framesReadyButWaiting, 0);
+    EXPECT_EQ(framesDecided, 0);
+    page.forceHitType = false;
+}
+
 TEST_F(ForcedPlays, TheManAheadOfARunnerWhoStealsIsSentToStealToo) {
     PutRunnersOn({ke_FirstBase, ke_SecondBase});
     Runner& fromFirst = *Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
