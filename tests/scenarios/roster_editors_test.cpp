@@ -26,6 +26,7 @@
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/team_extension.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
@@ -50,6 +51,9 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_ui_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_view.h"
@@ -84,6 +88,9 @@ protected:
 
     static ManageRostersHubLineupsView& Lineups() {
         return *UIScreenFactory::Get<ManageRostersHubLineupsView>(UIScreenID::eManageRostersHubLineups);
+    }
+    static ManageRostersHubReservesView& Reserves() {
+        return *UIScreenFactory::Get<ManageRostersHubReservesView>(UIScreenID::eManageRostersHubReserves);
     }
     static ManageRostersHubSwapPlayersView& SwapPlayers() {
         return *UIScreenFactory::Get<ManageRostersHubSwapPlayersView>(UIScreenID::eManageRostersHubSwapPlayers);
@@ -947,6 +954,137 @@ TEST_F(RosterEditors, TheReservesOfAPlayerWhoseControllerIsUnpluggedAreLeftByThe
     Press(Key::Left);
     Press(Key::Enter);
     probe::WaitForScreen(*this, eManageGlobalRostersHubLineupsContext);
+}
+
+/// Every place of a club's full roster: its lineups, its staff, its reserves and its disabled lists.
+std::string Places(const CompleteRosterData& roster) {
+    std::string text;
+    for (const auto& lineup : roster.Lineups()) {
+        for (const auto& entry : lineup) {
+            text += entry.ToString() + ",";
+        }
+        text += "|";
+    }
+    for (const auto& pitcher : roster.Pitchers()) {
+        text += fmt::format("{}:{},", pitcher.PlayerId, pitcher.RotationPosition);
+    }
+    for (const auto* list : {&roster.ReserveIds(), &roster.DL_7Day(), &roster.DL_10Day(), &roster.DL_60Day()}) {
+        text += "|";
+        for (const int id : *list) {
+            text += fmt::format("{},", id);
+        }
+    }
+    return text;
+}
+
+/// The stored full roster of a club, as the editors copy it.
+std::string StoredRoster(eTeam team) {
+    const eRosterType rosterType = Session::Current().MainUser()->Options()->RosterType();
+    return Places(
+        *SimulationDataManager::Instance()->GetZarvoTeam(team, rosterType)->GetCompleteRosterData(kFullRosterSize));
+}
+
+/// An active player and a reserve of the club on the reserves editor whom the rules let change places, tried on a
+/// fresh copy of the stored club so that the screen's own copy is left alone.
+std::pair<int, int> AllowedReserveMove(const ManageRostersHubReservesView& view, eTeam team) {
+    const eRosterType rosterType = Session::Current().MainUser()->Options()->RosterType();
+    for (const auto& active : view.RosterRecords()) {
+        if (!active->Enabled) {
+            continue;
+        }
+        for (const auto& reserve : view.ReserveRecords()) {
+            const auto copy = SimulationDataManager::Instance()
+                                  ->GetZarvoTeam(team, rosterType)
+                                  ->GetCompleteRosterData(kFullRosterSize);
+            if (SwapWithReserve(*copy, active->PlayerId, reserve->PlayerId) == eReserveSwapResult::Done) {
+                return {active->PlayerId, reserve->PlayerId};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+RosterRowInfo* RowOfPlayer(const SubstitutionBaseVariables::Rows& rows, int playerId) {
+    for (RosterRowInfo* row : rows) {
+        if (row->data && row->data->PlayerId == playerId) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+// The triggers step through the clubs in name order and wrap round at both ends. Each club keeps its moves while
+// another is shown; No on the way out drops the moves of every club, Yes writes them all and leaves every other club
+// as it was.
+TEST_F(RosterEditors, TheReservesTriggersWrapRoundTheClubsAndOnlyYesWritesTheMovesOfEveryClubShown) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    const eTeam first = eTeamExtension::GetTeamFromSortIndex(0);
+    const eTeam last = eTeamExtension::GetTeamFromSortIndex(kClubCount - 1);
+    MainUser().Options()->SetFavoriteTeam(first);
+    std::vector<std::string> storedBefore;
+    for (int club = 0; club < kClubCount; ++club) {
+        storedBefore.push_back(StoredRoster(static_cast<eTeam>(club)));
+    }
+
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves ? "yes" : "no");
+        // Back on the hub, the cursor rests on the reserves tile again.
+        ManageRostersHubReservesView& view =
+            OpenEditor(eManageGlobalRostersHubReservesContext, saves ? 0 : 1, &Reserves);
+        const auto shown = [&view] { return view.ReservesComponent()->CurrentTeam(); };
+        const auto move = [&] {
+            const auto [outgoing, incoming] = AllowedReserveMove(view, shown());
+            ASSERT_GE(outgoing, 0) << "no move is allowed on " << engine::EnumName(shown());
+            for (RosterRowInfo* row : {RowOfPlayer(view.UIView()->RosterRows(), outgoing),
+                                       RowOfPlayer(view.UIView()->ReservesRows(), incoming)}) {
+                ASSERT_NE(row, nullptr);
+                UIKitExtensions::SetSelectedObject(&row->GetNode(), 0);
+                RunFrames(1);
+                Press(Key::Enter);
+            }
+            ASSERT_TRUE(RowOfPlayer(view.UIView()->ReservesRows(), outgoing)) << "the active player went to reserve";
+            ASSERT_TRUE(RowOfPlayer(view.UIView()->RosterRows(), incoming));
+        };
+        ASSERT_EQ(shown(), first);
+        Press(Key::R);
+        RunSeconds(0.5f);
+        ASSERT_EQ(shown(), last) << "the left trigger on the first club in name order";
+        move();
+        EXPECT_TRUE(view.LineupDirty());
+        EXPECT_TRUE(view.CurrentTeamDirty);
+        const std::string lastEdited = Places(view.Clubs().Of(last));
+        ASSERT_NE(lastEdited, storedBefore[engine::ToInt(last)]);
+
+        Press(Key::T);
+        RunSeconds(0.5f);
+        ASSERT_EQ(shown(), first) << "the right trigger on the last club in name order";
+        EXPECT_FALSE(view.CurrentTeamDirty);
+        EXPECT_TRUE(view.LineupDirty()) << "the move on the club left is still to be saved";
+        EXPECT_EQ(Places(view.Clubs().Of(last)), lastEdited);
+        move();
+        const std::string firstEdited = Places(view.Clubs().Of(first));
+
+        Press(Key::Escape);
+        RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+        if (!saves) {
+            Press(Key::Right);
+            Press(Key::Enter);
+            probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+            for (int club = 0; club < kClubCount; ++club) {
+                EXPECT_EQ(StoredRoster(static_cast<eTeam>(club)), storedBefore[club]) << club;
+            }
+            continue;
+        }
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eManageRosterListSaveContext);
+        for (int club = 0; club < kClubCount; ++club) {
+            const auto team = static_cast<eTeam>(club);
+            const std::string& expected =
+                team == first ? firstEdited : (team == last ? lastEdited : storedBefore[club]);
+            EXPECT_EQ(StoredRoster(team), expected) << club;
+        }
+    }
 }
 
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice
