@@ -984,9 +984,10 @@ std::string StoredRoster(eTeam team) {
         *SimulationDataManager::Instance()->GetZarvoTeam(team, rosterType)->GetCompleteRosterData(kFullRosterSize));
 }
 
-/// An active player and a reserve of the club on the reserves editor whom the rules let change places, tried on a
-/// fresh copy of the stored club so that the screen's own copy is left alone.
-std::pair<int, int> AllowedReserveMove(const ManageRostersHubReservesView& view, eTeam team) {
+/// An active player and a reserve of the club on the reserves editor whose exchange the rules answer as `wanted` asks,
+/// tried on a fresh copy of the stored club so that the screen's own copy is left alone.
+std::pair<int, int> FindReserveMove(const ManageRostersHubReservesView& view, eTeam team,
+                                    bool (*wanted)(eReserveSwapResult)) {
     const eRosterType rosterType = Session::Current().MainUser()->Options()->RosterType();
     for (const auto& active : view.RosterRecords()) {
         if (!active->Enabled) {
@@ -996,12 +997,16 @@ std::pair<int, int> AllowedReserveMove(const ManageRostersHubReservesView& view,
             const auto copy = SimulationDataManager::Instance()
                                   ->GetZarvoTeam(team, rosterType)
                                   ->GetCompleteRosterData(kFullRosterSize);
-            if (SwapWithReserve(*copy, active->PlayerId, reserve->PlayerId) == eReserveSwapResult::Done) {
+            if (wanted(SwapWithReserve(*copy, active->PlayerId, reserve->PlayerId))) {
                 return {active->PlayerId, reserve->PlayerId};
             }
         }
     }
     return {-1, -1};
+}
+
+bool IsDone(eReserveSwapResult result) {
+    return result == eReserveSwapResult::Done;
 }
 
 RosterRowInfo* RowOfPlayer(const SubstitutionBaseVariables::Rows& rows, int playerId) {
@@ -1034,7 +1039,7 @@ TEST_F(RosterEditors, TheReservesTriggersWrapRoundTheClubsAndOnlyYesWritesTheMov
             OpenEditor(eManageGlobalRostersHubReservesContext, saves ? 0 : 1, &Reserves);
         const auto shown = [&view] { return view.ReservesComponent()->CurrentTeam(); };
         const auto move = [&] {
-            const auto [outgoing, incoming] = AllowedReserveMove(view, shown());
+            const auto [outgoing, incoming] = FindReserveMove(view, shown(), &IsDone);
             ASSERT_GE(outgoing, 0) << "no move is allowed on " << engine::EnumName(shown());
             for (RosterRowInfo* row : {RowOfPlayer(view.UIView()->RosterRows(), outgoing),
                                        RowOfPlayer(view.UIView()->ReservesRows(), incoming)}) {
@@ -1085,6 +1090,83 @@ TEST_F(RosterEditors, TheReservesTriggersWrapRoundTheClubsAndOnlyYesWritesTheMov
             EXPECT_EQ(StoredRoster(team), expected) << club;
         }
     }
+}
+
+// A move that would leave the club short of pitchers or of fielders is refused with its warning, over rows that take
+// no click until the warning is answered.
+TEST_F(RosterEditors, AReservesMoveBelowTheRosterLimitsIsWarnedOfOverRowsThatTakeNoClickUntilTheAnswer) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    ManageRostersHubReservesView& view = OpenEditor(eManageGlobalRostersHubReservesContext, 1, &Reserves);
+    const eTeam team = view.ReservesComponent()->CurrentTeam();
+    const auto pick = [&](int outgoing, int incoming) {
+        for (RosterRowInfo* row : {RowOfPlayer(view.UIView()->RosterRows(), outgoing),
+                                   RowOfPlayer(view.UIView()->ReservesRows(), incoming)}) {
+            ASSERT_NE(row, nullptr);
+            UIKitExtensions::SetSelectedObject(&row->GetNode(), 0);
+            RunFrames(1);
+            Press(Key::Enter);
+        }
+    };
+    // The club sends pitchers to the reserves for fielders until its staff is as small as it may be. A copy of the
+    // stored club follows the moves to tell which are allowed.
+    const auto mirror =
+        Database().GetZarvoTeam(team, MainUser().Options()->RosterType())->GetCompleteRosterData(kFullRosterSize);
+    ASSERT_EQ(Places(*mirror), Places(view.Clubs().Of(team)));
+    const auto isPitcher = [](int id) {
+        return ZarvoTeamPositionExt::IsPitcher(PlayerDataManager::Instance()->GetPlayerData(id)->NaturalPosition());
+    };
+    std::pair<int, int> limited{-1, -1};
+    for (int moves = 0; limited.first < 0 && moves < kFullRosterSize; ++moves) {
+        std::vector<int> staff;
+        for (const auto& pitcher : mirror->Pitchers()) {
+            staff.push_back(pitcher.PlayerId);
+        }
+        const std::vector<int> reserves = mirror->ReserveIds();
+        std::pair<int, int> allowed{-1, -1};
+        for (const int pitcher : staff) {
+            for (const int fielder : reserves) {
+                if (allowed.first >= 0 || limited.first >= 0 || !isPitcher(pitcher) || isPitcher(fielder)) {
+                    continue;
+                }
+                const eReserveSwapResult result = SwapWithReserve(*mirror, pitcher, fielder);
+                if (result == eReserveSwapResult::Done) {
+                    allowed = {pitcher, fielder};
+                } else if (IsRosterLimit(result)) {
+                    limited = {pitcher, fielder};
+                }
+            }
+        }
+        if (allowed.first >= 0) {
+            pick(allowed.first, allowed.second);
+            ASSERT_EQ(Places(view.Clubs().Of(team)), Places(*mirror)) << "the move of " << allowed.first;
+        }
+    }
+    ASSERT_GE(limited.first, 0) << "no move of " << engine::EnumName(team) << " meets a limit";
+    const bool wasDirty = view.LineupDirty();
+    const std::string before = Places(view.Clubs().Of(team));
+    const auto rowsTakeClicks = [&view] {
+        std::set<bool> takes;
+        for (const auto* rows : {&view.UIView()->RosterRows(), &view.UIView()->ReservesRows()}) {
+            for (const RosterRowInfo* row : *rows) {
+                takes.insert(row->GetComponent<engine::HitArea>()->IsEnabled());
+            }
+        }
+        return takes;
+    };
+    ASSERT_EQ(rowsTakeClicks(), std::set{true});
+
+    pick(limited.first, limited.second);
+    RunUntil([] { return App::M().Popup().open(); }, "the warning");
+    EXPECT_EQ(Observe("popup"), "ManageRosterMinFieldersError");
+    EXPECT_EQ(rowsTakeClicks(), std::set{false});
+    EXPECT_EQ(view.LineupDirty(), wasDirty);
+    EXPECT_EQ(Places(view.Clubs().Of(team)), before);
+
+    Press(Key::Enter);
+    RunUntil([] { return !App::M().Popup().open(); }, "the warning to close");
+    RunSeconds(0.5f);
+    EXPECT_EQ(rowsTakeClicks(), std::set{true});
 }
 
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice
