@@ -10,6 +10,8 @@
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/widgets/button.h"
 #include "game/boot/records/global_data.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/rosters/substitution_base.h"
@@ -161,6 +163,18 @@ TEST_F(RosterSections, BackDuringASwapCallsItOffAndOnlyTheNextBackGoesOn) {
     EXPECT_EQ(screen.SelectedRow(), nullptr);
     EXPECT_EQ(Shown(rows), (std::vector{1, 2, 3, 4, 5}));
     EXPECT_TRUE(screen.OnBackInput());
+}
+
+// The lists' device is chosen once, on the first read: the primary device, or the first pad while nobody has one.
+TEST_F(RosterSections, TheListsDeviceIsThePrimaryOrTheFirstPadAsFirstReadAndStaysSo) {
+    DeviceModel& devices = ModelMgr::Instance().Device();
+    devices.SetPrimary(Device::Invalid);
+    EXPECT_EQ(screen.ControllerIndex(), 0);
+    devices.SetPrimary(Device::LocalPadDevice3);
+    EXPECT_EQ(screen.ControllerIndex(), 0) << "the device first read stays";
+
+    auto& other = *engine::CreateNode("Other roster")->AddComponent<SubstitutionBaseVariables>();
+    EXPECT_EQ(other.ControllerIndex(), engine::ToInt(Device::LocalPadDevice3));
 }
 
 }  // namespace
