@@ -26,6 +26,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -89,6 +90,7 @@
 #include "probe/harness/bare_match.h"
 #include "support/game/forced_throwing_hand.h"
 #include "support/game/scenario_test.h"
+#include "utils/misc/constants.h"
 
 namespace game {
 
@@ -2616,6 +2618,57 @@ TEST_F(DefenceTasksTest, ABlendIntoARunIsReadiedOnlyAtAStandstillAndTheComputerB
     engine::Reflected::Of(const_cast<FielderConstants&>(Tuning(Model()))).FindField("_blendToRunEnabled").Set(false);
     shortstop.isReadyToBlendToRun = false;
     engine::DestroyNow(blending);
+}
+
+// The centre fielder is stood by the wall in a few ways. His feelers measure the wall only where their boxes reach it,
+// the distance is taken from the feeler at the corner that the wall comes at him from, and a wall beside him alone
+// never has him near the fence.
+TEST_F(DefenceTasksTest, TheFeelersTellTheWallAheadOfAFielderButNotOneOnlyBesideHim) {
+    Fielder& centre = At(ke_CenterField);
+    // Well along one straight panel of the wall, clear of its corners.
+    const engine::Vec3 out =
+        engine::AngleAxis(-11.0f, engine::kUp) * engine::Normalized(engine::Vec3(1.0f, 0.0f, 1.0f));
+    const auto wall =
+        engine::physics::Raycast(engine::Vec3(0.0f, 1.0f, 0.0f), out, 200.0f, engine::LayerBit(utils::Layers::Fence));
+    ASSERT_TRUE(wall) << "a fence beyond left centre field";
+    const engine::Vec3 normal = engine::Normalized(Flat(wall->normal));
+    struct Case {
+        const char* stance;
+        float metresOff;
+        /// The turn of his facing from straight at the wall, in degrees about the up axis.
+        float turnDegrees;
+        bool middle;
+        bool anyTwo;
+        bool anySide;
+        /// The wall's distance along the feeler that the two-feeler rule reads, when it reads one.
+        std::optional<float> twoFeelerDistance;
+    };
+    for (const Case& c : {
+             Case{"square to it", 0.5f, 0.0f, true, true, false, 0.5f},
+             Case{"with it at a front corner", 0.6f, 40.0f, true, true, true,
+                  0.6f / std::cos(engine::kDegToRad * 5.0f)},
+             Case{"alongside it", 1.0f, 90.0f, false, false, true, std::nullopt},
+             Case{"well clear of it", 3.0f, 0.0f, false, false, false, std::nullopt},
+         }) {
+        SCOPED_TRACE(c.stance);
+        centre.SetPosition(Flat(wall->point) + normal * c.metresOff);
+        centre.FaceDirection_XZ(engine::AngleAxis(c.turnDegrees, engine::kUp) * -normal);
+        RunSeconds(0.1f);
+        EXPECT_EQ(centre.IsMiddleFeelerColliding(), c.middle);
+        EXPECT_EQ(centre.IsAnyTwoFeelerColliding(), c.anyTwo);
+        EXPECT_EQ(centre.IsAnySideFeelerColliding(), c.anySide);
+        EXPECT_EQ(centre.IsNearTheFence(), c.anyTwo);
+        if (c.twoFeelerDistance) {
+            EXPECT_NEAR(centre.DistanceFromFenceWithTwoCollider(), *c.twoFeelerDistance, 0.05f);
+            EXPECT_FLOAT_EQ(centre.DistanceFromFenceWithAnyCollider(), centre.DistanceFromFenceWithTwoCollider());
+            EXPECT_GT(centre.PourcentSteeringForce(), 0.0f);
+        } else {
+            EXPECT_EQ(centre.DistanceFromFenceWithTwoCollider(), engine::kInfinity);
+        }
+        if (!c.middle) {
+            EXPECT_EQ(centre.DistanceFromFenceWithMiddleFeeler(), engine::kInfinity);
+        }
+    }
 }
 
 // The out is offered until the runner would be at the bag more than the safe margin ahead of the ball, and is close

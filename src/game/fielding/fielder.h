@@ -322,6 +322,7 @@ public:
     void SendMovementValuesToBehaviorTree();
     void SendMovementValuesToMovementManager();
 
+    bool blendToRunRanThisFrame() const { return _blend.ranThisFrame; }
     bool isContinuingBlendToRun() const { return _blend.isContinuing; }
     void InitBlendToRun(engine::Vec3 worldMoveDirection, float turnAngle);
     void UpdateBlendToRun(engine::Vec3 worldMoveDirection, float turnAngle);
@@ -341,6 +342,11 @@ public:
     void UpdateShuffleStepAnimation(engine::Vec2 direction);
 
     // The wall. Distances are infinite when the feelers do not touch it.
+    bool IsMiddleFeelerColliding() const;
+    bool IsLeftFeelerColliding() const;
+    bool IsRightFeelerColliding() const;
+    bool IsRightSideFeelerColliding() const;
+    bool IsLeftSideFeelerColliding() const;
     bool IsAnySideFeelerColliding() const;
     bool IsAnyTwoFeelerColliding() const;
     bool IsAnyFrontFeelerColliding() const;

@@ -318,16 +318,36 @@ void Fielder::UpdateShuffleStepAnimation(engine::Vec2 direction) {
     AnimatorBridge()->SetFloat(DefAnimHelper::FlyBallYHash, direction.y);
 }
 
+bool Fielder::IsMiddleFeelerColliding() const {
+    return Touches(_middleSteeringCollider);
+}
+
+bool Fielder::IsLeftFeelerColliding() const {
+    return Touches(_leftSteeringCollider);
+}
+
+bool Fielder::IsRightFeelerColliding() const {
+    return Touches(_rightSteeringCollider);
+}
+
+bool Fielder::IsRightSideFeelerColliding() const {
+    return Touches(_rightSideSteeringCollider);
+}
+
+bool Fielder::IsLeftSideFeelerColliding() const {
+    return Touches(_leftSideSteeringCollider);
+}
+
 bool Fielder::IsAnySideFeelerColliding() const {
-    return Touches(_leftSideSteeringCollider) || Touches(_rightSideSteeringCollider);
+    return IsLeftSideFeelerColliding() || IsRightSideFeelerColliding();
 }
 
 bool Fielder::IsAnyTwoFeelerColliding() const {
-    return Touches(_middleSteeringCollider) && (Touches(_leftSteeringCollider) || Touches(_rightSteeringCollider));
+    return IsMiddleFeelerColliding() && (IsLeftFeelerColliding() || IsRightFeelerColliding());
 }
 
 bool Fielder::IsAnyFrontFeelerColliding() const {
-    return Touches(_middleSteeringCollider) || Touches(_leftSteeringCollider) || Touches(_rightSteeringCollider);
+    return IsMiddleFeelerColliding() || IsLeftFeelerColliding() || IsRightFeelerColliding();
 }
 
 float Fielder::DistanceFromFenceWithMiddleFeeler() const {
