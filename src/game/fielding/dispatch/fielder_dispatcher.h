@@ -46,6 +46,8 @@ public:
     bool CatchErrorAllowed() const { return _catchErrorCount < kMaxErrorCount; }
 
     // The fielder whom the user steers.
+    float UserControlReactionDelay() const { return _userControlReactionDelay; }
+    void SetUserControlReactionDelay(float value) { _userControlReactionDelay = value; }
     bool AllowFielderSwitching() const { return _allowFielderSwitching; }
     void SetAllowFielderSwitching(bool value) { _allowFielderSwitching = value; }
     const engine::Ref<Fielder>& FocusedFielder() const { return _focusedFielder; }
@@ -134,6 +136,8 @@ private:
     void RestoreSnapshot(Fielder& fielder) const;
     void PlaceFielders();
 
+    /// Seconds; kept for whoever sets it, the defence itself waits by its own tuning.
+    float _userControlReactionDelay = 0.0f;
     bool _allowFielderSwitching = true;
     engine::Ref<Fielder> _focusedFielder;
     /// The man whom the person's last switch made the one to field the ball, until the play deals its duties again.
