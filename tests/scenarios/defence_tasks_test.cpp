@@ -81,8 +81,11 @@
 #include "game/fielding/types/fielder_constants.h"
 #include "game/fielding/types/fielding_enums.h"
 #include "game/input/device_input_writer.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/ai_substition_controller.h"
+#include "game/match/presentation.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
@@ -2335,6 +2338,65 @@ TEST_F(PersonsDefenceTasksTest, ThePersonSteersOnlyHisFocusedManUnlessTheCompute
     EXPECT_TRUE(control.AiMode());
     EXPECT_TRUE(shortstop.IsAIControlled());
 
+    Model().OnSetAutomaticFielding.Raise(false);
+    Model().OnFocusedFielderChanged.Raise(nullptr);
+}
+
+// A person's man wants to go where the stick points, or the direction pad while the stick rests, as the camera sees
+// it and along the ground; the computer's man wants to go to his tree's target, or to home plate without one.
+TEST_F(PersonsDefenceTasksTest, AMansWishedWayIsTheSticksOrElseThePadsAndTheComputersIsToHisTarget) {
+    Fielder& shortstop = At(ke_Shortstop);
+    const FielderController& control = *shortstop.FielderController();
+    ASSERT_FALSE(control.UserIsAI());
+    Model().OnSetAssistedFielding.Raise(false);
+    Model().OnSetAutomaticFielding.Raise(false);
+    Model().OnFocusedFielderChanged.Raise(&shortstop);
+    ASSERT_FALSE(shortstop.IsAIControlled());
+
+    InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
+    const auto write = [&](InputUtils::eInput input, float power) {
+        table.AddInput(InputUtils::GetInputName(input, control.DeviceId()), power);
+    };
+    struct Case {
+        const char* held;
+        engine::Vec2 stick;
+        engine::Vec2 pad;
+        /// What the wish follows, before the camera turns it; zero for no wish.
+        engine::Vec2 followed;
+    };
+    for (const Case& c : {
+             Case{"nothing", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+             Case{"the pad", {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}},
+             Case{"the stick over the pad", {0.0f, 0.9f}, {1.0f, 0.0f}, {0.0f, 0.9f}},
+         }) {
+        SCOPED_TRACE(c.held);
+        table.BeginFrame();
+        table.BeginFrame();
+        write(InputUtils::eInput::AnalogHorizontal, c.stick.x);
+        write(InputUtils::eInput::AnalogVertical, c.stick.y);
+        write(InputUtils::eInput::DPad_Horizontal, c.pad.x);
+        write(InputUtils::eInput::DPad_Vertical, c.pad.y);
+        const engine::Vec3 wish = shortstop.GetDesiredWorldMoveDirection();
+        EXPECT_EQ(wish.y, 0.0f);
+        const engine::Vec3 expected =
+            Flat(InputUtils::InputDirectionToWorldDirection(c.followed, *Presentation::MainCamera()));
+        EXPECT_NEAR(engine::Distance(wish, expected), 0.0f, 1e-4f);
+        EXPECT_EQ(engine::Length(wish) > 0.0f, engine::Length(c.followed) > 0.0f);
+    }
+    table.BeginFrame();
+    table.BeginFrame();
+
+    Model().OnSetAutomaticFielding.Raise(true);
+    ASSERT_TRUE(shortstop.IsAIControlled());
+    FielderBT& tree = *shortstop.FielderBT();
+    tree.ResetMovement();
+    EXPECT_NEAR(engine::Distance(shortstop.GetDesiredWorldMoveDirection(), -Flat(shortstop.GetPosition())), 0.0f,
+                1e-3f);
+    const engine::Vec3 spot = OnGround(shortstop.GetXZPosition()) + engine::Vec3(3.0f, 2.0f, -4.0f);
+    tree.SetMovementToPosition(spot);
+    EXPECT_NEAR(engine::Distance(shortstop.GetDesiredWorldMoveDirection(), engine::Vec3(3.0f, 0.0f, -4.0f)), 0.0f,
+                1e-3f);
+    tree.ResetMovement();
     Model().OnSetAutomaticFielding.Raise(false);
     Model().OnFocusedFielderChanged.Raise(nullptr);
 }
