@@ -2733,6 +2733,37 @@ TEST_F(DefenceTasksTest, TheFeelersTellTheWallAheadOfAFielderButNotOneOnlyBeside
     }
 }
 
+// Only the wall counts as touching it: that stands him on the ground, stops his clip's own motion and holds his body
+// still, while anything else he bumps leaves him as he was; leaving any contact has him off the wall again.
+TEST_F(DefenceTasksTest, OnlyTheWallIsTouchedAndItStandsTheFielderOnTheGround) {
+    Fielder& centre = At(ke_CenterField);
+    const auto wall =
+        engine::physics::Raycast(engine::Vec3(0.0f, 1.0f, 0.0f), engine::Normalized(engine::Vec3(1.0f, 0.0f, 1.0f)),
+                                 200.0f, engine::LayerBit(utils::Layers::Fence));
+    const engine::Vec3 above = OnGround(centre.GetXZPosition()) + engine::Vec3(0.0f, 5.0f, 0.0f);
+    const auto ground = engine::physics::Raycast(above, -engine::kUp, 10.0f);
+    ASSERT_TRUE(wall);
+    ASSERT_TRUE(ground);
+    ASSERT_NE(ground->collider->GetNode().Layer(), utils::Layers::Fence);
+
+    const engine::Vec3 raised = OnGround(centre.GetXZPosition()) + engine::Vec3(0.0f, 0.3f, 0.0f);
+    centre.SetPosition(raised);
+    centre.AnimatorBridge()->SetApplyRootMotion(true);
+    centre.HandleOnCollisionEnter({.collider = ground->collider});
+    EXPECT_FALSE(centre.IsColliding());
+    EXPECT_EQ(centre.GetPosition(), raised);
+    EXPECT_TRUE(centre.AnimatorBridge()->ApplyRootMotion());
+
+    centre.HandleOnCollisionEnter({.collider = wall->collider});
+    EXPECT_TRUE(centre.IsColliding());
+    EXPECT_EQ(centre.GetPosition(), Flat(raised));
+    EXPECT_FALSE(centre.AnimatorBridge()->ApplyRootMotion());
+    centre.HandleOnCollisionStay({.collider = wall->collider});
+    EXPECT_TRUE(centre.IsColliding());
+    centre.HandleOnCollisionExit({.collider = ground->collider});
+    EXPECT_FALSE(centre.IsColliding());
+}
+
 // The out is offered until the runner would be at the bag more than the safe margin ahead of the ball, and is close
 // only while the margin lies strictly between the margins for a sure out and a sure safe.
 TEST_F(DefenceTasksTest, AnOutIsOfferedUntilTheRunnerIsSafelyAheadAndIsCloseOnlyBetweenTheMargins) {
