@@ -1361,6 +1361,32 @@ TEST_F(DefenceTasksTest, TheFocusMovesOnlyToAnotherManAndOnlyWhileSwitchingIsAll
     dispatcher.ClearFocusedFielder();
 }
 
+// The first man focused in a play is only told of; each change after it, to another man or to nobody, sends men to
+// whatever bags are left open.
+TEST_F(DefenceTasksTest, OnlyAChangeOfFocusAfterTheFirstSendsMenToTheOpenBags) {
+    FielderDispatcher& dispatcher = *Model().FielderDispatcher();
+    dispatcher.ClearFocusedFielder();
+    Model().EnableFieldingMode(true, false, false, false);
+    const auto openBags = [&] {
+        return std::ranges::count_if(
+            kAllBases, [&](eBaseType base) { return dispatcher.GetFielderCoveringOrAssignedBase(base) == nullptr; });
+    };
+    const auto before = openBags();
+    ASSERT_GT(before, 0);
+    int changes = 0;
+    Model().OnFocusedFielderChanged.Add(this, [&changes](Fielder*) { ++changes; });
+
+    dispatcher.SetFocussedFielder(&At(ke_CenterField));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(openBags(), before);
+    dispatcher.SetFocussedFielder(&At(ke_LeftField));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(openBags(), 0);
+    dispatcher.ClearFocusedFielder();
+    EXPECT_EQ(changes, 3);
+    Model().EnableFieldingMode(false, false, false, false);
+}
+
 TEST_F(DefenceTasksTest, OneCatchErrorIsAllowedInAPlayAndTheNextPlayAllowsOneAgain) {
     const FielderDispatcher& dispatcher = *Model().FielderDispatcher();
     ASSERT_TRUE(dispatcher.CatchErrorAllowed());
