@@ -2427,6 +2427,31 @@ TEST_F(PersonsDefenceTasksTest, AMansWishedWayIsTheSticksOrElseThePadsAndTheComp
     Model().OnFocusedFielderChanged.Raise(nullptr);
 }
 
+// On a foul ball every man stands down but the one the person steers, who is left to run on as he was.
+TEST_F(PersonsDefenceTasksTest, AFoulBallStandsEveryManDownButThePersonsOwn) {
+    Model().FielderDispatcher()->SetAllowFielderSwitching(true);
+    Fielder& shortstop = At(ke_Shortstop);
+    Fielder& second = At(ke_SecondBase);
+    Model().OnSetAssistedFielding.Raise(false);
+    Model().OnSetAutomaticFielding.Raise(false);
+    Model().FielderDispatcher()->SetFocussedFielder(&shortstop);
+    ASSERT_FALSE(shortstop.FielderController()->AiMode());
+    for (Fielder* fielder : {&shortstop, &second}) {
+        fielder->SetMovingSpeed(3.0f);
+    }
+    Model().OnBallDead.Raise(eDeadBallType::Foul);
+    EXPECT_EQ(shortstop.MovingSpeed(), 3.0f);
+    EXPECT_EQ(second.MovingSpeed(), 0.0f);
+
+    Model().OnSetAutomaticFielding.Raise(true);
+    ASSERT_TRUE(shortstop.FielderController()->AiMode());
+    shortstop.SetMovingSpeed(3.0f);
+    Model().OnBallDead.Raise(eDeadBallType::Foul);
+    EXPECT_EQ(shortstop.MovingSpeed(), 0.0f) << "not once the computer has him";
+    Model().OnSetAutomaticFielding.Raise(false);
+    Model().FielderDispatcher()->ClearFocusedFielder();
+}
+
 // A man who covers a base is told to those who listen for assignments, and a man assigned to one to those who listen
 // for covers: the two events carry each other's news, as the trees that hear them expect. Both maps keep every base.
 TEST_F(DefenceTasksTest, CoveringABaseIsToldAsItsAssignmentAndAssigningOneAsItsCover) {
