@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/assets/assets.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/ui/helpers/color_helpers.h"
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"
 #include "support/game/database_test.h"
@@ -132,6 +137,52 @@ TEST_F(TeamReel, AReelOfTwoHasNoRingAndItsMiddleLogoIsPlacedWithoutEasing) {
     EXPECT_FLOAT_EQ(LogoY(1), 0.0f) << "slot count - 2 is the middle itself";
     EXPECT_GT(LogoY(0), -kSpacing);
     EXPECT_LT(LogoY(0), 0.0f) << "the other logo eases towards its slot";
+}
+
+// The panel takes the club's colours: a light border, a gradient from a lightened top left to the dark bottom right,
+// and behind it the watermark of the club's league.
+TEST_F(TeamReel, TheChosenClubPaintsItsPanelInItsColoursOverItsLeaguesWatermark) {
+    side.leagueWatermark = engine::CreateNode("Watermark", side.scrollContainer)->AddComponent<engine::Picture>();
+    side.RefColor = engine::CreateNode("Accent", side.scrollContainer)->AddComponent<engine::Sprite>();
+    const auto watermark = [](std::string_view name) {
+        return engine::FindResource<engine::Texture>("TeamSpecific/HighResTeamLogos/" + std::string(name));
+    };
+    ASSERT_NE(watermark("AL"), watermark("NL")) << "the fixture needs two distinct league watermarks";
+
+    const auto& normal = eTeamExtension::GetAllNormalTeamsOrdered();
+    const auto inLeague = [&](eLeague league) {
+        return *std::ranges::find_if(normal,
+                                     [&](eTeam team) { return Database().GetVexaTeamInfo(team)->League() == league; });
+    };
+    teams = {inLeague(eLeague::American), inLeague(eLeague::National)};
+    script->PopulateLogos(side, teams);
+
+    const struct {
+        int index;
+        const char* watermark;
+    } kCases[] = {{0, "AL"}, {1, "NL"}};
+    for (const auto& [index, expected] : kCases) {
+        side.stepDirty = true;
+        script->SetToTeam(side, index, teams);
+        const UITeamColor& colors = Database().TeamColors()->Of(teams[index]);
+        const engine::Color dark = colors.UITeamselectDark().WithAlpha(1.0f);
+        const engine::Color light = colors.UITeamselectLight().WithAlpha(1.0f);
+        const engine::Color mid = engine::Lerp(dark, light, 0.5f);
+        SCOPED_TRACE(engine::EnumName(teams[index]));
+
+        EXPECT_FALSE(side.stepDirty);
+        EXPECT_EQ(side.teamLocation->Text(), eTeamExtension::GetTeamLocation(teams[index]));
+        EXPECT_EQ(side.BGBorder->GetColor().WithAlpha(1.0f), light);
+        EXPECT_EQ(side.RefColor->GetColor().WithAlpha(1.0f), dark);
+        const GradientSprite& gradient = *side.BGColor;
+        EXPECT_NEAR(gradient.mGradientLeftTop.r, light.r + 0.1f, 1e-5f);
+        EXPECT_NEAR(gradient.mGradientLeftTop.b, light.b + 0.1f, 1e-5f);
+        EXPECT_EQ(gradient.mGradientRightTop, mid);
+        EXPECT_EQ(gradient.mGradientLeftBottom, mid);
+        EXPECT_EQ(gradient.mGradientRightBottom, dark);
+        EXPECT_EQ(side.leagueWatermark->GetTexture(), watermark(expected));
+        EXPECT_EQ(side.leagueWatermark->GetColor().WithAlpha(1.0f), dark);
+    }
 }
 
 }  // namespace
