@@ -2,10 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/global.h"
 #include "engine/render/lighting/render_settings.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
@@ -118,6 +120,70 @@ TEST_F(GraphicsTiers, ACloseUpOnAPhoneCastsShadowsJustBeyondItsLens) {
     QualityManager::OnFieldingModeEnabled(true);
     QualityManager::OnVirtualCameraActivatedEvent(closeUp);
     EXPECT_EQ(Renderer().shadowDistance, 120.0f);
+}
+
+using PhoneScreens = EngineTest;
+
+// A phone screen narrower than 32:19 leaves room for the first- and third-base pictures; the smaller resolution
+// steps are the screen's size scaled, cut to whole pixels and then moved to the nearest multiple of eight.
+TEST_F(PhoneScreens, TheScreenAtStartUpDecidesTheSideCamerasAndTheResolutionSteps) {
+    using eStep = QualityManager::eScreenResolutionQuality;
+    const struct {
+        int width;
+        int height;
+        bool sideCameras;
+        engine::Vec2 medium;
+        engine::Vec2 low;
+    } kCases[] = {
+        {1920, 1140, false, {1536, 912}, {1280, 760}},
+        {1920, 1080, false, {1536, 864}, {1280, 720}},
+        {1920, 1200, true, {1536, 960}, {1280, 800}},
+        {1024, 768, true, {816, 616}, {680, 512}},
+        // 1,345 x 0.8 cuts to 1,076, halfway between 1,072 and 1,080: the upper one.
+        {1345, 757, false, {1080, 608}, {896, 504}},
+    };
+    for (const auto& each : kCases) {
+        Restart();
+        engine::Global<engine::Screen>().ReportSize(each.width, each.height);
+        engine::CreateNode("Quality")->AddComponent<QualityManager>();
+        SCOPED_TRACE(std::to_string(each.width) + " x " + std::to_string(each.height));
+
+        EXPECT_EQ(QualityManager::ShouldDisplayFirstOrThirdCamera(), each.sideCameras);
+        const auto& steps = QualityManager::Shared().screenResolutions;
+        ASSERT_EQ(steps.size(), 3u);
+        EXPECT_EQ(steps.at(eStep::High), engine::Vec2(each.width, each.height));
+        EXPECT_EQ(steps.at(eStep::Medium), each.medium);
+        EXPECT_EQ(steps.at(eStep::Low), each.low);
+    }
+}
+
+// During play a machine that keeps up climbs back one step per ten-second decision; leaving play restores the full
+// resolution at once and stops the decisions until the next match.
+TEST_F(GraphicsTiers, PlayClimbsOneResolutionStepPerDecisionAndLeavingItRestoresTheFullOneAtOnce) {
+    using eStep = QualityManager::eScreenResolutionQuality;
+    QualityManager::SharedState& shared = QualityManager::Shared();
+    QualityManager::Setup();
+    QualityManager::OnEnteringGameplay();
+    QualityManager::SetScreenResolutionQuality(eStep::Low);
+    ASSERT_EQ(shared.screenResolutionQuality, eStep::Low);
+    const float lowScale = Renderer().renderScale;
+    ASSERT_LT(lowScale, 1.0f);
+
+    RunSeconds(9.5f);
+    EXPECT_EQ(shared.screenResolutionQuality, eStep::Low) << "no decision before ten seconds";
+    RunSeconds(1.0f);
+    EXPECT_EQ(shared.screenResolutionQuality, eStep::Medium) << "a steady 60 a second is above 50";
+    EXPECT_GT(Renderer().renderScale, lowScale);
+    RunSeconds(10.0f);
+    EXPECT_EQ(shared.screenResolutionQuality, eStep::High);
+
+    QualityManager::SetScreenResolutionQuality(eStep::Low);
+    QualityManager::OnExitingGameplay();
+    EXPECT_EQ(shared.screenResolutionQuality, eStep::High);
+    EXPECT_FLOAT_EQ(Renderer().renderScale, 1.0f);
+    QualityManager::SetScreenResolutionQuality(eStep::Low);
+    RunSeconds(11.0f);
+    EXPECT_EQ(shared.screenResolutionQuality, eStep::Low) << "the menus make no decisions";
 }
 
 }  // namespace
