@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
@@ -183,6 +186,54 @@ TEST_F(TeamReel, TheChosenClubPaintsItsPanelInItsColoursOverItsLeaguesWatermark)
         EXPECT_EQ(side.leagueWatermark->GetTexture(), watermark(expected));
         EXPECT_EQ(side.leagueWatermark->GetColor().WithAlpha(1.0f), dark);
     }
+}
+
+// The shared page turns both panels, the second only while its side is in play; a side's own page turns its panel
+// alone; a page beyond the two leaves every panel as it was.
+TEST_F(TeamReel, StatisticsPanelsTurnTogetherOrAloneAndIgnoreAPageTheyDoNotHave) {
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    for (const char* page : {"Page1", "Page2"}) {
+        graph->layers.resize(1);
+        graph->layers[0].states.emplace_back().path = page;
+    }
+    graph->Compile();
+    const auto panelOf = [&graph](Side& owner, const char* name) {
+        owner.button = engine::CreateNode(name);
+        owner.StatPanel = engine::CreateNode("Panel");
+        engine::Animator* animator = owner.StatPanel->AddComponent<engine::Animator>();
+        animator->SetGraph(graph);
+        return animator;
+    };
+    Side other;
+    const engine::Animator* first = panelOf(side, "First");
+    const engine::Animator* second = panelOf(other, "Second");
+    RunFrame();
+    const auto pages = [&] {
+        RunFrame();
+        return std::string(first->CurrentState().IsName("Page2") ? "2" : "1") +
+               (second->CurrentState().IsName("Page2") ? "2" : "1");
+    };
+    ASSERT_EQ(pages(), "11");
+
+    script->ToggleStatsPanelPage(side, &other);
+    EXPECT_EQ(pages(), "22");
+    script->ToggleStatsPanelPage(side, &other);
+    EXPECT_EQ(pages(), "11");
+
+    script->ToggleStatsPanelPage(other, 1);
+    EXPECT_EQ(pages(), "12") << "a side's own page";
+    script->SetStatsPanelPage(2, side, &other, false);
+    script->SetStatsPanelPage(2, other, 1);
+    EXPECT_EQ(pages(), "12") << "no third page";
+
+    script->ToggleStatsPanelPage(other, 1);
+    ASSERT_EQ(pages(), "11");
+    other.button->SetActive(false);
+    script->SetStatsPanelPage(1, side, &other, false);
+    EXPECT_EQ(pages(), "21") << "the shared page turns only the first side while the second is out of play";
+    other.button->SetActive(true);
+    script->ToggleStatsPanelPage(side, nullptr);
+    EXPECT_EQ(pages(), "11");
 }
 
 }  // namespace
