@@ -192,6 +192,13 @@ TEST_F(RosterPanels, ARosterRowShowsPlayersSpecialSlotsAndSeparatorsAsTheirLists
     EXPECT_EQ(text("Number"), "9. ");
     EXPECT_EQ(text("Name"), "Pitcher") << "a special slot is not abbreviated";
     EXPECT_FALSE(shown("Batting"));
+    // Whatever last name a screen leaves on them, the special slots keep their labels whole.
+    for (const char* label : {"PitcherLineupLabel", "EmptyLineupLabel"}) {
+        pitcherSlot->PlayerName = pitcherSlot->PlayerFirstName = engine::Localize(label);
+        pitcherSlot->PlayerLastName = "Quill";
+        row->SetData(pitcherSlot, false);
+        EXPECT_EQ(text("Name"), engine::Localize(label));
+    }
 
     const std::vector<int> ids = Players().GetPlayerIdsByTeam(eTeam::KNG);
     const auto catcherId = std::ranges::find_if(
@@ -200,6 +207,7 @@ TEST_F(RosterPanels, ARosterRowShowsPlayersSpecialSlotsAndSeparatorsAsTheirLists
     const auto catcher = RostersPlayerData::ForPlayer(*catcherId, eZarvoTeamPosition::SecondBase);
     catcher->PositionHistory = std::make_shared<PositionHistoryData>(PositionHistoryData::Histories{});
     ASSERT_TRUE(catcher->IsOutOfPosition());
+    EXPECT_EQ(catcher->PlayerName, engine::Characters(catcher->PlayerFirstName, 0, 1) + ". " + catcher->PlayerLastName);
     row->SetData(catcher, false);
     EXPECT_EQ(text("Position"), "2B");
     EXPECT_TRUE(shown("OutOfPosition"));

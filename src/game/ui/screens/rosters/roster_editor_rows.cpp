@@ -53,7 +53,6 @@ std::shared_ptr<RostersPlayerData> RosterEditorRows::FillPlayerData(int playerId
         return record;
     }
     auto record = RostersPlayerData::ForPlayer(playerId, position);
-    record->PlayerName = InitialAndLastName(record->PlayerFirstName, record->PlayerLastName);
     if (const auto injury = PlayerDataManager::Instance()->GetPlayerInjury(playerId)) {
         record->HasInjury = true;
         record->InjuryDesc = injury->GetDetailedName();

@@ -13,6 +13,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -131,7 +132,10 @@ void RosterRowInfo::ShowIdentity(bool isPitcher) const {
     SetLabel(_lineupNumber, hasNumber ? fmt::format("{}. ", data->LineupNumber) : "");
     SetLabel(_position, data->IsPinchHitter ? "PH" : data->GetPositionText(isPitcher));
 
-    const bool hasBothNames = !data->PlayerFirstName.empty() && !data->PlayerLastName.empty();
+    // The pitcher's slot and an empty slot keep their label whole, whatever last name a screen gave them.
+    const bool isSpecialSlot = data->PlayerFirstName == UILocalization::kEmptyLineupLabel() ||
+                               data->PlayerFirstName == UILocalization::kPitcherLineupLabel();
+    const bool hasBothNames = !data->PlayerFirstName.empty() && !data->PlayerLastName.empty() && !isSpecialSlot;
     const bool isDrawnAsLine = _separatorLine && data->IsSeparator();
     SetActive(_separatorLine, isDrawnAsLine);
     if (hasBothNames) {

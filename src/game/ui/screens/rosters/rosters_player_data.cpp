@@ -8,6 +8,7 @@
 #include "game/data/players/position_history_data.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ std::shared_ptr<RostersPlayerData> RostersPlayerData::ForPlayer(int playerId, eZ
     row->Position = position;
     row->PlayerFirstName = player->FirstName();
     row->PlayerLastName = player->LastName();
-    row->PlayerName = player->FirstName() + " " + player->LastName();
+    row->PlayerName = InitialAndLastName(*player);
     row->Handedness = player->BatSide();
     row->ThrowSide = player->ThrowSide();
     row->PositionHistory = player->PositionHistoryData();
