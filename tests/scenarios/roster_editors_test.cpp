@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
@@ -26,8 +27,10 @@
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/team_roster.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/debug/menu/debug_menu.h"
@@ -49,6 +52,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/records/element_id.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_context.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
@@ -418,6 +422,41 @@ TEST_F(RosterEditors, TheLineupsShowTheRightRatingsOnlyWhileAPlayerIsPickedForAS
     EXPECT_FALSE(shows("LeftDetails"));
     Press(Key::Enter);
     EXPECT_FALSE(shows("RightDetails")) << "a pick while the details are closed";
+}
+
+// One place of the page stepper shows each club's lineup as the club plays, with the designated hitter or without.
+// The stepper names the page, so the upper list has no title of its own; the lower one is the bench or the bullpen.
+TEST_F(RosterEditors, OnePlaceOfTheStepperShowsEachClubsLineupWithOrWithoutTheDesignatedHitter) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    ManageRostersHubLineupsView& view = OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    eTeam withDH = eTeam::None;
+    eTeam withoutDH = eTeam::None;
+    for (int index = 0; index < kClubCount; ++index) {
+        const auto team = static_cast<eTeam>(index);
+        (Database().GetVexaTeamInfo(team)->UsesDH() ? withDH : withoutDH) = team;
+    }
+    ASSERT_NE(withDH, eTeam::None);
+    ASSERT_NE(withoutDH, eTeam::None);
+    const auto titles = [&view] {
+        return std::pair{view.UIView()->_lineupListTitle->Text(), view.UIView()->_benchListTitle->Text()};
+    };
+    const std::pair<std::string, std::string> benchTitles{"", engine::Localize("ManageRostersBenchListTitle")};
+
+    view.LineupsComponent()->SetCurrentTeam(withDH);
+    EXPECT_EQ(view.CurLineupType(), eLineupType::RHwDH);
+    EXPECT_EQ(titles(), benchTitles);
+    view.LineupsComponent()->SetCurrentTeam(withoutDH);
+    EXPECT_EQ(view.CurLineupType(), eLineupType::RHnoDH);
+    EXPECT_EQ(titles(), benchTitles);
+
+    for (int page = 0; page < kBattingPages; ++page) {
+        Press(Key::L);
+        RunFrames(2);
+    }
+    ASSERT_TRUE(view.IsRotationPage());
+    const std::pair<std::string, std::string> bullpenTitles{"", engine::Localize("ManageRostersBullpenListTitle")};
+    EXPECT_EQ(titles(), bullpenTitles);
 }
 
 // Back on the question whether to save closes it and leaves the player on the screen with his changes and his keys:

@@ -132,7 +132,8 @@ void ManageRostersHubLineupsUIView::OnPageStep(StepperEvent event) {
 
 void ManageRostersHubLineupsUIView::ShowPage(const std::string& title, bool isRotation) const {
     SetLabel(_pageTitle, title);
-    SetLabel(_lineupListTitle, isRotation ? UILocalization::kLineupFilterType5() : title);
+    // The page's name stands on the stepper: the upper list carries no title of its own.
+    SetLabel(_lineupListTitle, "");
     for (ManageRosterStats* header : {_lineupHeader.Get(), _benchHeader.Get()}) {
         if (header != nullptr) {
             header->SetPitcherOrBatterMode(isRotation);
