@@ -1,5 +1,10 @@
 #include "game/data/roster/lineup_swaps.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_attributes.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
 #include "support/game/database_test.h"
@@ -136,6 +141,92 @@ TEST_F(LineupSwaps, StartersTradeFieldingPositionsOnly) {
     EXPECT_EQ(lineup[0].PlayerId, first.PlayerId);
     EXPECT_EQ(lineup[0].ZarvoPosition, fourth.ZarvoPosition);
     EXPECT_EQ(lineup[3].ZarvoPosition, first.ZarvoPosition);
+}
+
+// A reliever brought into the batting order leaves the staff; he goes back to the bullpen only once he bats in none
+// of the four lineups.
+TEST_F(LineupSwaps, AReliefPitcherWhoBatsNowhereAnyMoreReturnsToTheBullpen) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const int reliever = StaffWith(*roster, ZarvoTeam::kReliefPitcherRotationPosition);
+    ASSERT_TRUE(roster::IsPitcher(roster::Player(reliever)));
+    const auto isOnStaff = [&] { return roster->Query.FindActivePitcherIndex(reliever) >= 0; };
+
+    ASSERT_TRUE(SwapInLineup(*roster, kOrder, reliever, (*roster)[kOrder][0].PlayerId).isDone);
+    EXPECT_FALSE(isOnStaff());
+    ASSERT_TRUE(SwapInLineup(*roster, kNoDH, reliever, (*roster)[kNoDH][0].PlayerId).isDone);
+    EXPECT_EQ((*roster)[kNoDH][0].PlayerId, reliever);
+
+    const int fielder = (*roster)[kOrder][ZarvoTeam::kRequiredFielders].PlayerId;
+    ASSERT_FALSE(roster::IsPitcher(roster::Player(fielder)));
+    ASSERT_TRUE(SwapInLineup(*roster, kOrder, reliever, fielder).isDone);
+    EXPECT_FALSE(isOnStaff()) << "he still bats in the lineup without the designated hitter";
+    EXPECT_GE(roster::IndexOfPlayer((*roster)[kOrder], reliever), ZarvoTeam::kRequiredFielders);
+    EXPECT_EQ(support::RosterPlaceFaults(*roster), "");
+
+    ASSERT_TRUE(SwapInLineup(*roster, kNoDH, reliever, (*roster)[kNoDH][ZarvoTeam::kRequiredFielders].PlayerId).isDone);
+    ASSERT_TRUE(isOnStaff());
+    EXPECT_EQ(roster->Pitchers()[roster->Query.FindActivePitcherIndex(reliever)].RotationPosition,
+              ZarvoTeam::kReliefPitcherRotationPosition);
+    for (const auto& lineup : roster->Lineups()) {
+        EXPECT_LT(roster::IndexOfPlayer(lineup, reliever), 0);
+    }
+    EXPECT_EQ(support::RosterPlaceFaults(*roster), "");
+}
+
+TEST_F(LineupSwaps, ThePitchersSlotMovesThroughTheBattingOrder) {
+    const auto roster = RosterOf(eTeam::HRB);
+    auto& lineup = (*roster)[kNoDH];
+    const int slot = roster::IndexOfPlayer(lineup, ZarvoTeam::kPitcherBatterEntryId);
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, ZarvoTeam::kRequiredFielders);
+    const int other = slot == 0 ? 1 : 0;
+    const ZarvoTeam::LineupEntry pitcher = lineup[slot];
+    const ZarvoTeam::LineupEntry batter = lineup[other];
+    ASSERT_TRUE(SwapInLineup(*roster, kNoDH, ZarvoTeam::kPitcherBatterEntryId, batter.PlayerId).isDone);
+    EXPECT_EQ(lineup[other].PlayerId, ZarvoTeam::kPitcherBatterEntryId);
+    EXPECT_EQ(lineup[other].ZarvoPosition, pitcher.ZarvoPosition);
+    EXPECT_EQ(lineup[slot].PlayerId, batter.PlayerId);
+    EXPECT_EQ(lineup[slot].ZarvoPosition, batter.ZarvoPosition);
+}
+
+// Saving makes the best-rated pitcher past the rotation the closer, in the place after it; whoever stood there becomes
+// a reliever in the winner's place.
+TEST_F(LineupSwaps, TheNewCloserIsTheBestRatedPitcherPastTheRotation) {
+    const auto roster = RosterOf(eTeam::SOL);
+    auto& staff = roster->Pitchers();
+    constexpr int kPlace = ZarvoTeam::kPitchersInRotation;
+    ASSERT_GT(std::ssize(staff), kPlace + 1);
+    const auto rating = [](int id) {
+        const auto pitching = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(id);
+        return std::trunc((pitching->SpeedDiff() + pitching->Curve() + pitching->Sink() +
+                           pitching->GetPitchAverageSpeed(PitchSpeedType::Fast)) *
+                          0.25f);
+    };
+    const auto firstBest = [&] {
+        int best = kPlace;
+        for (int index = kPlace + 1; index < std::ssize(staff); ++index) {
+            if (rating(staff[index].PlayerId) > rating(staff[best].PlayerId)) {
+                best = index;
+            }
+        }
+        return best;
+    };
+    for (int index = kPlace; index < std::ssize(staff); ++index) {
+        staff[index].RotationPosition = ZarvoTeam::kReliefPitcherRotationPosition;
+    }
+    if (firstBest() == kPlace) {
+        std::swap(staff[kPlace], staff.back());
+    }
+    const int winnerPlace = firstBest();
+    ASSERT_NE(winnerPlace, kPlace) << "the pitchers past the rotation are all rated alike";
+    const int winner = staff[winnerPlace].PlayerId;
+    const int displaced = staff[kPlace].PlayerId;
+
+    SetNewCloser(*roster, kFullRosterSize);
+    EXPECT_EQ(staff[kPlace].PlayerId, winner);
+    EXPECT_EQ(staff[kPlace].RotationPosition, ZarvoTeam::kCloserPitcherRotationPosition);
+    EXPECT_EQ(staff[winnerPlace].PlayerId, displaced);
+    EXPECT_EQ(staff[winnerPlace].RotationPosition, ZarvoTeam::kReliefPitcherRotationPosition);
 }
 
 }  // namespace

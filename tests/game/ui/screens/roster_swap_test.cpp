@@ -13,7 +13,11 @@
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/rosters/player_swap_behavior.h"
@@ -244,6 +248,48 @@ TEST_F(RosterEditorClubSteps, GoInNameOrderAndWrapAroundAtBothEnds) {
             << step.from << " stepped by " << step.direction;
     }
     EXPECT_EQ(RosterEditorClubs::Step(byName(kClubCount - 1), 1, byName(0)), byName(1)) << "a club to skip is passed";
+}
+
+// A batting page offers the club's relievers on its bench only when it has more of them than two plus the position
+// players of its rotation.
+using BenchRelievers = DatabaseTest;
+
+TEST_F(BenchRelievers, AreOfferedOnlyWhenTheClubHasMoreThanItsMoundNeeds) {
+    SignIn();
+    const auto roster =
+        Database().GetZarvoTeam(eTeam::HRB, eRosterType::Original)->GetCompleteRosterData(kFullRosterSize);
+    const auto isPitcher = [](int id) {
+        return ZarvoTeamPositionExt::IsPitcher(PlayerDataManager::Instance()->GetPlayerData(id)->NaturalPosition());
+    };
+    const CompleteRosterData::Staff stored = roster->Pitchers();
+    CompleteRosterData::Staff starters(stored.begin(), stored.begin() + ZarvoTeam::kPitchersInRotation);
+    CompleteRosterData::Staff relievers;
+    for (auto entry = stored.begin() + ZarvoTeam::kPitchersInRotation; entry != stored.end(); ++entry) {
+        if (isPitcher(entry->PlayerId)) {
+            relievers.emplace_back(entry->PlayerId, ZarvoTeam::kReliefPitcherRotationPosition);
+        }
+    }
+    ASSERT_GE(relievers.size(), 4U);
+    const int fielder = (*roster)[eDatabaseLineupOrder::AL_RightHanded][0].PlayerId;
+    ASSERT_FALSE(isPitcher(fielder));
+
+    struct Case {
+        int relievers;
+        bool hasFielderInRotation;
+        bool isOffered;
+    };
+    for (const Case& test : {Case{2, false, false}, Case{3, false, true}, Case{3, true, false}, Case{4, true, true}}) {
+        SCOPED_TRACE(testing::Message() << test.relievers
+                                        << " relievers, fielder starting: " << test.hasFielderInRotation);
+        auto& staff = roster->Pitchers();
+        staff = starters;
+        if (test.hasFielderInRotation) {
+            staff[0].PlayerId = fielder;
+        }
+        staff.insert(staff.end(), relievers.begin(), relievers.begin() + test.relievers);
+        const std::vector<int> offered = ManageRostersHubLineupsView::BullpenPitchersForBench(*roster);
+        EXPECT_EQ(std::ssize(offered), test.isOffered ? test.relievers : 0);
+    }
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ void ManageRostersHubLineupsView::SetLineupFilterTypeInternal(eLineupType type) 
     UpdateScreen();
 }
 
-std::vector<int> ManageRostersHubLineupsView::BullpenPitchersForBench(const CompleteRosterData& roster) const {
+std::vector<int> ManageRostersHubLineupsView::BullpenPitchersForBench(const CompleteRosterData& roster) {
     int fieldersInRotation = 0;
     std::vector<int> pitchers;
     for (const auto& entry : roster.Pitchers()) {

@@ -66,6 +66,10 @@ public:
     void SetCurrentListHeader() const;
     void UpdatePlayerSelection();
 
+    /// The relievers a batting page offers on its bench: none unless the club has more of them than two plus the
+    /// position players of its rotation.
+    static std::vector<int> BullpenPitchersForBench(const CompleteRosterData& roster);
+
     const Records& LineupRecords() const { return _lineup; }
     const Records& LowerRecords() const { return IsRotationPage() ? _bullpen : _bench; }
 
@@ -78,7 +82,6 @@ private:
     bool UsesDH() const;
     void BuildBattingPage(const CompleteRosterData& roster);
     void BuildRotationPage(const CompleteRosterData& roster);
-    std::vector<int> BullpenPitchersForBench(const CompleteRosterData& roster) const;
     void ShowInPanel(PlayerInfoPanelSidePanelVariables* panel, AttributesAndStatsPanelSegmentView* details,
                      const RosterRowInfo* row, eListSide side) const;
     void MarkChanged(bool closerLost);
