@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
+#include "game/data/players/hit_type.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
@@ -15,6 +16,7 @@
 #include "game/match/scoring/at_bat.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
+#include "probe/harness/bare_match.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
@@ -130,6 +132,59 @@ TEST_F(PlayEnd, TheNinthBatterDoneBringsUpTheFirstAndAPracticeBatterHeldAtThePla
     setup.SetBattingPractice(false);
     setup.SetBattingPracticeForceCurrentBatter(false);
     setup.SetBattingPracticeBatterIndex(0);
+}
+
+/// The fielders judge from this whether a fly ball may be taken easily: men on and a ball on the ground raise it, two
+/// outs lower it.
+TEST_F(PlayEnd, TheIntensityOfAPlayRisesWithMenOnAndBallsOnTheGroundAndFallsWithTwoOut) {
+    probe::BareMatch match(*this, {.innings = 9});
+    BallGameModel& model = match.Model();
+    int playsStarted = 0;
+    model.OnPlayStarted.Add(this, [&playsStarted] { ++playsStarted; });
+    match.Start();
+    model.SetBatterNoSwing(true);
+    model.SetAlwaysPitchStraight(true);
+    const auto awaitNextPlay = [&, this] {
+        RunUntil([&, started = playsStarted] { return playsStarted > started; }, "the next play",
+                 120 * probe::kFramesPerSecond);
+        RunFrames(5);
+    };
+    awaitNextPlay();
+
+    struct Case {
+        int outs;
+        eHitType hitType;
+        int alone;
+        int withAManOn;
+    };
+    const Case cases[] = {
+        {0, eHitType::SlowGroundBall, 150, 250},
+        {0, eHitType::LineDrive, 150, 250},
+        {0, eHitType::Bunt, 150, 250},
+        {0, eHitType::FlyBall, 0, 100},
+        {1, eHitType::PopUp, 0, 100},
+        {2, eHitType::FastGroundBall, 50, 150},
+        {2, eHitType::FlyBall, -100, 0},
+        {2, eHitType::PopUp, -100, 0},
+    };
+    const auto check = [&](bool isAManOn) {
+        const int outs = model.Outs();
+        for (const Case& c : cases) {
+            model.SetOuts(c.outs);
+            model.SetHitType(c.hitType);
+            EXPECT_EQ(model.CalculateGameIntensity(), isAManOn ? c.withAManOn : c.alone)
+                << c.outs << " out, hit type " << static_cast<int>(c.hitType)
+                << (isAManOn ? ", a man on first" : ", the bases empty");
+        }
+        model.SetOuts(outs);
+        model.SetHitType(eHitType::None);
+    };
+    ASSERT_EQ(model.RunnersOnBase(), 0);
+    check(false);
+    MatchCheats::WalkBatter(model);
+    awaitNextPlay();
+    ASSERT_EQ(model.RunnersOnBase(), 1);
+    check(true);
 }
 
 }  // namespace
