@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "engine/core/data/registry.h"
+#include "game/boot/records/configuration_file.h"
+#include "game/boot/records/global_data.h"
 
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
@@ -78,6 +83,33 @@ TEST_F(GameOverRules, AForfeitLosesOnlyWhenTheGameIsNotDecidedAlready) {
     model.Score()->AddRunsToInning(1, 0, TeamSide::Away);
     model.SetGameOverType(eGameOverType::QuitGame);
     EXPECT_EQ(model.GetWinningTeam(), TeamSide::Away);
+}
+
+// The developers' endless match: neither a decided score nor a forfeit ends it.
+TEST_F(GameOverRules, TheEndlessGameSwitchKeepsEveryEndingAway) {
+    probe::BareMatch match(*this, {.innings = 9});
+    match.Start();
+    auto switches = std::make_shared<EmbeddedConfigFile>();
+    switches->Config.infiniteGame = true;
+    auto* container = GlobalData::Instance()->GetNode().AddComponent<ConfigurationFileContainer>();
+    engine::Reflected::Of(*container).FindField("EmbeddedConfigFile").Set(switches);
+    container->Initialize();
+    engine::Reflected::Of(*GlobalData::Instance())
+        .FindField("_configuration")
+        .Set(engine::Ref<ConfigurationFileContainer>(container));
+    ASSERT_TRUE(GlobalData::Instance()->CheckInfiniteGame());
+
+    BallGameModel& model = match.Model();
+    GameSetup::Current().SetMercyRule(true);
+    model.Score()->AddRunsToInning(12, 0, TeamSide::Home);
+    model.SetInning(8);
+    model.SetInningSide(eInningSide::Bottom);
+    model.SetOuts(1);
+    EXPECT_EQ(model.GetGameOverType(), eGameOverType::GameIsNotOver) << "a walk-off lead under the mercy rule";
+
+    model.ForceForfeit(eForfeitType::Disconnected, false);
+    EXPECT_EQ(model.GetGameOverType(), eGameOverType::GameIsNotOver);
+    EXPECT_FALSE(model.IsGameOver()) << "a forfeit";
 }
 
 }  // namespace
