@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/registry.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
 
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
@@ -110,6 +114,46 @@ TEST_F(GameOverRules, TheEndlessGameSwitchKeepsEveryEndingAway) {
     model.ForceForfeit(eForfeitType::Disconnected, false);
     EXPECT_EQ(model.GetGameOverType(), eGameOverType::GameIsNotOver);
     EXPECT_FALSE(model.IsGameOver()) << "a forfeit";
+}
+
+// The wins and losses booked for the pitchers of record when the home side's lead ends the top of the ninth, then
+// again when the same match ends a second time.
+std::pair<int, int> DecisionsBookedAtTheEnd(ScenarioTest& test, bool wasOverBefore) {
+    probe::BareMatch match(test, {.innings = 9});
+    match.Start();
+    BallGameModel& model = match.Model();
+    model.Score()->AddRunsToInning(3, 0, TeamSide::Home);
+    model.Score()->AddRunsToInning(2, 0, TeamSide::Away);
+    model.SetInning(8);
+    model.SetInningSide(eInningSide::Top);
+    model.SetOuts(3);
+    model.GameInProgress()->SetIsGameOver(wasOverBefore);
+    const auto decisions = [] {
+        int count = 0;
+        for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+            for (const auto& player : GameSetup::Current().GetTeamPlayerStats(side)->PlayerStatRecords()) {
+                count += player ? player->GetStat(PlayerStats::eStats::Wins, eStatUpdateMode::eNormal) +
+                                      player->GetStat(PlayerStats::eStats::Losses, eStatUpdateMode::eNormal)
+                                : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(decisions(), 0);
+    model.FinallyEndGame();
+    EXPECT_EQ(model.GameOverType(), eGameOverType::NormalEnding);
+    const int first = decisions();
+    model.EndGame(eGameOverType::NormalEnding);
+    return {first, decisions()};
+}
+
+TEST_F(GameOverRules, TheEndOfAMatchBooksTheWinAndTheLossOnce) {
+    EXPECT_EQ(DecisionsBookedAtTheEnd(*this, false), std::pair(2, 2));
+}
+
+// A match continued from a snapshot taken after its end has had its pitchers of record booked already.
+TEST_F(GameOverRules, AMatchContinuedAfterItsEndBooksNoWinOrLossAgain) {
+    EXPECT_EQ(DecisionsBookedAtTheEnd(*this, true), std::pair(0, 0));
 }
 
 }  // namespace
