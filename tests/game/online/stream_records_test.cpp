@@ -135,6 +135,18 @@ TEST(StreamRecords, PackTheirSmallFieldsWhereTheOtherDeviceLooksForThem) {
               (Bytes{1, 0, 0, 0, 0x81, 0, 0, 0, 0x00, 0x20, 0}));
 }
 
+// A figure's record: three coordinates and the yaw in shorts, the legs' speed in a byte, all held to their ranges.
+TEST(StreamRecords, HoldAFiguresPlaceAndSpeedToTheirRangesAndKeepAYawNearAFullTurn) {
+    const PlayerStreamRecord far{.position = {300.0f, -1.0f, 0.5f}, .yaw = 359.9f, .runningSpeed = 1.5f};
+    EXPECT_EQ(Written(far), (Bytes{0xFF, 0x7F, 0x80, 0xFF, 0x40, 0x00, 0xF6, 0x7F, 0x7F}));
+    const Bytes bytes = Written(far);
+    BinaryReader reader(bytes);
+    const auto read = ReadStreamRecord<PlayerStreamRecord>(reader);
+    EXPECT_FLOAT_EQ(read.position.x, 256.0f);
+    EXPECT_NEAR(read.yaw, 359.9f, 0.01f);
+    EXPECT_FLOAT_EQ(read.runningSpeed, 1.0f);
+}
+
 template <class Record>
 bool Refuses(const Bytes& bytes) {
     BinaryReader reader(bytes);

@@ -105,7 +105,7 @@ public:
     engine::Node* GetFocusPoint() const;
     void TogglePlayerVisibility(bool visible);
     bool GetPlayerVisibility() const;
-    /// Switches the model off, whatever the argument.
+    /// Switches the whole model on or off; a runner is switched off while he waits to be destroyed.
     void TogglePlayerEnabled(bool enabled);
     void ToggleHeadCorrection(bool enabled);
     void ResetHeadJoints();
