@@ -89,6 +89,9 @@ TEST_F(ModelMaterials, ValuesForAMaterialTheModelLacksAreLetGoOnlyWhereTheyMayBe
                  std::out_of_range);
     EXPECT_THROW(_model->RemovePlayerTexture(kMissing, ePlayerTextureGroupType::Jersey, _MainTex), std::out_of_range);
     EXPECT_THROW(_model->GetMaterials(kMissing), std::out_of_range);
+    EXPECT_NO_THROW(_model->SetColorForMaterials(kMissing, Id(_Color), engine::kRed));
+    EXPECT_NO_THROW(_model->SetToggleForMaterials(kMissing, Id(_Cutoff), true));
+    EXPECT_THROW(_model->SetTextureForMaterials(kMissing, Id(_MainTex), nullptr), std::out_of_range);
 
     // A number for one level reaches that level's renderers alone.
     constexpr auto kJersey = ePlayerMaterialType::Jersey;
@@ -103,6 +106,17 @@ TEST_F(ModelMaterials, ValuesForAMaterialTheModelLacksAreLetGoOnlyWhereTheyMayBe
             << engine::EnumName(part->LODType);
     }
     EXPECT_GT(nearest, 0);
+
+    // The same values by the shader's own names.
+    const auto texture = std::make_shared<engine::Texture>(engine::Image(1, 1));
+    _model->SetColorForMaterials(kJersey, Id(_DetailColor), engine::kBlue);
+    _model->SetToggleForMaterials(kJersey, Id(_Cutoff), true);
+    _model->SetTextureForMaterials(kJersey, Id(_Mask), texture);
+    for (const auto& part : _model->GetPlayerRenderersForPlayerMaterialType(kJersey)) {
+        EXPECT_EQ(part->GetMaterial(kJersey)->GetColor(Id(_DetailColor)), engine::kBlue);
+        EXPECT_EQ(part->GetMaterial(kJersey)->GetFloat(Id(_Cutoff)), 1.0f);
+        EXPECT_EQ(part->GetMaterial(kJersey)->GetTexture(Id(_Mask)), texture);
+    }
 }
 
 // Taking one property out of a block rebuilds the block from the rest and gives it to the material's renderers; the

@@ -266,10 +266,8 @@ void PlayerReferences::AddPlayerRendererGroup(PlayerRendererGroup group) {
         playerRendererGroupDict.emplace(group.playerRendererGroupType, std::move(group)).first->second;
     for (const auto& part : registered.playerRenderers) {
         playerRenderersList.push_back(part);
-        for (const ePlayerMaterialType slot : part->MaterialSlots()) {
-            playerMaterialRenderersDict[slot].push_back(part);
-        }
     }
+    PopulatePlayerMaterialRenderersDict(registered.playerRenderers);
     PopulatePlayerRenderersDict();
     AddPlayerRenderersToLODGroup(registered.playerRenderers);
 }

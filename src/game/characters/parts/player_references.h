@@ -106,6 +106,9 @@ public:
 
     // Materials. Values go into each renderer's own copy. Colours and toggles accept a slot that the model lacks.
     const MaterialRenderers& GetPlayerMaterialRenderersDict() const { return playerMaterialRenderersDict; }
+    /// Lists each renderer under every material that it draws with, after those listed already.
+    void PopulatePlayerMaterialRenderersDict(const PlayerRenderers& renderers);
+    void AddToPlayerMaterialRenderersDict(const std::shared_ptr<PlayerRenderer>& renderer, ePlayerMaterialType slot);
     const PlayerRenderers& GetPlayerRenderersForPlayerMaterialType(ePlayerMaterialType slot) const {
         return playerMaterialRenderersDict.at(slot);
     }
@@ -115,10 +118,14 @@ public:
                                                                 Levels levels = PartRules::validLODTypes) const;
     void SetMaterial(ePlayerMaterialType slot, const std::shared_ptr<engine::Material>& material, bool shared) const;
     void SetColorForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, engine::Color color) const;
+    void SetColorForMaterials(ePlayerMaterialType slot, engine::PropertyId id, engine::Color color) const;
     void SetToggleForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, bool flag) const;
+    void SetToggleForMaterials(ePlayerMaterialType slot, engine::PropertyId id, bool flag) const;
     void SetTextureForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
                                 const std::shared_ptr<engine::Texture>& texture,
                                 Levels levels = PartRules::validLODTypes) const;
+    void SetTextureForMaterials(ePlayerMaterialType slot, engine::PropertyId id,
+                                const std::shared_ptr<engine::Texture>& texture) const;
     void SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, float value,
                                  Levels levels = PartRules::validLODTypes) const;
     void SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, engine::Vec2 value,

@@ -29,11 +29,20 @@ void ForEachMaterial(const PlayerRenderers& parts, ePlayerMaterialType slot, Pla
 
 void PlayerReferences::PopulatePlayerMaterialRenderersDict() {
     playerMaterialRenderersDict.clear();
-    for (const auto& part : playerRenderersList) {
+    PopulatePlayerMaterialRenderersDict(playerRenderersList);
+}
+
+void PlayerReferences::PopulatePlayerMaterialRenderersDict(const PlayerRenderers& renderers) {
+    for (const auto& part : renderers) {
         for (const ePlayerMaterialType slot : part->MaterialSlots()) {
-            playerMaterialRenderersDict[slot].push_back(part);
+            AddToPlayerMaterialRenderersDict(part, slot);
         }
     }
+}
+
+void PlayerReferences::AddToPlayerMaterialRenderersDict(const std::shared_ptr<PlayerRenderer>& renderer,
+                                                        ePlayerMaterialType slot) {
+    playerMaterialRenderersDict[slot].push_back(renderer);
 }
 
 void PlayerReferences::ModifyPlayerMaterialRenderersDict(const PlayerRenderers& renderers, ePlayerMaterialType previous,
@@ -81,18 +90,26 @@ void PlayerReferences::SetMaterial(ePlayerMaterialType slot, const std::shared_p
 
 void PlayerReferences::SetColorForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
                                             engine::Color color) const {
+    SetColorForMaterials(slot, PlayerAssetManager::GetShaderPropertyId(property), color);
+}
+
+void PlayerReferences::SetColorForMaterials(ePlayerMaterialType slot, engine::PropertyId id,
+                                            engine::Color color) const {
     if (playerMaterialRenderersDict.contains(slot)) {
         ForEachMaterial(GetPlayerRenderersForPlayerMaterialType(slot), slot, PartRules::validLODTypes,
-                        [&](engine::Material& material) {
-                            material.SetColor(PlayerAssetManager::GetShaderPropertyId(property), color);
-                        });
+                        [&](engine::Material& material) { material.SetColor(id, color); });
     }
 }
 
 void PlayerReferences::SetToggleForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
                                              bool flag) const {
+    SetToggleForMaterials(slot, PlayerAssetManager::GetShaderPropertyId(property), flag);
+}
+
+void PlayerReferences::SetToggleForMaterials(ePlayerMaterialType slot, engine::PropertyId id, bool flag) const {
     if (playerMaterialRenderersDict.contains(slot)) {
-        SetPropertyForMaterials(slot, property, flag ? 1.0f : 0.0f);
+        ForEachMaterial(GetPlayerRenderersForPlayerMaterialType(slot), slot, PartRules::validLODTypes,
+                        [&](engine::Material& material) { material.SetFloat(id, flag ? 1.0f : 0.0f); });
     }
 }
 
@@ -101,6 +118,12 @@ void PlayerReferences::SetTextureForMaterials(ePlayerMaterialType slot, eMateria
     ForEachMaterial(GetPlayerRenderersForPlayerMaterialType(slot), slot, levels, [&](engine::Material& material) {
         material.SetTexture(PlayerAssetManager::GetShaderPropertyId(property), texture);
     });
+}
+
+void PlayerReferences::SetTextureForMaterials(ePlayerMaterialType slot, engine::PropertyId id,
+                                              const std::shared_ptr<engine::Texture>& texture) const {
+    ForEachMaterial(GetPlayerRenderersForPlayerMaterialType(slot), slot, PartRules::validLODTypes,
+                    [&](engine::Material& material) { material.SetTexture(id, texture); });
 }
 
 void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, float value,
