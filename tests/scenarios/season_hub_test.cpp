@@ -232,6 +232,29 @@ protected:
             hurt, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, season.GameTime()));
     }
 
+    /// A franchise continued by a player who woke the game with his second controller; its notices answered.
+    void ReachTheHubOnTheSecondController() {
+        using engine::PadButton;
+        probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+        Restart();
+        probe::BootToStartScreen(*this);
+        Press(PadButton::South, 1);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        ASSERT_EQ(App::M().Device().Primary(), framework::Device::LocalPadDevice2);
+        Press(PadButton::Right, 1);
+        RunFrames(5);
+        Press(PadButton::South, 1);
+        WaitFor("context", std::to_string(engine::ToInt(eSeasonHubContext)), kHubLoadFrames);
+        RunUntil([] { return SeasonHubComponent::Current() && SeasonHubComponent::Current()->IsStartupDataLoaded(); },
+                 "the hub's startup data", kHubLoadFrames);
+        RunSeconds(1.0f);
+        // The notices are the main user's, and so are answered with his controller.
+        for (int guard = 0; guard < 20 && App::M().Popup().open(); ++guard) {
+            Press(PadButton::South, 1);
+            RunSeconds(0.6f);
+        }
+    }
+
     /// A popup about a hurt man names him, and shows the club's emblem clear of his portrait.
     static void ExpectTheEmblemClearOfThePortrait(const engine::Node& popup) {
         const engine::Node* portrait = popup.FindDescendant("Portrait");
@@ -914,24 +937,7 @@ TEST_F(SeasonHub, AQuestionTurnedDownOnTheCalendarLeavesTheHubUnderItDeaf) {
 // The hub's tiles answer the main user on whichever controller he started, as the other screens do.
 TEST_F(SeasonHub, OneWhoStartedOnHisSecondControllerOpensTheCalendarWithIt) {
     using engine::PadButton;
-    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
-    Restart();
-    probe::BootToStartScreen(*this);
-    Press(PadButton::South, 1);
-    probe::WaitForScreen(*this, eTileMainMenuContext);
-    ASSERT_EQ(App::M().Device().Primary(), framework::Device::LocalPadDevice2);
-    Press(PadButton::Right, 1);
-    RunFrames(5);
-    Press(PadButton::South, 1);
-    WaitFor("context", std::to_string(engine::ToInt(eSeasonHubContext)), kHubLoadFrames);
-    RunUntil([] { return SeasonHubComponent::Current() && SeasonHubComponent::Current()->IsStartupDataLoaded(); },
-             "the hub's startup data", kHubLoadFrames);
-    RunSeconds(1.0f);
-    // The notices are the main user's, and so are answered with his controller.
-    for (int guard = 0; guard < 20 && App::M().Popup().open(); ++guard) {
-        Press(PadButton::South, 1);
-        RunSeconds(0.6f);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReachTheHubOnTheSecondController());
 
     Press(PadButton::Down, 1);
     RunFrames(5);
@@ -957,6 +963,50 @@ TEST_F(SeasonHub, OneWhoStartedOnHisSecondControllerOpensTheCalendarWithIt) {
     ASSERT_NE(calendar.FocusedDay(), nullptr);
     EXPECT_EQ(calendar.FocusedDay()->Data().GameDate->Day(), 1);
     EXPECT_EQ(UIKitExtensions::GetSelectedObject(kSecond), &calendar.FocusedDay()->GetNode());
+}
+
+// The question about a man due back belongs to the player who chose the day: his controller comes up on the answer
+// that goes on to the chosen day, moves between the answers and gives the one it stands on.
+TEST_F(SeasonHub, TheQuestionAboutAManDueBackIsAnsweredWithTheControllerOfThePlayerWhoChoseTheDay) {
+    using engine::PadButton;
+    ASSERT_NO_FATAL_FAILURE(ReachTheHubOnTheSecondController());
+    constexpr auto kSecond = framework::Device::LocalPadDevice2;
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(TheFranchise().UserTeam());
+    ASSERT_FALSE(players.empty());
+    Season& season = TheSeason();
+    season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        players.front(), eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, season.GameTime()));
+    auto* question = dynamic_cast<InjurySimulationPopupUIView*>(
+        App::V().Popup().Instantiate(UIElementID::Popup::eID::InjurySimulation));
+    ASSERT_NE(question, nullptr);
+    question->Init(kSecond, *PlayerDataManager::Instance()->GetPlayerData(players.front()),
+                   season.GameTime().AddDays(14));
+    std::optional<eElementID> answer;
+    question->OnAnswered.Add(question,
+                             [&answer](eElementID button, std::optional<engine::DateTime>) { answer = button; });
+    question->SetControllerIndexForButtons(kSecond);
+    question->GetNode().SetActive(true);
+    RunSeconds(0.5f);
+
+    const auto isAnAnswer = [](const engine::Node* node) {
+        const eElementID id = node != nullptr ? UIElementID::Of(node) : eElementID::Unknown;
+        return id == eElementID::FranchiseInjurySimulationPopup_Cancel ||
+               id == eElementID::FranchiseInjurySimulationPopup_Accept ||
+               id == eElementID::FranchiseInjurySimulationPopup_Instead;
+    };
+    const engine::Node* first = UIKitExtensions::GetSelectedObject(kSecond);
+    ASSERT_TRUE(isAnAnswer(first));
+    EXPECT_EQ(UIElementID::Of(first), eElementID::FranchiseInjurySimulationPopup_Accept);
+    Press(PadButton::Right, 1);
+    RunFrames(3);
+    const engine::Node* moved = UIKitExtensions::GetSelectedObject(kSecond);
+    ASSERT_TRUE(isAnAnswer(moved));
+    EXPECT_NE(moved, first) << "his controller moves between the answers";
+    const eElementID chosen = UIElementID::Of(moved);
+    Press(PadButton::South, 1);
+    RunFrames(3);
+    ASSERT_TRUE(answer.has_value()) << "his controller answers";
+    EXPECT_EQ(*answer, chosen);
 }
 
 /// The hub of a game started with the developers' debug menu.

@@ -813,10 +813,16 @@ void InjurySimulationPopupUIView::OnStart() {
     StartRoutine(FocusDefaultButton());
 }
 
+Device InjurySimulationPopupUIView::PromptDevice() {
+    // Only a local controller has a selection of its own to answer with; any other falls back to the first pad's.
+    const Device device = ControllingDevice().Value();
+    return framework::DeviceExt::IsLocalUser(device) ? device : Device::LocalPadDevice1;
+}
+
 engine::Routine InjurySimulationPopupUIView::FocusDefaultButton() {
     co_await engine::RealSeconds(kInjuryPromptFocusDelaySeconds);
     if (defaultButton) {
-        if (UICameraController* camera = UIKitExtensions::GetController(0)) {
+        if (UICameraController* camera = UIKitExtensions::GetController(PromptDevice())) {
             camera->SetCurrentSelection(defaultButton.Get());
         }
     }
@@ -832,26 +838,29 @@ void InjurySimulationPopupUIView::ExecutePopupClose(eElementID button) {
     } else if (button == eElementID::FranchiseInjurySimulationPopup_Accept) {
         date = _requestedDate;
     }
+    Input().Suspend();
     OnAnswered.Raise(button, date);
     if (PopupUIController* controller = PopupController()) {
         controller->Close();
+    } else {
+        App::C().ClosePopup();
     }
 }
 
 bool InjurySimulationPopupUIController::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
-    if (state != UIInputState::DOWN || device != App::M().Device().Primary()) {
+    auto* popup = dynamic_cast<InjurySimulationPopupUIView*>(_popupView.Get());
+    if (state != UIInputState::DOWN || device != App::M().Device().Primary() || popup == nullptr ||
+        popup->PromptDevice() != device) {
         return false;
     }
-    const engine::Node* selection = UIKitExtensions::GetSelectedObject(0);
+    const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
     const eElementID id = selection != nullptr ? UIElementID::Of(selection) : eElementID::Unknown;
     if (id != eElementID::FranchiseInjurySimulationPopup_Cancel &&
         id != eElementID::FranchiseInjurySimulationPopup_Accept &&
         id != eElementID::FranchiseInjurySimulationPopup_Instead) {
         return false;
     }
-    if (auto* popup = dynamic_cast<InjurySimulationPopupUIView*>(_popupView.Get())) {
-        popup->ExecutePopupClose(id);
-    }
+    popup->ExecutePopupClose(id);
     return true;
 }
 
@@ -860,7 +869,8 @@ bool InjurySimulationPopupUIController::HandleDirectionalInput(UIElement*, Devic
     if (device != App::M().Device().Primary() || (state != UIInputState::LEFT && state != UIInputState::RIGHT)) {
         return false;
     }
-    if (UICameraController* camera = UIKitExtensions::GetController(0)) {
+    auto* popup = dynamic_cast<InjurySimulationPopupUIView*>(_popupView.Get());
+    if (UICameraController* camera = UIKitExtensions::GetController(popup ? popup->PromptDevice() : device)) {
         if (engine::Node* next = camera->GetSelection(state)) {
             camera->SetCurrentSelection(next);
         }

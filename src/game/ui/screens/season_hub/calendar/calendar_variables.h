@@ -135,6 +135,8 @@ public:
     void ExecutePopupClose(eElementID button);
     engine::DateTime RequestedDate() const { return _requestedDate; }
     engine::DateTime SuggestedDate() const { return _suggestedDate; }
+    /// The controller whose selection answers the question: the one it was handed to.
+    Device PromptDevice();
 
     void OnStart() override;
 
