@@ -91,6 +91,7 @@
 #include "game/ui/screens/season_hub/leaders/team_position_model.h"
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_hub/season_hub_menu_ui_controller.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
@@ -2277,6 +2278,32 @@ TEST_F(SeasonHub, TheIntroPutOffByAFrameBringsTheTilesUpOnTheNextAndTheSettingsT
     selection->SetCurrentSelection(hub.GetButton(eElementID::FranchiseHubMenu_Calendar));
     RunFrames(2);
     EXPECT_FALSE(hub.IsSettingsTileFocused());
+}
+
+// While a match is left unfinished the club's own tiles change nothing: a press of one is remembered and leaves the
+// hub where it is, and a second press in the same frame is not taken at all.
+TEST_F(SeasonHub, WhileAMatchIsUnfinishedAPressOfAClubsTileIsRememberedAndLeavesTheHubAsItIs) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubView& view = *SeasonHubComponent::Current()->View();
+    SeasonHubVariables& hub = *view.MenuVariables();
+    auto& tiles = *hub.GetComponent<SeasonHubMenuUIController>();
+    const Device device = App::M().Device().Primary();
+    ASSERT_EQ(view.ScreenState, eSeasonState::InSeason);
+    view.ScreenState = eSeasonState::InSeasonMidGame;
+    for (const eElementID tile : {eElementID::FranchiseHubMenu_Roster, eElementID::FranchiseHubMenu_Trades,
+                                  eElementID::FranchiseHubMenu_Reserves, eElementID::FranchiseHubMenu_AddFreeAgents,
+                                  eElementID::FranchiseHubMenu_Settings}) {
+        SCOPED_TRACE(engine::EnumName(tile));
+        ASSERT_TRUE(tiles.ChooseTile(tile, device));
+        EXPECT_FALSE(tiles.ChooseTile(eElementID::FranchiseHubMenu_Standings, device)) << "a second press in the frame";
+        RunFrames(2);
+        EXPECT_EQ(App::M().Menu().GetButtonHit(eElementID::FranchiseHubMenu), tile);
+        EXPECT_FALSE(tiles.IsCovered());
+        EXPECT_FALSE(App::M().Popup().open());
+        EXPECT_FALSE(hub.Input().Suspended()) << "the hub is left for another screen";
+    }
 }
 
 // The calendar tile names the month of the club's next game, and both months when its strip of days runs into the
