@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
@@ -85,7 +86,14 @@ private:
 class HUDEventsModel : public HUDSegmentModel<HUDEventsDataInformation> {
 public:
     using HUDSegmentModel::HUDSegmentModel;
-    using HUDSegmentModel::UpdateModel;
+
+    /// The view draws whatever record it is handed, so a missing one leaves the last message in place.
+    void UpdateModel(std::shared_ptr<HUDEventsDataInformation> data) override {
+        if (data) {
+            HUDSegmentModel::UpdateModel(std::move(data));
+        }
+    }
+
     /// The same message is shown again; an empty one is ignored.
     void UpdateModel(const EventPanelContent& content, bool showImmediately, bool autoHide, float timeTillAutoHide,
                      int showSwingTimingCode);
@@ -94,10 +102,25 @@ public:
 class HUDCalloutsModel : public HUDSegmentModel<HUDCalloutsDataInformation> {
 public:
     using HUDSegmentModel::HUDSegmentModel;
+
+    /// A missing record leaves the callouts as they are.
+    void UpdateModel(std::shared_ptr<HUDCalloutsDataInformation> data) override {
+        if (data) {
+            HUDSegmentModel::UpdateModel(std::move(data));
+        }
+    }
+
     void UpdateBaseRunnersCallouts();
     void UpdatePitcherCallout(bool updateView);
 
-    void ClearAllCallouts() { *Record() = {.isOffense = Record()->isOffense}; }
+    /// Empties the names over the bases and the mound; who bats and the fielders' scheme stay, and nothing is drawn.
+    void ClearAllCallouts() {
+        HUDCalloutsDataInformation& data = *Record();
+        data.firstBasePlayerCallout = {};
+        data.secondBasePlayerCallout = {};
+        data.thirdBasePlayerCallout = {};
+        data.pitcherPlayerCallout = {};
+    }
 };
 
 class HUDCurrentBatterModel : public HUDSegmentModel<HUDCurrentBatterInformation> {
