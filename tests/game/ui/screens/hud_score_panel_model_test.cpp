@@ -4,11 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/lifetime/trackable.h"
+#include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/screens/hud/hud_models.h"
 #include "game/ui/screens/hud/hud_records.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "probe/harness/menu_walk.h"
 #include "support/engine_test.h"
+#include "support/game/scenario_test.h"
 
 namespace game {
 namespace {
@@ -83,6 +88,45 @@ TEST_F(HudScorePanelModel, AnUpdateThatChangesNothingDrawsNothing) {
     EXPECT_EQ(Shown().homeTeamAtBat, ModelData::TrueFalseEmpty::True);
     EXPECT_EQ(Shown().homeTeam.score, 3);
     EXPECT_EQ(Shown().awayTeam.score, 2);
+}
+
+/// The panel once the league is loaded, so that a club can be named by its abbreviation.
+class HudScorePanelClubs : public ScenarioTest {
+protected:
+    HudScorePanelClubs() : model(&redraws, false) {}
+
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        probe::BootToMainMenu(*this);
+    }
+
+    PanelRedraws redraws;
+    HUDScorePanelModel model;
+};
+
+// Until a club is set the panel stands for the game's own, and any club given is taken, that one too, as often as it
+// is given; once a club is set the same club again changes nothing, and another one is named again. Each side keeps
+// its own.
+TEST_F(HudScorePanelClubs, AClubIsTakenWhileNoneIsSetAndTheSameClubAgainChangesNothing) {
+    struct Case {
+        std::optional<eTeam> home;
+        std::optional<eTeam> away;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {eTeam::Zarvo, {}, true},       {eTeam::Zarvo, {}, true},       {eTeam::HRB, {}, true},
+        {eTeam::HRB, {}, false},        {eTeam::HRB, eTeam::SOL, true}, {eTeam::HRB, eTeam::SOL, false},
+        {eTeam::SOL, eTeam::SOL, true},
+    };
+    for (const Case& each : cases) {
+        const int before = redraws.count;
+        model.UpdateModel({.homeTeam = each.home, .awayTeam = each.away});
+        EXPECT_EQ(redraws.count - before, each.redraws ? 1 : 0)
+            << (each.home ? engine::EnumName(*each.home) : "-") << " v "
+            << (each.away ? engine::EnumName(*each.away) : "-");
+    }
+    EXPECT_EQ(model.Record()->homeTeam.teamName, ClubAbbreviation(eTeam::SOL));
+    EXPECT_EQ(model.Record()->awayTeam.teamName, ClubAbbreviation(eTeam::SOL));
 }
 
 }  // namespace
