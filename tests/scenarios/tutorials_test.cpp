@@ -517,6 +517,40 @@ TEST_F(Tutorials, APracticeEndedBeforeTheNextBatterComesUpLeavesOneBatterAndTheP
     RunUntil([&] { return !model.PlayActive(); }, "the end of his play", 30 * probe::kFramesPerSecond);
 }
 
+// Each start of a practice takes the lineups as they stand, also over a practice already running, and only the end of
+// a running practice gives them back: the batter due at the last start comes up again, and a second end changes
+// nothing.
+TEST_F(Tutorials, EachStartOfAPracticeKeepsTheLineupsAndOnlyTheFirstEndGivesThemBack) {
+    BootToMainMenu();
+    OnboardingManager::SetTutorialStatus(kBattingTutorial, true);
+    EnterExhibition();
+    BallGameModel& model = *BallGameModel::Instance();
+    OnboardingManager& tutorials = *OnboardingManager::Instance();
+    RunUntil([&] { return model.State() == eBallGameState::Play && model.CurrentBatter(); }, "the first batter",
+             120 * probe::kFramesPerSecond);
+    const int due = model.AwayTeamCurrentBatterIndex();
+    const auto later = [due](int batters) { return (due + batters) % LineupCard::kBatterCount; };
+    int batterChanges = 0;
+    const engine::Trackable listener;
+    model.OnBatterSubstitution.Add(&listener, [&batterChanges](bool) { ++batterChanges; });
+
+    tutorials.SetCurrentOnboardingType(eOnboardingType::Batting);
+    model.SetTeamBatterIndex(TeamSide::Away, later(3));
+    tutorials.SetCurrentOnboardingType(eOnboardingType::Batting);
+    model.SetTeamBatterIndex(TeamSide::Away, later(5));
+    tutorials.SetCurrentOnboardingType(eOnboardingType::None);
+    EXPECT_EQ(model.AwayTeamCurrentBatterIndex(), later(3)) << "the lineups as the second start found them";
+    EXPECT_EQ(batterChanges, 1);
+
+    model.SetTeamBatterIndex(TeamSide::Away, later(5));
+    tutorials.SetCurrentOnboardingType(eOnboardingType::None);
+    EXPECT_EQ(model.AwayTeamCurrentBatterIndex(), later(5)) << "no practice ran";
+    EXPECT_EQ(batterChanges, 1);
+    model.SetTeamBatterIndex(TeamSide::Away, later(3));
+    RunUntil([&] { return !model.IsCreating() && model.CurrentBatter(); }, "the batter sent up again",
+             30 * probe::kFramesPerSecond);
+}
+
 /// Whatever ends a practice as the match is left gives the match back its own batter while it is being taken down.
 TEST_F(Tutorials, APracticeEndedAsItsMatchIsLeftLeavesForTheMainMenuCleanly) {
     for (const int framesAfterLeaving : {0, 1}) {
