@@ -35,12 +35,16 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "game/ui/screens/tutorials/onboarding_popups.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -627,6 +631,31 @@ TEST_F(Tutorials, APitcherSeatedOnTheBenchByAnEditedRosterHasHisFiguresInATutori
 }
 
 /// A word about a mode, once confirmed, is not shown again in a later session, though nothing else was saved since.
+// A popup tutorial asked for as the game goes back to the start screen is dropped for good; one asked for while
+// another popup is open waits for it to close.
+TEST_F(Tutorials, APopupTutorialIsDroppedOnTheWayBackToTheStartAndWaitsForAnOpenPopup) {
+    BootToMainMenu();
+    OnboardingManager& tutorials = *OnboardingManager::Instance();
+    const auto tutorialShown = [] { return !engine::FindComponents<PopupOnboardingView>().empty(); };
+
+    App::M().Menu().SetReturningToStart(true);
+    tutorials.ProcessPopupTutorial(ePopupTutorialCondition::DerbyHub);
+    RunSeconds(1.0f);
+    App::M().Menu().SetReturningToStart(false);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(tutorialShown()) << "asked for on the way back to the start";
+    EXPECT_FALSE(App::M().Popup().open());
+
+    AlertUIController().RequestDisconnectionPopup(App::M().Device().Primary());
+    RunUntil([] { return App::M().Popup().open(); }, "the lost controller's question");
+    tutorials.ProcessPopupTutorial(ePopupTutorialCondition::DerbyHub);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(tutorialShown()) << "over the open question";
+    RunSeconds(0.6f);
+    Press(engine::Key::Enter);
+    RunUntil(tutorialShown, "the derby's word once the question is closed", 5 * probe::kFramesPerSecond);
+}
+
 TEST_F(Tutorials, APopupTutorialConfirmedOnceStaysAwayAfterARestart) {
     const auto openTheDerby = [this] {
         BootToMainMenu();
