@@ -58,6 +58,26 @@ TEST(RolloverSort, EarnedRunAveragesGoLowestFirstAndPitchersWithoutOutsOrWithNoE
     EXPECT_EQ((std::vector<std::string>{reversed[2], reversed[3]}), (std::vector<std::string>{"4.50", "2.25"}));
 }
 
+TEST(RolloverSort, AnEndlessAverageComesBeforeAPitcherWithoutOutsAndTwoEndlessOnesAreEqual) {
+    const Row endless = {.text = "INF", .inningsPitched = "0.0", .gamesPlayed = 1};
+    const Row otherEndless = {.text = "INF", .inningsPitched = "0.0", .gamesPlayed = 2};
+    const Row noOuts = {.text = "0.00", .inningsPitched = "0.0", .gamesPlayed = 1};
+    const Row noGames = {.text = "0.00", .inningsPitched = "0.0", .gamesPlayed = 0};
+    const Row real = {.text = "5.40", .inningsPitched = "5.0", .gamesPlayed = 2};
+    for (const int column : {kEarnedRunAverageColumn, 9, 14}) {
+        EXPECT_EQ(Sorted({noOuts, endless, real}, true, column, true),
+                  (std::vector<std::string>{"5.40", "INF", "0.00"}))
+            << column;
+        EXPECT_EQ(Sorted({real, endless, noGames}, true, column, false),
+                  (std::vector<std::string>{"0.00", "INF", "5.40"}))
+            << column;
+        for (const bool defaultOrder : {true, false}) {
+            EXPECT_FALSE(RolloverSort::Before(endless, otherEndless, true, column, defaultOrder));
+            EXPECT_FALSE(RolloverSort::Before(otherEndless, endless, true, column, defaultOrder));
+        }
+    }
+}
+
 TEST(RolloverSort, IsAStrictWeakOrderEitherWayRound) {
     const std::vector<Row> rows = {{.text = "INF", .inningsPitched = "0.0", .gamesPlayed = 1},
                                    {.text = "INF", .inningsPitched = "1.1", .gamesPlayed = 1},

@@ -66,9 +66,13 @@ bool RolloverSort::Before(const Row& x, const Row& y, bool pitching, int column,
         }
         const bool hasOuts = row.gamesPlayed >= 1 && Outs(row.inningsPitched) > 0;
         const bool infinite = row.gamesPlayed >= 1 && row.text == kSortInfinite;
-        // A pitcher without an out, or with an average that has no end, comes after those who have one.
-        if (!hasOuts || infinite) {
+        // An average that has no end comes after every real one, and a pitcher who got no out at all, whose
+        // figure means nothing, after both.
+        if (infinite) {
             return std::tuple(1, 0.0);
+        }
+        if (!hasOuts) {
+            return std::tuple(2, 0.0);
         }
         return std::tuple(0, value);
     };
