@@ -36,6 +36,12 @@ public:
     /// A new file to save into.
     RosterData(std::string name, std::string fileName, eRosterGroupType type)
         : RosterData(std::move(name), std::move(fileName), false, type) {}
+    /// A saved file that is not the roster in use.
+    RosterData(std::string name, std::string fileName, engine::DateTime saveDate, eRosterGroupType type)
+        : RosterData(std::move(name), std::move(fileName), false, saveDate, type) {}
+    /// A saved file known only by its names.
+    RosterData(std::string name, std::string fileName)
+        : _rosterName(std::move(name)), _rosterFileName(std::move(fileName)) {}
 
     const std::string& RosterName() const { return _rosterName; }
     const std::string& RosterFileName() const { return _rosterFileName; }
