@@ -210,5 +210,58 @@ TEST_F(RosterFileListLook, TheRosterChoiceNamesTheModeThatItStarts) {
     }
 }
 
+// The list never grows past the rows asked for; the delete prompt stands only over a file of the user's own; and a
+// rebuilt list puts the cursor back on the roster it rested on, found by name.
+TEST_F(RosterFileListLook, RowsStopAtTheVisibleCountDeleteIsOnlyForOwnFilesAndARebuildKeepsTheRosterHighlighted) {
+    probe::BootToMainMenu(*this);
+    SaveRosterFile("Custom Roster A");
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(Key::Down);
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+    RunUntil([] { return List().InputEnabled() && !List().Entries().empty(); }, "the roster file list");
+    RunSeconds(0.5f);
+    ManageRosterListMenuUIView& menu = *List().Menu();
+    const NavbarManager* bar = nullptr;
+    for (const NavbarManager* one : engine::FindComponents<NavbarManager>()) {
+        if (one->GetNode().IsActiveInHierarchy()) {
+            bar = one;
+        }
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(menu.buttons.size(), 2u);
+    for (const auto& [row, isUserFile] : {std::pair{0, false}, std::pair{1, true}, std::pair{0, false}}) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(SelectedRow(), row);
+        EXPECT_EQ(bar->IsLocked(InputUtils::eInput::UI_Action1), !isUserFile);
+        Press(row == 0 ? Key::Down : Key::Up);
+        RunSeconds(0.3f);
+    }
+
+    std::vector<RosterData> many;
+    for (int index = 0; index < 14; ++index) {
+        many.emplace_back("File " + std::to_string(index), "File" + std::to_string(index), index == 3,
+                          engine::DateTime(), eRosterGroupType::UserRosters);
+    }
+    menu.Init(many, 12);
+    RunFrames(2);
+    ASSERT_EQ(menu.RosterDataList().size(), 12u);
+    EXPECT_EQ(menu.RosterDataList().back()->Data()->RosterName(), "File 11");
+    EXPECT_EQ(menu.DefaultSelection(), menu.RosterDataList()[3].Get());
+    // Walking down stops at the last row shown.
+    for (int step = 0; step < 14; ++step) {
+        Press(Key::Down);
+        RunFrames(2);
+    }
+    EXPECT_EQ(SelectedRow(), 11);
+    menu.SaveButtonSelection(App::M().Device().Primary());
+    menu.Init(many, 12);
+    RunFrames(2);
+    EXPECT_EQ(SelectedRow(), 11);
+}
+
 }  // namespace
 }  // namespace game
