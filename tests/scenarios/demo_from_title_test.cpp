@@ -155,6 +155,8 @@ TEST_P(DemoLeftByInput, GoesStraightBackToTheTitleAndWritesNothing) {
     EXPECT_FALSE(IsIn(ePostGameStatsContext));
     probe::WaitForScreen(*this, eStartMenuContext);
     EXPECT_EQ(FilesUnder(UserFolder()), before) << "the demo changed the player's folder";
+    RunSeconds(3.0f);
+    EXPECT_FALSE(support::IsTheCrowdHeard()) << "the park's crowd is heard over the title";
 
     // The title is the title again: it can be started, or left alone for the next demo.
     RunUntil([] { return engine::FindNode("StartMenu/StartButton") != nullptr; }, "the start button");

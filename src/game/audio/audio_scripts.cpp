@@ -1,5 +1,7 @@
 #include "game/audio/audio_scripts.h"
 
+#include <initializer_list>
+
 #include "engine/audio/audio.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -302,6 +304,20 @@ engine::Routine AudioScripts::FadeCategoryVolume(VolumeCategory category, float 
         co_await engine::NextFrame();
     }
     SetCategoryVolume(category, volumeTarget);
+}
+
+void AudioScripts::SilenceTheCrowd() {
+    const AudioScripts* audio = Instance().Get();
+    if (audio == nullptr) {
+        return;
+    }
+    for (const CrowdBed* bed :
+         std::initializer_list<const CrowdBed*>{audio->CrowdDefaultLowSound.Get(), audio->CrowdDefaultMediumSound.Get(),
+                                                audio->CrowdDefaultStrongSound.Get()}) {
+        if (bed != nullptr) {
+            bed->StopWithFade();
+        }
+    }
 }
 
 void AudioScripts::SetCrowdAttenuation() {

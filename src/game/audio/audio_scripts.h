@@ -75,6 +75,8 @@ public:
     engine::Routine FadeCategoryVolume(VolumeCategory category, float volumeCurrent, float volumeTarget);
     /// Halves the crowd while the user has paused the match.
     void SetCrowdAttenuation();
+    /// Fades out the park's three endless murmurs, which play on past their park until told to stop.
+    static void SilenceTheCrowd();
     static float ApplyCurve(const engine::Curve& curve, float x, bool clamp = false, float scale = 1.0f);
     /// No music of the user's own plays beside the game here.
     static bool IsMobileUserMusicPlaying() { return false; }

@@ -3,6 +3,7 @@
 #include "framework/context/gf_context_system.h"
 #include "framework/core/errors.h"
 #include "framework/core/log.h"
+#include "game/audio/audio_scripts.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/input/global_speech_helper.h"
 #include "game/input/input_manager_abstraction_layer.h"
@@ -70,6 +71,8 @@ bool IdleContext::OnActive() {
     }
     ContextMgr().RequestContextEnd();
     SimulationManager::Instance()->SetPause(true);
+    // The park's murmur would play on over the title: a demo left mid-match never reaches the box score that ends it.
+    AudioScripts::SilenceTheCrowd();
     flow.RequestContextTransition(eGameFlowContext::eStartMenuContext);
     return true;
 }

@@ -1,6 +1,5 @@
 #include "game/ui/screens/post_game/post_game_stats_view.h"
 
-#include <initializer_list>
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
@@ -9,7 +8,6 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "game/audio/audio_scripts.h"
-#include "game/audio/sound_components.h"
 #include "game/audio/ui_sound.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
@@ -27,21 +25,6 @@ namespace game {
 namespace {
 
 constexpr float kAutomaticContinueSeconds = 2.0f;
-
-/// The park's murmur goes with the box score, whichever way it is left.
-void SilenceTheCrowd() {
-    const AudioScripts* audio = AudioScripts::Instance().Get();
-    if (audio == nullptr) {
-        return;
-    }
-    for (const CrowdBed* bed :
-         std::initializer_list<const CrowdBed*>{audio->CrowdDefaultLowSound.Get(), audio->CrowdDefaultMediumSound.Get(),
-                                                audio->CrowdDefaultStrongSound.Get()}) {
-        if (bed != nullptr) {
-            bed->StopWithFade();
-        }
-    }
-}
 
 }  // namespace
 
@@ -84,7 +67,7 @@ void PostGameStatsView::Show() {
 
 void PostGameStatsView::Hide() {
     // A continue has already silenced it; the end of a demo and the way back to the title have not.
-    SilenceTheCrowd();
+    AudioScripts::SilenceTheCrowd();
     SetCommonBackgroundVisibility(true);
     UIScreenView::Hide();
     OnLeft();
@@ -109,7 +92,7 @@ bool PostGameStatsView::HandleSelectInput(UIElement* element, Device device, UII
 
 void PostGameStatsView::HandleSelection() {
     UISound::Play(UISound::SoundType::eSelect);
-    SilenceTheCrowd();
+    AudioScripts::SilenceTheCrowd();
     DispatchEvent(UIEventID::eNavContinue);
 }
 
