@@ -509,8 +509,7 @@ TEST_F(Navigation, AFactoryMakesEachRegisteredContextOnceAndRefusesWhatItCannotO
     EXPECT_EQ(other.Get(Place::A), nullptr);
 }
 
-/// A context on its own, without a manager, and the trace of its one component./// A context on its own, without a
-/// manager, and the trace of its one component.
+/// A context on its own, without a manager, and the trace of its one component.
 class OneContext : public EngineTest {
 protected:
     Trace Step() {
@@ -640,6 +639,46 @@ TEST_F(OneContext, AComponentsTasksStartTogetherInUidOrderUnlessItOrdersThem) {
     first->SetDone();
     EXPECT_EQ(Step(), (Trace{"enter 1", "enter 2"}));
     EXPECT_EQ(chained->EnterStatus(), GFContextEnterStatus::eEntered);
+}
+
+TEST_F(OneContext, ComponentsOrderedWithinAnActionWaitForEachOtherAndOneWithoutTasksCanBeOrderedToo) {
+    constexpr ActionTaskCount kTwoEnters(0, 0, 2, 0, 0, 0);
+    auto& scene = context.AddContextComponent<Shaped>(script, kTwoEnters, GFContextRunScope::eNever, "scene ");
+    auto& menu = context.AddContextComponent<Shaped>(script, kTwoEnters, GFContextRunScope::eNever, "menu ");
+    auto& silent = context.AddContextComponent<Shaped>(script, ActionTaskCount(0, 0, 0, 0, 0, 0),
+                                                       GFContextRunScope::eNever, "silent ");
+    auto& screen = context.AddContextComponent<Shaped>(script, kTwoEnters, GFContextRunScope::eNever, "screen ");
+    // One of each form: whole component or one task, on either side.
+    context.AddContextComponentDependency(GFContextAction::eEnter, scene, 0, menu);
+    context.AddContextComponentDependency(GFContextAction::eEnter, scene, silent);
+    context.AddContextComponentDependency(GFContextAction::eEnter, silent, screen, 1);
+    context.AddContextComponentDependency(GFContextAction::eEnter, menu, 1, screen, 0);
+    const GFMasterAsyncTaskPtr sceneFirst = tasks.CreateMasterTask("scene first");
+    const GFMasterAsyncTaskPtr sceneSecond = tasks.CreateMasterTask("scene second");
+    const GFMasterAsyncTaskPtr menuSecond = tasks.CreateMasterTask("menu second");
+    script.nextTasks = {{"scene enter 0", sceneFirst}, {"scene enter 1", sceneSecond}, {"menu enter 1", menuSecond}};
+
+    context.PushEnterActionRequest(1);
+    EXPECT_EQ(Step(), (Trace{"scene enter 0", "scene enter 1"}));
+    sceneFirst->SetDone();
+    EXPECT_EQ(Step(), (Trace{"menu enter 0", "menu enter 1"})) << "the menu waits for one task of the scene";
+    menuSecond->SetDone();
+    EXPECT_EQ(Step(), Trace{"screen enter 0"}) << "one task waits for one task";
+    EXPECT_EQ(silent.EnterStatus(), GFContextEnterStatus::eNotEntered)
+        << "once ordered it has steps of its own and no longer follows its context";
+    sceneSecond->SetDone();
+    EXPECT_EQ(Step(), Trace{"screen enter 1"}) << "the component without tasks waited for the whole scene";
+    EXPECT_EQ(silent.EnterStatus(), GFContextEnterStatus::eEntered);
+    EXPECT_EQ(context.EnterStatus(), GFContextEnterStatus::eEntered);
+
+    EXPECT_EQ(MessageOf<InvalidArgumentError>(
+                  [&] { context.AddContextComponentDependency(GFContextAction::eLeave, menu, menu); }),
+              "Components must be different");
+    EXPECT_EQ(MessageOf<InvalidOperationError>(
+                  [&] { context.AddContextComponentDependency(GFContextAction::eLeave, scene, menu); }),
+              "Load status is incorrect.")
+        << "only before the first load";
+    EXPECT_THROW(menu.GetActionTaskExecutor(GFContextAction::eEnter, 2), std::out_of_range);
 }
 
 TEST_F(OneContext, AComponentRunsWithinItsRunScopeAndOneWithNothingToDoFollowsItsContext) {
