@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -7,6 +9,7 @@
 #include "framework/async/task_adapters.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
+#include "framework/context/gf_context_debug_traces.h"
 #include "framework/context/gf_context_factory.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/errors.h"
@@ -225,6 +228,46 @@ std::string MessageOf(const std::function<void()>& action) {
         return error.what();
     }
     return "";
+}
+
+TEST_F(Contexts, TheTraceHooksWriteEachStepOfAContextAndOfItsComponentsInOrder) {
+    auto& traced = flow.GetOrCreate(Screen::A).AddContextComponent<Recorder>(script, "traced");
+    const GFContext& context = flow.GetOrCreate(Screen::A);
+    const std::string label = fmt::format("{0:<26}", "Recorder#" + std::to_string(traced.InstanceSerialNumber()));
+    const std::string described = label + " {} " + traced.GetContextDescription();
+    const std::string contextLine = "Event " + flow.Name() + "." + context.Name() + " -> ";
+    Trace lines;
+    const engine::LogSink sink(
+        [&](const engine::LogEntry& entry) {
+            if (entry.text.starts_with(contextLine) || entry.text.find(label) != std::string::npos) {
+                lines.emplace_back(entry.text);
+            }
+        },
+        engine::LogLevel::Info);
+    GFContext::SetClassEventHandler(std::make_shared<GFContextDebugTraces>());
+    GFContextComponent::SetClassEventHandler(std::make_shared<GFContextComponentDebugTraces>());
+    system.StartSession();
+    Step();
+    GFContext::SetClassEventHandler(nullptr);
+    GFContextComponent::SetClassEventHandler(nullptr);
+
+    const auto step = [&](const char* event, const char* action) {
+        return fmt::format("Event.{0}{1}", event, fmt::format(fmt::runtime(described), action));
+    };
+    EXPECT_EQ(lines, (Trace{
+                         contextLine + "eLoad started",
+                         step("OnActionStart    ", "eLoad"),
+                         step("OnActionTask    ", "eLoad task: 0"),
+                         step("OnActionDone    ", "eLoad"),
+                         contextLine + "eLoad done",
+                         contextLine + "eEnter started",
+                         step("OnActionStart    ", "eEnter"),
+                         step("OnActionTask    ", "eEnter task: 0"),
+                         "Event.OnStartRunning  " + label + " " + traced.GetContextDescription(),
+                         step("OnActionDone    ", "eEnter"),
+                         contextLine + "eEnter done",
+                     }));
+    EXPECT_EQ(label.size(), 26u) << "a short label is padded";
 }
 
 TEST_F(Contexts, TheSystemRefusesMisuseAtOnceAndStartsAgainAfterTermination) {
