@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/data/registry.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/boot/records/configuration_file.h"
 #include "game/boot/records/global_data.h"
 
@@ -12,6 +14,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/game_statistic.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
@@ -154,6 +157,54 @@ TEST_F(GameOverRules, TheEndOfAMatchBooksTheWinAndTheLossOnce) {
 // A match continued from a snapshot taken after its end has had its pitchers of record booked already.
 TEST_F(GameOverRules, AMatchContinuedAfterItsEndBooksNoWinOrLossAgain) {
     EXPECT_EQ(DecisionsBookedAtTheEnd(*this, true), std::pair(0, 0));
+}
+
+struct Ending {
+    const char* name;
+    bool isMercyRuleOn;
+    int inning;
+    eGameOverType expected;
+};
+
+class AForfeitAfterTheEnd : public ScenarioTest,
+                            public engine::Trackable,
+                            public ::testing::WithParamInterface<Ending> {};
+
+// The visitors win both endings, so a forfeit that took over would also hand the game to the home side.
+INSTANTIATE_TEST_SUITE_P(GameOverRules, AForfeitAfterTheEnd,
+                         ::testing::Values(Ending{"regulation", false, 8, eGameOverType::NormalEnding},
+                                           Ending{"mercy", true, 1, eGameOverType::MercyEnding}),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+TEST_P(AForfeitAfterTheEnd, LeavesTheBookedEndingItsWinnerAndTheOutroAsTheyWere) {
+    const Ending& ending = GetParam();
+    probe::BareMatch match(*this, {.innings = 9});
+    BallGameModel& model = match.Model();
+    int outros = 0;
+    model.OnOutroStarted.Add(this, [&outros] { ++outros; });
+    match.Start();
+    GameSetup::Current().SetMercyRule(ending.isMercyRuleOn);
+    model.Score()->AddRunsToInning(10, 0, TeamSide::Away);
+    model.SetInning(ending.inning);
+    model.SetInningSide(eInningSide::Bottom);
+    model.SetOuts(3);
+    model.EndGame();
+    RunUntil([&] { return outros > 0; }, "the outro");
+    ASSERT_EQ(model.GameOverType(), ending.expected);
+
+    // The opponent quits while the end-of-game scoreboard comes up.
+    model.ForceForfeit(eForfeitType::Disconnected, false);
+    RunSeconds(1.0f);
+
+    EXPECT_EQ(model.GameOverType(), ending.expected);
+    EXPECT_EQ(model.ForfeitType(), eForfeitType::NotForfeit);
+    EXPECT_EQ(model.GetWinningTeam(), TeamSide::Away);
+    EXPECT_EQ(model.State(), eBallGameState::Outro);
+    EXPECT_EQ(outros, 1) << "the outro started over";
+    const auto& record = GlobalData::Instance()->LastGameStatistics();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetGameOverType(), ending.expected);
+    EXPECT_EQ(record->GetWinningTeamSide(), TeamSide::Away);
 }
 
 }  // namespace

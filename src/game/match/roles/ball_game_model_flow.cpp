@@ -568,6 +568,11 @@ void BallGameModel::AnnounceGameOver(TeamSide winningSide, eForfeitType forfeitT
 }
 
 void BallGameModel::ForceForfeit(eForfeitType forfeitType, bool otherIsWinner) {
+    // An opponent who quits during the outro must not turn the booked ending, its winner and the ranked result into a
+    // forfeit, nor start the outro over.
+    if (_hasGameEnded) {
+        return;
+    }
     _gameOverType = eGameOverType::ForfeitEnding;
     const TeamSide side = GameSetup::Current().GetTeamSide(otherIsWinner ? PlayingUser::Player1 : PlayingUser::Player2);
     const bool isPauseLimit = forfeitType == eForfeitType::ExceedPauseTimerLimit;
