@@ -1041,6 +1041,30 @@ TEST_F(MenuFramework, AScreenDestroyedInsideItsOwnHideIsStillLeftCleanly) {
     RunFrames(2);
 }
 
+// A template saved off its origin, turned or scaled still gives a screen that fills its layer.
+TEST_F(MenuFramework, AScreenStandsAtItsLayersOriginUprightAndAtItsOwnSizeHoweverItsTemplateWasPosed) {
+    Node* const shipped = UIScreenFactory::RetrievePrefab(UIScreenID::eCredits);
+    ASSERT_NE(shipped, nullptr);
+    Node& posed = *engine::InstantiateInactive(*shipped);
+    posed.SetLocalPose({40.0f, -25.0f, 3.0f}, engine::FromEuler({0.0f, 0.0f, 30.0f}), {2.0f, 2.0f, 1.0f});
+    UIScreenViewPrefabData lookup;
+    lookup.MobilePrefabs = {{UIScreenID::eCredits, &posed}};
+    PrefabCollection::Instance()->InitLookup(&lookup);
+
+    UIScreenViewMgr& screens = UIScreenViewMgr::Instance();
+    screens.CreateScreen(UIScreenID::eCredits, UITags::kMenuLayer);
+    const UIScreenView* const view = screens.GetScreen(UIScreenID::eCredits);
+    ASSERT_NE(view, nullptr);
+    const Node& copy = *view->UIObject();
+    EXPECT_EQ(copy.Parent(), engine::FindWithTag(UITags::kMenuLayer));
+    EXPECT_EQ(copy.Position(), copy.Parent()->Position());
+    EXPECT_EQ(copy.LocalScale(), engine::Vec3(1.0f));
+    EXPECT_EQ(copy.Rotation(), engine::kNoRotation);
+    EXPECT_FALSE(copy.IsActive());
+    screens.DestroyScreen(UIScreenID::eCredits);
+    RunFrames(1);
+}
+
 TEST_F(MenuFramework, ScreensThatShareAViewClassOrATemplateEachGetTheirOwnViewAndIdsWithoutOneGetNone) {
     Node& layer = *engine::FindWithTag(UITags::kPopupLayer);
     const std::shared_ptr<UIScreenView> loading = UIScreenFactory::CreateScreenFromID(UIScreenID::eLoading, &layer);

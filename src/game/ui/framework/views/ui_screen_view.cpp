@@ -15,8 +15,11 @@ ENGINE_TYPE(UIScreenView) {}
 void UIScreenView::Create(UIScreenID id, const engine::Node& prototype, engine::Node* layer) {
     screenId = id;
     SetPrimaryDevice(Device::Invalid);
-    uiObject = engine::Instantiate(prototype, layer);
+    // A screen stands at its layer's origin, upright and at its own size, however its template was posed.
+    const engine::Vec3 origin = layer != nullptr ? layer->Position() : engine::kZero;
+    uiObject = engine::Instantiate(prototype, origin, engine::kNoRotation, layer);
     ResolveAssets();
+    uiObject->SetLocalScale(engine::kOne);
     uiObject->SetActive(false);
     Init();
 }
