@@ -169,5 +169,83 @@ TEST_F(ElementInput, ARepeatForThePrimaryPadStaysWithThePadThatWasPrimaryWhenItW
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ElementInput, TurningAHeldDirectionRestartsTheHalfSecondWaitAndEndingARepeatIsQuiet) {
+    std::vector<UIInputState> calls;
+    std::vector<bool> repeating;
+    element.OnRepeating.Add(&controller, [&repeating](Device, bool isRepeating) { repeating.push_back(isRepeating); });
+    element.AddRepeatingDirectionalInputEventReceiver(
+        ANALOG_HORIZONTAL, &controller,
+        [&calls](UIElement*, Device, UIInputType, UIInputState state) {
+            calls.push_back(state);
+            return true;
+        },
+        Device::LocalPadDevice1);
+
+    Send(ANALOG_HORIZONTAL, RIGHT);
+    RunFrames(1);
+    RunSeconds(0.3f);
+    Send(ANALOG_HORIZONTAL, LEFT);
+    RunFrames(1);
+    EXPECT_EQ(calls, (std::vector{RIGHT, LEFT}));
+    RunSeconds(0.4f);
+    EXPECT_EQ(calls.size(), 2u);
+    RunSeconds(0.2f);
+    EXPECT_EQ(calls, (std::vector{RIGHT, LEFT, LEFT}));
+    EXPECT_EQ(repeating, (std::vector{true, true}));
+
+    element.EndRepeat(Device::LocalPadDevice3);
+    EXPECT_TRUE(element.IsRepeating(Device::LocalPadDevice1));
+    element.EndRepeat(Device::LocalPadDevice1);
+    EXPECT_FALSE(element.IsRepeating(Device::LocalPadDevice1));
+    RunSeconds(1.0f);
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(repeating, (std::vector{true, true}));
+}
+
+// A popup over the screen suspends or unfocuses its elements; a direction held then must not go on acting below it.
+TEST_F(ElementInput, ARepeatGoesQuietWhileTheElementIsSuspendedUnfocusedOrDestroyed) {
+    int calls = 0;
+    element.AddRepeatingDirectionalInputEventReceiver(
+        ANALOG_VERTICAL, &controller,
+        [&calls](UIElement*, Device, UIInputType, UIInputState) {
+            ++calls;
+            return true;
+        },
+        Device::LocalPadDevice1);
+    const auto pressAndHold = [this] {
+        Send(ANALOG_VERTICAL, DOWN);
+        RunFrames(1);
+    };
+
+    pressAndHold();
+    element.Input().Suspend();
+    RunSeconds(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(element.IsRepeating(Device::LocalPadDevice1));
+    element.Input().Resume();
+    RunSeconds(1.0f);
+    EXPECT_EQ(calls, 1);
+
+    pressAndHold();
+    element.SetFocused(false);
+    RunSeconds(1.0f);
+    EXPECT_EQ(calls, 2);
+    element.SetFocused(true);
+
+    pressAndHold();
+    engine::Destroy(&element.GetNode());
+    RunSeconds(1.0f);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(ElementInput, TheFocusTellsOnlyOfRealChanges) {
+    std::vector<bool> changes;
+    element.Focus().OnValueChanged.Add(&controller, [&changes](bool isFocused) { changes.push_back(isFocused); });
+    for (const bool isFocused : {true, false, false, true, true}) {
+        element.SetFocused(isFocused);
+    }
+    EXPECT_EQ(changes, (std::vector{false, true}));
+}
+
 }  // namespace
 }  // namespace game
