@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/game_hooks.h"
+#include "game/audio/ui_sound.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
@@ -1039,6 +1042,80 @@ TEST_F(MenuFramework, AScreenDestroyedInsideItsOwnHideIsStillLeftCleanly) {
     EXPECT_EQ(view->PrimaryDevice(), Device::Invalid);
     EXPECT_TRUE(screens.VisibleScreens().empty());
     RunFrames(2);
+}
+
+// What a screen tells its context when an item, back or continue is chosen, and which of the interface's sounds it
+// plays: a locked item only sounds the error.
+TEST_F(MenuFramework, AScreenTellsOfChoicesAndSoundsThemByKindAndALockedItemOnlySoundsTheError) {
+    using enum UISound::SoundType;
+    engine::InstantiateTemplate("audio/audio_scripts.json");
+    UIScreenViewMgr& screens = UIScreenViewMgr::Instance();
+    screens.CreateScreen(UIScreenID::eCredits, UITags::kMenuLayer);
+    UIScreenView* const view = screens.GetScreen(UIScreenID::eCredits);
+    ASSERT_NE(view, nullptr);
+    struct Heard {
+        UIEventID id;
+        std::any payload;
+    };
+    std::vector<Heard> heard;
+    const engine::Trackable ear;
+    view->OnUIScreenViewEvent.Add(&ear,
+                                  [&heard](UIEventID id, const std::any& payload) { heard.push_back({id, payload}); });
+    const auto soundsHeard = [] {
+        std::vector<UISound::SoundType> playing;
+        for (const UISound::SoundType type : {eSelect, eBack, eHighlight, eError}) {
+            if (UISound::IsPlaying(type, UISound::SoundEvent::eGeneric)) {
+                playing.push_back(type);
+            }
+            UISound::Stop(type, UISound::SoundEvent::eGeneric);
+        }
+        return playing;
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        std::optional<UIEventID> told;
+        std::vector<UISound::SoundType> sounds;
+    };
+    const std::vector<Case> cases = {
+        {"an item", [&] { view->OnItemSelected(7, Device::LocalPadDevice2); }, UIEventID::eItemSelection, {eSelect}},
+        {"an item chosen quietly",
+         [&] { view->OnItemSelected(7, Device::LocalPadDevice2, false, true, false); },
+         UIEventID::eItemSelection,
+         {}},
+        {"a locked item", [&] { view->OnItemSelected(7, Device::LocalPadDevice2, true); }, std::nullopt, {eError}},
+        {"a locked item chosen quietly",
+         [&] { view->OnItemSelected(7, Device::LocalPadDevice2, true, true, false); },
+         std::nullopt,
+         {}},
+        {"back", [&] { view->OnBackSelected({}, false); }, UIEventID::eNavBack, {eBack}},
+        {"back with a payload", [&] { view->OnBackSelected(7); }, UIEventID::eNavBack, {eBack}},
+        {"continue", [&] { view->OnContinueSelected(); }, UIEventID::eNavContinue, {}},
+        {"a sound of no kind", [] { UISound::Play(static_cast<UISound::SoundType>(4)); }, std::nullopt, {}},
+    };
+    for (const Case& one : cases) {
+        heard.clear();
+        one.choose();
+        EXPECT_EQ(soundsHeard(), one.sounds) << one.name;
+        ASSERT_EQ(heard.size(), one.told ? 1u : 0u) << one.name;
+        if (!one.told) {
+            continue;
+        }
+        EXPECT_EQ(heard[0].id, *one.told) << one.name;
+        if (const auto* item = EventData::ItemSelectionData::From(heard[0].payload)) {
+            EXPECT_EQ(item->Device, Device::LocalPadDevice2) << one.name;
+            EXPECT_EQ(item->ObjectAs<int>() != nullptr ? *item->ObjectAs<int>() : 0, 7) << one.name;
+        } else if (const auto* number = std::any_cast<int>(&heard[0].payload)) {
+            EXPECT_EQ(*number, 7) << one.name;
+        } else {
+            // Without a payload of its own, the event carries the screen.
+            EXPECT_EQ(std::any_cast<UIScreenView*>(heard[0].payload), view) << one.name;
+        }
+    }
+    EXPECT_FALSE(UISound::IsPlaying(static_cast<UISound::SoundType>(4), UISound::SoundEvent::eGeneric));
+    screens.DestroyScreen(UIScreenID::eCredits);
+    RunFrames(1);
 }
 
 // A template saved off its origin, turned or scaled still gives a screen that fills its layer.
