@@ -4,11 +4,14 @@
 #include "engine/core/lifetime/trackable.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
@@ -22,6 +25,7 @@
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_view.h"
@@ -433,6 +437,79 @@ TEST_F(FreeAgentsScreen, ACursorOffTheRowsReturnsToTheRememberedPlayer) {
     ASSERT_FALSE(View().ReserveRecords().empty());
     EXPECT_EQ(selectedPlayer(), Script().ReservesRows().front()->data->PlayerId);
     EXPECT_TRUE(View().IsReservesHighlighted());
+}
+
+// A release is asked in other words for a former player, of either era, than for anybody else.
+TEST_F(FreeAgentsScreen, AReleaseOfAFormerPlayerIsAskedInWordsOfItsOwn) {
+    probe::BootToMainMenu(*this);
+    App::M().FreeAgents().SetValue(eFreeAgentsType::AlumniLegends);
+    OpenScreen();
+    // The confirmation runs as a popup of its own context, in the generic popup's view.
+    const auto question = [] {
+        const GenericPopupView* popup = UIScreenFactory::GenericPopupViewInstance();
+        return popup != nullptr ? popup->MenuVariables()->PopupDescription().Text() : std::string();
+    };
+    const auto askToRelease = [&](int player) {
+        Press(Key::Left);
+        for (int step = 0; Highlighted() != player && step < 60; ++step) {
+            Press(Key::Down);
+        }
+        ASSERT_EQ(Highlighted(), player);
+        Press(Key::Enter);
+        WaitForQuestion("ConfirmReleasePlayer");
+    };
+    const auto cancel = [&] {
+        Press(Key::Right);
+        Press(Key::Enter);
+        AfterAnswer();
+    };
+
+    ASSERT_TRUE(View().IsReservesHighlighted());
+    const int regular = Highlighted();
+    ASSERT_EQ(PlayerDataManager::Instance()->GetPlayerData(regular)->PlayerType(), ePlayerDataType::Standard);
+    askToRelease(regular);
+    EXPECT_EQ(question(), engine::Localize("ReleaseFreeAgentConfirm"));
+    cancel();
+
+    for (const eFreeAgentsType era : {eFreeAgentsType::AlumniLegends, eFreeAgentsType::AlumniModern}) {
+        SCOPED_TRACE(engine::EnumName(era));
+        Press(Key::Right);
+        ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+        for (int step = 0; View().FreeAgentsComponent()->CurrentFreeAgentsType() != era && step < 3; ++step) {
+            Press(PadButton::RightBumper);
+            RunSeconds(0.3f);
+        }
+        ASSERT_EQ(View().FreeAgentsComponent()->CurrentFreeAgentsType(), era);
+        const int former = Highlighted();
+        Press(Key::Enter);
+        WaitForQuestion("ConfirmAddPlayer");
+        Press(Key::Enter);
+        AfterAnswer();
+        ASSERT_TRUE(HasReserve(Copy(), former));
+        askToRelease(former);
+        EXPECT_EQ(question(), engine::Localize("ReleaseLegendConfirm"));
+        cancel();
+        EXPECT_TRUE(HasReserve(Copy(), former)) << "cancelled";
+    }
+}
+
+// The triggers step through the clubs in their sort order, round from either end to the other.
+TEST_F(FreeAgentsScreen, TheTriggersWrapRoundTheClubsInSortOrder) {
+    probe::BootToMainMenu(*this);
+    const eTeam first = eTeamExtension::GetTeamFromSortIndex(0);
+    const eTeam last = eTeamExtension::GetTeamFromSortIndex(kClubCount - 1);
+    MainUser().Options()->SetFavoriteTeam(first);
+    OpenScreen();
+    ASSERT_EQ(Club(), first);
+    Press(Key::R);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Club(), last);
+    Press(Key::T);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Club(), first);
+    Press(Key::T);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Club(), eTeamExtension::GetTeamFromSortIndex(1));
 }
 
 }  // namespace
