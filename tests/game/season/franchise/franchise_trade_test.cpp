@@ -8,6 +8,8 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/franchise/free_agent_pools.h"
 #include "game/season/franchise/trade_rule.h"
@@ -142,6 +144,19 @@ TEST_F(ClubTrades, AClubThatWouldHoldMoreThanFiftyFivePlayersRefusesAndNothingCh
     for (const int id : offered) {
         EXPECT_EQ(TradedTo(id), eTeam::None) << id;
     }
+}
+
+// The roster option chooses the clubs of new games; a franchise keeps its own, and its trades change only those.
+TEST_F(ClubTrades, ATradeChangesTheFranchisesOwnClubsWhicheverRosterTheOptionNames) {
+    const eRosterType own = TheSeason().RosterType();
+    const eRosterType other = own == eRosterType::Original ? eRosterType::Current : eRosterType::Original;
+    MainUser().Options()->SetRosterType(other);
+    const std::vector<int> otherSetReserves = Database().GetZarvoTeam(kUserClub, other)->ReservePlayers();
+    const int traded = Reserves(kOtherClub).front();
+
+    ASSERT_TRUE(Trade(TradeSide::Of({}), TradeSide::Of(std::vector{traded})));
+    EXPECT_EQ(Database().GetZarvoTeam(kUserClub, own)->ReservePlayers().front(), traded);
+    EXPECT_EQ(Database().GetZarvoTeam(kUserClub, other)->ReservePlayers(), otherSetReserves);
 }
 
 }  // namespace
