@@ -494,7 +494,7 @@ TEST_F(FreeAgentsScreen, AReleaseOfAFormerPlayerIsAskedInWordsOfItsOwn) {
 }
 
 // The triggers step through the clubs in their sort order, round from either end to the other.
-TEST_F(FreeAgentsScreen, TheTriggersWrapRoundTheClubsInSortOrder) {
+TEST_F(FreeAgentsScreen, TheTriggersWrapRoundTheClubsInSortOrderAndChangeNothingToSave) {
     probe::BootToMainMenu(*this);
     const eTeam first = eTeamExtension::GetTeamFromSortIndex(0);
     const eTeam last = eTeamExtension::GetTeamFromSortIndex(kClubCount - 1);
@@ -510,6 +510,13 @@ TEST_F(FreeAgentsScreen, TheTriggersWrapRoundTheClubsInSortOrder) {
     Press(Key::T);
     RunSeconds(0.3f);
     EXPECT_EQ(Club(), eTeamExtension::GetTeamFromSortIndex(1));
+
+    // Looking at other clubs changes none of them: Back leads straight to the hub, without the save question.
+    EXPECT_FALSE(View().LineupDirty());
+    Press(Key::Escape);
+    const std::string hub = std::to_string(engine::ToInt(eManageGlobalRostersHubContext));
+    RunUntil([&] { return App::M().Popup().open() || Observe("context") == hub; }, "the hub or a question");
+    EXPECT_FALSE(App::M().Popup().open());
 }
 
 }  // namespace
