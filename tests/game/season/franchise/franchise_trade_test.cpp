@@ -159,5 +159,24 @@ TEST_F(ClubTrades, ATradeChangesTheFranchisesOwnClubsWhicheverRosterTheOptionNam
     EXPECT_EQ(Database().GetZarvoTeam(kUserClub, other)->ReservePlayers(), otherSetReserves);
 }
 
+TEST_F(ClubTrades, OnlyAClubsLastReserveNeedsAFreeAgentInHisPlace) {
+    std::vector<int>& reserves = Reserves(kOtherClub);
+    ASSERT_GE(reserves.size(), 2u);
+    reserves.resize(2);
+    const int first = reserves[0];
+    const int last = reserves[1];
+
+    ASSERT_TRUE(Trade(TradeSide::Of({}), TradeSide::Of(std::vector{first})));
+    EXPECT_EQ(Reserves(kOtherClub), std::vector{last}) << "another reserve was left, so nobody came";
+
+    ASSERT_TRUE(Trade(TradeSide::Of({}), TradeSide::Of(std::vector{last})));
+    ASSERT_EQ(Reserves(kOtherClub).size(), 1u);
+    const int substitute = Reserves(kOtherClub).front();
+    EXPECT_NE(substitute, last);
+    EXPECT_EQ(TradedTo(substitute), kOtherClub);
+    EXPECT_FALSE(InPool(substitute));
+    EXPECT_EQ(roster::Player(substitute)->NaturalPosition(), roster::Player(last)->NaturalPosition());
+}
+
 }  // namespace
 }  // namespace game
