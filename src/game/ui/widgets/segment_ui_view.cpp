@@ -68,7 +68,10 @@ void MenuBackgroundManager::ActivateFirst(bool show) {
 }
 
 void MenuBackgroundManager::ActivateBackground(bool show) {
-    mobileBackground->SetActive(show);
+    // A template without the background still has its console one taken away.
+    if (mobileBackground) {
+        mobileBackground->SetActive(show);
+    }
     engine::Destroy(consoleBackground.Get());
 }
 

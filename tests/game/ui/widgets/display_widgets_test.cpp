@@ -8,6 +8,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ui/widgets/display_widgets.h"
+#include "game/ui/widgets/segment_ui_view.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -143,6 +144,22 @@ TEST_F(PageCrumbs, TheCrumbsAreARowCentredOnTheirNodeAndOnlyTheActiveOneIsLit) {
     crumbs->Initialize(0);
     EXPECT_EQ(crumbs->CrumbCount(), 3);
     EXPECT_EQ(ColourOf(2), lit);
+}
+
+class MenuBackdrop : public ContentTest {};
+
+// The console background is taken away as the backdrop wakes, whether or not the template gives it its own one.
+TEST_F(MenuBackdrop, ABackdropWithoutItsOwnBackgroundStillLetsTheConsoleOneGo) {
+    WriteResource("backdrop.json", R"({
+      "type": "Template", "name": "Backdrop",
+      "components": [{"type": "MenuBackgroundManager", "consoleBackground": "Console"}],
+      "children": [{"name": "Console"}]
+    })");
+    engine::Node* root = engine::InstantiateTemplate("backdrop.json");
+    ASSERT_NE(root, nullptr);
+    root->GetComponent<MenuBackgroundManager>()->ActivateBackground(false);
+    RunFrames(1);
+    EXPECT_EQ(root->Find("Console"), nullptr);
 }
 
 }  // namespace
