@@ -1284,6 +1284,32 @@ TEST_F(MenuFramework, ClosingTheTopOfAStackOfMenusRebuildsTheOneBelowFromItsTemp
     EXPECT_EQ(controller.MenuView(), rebuilt);
 }
 
+TEST_F(MenuFramework, AMenuMadeFromItsTemplateStandsOnTheMenuLayerAtItsOwnSizeAsAskedAndOnlyWithAView) {
+    const auto menuTemplate = [](const char* name, eElementID id, bool withView) {
+        Node& node = *engine::CreateNode(name);
+        node.SetActive(false);
+        node.SetLocalScale(engine::Vec3(2.0f, 2.0f, 2.0f));
+        node.AddComponent<UIElementID>()->id = id;
+        if (withView) {
+            node.AddComponent<MenuUIView>()->selectsFirstButton = false;
+        }
+        return UIScreenViewPrefabData::UIElementViewPrefab{id, &node};
+    };
+    UIScreenViewPrefabData known;
+    known.MobileUIElementPrefabs = {menuTemplate("Controls", eElementID::ControlsMenu, true),
+                                    menuTemplate("Credits", eElementID::Credits, false)};
+    PrefabCollection::Instance()->InitLookup(&known);
+
+    for (const bool active : {false, true}) {
+        MenuUIView* made = App::V().MenuView().Instantiate(eElementID::ControlsMenu, active);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetNode().Parent(), engine::FindWithTag(UITags::kMenuLayer));
+        EXPECT_EQ(made->GetNode().LocalScale(), engine::Vec3(1.0f, 1.0f, 1.0f));
+        EXPECT_EQ(made->GetNode().IsActive(), active);
+    }
+    EXPECT_EQ(App::V().MenuView().Instantiate(eElementID::Credits, true), nullptr);
+}
+
 TEST_F(MenuFramework, BackOnATemporaryMenuPlaysItsCloseOnceClosesItsControllerAndLeavesTheBackToOthers) {
     // As the game's boot makes it known, the main pad is the primary device.
     framework::GameHooks::Get().primaryDevice = [] { return Device::LocalPadDevice1; };

@@ -193,6 +193,8 @@ MenuUIView* MenuUIViewManager::Instantiate(eElementID id, bool initiallyActive) 
     engine::Node* copy = engine::Instantiate(*prototype, engine::FindWithTag(UITags::kMenuLayer));
     MenuUIView* view = copy->GetComponent<MenuUIView>();
     if (view != nullptr) {
+        // A template may have been authored at another size: on the layer every menu stands at its own.
+        copy->SetLocalScale(engine::Vec3(1.0f, 1.0f, 1.0f));
         copy->SetActive(initiallyActive);
     }
     return view;
