@@ -23,10 +23,6 @@
 namespace game {
 namespace {
 
-constexpr float kOnlineDeltaTime = 1.0f;
-constexpr float kPenaltyPauseTime = 10.0f;
-constexpr int kWarningRemainingPauseTime = 30;
-
 void SendTimerToOpponent(int seconds) {
     MultiplayerManager::SendRPC("RPC_IndependantMenu_UpdateRankedOpponentTimer", seconds);
     if (seconds == 0) {
@@ -79,7 +75,7 @@ void IndependantMenuView::ShowLoadingIcon(std::string_view uniqueID, LoadingIcon
         ShowLoadingIconQueue.push_back({std::string(uniqueID), status});
         return;
     }
-    ShowLoadingIcon(uniqueID, status == LoadingIconStatus::SAVING ? "SavingLabel" : "LoadingLabel");
+    ShowLoadingIcon(uniqueID, status == LoadingIconStatus::SAVING ? SAVING_LABEL_LOC_KEY : LOADING_LABEL_LOC_KEY);
 }
 
 void IndependantMenuView::ShowLoadingIcon(std::string_view uniqueID, std::string_view localizationKey) {
@@ -161,7 +157,7 @@ void IndependantMenuView::SetRankedTimerVisibility(bool isVisible) {
 
 void IndependantMenuView::SetRankedTimer(int second, bool warningActive) {
     const bool warns = warningActive && second <= kWarningRemainingPauseTime;
-    _rankedTimerLabel->SetText(fmt::format("[{}]{}[-] ", warns ? "ff0000" : "ffffff", second));
+    _rankedTimerLabel->SetText(fmt::format("[{}]{}[-] ", warns ? kWarningTimerColor : kNormalTimerColor, second));
 }
 
 void IndependantMenuView::StartRankedTimer() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,15 @@ class IndependantMenuView : public engine::Component {
 public:
     enum class LoadingIconStatus { SAVING, LOADING, NONE };
 
+    static constexpr std::string_view SAVING_LABEL_LOC_KEY = "SavingLabel";
+    static constexpr std::string_view LOADING_LABEL_LOC_KEY = "LoadingLabel";
+    static constexpr std::string_view kNormalTimerColor = "ffffff";
+    static constexpr std::string_view kWarningTimerColor = "ff0000";
+    /// The pause time after which the waiting player may claim the match.
     static constexpr float kMaxPauseTime = 180.0f;
+    static constexpr float kOnlineDeltaTime = 1.0f;
+    static constexpr float kPenaltyPauseTime = 10.0f;
+    static constexpr int kWarningRemainingPauseTime = 30;
 
     engine::Event<> onShowForfeitPrompt;
 
