@@ -35,8 +35,10 @@ void MenuUIController::Init(UIElement* element, framework::GFContextComponent* c
         }
     }
     auto& popupChanged = App::M().Popup().Data().View().OnValueChanged;
-    if (!popupChanged.Contains(this, &MenuUIController::HandlePopupViewChanged)) {
-        _subscriptions.Add(popupChanged, this, &MenuUIController::HandlePopupViewChanged);
+    constexpr auto handler =
+        static_cast<void (MenuUIController::*)(PopupUIView*)>(&MenuUIController::HandlePopupViewChanged);
+    if (!popupChanged.Contains(this, handler)) {
+        _subscriptions.Add(popupChanged, this, handler);
     }
 }
 
@@ -57,14 +59,14 @@ void MenuUIController::HandlePopupViewChanged(PopupUIView* popup) {
         }
         return;
     }
-    HandlePopupOpenChanged(App::M().Popup().open());
+    HandlePopupViewChanged(App::M().Popup().open());
     if (popup != nullptr) {
         popup->ControllingDevice().OnValueChanged.Add(
             this, [this, popup](Device device) { HandlePopupViewControllingDeviceChanged(popup, device); });
     }
 }
 
-void MenuUIController::HandlePopupOpenChanged(bool open) {
+void MenuUIController::HandlePopupViewChanged(bool open) {
     if (!_menuView) {
         return;
     }

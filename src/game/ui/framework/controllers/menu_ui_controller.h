@@ -24,7 +24,8 @@ public:
     /// The popup is null when the last one has closed.
     virtual void HandlePopupViewChanged(PopupUIView* popup);
     virtual void HandlePopupViewControllingDeviceChanged(PopupUIView* popup, Device device) {}
-    virtual void HandlePopupOpenChanged(bool open);
+    /// Whether any popup is open now.
+    virtual void HandlePopupViewChanged(bool open);
 
     /// What a template's buttons are bound to, with their own `UIElementID` as the argument.
     virtual void OnButtonHit(UIElementID* button);
