@@ -1310,6 +1310,53 @@ TEST_F(MenuFramework, AMenuMadeFromItsTemplateStandsOnTheMenuLayerAtItsOwnSizeAs
     EXPECT_EQ(App::V().MenuView().Instantiate(eElementID::Credits, true), nullptr);
 }
 
+// Each pad's select clicks its own selection, and only while that selection is its to drive.
+TEST_F(MenuFramework, ASelectPressClicksOnlyTheSelectionThatThePressingPadDrives) {
+    Node& node = *engine::CreateNode("Menu", engine::FindWithTag(UITags::kMenuLayer));
+    node.AddComponent<engine::Panel>();
+    node.AddComponent<UIElementID>()->id = eElementID::Credits;
+    MenuUIView& view = *node.AddComponent<MenuUIView>();
+    view.selectsFirstButton = false;
+    MenuUIController& controller = *node.AddComponent<MenuUIController>();
+    int clicks = 0;
+    const auto button = [&](const char* name, std::optional<Device> driver) -> Node& {
+        Node& made = *engine::CreateNode(name, &node);
+        made.AddComponent<engine::Button>()->OnClicked.Add(&made, [&clicks] { ++clicks; });
+        if (driver) {
+            made.AddComponent<engine::KeyNavigation>()->SetController(engine::ToInt(*driver));
+        }
+        return made;
+    };
+    Node& seconds = button("Second's", Device::LocalPadDevice2);
+    Node& loose = button("Loose", std::nullopt);
+    RunFrames(2);
+
+    struct Case {
+        Node* selection;
+        Device selector;
+        Device presser;
+        UIInputState state;
+        bool clicks;
+    };
+    for (const Case one : {Case{&seconds, Device::LocalPadDevice2, Device::LocalPadDevice2, UIInputState::DOWN, true},
+                           Case{&seconds, Device::LocalPadDevice2, Device::LocalPadDevice2, UIInputState::UP, false},
+                           Case{&seconds, Device::LocalPadDevice1, Device::LocalPadDevice1, UIInputState::DOWN, false},
+                           Case{&seconds, Device::LocalPadDevice2, Device::LocalPadDevice1, UIInputState::DOWN, false},
+                           Case{&loose, Device::LocalPadDevice1, Device::LocalPadDevice1, UIInputState::DOWN, false}}) {
+        SCOPED_TRACE(one.selection->Name() + " selected by pad " + std::to_string(engine::ToInt(one.selector)) +
+                     ", pressed by pad " + std::to_string(engine::ToInt(one.presser)));
+        UIKitExtensions::SetSelectedObject(nullptr, 0);
+        UIKitExtensions::SetSelectedObject(nullptr, 1);
+        RunFrames(1);
+        UIKitExtensions::SetSelectedObject(one.selection, engine::ToInt(one.selector));
+        RunFrames(1);
+        clicks = 0;
+        const bool handled = controller.HandleSelectInput(&view, one.presser, UIInputType::SELECT, one.state);
+        EXPECT_EQ(clicks, one.clicks ? 1 : 0);
+        EXPECT_EQ(handled, one.clicks);
+    }
+}
+
 TEST_F(MenuFramework, BackOnATemporaryMenuPlaysItsCloseOnceClosesItsControllerAndLeavesTheBackToOthers) {
     // As the game's boot makes it known, the main pad is the primary device.
     framework::GameHooks::Get().primaryDevice = [] { return Device::LocalPadDevice1; };
