@@ -44,6 +44,7 @@
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
+#include "game/ui/framework/views/menu_base_view.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/prefab_collection.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -1140,6 +1141,26 @@ TEST_F(MenuFramework, AScreenStandsAtItsLayersOriginUprightAndAtItsOwnSizeHoweve
     EXPECT_FALSE(copy.IsActive());
     screens.DestroyScreen(UIScreenID::eCredits);
     RunFrames(1);
+}
+
+// A menu's screen is left at the end of the frame in which it is hidden, never inside the hide itself.
+TEST_F(MenuFramework, AMenuScreenHiddenIsLeftAtTheEndOfTheFrameAndNotBefore) {
+    Node& prototype = *engine::CreateNode("Menu template");
+    prototype.AddComponent<engine::Panel>();
+    const auto view = std::make_shared<MenuBaseView>();
+    view->Create(UIScreenID::eCredits, prototype, engine::FindWithTag(UITags::kMenuLayer));
+    std::vector<UIEventID> events;
+    view->OnUIScreenViewEvent.Add(view.get(), [&events](UIEventID id, const std::any&) { events.push_back(id); });
+    view->Show();
+    events.clear();
+
+    view->Hide();
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(view->UIObject()->IsActive());
+    RunFrames(1);
+    EXPECT_EQ(events, std::vector{UIEventID::eScreenLeft});
+    EXPECT_FALSE(view->UIObject()->IsActive());
+    view->Destroy();
 }
 
 TEST_F(MenuFramework, ScreensThatShareAViewClassOrATemplateEachGetTheirOwnViewAndIdsWithoutOneGetNone) {
