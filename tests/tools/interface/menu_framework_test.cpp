@@ -1331,6 +1331,37 @@ TEST_F(MenuFramework, AMenuMadeFromItsTemplateStandsOnTheMenuLayerAtItsOwnSizeAs
     EXPECT_EQ(App::V().MenuView().Instantiate(eElementID::Credits, true), nullptr);
 }
 
+TEST_F(MenuFramework, AMenuSelectsTheButtonLastHitInItElseItsFirstShownOne) {
+    Node& node = *engine::CreateNode("Menu", engine::FindWithTag(UITags::kMenuLayer));
+    node.AddComponent<engine::Panel>();
+    node.AddComponent<UIElementID>()->id = eElementID::PauseMenu;
+    std::vector<Node*> buttons;
+    for (const eElementID id : {eElementID::PauseMenuButtonResume, eElementID::PauseMenuButtonSubstitution,
+                                eElementID::PauseMenuButtonSaveAndQuit, eElementID::PauseMenuButtonSettings}) {
+        Node& button = *engine::CreateNode(std::string(engine::EnumName(id)), &node);
+        button.AddComponent<UIElementID>()->id = id;
+        button.AddComponent<engine::KeyNavigation>();
+        buttons.push_back(&button);
+    }
+    buttons[0]->SetActive(false);
+    buttons[1]->SetActive(false);
+    MenuUIView& view = *node.AddComponent<MenuUIView>();
+    RunFrames(2);
+    EXPECT_EQ(Selected(), buttons[2]) << "the first two are hidden";
+
+    App::M().Menu().SetButtonHit(eElementID::PauseMenu, eElementID::PauseMenuButtonSettings);
+    // As when the selection was on another screen's button a moment ago.
+    Node& elsewhere = *engine::CreateNode("Elsewhere", engine::FindWithTag(UITags::kMenuLayer));
+    elsewhere.AddComponent<engine::KeyNavigation>();
+    UIKitExtensions::SetSelectedObject(&elsewhere, 0);
+    RunFrames(1);
+    ASSERT_EQ(Selected(), &elsewhere);
+    view.ResetButtonSelection(Device::LocalPadDevice1);
+    RunFrames(1);
+    EXPECT_EQ(Selected(), buttons[3]);
+    App::M().Menu().SetButtonHit(eElementID::PauseMenu, eElementID::Unknown);
+}
+
 // Each pad's select clicks its own selection, and only while that selection is its to drive.
 TEST_F(MenuFramework, ASelectPressClicksOnlyTheSelectionThatThePressingPadDrives) {
     Node& node = *engine::CreateNode("Menu", engine::FindWithTag(UITags::kMenuLayer));
