@@ -72,11 +72,13 @@ protected:
 
     std::string FirstTeamsPictures() const { return roster.fileNamesOnServer.at(1); }
 
-    void Update() {
-        RosterUpdateTask task(&requester, {roster});
+    void Update(engine::Ref<IRosterUpdateListener> listener) {
+        RosterUpdateTask task(listener, {roster});
         support::RunUntilInRealTime(
             *this, [&] { return task.Execute(0.0f) != framework::Task::Status::Running; }, "the update's end");
     }
+
+    void Update() { Update(&requester); }
 
     bool Asked(const std::string& name) const {
         for (const auto& request : _server.Requests()) {
@@ -140,6 +142,21 @@ TEST_F(RosterUpdate, AnUnreadableLocalRosterIsRefetchedAndAFailedCheckOfTheDownl
     EXPECT_EQ(results, (std::vector{std::tuple{Result::Error, Error::RosterFileInvalid, false, -1}}));
     EXPECT_EQ(engine::ReadFile(*framework::GlobalStorage::PathOf(RosterInfo::kRosterFileName)), broken);
     EXPECT_FALSE(Asked(FirstTeamsPictures()));
+}
+
+TEST_F(RosterUpdate, WithTheRequesterGoneNobodyIsAskedAndNothingIsFetched) {
+    Serve(FirstTeamsPictures(), support::ArchiveOf({{"logo", "pixels"}}));
+    Update(nullptr);
+    EXPECT_FALSE(Asked(FirstTeamsPictures()));
+    EXPECT_EQ(results, (std::vector{std::tuple{Result::UserRefusedUpdate, Error::None, true, 3}}));
+    EXPECT_EQ(StoredVersion(1), 4);
+}
+
+TEST_F(RosterUpdate, AnUpdateOfNoRostersEndsAtOnceAndAnnouncesNothing) {
+    RosterUpdateTask task(&requester, {});
+    EXPECT_EQ(task.Execute(0.0f), framework::Task::Status::Succeeded);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(requester.questions.empty());
 }
 
 }  // namespace

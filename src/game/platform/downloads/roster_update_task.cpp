@@ -45,6 +45,11 @@ bool LetsUpdateGoOn(UpdateResult result) {
 }  // namespace
 
 void AskUpdatePermissionTask::DoStart() {
+    // The requester may have left with its screen; with nobody to ask, nothing is fetched.
+    if (_listener == nullptr) {
+        AnswerToTask(false);
+        return;
+    }
     _listener->AskPermission(_reason, engine::Bind(this, &AskUpdatePermissionTask::AnswerToTask));
 }
 
@@ -210,7 +215,9 @@ RosterUpdateTask::RosterUpdateTask(engine::Ref<IRosterUpdateListener> listener,
                                    const std::vector<RosterInfo>& rosterInfos)
     : _rosterInfos(rosterInfos.begin(), rosterInfos.end()), _rosterUpdateListener(std::move(listener)) {
     RosterUpdateErrorCodes::Current() = {};
-    UpdateNextRoster();
+    if (!_rosterInfos.empty()) {
+        UpdateNextRoster();
+    }
 }
 
 void RosterUpdateTask::UpdateNextRoster() {
