@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -150,6 +151,21 @@ TEST_F(RosterUpdate, WithTheRequesterGoneNobodyIsAskedAndNothingIsFetched) {
     EXPECT_FALSE(Asked(FirstTeamsPictures()));
     EXPECT_EQ(results, (std::vector{std::tuple{Result::UserRefusedUpdate, Error::None, true, 3}}));
     EXPECT_EQ(StoredVersion(1), 4);
+}
+
+TEST_F(RosterUpdate, ARosterThatCannotBeStoredIsNotedAsMissingSoThatTheNextUpdateFetchesItAgain) {
+    // A folder in the archive's place takes no file.
+    const engine::Path path = *framework::GlobalStorage::PathOf(RosterInfo::kRosterFileName);
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path / "in the way");
+    Serve(RosterInfo::kRosterFileName,
+          support::ArchiveOf({{"UpdatedTeamInfo.rtcheck", "teams"}}, roster.rosterFormatVersion));
+    Update();
+    EXPECT_TRUE(Asked(RosterInfo::kRosterFileName));
+    EXPECT_EQ(results, (std::vector{std::tuple{Result::Error, Error::RosterWriteOtherError, false, -1}}));
+    EXPECT_EQ(StoredVersion(0), -1);
+    EXPECT_FALSE(Asked(FirstTeamsPictures()));
+    EXPECT_EQ(RosterUpdateErrorCodes::Current().RosterUpdateFailedErrorCode, "-10768");
 }
 
 TEST_F(RosterUpdate, AnUpdateOfNoRostersEndsAtOnceAndAnnouncesNothing) {
