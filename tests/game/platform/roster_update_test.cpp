@@ -7,6 +7,7 @@
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/lifetime/subscriptions.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "framework/io/global_storage.h"
 #include "game/platform/downloads/download_tasks.h"
@@ -105,6 +106,12 @@ private:
 TEST_F(RosterUpdate, NewPicturesOfOneTeamAreFetchedAfterAYesWithoutTheRosterAndNoted) {
     const framework::Bytes pictures = support::ArchiveOf({{"logo", "pixels"}});
     Serve(FirstTeamsPictures(), pictures);
+    std::vector<std::string> logged;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.text.find("update complete") != std::string_view::npos) {
+            logged.emplace_back(entry.text);
+        }
+    });
     Update();
     EXPECT_EQ(requester.questions, std::vector{eRosterUpdateReason::CheckForNewRoster});
     EXPECT_FALSE(Asked(RosterInfo::kRosterFileName)) << "the roster itself is as published";
@@ -113,6 +120,13 @@ TEST_F(RosterUpdate, NewPicturesOfOneTeamAreFetchedAfterAYesWithoutTheRosterAndN
     EXPECT_EQ(StoredVersion(1), 5);
     EXPECT_EQ(StoredVersion(2), 4);
     EXPECT_EQ(StoredVersion(0), 3);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0],
+              "Roster update complete, result : NoUpdateNeeded, error : None, valid local roster : True, "
+              "device ID : 0");
+    EXPECT_TRUE(logged[1].starts_with("Picture update complete for team ")) << logged[1];
+    EXPECT_TRUE(logged[1].ends_with(", result : RosterUpdated, error : None, valid local roster : True, device ID : 0"))
+        << logged[1];
 }
 
 TEST_F(RosterUpdate, ANoFetchesNothingAndKeepsTheStoredVersions) {

@@ -37,6 +37,11 @@ std::shared_ptr<GameProgress> MainUsersProgress() {
     return CurrentMainUser() != nullptr ? CurrentMainUser()->GameProgress() : nullptr;
 }
 
+/// How the update's log lines spell a truth value.
+const char* TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
 bool LetsUpdateGoOn(UpdateResult result) {
     return result == UpdateResult::None || result == UpdateResult::RosterUpdated ||
            result == UpdateResult::NoUpdateNeeded;
@@ -268,7 +273,7 @@ void RosterUpdateTask::OnRosterUpdateComplete(RosterUpdateOutcome outcome, int r
     _overallResult = outcome.result;
     StoreVersion(0, rosterVersion);
     framework::Log::Info("Roster update complete, result : {0}, error : {1}, valid local roster : {2}, device ID : {3}",
-                         outcome.result, outcome.error, rosterVersion != -1, _rosterInfo.deviceID);
+                         outcome.result, outcome.error, TrueOrFalse(rosterVersion != -1), _rosterInfo.deviceID);
     // A server without a version file has named no pictures either.
     const bool knowsServerVersions = _rosterInfo.serverVersionIds.front() != RosterInfo::kInvalidLocalRosterVersion;
     if (LetsUpdateGoOn(outcome.result) && knowsServerVersions) {
@@ -293,7 +298,8 @@ void RosterUpdateTask::UpdatePicturesFrom(int firstTeamId, eRosterUpdateError la
 void RosterUpdateTask::OnPictureUpdateComplete(RosterUpdateOutcome outcome, int version) {
     framework::Log::Info(
         "Picture update complete for team {0}, result : {1}, error : {2}, valid local roster : {3}, device ID : {4}",
-        static_cast<eTeam>(_teamId), outcome.result, outcome.error, _finalRosterVersion != -1, _rosterInfo.deviceID);
+        static_cast<eTeam>(_teamId), outcome.result, outcome.error, TrueOrFalse(_finalRosterVersion != -1),
+        _rosterInfo.deviceID);
     StoreVersion(_teamId + 1, version);
     if (outcome.result != UpdateResult::None && outcome.result != UpdateResult::NoUpdateNeeded) {
         _overallResult = outcome.result;
