@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include <fmt/format.h>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -1358,15 +1360,19 @@ protected:
         RunSeconds(1.0f);
     }
 
-    /// A ball to straightaway centre, neither fly ball nor line drive, so that it is no no-doubter.
-    static DerbyHitInfoData Ball(HitResult result, float feet) {
+    /// A ball to straightaway centre, or as many degrees off it towards third; by default neither fly ball nor line
+    /// drive, so that it is no no-doubter.
+    static DerbyHitInfoData Ball(HitResult result, float feet, float degreesOffCentre = 0.0f,
+                                 eHitType type = eHitType::FastGroundBall) {
         DerbyHitInfoData hit;
         hit.hitResult = result;
-        hit.hitType = eHitType::FastGroundBall;
+        hit.hitType = type;
         hit.contactPoint = 0.5f;
         TrajectoryLaunch launch;
         launch.position = {0.0f, 1.0f, 0.0f};
-        launch.velocity = {22.0f, 18.0f, 22.0f};
+        const float bearing = (45.0f + degreesOffCentre) * std::numbers::pi_v<float> / 180.0f;
+        const float ground = std::hypot(22.0f, 22.0f);
+        launch.velocity = {ground * std::cos(bearing), 18.0f, ground * std::sin(bearing)};
         launch.startTime = engine::Time::Now();
         launch.wasHit = true;
         hit.SetVozazeziTrajectory(
@@ -1378,9 +1384,9 @@ protected:
 
     /// The lead-up is said as the ball flies and the call when it comes down, some 4 s later; the next pitch waits for
     /// both.
-    void Pitch(const DerbyHitInfoData& hit) {
+    void Pitch(const DerbyHitInfoData& hit, int seconds = 10) {
         DerbyGame::Events().DerbyHitResult.Raise(hit);
-        for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
+        for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
             RunFrame();
             Listen();
         }
@@ -1464,6 +1470,60 @@ TEST_F(DerbyCommentary, AOneMinuteWarningDuringAReactionFollowsItsSecondLineAndO
     DerbyGame::Events().DerbyOneMinuteLeft.Raise();
     listenOut();
     EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "Streak2"}));
+}
+
+/// A fly ball is called as beyond doubt only past its distance, a line drive only past a longer one; such a call
+/// leaves the run of home runs as it was, and a swing and a miss ends the run.
+TEST_F(DerbyCommentary, AHomeRunIsANoDoubterOnlyPastTheDistanceOfItsKindAndLeavesTheRunAsItWas) {
+    Pitch(Ball(HitResult::HomeRun, 410.0f, 20.0f, eHitType::FlyBall));
+    Pitch(Ball(HitResult::HomeRun, 425.0f, 20.0f, eHitType::FlyBall));
+    Pitch(Ball(HitResult::HomeRun, 425.0f, 20.0f, eHitType::LineDrive));
+    Batter()->didSwing = true;
+    DerbyHitInfoData missed;
+    missed.hitResult = HitResult::Strike;
+    DerbyGame::Events().DerbyHitResult.Raise(missed);
+    Pitch(Ball(HitResult::HomeRun, 410.0f, 20.0f, eHitType::FlyBall));
+    // The call after the one beyond doubt is a toss-up between the home run and nothing.
+    const auto doubtless = std::ranges::find(heard, "HomeRunNoDoubter");
+    ASSERT_NE(doubtless, heard.end());
+    if (std::next(doubtless) != heard.end() && *std::next(doubtless) == "HomeRun") {
+        heard.erase(std::next(doubtless));
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUp", "HomeRun", "HomeRunNoDoubter", "HomeRunLeadUp",
+                                               "Streak2", "HomeRunLeadUp", "HomeRun"}));
+}
+
+/// A drive that comes down near a foul line just short of the wall is called as the foul or the fair ball that it was.
+TEST_F(DerbyCommentary, ANearMissDownTheLineIsCalledFoulOrFairByWhatTheBallDid) {
+    for (const eFoulTrigger trigger : {eFoulTrigger::CrossThirdBaseLine, eFoulTrigger::None}) {
+        DerbyHitInfoData nearMiss = Ball(HitResult::Hit, 380.0f, 44.0f);
+        nearMiss.FoulTrigger = trigger;
+        engine::Node* ball = engine::CreateNode("Near miss");
+        ball->AddComponent<DerbyVozazezi>()->distanceFromWall = 50.0f;
+        nearMiss.vozazeziObject = ball;
+        Pitch(nearMiss);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"HomeRunLeadUpLine", "HomeRunFailLineFoul", "HomeRunLeadUpLine",
+                                               "HomeRunFailLineFair"}));
+}
+
+/// A weak hit off the end of the bat is remarked on now and then, and one off its middle never.
+TEST_F(DerbyCommentary, AHitOffTheTipIsRemarkedOnSometimesAndOneOffTheMiddleNever) {
+    // Few and quick enough that the turn's one-minute warning does not come in between.
+    constexpr int kPitches = 20;
+    for (const float contact : {0.5f, 0.95f}) {
+        for (int pitch = 0; pitch < kPitches; ++pitch) {
+            DerbyHitInfoData weak = Ball(HitResult::Hit, 150.0f);
+            weak.contactPoint = contact;
+            Pitch(weak, 4);
+        }
+        if (contact == 0.5f) {
+            EXPECT_TRUE(heard.empty()) << ::testing::PrintToString(heard);
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(heard, [](const std::string& line) { return line == "OffTheTip"; }));
+    EXPECT_GT(heard.size(), 0u);
+    EXPECT_LT(heard.size(), static_cast<std::size_t>(kPitches));
 }
 
 /// The person bats second, against the league's best slugger.
