@@ -1526,6 +1526,46 @@ TEST_F(DerbyCommentary, AHitOffTheTipIsRemarkedOnSometimesAndOneOffTheMiddleNeve
     EXPECT_LT(heard.size(), static_cast<std::size_t>(kPitches));
 }
 
+/// Each later round's match-up is introduced by the round that it is: the semi-finals of three rounds and the final of
+/// two or three; the first round and a lone round are introduced at the derby's start instead.
+TEST_F(DerbyCommentary, ALaterRoundsMatchUpIsIntroducedByTheRoundThatItIs) {
+    struct Case {
+        int round;
+        int rounds;
+        std::string_view intro;
+    };
+    const Case cases[] = {
+        {1, 3, "SemiFinalsIntro"}, {1, 2, "FinalsIntro"}, {2, 3, "FinalsIntro"}, {0, 3, ""}, {0, 1, ""}, {0, 2, ""},
+    };
+    DerbyData& settings = *DerbyGame::Instance()->settings();
+    const int round = settings.currentRoundNum;
+    const int rounds = settings.numRoundsTotal;
+    constexpr std::string_view kCall = "vo_derby_call_";
+    std::uint64_t lastSerial = 0;
+    for (const engine::Ref<engine::Voice>& voice : engine::Global<engine::Audio>().VoicesInCategory("VO")) {
+        lastSerial = std::max(lastSerial, voice->Serial());
+    }
+    for (const Case& c : cases) {
+        settings.currentRoundNum = c.round;
+        settings.numRoundsTotal = c.rounds;
+        DerbyGame::Events().DerbyPreStartMatchupScreen.Raise();
+        std::string intro;
+        for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
+            RunFrame();
+            for (const engine::Ref<engine::Voice>& voice : engine::Global<engine::Audio>().VoicesInCategory("VO")) {
+                if (voice->Serial() > lastSerial && voice->Id().starts_with(kCall)) {
+                    lastSerial = voice->Serial();
+                    const std::string id = voice->Id().substr(kCall.size());
+                    intro = id.substr(0, id.rfind('_'));
+                }
+            }
+        }
+        EXPECT_EQ(intro, c.intro) << "round " << c.round << " of " << c.rounds;
+    }
+    settings.currentRoundNum = round;
+    settings.numRoundsTotal = rounds;
+}
+
 /// The person bats second, against the league's best slugger.
 class DerbyCommentaryOnTheAnswer : public DerbyCommentary {
 protected:
