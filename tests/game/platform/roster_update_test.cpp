@@ -182,6 +182,16 @@ TEST_F(RosterUpdate, ARosterThatCannotBeStoredIsNotedAsMissingSoThatTheNextUpdat
     EXPECT_EQ(RosterUpdateErrorCodes::Current().RosterUpdateFailedErrorCode, "-10768");
 }
 
+TEST_F(RosterUpdate, TwoRostersInOneRequestAreAnnouncedOnceWithTheOutcomeOfTheLast) {
+    Serve(FirstTeamsPictures(), support::ArchiveOf({{"logo", "pixels"}}));
+    RosterUpdateTask task(&requester, {roster, RosterInfo::DerbyRosterInfo()});
+    support::RunUntilInRealTime(
+        *this, [&] { return task.Execute(0.0f) != framework::Task::Status::Running; }, "the update's end");
+    EXPECT_EQ(StoredVersion(1), 5) << "the first roster's pictures";
+    // The server's version file has no record for the derby's roster.
+    EXPECT_EQ(results, (std::vector{std::tuple{Result::Error, Error::VersionFileInvalid, false, -1}}));
+}
+
 TEST_F(RosterUpdate, AnUpdateOfNoRostersEndsAtOnceAndAnnouncesNothing) {
     RosterUpdateTask task(&requester, {});
     EXPECT_EQ(task.Execute(0.0f), framework::Task::Status::Succeeded);
