@@ -169,7 +169,7 @@ PictureUpdateTask::PictureUpdateTask(int teamId, const RosterInfo& rosterInfo, A
       _localVersion(rosterInfo.localVersionIds.at(teamId + 1)),
       _serverVersion(rosterInfo.serverVersionIds.at(teamId + 1)),
       _resultCallback(std::move(resultCallback)) {
-    Then<DownloadRosterFileTask>(GameContentAcessibilityManager::Instance().GetRosterServerType(), _fileName, 0,
+    Then<DownloadRosterFileTask>(RosterUpdateTask::GetRosterServerType(), _fileName, 0,
                                  engine::Bind(this, &PictureUpdateTask::OnDownloaded));
 }
 
@@ -216,6 +216,10 @@ RosterUpdateTask::ResultEvent& RosterUpdateTask::OnResult() {
     return RosterUpdateResults();
 }
 
+eRosterServerType RosterUpdateTask::GetRosterServerType() {
+    return GameContentAcessibilityManager::Instance().GetRosterServerType();
+}
+
 RosterUpdateTask::RosterUpdateTask(engine::Ref<IRosterUpdateListener> listener,
                                    const std::vector<RosterInfo>& rosterInfos)
     : _rosterInfos(rosterInfos.begin(), rosterInfos.end()), _rosterUpdateListener(std::move(listener)) {
@@ -258,7 +262,7 @@ void RosterUpdateTask::OnLocalRosterValidated(const std::optional<framework::Arc
 }
 
 void RosterUpdateTask::UpdateLocalRoster(eRosterUpdateReason reason) {
-    Then<UpdateLocalRosterTask>(reason, GameContentAcessibilityManager::Instance().GetRosterServerType(), _rosterInfo,
+    Then<UpdateLocalRosterTask>(reason, GetRosterServerType(), _rosterInfo,
                                 engine::Bind(this, &RosterUpdateTask::OnRosterUpdateComplete), _rosterUpdateListener);
 }
 

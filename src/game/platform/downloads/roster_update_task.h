@@ -125,6 +125,8 @@ public:
     using ResultEvent = RosterUpdateResultEvent;
 
     static ResultEvent& OnResult();
+    /// The server that every download of the update goes to.
+    static eRosterServerType GetRosterServerType();
 
     RosterUpdateTask(engine::Ref<IRosterUpdateListener> listener, const std::vector<RosterInfo>& rosterInfos);
 
