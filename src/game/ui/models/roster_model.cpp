@@ -1,5 +1,6 @@
 #include "game/ui/models/roster_model.h"
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/content_model.h"
@@ -25,11 +26,20 @@ engine::Routine RosterModel::Update(engine::Ref<IRosterUpdateListener> listener,
     _resultReceived = false;
     // It must have heard the result before the requester does.
     GameContentAcessibilityManager::Instance();
+    engine::Subscriptions heard;
+    heard.Add(RosterUpdateTask::OnResult(), this, &RosterModel::OnReceiveResult);
     onStart();
     RosterUpdateTask task(listener, rosterInfos);
+    // The result is announced as the update's last step, so the requester is let go once the chain has run out, even
+    // by a chain that announced nothing.
     co_await task.RunToEnd();
-    _resultReceived = true;
+    heard.Clear();
     onComplete();
+}
+
+void RosterModel::OnReceiveResult(eRosterUpdateResult /*result*/, eRosterUpdateError /*error*/, bool /*isRosterValid*/,
+                                  int /*deviceId*/, int /*rosterVersion*/, bool /*forceRosterSelection*/) {
+    _resultReceived = true;
 }
 
 }  // namespace game

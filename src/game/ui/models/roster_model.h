@@ -17,6 +17,8 @@ public:
                              std::function<void()> onStart, std::function<void()> onComplete);
     bool ResultReceived() const { return _resultReceived; }
     void SetResultReceived(bool received) { _resultReceived = received; }
+    void OnReceiveResult(eRosterUpdateResult result, eRosterUpdateError error, bool isRosterValid, int deviceId,
+                         int rosterVersion, bool forceRosterSelection);
 
 private:
     engine::Routine Update(engine::Ref<IRosterUpdateListener> listener, std::vector<RosterInfo> rosterInfos,
