@@ -3220,6 +3220,50 @@ TEST_F(WallCatches, AListEndsWithChasesToTheRestingBallOrWithARunAndAJogFeintFor
     EXPECT_EQ(stays.back()->CatchType, eCatchType::Chasing);
 }
 
+// A fielder keeps a tenth of a metre a second of his top speed in hand: one who tops out just past a jog is offered
+// nothing at a run, not even the run to the resting ball, and still his jogs.
+TEST_F(WallCatches, AFielderWhoTopsOutJustPastAJogIsOfferedNoRunningCatchOrChase) {
+    Fielder& centre = At(ke_CenterField);
+    const auto bounds = DriveToCentre(30.0f, 8.0f);
+    ASSERT_FALSE(bounds->TerminateOutside());
+    const auto speedsOf = [&] {
+        std::set<eCatchRunSpeed> speeds;
+        for (const auto& option : CatchSolver::GetCatchesList(centre, *bounds, 0, false, true)) {
+            speeds.insert(option->Speed);
+        }
+        return speeds;
+    };
+    ASSERT_TRUE(speedsOf().contains(eCatchRunSpeed::Run)) << "a fielder at full speed runs for it";
+
+    const float topSpeed = centre.MaxMovingSpeed();
+    centre.SetMaxMovingSpeed(Model().AnimationConstants()->RunSpeedJogMax() + 0.05f);
+    const std::set<eCatchRunSpeed> speeds = speedsOf();
+    centre.SetMaxMovingSpeed(topSpeed);
+    EXPECT_FALSE(speeds.contains(eCatchRunSpeed::Run));
+    EXPECT_TRUE(speeds.contains(eCatchRunSpeed::Jog));
+}
+
+// The earliest option of a list is the first of those that share its time; an empty list has none and lies nowhere.
+TEST_F(WallCatches, TheEarliestOptionOfAListIsTheFirstOfThoseThatShareItsTime) {
+    const auto at = [](float time, engine::Vec3 ball) {
+        auto option = Option(eCatchRunSpeed::Run, eCatchType::General, eCatchHeight::Medium);
+        option->MinDetail.SwitchHandTime = time;
+        option->MinDetail.BallPosition = ball;
+        return option;
+    };
+    const auto late = at(2.0f, {10.0f, 1.0f, 0.0f});
+    const auto first = at(1.0f, {0.0f, 3.0f, 5.0f});
+    const auto second = at(1.0f, {3.0f, 2.0f, 0.0f});
+    const CatchList list{late, first, second};
+
+    EXPECT_EQ(CatchSolver::GetBestTimeInList(list), first);
+    EXPECT_EQ(CatchSolver::GetBestTimeInList({late}), late);
+    EXPECT_EQ(CatchSolver::GetBestTimeInList({}), nullptr);
+    // On the ground: the height of the ball does not count.
+    EXPECT_FLOAT_EQ(CatchSolver::GetClosestCatchSqrDistanceInList({1.0f, 0.0f}, list), 4.0f);
+    EXPECT_TRUE(std::isinf(CatchSolver::GetClosestCatchSqrDistanceInList({1.0f, 0.0f}, {})));
+}
+
 // Once the ball has left the park only the wall catches and the feints are still to be made after it has gone.
 TEST_F(WallCatches, OnlyWallCatchesAndFeintsOutliveABallThatLeavesThePark) {
     const auto deep = DriveToCentre(48.0f, 25.0f);
