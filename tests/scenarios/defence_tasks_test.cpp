@@ -28,6 +28,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
@@ -725,6 +726,40 @@ TEST_F(DefenceTasksTest, TheHaloTakesTheColourOfWhoeverSteersHimAndTakesItsWedge
     fielder.EnableHalo(false, true);
     EXPECT_FALSE(fielder.IsHaloShown());
     EXPECT_FALSE(fielder.IsHaloWedgeShown());
+}
+
+// The throw wedge points at a base as the person sees the field: home straight up the screen and each base a quarter
+// turn further round, whichever way the camera faces and however steeply it looks down. Anywhere else is straight up.
+TEST_F(DefenceTasksTest, TheThrowWedgeTurnsWithTheCameraAQuarterTurnForEachBase) {
+    const engine::Ref<engine::Camera> camera = Presentation::MainCamera();
+    ASSERT_TRUE(camera);
+    engine::Node& eye = camera->GetNode();
+    const engine::Quat kept = eye.Rotation();
+    Fielder& shortstop = At(ke_Shortstop);
+    const engine::Node& wedge = *shortstop.GetNode().Find("HaloWedge");
+    const auto isSameHeading = [](float actual, float expected) {
+        return std::abs(std::remainder(actual - expected, 360.0f)) < 0.01f;
+    };
+    shortstop.EnableHalo(true, false);
+    shortstop.EnableHaloWedge(true);
+    for (const float yaw : {0.0f, 35.0f, -120.0f}) {
+        eye.SetRotation(engine::AngleAxis(yaw, engine::kUp) * engine::AngleAxis(25.0f, engine::kRight));
+        for (const auto& [location, turn] : {std::pair{eThrowLocation::ke_HomePlate, 0.0f},
+                                             {eThrowLocation::ke_FirstBase, -90.0f},
+                                             {eThrowLocation::ke_SecondBase, -180.0f},
+                                             {eThrowLocation::ke_ThirdBase, -270.0f},
+                                             {eThrowLocation::ke_Cutoff, 0.0f},
+                                             {eThrowLocation::ke_None, 0.0f}}) {
+            const float heading = Fielder::GetHaloWedgeThrowAngle(location);
+            EXPECT_PRED2(isSameHeading, heading, yaw + turn) << engine::EnumName(location) << " at " << yaw;
+            shortstop.SetHaloThrowDirection(location);
+            const engine::Vec3 pointing = wedge.Rotation() * engine::kForward;
+            EXPECT_PRED2(isSameHeading, std::atan2(pointing.x, pointing.z) * engine::kRadToDeg, heading)
+                << engine::EnumName(location) << " at " << yaw;
+        }
+    }
+    eye.SetRotation(kept);
+    shortstop.EnableHalo(false, false);
 }
 
 TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWithTheKeepersOnTheirBags) {
