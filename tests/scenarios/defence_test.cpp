@@ -1384,6 +1384,54 @@ TEST_F(DefenceTest, FieldersWhoWatchedABallGoOutPlayOnWhenItComesBackIntoPlay) {
         << engine::EnumName(play.holders.front());
 }
 
+// On a ball that plainly leaves the park each fielder watches it go only once it has come within a set distance of
+// being as far from home as he is (and once he has taken in the hit), and he stops where he is as he starts to watch.
+TEST_F(DefenceTest, OnANoDoubterEachFielderWatchesOnlyOnceTheBallIsNearlyAsFarOutAsHeIsAndStopsThere) {
+    Launch(60.0f, 30.0f, 0.0f, eHitType::FlyBall);
+    RunFrames(1);
+    ASSERT_TRUE(_match.Model().IsNoDoubter());
+    const float near = _match.Model().FielderConstants()->HRReactionNoDoubterDistance;
+    // The ball's travel in one frame, by which the test's look may lag the fielder's.
+    const float step = 60.0f * SimulationManager::Instance()->DeltaTimeAverage();
+    std::vector<Fielder*> fielders;
+    for (int position = 0; position < 9; ++position) {
+        fielders.push_back(_match.Model().GetFielder(static_cast<eDefensePosition>(position)));
+    }
+    const auto gapOf = [&](const Fielder& fielder) {
+        return engine::Length(fielder.GetXZPosition()) - engine::Length(Ball()->GetXZPosition());
+    };
+    std::vector<float> lastGaps(fielders.size());
+    std::vector<bool> wasReady(fielders.size(), false);
+    std::vector<bool> isReady(fielders.size(), false);
+    std::vector<bool> watched(fielders.size(), false);
+    int laterWatchers = 0;
+    for (int frame = 0; frame < 600 && !_play.isDead; ++frame) {
+        for (std::size_t i = 0; i < fielders.size(); ++i) {
+            lastGaps[i] = gapOf(*fielders[i]);
+            // Whether he looked in the frame before this one: he does once his delay has run out.
+            wasReady[i] = isReady[i];
+            isReady[i] = fielders[i]->FielderReactionDelay() <= 0.0f;
+        }
+        RunFrames(1);
+        for (std::size_t i = 0; i < fielders.size(); ++i) {
+            const Fielder& fielder = *fielders[i];
+            if (watched[i] || !fielder.homeRunReactionPlayed) {
+                continue;
+            }
+            watched[i] = true;
+            const auto name = engine::EnumName(fielder.DefensivePosition());
+            EXPECT_LT(gapOf(fielder), near + step) << name;
+            if (wasReady[i]) {
+                ++laterWatchers;
+                EXPECT_GE(lastGaps[i], near - step) << name << " could have watched it before";
+            }
+            EXPECT_EQ(fielder.ActualMoveSpeed(), 0.0f) << name;
+        }
+    }
+    EXPECT_EQ(std::ranges::count(watched, true), 9);
+    EXPECT_GT(laterWatchers, 0) << "nobody waited for the ball to come near";
+}
+
 TEST_F(DefenceTest, ABallHitOutOfTheParkInAPracticeEndsThePlayThoughItIsNoHomeRun) {
     // The same long fly to left, first in the match and then with a practice begun while it flies.
     const auto longFly = [&] { Launch(50.0f, 32.0f, -10.0f, eHitType::FlyBall); };
