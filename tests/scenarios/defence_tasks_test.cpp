@@ -29,6 +29,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
@@ -44,6 +45,9 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
+#include "game/characters/parts/part_enums.h"
+#include "game/characters/parts/player_references.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
@@ -760,6 +764,21 @@ TEST_F(DefenceTasksTest, TheThrowWedgeTurnsWithTheCameraAQuarterTurnForEachBase)
     }
     eye.SetRotation(kept);
     shortstop.EnableHalo(false, false);
+}
+
+// The catcher's gear takes his two colours the other way round: its first colour is the second one of his record.
+TEST_F(DefenceTasksTest, TheCatchersGearTakesHisTwoColoursCrossed) {
+    const Fielder& catcher = At(ke_Catcher);
+    const PlayerData& record = *catcher.PlayerData();
+    const auto colourOf = [&](const std::string& text) {
+        return PlayerData::ConvertToColorWithDefaultAndTeam(text, engine::kBlack, *catcher.UniformInfo());
+    };
+    ASSERT_NE(colourOf(record.CatcherColor()), colourOf(record.CatcherColor2())) << "his two colours tell nothing";
+    const auto worn = [&](const char* property) {
+        return catcher.PlayerReferences()->GetMaterials(ePlayerMaterialType::CatcherGear).front()->GetColor(property);
+    };
+    EXPECT_EQ(worn("_CatcherGearColor1"), colourOf(record.CatcherColor2()));
+    EXPECT_EQ(worn("_CatcherGearColor2"), colourOf(record.CatcherColor()));
 }
 
 TEST_F(DefenceTasksTest, ABookMadeForALocationHoldsAPlayForEachSideItCallsForWithTheKeepersOnTheirBags) {
