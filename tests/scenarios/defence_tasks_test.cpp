@@ -3318,6 +3318,40 @@ TEST_F(WallCatches, TheEarliestOptionOfAListIsTheFirstOfThoseThatShareItsTime) {
     EXPECT_TRUE(std::isinf(CatchSolver::GetClosestCatchSqrDistanceInList({1.0f, 0.0f}, {})));
 }
 
+// Asked for the first good chance only, a fielder who can take the ball on the fly looks no further down its path,
+// even where a plain catch on a later hop would come soon after; asked for all of them he weighs those hops too.
+TEST_F(WallCatches, AFielderWhoCanTakeTheBallOnTheFlyLooksNoFurtherWhenOnlyTheFirstChanceIsWanted) {
+    Fielder& shortstop = At(ke_Shortstop);
+    const engine::Vec2 way = engine::Normalized(shortstop.GetXZPosition());
+    const auto isPlain = [](const CatchTypeRange& option) {
+        return !option.IntentionalMiss && option.CatchType != eCatchType::Diving &&
+               option.CatchType != eCatchType::Chasing && option.CatchType != eCatchType::Fake;
+    };
+    int tellingLiners = 0;
+    for (const float speed : {24.0f, 30.0f}) {
+        for (float elevation = 2.0f; elevation <= 14.0f; elevation += 1.0f) {
+            const float up = elevation * engine::kDegToRad;
+            Ball()->SetWasHit(true);
+            Ball()->Hit(speed * engine::Vec3(std::cos(up) * way.x, std::sin(up), std::cos(up) * way.y), engine::kZero,
+                        eHitType::LineDrive, HitQuality::Good);
+            const VozazeziTrajectory& path = *Ball()->Trajectory();
+            const CatchList every = CatchSolver::GetCatchesList(shortstop, path, 0, false, true);
+            const auto onTheFly = std::ranges::find(every, 0, &CatchTypeRange::TrajectoryIndex);
+            if (onTheFly == every.end()) {
+                continue;
+            }
+            const bool isLaterPlain = std::ranges::any_of(
+                every, [&](const auto& option) { return option->TrajectoryIndex > 0 && isPlain(*option); });
+            tellingLiners += static_cast<int>(isPlain(**onTheFly) && isLaterPlain);
+            for (const auto& option : CatchSolver::GetCatchesList(shortstop, path, 0, true, true)) {
+                EXPECT_TRUE(option->TrajectoryIndex == 0 || option->CatchType == eCatchType::Chasing)
+                    << speed << " m/s, " << elevation << " degrees up: an option on hop " << option->TrajectoryIndex;
+            }
+        }
+    }
+    EXPECT_GT(tellingLiners, 0) << "no liner at him offers a plain catch both on the fly and on a hop";
+}
+
 // Once the ball has left the park only the wall catches and the feints are still to be made after it has gone.
 TEST_F(WallCatches, OnlyWallCatchesAndFeintsOutliveABallThatLeavesThePark) {
     const auto deep = DriveToCentre(48.0f, 25.0f);
