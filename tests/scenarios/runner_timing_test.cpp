@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/data/enum.h"
@@ -15,6 +16,7 @@
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
+#include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/fielding/outs/find_out_opportunities.h"
@@ -22,6 +24,7 @@
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
@@ -594,6 +597,117 @@ TEST_F(RunnerTiming, TheDefenceWeighsAnOutOnlyOnAManBoundForABaseOrForcedOnABatt
     EXPECT_TRUE((*his)->ForceOut());
     EXPECT_EQ((*his)->TargetBase()->BaseType(), ke_SecondBase);
     EXPECT_NE((*his)->OutType(), OutOpportunity::eOutType::None);
+}
+
+// The chaser in a run-down throws at a lead runner only once that man has run past a point: the tuning's share of the
+// way back from the base he heads to, whichever way he runs. Until then his time is what he still needs to get there.
+TEST_F(RunnerTiming, ALeadRunnerDrawsTheRunDownThrowAtTheTuningsShareBackFromTheBaseHeHeadsTo) {
+    Runner& runner = OnFirst();
+    Fielder& keeper = *Model().GetFielder(eDefensePosition::ke_SecondBase);
+    const engine::Vec2 first = BaseAt(ke_FirstBase).GetXZPosition();
+    const engine::Vec2 second = BaseAt(ke_SecondBase).GetXZPosition();
+    const float length = engine::Distance(first, second);
+    const struct {
+        eBaseType heading;
+        float share;
+        float along;  // of the way from the base he runs from
+    } cases[] = {
+        {ke_SecondBase, 0.0f, 0.3f}, {ke_SecondBase, 1.0f, 0.0f}, {ke_SecondBase, 0.4f, 0.5f},
+        {ke_SecondBase, 0.4f, 0.7f}, {ke_FirstBase, 0.0f, 0.5f},  {ke_FirstBase, 0.4f, 0.7f},
+        {ke_FirstBase, 0.4f, 0.55f},
+    };
+    for (const auto& each : cases) {
+        const bool isGoingOn = each.heading == ke_SecondBase;
+        const engine::Vec2 from = isGoingOn ? first : second;
+        const engine::Vec2 to = isGoingOn ? second : first;
+        runner.SetTargetBase(&BaseAt(each.heading));
+        PlaceOnGround(runner, from + (to - from) * each.along);
+        RunDownOutOpportunity out(runner, keeper, each.heading, each.share);
+        out.ComputeOutNow();
+        const float pointAlong = 1.0f - each.share;
+        const engine::Vec2 point = from + (to - from) * pointAlong;
+        EXPECT_NEAR(engine::Distance(out.TargetPosition, point), 0.0f, 1e-3f)
+            << engine::EnumName(each.heading) << " " << each.share;
+        const float expected =
+            each.along < pointAlong ? (pointAlong - each.along) * length / runner.BaserunningSpeed() : -1.0f;
+        EXPECT_NEAR(out.TimeRunnerToBase(), expected, 1e-3f)
+            << engine::EnumName(each.heading) << " " << each.share << " at " << each.along;
+    }
+    runner.SetTargetBase(nullptr);
+}
+
+// With nobody to put out an infielder keeps the ball. An outfielder, with no cut-off man out, throws ahead of the lead
+// runner: to his next base while he stands on his bag, one further while he is off it, and when the man off third
+// cannot be stopped, ahead of the man behind him, the batter. A throw once chosen stands: the search then fails at
+// once.
+TEST_F(RunnerTiming, WithNoOutToMakeAnOutfielderThrowsAheadOfTheLeadRunnerAndAnInfielderKeepsTheBall) {
+    Runner& runner = OnFirst();
+    Model().SetDeadBallType(eDeadBallType::None);
+    const auto searchOf = [](Fielder& fielder) -> FindOutOpportunities* {
+        for (FindOutOpportunities* task : fielder.FielderBT()->FindTasks<FindOutOpportunities>()) {
+            if (!task->_leadRunnerOfRunDown) {
+                return task;
+            }
+        }
+        return nullptr;
+    };
+    Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    Fielder& left = *Model().GetFielder(eDefensePosition::ke_LeftField);
+    ASSERT_TRUE(BaseFielderController::GetCutoffFielders(Model()).empty());
+    ASSERT_TRUE(pitcher.IsCurrentlyInInfield());
+    ASSERT_FALSE(left.IsCurrentlyInInfield());
+    FindOutOpportunities* const infield = searchOf(pitcher);
+    FindOutOpportunities* const outfield = searchOf(left);
+    ASSERT_NE(infield, nullptr);
+    ASSERT_NE(outfield, nullptr);
+
+    pitcher.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+    pitcher.FielderBT()->SetOutOpportunity(nullptr);
+    EXPECT_EQ(infield->OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(pitcher.ThrowLocation(), eThrowLocation::ke_None);
+    EXPECT_EQ(pitcher.FielderBT()->OutOpportunity(), nullptr);
+
+    const struct {
+        eBaseType base;
+        bool isOnBag;
+        eThrowLocation to;
+    } cases[] = {
+        {ke_FirstBase, true, eThrowLocation::ke_SecondBase},
+        {ke_FirstBase, false, eThrowLocation::ke_ThirdBase},
+        {ke_ThirdBase, false, eThrowLocation::ke_SecondBase},  // the batter, who must run, one beyond his first
+    };
+    for (const auto& each : cases) {
+        runner.SetCurrentBase(Model().GetBase(each.base).Get());
+        runner.SetIsTouchingCurrentBase(each.isOnBag);
+        left.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+        left.FielderBT()->SetOutOpportunity(nullptr);
+        ASSERT_TRUE(FindOutOpportunities::CreateOutOpportunities(left).empty());
+
+        EXPECT_EQ(outfield->OnUpdate(), engine::TaskStatus::Success) << engine::EnumName(each.base);
+        EXPECT_EQ(left.ThrowLocation(), each.to) << engine::EnumName(each.base) << " " << each.isOnBag;
+        EXPECT_EQ(left.ThrowType(), eThrowType::OutAttempt);
+        const std::shared_ptr<OutOpportunity> chosen = left.FielderBT()->OutOpportunity();
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->OutType(), OutOpportunity::eOutType::ThrowToBase);
+        EXPECT_EQ(chosen->TargetRunner().Get(), &runner);
+        EXPECT_EQ(chosen->TargetBase().Get(), runner.NextBase());
+    }
+
+    // Nothing is weighed again, not even with the lead runner now bound for a base.
+    const std::shared_ptr<OutOpportunity> chosen = left.FielderBT()->OutOpportunity();
+    left.FielderBT()->OutOpportunitiesList() = {chosen, chosen};
+    runner.SetCurrentBase(Model().GetBase(ke_FirstBase).Get());
+    runner.SetTargetBase(&BaseAt(ke_SecondBase));
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(outfield->OnUpdate(), engine::TaskStatus::Failure);
+    }
+    EXPECT_EQ(left.FielderBT()->OutOpportunitiesList().size(), 2U);
+    EXPECT_EQ(left.FielderBT()->OutOpportunity(), chosen);
+
+    runner.SetTargetBase(nullptr);
+    left.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+    left.FielderBT()->SetOutOpportunity(nullptr);
+    left.FielderBT()->OutOpportunitiesList().clear();
 }
 
 TEST_F(RunnerTiming, AManWhoTurnsBackNearEnoughTheBaseHeLeftWhileTheBallIsHeldIsRunDownOnce) {
