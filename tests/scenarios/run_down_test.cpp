@@ -25,6 +25,7 @@
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/types/match_enums.h"
+#include "game/running/actions/run_actions.h"
 #include "game/running/controllers/base_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
@@ -183,6 +184,45 @@ TEST_F(RunDowns, TheChaserLeavesTheTrappedRunnerForALeadRunnerWhoHasBrokenTooFar
     EXPECT_EQ(_play.throwers[thrown], &chaser);
     EXPECT_FALSE(chaser.IsCoveringRunDown());
     EXPECT_FALSE(AwaitEnd().timedOut);
+}
+
+// However long a trapped runner stays past the point at which the chaser throws, each run of his tells the match once.
+TEST_F(RunDowns, ARunnerPastTheRunDownThrowPointIsAnnouncedOnceForEachRunOfHis) {
+    PutRunnersOn({ke_FirstBase});
+    Runner& trapped = RunnerOn(ke_FirstBase);
+    CatchStealing(trapped);
+    ASSERT_TRUE(Ball()->Owner()->IsChasingInRundown());
+    std::vector<std::pair<eBaseType, eBaseType>> announced;
+    Model().OnRunDownThrowPointReached.Add(this,
+                                           [&](eBaseType from, eBaseType to) { announced.emplace_back(from, to); });
+
+    // Well on his way to the base he now heads for, though still short of it.
+    const engine::Vec2 first = Model().GetBasePosition(ke_FirstBase);
+    const engine::Vec2 second = Model().GetBasePosition(ke_SecondBase);
+    const bool isGoingBack = trapped.TargetBaseType() == ke_FirstBase;
+    const engine::Vec2 spot = first + (second - first) * (isGoingBack ? 0.2f : 0.9f);
+    trapped.SetPosition({spot.x, 0.0f, spot.y});
+    Base* start = nullptr;
+    Base* next = nullptr;
+    ASSERT_TRUE(trapped.IsRundownThrowPoint(start, next));
+
+    constexpr float kStep = 1.0f / 60.0f;
+    const engine::Vec2 target = isGoingBack ? first : second;
+    RunToBase run(trapped, trapped.BaserunningSpeed(), target, eDefensePosition::ke_None, {});
+    for (int frame = 0; frame < 5; ++frame) {
+        run.ExecuteAI(kStep);
+        run.ExecuteUser(kStep);
+    }
+    ASSERT_EQ(announced.size(), 1U);
+    EXPECT_EQ(announced[0], std::pair(start->BaseType(), next->BaseType()));
+    EXPECT_TRUE(run.Started()) << "he has not reached his base";
+
+    RunToBase again(trapped, trapped.BaserunningSpeed(), target, eDefensePosition::ke_None, {});
+    again.ExecuteAI(kStep);
+    EXPECT_EQ(announced.size(), 2U) << "a new run tells it anew";
+    run.Stop();
+    again.Stop();
+    Model().OnRunDownThrowPointReached.RemoveAll(this);
 }
 
 TEST_F(RunDowns, BetweenFirstAndSecondEachEndIsBackedByItsOwnMenAndTheManWithTheBallOnlyChases) {

@@ -9,6 +9,7 @@
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
+#include "framework/scene/kelm_events.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/ball/vozazezi.h"
@@ -19,6 +20,7 @@
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
+#include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/outs/find_out_opportunities.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
@@ -708,6 +710,36 @@ TEST_F(RunnerTiming, WithNoOutToMakeAnOutfielderThrowsAheadOfTheLeadRunnerAndAnI
     left.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
     left.FielderBT()->SetOutOpportunity(nullptr);
     left.FielderBT()->OutOpportunitiesList().clear();
+}
+
+// Once his jump is over a stealer breaks for the bag ahead, and his states are told only once that he runs.
+TEST_F(RunnerTiming, AStealerBreaksForTheBaseAheadOnceHisJumpIsOverAndIsToldToRunOnlyOnce) {
+    constexpr float kStep = 1.0f / 60.0f;
+    Runner& runner = OnFirst();
+    framework::Kelm_EventReceiver& events = *runner.GetComponent<framework::Kelm_EventReceiver>();
+    events.ReceiveEvents();
+    const auto toldToRun = [&] {
+        events.ReceiveEvents();
+        return events.CheckEvent(RunnerEventList::eEvents::Run);
+    };
+    const engine::Vec2 second = BaseAt(ke_SecondBase).GetXZPosition();
+    StealBase steal(runner, runner.BaserunningSpeed(), {});
+    EXPECT_EQ(steal.ActionTarget(), second);
+
+    // However long his jump, one step of that length outlasts it.
+    steal.ExecuteAI(1000.0f);
+    steal.ExecuteAI(kStep);
+    EXPECT_TRUE(toldToRun());
+    EXPECT_EQ(runner.MovementManager().Target(), second);
+    EXPECT_NEAR(engine::Dot(Ground(runner.MoveDirection()), engine::Normalized(second - runner.GetXZPosition())), 1.0f,
+                1e-4f);
+    EXPECT_FLOAT_EQ(runner.MovingSpeed(), runner.BaserunningSpeed());
+    for (int frame = 0; frame < 3; ++frame) {
+        steal.ExecuteAI(kStep);
+        steal.ExecuteUser(kStep);
+    }
+    EXPECT_FALSE(toldToRun());
+    steal.Stop();
 }
 
 TEST_F(RunnerTiming, AManWhoTurnsBackNearEnoughTheBaseHeLeftWhileTheBallIsHeldIsRunDownOnce) {
