@@ -15,9 +15,11 @@
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_action.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/find_out_opportunities.h"
+#include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
@@ -184,6 +186,65 @@ TEST_F(RunDowns, TheChaserLeavesTheTrappedRunnerForALeadRunnerWhoHasBrokenTooFar
     EXPECT_EQ(_play.throwers[thrown], &chaser);
     EXPECT_FALSE(chaser.IsCoveringRunDown());
     EXPECT_FALSE(AwaitEnd().timedOut);
+}
+
+// Two men off their bags, each bound for the next base, neither forced: with outs to spare the throw goes for the lead
+// runner even when the throw behind him would be quicker; with two out the quickest throw is taken.
+TEST_F(RunDowns, WithOutsToSpareTheThrowGoesForTheLeadRunnerAndWithTwoOutForTheQuickestOut) {
+    PutRunnersOn({ke_FirstBase, ke_SecondBase});
+    Runner& trailing = RunnerOn(ke_FirstBase);
+    Runner& lead = RunnerOn(ke_SecondBase);
+    Model().SetDeadBallType(eDeadBallType::None);
+    const auto leaveFor = [&](Runner& runner, eBaseType from, eBaseType to) {
+        const engine::Vec2 bag = Model().GetBasePosition(from);
+        const engine::Vec2 step = engine::Normalized(Model().GetBasePosition(to) - bag);
+        runner.SetPosition({bag.x + step.x, 0.0f, bag.y + step.y});
+        runner.SetIsTouchingCurrentBase(false);
+        runner.SetTargetBase(Model().GetBase(to).Get());
+    };
+    Fielder& right = *Model().GetFielder(eDefensePosition::ke_RightField);
+    FindOutOpportunities* search = nullptr;
+    for (FindOutOpportunities* task : right.FielderBT()->FindTasks<FindOutOpportunities>()) {
+        search = task->_leadRunnerOfRunDown ? search : task;
+    }
+    ASSERT_NE(search, nullptr);
+
+    // Both bags are held.
+    for (const auto [base, position] : {std::pair(ke_SecondBase, eDefensePosition::ke_SecondBase),
+                                        std::pair(ke_ThirdBase, eDefensePosition::ke_ThirdBase)}) {
+        const engine::Vec2 bag = Model().GetBasePosition(base);
+        Model().GetFielder(position)->SetPosition({bag.x, 0.0f, bag.y});
+    }
+    RunFrames(1);
+    ASSERT_TRUE(Model().FielderDispatcher()->IsBaseCovered(ke_SecondBase));
+    ASSERT_TRUE(Model().FielderDispatcher()->IsBaseCovered(ke_ThirdBase));
+
+    for (const int outs : {0, 1, 2}) {
+        leaveFor(trailing, ke_FirstBase, ke_SecondBase);
+        leaveFor(lead, ke_SecondBase, ke_ThirdBase);
+        Model().SetOuts(outs);
+        right.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+        right.FielderBT()->SetOutOpportunity(nullptr);
+        const OutOpportunities candidates = FindOutOpportunities::CreateOutOpportunities(right);
+        ASSERT_EQ(candidates.size(), 2U);
+        ASSERT_EQ(candidates[0]->TargetRunner().Get(), &lead);
+        for (const auto& out : candidates) {
+            ASSERT_EQ(out->OutType(), OutOpportunity::eOutType::ThrowToBase);
+            ASSERT_FALSE(out->ForceOut());
+        }
+        ASSERT_LT(candidates[1]->OutTime(), candidates[0]->OutTime())
+            << "the throw behind the lead runner is the quicker";
+
+        EXPECT_EQ(search->OnUpdate(), engine::TaskStatus::Success) << outs;
+        const bool isTwoOut = outs == 2;
+        EXPECT_EQ(right.ThrowLocation(), isTwoOut ? eThrowLocation::ke_SecondBase : eThrowLocation::ke_ThirdBase)
+            << outs;
+        ASSERT_NE(right.FielderBT()->OutOpportunity(), nullptr);
+        EXPECT_EQ(right.FielderBT()->OutOpportunity()->TargetRunner().Get(), isTwoOut ? &trailing : &lead) << outs;
+    }
+    Model().SetOuts(0);
+    right.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+    right.FielderBT()->SetOutOpportunity(nullptr);
 }
 
 // However long a trapped runner stays past the point at which the chaser throws, each run of his tells the match once.
