@@ -13,7 +13,7 @@ public:
 
     eActionType ActionType() const override { return eActionType::UpToBat; }
 
-    /// Without `boxes` it takes the match's.
+    /// Keeps a batter inside his box of `box`: the match's for a batter in a match, the derby's own for its batter.
     static engine::Vec3 LimitPostionToBoxes(engine::Vec3 expectedPosition, bool rightHanded, const BatterBoxes& box);
     static engine::Vec3 Limit(engine::Vec3 vector, float magnitude) { return engine::ClampLength(vector, magnitude); }
 
