@@ -16,6 +16,7 @@
 #include "game/batting/batter_strategy.h"
 #include "game/batting/pitching/user_pitcher_controller.h"
 #include "game/batting/types/ai_batter_constants.h"
+#include "game/batting/types/batter_boxes.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -37,6 +38,7 @@
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/online/binary_stream.h"
 #include "game/running/actions/run_actions.h"
+#include "game/running/actions/up_to_bat.h"
 #include "game/running/controllers/batter_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/controllers/user_runner_controller.h"
@@ -935,6 +937,29 @@ TEST_F(OffenceTest, ARunToAPointAtTheRunnersFeetArrivesInItsFirstStepWithoutMovi
     run->Stop();
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(finished, 1);
+}
+
+// Once stopped, the batter's box no longer moves him in a computer's step, but in a person's it still keeps him in.
+TEST_F(OffenceTest, AStoppedBattersBoxNoLongerMovesHimForTheComputerButStillKeepsAPersonsBatterInside) {
+    constexpr float kStep = 1.0f / 60.0f;
+    Runner& batter = *Model().CurrentBatter();
+    ASSERT_NE(batter.BatterController(), nullptr);
+    const BatterBoxes& boxes = *Model().BatterBoxes();
+    const engine::Vec3 centre = boxes.CenterFor(batter.BattingRightHanded());
+    const engine::Vec3 standing = batter.GetPosition();
+    const engine::Vec3 outside = centre + boxes.Forward() * (boxes.kExtents().y + 1.0f) + engine::kUp * 0.5f;
+    UpToBat box(batter);
+    box.Stop();
+
+    batter.SetPosition(outside);
+    box.ExecuteAI(kStep);
+    EXPECT_EQ(batter.GetPosition(), outside);
+    box.ExecuteUser(kStep);
+    const engine::Vec3 offset = batter.GetPosition() - centre;
+    EXPECT_LE(std::abs(engine::Dot(offset, boxes.Forward())), boxes.kExtents().y + 1e-4f);
+    EXPECT_LE(std::abs(engine::Dot(offset, boxes.Right())), boxes.kExtents().x + 1e-4f);
+    EXPECT_NEAR(batter.GetPosition().y, centre.y, 1e-4f) << "he is kept on the ground of his box";
+    batter.SetPosition(standing);
 }
 
 TEST_F(OffenceTest, ABatterWithoutContactStillStandsSomewhere) {
