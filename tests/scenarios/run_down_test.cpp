@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/ball/vozazezi.h"
+#include "game/data/players/hit_type.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
 #include "game/fielding/dispatch/fielder_action.h"
@@ -243,6 +244,82 @@ TEST_F(RunDowns, WithOutsToSpareTheThrowGoesForTheLeadRunnerAndWithTwoOutForTheQ
         EXPECT_EQ(right.FielderBT()->OutOpportunity()->TargetRunner().Get(), isTwoOut ? &trailing : &lead) << outs;
     }
     Model().SetOuts(0);
+    right.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+    right.FielderBT()->SetOutOpportunity(nullptr);
+}
+
+// With two out and both men forced on a grounder, the quickest force is taken unless its call would be close; then the
+// force with the widest margin is taken, though it is the slower one.
+TEST_F(RunDowns, WithTwoOutACloseQuickestForceGivesWayToTheForceWithTheWidestMargin) {
+    PutRunnersOn({ke_FirstBase, ke_SecondBase});
+    Runner& trailing = RunnerOn(ke_FirstBase);
+    Runner& lead = RunnerOn(ke_SecondBase);
+    for (const auto [base, position] : {std::pair(ke_SecondBase, eDefensePosition::ke_SecondBase),
+                                        std::pair(ke_ThirdBase, eDefensePosition::ke_ThirdBase)}) {
+        const engine::Vec2 bag = Model().GetBasePosition(base);
+        Model().GetFielder(position)->SetPosition({bag.x, 0.0f, bag.y});
+    }
+    // First is left open, so that the batter cannot be forced there.
+    Model().GetFielder(eDefensePosition::ke_FirstBase)->SetPosition({15.0f, 0.0f, 3.0f});
+    RunFrames(1);
+    ASSERT_FALSE(Model().FielderDispatcher()->IsBaseCovered(ke_FirstBase));
+    Model().SetDeadBallType(eDeadBallType::None);
+    Model().SetHitType(eHitType::FastGroundBall);
+    Model().SetOuts(2);
+    // The ball is taken on the grass behind the baseline, nearer second than third.
+    Fielder& right = *Model().GetFielder(eDefensePosition::ke_RightField);
+    const engine::Vec2 second = Model().GetBasePosition(ke_SecondBase);
+    const engine::Vec2 third = Model().GetBasePosition(ke_ThirdBase);
+    const engine::Vec2 taken = second + (third - second) * 0.25f + engine::Normalized(second + third) * 6.0f;
+    right.SetPosition({taken.x, 0.0f, taken.y});
+    FindOutOpportunities* search = nullptr;
+    for (FindOutOpportunities* task : right.FielderBT()->FindTasks<FindOutOpportunities>()) {
+        search = task->_leadRunnerOfRunDown ? search : task;
+    }
+    ASSERT_NE(search, nullptr);
+    const auto placeAlong = [&](Runner& runner, eBaseType from, eBaseType to, float share) {
+        const engine::Vec2 start = Model().GetBasePosition(from);
+        const engine::Vec2 spot = start + (Model().GetBasePosition(to) - start) * share;
+        runner.SetPosition({spot.x, 0.0f, spot.y});
+    };
+    const auto forcesOf = [&] {
+        OutOpportunities forces = FindOutOpportunities::CreateOutOpportunities(right);
+        std::erase_if(forces, [](const auto& out) { return !out->ForceOut(); });
+        return forces;
+    };
+
+    // The lead runner has only just left second; the trailing man is sent from nearer and nearer second until the
+    // throw there would be close.
+    placeAlong(lead, ke_SecondBase, ke_ThirdBase, 0.05f);
+    bool isClose = false;
+    for (float share = 0.05f; share < 0.95f && !isClose; share += 0.01f) {
+        placeAlong(trailing, ke_FirstBase, ke_SecondBase, share);
+        const OutOpportunities forces = forcesOf();
+        ASSERT_EQ(forces.size(), 2U) << share;
+        ASSERT_EQ(forces[1]->TargetRunner().Get(), &trailing);
+        isClose = forces[1]->OutcomeIsClose();
+        if (!isClose) {
+            right.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+            right.FielderBT()->SetOutOpportunity(nullptr);
+            ASSERT_LT(forces[1]->OutTime(), forces[0]->OutTime()) << share;
+            ASSERT_EQ(search->OnUpdate(), engine::TaskStatus::Success) << share;
+            ASSERT_EQ(right.ThrowLocation(), eThrowLocation::ke_SecondBase) << "a sure and quicker force, at " << share;
+        }
+    }
+    ASSERT_TRUE(isClose) << "the throw to second is never close";
+    const OutOpportunities forces = forcesOf();
+    ASSERT_LT(forces[1]->OutTime(), forces[0]->OutTime());
+    ASSERT_LT(forces[0]->OutLeadTime(), forces[1]->OutLeadTime());
+
+    right.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
+    right.FielderBT()->SetOutOpportunity(nullptr);
+    EXPECT_EQ(search->OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_EQ(right.ThrowLocation(), eThrowLocation::ke_ThirdBase);
+    ASSERT_NE(right.FielderBT()->OutOpportunity(), nullptr);
+    EXPECT_EQ(right.FielderBT()->OutOpportunity()->TargetRunner().Get(), &lead);
+
+    Model().SetOuts(0);
+    Model().SetHitType(eHitType::None);
     right.RequestThrow(eThrowLocation::ke_None, eThrowType::None);
     right.FielderBT()->SetOutOpportunity(nullptr);
 }
