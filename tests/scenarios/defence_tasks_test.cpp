@@ -1878,6 +1878,49 @@ TEST_F(DefenceTasksTest, AFailedCatchIsAnnouncedAtItsStartAndToldAsAMissAFumbleO
     }
 }
 
+// A ball that bounces before the glove meets it on its first flight settles the catch at that bounce: a clean catch
+// is made there and a planned miss is told there, as a ball that was never touched.
+TEST_F(DefenceTasksTest, ABounceBeforeTheGloveSettlesAFirstFlightCatchAtOnce) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& catching = TaskOf<CatchAnimAction>(tree);
+    int caught = 0;
+    std::vector<bool> failuresTouched;
+    Model().OnBallCaught.Add(this, [&caught](Fielder*) { ++caught; });
+    Model().OnCatchFailed.Add(
+        this, [&failuresTouched](Fielder*, bool, bool, bool ballTouched) { failuresTouched.push_back(ballTouched); });
+    auto firstFlight = std::make_shared<CatchTypeRange>();
+    firstFlight->TrajectoryIndex = 0;
+    shortstop.bestCatchRange = firstFlight;
+    for (const bool isMiss : {false, true}) {
+        // A fly to short, afresh each time: the clean catch takes the ball out of the air.
+        Ball()->SetWasHit(true);
+        Ball()->Hit({-8.0f, 18.0f, 8.0f}, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+        ASSERT_NE(Ball()->Trajectory(), nullptr);
+        caught = 0;
+        failuresTouched.clear();
+        auto decision = std::make_shared<CatchData>();
+        decision->Height = eCatchHeight::Medium;
+        decision->MissCatch = isMiss;
+        decision->CatchTime = SimulationManager::Instance()->CurrentPlayTime() + 5.0f;
+        tree.SetCatchData(decision);
+        catching.OnStart();
+        ASSERT_EQ(catching.OnUpdate(), engine::TaskStatus::Running) << isMiss;
+
+        Ball()->InterruptBounceEventCallback.Raise();
+        EXPECT_EQ(caught, isMiss ? 0 : 1) << isMiss;
+        EXPECT_EQ(failuresTouched, isMiss ? std::vector<bool>{false} : std::vector<bool>{}) << isMiss;
+        EXPECT_EQ(tree.GetCatchData(), nullptr) << isMiss;
+        EXPECT_EQ(catching.OnUpdate(), engine::TaskStatus::Success) << isMiss;
+        // The clip's own cue, late, tells nothing more.
+        shortstop.AnimationEventDispatcher()->OnCatchBallAnimEvent.Raise(engine::AnimationEvent{});
+        EXPECT_EQ(caught + static_cast<int>(failuresTouched.size()), 1) << isMiss;
+        catching.Reset();
+        Ball()->SetOwner(nullptr);
+    }
+    shortstop.bestCatchRange = nullptr;
+}
+
 // The cut-off chosen for a relay: only men no farther from the thrower than the base are candidates; of several, the
 // one relaying to that base is taken whatever his time, and otherwise the fastest relay. An infielder never relays.
 TEST_F(DefenceTasksTest, TheCutOffForARelayIsNoFartherThanTheBaseAndTheManForThatBaseElseTheFastest) {

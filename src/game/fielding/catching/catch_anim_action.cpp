@@ -54,7 +54,8 @@ void CatchAnimAction::OnStart() {
     }
 
     AnimationEventDispatcher& events = *fielder.AnimationEventDispatcher();
-    if (fielder.bestCatchRange && fielder.bestCatchRange->TrajectoryIndex == 0 && !_catchData->MissCatch) {
+    // A ball that bounces before the glove meets it settles the catch at the bounce, a planned miss too.
+    if (fielder.bestCatchRange && fielder.bestCatchRange->TrajectoryIndex == 0) {
         _subscriptions.Add(Ball(Match()).InterruptBounceEventCallback, this,
                            &CatchAnimAction::OnBallBounceWithImpendingCatch);
     }
