@@ -1921,6 +1921,58 @@ TEST_F(DefenceTasksTest, ABounceBeforeTheGloveSettlesAFirstFlightCatchAtOnce) {
     shortstop.bestCatchRange = nullptr;
 }
 
+// An infielder's clean dive keeps him down while it runs; his knee makes him ready to throw and lets him stop, and
+// the clip's mostly-up cue has him nearly upright again.
+TEST_F(DefenceTasksTest, AnInfieldersDiveIsDownUntilHisKneeAndMostlyUpAfterwards) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& catching = TaskOf<CatchAnimAction>(tree);
+    AnimationEventDispatcher& cues = *shortstop.AnimationEventDispatcher();
+    auto decision = std::make_shared<CatchData>();
+    decision->Type = eCatchType::Diving;
+    decision->Height = eCatchHeight::Low;
+    decision->CatchTime = SimulationManager::Instance()->CurrentPlayTime() + 5.0f;
+    tree.SetCatchData(decision);
+    catching.OnStart();
+    ASSERT_EQ(catching.OnUpdate(), engine::TaskStatus::Running);
+    EXPECT_EQ(shortstop.DivingState, Fielder::DivingType::DivingDown);
+    EXPECT_FALSE(tree.IsThrowTransitionReady());
+
+    cues.OnCanKneelAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_TRUE(tree.IsThrowTransitionReady());
+    EXPECT_TRUE(shortstop.AnimatorBridge()->GetBool(DefAnimHelper::StoppingHash));
+    cues.OnMostlyUpAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_EQ(shortstop.DivingState, Fielder::DivingType::MostlyUpright);
+    // Each cue is heard once: a second knee does not make a man who has been held back ready again.
+    tree.SetIsThrowTransitionReady(false);
+    cues.OnCanKneelAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_FALSE(tree.IsThrowTransitionReady());
+
+    catching.Reset();
+    tree.SetCatchData(nullptr);
+    shortstop.DivingState = Fielder::DivingType::Upright;
+}
+
+// A catch started without a decided catch, or one whose decision is taken from under it, ends in failure and says why.
+TEST_F(DefenceTasksTest, ACatchWithoutItsDecisionFailsAndSaysSo) {
+    FielderBT& tree = *At(ke_Shortstop).FielderBT();
+    auto& catching = TaskOf<CatchAnimAction>(tree);
+    ExpectError("Could not get the CatchData from the behavior tree");
+    ExpectError("OnUpdate() - Could not get the CatchData from the behavior tree");
+    tree.SetCatchData(nullptr);
+    catching.OnStart();
+    EXPECT_EQ(catching.OnUpdate(), engine::TaskStatus::Failure);
+
+    auto decision = std::make_shared<CatchData>();
+    decision->CatchTime = SimulationManager::Instance()->CurrentPlayTime() + 5.0f;
+    tree.SetCatchData(decision);
+    catching.OnStart();
+    ASSERT_EQ(catching.OnUpdate(), engine::TaskStatus::Running);
+    tree.SetCatchData(nullptr);
+    EXPECT_EQ(catching.OnUpdate(), engine::TaskStatus::Failure);
+    catching.Reset();
+}
+
 // The cut-off chosen for a relay: only men no farther from the thrower than the base are candidates; of several, the
 // one relaying to that base is taken whatever his time, and otherwise the fastest relay. An infielder never relays.
 TEST_F(DefenceTasksTest, TheCutOffForARelayIsNoFartherThanTheBaseAndTheManForThatBaseElseTheFastest) {
