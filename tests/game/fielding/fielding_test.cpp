@@ -321,6 +321,8 @@ TEST_F(FieldingTest, TheTuningReadsBackEveryValueItStoresAndDefaultsThoseItLeave
     EXPECT_EQ(defaults.DiveCatchMaxTrajectoryCheck(), 3);
     EXPECT_FLOAT_EQ(defaults.HorizontalPitcherMoveThreshold(), 0.8f);
     EXPECT_FLOAT_EQ(defaults.UpdateBestCatcherBallSpeedMin, 15.0f);
+    EXPECT_EQ(defaults.HaloColorAiControlled(), (engine::Color{1.0f, 0.922f, 0.016f, 1.0f}));
+    EXPECT_EQ(defaults.HaloColorUserControlled(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
 
     FielderConstants tuning;
     engine::ReadContext context("test");

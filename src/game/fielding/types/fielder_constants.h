@@ -318,8 +318,8 @@ private:
     float _horizontalPitcherMoveThreshold = 0.8f;
     /// Where throws arrive at their receiver.
     ThrowVariabilityInfo _throwVariability;
-    /// The ring under a fielder whom the computer runs.
-    engine::Color _haloColorAiControlled = engine::kYellow;
+    /// The ring under a fielder whom the computer runs: a warmer yellow than the engine's own.
+    engine::Color _haloColorAiControlled{1.0f, 0.922f, 0.016f, 1.0f};
     /// The ring under the fielder that a person runs.
     engine::Color _haloColorUserControlled = engine::kGreen;
     /// Seconds between two changes of a standing fielder's idle clip, before the random part.
