@@ -344,6 +344,75 @@ TEST_F(FieldingTest, TheTuningReadsBackEveryValueItStoresAndDefaultsThoseItLeave
                     tuning.GetThrowDistanceMaxSpeed(eThrowDistance::Short));
 }
 
+// Each kind of catch reaches as far as its own radius, a catch that is to miss as far as the miss radius of an
+// infielder or an outfielder, and a feint nowhere; a diving catch's bands are shares of the jumping reach.
+TEST_F(FieldingTest, EachKindOfCatchReachesItsOwnRadiusAndAFeintNone) {
+    FielderConstants tuning;
+    engine::ReadContext context("test");
+    tuning.Read(engine::Json::Parse(R"({"_standingCatchRadius": 1, "_reachingCatchRadius": 2, "_divingCatchRadius": 3,
+        "_jumpingCatchRadius": 4, "_flyballGlideCatchRadius": 5, "_missInfieldReachingCatchRadius": 6,
+        "_missOutfieldReachingCatchRadius": 7, "_missInfieldDivingCatchRadius": 8, "_missOutfieldDivingCatchRadius": 9,
+        "_divingCatchRangeSizes": [0.5, 0.25, 0.25]})"),
+                context);
+    struct Reach {
+        eCatchType type;
+        bool missCatch;
+        bool outfielder;
+        float radius;
+    };
+    using enum eCatchType;
+    for (const Reach& reach : {
+             Reach{General, false, false, 1.0f},
+             Reach{Chasing, true, true, 1.0f},
+             Reach{Comebacker, false, false, 1.0f},
+             Reach{ForceOut, true, false, 1.0f},
+             Reach{Reaching, false, true, 2.0f},
+             Reach{Reaching, true, false, 6.0f},
+             Reach{Reaching, true, true, 7.0f},
+             Reach{Diving, false, false, 3.0f},
+             Reach{Diving, true, false, 8.0f},
+             Reach{Diving, true, true, 9.0f},
+             Reach{Jumping, true, true, 4.0f},
+             Reach{FlyballGlide, false, false, 5.0f},
+             Reach{Fake, false, false, 0.0f},
+             Reach{None, false, false, 0.0f},
+             Reach{All, false, false, 0.0f},
+         }) {
+        EXPECT_FLOAT_EQ(tuning.GetCatchRadius(reach.type, reach.missCatch, reach.outfielder), reach.radius)
+            << engine::EnumName(reach.type) << ' ' << reach.missCatch << ' ' << reach.outfielder;
+    }
+    EXPECT_EQ(tuning.GetDivingCatchSubdivisionCount(), 3);
+    EXPECT_FLOAT_EQ(tuning.GetDivingCatchSubdivisionMaxDistance(-1), 0.0f);
+    EXPECT_FLOAT_EQ(tuning.GetDivingCatchSubdivisionMaxDistance(0), 2.0f);
+    EXPECT_FLOAT_EQ(tuning.GetDivingCatchSubdivisionMaxDistance(1), 3.0f);
+    EXPECT_FLOAT_EQ(tuning.GetDivingCatchSubdivisionMaxDistance(2), 4.0f);
+    // Past the last band the reach goes no farther.
+    EXPECT_FLOAT_EQ(tuning.GetDivingCatchSubdivisionMaxDistance(5), 4.0f);
+}
+
+// A height class's middle lies halfway between its top and the top of the class below; the ground's band starts at
+// the ground. A long throw is capped only by the uncapped speed, an underhand one by the short throws' top.
+TEST_F(FieldingTest, AHeightsMiddleIsHalfwayUpItsBandAndOnlyShortAndMediumThrowsAreCapped) {
+    FielderConstants tuning;
+    engine::ReadContext context("test");
+    tuning.Read(engine::Json::Parse(R"({"_maxGroundCatchHeight": 0.2, "_maxLowCatchHeight": 0.6,
+        "_maxMediumCatchHeight": 1.2, "_maxHighCatchHeight": 1.8, "_maxReachingCatchHeight": 2.2,
+        "_maxJumpingCatchHeight": 3.0, "_shortThrowSpeedMax": 20, "_mediumThrowSpeedMax": 30,
+        "_underhandThrowSpeedMax": 10})"),
+                context);
+    using enum eCatchHeight;
+    for (const auto& [height, middle] :
+         {std::pair{None, 0.0f}, std::pair{Ground, 0.1f}, std::pair{Low, 0.4f}, std::pair{Medium, 0.9f},
+          std::pair{High, 1.5f}, std::pair{Reaching, 2.0f}, std::pair{Jump, 2.6f}, std::pair{Count, 0.0f}}) {
+        EXPECT_FLOAT_EQ(tuning.GetAverageCatchHeight(height), middle) << engine::EnumName(height);
+    }
+    for (const auto& [distance, speed] :
+         {std::pair{eThrowDistance::Underhand, 20.0f}, std::pair{eThrowDistance::Short, 20.0f},
+          std::pair{eThrowDistance::Medium, 30.0f}, std::pair{eThrowDistance::Long, 99.0f}}) {
+        EXPECT_FLOAT_EQ(tuning.GetThrowDistanceMaxSpeed(distance), speed) << engine::EnumName(distance);
+    }
+}
+
 // Tried in vain, a stretch and a jump reach higher; every other kind of catch keeps the heights that it has when it is
 // made.
 TEST_F(FieldingTest, OnlyAStretchAndAJumpReachHigherForAMiss) {
