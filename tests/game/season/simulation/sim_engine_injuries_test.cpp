@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "game/boot/records/sim_data_context.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
@@ -156,6 +158,167 @@ TEST_F(GameInjuryChanges, TheSubForAPlaceIsTheFirstFitManOnTheBenchWhoPlaysItByN
         const PlayerPtr sub = _injuries.FindSubByFielderPos(*card, fielderId, kPlace);
         EXPECT_EQ(sub ? sub->Id() : 0, c.sub ? c.sub->Id() : 0) << c.what;
     }
+}
+
+/// Tuning in which every single hurts somebody in the place given, with one kind of injury, minor, that anyone can
+/// have.
+std::shared_ptr<InjuryConstants> EveryPlayHurtsAt(eInjuryPosition place) {
+    auto constants = std::make_shared<InjuryConstants>();
+    const std::size_t kinds = utils::EnumTools::IValues<eInjury>().size();
+    const std::size_t results = utils::EnumTools::IValues<HitResultType>().size();
+    constants->ByInjuryAllowed.assign(kinds, {true, true, true, true});
+    constants->ByInjurySeverityWeights.assign(kinds, {});
+    constants->ByInjurySeverityDurationRanges.assign(kinds, {});
+    AtBatInjuryConstants& atBat = constants->ByAtBatResult;
+    atBat.OccurranceRate.assign(results, 1.0f);
+    atBat.ByPositionWeights.assign(results, {});
+    for (auto* weights : {&atBat.ByInjuryPitcherWeights, &atBat.ByInjuryBatterWeights, &atBat.ByInjuryRunnerWeights,
+                          &atBat.ByInjuryFielderWeights}) {
+        weights->assign(kinds, {});
+        (*weights)[engine::ToInt(eInjury::HamstringStrain)][HitResultType::Single] = 1;
+    }
+    atBat.ByPositionWeights[engine::ToInt(HitResultType::Single)][place] = 1;
+    constants->ByInjurySeverityWeights[engine::ToInt(eInjury::HamstringStrain)][eInjurySeverity::Minor] = 1;
+    constants->ByInjurySeverityDurationRanges[engine::ToInt(eInjury::HamstringStrain)][eInjurySeverity::Minor] = {2.0f,
+                                                                                                                  5.0f};
+    return constants;
+}
+
+TEST_F(GameInjuryChanges, APlayHurtsTheManOfThePlaceItsTuningDrawsAndNeverOneWhoIsAlreadyOnRecordAsHurt) {
+    // Without the global data of a booted game, the roll reads the shipped tuning, which is put back at the end.
+    InjuryTunables& tunables = const_cast<SimDataContext&>(SimDataContext::Current()).InjuryTunables;
+    const InjuryTunables shipped = tunables;
+    for (InjurySettings& setting : tunables.InjurySettings) {
+        setting.AISimOccuranceRateModifier = 1.0f;
+        setting.MaxAllowedPerGame = 100;
+        setting.MaxAllowedPerGamePerTeam = 100;
+    }
+    _season->SetInjurySetting(eInjurySetting::Severe);
+    std::array<std::shared_ptr<LineupCard>, 2> cards;
+    for (const auto& [side, team] : {std::pair{TeamSide::Home, kHome}, std::pair{TeamSide::Away, kAway}}) {
+        auto& card = cards.at(engine::ToInt(side));
+        card = NewCard(team, side);
+        card->ReplacePitcher(Players().GetPlayerData(card->Bullpen().front().PlayerId));
+    }
+    _board.PrepareForGame(kHome, kAway);
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        const eTeam team = _board.Team(side);
+        auto stats = std::make_shared<TeamPlayerStats>();
+        stats->InitLineupStats(team, *Roster(team, true), _season->RosterType(), true);
+        _board.SetLineup(side, cards.at(engine::ToInt(side)), std::move(stats));
+    }
+    // The away side bats first, against the home side's pitcher and fielders.
+    const PlayerPtr batter = _board.SharedPlayer(_board.GetCurrentBatter());
+    const PlayerPtr pitcher = _board.SharedPlayer(_board.GetCurrentPitcher());
+    const PlayerPtr shortstop = cards[0]->GetCurrentBatterEntry(eOffensePosition::Shortstop)->PlayerData();
+    const std::vector<PlayerPtr> onBase = {cards[1]->GetCurrentBatters().at(1), cards[1]->GetCurrentBatters().at(2)};
+
+    struct Case {
+        std::string what;
+        eInjuryPosition place;
+        float pitcherChance;
+        std::vector<PlayerPtr> runners;
+        bool isOnRecord;
+        bool isHurtInThisGame;
+        PlayerPtr victim;
+        eOffensePosition fielderPlace;
+    };
+    const std::vector<Case> cases = {
+        {"a runner, of two on: the man on the lower base", eInjuryPosition::Runner, 0.0f, onBase, false, false,
+         onBase[0], eOffensePosition::None},
+        {"a runner, of one on: him",
+         eInjuryPosition::Runner,
+         0.0f,
+         {onBase[1]},
+         false,
+         false,
+         onBase[1],
+         eOffensePosition::None},
+        {"a runner with the bases empty: the batter",
+         eInjuryPosition::Runner,
+         0.0f,
+         {},
+         false,
+         false,
+         batter,
+         eOffensePosition::None},
+        {"the batter", eInjuryPosition::Batter, 0.0f, onBase, false, false, batter, eOffensePosition::None},
+        {"a fielder: the man in that place",
+         eInjuryPosition::Shortstop,
+         0.0f,
+         {},
+         false,
+         false,
+         shortstop,
+         eOffensePosition::Shortstop},
+        {"the pitcher's own chance comes first",
+         eInjuryPosition::Batter,
+         1.0f,
+         {},
+         false,
+         false,
+         pitcher,
+         eOffensePosition::PitcherOrDH},
+        {"a batter on record as hurt is not hurt again",
+         eInjuryPosition::Batter,
+         0.0f,
+         {},
+         true,
+         false,
+         nullptr,
+         eOffensePosition::None},
+        {"a batter hurt earlier in this game may be",
+         eInjuryPosition::Batter,
+         0.0f,
+         {},
+         false,
+         true,
+         batter,
+         eOffensePosition::None},
+    };
+    constexpr int kRolls = 12;
+    for (const Case& c : cases) {
+        tunables.InjuryConstants = EveryPlayHurtsAt(c.place);
+        tunables.PitcherIsInjuredChancePct = c.pitcherChance;
+        _season->PlayerInjuries()->ClearInjury(batter->Id());
+        if (c.isOnRecord) {
+            Injure(batter->Id());
+        }
+        _board.LookAgainAtTheFit();
+        _injuries.PrepareForGame();
+        if (c.isHurtInThisGame) {
+            _injuries[TeamSide::Away].push_back(std::make_shared<PlayerInjury>(batter->Id(), eInjury::HamstringStrain,
+                                                                               eBodySide::None, eInjurySeverity::Minor,
+                                                                               3.0f, _season->NextGame()->Date()));
+        }
+
+        // Each case is rolled several times over, so that a victim who is only sometimes right is caught.
+        for (int roll = 0; roll < kRolls; ++roll) {
+            eOffensePosition fielderPlace = eOffensePosition::Catcher;
+            const auto injury = _injuries.GetInjury(HitResultType::Single, c.runners, fielderPlace);
+            EXPECT_EQ(injury ? injury->Id() : 0, c.victim ? c.victim->Id() : 0) << c.what;
+            EXPECT_EQ(fielderPlace, c.fielderPlace) << c.what;
+            if (injury) {
+                EXPECT_EQ(injury->InjuryType(), eInjury::HamstringStrain) << c.what;
+                EXPECT_EQ(injury->Severity(), eInjurySeverity::Minor) << c.what;
+                EXPECT_EQ(injury->BodySide(), eBodySide::None) << c.what;
+                EXPECT_GE(injury->Days(), 2.0f) << c.what;
+                EXPECT_LE(injury->Days(), 5.0f) << c.what;
+            }
+        }
+    }
+
+    // With injuries off nobody is hurt, and the play's numbers are not drawn on for it.
+    _season->SetInjurySetting(eInjurySetting::Off);
+    _injuries.PrepareForGame();
+    const std::uint64_t before = engine::PlayRandom().State();
+    eOffensePosition fielderPlace = eOffensePosition::Catcher;
+    EXPECT_EQ(_injuries.GetInjury(HitResultType::Single, onBase, fielderPlace), nullptr);
+    EXPECT_EQ(fielderPlace, eOffensePosition::None);
+    EXPECT_EQ(engine::PlayRandom().State(), before);
+
+    _season->PlayerInjuries()->ClearInjury(batter->Id());
+    tunables = shipped;
 }
 
 TEST_F(GameInjuryChanges, EveryHurtManInTheFieldButThePitcherIsReplacedFromTheBenchAndTheOthersStay) {
