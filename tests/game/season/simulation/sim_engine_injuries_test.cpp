@@ -66,6 +66,24 @@ protected:
         return std::make_shared<LineupCard>(useDH, _season->RosterType(), Roster(team, useDH), side, team);
     }
 
+    /// The first plate appearance of a game with a designated hitter: the away side bats against the home side.
+    std::array<std::shared_ptr<LineupCard>, 2> TakeTheField() {
+        std::array<std::shared_ptr<LineupCard>, 2> cards;
+        for (const auto& [side, team] : {std::pair{TeamSide::Home, kHome}, std::pair{TeamSide::Away, kAway}}) {
+            auto& card = cards.at(engine::ToInt(side));
+            card = NewCard(team, side);
+            card->ReplacePitcher(Players().GetPlayerData(card->Bullpen().front().PlayerId));
+        }
+        _board.PrepareForGame(kHome, kAway);
+        for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+            const eTeam team = _board.Team(side);
+            auto stats = std::make_shared<TeamPlayerStats>();
+            stats->InitLineupStats(team, *Roster(team, true), _season->RosterType(), true);
+            _board.SetLineup(side, cards.at(engine::ToInt(side)), std::move(stats));
+        }
+        return cards;
+    }
+
     /// The first of the league's men, on no line of `card`, who pass the test.
     std::vector<PlayerPtr> MenWho(const LineupCard& card, std::size_t count,
                                   const std::function<bool(const PlayerData&)>& test) const {
@@ -194,20 +212,7 @@ TEST_F(GameInjuryChanges, APlayHurtsTheManOfThePlaceItsTuningDrawsAndNeverOneWho
         setting.MaxAllowedPerGamePerTeam = 100;
     }
     _season->SetInjurySetting(eInjurySetting::Severe);
-    std::array<std::shared_ptr<LineupCard>, 2> cards;
-    for (const auto& [side, team] : {std::pair{TeamSide::Home, kHome}, std::pair{TeamSide::Away, kAway}}) {
-        auto& card = cards.at(engine::ToInt(side));
-        card = NewCard(team, side);
-        card->ReplacePitcher(Players().GetPlayerData(card->Bullpen().front().PlayerId));
-    }
-    _board.PrepareForGame(kHome, kAway);
-    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
-        const eTeam team = _board.Team(side);
-        auto stats = std::make_shared<TeamPlayerStats>();
-        stats->InitLineupStats(team, *Roster(team, true), _season->RosterType(), true);
-        _board.SetLineup(side, cards.at(engine::ToInt(side)), std::move(stats));
-    }
-    // The away side bats first, against the home side's pitcher and fielders.
+    const auto cards = TakeTheField();
     const PlayerPtr batter = _board.SharedPlayer(_board.GetCurrentBatter());
     const PlayerPtr pitcher = _board.SharedPlayer(_board.GetCurrentPitcher());
     const PlayerPtr shortstop = cards[0]->GetCurrentBatterEntry(eOffensePosition::Shortstop)->PlayerData();
@@ -319,6 +324,92 @@ TEST_F(GameInjuryChanges, APlayHurtsTheManOfThePlaceItsTuningDrawsAndNeverOneWho
 
     _season->PlayerInjuries()->ClearInjury(batter->Id());
     tunables = shipped;
+}
+
+TEST_F(GameInjuryChanges, AManHurtOnThePlayIsReplacedInTheFieldOrOnHisBaseWhileABatterWhoWasPutOutStays) {
+    const auto cards = TakeTheField();
+    LineupCard& fielding = *cards[engine::ToInt(TeamSide::Home)];
+    LineupCard& batting = *cards[engine::ToInt(TeamSide::Away)];
+    const auto hurt = [this](int playerId) {
+        return PlayerInjury(playerId, eInjury::HamstringStrain, eBodySide::None, eInjurySeverity::Minor, 3.0f,
+                            _season->NextGame()->Date());
+    };
+    const auto isFromTheBench = [](const std::vector<PlayerPtr>& bench, const PlayerPtr& man) {
+        return std::ranges::find(bench, man) != bench.end();
+    };
+
+    // The shortstop is hurt in the field.
+    const std::vector<PlayerPtr> fieldingBench = fielding.Bench();
+    const PlayerPtr shortstop = fielding.GetCurrentBatterEntry(eOffensePosition::Shortstop)->PlayerData();
+    _injuries.DoMidInningInjurySub(hurt(shortstop->Id()), TeamSide::Home, eOffensePosition::Shortstop);
+    const PlayerPtr newShortstop = fielding.GetCurrentBatterEntry(eOffensePosition::Shortstop)->PlayerData();
+    EXPECT_NE(newShortstop, shortstop);
+    EXPECT_TRUE(isFromTheBench(fieldingBench, newShortstop));
+
+    // The leadoff man singles and is hurt on the play: a man from the bench takes his base and his line.
+    const std::vector<PlayerPtr> battingBench = batting.Bench();
+    const PlayerPtr leadoff = _board.SharedPlayer(_board.GetCurrentBatter());
+    const int leadoffLine = batting.GetPlayerBatterPosition(leadoff->Id());
+    _board.ProcessHit(1, true, true);
+    _board.AdvanceToNextBatter();
+    _injuries.DoMidInningInjurySub(hurt(leadoff->Id()), TeamSide::Away, eOffensePosition::None);
+    eBaseType base = eBaseType::ke_None;
+    EXPECT_FALSE(_board.FindRunner(leadoff->Id(), base));
+    const PlayerPtr pinchRunner = batting.GetCurrentBatterEntry(leadoffLine)->PlayerData();
+    EXPECT_NE(pinchRunner, leadoff);
+    EXPECT_TRUE(isFromTheBench(battingBench, pinchRunner));
+    ASSERT_TRUE(_board.FindRunner(pinchRunner->Id(), base));
+    EXPECT_EQ(base, eBaseType::ke_FirstBase);
+
+    // The next man is hurt making an out: he is on no base, so he keeps his place until he is due again.
+    const PlayerPtr second = _board.SharedPlayer(_board.GetCurrentBatter());
+    const int secondLine = batting.GetPlayerBatterPosition(second->Id());
+    _board.AdvanceToNextBatter();
+    _injuries.DoMidInningInjurySub(hurt(second->Id()), TeamSide::Away, eOffensePosition::None);
+    EXPECT_EQ(batting.GetCurrentBatterEntry(secondLine)->PlayerData(), second);
+}
+
+TEST_F(GameInjuryChanges, TheFixedTestInjuryIsNowAndThenALeftCalfStrainOfThirteenDaysBookedInTheSeasonAtOnce) {
+    const auto cards = TakeTheField();
+    const PlayerPtr leadoff = _board.SharedPlayer(_board.GetCurrentBatter());
+    _board.ProcessHit(1, true, true);
+    _board.AdvanceToNextBatter();
+    const PlayerList runners = {leadoff};
+    struct Expected {
+        PlayerPtr victim;
+        eOffensePosition place;
+    };
+    const std::vector<Expected> possible = {
+        {_board.SharedPlayer(_board.GetCurrentBatter()), eOffensePosition::None},
+        {leadoff, eOffensePosition::None},
+        {_board.SharedPlayer(_board.GetCurrentPitcher()), eOffensePosition::PitcherOrDH},
+        {cards[0]->GetCurrentBatterEntry(eOffensePosition::Shortstop)->PlayerData(), eOffensePosition::Shortstop},
+    };
+
+    constexpr int kTries = 400;
+    int hurt = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        eOffensePosition place = eOffensePosition::Catcher;
+        const PlayerPtr victim = _injuries.DoHardcode(runners, place);
+        if (!victim) {
+            EXPECT_EQ(place, eOffensePosition::None);
+            continue;
+        }
+        ++hurt;
+        const auto expected =
+            std::ranges::find_if(possible, [&](const Expected& each) { return each.victim == victim; });
+        ASSERT_NE(expected, possible.end()) << victim->ToString();
+        EXPECT_EQ(place, expected->place) << victim->ToString();
+        const auto injury = _season->PlayerInjuries()->ClearInjury(victim->Id());
+        ASSERT_NE(injury, nullptr) << victim->ToString();
+        EXPECT_EQ(injury->InjuryType(), eInjury::CalfStrain);
+        EXPECT_EQ(injury->BodySide(), eBodySide::Left);
+        EXPECT_EQ(injury->Severity(), eInjurySeverity::Minor);
+        EXPECT_EQ(injury->Days(), 13.0f);
+    }
+    // One try in ten hurts somebody.
+    EXPECT_GT(hurt, kTries / 20);
+    EXPECT_LT(hurt, kTries / 5);
 }
 
 TEST_F(GameInjuryChanges, EveryHurtManInTheFieldButThePitcherIsReplacedFromTheBenchAndTheOthersStay) {
