@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/boot/records/global_data.h"
@@ -366,6 +368,25 @@ TEST_F(SimulatedGames, WithoutStaminaTiersPitchersTireButNoneIsCheckedForAChange
     tuning.StaminaSubThresholds = tiers;
     EXPECT_GT(tiring, kGames);
     EXPECT_EQ(checks, 0);
+}
+
+TEST_F(SimulatedGames, APlateAppearanceCostsFromTheFewestPitchesUpToButNotTheMost) {
+    SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
+    const int fewest = std::exchange(tuning.MinAvgPitchCount, 3);
+    const int most = std::exchange(tuning.MaxAvgPitchCount, 5);
+    tuning.DisplaySimPitcherSubInfo = true;
+    std::set<int> pitches;
+    PlayGames([&](const std::string& log, const LWGameScore&, const SimEngine&) {
+        constexpr std::string_view kLoss = "Stamina loss - Pitches: ";
+        for (const std::string& line : Lines(log)) {
+            if (line.starts_with(kLoss)) {
+                pitches.insert(std::stoi(line.substr(kLoss.size())));
+            }
+        }
+    });
+    tuning.MinAvgPitchCount = fewest;
+    tuning.MaxAvgPitchCount = most;
+    EXPECT_EQ(pitches, (std::set<int>{3, 4}));
 }
 
 TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {
