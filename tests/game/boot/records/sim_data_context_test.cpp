@@ -1,5 +1,7 @@
 #include "game/boot/records/sim_data_context.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "support/engine_test.h"
 
@@ -53,6 +55,27 @@ TEST_F(SimulationTuningAsset, WhatTheAssetLeavesOutKeepsItsDefault) {
     EXPECT_EQ(tuning->BatterNoRunnersOkResults, defaults.BatterNoRunnersOkResults);
     EXPECT_EQ(tuning->PitcherWithRunnersWeights, defaults.PitcherWithRunnersWeights);
     EXPECT_TRUE(tuning->StaminaSubThresholds.empty());
+}
+
+using ShippedSimulationTuning = EngineTest;
+
+TEST_F(ShippedSimulationTuning, ItsListsAreInTheOrderTheirReadersTakeThemIn) {
+    const SimDataContext& tuning = SimDataContext::Current();
+    // The fatigue check reads the last stamina tier as the highest stamina at which a change is thought of, and the
+    // first that the pitcher is at or below as his chance; the runs tier is the last that his runs have reached.
+    ASSERT_FALSE(tuning.StaminaSubThresholds.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(tuning.StaminaSubThresholds, {}, &StaminaSubThreshold::StaminaPercentOfMax));
+    EXPECT_TRUE(std::ranges::is_sorted(tuning.RunsAllowedThresholds, {}, &RunsAllowedThreshold::RunsAllowed));
+    // A franchise's grade is looked up from the highest threshold down.
+    const FranchiseGradingTunables& grading = tuning.FranchiseGradingTunables;
+    EXPECT_TRUE(std::ranges::is_sorted(grading.GradeThresholds, {}, &FranchiseGradeThreshold::ThresholdPct));
+    // The awards and the injury settings are looked up by place.
+    constexpr int kResults = engine::ToInt(eFranchiseGradeFinalPlayoffResult::VS_Win) + 1;
+    ASSERT_EQ(std::ssize(grading.PlayoffPointAwards), kResults);
+    for (int place = 0; place < kResults; ++place) {
+        EXPECT_EQ(grading.PlayoffPointAwards[place].GradeText, static_cast<eFranchiseGradeFinalPlayoffResult>(place));
+    }
+    EXPECT_EQ(tuning.InjuryTunables.InjurySettings.size(), kInjurySettingCount);
 }
 
 }  // namespace
