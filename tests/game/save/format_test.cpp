@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,6 +163,27 @@ TEST(SaveFormat, MisuseIsRefused) {
     EXPECT_THROW(reader.ReadInt32("b"_id), BufferSerializationException);
     EXPECT_THROW(reader.ReadCount("a"_id), BufferCorruptedException) << "more elements than the scope has fields";
     EXPECT_THROW(DecodeRecord<Options>(EncodeRecord(Note("a"))), BufferSerializationException);
+}
+
+// Each fault of the format can be raised bare, with a message, or with the fault that it was raised in handling.
+template <typename Fault>
+void ExpectTheThreeWaysToRaise() {
+    EXPECT_STREQ(Fault().what(), "");
+    EXPECT_EQ(Fault().InnerException(), nullptr);
+    EXPECT_STREQ(Fault("Unexpected field").what(), "Unexpected field");
+    EXPECT_EQ(Fault("Unexpected field").InnerException(), nullptr);
+
+    const std::exception_ptr cause = std::make_exception_ptr(std::out_of_range("index 12"));
+    const Fault wrapped("Field not found: ab", cause);
+    EXPECT_STREQ(wrapped.what(), "Field not found: ab");
+    ASSERT_EQ(wrapped.InnerException(), cause);
+    EXPECT_THROW(std::rethrow_exception(wrapped.InnerException()), std::out_of_range);
+}
+
+TEST(SaveFormat, FaultsCarryAnOptionalMessageAndTheFaultBehindThem) {
+    ExpectTheThreeWaysToRaise<BufferSerializationException>();
+    ExpectTheThreeWaysToRaise<BufferCorruptedException>();
+    ExpectTheThreeWaysToRaise<BufferClosedException>();
 }
 
 TEST(SaveFormat, AnIdRepeatedInOneOfManyRecordsInTheSameOrderIsRefused) {
