@@ -13,6 +13,7 @@
 #include "framework/io/jenkins96.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
+#include "game/boot/levels/level_loader.h"
 #include "game/boot/opening/opening_tasks.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
@@ -476,6 +477,34 @@ TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
     WaitFor("context", "33", kFramesForNetwork);
     EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "rosters"));
     EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "a~b.pak3d"));
+}
+
+/// The levels that finish loading while it listens.
+std::vector<std::string>& LevelsLoaded() {
+    static std::vector<std::string> levels;
+    return levels;
+}
+
+void NoteLevelLoaded(const std::string& level) {
+    LevelsLoaded().push_back(level);
+}
+
+// Each screen of the menus is a context of its own: going from one to the next keeps the menu level standing, and the
+// match's set-up, made ready as each screen is left, is let go again as the next one comes.
+TEST_F(Booting, MovingBetweenMenuScreensLoadsNoLevelAndKeepsNoMatchSetUp) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    LevelsLoaded().clear();
+    LevelLoader::Instance().LevelLoadingFinished.Add(&NoteLevelLoaded);
+    support::PassExhibitionScreens(*this);
+    RunSeconds(2.0f);
+    LevelLoader::Instance().LevelLoadingFinished.Remove(&NoteLevelLoaded);
+
+    EXPECT_EQ(LevelsLoaded(), std::vector<std::string>());
+    EXPECT_EQ(Observe("scene"), "MainMenu_Zarvo16");
+    const framework::GFContext* setup = BootManager::GameFlow()->Get(eGameFlowContext::eInGameSetupContext);
+    EXPECT_TRUE(setup == nullptr || setup->LoadStatus() == framework::GFContextLoadStatus::eNotLoaded)
+        << engine::EnumName(setup->LoadStatus());
 }
 
 TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
