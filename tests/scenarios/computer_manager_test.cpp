@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/data/players/player_data.h"
@@ -197,6 +199,36 @@ TEST_F(PinchHitterChoice, TheBestManOnTheBenchIsSentOnlyWhenHeBeatsTheBatterByTh
     EXPECT_EQ(manager.ComputeBatterWhichWillSubstitute(false), nullptr);
     EXPECT_EQ(manager.ComputeBatterWhichWillSubstitute(true), best);
     tuning.SetPinchHitterMinAggregateImprovement(tunedMargin);
+}
+
+class TiredBullpen : public AtTheFirstPlay {};
+
+// The developers' switch tells who is taken when nobody in the bullpen is fresh enough, in a match without a HUD too.
+TEST_F(TiredBullpen, AForcedChangeWithNobodyFreshEnoughIsExplainedWheneverTheDevelopersAsk) {
+    BallGameModel& model = _match.Model();
+    TeamPlayerStats& stats = *GameSetup::Current().GetTeamPlayerStats(model.GetDefenseSide());
+    ASSERT_FALSE(model.GetDefenseLineup()->Bullpen().empty());
+    for (const auto& pitcher : model.GetDefenseLineup()->Bullpen()) {
+        stats.GetPlayerStatsRecord(pitcher.PlayerId)->SetSavedStamina(0.0f);
+    }
+    std::vector<std::string> notes;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (std::string_view(entry.text).starts_with("[PITCHER DEBUG INFO]")) {
+            notes.emplace_back(entry.text);
+        }
+    });
+
+    model.PitcherSubstitutionController()->OnForceAIPitcherSelect();
+    EXPECT_TRUE(notes.empty());
+
+    model.SetShowPitcherSubDebugInfo(true);
+    model.CurrentAtBat()->SetWasAIPitcherSubMade(false);
+    model.PitcherSubstitutionController()->OnForceAIPitcherSelect();
+    model.SetShowPitcherSubDebugInfo(false);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes.front().find("met the stamina requirements") != std::string::npos ||
+                notes.front().find("No valid pitcher") != std::string::npos)
+        << notes.front();
 }
 
 class InjuryReplacement : public AtTheFirstPlay {};

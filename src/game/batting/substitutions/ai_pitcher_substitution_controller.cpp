@@ -15,7 +15,6 @@
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
-#include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
@@ -156,7 +155,7 @@ std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() co
     if (rested.empty()) {
         auto fallBack = Rules::SelectFinalPitcher(relievers, stats, std::max(1, kNinthInning + 1 - inning),
                                                   -FieldingSideLead(Match()), nullptr);
-        if (Match().ShowPitcherSubDebugInfo() && Presentation::HasHud()) {
+        if (Match().ShowPitcherSubDebugInfo()) {
             engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
                              fallBack ? fmt::format("[PITCHER DEBUG INFO]: There was no pitcher in our list that met "
                                                     "the stamina requirements to be eligable for substitution, pitcher "
