@@ -18,11 +18,13 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_spinner.h"
@@ -47,6 +49,7 @@
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/ball/vozazezi_collision_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
+#include "game/batting/pitching/pitch_tasks.h"
 #include "game/batting/types/ai_pitcher_constants.h"
 #include "game/batting/types/batter_boxes.h"
 #include "game/data/players/player_attributes.h"
@@ -439,6 +442,30 @@ TEST_F(PersonBatting, ThePitchersReturnToHisSetPositionKeepsHisWaitsWhileAWholeR
     EXPECT_FALSE(tree.IsComebacker());
     EXPECT_EQ(seconds("WaitTimeBeforeMove"), 0.0f);
     EXPECT_EQ(seconds("WaitingBeforePitching"), 0.0f);
+}
+
+// A reset of his tree leaves his set position's task with no result from the last pitch.
+TEST_F(PersonBatting, ThePitchersTreeResetForgetsTheResultOfHisSetPosition) {
+    PitcherBT& tree = *Model().GetFielder(eDefensePosition::ke_Pitcher)->PitcherBT();
+    RunUntil([&] { return Ball().IsPitched(); }, "the first pitch", 60 * 30);
+    const std::vector<PitchSetAnimAction*> setPoses = tree.FindTasks<PitchSetAnimAction>();
+    ASSERT_FALSE(setPoses.empty());
+    std::vector<std::string> traces;
+    const bool wasInfoActive = framework::Log::IsChannelActive(framework::Log::Channel::Info);
+    framework::Log::SetChannelActive(framework::Log::Channel::Info, true);
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { traces.emplace_back(entry.text); });
+    const auto endTrace = [&] {
+        traces.clear();
+        setPoses.front()->OnEnd();
+        return traces.empty() ? std::string() : traces.back();
+    };
+
+    const std::string beforeReset = endTrace();
+    tree.Reset();
+    const std::string afterReset = endTrace();
+    framework::Log::SetChannelActive(framework::Log::Channel::Info, wasInfoActive);
+    EXPECT_NE(beforeReset.find("lastResult:Success"), std::string::npos) << beforeReset;
+    EXPECT_NE(afterReset.find("lastResult:Inactive"), std::string::npos) << afterReset;
 }
 
 TEST_F(PersonBatting, ADropBallBouncesAndCannotBeHit) {

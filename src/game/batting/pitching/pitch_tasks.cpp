@@ -80,7 +80,7 @@ void PitchSetAnimAction::OnEnd() {
     framework::Log::Info("PitchSetAnimAction.OnEnd lastResult:{0}", lastResult);
 }
 
-void PitchSetAnimAction::OnReset() {
+void PitchSetAnimAction::Reset() {
     lastResult = engine::TaskStatus::Inactive;
 }
 

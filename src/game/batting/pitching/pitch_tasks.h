@@ -33,7 +33,8 @@ public:
     void OnStart() override;
     engine::TaskStatus OnUpdate() override { return lastResult = engine::TaskStatus::Success; }
     void OnEnd() override;
-    void OnReset() override;
+    /// With his tree's reset.
+    void Reset() override;
 
 private:
     /// `Count` leaves the choice to the pitcher.
