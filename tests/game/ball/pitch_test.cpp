@@ -52,6 +52,8 @@
 #include "game/batting/pitching/pitch_tasks.h"
 #include "game/batting/types/ai_pitcher_constants.h"
 #include "game/batting/types/batter_boxes.h"
+#include "game/batting/types/difficulty_context.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/player_attributes.h"
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/fielder.h"
@@ -442,6 +444,36 @@ TEST_F(PersonBatting, ThePitchersReturnToHisSetPositionKeepsHisWaitsWhileAWholeR
     EXPECT_FALSE(tree.IsComebacker());
     EXPECT_EQ(seconds("WaitTimeBeforeMove"), 0.0f);
     EXPECT_EQ(seconds("WaitingBeforePitching"), 0.0f);
+}
+
+// The pitch flies at the slow-pitch speed when that lies between 0 and 1, and at the game's own speed otherwise.
+TEST_F(PersonBatting, AfterTheReleaseTheGameTakesTheSlowPitchSpeedOnlyWhenItIsBelowOne) {
+    DifficultyContext& difficulty = *Model().DifficultyContext();
+    const float ownScale = difficulty.TimeScale();
+    const float ownSlowPitch = difficulty.SlowPitch();
+    const float autoPlay = GlobalData::Instance()->GetConfigAutoPlayTimeScaleValue();
+    int releases = 0;
+    Model().OnBallPitched.Add(this, [&] { ++releases; });
+    // The speed of the frame after each release.
+    std::vector<float> scales;
+    const auto untilPitched = [&] {
+        RunUntil([&] { return releases > static_cast<int>(scales.size()); }, "a pitch", 60 * 40);
+        RunFrames(1);
+        scales.push_back(engine::Time::Scale());
+    };
+
+    difficulty.SetTimeScale(1.25f);
+    difficulty.SetSlowPitch(0.5f);
+    untilPitched();
+    difficulty.SetSlowPitch(1.0f);
+    AwaitResult();
+    untilPitched();
+    Model().OnBallPitched.RemoveAll(this);
+    difficulty.SetTimeScale(ownScale);
+    difficulty.SetSlowPitch(ownSlowPitch);
+
+    EXPECT_FLOAT_EQ(scales[0], 0.5f * autoPlay);
+    EXPECT_FLOAT_EQ(scales[1], 1.25f * autoPlay);
 }
 
 // A reset of his tree leaves his set position's task with no result from the last pitch.
