@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
+#include "game/boot/records/global_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
@@ -103,6 +105,59 @@ INSTANTIATE_TEST_SUITE_P(Moments, PinchHitting,
                                          LateInning{"LevelInTheNinth", 8, 0, false},
                                          LateInning{"OneBehindInTheEighth", 7, 1, false}),
                          [](const testing::TestParamInfo<LateInning>& info) { return std::string(info.param.name); });
+
+/// A pitcher at the plate late in the match, with so many arms left in his side's bullpen.
+struct PitcherAtThePlate {
+    std::string_view name;
+    int rosterSize;
+    int inning;
+    int runsBehind;
+    std::size_t pitchersLeft;
+    bool sendsPinchHitter;
+};
+
+class PinchHittingForThePitcher : public AtTheFirstPlay, public testing::WithParamInterface<PitcherAtThePlate> {};
+
+// Behind from the seventh on, a full roster bats for him while anyone is left to pitch; a short one keeps a second arm
+// back until the ninth.
+TEST_P(PinchHittingForThePitcher, IsSentOnlyWhenBehindLateAndTheBullpenCanSpareAnArm) {
+    const PitcherAtThePlate& moment = GetParam();
+    BallGameModel& model = _match.Model();
+    const LineupCard& lineup = *model.GetOffenseLineup();
+    ASSERT_GT(lineup.Bullpen().size(), moment.pitchersLeft);
+    // Each man from the bullpen who bats in the pitcher's place leaves it; the last of them goes to the plate.
+    std::shared_ptr<PlayerData> pitcher;
+    while (lineup.Bullpen().size() > moment.pitchersLeft) {
+        const std::size_t before = lineup.Bullpen().size();
+        pitcher = PlayerDataManager::Instance()->GetPlayerData(lineup.Bullpen().front().PlayerId);
+        model.ReplaceBatterWithPitcher(pitcher);
+        ASSERT_LT(lineup.Bullpen().size(), before);
+    }
+    model.ReplaceBatter(pitcher);
+    ASSERT_EQ(lineup.Bullpen().size(), moment.pitchersLeft);
+    ASSERT_TRUE(ZarvoTeamPositionExt::IsPitcher(model.GetCurrentBatter()->NaturalPosition()));
+    model.SetInning(moment.inning);
+    model.Score()->AddRunsToInning(moment.runsBehind, 0, model.GetDefenseSide());
+    GlobalData& global = *GlobalData::Instance();
+    const int ownRosterSize = global.RosterSize();
+    global.SetRosterSize(moment.rosterSize);
+    const bool sends = model.BatterSubstitionController()->ShouldSubstituteBatter();
+    global.SetRosterSize(ownRosterSize);
+    EXPECT_EQ(sends, moment.sendsPinchHitter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PinchHittingForThePitcher,
+    testing::Values(PitcherAtThePlate{"FullRosterOneArmLeftInTheEighth", kFullRosterSize, 7, 1, 1, true},
+                    PitcherAtThePlate{"FullRosterNoArmLeftInTheEighth", kFullRosterSize, 7, 1, 0, false},
+                    PitcherAtThePlate{"FullRosterLevelInTheEighth", kFullRosterSize, 7, 0, 2, false},
+                    PitcherAtThePlate{"FullRosterBehindInTheSixth", kFullRosterSize, 5, 1, 2, false},
+                    PitcherAtThePlate{"FullRosterBehindInTheSeventh", kFullRosterSize, 6, 1, 1, true},
+                    PitcherAtThePlate{"ShortRosterOneArmLeftInTheEighth", kClassicRosterSize, 7, 1, 1, false},
+                    PitcherAtThePlate{"ShortRosterTwoArmsLeftInTheEighth", kClassicRosterSize, 7, 1, 2, true},
+                    PitcherAtThePlate{"ShortRosterOneArmLeftInTheNinth", kClassicRosterSize, 8, 1, 1, true},
+                    PitcherAtThePlate{"ShortRosterNoArmLeftInTheNinth", kClassicRosterSize, 8, 1, 0, false}),
+    [](const testing::TestParamInfo<PitcherAtThePlate>& info) { return std::string(info.param.name); });
 
 /// The fielding side's lead and the outs, with nobody on base but the batter.
 struct LateLead {
