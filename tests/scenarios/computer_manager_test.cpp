@@ -159,6 +159,49 @@ INSTANTIATE_TEST_SUITE_P(
                     PitcherAtThePlate{"ShortRosterNoArmLeftInTheNinth", kClassicRosterSize, 8, 1, 0, false}),
     [](const testing::TestParamInfo<PitcherAtThePlate>& info) { return std::string(info.param.name); });
 
+/// The outs, and how many batters after the current one a pitcher is due, while the last man on the bench waits.
+struct LastOnTheBench {
+    std::string_view name;
+    int outs;
+    int pitcherDueIn;
+    bool sendsPinchHitter;
+};
+
+class LastPinchHitter : public AtTheFirstPlay, public testing::WithParamInterface<LastOnTheBench> {};
+
+// One behind in the ninth, the last man on the bench is kept for a pitcher who would bat before the inning can end.
+TEST_P(LastPinchHitter, IsKeptForAPitcherDueUpBeforeTheInningCanEnd) {
+    const LastOnTheBench& moment = GetParam();
+    BallGameModel& model = _match.Model();
+    LineupCard& lineup = *model.GetOffenseLineup();
+    const int current = model.GetTeamBatterIndex(model.GetOffenseSide());
+    // The man batting just before the current one takes all of the bench but one.
+    const int spentPlace = (current + LineupCard::kBatterCount - 1) % LineupCard::kBatterCount;
+    while (lineup.Bench().size() > 1) {
+        lineup.ReplaceBatterFromBench(spentPlace, lineup.Bench().front());
+    }
+    ASSERT_EQ(lineup.Bench().size(), 1u);
+    ASSERT_FALSE(lineup.Bullpen().empty());
+    lineup.ReplaceBatterFromBench((current + moment.pitcherDueIn) % LineupCard::kBatterCount,
+                                  PlayerDataManager::Instance()->GetPlayerData(lineup.Bullpen().front().PlayerId));
+    ASSERT_FALSE(ZarvoTeamPositionExt::IsPitcher(model.GetCurrentBatter()->NaturalPosition()));
+    model.SetInning(8);
+    model.SetOuts(moment.outs);
+    model.Score()->AddRunsToInning(1, 0, model.GetDefenseSide());
+    EXPECT_EQ(model.BatterSubstitionController()->ShouldSubstituteBatter(), moment.sendsPinchHitter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LastPinchHitter,
+                         testing::Values(LastOnTheBench{"NobodyOutPitcherThirdUp", 0, 3, false},
+                                         LastOnTheBench{"OneOutPitcherThirdUp", 1, 3, true},
+                                         LastOnTheBench{"OneOutPitcherNextUp", 1, 1, false},
+                                         LastOnTheBench{"TwoOutPitcherNextUp", 2, 1, false},
+                                         LastOnTheBench{"TwoOutPitcherSecondUp", 2, 2, true},
+                                         LastOnTheBench{"NoOutLeftPitcherNextUp", 3, 1, true}),
+                         [](const testing::TestParamInfo<LastOnTheBench>& info) {
+                             return std::string(info.param.name);
+                         });
+
 /// The fielding side's lead and the outs, with nobody on base but the batter.
 struct LateLead {
     std::string_view name;
