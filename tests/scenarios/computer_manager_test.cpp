@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/log.h"
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
@@ -228,6 +229,73 @@ INSTANTIATE_TEST_SUITE_P(Leads, SaveSituation,
                                          LateLead{"FourUpNobodyOut", 4, 0, false}, LateLead{"TwoUpOneOut", 2, 1, true},
                                          LateLead{"ThreeUpTwoOut", 3, 2, false}, LateLead{"Level", 0, 0, false}),
                          [](const testing::TestParamInfo<LateLead>& info) { return std::string(info.param.name); });
+
+/// Who has pitched for the fielding side before a ninth-inning save situation: the starter only, the closer, or the
+/// closer and a reliever after him.
+struct SaveInTheNinth {
+    std::string_view name;
+    bool closerHasComeIn;
+    bool relieverAfterHim;
+    bool comesOut;
+};
+
+class ClosingTheNinth : public AtTheFirstPlay, public testing::WithParamInterface<SaveInTheNinth> {};
+
+// A save is the closer's: whoever else pitches makes way for him while he waits in the bullpen, and once he has been
+// used only he himself is left in.
+TEST_P(ClosingTheNinth, TheClosersSaveTakesOutEveryoneButTheCloserHimself) {
+    const SaveInTheNinth& moment = GetParam();
+    BallGameModel& model = _match.Model();
+    const LineupCard& lineup = *model.GetDefenseLineup();
+    const auto closer = lineup.GetCloserPitcher();
+    ASSERT_NE(closer, nullptr);
+    const auto reliever = std::ranges::find(lineup.Bullpen(), ZarvoTeam::kReliefPitcherRotationPosition,
+                                            &ZarvoTeam::PitcherInfo::RotationPosition);
+    ASSERT_NE(reliever, lineup.Bullpen().end());
+    const auto relieverData = PlayerDataManager::Instance()->GetPlayerData(reliever->PlayerId);
+    if (moment.closerHasComeIn) {
+        model.ReplacePitcher(closer);
+    }
+    if (moment.relieverAfterHim || !moment.closerHasComeIn) {
+        model.ReplacePitcher(relieverData);
+    }
+    ASSERT_EQ(lineup.GetCloserPitcher() == nullptr, moment.closerHasComeIn);
+    model.SetInning(8);
+    model.Score()->AddRunsToInning(2, 0, model.GetDefenseSide());
+    ASSERT_TRUE(model.PitcherSubstitutionController()->IsSaveSituation());
+    EXPECT_EQ(model.PitcherSubstitutionController()->ShouldSubstitutePitcher(), moment.comesOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitchers, ClosingTheNinth,
+                         testing::Values(SaveInTheNinth{"ARelieverWithTheCloserInTheBullpen", false, false, true},
+                                         SaveInTheNinth{"TheCloserHimself", true, false, false},
+                                         SaveInTheNinth{"ARelieverAfterTheCloser", true, true, true}),
+                         [](const testing::TestParamInfo<SaveInTheNinth>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// In a ninth-inning save the change goes to the rested closer, and only once in the plate appearance.
+TEST_F(AtTheFirstPlay, ANinthInningSaveBringsInTheRestedCloserOnce) {
+    BallGameModel& model = _match.Model();
+    const auto closer = model.GetDefenseLineup()->GetCloserPitcher();
+    ASSERT_NE(closer, nullptr);
+    GameSetup::Current()
+        .GetTeamPlayerStats(model.GetDefenseSide())
+        ->GetPlayerStatsRecord(model.GetCurrentPitcherEntry()->PlayerId())
+        ->SetPlayerStat(eStats::HitsAgainst, eStatUpdateMode::eNormal, 1);
+    model.SetInning(8);
+    model.Score()->AddRunsToInning(2, 0, model.GetDefenseSide());
+    model.Score()->AddRunsToInning(1, 0, model.GetOffenseSide());
+    std::vector<std::shared_ptr<PlayerData>> announced;
+    const engine::Trackable listener;
+    model.OnAiPitcherSelect.Add(&listener, [&](std::shared_ptr<PlayerData> player) { announced.push_back(player); });
+
+    AIPitcherSubstitutionController& manager = *model.PitcherSubstitutionController();
+    EXPECT_TRUE(manager.OnReadyToSwitch());
+    EXPECT_FALSE(manager.OnReadyToSwitch());
+    model.OnAiPitcherSelect.RemoveAll(&listener);
+    EXPECT_EQ(announced, std::vector<std::shared_ptr<PlayerData>>{closer});
+}
 
 /// The starter, worn out, at the start of a plate appearance of a game that the away side has not scored in.
 struct TiredStarter {
