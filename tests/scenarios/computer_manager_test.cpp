@@ -420,6 +420,33 @@ TEST_F(InjuryReplacement, AnInjuredCatcherIsReplacedAtOnceByTheBenchsCatcher) {
     EXPECT_EQ(AISubstitionController::Slot().LastInjuredPlayerQueued, injuredId);
 }
 
+// An injured pitcher is only ever replaced from the bullpen: with nobody left there he stays in, the bench is left
+// alone and the slot is free again.
+TEST_F(InjuryReplacement, AnInjuredPitcherWithAnEmptyBullpenStaysInAndNoFielderIsTaken) {
+    BallGameModel& model = _match.Model();
+    const LineupCard& lineup = *model.GetDefenseLineup();
+    while (!lineup.Bullpen().empty()) {
+        model.ReplacePitcher(PlayerDataManager::Instance()->GetPlayerData(lineup.Bullpen().front().PlayerId));
+    }
+    RunFrames(1);
+    Fielder& pitcher = *model.GetFielder(eDefensePosition::ke_Pitcher);
+    const std::shared_ptr<PlayerData> injured = pitcher.PlayerData();
+    ASSERT_EQ(model.GetCurrentPitcher(), injured);
+    const std::size_t benchSize = lineup.Bench().size();
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                               engine::LogLevel::Warning);
+
+    AISubstitionController::Slot().QueueFielder(pitcher, -1, eDefensePosition::ke_Pitcher);
+    model.DispatchAiSubReadyToListen();
+
+    EXPECT_EQ(model.GetCurrentPitcher(), injured);
+    EXPECT_EQ(lineup.Bench().size(), benchSize);
+    EXPECT_FALSE(AISubstitionController::Slot().CurrentInjury);
+    EXPECT_TRUE(std::ranges::any_of(
+        warnings, [](const std::string& text) { return text.starts_with("Could not find sub for "); }));
+}
+
 }  // namespace
 
 }  // namespace game
