@@ -31,11 +31,19 @@ TEST(PartRules, ANamesCaseAndSuffixGiveThePartAndItsLevel) {
         {"Arms_Standard_LOD3", ePlayerMeshType::Arms_Standard, eLODType::LOD3},
         {"Arms_Standard", ePlayerMeshType::Arms_Standard, eLODType::Unknown},
         {"arms_standard_LOD0", ePlayerMeshType::Unknown, eLODType::LOD0},
+        {" Arms_Standard_LOD0", ePlayerMeshType::Unknown, eLODType::LOD0},
+        {"Arms_Standard _LOD1", ePlayerMeshType::Unknown, eLODType::LOD1},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(PartRules::DeterminePlayerMeshType(each.name), each.part) << each.name;
         EXPECT_EQ(PartRules::DetermineLodType(each.name), each.level) << each.name;
     }
+    // A joint is known by its exact name only; a padded one is no joint and so cannot pass for a second head.
+    EXPECT_EQ(PartRules::DetermineJointType("joint_Head"), eJointType::joint_Head);
+    EXPECT_EQ(PartRules::DetermineJointType("joint_Head "), eJointType::joint_Unknown);
+    EXPECT_EQ(PartRules::DetermineJointType("joint_head"), eJointType::joint_Unknown);
+    EXPECT_EQ(PartRules::DeterminePlayerRendererType(ePlayerMeshType::Eyes, eLODType::LOD0, " Eyes_LOD1"),
+              ePlayerRendererType::Unknown);
     EXPECT_EQ(PartRules::DeterminePlayerBlendShapeType("Cor_Left_Arm"), ePlayerBlendShapeType::CorrectiveLeft);
     EXPECT_EQ(PartRules::DeterminePlayerBlendShapeType("Cor_Arm"), ePlayerBlendShapeType::Unknown);
     EXPECT_EQ(PartRules::DeterminePlayerBlendShapeType("Arms_Gloves"), ePlayerBlendShapeType::Gloves);

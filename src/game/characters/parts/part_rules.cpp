@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/random.h"
@@ -14,6 +15,16 @@ namespace {
 using Group = ePlayerRendererGroupType;
 
 constexpr std::string_view kLevelMark = "_LOD";
+
+/// The member whose name is exactly this one. The parser forgives spaces around a name; an asset's name must not, or
+/// a node called "joint_Head " would pass for the head.
+template <class E>
+std::optional<E> MemberNamed(std::string_view name) {
+    if (name.empty() || name.front() == ' ' || name.back() == ' ') {
+        return std::nullopt;
+    }
+    return engine::ParseEnum<E>(name);
+}
 
 /// The group with the longest name that begins this one: "Eyes_Sheen_LOD0" is not of the Eyes.
 Group GroupByPrefix(const std::string& name) {
@@ -66,7 +77,7 @@ SkinToneParts PartsOfSkinTone(eSkinTone tone) {
 }  // namespace
 
 ePlayerMeshType PartRules::DeterminePlayerMeshType(std::string_view meshName) {
-    return engine::ParseEnum<ePlayerMeshType>(meshName.substr(0, meshName.find(kLevelMark)))
+    return MemberNamed<ePlayerMeshType>(meshName.substr(0, meshName.find(kLevelMark)))
         .value_or(ePlayerMeshType::Unknown);
 }
 
@@ -80,7 +91,7 @@ eLODType PartRules::DetermineLodType(std::string_view objectName) {
 }
 
 eJointType PartRules::DetermineJointType(std::string_view jointName) {
-    return engine::ParseEnum<eJointType>(jointName).value_or(eJointType::joint_Unknown);
+    return MemberNamed<eJointType>(jointName).value_or(eJointType::joint_Unknown);
 }
 
 eJointType PartRules::DetermineJointType(std::span<const eJointType> jointTypes, std::string_view jointName) {
@@ -120,7 +131,7 @@ ePlayerRendererType PartRules::DeterminePlayerRendererType(ePlayerMeshType meshT
 
 ePlayerRendererType PartRules::DeterminePlayerRendererType(ePlayerMeshType meshType, eLODType lod,
                                                            std::string_view meshName) {
-    const auto named = engine::ParseEnum<ePlayerRendererType>(meshName).value_or(ePlayerRendererType::Unknown);
+    const auto named = MemberNamed<ePlayerRendererType>(meshName).value_or(ePlayerRendererType::Unknown);
     return named != ePlayerRendererType::Unknown ? named : DeterminePlayerRendererType(meshType, lod);
 }
 
