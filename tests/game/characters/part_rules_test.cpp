@@ -1,8 +1,10 @@
 #include <array>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,82 @@ TEST(PartRules, ARenderersSettingsFollowItsGroupAndLevel) {
         EXPECT_EQ(PartRules::DetermineSkinQuality(group, lod), each.bones)
             << engine::EnumName(group) << " at " << engine::EnumName(lod);
     }
+}
+
+// What a player looks like in his record chooses his generic head, his skin, his hair, his beard and his sleeves.
+TEST(PartRules, APlayersLooksChooseTheHeadHairBeardAndSleevesHeWears) {
+    using enum ePlayerMeshType;
+    using Texture = ePlayerTextureType;
+    const struct {
+        eSkinTone tone;
+        ePlayerMeshType head;
+        Texture skin;
+        int headId;
+    } tones[] = {
+        {eSkinTone::Caucasian, Head_30, Texture::SkinTone_30, 100030},
+        {eSkinTone::LightHispanic, Head_40, Texture::SkinTone_40, 100040},
+        {eSkinTone::DarkerHispanic, Head_50, Texture::SkinTone_50, 100050},
+        {eSkinTone::Black, Head_10, Texture::SkinTone_10, 100010},
+        {eSkinTone::Asian, Head_20, Texture::SkinTone_20, 100020},
+        {eSkinTone::None, Unknown, Texture::Unknown, 100030},
+    };
+    for (const auto& each : tones) {
+        EXPECT_EQ(PartRules::DetermineHeadMeshType(each.tone), each.head) << engine::EnumName(each.tone);
+        EXPECT_EQ(PartRules::DeterminePlayerTextureType(each.tone), each.skin) << engine::EnumName(each.tone);
+        EXPECT_EQ(PartRules::DetermineGenericHeadId(each.tone), each.headId) << engine::EnumName(each.tone);
+    }
+
+    const std::pair<eHairType, ePlayerMeshType> hair[] = {
+        {eHairType::Bald, Unknown},
+        {eHairType::Short, Unknown},
+        {eHairType::Medium, Hair_Medium},
+        {eHairType::LongStraight, Hair_LongStraight},
+        {eHairType::PonytailBraids, Hair_PonytailBraids},
+        {eHairType::LongWavy, Hair_LongWavy},
+        {eHairType::PlayerSpecific, Hair_Special},
+        {eHairType::Count, Unknown},
+    };
+    for (const auto& [style, mesh] : hair) {
+        EXPECT_EQ(PartRules::DeterminePlayerHairMeshType(style), mesh) << engine::EnumName(style);
+    }
+
+    // A style for generic heads only wears the texture of the style it copies.
+    const std::pair<int, Texture> beards[] = {
+        {0, Texture::FacialHair_None},
+        {1, Texture::FacialHair_ThinMoustache},
+        {-1, Texture::FacialHair_ThinMoustache},
+        {10, Texture::FacialHair_NoMoustacheThinGoatee},
+        {-10, Texture::FacialHair_NoMoustacheThinGoatee},
+        {11, Texture::Unknown},
+        {-11, Texture::Unknown},
+        {std::numeric_limits<int>::min(), Texture::Unknown},
+        {std::numeric_limits<int>::max(), Texture::Unknown},
+    };
+    for (const auto& [value, texture] : beards) {
+        EXPECT_EQ(PartRules::DeterminePlayerTextureType(static_cast<eFacialHairType>(value)), texture) << value;
+    }
+
+    const struct {
+        int compression;
+        ePlayerMeshType left;
+        ePlayerMeshType right;
+    } sleeves[] = {
+        {0, Unknown, Unknown},
+        {1, CompressionSleeve_Left_Long, CompressionSleeve_Right_Long},
+        {2, CompressionSleeve_Left_Medium, CompressionSleeve_Right_Medium},
+        {3, CompressionSleeve_Left_Short, CompressionSleeve_Right_Short},
+        {4, Unknown, Unknown},
+        {-1, Unknown, Unknown},
+    };
+    for (const auto& each : sleeves) {
+        EXPECT_EQ(PartRules::DetermineCompressionSleeveLeftMeshType(each.compression), each.left) << each.compression;
+        EXPECT_EQ(PartRules::DetermineCompressionSleeveRightMeshType(each.compression), each.right) << each.compression;
+    }
+
+    EXPECT_EQ(PartRules::DeterminePantsUVSetValue(true, true), 3);
+    EXPECT_EQ(PartRules::DeterminePantsUVSetValue(false, true), 2);
+    EXPECT_EQ(PartRules::DeterminePantsUVSetValue(true, false), 1);
+    EXPECT_EQ(PartRules::DeterminePantsUVSetValue(false, false), 0);
 }
 
 using RandomSkinTones = EngineTest;

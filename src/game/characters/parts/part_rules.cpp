@@ -251,10 +251,14 @@ ePlayerMeshType PartRules::DeterminePlayerHairMeshType(eHairType hairType) {
 }
 
 ePlayerTextureType PartRules::DeterminePlayerTextureType(eFacialHairType facialHairType) {
-    const int style = std::abs(engine::ToInt(facialHairType));
-    if (style >= engine::ToInt(eFacialHairType::Count)) {
+    // A style shown on generic heads only is the negative of its own. The range is checked before the sign is
+    // dropped, so that no number from a record can overflow into a texture.
+    const int value = engine::ToInt(facialHairType);
+    const int styles = engine::ToInt(eFacialHairType::Count);
+    if (value <= -styles || value >= styles) {
         return ePlayerTextureType::Unknown;
     }
+    const int style = std::abs(value);
     return static_cast<ePlayerTextureType>(engine::ToInt(ePlayerTextureType::FacialHair_None) + style);
 }
 
