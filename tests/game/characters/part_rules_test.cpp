@@ -264,6 +264,10 @@ TEST_F(ModelAnalysis, AModelsMeshesAreSortedByTheirNamesAndAnUnreadableNameIsRep
         renderer->SetBones({pelvis, torso});
         renderer->SetRootBone(pelvis);
     };
+    // A plain level met before the skinned one still comes after it.
+    engine::CreateNode("Sleeve", model)
+        ->AddComponent<engine::MeshRenderer>()
+        ->SetSharedMesh(mesh("Arms_Standard_LOD3"));
     skinned("Arms_Standard_LOD1");
     skinned("ArmsOfLana_LOD0");
     skinned("Mystery_LOD0");
@@ -278,6 +282,9 @@ TEST_F(ModelAnalysis, AModelsMeshesAreSortedByTheirNamesAndAnUnreadableNameIsRep
     });
     const auto variants = DeterminePlayerMeshLODs(*model, "lana");
     ASSERT_EQ(variants.size(), 3u);
+    ASSERT_EQ(variants.at(ePlayerMeshType::Arms_Standard).size(), 2u);
+    EXPECT_EQ(variants.at(ePlayerMeshType::Arms_Standard).at(1).LODType, eLODType::LOD3);
+    EXPECT_TRUE(variants.at(ePlayerMeshType::Arms_Standard).at(1).boneJointTypes.empty());
     const PlayerMeshLOD& arms = variants.at(ePlayerMeshType::Arms_Standard).at(0);
     EXPECT_EQ(arms.LODType, eLODType::LOD1);
     EXPECT_EQ(arms.boneJointTypes, (std::vector{eJointType::joint_Pelvis, eJointType::joint_TorsoA}));

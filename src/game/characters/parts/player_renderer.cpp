@@ -60,8 +60,12 @@ std::vector<PlayerJoint> DetermineJointTransforms(std::span<engine::Node* const>
 std::map<ePlayerMeshType, std::vector<PlayerMeshLOD>> DeterminePlayerMeshLODs(const engine::Node& model,
                                                                               const std::string& playerName) {
     std::map<ePlayerMeshType, std::vector<PlayerMeshLOD>> variants;
-    const std::vector<engine::MeshRenderer*> renderers = model.GetComponentsInChildren<engine::MeshRenderer>(true);
+    std::vector<engine::MeshRenderer*> renderers = model.GetComponentsInChildren<engine::MeshRenderer>(true);
     framework::Log::Error(!renderers.empty(), "The model {0} holds no renderers; nothing can be done.", model.Name());
+    // The skinned levels come first in each variant's list, the plain ones after them.
+    std::ranges::stable_partition(renderers, [](const engine::MeshRenderer* renderer) {
+        return dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer) != nullptr;
+    });
     for (const engine::MeshRenderer* renderer : renderers) {
         const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer);
         const std::string name = renderer->SharedMesh() ? renderer->SharedMesh()->Data().name : std::string();
