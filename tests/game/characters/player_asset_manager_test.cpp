@@ -1,15 +1,22 @@
 #include "game/characters/parts/player_asset_manager.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/characters/parts/part_rules.h"
+#include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -31,6 +38,17 @@ protected:
             variant->playerMeshLODs.push_back({.LODType = level, .mesh = std::make_shared<engine::Mesh>()});
         }
         return variant;
+    }
+
+    /// Writes an authored list the way the loader does; the catalogue reads it at its next set-up.
+    template <class Entry>
+    void Author(std::string_view list, std::vector<Entry> entries) {
+        engine::Reflected::Of(_catalogue).FindField(list).Set(entries);
+    }
+
+    static PlayerMaterial Material(ePlayerMaterialType slot) {
+        return {.playerMaterialType = slot,
+                .playerMaterialLODs = {{.LODType = eLODType::LOD0, .material = std::make_shared<engine::Material>()}}};
     }
 
     PlayerAssetManager& _catalogue;
@@ -126,6 +144,89 @@ TEST_F(Catalogue, TheJointsOfEachLevelAreTakenFromTheSkinThatShowsItsMesh) {
     EXPECT_EQ(capped->playerMeshLODs[1].boneJointTypes, std::vector{eJointType::joint_HandLT}) << "no skin shows it";
     EXPECT_TRUE(plain->playerMeshLODs[0].boneJointTypes.empty());
     EXPECT_EQ(plain->playerMeshLODs[0].rootBoneJointType, eJointType::joint_Unknown);
+}
+
+// The quality can change while figures are on the field; the next lookup follows it without a new set-up.
+TEST_F(Catalogue, MaterialsComeFromTheMobileSetWhileTheQualityIsAMobileOne) {
+    using Quality = QualityManager::eQualitySettingsType;
+    const PlayerMaterial standard = Material(ePlayerMaterialType::Jersey);
+    const PlayerMaterial mobile = Material(ePlayerMaterialType::Jersey);
+    Author("playerMaterialsList", std::vector{standard});
+    Author("playerMaterialsMobileList", std::vector{mobile});
+    _catalogue.SetupManager();
+
+    const std::pair<Quality, const PlayerMaterial*> cases[] = {
+        {Quality::MobileHigh, &mobile},
+        {Quality::ConsoleB, &standard},
+        {Quality::MobileLow, &mobile},
+        {Quality::ConsoleC, &standard},
+    };
+    for (const auto& [quality, expected] : cases) {
+        QualityManager::SetQualitySettingsType(quality);
+        const std::string name = engine::EnumName(quality);
+        EXPECT_EQ(_catalogue.GetMaterial(ePlayerMaterialType::Jersey, eLODType::LOD0),
+                  expected->playerMaterialLODs.front().material)
+            << name;
+        EXPECT_EQ(_catalogue.GetMaterial(ePlayerMaterialType::Jersey, eLODType::LOD1), nullptr) << name;
+        EXPECT_EQ(_catalogue.GetPlayerMaterial(ePlayerMaterialType::Skin), nullptr) << name;
+    }
+}
+
+// An authored list that names one key twice is a fault of its author: it is reported, the first entry counts, and the
+// tables built after it are still built, so that one slip does not leave every figure without colours.
+TEST_F(Catalogue, AKeyListedTwiceIsReportedAndTheFirstEntryCounts) {
+    const PlayerMaterial first = Material(ePlayerMaterialType::Skin);
+    Author("playerMaterialsList", std::vector{first, Material(first.playerMaterialType)});
+    Author("playerMaterialsMobileList", std::vector{first});
+    const engine::Color blonde{0.9f, 0.8f, 0.5f, 1.0f};
+    Author("hairColorList", std::vector<PlayerHairColor>{{eHairColor::Blonde, blonde}});
+    ExpectError("lists Skin twice");
+    ExpectError("lists Honey twice");
+
+    Author("mittColorList", std::vector<PlayerMittColor>{{eMittColor::Honey, blonde}, {eMittColor::Honey, {}}});
+    _catalogue.SetupManager();
+
+    QualityManager::SetQualitySettingsType(QualityManager::eQualitySettingsType::ConsoleB);
+    EXPECT_EQ(_catalogue.GetMaterial(ePlayerMaterialType::Skin, eLODType::LOD0), first.playerMaterialLODs[0].material);
+    EXPECT_EQ(_catalogue.GetPlayerHairColor(eHairColor::Blonde), blonde);
+    EXPECT_EQ(_catalogue.GetMittColor(eMittColor::Honey), blonde);
+}
+
+// Only the five generic heads are drawn for a figure without a head of his own, each about as often as the others.
+TEST_F(Catalogue, ARandomHeadIsOneOfTheFiveGenericHeads) {
+    constexpr int kDraws = 1000;
+    std::map<ePlayerMeshType, int> drawn;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        ++drawn[PlayerAssetManager::GetRandomHeadMeshType()];
+    }
+    ASSERT_EQ(drawn.size(), PartRules::headPlayerMeshTypes.size());
+    for (const ePlayerMeshType head : PartRules::headPlayerMeshTypes) {
+        EXPECT_GT(drawn[head], kDraws / 10) << engine::EnumName(head);
+    }
+}
+
+using CatalogueSpawner = EngineTest;
+
+// The first catalogue that a scene brings in serves every figure; a second is ignored, and the one that served goes
+// with the spawner that made it.
+TEST_F(CatalogueSpawner, TheFirstCatalogueServesAndGoesWithItsSpawner) {
+    engine::Node* first = engine::InstantiateTemplate("characters/figure_services.json");
+    const engine::Ref<PlayerAssetManager> serving = PlayerAssetManager::Instance();
+    ASSERT_TRUE(serving);
+    EXPECT_EQ(serving->GetNode().Parent(), first);
+    EXPECT_NE(serving->GetPlayerMesh(ePlayerMeshType::Jersey_Standard_ButtonUp), nullptr);
+
+    engine::Node* second = engine::InstantiateTemplate("characters/figure_services.json");
+    const PlayerAssetManager* ignored = second->GetComponentInChildren<PlayerAssetManager>();
+    ASSERT_NE(ignored, nullptr);
+    EXPECT_NE(ignored, serving.Get());
+    EXPECT_EQ(PlayerAssetManager::Instance().Get(), serving.Get());
+    EXPECT_EQ(ignored->GetPlayerMesh(ePlayerMeshType::Jersey_Standard_ButtonUp), nullptr) << "it never set itself up";
+
+    engine::Destroy(first);
+    RunFrame();
+    EXPECT_FALSE(serving);
+    EXPECT_FALSE(PlayerAssetManager::IsValid());
 }
 
 }  // namespace
