@@ -40,10 +40,10 @@ protected:
         return variant;
     }
 
-    /// Writes an authored list the way the loader does; the catalogue reads it at its next set-up.
-    template <class Entry>
-    void Author(std::string_view list, std::vector<Entry> entries) {
-        engine::Reflected::Of(_catalogue).FindField(list).Set(entries);
+    /// Writes an authored field the way the loader does; the catalogue reads it at its next set-up.
+    template <class Value>
+    void Author(std::string_view field, const Value& value) {
+        engine::Reflected::Of(_catalogue).FindField(field).Set(value);
     }
 
     static PlayerMaterial Material(ePlayerMaterialType slot) {
@@ -190,6 +190,26 @@ TEST_F(Catalogue, AKeyListedTwiceIsReportedAndTheFirstEntryCounts) {
     EXPECT_EQ(_catalogue.GetMaterial(ePlayerMaterialType::Skin, eLODType::LOD0), first.playerMaterialLODs[0].material);
     EXPECT_EQ(_catalogue.GetPlayerHairColor(eHairColor::Blonde), blonde);
     EXPECT_EQ(_catalogue.GetMittColor(eMittColor::Honey), blonde);
+}
+
+// Sorting at set-up orders the textures by type and keeps the authored order of those of one type, which is the
+// order in which a material's properties are filled.
+TEST_F(Catalogue, SortingAtSetUpKeepsTheAuthoredOrderWithinAType) {
+    using Texture = ePlayerTextureType;
+    const auto texture = [](Texture type, eMaterialPropertyType property) {
+        return PlayerTexture{.playerTextureType = type, .materialPropertyType = property};
+    };
+    const PlayerTexture hairColour = texture(Texture::Hair_Medium, eMaterialPropertyType::_MainTex);
+    const PlayerTexture hairBumps = texture(Texture::Hair_Medium, eMaterialPropertyType::_BumpMap);
+    const PlayerTexture beard = texture(Texture::FacialHair_Thin, eMaterialPropertyType::_MainTex);
+    const PlayerTexture unsorted = texture(Texture::Unknown, eMaterialPropertyType::_MainTex);
+    Author("playerTexturesList", std::vector{hairColour, beard, unsorted, hairBumps});
+    Author("autoSortLists", true);
+
+    _catalogue.SetupManager();
+
+    EXPECT_EQ(_catalogue.GetPlayerTextures(), (std::vector{unsorted, hairColour, hairBumps, beard}));
+    EXPECT_EQ(_catalogue.GetPlayerTexturesOfType(Texture::Hair_Medium), (std::vector{hairColour, hairBumps}));
 }
 
 // Only the five generic heads are drawn for a figure without a head of his own, each about as often as the others.
