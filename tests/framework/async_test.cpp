@@ -475,13 +475,33 @@ TEST_F(Frames, CompletionIsHeardInALaterPassOfTheSameFrameAndWorkThatAddsWorkRun
 TEST_F(Frames, HandlersAreCalledInTheOrderAddedAndOneAddedWhileTheyAreCalledWaitsForTheNextPass) {
     const auto task = tasks.CreateMasterTask("task");
     auto late = Note("late");
-    auto early = Note("early", [&](GFAsyncTask& ended) { ended.AddEventHandler(late); });
+    GFAsyncTask::EventHandler* self = nullptr;
+    GFAsyncTask::EventHandler* waiting = nullptr;
+    int refused = 0;
+    bool isFirstCall = true;
+    auto early = Note("early", [&](GFAsyncTask& ended) {
+        if (!std::exchange(isFirstCall, false)) {
+            return;
+        }
+        ended.AddEventHandler(late);
+        // Until every handler has been called, each one still counts as added: called once, and only once.
+        for (GFAsyncTask::EventHandler* again : {self, waiting}) {
+            try {
+                ended.AddEventHandler(*again);
+            } catch (const InvalidArgumentError&) {
+                ++refused;
+            }
+        }
+    });
     auto second = Note("second");
+    self = &early;
+    waiting = &second;
     task->AddEventHandler(early);
     task->AddEventHandler(second);
     EXPECT_THROW(task->AddEventHandler(early), InvalidArgumentError);
     task->SetDone();
     EXPECT_EQ(Frame(), (Trace{"early", "second", "late"}));
+    EXPECT_EQ(refused, 2);
     EXPECT_EQ(Frame(), Trace{});
 }
 

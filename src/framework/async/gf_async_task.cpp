@@ -32,7 +32,7 @@ void GFAsyncTask::AddEventHandler(std::shared_ptr<IEventHandler> aEventHandler) 
 
 void GFAsyncTask::Subscribe(IEventHandler& aEventHandler, std::shared_ptr<IEventHandler> aKeepAlive) {
     const auto isSame = [&](const Subscription& other) { return other.handler.lock() == aEventHandler.mSelf; };
-    if (std::ranges::any_of(mEventHandlerList, isSame)) {
+    if (std::ranges::any_of(mEventHandlerList, isSame) || std::ranges::any_of(mNotifiedHandlerList, isSame)) {
         throw InvalidArgumentError("Already an event handler of this object", "aEventHandler");
     }
     mEventHandlerList.push_back({aEventHandler.mSelf, std::move(aKeepAlive)});
@@ -61,20 +61,21 @@ void GFAsyncTask::RegisterNotifier() {
 
 void GFAsyncTask::OnProcessEvent() {
     // Handlers that are added while these are being called wait for a later pass.
-    std::vector<Subscription> due;
-    due.swap(mEventHandlerList);
-    auto next = due.begin();
+    mNotifiedHandlerList.swap(mEventHandlerList);
+    auto next = mNotifiedHandlerList.begin();
     try {
-        while (next != due.end()) {
+        while (next != mNotifiedHandlerList.end()) {
             if (const auto handler = (next++)->handler.lock()) {
                 (*handler)->OnTaskStatusChanged(*this);
             }
         }
     } catch (...) {
-        mEventHandlerList.insert(mEventHandlerList.begin(), next, due.end());
+        mEventHandlerList.insert(mEventHandlerList.begin(), next, mNotifiedHandlerList.end());
+        mNotifiedHandlerList.clear();
         RegisterNotifier();
         throw;
     }
+    mNotifiedHandlerList.clear();
 }
 
 std::string GFAsyncTask::GetContextDescription() const {

@@ -86,6 +86,8 @@ private:
     std::uint32_t mSerialNumber;
     Status mStatus;
     std::vector<Subscription> mEventHandlerList;
+    /// The handlers being called in this pass; until the last has been called they still count as added.
+    std::vector<Subscription> mNotifiedHandlerList;
 };
 
 /// The task that an owner hands out and ends itself.
