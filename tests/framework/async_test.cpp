@@ -188,6 +188,35 @@ TEST_F(Jobs, ASchedulerFailsAtItsFirstFailureAndLetsTheOthersRunOutUnheard) {
     End("b");
     Frame();
     EXPECT_EQ(execution->TaskStatus(), GFAsyncTaskStatus::eFailed);
+
+    // Run again, it starts everything afresh; work still left over from the failed run starts once it has ended.
+    const auto retry = scheduler.ExecuteTask();
+    Frame();
+    EXPECT_EQ(TakeStarted(), (std::vector<std::string>{"a", "b"}));
+    End("a");
+    End("b");
+    Frame();
+    EXPECT_TRUE(retry->IsDone());
+
+    const auto broken = scheduler.ExecuteTask();
+    Frame();
+    TakeStarted();
+    const GFMasterAsyncTaskPtr leftOver = running.at("b");
+    End("a", false);
+    Frame();
+    EXPECT_EQ(broken->TaskStatus(), GFAsyncTaskStatus::eFailed);
+    const auto after = scheduler.ExecuteTask();
+    Frame();
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"a"}) << "b is still busy with the failed run";
+    End("a");
+    Frame();
+    EXPECT_EQ(after->TaskStatus(), GFAsyncTaskStatus::eActive);
+    leftOver->TerminateTask(true);
+    Frame();
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"b"});
+    End("b");
+    Frame();
+    EXPECT_TRUE(after->IsDone());
 }
 
 TEST_F(Jobs, APausedSchedulerHoldsTheWorkThatBecomesFreeToStartUntilItIsResumed) {
