@@ -1348,6 +1348,19 @@ TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAi
     }
 }
 
+// With the switch on, nothing but "End Play" ends a play: not the runners standing on their bases with the ball held
+// in the infield, however long they stand there.
+TEST_F(DefenceTest, WithInfiniteFieldingAHitIsPlayedOnUntilEndPlayIsPressed) {
+    _match.Model().SetInfiniteFieldingCheat(true);
+    Launch(30.0f, 10.0f, 0.0f, eHitType::LineDrive);
+    RunSeconds(2.0f * BallGameModel::kRunningFailsafeTimeoutSeconds);
+    EXPECT_FALSE(_play.isOver);
+    EXPECT_FALSE(_play.timedOut);
+
+    _match.Model().DebugMenuEndPlay();
+    AwaitEnd();
+}
+
 TEST_F(DefenceTest, WithARunnerOnFirstThePitcherBacksUpThirdOnAFlyToTheOutfield) {
     ASSERT_TRUE(Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive).outs.empty());
     Launch(36.0f, 38.0f, -15.0f, eHitType::FlyBall);

@@ -220,7 +220,11 @@ bool BallGameModel::CheckPlayEnd() {
         Presentation::ShowOutCount(_outs);
         return true;
     }
-    return _extremeFoulDetector->ReadyToEndPlay() && IsPlaySettled() && !_cheats.infiniteFieldingCheat;
+    // Under infinite fielding not even the net for idle runners may end the play, nor move them to bases of their own.
+    if (_cheats.infiniteFieldingCheat) {
+        return false;
+    }
+    return _extremeFoulDetector->ReadyToEndPlay() && IsPlaySettled();
 }
 
 bool BallGameModel::IsPlaySettled() {
