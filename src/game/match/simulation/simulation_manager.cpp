@@ -1,9 +1,7 @@
 #include "game/match/simulation/simulation_manager.h"
 
-#include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -17,6 +15,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
+#include "game/match/simulation/debug_utilities.h"
 
 namespace game {
 
@@ -132,16 +131,9 @@ void SimulationManager::ApplyMenuPause(bool pause) {
 }
 
 void SimulationManager::ValidateRegistration(int maxRegistration) const {
+    // A limit counts one place for the event's own empty handler, ahead of the subscribers.
     const auto validate = [maxRegistration](std::string_view name, const engine::EventBase& event) {
-        const std::vector<std::string> owners = event.HandlerOwnerNames();
-        // A limit counts one place for the event's own empty handler, ahead of the subscribers.
-        if (static_cast<int>(owners.size()) + kDefaultHandlerCount <= maxRegistration) {
-            return;
-        }
-        framework::Log::Error("Exceeding delegate registration limit for : {0}", name);
-        for (const std::string& owner : owners) {
-            framework::Log::Info("    {0}", owner);
-        }
+        DebugUtilities::ValidateDelegateRegistrationCount(event, maxRegistration - kDefaultHandlerCount, name);
     };
     validate("OnPreLogic", OnPreLogic);
     validate("OnLogic", OnLogic);
