@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/data/registry.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/debug/menu/toggle_states.h"
@@ -178,6 +179,30 @@ TEST_F(MatchCheatsTest, EitherFoulPoleButtonArmsItsPoleAndEitherDisarmsWhateverI
     EXPECT_EQ(armed(), allOn);
     EXPECT_EQ(setup.BattingPracticeHitVelocity(), engine::Vec3(30.0f, 15.0f, 7.75f));
     MatchCheats::ToggleFoulPoleHit(FieldSide::Right);
+}
+
+// A pitcher who has not yet faced a batter cannot be taken out, so the computer is not asked to choose another.
+TEST_F(MatchCheatsTest, TheComputerIsMadeToChangeItsPitcherOnlyOnceHeHasFacedABatter) {
+    ASSERT_TRUE(Model().PitcherSubstitutionController());
+    int choices = 0;
+    Model().OnForceAIPitcherSelect.Add(this, [&choices] { ++choices; });
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&warnings](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Warning) {
+            warnings.emplace_back(entry.text);
+        }
+    });
+
+    Model().SetCurrentPitcherHasFacedOneBatter(false);
+    Model().TriggerAiSubstitution();
+    EXPECT_EQ(choices, 0);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Trigger Ai Substitution - pitcher. Ignoring debug command since "
+                                                 "CurrentPitcherHasFacedOneBatter == false"});
+
+    Model().SetCurrentPitcherHasFacedOneBatter(true);
+    Model().TriggerAiSubstitution();
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(warnings.back(), "Trigger Ai Substitution - pitcher...");
 }
 
 /// The computer against itself in the whole game, with its HUD and its final scoreboard.
