@@ -81,6 +81,7 @@ struct DeveloperSwitches {
     bool console = false;
     /// The console turns itself on at an error of the watched kinds, and takes nothing after it.
     bool consoleOnError = false;
+    bool diskLog = false;
     bool noTutorials = false;
 };
 
@@ -100,6 +101,7 @@ protected:
         config.consoleOverlay = switches.console;
         config.consoleOverlayAutoActiveOnError = switches.consoleOnError;
         config.stopLoggingOnException = switches.consoleOnError;
+        config.diskLog = switches.diskLog;
         config.disableOnboarding = switches.noTutorials;
         config.Save();
     }
@@ -191,6 +193,35 @@ TEST_F(ErrorConsoleBoot, ANullReferenceTurnsTheConsoleOnWritesTheErrorLogAndFree
 
     engine::LogInfo("the next batter steps in");
     EXPECT_EQ(debug::ConsoleToGUI::Text(), text) << "nothing is taken after the error";
+}
+
+/// The same file, with every message written to a log on the disk.
+class DiskLogBoot : public DevelopersConfiguration, public ScenarioTest {
+protected:
+    DiskLogBoot() : DevelopersConfiguration({.diskLog = true}) {}
+};
+
+// The console itself stays hidden and takes nothing, but the disk log of the run is named by the time it began, opens
+// with its own name and takes every message after it, of every kind.
+TEST_F(DiskLogBoot, EveryMessageOfTheRunIsWrittenToALogNamedByTheTimeItBegan) {
+    probe::BootToMainMenu(*this);
+    ASSERT_TRUE(debug::ConsoleToGUI::IsValid());
+    const debug::ConsoleToGUI& console = *debug::ConsoleToGUI::Instance();
+    EXPECT_FALSE(console.IsActive());
+    const std::filesystem::path path = console.DiskLogFile();
+    EXPECT_EQ(path.parent_path(), UserFolder());
+    constexpr std::size_t kStampLength = std::string_view("yyyyMMdd-HHmmss").size();
+    ASSERT_EQ(path.stem().string().size(), kStampLength) << path;
+    EXPECT_EQ(path.stem().string()[8], '-');
+    EXPECT_EQ(path.extension(), ".log");
+
+    engine::LogWarning("the bullpen is empty");
+    const std::string text = engine::ReadTextFile(path);
+    EXPECT_TRUE(text.starts_with(fmt::format("Log: diskLogFile created: {}\n\n", path.string())))
+        << text.substr(0, 200);
+    EXPECT_TRUE(text.ends_with("Warning: the bullpen is empty\n\n"))
+        << text.substr(text.size() - std::min<std::size_t>(text.size(), 200));
+    EXPECT_TRUE(debug::ConsoleToGUI::Text().find("the bullpen is empty") == std::string::npos);
 }
 
 /// The same file, forcing every batter and thrower to the left.

@@ -26,7 +26,9 @@ protected:
     ConsoleTest() {
         engine::CreateNode("Managers")->AddComponent<GlobalData>();
         RunFrame();
-        _console = engine::CreateNode("Console")->AddComponent<ConsoleToGUI>();
+        // The global data object starts the run's console itself; a second one would capture every message again.
+        _console = ConsoleToGUI::IsValid() ? ConsoleToGUI::Instance().Get()
+                                           : engine::CreateNode("Console")->AddComponent<ConsoleToGUI>();
         ConsoleToGUI::ClearText();
     }
 
@@ -123,6 +125,21 @@ TEST_F(ConsoleTest, TheLogIsTakenOnlyWhileTheConsoleShowsIt) {
 
     ConsoleToGUI::Instance()->SetEnabled(false);
     EXPECT_FALSE(engine::IsLogHeard(engine::LogLevel::Info));
+}
+
+TEST_F(ConsoleTest, TurningTheConsoleOffEmptiesItAndItFillsAgainWithWhatComesAfter) {
+    ConsoleToGUI::ForceOn(nullptr);
+    RunFrame();
+    ASSERT_TRUE(_console->IsActive());
+    engine::LogInfo("the first pitch");
+    _console->ToggleGUI();
+    EXPECT_FALSE(_console->IsActive());
+    EXPECT_EQ(ConsoleToGUI::Text(), "");
+
+    engine::LogInfo("the second pitch");
+    _console->ToggleGUI();
+    EXPECT_TRUE(_console->IsActive());
+    EXPECT_EQ(ConsoleToGUI::Text(), "Log: the second pitch\n");
 }
 
 /// The markup drawn into a small picture.
