@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/field/fence_simple_collision_detection.h"
+#include "game/ball/field/mesh_edges_utils.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/fence_event.h"
@@ -93,6 +95,26 @@ TEST_F(FenceOutline, ABattedBallMeetsTheWallFromEitherSideAndAThrowOnlyFromTheFi
     // A ball that lands short of the wall, or flies past its end, does not cross it.
     EXPECT_FALSE(Cross({0.0f, 1.0f, 0.0f}, {0.0f, 3.0f, 5.0f}, false));
     EXPECT_FALSE(Cross({0.0f, 1.0f, 0.0f}, {20.0f, 8.0f, 20.0f}, false));
+}
+
+TEST(MeshEdges, TheRimOfTheFacesTurnedTowardsADirectionLeavesOutEdgesTheyShareAndFacesSeenEdgeOn) {
+    // A wall facing home plate, a side wall at its right end that turns along +x, and a flat cap between them.
+    const std::vector<engine::Vec3> vertices{{-5.0f, 0.0f, 10.0f}, {5.0f, 0.0f, 10.0f}, {5.0f, 3.0f, 10.0f},
+                                             {-5.0f, 3.0f, 10.0f}, {5.0f, 0.0f, 15.0f}, {5.0f, 3.0f, 15.0f}};
+    const std::vector<std::uint32_t> triangles{0, 2, 1, 0, 3, 2, 1, 2, 5, 1, 5, 4, 3, 2, 5};
+    const auto rim = [&](engine::Vec2 direction) {
+        std::vector<std::pair<int, int>> ends;
+        for (const utils::LineSegment& edge :
+             MeshEdgesUtils::GetBorderEdges(vertices, triangles, engine::Mat4(1.0f), direction)) {
+            ends.emplace_back(edge.VertexIndex[0], edge.VertexIndex[1]);
+        }
+        return ends;
+    };
+
+    // Looking out along +z the side wall is seen edge-on: the front wall alone, less its diagonal.
+    EXPECT_EQ(rim({0.0f, 1.0f}), (std::vector<std::pair<int, int>>{{2, 1}, {1, 0}, {0, 3}, {3, 2}}));
+    // At an angle both walls count, and the corner post they share is no rim.
+    EXPECT_EQ(rim({1.0f, 1.0f}), (std::vector<std::pair<int, int>>{{1, 0}, {0, 3}, {3, 2}, {2, 5}, {5, 4}, {4, 1}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -21,22 +22,47 @@ namespace game {
 
 using framework::Vector3Ext::ToVector2XZ;
 
-std::vector<utils::LineSegment> MeshEdgesUtils::GetAllEdges(std::span<const engine::Vec3> vertices,
-                                                            std::span<const std::uint32_t> triangles,
-                                                            const engine::Mat4& localToWorld) {
+namespace {
+
+using Corners = std::array<int, 3>;
+
+Corners CornersOf(std::span<const std::uint32_t> triangles, std::size_t first) {
+    return {static_cast<int>(triangles[first]), static_cast<int>(triangles[first + 1]),
+            static_cast<int>(triangles[first + 2])};
+}
+
+/// The ground part of a face's normal in world space, following its winding.
+engine::Vec2 GroundNormal(std::span<const engine::Vec3> vertices, const Corners& corners,
+                          const engine::Mat4& localToWorld) {
+    const engine::Vec3 first = vertices[corners[0]];
+    return ToVector2XZ(engine::TransformVector(
+        localToWorld, engine::Cross(vertices[corners[1]] - first, vertices[corners[2]] - first)));
+}
+
+std::vector<engine::Vec3> ToWorld(std::span<const engine::Vec3> vertices, const engine::Mat4& localToWorld) {
     std::vector<engine::Vec3> world;
+    world.reserve(vertices.size());
     for (const engine::Vec3& vertex : vertices) {
         world.push_back(engine::TransformPoint(localToWorld, vertex));
     }
+    return world;
+}
 
+utils::LineSegment MakeEdge(int from, int to, std::span<const engine::Vec3> world, engine::Vec2 normal) {
+    return {from, to, world, engine::Mat4(1.0f), normal, std::vector{world[from].y, world[to].y}};
+}
+
+}  // namespace
+
+std::vector<utils::LineSegment> MeshEdgesUtils::GetAllEdges(std::span<const engine::Vec3> vertices,
+                                                            std::span<const std::uint32_t> triangles,
+                                                            const engine::Mat4& localToWorld) {
+    const std::vector<engine::Vec3> world = ToWorld(vertices, localToWorld);
     std::vector<utils::LineSegment> edges;
     std::set<std::pair<int, int>> known;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const std::array corners{static_cast<int>(triangles[i]), static_cast<int>(triangles[i + 1]),
-                                 static_cast<int>(triangles[i + 2])};
-        const engine::Vec3 first = vertices[corners[0]];
-        const engine::Vec2 normal = ToVector2XZ(engine::TransformVector(
-            localToWorld, engine::Cross(vertices[corners[1]] - first, vertices[corners[2]] - first)));
+        const Corners corners = CornersOf(triangles, i);
+        const engine::Vec2 normal = GroundNormal(vertices, corners, localToWorld);
         if (engine::Approximately(normal, engine::Vec2(0.0f))) {
             continue;
         }
@@ -44,12 +70,45 @@ std::vector<utils::LineSegment> MeshEdgesUtils::GetAllEdges(std::span<const engi
             const int from = corners[side];
             const int to = corners[(side + 1) % corners.size()];
             if (known.insert(std::minmax(from, to)).second) {
-                edges.emplace_back(from, to, world, engine::Mat4(1.0f), normal,
-                                   std::vector{world[from].y, world[to].y});
+                edges.push_back(MakeEdge(from, to, world, normal));
             }
         }
     }
     return edges;
+}
+
+std::vector<utils::LineSegment> MeshEdgesUtils::GetBorderEdges(std::span<const engine::Vec3> vertices,
+                                                               std::span<const std::uint32_t> triangles,
+                                                               const engine::Mat4& localToWorld,
+                                                               engine::Vec2 direction) {
+    const std::vector<engine::Vec3> world = ToWorld(vertices, localToWorld);
+    // Each edge once, in the order first met, with how many of the faces have it.
+    std::vector<std::pair<utils::LineSegment, int>> edges;
+    std::map<std::pair<int, int>, std::size_t> known;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Corners corners = CornersOf(triangles, i);
+        const engine::Vec2 normal = GroundNormal(vertices, corners, localToWorld);
+        if (engine::Dot(normal, direction) == 0.0f) {
+            continue;
+        }
+        for (std::size_t side = 0; side < corners.size(); ++side) {
+            const int from = corners[side];
+            const int to = corners[(side + 1) % corners.size()];
+            const auto [entry, isNew] = known.try_emplace(std::minmax(from, to), edges.size());
+            if (isNew) {
+                edges.emplace_back(MakeEdge(from, to, world, normal), 0);
+            }
+            ++edges[entry->second].second;
+        }
+    }
+
+    std::vector<utils::LineSegment> border;
+    for (auto& [edge, faces] : edges) {
+        if (faces == 1) {
+            border.push_back(std::move(edge));
+        }
+    }
+    return border;
 }
 
 float MeshEdgesUtils::IsLeft(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2) {

@@ -21,6 +21,11 @@ struct MeshEdgesUtils {
     static std::vector<utils::LineSegment> GetAllEdges(std::span<const engine::Vec3> vertices,
                                                        std::span<const std::uint32_t> triangles,
                                                        const engine::Mat4& localToWorld);
+    /// The rim of the faces that turn towards `direction` or away from it (not those seen edge-on, nor horizontal
+    /// ones): each edge that only one of those faces has, in world space, with the normal of its face.
+    static std::vector<utils::LineSegment> GetBorderEdges(std::span<const engine::Vec3> vertices,
+                                                          std::span<const std::uint32_t> triangles,
+                                                          const engine::Mat4& localToWorld, engine::Vec2 direction);
 
     /// Positive when `p2` lies to the left of the direction from `p0` to `p1`.
     static float IsLeft(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2);
