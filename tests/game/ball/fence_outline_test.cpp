@@ -117,5 +117,34 @@ TEST(MeshEdges, TheRimOfTheFacesTurnedTowardsADirectionLeavesOutEdgesTheyShareAn
     EXPECT_EQ(rim({1.0f, 1.0f}), (std::vector<std::pair<int, int>>{{1, 0}, {0, 3}, {3, 2}, {2, 5}, {5, 4}, {4, 1}}));
 }
 
+TEST(MeshEdges, ABallStandingStillMayMeetEveryEdgeAndAMovingOneOnlyThoseAhead) {
+    const std::vector<utils::LineSegment> edges{utils::LineSegment({-5.0f, 10.0f}, {5.0f, 10.0f}),
+                                                utils::LineSegment({-5.0f, -10.0f}, {5.0f, -10.0f})};
+    const auto candidates = [&](engine::Vec2 end, engine::Vec2 velocity) {
+        return MeshEdgesUtils::GetAllPossibleCrossingEdges({0.0f, 0.0f}, end, velocity, edges).size();
+    };
+    EXPECT_EQ(candidates({0.0f, 0.0f}, {0.0f, 0.0f}), 2u);
+    // Short of the wall ahead, yet headed for it; the one behind is out of the way.
+    EXPECT_EQ(candidates({0.0f, 5.0f}, {0.0f, 1.0f}), 1u);
+}
+
+TEST(MeshEdges, ATrackCrossesAnEdgeAtItsFirstMeetingAfterItsStart) {
+    // Held back by drag, the ball runs out along +z to 20 m and comes back: z = z0 + 20 t - 5 t^2.
+    const BallConstants constants;
+    const utils::LineSegment wall({-5.0f, 10.0f}, {5.0f, 10.0f});
+    const auto crossing = [&](engine::Vec3 from, engine::Vec3 velocity) {
+        const DynamicBallisticTrajectory flight(from, velocity, engine::kZero, 0.5f, constants);
+        return MeshEdgesUtils::Get2DIntersectionTime({from.x, from.z}, flight, wall);
+    };
+
+    // Out through the wall's line at 2 - sqrt 2 and back through it at 2 + sqrt 2: the way out counts.
+    EXPECT_NEAR(crossing({0.0f, 1.0f, 0.0f}, {0.0f, 8.0f, 20.0f}).value_or(-1.0f), 0.5858f, 1e-3f);
+    // Starting on the line is no crossing; coming back to it is.
+    EXPECT_NEAR(crossing({0.0f, 1.0f, 10.0f}, {0.0f, 8.0f, 20.0f}).value_or(-1.0f), 4.0f, 1e-3f);
+    // The line is met beyond the end of the edge, or never.
+    EXPECT_FALSE(crossing({8.0f, 1.0f, 0.0f}, {0.0f, 8.0f, 20.0f}));
+    EXPECT_FALSE(crossing({0.0f, 1.0f, 0.0f}, {0.0f, 8.0f, 0.0f}));
+}
+
 }  // namespace
 }  // namespace game
