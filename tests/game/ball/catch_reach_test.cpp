@@ -135,6 +135,14 @@ TEST(CatchReach, ACurvingBallComesWithinACircleWhileItHooksBack) {
     ExpectRanges(*straight, {{6.5f / 8.0f, 8.5f / 8.0f}});
 }
 
+TEST(CatchReach, ABallThatStartsWithinACircleAndCurvesAwayIsWithinItUntilItLeaves) {
+    // x(t) = -2t - t²: within 3 m of the start from t = -3 to t = 1, the first root further from 0 than the second.
+    const auto ranges = TrajectoryUtil::Get2DCollisionTimeAcceleratedTrajectoryWithCircle(
+        0.0f, 10.0f, {0.0f, 0.0f}, 3.0f, {-2.0f, 0.0f}, {-2.0f, 0.0f}, engine::kZero);
+    ASSERT_TRUE(ranges);
+    ExpectRanges(*ranges, {{0.0f, 1.0f}});
+}
+
 TEST(CatchReach, RangesAreClippedToTheWindow) {
     struct Case {
         float start;
