@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics/collider.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_constants.h"
@@ -78,6 +82,37 @@ TEST_F(FenceOutline, AWallOnTheGroundGivesItsFootOnceWithTheHeightOfItsTop) {
     const std::vector<engine::Vec3> ground{{-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 5.0f}};
     Fence().AddMesh(ground, std::vector<std::uint32_t>{0, 2, 1}, engine::Mat4(1.0f));
     EXPECT_EQ(Fence().BorderEdges().size(), 2u);
+}
+
+TEST_F(FenceOutline, TheOutlineIsReadFromTheWallsBelowItsNodeWhereTheyStand) {
+    const auto wallMesh = [] {
+        engine::MeshData data;
+        data.positions = Wall{.distance = 0.0f}.Vertices();
+        data.submeshes = {Wall::Triangles()};
+        return std::make_shared<engine::Mesh>(std::move(data));
+    };
+    const auto place = [&](const char* name, engine::Node* parent, float distance) {
+        engine::Node* node = engine::CreateNode(name);
+        node->SetParent(parent, false);
+        node->SetPosition({0.0f, 0.0f, distance});
+        return node;
+    };
+    engine::Node* left = place("LeftField", &Fence().GetNode(), 100.0f);
+    left->AddComponent<engine::MeshCollider>()->SetMesh(wallMesh());
+    place("Bullpen", left, 90.0f)->AddComponent<engine::MeshRenderer>()->SetSharedMesh(wallMesh());
+    engine::Node* scoreboard = place("Scoreboard", &Fence().GetNode(), 120.0f);
+    scoreboard->AddComponent<engine::MeshCollider>()->SetMesh(wallMesh());
+    scoreboard->SetActive(false);
+
+    // Built twice, as a park entered again would be: the second reading replaces the first.
+    Fence().Init();
+    Fence().Init();
+    std::vector<float> feet;
+    for (const utils::LineSegment& edge : Fence().BorderEdges()) {
+        EXPECT_EQ(edge.Vertices2D[0].y, edge.Vertices2D[1].y);
+        feet.push_back(edge.Vertices2D[0].y);
+    }
+    EXPECT_EQ(feet, (std::vector{100.0f, 90.0f}));
 }
 
 TEST_F(FenceOutline, ABattedBallMeetsTheWallFromEitherSideAndAThrowOnlyFromTheField) {
