@@ -2,11 +2,17 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
+#include "game/ball/trajectory/point_trajectory.h"
 #include "game/ball/trajectory/trajectory_util.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/ball/types/ball_enums.h"
 #include "utils/containers/time_range.h"
 
 namespace game {
@@ -188,6 +194,50 @@ TEST(CatchReach, AFallingBallIsWithinAHeightBandWhenItEntersOrPassesThroughIt) {
     EXPECT_TRUE(TrajectoryUtil::IsWithinHeightReach(high, low, 0.5f, 2.0f, 0.001f));
     EXPECT_FALSE(TrajectoryUtil::IsWithinHeightReach(high, {0.0f, 2.5f, 0.0f}, 0.5f, 2.0f, 0.001f));
     EXPECT_TRUE(TrajectoryUtil::IsWithinHeightReach(high, {0.0f, 2.0005f, 0.0f}, 0.5f, 2.0f, 0.001f));
+}
+
+/// A flight from `from`, `duration` seconds long, held back by `drag`.
+VozazeziSubTrajectory Flight(engine::Vec3 from, engine::Vec3 velocity, float drag, float duration) {
+    static const BallConstants constants;
+    VozazeziSubTrajectory flight(
+        0.0f, std::make_unique<DynamicBallisticTrajectory>(from, velocity, engine::kZero, drag, constants));
+    flight.SetEndTime(duration);
+    return flight;
+}
+
+VozazeziSubTrajectory Resting(engine::Vec3 at, float duration) {
+    VozazeziSubTrajectory point(0.0f, std::make_unique<PointTrajectory>(at));
+    point.SetEndTime(duration);
+    return point;
+}
+
+TEST(CatchReach, ABallIsWithinAHeightUntilItRisesAboveItAndAgainOnceItComesBackDown) {
+    // y(t) = 9.81 t - 4.905 t²: up to 4.905 m at 1 s, back on the ground at 2 s.
+    const VozazeziSubTrajectory flight = Flight(engine::kZero, {0.0f, 9.81f, 5.0f}, 0.0f, 2.0f);
+    ExpectRanges(TrajectoryUtil::GetCatchableRanges(flight, 2.0f), {{0.0f, 0.2304f}, {1.7696f, 2.0f}});
+    ExpectRanges(TrajectoryUtil::GetCatchableRanges(flight, 4.905f), {{0.0f, 2.0f}});
+    ExpectRanges(TrajectoryUtil::GetCatchableRanges(Resting(engine::kZero, 3.0f), 0.5f), {{0.0f, 3.0f}});
+}
+
+TEST(CatchReach, TheSideOfACatchFollowsWhereTheBallSetsOffAndWhereItComesFrom) {
+    // The fielder looks out along +z with +x on his right.
+    const engine::Vec2 forward{0.0f, 1.0f};
+    const engine::Vec2 right{1.0f, 0.0f};
+    struct Case {
+        const char* what;
+        VozazeziSubTrajectory segment;
+        eCatchSide side;
+    };
+    // Drag turns a ball back across its start: it sets off one way and ends up on the other side.
+    Case cases[] = {
+        {"set off to his right and comes back from it", Flight({0, 1, 10}, {10, 15, 0}, 1.0f, 3.0f), eCatchSide::Right},
+        {"set off to his left and comes back from it", Flight({0, 1, 10}, {-10, 15, 0}, 1.0f, 3.0f), eCatchSide::Left},
+        {"flies straight across him", Flight({0, 1, 10}, {10, 15, 0}, 0.0f, 3.0f), eCatchSide::None},
+        {"lies still", Resting({0, 0, 10}, 1.0f), eCatchSide::Middle},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TrajectoryUtil::GetCatchSide(c.segment, forward, right), c.side) << c.what;
+    }
 }
 
 }  // namespace
