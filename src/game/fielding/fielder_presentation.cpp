@@ -99,19 +99,20 @@ std::string Fielder::ShortName() const {
 }
 
 void Fielder::EnableHalo(bool enable, bool aiControlled) {
-    // Online, the defending user sits at the other device.
+    // Online, the defending user sits at the other device: the halo is his to see, and this one stays hidden.
+    const bool isShownHere = enable && HasLocalAuthority();
     if (!HasLocalAuthority()) {
         SendServerToClientRPC("RPC_EnableHalo", kToPeer, enable, aiControlled);
         SendServerToClientRPC("RPC_EnableFielderName", kToPeer, enable, ShortName());
-        enable = false;
     }
     const engine::Color color =
         aiControlled ? Tuning(Match()).HaloColorAiControlled() : Tuning(Match()).HaloColorUserControlled();
-    if (enable != _halo->IsActive() || (enable && color != _haloColor)) {
+    if (isShownHere != _halo->IsActive() || (isShownHere && color != _haloColor)) {
         SetHaloColor(color);
-        _halo->SetActive(enable);
-        ShowName(enable, ShortName());
+        _halo->SetActive(isShownHere);
+        ShowName(isShownHere, ShortName());
     }
+    // Only a halo put out takes its wedge along; showing or recolouring one leaves the peer's aim where it is.
     if (!enable) {
         EnableHaloWedge(false);
     }
