@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/enum.h"
@@ -124,6 +126,35 @@ TEST_F(PointerInput, AStrokePitchesAtTheChosenSpeedAndIsPlayedBack) {
     EXPECT_EQ(slide.GetShootTime(), 0.2f);
     WriteTouchInput(eInput::DPad_Vertical, -7.0f);
     EXPECT_EQ(slide.GetShootTime(), 0.75f);
+}
+
+TEST(SlideStroke, ThinningDropsNearPointsThenTheMiddlesOfStraightRunsAndALimitKeepsTheLastPoints) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> points;
+        int maximumLineSection;
+        std::vector<Vec2> kept;
+    };
+    constexpr int kNoLimit = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"a straight stroke keeps its ends",
+         {{0, 0}, {0, -10}, {0, -20}, {0, -40}, {0, -100}},
+         kNoLimit,
+         {{0, 0}, {0, -100}}},
+        {"a corner stays", {{0, 0}, {0, -50}, {50, -100}}, kNoLimit, {{0, 0}, {0, -50}, {50, -100}}},
+        {"a bend within a degree is straight", {{0, 0}, {0, -100}, {1, -200}}, kNoLimit, {{0, 0}, {1, -200}}},
+        {"the first point stays however near the next", {{0, 0}, {0, -5}}, kNoLimit, {{0, 0}}},
+        {"a limit keeps the last points", {{0, 0}, {0, -50}, {50, -100}, {50, -200}}, 2, {{50, -100}, {50, -200}}},
+        {"a limit below zero keeps nothing", {{0, 0}, {0, -50}, {50, -100}}, -1, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Vec2> points = c.points;
+        FakeInputSlide::CleanPoints(points, 30.0f, 1.0f, c.maximumLineSection);
+        EXPECT_EQ(points, c.kept) << c.what;
+    }
+    EXPECT_TRUE(FakeInputSlide::ArePointsAligned(std::vector<Vec2>{{0, 0}, {40, 40}}, 1.0f)) << "two points";
+    EXPECT_FALSE(FakeInputSlide::ArePointsAligned(std::vector<Vec2>{{0, 0}, {0, -10}, {0, -20}, {5, -30}}, 1.0f))
+        << "a bend at the end";
 }
 
 TEST_F(PointerInput, APitchSpeedStaysChosenWhenItsButtonIsTappedAgainAndThePitchButtonShowsIt) {
@@ -605,7 +636,6 @@ TEST_F(PointerInput, AStrokePagesByItsDirectionOrFollowsTheFingerStepByStep) {
         stroke(travel);
         EXPECT_TRUE(WasPressed(input)) << travel.x << " " << travel.y;
     }
-
     scroll.InstantScroll = false;
     int steps = 0;
     const engine::Trackable listener;

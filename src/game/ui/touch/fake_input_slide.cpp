@@ -132,8 +132,10 @@ void FakeInputSlide::CleanPoints(std::vector<engine::Vec2>& points, float remove
     };
     dropPointsAfter(1, [&](std::size_t i) { return engine::Distance(points[i], points[i + 1]) < removeThreshold; });
     dropPointsAfter(2, [&](std::size_t i) { return ArePointsAligned({&points[i], 3}, alignementThreshold); });
-    if (std::ssize(points) > maximumLineSection) {
-        points.erase(points.begin(), points.end() - maximumLineSection);
+    // A limit below zero keeps no point at all, rather than reaching past the start of the stroke.
+    const std::ptrdiff_t kept = std::max(maximumLineSection, 0);
+    if (std::ssize(points) > kept) {
+        points.erase(points.begin(), points.end() - kept);
     }
 }
 
