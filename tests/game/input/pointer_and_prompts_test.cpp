@@ -636,6 +636,16 @@ TEST_F(PointerInput, AStrokePagesByItsDirectionOrFollowsTheFingerStepByStep) {
         stroke(travel);
         EXPECT_TRUE(WasPressed(input)) << travel.x << " " << travel.y;
     }
+    // A single step is a tap, even where any length would do for a stroke.
+    scroll.InputIfLineIsTooShort = eInput::UI_Select;
+    scroll.MinimumLineLenght = -1.0f;
+    Finger(middle, true);
+    Finger(middle + Vec2(50.0f, 0.0f), true);
+    Finger(middle + Vec2(50.0f, 0.0f), false);
+    EXPECT_TRUE(WasPressed(eInput::UI_Select));
+    EXPECT_FALSE(WasPressed(eInput::UI_LeftBumper));
+    scroll.MinimumLineLenght = 15.0f;
+
     scroll.InstantScroll = false;
     int steps = 0;
     const engine::Trackable listener;

@@ -33,7 +33,9 @@ void FakeScroll::OnUpdate() {
         return;
     }
     if (InstantScroll) {
-        const bool isLongEnough = engine::Distance(_points.front(), _points.back()) > MinimumLineLenght;
+        // A single point is a tap, however small the length that a screen asks for.
+        const bool isLongEnough =
+            _points.size() >= 2 && engine::Distance(_points.front(), _points.back()) > MinimumLineLenght;
         WriteTouchInput(isLongEnough ? GetInputNameFromPoints() : InputIfLineIsTooShort, 1.0f);
     }
     ResetInput();
