@@ -48,20 +48,28 @@ void UISwipeMonitor::Follow(const engine::Touch& touch) {
         OnSwipeMoved.Raise(this, touch.fingerId, touch.position);
         return;
     }
-    const float travel = Travel(touch.position - swipe->StartPos);
+    swipe->EndPos = touch.position;
+    const bool counts = IsPastDeadZone(*swipe);
+    // Out of the list before anyone hears of it, since a listener may disable the monitor, which empties the list.
     mSwipes.erase(swipe);
     if (touch.phase == engine::TouchPhase::Canceled) {
         OnSwipeCanceled.Raise(this, touch.fingerId, touch.position);
-    } else if (travel >= mSwipeDeadZone) {
+    } else if (counts) {
         OnSwipeEnded.Raise(this, touch.fingerId, touch.position);
     }
 }
 
-float UISwipeMonitor::Travel(engine::Vec2 movement) const {
-    if (mSwipeDirection == eSwipeDirection::Any) {
-        return engine::Length(movement);
+bool UISwipeMonitor::IsPastDeadZone(const SwipeContext& swipe) const {
+    const engine::Vec2 movement = swipe.EndPos - swipe.StartPos;
+    switch (mSwipeDirection) {
+        case eSwipeDirection::Horizontal:
+            return std::abs(movement.x) >= mSwipeDeadZone;
+        case eSwipeDirection::Vertical:
+            return std::abs(movement.y) >= mSwipeDeadZone;
+        case eSwipeDirection::Any:
+            break;
     }
-    return std::abs(mSwipeDirection == eSwipeDirection::Horizontal ? movement.x : movement.y);
+    return engine::SqrLength(movement) >= mSwipeDeadZone * mSwipeDeadZone;
 }
 
 }  // namespace game

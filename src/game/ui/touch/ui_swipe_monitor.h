@@ -41,13 +41,16 @@ private:
     ENGINE_DESCRIBED(UISwipeMonitor);
 
     struct SwipeContext {
+        SwipeContext(int swipeId, engine::Vec2 startPos) : SwipeId(swipeId), StartPos(startPos), EndPos(startPos) {}
+
         int SwipeId = 0;
         engine::Vec2 StartPos{0.0f};
+        engine::Vec2 EndPos{0.0f};
     };
 
     void Begin(const engine::Touch& touch, const engine::Vec3& worldPoint);
     void Follow(const engine::Touch& touch);
-    float Travel(engine::Vec2 movement) const;
+    bool IsPastDeadZone(const SwipeContext& swipe) const;
 
     std::vector<SwipeContext> mSwipes;
 };
