@@ -616,6 +616,39 @@ TEST_F(PointerInput, ASwipeCountsOnlyAlongItsDirectionAndOnlyOnceAtATime) {
     EXPECT_EQ(heard, std::vector<std::string>{"start 0"});
 }
 
+TEST_F(PointerInput, EachFingerOnAMultiMonitorHasASwipeOfItsOwn) {
+    engine::Node& area = *engine::CreateNode("Area", &root->GetNode());
+    area.AddComponent<engine::Widget>()->SetSize({800, 600});
+    UISwipeMonitor& monitor = *area.AddComponent<UISwipeMonitor>();
+    monitor.mSwipeWidget = area.GetComponent<engine::Widget>();
+    monitor.mSwipeMonitorType = eSwipeMonitorType::Multi;
+    monitor.mSwipeDirection = eSwipeDirection::Horizontal;
+    std::vector<std::string> heard;
+    const engine::Trackable listener;
+    const auto note = [&heard](const char* what) {
+        return [&heard, what](UISwipeMonitor*, int finger, Vec2 pixel) {
+            heard.push_back(fmt::format("{} {} {}", what, finger, pixel.x));
+        };
+    };
+    monitor.OnSwipeStarted.Add(&listener, note("start"));
+    monitor.OnSwipeEnded.Add(&listener, note("end"));
+    const Vec2 middle = PixelOf(area);
+
+    devices.ReportFinger(1, middle, true);
+    devices.ReportFinger(2, middle + Vec2(100.0f, 0.0f), true);
+    RunFrame();
+    devices.ReportFinger(1, middle + Vec2(-200.0f, 0.0f), true);
+    devices.ReportFinger(2, middle + Vec2(101.0f, 0.0f), true);
+    RunFrame();
+    devices.ReportFinger(1, middle + Vec2(-200.0f, 0.0f), false);
+    devices.ReportFinger(2, middle + Vec2(101.0f, 0.0f), false);
+    RunFrame();
+    const std::vector<std::string> expected{fmt::format("start 0 {}", middle.x),
+                                            fmt::format("start 1 {}", middle.x + 100.0f),
+                                            fmt::format("end 0 {}", middle.x - 200.0f)};
+    EXPECT_EQ(heard, expected) << "the second finger moved less than the dead zone";
+}
+
 TEST_F(PointerInput, AStrokePagesByItsDirectionOrFollowsTheFingerStepByStep) {
     engine::Node& area = *engine::CreateNode("Pages", &root->GetNode());
     area.AddComponent<engine::Widget>()->SetSize({800, 600});
