@@ -157,6 +157,45 @@ TEST(SlideStroke, ThinningDropsNearPointsThenTheMiddlesOfStraightRunsAndALimitKe
         << "a bend at the end";
 }
 
+TEST_F(PointerInput, AnUpwardStrokeOrOneBegunDuringThePlaybackPitchesNothingAndTheUpDownValueIsNotScaled) {
+    ShowTouchControls({"PanelPitching"});
+    FakeInputSlide& slide = *Part("Slide").GetComponent<FakeInputSlide>();
+    slide.XAxisOnly = false;
+    slide.InputYToFake = eInput::DPad_Horizontal;
+    const auto stroke = [&](std::initializer_list<Vec2> pixels) {
+        for (const Vec2& pixel : pixels) {
+            Finger(pixel, true);
+        }
+        Finger(std::data(pixels)[pixels.size() - 1], false);
+    };
+    const auto read = [] {
+        InputManagerAbstractionLayer::Instance()->OnUserBallControllerReadInput.Raise();
+        return Vec2(ReadTouchAxis(eInput::AnalogHorizontal), ReadTouchAxis(eInput::DPad_Horizontal));
+    };
+
+    // The interface's origin is the middle of the screen and its units are pixels here. The press itself is no step.
+    stroke({{960, 650}, {960, 580}, {960, 450}, {1000, 300}});
+    ASSERT_TRUE(WasPressed(eInput::Pitching_Pitch));
+    RunFrame();
+    const Vec2 first = read();
+    EXPECT_NEAR(first.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(first.y, 40.0f, 1e-3f) << "the first point's own place, up and down in units";
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrame();
+        read();
+    }
+    const Vec2 last = read();
+    EXPECT_NEAR(last.x, 40.0f / 96.0f, 1e-3f);
+    EXPECT_NEAR(last.y, -54.0f, 1e-3f) << "held to a twentieth of the screen's height";
+
+    // A step during the playback only ends it; the stroke begins with the step after. Had the lost step counted,
+    // this stroke would end below its start.
+    stroke({{960, 600}, {960, 700}, {960, 620}, {960, 680}});
+    EXPECT_FALSE(WasPressed(eInput::Pitching_Pitch));
+    RunFrame();
+    EXPECT_EQ(read(), Vec2(0.0f)) << "nothing steers any more";
+}
+
 TEST_F(PointerInput, APitchSpeedStaysChosenWhenItsButtonIsTappedAgainAndThePitchButtonShowsIt) {
     ShowTouchControls({"PanelPitching"});
     FakeInputSlide& slide = *Part("Slide").GetComponent<FakeInputSlide>();
