@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <any>
 #include <limits>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
+#include "engine/core/data/value_type.h"
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
+#include "engine/scene/call.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/input/hit_area.h"
@@ -485,6 +489,38 @@ TEST_F(PointerInput, TheHintBarPutsBackItsSymbolsAFrameLaterAndPassesOverAHintTh
     EXPECT_TRUE(looks.CurrentState().IsName("Lock"));
     bar.ClearAllPrompts();
     EXPECT_TRUE(looks.CurrentState().IsName("Close"));
+}
+
+TEST_F(PointerInput, AHoverOverAToggleShowsOrHidesItsHintOnComingAndGoingAndABarToggleSwapsTwoBars) {
+    engine::ReadContext context("toggles");
+    engine::Template toggles;
+    toggles.Read(engine::Json::Parse(R"({
+      "type": "Template", "name": "Toggles",
+      "children": [
+        {"name": "Bar", "active": false, "components": [{"type": "PromptManager", "prompts": [
+          {"key": "PromptSelect", "buttonHint": "button_1"}, {"key": "PromptBack", "buttonHint": "button_2"}]}]},
+        {"name": "Other", "active": false},
+        {"name": "Hides", "components": [{"type": "PromptToggle", "_promptManager": "../Bar", "ButtonHint": "button_2",
+                                          "showButton": false}]},
+        {"name": "Swaps", "components": [{"type": "PromptBarToggle", "_promptManagerHide": "../Bar",
+                                           "_promptManagerShow": "../Other"}]}
+      ]
+    })"),
+                 context);
+    engine::Node& node = *toggles.Instantiate(&root->GetNode());
+    engine::Node& bar = *node.Find("Bar");
+    bar.SetActive(true);
+    RunFrame();
+    const PromptSegmentView& back = *bar.GetComponent<PromptManager>()->currentPrompts[1];
+    for (const bool isOver : {true, false}) {
+        engine::CallByName(*node.Find("Hides"), "OnHover", std::vector<std::any>{isOver});
+        EXPECT_FALSE(back.isVisible) << isOver;
+        EXPECT_TRUE(back.animator->CurrentState().IsName("Hide")) << isOver;
+    }
+
+    engine::CallByName(*node.Find("Swaps"), "OnHover", std::vector<std::any>{true});
+    EXPECT_TRUE(node.Find("Other")->IsActive());
+    EXPECT_FALSE(bar.IsActive());
 }
 
 TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLastUsed) {
