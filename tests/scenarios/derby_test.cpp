@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -70,6 +71,7 @@
 #include "game/derby/derby_pitcher.h"
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_player_list.h"
+#include "game/derby/derby_turn_handler.h"
 #include "game/derby/derby_vozazezi.h"
 #include "game/input/device_input_writer.h"
 #include "game/localization/ui_localization.h"
@@ -1347,6 +1349,55 @@ TEST_F(DerbyBuzzer, ALaterLongHomeRunAtTheBuzzerEndsTheTurnWhenItLands) {
     EXPECT_GE(seen.secondsToTurnOver, 0.0f);
     EXPECT_LT(seen.secondsToTurnOver, 1.0f);
     EXPECT_EQ(seen.pitchesAfter, 0);
+}
+
+/// Home runs handed to the turn without a flight count at once: only one longer than the bonus distance counts towards
+/// the bonus, the second such adds the time, and only the first two sound the achievement.
+TEST_F(Derby, OnlyTheFirstTwoHomeRunsBeyondTheBonusDistanceSoundAndTheSecondAddsTheTime) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    DerbyGame& derby = *DerbyGame::Instance();
+    DerbyTurnHandler& turns = derby.derbyTurnHandler();
+    ASSERT_EQ(turns.timeBonusReceived, 0) << "a turn begins without long home runs";
+    const float bonusDistance = derby.derbyConstants().BonusTimeHRDistance;
+    const float timeAdded = derby.derbyConstants().BonusTimeHRTimeAdded;
+    int bonuses = 0;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyTimeBonus.Add(&listener, [&bonuses] { ++bonuses; });
+
+    struct Step {
+        float feet;
+        int longOnes;
+        bool sounds;
+        int bonuses;
+    };
+    const std::array<Step, 4> steps = {{
+        {bonusDistance, 0, false, 0},
+        {bonusDistance + 10.0f, 1, true, 0},
+        {bonusDistance + 20.0f, 2, true, 1},
+        {bonusDistance + 30.0f, 3, false, 1},
+    }};
+    int homeRuns = 0;
+    for (const Step& step : steps) {
+        auto& audio = engine::Global<engine::Audio>();
+        audio.Stop("sfx_ui_achievement", 0.0f);
+        derby.SetDerbyGameTimeRemaining(100.0f);
+        turns.ReactToHitResult(DerbyHitInfoData(HitResult::HomeRun, nullptr, step.feet));
+        RunFrame();
+        ++homeRuns;
+        EXPECT_EQ(turns.timeBonusReceived, step.longOnes) << step.feet << " ft";
+        EXPECT_EQ(audio.IsPlaying("sfx_ui_achievement"), step.sounds) << step.feet << " ft";
+        EXPECT_EQ(bonuses, step.bonuses) << step.feet << " ft";
+        const float added = step.bonuses > 0 && step.longOnes == 2 ? timeAdded : 0.0f;
+        EXPECT_NEAR(derby.DerbyGameTimeRemaining(), 100.0f + added, 0.1f) << step.feet << " ft";
+    }
+    const std::optional<DerbyTurnResult> turn = settings->GetResultsOfTurn(1, 1, 1, true);
+    const std::optional<DerbyTurnResult> other = settings->GetResultsOfTurn(1, 1, 2, true);
+    ASSERT_TRUE(turn && other);
+    const DerbyTurnResult& batted = turn->turnHasStarted ? *turn : *other;
+    EXPECT_EQ(batted.numberOfHRs, std::optional<int>(homeRuns));
+    ASSERT_TRUE(batted.longestHR.has_value());
+    EXPECT_FLOAT_EQ(*batted.longestHR, bonusDistance + 30.0f);
 }
 
 /// What the derby's commentator says of pitch results handed to him as the turn flow hands them: the kinds of call
