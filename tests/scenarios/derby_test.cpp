@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -37,6 +38,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
@@ -644,6 +646,129 @@ TEST_F(Derby, TheBracketThatPlaysOutTheFinalMarksItsWinnerAndLoser) {
         EXPECT_TRUE(place->slot->stateAnimator->CurrentState(0).IsName(*result->turnIsWinner ? "Winner" : "Loser"))
             << "turn " << turn;
     }
+}
+
+/// The opening bracket of a derby of one, two or three rounds.
+class DerbyBracketShape : public Derby, public ::testing::WithParamInterface<int> {
+protected:
+    HRD_BracketsVariables* OpeningBracket() {
+        StartDerby(GetParam(), 60.0f, {Control::P1});
+        RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the opening bracket",
+                 60 * kFramesPerSecond);
+        RunSeconds(1.0f);
+        return engine::FindNode("HRD_Brackets")->GetComponentInChildren<HRD_BracketsVariables>();
+    }
+
+    static const HRD_BracketsVariables::bracketUnit* CellOf(const HRD_BracketsVariables& bracket, int round, int match,
+                                                            int turn) {
+        for (const HRD_BracketsVariables::bracketUnit& cell : bracket.Cells()) {
+            if (cell.roundNum == round && cell.matchNum == match && cell.turnNum == turn) {
+                return &cell;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool Shows(const HRD_BracketsVariables::bracketUnit& cell, std::string_view state) {
+        return cell.slot != nullptr && cell.slot->stateAnimator != nullptr &&
+               cell.slot->stateAnimator->CurrentState(0).IsName(state);
+    }
+};
+
+/// A shorter derby leaves the earlier columns of the bracket empty and fills the later ones, and its champion's place
+/// stands for the round after its last; the title names the first round, or the final when there is only one.
+TEST_P(DerbyBracketShape, AShorterDerbyEmptiesTheEarlierColumnsAndTitlesItsRound) {
+    const int rounds = GetParam();
+    HRD_BracketsVariables* bracket = OpeningBracket();
+    ASSERT_NE(bracket, nullptr);
+    const std::vector<HRD_BracketsVariables::bracketUnit>& cells = bracket->Cells();
+    ASSERT_EQ(cells.size(), 15u);
+    // Eight places, four, two, then the champion's; a derby of r rounds takes the last r columns.
+    const std::array<int, 3> columnStart = {0, 8, 12};
+    for (int column = 0; column < 3; ++column) {
+        const int round = column - (3 - rounds) + 1;
+        for (int i = 0; i < (8 >> column); ++i) {
+            const HRD_BracketsVariables::bracketUnit& cell = cells[static_cast<size_t>(columnStart[column] + i)];
+            if (round < 1) {
+                EXPECT_EQ(cell.roundNum, 0) << "column " << column << " place " << i;
+                EXPECT_TRUE(Shows(cell, "Empty")) << "column " << column << " place " << i;
+                continue;
+            }
+            EXPECT_EQ(cell.roundNum, round) << "column " << column << " place " << i;
+            EXPECT_EQ(cell.matchNum, i / 2 + 1) << "column " << column << " place " << i;
+            EXPECT_EQ(cell.turnNum, i % 2 + 1) << "column " << column << " place " << i;
+            EXPECT_TRUE(Shows(cell, round == 1 ? "Normal" : "Empty")) << "column " << column << " place " << i;
+        }
+    }
+    const HRD_BracketsVariables::bracketUnit& champion = cells.back();
+    EXPECT_EQ(champion.roundNum, rounds + 1);
+    EXPECT_EQ(champion.matchNum, 1);
+    EXPECT_EQ(champion.turnNum, 1);
+    EXPECT_EQ(bracket->Winner(), &champion);
+
+    // The title bar writes its heading in capitals.
+    std::string title = engine::Localize(rounds == 1 ? "HomeRunDerbyFinalRound" : "HomeRunDerbyRound1");
+    std::ranges::transform(title, title.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const auto labels = bracket->GetComponentsInChildren<engine::Label>(true);
+    EXPECT_TRUE(std::ranges::any_of(labels, [&title](const engine::Label* label) {
+        return label->GetNode().Name() == "Heading" && label->Text() == title;
+    })) << title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, DerbyBracketShape, ::testing::Values(1, 2, 3));
+
+/// A match's winner goes on to the next round's match of his pair, the odd match's into its first place and the even
+/// match's into its second; the final's goes to the champion's place.
+TEST_F(DerbyBracketShape, EachWinnerGoesOnToThePlaceOfHisPairInTheNextRound) {
+    StartDerby(3, 60.0f, {Control::P1});
+    RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the opening bracket", 60 * kFramesPerSecond);
+    RunSeconds(1.0f);
+    auto* bracket = engine::FindNode("HRD_Brackets")->GetComponentInChildren<HRD_BracketsVariables>();
+    ASSERT_NE(bracket, nullptr);
+    struct Advance {
+        std::array<int, 3> from;
+        std::array<int, 3> to;
+    };
+    const std::array<Advance, 6> advances = {{
+        {{1, 1, 2}, {2, 1, 1}},
+        {{1, 2, 1}, {2, 1, 2}},
+        {{1, 3, 1}, {2, 2, 1}},
+        {{1, 4, 2}, {2, 2, 2}},
+        {{2, 2, 1}, {3, 1, 2}},
+        {{3, 1, 2}, {4, 1, 1}},
+    }};
+    for (const Advance& advance : advances) {
+        const auto* from = CellOf(*bracket, advance.from[0], advance.from[1], advance.from[2]);
+        ASSERT_NE(from, nullptr);
+        const auto* to = bracket->GetFollowingBracket(*from, 2);
+        ASSERT_NE(to, nullptr);
+        EXPECT_EQ((std::array<int, 3>{to->roundNum, to->matchNum, to->turnNum}), advance.to)
+            << "from round " << advance.from[0] << " match " << advance.from[1];
+    }
+}
+
+/// A place shows its batter's home runs and his longest one rounded to the foot with the feet beside it, and dashes
+/// with no feet for a turn that has not been batted.
+TEST_F(DerbyBracketShape, APlaceShowsItsLongestHomeRunToTheFootAndDashesBeforeItsTurn) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 60.0f, {Control::P1});
+    RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the opening bracket", 60 * kFramesPerSecond);
+    RunSeconds(1.0f);
+    auto* bracket = engine::FindNode("HRD_Brackets")->GetComponentInChildren<HRD_BracketsVariables>();
+    ASSERT_NE(bracket, nullptr);
+    settings->MatchStarted();
+    settings->AddHit(DerbyHitInfoData(HitResult::HomeRun, nullptr, 398.2f));
+    settings->AddHit(DerbyHitInfoData(HitResult::HomeRun, nullptr, 412.6f));
+    bracket->Init(HRD_BracketsVariables::AnimationPlayType::SnapInto);
+
+    const auto* batted = CellOf(*bracket, 1, 1, 1);
+    const auto* waiting = CellOf(*bracket, 1, 1, 2);
+    ASSERT_TRUE(batted != nullptr && waiting != nullptr);
+    EXPECT_EQ(batted->slot->HR->Text(), "2");
+    EXPECT_EQ(batted->slot->distance->Text(), "413");
+    EXPECT_EQ(batted->slot->feetLabel->Text(), engine::Localize("FeetAbbreviation"));
+    EXPECT_EQ(waiting->slot->HR->Text(), "-");
+    EXPECT_EQ(waiting->slot->distance->Text(), "-");
+    EXPECT_EQ(waiting->slot->feetLabel->Text(), "");
 }
 
 /// The swing key is also the confirm of the screens between turns: held as the turn's clock runs out, it does not pass
