@@ -771,6 +771,48 @@ TEST_F(DerbyBracketShape, APlaceShowsItsLongestHomeRunToTheFootAndDashesBeforeIt
     EXPECT_EQ(waiting->slot->feetLabel->Text(), "");
 }
 
+/// A one-round derby whose person bats first, answered by the computer, or last, after the computer.
+class DerbyFinalTurn : public Derby, public ::testing::WithParamInterface<bool> {};
+
+/// After the derby's last turn the final bracket comes up once, and the champion follows it: when the computer bats
+/// last the bracket that plays out his turn is the final one, and when the person does, no match result comes between
+/// his turn and the bracket.
+TEST_P(DerbyFinalTurn, TheFinalBracketComesOnceBetweenTheLastTurnAndTheChampion) {
+    const bool personBatsLast = GetParam();
+    const std::shared_ptr<DerbyData> settings = StartDerby(
+        1, 20.0f, personBatsLast ? std::vector{Control::COM, Control::P1} : std::vector{Control::P1, Control::COM});
+    PlayUntil([] { return Batter().Get() != nullptr; }, "the person's turn", 60);
+    ASSERT_EQ(settings->currentTurnNum(), personBatsLast ? 1 : 0);
+
+    std::vector<std::string> screens;
+    engine::Ref<engine::Node> shown;
+    const auto current = [] {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        auto* screens = derby ? dynamic_cast<DerbyUI*>(derby->derbyUI()) : nullptr;
+        return screens != nullptr ? screens->CurrentActiveUI() : nullptr;
+    };
+    for (int frame = 0; frame < 120 * kFramesPerSecond; ++frame) {
+        engine::Node* screen = current();
+        if (screen != nullptr && screen != shown.Get()) {
+            screens.push_back(screen->Name());
+            if (screen->Name() == "eDerbyWinner") {
+                break;
+            }
+        }
+        shown = screen;
+        if (screen != nullptr && frame % (kFramesPerSecond / 2) == 0) {
+            Press(engine::Key::Enter);
+        }
+        RunFrame();
+    }
+    const std::vector<std::string> expected =
+        personBatsLast ? std::vector<std::string>{"HRD_Brackets", "eDerbyWinner"}
+                       : std::vector<std::string>{"HRD_RoundEnd", "HRD_Brackets", "eDerbyWinner"};
+    EXPECT_EQ(screens, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersonBatsLast, DerbyFinalTurn, ::testing::Bool());
+
 /// The swing key is also the confirm of the screens between turns: held as the turn's clock runs out, it does not pass
 /// the screen that follows the turn; let go and pressed again, it does.
 TEST_F(Derby, ASwingHeldAsTheTurnRunsOutDoesNotPassTheScreenThatFollows) {
