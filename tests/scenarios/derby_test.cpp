@@ -771,6 +771,44 @@ TEST_F(DerbyBracketShape, APlaceShowsItsLongestHomeRunToTheFootAndDashesBeforeIt
     EXPECT_EQ(waiting->slot->feetLabel->Text(), "");
 }
 
+/// The pitcher's protective screen stands up for the first turn of a derby only after the intro has had its time, and
+/// at once for every later turn; it is turned for the hand the pitcher throws with.
+TEST_F(Derby, TheProtectiveScreenWaitsForTheFirstTurnsIntroAndStandsAtOnceForTheNext) {
+    StartDerby(1, 10.0f, {Control::P1, Control::P1});
+    DerbyGame& derby = *DerbyGame::Instance();
+    // The park of the derby has none of its own: one stands in from the opening bracket on.
+    RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the opening bracket", 60 * kFramesPerSecond);
+    derby.lScreen = engine::CreateNode("ProtectiveScreen", &derby.GetNode());
+    derby.lScreen->SetActive(false);
+    std::vector<float> turnStarts;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyTurnStart.Add(
+        &listener, [&turnStarts](engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>, engine::Ref<DerbyCatcher>) {
+            turnStarts.push_back(engine::Time::Now());
+        });
+    // Frame by frame, with the screens between turns confirmed on the half second, the delay from each turn's figures
+    // to its screen standing up.
+    std::vector<float> delays;
+    for (int frame = 0; frame < 240 * kFramesPerSecond && delays.size() < 2; ++frame) {
+        if (frame % (kFramesPerSecond / 2) == 0 && IsShowingAScreen()) {
+            Press(engine::Key::Enter);
+        }
+        RunFrame();
+        if (!derby.lScreen || !derby.lScreen->IsActive()) {
+            continue;
+        }
+        ASSERT_EQ(turnStarts.size(), delays.size() + 1);
+        delays.push_back(engine::Time::Now() - turnStarts.back());
+        const engine::Ref<DerbyPitcher> pitcher = derby.currentTeam[1]->GetComponent<DerbyPitcher>();
+        ASSERT_NE(pitcher.Get(), nullptr);
+        EXPECT_EQ(derby.lScreen->LocalScale().x, pitcher->RightHanded() ? 1.0f : -1.0f) << "turn " << delays.size();
+        derby.lScreen->SetActive(false);
+    }
+    ASSERT_EQ(delays.size(), 2u) << "the turns of both persons";
+    EXPECT_NEAR(delays[0], 3.4f, 1.5f / kFramesPerSecond);
+    EXPECT_NEAR(delays[1], 1.0f / kFramesPerSecond, 0.5f / kFramesPerSecond);
+}
+
 /// A one-round derby whose person bats first, answered by the computer, or last, after the computer.
 class DerbyFinalTurn : public Derby, public ::testing::WithParamInterface<bool> {};
 
