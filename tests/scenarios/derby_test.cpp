@@ -809,6 +809,43 @@ TEST_F(Derby, TheProtectiveScreenWaitsForTheFirstTurnsIntroAndStandsAtOnceForThe
     EXPECT_NEAR(delays[1], 1.0f / kFramesPerSecond, 0.5f / kFramesPerSecond);
 }
 
+/// A turn that runs out under a hit's overlay keeps its figures and its result waiting until the overlay has gone, and
+/// goes on in the frame in which it goes.
+TEST_F(Derby, ATurnOverWaitsForTheHitOverlayToGoAndGoesOnAsItGoes) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    DerbyGame& derby = *DerbyGame::Instance();
+    auto& screens = dynamic_cast<DerbyUI&>(*derby.derbyUI());
+    bool over = false;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyTurnOver.Add(
+        &listener, [&over](engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>) { over = true; });
+    // The clock runs out while the last pitch is hit: the turn is over once the ball is down, and the hit's overlay
+    // stays a little longer.
+    float lastPitch = -1.0f;
+    bool hit = false;
+    for (int pitch = 0; !hit && pitch < 40; ++pitch) {
+        const DerbyHitInfoData result = SwingAtNextPitch(8 + pitch % 4, lastPitch);
+        hit = result.hitResult == HitResult::HomeRun && result.VozazeziTrajectory() != nullptr;
+    }
+    ASSERT_TRUE(hit) << "a home run";
+    derby.SetDerbyGameTimeRemaining(0.1f);
+    RunUntil([&over] { return over; }, "the end of the turn", 20 * kFramesPerSecond);
+    ASSERT_TRUE(screens.HasHitOverlay()) << "the overlay outlasts the turn";
+
+    bool overlayGone = false;
+    for (int frame = 0; frame < 10 * kFramesPerSecond && !overlayGone; ++frame) {
+        ASSERT_NE(derby.currentTeam[0].Get(), nullptr) << "the figures wait for the overlay";
+        ASSERT_FALSE(IsShowingAScreen()) << "so does the match's result";
+        RunFrame();
+        overlayGone = !screens.HasHitOverlay();
+    }
+    ASSERT_TRUE(overlayGone);
+    RunFrame();
+    EXPECT_EQ(derby.currentTeam[0].Get(), nullptr);
+    EXPECT_TRUE(IsShowingAScreen());
+}
+
 /// A one-round derby whose person bats first, answered by the computer, or last, after the computer.
 class DerbyFinalTurn : public Derby, public ::testing::WithParamInterface<bool> {};
 
