@@ -846,6 +846,34 @@ TEST_F(Derby, ATurnOverWaitsForTheHitOverlayToGoAndGoesOnAsItGoes) {
     EXPECT_TRUE(IsShowingAScreen());
 }
 
+/// A computer who bats first is played out on the opening bracket as soon as it is confirmed, with no second bracket,
+/// and the match-up leads to the person's turn.
+TEST_F(Derby, AComputerWhoBatsFirstIsPlayedOutOnTheConfirmedOpeningBracketAndTheMatchUpLeadsToThePerson) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 20.0f, {Control::COM, Control::P1});
+    std::vector<std::string> screens;
+    engine::Ref<engine::Node> shown;
+    for (int frame = 0; frame < 120 * kFramesPerSecond && !Batter(); ++frame) {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        auto* ui = derby ? dynamic_cast<DerbyUI*>(derby->derbyUI()) : nullptr;
+        engine::Node* screen = ui != nullptr ? ui->CurrentActiveUI() : nullptr;
+        if (screen != nullptr && screen != shown.Get()) {
+            screens.push_back(screen->Name());
+        }
+        shown = screen;
+        if (screen != nullptr && frame % (kFramesPerSecond / 2) == 0) {
+            Press(engine::Key::Enter);
+        }
+        RunFrame();
+    }
+    ASSERT_TRUE(Batter());
+    EXPECT_EQ(screens, (std::vector<std::string>{"HRD_Brackets", "HRD_RoundStart"}));
+    const std::optional<DerbyTurnResult> computer = settings->GetResultsOfTurn(1, 1, 1, true);
+    ASSERT_TRUE(computer.has_value());
+    EXPECT_TRUE(computer->turnHasStarted);
+    EXPECT_TRUE(computer->numberOfHRs.has_value());
+    EXPECT_EQ(settings->currentTurnNum(), 1);
+}
+
 /// A one-round derby whose person bats first, answered by the computer, or last, after the computer.
 class DerbyFinalTurn : public Derby, public ::testing::WithParamInterface<bool> {};
 
