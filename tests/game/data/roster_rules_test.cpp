@@ -15,7 +15,11 @@
 #include "game/data/roster/roster_utils.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/player_stats_list.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/season.h"
 #include "support/game/database_test.h"
+#include "support/game/franchise_test.h"
 #include "support/game/roster_places.h"
 #include "utils/enums/enum_tools.h"
 
@@ -1221,6 +1225,122 @@ TEST_F(RosterRules, AStarterGivesHisPlaceToTheOnlyManOnTheBenchWhateverHisPositi
     EXPECT_EQ(lineup.back().PlayerId, starter.PlayerId) << "the starter goes to the bench";
     EXPECT_FALSE(roster->IsBatter(starter.PlayerId));
     ExpectSlotsInOrder(*roster);
+}
+
+// A bench player who goes on a list leaves every bench, and his substitute joins every bench that lacks him. The answer
+// says whether the player was found: on the roster, or already on a list that keeps his place among the forty.
+TEST_F(RosterRules, ABenchPlayerWhoGoesOnAListIsFollowedOnEveryBenchByHisSubstitute) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerPtr benchPlayer = roster::Player(roster->Bench(true).front().PlayerId);
+    const PlayerPtr sub = roster->ReserveBatters().front();
+    ASSERT_TRUE(roster::RemoveFirst(*roster->Reserves(), sub->Id()));
+
+    EXPECT_TRUE(roster->Utils.ShiftPlayerToDL(*benchPlayer, eDLType::DL_7_Day, *sub));
+    for (const eDatabaseLineupOrder order : kLineupOrders) {
+        EXPECT_LT(roster::IndexOfPlayer((*roster)[order], benchPlayer->Id()), 0) << engine::EnumName(order);
+        EXPECT_GE(roster->Query.FindBenchIdx(order, *sub), ZarvoTeam::kRequiredFielders) << engine::EnumName(order);
+    }
+    ExpectSlotsInOrder(*roster);
+    EXPECT_EQ(roster->Query.GetDL(benchPlayer->Id()), eDLType::DL_7_Day);
+
+    const PlayerPtr nobody = roster::Player(roster->Minors().front());
+    EXPECT_TRUE(roster->Utils.ShiftPlayerToDL(*benchPlayer, eDLType::DL_60_Day, *nobody)) << "he was on the 7-day list";
+    EXPECT_EQ(roster->Query.GetDL(benchPlayer->Id()), eDLType::DL_60_Day);
+    EXPECT_FALSE(roster->Utils.ShiftPlayerToDL(*benchPlayer, eDLType::DL_60_Day, *nobody))
+        << "the 60-day list keeps no place";
+
+    // Listed twice over by mistake, he leaves every list; the answer names the longest.
+    roster->DL_7Day().push_back(benchPlayer->Id());
+    roster->DL_10Day().push_back(benchPlayer->Id());
+    EXPECT_EQ(roster->Utils.AddToDL(*benchPlayer, eDLType::DL_7_Day), eDLType::DL_60_Day);
+    EXPECT_EQ(roster->DL_7Day(), std::vector<int>{benchPlayer->Id()});
+    EXPECT_TRUE(roster->DL_10Day().empty());
+    EXPECT_TRUE(roster->DL_60Day().empty());
+    EXPECT_EQ(roster->Utils.RemoveFromDL(benchPlayer->Id()), eDLType::DL_7_Day);
+    EXPECT_EQ(roster->Query.GetDL(benchPlayer->Id()), eDLType::None);
+}
+
+// Only a reliever leaves the staff; a pitcher who is also a reserve, or a reliever, needs nobody in his place.
+TEST_F(RosterRules, OnlyARelieverLeavesTheStaffAndNobodyIsNeededForAPitcherWithoutASlot) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const int ace = roster->Starters(true).front().PlayerId;
+    const PlayerPtr reliever = roster::Player(roster->Relief(true).front().PlayerId);
+    const PlayerPtr batter = roster::Player((*roster)[eDatabaseLineupOrder::NL_RightHanded].front().PlayerId);
+    const RosterLists before = ListsOf(*roster);
+    EXPECT_FALSE(roster->Utils.RemoveFromRelief(*batter)) << "not on the staff";
+    EXPECT_FALSE(roster->Utils.RemoveFromRelief(*roster::Player(ace))) << "he holds a rotation slot";
+    EXPECT_FALSE(roster->Utils.ReplaceActivePitcher(batter->Id(), false)) << "not on the staff";
+    EXPECT_EQ(ListsOf(*roster), before);
+
+    roster->Reserves()->push_back(ace);
+    const RosterLists listed = ListsOf(*roster);
+    EXPECT_TRUE(roster->Utils.ReplaceActivePitcher(ace, false));
+    EXPECT_EQ(ListsOf(*roster), listed) << "a reserve already";
+    ASSERT_TRUE(roster::RemoveFirst(*roster->Reserves(), ace));
+
+    roster->Utils.ShiftReliefToReserves(*reliever);
+    EXPECT_LT(roster->Query.FindActivePitcherIndex(reliever->Id()), 0);
+    EXPECT_EQ(roster->ReserveIds().back(), reliever->Id());
+
+    const PlayerPtr benchPlayer = roster::Player(roster->Bench(true).front().PlayerId);
+    roster->Utils.ShiftBenchToReserves(*benchPlayer);
+    EXPECT_FALSE(roster->Query.InBatterLineup(benchPlayer->Id()));
+    EXPECT_EQ(roster->ReserveIds().back(), benchPlayer->Id());
+    ExpectSlotsInOrder(*roster);
+}
+
+/// A club of a franchise, where players can be hurt.
+class RosterRulesInAFranchise : public FranchiseTest {
+protected:
+    RosterRulesInAFranchise() {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam::HRB},
+                                    FranchiseYear::eSaving::Never),
+            "the first day");
+        GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    }
+
+    static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
+
+    static void Hurt(int playerId) {
+        TheSeason().PlayerInjuries()->SetInjury(
+            std::make_shared<PlayerInjury>(playerId, eInjury::HamstringStrain, eBodySide::Left,
+                                           eInjurySeverity::Moderate, 10.0f, TheSeason().NextGame()->Date()));
+    }
+};
+
+// A hurt bench player is passed over, even one who plays the very position; with nobody healthy the starter stays.
+TEST_F(RosterRulesInAFranchise, AStarterIsReplacedOnlyByAHealthyBenchPlayer) {
+    constexpr auto kOrder = eDatabaseLineupOrder::NL_RightHanded;
+    const auto roster =
+        Database().GetZarvoTeam(eTeam::HRB, TheSeason().RosterType())->GetCompleteRosterData(kFullRosterSize);
+    const ZarvoTeam::LineupEntry starter = (*roster)[kOrder].front();
+    const PlayerList ofHisPosition = roster->ReserveByPosition(starter.ZarvoPosition, ePositionMatchQuality::Exact);
+    ASSERT_FALSE(ofHisPosition.empty());
+    const PlayerPtr sameKind = ofHisPosition.front();
+    const int reliever = roster->Relief(true).front().PlayerId;
+    auto& lineup = (*roster)[kOrder];
+    lineup.resize(ZarvoTeam::kRequiredFielders);
+    lineup.emplace_back(sameKind->Id(), ZarvoTeam::kRequiredFielders + 1, sameKind->NaturalPosition());
+    lineup.emplace_back(reliever, ZarvoTeam::kRequiredFielders + 2, roster::Player(reliever)->NaturalPosition());
+    Hurt(sameKind->Id());
+    Hurt(reliever);
+    const RosterLists before = ListsOf(*roster);
+
+    EXPECT_FALSE(roster->Utils.ReplaceActiveBatter(starter.PlayerId, true));
+    EXPECT_FALSE(roster->Utils.ReplaceActiveBatter(starter.PlayerId, false));
+    EXPECT_EQ(ListsOf(*roster), before);
+
+    Players().ClearPlayerInjury(reliever);
+    ASSERT_TRUE(roster->Utils.ReplaceActiveBatter(starter.PlayerId, false));
+    EXPECT_EQ((*roster)[kOrder].front().PlayerId, reliever);
+    EXPECT_EQ((*roster)[kOrder].front().ZarvoPosition, starter.ZarvoPosition);
+    EXPECT_FALSE(roster->IsBatter(starter.PlayerId));
+
+    // The 10-day list marks the injury as served there.
+    ASSERT_FALSE(Players().GetPlayerInjury(sameKind->Id())->On10DayList());
+    roster->Utils.AddToDL(*sameKind, eDLType::DL_10_Day);
+    EXPECT_TRUE(Players().GetPlayerInjury(sameKind->Id())->On10DayList());
 }
 
 }  // namespace
