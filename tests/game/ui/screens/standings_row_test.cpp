@@ -10,6 +10,7 @@
 #include "engine/ui/text/text_table.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/ui/screens/season_hub/league_standings_row_info.h"
+#include "support/engine_test.h"
 #include "support/game/database_test.h"
 
 namespace game {
@@ -130,6 +131,56 @@ TEST_F(StandingsRow, RowsAlternateLightAndDarkFromALightFirstRow) {
     Row().SetData(LeagueStandingData(entry, 1), false, false, false);
     EXPECT_FALSE(Shown("Light"));
     EXPECT_TRUE(Shown("Dark"));
+}
+
+// The smaller row writes what it is given, games behind always with one decimal, and skips a figure it has no label
+// for.
+class DivisionPanel : public ContentTest {
+protected:
+    DivisionPanel() {
+        WriteResource("panel_row.json", R"({
+          "type": "Template", "name": "PanelRow",
+          "components": [{"type": "DivisionPanelRow", "_teamName": "Name", "_wins": "W", "_losses": "L",
+                          "_gamesBack": "GB", "_highlight": "Highlight"}],
+          "children": [{"name": "Name", "components": [{"type": "Label"}]},
+                       {"name": "W", "components": [{"type": "Label"}]},
+                       {"name": "L", "components": [{"type": "Label"}]},
+                       {"name": "GB", "components": [{"type": "Label"}]},
+                       {"name": "Highlight"}]
+        })");
+        WriteResource("bare_row.json", R"({"type": "Template", "name": "BareRow",
+                                           "components": [{"type": "DivisionPanelRow"}]})");
+    }
+
+    static std::string Cell(const engine::Node& row, std::string_view name) {
+        return row.Find(name)->GetComponent<engine::Label>()->Text();
+    }
+};
+
+TEST_F(DivisionPanel, TheRowWritesItsFiguresAndTheGamesBehindWithOneDecimal) {
+    engine::Node& node = *engine::InstantiateTemplate("panel_row.json");
+    const auto& row = *node.GetComponent<DivisionPanelRow>();
+    row.SetTeamName("HARBOR");
+    row.SetWins(12);
+    row.SetLosses(8);
+    EXPECT_EQ(Cell(node, "Name"), "HARBOR");
+    EXPECT_EQ(Cell(node, "W"), "12");
+    EXPECT_EQ(Cell(node, "L"), "8");
+    for (const auto& [gamesBack, text] : {std::pair{2.5f, "2.5"}, std::pair{0.0f, "0.0"}, std::pair{3.0f, "3.0"}}) {
+        row.SetGamesBack(gamesBack);
+        EXPECT_EQ(Cell(node, "GB"), text);
+    }
+    row.SetHighlight(true);
+    EXPECT_TRUE(node.Find("Highlight")->IsActiveInHierarchy());
+    row.SetHighlight(false);
+    EXPECT_FALSE(node.Find("Highlight")->IsActiveInHierarchy());
+
+    const auto& bare = *engine::InstantiateTemplate("bare_row.json")->GetComponent<DivisionPanelRow>();
+    bare.SetTeamName("HARBOR");
+    bare.SetWins(1);
+    bare.SetLosses(1);
+    bare.SetGamesBack(1.0f);
+    bare.SetHighlight(true);
 }
 
 }  // namespace
