@@ -82,6 +82,8 @@
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/hud/hud_player_cards.h"
+#include "game/ui/screens/postseason_bracket/post_season_component.h"
+#include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
@@ -2253,6 +2255,42 @@ TEST_F(SeasonHub, WithAHurtStarterTheSimulateKeyAsksToFixTheRosterAndLeadsToTheR
     probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
     EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning());
     EXPECT_EQ(UserGames(), before);
+}
+
+// The bracket's simulate key holds to the same rule in the postseason: with a hurt man in a lineup no game is
+// simulated, the bracket asks to fix the roster, and the answer leads to the reserves.
+TEST_F(SeasonHub, OnTheBracketAHurtStarterAsksToFixTheRosterAndLeadsToTheReserves) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::COJ});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+    RunSeconds(1.0f);
+    const auto postseason = TheSeason().Postseason();
+    ASSERT_NE(postseason, nullptr);
+    ASSERT_FALSE(PostSeasonView::IsPostSeasonComplete(*postseason)) << "the seed takes the club into the postseason";
+    const auto series = postseason->GetUserSeries();
+    const int played = series->GamesPlayed();
+
+    const auto team = FranchiseUserTeam(franchise);
+    ASSERT_NE(team, nullptr);
+    const auto roster = team->GetCompleteRosterData(TheSeason().RosterSize());
+    const int starter = (*roster)[eDatabaseLineupOrder::NL_RightHanded].front().PlayerId;
+    postseason->GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        starter, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 6.0f, postseason->GameTime()));
+    ASSERT_TRUE(SeasonHubComponent::MustFixRoster());
+
+    Press(Key::Z);
+    RunUntil([] { return App::M().Popup().open(); }, "the question", kHubLoadFrames);
+    RunSeconds(0.5f);
+    const auto* question = dynamic_cast<const GenericPopupUIView*>(App::M().Popup().View());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->PopupDescription().Text(), engine::Localize("IllegalRosterDesc"));
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
+    EXPECT_FALSE(SeasonHubComponent::IsSeasonRoutineRunning());
+    EXPECT_EQ(series->GamesPlayed(), played) << "no game was simulated";
 }
 
 // The intro's end may be put off by one frame, for the frame's other screens to settle: the tiles come up on the next
