@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/settings.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -1206,6 +1208,100 @@ TEST_F(RosterEditors, AReservesMoveBelowTheRosterLimitsIsWarnedOfOverRowsThatTak
     RunUntil([] { return !App::M().Popup().open(); }, "the warning to close");
     RunSeconds(0.5f);
     EXPECT_EQ(rowsTakeClicks(), std::set{true});
+}
+
+// The left list holds every player of the club's lineups, staff and disabled lists once, the right one its reserves,
+// each in the order of last names. A man on a disabled list is shown but cannot be picked, a pitcher of the staff
+// shows his place in it, and each list's column titles follow the kind of the row that is highlighted.
+TEST_F(RosterEditors, TheReservesListsHoldEachPlayerOnceInNameOrderAndTheirTitlesFollowTheHighlightedRow) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    ManageRostersHubReservesView& view = OpenEditor(eManageGlobalRostersHubReservesContext, 1, &Reserves);
+    CompleteRosterData& roster = view.Clubs().Of(view.ReservesComponent()->CurrentTeam());
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const auto isPitcher = [&](int id) {
+        return ZarvoTeamPositionExt::IsPitcher(players.GetPlayerData(id)->NaturalPosition());
+    };
+    // A reserve put on a disabled list: he is on no lineup and no staff, and belongs on the left all the same.
+    const auto hurt = std::ranges::find_if(roster.ReserveIds(), [&](int id) { return !isPitcher(id); });
+    ASSERT_NE(hurt, roster.ReserveIds().end());
+    const int hurtId = *hurt;
+    roster.Utils.RemoveFromReserves(*players.GetPlayerData(hurtId));
+    roster.DL_10Day().push_back(hurtId);
+    view.UpdateScreen(roster);
+    RunFrames(2);
+
+    std::set<int> active;
+    for (const auto& lineup : roster.Lineups()) {
+        for (const auto& entry : lineup) {
+            if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId) {
+                active.insert(entry.PlayerId);
+            }
+        }
+    }
+    std::map<int, int> rotation;
+    for (const auto& pitcher : roster.Pitchers()) {
+        active.insert(pitcher.PlayerId);
+        rotation.emplace(pitcher.PlayerId, pitcher.RotationPosition);
+    }
+    active.insert(hurtId);
+    const auto idsOf = [](const ManageRostersHubReservesView::Records& records) {
+        std::multiset<int> ids;
+        for (const auto& record : records) {
+            ids.insert(record->PlayerId);
+        }
+        return ids;
+    };
+    EXPECT_EQ(idsOf(view.RosterRecords()), std::multiset<int>(active.begin(), active.end()));
+    EXPECT_EQ(idsOf(view.ReserveRecords()), std::multiset<int>(roster.ReserveIds().begin(), roster.ReserveIds().end()));
+    const auto lastName = [](const auto& record) -> const std::string& { return record->PlayerLastName; };
+    EXPECT_TRUE(std::ranges::is_sorted(view.RosterRecords(), engine::TextLess(), lastName));
+    EXPECT_TRUE(std::ranges::is_sorted(view.ReserveRecords(), engine::TextLess(), lastName));
+    for (const auto& record : view.RosterRecords()) {
+        EXPECT_EQ(record->Enabled, record->PlayerId != hurtId) << record->PlayerId;
+        EXPECT_FALSE(record->ShowPForPitcher);
+        if (isPitcher(record->PlayerId)) {
+            EXPECT_EQ(record->Position, eZarvoTeamPosition::StartingPitcher) << record->PlayerId;
+            EXPECT_EQ(record->PitcherRotation, rotation.at(record->PlayerId)) << record->PlayerId;
+        }
+    }
+    for (const auto& record : view.ReserveRecords()) {
+        EXPECT_TRUE(record->ShowPForPitcher);
+        EXPECT_EQ(record->Position, players.GetPlayerData(record->PlayerId)->NaturalPosition()) << record->PlayerId;
+    }
+    EXPECT_EQ(view.UIView()->RosterListTitle()->Text(),
+              engine::FormatText(engine::Localize("ActiveRosterPitchers"), roster.Pitchers().size()));
+    RosterRowInfo* hurtRow = RowOfPlayer(view.UIView()->RosterRows(), hurtId);
+    ASSERT_NE(hurtRow, nullptr);
+    EXPECT_FALSE(view.CanStartSwap(*hurtRow->data, false));
+
+    // The titles above a list show pitching columns for a pitcher's row and batting ones for a batter's.
+    const auto pitchingColumns = [](const ManageRosterStats* header) {
+        for (const engine::Label* label : header->GetNode().GetComponentsInChildren<engine::Label>(true)) {
+            if (label->Text() == engine::Localize("ChoosePitcherStaminaTitle")) {
+                return label->GetNode().IsActiveInHierarchy();
+            }
+        }
+        return false;
+    };
+    const auto highlight = [this](RosterRowInfo* row) {
+        UIKitExtensions::SetSelectedObject(&row->GetNode(), 0);
+        RunFrames(2);
+    };
+    for (const auto* rows : {&view.UIView()->RosterRows(), &view.UIView()->ReservesRows()}) {
+        const ManageRosterStats* header =
+            rows == &view.UIView()->RosterRows() ? view.UIView()->RosterHeader() : view.UIView()->ReservesHeader();
+        ASSERT_NE(header, nullptr);
+        const auto pitcher =
+            std::ranges::find_if(*rows, [&](const auto& row) { return isPitcher(row->data->PlayerId); });
+        const auto batter =
+            std::ranges::find_if(*rows, [&](const auto& row) { return !isPitcher(row->data->PlayerId); });
+        ASSERT_TRUE(pitcher != rows->end() && batter != rows->end());
+        highlight(*pitcher);
+        EXPECT_TRUE(pitchingColumns(header));
+        highlight(*batter);
+        EXPECT_FALSE(pitchingColumns(header));
+    }
 }
 
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice
