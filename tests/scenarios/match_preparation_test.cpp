@@ -30,6 +30,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/core.h"
 #include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -39,6 +40,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
@@ -647,6 +649,27 @@ TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
         EXPECT_FALSE(Pitchers().RightVariables().UpdateOpponentRosterData(sentPositions, sentIds));
     }
     EXPECT_EQ(Game().HomeTeamRosterData()->ToString(), before);
+}
+
+// A friend's guest who reaches the club select without a link is told once that the game is gone. His answer takes him
+// back to the menu, and leaves no note that he ended a link himself: the next link that drops must still be reported.
+TEST_F(MatchPreparation, AFriendlyGuestWithoutALinkIsToldOnceThatTheGameIsGoneAndLeavesNoNoteOfAnEndedLink) {
+    probe::BootToMainMenu(*this);
+    GlobalData& data = *GlobalData::Instance();
+    ASSERT_EQ(data.DisconnectionStatus, GlobalData::eDisconnectionStatus::None);
+    MultiplayerManager::Shared().IsOnlineGame = true;
+    probe::JumpToScreen(*this, eFriendlyModeContext);
+    RunUntil([this] { return !Observe("popup").empty(); }, "the popup of the missing game");
+    const bool isOnline = Core::IsUserSignedIn(App::M().Device().Primary(), true);
+    const std::string expected = isOnline ? "FriendlySessionUnavailable" : "NeedAccesToOnlineService";
+    EXPECT_EQ(Observe("popup"), expected);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Observe("popup"), expected) << "no lost link is reported on top of it";
+
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(data.DisconnectionStatus, GlobalData::eDisconnectionStatus::None);
+    MultiplayerManager::ResetOnlineGameFlag();
 }
 
 // With nobody at the other end a call of the screen's is not sent, and says so, whatever its mode.
