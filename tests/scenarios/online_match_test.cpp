@@ -1746,6 +1746,30 @@ TEST_F(OnlineMatch, TheRankedSearchIsStartedByAClickOnThePanelThatOffersIt) {
     probe::WaitForScreen(*this, eLeaderboardContext);
 }
 
+// A link that comes while the ranked search is under way is the ranked opponent: this side's club is handed over to
+// him, its figures go with it, and the screen stays to wait for his choice.
+TEST_F(OnlineMatch, ALinkDuringTheRankedSearchIsTheOpponentWhoIsHandedTheClubWhileTheScreenStays) {
+    probe::BootToMainMenu(*this);
+    ListenOnAnyPort();
+    OpenTheRankedClubSelect();
+    probe::ClickNode(*this, "EmptySeat/Idle");
+    RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+    const TeamSelectionPrefabVariables& teams = *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+    ASSERT_NE(teams.FigureOf(PlayingUser::Player1), nullptr);
+    MultiplayerManager::Get().PlayerConnected();
+    RunSeconds(0.5f);
+    EXPECT_NE(teams.FigureOf(PlayingUser::Player1), nullptr) << "the club is handed over after a second";
+    RunSeconds(1.0f);
+    EXPECT_EQ(MainFlow::Current(), eRankedModeContext);
+    EXPECT_EQ(teams.FigureOf(PlayingUser::Player1), nullptr) << "the figures go with the hand-over";
+    EXPECT_EQ(UIScreenFactory::TeamSelectionViewInstance()->HomeTeam(), PlayingUser::Player2) << "the host is away";
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    RunUntil([] { return !MultiplayerManager::HasConnection(); }, "the search to end");
+    RunSeconds(0.5f);
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    probe::WaitForScreen(*this, eLeaderboardContext);
+}
+
 // With nobody of the settings to join, the ranked search hosts; on a port that another copy of the game holds it
 // cannot, and it says so and ends, rather than promise an opponent who could never join.
 TEST_F(OnlineMatch, ARankedSearchThatCannotHostSaysSoAndEnds) {
