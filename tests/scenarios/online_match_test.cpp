@@ -1770,6 +1770,23 @@ TEST_F(OnlineMatch, ALinkDuringTheRankedSearchIsTheOpponentWhoIsHandedTheClubWhi
     probe::WaitForScreen(*this, eLeaderboardContext);
 }
 
+// Once an invitation has been taken up during the ranked search, the next link is the friend's: nothing is handed over,
+// and the ranked screen makes way for the friend's, whose figures are dressed as the old screen's go.
+TEST_F(OnlineMatch, AnInvitationTakenUpDuringTheRankedSearchMakesTheNextLinkLeaveForTheFriendsScreen) {
+    probe::BootToMainMenu(*this);
+    ListenOnAnyPort();
+    OpenTheRankedClubSelect();
+    probe::ClickNode(*this, "EmptySeat/Idle");
+    RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+    MultiplayerManager::Shared().onInviteAccepted.Raise();
+    RunFrames(2);
+    MultiplayerManager::Get().PlayerConnected();
+    probe::WaitForScreen(*this, eFriendlyModeContext);
+    RunSeconds(2.0f);
+    const TeamSelectionPrefabVariables& teams = *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+    EXPECT_NE(teams.FigureOf(PlayingUser::Player1), nullptr);
+}
+
 // With nobody of the settings to join, the ranked search hosts; on a port that another copy of the game holds it
 // cannot, and it says so and ends, rather than promise an opponent who could never join.
 TEST_F(OnlineMatch, ARankedSearchThatCannotHostSaysSoAndEnds) {

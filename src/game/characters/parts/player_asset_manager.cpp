@@ -76,6 +76,17 @@ void PlayerAssetManager::SetupManager() {
     }
 }
 
+void PlayerAssetManager::OnDestroy() {
+    ManagerSingleton::OnDestroy();
+    // A screen with figures may be replaced within one frame by another of its kind, whose assets came while these
+    // still served: the figures that stay are served by the assets that stay.
+    for (PlayerAssetManager* other : engine::FindComponents<PlayerAssetManager>(true)) {
+        if (!IsValid() && other != this) {
+            other->SetupManager();
+        }
+    }
+}
+
 void PlayerAssetManager::PopulateDicts() {
     IndexUnique(playerMeshDict, playerMeshList, &PlayerMesh::playerMeshType);
     IndexUnique(playerMaterialsDict, playerMaterialsList, &PlayerMaterial::playerMaterialType);

@@ -57,6 +57,8 @@ public:
     std::string GenerateDebugStatus() const;
     std::string ValidateMeshes() const;
 
+    void OnDestroy() override;
+
 protected:
     void Init() override { SetupManager(); }
     void DoDestroy() override { DisposePlayerMeshesMerged(); }

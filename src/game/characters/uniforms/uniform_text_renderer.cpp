@@ -1,5 +1,7 @@
 #include "game/characters/uniforms/uniform_text_renderer.h"
 
+#include "engine/scene/scene.h"
+
 #include <algorithm>
 
 #include "engine/core/data/named_field.h"
@@ -31,6 +33,17 @@ constexpr int kLowQualitySlices = 13;
 constexpr int kMobileLowShrink = 4;
 
 }  // namespace
+
+void UniformTextRenderer::OnDestroy() {
+    ManagerSingleton::OnDestroy();
+    // A screen with figures may be replaced within one frame by another of its kind: the lettering that stays serves.
+    for (UniformTextRenderer* other : engine::FindComponents<UniformTextRenderer>(true)) {
+        if (!IsValid() && other != this) {
+            InstanceSlot() = other;
+            other->Init();
+        }
+    }
+}
 
 void UniformTextRenderer::Init() {
     renderTextureCamera->SetEnabled(false);

@@ -60,6 +60,7 @@ public:
     void ReloadRenderTexture();
 
     void OnUpdate() override;
+    void OnDestroy() override;
 
 protected:
     void Init() override;
