@@ -11,6 +11,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/lighting/light.h"
@@ -642,6 +643,25 @@ TEST_F(FieldDressing, TheFieldWritesOnlyChangedInputsAndGivesTheOuterSandOnlyToT
     field.SetDebugMode(FieldManager::DebugMode::Normals);
     EXPECT_TRUE(infield->IsKeywordEnabled("DEBUG_NORMALS"));
     EXPECT_FALSE(infield->IsKeywordEnabled("TINT_LAYERS") || infield->IsKeywordEnabled("SHOW_MASK"));
+
+    // The full refresh writes every input, changed or not, and the light's direction with them.
+    engine::Node* sun = engine::CreateNode("Sun");
+    sun->SetEulerAngles({50.0f, 30.0f, 0.0f});
+    engine::Reflected::Of(field).FindField("Direction").Set(engine::Ref<engine::Node>(sun));
+    infield->SetKeyword("DEBUG_NORMALS", false);
+    infield->SetKeyword("SAMPLE_ALBEDO", true);
+    field.UpdateParams();
+    EXPECT_TRUE(infield->IsKeywordEnabled("DEBUG_NORMALS"));
+    EXPECT_FALSE(infield->IsKeywordEnabled("SAMPLE_ALBEDO"));
+    EXPECT_EQ(infield->GetFloat("_Wetness"), 0.4f);
+    EXPECT_EQ(infield->GetColor("_SandColor"), engine::kRed);
+    EXPECT_EQ(outfield->GetColor("_SandColor"), engine::kBlue);
+    for (const auto& [input, value] :
+         {std::pair("_wetContrast", 0.7f), std::pair("_wetSaturation", 0.85f), std::pair("_ChalkBaseNormal", 0.5f),
+          std::pair("_QualityDistance", 10.0f), std::pair("_QualityFadePow", 10.0f), std::pair("_Tile", 3.0f)}) {
+        EXPECT_EQ(outfield->GetFloat(input), value) << input;
+    }
+    EXPECT_EQ(outfield->GetVector("_L"), engine::Vec4(-sun->Forward(), 0.0f));
 }
 
 // The field wears one step a half inning up to the end of its span, and a match taken up again shows the wear of
@@ -730,6 +750,57 @@ TEST_F(FieldDressing, LessDensePebblesLoseTheNewestFirstAndNoneLeavesNoPebbleAtA
     field.SetDensity(0.0f);
     RunFrame();
     EXPECT_TRUE(ground.Children().empty()) << "the pebbles left from the layout go too";
+}
+
+// A pebble on a line keeps to its height and is the likelier to stay the farther it falls from the middle; one of a
+// shaped circle is dropped onto the dirt below it.
+TEST_F(FieldDressing, PebblesShunTheMiddleOfALineAndThoseOfAShapedCircleLieOnTheDirt) {
+    engine::Node& ground = *engine::CreateNode("Field");
+    FieldManager& field = *ground.AddComponent<FieldManager>();
+    engine::Node* dirt = engine::CreateNode("Dirt");
+    engine::MeshData dirtShape;
+    dirtShape.positions = {{-10, 0.2f, 10}, {-10, 0.2f, 30}, {10, 0.2f, 30}, {10, 0.2f, 10}};
+    dirtShape.submeshes = {{0, 1, 2, 0, 2, 3}};
+    dirt->AddComponent<engine::MeshRenderer>()->SetSharedMesh(std::make_shared<engine::Mesh>(std::move(dirtShape)));
+    engine::Node* mound = engine::CreateNode("Mound");
+    mound->SetPosition({0.0f, 3.0f, 18.0f});
+    PebbleRadialLocation around;
+    around.trans = mound;
+    around.radius = 4.0f;
+    around.pebbleShaping = true;
+    engine::Node* line = engine::CreateNode("BaseLine");
+    line->SetPosition({30.0f, 0.1f, 0.0f});
+    auto* spawner = line->AddComponent<engine::BoxCollider>();
+    spawner->SetSize({10.0f, 1.0f, 0.2f});
+    engine::Node* pebble = engine::CreateNode("Pebble");
+    engine::Reflected::Of(field).FindField("dirtField").Set(engine::Ref<engine::Node>(dirt));
+    engine::Reflected::Of(field).FindField("pebbles").Set(std::vector{engine::Ref<engine::Node>(pebble)});
+    engine::Reflected::Of(field).FindField("pebbleRadialLocations").Set(std::vector{around});
+    engine::Reflected::Of(field)
+        .FindField("pebbleLineSpawners")
+        .Set(std::vector{engine::Ref<engine::BoxCollider>(spawner)});
+
+    field.SetDensity(0.25f);
+    RunFrame();
+    int onDirt = 0;
+    int nearTheMiddle = 0;
+    int nearTheEnds = 0;
+    for (const engine::Node* stone : ground.Children()) {
+        const engine::Vec3 at = stone->Position();
+        if (at.x < 20.0f) {
+            ++onDirt;
+            EXPECT_NEAR(at.y, 0.2f, 1e-4f);
+            EXPECT_LE(engine::Distance(engine::Vec3(at.x, 0.0f, at.z), engine::Vec3(0.0f, 0.0f, 18.0f)), 4.0f);
+            continue;
+        }
+        EXPECT_EQ(at.y, 0.1f);
+        EXPECT_TRUE(at.x >= 25.0f && at.x <= 35.0f && std::abs(at.z) <= 0.1f) << at.x << ", " << at.z;
+        nearTheMiddle += std::abs(at.x - 30.0f) < 1.0f ? 1 : 0;
+        nearTheEnds += std::abs(at.x - 30.0f) > 4.0f ? 1 : 0;
+    }
+    EXPECT_GT(onDirt, 20);
+    EXPECT_GT(nearTheEnds, 4 * nearTheMiddle);
+    EXPECT_EQ(dirt->GetComponent<engine::MeshCollider>(), nullptr) << "the dirt keeps no collider of the scattering";
 }
 
 TEST_F(FieldDressing, AnEffectFarBeyondAFoulLineGoesOffAndStaysOffBackInTheField) {
