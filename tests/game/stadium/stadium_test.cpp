@@ -665,13 +665,16 @@ TEST_F(FieldDressing, TheFieldWritesOnlyChangedInputsAndGivesTheOuterSandOnlyToT
 }
 
 // The field wears one step a half inning up to the end of its span, and a match taken up again shows the wear of
-// the half innings that it has played.
+// the half innings that it has played. Pebbles scattered meanwhile are swept away only by the match taken up again.
 TEST_F(FieldDressing, TheFieldWearsAStepEachHalfInningAndCatchesUpWhenAMatchIsTakenUpAgain) {
     BallGameModel& match = *engine::CreateNode("Match")->AddComponent<BallGameModel>();
     match.SetEnabled(false);
     engine::Node& ground = *engine::CreateNode("Field");
-    const FieldManager& field = *ground.AddComponent<FieldManager>();
+    FieldManager& field = *ground.AddComponent<FieldManager>();
+    field.SetDensity(0.2f);
     FieldChanger& wear = *ground.AddComponent<FieldChanger>();
+    EXPECT_EQ(field.Density(), 0.0f);
+    field.SetDensity(0.3f);
     for (const auto& [name, value] :
          {std::pair("m_ChalkEndValue", 1.0f), std::pair("m_WetStartValue", 1.0f),
           std::pair("m_LayerCPushStartValue", 0.2f), std::pair("m_LayerCPushEndValue", 0.6f)}) {
@@ -686,14 +689,19 @@ TEST_F(FieldDressing, TheFieldWearsAStepEachHalfInningAndCatchesUpWhenAMatchIsTa
         std::optional<std::pair<int, eInningSide>> restoredAt;
         std::array<float, 3> worn;
         float phoneChalk;
+        float density;
     } steps[] = {
-        {5, {}, {0.25f, 0.75f, 0.3f}, 1.0f - (1.0f - 5.0f / 18) * (1.0f - 5.0f / 18)},
-        {4, {}, {0.45f, 0.55f, 0.38f}, 0.75f},
-        {16, {}, {1.0f, 0.0f, 0.6f}, 1.0f},
-        {0, std::pair(3, eInningSide::Bottom), {0.35f, 0.65f, 0.34f}, 1.0f - (1.0f - 7.0f / 18) * (1.0f - 7.0f / 18)},
-        {1, {}, {0.4f, 0.6f, 0.36f}, 1.0f - (1.0f - 8.0f / 18) * (1.0f - 8.0f / 18)},
-        {0, std::pair(11, eInningSide::Top), {1.0f, 0.0f, 0.6f}, 1.0f},
-        {3, {}, {1.0f, 0.0f, 0.6f}, 1.0f},
+        {5, {}, {0.25f, 0.75f, 0.3f}, 1.0f - (1.0f - 5.0f / 18) * (1.0f - 5.0f / 18), 0.3f},
+        {4, {}, {0.45f, 0.55f, 0.38f}, 0.75f, 0.3f},
+        {16, {}, {1.0f, 0.0f, 0.6f}, 1.0f, 0.3f},
+        {0,
+         std::pair(3, eInningSide::Bottom),
+         {0.35f, 0.65f, 0.34f},
+         1.0f - (1.0f - 7.0f / 18) * (1.0f - 7.0f / 18),
+         0.0f},
+        {1, {}, {0.4f, 0.6f, 0.36f}, 1.0f - (1.0f - 8.0f / 18) * (1.0f - 8.0f / 18), 0.0f},
+        {0, std::pair(11, eInningSide::Top), {1.0f, 0.0f, 0.6f}, 1.0f, 0.0f},
+        {3, {}, {1.0f, 0.0f, 0.6f}, 1.0f, 0.0f},
     };
     for (const auto& step : steps) {
         if (step.restoredAt) {
@@ -710,6 +718,7 @@ TEST_F(FieldDressing, TheFieldWearsAStepEachHalfInningAndCatchesUpWhenAMatchIsTa
         EXPECT_NEAR(field.secure_Wetness(), step.worn[1], 1e-5f);
         EXPECT_NEAR(field.secure_LayerMask_C_Push(), step.worn[2], 1e-5f);
         EXPECT_NEAR(mobileMaterial->GetFloat("_GameTime"), step.phoneChalk, 1e-5f);
+        EXPECT_EQ(field.Density(), step.density);
     }
 }
 

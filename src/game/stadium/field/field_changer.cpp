@@ -33,6 +33,7 @@ ENGINE_TYPE(FieldChangerMobile, FieldWear) {
 
 void FieldWear::OnCreate() {
     ShowWear();
+    ClearPebbles();
     if (BallGameModel* match = BallGameModel::Instance()) {
         _matchEvents.Add(match->OnHalfInningChanged, this, &FieldWear::OnHalfInningChanged);
         _matchEvents.Add(match->OnRestoreInProgressGame, this, &FieldWear::OnRestoreInProgressGame);
@@ -55,6 +56,7 @@ void FieldWear::OnRestoreInProgressGame() {
     const BallGameModel& match = *BallGameModel::Instance();
     const int halfInnings = 2 * match.Inning() + (match.InningSide() == eInningSide::Bottom ? 1 : 0);
     _steps = engine::Clamp(halfInnings, 0, engine::CeilToInt(m_HalfInningsCompleted));
+    ClearPebbles();
     ShowWear();
 }
 
@@ -63,7 +65,10 @@ void FieldChanger::ShowWear() {
     field.SetGameTime(Worn(m_ChalkStartValue, m_ChalkEndValue, m_ChalkEase));
     field.SetSecure_Wetness(Worn(m_WetStartValue, m_WetEndValue, m_WetEase));
     field.SetSecure_LayerMask_C_Push(Worn(m_LayerCPushStartValue, m_LayerCPushEndValue, m_LayerCPushEase));
-    field.SetDensity(0.0f);
+}
+
+void FieldChanger::ClearPebbles() {
+    engine::Ref(GetComponent<FieldManager>())->SetDensity(0.0f);
 }
 
 void FieldChangerMobile::SetChalk(float chalk) {

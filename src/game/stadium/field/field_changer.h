@@ -24,6 +24,8 @@ protected:
     explicit FieldWear(float halfInnings) : m_HalfInningsCompleted(halfInnings) {}
 
     virtual void ShowWear() = 0;
+    /// A new or restored match starts from a field without pebbles.
+    virtual void ClearPebbles() {}
     /// Where a channel stands after the steps so far.
     float Worn(float start, float end, engine::eEase ease) const;
 
@@ -49,6 +51,7 @@ private:
     ENGINE_DESCRIBED(FieldChanger);
 
     void ShowWear() override;
+    void ClearPebbles() override;
 
     /// The chalk's wear at the first pitch.
     float m_ChalkStartValue = 0.0f;
