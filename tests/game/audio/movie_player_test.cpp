@@ -1,8 +1,10 @@
 #include "game/audio/video/kelm_movie_player.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/file.h"
+#include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "support/engine_test.h"
 
@@ -47,12 +49,26 @@ TEST_F(MoviePlayer, AMovieThatCannotBeFoundStillEnds) {
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(engine::FileExists(KelmMoviePlayer::CacheFolder() + "movies/missing.mp4"));
 
-    // A name that climbs out of the data is neither read nor written beside the cache.
+    // A name that climbs out of the data is neither read nor written beside the cache, and a file that lies where it
+    // leads is not taken for its copy either: only the bare name is played.
     engine::WriteTextFile(DataFolder() / "outside.mp4", "not a movie of the game");
     movies.PlayMovie("jar:../outside.mp4", 1.0f);
     RunFrame();
     EXPECT_EQ(ends, 3);
     EXPECT_FALSE(engine::FileExists(UserFolder() / "outside.mp4"));
+
+    engine::WriteTextFile(UserFolder() / "beside.mp4", "a file of the player's");
+    engine::WriteTextFile(KelmMoviePlayer::CacheFolder() + "earlier.mp4", "a movie copied before");
+    std::vector<std::string> unpacked;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.text.starts_with("Unpacked :: file ")) {
+            unpacked.emplace_back(entry.text);
+        }
+    });
+    movies.PlayMovie("jar:../beside.mp4", 1.0f);
+    RunFrame();
+    EXPECT_EQ(ends, 4);
+    EXPECT_EQ(unpacked, std::vector<std::string>{"Unpacked :: file ../beside.mp4 exist now ? false"});
 }
 
 TEST_F(MoviePlayer, AMovieOutsideTheGameIsPlayedFromItsCopyAndWaitsOutAPause) {

@@ -150,17 +150,17 @@ void KelmMoviePlayer::PlayMovie(const std::string& path, float desiredVolume) {
 
 std::string KelmMoviePlayer::UnZipJarFile(const std::string& name) {
     std::string result = CacheFolder();
-    const engine::Path copy = result + name;
-    if (!engine::FileExists(copy)) {
+    // The name comes from the data: it may lead neither out of the game's folder nor out of the cache, not even to a
+    // file that is there already.
+    const bool isSafe = engine::IsSafeRelativePath(name);
+    if (!isSafe || !engine::FileExists(result + name)) {
         const engine::Path packaged = engine::DataFolder() / "resources" / name;
-        // The name comes from the data: it may not lead out of the game's folder.
-        std::optional<engine::Bytes> bytes =
-            engine::IsSafeRelativePath(name) ? engine::TryReadFile(packaged) : std::nullopt;
+        std::optional<engine::Bytes> bytes = isSafe ? engine::TryReadFile(packaged) : std::nullopt;
         if (!bytes) {
             engine::LogWarning("Error unpacking '{}'", packaged.string());
             result.clear();
         } else {
-            engine::WriteFile(copy, *bytes);
+            engine::WriteFile(result + name, *bytes);
         }
     }
     engine::LogInfo("Unpacked :: file {}{} exist now ? {}", result, name, engine::FileExists(result + name));
