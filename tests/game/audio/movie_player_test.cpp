@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
@@ -87,6 +88,30 @@ TEST_F(MoviePlayer, AMovieOutsideTheGameIsPlayedFromItsCopyAndWaitsOutAPause) {
     engine::NotifyApplicationPause(false);
     RunFrame();
     EXPECT_EQ(ends, 1);
+}
+
+// The boot plays the first list of the platform that the game runs on, and nothing where it has none.
+TEST_F(MoviePlayer, TheBootMoviesAreTheFirstListOfTheRunningPlatform) {
+    using Lists = std::vector<PlatformVideoCollection>;
+    const struct {
+        const char* name;
+        Lists lists;
+        std::vector<std::string> movies;
+    } cases[] = {
+        {"no list at all", {}, {}},
+        {"only another platform's", {{BuildPlatform::Windows, {"other.mp4"}}}, {}},
+        {"the first of this platform's",
+         {{BuildPlatform::Windows, {"other.mp4"}},
+          {BuildPlatform::Linux, {"logo.mp4", "studio.mp4"}},
+          {BuildPlatform::Linux, {"later.mp4"}}},
+         {"logo.mp4", "studio.mp4"}},
+        {"an empty one of this platform's", {{BuildPlatform::Linux, {}}, {BuildPlatform::Linux, {"later.mp4"}}}, {}},
+    };
+    for (const auto& test : cases) {
+        BootVideos videos;
+        engine::Reflected::Of(videos).FindField("_platformVideos").Set(test.lists);
+        EXPECT_EQ(videos.Get(), test.movies) << test.name;
+    }
 }
 
 }  // namespace
