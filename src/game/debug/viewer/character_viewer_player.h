@@ -118,6 +118,11 @@ public:
 
     static eUniformType GetTypeToString(std::string_view name);
     static eSkinTone GetSkinToneFromString(std::string_view name);
+    /// What an entry of the hair, facial-hair and hair-colour lists gives; an entry they do not name gives no hair, no
+    /// facial hair and black hair.
+    static eHairType HairTypeOfEntry(std::string_view entry);
+    static eFacialHairType FacialHairTypeOfEntry(std::string_view entry);
+    static eHairColor HairColorOfEntry(std::string_view entry);
 
     // Player.
     void SetAttachedItems(bool isSubstitution) override;

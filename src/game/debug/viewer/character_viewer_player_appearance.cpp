@@ -1,6 +1,8 @@
 // The appearance panel's handlers of the character viewer's figure: one aspect of his dress or his build each.
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
@@ -32,12 +34,34 @@ struct NamedMesh {
     Mesh mesh;
 };
 
+/// The member named exactly so: the parser would forgive spaces around the name.
+template <class Enum>
+std::optional<Enum> MemberNamed(std::string_view name) {
+    const std::optional<Enum> member = engine::ParseEnum<Enum>(name);
+    return member && engine::EnumName(*member) == name ? member : std::nullopt;
+}
+
 }  // namespace
 
 eUniformType CharacterViewerPlayer::GetTypeToString(std::string_view name) {
-    // The name exactly: the parser would forgive spaces around it.
-    const auto type = engine::ParseEnum<eUniformType>(name);
-    return type && *type != eUniformType::Count && engine::EnumName(*type) == name ? *type : eUniformType::None;
+    const auto type = MemberNamed<eUniformType>(name);
+    return type && *type != eUniformType::Count ? *type : eUniformType::None;
+}
+
+eHairType CharacterViewerPlayer::HairTypeOfEntry(std::string_view entry) {
+    // Neither "None" nor "Short" has a mesh of its own.
+    const auto type = MemberNamed<eHairType>(entry);
+    return type && *type != eHairType::Short && *type != eHairType::Count ? *type : eHairType::Bald;
+}
+
+eFacialHairType CharacterViewerPlayer::FacialHairTypeOfEntry(std::string_view entry) {
+    // The styles below `None` belong to generic heads alone.
+    const auto type = MemberNamed<eFacialHairType>(entry);
+    return type && *type >= eFacialHairType::None && *type != eFacialHairType::Count ? *type : eFacialHairType::None;
+}
+
+eHairColor CharacterViewerPlayer::HairColorOfEntry(std::string_view entry) {
+    return MemberNamed<eHairColor>(entry).value_or(eHairColor::Black);
 }
 
 eSkinTone CharacterViewerPlayer::GetSkinToneFromString(std::string_view name) {
@@ -319,9 +343,7 @@ void CharacterViewerPlayer::ChangeHair() {
     if (!value || IsTearingDown()) {
         return;
     }
-    // Neither "None" nor "Short" has a mesh of its own.
-    const auto type = engine::ParseEnum<eHairType>(*value);
-    hairType = type && *type != eHairType::Short && *type != eHairType::Count ? *type : eHairType::Bald;
+    hairType = HairTypeOfEntry(*value);
     UpdateHair(hairColor, hairType);
 }
 
@@ -330,11 +352,7 @@ void CharacterViewerPlayer::ChangeFacialHair() {
     if (!value || IsTearingDown()) {
         return;
     }
-    const auto type = engine::ParseEnum<eFacialHairType>(*value);
-    facialHairType =
-        type && engine::ToInt(*type) >= engine::ToInt(eFacialHairType::None) && *type != eFacialHairType::Count
-            ? *type
-            : eFacialHairType::None;
+    facialHairType = FacialHairTypeOfEntry(*value);
     UpdateFacialHair(hairColor, facialHairType);
 }
 
@@ -343,7 +361,7 @@ void CharacterViewerPlayer::ChangeHairColor() {
     if (!value || IsTearingDown()) {
         return;
     }
-    hairColor = engine::ParseEnum<eHairColor>(*value).value_or(eHairColor::Black);
+    hairColor = HairColorOfEntry(*value);
     UpdateHairColor(hairColor);
 }
 
