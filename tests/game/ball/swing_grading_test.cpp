@@ -19,6 +19,7 @@
 #include "engine/core/random.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/hit/derby_swing_hit_calculator.h"
+#include "game/ball/hit/hit_debug.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/ball/types/ball_enums.h"
@@ -28,10 +29,13 @@
 #include "game/ball/types/swing_context.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/player_attributes.h"
+#include "game/debug/hit_debug_popup.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/match/simulation/simulation_random.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
@@ -504,6 +508,27 @@ TEST_F(SwingGrading, OnlyGoodContactDrawsOnTheBattersPower) {
         Hit(swing, ContactAlongX(0.5f), *OwnHits("", test.useBatterPower));
         EXPECT_EQ(engine::PlayRandom().State() != before, test.draws)
             << engine::EnumName(test.quality) << (test.useBatterPower ? " with power" : "");
+    }
+}
+
+// The analysis of a batted ball makes the two draws that the hit itself made, with nobody watching: every later choice
+// of the match counts on them.
+TEST_F(SwingGrading, TheAnalysisOfAHitDrawsTwiceFromThePlayWithNoWindowKeepingIt) {
+    ASSERT_FALSE(HitDebugPopup::IsRecording());
+    for (const bool useBatterPower : {false, true}) {
+        const std::shared_ptr<HitConstants> hits = OwnHits("", useBatterPower);
+        SwingConditions swing = Swing();
+        swing.forcedHitQuality = HitQuality::Good;
+        const PossibleHitInfo contact = ContactAlongX(0.5f);
+        const DerbyHitInfoData hit = Hit(swing, contact, *hits);
+        SimulationRandom& random = SimulationManager::Instance()->RandomGenerator();
+        SimulationRandom replay = random;
+        HitDebug::DebugHit(Model(), *hits, hit, swing, contact, PerformHitConstants(*hits));
+        replay.NextGlobalFloat();
+        replay.NextGlobalFloat();
+        const std::vector<float> next{random.NextGlobalFloat(), random.NextGlobalFloat(), random.NextGlobalFloat()};
+        EXPECT_EQ(next, (std::vector{replay.NextGlobalFloat(), replay.NextGlobalFloat(), replay.NextGlobalFloat()}))
+            << (useBatterPower ? "with power" : "without power");
     }
 }
 

@@ -62,5 +62,25 @@ TEST_F(HitWindowBeforeAnySwing, ShowsEmptyTextsAndNumbersAtNought) {
     EXPECT_EQ(lines[23], "Spin Speed: 0");
 }
 
+// Without the trajectories shown the window keeps nothing that the match tells it, and its button only hides and
+// shows what it keeps.
+TEST_F(HitWindowBeforeAnySwing, KeepsNothingWithoutTrajectoriesAndItsButtonHidesAndShowsIt) {
+    HitDebugPopup& window = *engine::CreateNode("Hit Window")->AddComponent<HitDebugPopup>();
+    const std::vector<std::string> empty = window.Lines();
+    ASSERT_FALSE(HitDebugPopup::IsRecording());
+    HitDebug::SetHitDebugPopupParameter("Timing", "Late Miss");
+    HitDebug::SetHitDebugPopupParameter("SpinSpeed", 31.0f);
+    HitDebug::SetHitDebugPopupParameter("SpinAxis", engine::Vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(window.Lines(), empty);
+
+    window.ToggleClosed();
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_EQ(window.ButtonText(), "Show Hit Info");
+    window.ToggleClosed();
+    EXPECT_FALSE(window.IsClosed());
+    EXPECT_EQ(window.ButtonText(), "Close Hit Info");
+    EXPECT_EQ(window.Lines(), empty);
+}
+
 }  // namespace
 }  // namespace game
