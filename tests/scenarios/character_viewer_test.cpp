@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -17,6 +19,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/main_flow.h"
+#include "game/characters/parts/part_rules.h"
 #include "game/characters/parts/player_references.h"
 #include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
@@ -27,6 +30,7 @@
 #include "game/debug/viewer/character_viewer_player.h"
 #include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
+#include "game/debug/viewer/populate_head_to_dropdown.h"
 #include "game/debug/viewer/viewer_widgets.h"
 #include "game/match/ball_game_model.h"
 #include "game/stadium/lighting/change_time_of_day.h"
@@ -629,6 +633,41 @@ TEST_F(CharacterViewerFigure, AModelOrRulerThatTheListsDoNotOfferIsLoggedAndChan
     engine::Node& rulers = *engine::FindNode("Rulers");
     EXPECT_TRUE(rulers.Find("HeightMarker")->IsActive()) << "the metric ruler stays";
     EXPECT_TRUE(rulers.Find("Metric")->IsActive());
+}
+
+// The heads are narrowed by their initial, and a head chosen puts its whole player on the figure. A name that the
+// picker does not know loads nobody; the generic entry goes back to the generic head of the skin chosen.
+TEST_F(CharacterViewerFigure, TheHeadListsNarrowByInitialAndLoadThePlayerOrTheGenericHeadOfTheSkin) {
+    Open();
+    const ViewerPopupList& heads = List("HeadButton");
+    const std::vector<std::string> every = heads.Items();
+    ASSERT_GT(every.size(), 2u);
+    ASSERT_EQ(every.front(), "Generic");
+    const std::string named = every.at(1);
+    Choose("HeadLetterButton", std::string(1, named.front()));
+    ASSERT_EQ(heads.Items().front(), "Generic");
+    EXPECT_NE(std::ranges::find(heads.Items(), named), heads.Items().end());
+    for (std::size_t place = 1; place < heads.Items().size(); ++place) {
+        EXPECT_EQ(heads.Items()[place].front(), named.front()) << heads.Items()[place];
+    }
+    Choose("HeadLetterButton", "None");
+    EXPECT_EQ(heads.Items(), every);
+
+    const std::optional<int> id = engine::ParseInt(engine::FindComponent<PopulateHeadToDropdown>()->GetPlayerID(named));
+    ASSERT_TRUE(id.has_value()) << named;
+    Choose("HeadButton", named);
+    EXPECT_EQ(Figure().CurrentPlayerId(), *id);
+    Settle();
+    List("HeadButton").SetValue("Nobody Of That Name");
+    RunFrames(1);
+    EXPECT_EQ(Figure().CurrentPlayerId(), *id);
+
+    Choose("SkinButton", "10");
+    Choose("HeadButton", "Generic");
+    EXPECT_EQ(Figure().CurrentPlayerId(), -1);
+    const int generic = PartRules::DetermineGenericHeadId(eSkinTone::Black);
+    RunUntil([&] { return Figure().CustomHeadId() == generic && !Figure().IsCurrentlyLoadingCustomHead(); },
+             "the generic head of the skin chosen");
 }
 
 TEST_F(CharacterViewerFigure, APlayerWithoutAClubWearsTheAllStarUniformAndTheRosterKeepsHimWithout) {
