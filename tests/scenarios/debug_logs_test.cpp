@@ -323,6 +323,13 @@ TEST_F(DebugLogsOfAMatch, ABattedBallIsExplainedInThePlayLogTheHitWindowAndTheHu
     constexpr float kElevationDegrees = 20.0f;
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
     RunUntil([] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
+    // The HUD's panel has set itself up with its label shown; one without a label has given up for good.
+    const HUDDebugHitInfo& hud = *engine::FindComponent<HUDDebugHitInfo>();
+    EXPECT_FALSE(hud.IsEnabled());
+    EXPECT_TRUE(hud.GetComponent<engine::Label>()->IsEnabled());
+    const HUDDebugHitInfo& bare = *engine::CreateNode("Bare Hit Info")->AddComponent<HUDDebugHitInfo>();
+    RunFrames(1);
+    EXPECT_FALSE(bare.IsEnabled());
 
     engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
     BattingPracticeDebug& page = *BattingPracticeDebug::Instance();

@@ -127,6 +127,11 @@ std::vector<std::string> HitDebugPopup::Lines() const {
 }
 
 void HUDDebugHitInfo::OnUpdate() {
+    Init();
+}
+
+void HUDDebugHitInfo::Init() {
+    // The label waits for the match that it reports on.
     if (!GlobalData::IsValid() || !BallGameModel::IsValid()) {
         return;
     }

@@ -59,6 +59,10 @@ public:
     static std::string HitInfoText(HitComponentQuality timing, HitComponentQuality location, HitQuality contactQuality,
                                    eHitType hitType, float launchAngle, float exitVelocity);
 
+    /// Once the match is there: shows the label when the configuration asks for it, and follows the match's batted
+    /// balls from then on, shown or not. Without a label it says so and gives up.
+    void Init();
+
     void OnUpdate() override;
 
 private:
