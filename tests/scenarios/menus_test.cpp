@@ -37,6 +37,7 @@
 #include "game/save/session.h"
 #include "game/season/franchise/franchise.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -45,6 +46,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/records/ui_constants.h"
 #include "game/ui/screens/controls/controls_view.h"
 #include "game/ui/screens/credits/credits_view.h"
@@ -784,6 +786,24 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     EXPECT_EQ(probe::TitlePathOf(UIScreenFactory::ControlsViewInstance()), pausePath);
     Press(Key::Escape);
     waitForPauseScreen(ePauseMenuContext);
+}
+
+// A connection error answered on the boards leads back to the main menu, whatever the answer; other popups leave
+// the boards where they are.
+TEST_F(Menus, AConnectionErrorAnsweredOnTheLeaderboardsLeadsToTheMainMenu) {
+    const std::pair<ePopupTransition, eGameFlowContext> kCases[] = {
+        {ePopupTransition::QuitRankedSession, eLeaderboardContext},
+        {ePopupTransition::NoInternet, eTileMainMenuContext},
+        {ePopupTransition::NonDescriptiveConnectivityError, eTileMainMenuContext},
+    };
+    probe::BootToMainMenu(*this);
+    for (const auto& [popup, next] : kCases) {
+        probe::JumpToScreen(*this, eLeaderboardContext);
+        auto& context = dynamic_cast<MenuContext&>(*BootManager::GameFlow()->CurrentContext());
+        context.PopupUserFeedbackComponent().onTransitionCompleted.Raise(popup, nullptr, Device::LocalPadDevice1);
+        RunSeconds(1.0f);
+        EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), next) << engine::EnumName(popup);
+    }
 }
 
 // With the mouse the page turns are drawn as buttons without key caps: each says what it does, and a click turns.

@@ -31,6 +31,8 @@ protected:
     framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
     void Run(float deltaTime) override;
     void GenericOnConnectedToSomeone() override;
+    /// The boards answer a missing service themselves, with the main menu.
+    void DeconnectionForNoServices() override {}
 
 private:
     void StopListening();
