@@ -788,6 +788,66 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     waitForPauseScreen(ePauseMenuContext);
 }
 
+// A board is fetched once a visit and then answered from what came: all but the first board of the visit, which is
+// shown on entering before anything is kept. Moving along the columns only marks one; the sort fetches it.
+TEST_F(Menus, TheLeaderboardsFetchEachBoardOnceAVisitAndMovingAlongTheColumnsFetchesNothing) {
+    using enum UIEventID;
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eLeaderboardContext);
+    LeaderboardView& view = *UIScreenFactory::LeaderboardViewInstance();
+    const LeaderboardVariables& screen = *view.MenuVariables();
+    const auto settle = [this, &view] { RunUntil([&view] { return !view.RetrievingStats; }, "the board to arrive"); };
+    settle();
+    const std::string topPerformers = screen.CurrentBoardTitle()->Text();
+    ASSERT_EQ(view.FocusedColumn(), eLeaderboardColumn::StatWins);
+
+    struct Step {
+        UIEventID event;
+        std::string board;  // empty: the top performers
+        eLeaderboardColumn column;
+        bool fetches;
+    };
+    const Step kSteps[] = {
+        {eLeaderboardSortingStats, "", eLeaderboardColumn::StatWins, true},
+        {eLeaderboardSortingStats, "", eLeaderboardColumn::StatWins, false},
+        {eLeaderboardChangeColumnIncreased, "", eLeaderboardColumn::StatHomeRuns, false},
+        {eLeaderboardSetColumnLast, "", eLeaderboardColumn::StatEra, false},
+        {eLeaderboardChangeColumnIncreased, "", eLeaderboardColumn::StatWins, false},
+        {eLeaderboardChangeColumnDecreased, "", eLeaderboardColumn::StatEra, false},
+        {eLeaderboardSortingStats, "", eLeaderboardColumn::StatEra, true},
+        {eLeaderboardSetColumnFirst, "", eLeaderboardColumn::StatWins, false},
+        {eLeaderboardFilterTypeIncreased, "Friends", eLeaderboardColumn::StatWins, true},
+        {eLeaderboardFilterTypeIncreased, "Around You", eLeaderboardColumn::StatWins, true},
+        {eLeaderboardFilterTypeIncreased, "", eLeaderboardColumn::StatWins, false},
+        {eLeaderboardChangeColumnDecreased, "", eLeaderboardColumn::StatEra, false},
+        {eLeaderboardFilterTypeDecreased, "Around You", eLeaderboardColumn::StatWins, false},
+        {eLeaderboardFilterTypeDecreased, "Friends", eLeaderboardColumn::StatWins, false},
+    };
+    for (const auto& [event, board, column, fetches] : kSteps) {
+        const std::string what = fmt::format("{} on {}", engine::EnumName(event), board);
+        view.Request(event, Device::LocalPadDevice1);
+        EXPECT_EQ(view.RetrievingStats, fetches) << what;
+        settle();
+        EXPECT_EQ(screen.CurrentBoardTitle()->Text(), board.empty() ? topPerformers : board) << what;
+        EXPECT_EQ(view.FocusedColumn(), column) << what;
+    }
+
+    // A new main user has other friends: their board is fetched again, and nothing that was kept is used.
+    const auto switchMainUser = [] {
+        Session::Current().ProfileCollection()->OnRefresh.Raise(
+            {{Session::Current().MainUser()->Profile(), framework::eProfileUpdate::SWITCH_MAINUSER}});
+    };
+    switchMainUser();
+    EXPECT_TRUE(view.RetrievingStats) << "the friends of the new main user";
+    settle();
+    view.Request(eLeaderboardFilterTypeDecreased, Device::LocalPadDevice1);
+    EXPECT_TRUE(view.RetrievingStats) << "the top performers after the switch";
+    settle();
+    switchMainUser();
+    EXPECT_FALSE(view.RetrievingStats) << "a switch away from the friends' board";
+    BackToMainMenu();
+}
+
 // A connection error answered on the boards leads back to the main menu, whatever the answer; other popups leave
 // the boards where they are.
 TEST_F(Menus, AConnectionErrorAnsweredOnTheLeaderboardsLeadsToTheMainMenu) {
