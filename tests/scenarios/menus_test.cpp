@@ -36,6 +36,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/season/franchise/franchise.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -662,6 +663,47 @@ TEST_F(Menus, AnUntouchedVisitToTheSettingsAndControlsWritesNoFile) {
     probe::WaitForScreen(*this, eSettingsContext);
     BackToMainMenu();
     EXPECT_EQ(WriteTimes(), before);
+}
+
+// Each of the two players opens only his own panel, with his own controller; without a second player his prompt is
+// locked and the second controller opens nothing.
+TEST_F(Menus, OnTheControlsEachPlayerOpensHisOwnPanelAndASecondControllerOfNoPlayerNone) {
+    struct Case {
+        std::optional<Device> secondary;
+        bool isSecondLocked;
+        int secondPanels;
+    };
+    const Case kCases[] = {{std::nullopt, true, 0}, {Device::LocalPadDevice2, false, 1}};
+    probe::BootToMainMenu(*this);
+    for (const auto& [secondary, isSecondLocked, secondPanels] : kCases) {
+        const std::string what = secondary ? "with a second player" : "alone";
+        App::M().Device().SetSecondary(secondary.value_or(Device::Invalid));
+        BootManager::GameFlow()->RequestContextTransition(eControlsContext, {}, Device::LocalPadDevice1);
+        probe::WaitForScreen(*this, eControlsContext);
+        RunSeconds(1.0f);
+        const ControlsVariables& menu = *UIScreenFactory::ControlsViewInstance()->Menu();
+        EXPECT_EQ(MenuUtils::IsInState(menu.controlsPlayer2.prompt, "Lock"), isSecondLocked) << what;
+
+        Press(PadButton::South, 1);
+        RunSeconds(1.0f);
+        EXPECT_EQ(menu.controlsPlayer1.segmentAnchor->ChildCount(), 0) << what;
+        ASSERT_EQ(menu.controlsPlayer2.segmentAnchor->ChildCount(), secondPanels) << what;
+        if (secondPanels > 0) {
+            const engine::Node& panel = *menu.controlsPlayer2.segmentAnchor->Children().front();
+            EXPECT_EQ(panel.FindDescendant("Player")->GetComponent<engine::Label>()->Text(),
+                      engine::Localize("PLAYER_2"));
+            // A second press closes it, once it has opened; the panel goes when it has played its close.
+            Press(PadButton::South, 1);
+            RunSeconds(1.0f);
+            EXPECT_EQ(menu.controlsPlayer2.segmentAnchor->ChildCount(), 0) << what;
+        }
+        // Only the device that opened the screen goes back.
+        Press(PadButton::East, 1);
+        RunSeconds(0.5f);
+        EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), eControlsContext) << what;
+        Press(PadButton::East, 0);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
 }
 
 TEST_F(Menus, TheControlsScreenStoresTheScheme) {
