@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -153,6 +155,129 @@ TEST_F(TouchZones, ALiftOrALostFingerEndsATapFromRestAndAReleaseFromAMoveASwipeO
         RunFrames(2);
         EXPECT_TRUE(controller->GetTouchList().empty());
     }
+}
+
+/// What a lift says about the path before it: a swipe is reported once, by the swipe itself or else by the lift.
+TEST_F(TouchZones, ALiftReportsASwipeThatItsLastSamplesMakeUnlessTheTouchWasSwipingAlready) {
+    struct Case {
+        const char* path;
+        int restFrames;
+        float step;
+        float jumpOnLift;
+        bool isLost;
+        eState ended;
+        bool swiped;
+        bool stopped;
+    };
+    // On a screen 1080 high a swipe needs more than 32.4 pixels from the resting point at more than 270 a second.
+    const Case cases[] = {
+        {"tap", 0, 0.0f, 0.0f, false, eState::ke_Tapped, false, false},
+        {"tap along a swipe's path", 0, 0.0f, 100.0f, false, eState::ke_Tapped, true, true},
+        {"move lifted in place", 2, 20.0f, 0.0f, false, eState::ke_Released, false, true},
+        {"move lifted with a jump", 2, 20.0f, 100.0f, false, eState::ke_Released, true, true},
+        {"swipe lifted", 2, 100.0f, 0.0f, false, eState::ke_Released, false, true},
+        {"swipe lifted with a jump", 2, 100.0f, 100.0f, false, eState::ke_Released, false, true},
+        // Only a lift stops a swipe; a finger that the device lost is just gone.
+        {"swipe lost", 2, 100.0f, 0.0f, true, eState::ke_Released, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Finger(kCorner, true);
+        const std::shared_ptr<TouchInfo> touch = controller->GetTouchList().front();
+        RunFrames(c.restFrames);
+        engine::Vec2 position = kCorner + engine::Vec2(c.step, 0.0f);
+        if (c.step != 0.0f) {
+            Finger(position, true);
+        }
+        position.x += c.jumpOnLift;
+        if (c.isLost) {
+            engine::Global<engine::Devices>().ReportFocusLost();
+        } else {
+            engine::Global<engine::Devices>().ReportFinger(1, position, false);
+        }
+        for (int frame = 0; frame < 3 && !touch->IsReleased(); ++frame) {
+            RunFrame();
+        }
+        EXPECT_EQ(touch->GetState(), c.ended);
+        EXPECT_EQ(touch->IsSwiped(), c.swiped);
+        EXPECT_EQ(touch->IsStopped(), c.stopped);
+        if (c.swiped) {
+            EXPECT_TRUE(touch->IsMoved() && touch->WasSwiped());
+            EXPECT_EQ(touch->GetSwipeDirection(), engine::Vec2(1.0f, 0.0f));
+        }
+        RunFrames(2);
+    }
+}
+
+TEST_F(TouchZones, ASwipeThatTurnsBackEndsAtRestEvenAtSpeedButATurnOfARightAngleGoesOn) {
+    Finger(kCorner, true);
+    const std::shared_ptr<TouchInfo> touch = controller->GetTouchList().front();
+    RunFrame();
+    Finger(kCorner + engine::Vec2(100.0f, 0.0f), true);
+    ASSERT_EQ(touch->GetState(), eState::ke_Swiping);
+
+    Finger(kCorner + engine::Vec2(100.0f, 60.0f), true);
+    EXPECT_EQ(touch->GetState(), eState::ke_Swiping);
+    EXPECT_FALSE(touch->IsStopped());
+
+    Finger(kCorner + engine::Vec2(40.0f, 60.0f), true);
+    EXPECT_GT(touch->GetAverageSpeed(), TouchInfo::GetSwipeStopDetectSpeed());
+    EXPECT_EQ(touch->GetState(), eState::ke_Idle);
+    EXPECT_TRUE(touch->IsStopped());
+    EXPECT_EQ(touch->GetStoppedPosition(), kCorner + engine::Vec2(40.0f, 60.0f));
+    EXPECT_TRUE(touch->WasSwiped() && !touch->IsSwiped());
+}
+
+/// The hold counts rest over the touch's whole life, so a move in between pauses it rather than starting it again.
+TEST_F(TouchZones, RestBeforeAMoveCountsTowardsTheHold) {
+    const auto framesToHold = [this](const TouchInfo& touch) {
+        int frames = 0;
+        while (!touch.IsHeld() && frames < 60) {
+            RunFrame();
+            ++frames;
+        }
+        return frames;
+    };
+    Finger(kCorner, true);
+    const std::shared_ptr<TouchInfo> untouched = controller->GetTouchList().front();
+    RunFrame();
+    const int fullRest = framesToHold(*untouched);
+    Finger(kCorner, false);
+    RunFrames(2);
+
+    Finger(kCorner, true);
+    const std::shared_ptr<TouchInfo> touch = controller->GetTouchList().front();
+    RunFrames(4);
+    Finger(kCorner + engine::Vec2(20.0f, 0.0f), true);
+    ASSERT_EQ(touch->GetState(), eState::ke_Move);
+    for (int frame = 0; frame < 30 && !touch->IsIdle(); ++frame) {
+        RunFrame();
+    }
+    ASSERT_TRUE(touch->IsIdle());
+    EXPECT_EQ(framesToHold(*touch), fullRest - 3);
+    EXPECT_TRUE(touch->WasMoved() && touch->WasHeld());
+}
+
+/// With the clock stopped a touch ages no further: resting never makes it held, and once its samples all bear one time
+/// any move reads as infinitely fast, so only distance tells a move from a swipe.
+TEST_F(TouchZones, WhileTheClockStandsStillATouchIsToldByDistanceAlone) {
+    Finger(kCorner, true);
+    const std::shared_ptr<TouchInfo> touch = controller->GetTouchList().front();
+    RunFrame();
+    engine::Time::SetScale(0.0f);
+    RunFrames(30);
+    EXPECT_EQ(touch->GetState(), eState::ke_Idle);
+    const float alive = touch->GetDeltaTime();
+
+    Finger(kCorner + engine::Vec2(20.0f, 0.0f), true);
+    EXPECT_EQ(touch->GetState(), eState::ke_Move);
+    EXPECT_EQ(touch->GetAverageSpeed(), std::numeric_limits<float>::infinity());
+    RunFrames(10);
+    EXPECT_EQ(touch->GetState(), eState::ke_Move) << "a still touch keeps its state";
+    Finger(kCorner + engine::Vec2(60.0f, 0.0f), true);
+    EXPECT_EQ(touch->GetState(), eState::ke_Swiping);
+    EXPECT_EQ(touch->GetDeltaTime(), alive);
+    engine::Time::SetScale(1.0f);
 }
 
 TEST_F(TouchZones, AStateAskedForByNumberIsTakenAtTheNextUpdateAndANumberThatIsNoStateIsRefused) {
