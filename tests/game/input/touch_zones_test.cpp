@@ -280,6 +280,18 @@ TEST_F(TouchZones, WhileTheClockStandsStillATouchIsToldByDistanceAlone) {
     engine::Time::SetScale(1.0f);
 }
 
+/// The latest sample is the touch's own; rewriting the buffered samples moves the history, not the finger.
+TEST_F(TouchZones, RewrittenSamplesLeaveTheLatestPositionWhereTheFingerIs) {
+    Finger(kCorner, true);
+    const std::shared_ptr<TouchInfo> touch = controller->GetTouchList().front();
+    RunFrame();
+    const engine::Vec2 elsewhere = kCorner + engine::Vec2(0.0f, 50.0f);
+    touch->ResetBufferedFrames(elsewhere, touch->GetDeltaTime());
+    EXPECT_EQ(touch->GetPosition(), kCorner);
+    EXPECT_EQ(touch->GetNewestBufferedFrame().mv2_Position, elsewhere);
+    EXPECT_EQ(touch->GetDeltaPos(), kCorner - elsewhere);
+}
+
 TEST_F(TouchZones, AStateAskedForByNumberIsTakenAtTheNextUpdateAndANumberThatIsNoStateIsRefused) {
     Finger(kCorner, true);
     RunFrame();

@@ -11,14 +11,6 @@
 namespace game {
 namespace {
 
-// In screen heights, and screen heights a second.
-constexpr float kf_MoveDetectMinimumDistance = 0.01f;
-constexpr float kf_SwipeDetectMinimumDistance = 0.03f;
-constexpr float kf_MoveStartDetectSpeed = 0.1f;
-constexpr float kf_MoveStopDetectSpeed = 0.1f;
-constexpr float kf_SwipeStartDetectSpeed = 0.25f;
-constexpr float kf_SwipeStopDetectSpeed = 0.05f;
-
 /// Compared as squares, without a root.
 bool IsFartherThan(engine::Vec2 offset, float distance) {
     return engine::Dot(offset, offset) > distance * distance;
@@ -43,7 +35,8 @@ TouchInfo::TouchInfo(engine::Vec2 startPosition)
                             &TouchInfo::State_Held_Exit,     &TouchInfo::State_Tapped_Exit,
                             &TouchInfo::State_Released_Exit, &TouchInfo::State_Invalid_Exit},
       mv2_StartPosition(startPosition),
-      mv2_StoppedPosition(startPosition) {
+      mv2_StoppedPosition(startPosition),
+      mv2_Position(startPosition) {
     ResetBufferedFrames(startPosition, 0.0f);
 }
 
@@ -172,20 +165,22 @@ void TouchInfo::State_Released_Enter() {
 void TouchInfo::ReportSwipe() {
     mb_WasSwiped = true;
     mb_Swipe = true;
-    mv2_SwipeDirection = engine::Normalized(GetPosition() - GetOldestBufferedFrame().mv2_Position);
+    mv2_SwipeDirection =
+        engine::Normalized(GetNewestBufferedFrame().mv2_Position - GetOldestBufferedFrame().mv2_Position);
     OnStartMove();
 }
 
 void TouchInfo::OnStartMove() {
     mb_WasMoved = true;
     mb_Move = true;
-    mv2_StartMovePosition = GetPosition();
+    mv2_StartMovePosition = GetNewestBufferedFrame().mv2_Position;
     mf_StartMoveTime = GetNewestBufferedFrame().f_Time;
 }
 
 void TouchInfo::UpdateTouchInfo() {
+    mv2_Position = Position();
     mf_TimeAlive += engine::Time::Delta();
-    BufferFrame(Position(), mf_TimeAlive);
+    BufferFrame(mv2_Position, mf_TimeAlive);
 }
 
 void TouchInfo::BufferFrame(engine::Vec2 position, float time) {
@@ -195,7 +190,8 @@ void TouchInfo::BufferFrame(engine::Vec2 position, float time) {
 
 float TouchInfo::GetAverageSpeed() const {
     const sBufferedFrame& oldest = GetOldestBufferedFrame();
-    return engine::Distance(GetPosition(), oldest.mv2_Position) / (GetNewestBufferedFrame().f_Time - oldest.f_Time);
+    const sBufferedFrame& newest = GetNewestBufferedFrame();
+    return engine::Distance(newest.mv2_Position, oldest.mv2_Position) / (newest.f_Time - oldest.f_Time);
 }
 
 bool TouchInfo::DetectMove() const {
@@ -212,7 +208,8 @@ bool TouchInfo::DetectSwipe() const {
 }
 
 bool TouchInfo::DetectSwipeDirectionChange() const {
-    return engine::Angle(GetDeltaPos(), mv2_SwipeDirection) > kf_SwipeAngleChangeTolerance;
+    const engine::Vec2 lastStep = GetNewestBufferedFrame().mv2_Position - GetPreviousBufferedFrame().mv2_Position;
+    return engine::Angle(lastStep, mv2_SwipeDirection) > kf_SwipeAngleChangeTolerance;
 }
 
 float TouchInfo::GetMoveDetectMinimumDistance() {

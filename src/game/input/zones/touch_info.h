@@ -33,6 +33,14 @@ public:
 
     static constexpr int ki_NumBufferFrames = 10;
     static constexpr float kf_HoldDetectTime = 0.1f;
+    // In screen heights, and screen heights a second, so that a gesture is the same on every screen.
+    static constexpr float kf_MoveDetectMinimumDistance = 0.01f;
+    static constexpr float kf_SwipeDetectMinimumDistance = 0.03f;
+    static constexpr float kf_MoveStartDetectSpeed = 0.1f;
+    static constexpr float kf_MoveStopDetectSpeed = 0.1f;
+    static constexpr float kf_SwipeStartDetectSpeed = 0.25f;
+    static constexpr float kf_SwipeStopDetectSpeed = 0.05f;
+    /// In degrees: a swipe that turns further than this has ended.
     static constexpr float kf_SwipeAngleChangeTolerance = 90.0f;
 
     virtual ~TouchInfo() = default;
@@ -43,14 +51,15 @@ public:
     virtual bool Disappeared() const = 0;
     virtual engine::Vec2 Position() const = 0;
 
-    engine::Vec2 GetPosition() const { return GetNewestBufferedFrame().mv2_Position; }
+    /// The latest sample, which the buffer keeps too unless it was rewritten since.
+    engine::Vec2 GetPosition() const { return mv2_Position; }
     engine::Vec2 GetStartPosition() const { return mv2_StartPosition; }
     engine::Vec2 GetStoppedPosition() const { return mv2_StoppedPosition; }
     void SetStoppedPosition(engine::Vec2 position) { mv2_StoppedPosition = position; }
     engine::Vec2 GetStartMovePosition() const { return mv2_StartMovePosition; }
     void SetStartMovePosition(engine::Vec2 position) { mv2_StartMovePosition = position; }
     float GetTimeSinceMoveStart() const { return GetNewestBufferedFrame().f_Time - mf_StartMoveTime; }
-    engine::Vec2 GetMovement() const { return GetPosition() - mv2_StartMovePosition; }
+    engine::Vec2 GetMovement() const { return GetNewestBufferedFrame().mv2_Position - mv2_StartMovePosition; }
     engine::Vec2 GetDeltaPos() const { return GetPosition() - GetPreviousBufferedFrame().mv2_Position; }
     engine::Vec2 GetDeltaPosFromStart() const { return GetPosition() - mv2_StartPosition; }
     engine::Vec2 GetDeltaPosFromStopped() const { return GetPosition() - mv2_StoppedPosition; }
@@ -158,6 +167,7 @@ private:
     engine::Vec2 mv2_StoppedPosition;
     engine::Vec2 mv2_StartMovePosition{0.0f};
     float mf_StartMoveTime = 0.0f;
+    engine::Vec2 mv2_Position;
     bool mb_WasHeld = false;
     bool mb_WasSwiped = false;
     bool mb_WasMoved = false;
