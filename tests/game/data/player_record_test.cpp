@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"
@@ -113,6 +115,99 @@ TEST(PlayerRecord, AnEmptyCareerCurveIdIsKeptApartFromNone) {
         EXPECT_EQ(read->ExplicitCareerCurveId(), curve);
         EXPECT_EQ(read->LastYearInLeague(), 2031);
     }
+}
+
+// Every field comes back as written, the extreme members of each style included, so that a record read from a file
+// writes the same bytes again.
+TEST(PlayerRecord, EveryFieldOfARecordComesBackAsWritten) {
+    PlayerData::Values values = PlayerWhoPlayedThird().StoredValues();
+    values.firstName = "Tomasz";
+    values.displayName = "T. Okafor";
+    values.skinTone = eSkinTone::Asian;
+    values.secondSkin = eSkinTone::Black;
+    values.skinBlend = 0.375f;
+    values.bodySize = 63;
+    values.dateOfBirth = 33604;
+    values.height = 77;
+    values.weight = 215;
+    values.naturalPosition = eZarvoTeamPosition::BenchPlayer;
+    values.birthCity = "Port Halden";
+    values.birthState = "Merrow";
+    values.birthCountry = "Dasmark";
+    values.facialHairType = eFacialHairType::NoMoustacheThinGoateeGenericOnly;
+    values.hairType = eHairType::PlayerSpecific;
+    values.hairColor = eHairColor::Gray;
+    values.battingStance = eBattingStance::Signature;
+    values.battingHeight = eBattingHeight::Low;
+    values.pitchingWindup = ePitchingWindup::Overhead;
+    values.pitchingArmSlot = ePitchingArmSlot::Signature;
+    values.knucklePitcher = true;
+    values.batSide = eHandedness::Switch;
+    values.throwSide = eHandedness::Right;
+    values.team = eTeam::NL_Classics;
+    values.underShirt = 3;
+    int style = 10;
+    for (int* item : {&values.lCompression, &values.rCompression, &values.lArmBand, &values.rArmBand,
+                      &values.lWristBand, &values.rWristBand, &values.lWristTape, &values.rWristTape, &values.socks,
+                      &values.ankleGuard, &values.elbowGuard, &values.faceGuard, &values.battingGloves,
+                      &values.batBarrel, &values.batHandle, &values.batGrip, &values.pineTar, &values.batLogo}) {
+        *item = style++;
+    }
+    int shade = 0x101010;
+    for (std::string* color :
+         {&values.lCompColor, &values.rCompColor, &values.bandColor, &values.wristTapeColor, &values.ankleGuardColor,
+          &values.elbowGuardColor, &values.battingGlovesColor, &values.battingGlovesColor2, &values.batGripColor,
+          &values.mittColor, &values.catcherColor, &values.catcherColor2}) {
+        *color = fmt::format("{:06X}", shade);
+        shade += 0x010101;
+    }
+    values.explicitCareerCurveId = "Late bloomer";
+    values.playerType = ePlayerDataType::Deleted;
+    values.lastYearInLeague = 2034;
+
+    const std::vector<std::uint8_t> bytes = EncodeRecord(PlayerData(values));
+    const auto read = DecodeRecord<PlayerData>(bytes);
+    EXPECT_EQ(EncodeRecord(*read), bytes);
+    EXPECT_EQ(read->FacialHairType(), eFacialHairType::NoMoustacheThinGoateeGenericOnly);
+    EXPECT_EQ(read->TeamAfterMoves(nullptr), eTeam::NL_Classics);
+    EXPECT_EQ(read->BatLogo(), 27);
+    EXPECT_EQ(read->CatcherColor2(), "1B1B1B");
+    EXPECT_EQ(read->PlayerType(), ePlayerDataType::Deleted);
+    EXPECT_EQ(read->ToString(), "41 T. Okafor     [nat: BenchPlayer    ] " + read->PositionHistoryData()->ToString());
+}
+
+TEST(PlayerRecord, TheKindsOfPlayerAndTheTextsOfAHand) {
+    const struct {
+        ePlayerDataType type;
+        bool valid;
+        bool generated;
+        bool alumniOrFreeAgent;
+    } kinds[] = {
+        {ePlayerDataType::None, false, false, false},
+        {ePlayerDataType::Standard, true, false, false},
+        {ePlayerDataType::FreeAgent, true, false, true},
+        {ePlayerDataType::AlumniLegend, true, false, true},
+        {ePlayerDataType::AlumniModern, true, false, true},
+        {ePlayerDataType::GeneratedMinorLeaguer, true, true, false},
+        {ePlayerDataType::GeneratedFreeAgent, true, true, true},
+        {ePlayerDataType::Deleted, true, false, false},
+        {ePlayerDataType::Count, false, false, false},
+    };
+    for (const auto& [type, valid, generated, alumniOrFreeAgent] : kinds) {
+        EXPECT_EQ(PlayerDataTypeExt::IsValid(type), valid) << engine::EnumName(type);
+        EXPECT_EQ(PlayerDataTypeExt::IsGenerated(type), generated) << engine::EnumName(type);
+        EXPECT_EQ(PlayerDataTypeExt::IsAlumniOrFreeAgent(type), alumniOrFreeAgent) << engine::EnumName(type);
+    }
+    EXPECT_EQ(PlayerDataTypeExt::GetAlumniTypeForYear(1992), ePlayerDataType::AlumniLegend);
+    EXPECT_EQ(PlayerDataTypeExt::GetAlumniTypeForYear(1993), ePlayerDataType::AlumniModern);
+
+    // A switch-hitter who starts is listed among the right-handed pitchers.
+    EXPECT_EQ(HandednessExt::GetHandednessLongString(eHandedness::Switch),
+              HandednessExt::GetHandednessLongString(eHandedness::Right));
+    EXPECT_NE(HandednessExt::GetHandednessLongString(eHandedness::Left),
+              HandednessExt::GetHandednessLongString(eHandedness::Right));
+    EXPECT_EQ(HandednessExt::GetHandednessString(eHandedness::None), "");
+    EXPECT_EQ(HandednessExt::GetHandednessLongString(eHandedness::None), "");
 }
 
 TEST(PlayerRecord, AForeignPlayerIsStillRefused) {

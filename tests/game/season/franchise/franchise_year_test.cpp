@@ -226,6 +226,13 @@ TEST_F(FranchiseYears, APlayersClubAndTheListOfHisClubsPlayersFollowHisLatestMov
     EXPECT_EQ(Players().GetPlayerData(id)->Team(), to);
     EXPECT_FALSE(listed(from));
     EXPECT_TRUE(listed(to));
+    EXPECT_EQ(Players().GetPlayerData(id)->StoredValues().team, from)
+        << "the move is the franchise's, not the record's";
+
+    // A game of another mode plays him for the club of his record, though the franchise's move is still there.
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    EXPECT_EQ(Players().GetPlayerData(id)->Team(), from);
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
 
     moves.AddTradeInfo(id, eTeam::None);
     EXPECT_EQ(Players().GetPlayerData(id)->Team(), eTeam::None);
