@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "game/data/franchise/player_progress.h"
@@ -212,6 +213,49 @@ TEST(Ratings, APitchCountsInItsSpeedClassAndAmongTheCurves) {
     EXPECT_EQ(pitcher.PitchSlowProbabilityUpper(), 16);
     EXPECT_EQ(pitcher.PitchCurveProbabilityUpper(), 5);
     EXPECT_THROW(pitcher.GetAttribute(eAttributes::Contact), std::invalid_argument);
+}
+
+// A pitch of no chance adds nothing and a negative chance takes from every sum that its pitch belongs to.
+TEST(Ratings, TheSumsOfAPitchersTableFollowItsSignsAndAreNothingForAnEmptyRepertoire) {
+    const struct {
+        std::vector<float> table;
+        float all;
+        float fast;
+        float medium;
+        float slow;
+        float curve;
+    } repertoires[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0},
+        {{}, 0, 0, 0, 0, 0},
+        // A slider is a medium pitch that curves.
+        {{10, 0, 0, 0, -2}, 8, 10, -2, 0, -2},
+        {{0, 0, 0, 0, 0, 0, 0, -3, 0, 0}, -3, 0, 0, -3, 0},
+    };
+    for (const auto& [table, all, fast, medium, slow, curve] : repertoires) {
+        const PitchingAttributes pitcher(1, false, false, 70, 50, 50, 50, 40, 60, 80, {}, table, 6);
+        const std::string named = fmt::format("{}", fmt::join(table, " "));
+        EXPECT_EQ(pitcher.PitchTypeProbabilityUpper(), all) << named;
+        EXPECT_EQ(pitcher.PitchFastProbabilityUpper(), fast) << named;
+        EXPECT_EQ(pitcher.PitchMediumProbabilityUpper(), medium) << named;
+        EXPECT_EQ(pitcher.PitchSlowProbabilityUpper(), slow) << named;
+        EXPECT_EQ(pitcher.PitchCurveProbabilityUpper(), curve) << named;
+    }
+}
+
+// A batter's chances of each kind of hit come back each in its own place, and a copy handed out is no way into them.
+TEST(Ratings, ABattersHitChancesComeBackInTheirPlaces) {
+    const std::vector<float> chances = {0.31f, 0.22f, 0.18f, 0.17f, 0.09f, 0.03f};
+    const BattingAttributes batter(8, 61, 62, 63, 64, 65, 12, 0.6f, 0.3f, 69, chances);
+    std::vector<float> copy = batter.GetHitTypeProbibilities();
+    copy[engine::ToInt(eHitType::LineDrive)] = 1;
+    EXPECT_EQ(batter.GetHitTypeProbibilities(), chances);
+
+    const std::shared_ptr<const BattingAttributes> loaded = DecodeRecord<BattingAttributes>(EncodeRecord(batter));
+    EXPECT_EQ(loaded->Id(), 8);
+    EXPECT_EQ(loaded->GetHitTypeProbibilities(), chances);
+    EXPECT_EQ(loaded->GetAttribute(eAttributes::Pwr_Opp), 63);
+    EXPECT_EQ(loaded->OutsideStrikeZoneSwingProbability(), 0.3f);
+    EXPECT_EQ(loaded->GetAttribute(eAttributes::Speed), 69);
 }
 
 /// A fielder's ratings as a file holds them: his id, then the list of his attributes and their values.
