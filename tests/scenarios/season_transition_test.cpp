@@ -9,6 +9,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
 #include "engine/render/materials/texture.h"
@@ -611,6 +612,69 @@ TEST_F(FranchiseThroughTheHub, TheYearTurnsOnlyOnceTheDismissedRetireesPageHasGo
     RunFrame();
     EXPECT_EQ(Hub().GetRolloverScreenState(), DidRollover);
     EXPECT_EQ(TheFranchise().CurrentSeason()->CurrentYear(), year + 1);
+}
+
+// Every step of the winter is taken once and in its order, whoever takes it: the hub's two runs of the set-up, its
+// per-frame step or the pages' dismissals. Only the retirees' and the free agents' pages stand in between, and the
+// franchise turns to the next year once, after the retirees have been shown.
+TEST_F(FranchiseThroughTheHub, AWinterFromTheHubTakesEveryRolloverStepOnceAndInOrder) {
+    using enum SeasonHubComponent::eRollover;
+    Franchise& franchise = probe::StartFranchise(
+        *this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+    probe::SimulatePostseason(*this);
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::PostSeasonFinished);
+    const int year = TheFranchise().CurrentSeason()->CurrentYear();
+
+    struct Step {
+        SeasonHubComponent::eRollover state;
+        int year;
+    };
+    std::vector<Step> steps;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        for (const std::string_view prefix :
+             {"SetupNextSeasonUpdate ", "SetupNextSeason ", "SeasonRolloverScreenDismissed "}) {
+            if (!entry.text.starts_with(prefix)) {
+                continue;
+            }
+            const std::string_view move = entry.text.substr(prefix.size());
+            const auto arrow = move.find(" -> ");
+            ASSERT_NE(arrow, std::string_view::npos) << entry.text;
+            const auto state = engine::ParseEnum<SeasonHubComponent::eRollover>(move.substr(arrow + 4));
+            ASSERT_TRUE(state.has_value()) << entry.text;
+            steps.push_back({*state, TheFranchise().CurrentSeason()->CurrentYear()});
+            return;
+        }
+    });
+
+    ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(Hub().SetupNextSeason()));
+    for (int page = 0; page < 2; ++page) {
+        WaitForPage();
+        EXPECT_TRUE(SeasonHubComponent::IsScreenShowing(Hub().GetRolloverScreenState()));
+        Press(engine::PadButton::South);
+    }
+    RunUntil([] { return Hub().GetRolloverScreenState() == Idle && !SeasonHubComponent::IsSeasonRoutineRunning(); },
+             60 * kFramesPerGame, "the next season's first day");
+
+    std::vector<SeasonHubComponent::eRollover> states;
+    for (const Step& step : steps) {
+        states.push_back(step.state);
+        EXPECT_TRUE(SeasonHubComponent::IsValid(step.state));
+        EXPECT_EQ(SeasonHubComponent::IsScreenShowing(step.state),
+                  step.state == RetirementsShowing || step.state == FreeAgentsShowing)
+            << engine::EnumName(step.state);
+        // The log line is written as the state changes, before the step's own work.
+        const bool turned = step.state > DidRollover || step.state == Idle;
+        EXPECT_EQ(step.year, turned ? year + 1 : year) << engine::EnumName(step.state);
+    }
+    EXPECT_EQ(states, (std::vector<SeasonHubComponent::eRollover>{
+                          DoRetirements, DidRetirements, RetirementsShowing, DoRollover, DidRollover, FreeAgentsShowing,
+                          FreeAgentsDismissed, DoSimmingToFirstGame, SimmingToFirstGame, Idle}));
+    EXPECT_EQ(TheFranchise().CurrentSeason()->CurrentYear(), year + 1);
+    EXPECT_FALSE(SeasonHubComponent::IsValid(None));
+    EXPECT_FALSE(SeasonHubComponent::IsValid(Count));
 }
 
 }  // namespace
