@@ -23,6 +23,8 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/game_utils.h"
+#include "game/data/i_season.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/portrait_paths.h"
@@ -675,6 +677,32 @@ TEST_F(FranchiseThroughTheHub, AWinterFromTheHubTakesEveryRolloverStepOnceAndInO
     EXPECT_EQ(TheFranchise().CurrentSeason()->CurrentYear(), year + 1);
     EXPECT_FALSE(SeasonHubComponent::IsValid(None));
     EXPECT_FALSE(SeasonHubComponent::IsValid(Count));
+}
+
+// In a franchise's postseason the hub announces the recoveries that the postseason lists; a simulated game leaves there
+// only its own, so that a recovery already announced in an earlier game is not carried on and on.
+TEST_F(FranchiseThroughTheHub, ASimulatedPostseasonGameListsOnlyItsOwnRecoveries) {
+    Franchise& franchise = probe::StartFranchise(
+        *this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB, .injuries = eInjurySetting::Off});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    RunHubRoutine(Hub().SetupPostseason(), "the postseason's set-up");
+    probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::InPostSeason) << "the user's club plays in the postseason";
+
+    const std::shared_ptr<ISeason> postseason = Session::Current().MainUser()->GameProgress()->ActiveSeason();
+    ASSERT_EQ(postseason.get(), TheFranchise().CurrentSeason()->Postseason().get());
+    const int announced = PlayerDataManager::Instance()->GetPlayerIdsByTeam(eTeam::HRB).front();
+    auto earlier = std::make_shared<PlayerInjury>(announced, eInjury::HamstringStrain, eBodySide::Left,
+                                                  eInjurySeverity::Moderate, 1.0f, engine::DateTime{});
+    earlier->SetShownToUser(true);
+    postseason->GetNewlyHealedList().push_back(earlier);
+
+    RunHubRoutine(Hub().SimCurrentUserGame(), "the user's postseason game");
+    EXPECT_EQ(std::ranges::count(postseason->GetNewlyHealedList(), earlier), 0);
 }
 
 }  // namespace

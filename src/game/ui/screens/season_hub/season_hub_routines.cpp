@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/i_season.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -170,6 +171,11 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
     framework::Log::Info("SeasonHubComponent.SimCurrentUserGame()");
     ShowHubLoadingIcon();
     co_await engine::NextFrame();
+    // Only the recoveries of this game are announced after it. In a franchise's postseason that is the postseason's
+    // list, which the hub's notices read, and not the regular season's.
+    if (const std::shared_ptr<ISeason> active = HubProgress()->ActiveSeason()) {
+        active->ClearNewlyHealedList();
+    }
     // The hub may have been left since the press; the saved season says where it stands then.
     eSeasonState state = _view ? _view->ScreenState : eSeasonState::None;
     if (!_view) {
@@ -184,7 +190,6 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
                 // The files are written at the end, a frame each.
                 co_await FranchiseYear::Advance(FranchiseYear::eSaving::Never);
             } else {
-                HubProgress()->ActiveSeason()->ClearNewlyHealedList();
                 co_await HubProgress()->ActivePostseason()->SimCurrentUserGame();
                 Session::Current().MainUser()->SavePostseasonData();
             }
