@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_data.h"
@@ -19,6 +20,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/localization/localization_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
@@ -285,6 +287,63 @@ TEST_F(RosterPanels, AStatisticsRowAndItsHeaderShowBattingOrPitching) {
     EXPECT_EQ(text(row->GetNode(), "Position"), "P");
     EXPECT_EQ(text(row->GetNode(), "Column1"), "0") << "the pitching figure takes the shared cell";
     EXPECT_FALSE(row->GetNode().FindDescendant("Shade")->IsActive());
+}
+
+// A row whose batting and pitching figures stand in labels of their own fills only the kind it is asked for; the other
+// kind's labels keep what they showed.
+TEST_F(RosterPanels, AStatisticsRowWithLabelsOfBothKindsFillsOnlyTheKindAskedFor) {
+    engine::Node& node = *engine::CreateNode("Row");
+    auto* row = node.AddComponent<PlayerStatsRowInfo>();
+    const auto label = [&](const char* field) {
+        auto* added = engine::CreateNode(field, &node)->AddComponent<engine::Label>();
+        engine::Reflected::Of(*row).FindField(field).Set(engine::Ref<engine::Label>(added));
+        return added;
+    };
+    engine::Label* position = label("_position");
+    label("_playerName");
+    engine::Label* atBats = label("_atBats");
+    engine::Label* gamesStarted = label("_gamesStart");
+    engine::Label* innings = label("_inningsPitched");
+    engine::Label* era = label("_earnedRunAverage");
+    engine::Label* average = label("_battingAverage");
+
+    PlayerStatData data;
+    data.StatsObj = std::make_shared<PlayerStats>();
+    data.StatsObj->SetPlayerStat(eStats::GamesStarted, eStatUpdateMode::eNormal, 3);
+    data.StatsObj->SetPlayerStat(eStats::EarnedRuns, eStatUpdateMode::eNormal, 2);
+    data.Position = eZarvoTeamPosition::StartingPitcher;
+    data.PitcherRotation = ZarvoTeam::kCloserPitcherRotationPosition;
+    row->SetData(data, {}, false, true);
+    EXPECT_EQ(atBats->Text(), "0");
+    EXPECT_EQ(average->Text(), ".000") << "no at bats";
+    EXPECT_EQ(gamesStarted->Text(), "");
+    EXPECT_EQ(position->Text(), "RP") << "the closer";
+
+    data.StatsObj->SetPlayerStat(eStats::AtBats, eStatUpdateMode::eNormal, 4);
+    row->SetData(data, {}, true, false);
+    EXPECT_EQ(gamesStarted->Text(), "3");
+    EXPECT_EQ(era->Text(), "INF") << "earned runs without an out";
+    EXPECT_EQ(innings->Text(), std::string("0") + engine::kDecimalSeparator + "0");
+    EXPECT_EQ(atBats->Text(), "0") << "the batting figures are left as they were";
+
+    data.StatsObj->SetPlayerStat(eStats::OutsRecorded, eStatUpdateMode::eNormal, 20);
+    row->SetData(data, {}, true, false);
+    EXPECT_EQ(innings->Text(), std::string("6") + engine::kDecimalSeparator + "2");
+}
+
+// The header writes its titles again in a newly loaded language, and for the kind that it shows.
+TEST_F(RosterPanels, AStatisticsHeaderFollowsALanguageChangeForTheKindItShows) {
+    engine::Node& screen = *engine::CreateNode("Screen");
+    screen.AddComponent<engine::UiRoot>();
+    engine::Node& header = *engine::InstantiateTemplate("UI/stats/header.json", &screen);
+    header.GetComponent<PlayerStatColumnHdrVariables>()->SetLabels(true);
+    const auto column = [&header](std::string_view name) {
+        return header.FindDescendant(name)->GetComponent<engine::Label>()->Text();
+    };
+    ASSERT_TRUE(LanguageLoadingTask::SetLanguage(SystemLanguage::French));
+    EXPECT_EQ(column("Column1"), engine::Localize("PlayerStatsGamesStart"));
+    EXPECT_EQ(column("Column14"), engine::Localize("PlayerStatsBattingAvg"));
+    EXPECT_NE(column("Column1"), "GS") << "still the English title";
 }
 
 TEST_F(FranchisePanels, AnAllStarsYearOfAFranchiseIsLookedUpUnderHisOwnClub) {
