@@ -2503,6 +2503,36 @@ TEST_F(SeasonHub, TheHubAnswersItsNextGameEventsOnlyInTheStatesTheyBelongTo) {
     EXPECT_EQ(SeasonHubComponent::Current()->View()->ScreenState, eSeasonState::InSeasonMidGame);
 }
 
+// Over an unfinished match the hub simulates the user's game as it would any other, and the unfinished match is
+// dropped with it.
+TEST_F(SeasonHub, AGameSimulatedOverAnUnfinishedMatchIsBookedAndDropsTheMatch) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubComponent& hub = *SeasonHubComponent::Current();
+    SeasonHubView& view = *hub.View();
+    const int before = UserGames();
+
+    Franchise& franchise = TheFranchise();
+    franchise.EnableAutosave();
+    const auto next = franchise.CurrentSeason()->NextGame();
+    ASSERT_NE(next, nullptr);
+    GameInProgress unfinished;
+    unfinished.HomeTeamInfo.Team = next->HomeTeam();
+    unfinished.AwayTeamInfo.Team = next->AwayTeam();
+    bool written = false;
+    ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+    view.RedrawView();
+    ASSERT_EQ(view.ScreenState, eSeasonState::InSeasonMidGame);
+
+    ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(hub.SimCurrentUserGame()));
+    WaitForSimulation();
+    EXPECT_EQ(UserGames(), before + 1);
+    EXPECT_EQ(franchise.State(), eSeasonState::InSeason);
+    EXPECT_EQ(SeasonHubComponent::Current()->View()->ScreenState, eSeasonState::InSeason);
+}
+
 // What the franchise's end is given to do when its summary is left runs once, on the hub's next frame, well before
 // the summary itself comes up a second and a half later.
 TEST_F(SeasonHub, TheFranchisesEndRunsItsCallbackOnceOnTheNextFrameBeforeItsSummaryComesUp) {
