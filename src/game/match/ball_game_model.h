@@ -96,6 +96,7 @@ class PlayerEntry;
 class PlayerInjury;
 class PositionStatsList;
 class RankModeConstants;
+class ResetPlayBarrierData;
 class RunDownContext;
 struct RunInfo;
 class Runner;
@@ -845,7 +846,7 @@ private:
     engine::Routine WaitForForcedPitcherSub();
     engine::RoutineHandle TransitionCamera(bool isBatCutoff);
     void OpenResetPlayBarrier(bool wasHomeRun);
-    void OnResetPlayBarrier(bool newHalfInning, bool newBatter);
+    void OnResetPlayBarrier(const ResetPlayBarrierData& data);
     void OnHomeRunWipeDone();
     void OpenRestoreBarrier();
     void OnRestoreGameInProgressBarrier();

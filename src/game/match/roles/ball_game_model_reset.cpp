@@ -30,6 +30,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_link.h"
 #include "game/match/presentation.h"
+#include "game/match/reset_play_barrier_data.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/official_scorer.h"
@@ -158,10 +159,9 @@ engine::RoutineHandle BallGameModel::TransitionCamera(bool isBatCutoff) {
 }
 
 void BallGameModel::OpenResetPlayBarrier(bool wasHomeRun) {
-    MatchLink::OpenBarrier(MatchLink::Barrier::ResetPlay, *this,
-                           [this, newHalfInning = _setupNewHalfInning, newBatter = _setupNewBatter] {
-                               OnResetPlayBarrier(newHalfInning, newBatter);
-                           });
+    MatchLink::OpenBarrier(
+        MatchLink::Barrier::ResetPlay, *this,
+        [this, data = ResetPlayBarrierData(_setupNewHalfInning, _setupNewBatter)] { OnResetPlayBarrier(data); });
     if (wasHomeRun) {
         Presentation::OpenWipe(kBladesAnimDelay, engine::Bind(this, &BallGameModel::OnHomeRunWipeDone));
     } else {
@@ -169,8 +169,10 @@ void BallGameModel::OpenResetPlayBarrier(bool wasHomeRun) {
     }
 }
 
-void BallGameModel::OnResetPlayBarrier(bool newHalfInning, bool newBatter) {
+void BallGameModel::OnResetPlayBarrier(const ResetPlayBarrierData& data) {
     _isCreating = true;
+    const bool newHalfInning = data.NewHalfInning();
+    const bool newBatter = data.NewBatter();
     _setupNewHalfInning = newHalfInning;
     _setupNewBatter = newBatter;
     HandleObjectsDestruction(false, newHalfInning);
