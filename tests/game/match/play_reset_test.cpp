@@ -7,6 +7,8 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/scene/scene.h"
+#include "framework/core/device.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
@@ -14,22 +16,27 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/roles/match_cheats.h"
+#include "game/platform/trc_component.h"
 #include "game/running/runner.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
 namespace {
 
-/// A match between pitches after its first reset, with a note of what every later reset tells the game.
+/// A match between pitches once its intro has played, with a note of what every later reset tells the game.
 class PlayReset : public ScenarioTest, public engine::Trackable {
 protected:
     PlayReset() : model(probe::EnterFullMatch(*this, {.innings = 9})) {
         model.OnPlayReset.Add(
             this, [this](bool newHalfInning, bool newBatter) { resets.emplace_back(newHalfInning, newBatter); });
         model.OnCameraTransitionReset.Add(this, [this](bool isBatCutoff) { cameraCuts.push_back(isBatCutoff); });
-        RunUntil([this] { return !resets.empty() && model.IsValidSubstitutionTiming(); }, "a moment between pitches",
-                 120 * probe::kFramesPerSecond);
+        RunUntil(
+            [this] { return !resets.empty() && model.DidIntroCutscenePlay() && model.IsValidSubstitutionTiming(); },
+            "a moment between pitches after the intro", 120 * probe::kFramesPerSecond);
         resets.clear();
         cameraCuts.clear();
     }
@@ -84,12 +91,12 @@ TEST_F(PlayReset, EachResetKeepsOrChangesTheBatterAndTheDefenceAsThePlayLeftThem
     EXPECT_EQ(cameraCuts.size(), resets.size()) << "one camera transition a reset";
 }
 
-// With the pitcher's place taken by a pinch hitter, the next reset has nobody on the mound: it holds until the
-// defence has named a pitcher, and that change counts as forced.
+// The side at bat gives up its designated hitter and sends a pinch hitter for its pitcher: when it takes the field
+// the reset finds nobody on the mound, holds until that side has named a pitcher, and the change counts as forced.
 TEST_F(PlayReset, AResetWithNobodyOnTheMoundHoldsUntilTheDefenceNamesAPitcher) {
-    LineupCard& card = *model.GetDefenseLineup();
-    const std::shared_ptr<PlayerData> starter = model.GetCurrentPitcher();
-    model.SwitchPlayerFieldPositions(model.GetDefenseSide(), eZarvoTeamPosition::LeftField,
+    LineupCard& card = *model.GetOffenseLineup();
+    const std::shared_ptr<PlayerData> starter = card.GetCurrentPitcherData();
+    model.SwitchPlayerFieldPositions(model.GetOffenseSide(), eZarvoTeamPosition::LeftField,
                                      eZarvoTeamPosition::RightField, false);
     int pitchersPlace = -1;
     for (int place = 0; place < LineupCard::kBatterCount; ++place) {
@@ -98,8 +105,8 @@ TEST_F(PlayReset, AResetWithNobodyOnTheMoundHoldsUntilTheDefenceNamesAPitcher) {
         }
     }
     ASSERT_GE(pitchersPlace, 0);
-    card.ReplaceBatterFromBench(pitchersPlace, card.Bench().front());
-    ASSERT_EQ(model.GetCurrentPitcherEntry(), nullptr);
+    model.ReplaceBattingLineupEntry(pitchersPlace, card.Bench().front());
+    ASSERT_TRUE(card.LastPitcherRemoved());
 
     std::vector<std::string> order;
     model.OnNeedToForcePitcherSelect.Add(this, [&order] { order.push_back("asked for a pitcher"); });
@@ -112,7 +119,7 @@ TEST_F(PlayReset, AResetWithNobodyOnTheMoundHoldsUntilTheDefenceNamesAPitcher) {
     });
     model.OnPlayReset.Add(this, [&order](bool, bool) { order.push_back("reset"); });
 
-    MatchCheats::EndPlay(model);
+    MatchCheats::EndHalfInning(model);
     RunUntilReset("the reset after the pitcher was named");
 
     EXPECT_EQ(order, (std::vector<std::string>{"asked for a pitcher", "pitcher named", "reset"}));
@@ -120,6 +127,28 @@ TEST_F(PlayReset, AResetWithNobodyOnTheMoundHoldsUntilTheDefenceNamesAPitcher) {
     EXPECT_EQ(pitcherChanges, (std::vector<std::pair<bool, bool>>{{true, false}}));
     ASSERT_NE(model.GetCurrentPitcherEntry(), nullptr);
     EXPECT_NE(model.GetCurrentPitcher(), starter);
+}
+
+// A platform alert open as the reset ends holds the news of it back until the alert closes; the news then still says
+// that a new batter is up, as the next play needs him.
+TEST_F(PlayReset, APlatformAlertHoldsTheResetBackUntilItClosesAndTheNewBatterIsStillAnnounced) {
+    PopupModel& popups = App::M().Popup();
+    PopupUIView& alert = *engine::CreateNode("Alert")->AddComponent<PopupUIView>();
+    popups.SetViewSilent(&alert);
+    popups.SetIsTrc(true);
+    ASSERT_TRUE(TrcComponent::IsActive());
+
+    MatchCheats::WalkBatter(model);
+    RunUntil([this] { return !model.IsPauseButtonPressAllowed(); }, "the reset", 30 * probe::kFramesPerSecond);
+    RunSeconds(10.0f);
+    EXPECT_TRUE(resets.empty()) << "announced under the alert";
+
+    engine::Destroy(&alert.GetNode());  // the popup as its controller closes it
+    popups.Clear();
+    TrcComponent::OnTrcClosed(framework::Device::LocalPadDevice1);
+    ASSERT_EQ(resets.size(), 1U);
+    EXPECT_EQ(resets.back(), std::pair(false, true));
+    EXPECT_TRUE(model.IsPauseButtonPressAllowed());
 }
 
 }  // namespace
