@@ -153,6 +153,9 @@ TEST(Geometry, AnglesWrapIntoOneTurnAndMeasureTheShortWayRound) {
     // A tiny negative angle would round up to a whole turn, which is not in [0, 360).
     for (const Case& c : {Case{-30, 330}, Case{360, 0}, Case{725, 5}, Case{-360, 0}, Case{-1e-6f, 0}, Case{0, 0}}) {
         EXPECT_EQ(VectorTools::ClampAngle_0_360(c.angle), c.wrapped) << c.angle;
+        float kept = c.angle;
+        VectorTools::ClampAngle_0_360(&kept);
+        EXPECT_EQ(kept, c.wrapped) << c.angle;
     }
     struct Between {
         float from;

@@ -54,6 +54,10 @@ float ClampAngle_0_360(float angle) {
     return wrapped >= kFullTurn ? 0.0f : wrapped;
 }
 
+void ClampAngle_0_360(float* angle) {
+    *angle = ClampAngle_0_360(*angle);
+}
+
 float GetAngleBetween(float angle1, float angle2) {
     const float difference = ClampAngle_0_360(angle1 - angle2);
     return std::min(difference, kFullTurn - difference);

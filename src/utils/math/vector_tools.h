@@ -41,6 +41,8 @@ float DistanceBetween_XY(Vec3 a, Vec3 b);
 Vec2 ProjectPointOnPlane(Vec3 point, Vec3 planeRight, Vec3 planeUp);
 
 float ClampAngle_0_360(float angle);
+/// Wraps the angle where it is kept.
+void ClampAngle_0_360(float* angle);
 /// The shorter way round, from 0 to 180.
 float GetAngleBetween(float angle1, float angle2);
 /// Counter-clockwise from the x axis, in [0, 360).
