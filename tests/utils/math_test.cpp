@@ -202,6 +202,75 @@ TEST(Geometry, AHalfLineMeetsOnlyAPlaneAheadAndASegmentIsNearestAtItsEnds) {
     EXPECT_FALSE(VectorTools::PointsSameSide({1, 1}, {2, -3}, {0, 0}, {10, 0}));
 }
 
+TEST(Geometry, ATriangleHoldsItsEdgesAndASegmentThatPassesThroughTouchesIt) {
+    const Vec2 t0(0, 0);
+    const Vec2 t1(4, 0);
+    const Vec2 t2(0, 4);
+    struct Inside {
+        Vec2 point;
+        bool inside;
+    };
+    for (const Inside& c : {Inside{{1, 1}, true}, Inside{{2, 2}, true}, Inside{{0, 0}, true}, Inside{{3, 3}, false},
+                            Inside{{-1, 1}, false}}) {
+        EXPECT_EQ(VectorTools::PointInTriangle(c.point, t0, t1, t2), c.inside) << c.point.x << ", " << c.point.y;
+    }
+    struct Touch {
+        Vec2 start;
+        Vec2 end;
+        bool touches;
+    };
+    // Right through across the two short edges, in over the foot and out over the long edge, from inside out, and
+    // two that pass by.
+    for (const Touch& c : {Touch{{-1, 1}, {5, 1}, true}, Touch{{3, -1}, {3, 2}, true}, Touch{{1, 1}, {9, 9}, true},
+                           Touch{{5, 5}, {9, 1}, false}, Touch{{-1, -1}, {-1, 5}, false}}) {
+        EXPECT_EQ(VectorTools::TriangleLineSegmentIntersect(c.start, c.end, t0, t1, t2), c.touches)
+            << c.start.x << ", " << c.start.y << " to " << c.end.x << ", " << c.end.y;
+    }
+}
+
+TEST(Geometry, ARectangleIsMetOnlyAtItsEdgesAndAPointLiesBetweenTwoLinesOnlyStrictly) {
+    const Vec2 r0(0, 0);
+    const Vec2 r1(4, 0);
+    const Vec2 r2(4, 2);
+    const Vec2 r3(0, 2);
+    Vec2 point(9, 9);
+    EXPECT_TRUE(VectorTools::RectangleLineSegmentIntersect({2, 1}, {2, 5}, r0, r1, r2, r3, point));
+    EXPECT_EQ(point, Vec2(2, 2));
+    EXPECT_FALSE(VectorTools::RectangleLineSegmentIntersect({1, 1}, {3, 1}, r0, r1, r2, r3, point))
+        << "a segment wholly inside crosses no edge";
+
+    // Two upward lines at x = 0 and x = 2.
+    const auto between = [](Vec2 p) { return VectorTools::PointBetweenVectors({0, 0}, {0, 1}, {2, 0}, {2, 1}, p); };
+    EXPECT_TRUE(between({1, 0.5f}));
+    EXPECT_TRUE(between({1, -7}));
+    EXPECT_FALSE(between({0, 0.5f})) << "on a line is not between";
+    EXPECT_FALSE(between({3, 0.5f}));
+}
+
+TEST(Geometry, TurningAboutAnAxisKeepsItsSenseAndReflectionUsesTheNormalsDirectionOnly) {
+    // About the up axis the turn goes toward the right, whichever side the target lies on.
+    EXPECT_NEAR(VectorTools::TurnToward(engine::kForward, engine::kRight + engine::kUp, engine::kUp, 30).x, 0.5f,
+                1e-5f);
+    EXPECT_NEAR(VectorTools::TurnToward(engine::kForward, engine::kLeft, engine::kUp, 30).x, 0.5f, 1e-5f);
+    EXPECT_NEAR(VectorTools::TurnToward(engine::kForward, engine::kLeft, -engine::kUp, 30).x, -0.5f, 1e-5f);
+    const Vec3 stopped = VectorTools::TurnToward(engine::kForward, 3.0f * engine::kRight, engine::kUp, 120);
+    EXPECT_NEAR(stopped.x, 1, 1e-5f);
+    EXPECT_NEAR(stopped.z, 0, 1e-5f);
+
+    const Vec2 reflected = VectorTools::ReflectXYVector({1, -1}, {0, 5});
+    EXPECT_FLOAT_EQ(reflected.x, 1);
+    EXPECT_FLOAT_EQ(reflected.y, 1);
+    const Vec2 quarter = VectorTools::Rotate({1, 0}, 90);
+    EXPECT_NEAR(quarter.x, 0, 1e-6f);
+    EXPECT_NEAR(quarter.y, 1, 1e-6f);
+
+    // Each angle moves the short way round by its share of the distance.
+    const Vec3 halfway = VectorTools::LerpEulerAngles({350, 0, 90}, {10, 180, 0}, 0.5f);
+    EXPECT_NEAR(halfway.x, 0, 1e-4f);
+    EXPECT_NEAR(halfway.y, 90, 1e-4f);
+    EXPECT_NEAR(halfway.z, 45, 1e-4f);
+}
+
 TEST(Geometry, CircleCrossingsComeNearestFirst) {
     Vec2 first;
     Vec2 second;
