@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "framework/io/archive.h"
+#include "framework/io/bundle_loader.h"
 #include "framework/io/crc32.h"
 #include "framework/io/file_requests.h"
 #include "framework/io/global_storage.h"
@@ -217,6 +218,99 @@ TEST_F(Files, DamagedBundlesAndArchivesFail) {
         engine::WriteTextFile(UserFolder() / name, bytes);
         EXPECT_EQ(Request(Stored(name)), RequestBundleResult::Failed) << name;
     }
+}
+
+TEST_F(Files, AContentListKeepsOneOfATwiceNamedAssetAndGoesOnWithoutAMissingOne) {
+    Ship("doubled", Zip({{"__mainAsset__.json",
+                          R"({"type": "AssetBundleContent", "Content": ["lineup.txt", "ghost.txt", "lineup.txt"]})"},
+                         {"lineup.txt", "Batting first"}}));
+    Ship("unlisted", Zip({{"score.txt", "3-2"}}));
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.channel == "Warning") {
+            warnings.emplace_back(entry.text);
+        }
+    });
+
+    EXPECT_EQ(Request("doubled"), RequestBundleResult::Succeeded);
+    EXPECT_NE(Streamer().GetAsset("lineup.txt"), nullptr);
+    EXPECT_EQ(Streamer().GetAsset("ghost.txt"), nullptr);
+    const std::string full = BundlePath("doubled").FullPath();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "AssetLoadTask::OnAssetLoaded - asset is null for ghost.txt\nThe bundle path is " + full +
+                               "\nTry to keep going without it, though we may crash in follow-on logic...");
+    EXPECT_TRUE(
+        warnings[1].starts_with("AssetLoadTask::OnAssetLoaded - asset key lineup.txt is already present. "
+                                "Overwriting!\n bundle path: " +
+                                full + " Prev asset: "))
+        << warnings[1];
+
+    // Without a content list the bundle still loads, with nothing in it.
+    warnings.clear();
+    EXPECT_EQ(Request("unlisted"), RequestBundleResult::Succeeded);
+    EXPECT_EQ(Streamer().GetAsset("score.txt"), nullptr);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Files, BundlesAskedForTogetherAreReportedInThatOrderEachOnAFrameOfItsOwn) {
+    for (const std::string name : {"leadoff", "cleanup"}) {
+        Ship(name, Zip({{"__mainAsset__.json", R"({"type": "AssetBundleContent", "Content": [")" + name + R"(.txt"]})"},
+                        {name + ".txt", name}}));
+    }
+    BundleLoader loader;
+    const engine::Trackable listener;
+    struct Report {
+        std::string path;
+        BundleLoader::ErrorCode error;
+        std::size_t assets;
+        int frame;
+    };
+    std::vector<Report> reports;
+    int frame = 0;
+    loader.OnLoaded.Add(
+        &listener, [&](const std::string& path, const std::shared_ptr<engine::Bundle>&, const AssetDictionary& assets,
+                       BundleLoader::ErrorCode error) { reports.push_back({path, error, assets.size(), frame}); });
+    ExpectError("absent");
+    for (const char* name : {"leadoff", "absent", "cleanup"}) {
+        loader.LoadBundle(name);
+    }
+    RunUntil(
+        [&] {
+            ++frame;
+            loader.Execute(0.0f);
+            return reports.size() == 3;
+        },
+        "three bundles");
+
+    ASSERT_EQ(reports.size(), 3u);
+    const std::string order[] = {"leadoff", "absent", "cleanup"};
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].path, BundlePath(order[i]).FullPath());
+        EXPECT_EQ(reports[i].error, i == 1 ? BundleLoader::ErrorCode::Failure : BundleLoader::ErrorCode::Success);
+        EXPECT_EQ(reports[i].assets, i == 1 ? 0u : 1u) << order[i];
+    }
+    EXPECT_LT(reports[0].frame, reports[1].frame);
+    EXPECT_LT(reports[1].frame, reports[2].frame);
+}
+
+TEST_F(Files, AnArchiveEntryIsKnownByItsArchiveAndFoundOnlyUnderItsExactName) {
+    const BundlePath teams("UpdatedRoster.archive", "UpdatedTeamInfo.rtcheck", true, 0, false);
+    EXPECT_EQ(teams.FullPath(), "UpdatedRoster.archive/UpdatedTeamInfo.rtcheck");
+    EXPECT_EQ(teams.FilePath(), "UpdatedRoster.archive");
+
+    engine::WriteTextFile(UserFolder() / "Roster", ArchiveOf(NotesBundle()));
+    EXPECT_EQ(Request(BundlePath("Roster", "notes.rtcheck", true, -1, false)), RequestBundleResult::Failed);
+    EXPECT_EQ(Request(Stored("Roster")), RequestBundleResult::Succeeded);
+    Streamer().ReleaseAssetBundle(Stored("Roster"));
+
+    // A shipped archive is read through the file reader, and its entries are checked as well.
+    Ship("season.archive", ArchiveOf(NotesBundle()));
+    const BundlePath shipped(engine::Bundle::ShippedPath("season.archive"), "Notes.rtcheck", false, -1, false);
+    EXPECT_EQ(Request(shipped), RequestBundleResult::Succeeded);
+    EXPECT_NE(Streamer().GetAsset("notes.txt"), nullptr);
+    Ship("damaged.archive", Flipped(ArchiveOf(NotesBundle()), 152 + 4 + 10));
+    EXPECT_EQ(Request(BundlePath(engine::Bundle::ShippedPath("damaged.archive"), "Notes.rtcheck", false, -1, false)),
+              RequestBundleResult::Failed);
 }
 
 TEST_F(Files, DownloadedArchiveIsStoredFlatAndLoadsAsABundle) {
