@@ -313,6 +313,35 @@ TEST_F(Files, AnArchiveEntryIsKnownByItsArchiveAndFoundOnlyUnderItsExactName) {
               RequestBundleResult::Failed);
 }
 
+TEST_F(Files, APicturePathOutsideSharedStorageIsReportedButMadeAllTheSame) {
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.channel == "Warning") {
+            warnings.emplace_back(entry.text);
+        }
+    });
+    struct Case {
+        std::string archive;
+        std::string entry;
+        bool shared;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"", "UpdatedPPictures_RVN.rtcheck", false, true},
+        {"UpdatedPPictures_RVN.archive", "UpdatedPPictures_RVN.rtcheck", false, true},
+        {"UpdatedPPictures_RVN.archive", "UpdatedPPictures_RVN.rtcheck", true, false},
+        {"UpdatedRoster.archive", "UpdatedTeamInfo.rtcheck", false, false},
+    };
+    for (const Case& c : cases) {
+        warnings.clear();
+        const BundlePath path =
+            c.archive.empty() ? BundlePath(c.entry) : BundlePath(c.archive, c.entry, true, 0, c.shared);
+        EXPECT_EQ(warnings.size(), c.reported ? 1u : 0u) << c.archive << " " << c.entry;
+        EXPECT_EQ(path.FullPath(),
+                  c.archive.empty() ? engine::Bundle::ShippedPath(c.entry) : c.archive + "/" + c.entry);
+    }
+}
+
 TEST_F(Files, DownloadedArchiveIsStoredFlatAndLoadsAsABundle) {
     support::LoopbackServer server;
     server.Serve("/roster", ArchiveOf(NotesBundle()));
