@@ -229,7 +229,7 @@ using CatalogueSpawner = EngineTest;
 
 // The first catalogue that a scene brings in serves every figure; a second is ignored, and the one that served goes
 // with the spawner that made it.
-TEST_F(CatalogueSpawner, TheFirstCatalogueServesAndGoesWithItsSpawner) {
+TEST_F(CatalogueSpawner, TheFirstCatalogueServesAndTheOneThatOutlivesItTakesOver) {
     engine::Node* first = engine::InstantiateTemplate("characters/figure_services.json");
     const engine::Ref<PlayerAssetManager> serving = PlayerAssetManager::Instance();
     ASSERT_TRUE(serving);
@@ -243,9 +243,17 @@ TEST_F(CatalogueSpawner, TheFirstCatalogueServesAndGoesWithItsSpawner) {
     EXPECT_EQ(PlayerAssetManager::Instance().Get(), serving.Get());
     EXPECT_EQ(ignored->GetPlayerMesh(ePlayerMeshType::Jersey_Standard_ButtonUp), nullptr) << "it never set itself up";
 
+    // The one that outlives the serving catalogue takes over, set up, as when a screen with figures is replaced by
+    // another of its kind within one frame.
     engine::Destroy(first);
     RunFrame();
     EXPECT_FALSE(serving);
+    ASSERT_TRUE(PlayerAssetManager::IsValid());
+    EXPECT_EQ(PlayerAssetManager::Instance().Get(), ignored);
+    EXPECT_NE(ignored->GetPlayerMesh(ePlayerMeshType::Jersey_Standard_ButtonUp), nullptr);
+
+    engine::Destroy(second);
+    RunFrame();
     EXPECT_FALSE(PlayerAssetManager::IsValid());
 }
 
