@@ -283,6 +283,66 @@ TEST_F(RosterEditors, TheQuestionOnTheWayOutCoversTheTutorialsBanner) {
     EXPECT_TRUE(bannerShown()) << "the banner did not come back with the page";
 }
 
+// A tutorial may wait for a pitcher to be moved into the lineup. A swap of two fielders does not take it on; a relief
+// pitcher of the bench swapped in for the leadoff man does, after the finished swap itself.
+TEST_F(RosterEditors, ATutorialWaitingForAPitcherInTheLineupGoesOnOnceAReliefPitcherIsSwappedIn) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    ManageRostersHubLineupsView& view = OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const auto tutorial = UIOnboardingManager::Instance();
+    ASSERT_TRUE(tutorial);
+    ASSERT_EQ(tutorial->CurrentPreset, nullptr);
+    const auto pitcherRow = [&view]() -> RosterRowInfo* {
+        for (RosterRowInfo* row : view.UIView()->BenchRows()) {
+            if (row->data && row->data->PlayerId >= 0 && roster::IsPitcher(roster::Player(row->data->PlayerId))) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    for (int club = 0; club < kClubCount && pitcherRow() == nullptr; ++club) {
+        view.SetCurrentTeam(static_cast<eTeam>(club));
+        RunFrames(2);
+    }
+    ASSERT_NE(pitcherRow(), nullptr) << "no club offers a relief pitcher on its bench";
+
+    using enum eManageRostersInstruction;
+    const UIOnboardingTutorial* shipped = tutorial->OnboardingDataObj->GetTutorial(eUIOnboardingType::ManageRosters);
+    ASSERT_NE(shipped, nullptr);
+    auto& instructions = const_cast<UIOnboardingTutorial*>(shipped)->instructions;
+    const std::vector<UIOnboardingItem> shippedInstructions = instructions;
+    instructions = {{.instructionType = FinishSwapPlayer},
+                    {.instructionType = MovePitcher},
+                    {.instructionType = LineupTypeChanged}};
+    tutorial->ManageRostersTutorial();
+    RunFrames(2);
+    const auto current = [&tutorial] {
+        const UIOnboardingItem* item = tutorial->CurrentInstruction();
+        return item != nullptr ? item->instructionType : NonInteractive;
+    };
+
+    ManageRostersHubLineupsUIView& rows = *view.UIView();
+    const auto pick = [this](RosterRowInfo* row) {
+        UIKitExtensions::SetSelectedObject(&row->GetNode(), 0);
+        RunFrames(2);
+        Press(Key::Enter);
+        RunFrames(2);
+    };
+    // Two fielders: the leadoff man and the first of the bench.
+    pick(rows.LineupRows().front());
+    pick(rows.BenchRows().front());
+    EXPECT_EQ(current(), MovePitcher) << "the fielders' swap was taken for something else";
+
+    RosterRowInfo* reliever = pitcherRow();
+    const int relieverId = reliever->data->PlayerId;
+    pick(rows.LineupRows().front());
+    pick(reliever);
+    ASSERT_EQ(view.LineupRecords().front()->PlayerId, relieverId) << "the relief pitcher was not swapped in";
+    EXPECT_EQ(current(), LineupTypeChanged);
+    tutorial->ExitTutorial();
+    instructions = shippedInstructions;
+}
+
 /// The roster editors of a game started with the developers' debug menu.
 class RosterEditorsWithDebugMenu : public RosterEditors {
 protected:

@@ -173,6 +173,32 @@ TEST_F(LineupSwaps, AReliefPitcherWhoBatsNowhereAnyMoreReturnsToTheBullpen) {
     EXPECT_EQ(support::RosterPlaceFaults(*roster), "");
 }
 
+// The roster tutorial waits for a pitcher to be moved into the lineup: from the bullpen, or up from a bench where an
+// earlier swap left him. A pitcher sent down, starters trading places and a fielder of the bullpen are no such move.
+TEST_F(LineupSwaps, ASwapSaysWhetherItPutAPitcherIntoTheBattingOrder) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const int reliever = StaffWith(*roster, ZarvoTeam::kReliefPitcherRotationPosition);
+    ASSERT_TRUE(roster::IsPitcher(roster::Player(reliever)));
+    const int fielder = FielderInBullpen(*roster);
+    auto& lineup = (*roster)[kOrder];
+    const auto swap = [&](eDatabaseLineupOrder order, int first, int second) {
+        const LineupSwapResult result = SwapInLineup(*roster, order, first, second);
+        EXPECT_TRUE(result.isDone);
+        return result.pitcherCameIn;
+    };
+
+    EXPECT_TRUE(swap(kOrder, reliever, lineup[0].PlayerId)) << "from the bullpen";
+    // Batting in the other lineup too, he stays on this one's bench when he is sent down.
+    EXPECT_TRUE(swap(kNoDH, (*roster)[kNoDH][0].PlayerId, reliever)) << "from the bullpen, picked second";
+    EXPECT_FALSE(swap(kOrder, lineup[0].PlayerId, lineup[3].PlayerId)) << "starters trading places";
+    ASSERT_EQ(lineup[3].PlayerId, reliever);
+    EXPECT_FALSE(swap(kOrder, reliever, lineup[ZarvoTeam::kRequiredFielders].PlayerId)) << "sent down to the bench";
+    ASSERT_GE(roster::IndexOfPlayer(lineup, reliever), ZarvoTeam::kRequiredFielders);
+    EXPECT_TRUE(swap(kOrder, lineup[1].PlayerId, reliever)) << "up from the bench";
+    EXPECT_FALSE(swap(kOrder, fielder, lineup[2].PlayerId)) << "a fielder of the bullpen";
+    EXPECT_EQ(support::RosterPlaceFaults(*roster), "");
+}
+
 TEST_F(LineupSwaps, ThePitchersSlotMovesThroughTheBattingOrder) {
     const auto roster = RosterOf(eTeam::HRB);
     auto& lineup = (*roster)[kNoDH];

@@ -95,12 +95,14 @@ LineupSwapResult SwapInLineup(CompleteRosterData& roster, eDatabaseLineupOrder o
             return {};
         }
         result.closerLost = BringInFromBullpen(roster, order, incoming, outgoing);
+        result.pitcherCameIn = IsNaturalPitcher(incoming);
     } else if (bats(iS) == bats(iD)) {
         std::swap(lineup[iS].PlayerId, lineup[iD].PlayerId);
         std::swap(lineup[iS].ZarvoPosition, lineup[iD].ZarvoPosition);
     } else {
         const int up = bats(iS) ? iS : iD;
         const int down = bats(iS) ? iD : iS;
+        result.pitcherCameIn = lineup[down].PlayerId >= 0 && IsNaturalPitcher(lineup[down].PlayerId);
         std::swap(lineup[up].PlayerId, lineup[down].PlayerId);
         if (const PlayerPtr benched = roster::Player(lineup[down].PlayerId)) {
             lineup[down].ZarvoPosition = benched->NaturalPosition();

@@ -11,6 +11,8 @@ struct LineupSwapResult {
     bool isDone = false;
     /// The club's closer became a plain reliever; a new one is chosen when the rosters are saved.
     bool closerLost = false;
+    /// A pitcher from the bench or the bullpen now bats in the batting order.
+    bool pitcherCameIn = false;
 };
 
 /// Exchanges two players of a batting page: in the batting order, on the bench, or between the lineup and the

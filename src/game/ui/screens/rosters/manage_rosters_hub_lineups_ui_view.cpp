@@ -279,6 +279,9 @@ void ManageRostersHubLineupsUIView::OnFinishLineupSwap(RosterRowInfo* first, Ros
     EnableAllButtons(_benchRows, true);
     if (first != nullptr && second != nullptr) {
         CompleteInstruction(eManageRostersInstruction::FinishSwapPlayer);
+        if (_view && _view->HasPitcherComeIn()) {
+            CompleteInstruction(eManageRostersInstruction::MovePitcher);
+        }
     }
 }
 

@@ -358,6 +358,7 @@ bool ManageRostersHubLineupsView::CanFinishSwap(const RostersPlayerData& data, b
     const LineupSwapResult result =
         IsRotationPage() ? SwapOnStaff(CurrentRoster(), first, second)
                          : SwapInLineup(CurrentRoster(), GetLineupOrderFromLineupType(_curLineupType), first, second);
+    _hasPitcherComeIn = result.pitcherCameIn;
     if (!result.isDone) {
         UISound::Play(UISound::SoundType::eError);
         return false;

@@ -58,6 +58,8 @@ public:
     bool CanStartSwap(const RostersPlayerData& data, bool silently) const { return CanSwap(data, silently); }
     /// Applies a swap; true when the rows are to exchange their records themselves.
     bool CanFinishSwap(const RostersPlayerData& data, bool silently);
+    /// The last swap applied put a pitcher into the batting order.
+    bool HasPitcherComeIn() const { return _hasPitcherComeIn; }
     /// The fielding positions of the pick and the highlighted row.
     bool DoPositionSwap();
 
@@ -91,6 +93,7 @@ private:
     Records _lineup;
     Records _bench;
     Records _bullpen;
+    bool _hasPitcherComeIn = false;
 };
 
 }  // namespace game
