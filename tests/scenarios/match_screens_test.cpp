@@ -228,6 +228,36 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
 }
 
+// The pause menu's selection follows directions only while the menu is open: a fresh showing is opening until both
+// sides of an online match have it, which offline takes no time, so here the opening is announced again.
+TEST_F(MatchScreens, ThePauseMenusSelectionFollowsDirectionsOnlyWhileTheMenuIsOpen) {
+    using enum PauseMenuView::PauseMenuState;
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_EQ(PauseMenuView::State(), OPEN);
+    const auto selected = [] {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(0);
+        return node != nullptr ? node->Name() : std::string("(none)");
+    };
+    const std::string first = selected();
+
+    PauseMenuView::OnPauseMenuStateChange().Raise(OPENING);
+    for (const engine::Key key : {engine::Key::Down, engine::Key::S}) {
+        Press(key);
+        RunFrames(2);
+        EXPECT_EQ(selected(), first) << engine::EnumName(key) << " moved the selection of a menu still opening";
+    }
+    PauseMenuView::OnPauseMenuStateChange().Raise(OPEN);
+    Press(engine::Key::Down);
+    RunFrames(2);
+    EXPECT_NE(selected(), first) << "the open menu did not follow the direction";
+    // A press still clicks the selection: the substitution list opens.
+    PressAndSettle(engine::Key::Enter);
+    EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+}
+
 TEST_F(MatchScreens, ASpokenPauseOrMenuOpensThePauseMenuBetweenPitchesButNotInADemonstration) {
     StartExhibition(1);
     RunSeconds(26.0f);

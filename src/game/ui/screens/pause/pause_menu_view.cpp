@@ -11,6 +11,7 @@
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
@@ -184,6 +185,12 @@ void PauseMenuUIView::UpdateTeamColor(eTeam team) const {
     RefColor->SetToTeam(team);
 }
 
+void PauseMenuUIView::HoldNavigation(bool isHeld) const {
+    for (engine::KeyNavigation* navigation : ButtonNavigations()) {
+        navigation->SetEnabled(!isHeld);
+    }
+}
+
 void PauseMenuUIView::OnPressedButton(eElementID button) {
     if (focused()) {
         GetComponent<PauseMenuUIController>()->OnPressedButton(button);
@@ -201,6 +208,16 @@ void PauseMenuUIController::Init(UIElement* element, framework::GFContextCompone
         HoldPromptsOf(*view, UserDevice());
     }
     element->Input().AddEventReceiver(UIInputType::BACK, this, &PauseMenuUIController::HandleBackInput);
+    // Until the menu is open on both sides, a direction would move a selection that the peer cannot follow yet.
+    PauseMenuView::OnPauseMenuStateChange().Remove(this, &PauseMenuUIController::OnMenuStateChange);
+    PauseMenuView::OnPauseMenuStateChange().Add(this, &PauseMenuUIController::OnMenuStateChange);
+    OnMenuStateChange(PauseMenuView::State());
+}
+
+void PauseMenuUIController::OnMenuStateChange(PauseMenuView::PauseMenuState state) {
+    if (_pauseMenuView) {
+        _pauseMenuView->HoldNavigation(state != PauseMenuView::PauseMenuState::OPEN);
+    }
 }
 
 void PauseMenuUIController::DisableMenu() {

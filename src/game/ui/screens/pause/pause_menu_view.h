@@ -63,6 +63,8 @@ public:
     void ShowMatch(Device user) const;
     void UpdateTeamColor(eTeam team) const;
     void OnPressedButton(eElementID button);
+    /// A held menu keeps its selection where it is whatever direction is pressed; a press still clicks it.
+    void HoldNavigation(bool isHeld) const;
 
     engine::Ref<engine::Node> ButtonSubstitutions;
     engine::Ref<engine::Node> otherPlayerPaused;
@@ -95,6 +97,7 @@ private:
     ENGINE_DESCRIBED(PauseMenuUIController);
 
     void DisableMenu();
+    void OnMenuStateChange(PauseMenuView::PauseMenuState state);
     void Confirm(ePopupTransition question, void (PauseMenuComponent::*action)(Device), Device device);
     void HandleQuit(Device device);
 
