@@ -258,6 +258,23 @@ TEST_F(MatchScreens, ThePauseMenusSelectionFollowsDirectionsOnlyWhileTheMenuIsOp
     EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
 }
 
+// Only the menu's five buttons are choices: a press that reaches the menu for any other part of the panel neither
+// resumes the match nor locks the menu, whose resume button still works.
+TEST_F(MatchScreens, APressOnThePauseMenuOutsideItsButtonsChoosesNothing) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    auto* menu = UIScreenFactory::PauseMenuViewInstance()->UIObject()->GetComponent<PauseMenuUIView>();
+    ASSERT_NE(menu, nullptr);
+    menu->OnPressedButton(eElementID::PauseMenu);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu)) << "the match resumed";
+    menu->OnPressedButton(eElementID::PauseMenuButtonResume);
+    RunUntil([] { return !IsShown(UIScreenID::ePauseMenu); }, "the resumed match", 5 * probe::kFramesPerSecond);
+}
+
 TEST_F(MatchScreens, ASpokenPauseOrMenuOpensThePauseMenuBetweenPitchesButNotInADemonstration) {
     StartExhibition(1);
     RunSeconds(26.0f);

@@ -1,6 +1,8 @@
 #include "game/ui/screens/pause/pause_menu_view.h"
 
 #include <fmt/core.h>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -242,7 +244,11 @@ bool PauseMenuUIController::HandleSelectInput(UIElement* element, Device device,
 }
 
 void PauseMenuUIController::OnPressedButton(eElementID button) {
-    if (_isDisabled || !PauseMenuView::IsPauser()) {
+    using enum eElementID;
+    constexpr eElementID kButtons[] = {PauseMenuButtonResume, PauseMenuButtonSubstitution, PauseMenuButtonSaveAndQuit,
+                                       PauseMenuButtonSettings, PauseMenuButtonControls};
+    // Anything else pressed on the panel is no choice: it must neither resume the match nor lock the menu.
+    if (_isDisabled || !PauseMenuView::IsPauser() || std::ranges::find(kButtons, button) == std::end(kButtons)) {
         return;
     }
     if (button == eElementID::PauseMenuButtonSubstitution && !Match().IsValidSubstitutionTiming()) {
@@ -272,7 +278,7 @@ void PauseMenuUIController::OnPressedButton(eElementID button) {
                 Confirm(ePopupTransition::SaveAndQuitGame, &PauseMenuComponent::SaveAndQuitGame, UserDevice());
             }
             break;
-        default:
+        default:  // The resume button.
             _pauseMenuComponent->Resume();
             break;
     }
