@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/curve.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/trackable.h"
@@ -37,6 +38,8 @@
 #include "game/running/actions/run_actions.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/actions/veer_around_base.h"
+#include "game/running/actions/veer_curve.h"
+#include "game/running/change_direction_curve.h"
 #include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
@@ -45,6 +48,7 @@
 #include "game/running/states/runner_state_return_to_bench.h"
 #include "game/running/states/runner_state_run.h"
 #include "game/running/states/standing_states.h"
+#include "game/running/types/base_rounding_context.h"
 #include "game/running/types/base_types.h"
 #include "game/running/types/run_down_context.h"
 #include "game/running/types/running_constants.h"
@@ -204,6 +208,96 @@ TEST_F(RunnerTiming, AManSentTwoBasesTakesAThirdOnlyWhenAskedOnHisLastLeg) {
     veer->IncrementBaseTargets();
     EXPECT_EQ(veer->FinalBaseTargetType(), ke_HomePlate);
     EXPECT_EQ(runner.VeerTargetBase()->BaseType(), ke_HomePlate);
+}
+
+// A leg swings out beside the base it leads to: the whole swing from afar, and from within the smoothing distance
+// only that distance over the smoothing factor, so that a man sent on from close by barely leaves the line. A leg that
+// follows a rounded base always takes its full swing.
+TEST_F(RunnerTiming, ALegSwingsOutFullyFromAfarAndOnlyAShareOfItsDistanceFromCloseBy) {
+    const BaseRoundingContext& shape = *Model().BaseRoundingContext();
+    const float swing = shape.FollowingBaseCurveCtrlMag();
+    const float far = shape.SmoothingDistance() + 1.0f;
+    const float near = 0.5f * shape.SmoothingDistance();
+    const float shrunk = near / shape.SmoothingFactor();
+    const auto centre = [&](eBaseType base) { return Ground(BaseAt(base).GetCenterOfBase()); };
+    const engine::Vec2 first = centre(ke_FirstBase);
+    const engine::Vec2 second = centre(ke_SecondBase);
+    const engine::Vec2 third = centre(ke_ThirdBase);
+    const struct {
+        eBaseType base;
+        bool firstLeg;
+        float distance;
+        engine::Vec2 control;
+    } cases[] = {
+        {ke_FirstBase, true, far, {first.x - shape.FirstBaseCurveCtrlDist(), -shape.FirstBaseCurveCtrlMag()}},
+        {ke_FirstBase, true, near, {first.x - shape.FirstBaseCurveCtrlDist(), -shrunk}},
+        {ke_SecondBase, true, far, {second.x + swing, second.y - shape.SecondBaseCurveCtrlDist()}},
+        {ke_SecondBase, true, near, {second.x + shrunk, second.y - shape.SecondBaseCurveCtrlDist()}},
+        {ke_SecondBase, false, near, {second.x + swing, second.y * 0.5f}},
+        {ke_ThirdBase, true, far, {shape.ThirdBaseCurveCtrlDist(), third.y + swing}},
+        {ke_ThirdBase, true, near, {shape.ThirdBaseCurveCtrlDist(), third.y + shrunk}},
+        {ke_ThirdBase, false, near, {third.x * 0.5f, third.y + swing}},
+        {ke_HomePlate, false, far, {-swing, third.y * 0.5f}},
+        {ke_HomePlate, false, near, {-shrunk, third.y * 0.5f}},
+    };
+    for (const auto& each : cases) {
+        const Base& base = BaseAt(each.base);
+        const VeerCurve leg(each.firstLeg, Ground(base.RunnerPosition()) - engine::Vec2(each.distance, 0.0f), base,
+                            7.0f, 0.0f, shape);
+        const engine::Vec2 control = leg.GetVeerCtrlPt(base, each.distance, shape);
+        EXPECT_NEAR(engine::Distance(control, each.control), 0.0f, 1e-4f)
+            << engine::EnumName(each.base) << (each.firstLeg ? " first leg " : " later leg ") << each.distance;
+    }
+}
+
+// A leg ends on the base's spot when its time is up, having swung into foul ground on the way to first; sampled later
+// it goes on along the parabola, beyond the base.
+TEST_F(RunnerTiming, ALegToFirstSwingsIntoFoulGroundEndsOnTheBagAndRunsOnPastIt) {
+    const BaseRoundingContext& shape = *Model().BaseRoundingContext();
+    const Base& first = BaseAt(ke_FirstBase);
+    const engine::Vec2 bag = Ground(first.RunnerPosition());
+    const float speed = 7.0f;
+    const float start = 2.0f;
+    const VeerCurve leg(true, {0.0f, 0.0f}, first, speed, start, shape);
+
+    EXPECT_NEAR(engine::Distance(leg.GetPosition(start), {0.0f, 0.0f}), 0.0f, 1e-3f);
+    EXPECT_LT(leg.GetPosition(0.5f * (start + leg.EndTime())).y, 0.0f) << "no swing into foul ground";
+    EXPECT_NEAR(engine::Distance(leg.GetPosition(leg.EndTime()), bag), 0.0f, 1e-3f);
+    // Timed by its length: longer than the straight line, run at his speed.
+    EXPECT_GT(leg.EndTime() - start, engine::Length(bag) / speed);
+    const engine::Vec2 after = leg.GetPosition(leg.EndTime() + 0.5f);
+    EXPECT_GT(after.x, bag.x);
+    EXPECT_GT(engine::Distance(after, bag), 1.0f);
+}
+
+// While he turns round, where he will be follows the turn's drift from where he began it, along the line from the
+// base he now heads for, and only as long as the turn lasts; otherwise he is foreseen straight on at his speed.
+TEST_F(RunnerTiming, WhileHeTurnsRoundHisFuturePositionFollowsTheTurnsDriftAndOtherwiseGoesStraightOn) {
+    Runner& runner = OnFirst();
+    ChangeDirectionCurve* turn = runner.GetComponent<ChangeDirectionCurve>();
+    ASSERT_NE(turn, nullptr);
+    const engine::Reflected fields = engine::Reflected::Of(*turn);
+    const auto drift = fields.FindField("_changeDirDisplacementCurve").Get<engine::Curve>();
+    const auto most = fields.FindField("_maxDisplacementUnits").Get<float>();
+    runner.SetTargetBase(&BaseAt(ke_SecondBase));
+    const engine::Vec2 at = runner.GetXZPosition();
+    const auto straightOn = [&](float time) {
+        return at + runner.GetRunningDirection() * runner.BaserunningSpeed() * time;
+    };
+    const float time = 0.5f * drift.EndTime();
+    ASSERT_GT(std::abs(drift.Evaluate(time)), 0.01f);
+    EXPECT_NEAR(engine::Distance(runner.GetFuturePosition(time), straightOn(time)), 0.0f, 1e-4f);
+
+    runner.StatusFlags().SetFlag(Runner::eStatusFlags::ChangingDirection);
+    runner.SetChangeDirectionStartPos({0.0f, 0.0f});
+    const engine::Vec2 away = engine::Normalized(at - Ground(BaseAt(ke_SecondBase).GetCenterOfBase()));
+    EXPECT_NEAR(engine::Distance(runner.GetFuturePosition(time), at + away * drift.Evaluate(time) * most), 0.0f, 1e-4f);
+    EXPECT_EQ(runner.ChangeDirectionStartPos(), at) << "the turn starts where he stands";
+    const float pastTheTurn = drift.EndTime() + 0.05f;
+    EXPECT_NEAR(engine::Distance(runner.GetFuturePosition(pastTheTurn), straightOn(pastTheTurn)), 0.0f, 1e-4f);
+
+    runner.StatusFlags().ClearFlag(Runner::eStatusFlags::ChangingDirection);
+    runner.SetTargetBase(nullptr);
 }
 
 // A man turned back and forth in a run-down tires: once he has turned as often as the tuning allows, each further run
