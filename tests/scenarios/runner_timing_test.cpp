@@ -457,6 +457,59 @@ TEST_F(RunnerTiming, AnApproachSetForTheRunnerInTheSceneDecidesHowUrgentlyHeCome
     forced.Set(eApproachType::None);
 }
 
+// On a ball in play his hurry into second grows as the ball comes nearer to where he is heading, though only with a
+// fielder at hand to play it; a man already too close to the bag to slide comes in with some hurry only. A throw to
+// another base leaves him unhurried.
+TEST_F(RunnerTiming, HisHurryIntoABaseGrowsAsABallInPlayNearsItOnlyWithAFielderAtHand) {
+    Runner& runner = OnFirst();
+    runner.SetTargetBase(&BaseAt(ke_SecondBase));
+    Vozazezi& ball = *Model().Vozazezi();
+    Fielder& fielder = *Model().GetFielder(eDefensePosition::ke_CenterField);
+    const AnimationConstants& clips = runner.AnimationConstants();
+    // A batted ball must come this much nearer than the tuning says before it hurries him.
+    const float reduction = 10.0f;
+    const float high = clips.HighUrgencyDistance() - reduction;
+    const float medium = clips.MedUrgencyDistance() - reduction;
+    ASSERT_GT(high, 1.0f);
+    ASSERT_GT(medium, high + 2.0f);
+    const engine::Vec2 goal = Ground(runner.ActionTarget3());
+    const engine::Vec2 outward = engine::Normalized(goal);
+    const engine::Vec2 stand = runner.GetXZPosition();
+    const engine::Vec2 byTheBag = Ground(BaseAt(ke_SecondBase).GetCenterOfBase()) - outward;
+
+    const struct {
+        const char* what;
+        Vozazezi::BallState state;
+        float ballDistance;
+        float fielderFromBall;
+        engine::Vec2 runnerAt;
+        eApproachUrgency urgency;
+    } cases[] = {
+        {"near", Vozazezi::BallState::Hit, high - 1.0f, 1.0f, stand, eApproachUrgency::High},
+        {"nearer still, by the bag", Vozazezi::BallState::Hit, high - 1.0f, 1.0f, byTheBag, eApproachUrgency::Medium},
+        {"some way off", Vozazezi::BallState::Hit, 0.5f * (high + medium), 1.0f, stand, eApproachUrgency::Medium},
+        {"far", Vozazezi::BallState::Hit, medium + 1.0f, 1.0f, stand, eApproachUrgency::Low},
+        {"loose", Vozazezi::BallState::Hit, high - 1.0f, 6.0f, stand, eApproachUrgency::Low},
+        {"thrown elsewhere", Vozazezi::BallState::Thrown, 1.0f, 1.0f, stand, eApproachUrgency::Low},
+    };
+    ASSERT_EQ(Model().ThrowTargetLocation(), eThrowLocation::ke_FirstBase);
+    for (const auto& each : cases) {
+        const engine::Vec2 at = goal + outward * each.ballDistance;
+        ball.SetPosition({at.x, 1.0f, at.y});
+        ASSERT_NEAR(engine::Distance(ball.GetXZPosition(), at), 0.0f, 1e-3f) << each.what;
+        ball.SetCurrentState(each.state);
+        PlaceOnGround(fielder, at + engine::Vec2(outward.y, -outward.x) * each.fielderFromBall);
+        PlaceOnGround(runner, each.runnerAt);
+        const int nearBall = std::ranges::count_if(Model().FielderCollection()->ToList(), [&](const Fielder* other) {
+            return engine::Distance(other->GetPosition(), ball.GetPosition()) < 5.0f;
+        });
+        ASSERT_EQ(nearBall, each.fielderFromBall < 5.0f ? 1 : 0) << each.what;
+        EXPECT_EQ(runner.GetApproachBaseUrgency(), each.urgency) << each.what;
+    }
+    PlaceOnGround(runner, stand);
+    runner.SetTargetBase(nullptr);
+}
+
 TEST_F(RunnerTiming, ATagOnHisBaseIsASafeCallUntilTheBallInPlayForcesHimOffIt) {
     Runner& runner = OnFirst();
     PlaceOnGround(runner, Ground(BaseAt(ke_FirstBase).GetCenterOfBase()));
