@@ -510,6 +510,41 @@ TEST_F(RunnerTiming, HisHurryIntoABaseGrowsAsABallInPlayNearsItOnlyWithAFielderA
     runner.SetTargetBase(nullptr);
 }
 
+// A base is not his while another man stands on it or, bound for it too, is nearer to it. He waits behind the man in
+// front only while that man stands safe on his bag a couple of metres ahead.
+TEST_F(RunnerTiming, ABaseHeldOrWonByAnotherIsNotHisAndOnlyAManSafeJustAheadHoldsHim) {
+    Runner& onFirst = OnFirst();
+    Runner& batter = *Model().CurrentBatter();
+    const Base& first = BaseAt(ke_FirstBase);
+    const engine::Vec2 bag = Ground(first.RunnerPosition());
+    batter.SetTargetBase(&first);
+    ASSERT_EQ(batter.GetRunnerInFront(), &onFirst);
+    ASSERT_FALSE(onFirst.IsForcedOut());
+
+    PlaceOnGround(onFirst, bag);
+    onFirst.SetIsTouchingCurrentBase(true);
+    EXPECT_FALSE(batter.IsTargetedBaseAvailable());
+    EXPECT_TRUE(batter.IsTargetBaseBlocked());
+    onFirst.SetIsTouchingCurrentBase(false);
+    onFirst.SetTargetBase(&BaseAt(ke_SecondBase));
+    EXPECT_TRUE(batter.IsTargetedBaseAvailable()) << "he has left it for second";
+    onFirst.SetTargetBase(&first);
+    EXPECT_FALSE(batter.IsTargetedBaseAvailable()) << "nearer to it";
+    PlaceOnGround(onFirst, bag + engine::Vec2(0.0f, 40.0f));
+    EXPECT_TRUE(batter.IsTargetedBaseAvailable()) << "farther from it";
+    onFirst.SetTargetBase(nullptr);
+
+    PlaceOnGround(onFirst, bag);
+    PlaceOnGround(batter, bag - engine::Vec2(1.5f, 0.0f));
+    onFirst.SetIsTouchingCurrentBase(true);
+    EXPECT_TRUE(batter.IsBlockedByRunnerInFront());
+    onFirst.SetIsTouchingCurrentBase(false);
+    EXPECT_FALSE(batter.IsBlockedByRunnerInFront()) << "off his bag he holds nobody up";
+    onFirst.SetIsTouchingCurrentBase(true);
+    PlaceOnGround(batter, bag - engine::Vec2(2.5f, 0.0f));
+    EXPECT_FALSE(batter.IsBlockedByRunnerInFront()) << "too far behind him";
+}
+
 TEST_F(RunnerTiming, ATagOnHisBaseIsASafeCallUntilTheBallInPlayForcesHimOffIt) {
     Runner& runner = OnFirst();
     PlaceOnGround(runner, Ground(BaseAt(ke_FirstBase).GetCenterOfBase()));
