@@ -240,10 +240,10 @@ engine::Vec3 VozazeziStatePitched::StepForward(float deltaTime) {
     }
 
     const PitchConstants& constants = *PitchCalculator::Instance()->PitchConstants();
-    const float gain = deltaTime * constants._dropPitchDownwardAcceleration;
+    const float gain = deltaTime * constants.DropPitchDownwardAcceleration();
     const float rise = deltaTime * (_lastDownwardSpeed + gain / 2.0f);
     _lastDownwardSpeed += gain;
-    return straight * constants._dropPitchForwardSlowdownCoefficient + engine::kUp * rise;
+    return straight * constants.DropPitchForwardSlowdownCoefficient() + engine::kUp * rise;
 }
 
 void VozazeziStatePitched::BounceOffGround() {

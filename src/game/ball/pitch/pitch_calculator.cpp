@@ -24,7 +24,7 @@ ENGINE_TYPE(PitchCalculator, engine::Component) {
 float PitchCalculator::CalculateDropPitchStartTime(engine::Vec3 start, engine::Vec3 ballVelocity) const {
     const float targetDistance = engine::Lerp(_pitchConstants->DropPitchTargetRangeMin(),
                                               _pitchConstants->DropPitchTargetRangeMax(), engine::PlayRandom().Value());
-    const float acceleration = _pitchConstants->_dropPitchDownwardAcceleration;
+    const float acceleration = _pitchConstants->DropPitchDownwardAcceleration();
     const float fallTime = std::sqrt(start.y * -2.0f / acceleration);
     const float groundSpeed = engine::Length(ToVector2XZ(ballVelocity));
     const float diveDistance =

@@ -62,6 +62,17 @@ public:
     float StaminaCostFastFull() const { return _staminaCostFastFull; }
     float StaminaCostMediumFull() const { return _staminaCostMediumFull; }
     float StaminaCostSlowFull() const { return _staminaCostSlowFull; }
+    float StaminaStandardDeviation() const { return _staminaStandardDeviation; }
+    float LateralMoveStaminaPenaltyFactor() const { return _lateralMoveStaminaPenaltyFactor; }
+    float PitchSideMaxLateralAccelerationPenaltyPercent() const {
+        return _pitchSideMaxLateralAccelerationPenaltyPercent;
+    }
+    float ReturnToCenterLateralAccelerationFactor() const { return _returnToCenterLateralAccelerationFactor; }
+    float SlowPitchingSpeedFactor() const { return _slowPitchingSpeedFactor; }
+    float MediumPitchingSpeedFactor() const { return _mediumPitchingSpeedFactor; }
+    float FastPitchingSpeedFactor() const { return _fastPitchingSpeedFactor; }
+    float DropPitchDownwardAcceleration() const { return _dropPitchDownwardAcceleration; }
+    float DropPitchForwardSlowdownCoefficient() const { return _dropPitchForwardSlowdownCoefficient; }
     float StaminaRegenPercent() const { return _staminaRegenPercent; }
     float StaminaRegenMin() const { return _staminaRegenMin; }
     float DropPitchTargetRangeMin() const;

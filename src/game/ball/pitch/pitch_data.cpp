@@ -144,10 +144,10 @@ float PitchData::GetLateralAcceleration(bool curveTowardGloveSide, bool curveTow
                                         const PitchConstants& pitchConstants) const {
     float acceleration = LateralAcceleration;
     if (!curveTowardGloveSide) {
-        acceleration *= 1.0f - pitchConstants._pitchSideMaxLateralAccelerationPenaltyPercent;
+        acceleration *= 1.0f - pitchConstants.PitchSideMaxLateralAccelerationPenaltyPercent();
     }
     if (curveTowardOriginalPitchAxis) {
-        acceleration *= pitchConstants._returnToCenterLateralAccelerationFactor;
+        acceleration *= pitchConstants.ReturnToCenterLateralAccelerationFactor();
     }
     return acceleration;
 }
