@@ -3,14 +3,18 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/ball/ball_constants.h"
+#include "game/ball/hit/hit_records.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/trajectory/field_surface.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/ball_physics_context.h"
+#include "game/ball/types/hit_constants.h"
 #include "game/ball/types/sim_math_constants.h"
+#include "game/data/players/hit_type.h"
 
 namespace game {
 
@@ -171,6 +175,29 @@ TEST(Surfaces, AGrazingBounceKeepsMoreOfItsClimbThanASteepOne) {
     const float steepness = 1.0f / std::hypot(30.0f, 1.0f);
     EXPECT_NEAR(grazing.y, (1.0f - steepness * (1.0f - kVertical)) * 0.4f + kVertical * 0.6f, 1e-4f);
     EXPECT_NEAR(grazing.x, 24.0f, 1e-4f);
+}
+
+// Each kind of hit takes the spin factors of its own record in the hit tuning.
+TEST(Spin, EachKindOfHitTakesTheMagnusFactorsOfItsOwnRecord) {
+    HitConstants tuning;
+    const std::pair<DerbyMagnusEffectMultipliers HitConstants::*, eHitType> records[] = {
+        {&HitConstants::BattingSlowGroundBallMagnus, eHitType::SlowGroundBall},
+        {&HitConstants::BattingFastGroundBallMagnus, eHitType::FastGroundBall},
+        {&HitConstants::BattingLineDriveMagnus, eHitType::LineDrive},
+        {&HitConstants::BattingFlyBallMagnus, eHitType::FlyBall},
+        {&HitConstants::BattingPopUpMagnus, eHitType::PopUp},
+        {&HitConstants::BattingBuntMagnus, eHitType::Bunt},
+    };
+    for (const auto& [record, type] : records) {
+        const float n = static_cast<float>(engine::ToInt(type));
+        tuning.*record = {.HorizontalMultiplier = n + 0.25f, .VerticalMultiplier = n + 0.5f};
+    }
+    const MagnusEffectHitTypeMultipliers multipliers(tuning);
+    for (const auto& [record, type] : records) {
+        const float n = static_cast<float>(engine::ToInt(type));
+        EXPECT_EQ(multipliers.Get(type).horizontalMultiplier, n + 0.25f) << engine::ToInt(type);
+        EXPECT_EQ(multipliers.Get(type).verticalMultiplier, n + 0.5f) << engine::ToInt(type);
+    }
 }
 
 }  // namespace
