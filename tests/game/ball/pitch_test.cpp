@@ -1183,6 +1183,9 @@ TEST(PitchRecord, IsStoredUnderItsOneLetterKeysAndReadBackWholeAndRefusesAValueO
         wrong[key] = "fast";
         EXPECT_THROW(PitchData{wrong}, engine::JsonError) << key;
     }
+    engine::Json unknownType = stored;
+    unknownType["4"] = 9;
+    EXPECT_THROW(PitchData{unknownType}, engine::JsonError);
 }
 
 }  // namespace

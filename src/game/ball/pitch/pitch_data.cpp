@@ -1,6 +1,9 @@
 #include "game/ball/pitch/pitch_data.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
@@ -72,6 +75,15 @@ float GetCurve(const BallGameModel& match, const AttributeEditorContext& mapping
         match, static_cast<float>(mapping.PitchCurveAttribute()) * (1.0f + penalty), penalty);
 }
 
+/// A stored speed type must be one of ours, like any number read back as an enumeration.
+PitchSpeedType StoredSpeedType(const engine::Json& value) {
+    const std::optional<PitchSpeedType> type = engine::EnumFromInt<PitchSpeedType>(value.AsInt());
+    if (!type) {
+        throw engine::JsonError(fmt::format("{} is not a pitch speed type", value.AsInt()));
+    }
+    return *type;
+}
+
 }  // namespace
 
 // Seen on the ball's debug page only; a pitch is stored by GetObjectData.
@@ -117,7 +129,7 @@ PitchData::PitchData(const engine::Json& stored)
     : DropBall(stored["1"].AsBool()),
       StartDropTime(stored["2"].AsFloat()),
       PitcherRightHanded(stored["3"].AsBool()),
-      Type(static_cast<PitchSpeedType>(stored["4"].AsInt())),
+      Type(StoredSpeedType(stored["4"])),
       BaseAvgSpeed(stored["5"].AsFloat()),
       PenalizedAvgSpeed(stored["6"].AsFloat()),
       HUDSpeed(stored["7"].AsFloat()),
