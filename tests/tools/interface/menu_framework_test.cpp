@@ -1475,6 +1475,7 @@ TEST_F(MenuFramework, AFocusedButtonKeepsItsHoverWhileAnyPadFocusesItAndNoFocusS
     EXPECT_TRUE(focus.IsFocusedByOtherDevice(column.buttons[0], Device::LocalPadDevice1));
     focus.ChangeFocus(nullptr, Device::LocalPadDevice2);
     EXPECT_EQ(column.Probe(0).hovers, (std::vector{true, true, false}));
+    EXPECT_FALSE(focus.IsFocusedByOtherDevice(nullptr, Device::LocalPadDevice1)) << "a pad that let go focuses nothing";
 
     focus.SetFocus(nullptr, Device::LocalPadDevice1);
     EXPECT_EQ(column.Probe(1).hovers, (std::vector{true, false}));

@@ -123,8 +123,10 @@ void UIFocusController::ChangeFocus(engine::Node* go, Device device, bool skipSo
         }
         OnUnfocusEvent.Raise(old, device);
     }
-    _currentFocus[device] = go;
+    // A device without a focus keeps no entry, so that it never counts as focusing nothing.
+    _currentFocus.erase(device);
     if (go != nullptr) {
+        _currentFocus[device] = go;
         engine::UiInput::Notify(go, "OnHover", true);
         OnFocusEvent.Raise(go, device);
     }
@@ -147,8 +149,9 @@ engine::Node* UIFocusController::GetFocus(Device device) const {
 }
 
 bool UIFocusController::IsFocusedByOtherDevice(const engine::Node* go, Device currentDevice) const {
-    return std::ranges::any_of(_currentFocus,
-                               [=](const auto& one) { return one.first != currentDevice && one.second == go; });
+    return go != nullptr && std::ranges::any_of(_currentFocus, [=](const auto& one) {
+               return one.first != currentDevice && one.second == go;
+           });
 }
 
 FocusData UIFocusController::GetCurrentFocusData(Device device) const {
