@@ -134,7 +134,10 @@ void FocusAndActivateSeries::OnClick() {
 
 void FocusAndActivateSeries::OnUpdate() {
     if (_next && *_next < SeriesOfComponents.size()) {
-        SeriesOfComponents[(*_next)++]->OnClick();
+        // A member whose node has gone since the series was set up is passed over, in its own frame.
+        if (SetInFocusAndActivate* next = SeriesOfComponents[(*_next)++]) {
+            next->OnClick();
+        }
     }
     if (_next && *_next >= SeriesOfComponents.size()) {
         _next.reset();

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
+#include "game/ui/selection/focus_activation.h"
+#include "game/ui/selection/ui_focus_controller.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using InputUtils::eInput;
+
+class FocusController : public EngineTest {
+protected:
+    /// Starts a frame of the input table with these axes of the first pad, then lets the controller read it.
+    void Frame(const std::vector<std::pair<eInput, float>>& inputs) {
+        table.BeginFrame();
+        for (const auto& [input, power] : inputs) {
+            table.AddInput(InputUtils::GetInputName(input, 0), power);
+        }
+        controller.OnUpdate();
+    }
+
+    UIFocusController& controller = *engine::CreateNode("Controller")->AddComponent<UIFocusController>();
+    InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
+};
+
+TEST_F(FocusController, AnInactiveControllerReadsNoInputAndActivatingItWhileLockedWaitsForTheUnlock) {
+    int selects = 0;
+    controller.OnInputSelectReceived.Add(&controller, [&](bool isDown, Device) { selects += isDown ? 1 : 0; });
+    Frame({{eInput::UI_Select, 1.0f}});
+    EXPECT_EQ(selects, 0);
+    controller.Lock();
+    controller.Activate();
+    Frame({});
+    Frame({{eInput::UI_Select, 1.0f}});
+    EXPECT_EQ(selects, 0);
+    controller.Unlock();
+    Frame({});
+    Frame({{eInput::UI_Select, 1.0f}});
+    EXPECT_EQ(selects, 1);
+}
+
+TEST_F(FocusController, ASeriesPassesOverAMemberThatHasGoneAndClicksTheRestOneAFrame) {
+    Node& owner = *engine::CreateNode("Series");
+    auto* series = owner.AddComponent<FocusAndActivateSeries>();
+    auto* gone = engine::CreateNode("Gone")->AddComponent<SetInFocusAndActivate>();
+    auto* kept = engine::CreateNode("Kept")->AddComponent<SetInFocusAndActivate>();
+    kept->SkipFocus = true;
+    kept->InputsToFake = {UIFocusController::GenericInputs::Action2};
+    series->SeriesOfComponents = {gone, kept};
+    engine::DestroyNow(&gone->GetNode());
+    const std::string& action2 = InputUtils::GetInputName(eInput::UI_Action2, 0);
+
+    series->OnClick();
+    table.BeginFrame();
+    series->OnUpdate();
+    EXPECT_FALSE(table.GetButtonDown(action2));
+    table.BeginFrame();
+    series->OnUpdate();
+    EXPECT_TRUE(table.GetButtonDown(action2));
+    table.BeginFrame();
+    series->OnUpdate();
+    EXPECT_FALSE(table.GetButtonDown(action2)) << "the series has ended";
+}
+
+}  // namespace
+}  // namespace game
