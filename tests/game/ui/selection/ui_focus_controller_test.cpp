@@ -8,6 +8,9 @@
 #include "engine/scene/scene.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/selection/focus_activation.h"
 #include "game/ui/selection/ui_focus_controller.h"
 #include "support/engine_test.h"
@@ -70,6 +73,39 @@ TEST_F(FocusController, ASeriesPassesOverAMemberThatHasGoneAndClicksTheRestOneAF
     table.BeginFrame();
     series->OnUpdate();
     EXPECT_FALSE(table.GetButtonDown(action2)) << "the series has ended";
+}
+
+// While the alert for a lost controller is up, a screen's grid and focus wait for it to close; a popup's own do not.
+TEST_F(FocusController, UnderTheControllerAlertAScreensGridAndFocusAreKeptAsARequestAndAPopupsAreInstalled) {
+    Node& item = *engine::CreateNode("Item");
+    Node& popupItem = *engine::CreateNode("Popup item");
+    PopupModel& popups = ModelMgr::Instance().Popup();
+    popups.SetIsTrc(true);
+    popups.SetViewSilent(engine::CreateNode("Alert")->AddComponent<PopupUIView>());
+    ASSERT_TRUE(popups.IsControllerDisconnectPopupOpen());
+
+    controller.SetFocusGroup({{&item}}, Device::LocalPadDevice1, UINavigation::eLoopType::None,
+                             UISound::SoundEvent::eGeneric, false);
+    EXPECT_EQ(controller.GetFocusGroup(Device::LocalPadDevice1), nullptr);
+    ASSERT_TRUE(controller.RequestedFocusData().contains(Device::LocalPadDevice1));
+    const FocusData& request = controller.RequestedFocusData().at(Device::LocalPadDevice1);
+    ASSERT_NE(request.NavGroup, nullptr);
+    EXPECT_EQ(request.NavGroup->GetItem(0, 0), &item);
+    EXPECT_FALSE(request.SyncSound);
+
+    controller.SetFocus(&item, Device::LocalPadDevice1);
+    EXPECT_EQ(controller.GetFocus(Device::LocalPadDevice1), nullptr);
+    EXPECT_EQ(request.Focus.Get(), &item);
+    EXPECT_EQ(request.DeviceMapping, Device::LocalPadDevice1);
+
+    controller.SetFocusGroup({{&popupItem}}, Device::LocalPadDevice1, UINavigation::eLoopType::None,
+                             UISound::SoundEvent::eGeneric, true, true);
+    controller.SetFocus(&popupItem, Device::LocalPadDevice1, false, true);
+    EXPECT_EQ(controller.GetFocus(Device::LocalPadDevice1), &popupItem);
+    EXPECT_EQ(controller.GetFocusGroup(Device::LocalPadDevice1)->GetCurrentFocusItem(), &popupItem);
+    EXPECT_EQ(request.Focus.Get(), &item) << "the screen's request still waits";
+    popups.SetViewSilent(nullptr);
+    popups.SetIsTrc(false);
 }
 
 }  // namespace
