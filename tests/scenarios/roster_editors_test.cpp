@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/enum.h"
@@ -578,6 +579,95 @@ TEST_F(RosterEditors, TheSaveQuestionClosedByBackKeepsTheChangesOnTheScreen) {
         changed += leadoffsAfter[lineup] != leadoffsBefore[lineup] ? 1 : 0;
     }
     EXPECT_EQ(changed, 2) << "both swaps are saved";
+}
+
+// A swap on a club stays with it while the triggers show the others, and both clubs' swaps are written by Yes. A club
+// left with an empty slot after a change can be neither left for another club nor for the hub: the warning comes up,
+// and its answer gives the keys back on the same club.
+TEST_F(RosterEditors, TheLineupsTriggersKeepEachClubsSwapAndAChangedClubWithAnEmptySlotIsNotLeft) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    const eTeam first = eTeamExtension::GetTeamFromSortIndex(0);
+    const eTeam last = eTeamExtension::GetTeamFromSortIndex(kClubCount - 1);
+    MainUser().Options()->SetFavoriteTeam(first);
+    const auto storedLeadoffs = [&](eTeam team) {
+        const auto stored =
+            Database().GetZarvoTeam(team, MainUser().Options()->RosterType())->GetCompleteRosterData(kFullRosterSize);
+        std::vector<int> leadoffs;
+        for (const auto& lineup : stored->Lineups()) {
+            leadoffs.push_back(lineup.front().PlayerId);
+        }
+        return leadoffs;
+    };
+    const std::vector<int> firstBefore = storedLeadoffs(first);
+    const std::vector<int> lastBefore = storedLeadoffs(last);
+    // The one lineup whose leadoff man has changed, or -1.
+    const auto newLeadoff = [](const std::vector<int>& before, const std::vector<int>& after) {
+        int found = -1;
+        for (std::size_t lineup = 0; lineup < after.size(); ++lineup) {
+            if (after[lineup] != before[lineup]) {
+                found = found == -1 ? after[lineup] : -2;
+            }
+        }
+        return found;
+    };
+    ManageRostersHubLineupsView& view = OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const auto shown = [&view] { return view.LineupsComponent()->CurrentTeam(); };
+    const auto leadoff = [&view] { return view.LineupRecords().front()->PlayerId; };
+    const auto swapLeadoff = [&] {
+        const int newcomer = view.LowerRecords().front()->PlayerId;
+        Press(Key::Enter);
+        Press(Key::Right);
+        Press(Key::Enter);
+        EXPECT_EQ(leadoff(), newcomer);
+        return newcomer;
+    };
+    const auto answerWarning = [&] {
+        WaitFor("popup", "ManageRosterEmptyEntryError", 300);
+        Press(Key::Enter);
+        RunUntil([] { return !App::M().Popup().open(); }, "the warning to close");
+        RunSeconds(1.0f);
+    };
+
+    ASSERT_EQ(shown(), first);
+    Press(Key::R);
+    RunSeconds(0.5f);
+    ASSERT_EQ(shown(), last) << "the left trigger on the first club in name order";
+    const int lastNewcomer = swapLeadoff();
+    EXPECT_TRUE(view.CurrentTeamDirty);
+    Press(Key::T);
+    RunSeconds(0.5f);
+    ASSERT_EQ(shown(), first) << "the right trigger on the last club in name order";
+    EXPECT_FALSE(view.CurrentTeamDirty);
+    EXPECT_TRUE(view.LineupDirty());
+    const int firstNewcomer = swapLeadoff();
+    Press(Key::R);
+    RunSeconds(0.5f);
+    ASSERT_EQ(shown(), last);
+    EXPECT_EQ(leadoff(), lastNewcomer) << "the swap on the club left was lost";
+
+    // The copy of the club shown loses its leadoff man, as an unfinished change leaves it.
+    Press(Key::T);
+    RunSeconds(0.5f);
+    ASSERT_EQ(shown(), first);
+    int& slot = view.Clubs().Of(first).Lineups().front().front().PlayerId;
+    const int leadoffBefore = std::exchange(slot, SubstitutionsBaseView::kEmptyLineupSlotPlayerId);
+    view.CurrentTeamDirty = true;
+    Press(Key::T);
+    answerWarning();
+    EXPECT_EQ(shown(), first) << "the trigger left a club with an empty slot";
+    Press(Key::Escape);
+    answerWarning();
+    ASSERT_EQ(BootManager::GameFlow()->CurrentContextUid(), eManageGlobalRostersHubLineupsContext)
+        << "back left a club with an empty slot";
+
+    slot = leadoffBefore;
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterListSaveContext);
+    EXPECT_EQ(newLeadoff(firstBefore, storedLeadoffs(first)), firstNewcomer);
+    EXPECT_EQ(newLeadoff(lastBefore, storedLeadoffs(last)), lastNewcomer);
 }
 
 TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoadInEverySizeOfRoster) {
