@@ -19,6 +19,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/download_tasks.h"
@@ -30,9 +31,12 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/season_transition/franchise_import_new_players.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/paced_server_check.h"
@@ -281,6 +285,44 @@ TEST_F(FranchiseNewPlayers, ARosterDownloadedWithoutPicturesIsTakenInByTheLineup
     Press(Key::Enter);
     RunUntil([] { return TheOnly<FranchiseImportNewPlayerOptionsVariables>() == nullptr; }, "the choices to go");
     EXPECT_TRUE(Lineups().UIObject()->IsActive());
+}
+
+// Overwriting the franchise's rosters with the newer ones takes the import's hint away as soon as it is done, under
+// the word that it is; afterwards the import's key asks nothing.
+TEST_F(FranchiseNewPlayers, AnOverwritingImportTakesItsHintAwayAtOnceAndItsKeyAsksNothingAfterwards) {
+    StartWithANewPlayer();
+    OpenLineups();
+    const auto hintShown = [] {
+        const auto* prompts = Lineups().UIView()->GetNode().GetComponentInChildren<NavbarManager>();
+        return prompts != nullptr && prompts->IsShowing(InputUtils::eInput::UI_LeftBumper);
+    };
+    ASSERT_TRUE(Lineups().LineupsComponent()->HasRosterUpdateAvailable());
+    ASSERT_TRUE(hintShown());
+
+    Press(Key::Q);
+    WaitFor("popup", "ImportRosterOptions", 300);
+    RunSeconds(0.5f);
+    Press(Key::Right);
+    Press(Key::Enter);
+    WaitFor("popup", "ImportRosterOverwriteConfirm", 300);
+    RunSeconds(0.5f);
+    // The question rests on its cancel.
+    Press(Key::Left);
+    Press(Key::Enter);
+    WaitFor("popup", "ImportRosterComplete", 300);
+    EXPECT_EQ(TheFranchise().ActiveRosterVersion,
+              Session::Current().MainUser()->GameProgress()->GetStandardLocalRosterVersion());
+    EXPECT_FALSE(hintShown()) << "under the word that the import is done";
+
+    RunSeconds(0.5f);
+    Press(Key::Enter);
+    RunUntil([] { return !App::M().Popup().open(); }, "the word to close");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(Lineups().LineupsComponent()->HasRosterUpdateAvailable());
+    EXPECT_FALSE(hintShown());
+    Press(Key::Q);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
 }
 
 /// A roster downloaded with the pictures of the franchise's club: the hub loads the pictures of its next game's two

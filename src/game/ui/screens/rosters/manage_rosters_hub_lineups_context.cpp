@@ -187,6 +187,10 @@ void ManageRostersHubLineupsComponent::OnImportAnswer(ePopupTransition popup, co
         franchise->ImportUpdatedRosters(eImportRostersType::OverwriteRosters);
         if (ManageRostersHubLineupsView* view = LineupsView()) {
             view->RefreshScreen();
+            // The rosters are the newest now: nothing is left to import, whatever the answer to the word that follows.
+            if (view->UIView() != nullptr) {
+                view->UIView()->ShowImportHint(false);
+            }
         }
         ShowRosterPopup(ePopupTransition::ImportRosterComplete);
     } else if (popup == ePopupTransition::ImportRosterComplete) {
