@@ -581,6 +581,24 @@ TEST_F(RosterEditors, TheSaveQuestionClosedByBackKeepsTheChangesOnTheScreen) {
     EXPECT_EQ(changed, 2) << "both swaps are saved";
 }
 
+// The lineups edit the variant of the rosters that the player's options name when the editor is opened, also after
+// another variant has been chosen since the last visit.
+TEST_F(RosterEditors, TheLineupsEditTheRostersOfTheVariantChosenSinceTheLastVisit) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    const eRosterType before = MainUser().Options()->RosterType();
+    const eRosterType other = before == eRosterType::Original ? eRosterType::Current : eRosterType::Original;
+    ASSERT_EQ(OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups).RosterType(), before);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+
+    MainUser().Options()->SetRosterType(other);
+    ManageRostersHubLineupsView& view = OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    EXPECT_EQ(view.RosterType(), other);
+    EXPECT_EQ(view.Clubs().RosterType(), other);
+}
+
 // A swap on a club stays with it while the triggers show the others, and both clubs' swaps are written by Yes. A club
 // left with an empty slot after a change can be neither left for another club nor for the hub: the warning comes up,
 // and its answer gives the keys back on the same club.
