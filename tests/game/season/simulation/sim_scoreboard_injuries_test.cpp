@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_logging.h"
@@ -147,6 +151,71 @@ TEST_F(GameInjuries, ManyMenWhoShareAPlaceInWhatTheGameKeepsAreEachAnsweredAsThe
             EXPECT_EQ(board.InjuryOf(id), list.GetInjury(id)) << what;
             EXPECT_EQ(board.IsInjured(id), list.GetInjury(id) != nullptr) << what;
         }
+    }
+}
+
+TEST_F(GameInjuries, AReliefPitcherIsFoundAmongTheFitOrElseAmongTheLeastBadlyHurt) {
+    const eTeam home{3};
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = home}, FranchiseYear::eSaving::Never),
+        "the first day");
+    Season& season = *TheFranchise().CurrentSeason();
+    ZarvoPlayerInjuryList& list = *season.PlayerInjuries();
+    const engine::DateTime day = season.NextGame()->Date();
+
+    SimDataContext data;
+    SimEngineLogging log;
+    SimScoreboard board{log, data};
+    const auto startGame = [&] {
+        board.PrepareForGame(home, eTeam{17});
+        board.PreparePitchers(TeamSide::Home, season.RosterType());
+        const auto roster = Database()
+                                .GetZarvoTeam(home, season.RosterType())
+                                ->GetRosterData(true, eHandedness::Right, season.RosterSize());
+        auto stats = std::make_shared<TeamPlayerStats>();
+        stats->InitLineupStats(home, *roster, season.RosterType(), true);
+        auto card = std::make_shared<LineupCard>(true, season.RosterType(), roster, TeamSide::Home, home);
+        card->ReplacePitcher(board.Pitcher(TeamSide::Home, 0));
+        board.SetLineup(TeamSide::Home, std::move(card), std::move(stats));
+    };
+    startGame();
+    const std::vector<ZarvoTeam::PitcherInfo> bullpen = board[TeamSide::Home].GetAvailablePitchers();
+    for (const ZarvoTeam::PitcherInfo& pitcher : bullpen) {
+        list.ClearInjury(pitcher.PlayerId);
+    }
+    startGame();
+    // Spared is a reliever whom the choice passes over while the whole bullpen is fit.
+    const PlayerPtr firstChoice = board.FindSubstitutePitcher(TeamSide::Home);
+    ASSERT_NE(firstChoice, nullptr);
+    const auto reliever = std::ranges::find_if(bullpen, [&](const ZarvoTeam::PitcherInfo& pitcher) {
+        return pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition &&
+               pitcher.PlayerId != firstChoice->Id();
+    });
+    ASSERT_NE(reliever, bullpen.end());
+    const int spared = reliever->PlayerId;
+
+    struct Case {
+        const char* what;
+        eInjurySeverity others;
+        eInjurySeverity spared;  // None: fit.
+    };
+    const Case cases[] = {
+        {"the one fit man", eInjurySeverity::Minor, eInjurySeverity::None},
+        {"the one man hurt less than the rest", eInjurySeverity::Severe, eInjurySeverity::Moderate},
+    };
+    for (const Case& c : cases) {
+        for (const ZarvoTeam::PitcherInfo& pitcher : bullpen) {
+            const eInjurySeverity severity = pitcher.PlayerId == spared ? c.spared : c.others;
+            list.ClearInjury(pitcher.PlayerId);
+            if (severity != eInjurySeverity::None) {
+                list.SetInjury(std::make_shared<PlayerInjury>(pitcher.PlayerId, eInjury::HamstringStrain,
+                                                              eBodySide::None, severity, 10.0f, day));
+            }
+        }
+        startGame();
+        const PlayerPtr chosen = board.FindSubstitutePitcher(TeamSide::Home);
+        ASSERT_NE(chosen, nullptr) << c.what;
+        EXPECT_EQ(chosen->Id(), spared) << c.what;
     }
 }
 

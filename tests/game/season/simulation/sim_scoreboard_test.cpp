@@ -301,8 +301,8 @@ protected:
     SimulatedBases() { StartGame(); }
 
     /// Begins a game, each side with its stored roster and its first starter on the mound.
-    void StartGame() {
-        Start(false);
+    void StartGame(bool mercyRule = false) {
+        Start(mercyRule);
         for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
             const eTeam team = _scoreboard.Team(side);
             _scoreboard.PreparePitchers(side, eRosterType::Original);
@@ -686,6 +686,139 @@ TEST_F(SimulatedBases, APitcherWhoReplacesAHurtBattingPitcherIsJudgedForTheSaveB
         EXPECT_EQ(_scoreboard.InfoOf(TeamSide::Away, starter).stats->GetTotalStat(eStats::Wins), 1) << c.what;
         EXPECT_EQ(_scoreboard.InfoOf(TeamSide::Away, sub).stats->GetTotalStat(eStats::OutsRecorded), 3) << c.what;
         EXPECT_EQ(_scoreboard.InfoOf(TeamSide::Away, sub).stats->GetTotalStat(eStats::Saves), c.saves) << c.what;
+    }
+}
+
+/// The away side goes ahead in the top of the first, its starter and a reliever share the game, and the end of it books
+/// the win, the loss and the save.
+class SimulatedDecisions : public SimulatedBases {
+protected:
+    struct Game {
+        const char* what;
+        int lead;  // The away side's runs in the top of the first, against none.
+        int starterOuts;
+        int runnersOnEntry;  // On base as the reliever comes in; -1 when the starter finishes the game.
+        int relieverOuts;
+        bool mercyRule = false;
+    };
+
+    void Play(const Game& game) {
+        StartGame(game.mercyRule);
+        _scoreboard.UpdateScore(game.lead);
+        _scoreboard.InfoOf(TeamSide::Away, AwayStarter()).Count(eStats::OutsRecorded, game.starterOuts);
+        _scoreboard.ChangeSides();
+        if (game.runnersOnEntry >= 0) {
+            for (int walk = 0; walk < game.runnersOnEntry; ++walk) {
+                _scoreboard.ProcessWalk();
+                _scoreboard.AdvanceToNextBatter();
+            }
+            // As a pitching change of the fielding side does.
+            _scoreboard[TeamSide::Away].ReplacePitcher(AwayReliever(), false);
+            _scoreboard.UpdatePitcherEntryData();
+            _scoreboard.InfoOf(TeamSide::Away, AwayReliever()).Count(eStats::OutsRecorded, game.relieverOuts);
+        }
+        _scoreboard.ChangeSides();
+        _scoreboard.SetPostGameStats();
+    }
+
+    PlayerPtr AwayStarter() const { return _scoreboard[TeamSide::Away].UsedPitchers().front()->PlayerData(); }
+    PlayerPtr AwayReliever() const { return _scoreboard.Pitcher(TeamSide::Away, 1); }
+    int Total(TeamSide side, const PlayerPtr& pitcher, eStats stat) const {
+        return _scoreboard.InfoOf(side, pitcher).stats->GetTotalStat(stat);
+    }
+};
+
+TEST_F(SimulatedDecisions, TheWinTheLossAndTheSaveGoToThePitchersWhoEarnedThem) {
+    struct Case {
+        Game game;
+        int starterWins;
+        int relieverWins;
+        int relieverSaves;
+    };
+    const Case cases[] = {
+        {{"a starter who pitches the whole game", 2, 27, -1, 0}, 1, 0, 0},
+        {{"in with four up and the bases empty, eight outs", 4, 18, 0, 8}, 1, 0, 0},
+        {{"in with four up and the bases empty, nine outs", 4, 18, 0, 9}, 1, 0, 1},
+        {{"a lead of three held for an inning", 3, 24, 0, 3}, 1, 0, 1},
+        {{"a lead of three, two outs short of the inning", 3, 24, 0, 1}, 1, 0, 0},
+        {{"a lead of four with the tying run on deck, one out", 4, 26, 2, 1}, 1, 0, 1},
+        {{"a lead of four with one on, one out", 4, 26, 1, 1}, 1, 0, 0},
+        {{"a starter gone before his fifteenth out", 6, 14, 0, 13}, 0, 1, 0},
+        {{"a starter gone early in a game the mercy rule ends", 10, 3, 0, 3, true}, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Play(c.game);
+        const PlayerPtr homeStarter = _scoreboard[TeamSide::Home].UsedPitchers().front()->PlayerData();
+        EXPECT_EQ(Total(TeamSide::Home, homeStarter, eStats::Losses), 1) << c.game.what;
+        EXPECT_EQ(Total(TeamSide::Away, AwayStarter(), eStats::Wins), c.starterWins) << c.game.what;
+        EXPECT_EQ(Total(TeamSide::Away, AwayStarter(), eStats::Saves), 0) << c.game.what;
+        EXPECT_EQ(Total(TeamSide::Away, AwayReliever(), eStats::Wins), c.relieverWins) << c.game.what;
+        EXPECT_EQ(Total(TeamSide::Away, AwayReliever(), eStats::Saves), c.relieverSaves) << c.game.what;
+    }
+}
+
+TEST_F(SimulatedDecisions, TheLastLeadChangeNamesTheWinnerAndTheLoser) {
+    const PlayerPtr awayStarter = AwayStarter();
+    const PlayerPtr homeStarter = _scoreboard[TeamSide::Home].UsedPitchers().front()->PlayerData();
+    _scoreboard.InfoOf(TeamSide::Away, awayStarter).Count(eStats::OutsRecorded, 27);
+    _scoreboard.UpdateScore(1);
+    _scoreboard.ChangeSides();
+    _scoreboard.UpdateScore(2);
+    _scoreboard.ChangeSides();
+    const PlayerPtr homeReliever = _scoreboard.Pitcher(TeamSide::Home, 1);
+    _scoreboard[TeamSide::Home].ReplacePitcher(homeReliever, false);
+    _scoreboard.UpdatePitcherEntryData();
+    _scoreboard.UpdateScore(2);
+    _scoreboard.SetPostGameStats();
+
+    EXPECT_EQ(Total(TeamSide::Away, awayStarter, eStats::Wins), 1);
+    EXPECT_EQ(Total(TeamSide::Home, homeStarter, eStats::Wins), 0) << "his lead was lost";
+    EXPECT_EQ(Total(TeamSide::Home, homeStarter, eStats::Losses), 0) << "his side went ahead again";
+    EXPECT_EQ(Total(TeamSide::Home, homeReliever, eStats::Losses), 1);
+    EXPECT_EQ(Total(TeamSide::Away, awayStarter, eStats::Losses), 0);
+}
+
+TEST_F(SimulatedBases, TheCloserComesInOnlyInTheNinthToSaveALeadHeCanHoldToTheEnd) {
+    struct Case {
+        const char* what;
+        int inning;
+        int lead;  // Of the home side, which fields in the top half.
+        int outs;
+        int runners;
+        bool rested = true;
+        bool comesIn;
+    };
+    const Case cases[] = {
+        {"a lead of three in the eighth", 8, 3, 0, 0, true, false},
+        {"a level ninth", 9, 0, 0, 0, true, false},
+        {"a lead of three before the first out of the ninth", 9, 3, 0, 0, true, true},
+        {"a lead of three after an out, the bases empty", 9, 3, 1, 0, true, false},
+        {"a lead of four with two on", 9, 4, 2, 2, true, true},
+        {"a lead of four with one on", 9, 4, 0, 1, true, false},
+        {"a lead of one, the closer without the stamina to finish", 9, 1, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        StartGame();
+        while (_scoreboard.Inning() < c.inning) {
+            _scoreboard.ChangeSides();
+            _scoreboard.ChangeSides();
+        }
+        _scoreboard.SetScore(TeamSide::Home, c.lead);
+        for (int walk = 0; walk < c.runners; ++walk) {
+            _scoreboard.ProcessWalk();
+            _scoreboard.AdvanceToNextBatter();
+        }
+        _scoreboard.SetOuts(c.outs);
+        const PlayerPtr closer = _scoreboard[TeamSide::Home].GetCloserPitcher();
+        ASSERT_NE(closer, nullptr);
+        PlayerStats& record = *_scoreboard.InfoOf(TeamSide::Home, closer).stats;
+        record.SetSavedStamina(c.rested ? record.MaxStamina() : 0.0f);
+        EXPECT_EQ(_scoreboard.ShouldSubForCloser(), c.comesIn) << c.what;
+        if (c.comesIn) {
+            _scoreboard.SubInCloser();
+            EXPECT_EQ(_scoreboard.GetCurrentPitcher().Id(), closer->Id()) << c.what;
+            EXPECT_FALSE(_scoreboard.ShouldSubForCloser()) << c.what << ", once he is in";
+        }
     }
 }
 
