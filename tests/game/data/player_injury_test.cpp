@@ -111,6 +111,14 @@ TEST_F(Injuries, TheSideTheNoticeAndTheTimeOfDayMakeNoDifference) {
     EXPECT_FALSE(InjuryOf(12) == InjuryOf(12.01f));
 }
 
+TEST_F(Injuries, TheDebugLineNamesTheKindTheSeverityAndTheReturnOrTheDaysLeft) {
+    const PlayerInjury injury = InjuryOf(2.5f);
+    EXPECT_EQ(injury.ToString(), "Injury: 7 HamstringStrain (Moderate) 6/5/2019 12:00:00 PM");
+    EXPECT_EQ(injury.ToString(kGameDay.AddDays(1)), "Injury: 7 HamstringStrain (Moderate) days: 2");
+    EXPECT_EQ(injury.ToString(kGameDay.AddDays(3)), "Injury: 7 HamstringStrain (Moderate) days: 0") << "back already";
+    EXPECT_EQ(injury.ToString(std::nullopt), "Injury: 7 HamstringStrain (Moderate)");
+}
+
 TEST_F(Injuries, AnotherPlayersInjuryIsNotTakenOver) {
     PlayerInjury injury = InjuryOf(12);
     injury.SetPlayerInjury(InjuryOf(40, kGameDay, 8));
