@@ -23,6 +23,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/voice.h"
 #include "engine/camera/post_effects.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/input/key.h"
@@ -2125,6 +2126,9 @@ TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowO
         node->SetPosition({0.0f, 1.0f, 0.0f});
         node->AddComponent<engine::RigidBody>()->SetUseGravity(false);
         auto* ball = node->AddComponent<DerbyVozazezi>();
+        // Lit, as the camera lights it for a no-doubter: it goes out only when the ball is down.
+        engine::Node* effect = engine::CreateNode("Effect", node);
+        engine::Reflected::Of(*ball).FindField("particles").Set(engine::Ref<engine::Node>(effect));
         std::optional<DerbyHitInfoData> reported;
         ball->OnBallHitGround = [&reported](const DerbyHitInfoData& hit) { reported = hit; };
 
@@ -2135,6 +2139,8 @@ TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowO
         ball->InterpretHitResult(hit, c.wasHit, true, true);
         EXPECT_EQ(reported.has_value(), c.reportedAtOnce) << "reported within the verdict";
         EXPECT_EQ(hit.hitVelocity, c.solvedVelocity);
+        EXPECT_FALSE(ball->touchedGround) << "the ball itself is still in the air";
+        EXPECT_TRUE(effect->IsActive());
 
         if (!c.wasHit) {
             EXPECT_EQ(hit.hitResult, HitResult::Strike);
@@ -2157,7 +2163,21 @@ TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowO
             }
             ASSERT_TRUE(reported.has_value());
             EXPECT_EQ(reported->distance, hit.distance);
+            // A ball told early goes on to land, once, and only then puts its effect out.
+            int reports = 0;
+            ball->OnBallHitGround = [&reports](const DerbyHitInfoData&) { ++reports; };
+            if (c.reportedAtOnce) {
+                RunFrame();
+                EXPECT_TRUE(effect->IsActive()) << "still in the air a frame later";
+                RunUntil([ball] { return ball->touchedGround; }, "the ball down", 10 * kFramesPerSecond);
+                EXPECT_GE(engine::Time::Now(), ball->TimeOfFirstBounce());
+                EXPECT_EQ(reports, 1) << "the landing itself";
+            } else {
+                EXPECT_EQ(reports, 0);
+            }
         }
+        EXPECT_TRUE(ball->touchedGround);
+        EXPECT_FALSE(effect->IsActive());
         engine::Destroy(node);
         RunFrame();
     }

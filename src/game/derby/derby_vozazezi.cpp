@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/core/data/registry.h"
@@ -150,9 +151,11 @@ void DerbyVozazezi::InterpretHitResult(DerbyHitInfoData& hitResult, bool wasHit,
         hitResult.distance =
             utils::TypeExtensions::Truncate(engine::Length(landing - traj->GetStartPosition()) * kMeterToFoot, 1);
         if (std::abs(angle) > Constants().noCutFoulAngle || hitResult.distance < Constants().noCutBounceDistance) {
-            // The turn need not wait for a ball far foul or a short hit to come down.
-            _hitResult = hitResult;
-            ReportGround();
+            // The turn need not wait for a ball far foul or a short hit to come down. The ball itself has not come
+            // down yet: its effect stays on and its own ground report waits for the landing.
+            if (const auto report = std::exchange(OnBallHitGround, nullptr)) {
+                report(hitResult);
+            }
         }
     } else {
         timeOfFirstBounce = -1.0f;
