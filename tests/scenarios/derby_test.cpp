@@ -2183,6 +2183,65 @@ TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowO
     }
 }
 
+/// A drive that strikes a foul pole is a home run wherever it rebounds to: the pole sends it back along a path of
+/// its own, once, and the verdict with its recorded path stays as it was.
+TEST_F(Derby, ADriveOffTheFoulPoleIsAHomeRunAndReboundsOnce) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    const engine::Vec3 start{0.0f, 1.0f, 0.0f};
+    // The first drive down the right-field line that strikes the pole.
+    const auto drive = [](float bearingDegrees) {
+        const float bearing = bearingDegrees * engine::kPi / 180.0f;
+        const float up = 28.0f * engine::kPi / 180.0f;
+        return engine::Vec3(std::cos(bearing) * std::cos(up), std::sin(up), std::sin(bearing) * std::cos(up)) * 45.0f;
+    };
+    std::optional<engine::Vec3> velocity;
+    for (float bearing = -3.0f; !velocity && bearing < 3.0f; bearing += 0.02f) {
+        TrajectoryLaunch launch{
+            .position = start, .velocity = drive(bearing), .useSlowdownFactor = true, .wasHit = true};
+        const VozazeziTrajectory path(launch, derby->Constants(), derby->fenceCollisionSystem());
+        if (path.FoulPoleCollisionEvent()) {
+            velocity = launch.velocity;
+        }
+    }
+    ASSERT_TRUE(velocity.has_value()) << "a drive that strikes the pole";
+
+    engine::Node* node = engine::CreateNode("TestBall");
+    node->SetPosition(start);
+    node->AddComponent<engine::RigidBody>()->SetUseGravity(false);
+    auto* ball = node->AddComponent<DerbyVozazezi>();
+    DerbyHitInfoData hit;
+    hit.hitResult = HitResult::Hit;
+    hit.hitVelocity = *velocity;
+    hit.verticalLaunchAngle = 28.0f;
+    ball->InterpretHitResult(hit, true, true, true);
+    EXPECT_EQ(hit.hitResult, HitResult::HomeRun);
+    const auto solved = hit.VozazeziTrajectory();
+    ASSERT_NE(solved, nullptr);
+    const float poleTime = solved->FoulPoleCollisionEvent()->Time;
+
+    RunUntil([&] { return engine::Time::Now() > poleTime; }, "the ball at the pole", 10 * kFramesPerSecond);
+    RunFrame();
+    const auto rebound = ball->Trajectory();
+    ASSERT_NE(rebound, nullptr);
+    EXPECT_NE(rebound, solved) << "it rebounds along a path of its own";
+    EXPECT_FLOAT_EQ(rebound->StartTime(), poleTime);
+    const engine::Vec3 before = solved->SubTrajectory().front().GetVelocityAtTime(poleTime);
+    EXPECT_LT(engine::Length(rebound->HitVelocity()), engine::Length(before)) << "the pole takes speed off it";
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        RunFrame();
+        if (ball->Trajectory() != rebound) {
+            break;
+        }
+    }
+    EXPECT_EQ(ball->Trajectory(), rebound) << "it rebounds once";
+    EXPECT_EQ(ball->hitResult().hitResult, HitResult::HomeRun);
+    EXPECT_EQ(ball->hitResult().VozazeziTrajectory(), solved);
+    engine::Destroy(node);
+    RunFrame();
+}
+
 /// A screen between turns tells the derby that it is done once when it finishes in place, and every time it is switched
 /// off while the derby runs.
 TEST_F(Derby, AScreenTellsItsEndOnceWhenItFinishesInPlaceAndWheneverItIsSwitchedOff) {
