@@ -37,6 +37,7 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
@@ -2240,6 +2241,50 @@ TEST_F(Derby, ADriveOffTheFoulPoleIsAHomeRunAndReboundsOnce) {
     EXPECT_EQ(ball->hitResult().VozazeziTrajectory(), solved);
     engine::Destroy(node);
     RunFrame();
+}
+
+/// A bracket asked for while it still stands is the same screen again: it takes the new callbacks in place of the old
+/// ones, and the controller of the menu that asked for it.
+TEST_F(Derby, TheBracketAskedForWhileItStandsIsReusedWithTheNewCallbacksAndController) {
+    StartDerby(1, 60.0f, {Control::P1});
+    RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the opening bracket", 60 * kFramesPerSecond);
+    RunSeconds(1.0f);
+    auto* screens = dynamic_cast<DerbyUI*>(DerbyGame::Instance()->derbyUI());
+    ASSERT_NE(screens, nullptr);
+    engine::Node* bracket = screens->CurrentActiveUI();
+    ASSERT_NE(bracket, nullptr);
+    ASSERT_NE(bracket->GetComponentInChildren<HRD_BracketsVariables>(), nullptr);
+
+    std::vector<std::string> calls;
+    EXPECT_TRUE(screens->ShowDerbyBracketUI([&calls] { calls.emplace_back("first"); }, nullptr, -1));
+    EXPECT_TRUE(screens->ShowDerbyBracketUI([&calls] { calls.emplace_back("second"); }, nullptr, 1));
+    EXPECT_EQ(screens->CurrentActiveUI(), bracket) << "no second bracket";
+    const auto navigations = bracket->GetComponentsInChildren<engine::KeyNavigation>(true);
+    ASSERT_FALSE(navigations.empty());
+    for (const engine::KeyNavigation* navigation : navigations) {
+        EXPECT_EQ(navigation->Controller(), 1);
+    }
+    bracket->GetComponentInChildren<HRD_UIFinishedCallback>()->CallAndClearFinishCallback();
+    EXPECT_EQ(calls, std::vector<std::string>{"second"});
+}
+
+/// When the computers' last turns have already played out on the bracket, closing it goes straight to the winner,
+/// without the final bracket a second time, and the note of it is used up.
+TEST_F(Derby, AFinalAlreadyPlayedOutOnTheBracketLeadsStraightToTheWinner) {
+    StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    auto* screens = dynamic_cast<DerbyUI*>(DerbyGame::Instance()->derbyUI());
+    ASSERT_NE(screens, nullptr);
+    PlayUntil([screens] { return screens->SkipFinalBracketScreen(); }, "the final played out on the bracket", 300);
+    for (int frame = 0; frame < 60 * kFramesPerSecond && screens->SkipFinalBracketScreen(); ++frame) {
+        if (frame % (kFramesPerSecond / 2) == 0 && IsShowingAScreen()) {
+            Press(engine::Key::Enter);
+        } else {
+            RunFrame();
+        }
+    }
+    ASSERT_FALSE(screens->SkipFinalBracketScreen()) << "the note is used up";
+    ASSERT_NE(screens->CurrentActiveUI(), nullptr);
+    EXPECT_NE(screens->CurrentActiveUI()->GetComponent<PopupUIView>(), nullptr) << "the winner comes next";
 }
 
 /// A screen between turns tells the derby that it is done once when it finishes in place, and every time it is switched
