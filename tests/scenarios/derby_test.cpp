@@ -2316,6 +2316,36 @@ TEST_F(Derby, AScreenTellsItsEndOnceWhenItFinishesInPlaceAndWheneverItIsSwitched
     RunFrame();
 }
 
+/// A screen confirmed by its press-to-continue input lets go of the derby's input and goes: destroyed outright when its
+/// template asks for that, else shut by its close (a screen without one shuts at once). Either way it tells its end as
+/// switched off, once.
+TEST_F(Derby, AScreenConfirmedToContinueGoesDestroyedOrShutAndTellsItsEndOnce) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    DerbyInputManager* input = DerbyGame::Instance()->derbyInputManager();
+    ASSERT_NE(input, nullptr);
+    for (const bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "shut");
+        engine::Node* node = engine::CreateNode("TestScreen");
+        std::vector<bool> reports;
+        node->AddComponent<HRD_UIFinishedCallback>()->SetFinishCallback(
+            [&reports](bool disabledOrDestroyed) { reports.push_back(disabledOrDestroyed); });
+        auto* handler = node->AddComponent<HRD_AToContinueInputHandler>();
+        engine::Reflected::Of(*handler).FindField("forceDestroyInsteadOfClose").Set(destroy);
+        handler->SetInputManager(input);
+        const engine::Ref<engine::Node> screen(node);
+
+        handler->UiConfirm(0.0f);
+        RunFrame();
+        EXPECT_EQ(screen.Get() == nullptr, destroy);
+        if (screen) {
+            EXPECT_FALSE(screen->IsActive());
+            engine::Destroy(screen.Get());
+            RunFrame();
+        }
+        EXPECT_EQ(reports, std::vector<bool>{true});
+    }
+}
+
 /// The HUD of the first turn: its clock waits for the intro flight, then reads minutes and seconds; the person is
 /// marked with his number as the one who bats, the computer with its mark, and what has not been batted yet reads "-".
 TEST_F(Derby, TheHudsClockWaitsForTheIntroFlightAndItsSlotsMarkThePersonAtBatAndTheComputer) {
