@@ -25,6 +25,7 @@
 #include "engine/camera/post_effects.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
@@ -2607,6 +2608,34 @@ TEST_F(Derby, TheEndOfTheDerbyGivesTheChampionsHomeRunsTheirTotalAndTheirAverage
     EXPECT_EQ(text("ChampionAverage"),
               homeRuns == 0 ? std::string("0") : fmt::format("{:.7g}", total / static_cast<float>(homeRuns)));
 }
+
+/// A derby of so many rounds and turns of so many seconds, played to its end, and whether it counted for the
+/// leaderboards.
+struct DerbyLength {
+    int rounds;
+    float turnSeconds;
+    bool saved;
+};
+
+class DerbyRegulation : public Derby, public ::testing::WithParamInterface<DerbyLength> {};
+
+/// Only a derby of the regulation length, three rounds of four-minute turns, goes to the leaderboards; every derby
+/// ends with its leaderboard screen all the same.
+TEST_P(DerbyRegulation, OnlyARegulationDerbyGoesToTheLeaderboardsAndEveryOneEndsOnItsScreen) {
+    std::vector<std::string> records;
+    const engine::LogSink sink([&records](const engine::LogEntry& entry) {
+        if (entry.text.starts_with("A derby of device")) {
+            records.emplace_back(entry.text);
+        }
+    });
+    StartDerby(GetParam().rounds, GetParam().turnSeconds, {Control::P1});
+    PlayUntil([] { return engine::FindNode("ChampionRow") != nullptr; }, "the end of the derby", 1200);
+    EXPECT_EQ(records.size(), GetParam().saved ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DerbyRegulation,
+                         ::testing::Values(DerbyLength{3, 240.0f, true}, DerbyLength{1, 240.0f, false},
+                                           DerbyLength{3, 20.0f, false}));
 
 /// The menu at the end of the derby holds its keys back under a lost controller's alert as well.
 TEST_F(Derby, TheLastMenuUnderALostControllersAlertTakesNoKeyUntilTheControllerIsBack) {
