@@ -24,13 +24,17 @@
 #include "game/data/stats/player_stats.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
+#include "game/fielding/baserunner.h"
 #include "game/fielding/baserunners.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/throwing/throw_manager.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -1224,6 +1228,32 @@ TEST_F(ForcedPlays, TheThirdBasemanIsHeldInOnlyWithMenOnFirstAndSecond) {
     PutRunnersOn({ke_SecondBase});
     ASSERT_EQ(OnBase(), RunnersOnBase::All);
     EXPECT_TRUE(Model().NeedToRestrictThirdBaseman()) << "loaded";
+}
+
+// A man put out keeps his place ahead of the men behind him: before two are out, a throw for the man behind him is
+// hurried however much time there is, and with two out it may be eased.
+TEST_F(ForcedPlays, AThrowForAManBehindOneAlreadyOutIsEasedOnlyWithTwoOut) {
+    PutRunnersOn({ke_FirstBase});
+    const auto runners = Model().Baserunners().AllRunners();
+    ASSERT_EQ(runners.size(), 2U);
+    Baserunner& batter = *runners.back();
+    Model().RecordOut(runners.front().Get(), eOutType::ForceOut);
+    ASSERT_EQ(Model().Outs(), 1);
+    batter.SetTargetBaseLocation(eThrowLocation::ke_FirstBase);
+    Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    auto throwData = std::make_shared<ThrowData>();
+    throwData->ThrowTarget = Model().GetBasePosition(ke_FirstBase);
+    throwData->ThrowLocation = eThrowLocation::ke_FirstBase;
+    throwData->ThrowType = eThrowType::OutAttempt;
+    throwData->ForcedOut = true;
+    pitcher.FielderBT()->SetThrowData(throwData);
+    ThrowManager manager(pitcher);
+    manager.UpdateThrow();
+
+    EXPECT_EQ(manager.CheckSlowThrow(), ThrowManager::ThrowUrgency::Urgent) << "one out";
+    MatchCheats::ChangeOuts(Model(), 1);
+    ASSERT_EQ(Model().Outs(), 2);
+    EXPECT_NE(manager.CheckSlowThrow(), ThrowManager::ThrowUrgency::Urgent) << "two out";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ using BaserunnerView = RunnerViewOf<Baserunner>;
 class Baserunners : public engine::Trackable {
 public:
     BaserunnerView ActiveRunners() const;
+    /// Every man of the list, in play or not, in its order.
+    std::span<const engine::Ref<Baserunner>> AllRunners() const { return _baserunners; }
     /// Null when nobody runs for that base.
     Baserunner* GetRunnerWithNextBase(eBaseType baseType) const;
     /// The bases held by men other than the batter.

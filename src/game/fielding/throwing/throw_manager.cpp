@@ -168,11 +168,16 @@ void ThrowManager::PlayAtDistance(AnimType animation, eThrowDistance distance) {
 }
 
 ThrowManager::ThrowUrgency ThrowManager::CheckSlowThrow() const {
-    const Baserunner* runner = ActiveRunners(_fielder->Match()).Find([&](const Baserunner* candidate) {
-        return candidate->TargetBaseLocation() == _throwData->ThrowLocation;
+    const BallGameModel& match = _fielder->Match();
+    // Men already out or home keep their places in the order; before two are out only a throw for the first of them
+    // all may be eased.
+    const auto runners = match.Baserunners().AllRunners();
+    const auto found = std::ranges::find_if(runners, [&](const engine::Ref<Baserunner>& candidate) {
+        return candidate && candidate->TargetBaseLocation() == _throwData->ThrowLocation;
     });
+    Baserunner* runner = found != runners.end() ? found->Get() : nullptr;
     if (runner == nullptr || !_throwData->ForcedOut ||
-        (runner != LeadRunner(_fielder->Match()) && _fielder->Match().OutsRemainingInHalfInning() > 1)) {
+        (found != runners.begin() && match.Outs() != BallGameModel::kOutPerInningSide - 1)) {
         return ThrowUrgency::Urgent;
     }
     const float slack = TimingCache::UpdateRunnerToBaseTime(
