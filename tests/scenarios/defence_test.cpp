@@ -1308,6 +1308,24 @@ TEST_F(UserDefenceTest, ARunnerWhoCanReachNoBaseWithTheBallHeldAndNobodyComingEn
     EXPECT_EQ(runners.GetRunnerAtBase(eBaseType::ke_ThirdBase), nullptr);
 }
 
+// Under the modern buttons each base has its own; two pressed in the same frame throw to the earlier of first,
+// second, third and home.
+TEST_F(UserDefenceTest, TwoModernThrowButtonsPressedTogetherThrowToTheEarlierBase) {
+    Session::Current().MainUser()->Options()->SetFieldingControlScheme(eFielderControlScheme::Modern);
+    Pitch(eFielderControlType::Manual);
+    _match.Model().FielderDispatcher()->ResetControlScheme();
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
+    RunSeconds(0.3f);
+    Hold(Key::Digit2);
+    Hold(Key::Digit1);
+    RunFrames(2);
+    Hold(Key::Digit2, false);
+    Hold(Key::Digit1, false);
+    RunUntil([&] { return !_play.throws.empty(); }, "the throw");
+    EXPECT_EQ(_play.throws.front(), eThrowLocation::ke_FirstBase);
+}
+
 TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAimed) {
     Pitch(eFielderControlType::Manual);
     Launch(24.0f, 24.0f, 0.0f, eHitType::LineDrive);
