@@ -35,6 +35,7 @@
 #include "game/fielding/catching/catch_error_constants.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
@@ -1306,6 +1307,26 @@ TEST_F(UserDefenceTest, ARunnerWhoCanReachNoBaseWithTheBallHeldAndNobodyComingEn
     EXPECT_EQ(runners.GetRunnerAtBase(eBaseType::ke_FirstBase), trail.Get());
     EXPECT_EQ(runners.GetRunnerAtBase(eBaseType::ke_SecondBase), lead.Get());
     EXPECT_EQ(runners.GetRunnerAtBase(eBaseType::ke_ThirdBase), nullptr);
+}
+
+// The stick's lean sets the running speed twice over, so that half a lean is already a full run.
+TEST_F(UserDefenceTest, HalfALeanOfTheStickIsAFullRunAndAQuarterHalfOfOne) {
+    Pitch(eFielderControlType::Manual);
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunSeconds(0.3f);
+    Fielder& steered = Focused();
+    const float full = steered.MaxMovingSpeed();
+    ASSERT_GT(full, 0.0f);
+    const struct {
+        float lean;
+        float share;
+    } cases[] = {{0.5f, 1.0f}, {0.25f, 0.5f}, {1.0f, 1.0f}};
+    for (const auto& c : cases) {
+        Tilt(engine::PadAxis::LeftX, c.lean);
+        RunFrames(3);
+        EXPECT_NEAR(steered.FielderController()->InputSpeed(), c.share * full, 0.001f) << c.lean;
+    }
+    Tilt(engine::PadAxis::LeftX, 0.0f);
 }
 
 // Under the modern buttons each base has its own; two pressed in the same frame throw to the earlier of first,
