@@ -1329,6 +1329,35 @@ TEST_F(UserDefenceTest, HalfALeanOfTheStickIsAFullRunAndAQuarterHalfOfOne) {
     Tilt(engine::PadAxis::LeftX, 0.0f);
 }
 
+// A throw button pressed within a moment of the stick's turning towards its base makes a quick throw; pressed later,
+// an ordinary one.
+TEST_F(UserDefenceTest, AFlickTowardsABaseJustBeforeItsButtonMakesTheThrowAQuickOne) {
+    Session::Current().MainUser()->Options()->SetFieldingControlScheme(eFielderControlScheme::Modern);
+    engine::Trackable listener;
+    std::vector<eThrowType> kinds;
+    _match.Model().OnBallThrown.Add(&listener, [&](eThrowLocation, eThrowType type) { kinds.push_back(type); });
+    std::vector<eThrowType> firstThrows;
+    for (const float wait : {0.05f, 0.2f}) {
+        Pitch(eFielderControlType::Manual);
+        _match.Model().FielderDispatcher()->ResetControlScheme();
+        _play = {};
+        kinds.clear();
+        Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+        RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
+        RunSeconds(0.3f);
+        Tilt(engine::PadAxis::LeftX, 1.0f);
+        RunSeconds(wait);
+        Hold(Key::Digit1);
+        RunFrames(2);
+        Hold(Key::Digit1, false);
+        Tilt(engine::PadAxis::LeftX, 0.0f);
+        RunUntil([&] { return !kinds.empty(); }, "the throw");
+        firstThrows.push_back(kinds.front());
+        AwaitEnd();
+    }
+    EXPECT_EQ(firstThrows, std::vector({eThrowType::FastOutAttempt, eThrowType::OutAttempt}));
+}
+
 // Under the modern buttons each base has its own; two pressed in the same frame throw to the earlier of first,
 // second, third and home.
 TEST_F(UserDefenceTest, TwoModernThrowButtonsPressedTogetherThrowToTheEarlierBase) {
