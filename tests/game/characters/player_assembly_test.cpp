@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
@@ -11,6 +12,7 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/boot/records/build_platform.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/appearance/vozazezi_bat_drop.h"
@@ -826,6 +828,52 @@ TEST_F(PlayerAssembly, OnlyTheNearestLevelOfAPitcherWearsSharpLetteringAndOnlyNu
         for (const auto& material : references.GetMaterials(slot)) {
             EXPECT_EQ(material->GetTexture("_TextureArray"), lettering.GetTextureArrayDefault());
             EXPECT_EQ(material->GetFloat("_TextureArrayIndex"), 0.0f);
+        }
+    }
+}
+
+// The device's tier sizes the lettering pictures once, as the renderer starts: a weak phone takes a quarter of each
+// side, the B console its own low size and the authored high one; without a quality manager the authored sizes stand.
+// The slices have no smaller levels.
+TEST_F(PlayerAssembly, TheLetteringArraysAreSizedForTheDeviceAsTheRendererStarts) {
+    using Quality = UniformTextTexture::eTextureQuality;
+    using Settings = QualityManager::eQualitySettingsType;
+    struct Case {
+        const char* device;
+        bool managed;
+        BuildPlatform platform;
+        Settings settings;
+        int high;
+        int low;
+    };
+    const Case cases[] = {
+        {"no quality manager", false, BuildPlatform::PhoneA, Settings::MobileLow, 512, 256},
+        {"weak phone", true, BuildPlatform::PhoneA, Settings::MobileLow, 128, 64},
+        {"strong phone", true, BuildPlatform::PhoneA, Settings::MobileHigh, 512, 256},
+        {"B console", true, BuildPlatform::ConsoleB, Settings::ConsoleB, 512, 512},
+    };
+    for (const Case& each : cases) {
+        engine::DestroyNow(UniformTextRenderer::Instance()->GetNode().Parent());
+        engine::Node* quality = each.managed ? engine::CreateNode("Quality") : nullptr;
+        if (quality) {
+            quality->AddComponent<QualityManager>();
+            QualityManager::Chosen().currentPlatform = each.platform;
+        }
+        QualityManager::SetQualitySettingsType(each.settings);
+        engine::InstantiateTemplate("characters/figure_services.json");
+        const UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
+        for (const auto& [kind, side, slices] :
+             {std::tuple{Quality::High, each.high, 2}, std::tuple{Quality::Low, each.low, 13}}) {
+            const engine::TextureArray& array = *lettering.GetTextureArray(kind);
+            EXPECT_EQ(array.Width(), side) << each.device << " " << engine::EnumName(kind);
+            EXPECT_EQ(array.Height(), side) << each.device << " " << engine::EnumName(kind);
+            EXPECT_EQ(array.Slices(), slices) << each.device << " " << engine::EnumName(kind);
+            EXPECT_FALSE(array.Options().mipmaps) << each.device << " " << engine::EnumName(kind);
+            EXPECT_TRUE(array.Options().clamp) << each.device << " " << engine::EnumName(kind);
+            EXPECT_TRUE(array.Options().smooth) << each.device << " " << engine::EnumName(kind);
+        }
+        if (quality) {
+            engine::DestroyNow(quality);
         }
     }
 }

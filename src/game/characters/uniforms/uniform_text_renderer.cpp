@@ -22,6 +22,7 @@ ENGINE_TYPE(UniformTextRenderer, engine::Component) {
     ENGINE_FIELD(letterPrintPanelAlbedo);
     ENGINE_FIELD(renderTextureResolutionHighQuality);
     ENGINE_FIELD(renderTextureResolutionLowQuality);
+    ENGINE_FIELD(renderTextureResolutionLowQualityConsoleB);
     ENGINE_FIELD(renderTextureArrayDefault);
     ENGINE_FIELD(highQualityUniformTextPositions);
 }
@@ -47,12 +48,23 @@ void UniformTextRenderer::OnDestroy() {
 
 void UniformTextRenderer::Init() {
     renderTextureCamera->SetEnabled(false);
-    const int shrink = GraphicsQuality::IsManaged() && GraphicsQuality::IsMobileLowQuality() ? kMobileLowShrink : 1;
-    const int high = renderTextureResolutionHighQuality / shrink;
-    const int low = renderTextureResolutionLowQuality / shrink;
-    renderTextureArrayHighQuality =
-        std::make_shared<engine::TextureArray>(high, high, static_cast<int>(highQualityUniformTextPositions.size()));
-    renderTextureArrayLowQuality = std::make_shared<engine::TextureArray>(low, low, kLowQualitySlices);
+    int high = renderTextureResolutionHighQuality;
+    int low = renderTextureResolutionLowQuality;
+    // Without a quality manager nothing is known of the device, and the authored sizes stand.
+    if (GraphicsQuality::IsManaged()) {
+        if (GraphicsQuality::Chosen().currentPlatform == BuildPlatform::ConsoleB) {
+            low = renderTextureResolutionLowQualityConsoleB;
+        } else if (GraphicsQuality::IsMobileLowQuality()) {
+            high /= kMobileLowShrink;
+            low /= kMobileLowShrink;
+        }
+    }
+    // A slice is drawn whole and sampled at one size on the shirt, so smaller levels would only cost a rebuild at
+    // every copy.
+    constexpr bool kMipmaps = false;
+    renderTextureArrayHighQuality = std::make_shared<engine::TextureArray>(
+        high, high, static_cast<int>(highQualityUniformTextPositions.size()), kMipmaps);
+    renderTextureArrayLowQuality = std::make_shared<engine::TextureArray>(low, low, kLowQualitySlices, kMipmaps);
 }
 
 void UniformTextRenderer::OnUpdate() {

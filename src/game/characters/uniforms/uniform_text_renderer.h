@@ -79,6 +79,8 @@ private:
     int renderTextureResolutionHighQuality = 0;
     /// The same for the others.
     int renderTextureResolutionLowQuality = 0;
+    /// The same for the others on the B console, which keeps the high slices as they are.
+    int renderTextureResolutionLowQualityConsoleB = 0;
     std::shared_ptr<engine::TextureArray> renderTextureArrayDefault;
     std::vector<ePlayPosition> highQualityUniformTextPositions;
 
