@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
@@ -11,6 +13,7 @@
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "framework/io/jenkins96.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/boot/records/build_platform.h"
 #include "game/characters/appearance/player_corrective_blends.h"
@@ -876,6 +879,32 @@ TEST_F(PlayerAssembly, TheLetteringArraysAreSizedForTheDeviceAsTheRendererStarts
             engine::DestroyNow(quality);
         }
     }
+}
+
+// The key's hash is taken from its three parts written one after another, two bytes a character, the low one first;
+// two keys are one key whatever their hashes say.
+TEST_F(PlayerAssembly, ALetteringKeyHashesItsPlayerUniformAndQualityAsText) {
+    using Quality = UniformTextTexture::eTextureQuality;
+    const auto bytesOf = [](std::string_view text) {
+        std::vector<std::uint8_t> bytes;
+        for (const char letter : text) {
+            bytes.push_back(static_cast<std::uint8_t>(letter));
+            bytes.push_back(0);
+        }
+        return bytes;
+    };
+    const UniformTextRenderer::Key low(7, eUniform::HRB_home, Quality::Low);
+    const UniformTextRenderer::Key high(7, eUniform::HRB_home, Quality::High);
+    EXPECT_EQ(low.GetHashCode(), framework::Jenkins96::ComputeHash(bytesOf("7HRB_home0")));
+    EXPECT_EQ(high.GetHashCode(), framework::Jenkins96::ComputeHash(bytesOf("7HRB_home1")));
+    EXPECT_NE(low.GetHashCode(), high.GetHashCode());
+    EXPECT_EQ(low.ToString(), "PlayerId: 7, Uniform: HRB_home, TextureQuality: Low");
+
+    UniformTextRenderer::Key moved = low;
+    moved.TextureQuality = Quality::High;
+    EXPECT_EQ(moved.GetHashCode(), low.GetHashCode());
+    EXPECT_EQ(moved, high);
+    EXPECT_NE(moved, low);
 }
 
 TEST_F(PlayerAssembly, ReloadingTheLetteringWithoutACharacterViewerKeepsWhatIsLettered) {

@@ -3,17 +3,21 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/materials/texture.h"
 #include "framework/core/log.h"
+#include "framework/io/jenkins96.h"
 #include "game/boot/records/graphics_quality.h"
 #include "game/characters/lettering/letter_print.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/player_data.h"
+#include "utils/misc/utilities.h"
 
 namespace game {
 
@@ -71,6 +75,21 @@ void UniformTextRenderer::OnUpdate() {
     if (!std::exchange(initialized, true)) {
         Initialized.Raise(this);
     }
+}
+
+UniformTextRenderer::Key::Key(int playerId, eUniform uniform, eTextureQuality textureQuality)
+    : PlayerId(playerId), Uniform(uniform), TextureQuality(textureQuality) {
+    const std::string text = fmt::format("{}{}{}", playerId, engine::EnumName(uniform), engine::ToInt(textureQuality));
+    hash = framework::Jenkins96::ComputeHash(utils::Utilities::GetBytes(engine::ToUtf16(text)));
+}
+
+bool UniformTextRenderer::Key::operator==(const Key& other) const {
+    return PlayerId == other.PlayerId && Uniform == other.Uniform && TextureQuality == other.TextureQuality;
+}
+
+std::strong_ordering UniformTextRenderer::Key::operator<=>(const Key& other) const {
+    return std::tie(PlayerId, Uniform, TextureQuality) <=>
+           std::tie(other.PlayerId, other.Uniform, other.TextureQuality);
 }
 
 std::string UniformTextRenderer::Key::ToString() const {

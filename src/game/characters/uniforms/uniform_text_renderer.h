@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,12 +33,20 @@ public:
     /// The lettering has been thrown away; a figure shown outside a match letters itself again.
     engine::Event<> OnRenderTextureReloaded;
 
+    /// Whose lettering, in which uniform and quality. The hash is taken once, from the three as they are made; the
+    /// comparisons look at the three alone.
     struct Key {
+        Key() = default;
+        Key(int playerId, eUniform uniform, eTextureQuality textureQuality);
+
         int PlayerId = 0;
         eUniform Uniform = eUniform::None;
         eTextureQuality TextureQuality = eTextureQuality::Low;
+        int hash = 0;
 
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key& other) const;
+        std::strong_ordering operator<=>(const Key& other) const;
+        int GetHashCode() const { return hash; }
         std::string ToString() const;
     };
 
