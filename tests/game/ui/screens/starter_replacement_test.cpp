@@ -99,6 +99,40 @@ TEST_F(StarterReplacement, TheBestRankedOfTheBestFittingTakesTheSlotAndPositionA
     }
 }
 
+TEST_F(StarterReplacement, NobodyWhoAlreadyBatsInTheNineTakesTheStartersPlaceToo) {
+    // A pitcher of the staff who also stands second in the order, as designated hitter, ranks above the staff's
+    // others: he keeps his own place, and the starter's goes to the next, or to nobody.
+    ASSERT_GE(pitchers.size(), 3u);
+    const int twoWay = pitchers.at(1);
+    const int other = pitchers.at(2);
+    const struct {
+        std::vector<int> staff;
+        std::optional<int> expected;
+    } kCases[] = {
+        {{twoWay, other}, other},
+        {{twoWay}, std::nullopt},
+    };
+    for (const auto& [staff, expected] : kCases) {
+        TeamRoster roster = RosterWith({}, staff);
+        roster.Fielders().at(1).PlayerId = twoWay;
+        const TeamRoster::Lineup before = roster.Fielders();
+        EXPECT_EQ(ChoosePitcherComponent::FixLineupHoleForPitcherSelection(roster, Starter()), expected.has_value())
+            << staff.size() << " on the staff";
+        ASSERT_EQ(roster.Fielders().size(), before.size());
+        for (int index = 0; index < ZarvoTeam::kRequiredFielders; ++index) {
+            const Entry& entry = roster.Fielders().at(index);
+            EXPECT_EQ(entry.LineupPosition, before.at(index).LineupPosition);
+            EXPECT_EQ(entry.ZarvoPosition, before.at(index).ZarvoPosition);
+            if (index != kVacatedSlot - 1) {
+                EXPECT_EQ(entry.PlayerId, before.at(index).PlayerId) << "slot " << index + 1;
+            }
+        }
+        if (expected) {
+            EXPECT_EQ(AtShort(roster), *expected);
+        }
+    }
+}
+
 TEST_F(StarterReplacement, WithNobodyButTheStarterToTakeHisPlaceNothingChanges) {
     TeamRoster roster = RosterWith({}, {});
     EXPECT_FALSE(ChoosePitcherComponent::FixLineupHoleForPitcherSelection(roster, Starter()));

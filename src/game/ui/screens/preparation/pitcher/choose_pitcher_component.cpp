@@ -1,6 +1,7 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_component.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "framework/core/log.h"
@@ -42,12 +43,14 @@ const GameFlowContextEntry kChoosePitcherEntries[] = {
     ChoosePitcherEntry(eGameFlowContext::eFriendlyChoosePitcherContext, eGameFlowContext::eFriendlyModeContext),
 };
 
-/// The bench and then the staff, the best first; null when there is nobody but the starter.
+/// The bench and then the staff, the best first; null when there is nobody but the starter. A pitcher who already
+/// bats in the nine keeps his own place: he cannot hold two.
 std::shared_ptr<PlayerData> FindReplacementForFielder(const TeamRoster& roster, eZarvoTeamPosition position,
                                                       int pitcherId) {
+    const auto nine = roster.Fielders() | std::views::take(ZarvoTeam::kRequiredFielders);
     std::vector<std::shared_ptr<PlayerData>> candidates;
     const auto consider = [&](int playerId) {
-        if (playerId != pitcherId) {
+        if (playerId != pitcherId && std::ranges::count(nine, playerId, &ZarvoTeam::LineupEntry::PlayerId) == 0) {
             candidates.push_back(PlayerDataManager::Instance()->GetPlayerData(playerId));
         }
     };
