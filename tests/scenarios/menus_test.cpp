@@ -41,6 +41,7 @@
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/loading_icon_model.h"
@@ -57,6 +58,7 @@
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/screens/online/online_popup_ui_view.h"
+#include "game/ui/screens/options/boot_settings_manager.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/settings/options_screen_size_context.h"
@@ -766,6 +768,42 @@ TEST_F(Menus, TheSettingsOfferTheirActionsOnlyToTheMainUser) {
         EXPECT_EQ(shown, offered) << engine::ToInt(device);
         // Only the device that opened them closes them.
         Press(PadButton::East, engine::ToInt(device));
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
+}
+
+// Against a person online the match's own rules stand: a ranked match keeps its fixed choices, a friendly one lets
+// only its host choose the computer's skill, and neither lets the controls scheme be changed from here. A frame-rate
+// cap means nothing while the screen's refresh paces the frames.
+TEST_F(Menus, TheSettingsOfferOnlyTheChoicesThatTheMatchAndTheDisplayAllow) {
+    struct Case {
+        eGameMode mode;
+        eVsyncType vsync;
+        std::vector<bool> enabled;  // difficulty, fielding, fly-ball indicator, controls scheme, frame-rate cap, scheme
+    };
+    const Case kCases[] = {
+        {eGameMode::None, eVsyncType::Disabled, {true, true, true, true, true, true}},
+        {eGameMode::Ranked, eVsyncType::Disabled, {false, false, false, false, true, true}},
+        {eGameMode::Friendly, eVsyncType::Disabled, {false, true, true, false, true, true}},
+        {eGameMode::None, eVsyncType::Enabled, {true, true, true, true, false, true}},
+    };
+    probe::BootToMainMenu(*this);
+    ASSERT_FALSE(MultiplayerManager::IsHost());
+    for (const auto& [mode, vsync, enabled] : kCases) {
+        const std::string what =
+            std::string(engine::EnumName(mode)) + ", vsync " + std::string(engine::EnumName(vsync));
+        GameSetup::Current().SetGameMode(mode);
+        BootSettingsManager::SetVsyncType(vsync);
+        BootManager::GameFlow()->RequestContextTransition(eSettingsContext, {}, Device::LocalPadDevice1);
+        probe::WaitForScreen(*this, eSettingsContext);
+        RunSeconds(1.0f);
+        const engine::Node& settings = UIScreenFactory::SettingsViewInstance()->MenuVariables()->GetNode();
+        std::vector<bool> shown;
+        for (const char* row : {"Difficulty", "Fielding", "Indicator", "ViewControls", "MaxFps", "Scheme"}) {
+            shown.push_back(settings.FindDescendant(row)->GetComponent<UIElement>()->IsEnabled());
+        }
+        EXPECT_EQ(shown, enabled) << what;
+        Press(Key::Escape);
         probe::WaitForScreen(*this, eTileMainMenuContext);
     }
 }
