@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/facial_anim_helper.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/characters/parts/player_asset_manager.h"
@@ -573,6 +574,71 @@ TEST_F(ForcedPlays, EachOutModeOfBattingPracticeHoldsTheOutCountWhereItSays) {
         EXPECT_EQ(Model().Outs(), out.after) << engine::EnumName(out.mode) << " after " << out.before;
     }
     EXPECT_EQ(outs.size(), 7u);
+}
+
+// Each out is numbered within its play; the one that completes the half cheers the pitcher up and ends the play, so an
+// out that the figures still make after it counts for nothing. A fly out is the batter's own only when the ball was
+// caught on the fly by the first man to touch it.
+TEST_F(ForcedPlays, TheThirdOutCheersThePitcherOnceAndAFlyOutIsTheBattersOnlyOnTheFirstCatch) {
+    AnimatorBridge& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher)->AnimatorBridge();
+    const auto mood = [&pitcher] { return pitcher.GetInt(FacialAnimHelper::iMoodHash); };
+    const int excited = engine::ToInt(FacialAnimHelper::AnimType::Excited);
+    std::vector<int> numbers;
+    Model().OnOut.Add(this, [&numbers](Runner*, eOutType, int number) { numbers.push_back(number); });
+    struct Case {
+        int catches;
+        bool batterCaughtOut;
+        int outs;
+        bool cheers;
+    };
+    Model().SetOuts(1);
+    for (const Case& out : {Case{2, false, 2, false}, Case{1, true, 3, true}, Case{1, false, 3, false}}) {
+        pitcher.SetInt(FacialAnimHelper::iMoodHash, engine::ToInt(FacialAnimHelper::AnimType::Default));
+        Model().SetBatterCaughtOut(false);
+        Model().Vozazezi()->SetCatchCount(out.catches);
+        Model().RecordOut(Model().CurrentBatter().Get(), eOutType::FlyOut);
+        EXPECT_EQ(Model().Outs(), out.outs);
+        EXPECT_EQ(Model().BatterCaughtOut(), out.batterCaughtOut) << out.catches << " catches";
+        EXPECT_EQ(mood() == excited, out.cheers) << "out " << out.outs;
+    }
+    EXPECT_EQ(numbers, (std::vector{1, 2}));
+}
+
+// A runner is called safe once, however many plays on him end in his favour; a call without a runner still sounds.
+TEST_F(ForcedPlays, ARunnerIsCalledSafeOnceAndACallWithoutARunnerStillSounds) {
+    std::vector<std::pair<Runner*, eBaseType>> calls;
+    Model().OnSafeCall.Add(this, [&calls](Runner* runner, eBaseType base) { calls.emplace_back(runner, base); });
+    Runner* batter = Model().CurrentBatter().Get();
+    Model().SafeRunner(batter, ke_FirstBase);
+    Model().SafeRunner(batter, ke_SecondBase);
+    Model().SafeRunner(nullptr, ke_ThirdBase);
+    const std::vector<std::pair<Runner*, eBaseType>> expected{{batter, ke_FirstBase}, {nullptr, ke_ThirdBase}};
+    EXPECT_EQ(calls, expected);
+}
+
+// With two out and a full count every man goes with the pitch anyway, so a steal then sends nobody to cover; at any
+// other count the defence covers the bases it leaves open.
+TEST_F(ForcedPlays, AStealWithTwoOutAndAFullCountSendsNobodyToCover) {
+    PutRunnersOn({ke_FirstBase});
+    Runner& runner = *Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    struct Case {
+        int outs, strikes, balls;
+        bool covers;
+    };
+    for (const Case& count : {Case{2, 2, 3, false}, Case{1, 2, 3, true}, Case{2, 1, 3, true}, Case{2, 2, 2, true}}) {
+        Model().SetOuts(count.outs);
+        Model().CurrentAtBat()->SetStrikes(count.strikes);
+        Model().CurrentAtBat()->SetBalls(count.balls);
+        for (Fielder* fielder : Model().AllFielders()) {
+            fielder->AssignedBase = ke_None;
+        }
+        int coverers = 0;
+        Model().OnDefendBase.Add(this, [&coverers](eDefensePosition, eBaseType) { ++coverers; });
+        Model().DispatchStealAttempt(ke_SecondBase, &runner, false);
+        Model().OnDefendBase.RemoveAll(this);
+        EXPECT_EQ(coverers > 0, count.covers) << count.outs << " out, " << count.balls << "-" << count.strikes;
+        EXPECT_TRUE(Model().StealAttemptOngoing());
+    }
 }
 
 TEST_F(ForcedPlays, AWalkOffSingleEndsTheMatchAtOnce) {
