@@ -616,6 +616,25 @@ TEST_F(ForcedPlays, ARunnerIsCalledSafeOnceAndACallWithoutARunnerStillSounds) {
     EXPECT_EQ(calls, expected);
 }
 
+// The batter who clears the bases is the man of the event, with the three who were on; the four of them are the runs
+// that the scoreboard takes back to show the score before it.
+TEST_F(ForcedPlays, AGrandSlamNamesTheBatterWithThreeOnAndDrivesInFour) {
+    PutRunnersOn({ke_FirstBase, ke_SecondBase, ke_ThirdBase});
+    ASSERT_EQ(Model().RunnersOnBase(), 3);
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    std::optional<std::pair<Runner*, int>> homeRun;
+    Model().OnOffenseEvent.Add(this, [&](eOffenseEvent event, Runner* runner, int onBase) {
+        if (event == eOffenseEvent::HomeRun && !homeRun) {
+            homeRun.emplace(runner, onBase);
+            EXPECT_EQ(Model().mostRecentHomeRunRBIs, 4);
+        }
+    });
+    ForceHit(52.0f, 30.0f, 0.0f);
+    RunUntil([&] { return homeRun.has_value(); }, "the home run", 60 * probe::kFramesPerSecond);
+    EXPECT_EQ(homeRun->first, batter.Get());
+    EXPECT_EQ(homeRun->second, 3);
+}
+
 // With two out and a full count every man goes with the pitch anyway, so a steal then sends nobody to cover; at any
 // other count the defence covers the bases it leaves open.
 TEST_F(ForcedPlays, AStealWithTwoOutAndAFullCountSendsNobodyToCover) {

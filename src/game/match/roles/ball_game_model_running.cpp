@@ -90,8 +90,11 @@ Runner* BallGameModel::RunnerOfOffenseEvent(eOffenseEvent offenseEvent) const {
             chosen = runner;
         }
     }
+    // A home run counts its runs as the ball leaves the park, so its batter has already scored when it is announced.
+    const bool hasHomeRunScored =
+        offenseEvent == eOffenseEvent::HomeRun && chosen && chosen->ActiveState() == Runner::eActiveState::BattedIn;
     const bool isOnField = chosen && chosen->ActiveState() == Runner::eActiveState::Active;
-    return isOnField || runners.empty() ? chosen : std::ranges::min(runners, {}, baseOf);
+    return isOnField || hasHomeRunScored || runners.empty() ? chosen : std::ranges::min(runners, {}, baseOf);
 }
 
 void BallGameModel::DispatchOffenseEvent(eOffenseEvent offenseEvent) {
