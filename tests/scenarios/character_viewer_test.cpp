@@ -685,6 +685,25 @@ TEST_F(CharacterViewerFigure, APlayerWithoutAClubWearsTheAllStarUniformAndTheRos
     EXPECT_EQ(roster->TryGetPlayer(clubless->Id())->Team(), eTeam::None);
 }
 
+TEST_F(CharacterViewerFigure, TheTeamListShowsTheClubOfAPlayerLoadedAsItsHandlerReadsIt) {
+    Open();
+    const std::shared_ptr<ZarvoPlayerList> roster =
+        SimulationDataManager::Instance()->GetPlayerList(eRosterType::Current);
+    const std::shared_ptr<PlayerData> model = FirstPlayer([](const PlayerData&) { return true; });
+    // The list leaves out the special teams before the legends, so the legends and classics stand three entries
+    // earlier than their numbers; the last all-stars stand just before them.
+    for (const eTeam club : {eTeam::AL_Legends, eTeam::NL_Legends, eTeam::NL_Classics, eTeam::NL_AllStar, eTeam::HRB}) {
+        SCOPED_TRACE(engine::EnumName(club));
+        const std::shared_ptr<PlayerData> player = model->Clone();
+        player->SetId(900000 + engine::ToInt(club));
+        player->SetTeam(club);
+        roster->AddPlayer(player);
+        Load(player->Id());
+        ASSERT_EQ(Figure().Team(), club);
+        EXPECT_EQ(List("TeamButton").Value(), engine::EnumName(club));
+    }
+}
+
 TEST_F(CharacterViewerFigure, ALevelReachedByTheCameraMovesItOnlyWhenAnotherLevelIsDrawn) {
     Open();
     const engine::LodGroup& lods = *Figure().PlayerReferences()->GetLODGroup();

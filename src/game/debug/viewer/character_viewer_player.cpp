@@ -287,12 +287,18 @@ void CharacterViewerPlayer::OnCustomHeadLoadComplete(const std::shared_ptr<VexaP
 }
 
 void CharacterViewerPlayer::ShowDressInPanel() const {
-    // The team list holds no team first, then the teams in their order.
+    // The team list holds no team first, then the teams in their order up to the all-stars, then the legends and
+    // classics without the special teams before them: the entry that the team handler reads back as this team.
     if (engine::Node* row = CharacterViewerUIController::FindRow("TeamButton")) {
         if (auto* teams = row->GetComponent<ViewerPopupList>()) {
-            const auto entry = static_cast<std::size_t>(engine::ToInt(team) + 1);
-            if (entry < teams->Items().size()) {
-                teams->SetValueQuietly(teams->Items()[entry]);
+            int entry = engine::ToInt(team) + 1;
+            if (team >= eTeam::FirstLegendsTeam) {
+                entry -= kSpecialTeamsBeforeLegends;
+            }
+            // The special teams have no entry of their own.
+            const bool listed = team <= eTeam::NL_AllStar || team >= eTeam::FirstLegendsTeam;
+            if (listed && entry >= 0 && static_cast<std::size_t>(entry) < teams->Items().size()) {
+                teams->SetValueQuietly(teams->Items()[static_cast<std::size_t>(entry)]);
             }
         }
     }

@@ -37,6 +37,9 @@ public:
     static constexpr int kTestAnimationCount = 12;
     /// The number of levels of detail of the figure.
     static constexpr int kLodCount = 4;
+    /// The teams between the all-stars and the legends that the team list leaves out: the game's own, the derby's
+    /// and the postseason's.
+    static constexpr int kSpecialTeamsBeforeLegends = 3;
 
     /// The figure of the viewer's scene, or null.
     static CharacterViewerPlayer* Find();

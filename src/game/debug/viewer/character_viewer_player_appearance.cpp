@@ -18,9 +18,6 @@ namespace {
 using Mesh = ePlayerMeshType;
 using Group = ePlayerRendererGroupType;
 
-/// The teams between the all-stars and the legends that the team list leaves out: the game's own, the derby's and
-/// the postseason's.
-constexpr int kSpecialTeamsBeforeLegends = 3;
 constexpr int kNeutralBodySize = 50;
 
 /// The entry of a plain list whose change is being delivered, without line breaks.
