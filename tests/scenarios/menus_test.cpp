@@ -302,6 +302,25 @@ TEST_F(Menus, EndingTheSessionLeadsToAStartScreenThatWorks) {
     BackToMainMenu();
 }
 
+// The session may end while the main menu is still being made: the menu is made without a main user, and the
+// start screen follows.
+TEST_F(Menus, EndingTheSessionAsTheMainMenuComesUpLeadsToAStartScreenThatWorks) {
+    probe::BootToMainMenu(*this);
+    for (const int frames : {0, 2, 4}) {
+        SCOPED_TRACE(frames);
+        OpenSettings();
+        Press(Key::Escape);
+        RunFrames(frames);
+        ASSERT_NE(BootManager::GameFlow()->Current(), eTileMainMenuContext) << "the main menu is still to come";
+        Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+        probe::WaitForScreen(*this, eStartMenuContext);
+        RunSeconds(1.0f);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        ASSERT_NE(Session::Current().MainUser(), nullptr);
+    }
+}
+
 TEST_F(Menus, BackAsksBeforeQuittingAndNoGivesTheTilesBack) {
     probe::BootToMainMenu(*this);
     Press(Key::Escape);

@@ -106,9 +106,12 @@ void MainMenu3dSceneVariables::ApplyLightMode(eCameraMode camMode) const {
 }
 
 void GameInProgressPanel::Notify() {
-    const GameProgress& progress = *UISession::MainUser()->GameProgress();
+    // The menu is still made when the session ends as it comes up, on the way back to the start screen: without a
+    // main user there is no game in progress to show.
+    const User* user = UISession::MainUser();
+    const std::shared_ptr<GameProgress> progress = user != nullptr ? user->GameProgress() : nullptr;
     const eGameMode mode = _gameMode != eGameMode::None ? _gameMode : GameSetup::Current().GameMode();
-    const std::shared_ptr<AutosaveGameType> record = progress.RecordFor(mode);
+    const std::shared_ptr<AutosaveGameType> record = progress ? progress->RecordFor(mode) : nullptr;
     const std::shared_ptr<GameInProgress> game = record ? record->GameInProgress() : nullptr;
     const bool isValid = game && game->IsDataValid();
     _drawWhenNoSave->SetActive(!isValid);
@@ -122,13 +125,13 @@ void GameInProgressPanel::Notify() {
     _outsLabel->SetText(GameInProgress::GetOutsText(game->InningInfo.Outs));
 
     // An exhibition belongs to no season: its own record knows the user's club. A season may also be missing.
-    const std::shared_ptr<ISeason> season = mode == eGameMode::Exhibition ? nullptr : progress.ActiveSeason();
-    const eTeam userClub = mode == eGameMode::Exhibition ? progress.Exhibition()->UserTeam()
+    const std::shared_ptr<ISeason> season = mode == eGameMode::Exhibition ? nullptr : progress->ActiveSeason();
+    const eTeam userClub = mode == eGameMode::Exhibition ? progress->Exhibition()->UserTeam()
                            : season                      ? season->CurrentUserTeam()
                                                          : eTeam::None;
     // A club may meet itself in an exhibition; its record then knows the user's side from the team selection.
     const bool isUserHome =
-        mode == eGameMode::Exhibition ? progress.Exhibition()->IsUserHometeam() : userClub == game->HomeTeamInfo.Team;
+        mode == eGameMode::Exhibition ? progress->Exhibition()->IsUserHometeam() : userClub == game->HomeTeamInfo.Team;
     const int homeRuns = game->HomeTeamInfo.TeamScoreData->TotalRuns;
     const int awayRuns = game->AwayTeamInfo.TeamScoreData->TotalRuns;
     _scoreLabel->SetText(fmt::format("{} - {}", isUserHome ? homeRuns : awayRuns, isUserHome ? awayRuns : homeRuns));
