@@ -704,6 +704,39 @@ TEST_F(CharacterViewerFigure, TheTeamListShowsTheClubOfAPlayerLoadedAsItsHandler
     }
 }
 
+TEST_F(CharacterViewerFigure, EachTeamOfThePlayerPanelListsThePlayersOfTheTeamItNames) {
+    Open();
+    const std::shared_ptr<ZarvoPlayerList> roster =
+        SimulationDataManager::Instance()->GetPlayerList(eRosterType::Current);
+    const std::shared_ptr<PlayerData> model = FirstPlayer([](const PlayerData&) { return true; });
+    // One player of a name of his own on each team around the gap that the list leaves out: the special teams that
+    // lie between the all-stars and the legends would answer for the legends and classics entries if the list
+    // stood for the team order one to one.
+    for (const eTeam team : {eTeam::NL_AllStar, eTeam::Zarvo, eTeam::Derby, eTeam::Postseason, eTeam::AL_Legends,
+                             eTeam::NL_Legends, eTeam::AL_Classics, eTeam::NL_Classics}) {
+        const std::shared_ptr<PlayerData> player = model->Clone();
+        player->SetId(900000 + engine::ToInt(team));
+        player->SetFirstName("Viewer");
+        player->SetLastName(engine::EnumName(team));
+        player->SetTeam(team);
+        roster->AddPlayer(player);
+    }
+    Harness::Press(Key::N);
+    for (const eTeam team : {eTeam::HRB, eTeam::NL_AllStar, eTeam::AL_Legends, eTeam::NL_Legends, eTeam::AL_Classics,
+                             eTeam::NL_Classics}) {
+        SCOPED_TRACE(engine::EnumName(team));
+        Choose("PlayerTeamButton", engine::EnumName(team));
+        std::vector<std::string> names;
+        for (const std::shared_ptr<PlayerData>& player : roster->GetRawList()) {
+            if (player->Team() == team) {
+                names.push_back(player->FirstName() + " " + player->LastName());
+            }
+        }
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(List("PlayerListButton").Items(), names);
+    }
+}
+
 TEST_F(CharacterViewerFigure, ALevelReachedByTheCameraMovesItOnlyWhenAnotherLevelIsDrawn) {
     Open();
     const engine::LodGroup& lods = *Figure().PlayerReferences()->GetLODGroup();

@@ -53,7 +53,14 @@ void PlayerViewer::ChangeTeam() {
     if (teams == nullptr || !playerList || !playerPopupList) {
         return;
     }
-    const auto team = static_cast<eTeam>(teams->ValueIndex() - 1);
+    // The list is the appearance panel's: no team, the teams up to the all-stars, then the legends and classics
+    // without the special teams that lie before them in the team order.
+    int number = teams->ValueIndex() - 1;
+    const std::string value = ViewerPopupList::WithoutLineBreaks(teams->Value());
+    if (value.find("Classic") != std::string::npos || value.find("Legends") != std::string::npos) {
+        number += CharacterViewerPlayer::kSpecialTeamsBeforeLegends;
+    }
+    const auto team = static_cast<eTeam>(number);
     std::vector<std::string> names;
     for (const std::shared_ptr<PlayerData>& player : playerList->GetRawList()) {
         if (team != eTeam::None && player->Team() == team) {
