@@ -133,6 +133,22 @@ protected:
 
     static Franchise& TheFranchise() { return *Session::Current().MainUser()->GameProgress()->Franchise(); }
     static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
+    /// Leaves the user's next game as an unfinished match on disk, as a quit in its middle would, and shows it on
+    /// the hub.
+    void LeaveTheNextGameUnfinished(SeasonHubView& view) {
+        Franchise& franchise = TheFranchise();
+        franchise.EnableAutosave();
+        const auto next = franchise.CurrentSeason()->NextGame();
+        ASSERT_NE(next, nullptr);
+        GameInProgress unfinished;
+        unfinished.HomeTeamInfo.Team = next->HomeTeam();
+        unfinished.AwayTeamInfo.Team = next->AwayTeam();
+        bool written = false;
+        ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+        support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+        view.RedrawView();
+        ASSERT_EQ(view.ScreenState, eSeasonState::InSeasonMidGame);
+    }
     static int UserGames() {
         const WinLossRecord record = TheSeason().GetWinLossRecord(TheFranchise().UserTeam());
         return record.Wins() + record.Losses();
@@ -2479,18 +2495,8 @@ TEST_F(SeasonHub, TheHubAnswersItsNextGameEventsOnlyInTheStatesTheyBelongTo) {
     asksNothing(UIEventID::eSimSingleGame, "while the hub's input is held");
     hub.ResumeMenuInput();
 
-    Franchise& franchise = TheFranchise();
-    franchise.EnableAutosave();
-    const auto next = franchise.CurrentSeason()->NextGame();
-    ASSERT_NE(next, nullptr);
-    GameInProgress unfinished;
-    unfinished.HomeTeamInfo.Team = next->HomeTeam();
-    unfinished.AwayTeamInfo.Team = next->AwayTeam();
-    bool written = false;
-    ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
-    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
-    view.RedrawView();
-    ASSERT_EQ(view.ScreenState, eSeasonState::InSeasonMidGame);
+    LeaveTheNextGameUnfinished(view);
+    ASSERT_FALSE(HasFatalFailure());
     asksNothing(UIEventID::eSimSingleGame, "over an unfinished match");
 
     view.DispatchEvent(UIEventID::eSimSingleGameInProgress, App::M().Device().Primary());
@@ -2514,17 +2520,8 @@ TEST_F(SeasonHub, AGameSimulatedOverAnUnfinishedMatchIsBookedAndDropsTheMatch) {
     const int before = UserGames();
 
     Franchise& franchise = TheFranchise();
-    franchise.EnableAutosave();
-    const auto next = franchise.CurrentSeason()->NextGame();
-    ASSERT_NE(next, nullptr);
-    GameInProgress unfinished;
-    unfinished.HomeTeamInfo.Team = next->HomeTeam();
-    unfinished.AwayTeamInfo.Team = next->AwayTeam();
-    bool written = false;
-    ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
-    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
-    view.RedrawView();
-    ASSERT_EQ(view.ScreenState, eSeasonState::InSeasonMidGame);
+    LeaveTheNextGameUnfinished(view);
+    ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(hub.SimCurrentUserGame()));
     WaitForSimulation();
