@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/net/network.h"
 #include "engine/net/network_view.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/average_float_value.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/rpc_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -22,7 +30,7 @@ using engine::ParameterKind;
 
 class Bridge : public EngineTest, public engine::Trackable {
 protected:
-    Bridge() {
+    explicit Bridge(probe::RunOptions options = {}) : EngineTest(std::move(options)) {
         auto clip = std::make_shared<engine::AnimationClip>();
         clip->name = "throw";
         clip->length = 1.0f;
@@ -203,6 +211,141 @@ TEST_F(Bridge, TheObservingDeviceTakesOnlyLocalWritesButStillPlaysAndResets) {
     bridge->ResetParameters();
     EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
     EXPECT_TRUE(bridge->GetBool(CommonAnimHelper::MirrorHash));
+}
+
+// A figure that stands still reads as nought: a write of nought to it changes nothing, whatever it last held.
+TEST_F(Bridge, AFigureThatIsNotRunningReadsNoughtAndTakesNoWriteOfNought) {
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+    bridge->Animator()->SetEnabled(false);
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 0);
+    bridge->SetInt(CommonAnimHelper::RandomHash, 0);
+    bridge->Animator()->SetEnabled(true);
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 5);
+}
+
+TEST_F(Bridge, WhatIsBroughtBackAfterARebuildIsBroughtBackOnce) {
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+    bridge->SaveParameters();
+    bridge->LoadParameters();
+    bridge->SetInt(CommonAnimHelper::RandomHash, 9);
+    bridge->LoadParameters();
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 9);
+}
+
+TEST_F(Bridge, AFigureWithoutAnAnimatorTakesNoWritesAndSaysSoWhenAskedForItsRootMotionOrSpeed) {
+    auto* bare = engine::CreateNode("Bare")->AddComponent<AnimatorBridge>();
+    bare->SetInt(CommonAnimHelper::RandomHash, 5);
+    bare->SetFloat(CommonAnimHelper::LeanHash, 0.5f);
+    bare->SetTrigger(DefAnimHelper::IsThrowHash);
+    bare->Play(throwState);
+    bare->ResetParameters();
+    bare->Crossfade(throwState, 0.5f, 0.0f);
+    EXPECT_EQ(bare->GetInt(CommonAnimHelper::RandomHash), 0);
+    EXPECT_EQ(bare->transform(), nullptr);
+
+    std::vector<std::string> logged;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { logged.emplace_back(entry.text); },
+                               engine::LogLevel::Warning);
+    ExpectError("AnimatorBridge.applyRootMotion: Animator is null");
+    EXPECT_FALSE(bare->ApplyRootMotion());
+    bare->SetApplyRootMotion(true);
+    EXPECT_EQ(bare->Speed(), 0.0f);
+    EXPECT_EQ(logged, (std::vector<std::string>{"AnimatorBridge.applyRootMotion: Animator is null", "No animator"}));
+}
+
+TEST_F(Bridge, ANameIsToldFromItsHashOnlyWithTheDebugFlag) {
+    engine::CreateNode("Managers")->AddComponent<GlobalData>();
+    RunFrame();
+    const int hash = AnimatorBridge::StringToHash("Base Layer.Warmup.Stretch");
+    EXPECT_EQ(hash, engine::AnimatorHash("Base Layer.Warmup.Stretch"));
+    EXPECT_EQ(AnimatorBridge::HashToString(hash), "");
+}
+
+/// A figure of an online match on the device that simulates it, with the remote calls that go out counted by name.
+class OnlineBridge : public Bridge {
+protected:
+    OnlineBridge() : Bridge({.arguments = {GlobalData::kDebugArgument}}) {
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        gate = engine::CreateNode("Gate")->AddComponent<RPCManager>();
+        gate->Enabled = true;
+        view = node->AddComponent<engine::NetworkView>();
+        MultiplayerManager::Shared().IsOnlineGame = true;
+        MultiplayerManager::Shared().IsConnected = true;
+        bridge->networkEnabled = true;
+        RunFrame();
+    }
+
+    RPCManager* gate;
+    engine::NetworkView* view;
+};
+
+TEST_F(OnlineBridge, ANameIsToldFromItsHashWithTheDebugFlag) {
+    EXPECT_EQ(AnimatorBridge::HashToString(AnimatorBridge::StringToHash("Base Layer.Warmup.Stretch")),
+              "Base Layer.Warmup.Stretch");
+    EXPECT_EQ(AnimatorBridge::HashToString(engine::AnimatorHash("Base Layer.Warmup.Never Asked For")), "");
+}
+
+// Every change is made here all the same; it goes to the peer only from the owner of the view of a figure that is
+// replicated in a connected online match, and only when it changes something the peer does not already have.
+TEST_F(OnlineBridge, AChangeGoesToThePeerOnceAndOnlyFromTheOwnerOfAReplicatedFiguresView) {
+    using Counts = std::map<std::string, int>;
+    const Counts everyCall{{"RPC_SetInt", 1},     {"RPC_SetFloat", 1},       {"RPC_SetBool", 1},
+                           {"RPC_SetTrigger", 1}, {"RPC_ResetTrigger", 1},   {"RPC_applyRootMotion", 1},
+                           {"RPC_Play", 1},       {"RPC_ResetParameters", 1}};
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"replicated and connected", [] {}, true},
+        {"replication switched off", [&] { bridge->networkEnabled = false; }, false},
+        {"not connected", [] { MultiplayerManager::Shared().IsConnected = false; }, false},
+        {"not an online match", [] { MultiplayerManager::Shared().IsOnlineGame = false; }, false},
+        {"a view owned by the peer",
+         [&] {
+             ASSERT_EQ(engine::Network::Get().StartServer(0), engine::NetworkError::NoError);
+             view->SetViewId({2});
+         },
+         false},
+        {"no view", [&] { engine::DestroyNow(view); }, false},
+    };
+    for (const Case& test : cases) {
+        MultiplayerManager::Shared().IsOnlineGame = true;
+        MultiplayerManager::Shared().IsConnected = true;
+        bridge->networkEnabled = true;
+        test.setUp();
+        bridge->ResetParameters();
+        gate->Reset();
+        const bool mirrored = !bridge->GetBool(CommonAnimHelper::MirrorHash);
+        const bool rootMotion = !bridge->ApplyRootMotion();
+
+        bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+        bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+        bridge->SetFloat(CommonAnimHelper::LeanHash, 0.129f);
+        bridge->SetFloat(CommonAnimHelper::LeanHash, 0.125f);
+        bridge->SetBool(CommonAnimHelper::MirrorHash, mirrored);
+        bridge->SetBool(CommonAnimHelper::MirrorHash, mirrored);
+        bridge->SetApplyRootMotion(rootMotion);
+        bridge->SetApplyRootMotion(rootMotion);
+        bridge->SetTrigger(DefAnimHelper::IsThrowHash);
+        bridge->ResetTrigger(DefAnimHelper::IsThrowHash);
+        bridge->SetInt(CommonAnimHelper::RandomHash, 6, true);
+        bridge->SetFloat(CommonAnimHelper::LeanHash, 0.5f, true);
+        bridge->SetBool(CommonAnimHelper::MirrorHash, !mirrored, true);
+        bridge->Play(throwState);
+        bridge->Crossfade(throwState, 0.5f, 0.0f);
+        bridge->SetSpeed(0.5f);
+        EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 6) << test.what;
+        EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), 0.5f) << test.what;
+        EXPECT_EQ(bridge->ApplyRootMotion(), rootMotion) << test.what;
+        EXPECT_EQ(bridge->Speed(), 0.5f) << test.what;
+        bridge->ResetParameters();
+        EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2) << test.what;
+
+        EXPECT_EQ(gate->TotalRPCSentPerName(), test.sends ? everyCall : Counts{}) << test.what;
+    }
+    engine::Network::Get().Disconnect();
 }
 
 TEST(StickHistory, IdlingLooksAtTheLastSlotsAndNotTheNewestValues) {
