@@ -559,6 +559,45 @@ TEST_F(PersonBatting, AForcedHitVelocityFliesUnslowedEvenWithBattingPracticeOff)
     EXPECT_NEAR(flown.y, launch.z, 1e-3f);
 }
 
+// The debug menu's switches outrank the fixed velocity of the ball's page, which outranks the bat.
+TEST_F(PersonBatting, ADebugSwitchOutranksTheFixedBatVelocityWhichOutranksTheBat) {
+    engine::BoundField fixed = engine::Reflected::Of(Ball()).FindField("_batVelocityCheat");
+    const engine::Vec3 bat = Launch(90.0f, 20.0f, 45.0f);
+    const engine::Vec3 cheat(10.0f, 5.0f, 12.0f);
+    AwaitPitch(0.03f);
+    const engine::Vec3 toPitcher =
+        Model().GetFielder(eDefensePosition::ke_Pitcher)->GetPosition() - Ball().GetPosition();
+    const engine::Vec3 atThePitcher = engine::Normalized(engine::Vec3(toPitcher.x, 2.0f, toPitcher.z + 1.0f)) *
+                                      static_cast<float>(Vozazezi::kLineDriveMag);
+    struct Case {
+        const char* what;
+        engine::Vec3 fixed;
+        void (Vozazezi::*setSwitch)(bool);
+        engine::Vec3 flown;
+        eHitType hitType;
+    };
+    const Case cases[] = {
+        {"the bat alone", engine::kZero, nullptr, bat, eHitType::FlyBall},
+        {"a fixed velocity", cheat, nullptr, cheat, eHitType::FlyBall},
+        {"always a home run", cheat, &Vozazezi::SetAlwaysHitHomeRun, engine::Vec3(30.0f), eHitType::FlyBall},
+        {"always a liner at the pitcher", cheat, &Vozazezi::SetAlwaysHitPitcherLineDrive, atThePitcher,
+         eHitType::LineDrive},
+    };
+    for (const Case& test : cases) {
+        fixed.Set(test.fixed);
+        if (test.setSwitch) {
+            (Ball().*test.setSwitch)(true);
+        }
+        Ball().Hit(bat, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+        if (test.setSwitch) {
+            (Ball().*test.setSwitch)(false);
+        }
+        EXPECT_NEAR(engine::Distance(Ball().LastBatVelocity(), test.flown), 0.0f, 1e-4f) << test.what;
+        EXPECT_EQ(Model().HitType(), test.hitType) << test.what;
+    }
+    fixed.Set(engine::kZero);
+}
+
 TEST_F(PersonBatting, ABallLooksFoulToTheCrowdOnlyWhenItSetsOffMoreThanFiftyDegreesFromStraightaway) {
     struct Case {
         engine::Vec3 velocity;
