@@ -735,6 +735,41 @@ TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
     EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
 }
 
+// Over the fence on the fly is a home run only while no fielder holds the ball or has a catch of it planned; a ball
+// once caught in the play stays no home run.
+TEST_F(PersonBatting, AFlyOverTheFenceIsNoHomeRunWhileAFielderHoldsItOrHasACatchOfItPlanned) {
+    PutInPlay(116.0f, 30.0f, 45.0f);
+    Fielder* centreFielder = Model().GetFielder(eDefensePosition::ke_CenterField).Get();
+    auto missed = std::make_shared<CatchData>();
+    missed->MissCatch = true;
+    struct Case {
+        const char* what;
+        std::shared_ptr<CatchData> catchData;
+        Fielder* owner;
+        bool isHomeRun;
+    };
+    const Case cases[] = {
+        {"nobody near it", nullptr, nullptr, true},
+        {"a catch that will miss", missed, nullptr, true},
+        {"a catch planned", std::make_shared<CatchData>(), nullptr, false},
+        {"held by the centre fielder", nullptr, centreFielder, false},
+    };
+    for (const Case& test : cases) {
+        Ball().SetCatchData(test.catchData);
+        Ball().SetOwner(test.owner);
+        EXPECT_EQ(Ball().IsHomeRun(), test.isHomeRun) << test.what;
+        EXPECT_FALSE(Ball().IsGroundRuleDouble()) << test.what;
+    }
+    Ball().SetOwner(nullptr);
+    const std::shared_ptr<const VozazeziTrajectory> fly = Ball().Trajectory();
+    Ball().Catch(centreFielder, false);
+    EXPECT_EQ(Ball().CatchCount(), 1);
+    EXPECT_EQ(Ball().Trajectory(), nullptr);
+    Ball().SetOwner(nullptr);
+    Ball().SetTrajectory(fly);
+    EXPECT_FALSE(Ball().IsHomeRun());
+}
+
 /// The angle in degrees between a direction and an axis, taking the way the axis points into account.
 float DegreesBetween(engine::Vec3 axis, engine::Vec3 direction) {
     return std::acos(std::clamp(engine::Dot(engine::Normalized(axis), engine::Normalized(direction)), -1.0f, 1.0f)) *
