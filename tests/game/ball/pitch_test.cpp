@@ -534,6 +534,14 @@ TEST_F(PersonBatting, APitchSteeredIntoTheBatterWhoCrowdsThePlateHitsHim) {
     EXPECT_LT(engine::Length(batter.GetXZPosition()), engine::Length(stance));
     EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HitByPitch});
     EXPECT_EQ(Ball().CurrentState(), Vozazezi::BallState::HitBatter);
+    // It comes off him level, at a walking pace, the way it was going.
+    const VozazeziTrajectory& offHim = *Ball().Trajectory();
+    const engine::Vec3 rebound = offHim.GetVelocityAtTime(offHim.StartTime());
+    EXPECT_EQ(rebound.y, 0.0f);
+    EXPECT_NEAR(engine::Length(rebound), 5.0f, 1e-3f);
+    EXPECT_GT(engine::Dot(engine::Normalized(Ground(rebound)),
+                          engine::Normalized(batter.GetXZPosition() - Ground(offHim.GetStartPosition()))),
+              0.99f);
     // The ball's debug page shows the state by its name.
     const engine::Reflected ball = engine::Reflected::Of(Ball());
     ASSERT_TRUE(ball);
