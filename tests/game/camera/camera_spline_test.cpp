@@ -69,6 +69,18 @@ TEST_F(CameraSplineTest, EveryKindOfFlightShipsAndStopsWhenTold) {
     RunFrames(30);
     EXPECT_NE(stoppedAt, engine::kZero);
     EXPECT_EQ(_camera->GetNode().Position(), stoppedAt);
+
+    // A flight that is gone leaves its kind empty, and the stop still reaches the flights after it.
+    engine::Destroy(&CameraSplineManager::Get(SplineKind::Intro)->GetNode());
+    RunFrames(1);
+    EXPECT_EQ(CameraSplineManager::Get(SplineKind::Intro), nullptr);
+    EXPECT_FALSE(CameraSplineManager::Play(SplineKind::Intro, _camera));
+    CameraSplineManager::Play(SplineKind::HRDIntro, _camera);
+    RunFrames(10);
+    CameraSplineManager::StopAllSplines();
+    const Vec3 stoppedAgainAt = _camera->GetNode().Position();
+    RunFrames(10);
+    EXPECT_EQ(_camera->GetNode().Position(), stoppedAgainAt);
 }
 
 TEST_F(CameraSplineTest, TheResetFadeHoldsUntilToldAndThenTakesHalfASecond) {

@@ -27,8 +27,11 @@ bool CameraSplineManager::Play(eCameraSplineType kind, engine::Camera* camera) {
 
 void CameraSplineManager::StopAllSplines() {
     if (IsValid()) {
+        // A kind whose flight is gone has nothing to stop, and the flights after it still must be.
         for (const engine::Ref<CameraSpline>& spline : Instance()->splines) {
-            spline->Stop();
+            if (spline) {
+                spline->Stop();
+            }
         }
     }
 }
