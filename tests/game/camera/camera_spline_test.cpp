@@ -1,8 +1,11 @@
 #include "game/camera/spline/camera_spline.h"
 
 #include "engine/assets/template.h"
+#include "engine/camera/post_effects.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/texture.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_helpers.h"
 #include "game/camera/effects/camera_transitions.h"
 #include "game/camera/spline/camera_spline_manager.h"
@@ -53,6 +56,96 @@ TEST_F(CameraSplineTest, MarkersShapeAFlightAndItsSuccessorTakesTheCameraOver) {
     EXPECT_EQ(_camera->GetNode().Position(), Vec3(-3, 2, 1));
     RunFrames(65);
     EXPECT_EQ(successors, (std::vector<CameraSpline*>{&second, nullptr}));
+}
+
+/// Blends run beside the flight, each a frame at a time, and a stop cuts them off where they are: nothing is restored.
+TEST_F(CameraSplineTest, BlendingMarkersRunBesideTheFlightAndAStopLeavesThemWhereTheyAre) {
+    engine::CreateNode("Managers")->AddComponent<GlobalData>();
+    CameraSpline& spline = MakeSpline(4.0f, {{0, 0, 0}, {8, 0, 0}});
+    spline.m_Events = {{.m_ChangeFOV = true,
+                        .m_InterpolateFOV = true,
+                        .m_FOVInterp = {engine::eEase::Linear, 1.0f},
+                        .m_FOV = 90.0f,
+                        .m_ChangeRotation = true,
+                        .m_InterpolateRotation = true,
+                        .m_RotInterp = {engine::eEase::EaseInQuad, 1.0f},
+                        .m_Rotation = {0, 90, 0}},
+                       {.m_Percentage = 0.5f, .m_ChangeTimeScale = true, .m_TimeScale = 0.5f}};
+    _camera->fieldOfView = 60.0f;
+
+    spline.RunBezier();
+    RunFrames(31);
+    // Half a second in: the view is halfway there, and the turn too, since a turn blends evenly whatever its easing.
+    EXPECT_NEAR(_camera->fieldOfView, 75.0f, 0.01f);
+    EXPECT_NEAR(engine::ToEuler(_camera->GetNode().LocalRotation()).y, 45.0f, 0.1f);
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+
+    spline.Stop();
+    RunFrames(60);
+    EXPECT_NEAR(_camera->fieldOfView, 75.0f, 0.01f);
+    EXPECT_NEAR(engine::ToEuler(_camera->GetNode().LocalRotation()).y, 45.0f, 0.1f);
+
+    // Unstopped, a blend comes to its target, at most a step short; the cut to half speed outlives the flight.
+    std::vector<CameraSpline*> ends;
+    spline.OnSplineEnd.Add(&spline, [&](CameraSpline* next) { ends.push_back(next); });
+    _camera->fieldOfView = 60.0f;
+    spline.RunBezier();
+    RunFrames(125);
+    EXPECT_NEAR(_camera->fieldOfView, 90.0f, 0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 0.5f);
+    EXPECT_TRUE(ends.empty());
+    // Two seconds at full speed, two more at half.
+    RunFrames(240);
+    EXPECT_EQ(ends, std::vector<CameraSpline*>{nullptr});
+    EXPECT_EQ(engine::Time::Scale(), 0.5f);
+    engine::Time::SetScale(1.0f);
+}
+
+/// A looping flight never ends by itself, and its markers fire again on every lap.
+TEST_F(CameraSplineTest, ALoopingFlightFiresItsMarkersOnEveryLapUntilStopped) {
+    CameraSpline& spline = MakeSpline(0.5f, {{0, 0, 0}, {4, 0, 0}});
+    spline.m_Loop = true;
+    spline.m_Events = {{.m_Percentage = 0.5f, .m_ChangeFOV = true, .m_FOV = 20.0f}};
+    bool ended = false;
+    spline.OnSplineEnd.Add(&spline, [&](CameraSpline*) { ended = true; });
+    spline.RunBezier();
+    for (int lap = 0; lap < 3; ++lap) {
+        _camera->fieldOfView = 60.0f;
+        RunFrames(30);
+        EXPECT_EQ(_camera->fieldOfView, 20.0f) << lap;
+    }
+    spline.Stop();
+    const Vec3 stoppedAt = _camera->GetNode().Position();
+    RunFrames(60);
+    EXPECT_EQ(_camera->GetNode().Position(), stoppedAt);
+    EXPECT_FALSE(ended);
+}
+
+/// The last flight of a chain may switch the camera's ambient occlusion off; one of several successors is drawn.
+TEST_F(CameraSplineTest, AFlightEndsInOneOfItsRandomSuccessorsOrSwitchesTheOcclusionOff) {
+    auto* occlusion = _camera->GetNode().AddComponent<engine::AmbientOcclusionEffect>();
+    CameraSpline& first = MakeSpline(0.25f, {{0, 0, 0}});
+    first.m_Delay = 0.5f;
+    CameraSpline& left = MakeSpline(0.25f, {{-5, 1, 0}});
+    CameraSpline& right = MakeSpline(0.25f, {{5, 1, 0}});
+    first.m_NextRandomSplines = {&left, &right};
+    for (CameraSpline* successor : {&left, &right}) {
+        successor->m_Camera = nullptr;
+        successor->m_TurnOnAO = true;
+    }
+    CameraSpline* drawn = nullptr;
+    first.OnSplineEnd.Add(&first, [&](CameraSpline* next) { drawn = next; });
+
+    _camera->GetNode().SetPosition({0, 9, 0});
+    first.RunBezier();
+    RunFrames(29);
+    EXPECT_EQ(_camera->GetNode().Position(), Vec3(0, 9, 0));
+    RunFrames(20);
+    ASSERT_TRUE(drawn == &left || drawn == &right);
+    EXPECT_TRUE(occlusion->IsEnabled());
+    RunFrames(20);
+    EXPECT_EQ(_camera->GetNode().Position(), drawn->m_Points.front()->Position());
+    EXPECT_FALSE(occlusion->IsEnabled());
 }
 
 TEST_F(CameraSplineTest, EveryKindOfFlightShipsAndStopsWhenTold) {
