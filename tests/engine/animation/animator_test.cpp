@@ -693,6 +693,10 @@ TEST(Easing, EveryKindRunsFromNothingToAllThroughItsKnownPoints) {
     EXPECT_NEAR(Ease(eEase::EaseOutBack, 0.5f), 1.0877f, 1e-4f);
     EXPECT_NEAR(Ease(eEase::EaseOutBounce, 0.5f), 0.7656f, 1e-4f);
     EXPECT_NEAR(Ease(eEase::EaseOutElastic, 0.5f), 1.0156f, 1e-4f);
+    // The spring overshoots on the way and is as lively as its shape says.
+    EXPECT_NEAR(Ease(eEase::Spring, 0.5f), 1.0413f, 1e-4f);
+    EXPECT_NEAR(Ease(eEase::Spring, 0.25f), 0.6609f, 1e-4f);
+    EXPECT_NEAR(Ease(eEase::Spring, 0.5f, SpringShape{.tension = 1.0f, .bounce = 0.0f}), 0.6063f, 1e-4f);
 }
 
 }  // namespace
