@@ -1,9 +1,13 @@
 #include "game/camera/spline/camera_spline.h"
 
+#include <map>
+#include <string>
+
 #include "engine/assets/template.h"
 #include "engine/camera/post_effects.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/render/materials/texture.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_helpers.h"
@@ -211,6 +215,68 @@ TEST_F(CameraSplineTest, TheResetFadeKeepsItsPictureWhileTheCameraKeepsItsSize) 
     EXPECT_NE(narrower, first);
     EXPECT_EQ(narrower->Width(), _camera->PixelWidth());
     EXPECT_EQ(narrower->Height(), _camera->PixelHeight());
+}
+
+/// What the developers' lines show since they were last aged: each segment's ends, by colour.
+std::map<std::string, std::vector<std::pair<Vec3, Vec3>>> ShownSegments(const engine::Camera& camera) {
+    engine::BatchList batches;
+    engine::Global<engine::DebugLines>().AddBatches(camera, batches);
+    engine::Global<engine::DebugLines>().Age(1.0f);
+    std::map<std::string, std::vector<std::pair<Vec3, Vec3>>> segments;
+    for (const engine::Batch& batch : batches) {
+        for (std::size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4) {
+            const auto middle = [&](std::size_t a, std::size_t b) {
+                return (batch.vertices[quad + a].position + batch.vertices[quad + b].position) * 0.5f;
+            };
+            const engine::Color color = batch.vertices[quad].color;
+            const std::string name = color == engine::kRed ? "red" : color == engine::kGreen ? "green" : "other";
+            segments[name].emplace_back(middle(0, 1), middle(2, 3));
+        }
+    }
+    return segments;
+}
+
+/// While it is edited, a spline takes its new children as points, and shows its curve, a cube at each marker and a
+/// sphere round each point; a point that has gone is dropped, and that time nothing is shown.
+TEST_F(CameraSplineTest, EditingASplineAdoptsItsChildrenAndShowsCurveMarkersAndPoints) {
+    engine::Global<engine::DebugLines>().visible = true;
+    _camera->GetNode().SetPosition({0, 30, -30});
+    CameraSpline& spline = MakeSpline(1.0f, {{0, 0, 0}, {4, 0, 0}});
+    engine::Node* adopted = engine::CreateNode("Point", &spline.GetNode());
+    adopted->SetPosition({4, 0, 4});
+    spline.m_Events = {{.m_Percentage = 0.5f}};
+
+    spline.DrawGizmos();
+    ASSERT_EQ(spline.m_Points.size(), 3u);
+    EXPECT_EQ(spline.m_Points.back(), adopted);
+    auto shown = ShownSegments(*_camera);
+    constexpr std::size_t kCurveSegments = 100;
+    constexpr std::size_t kSphereSegments = 96;
+    ASSERT_EQ(shown["green"].size(), kCurveSegments + 3 * kSphereSegments);
+    EXPECT_TRUE(engine::Approximately(shown["green"].front().first, Vec3(0, 0, 0)));
+    EXPECT_TRUE(engine::Approximately(shown["green"][kCurveSegments - 1].second, Vec3(4, 0, 4)));
+    for (std::size_t i = kCurveSegments; i < shown["green"].size(); ++i) {
+        const Vec3 point = spline.m_Points[(i - kCurveSegments) / kSphereSegments]->Position();
+        EXPECT_NEAR(engine::Distance(shown["green"][i].first, point), 1.0f, 1e-4f) << i;
+    }
+    // The marker's cube, half a metre wide, stands on the curve halfway along it.
+    ASSERT_EQ(shown["red"].size(), 12u);
+    for (const auto& [from, to] : shown["red"]) {
+        EXPECT_NEAR(engine::Distance(from, to), 0.5f, 1e-5f);
+        for (const Vec3& end : {from, to}) {
+            const Vec3 offset = glm::abs(end - Vec3(3, 0, 1));
+            EXPECT_TRUE(engine::Approximately(offset, Vec3(0.25f))) << offset.x << " " << offset.y << " " << offset.z;
+        }
+    }
+
+    engine::Destroy(adopted);
+    RunFrames(1);
+    spline.DrawGizmos();
+    EXPECT_EQ(spline.m_Points.size(), 2u);
+    EXPECT_TRUE(ShownSegments(*_camera).empty());
+    spline.DrawGizmos();
+    EXPECT_EQ(ShownSegments(*_camera)["green"].size(), kCurveSegments + 2 * kSphereSegments);
+    engine::Global<engine::DebugLines>().visible = false;
 }
 
 /// The clamped camera never goes behind either baseline, however high it flies.

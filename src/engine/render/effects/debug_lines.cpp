@@ -21,8 +21,34 @@ void DebugLines::Line(Vec3 from, Vec3 to, Color color, float seconds, bool depth
 }
 
 void DebugLines::Circle(Vec3 center, float radius, Color color, float seconds, bool depthTest) {
+    Ring(center, kUp, kForward, radius, color, seconds, depthTest);
+}
+
+void DebugLines::Cube(Vec3 center, float size, Color color, float seconds, bool depthTest) {
+    // Corner k lies on the positive side of axis a where bit a of k is set; an edge joins corners one bit apart.
+    constexpr int kCorners = 8;
+    const auto corner = [&](int k) {
+        const auto side = [&](int axis) { return (k >> axis & 1) != 0 ? 0.5f : -0.5f; };
+        return center + Vec3(side(0), side(1), side(2)) * size;
+    };
+    for (int k = 0; visible && k < kCorners; ++k) {
+        for (const int bit : {1, 2, 4}) {
+            if ((k & bit) == 0) {
+                Line(corner(k), corner(k | bit), color, seconds, depthTest);
+            }
+        }
+    }
+}
+
+void DebugLines::Sphere(Vec3 center, float radius, Color color, float seconds, bool depthTest) {
+    Ring(center, kUp, kForward, radius, color, seconds, depthTest);
+    Ring(center, kRight, kForward, radius, color, seconds, depthTest);
+    Ring(center, kForward, kUp, radius, color, seconds, depthTest);
+}
+
+void DebugLines::Ring(Vec3 center, Vec3 axis, Vec3 start, float radius, Color color, float seconds, bool depthTest) {
     const auto pointAt = [&](int step) {
-        return center + AngleAxis(360.0f * step / kDebugCircleSegments, kUp) * kForward * radius;
+        return center + AngleAxis(360.0f * step / kDebugCircleSegments, axis) * start * radius;
     };
     for (int step = 0; visible && step < kDebugCircleSegments; ++step) {
         Line(pointAt(step), pointAt(step + 1), color, seconds, depthTest);

@@ -18,12 +18,18 @@ public:
     void Line(Vec3 from, Vec3 to, Color color, float seconds = 0.0f, bool depthTest = false);
     /// Flat on the ground.
     void Circle(Vec3 center, float radius, Color color, float seconds = 0.0f, bool depthTest = false);
+    /// The twelve edges of a cube `size` wide, square to the world.
+    void Cube(Vec3 center, float size, Color color, float seconds = 0.0f, bool depthTest = false);
+    /// A circle in each of the three planes of the world through the centre.
+    void Sphere(Vec3 center, float radius, Color color, float seconds = 0.0f, bool depthTest = false);
 
     /// Drops the lines whose time is up. The frame loop calls it.
     void Age(float seconds);
     void AddBatches(const Camera& camera, BatchList& batches) const;
 
 private:
+    void Ring(Vec3 center, Vec3 axis, Vec3 start, float radius, Color color, float seconds, bool depthTest);
+
     struct Segment {
         Vec3 from;
         Vec3 to;

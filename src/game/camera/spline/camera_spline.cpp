@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kGizmoSegments = 100;
-constexpr float kGizmoMarkerRadius = 0.25f;
+constexpr float kGizmoMarkerSize = 0.5f;
 constexpr float kGizmoPointRadius = 1.0f;
 
 /// The share of a change that is done after `time` of `duration`.
@@ -229,10 +229,10 @@ void CameraSpline::DrawGizmos() {
         lines.Line(pointAt(segment), pointAt(segment + 1), engine::kGreen);
     }
     for (const CameraSplineEvent& event : m_Events) {
-        lines.Circle(BezierCurve(event.m_Percentage, true), kGizmoMarkerRadius, engine::kRed);
+        lines.Cube(BezierCurve(event.m_Percentage, true), kGizmoMarkerSize, engine::kRed);
     }
     for (const engine::Ref<engine::Node>& point : m_Points) {
-        lines.Circle(point->Position(), kGizmoPointRadius, engine::kGreen);
+        lines.Sphere(point->Position(), kGizmoPointRadius, engine::kGreen);
     }
 }
 
