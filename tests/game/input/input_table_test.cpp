@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/fielding/control/stick_flick.h"
@@ -84,6 +87,39 @@ TEST_F(InputTable, ASecondWriteInAFrameTakesThePressAwayAndAZeroAxisIsStillHeld)
     table.SetInputsEnabled(false);
     EXPECT_TRUE(table.GetButton(Name(eInput::UI_Select)));
     table.SetInputsEnabled(true);
+}
+
+/// Fingers count as keys held; the listing shows each entry in the order it came, with its power and status.
+TEST_F(InputTable, TheDeviceQueriesCountFingersAndTheListingShowsEveryEntry) {
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    struct Case {
+        std::vector<int> fingers;
+        bool anyKey;
+        bool singleTouch;
+    };
+    for (const Case& c :
+         {Case{{}, false, false}, Case{{1}, true, true}, Case{{1, 2}, true, false}, Case{{}, false, false}}) {
+        for (const int finger : {1, 2}) {
+            devices.ReportFinger(finger, {100.0f * finger, 100.0f}, std::ranges::count(c.fingers, finger) > 0);
+        }
+        RunFrames(2);
+        SCOPED_TRACE(c.fingers.size());
+        EXPECT_EQ(table.anyKey(), c.anyKey);
+        EXPECT_EQ(table.singleTouch(), c.singleTouch);
+    }
+    devices.ReportAcceleration({0.1f, -0.98f, 0.2f});
+    RunFrames(1);
+    EXPECT_EQ(table.acceleration(), engine::Vec3(0.1f, -0.98f, 0.2f));
+
+    Clear();
+    Write(eInput::UI_Select, 1.0f);
+    Write(eInput::AnalogHorizontal, -0.5f);
+    table.BeginFrame();
+    Write(eInput::UI_Select, 1.0f);
+    Write(eInput::Batting_Swing, 0.25f);
+    EXPECT_EQ(table.printInput(),
+              "\n Key :UI_Select_C0 Power :1 Status :Ongoing\n Key :AnalogHorizontal_C0 Power :-0.5 Status :Ending"
+              "\n Key :Batting_Swing_C0 Power :0.25 Status :Added");
 }
 
 TEST_F(InputTable, NamesExistOnlyForTheInputsOfTheFiveControllersAndTheTableRefusesTheRest) {
