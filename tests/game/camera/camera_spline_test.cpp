@@ -159,6 +159,16 @@ TEST_F(CameraSplineTest, EveryKindOfFlightShipsAndStopsWhenTold) {
         const CameraSpline* spline = CameraSplineManager::Get(kind);
         EXPECT_EQ(spline != nullptr ? spline->GetNode().Name() : "None", engine::EnumName(kind));
     }
+    // A listener of one kind hears that kind's flight end, and only that one's.
+    std::vector<CameraSpline*> ends;
+    const auto heard = [&](CameraSpline* next) { ends.push_back(next); };
+    EXPECT_TRUE(CameraSplineManager::RegisterSplineEvent(SplineKind::ClosePlayFirstBase, _camera.Get(), heard));
+    EXPECT_FALSE(CameraSplineManager::RegisterSplineEvent(SplineKind::None, _camera.Get(), heard));
+    CameraSplineManager::Play(SplineKind::ClosePlaySecondBase, _camera);
+    CameraSplineManager::Play(SplineKind::ClosePlayFirstBase, _camera);
+    RunFrames(95);
+    EXPECT_EQ(ends, std::vector<CameraSpline*>{nullptr});
+
     CameraSplineManager::Play(SplineKind::HRDIntro, _camera);
     RunFrames(30);
     CameraSplineManager::StopAllSplines();
