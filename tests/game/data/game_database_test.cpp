@@ -91,5 +91,30 @@ TEST_F(GameDatabase, WithoutAnActiveRosterTheShippedClubsComeBackAtOnce) {
     ASSERT_NE(MainUser().LoadedRoster(), nullptr);
 }
 
+// A named active roster is read from the user's roster file: the kind of roster turns to the downloaded one at once,
+// the caller hears of it only when the file has been read, and the roster's clubs then take the downloaded clubs'
+// place.
+TEST_F(GameDatabase, ANamedActiveRosterIsHeardOfOnlyOnceItsFileIsRead) {
+    SignIn();
+    const int starter = FirstStarter(*LiveShipped(kClub));
+    LiveShipped(kClub)->ReplacePlayer(starter, kNewcomer);
+    bool isSaved = false;
+    MainUser().SaveCurrentTeamListAsRoster("Mine", eRosterType::Original, [&isSaved] { isSaved = true; });
+    RunUntil([&isSaved] { return isSaved; }, "the roster to be saved");
+    Database().SetOriginalTeamList();
+    MainUser().SetActiveRosterName("Mine");
+
+    bool isHeard = false;
+    Database().LoadActiveRoster([&isHeard] { isHeard = true; });
+    EXPECT_FALSE(isHeard);
+    EXPECT_EQ(MainUser().Options()->RosterType(), eRosterType::Current);
+    EXPECT_EQ(Players().RosterType(), eRosterType::Current);
+    RunUntil([&isHeard] { return isHeard; }, "the roster to be read");
+
+    Database().SetLoadedRosterAsTeamList();
+    EXPECT_EQ(FirstStarter(*Database().GetZarvoTeam(kClub, eRosterType::Current)), kNewcomer);
+    EXPECT_EQ(FirstStarter(*LiveShipped(kClub)), starter);
+}
+
 }  // namespace
 }  // namespace game
