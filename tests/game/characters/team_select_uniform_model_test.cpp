@@ -219,5 +219,34 @@ TEST_F(TeamSelectModel, AMittIsInTheLeatherOrTheColourThatThePlayerAsksFor) {
     }
 }
 
+// The preview is dressed for one player after another: it hides the arm gear that the player it shows lacks, and shows
+// it again for the next one who wears it.
+TEST_F(TeamSelectModel, ThePreviewHidesTheArmGearThatItsPlayerLacksAndShowsItForTheNext) {
+    using Group = ePlayerRendererGroupType;
+    constexpr int kLoadingFrames = 5;
+    SignIn();
+    engine::InstantiateTemplate("characters/figure_services.json");
+    auto* model = engine::InstantiateTemplate("characters/team_select_model.json")
+                      ->GetComponentInChildren<TeamSelectUniformModel>();
+    RunFrames(kLoadingFrames);
+    model->UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+    RunFrames(kLoadingFrames);
+    PlayerReferences& parts = *model->PlayerReferences();
+    const auto shows = [&](Group group) {
+        return parts.HasPlayerRendererGroup(group) && parts.GetPlayerRendererGroup(group)->GetVisibility();
+    };
+    for (const int worn : {1, 0, 1}) {
+        SCOPED_TRACE(worn);
+        PlayerData::Values values = model->PlayerData()->StoredValues();
+        values.lCompression = worn;
+        values.rWristTape = worn;
+        values.lArmBand = worn;
+        model->SetPlayerData(std::make_shared<PlayerData>(values));
+        model->UpdateArms();
+        for (const Group group : {Group::CompressionSleeve_Left, Group::WristTape_Right, Group::ArmBand_Left}) {
+            EXPECT_EQ(shows(group), worn == 1) << engine::EnumName(group);
+        }
+    }
+}
 }  // namespace
 }  // namespace game

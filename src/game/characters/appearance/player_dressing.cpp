@@ -83,15 +83,23 @@ void Player::RemovePlayerRendererGroups(std::span<const Group> groups) {
     }
 }
 
-bool Player::WearIf(bool isWorn, Group group, ePlayerMeshType meshType) {
-    if (isWorn) {
-        SetPlayerMeshType(group, meshType);
-    }
-    // The preview is dressed as one player after another.
+void Player::DisablePlayerRendererGroupForTeamSelectUniformModel(Group group) {
     if (GetPurpose() == Purpose::TeamSelect) {
-        ToggleGroupIfPresent(group, isWorn);
+        ToggleGroupIfPresent(group, false);
     }
-    return isWorn;
+}
+
+bool Player::WearIf(bool isWorn, Group group, ePlayerMeshType meshType) {
+    if (!isWorn) {
+        DisablePlayerRendererGroupForTeamSelectUniformModel(group);
+        return false;
+    }
+    SetPlayerMeshType(group, meshType);
+    // The preview is dressed as one player after another: a part hidden for the last one is shown again.
+    if (GetPurpose() == Purpose::TeamSelect) {
+        ToggleGroupIfPresent(group, true);
+    }
+    return true;
 }
 
 void Player::UpdateJerseyAndPants() {

@@ -141,6 +141,8 @@ public:
     /// Takes a colour as a player's record writes it.
     void SetRecordColor(ePlayerMaterialType slot, eMaterialPropertyType property, std::string_view color);
     void TogglePlayerRendererGroupVisibility(Group group, bool enabled);
+    /// Hides a part that the preview's current player lacks; the match figures keep whatever they have.
+    void DisablePlayerRendererGroupForTeamSelectUniformModel(Group group);
     void RemovePlayerRendererGroup(Group group);
     void RemovePlayerRendererGroups(std::span<const Group> groups);
     void RemoveNonCorePlayerRendererGroups() { RemovePlayerRendererGroups(nonCorePlayerRendererGroupTypes); }
