@@ -722,6 +722,236 @@ TEST_F(PlayerAssembly, SpecialHairIsWhiteWithoutShadowsAndABaldPlayerHasNone) {
     EXPECT_FALSE(model.HasPlayerRendererGroup(ePlayerRendererGroupType::Hair));
 }
 
+// Heights are whole inches and the model has scale 1 at a height between two of them. A new player is dressed on the
+// model the figure has; a substitute is dressed on a new one. Either way the figure is hidden until he is complete.
+TEST_F(PlayerAssembly, AFigureTakesHisHeightAndOnlyASubstituteGetsANewModel) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    const auto tall = [](int id, int inches) {
+        return std::make_shared<PlayerData>(
+            PlayerData::Values{.id = id, .skinTone = eSkinTone::Asian, .height = inches});
+    };
+    DressedFigure* figure = DressedFigure::Create(tall(951, 70), eUniform::HRB_home, ePlayPosition::LeftFielder);
+    Settle();
+    ASSERT_TRUE(figure->IsComplete());
+    const engine::Ref<game::PlayerReferences> first(figure->PlayerReferences());
+
+    struct Case {
+        int inches;
+        bool isSubstitution;
+    };
+    int id = 951;
+    for (const Case& each : {Case{68, false}, Case{69, false}, Case{72, true}}) {
+        SCOPED_TRACE(fmt::format("{} inches, substitution {}", each.inches, each.isSubstitution));
+        const engine::Ref<game::PlayerReferences> before(figure->PlayerReferences());
+        figure->SetPlayerData(tall(++id, each.inches));
+        figure->SetPlayerData(ePlayPosition::LeftFielder, true, each.isSubstitution, 0);
+        EXPECT_EQ(figure->GetPlayerSetupState(), Player::ePlayerSetupState::SetPlayerDataCalled);
+        EXPECT_FALSE(figure->GetPlayerVisibility());
+        EXPECT_EQ(figure->PlayerReferences() == before.Get(), !each.isSubstitution);
+        const float scale = static_cast<float>(each.inches) / Player::playerStandardHeightInches;
+        EXPECT_EQ(figure->GetNode().LocalScale(), engine::Vec3(scale));
+        EXPECT_EQ(scale < 1.0f, each.inches == 68);
+
+        Settle();
+        ASSERT_TRUE(figure->IsComplete());
+        EXPECT_EQ(figure->GetPlayerSetupState(), Player::ePlayerSetupState::Complete);
+        EXPECT_TRUE(figure->GetPlayerVisibility());
+        EXPECT_EQ(static_cast<bool>(before), !each.isSubstitution) << "the replaced model is destroyed";
+        const engine::Node& model = figure->PlayerReferences()->GetNode();
+        EXPECT_EQ(model.Parent(), &figure->GetNode());
+        EXPECT_EQ(model.LocalScale(), engine::kOne);
+        EXPECT_NEAR(model.WorldScale().y, scale, 1e-6f);
+    }
+    EXPECT_FALSE(first);
+}
+
+// The road pants go with an away figure, where his uniform has them; a texture the uniform lacks changes nothing.
+TEST_F(PlayerAssembly, AnAwayFigureWearsTheRoadPantsOnlyWhereHisUniformHasThem) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(956, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::SecondBaseman);
+    Settle();
+    const UniformInfo home = *figure->UniformInfo();
+    ASSERT_NE(home.PantTexture, nullptr);
+    ASSERT_NE(home.FullBodyTexture, nullptr);
+    const std::shared_ptr<engine::Texture> road = home.FullBodyTexture;
+    const auto worn = [&](ePlayerMaterialType slot, const char* property) {
+        return figure->PlayerReferences()->GetMaterials(slot).front()->GetTexture(property);
+    };
+    struct Case {
+        bool isAway;
+        bool hasRoadPants;
+        std::shared_ptr<engine::Texture> expected;
+    };
+    for (const Case& each :
+         {Case{false, true, home.PantTexture}, Case{true, true, road}, Case{true, false, home.PantTexture}}) {
+        SCOPED_TRACE(fmt::format("away {} road pants {}", each.isAway, each.hasRoadPants));
+        UniformInfo uniform = home;
+        uniform.PantRoadTexture = each.hasRoadPants ? road : nullptr;
+        figure->ApplyTexturesFromUniformInfo(uniform, each.isAway);
+        EXPECT_EQ(worn(ePlayerMaterialType::Pants, "_MainTex"), each.expected);
+        EXPECT_EQ(worn(ePlayerMaterialType::Jersey, "_MainTex"), home.FullBodyTexture);
+    }
+
+    UniformInfo bare = home;
+    bare.FullBodyTexture = nullptr;
+    bare.PantTexture = nullptr;
+    figure->ApplyTexturesFromUniformInfo(bare, false);
+    EXPECT_EQ(worn(ePlayerMaterialType::Jersey, "_MainTex"), home.FullBodyTexture);
+    EXPECT_EQ(worn(ePlayerMaterialType::Pants, "_MainTex"), home.PantTexture);
+}
+
+// Both sleeves share one colour, the right one's when both are worn; one tape is enough to colour the tapes, and
+// the bands take the band colour. A player who wears none of these leaves their colours as they were, and a match
+// figure hides nothing for him.
+TEST_F(PlayerAssembly, ArmGearIsPutOnForWhatIsWornAndSharesTheColoursOfItsSlot) {
+    using Group = ePlayerRendererGroupType;
+    using Mesh = ePlayerMeshType;
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    PlayerData::Values values{.id = 957, .skinTone = eSkinTone::Caucasian};
+    values.lCompression = 2;
+    values.rCompression = 3;
+    values.lCompColor = "FF0000";
+    values.rCompColor = "0000FF";
+    values.lWristTape = 1;
+    values.wristTapeColor = "00FF00";
+    values.lArmBand = 1;
+    values.rWristBand = 2;
+    values.bandColor = "1";
+    DressedFigure* figure =
+        DressedFigure::Create(std::make_shared<PlayerData>(values), eUniform::HRB_home, ePlayPosition::Shortstop);
+    Settle();
+    game::PlayerReferences& model = *figure->PlayerReferences();
+    const auto wears = [&](Group group) {
+        return model.HasPlayerRendererGroup(group) && model.GetPlayerRendererGroup(group)->visible
+                   ? model.GetPlayerRendererGroup(group)->playerMeshType
+                   : Mesh::Unknown;
+    };
+    EXPECT_EQ(wears(Group::CompressionSleeve_Left), Mesh::CompressionSleeve_Left_Medium);
+    EXPECT_EQ(wears(Group::CompressionSleeve_Right), Mesh::CompressionSleeve_Right_Short);
+    EXPECT_EQ(wears(Group::WristTape_Left), Mesh::WristTape_Left_Standard);
+    EXPECT_EQ(wears(Group::WristTape_Right), Mesh::Unknown);
+    EXPECT_EQ(wears(Group::ArmBand_Left), Mesh::ArmBand_Left_Standard);
+    EXPECT_EQ(wears(Group::WristBand_Right), Mesh::WristBand_Right_Standard);
+    EXPECT_EQ(wears(Group::ArmBand_Right), Mesh::Unknown);
+    const auto colour = [&](const char* property) {
+        return model.GetMaterials(ePlayerMaterialType::Accessories).front()->GetColor(property);
+    };
+    const auto expectColour = [](engine::Color worn, engine::Color expected) {
+        EXPECT_NEAR(worn.r, expected.r, 1e-3f);
+        EXPECT_NEAR(worn.g, expected.g, 1e-3f);
+        EXPECT_NEAR(worn.b, expected.b, 1e-3f);
+    };
+    expectColour(colour("_CompressionSleeveColor"), engine::Color::FromRgb(0x0000FF));
+    expectColour(colour("_WristTapeColor"), engine::Color::FromRgb(0x00FF00));
+    expectColour(colour("_WristBandColor"), figure->UniformInfo()->Color1);
+
+    figure->SetPlayerData(std::make_shared<PlayerData>(PlayerData::Values{.id = 958, .skinTone = eSkinTone::Black}));
+    figure->UpdateArms();
+    figure->DisablePlayerRendererGroupForTeamSelectUniformModel(Group::WristBand_Right);
+    expectColour(colour("_CompressionSleeveColor"), engine::Color::FromRgb(0x0000FF));
+    expectColour(colour("_WristTapeColor"), engine::Color::FromRgb(0x00FF00));
+    expectColour(colour("_WristBandColor"), figure->UniformInfo()->Color1);
+    EXPECT_EQ(wears(Group::WristTape_Left), Mesh::WristTape_Left_Standard);
+    EXPECT_EQ(wears(Group::WristBand_Right), Mesh::WristBand_Right_Standard);
+}
+
+// The helmet sits on the side the batter stands, with a face guard when he wears one, in the uniform's colours and
+// finish; a uniform without a logo of its own leaves the last one on.
+TEST_F(PlayerAssembly, AHelmetIsChosenBySideAndFaceGuardAndFinishedInTheUniformsColours) {
+    using Mesh = ePlayerMeshType;
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(959, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Batter);
+    Settle();
+    auto uniform = std::make_shared<UniformInfo>(*figure->UniformInfo());
+    uniform->HelmetBaseColor = engine::Color::FromRgb(0x102030);
+    uniform->HelmetFrontColor = engine::Color::FromRgb(0x405060);
+    uniform->HelmetBillColor = engine::Color::FromRgb(0x708090);
+    uniform->CapTexture = uniform->FullBodyTexture;
+    ASSERT_NE(uniform->CapTexture, nullptr);
+    figure->SetUniformInfo(uniform);
+    struct Case {
+        bool rightHanded;
+        int faceGuard;
+        bool isGlossy;
+        Mesh helmet;
+    };
+    const Case cases[] = {
+        {true, 0, true, Mesh::Headgear_Right_Helmet},
+        {false, -1, false, Mesh::Headgear_Left_Helmet},
+        {true, 1, false, Mesh::Headgear_Right_Helmet_FaceGuard},
+        {false, 2, true, Mesh::Headgear_Left_Helmet_FaceGuard},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("right {} face guard {}", each.rightHanded, each.faceGuard));
+        uniform->IsGlossy = each.isGlossy;
+        figure->UpdateHelmet(each.rightHanded, each.faceGuard);
+        game::PlayerReferences& model = *figure->PlayerReferences();
+        EXPECT_EQ(model.GetPlayerRendererGroup(ePlayerRendererGroupType::Headgear)->playerMeshType, each.helmet);
+        for (const auto& gear : model.GetMaterials(ePlayerMaterialType::Gear)) {
+            EXPECT_EQ(gear->GetColor("_HelmetMainColor"), uniform->HelmetBaseColor);
+            EXPECT_EQ(gear->GetColor("_HelmetFrontColor"), uniform->HelmetFrontColor);
+            EXPECT_EQ(gear->GetColor("_HelmetRimColor"), uniform->HelmetBillColor);
+            EXPECT_EQ(gear->GetFloat("_GlossOrMatte"), each.isGlossy ? 1.0f : 0.0f);
+            EXPECT_EQ(gear->GetTexture("_DetailAlbedoMap"), uniform->FullBodyTexture);
+        }
+        uniform->CapTexture = nullptr;
+    }
+}
+
+// A weak phone shows no special hair: a match figure loses the group, as a bald player does.
+TEST_F(PlayerAssembly, AWeakPhoneShowsNoSpecialHair) {
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    PlayerData::Values values{.id = 960, .skinTone = eSkinTone::Caucasian};
+    values.hairType = eHairType::Medium;
+    DressedFigure* figure =
+        DressedFigure::Create(std::make_shared<PlayerData>(values), eUniform::HRB_home, ePlayPosition::Catcher);
+    Settle();
+    game::PlayerReferences& model = *figure->PlayerReferences();
+    ASSERT_TRUE(model.HasPlayerRendererGroup(ePlayerRendererGroupType::Hair));
+    const auto settings = QualityManager::currentQualitySettingsType();
+    QualityManager::SetQualitySettingsType(QualityManager::eQualitySettingsType::MobileLow);
+    figure->UpdateHair(eHairColor::Black, eHairType::Medium);
+    EXPECT_TRUE(model.HasPlayerRendererGroup(ePlayerRendererGroupType::Hair)) << "only the special hair is left off";
+    figure->UpdateHair(eHairColor::Black, eHairType::PlayerSpecific);
+    EXPECT_FALSE(model.HasPlayerRendererGroup(ePlayerRendererGroupType::Hair));
+    QualityManager::SetQualitySettingsType(settings);
+}
+
+// Away from an at-bat nobody puts on an elbow guard; a batter who becomes a runner takes off his guard and gloves and
+// shows the arm band that the guard covered, but not one that he never wore.
+TEST_F(PlayerAssembly, OnlyTheBatterAtBatWearsAnElbowGuardAndARunnerGetsHisArmBandBack) {
+    using Group = ePlayerRendererGroupType;
+    using Mesh = ePlayerMeshType;
+    QualityManager::SetMergeSkinnedMeshesMode(MergeMode::Disabled);
+    PlayerData::Values values{.id = 961, .skinTone = eSkinTone::Black};
+    values.elbowGuard = 2;
+    values.battingGloves = 1;
+    values.rArmBand = 1;
+    DressedFigure* figure =
+        DressedFigure::Create(std::make_shared<PlayerData>(values), eUniform::HRB_home, ePlayPosition::Batter);
+    Settle();
+    game::PlayerReferences& model = *figure->PlayerReferences();
+    figure->UpdateAccessories(false);
+    EXPECT_FALSE(model.HasPlayerRendererGroup(Group::ElbowGuard_Right));
+    ASSERT_TRUE(model.HasPlayerRendererGroup(Group::Gloves));
+
+    // Dressed as the batting side would dress him.
+    figure->SetPlayerMeshType(Group::ElbowGuard_Right, Mesh::ElbowGuard_Right_DoubleShell);
+    figure->TogglePlayerRendererGroupVisibility(Group::ArmBand_Right, false);
+    figure->SetPlayerMeshType(Group::ElbowGuard_Left, Mesh::ElbowGuard_Left_SingleShell);
+    figure->SetPlayerMeshType(Group::ArmBand_Left, Mesh::ArmBand_Left_Standard);
+    figure->TogglePlayerRendererGroupVisibility(Group::ArmBand_Left, false);
+
+    figure->RemoveElbowGuardAndGloves();
+    EXPECT_FALSE(model.HasPlayerRendererGroup(Group::Gloves));
+    EXPECT_FALSE(model.GetPlayerRendererGroup(Group::ElbowGuard_Right)->visible);
+    EXPECT_FALSE(model.GetPlayerRendererGroup(Group::ElbowGuard_Left)->visible);
+    EXPECT_TRUE(model.GetPlayerRendererGroup(Group::ArmBand_Right)->visible);
+    EXPECT_FALSE(model.GetPlayerRendererGroup(Group::ArmBand_Left)->visible);
+}
+
 TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) {
     constexpr auto kLow = UniformTextTexture::eTextureQuality::Low;
     UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
