@@ -357,6 +357,13 @@ TEST_F(CharacterViewer, TheAppearanceListsDressTheFigureAndKeepEachOtherInStep) 
     Press("BodyResetButton");
     EXPECT_EQ(figure.BodySize(), 50);
     EXPECT_EQ(engine::FindNode("BodySizeButton")->GetComponent<ViewerSlider>()->Value(), 0.5f);
+
+    // The viewer dresses the model that it was given, even for a substitute.
+    const engine::Ref<PlayerReferences> model(figure.PlayerReferences());
+    figure.SetPlayerData(ePlayPosition::Batter, false, true, 0);
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(figure.PlayerReferences(), model.Get());
+    EXPECT_EQ(figure.GetCharacterSetupState(), Character::eCharacterSetupState::Complete);
 }
 
 TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {
