@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/data/registry.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -59,6 +60,11 @@ class StateB : public RecordingState {
     std::string Letter() const override { return "B"; }
 };
 
+/// Kept on no node of these tests, and with no list of its own though its base has one.
+class StateOfA : public StateA {
+    ENGINE_DESCRIBED(StateOfA);
+};
+
 /// Stepped by the test alone, from A.
 class RecordingMachine : public StateMachine {
 public:
@@ -88,6 +94,7 @@ private:
 ENGINE_TYPE(RecordingState, State) {}
 ENGINE_TYPE(StateA, RecordingState) {}
 ENGINE_TYPE(StateB, RecordingState) {}
+ENGINE_TYPE(StateOfA, StateA) {}
 ENGINE_TYPE(RecordingMachine, StateMachine) {}
 
 class StateMachines : public EngineTest {
@@ -98,6 +105,12 @@ protected:
         b = node->AddComponent<StateB>();
         a->trace = b->trace = &trace;
         machine = node->AddComponent<RecordingMachine>();
+    }
+
+    /// A setting of the machine's node, as its scene would give it.
+    template <class T>
+    void Set(std::string_view field, T value) {
+        engine::Reflected::Of(*machine).FindField(field).Set(value);
     }
 
     Trace Step() {
@@ -202,6 +215,64 @@ TEST_F(StateMachines, TransitionsAreTriedInTheirOrderUntilOneHolds) {
     EXPECT_EQ(tried(), (std::vector<int>{1, 4}));
     EXPECT_FALSE(machine->ExecuteTransitions(0));
     EXPECT_TRUE(tried().empty());
+}
+
+TEST_F(StateMachines, TheSettingsOfTheNodeRefuseChangesAndMaskTheBitTrial) {
+    Set("mb_EnableStateChange", false);
+    Set("mu32_AvailableAction", std::uint32_t{0b0110});
+    machine->StartStateMachine();
+    // The start state is entered all the same, but no change is taken after it.
+    EXPECT_EQ(Step(), (Trace{"A reset", "A in"}));
+    EXPECT_FALSE(machine->ChangeState(b));
+    EXPECT_FALSE(machine->ChangeState<StateB>());
+    EXPECT_FALSE(machine->GoToB(1));
+    EXPECT_EQ(machine->GetNextState(), nullptr);
+    EXPECT_EQ(Step(), (Trace{"A execute"}));
+
+    EXPECT_FALSE(machine->ExecuteTransitions(0b1111u));
+    EXPECT_EQ(machine->tried, (std::vector<int>{2, 4}));
+}
+
+TEST_F(StateMachines, AStateThatIsNotOnTheNodeIsWarnedOfAndChangesNothing) {
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                               engine::LogLevel::Warning);
+    // The machine's own start state is not on this node: it starts, and then idles.
+    engine::Node* bare = engine::CreateNode("Bare");
+    auto* idle = bare->AddComponent<RecordingMachine>();
+    EXPECT_EQ(warnings, (std::vector<std::string>{"StateMachine Bare Has no start state!"}));
+    idle->StartStateMachine();
+    idle->Execute(0.1f);
+    EXPECT_TRUE(idle->IsStarted());
+    EXPECT_EQ(idle->GetCurrentState(), nullptr);
+
+    machine->StartStateMachine();
+    Step();
+    warnings.clear();
+    EXPECT_FALSE(machine->ChangeState<StateOfA>());
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Trying to changed to a non existent state"}));
+    EXPECT_EQ(Step(), (Trace{"A execute"}));
+    EXPECT_EQ(machine->GetCurrentState(), a);
+
+    // A paused machine takes no step until it is let go.
+    machine->ChangeState(b);
+    machine->PauseUpdate(true);
+    EXPECT_TRUE(Step().empty());
+    machine->PauseUpdate(false);
+    EXPECT_EQ(Step(), (Trace{"A out", "B reset", "B in"}));
+}
+
+TEST_F(StateMachines, AStateDerivedFromAnotherDoesNotTryItsBasesList) {
+    engine::Node* node = engine::CreateNode("Derived");
+    auto* derived = node->AddComponent<StateOfA>();
+    derived->trace = &trace;
+    auto* other = node->AddComponent<RecordingMachine>();
+    other->SetStartState(derived);
+    other->StartStateMachine();
+    other->Execute(0.1f);
+    ASSERT_EQ(other->GetCurrentState(), derived);
+    EXPECT_FALSE(other->ExecuteTransitions());
+    EXPECT_TRUE(other->tried.empty());
 }
 
 }  // namespace
