@@ -6,6 +6,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "framework/core/errors.h"
 #include "framework/io/archive.h"
 #include "framework/io/bundle_loader.h"
 #include "framework/io/crc32.h"
@@ -463,6 +464,27 @@ TEST_F(Files, AReaderChecksTheHashInFrontOfItsDataAndServesOneRequestAtATime) {
     EXPECT_EQ(heard[1].second.Error, FileReaderResult::ErrorCode::Failure);
     EXPECT_EQ(heard[1].second.Data, nullptr);
     EXPECT_EQ(engine::AsText(*heard[2].second.Data), Hashed("Play ball")) << "unchecked, the whole file";
+}
+
+TEST_F(Files, ARequestWithoutItsCallbackIsRefusedWhenItIsMade) {
+    const engine::Path path = UserFolder() / "written";
+    FileReader reader;
+    FileWriter writer;
+    FileLoader loader;
+    FileDownloader downloader;
+    EXPECT_THROW(reader.Read(path.string(), false, {}), MissingArgumentError);
+    EXPECT_THROW(writer.Write(path.string(), ShareBytes({1}), 0, 1, {}), MissingArgumentError);
+    EXPECT_THROW(loader.Load(path.string(), {}), MissingArgumentError);
+    EXPECT_THROW(downloader.Download("http://127.0.0.1:9/", 0, {}), MissingArgumentError);
+
+    // Nothing was queued, so nothing is done and no answer goes astray.
+    for (int step = 0; step < 3; ++step) {
+        reader.Execute(0.0f);
+        writer.Execute(0.0f);
+        loader.Execute(0.0f);
+        downloader.Execute(0.0f);
+    }
+    EXPECT_FALSE(engine::FileExists(path));
 }
 
 TEST_F(Files, ACancelledDownloadIsReportedOnceAndCancellingWhenIdleDoesNothing) {

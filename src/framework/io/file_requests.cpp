@@ -7,6 +7,7 @@
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/net/http_request.h"
+#include "framework/core/errors.h"
 #include "framework/core/log.h"
 #include "framework/io/crc32.h"
 #include "framework/io/jenkins96.h"
@@ -25,6 +26,15 @@ struct DownloadState {
 engine::Path PathOfAddress(std::string_view address) {
     constexpr std::string_view kFileScheme = "file://";
     return address.starts_with(kFileScheme) ? address.substr(kFileScheme.size()) : address;
+}
+
+/// A request is answered only through its callback, so one without is refused when it is made rather than when its
+/// answer comes, frames later and far from the caller.
+template <class Callback>
+void RequireCallback(const Callback& callback, const char* name) {
+    if (!callback) {
+        throw MissingArgumentError(name);
+    }
 }
 
 bool IsInside(const Bytes& bytes, std::int64_t offset, std::int64_t size) {
@@ -200,16 +210,19 @@ private:
 }  // namespace
 
 void FileReader::Read(std::string file, bool validate, Callback onFileLoaded, int offset, int length) {
+    RequireCallback(onFileLoaded, "onFileLoaded");
     _pendingRequest.push_back(
         std::make_shared<FileReaderTask>(std::move(file), validate, std::move(onFileLoaded), offset, length));
 }
 
 void FileWriter::Write(std::string file, BytesPtr buffer, int offset, int length, Callback onFileWritten) {
+    RequireCallback(onFileWritten, "onFileWritten");
     _pendingRequest.push_back(std::make_shared<BackgroundTask<FileWriterResult>>(
         [=] { return CreateFile(file, buffer, offset, length); }, std::move(onFileWritten)));
 }
 
 void FileLoader::Load(std::string file, Callback onFileLoaded) {
+    RequireCallback(onFileLoaded, "onFileLoaded");
     const auto report = [onFileLoaded](const FileLoaderResult& result) {
         if (!result.Data) {
             engine::LogInfo("Error unpacking :{0}", result.File);
@@ -221,6 +234,7 @@ void FileLoader::Load(std::string file, Callback onFileLoaded) {
 }
 
 void FileDownloader::Download(std::string url, std::uint32_t crc, Callback onFileDownloaded) {
+    RequireCallback(onFileDownloaded, "onFileDownloaded");
     _pendingRequest.push_back(std::make_shared<FileDownloaderTask>(std::move(url), crc, std::move(onFileDownloaded)));
 }
 

@@ -31,7 +31,8 @@ struct FileDownloaderResult {
     ErrorCode Error = ErrorCode::Failure;
 };
 
-/// Reads files, or ranges of them, named by a path or a "file://" address.
+/// Reads files, or ranges of them, named by a path or a "file://" address. Like every queue of this file it answers
+/// only through the callback of each request, and refuses a request made without one.
 class FileReader : public RequestQueue {
 public:
     using Callback = std::function<void(const FileReaderResult&)>;
