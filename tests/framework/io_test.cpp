@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -368,7 +369,14 @@ TEST_F(Files, DownloadsAreJudgedByStatusAndChecksum) {
     EXPECT_EQ(Download(server.Url("/404")).Error, Code::Failure);
     EXPECT_EQ(Download(server.Url("/empty")).Error, Code::Failure);
     EXPECT_EQ(Download(server.Url("/notes"), crc).Error, Code::Success);
-    EXPECT_EQ(Download(server.Url("/notes"), crc + 1).Error, Code::BadCRC);
+    // Bytes that are not the bundle asked for are still handed over.
+    const FileDownloaderResult wrong = Download(server.Url("/notes"), crc + 1);
+    EXPECT_EQ(wrong.Error, Code::BadCRC);
+    ASSERT_NE(wrong.Data, nullptr);
+    EXPECT_EQ(engine::AsText(*wrong.Data), NotesBundle());
+    EXPECT_EQ(wrong.Length, std::ssize(NotesBundle()));
+    // Nothing listens on the discard port of this machine.
+    EXPECT_EQ(Download("http://127.0.0.1:9/roster").Error, Code::ServerNotFound);
 }
 
 TEST_F(Files, StorageKeepsToItsOwnFilesAndReportsRealErrors) {
@@ -464,6 +472,53 @@ TEST_F(Files, AReaderChecksTheHashInFrontOfItsDataAndServesOneRequestAtATime) {
     EXPECT_EQ(heard[1].second.Error, FileReaderResult::ErrorCode::Failure);
     EXPECT_EQ(heard[1].second.Data, nullptr);
     EXPECT_EQ(engine::AsText(*heard[2].second.Data), Hashed("Play ball")) << "unchecked, the whole file";
+}
+
+TEST_F(Files, AWriterCreatesANewFileFromItsRangeAndNeverOverwrites) {
+    const std::string path = (UserFolder() / "digits").string();
+    const BytesPtr digits = ShareBytes({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
+    FileWriter writer;
+    const auto write = [&](int offset, int length) {
+        std::optional<FileWriterResult> result;
+        writer.Write(path, digits, offset, length, [&](FileWriterResult written) { result = written; });
+        support::RunUntilInRealTime(
+            *this,
+            [&] {
+                writer.Execute(0.0f);
+                return result.has_value();
+            },
+            "the write");
+        return *result;
+    };
+    EXPECT_EQ(write(2, 3), FileWriterResult::Success);
+    EXPECT_EQ(engine::ReadTextFile(path), "234");
+    EXPECT_EQ(write(0, 10), FileWriterResult::OtherError);
+    EXPECT_EQ(engine::ReadTextFile(path), "234");
+}
+
+TEST_F(Files, ALoaderFetchesAWholeFileOrReportsItMissing) {
+    const engine::Path path = UserFolder() / "digits";
+    engine::WriteTextFile(path, "0123456789");
+    FileLoader loader;
+    const auto load = [&](const std::string& file) {
+        return Await<FileLoaderResult>(loader, [&](auto done) { loader.Load(file, done); });
+    };
+    for (const std::string& file : {"file://" + path.string(), path.string()}) {
+        const FileLoaderResult loaded = load(file);
+        EXPECT_EQ(loaded.Error, FileLoaderResult::ErrorCode::Success) << file;
+        EXPECT_EQ(loaded.File, file);
+        ASSERT_NE(loaded.Data, nullptr) << file;
+        EXPECT_EQ(engine::AsText(*loaded.Data), "0123456789") << file;
+    }
+
+    std::vector<std::string> notes;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { notes.emplace_back(entry.text); },
+                               engine::LogLevel::Info);
+    const std::string missing = (UserFolder() / "missing").string();
+    const FileLoaderResult failed = load(missing);
+    EXPECT_EQ(failed.Error, FileLoaderResult::ErrorCode::Failure);
+    EXPECT_EQ(failed.Data, nullptr);
+    EXPECT_NE(std::ranges::find(notes, "Error unpacking :" + missing), notes.end());
 }
 
 TEST_F(Files, ARequestWithoutItsCallbackIsRefusedWhenItIsMade) {
