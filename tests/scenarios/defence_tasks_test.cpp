@@ -23,6 +23,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
 #include "engine/core/lifetime/trackable.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
@@ -2472,6 +2473,13 @@ TEST_F(DefenceTasksTest, AManCoversABagFromFartherThanHeTouchesItAndEachBagHeIsO
     EXPECT_TRUE(shortstop.IsTouchingLocation(eThrowLocation::ke_SecondBase));
     EXPECT_FALSE(shortstop.IsTouchingLocation(eThrowLocation::ke_Cutoff));
 
+    // Each bag he is on goes to the log that a shipped game keeps too, as often as he is put on it.
+    std::vector<std::string> bagsLogged;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.channel == "ReleaseLog" && entry.text.starts_with("new CurrentTouchingBase is")) {
+            bagsLogged.emplace_back(entry.text);
+        }
+    });
     shortstop.AssignedBase = ke_SecondBase;
     for (int time = 0; time < 2; ++time) {
         shortstop.SetLastTouchingBase(ke_FirstBase);
@@ -2481,6 +2489,8 @@ TEST_F(DefenceTasksTest, AManCoversABagFromFartherThanHeTouchesItAndEachBagHeIsO
     }
     // He has reached the bag he was sent to.
     EXPECT_EQ(shortstop.AssignedBase, ke_None);
+    ASSERT_EQ(bagsLogged.size(), 2U);
+    EXPECT_EQ(bagsLogged.front(), "new CurrentTouchingBase is ke_SecondBase, for fielder " + shortstop.ToString());
     shortstop.SetCurrentTouchingBase(ke_None);
 }
 

@@ -163,7 +163,7 @@ engine::Vec3 Fielder::CheckOutsideTrajPosition(engine::Vec3 bestCatchPos) const 
 }
 
 void Fielder::SetCurrentTouchingBase(eBaseType base) {
-    framework::Log::Info("new CurrentTouchingBase is {0}, for fielder {1}", base, ToString());
+    framework::Log::ReleaseLog("new CurrentTouchingBase is {0}, for fielder {1}", base, ToString());
     _lastTouchingBase = eBaseType::ke_None;
     if (AssignedBase == base) {
         AssignedBase = eBaseType::ke_None;
