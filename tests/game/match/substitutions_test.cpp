@@ -9,6 +9,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/characters/figures/character.h"
 #include "game/data/injuries/injury_enums.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/team_player_injuries.h"
@@ -16,6 +17,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
+#include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/trees/pitcher_bt.h"
 #include "game/match/ball_game_model.h"
@@ -195,6 +197,47 @@ TEST_F(Substitutions, FieldersRunnersAndBattersFromTheBenchTakeThePlaceAndHaveOn
     EXPECT_EQ(runnerChanges.size(), 1U);
     EXPECT_TRUE(batterChanges.empty());
     EXPECT_TRUE(pitcherChanges.empty());
+}
+
+// A newcomer's figure is built first; then his position's barrier opens, which a match on one machine passes at the
+// next update of the multiplayer manager, and only then is he started afresh. Nobody else is touched.
+TEST_F(Substitutions, AReplacedFieldersFigureIsBuiltBeforeHisBarrierAndOnlyTheBarrierStartsHimAfresh) {
+    const std::shared_ptr<PlayerData> newcomer = model.GetDefenseLineup()->Bench().front();
+    model.ReplaceFielder(1, newcomer);
+    ASSERT_EQ(fielderChanges.size(), 1U);
+    Fielder& replaced = *model.GetFielder(fielderChanges.front());
+    Fielder& other =
+        *model.GetFielder(fielderChanges.front() == eDefensePosition::ke_Shortstop ? eDefensePosition::ke_SecondBase
+                                                                                   : eDefensePosition::ke_Shortstop);
+    EXPECT_EQ(replaced.PlayerData(), newcomer);
+    EXPECT_EQ(replaced.GetCharacterSetupState(), Character::eCharacterSetupState::Initialized);
+    EXPECT_EQ(other.GetCharacterSetupState(), Character::eCharacterSetupState::Complete);
+
+    // A reset would clear the bag that each is sent to.
+    replaced.AssignedBase = eBaseType::ke_ThirdBase;
+    other.AssignedBase = eBaseType::ke_ThirdBase;
+    RunUntil([&] { return replaced.GetCharacterSetupState() == Character::eCharacterSetupState::Complete; },
+             "the newcomer's figure", 10 * probe::kFramesPerSecond);
+    EXPECT_EQ(replaced.AssignedBase, eBaseType::ke_ThirdBase) << "started afresh before his barrier opened";
+    const int frames = RunUntil([&] { return replaced.AssignedBase == eBaseType::ke_None; }, "his barrier", 10);
+    EXPECT_EQ(frames, 1) << "the barrier opens as his figure is done and passes at the manager's next update";
+    EXPECT_EQ(other.AssignedBase, eBaseType::ke_ThirdBase);
+    other.AssignedBase = eBaseType::ke_None;
+}
+
+// The computer's pitcher is started with his pitching held back when he comes in for an injured man, as a fresh
+// figure waits for the injury notice; the passing of his barrier takes it up all the same.
+TEST_F(Substitutions, TheComputersNewPitcherTakesUpPitchingOnceHisBarrierPassesWhetherOrNotTheOldOneWasHurt) {
+    Fielder& pitcher = *model.GetFielder(eDefensePosition::ke_Pitcher);
+    ASSERT_TRUE(pitcher.FielderController()->UserIsAI());
+    for (const bool dueToInjury : {false, true}) {
+        pitcher.PitcherBT()->ResetPitcher();
+        ASSERT_FALSE(pitcher.PitcherBT()->IsPitchingBehaviorEnabled());
+        model.OnPitcherSubstitution.Raise(dueToInjury, dueToInjury);
+        RunUntil([&] { return pitcher.GetCharacterSetupState() == Character::eCharacterSetupState::Complete; },
+                 "the newcomer's figure", 10 * probe::kFramesPerSecond);
+        EXPECT_TRUE(pitcher.PitcherBT()->IsPitchingBehaviorEnabled()) << dueToInjury;
+    }
 }
 
 /// The match's injury lists, which a season's match takes from its season, empty for both sides.
