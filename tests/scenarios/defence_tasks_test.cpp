@@ -41,6 +41,8 @@
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/ball_constants.h"
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
@@ -49,6 +51,7 @@
 #include "game/characters/parts/part_enums.h"
 #include "game/characters/parts/player_references.h"
 #include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
 #include "game/fielding/catching/can_catch_ball.h"
@@ -91,7 +94,9 @@
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/ai_substition_controller.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/presentation.h"
+#include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
@@ -2455,6 +2460,60 @@ TEST_F(DefenceTasksTest, UnderTheThrowPowerOverrideACutOffThrowsAtTheCutOffsValu
     context.SetInfielderThrowPowerValue(infield);
     context.SetOutFielderThrowPowerValue(outfield);
     context.SetCutoffFielderThrowPowerValue(cutoff);
+}
+
+// A pitcher counts as having pitched in the game from his first pitch, once however many he throws.
+TEST_F(DefenceTasksTest, APitcherHasPitchedInTheGameFromHisFirstPitchAndOnlyOnce) {
+    const Fielder& pitcher = At(ke_Pitcher);
+    const auto gamesPitched = [&] {
+        const auto record =
+            GameSetup::Current().GetPlayerStatRecord(Model().GetDefenseSide(), pitcher.PlayerData()->Id());
+        return record ? record->GetTotalStat(PlayerStats::eStats::PitcherGames) : 0;
+    };
+    EXPECT_EQ(gamesPitched(), 1);
+    _isPlayOver = false;
+    RunUntil([&] { return _isPlayOver; }, "the end of the first pitch", 30 * probe::kFramesPerSecond);
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the second pitch", 30 * probe::kFramesPerSecond);
+    EXPECT_EQ(gamesPitched(), 1);
+}
+
+// His place on the rubber is his offset along his own right from the middle of it, as a share of the farthest that he
+// may step, negative to his right; a step towards the plate or back does not count. He tires as the share of his
+// stamina that is left falls through each threshold, and his animator is told how tired he is.
+TEST_F(DefenceTasksTest, APitchersPlaceOnTheRubberIsHisShareOfTheStepToEitherSideAndHeTiresByTheShareOfStaminaLeft) {
+    Fielder& pitcher = At(ke_Pitcher);
+    const engine::Vec3 kept = pitcher.GetPosition();
+    const engine::Vec3 middle = Model().GetFielderDefaultPosition(ke_Pitcher).Position();
+    const engine::Vec3 right = engine::Normalized(Flat(pitcher.GetTransform_Right()));
+    const engine::Vec3 forward = engine::Normalized(Flat(pitcher.GetTransform_Forward()));
+    const float reach = pitcher.PitcherMoveMaxDistance();
+    ASSERT_GT(reach, 0.0f);
+    for (const float share : {-1.0f, -0.5f, 0.0f, 0.25f, 1.0f}) {
+        pitcher.SetPosition(middle + right * (share * reach) + forward * 0.3f);
+        EXPECT_NEAR(pitcher.GetPitchingRubberPositionRatio(), -share, 1e-4f) << share;
+    }
+    pitcher.SetPosition(kept);
+
+    using State = Fielder::ePitchingStaminaState;
+    GamePlayerData& data = *pitcher.GamePlayerData();
+    const float stamina = data.Stamina();
+    const PitchConstants& constants = *PitchCalculator::Instance()->PitchConstants();
+    ASSERT_GT(constants.TiredPitcherThreshold(), constants.VeryTiredPitcherThreshold() + 2.0f);
+    for (const auto& [percent, state] :
+         {std::pair{100.0f, State::Normal}, std::pair{constants.TiredPitcherThreshold() + 1.0f, State::Normal},
+          std::pair{constants.TiredPitcherThreshold() - 1.0f, State::Tired},
+          std::pair{constants.VeryTiredPitcherThreshold() + 1.0f, State::Tired},
+          std::pair{constants.VeryTiredPitcherThreshold() - 1.0f, State::VeryTired},
+          std::pair{0.0f, State::VeryTired}}) {
+        data.SetStamina(data.MaxStamina() * percent / 100.0f);
+        EXPECT_EQ(pitcher.GetPitcherStaminaState(), state) << percent;
+        pitcher.SetStaminaAnimBlend();
+        EXPECT_EQ(pitcher.AnimatorBridge()->GetFloat(DefAnimHelper::PitchStaminaHash),
+                  static_cast<float>(engine::ToInt(state)))
+            << percent;
+    }
+    data.SetStamina(stamina);
+    pitcher.SetStaminaAnimBlend();
 }
 
 // A man covering a bag is on it from the wider reach of a cover, but touches it only within the touching reach; the
