@@ -23,6 +23,7 @@
 #include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/fence_event.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/parts/player_references.h"
@@ -1511,6 +1512,44 @@ TEST_F(DefenceTest, OnANoDoubterEachFielderWatchesOnlyOnceTheBallIsNearlyAsFarOu
     }
     EXPECT_EQ(std::ranges::count(watched, true), 9);
     EXPECT_GT(laterWatchers, 0) << "nobody waited for the ball to come near";
+}
+
+// On a ball that leaves the park, a catch spot past the fence as seen from where the ball set off (or behind that
+// start) is brought back to half a metre inside the fence where the ball crosses it; any other spot stands.
+TEST_F(DefenceTest, ACatchSpotPastTheFenceOfABallLeavingTheParkIsBroughtBackInsideWhereItCrosses) {
+    Launch(60.0f, 30.0f, 0.0f, eHitType::FlyBall);
+    RunFrames(1);
+    const Fielder& centre = *_match.Model().GetFielder(eDefensePosition::ke_CenterField);
+    const VozazeziTrajectory& path = *Ball()->Trajectory();
+    ASSERT_TRUE(path.TerminateOutside());
+    const FenceEvent& fence = *path.FirstFenceEvent();
+    const engine::Vec3 start = path.GetStartPosition();
+    const engine::Vec3 crossing = fence.BallPosition;
+    const engine::Vec3 inside = Flat(path.GetPosition(fence.Time) + fence.Normal * 0.5f);
+    const engine::Vec3 outward = engine::Normalized(Flat(crossing - start));
+    const struct {
+        const char* spot;
+        engine::Vec3 point;
+        bool isBroughtBack;
+    } cases[] = {
+        {"past the fence", Flat(crossing) + outward * 4.0f + engine::Vec3(0.0f, 2.0f, 0.0f), true},
+        {"behind the start", Flat(start) - outward * 3.0f, true},
+        {"short of the fence", Flat(0.5f * (start + crossing)), false},
+    };
+    for (const auto& c : cases) {
+        const engine::Vec3 result = centre.CheckOutsideTrajPosition(c.point);
+        const engine::Vec3 expected = c.isBroughtBack ? inside : c.point;
+        EXPECT_NEAR(engine::Distance(result, expected), 0.0f, 1e-4f) << c.spot;
+    }
+    AwaitEnd();
+
+    // A ball that stays in the park leaves every spot alone.
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunFrames(1);
+    ASSERT_FALSE(Ball()->Trajectory()->TerminateOutside());
+    const engine::Vec3 far(0.0f, 0.0f, 200.0f);
+    EXPECT_EQ(centre.CheckOutsideTrajPosition(far), far);
+    AwaitEnd();
 }
 
 TEST_F(DefenceTest, ABallHitOutOfTheParkInAPracticeEndsThePlayThoughItIsNoHomeRun) {
