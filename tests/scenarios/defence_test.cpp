@@ -41,6 +41,7 @@
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
+#include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_manager.h"
@@ -354,6 +355,53 @@ TEST_F(DefenceTest, AThrowIsClassedByItsLengthPastTheCatchAndAPitchOutGoesAtTheP
     EXPECT_NE(pitchOut, toFirst);
     EXPECT_EQ(pitcher.GetCurrentThrowSpeed(eThrowType::FakeThrow), 0.0f);
     EXPECT_EQ(pitcher.GetCurrentThrowSpeed(eThrowType::RunDownAttempt), pitcher.FastThrowSpeed());
+}
+
+// A fielder's outs are those of the runners still bound for a base, each timed at once. Going elsewhere than first
+// while an out at first was to be had is a fielder's choice; going to first never is.
+TEST_F(DefenceTest, AFieldersOutsAreOfTheRunnersBoundForABaseAndPassingUpAnOutAtFirstIsAFieldersChoice) {
+    using enum eBaseType;
+    using Out = OutOpportunity::eOutType;
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunFrames(2);
+    BallGameModel& model = _match.Model();
+    Fielder& shortstop = *model.GetFielder(ke_Shortstop);
+    Runner& batter = *model.CurrentBatter();
+    const OutOpportunities outs = shortstop.CreateOutOpportunities();
+    ASSERT_EQ(outs.size(), 1U);
+    EXPECT_EQ(outs.front()->TargetRunner().Get(), &batter);
+    EXPECT_EQ(outs.front()->TargetBase()->BaseType(), ke_FirstBase);
+    EXPECT_GT(outs.front()->TimeRunnerToBase(), 0.0f) << "timed as it is made";
+    EXPECT_LT(outs.front()->TimeRunnerToBase(), engine::kInfinity);
+
+    const auto at = [&](eBaseType base, Out type) {
+        return std::make_shared<OutOpportunity>(batter, shortstop, base, type);
+    };
+    const struct {
+        const char* name;
+        OutOpportunities outs;
+        eBaseType goingTo;
+        bool isFieldersChoice;
+    } cases[] = {
+        {"to first with an out there", {at(ke_FirstBase, Out::ThrowToBase)}, ke_FirstBase, false},
+        {"to second with an out at first",
+         {at(ke_SecondBase, Out::ThrowToBase), at(ke_FirstBase, Out::RunToBase)},
+         ke_SecondBase,
+         true},
+        {"home with an out at first", {at(ke_FirstBase, Out::TagRunner)}, ke_HomePlate, true},
+        {"to second with none at first",
+         {at(ke_FirstBase, Out::None), at(ke_ThirdBase, Out::ThrowToBase)},
+         ke_SecondBase,
+         false},
+        {"to third with no outs", {}, ke_ThirdBase, false},
+    };
+    for (const auto& c : cases) {
+        model.SetWasFieldersChoice(false);
+        Fielder::CheckWasFieldersChoice(model, c.outs, c.goingTo);
+        EXPECT_EQ(model.WasFieldersChoice(), c.isFieldersChoice) << c.name;
+    }
+    model.SetWasFieldersChoice(false);
+    AwaitEnd();
 }
 
 TEST_F(DefenceTest, ARunDownAssignmentThatReachesPastTheRunnersOwnIsRefused) {
