@@ -1614,6 +1614,20 @@ TEST_F(DefenceTest, ABallHitOutOfTheParkInAPracticeEndsThePlayThoughItIsNoHomeRu
     Tutorials().SetCurrentOnboardingType(eOnboardingType::None);
 }
 
+// A new batter starts the pitcher afresh, except during a practice, which keeps its pitcher as it has set him up.
+TEST_F(DefenceTest, ANewBatterStartsThePitcherAfreshExceptDuringAPractice) {
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    Fielder& pitcher = *_match.Model().GetFielder(eDefensePosition::ke_Pitcher);
+    // A reset clears the bag that he is sent to.
+    pitcher.AssignedBase = eBaseType::ke_FirstBase;
+    Tutorials().SetCurrentOnboardingType(eOnboardingType::Pitching);
+    _match.Model().OnBatterSubstitution.Raise(false);
+    EXPECT_EQ(pitcher.AssignedBase, eBaseType::ke_FirstBase);
+    Tutorials().SetCurrentOnboardingType(eOnboardingType::None);
+    _match.Model().OnBatterSubstitution.Raise(false);
+    EXPECT_EQ(pitcher.AssignedBase, eBaseType::ke_None);
+}
+
 TEST_F(DefenceTest, ALongThrowIsCaughtByTheManWhoWaitsForIt) {
     // Each time a single to centre, and the centre fielder throws home from farther out than he took it.
     for (const float metres : {60.0f, 80.0f, 100.0f}) {
