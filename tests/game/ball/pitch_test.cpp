@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -50,11 +51,16 @@
 #include "game/ball/vozazezi_collision_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/batting/pitching/pitch_tasks.h"
+#include "game/batting/pitching/pre_pitch_action.h"
 #include "game/batting/types/ai_pitcher_constants.h"
 #include "game/batting/types/batter_boxes.h"
 #include "game/batting/types/difficulty_context.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/fielding/control/pitcher_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
@@ -390,6 +396,135 @@ TEST_F(PersonBatting, AComputersTargetLiesInItsChosenBandAndABendingPitchComesFr
     const engine::Vec2 easyInside = AiPitchData::GetZoneLimits(Model(), halfWidth, true, eZoneDifficulty::Easy);
     EXPECT_EQ(easyInside.x, 0.0f);
     EXPECT_NEAR(easyInside.y, view + halfWidth - Model().AiPitcherConstants()->PitchTargetInZoneHardZoneWidth(), 1e-5f);
+}
+
+/// Gives the computer's pitcher other ratings for the length of a test, and chooses his pitches as his tree would.
+class PitcherRatings {
+public:
+    explicit PitcherRatings(BallGameModel& match)
+        : _pitcher(*match.GetFielder(eDefensePosition::ke_Pitcher)),
+          _shipped(PlayerDataManager::Instance()->GetPlayerPitchingAttributes(_pitcher.PlayerData()->Id())) {}
+    ~PitcherRatings() { RatingsList().AddPitchingAttributes(_shipped); }
+
+    struct Ratings {
+        float sink = 0.0f;
+        float curve = 0.0f;
+        float medium = 0.0f;
+        float fast = 0.0f;
+    };
+
+    /// `repertoire` holds the only pitches that he throws, all equally often.
+    void Rate(const Ratings& ratings, std::initializer_list<eAiPitchType> repertoire) {
+        std::vector<float> chances(engine::ToInt(eAiPitchType::Count), 0.0f);
+        for (const eAiPitchType type : repertoire) {
+            chances.at(engine::ToInt(type)) = 1.0f;
+        }
+        RatingsList().AddPitchingAttributes(std::make_shared<PitchingAttributes>(
+            _pitcher.PlayerData()->Id(), false, false, _shipped->Stamina(), ratings.sink, ratings.curve, 0.0f, 0.0f,
+            ratings.medium, ratings.fast, _shipped->GetHitTypeProbabilities(), chances, _shipped->StrikeProbability()));
+    }
+
+    /// The pitch that his tree's task chooses when it starts.
+    AiPitchData Choose() const {
+        _pitcher.PitcherBT()->FindTasks<PrePitchAction>().at(0)->OnStart();
+        return dynamic_cast<const AiPitchData&>(*_pitcher.PitcherBT()->GetPitchData());
+    }
+
+private:
+    static ZarvoPlayerAttributesList& RatingsList() {
+        return *SimulationDataManager::Instance()->ZarvoPlayerAttributesList();
+    }
+
+    Fielder& _pitcher;
+    std::shared_ptr<PitchingAttributes> _shipped;
+};
+
+// His ratings pick the group and his repertoire the pitch within it; a group of which he throws nothing gives its first
+// pitch, so a sinkerballer without a slow pitch throws the slow knuckleball.
+TEST_F(PersonBatting, TheComputersPitchComesFromTheGroupHisRatingsFavourAndWithinItFromHisRepertoire) {
+    using enum eAiPitchType;
+    struct Case {
+        PitcherRatings::Ratings ratings;
+        std::initializer_list<eAiPitchType> repertoire;
+        eAiPitchType expected;
+    };
+    const Case cases[] = {
+        {{.curve = 90.0f}, {Slider}, Slider},
+        {{.curve = 90.0f}, {FourSeamFastBall}, Curveball},
+        {{.fast = 90.0f}, {Sinker}, Sinker},
+        {{.fast = 90.0f}, {Changeup, Cutter}, Cutter},
+        {{.medium = 90.0f}, {Curveball}, Curveball},
+        {{.medium = 90.0f}, {FourSeamFastBall}, Changeup},
+        {{.sink = 90.0f}, {FourSeamFastBall, Sinker}, SlowKnuckleball},
+    };
+    PitcherRatings pitcher(Model());
+    for (const Case& c : cases) {
+        pitcher.Rate(c.ratings, c.repertoire);
+        for (int pitch = 0; pitch < 10; ++pitch) {
+            const AiPitchData chosen = pitcher.Choose();
+            EXPECT_EQ(GameSetup::Current().BattingPracticePitchType(), c.expected) << engine::EnumName(c.expected);
+            EXPECT_EQ(chosen.Type, AiPitchTypeExt::GetSpeedType(c.expected)) << engine::EnumName(c.expected);
+        }
+    }
+}
+
+// Behind in the count he comes in more often with whatever he throws; with two strikes only a fastball or a bending
+// pitch is kept off the plate more often, and a straight pitch of another speed is aimed as on any other count.
+TEST_F(PersonBatting, TheCountMovesTheComputersAimInsideTheZoneOnlyForThePitchesItConcerns) {
+    const float zoneEdge = 2.0f * Ball().BattingViewRadius() + Model().StrikeZoneCollider()->Size().x * 0.5f;
+    const engine::Vec2 zone = BallController::ZoneReferencePoint(Model());
+    const engine::Vec2 right = BallController::ZoneRight(Model());
+    const PitchDecisionInfo& decision = Model().AiPitcherConstants()->PitchDecision();
+    const float usual = Model().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiZoneFactor);
+    const float behind = std::min(1.0f, usual * decision.ZeroOrOneStrikeLogic.insideZonePitchLikeliness);
+    const float ahead = std::min(1.0f, usual * decision.TwoStrikeLogic.insideZonePitchLikeliness);
+    ASSERT_NE(behind, usual);
+    ASSERT_NE(ahead, usual);
+
+    using Ratings = PitcherRatings::Ratings;
+    AtBat& atBat = *Model().CurrentAtBat();
+    PitcherRatings pitcher(Model());
+    const auto shareInZone = [&](int balls, int strikes, eAiPitchType only, float Ratings::* rating) {
+        Ratings ratings;
+        ratings.*rating = 90.0f;
+        pitcher.Rate(ratings, {only});
+        atBat.SetBalls(balls);
+        atBat.SetStrikes(strikes);
+        constexpr int kPitches = 400;
+        int inZone = 0;
+        for (int pitch = 0; pitch < kPitches; ++pitch) {
+            const AiPitchData chosen = pitcher.Choose();
+            inZone += std::abs(engine::Dot(chosen.PitchTarget - zone, right)) <= zoneEdge ? 1 : 0;
+        }
+        return static_cast<float>(inZone) / kPitches;
+    };
+    struct Pitch {
+        eAiPitchType type;
+        float Ratings::* rating;
+        bool isConcernedWithTwoStrikes;
+    };
+    const Pitch pitches[] = {
+        {eAiPitchType::Changeup, &Ratings::medium, false},      {eAiPitchType::Splitter, &Ratings::medium, false},
+        {eAiPitchType::SlowKnuckleball, &Ratings::sink, false}, {eAiPitchType::FourSeamFastBall, &Ratings::fast, true},
+        {eAiPitchType::Sinker, &Ratings::fast, true},           {eAiPitchType::Curveball, &Ratings::curve, true},
+        {eAiPitchType::TwoSeamFastBall, &Ratings::curve, true},
+    };
+    // Four hundred pitches give a share within a tenth of its chance but for a few in ten thousand runs.
+    constexpr float kSpread = 0.1f;
+    for (const Pitch& p : pitches) {
+        const std::string name(engine::EnumName(p.type));
+        EXPECT_NEAR(shareInZone(1, 1, p.type, p.rating), usual, kSpread) << name << " at 1-1";
+        for (const auto& [balls, strikes] : {std::pair{2, 0}, std::pair{3, 0}, std::pair{3, 1}}) {
+            EXPECT_NEAR(shareInZone(balls, strikes, p.type, p.rating), behind, kSpread)
+                << name << " at " << balls << "-" << strikes;
+        }
+        for (const int balls : {0, 1}) {
+            EXPECT_NEAR(shareInZone(balls, 2, p.type, p.rating), p.isConcernedWithTwoStrikes ? ahead : usual, kSpread)
+                << name << " at " << balls << "-2";
+        }
+    }
+    atBat.SetBalls(0);
+    atBat.SetStrikes(0);
 }
 
 // The practice's straight pitching: every computer pitch a fastball at the middle of the zone from the pitcher's own
