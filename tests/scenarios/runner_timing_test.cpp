@@ -15,6 +15,7 @@
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/hit_type.h"
+#include "game/data/players/player_data.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/base.h"
@@ -30,11 +31,14 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/base_type.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/running/actions/run_actions.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/actions/veer_around_base.h"
@@ -752,6 +756,57 @@ TEST_F(RunnerTiming, APitchingChangeSendsUpTheBatterAgainOnlyForASwitchHitterWho
             return now && now.Get() != batter.Get() && now->ActiveState() == Runner::eActiveState::Active;
         },
         "a new batter at the plate", 10 * probe::kFramesPerSecond);
+}
+
+// A pinch runner takes the man's place on his base at once, and is made ready to play only when both sides have
+// reached the barrier of that base; the batter and the other bases are left as they are, and every man on base drops
+// his bat from the next reset.
+TEST_F(RunnerTiming, APinchRunnerTakesTheBaseAtOnceAndIsResetOnlyWhenTheBarrierOfHisBaseCompletes) {
+    Runner& runner = OnFirst();
+    Runner& batter = *Model().CurrentBatter();
+    int battingPos = 0;
+    while (Model().GetBatterEntry(battingPos)->PlayerId() != runner.LineupEntry()->PlayerId()) {
+        ++battingPos;
+    }
+    const std::shared_ptr<PlayerData> pinchRunner = Model().GetOffenseLineup()->Bench().front();
+    const auto markUnreset = [&] {
+        runner.SetHalfwayCheckTriggered(true);
+        batter.SetHalfwayCheckTriggered(true);
+        runner.SetEnableVozazeziBatOnReset(true);
+        batter.SetEnableVozazeziBatOnReset(true);
+    };
+
+    markUnreset();
+    Model().ReplaceRunner(ke_FirstBase, battingPos, pinchRunner);
+    EXPECT_EQ(runner.PlayerData()->Id(), pinchRunner->Id());
+    EXPECT_EQ(runner.LineupEntry()->PlayerId(), pinchRunner->Id());
+    EXPECT_TRUE(runner.HalfwayCheckTriggered()) << "made ready before the barrier";
+    EXPECT_FALSE(runner.EnableVozazeziBatOnReset());
+    EXPECT_TRUE(batter.EnableVozazeziBatOnReset());
+    // Only the barrier of first base holds him.
+    MultiplayerManager::Get().CancelBarrier(BarrierId::OnRunnerOnSecondSubstitution);
+    MultiplayerManager::Get().CancelBarrier(BarrierId::OnRunnerOnThirdSubstitution);
+    RunFrames(2);
+    EXPECT_FALSE(runner.HalfwayCheckTriggered()) << "made ready at the barrier";
+    EXPECT_EQ(runner.ActiveState(), Runner::eActiveState::Active);
+    EXPECT_EQ(runner.StartBaseType(), ke_FirstBase);
+    EXPECT_TRUE(batter.HalfwayCheckTriggered()) << "the batter is nobody's pinch runner";
+
+    // The barrier of first base never completes, so he is never made ready.
+    markUnreset();
+    Model().OnRunnerSubstitution.Raise(ke_FirstBase, battingPos, pinchRunner->Id());
+    MultiplayerManager::Get().CancelBarrier(BarrierId::OnRunnerOnFirstSubstitution);
+    RunFrames(2);
+    EXPECT_TRUE(runner.HalfwayCheckTriggered());
+
+    // A pinch runner for second is nothing to the man on first.
+    markUnreset();
+    Model().OnRunnerSubstitution.Raise(ke_SecondBase, battingPos, pinchRunner->Id());
+    RunFrames(2);
+    EXPECT_TRUE(runner.HalfwayCheckTriggered());
+    EXPECT_EQ(runner.PlayerData()->Id(), pinchRunner->Id());
+    runner.SetHalfwayCheckTriggered(false);
+    batter.SetHalfwayCheckTriggered(false);
 }
 
 TEST_F(RunnerTiming, TheDefenceWeighsAnOutOnlyOnAManBoundForABaseOrForcedOnABattedBall) {
