@@ -809,6 +809,28 @@ TEST_F(RunnerTiming, APinchRunnerTakesTheBaseAtOnceAndIsResetOnlyWhenTheBarrierO
     batter.SetHalfwayCheckTriggered(false);
 }
 
+// A reset puts a batter who has yet to see a pitch back in his box; one who has had a ball or a strike, and whose
+// return to the batting idle blends rather than snaps, is left where he stands.
+TEST_F(RunnerTiming, AResetSetsUpTheBatterAgainOnlyBeforeHisFirstPitch) {
+    Runner& batter = *Model().CurrentBatter();
+    AtBat& atBat = *Model().CurrentAtBat();
+    const engine::Vec3 box = batter.GetPosition();
+    const auto isPutBack = [&](int balls, int strikes) {
+        atBat.SetBalls(balls);
+        atBat.SetStrikes(strikes);
+        batter.SetPosition(box + engine::Vec3(1.0f, 0.0f, 0.0f));
+        batter.Reset();
+        RunFrames(5);
+        return engine::Distance(batter.GetPosition(), box) < 1e-3f;
+    };
+    ASSERT_FALSE(batter.IsAnimStatePlaying(OffAnimHelper::LoadedStateHash));
+    ASSERT_FALSE(batter.IsBunting());
+    EXPECT_TRUE(isPutBack(0, 0));
+    EXPECT_FALSE(isPutBack(1, 0));
+    EXPECT_FALSE(isPutBack(0, 1));
+    EXPECT_TRUE(isPutBack(0, 0));
+}
+
 TEST_F(RunnerTiming, TheDefenceWeighsAnOutOnlyOnAManBoundForABaseOrForcedOnABattedBall) {
     Runner& runner = OnFirst();
     Fielder& shortstop = *Model().GetFielder(eDefensePosition::ke_Shortstop);
