@@ -411,6 +411,7 @@ public:
         float curve = 0.0f;
         float medium = 0.0f;
         float fast = 0.0f;
+        float speedDiff = 0.0f;
     };
 
     /// `repertoire` holds the only pitches that he throws, all equally often.
@@ -420,8 +421,9 @@ public:
             chances.at(engine::ToInt(type)) = 1.0f;
         }
         RatingsList().AddPitchingAttributes(std::make_shared<PitchingAttributes>(
-            _pitcher.PlayerData()->Id(), false, false, _shipped->Stamina(), ratings.sink, ratings.curve, 0.0f, 0.0f,
-            ratings.medium, ratings.fast, _shipped->GetHitTypeProbabilities(), chances, _shipped->StrikeProbability()));
+            _pitcher.PlayerData()->Id(), false, false, _shipped->Stamina(), ratings.sink, ratings.curve,
+            ratings.speedDiff, 0.0f, ratings.medium, ratings.fast, _shipped->GetHitTypeProbabilities(), chances,
+            _shipped->StrikeProbability()));
     }
 
     /// The pitch that his tree's task chooses when it starts.
@@ -466,6 +468,72 @@ TEST_F(PersonBatting, TheComputersPitchComesFromTheGroupHisRatingsFavourAndWithi
             EXPECT_EQ(chosen.Type, AiPitchTypeExt::GetSpeedType(c.expected)) << engine::EnumName(c.expected);
         }
     }
+}
+
+// A pitcher who changes speed well follows a slow pitch with a fastball and a fastball with a slow one; a bending pitch
+// in between leaves the next choice to his ratings alone, as a poor change of speed always does.
+TEST_F(PersonBatting, APitcherWhoChangesSpeedWellTurnsToTheOtherSpeedAfterASlowPitchOrAFastballButNotAfterABendingOne) {
+    const engine::Reflected tuning = engine::Reflected::Of(*Model().AiPitcherConstants());
+    const engine::BoundField toFast = tuning.FindField("_pitchDecision.SpeedDiffBonuses.fastSpeedDiffBonus");
+    const engine::BoundField toSlow = tuning.FindField("_pitchDecision.SpeedDiffBonuses.dropSpeedDiffBonus");
+    ASSERT_TRUE(toFast);
+    ASSERT_TRUE(toSlow);
+    const float shippedToFast = toFast.Get<float>();
+    const float shippedToSlow = toSlow.Get<float>();
+    // So large that the other speed all but always wins.
+    toFast.Set(1000.0f);
+    toSlow.Set(1000.0f);
+    Model().CurrentAtBat()->SetBalls(0);
+    Model().CurrentAtBat()->SetStrikes(0);
+
+    using enum eAiPitchType;
+    PitcherRatings pitcher(Model());
+    const auto throwOnly = [&](eAiPitchType type) {
+        PitcherRatings::Ratings ratings;
+        if (AiPitchTypeExt::GetCurveType(type) != eCurveType::None) {
+            ratings.curve = 50.0f;
+        } else if (AiPitchTypeExt::GetSpeedType(type) == PitchSpeedType::Fast) {
+            ratings.fast = 50.0f;
+        } else {
+            ratings.sink = 50.0f;
+        }
+        pitcher.Rate(ratings, {type});
+        pitcher.Choose();
+    };
+    struct Case {
+        std::initializer_list<eAiPitchType> before;
+        float speedDiff;
+        float fastShare;
+        float slowShare;
+    };
+    constexpr float kEven = 1.0f / 3.0f;
+    const Case cases[] = {
+        {{SlowKnuckleball}, 90.0f, 1.0f, 0.0f},           {{FourSeamFastBall}, 90.0f, 0.0f, 1.0f},
+        {{SlowKnuckleball, Slider}, 90.0f, kEven, kEven}, {{FourSeamFastBall, Cutter}, 90.0f, kEven, kEven},
+        {{SlowKnuckleball}, 50.0f, kEven, kEven},
+    };
+    constexpr int kTrials = 200;
+    for (const Case& c : cases) {
+        int fast = 0;
+        int slow = 0;
+        for (int trial = 0; trial < kTrials; ++trial) {
+            for (const eAiPitchType type : c.before) {
+                throwOnly(type);
+            }
+            pitcher.Rate({.sink = 50.0f, .curve = 50.0f, .fast = 50.0f, .speedDiff = c.speedDiff},
+                         {FourSeamFastBall, Slider, SlowKnuckleball});
+            pitcher.Choose();
+            const eAiPitchType type = GameSetup::Current().BattingPracticePitchType();
+            fast += type == FourSeamFastBall ? 1 : 0;
+            slow += type == SlowKnuckleball ? 1 : 0;
+        }
+        const std::string what = fmt::format("after {} with a change of speed of {}",
+                                             engine::EnumName(*std::prev(c.before.end())), c.speedDiff);
+        EXPECT_NEAR(static_cast<float>(fast) / kTrials, c.fastShare, 0.1f) << what;
+        EXPECT_NEAR(static_cast<float>(slow) / kTrials, c.slowShare, 0.1f) << what;
+    }
+    toFast.Set(shippedToFast);
+    toSlow.Set(shippedToSlow);
 }
 
 // Behind in the count he comes in more often with whatever he throws; with two strikes only a fastball or a bending
