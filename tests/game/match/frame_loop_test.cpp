@@ -37,6 +37,23 @@ TEST_F(FrameLoopTest, APauseStopsTheFrameAfterItsPhaseAndHoldsThePlayClock) {
     EXPECT_EQ(loop.CurrentPlayTime(), time);
 }
 
+TEST_F(FrameLoopTest, APauseFromThePreLogicKeepsThatFramesClockButNotItsLogicCameraOrHistory) {
+    SimulationManager& loop = *engine::CreateNode("Loop")->AddComponent<SimulationManager>();
+    std::string phases;
+    engine::Trackable listener;
+    loop.OnPreLogic.Add(&listener, [&](float) {
+        phases += 'p';
+        loop.SetPauseMenu(true);
+    });
+    loop.OnLogic.Add(&listener, [&](float) { phases += 'l'; });
+    loop.OnCamera.Add(&listener, [&](float) { phases += 'c'; });
+    loop.SetPause(false);
+    RunFrames(3);
+    EXPECT_EQ(phases, "p");
+    EXPECT_EQ(loop.CurrentPlayTime(), engine::kFrameSeconds);
+    EXPECT_EQ(loop.DeltaTimeAverage(), 0.0f);
+}
+
 TEST_F(FrameLoopTest, AMenuThatOpensWhileAnotherLetsGoKeepsTheMatchStill) {
     SimulationManager& loop = *engine::CreateNode("Loop")->AddComponent<SimulationManager>();
     loop.SetPause(false);
