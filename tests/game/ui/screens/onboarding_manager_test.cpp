@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "game/data/players/player_data.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/types/match_enums.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
@@ -117,6 +121,26 @@ TEST_F(TutorialManager, OnlyTheLeftBumperIsHeldBackAndOnlyInABattingLesson) {
         EXPECT_EQ(Tutorials().DisableGenericInput(each.input, true, Device::Ai), each.heldBack)
             << engine::EnumName(each.kind) << " " << engine::EnumName(each.input);
     }
+}
+
+// A lesson's pitches teach and do not count: the appearance stays at no balls and no strikes and is never decided.
+TEST_F(TutorialManager, APlateAppearanceCountsNothingWhileALessonRunsAndCountsAgainAfterIt) {
+    AtBat atBat(std::make_shared<PlayerData>(PlayerData::Values{}), std::make_shared<PlayerData>(PlayerData::Values{}));
+    Tutorials().SetCurrentOnboardingType(eOnboardingType::Batting);
+    for (const PlayResult pitch :
+         {PlayResult::Strike, PlayResult::Foul, PlayResult::Ball, PlayResult::BallInPlay, PlayResult::HitByPitch}) {
+        atBat.ApplyPlayResult(pitch);
+        EXPECT_EQ(atBat.Result(), AtBat::AtBatResult::None) << engine::EnumName(pitch);
+    }
+    EXPECT_EQ(atBat.Strikes(), 0);
+    EXPECT_EQ(atBat.Balls(), 0);
+    EXPECT_EQ(atBat.Fouls(), 0);
+    EXPECT_EQ(atBat.PitchCount(), 0);
+
+    Tutorials().SetCurrentOnboardingType(eOnboardingType::None);
+    atBat.ApplyPlayResult(PlayResult::Ball);
+    EXPECT_EQ(atBat.Balls(), 1);
+    EXPECT_EQ(atBat.PitchCount(), 1);
 }
 
 }  // namespace
