@@ -50,6 +50,7 @@
 #include "game/match/scoring/records/simulation_results.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/running/runner_dispatcher.h"
@@ -226,6 +227,25 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+// A screen over the pause menu that lets go of the match does not resume it: the match waits, however long, until
+// the pause menu itself has gone.
+TEST_F(MatchScreens, AReleaseAskedForWhileThePauseMenuShowsWaitsUntilTheMenuHasGone) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    SimulationManager& frames = *SimulationManager::Instance();
+    frames.SetPauseMenu(false);
+    RunSeconds(3.0f);
+    EXPECT_TRUE(frames.IsPausedFromUser()) << "the match resumed behind its pause menu";
+
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    RunSeconds(1.0f);
+    EXPECT_FALSE(frames.IsPausedFromUser());
 }
 
 // The pause menu's selection follows directions only while the menu is open: a fresh showing is opening until both
