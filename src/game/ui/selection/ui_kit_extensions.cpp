@@ -5,15 +5,18 @@
 
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "framework/core/log.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/selection/selection_mirror.h"
 #include "game/ui/selection/selection_mover.h"
 
@@ -60,7 +63,9 @@ public:
     }
 
     bool HandleKey(KeyNavigation& nav, Key key) override { return UIKitExtensions::HandleUIKitKey(&nav, key); }
-    bool HandlePress(KeyNavigation& nav, bool isPressed) override { return true; }
+    bool HandlePress(KeyNavigation& nav, bool isPressed) override {
+        return UIKitExtensions::HandleUIKitPress(nav, isPressed);
+    }
 
     bool HandleClick(KeyNavigation& nav, Node* target, bool isValid) override {
         return UIKitExtensions::HandleUIKitClick(nav, target, isValid);
@@ -81,6 +86,7 @@ public:
     }
 
     std::array<UICameraController, kDeviceCount> controllers;
+    engine::Ref<UIElement> listener;
     /// The letter that stands in for a direction, and what its release sends.
     Key currentKey = Key::None;
     std::function<void()> onKeyUp;
@@ -288,6 +294,23 @@ void UIKitExtensions::SetUIKitController(KeyNavigation& keyNav, int index) {
 Node* UIKitExtensions::GetSelection(const KeyNavigation* nav, UIInputState state) {
     const UICameraController* controller = nav != nullptr ? GetController(nav->Controller()) : nullptr;
     return controller != nullptr ? controller->GetSelection(state) : nullptr;
+}
+
+bool UIKitExtensions::HandleUIKitPress(KeyNavigation& /*nav*/, bool /*isPressed*/) {
+    return true;
+}
+
+UIElementInput* UIKitExtensions::InputListener() {
+    engine::Ref<UIElement>& listener = KitHooks::Get().listener;
+    if (!listener) {
+        Node* camera = engine::FindWithTag(UITags::kMainCamera);
+        if (camera == nullptr) {
+            return nullptr;
+        }
+        listener = camera->AddComponent<UIElement>();
+        listener->Init();
+    }
+    return &listener->Input();
 }
 
 int UIKitExtensions::GetDirection(Key up, Key down) {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class UIElementInput;
+
 /// Ties the widget kit to the six devices' selections, and mirrors a selection to the online peer.
 class UIKitExtensions {
 public:
@@ -39,6 +41,10 @@ public:
     static bool HandleUIKitDirectionalInput(engine::KeyNavigation& nav, UIInputState direction);
     static bool HandleUIKitKey(engine::KeyNavigation* nav, engine::Key key);
     static bool HandleUIKitClick(engine::KeyNavigation& nav, engine::Node* obj, bool validated);
+    /// A press is the pointer's business alone; the kit adds nothing of its own.
+    static bool HandleUIKitPress(engine::KeyNavigation& nav, bool isPressed);
+    /// The kit simulates no touches of its own: the left mouse button already reaches it as one.
+    static bool HandleUIKitProcessFakeTouches() { return true; }
     static void SetUIKitController(engine::KeyNavigation& keyNav, int index);
 
     /// The neighbour of the selection of the device that `nav` belongs to.
@@ -47,6 +53,10 @@ public:
     static engine::Node* GetRight(const engine::KeyNavigation* nav) { return GetSelection(nav, UIInputState::RIGHT); }
     static engine::Node* GetUp(const engine::KeyNavigation* nav) { return GetSelection(nav, UIInputState::UP); }
     static engine::Node* GetDown(const engine::KeyNavigation* nav) { return GetSelection(nav, UIInputState::DOWN); }
+    /// The input of an element on the interface camera, which hears the events of every device. Made on first use;
+    /// null while there is no such camera.
+    static UIElementInput* InputListener();
+
     /// 1 while `up` is held, else -1 while `down` is.
     static int GetDirection(engine::Key up, engine::Key down);
 };

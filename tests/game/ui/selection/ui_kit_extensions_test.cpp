@@ -8,7 +8,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
+#include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/framework/elements/ui_element_input.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
+#include "game/ui/records/ui_config.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "support/engine_test.h"
 
@@ -172,6 +175,27 @@ TEST_F(KitExtensions, TheCancelKeyAnnouncesTheSelectionAfreshAndHandsTheMenuToTh
     RunFrame();
     EXPECT_EQ(notices, std::vector<Notice>{}) << "a key held down counts once";
     devices.ReportKey(Key::Escape, false);
+}
+
+TEST_F(KitExtensions, TheKitsOwnListenerIsOneElementOnTheInterfaceCameraThatHearsEveryDevice) {
+    EXPECT_EQ(UIKitExtensions::InputListener(), nullptr) << "there is no camera yet";
+    engine::Node& camera = *engine::CreateNode("Camera");
+    camera.SetTag(std::string(UITags::kMainCamera));
+
+    UIElementInput* input = UIKitExtensions::InputListener();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(UIKitExtensions::InputListener(), input);
+    EXPECT_EQ(camera.GetComponents<UIElement>().size(), 1u);
+
+    std::vector<Device> heard;
+    input->AddEventReceiver(UIInputType::BACK, [&heard](UIElement*, Device device, UIInputType, UIInputState) {
+        heard.push_back(device);
+        return true;
+    });
+    for (const Device device : {Device::LocalPadDevice1, Device::LocalPadDevice4, Device::NetworkDevice}) {
+        UIInputListener::Instance().DispatchInputEvent(UIInputType::BACK, device, UIInputState::DOWN);
+    }
+    EXPECT_EQ(heard, (std::vector<Device>{Device::LocalPadDevice1, Device::LocalPadDevice4, Device::NetworkDevice}));
 }
 
 }  // namespace
