@@ -8,9 +8,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_element_input.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/records/ui_config.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "support/engine_test.h"
@@ -175,6 +179,69 @@ TEST_F(KitExtensions, TheCancelKeyAnnouncesTheSelectionAfreshAndHandsTheMenuToTh
     RunFrame();
     EXPECT_EQ(notices, std::vector<Notice>{}) << "a key held down counts once";
     devices.ReportKey(Key::Escape, false);
+}
+
+TEST_F(KitExtensions, AKeyNavigationMovedToAnotherDeviceTakesItsSelectionThereAndLeavesTheOldOneAsItWas) {
+    using engine::KeyNavigation;
+    KeyNavigation& chosen = *engine::CreateNode("Chosen")->AddComponent<KeyNavigation>();
+    KeyNavigation& awaited = *engine::CreateNode("Awaited")->AddComponent<KeyNavigation>();
+    chosen.StoreController(engine::ToInt(kDevice));
+    awaited.StoreController(engine::ToInt(kDevice));
+    const auto selectionOf = [](Device device) { return UIKitExtensions::GetSelectedObject(device); };
+
+    UIKitExtensions::SetSelectedObject(&chosen.GetNode(), kDevice);
+    RunFrame();
+    UIKitExtensions::SetUIKitController(chosen, engine::ToInt(Device::LocalPadDevice3));
+    RunFrame();
+    EXPECT_EQ(chosen.Controller(), engine::ToInt(Device::LocalPadDevice3));
+    EXPECT_EQ(selectionOf(Device::LocalPadDevice3), &chosen.GetNode()) << "the new device had nothing selected";
+    EXPECT_EQ(selectionOf(kDevice), &chosen.GetNode()) << "a selection is never cleared";
+
+    // A request still waiting for the end of the frame goes with the component.
+    UIKitExtensions::SetSelectedObject(&awaited.GetNode(), kDevice);
+    UIKitExtensions::SetUIKitController(awaited, engine::ToInt(Device::LocalPadDevice4));
+    RunFrame();
+    EXPECT_EQ(selectionOf(kDevice), &chosen.GetNode());
+    EXPECT_EQ(selectionOf(Device::LocalPadDevice4), &awaited.GetNode());
+
+    // The new device keeps a selection of its own.
+    UIKitExtensions::SetUIKitController(awaited, engine::ToInt(Device::LocalPadDevice3));
+    RunFrame();
+    EXPECT_EQ(awaited.Controller(), engine::ToInt(Device::LocalPadDevice3));
+    EXPECT_EQ(selectionOf(Device::LocalPadDevice3), &chosen.GetNode());
+}
+
+TEST_F(KitExtensions, ThePeersSelectionMovesOnlyANodeOfTheMenuThatThePeerDrives) {
+    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
+    shared.IsOnlineGame = shared.IsConnected = true;
+    MenuUIView& menu = *engine::CreateNode("Menu")->AddComponent<MenuUIView>();
+    menu.selectsFirstButton = false;
+    const auto button = [&menu](const std::string& name, Device device) -> engine::Node& {
+        engine::KeyNavigation& navigation =
+            *engine::CreateNode(name, &menu.GetNode())->AddComponent<engine::KeyNavigation>();
+        navigation.SetNetworked(true);
+        navigation.StoreController(engine::ToInt(device));
+        menu.UseForNetworkSynching(navigation, Device::NetworkDevice);
+        return navigation.GetNode();
+    };
+    engine::Node& theirs = button("Theirs", Device::NetworkDevice);
+    button("Ours", Device::LocalPadDevice1);
+    ASSERT_EQ(ModelMgr::Instance().Menu().Data().View.Value(), &menu);
+
+    UIKitExtensions::SetNetworkSelectedObject("Ours");
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(Device::LocalPadDevice1), nullptr);
+
+    UIKitExtensions::SetNetworkSelectedObject("Theirs");
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(Device::NetworkDevice), nullptr);
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(Device::NetworkDevice), &theirs);
+
+    ExpectError("SetNetworkSelectedObject: can't locate Elsewhere");
+    UIKitExtensions::SetNetworkSelectedObject("Elsewhere");
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(Device::NetworkDevice), &theirs);
+    shared.IsOnlineGame = shared.IsConnected = false;
 }
 
 TEST_F(KitExtensions, TheKitsOwnListenerIsOneElementOnTheInterfaceCameraThatHearsEveryDevice) {
