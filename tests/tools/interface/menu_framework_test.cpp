@@ -881,6 +881,60 @@ TEST_F(MenuFramework, APressOfAButtonAPadDirectionOrBothTriggersReachesTheMenusO
     EXPECT_EQ(take(), (std::vector<Heard>{{TRIGGER_RIGHT, DOWN}}));
 }
 
+// A direction that turns reports only along the axis it now runs on, and the stick centres both axes when let go. The
+// pad waits a moment before a new sideways direction. A trigger pulled after the other one was heard is heard alone.
+TEST_F(MenuFramework, ATurningStickOrPadReportsTheAxisItNowRunsAlongAndATriggerPulledLaterIsHeardAlone) {
+    using Heard = std::pair<UIInputType, UIInputState>;
+    std::vector<Heard> heard;
+    const engine::Trackable ear;
+    UIInputListener::Instance().OnInputEvent.Add(&ear, [&heard](UIInputType input, Device device, UIInputState state) {
+        if (device == Device::LocalPadDevice1) {
+            heard.emplace_back(input, state);
+        }
+    });
+    const auto take = [&heard] { return std::exchange(heard, {}); };
+    using enum UIInputType;
+    using enum UIInputState;
+    using engine::PadAxis;
+    using engine::PadButton;
+
+    Tilt(PadAxis::LeftY, 1.0f);
+    RunFrames(2);
+    EXPECT_EQ(take(), (std::vector<Heard>{{ANALOG_VERTICAL, UP}}));
+    Tilt(PadAxis::LeftY, 0.0f);
+    Tilt(PadAxis::LeftX, -1.0f);
+    RunFrames(2);
+    EXPECT_EQ(take(), (std::vector<Heard>{{ANALOG_HORIZONTAL, LEFT}})) << "up to left";
+    Tilt(PadAxis::LeftX, 0.0f);
+    RunFrames(2);
+    EXPECT_EQ(take(), (std::vector<Heard>{{ANALOG_HORIZONTAL, NONE}, {ANALOG_VERTICAL, NONE}})) << "centred";
+
+    Hold(PadButton::Up);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{ANALOG_VERTICAL, UP}}));
+    Hold(PadButton::Up, false);
+    Hold(PadButton::Left);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{ANALOG_HORIZONTAL, NONE}, {ANALOG_HORIZONTAL, LEFT}}))
+        << "a turn to the side waits for the pad to settle";
+    Hold(PadButton::Left, false);
+    Hold(PadButton::Up);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{ANALOG_VERTICAL, NONE}, {ANALOG_VERTICAL, UP}})) << "a turn up does not";
+    Hold(PadButton::Up, false);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{ANALOG_HORIZONTAL, NONE}, {ANALOG_VERTICAL, NONE}}));
+
+    Hold(PadButton::LeftTrigger);
+    RunSeconds(0.5f);
+    Hold(PadButton::RightTrigger);
+    RunSeconds(0.5f);
+    Hold(PadButton::LeftTrigger, false);
+    Hold(PadButton::RightTrigger, false);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{TRIGGER_LEFT, DOWN}, {TRIGGER_RIGHT, DOWN}}));
+}
+
 TEST_F(MenuFramework, WhileTheGameIsStoppedThePadAndTheTriggersStillReachTheMenus) {
     using Heard = std::pair<UIInputType, UIInputState>;
     std::vector<Heard> heard;
