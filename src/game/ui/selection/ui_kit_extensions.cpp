@@ -229,8 +229,19 @@ bool UIKitExtensions::HandleUIKitNavigate(KeyNavigation& nav, UIInputState direc
 }
 
 bool UIKitExtensions::HandleUIKitDirectionalInput(KeyNavigation& nav, UIInputState direction) {
-    nav.OnNavigate(static_cast<engine::UiDirection>(direction));
-    return direction != UIInputState::NONE;
+    switch (direction) {
+        case UIInputState::NONE:
+            return false;
+        case UIInputState::UP:
+        case UIInputState::DOWN:
+        case UIInputState::LEFT:
+        case UIInputState::RIGHT:
+            nav.OnNavigate(static_cast<engine::UiDirection>(direction));
+            return true;
+        default:
+            // A message may carry any number; only the four directions lead anywhere.
+            return true;
+    }
 }
 
 bool UIKitExtensions::HandleUIKitKey(KeyNavigation* nav, Key key) {

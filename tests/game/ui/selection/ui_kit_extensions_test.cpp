@@ -107,6 +107,36 @@ TEST_F(KitExtensions, ADirectionLetterThatMovesNoSelectionPushesTheStickUntilTha
     EXPECT_EQ(Take(), (std::vector<Heard>{{ANALOG_HORIZONTAL, NONE}}));
 }
 
+TEST_F(KitExtensions, ADirectionalMessageMovesTheSelectionOnlyForTheFourDirections) {
+    // The kit then asks these hooks where a direction leads.
+    UIKitExtensions::Install();
+    engine::Node& from = _navigation.GetNode();
+    engine::KeyNavigation& below = *engine::CreateNode("Below")->AddComponent<engine::KeyNavigation>();
+    below.StoreController(engine::ToInt(kDevice));
+    _navigation.SetTarget(engine::UiDirection::Down, &below.GetNode());
+    struct Case {
+        int direction;
+        bool handled;
+        bool moves;
+    };
+    using enum UIInputState;
+    const Case cases[] = {
+        {engine::ToInt(NONE), false, false},        {engine::ToInt(UP), true, false},
+        {engine::ToInt(LEFT), true, false},         {engine::ToInt(RIGHT), true, false},
+        {engine::ToInt(DOWN), true, true},          {engine::ToInt(RIGHT) + 1, true, false},
+        {engine::ToInt(RIGHT) + 1000, true, false},
+    };
+    for (const Case& each : cases) {
+        UIKitExtensions::SetSelectedObject(&from, kDevice);
+        RunFrame();
+        EXPECT_EQ(UIKitExtensions::HandleUIKitDirectionalInput(_navigation, static_cast<UIInputState>(each.direction)),
+                  each.handled)
+            << each.direction;
+        RunFrame();
+        EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), each.moves ? &below.GetNode() : &from) << each.direction;
+    }
+}
+
 TEST_F(KitExtensions, ASelectionTakesEffectAtTheEndOfTheFrameAndALaterRequestReplacesAPendingOne) {
     using Notice = std::pair<engine::Node*, bool>;
     std::vector<Notice> notices;
