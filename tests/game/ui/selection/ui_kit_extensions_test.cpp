@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/online/multiplayer_manager.h"
@@ -135,6 +136,51 @@ TEST_F(KitExtensions, ADirectionalMessageMovesTheSelectionOnlyForTheFourDirectio
         RunFrame();
         EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), each.moves ? &below.GetNode() : &from) << each.direction;
     }
+}
+
+TEST_F(KitExtensions, ALetterWithANeighbourMovesTheSelectionAloneAndTabSkipsHiddenButtonsBackToTheSelection) {
+    using enum UIInputType;
+    using enum UIInputState;
+    // A column of three buttons, the first at the top.
+    MenuUIView& menu = *engine::CreateNode("Menu")->AddComponent<MenuUIView>();
+    menu.selectsFirstButton = false;
+    std::vector<engine::Node*> column;
+    for (const float height : {200.0f, 100.0f, 0.0f}) {
+        engine::Node& button = *engine::CreateNode("Button", &menu.GetNode());
+        button.SetLocalPosition({0.0f, height, 0.0f});
+        button.AddComponent<engine::HitArea>()->SetSize({50.0f, 20.0f});
+        button.AddComponent<engine::KeyNavigation>()->StoreController(engine::ToInt(kDevice));
+        menu.buttons.emplace_back(&button);
+        column.push_back(&button);
+    }
+    engine::KeyNavigation& bottom = *column[2]->GetComponent<engine::KeyNavigation>();
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    UIKitExtensions::SetSelectedObject(column[2], kDevice);
+    RunFrame();
+
+    EXPECT_TRUE(UIKitExtensions::HandleUIKitKey(&bottom, Key::W));
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), column[1]);
+    devices.ReportKey(Key::W, true);
+    RunFrame();
+    devices.ReportKey(Key::W, false);
+    RunFrame();
+    UIKitExtensions::HandleUIKitCameraUpdate();
+    EXPECT_EQ(Take(), std::vector<Heard>{}) << "the move stands for the letter, and nothing is left to release";
+
+    // Tab from the middle passes over a hidden last button and wraps to the first.
+    column[2]->SetActive(false);
+    EXPECT_TRUE(UIKitExtensions::HandleUIKitKey(&bottom, Key::Tab));
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), column[0]);
+    column[1]->SetActive(false);
+    EXPECT_TRUE(UIKitExtensions::HandleUIKitKey(&bottom, Key::Tab));
+    RunFrame();
+    EXPECT_EQ(UIKitExtensions::GetSelectedObject(kDevice), column[0]) << "with nothing else shown it stays";
+
+    UIKitExtensions::SetSelectedObject(engine::CreateNode("Elsewhere"), kDevice);
+    RunFrame();
+    EXPECT_FALSE(UIKitExtensions::HandleUIKitKey(&bottom, Key::Tab)) << "a selection outside the buttons";
 }
 
 TEST_F(KitExtensions, ASelectionTakesEffectAtTheEndOfTheFrameAndALaterRequestReplacesAPendingOne) {
