@@ -9,6 +9,18 @@ namespace game {
 
 CompleteRosterData::CompleteRosterData(eTeam team) : _team(team) {}
 
+CompleteRosterData::CompleteRosterData(eTeam team, const LineupArray& lineups,
+                                       std::span<const ZarvoTeam::PitcherInfo> pitchers, const Ids* reserves,
+                                       const Ids& minors, const Ids& dl7Day, const Ids& dl10Day, const Ids& dl60Day,
+                                       const RosterAreas& rosterAreas)
+    : _team(team) {
+    LineupSources sources{};
+    for (std::size_t order = 0; order < lineups.size(); ++order) {
+        sources[order] = &lineups[order];
+    }
+    Refill(team, sources, pitchers, reserves, minors, dl7Day, dl10Day, dl60Day, rosterAreas);
+}
+
 void CompleteRosterData::Refill(eTeam team, const LineupSources& lineups,
                                 std::span<const ZarvoTeam::PitcherInfo> pitchers, const Ids* reserves,
                                 const Ids& minors, const Ids& dl7Day, const Ids& dl10Day, const Ids& dl60Day,

@@ -26,6 +26,10 @@ public:
 
     /// Holds no player until it is filled.
     explicit CompleteRosterData(eTeam team);
+    /// Holds its own copy of these lists, as `Refill` takes them.
+    CompleteRosterData(eTeam team, const LineupArray& lineups, std::span<const ZarvoTeam::PitcherInfo> pitchers,
+                       const Ids* reserves, const Ids& minors, const Ids& dl7Day, const Ids& dl10Day,
+                       const Ids& dl60Day, const RosterAreas& rosterAreas);
     CompleteRosterData(const CompleteRosterData&) = delete;
     CompleteRosterData& operator=(const CompleteRosterData&) = delete;
 
