@@ -1343,5 +1343,32 @@ TEST_F(RosterRulesInAFranchise, AStarterIsReplacedOnlyByAHealthyBenchPlayer) {
     EXPECT_TRUE(Players().GetPlayerInjury(sameKind->Id())->On10DayList());
 }
 
+// Any injury counts, even one that puts nobody on a list; a hurt reserve is injured but not on the active roster.
+TEST_F(RosterRulesInAFranchise, AnInjuryCountsWhereverThePlayerStandsThoughOnlyTheListsSayWhichOne) {
+    const auto roster =
+        Database().GetZarvoTeam(eTeam::HRB, TheSeason().RosterType())->GetCompleteRosterData(kFullRosterSize);
+    const CompleteRosterQueries& query = roster->Query;
+    ASSERT_FALSE(roster->HasInjuries());
+
+    const int reserve = roster->ReserveIds().front();
+    Hurt(reserve);
+    EXPECT_FALSE(query.HasActiveInjured());
+    EXPECT_TRUE(query.HasInjured());
+    EXPECT_TRUE(roster->HasInjuries());
+    Players().ClearPlayerInjury(reserve);
+
+    const int benchPlayer = roster->Bench(true).front().PlayerId;
+    Hurt(benchPlayer);
+    EXPECT_TRUE(query.HasActiveInjured());
+    EXPECT_EQ(query.GetDL(benchPlayer), eDLType::None);
+    Players().ClearPlayerInjury(benchPlayer);
+    EXPECT_FALSE(roster->HasInjuries());
+
+    // A healthy man on a list still makes the roster one with injuries.
+    roster->DL_7Day().push_back(roster->Minors().front());
+    EXPECT_TRUE(roster->HasInjuries());
+    EXPECT_FALSE(query.HasInjured());
+}
+
 }  // namespace
 }  // namespace game
