@@ -877,6 +877,24 @@ TEST_F(MatchPreparation, TheOneClubScreenIsClearUntilItsClubsAreInAndIsSetUpForA
     view.OnUIScreenViewEvent.RemoveAll(&listener);
 }
 
+// A confirmation that carries no club sets nothing up: the postseason of the last visit stays, and so does the screen.
+TEST_F(MatchPreparation, AConfirmationWithoutAClubLeavesTheClubScreenAndThePostseasonAsTheyWere) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "NewPostseason");
+    probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
+    RunSeconds(1.0f);
+    Follow(Key::Enter, eStandAlonePostSeasonModeContext);
+    RunSeconds(1.0f);
+    const Postseason& postseason = *Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+    const eTeam club = postseason.CurrentUserTeam();
+
+    UIScreenFactory::Get<SingleTeamSelectionView>(UIScreenID::eSingleTeamSelection)
+        ->SetPlayersReady(TeamSelectionData(PlayingUser::Player1), eSeasonType::Full);
+    RunSeconds(2.0f);
+    EXPECT_EQ(BootManager::GameFlow()->Current(), eStandAlonePostSeasonModeContext);
+    EXPECT_EQ(postseason.CurrentUserTeam(), club);
+}
+
 // The prompts of the club screen make way for the settings that a new franchise asks for, and come back with the
 // club list when the settings are backed out of. The settings open on no injuries, unrestricted trades and a full
 // season, whatever was chosen for another season before.

@@ -131,6 +131,10 @@ void SingleTeamSelectComponent::OnUICallback(UIEventID eventId, const std::any& 
 }
 
 void SingleTeamSelectComponent::OnPlayerReady(const TeamSelectionData& choice, eSeasonType seasonType) {
+    if (!choice.TeamData) {
+        // Nothing chosen yet: no season to set up, and the screen stays.
+        return;
+    }
     if (_prevContext == eGameFlowContext::eNewFranchiseContext) {
         engine::StartRoutine(*this, SetupFranchise(choice, seasonType));
     } else if (_prevContext == eGameFlowContext::eStandAlonePostSeasonModeContext) {
