@@ -38,6 +38,7 @@
 #include "game/save/user.h"
 #include "game/season/postseason/postseason.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -875,6 +876,39 @@ TEST_F(MatchPreparation, TheOneClubScreenIsClearUntilItsClubsAreInAndIsSetUpForA
     EXPECT_EQ(view.GetPlayingUserFromDevice(Device::Ai), PlayingUser::Player1);
     EXPECT_EQ(listener.entered, 2);
     view.OnUIScreenViewEvent.RemoveAll(&listener);
+}
+
+// A popup that the club screen opens for its view leaves it deaf to the view's events, going back included, until the
+// notice of a lost controller has been closed.
+TEST_F(MatchPreparation, TheClubScreenHearsItsViewAgainOnlyOnceTheLostControllerNoticeCloses) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "NewPostseason");
+    probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
+    RunSeconds(1.0f);
+    Follow(Key::Enter, eStandAlonePostSeasonModeContext);
+    RunSeconds(1.0f);
+    SingleTeamSelectionView& view = *UIScreenFactory::Get<SingleTeamSelectionView>(UIScreenID::eSingleTeamSelection);
+    const auto flowIsIn = [](eGameFlowContext context) { return BootManager::GameFlow()->Current() == context; };
+    framework::BaseProfileCollection& profiles = *UISession::Profiles();
+
+    view.DispatchEvent(UIEventID::eOnlineWarningPopup, ePopupTransition::NoInternet);
+    RunUntil([] { return App::M().Popup().open(); }, "the popup");
+    BootManager::Instance()->GameContextSystem().PopupFlowContextMgr().RequestContextEnd();
+    RunSeconds(1.0f);
+    view.DispatchEvent(UIEventID::eNavBack, static_cast<UIScreenView*>(&view));
+    RunSeconds(1.0f);
+    EXPECT_TRUE(flowIsIn(eStandAlonePostSeasonModeContext)) << "the screen went back while deaf";
+
+    profiles.OnControllerLostDialogDisplayed.Raise(Device::LocalPadDevice1, true);
+    view.DispatchEvent(UIEventID::eNavBack, static_cast<UIScreenView*>(&view));
+    RunSeconds(1.0f);
+    EXPECT_TRUE(flowIsIn(eStandAlonePostSeasonModeContext)) << "the notice showing is not its closing";
+
+    profiles.OnControllerLostDialogDisplayed.Raise(Device::LocalPadDevice1, false);
+    profiles.OnControllerLostDialogDisplayed.Raise(Device::LocalPadDevice1, false);
+    view.DispatchEvent(UIEventID::eNavBack, static_cast<UIScreenView*>(&view));
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_FALSE(SingleTeamSelectionView::BlackboardData().ShouldUse);
 }
 
 // A confirmation that carries no club sets nothing up: the postseason of the last visit stays, and so does the screen.

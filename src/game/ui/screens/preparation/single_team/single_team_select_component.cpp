@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/core/log.h"
+#include "framework/io/profile_collection.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/match/setup/game_setup.h"
@@ -19,6 +20,7 @@
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
@@ -63,6 +65,10 @@ framework::GFAsyncTaskPtr SingleTeamSelectComponent::Enter(std::uint32_t actionT
     View->OnPlayerReady.Add(this, &SingleTeamSelectComponent::OnPlayerReady);
     View->OnBackToMainMenu.Add(this, &SingleTeamSelectComponent::ReturnToPreviousContext);
     Core::OnInviteAccepted().Add(this, [] { PopupFlow().RequestContextEnd(); });
+    if (auto* profiles = dynamic_cast<framework::ProfileCollection*>(UISession::Profiles())) {
+        _profileEvents.Add(profiles->OnControllerLostDialogDisplayed, this,
+                           &SingleTeamSelectComponent::OnControllerLostDialogDisplayed);
+    }
     PreparationComponent::Enter(actionTaskUid);
 
     const Device* device = Context().UserDataAs<Device>();
@@ -79,6 +85,7 @@ framework::GFAsyncTaskPtr SingleTeamSelectComponent::Leave(std::uint32_t actionT
         View->OnBackToMainMenu.RemoveAll(this);
     }
     Core::OnInviteAccepted().RemoveAll(this);
+    _profileEvents.Clear();
     return PreparationComponent::Leave(actionTaskUid);
 }
 
@@ -123,11 +130,25 @@ void SingleTeamSelectComponent::OnUICallback(UIEventID eventId, const std::any& 
             UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
             break;
         case UIEventID::eOnlineWarningPopup:
-            RunPopup(std::any_cast<ePopupTransition>(payload), Context().UserData());
+            DisplayPopup(std::any_cast<ePopupTransition>(payload));
             break;
         default:
             break;
     }
+}
+
+void SingleTeamSelectComponent::DisplayPopup(ePopupTransition popup) {
+    View->OnUIScreenViewEvent.Remove(this, &SingleTeamSelectComponent::OnUICallback);
+    RunPopup(popup, Context().UserData());
+}
+
+void SingleTeamSelectComponent::OnControllerLostDialogDisplayed(Device /*device*/, bool shown) {
+    if (shown || !View) {
+        return;
+    }
+    // Taken out first, so that the screen hears each of its view's events once, whether it was deaf or not.
+    View->OnUIScreenViewEvent.Remove(this, &SingleTeamSelectComponent::OnUICallback);
+    View->OnUIScreenViewEvent.Add(this, &SingleTeamSelectComponent::OnUICallback);
 }
 
 void SingleTeamSelectComponent::OnPlayerReady(const TeamSelectionData& choice, eSeasonType seasonType) {

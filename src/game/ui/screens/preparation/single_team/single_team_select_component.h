@@ -27,6 +27,9 @@ protected:
 private:
     void OnUICallback(UIEventID eventId, const std::any& payload);
     void OnPlayerReady(const TeamSelectionData& choice, eSeasonType seasonType);
+    /// The screen hears no more of its view until the controller-lost notice has been closed, or it is entered again.
+    void DisplayPopup(ePopupTransition popup);
+    void OnControllerLostDialogDisplayed(Device device, bool shown);
     engine::Routine SetupFranchise(TeamSelectionData choice, eSeasonType seasonType);
     engine::Routine SetupPostSeason(TeamSelectionData choice);
     void EnterNextContext(Device device) const;
@@ -34,6 +37,8 @@ private:
 
     engine::Ref<SingleTeamSelectionView> View;
     bool _hasClientConnected = false;
+    /// The controller-lost notice, from Enter to Leave.
+    engine::Subscriptions _profileEvents;
 };
 
 class SingleTeamSelectContext : public MainMenuScreenContext {
