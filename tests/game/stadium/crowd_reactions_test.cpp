@@ -132,5 +132,26 @@ TEST_F(ThreeFans, ANewReactionPlaysTheOneStillWaitingFirst) {
     }
 }
 
+// While the live fans are switched off they hold what was theirs: a fan's reaction waits for him, and his mood is
+// given back when the source comes on again.
+TEST_F(ThreeFans, AFanSwitchedOffKeepsHisReactionAndHisMoodForWhenHeComesBack) {
+    engine::Node& second = crowd->crowdAnimators[1]->GetNode();
+    second.SetActive(false);
+    crowd->PlayReactAnimation(eCrowdReactions::HomeRun);
+    LetTheStandsSettle();
+    EXPECT_EQ(Reaction(0), eCrowdReactions::HomeRun);
+    EXPECT_NE(Reaction(1), eCrowdReactions::HomeRun) << "a fan who is off reacts";
+    second.SetActive(true);
+    RunFrame();
+    EXPECT_EQ(Reaction(1), eCrowdReactions::HomeRun) << "the fan lost his reaction while he was off";
+
+    // Switching the source off forgets what its animators were told, as the zeros stand for here.
+    SetMoods({4.0f, 6.0f, 8.0f});
+    crowd->ToggleCrowdSource(false);
+    SetMoods({0.0f, 0.0f, 0.0f});
+    crowd->ToggleCrowdSource(true);
+    EXPECT_EQ(Moods(), (std::vector{4.0f, 6.0f, 8.0f}));
+}
+
 }  // namespace
 }  // namespace game
