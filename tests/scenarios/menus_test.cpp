@@ -791,6 +791,44 @@ TEST_F(Menus, TheSettingsOfferTheirActionsOnlyToTheMainUser) {
     }
 }
 
+// Back from the credits, the settings are whole again: shown, answering the keys and keeping what was changed.
+TEST_F(Menus, TheSettingsAnswerAgainWhenTheCreditsOpenedFromThemAreClosed) {
+    probe::BootToMainMenu(*this);
+    OpenSettings();
+    probe::ClickNode(*this, "Credits");
+    RunSeconds(0.5f);
+    const engine::Node& settings = UIScreenFactory::SettingsViewInstance()->MenuVariables()->GetNode();
+    ASSERT_FALSE(settings.IsActiveInHierarchy()) << "the credits take the screen";
+
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(BootManager::GameFlow()->Current(), eSettingsContext);
+    EXPECT_TRUE(settings.IsActiveInHierarchy());
+    for (int presses = 0; presses < 16 && Selection() != "Difficulty"; ++presses) {
+        Press(Key::Down);
+    }
+    ASSERT_EQ(Selection(), "Difficulty");
+    Press(Key::Right);
+    BackToMainMenu();
+    EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+}
+
+// No to the question of the tutorials' reset keeps every lesson completed, and the screen goes on as before.
+TEST_F(Menus, RefusingTheTutorialsResetKeepsTheCompletedLessons) {
+    probe::BootToMainMenu(*this);
+    GameProgress& progress = *Session::Current().MainUser()->GameProgress();
+    progress.completedTutorials = {"OnboardingBattingTitle"};
+    OpenSettings();
+    probe::ClickNode(*this, "Tutorials");
+    RunUntil([] { return App::M().Popup().open(); }, "the question");
+    RunSeconds(0.5f);
+    PressAll({Key::Right, Key::Enter});
+    RunUntil([] { return !App::M().Popup().open(); }, "the question answered");
+    EXPECT_EQ(progress.completedTutorials, std::vector<std::string>{"OnboardingBattingTitle"});
+    RunSeconds(0.5f);
+    BackToMainMenu();
+}
+
 // Against a person online the match's own rules stand: a ranked match keeps its fixed choices, a friendly one lets
 // only its host choose the computer's skill, and neither lets the controls scheme be changed from here. A frame-rate
 // cap means nothing while the screen's refresh paces the frames.
