@@ -51,6 +51,9 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/screens/options/gameplay_option_models.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
@@ -268,6 +271,17 @@ INSTANTIATE_TEST_SUITE_P(IntoTheSeats, PickOffOutOfPlay,
                          testing::Values(LostThrow{"TheFirstBasemansThrowOnToSecond", true},
                                          LostThrow{"ThePitchersOwnThrow", false}),
                          [](const testing::TestParamInfo<LostThrow>& info) { return info.param.name; });
+
+// The scheme chosen from the pause menu's settings is the pitcher's at once, in the middle of the at-bat.
+TEST_F(PersonPitches, AControlsSchemeChosenDuringTheMatchIsThePitchersAtOnce) {
+    const auto& pitcher = dynamic_cast<const UserPitcherController&>(
+        *Model().GetFielder(eDefensePosition::ke_Pitcher)->PitcherController());
+    User& player = *Session::Current().FindUser(GameSetup::Current().GetDefenseDevice());
+    for (const eFielderControlScheme scheme : {eFielderControlScheme::Modern, eFielderControlScheme::Classic}) {
+        App::M().FielderControlScheme().SetData(scheme, &player);
+        EXPECT_EQ(pitcher.ControlScheme(), scheme);
+    }
+}
 
 TEST_F(PersonPitches, APitcherOnADeviceWithNobodySignedInPicksOffTheClassicWay) {
     Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
