@@ -33,6 +33,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
@@ -869,6 +870,76 @@ TEST_F(FullSubstitutions,
     EXPECT_EQ(bullpen, expected);
     ASSERT_FALSE(Lists().OnTheMoundRows().empty());
     EXPECT_EQ(Lists().OnTheMoundRows().front()->data->PlayerId, onTheMound);
+}
+
+// A pitcher who has left the game shows only that he is used: no figures and no stamina bar, and he cannot be picked.
+// A reliever who comes in tired shows a full bar outside a franchise, in a frame as long as his greatest stamina.
+TEST_F(FullSubstitutions, TheQuickPitchingListShowsAUsedManWithoutFiguresAndATiredRelieverWithAFullBar) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches();
+    PlayerDataManager& players = *PlayerDataManager::Instance();
+    const int starter = Card().GetCurrentPitcherData()->Id();
+    const auto& bullpen = Card().GetAvailablePitchers();
+    ASSERT_GE(bullpen.size(), 2U);
+    const int reliever = bullpen.at(0).PlayerId;
+    const int tired = bullpen.at(1).PlayerId;
+    Game().ReplacePitcher(players.GetPlayerData(reliever));
+    Settle();
+    ASSERT_EQ(Card().GetPitcherEntryByPlayerId(tired), nullptr) << "the tired man has pitched today";
+    const std::shared_ptr<PlayerStats> figures =
+        GameSetup::Current().GetTeamPlayerStats(_userSide)->GetPlayerStatsRecord(tired);
+    ASSERT_TRUE(figures);
+    constexpr float kGreatestStamina = 99.0f;
+    constexpr float kMaxStamina = 66.0f;
+    figures->SetMaxStamina(kMaxStamina);
+    figures->SetSavedStamina(kMaxStamina / 4.0f);
+
+    Press(PadButton::Start);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    Reach("Substitution", [this] { Press(PadButton::Down); });
+    Press(PadButton::South);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    const UIPlayerSubstitutionRenderer* usedRow = nullptr;
+    const UIPlayerSubstitutionRenderer* tiredRow = nullptr;
+    for (const UIPlayerSubstitutionRenderer* row : engine::FindComponents<UIPlayerSubstitutionRenderer>()) {
+        if (!row->GetNode().IsActive() || !row->GetNode().Name().starts_with("QuickSub_")) {
+            continue;
+        }
+        if (row->Data.Data->Id() == starter) {
+            usedRow = row;
+        } else if (row->Data.Data->Id() == tired) {
+            tiredRow = row;
+        }
+    }
+    ASSERT_NE(usedRow, nullptr);
+    ASSERT_NE(tiredRow, nullptr);
+    const auto part = [](const UIPlayerSubstitutionRenderer& row, std::string_view name) -> engine::Node& {
+        return *row.GetNode().FindDescendant(name);
+    };
+
+    EXPECT_EQ(usedRow->Data.State, PlayerSubstitutionData::ePlayerState::Used);
+    EXPECT_TRUE(part(*usedRow, "PlayerStatusPanel").IsActiveInHierarchy());
+    EXPECT_FALSE(part(*usedRow, "StatsRoot").IsActiveInHierarchy());
+    EXPECT_FALSE(part(*usedRow, "PitcherStamina").IsActiveInHierarchy());
+
+    EXPECT_FALSE(part(*tiredRow, "PlayerStatusPanel").IsActiveInHierarchy());
+    EXPECT_TRUE(part(*tiredRow, "PitcherStamina").IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(part(*tiredRow, "PitcherStamina").GetComponent<engine::Sprite>()->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(part(*tiredRow, "PitcherStaminaFrame").LocalScale().x, kMaxStamina / kGreatestStamina);
+
+    // Down the list to the used man: a press there leaves the list up and the reliever on the mound.
+    const auto isOnUsedRow = [usedRow] { return UIKitExtensions::GetSelectedObject(0) == &usedRow->GetNode(); };
+    for (int step = 0; step < 16 && !isOnUsedRow(); ++step) {
+        Press(PadButton::Down);
+        RunFrames(2);
+    }
+    ASSERT_TRUE(isOnUsedRow());
+    Press(PadButton::South);
+    Settle();
+    EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "a used man was picked";
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
 }
 
 // The short list of batters: the bench in its order, then the men already batted for, who may not come back.
