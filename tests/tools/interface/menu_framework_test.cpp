@@ -12,6 +12,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/text/unicode.h"
 #include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
@@ -34,8 +35,10 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -1716,6 +1719,57 @@ TEST_F(MenuFramework, TheRankedPauseTimerTurnsRedForItsLastThirtySecondsOnlyWhen
     overlay.StartRankedTimer();
     RunSeconds(2.0f);
     EXPECT_EQ(seconds.Text(), "[ffffff]180[-] ");
+}
+
+// Online, a ranked match gives the pauser three minutes of pause in all, counted on the side that waits; every pause
+// after the first costs ten seconds more. Once the time is used up the waiting side is offered the win, at once on
+// any later pause, and only a lost link forgives what was used.
+TEST_F(MenuFramework, TheRankedPauseBudgetLastsThreeMinutesAMatchAndEachLaterPauseCostsTenSeconds) {
+    IndependantMenuView& overlay = *engine::FindComponent<IndependantMenuView>();
+    const engine::Label& seconds = *overlay.GetNode().FindDescendant("Seconds")->GetComponent<engine::Label>();
+    int offers = 0;
+    const engine::Trackable listener;
+    overlay.onShowForfeitPrompt.Add(&listener, [&offers] { ++offers; });
+    MultiplayerManager::Shared().IsConnected = true;
+    MultiplayerManager::Shared().IsOnlineGame = true;
+    overlay.ResetRankedTimer();
+    overlay.SetForfeitMessageVisibility(false);
+
+    overlay.StartRankedTimer();
+    EXPECT_EQ(seconds.Text(), "[ffffff]180[-] ");
+    RunSeconds(50.5f);
+    overlay.StopRankedTimer();
+    EXPECT_EQ(seconds.Text(), "[ffffff]130[-] ");
+
+    overlay.StartRankedTimer();
+    EXPECT_EQ(seconds.Text(), "[ffffff]120[-] ") << "180 less the 50 s used and the second pause's 10 s";
+    RunSeconds(89.5f);
+    EXPECT_EQ(seconds.Text(), "[ffffff]31[-] ");
+    RunSeconds(1.0f);
+    EXPECT_EQ(seconds.Text(), "[ff0000]30[-] ");
+    EXPECT_EQ(offers, 0);
+    RunSeconds(30.0f);
+    EXPECT_EQ(seconds.Text(), "[ff0000]0[-] ");
+    EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(overlay.ForfeitMessage()->GetNode().IsActive());
+    EXPECT_EQ(overlay.ForfeitMessage()->Text(), UILocalization::kRanked_ForfeitOpportunity());
+
+    overlay.StopRankedTimer();
+    overlay.StartRankedTimer();
+    EXPECT_EQ(offers, 2) << "a pause after the time is used up is over at once";
+
+    // The link is lost during a pause: the budget starts afresh, with no charge for the next pause.
+    overlay.ResetRankedTimer();
+    overlay.StartRankedTimer();
+    RunSeconds(5.5f);
+    MultiplayerManager::Shared().IsConnected = false;
+    RunSeconds(1.0f);
+    MultiplayerManager::Shared().IsConnected = true;
+    overlay.StartRankedTimer();
+    EXPECT_EQ(seconds.Text(), "[ffffff]180[-] ");
+    overlay.ResetRankedTimer();
+    MultiplayerManager::Shared().IsConnected = false;
+    MultiplayerManager::ResetOnlineGameFlag();
 }
 
 TEST_F(MenuFramework, AskingTheWipeForTheStateItIsInAnswersAtOnce) {
