@@ -64,6 +64,7 @@
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/records/ui_config.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/opponent_model.h"
@@ -462,6 +463,41 @@ TEST_F(MatchScreens, OnlyAPersonAtThisMachineClaimsTheWinFromAPauserWhoseTimeIsU
     PauseMenuView::IsPauser() = true;
     RunSeconds(1.0f);
     EXPECT_EQ(match.ForfeitType(), eForfeitType::ExceedPauseTimerLimit);
+}
+
+// The pauser is told that his time is up by the side that waits. The warning stays while he visits the settings, and
+// his menu still resumes the match, which puts the timer and the warning away.
+TEST_F(MatchScreens, APauserWhoseTimeIsUpIsWarnedThroughTheSettingsAndMayStillResume) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    const IndependantMenuView& overlay = *App::V().IndependentMV();
+    const auto warning = [&overlay] {
+        return overlay.ForfeitMessage()->GetNode().IsActive() ? overlay.ForfeitMessage()->Text() : std::string();
+    };
+    MultiplayerManager::Get().onRankedOpponentTimerUpdate.Raise(31);
+    EXPECT_EQ(overlay.RankedTimerLabel()->Text(), "[ffffff]31[-] ");
+    MultiplayerManager::Get().onRankedOpponentTimerUpdate.Raise(0);
+    MultiplayerManager::Get().onRankedOpponentTimerOver.Raise();
+    EXPECT_EQ(overlay.RankedTimerLabel()->Text(), "[ff0000]0[-] ");
+    EXPECT_EQ(warning(), UILocalization::kRanked_ForfeitRisk());
+
+    Reach("Settings");
+    PressAndSettle(engine::Key::Enter);
+    ASSERT_TRUE(IsShown(UIScreenID::eSettings));
+    EXPECT_EQ(warning(), UILocalization::kRanked_ForfeitRisk()) << "the settings put the warning away";
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    EXPECT_EQ(overlay.RankedTimerLabel()->Text(), "[ff0000]0[-] ");
+
+    Reach("Resume");
+    PressAndSettle(engine::Key::Enter);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    EXPECT_EQ(BallGameModel::Instance()->ForfeitType(), eForfeitType::NotForfeit);
+    EXPECT_EQ(warning(), "");
+    EXPECT_EQ(overlay.RankedTimerLabel()->Text(), "");
 }
 
 // Online, the other side's resume can come while this side's pause menu is still on its way in (after the pause, or
