@@ -49,6 +49,9 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/screens/options/injuries_model.h"
+#include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/options/trades_model.h"
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_ui_view.h"
@@ -60,6 +63,7 @@
 #include "game/ui/screens/season_transition/replace_players_screen.h"
 #include "game/ui/screens/trades/trade_players_prefab_variables.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/ui_button_stepper.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/roster_places.h"
@@ -400,6 +404,42 @@ TEST_F(FranchiseRosterMoves, TheHubsSettingsDescribeTheChosenSetting) {
         << "leaving the trades' stepper keeps its description";
     Press(PadButton::East);
     RunUntil([] { return !App::M().Popup().open(); }, "the settings to close");
+}
+
+// The settings' steppers start from the franchise's own settings, whatever another season's settings left in them: a
+// trade setting changed there keeps the franchise's injuries and the players that they have hurt.
+TEST_F(FranchiseRosterMoves, TheHubsSettingsStartFromTheFranchisesOwnAndATradeChangeKeepsItsInjuries) {
+    Franchise& franchise = probe::StartFranchise(
+        *this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB, .injuries = eInjurySetting::Severe});
+    Season& season = *franchise.CurrentSeason();
+    const int hurt =
+        SimulationDataManager::Instance()->GetZarvoTeam(eTeam::SOL, season.RosterType())->ReservePlayers().front();
+    season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        hurt, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Minor, 5, season.NextGame()->Date()));
+    // What the settings of a stand-alone postseason, which has neither, leave behind.
+    App::M().Settings().Injuries().SetValue(eInjurySetting::Off);
+    App::M().Settings().Trades().SetValue(eTradesSetting::Unrestricted);
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+
+    GoToTileByPad(eElementID::FranchiseHubMenu_Settings);
+    Press(PadButton::South);
+    RunUntil([] { return App::M().Popup().open(); }, "the franchise's settings");
+    RunSeconds(0.5f);
+    ASSERT_EQ(SelectedId(), eElementID::FranchiseSettingsPopup_Injuries);
+    const auto* injuries =
+        UIKitExtensions::GetSelectedObject(App::M().Device().Primary())->GetComponent<UIButtonStepper>();
+    ASSERT_NE(injuries, nullptr);
+    EXPECT_EQ(injuries->GetValue(), engine::ToInt(eInjurySetting::Severe)) << "the stepper shows the franchise's";
+    Press(PadButton::Down);
+    Press(PadButton::Right);
+    RunSeconds(0.3f);
+    Press(PadButton::East);
+    RunUntil([] { return !App::M().Popup().open(); }, "the settings to close");
+
+    EXPECT_EQ(season.TradesSetting(), eTradesSetting::Limited);
+    EXPECT_EQ(season.InjurySetting(), eInjurySetting::Severe);
+    EXPECT_NE(season.PlayerInjuries()->GetInjury(hurt), nullptr);
 }
 
 TEST_F(FranchiseRosterMoves, ATradeSettingChosenOnTheHubsSettingsIsWrittenWhenTheGameIsSentToTheBackground) {

@@ -259,6 +259,13 @@ void FranchiseSettingsVariables::OnStart() {
 }
 
 void FranchiseSettingsVariables::InitUIElements() {
+    // The models outlive the panel and may still hold what another season's panel left in them: the steppers start
+    // from the settings in force, so that saving a change of one does not write the other's old value.
+    SettingsModels& settings = App::M().Settings();
+    if (const GlobalData* global = GlobalData::Instance()) {
+        settings.Injuries().SetValue(global->InjurySetting());
+        settings.Trades().SetValue(global->TradesSetting());
+    }
     for (const engine::Ref<engine::Node>& element : SettingsUIElements) {
         auto* stepper = element ? element->GetComponent<UIButtonStepper>() : nullptr;
         if (stepper == nullptr) {
