@@ -35,6 +35,8 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/system_language.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -440,6 +442,29 @@ TEST_F(FranchiseRosterMoves, TheHubsSettingsStartFromTheFranchisesOwnAndATradeCh
     EXPECT_EQ(season.TradesSetting(), eTradesSetting::Limited);
     EXPECT_EQ(season.InjurySetting(), eInjurySetting::Severe);
     EXPECT_NE(season.PlayerInjuries()->GetInjury(hurt), nullptr);
+}
+
+// A language chosen while the settings are open retitles them.
+TEST_F(FranchiseRosterMoves, TheHubsSettingsTakeUpANewLanguageInTheirTitle) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    GoToTileByPad(eElementID::FranchiseHubMenu_Settings);
+    Press(PadButton::South);
+    RunUntil([] { return App::M().Popup().open(); }, "the franchise's settings");
+    RunSeconds(0.5f);
+    const engine::Label& title =
+        *App::M().Popup().View()->GetNode().Find("Window/Title")->GetComponent<engine::Label>();
+    const std::string english = title.Text();
+    ASSERT_EQ(english, engine::Localize("NewSeasonSettingsTitle"));
+
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::French);
+    RunFrames(1);
+    EXPECT_EQ(title.Text(), engine::Localize("NewSeasonSettingsTitle"));
+    EXPECT_NE(title.Text(), english);
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+    RunFrames(1);
+    EXPECT_EQ(title.Text(), english);
 }
 
 TEST_F(FranchiseRosterMoves, ATradeSettingChosenOnTheHubsSettingsIsWrittenWhenTheGameIsSentToTheBackground) {

@@ -96,6 +96,7 @@ ENGINE_TYPE(FranchiseSettingsVariables, MenuUIView) {
     ENGINE_FIELD(DescriptionLabel);
     ENGINE_FIELD(DescriptionLabel_Mobile);
     type.Method("OnResetPopupsClicked", &V::OnResetPopupsClicked);
+    type.Method("OnLocalize", &V::OnLocalize);
 }
 
 // The new franchise's settings.

@@ -70,6 +70,8 @@ public:
     bool Dirty() const { return _dirty; }
 
     void SetScreenTitle() const;
+    /// A language chosen while the panel is open retitles it.
+    void OnLocalize() { SetScreenTitle(); }
     void EnableInputs(bool enable);
     void OnResetPopupsClicked();
     void OnAnimationCallback(int animationId) override;
