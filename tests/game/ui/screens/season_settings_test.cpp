@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/injuries/player_injury.h"
@@ -13,11 +17,15 @@
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_controller.h"
+#include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/season_type_model.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/options/trades_model.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
+#include "game/ui/steppers/ui_button_stepper.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -106,6 +114,39 @@ TEST_F(SeasonSettings, TheSeasonLengthStepperOffersAFullAHalfAndAShortSeason) {
                   engine::Localize("SeasonLengthSettingDescription" + std::to_string(games)));
         EXPECT_FALSE(choices[index].Description.empty());
     }
+}
+
+// The hub panel's rows: one that this platform lacks is hidden, and a change of any other setting, bound to a model or
+// not, is a change that closing the panel writes.
+TEST_F(SeasonSettings, TheHubPanelHidesASettingThePlatformLacksAndAnyRowChangedIsAChange) {
+    App::M().Device().SetPrimary(Device::LocalPadDevice1);
+    engine::Node& panel = *engine::CreateNode("Panel");
+    panel.SetActive(false);
+    const auto row = [&panel](const char* name, eElementID id) -> engine::Node& {
+        engine::Node& node = *engine::CreateNode(name, &panel);
+        node.AddComponent<UIElementID>()->id = id;
+        engine::Node& step = *engine::CreateNode("Step", &node);
+        step.AddComponent<engine::Label>();
+        node.AddComponent<UIButtonStepper>()->steps.push_back({.stepObject = &step});
+        return node;
+    };
+    engine::Node& injuries = row("Injuries", eElementID::FranchiseSettingsPopup_Injuries);
+    engine::Node& length = row("SeasonLength", eElementID::FranchiseSettingsPopup_SeasonLength);
+    engine::Node& console = row("ConsoleOnly", eElementID::Unknown);
+    console.AddComponent<UIController>()->platformCompatibility = UIController::Platform::Console;
+    auto& variables = *panel.AddComponent<FranchiseSettingsVariables>();
+    engine::Reflected::Of(variables)
+        .FindField("SettingsUIElements")
+        .Set(std::vector<engine::Ref<engine::Node>>{&injuries, &length, &console});
+    panel.SetActive(true);
+    RunFrames(1);
+
+    EXPECT_FALSE(console.IsActive());
+    EXPECT_TRUE(length.IsActive());
+    EXPECT_EQ(injuries.GetComponent<UIButtonStepper>()->Data().size(), 4u) << "bound to the injuries' model";
+    EXPECT_FALSE(variables.Dirty());
+    length.GetComponent<UIButtonStepper>()->SetValue(0, true);
+    EXPECT_TRUE(variables.Dirty());
 }
 
 }  // namespace

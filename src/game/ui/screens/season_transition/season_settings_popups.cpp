@@ -4,6 +4,8 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/core/device.h"
@@ -34,6 +36,8 @@
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/ui_button_stepper.h"
+#include "game/ui/steppers/ui_setting_slider.h"
+#include "game/ui/steppers/ui_stepper.h"
 #include "game/ui/theming/match_team_color.h"
 
 namespace game {
@@ -42,6 +46,17 @@ namespace {
 
 bool IsSettingsSeasonMode(eGameMode mode) {
     return mode == eGameMode::Franchise || mode == eGameMode::Postseason;
+}
+
+/// The control of a row whose value a player changes, a text or button stepper or a slider; null for any other row.
+UIElement* SettingRowOf(engine::Node& row) {
+    if (auto* stepper = row.GetComponent<UIButtonStepper>()) {
+        return stepper;
+    }
+    if (auto* stepper = row.GetComponent<UITextStepper>()) {
+        return stepper;
+    }
+    return row.GetComponent<UISettingSlider>();
 }
 
 /// The stepper's index of its model's value, and its steps going to the model.
@@ -268,31 +283,54 @@ void FranchiseSettingsVariables::InitUIElements() {
         settings.Trades().SetValue(global->TradesSetting());
     }
     for (const engine::Ref<engine::Node>& element : SettingsUIElements) {
-        auto* stepper = element ? element->GetComponent<UIButtonStepper>() : nullptr;
-        if (stepper == nullptr) {
+        if (!element) {
             continue;
         }
-        const eElementID id = UIElementID::Of(element.Get());
-        if (id != eElementID::FranchiseSettingsPopup_Trades && id != eElementID::FranchiseSettingsPopup_Injuries) {
-            continue;
-        }
-        const bool trades = id == eElementID::FranchiseSettingsPopup_Trades;
-        BindSettingToModel(*stepper, *App::M().Settings().GetModel(id), SettingValueIndexOf(id), _primaryDevice,
-                           nullptr);
-        stepper->OnStepperEvent.Add(this, [this, id, trades](StepperEvent step) {
-            StepSettingModel(id, step);
-            _dirty = true;
-            const int index = SettingValueIndexOf(id);
-            if (trades) {
-                framework::Log::Info("OnTradesValueChange");
-                ShowTradesDescription(index);
-            } else {
-                framework::Log::Info("OnInjuriesValueChange");
-                ShowInjuriesDescription(index);
+        UIElement* setting = element->GetComponent<UIElement>();
+        if (UIController* controller = setting != nullptr ? setting->Controller() : nullptr) {
+            // A setting that this platform does not have is neither shown nor saved.
+            if (!controller->IsPlatformCompatible()) {
+                element->SetActive(false);
+                continue;
             }
-        });
-        (trades ? TradesStepper : InjuriesStepper) = stepper;
+            controller->SetUserDevice(_primaryDevice);
+            controller->Init(setting, nullptr, nullptr);
+        }
+        if (auto* navigation = element->GetComponent<engine::KeyNavigation>()) {
+            navigation->SetController(engine::ToInt(_primaryDevice));
+        }
+        SettingNav.push_back({element});
+        UIElement* row = SettingRowOf(*element);
+        if (row == nullptr) {
+            continue;
+        }
+        if (auto* stepper = dynamic_cast<UIButtonStepper*>(row)) {
+            BindStepper(*stepper);
+        }
+        row->OnValueChanged.Add(this, [this](const UIElementValue*) { _dirty = true; });
     }
+}
+
+void FranchiseSettingsVariables::BindStepper(UIButtonStepper& stepper) {
+    const eElementID id = UIElementID::Of(&stepper.GetNode());
+    if (id != eElementID::FranchiseSettingsPopup_Trades && id != eElementID::FranchiseSettingsPopup_Injuries) {
+        return;
+    }
+    const bool trades = id == eElementID::FranchiseSettingsPopup_Trades;
+    BindSettingToModel(stepper, *App::M().Settings().GetModel(id), SettingValueIndexOf(id), _primaryDevice, nullptr);
+    stepper.OnStepperEvent.Add(this, [this, id, trades](StepperEvent step) {
+        StepSettingModel(id, step);
+        _dirty = true;
+        const int index = SettingValueIndexOf(id);
+        if (trades) {
+            framework::Log::Info("OnTradesValueChange");
+            ShowTradesDescription(index);
+        } else {
+            framework::Log::Info("OnInjuriesValueChange");
+            ShowInjuriesDescription(index);
+        }
+    });
+    (trades ? TradesStepper : InjuriesStepper) = &stepper;
 }
 
 void FranchiseSettingsVariables::ShowTradesDescription(int value) {
@@ -384,8 +422,17 @@ void FranchiseSettingsVariables::EnableInputs(bool enable) {
     framework::Log::Info("FranchiseSettingsVariables.EnableInputs {0} -> {1}", InputsEnabled, enable);
     InputsEnabled = enable;
     for (const engine::Ref<engine::Node>& element : SettingsUIElements) {
-        if (auto* stepper = element ? element->GetComponent<UIButtonStepper>() : nullptr) {
+        if (!element) {
+            continue;
+        }
+        if (auto* stepper = element->GetComponent<UIButtonStepper>()) {
             stepper->SetEnabled(enable);
+        }
+        const UIElement* setting = element->GetComponent<UIElement>();
+        if (setting != nullptr && setting->Controller() != nullptr && element->IsActive()) {
+            for (engine::HitArea* collider : element->GetComponentsInChildren<engine::HitArea>(true)) {
+                collider->SetEnabled(enable);
+            }
         }
     }
 }
@@ -423,6 +470,12 @@ void FranchiseSettingsVariables::SaveSettings() {
         return;
     }
     _saveState = eSaveState::Options;
+    for (const engine::Ref<engine::Node>& element : SettingsUIElements) {
+        UIElement* row = element && element->IsActive() ? SettingRowOf(*element) : nullptr;
+        if (row != nullptr && row->Controller() != nullptr) {
+            row->Controller()->Save();
+        }
+    }
     NewSeasonSettingsVariables::SaveSteppers();
     if (User* user = Session::Current().FindUser(_primaryDevice)) {
         user->SaveOptionsData();

@@ -85,6 +85,8 @@ private:
     ENGINE_DESCRIBED(FranchiseSettingsVariables);
 
     void InitUIElements();
+    /// Binds the injuries or the trades stepper to its model; any other stepper keeps its own steps.
+    void BindStepper(UIButtonStepper& stepper);
     void OnPopupCurrentViewChanged(PopupUIView* view);
     void ShowTradesDescription(int value);
     void ShowInjuriesDescription(int value);
@@ -111,6 +113,8 @@ private:
     bool InputsEnabled = false;
     engine::Ref<MenuManager> MenuMgr;
     engine::Ref<SeasonHubView> View;
+    /// One single-entry list of each setting that is shown, in order.
+    std::vector<std::vector<engine::Ref<engine::Node>>> SettingNav;
     engine::Ref<UIButtonStepper> InjuriesStepper;
     engine::Ref<UIButtonStepper> TradesStepper;
     /// The stepper that the selection rests on, if it rests on one.
