@@ -5,6 +5,7 @@
 #include "engine/core/text/text_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/records/global_data.h"
@@ -114,6 +115,52 @@ TEST_F(SeasonSettings, TheSeasonLengthStepperOffersAFullAHalfAndAShortSeason) {
                   engine::Localize("SeasonLengthSettingDescription" + std::to_string(games)));
         EXPECT_FALSE(choices[index].Description.empty());
     }
+}
+
+// The new season's steppers start from what the opener set and each steps its own setting; a stepper of any other
+// setting shows its choices and steps none of the three.
+TEST_F(SeasonSettings, EachNewSeasonStepperStepsItsOwnSettingAndAnotherStepsNone) {
+    App::M().Device().SetPrimary(Device::LocalPadDevice1);
+    SettingsModels& settings = App::M().Settings();
+    settings.Injuries().SetValue(eInjurySetting::Minor);
+    settings.Trades().SetValue(eTradesSetting::Limited);
+    settings.SeasonType().SetValue(eSeasonType::Half);
+    engine::Node& popup = *engine::CreateNode("NewSeasonSettings");
+    popup.SetActive(false);
+    popup.AddComponent<UIElementID>()->id = eElementID::NewSeasonSettingPopup;
+    popup.AddComponent<NewSeasonSettingsVariables>();
+    popup.AddComponent<NewSeasonSettingsPopupUIController>();
+    const auto stepper = [&popup](eElementID id) -> UIButtonStepper& {
+        engine::Node& node = *engine::CreateNode(std::string(engine::EnumName(id)), &popup);
+        node.AddComponent<UIElementID>()->id = id;
+        node.AddComponent<engine::KeyNavigation>();
+        engine::Node& step = *engine::CreateNode("Step", &node);
+        step.AddComponent<engine::Label>();
+        UIButtonStepper& made = *node.AddComponent<UIButtonStepper>();
+        made.steps.push_back({.stepObject = &step});
+        return made;
+    };
+    UIButtonStepper& injuries = stepper(eElementID::NewSeasonSettingPopup_Injuries);
+    UIButtonStepper& trades = stepper(eElementID::NewSeasonSettingPopup_Trades);
+    UIButtonStepper& length = stepper(eElementID::NewSeasonSettingPopup_SeasonType);
+    UIButtonStepper& other = stepper(eElementID::TeamSelectionOptionsPopup_GameLength);
+    popup.SetActive(true);
+    RunFrames(1);
+
+    EXPECT_EQ(injuries.GetValue(), engine::ToInt(eInjurySetting::Minor));
+    EXPECT_EQ(trades.GetValue(), engine::ToInt(eTradesSetting::Limited));
+    EXPECT_EQ(length.GetValue(), engine::ToInt(eSeasonType::Half));
+    EXPECT_EQ(other.Data().size(), 9u) << "the innings of a game";
+    other.DispatchStepperEvent(StepperEvent::NEXT);
+    EXPECT_EQ(settings.Injuries().GetValue(), eInjurySetting::Minor);
+    EXPECT_EQ(settings.Trades().GetValue(), eTradesSetting::Limited);
+    EXPECT_EQ(settings.SeasonType().GetValue(), eSeasonType::Half);
+    injuries.DispatchStepperEvent(StepperEvent::NEXT);
+    trades.DispatchStepperEvent(StepperEvent::PREV);
+    length.DispatchStepperEvent(StepperEvent::NEXT);
+    EXPECT_EQ(settings.Injuries().GetValue(), eInjurySetting::Medium);
+    EXPECT_EQ(settings.Trades().GetValue(), eTradesSetting::Unrestricted);
+    EXPECT_EQ(settings.SeasonType().GetValue(), eSeasonType::Short);
 }
 
 // The hub panel's rows: one that this platform lacks is hidden, and a change of any other setting, bound to a model or

@@ -59,12 +59,17 @@ UIElement* SettingRowOf(engine::Node& row) {
     return row.GetComponent<UISettingSlider>();
 }
 
-/// The stepper's index of its model's value, and its steps going to the model.
-void BindSettingToModel(UIButtonStepper& stepper, Model& model, int valueIndex, Device device, UIScreenView* view) {
+/// The stepper's steps are its model's choices.
+void BindSettingToModel(UIButtonStepper& stepper, Model& model, Device device) {
     stepper.SetData(model.GetCommonDataArray());
     stepper.SetDevice(device);
-    stepper.Init(view);
-    stepper.SetValue(valueIndex, true);
+    stepper.Init(nullptr);
+}
+
+/// The settings that the new-season popup writes, or whose value its opener reads.
+bool IsNewSeasonSetting(eElementID id) {
+    return id == eElementID::NewSeasonSettingPopup_Injuries || id == eElementID::NewSeasonSettingPopup_Trades ||
+           id == eElementID::NewSeasonSettingPopup_SeasonType;
 }
 
 int SettingValueIndexOf(eElementID id) {
@@ -167,16 +172,28 @@ void NewSeasonSettingsVariables::OnStart() {
     SetControllerIndex(device);
     UICameraController* selection = UIKitExtensions::GetController(device);
     for (engine::Node* button : Buttons()) {
+        UIElement* element = button->GetComponent<UIElement>();
+        if (element == nullptr) {
+            continue;
+        }
         if (selection != nullptr && button->IsActiveInHierarchy()) {
             selection->SetCurrentSelection(button);
         }
         auto* stepper = button->GetComponent<UIButtonStepper>();
-        const eElementID id = UIElementID::Of(button);
-        if (stepper == nullptr || App::M().Settings().GetModel(id) == nullptr) {
+        if (stepper == nullptr) {
+            element->Init();
             continue;
         }
-        BindSettingToModel(*stepper, *App::M().Settings().GetModel(id), SettingValueIndexOf(id), device, nullptr);
-        stepper->OnStepperEvent.Add(this, [id](StepperEvent step) { StepSettingModel(id, step); });
+        const eElementID id = UIElementID::Of(button);
+        Model* model = App::M().Settings().GetModel(id);
+        if (model == nullptr) {
+            continue;
+        }
+        BindSettingToModel(*stepper, *model, device);
+        if (IsNewSeasonSetting(id)) {
+            stepper->SetValue(SettingValueIndexOf(id), true);
+            stepper->OnStepperEvent.Add(this, [id](StepperEvent step) { StepSettingModel(id, step); });
+        }
     }
     if (auto* controller = dynamic_cast<NewSeasonSettingsPopupUIController*>(PopupController())) {
         controller->OnSelectCB.Add(this, [] { SaveSteppers(); });
@@ -225,6 +242,11 @@ bool NewSeasonSettingsPopupUIController::HandleDirectionalInput(UIElement*, Devi
 }
 
 void NewSeasonSettingsPopupUIController::OnDestroy() {
+    // The selection of the device that held the popup goes back to the screen beneath.
+    const Device device = _popupView ? _popupView->ControllingDevice().Value() : UserDevice();
+    if (UICameraController* selection = UIKitExtensions::GetController(device)) {
+        selection->Reset();
+    }
     PopupUIController::OnDestroy();
 }
 
@@ -317,7 +339,8 @@ void FranchiseSettingsVariables::BindStepper(UIButtonStepper& stepper) {
         return;
     }
     const bool trades = id == eElementID::FranchiseSettingsPopup_Trades;
-    BindSettingToModel(stepper, *App::M().Settings().GetModel(id), SettingValueIndexOf(id), _primaryDevice, nullptr);
+    BindSettingToModel(stepper, *App::M().Settings().GetModel(id), _primaryDevice);
+    stepper.SetValue(SettingValueIndexOf(id), true);
     stepper.OnStepperEvent.Add(this, [this, id, trades](StepperEvent step) {
         StepSettingModel(id, step);
         _dirty = true;
