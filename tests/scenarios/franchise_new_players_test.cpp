@@ -180,7 +180,11 @@ TEST_F(FranchiseNewPlayers, TheNewPlayersAreLookedAtThenJoinTheirClubsReservesAn
     const eRosterType rosterType = PlayerDataManager::Instance()->RosterType();
     Press(Key::C);
     RunUntil([] { return TheOnly<FranchiseImportNewPlayerListPrefabVariables>() != nullptr; }, "the new players");
+    // The list, too, takes no input for its first half second.
+    Press(Key::Escape);
+    EXPECT_NE(TheOnly<FranchiseImportNewPlayerListPrefabVariables>(), nullptr);
     RunSeconds(0.6f);
+    EXPECT_NE(TheOnly<FranchiseImportNewPlayerListPrefabVariables>(), nullptr);
     Shoot("import_new_players");
     auto* list = TheOnly<FranchiseImportNewPlayerListPrefabVariables>();
     EXPECT_EQ(PlayerDataManager::Instance()->RosterType(), eRosterType::Current);
