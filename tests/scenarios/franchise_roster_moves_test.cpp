@@ -444,6 +444,51 @@ TEST_F(FranchiseRosterMoves, TheHubsSettingsStartFromTheFranchisesOwnAndATradeCh
     EXPECT_NE(season.PlayerInjuries()->GetInjury(hurt), nullptr);
 }
 
+// Back on the hub's settings with nothing changed closes them without writing a file; after a change it writes the
+// options and the franchise before they close. (The progress is asked for as well, but a file that would hold the same
+// bytes is left as it is.)
+TEST_F(FranchiseRosterMoves, TheHubsSettingsWriteTheirFilesOnBackOnlyAfterAChange) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    WaitForHub();
+    const auto writeTimes = [this] {
+        support::RunUntilInRealTime(
+            *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved files on the disk");
+        std::map<std::string, std::filesystem::file_time_type> times;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
+            if (entry.is_regular_file()) {
+                times[entry.path().stem().string()] = entry.last_write_time();
+            }
+        }
+        return times;
+    };
+    const auto openSettings = [this] {
+        GoToTileByPad(eElementID::FranchiseHubMenu_Settings);
+        Press(PadButton::South);
+        RunUntil([] { return App::M().Popup().open(); }, "the franchise's settings");
+        RunSeconds(0.5f);
+    };
+
+    openSettings();
+    const auto before = writeTimes();
+    Press(PadButton::East);
+    RunUntil([] { return !App::M().Popup().open(); }, "the settings to close");
+    EXPECT_EQ(writeTimes(), before) << "nothing was changed";
+    RunSeconds(1.0f);
+
+    openSettings();
+    Press(PadButton::Down);
+    Press(PadButton::Right);
+    RunSeconds(0.3f);
+    Press(PadButton::East);
+    RunUntil([] { return !App::M().Popup().open(); }, "the settings to close");
+    const auto after = writeTimes();
+    for (const char* file : {"options", "franchisecore"}) {
+        ASSERT_TRUE(before.contains(file)) << file;
+        EXPECT_NE(after.at(file), before.at(file)) << file << " was not written";
+    }
+}
+
 // A language chosen while the settings are open retitles them.
 TEST_F(FranchiseRosterMoves, TheHubsSettingsTakeUpANewLanguageInTheirTitle) {
     probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
