@@ -20,6 +20,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/season_type_model.h"
@@ -56,6 +57,29 @@ protected:
                                                                           season.NextGame()->Date()));
         season.GetNewlyInjuredList()[id] = false;
         return id;
+    }
+
+    /// A stepper row of the settings, with its one step.
+    static UIButtonStepper& AddStepper(engine::Node& parent, eElementID id) {
+        engine::Node& node = *engine::CreateNode(std::string(engine::EnumName(id)), &parent);
+        node.AddComponent<UIElementID>()->id = id;
+        node.AddComponent<engine::KeyNavigation>();
+        engine::Node& step = *engine::CreateNode("Step", &node);
+        step.AddComponent<engine::Label>();
+        UIButtonStepper& stepper = *node.AddComponent<UIButtonStepper>();
+        stepper.steps.push_back({.stepObject = &step});
+        return stepper;
+    }
+
+    /// The new season's popup, not yet started, with no steppers.
+    static engine::Node& NewSeasonPopup() {
+        App::M().Device().SetPrimary(Device::LocalPadDevice1);
+        engine::Node& popup = *engine::CreateNode("NewSeasonSettings");
+        popup.SetActive(false);
+        popup.AddComponent<UIElementID>()->id = eElementID::NewSeasonSettingPopup;
+        popup.AddComponent<NewSeasonSettingsVariables>();
+        popup.AddComponent<NewSeasonSettingsPopupUIController>();
+        return popup;
     }
 
     static int FirstPlayerOfTheUsersClub() {
@@ -120,26 +144,12 @@ TEST_F(SeasonSettings, TheSeasonLengthStepperOffersAFullAHalfAndAShortSeason) {
 // The new season's steppers start from what the opener set and each steps its own setting; a stepper of any other
 // setting shows its choices and steps none of the three.
 TEST_F(SeasonSettings, EachNewSeasonStepperStepsItsOwnSettingAndAnotherStepsNone) {
-    App::M().Device().SetPrimary(Device::LocalPadDevice1);
     SettingsModels& settings = App::M().Settings();
     settings.Injuries().SetValue(eInjurySetting::Minor);
     settings.Trades().SetValue(eTradesSetting::Limited);
     settings.SeasonType().SetValue(eSeasonType::Half);
-    engine::Node& popup = *engine::CreateNode("NewSeasonSettings");
-    popup.SetActive(false);
-    popup.AddComponent<UIElementID>()->id = eElementID::NewSeasonSettingPopup;
-    popup.AddComponent<NewSeasonSettingsVariables>();
-    popup.AddComponent<NewSeasonSettingsPopupUIController>();
-    const auto stepper = [&popup](eElementID id) -> UIButtonStepper& {
-        engine::Node& node = *engine::CreateNode(std::string(engine::EnumName(id)), &popup);
-        node.AddComponent<UIElementID>()->id = id;
-        node.AddComponent<engine::KeyNavigation>();
-        engine::Node& step = *engine::CreateNode("Step", &node);
-        step.AddComponent<engine::Label>();
-        UIButtonStepper& made = *node.AddComponent<UIButtonStepper>();
-        made.steps.push_back({.stepObject = &step});
-        return made;
-    };
+    engine::Node& popup = NewSeasonPopup();
+    const auto stepper = [&popup](eElementID id) -> UIButtonStepper& { return AddStepper(popup, id); };
     UIButtonStepper& injuries = stepper(eElementID::NewSeasonSettingPopup_Injuries);
     UIButtonStepper& trades = stepper(eElementID::NewSeasonSettingPopup_Trades);
     UIButtonStepper& length = stepper(eElementID::NewSeasonSettingPopup_SeasonType);
@@ -163,23 +173,50 @@ TEST_F(SeasonSettings, EachNewSeasonStepperStepsItsOwnSettingAndAnotherStepsNone
     EXPECT_EQ(settings.SeasonType().GetValue(), eSeasonType::Short);
 }
 
+// Confirming and backing out of the new season's settings both write them into the franchise; a select on one of its
+// steppers is the stepper's own and closes nothing.
+TEST_F(SeasonSettings, ConfirmingAndBackingOutOfTheNewSeasonsSettingsBothWriteThem) {
+    SettingsModels& settings = App::M().Settings();
+    for (const UIInputType input : {UIInputType::SELECT, UIInputType::BACK}) {
+        SCOPED_TRACE(engine::EnumName(input));
+        TheSeason().SetInjurySetting(eInjurySetting::Medium);
+        TheSeason().SetTradesSetting(eTradesSetting::Unrestricted);
+        const int hurt = HurtSomebody();
+        settings.Injuries().SetValue(eInjurySetting::Off);
+        settings.Trades().SetValue(eTradesSetting::Strict);
+        engine::Node& popup = NewSeasonPopup();
+        UIButtonStepper& injuries = AddStepper(popup, eElementID::NewSeasonSettingPopup_Injuries);
+        popup.SetActive(true);
+        RunFrames(1);
+        auto& controller = *popup.GetComponent<NewSeasonSettingsPopupUIController>();
+        const auto press = [&](UIElement& on) {
+            return input == UIInputType::SELECT
+                       ? controller.HandleSelectInput(&on, Device::LocalPadDevice1, input, UIInputState::DOWN)
+                       : controller.HandleBackInput(&on, Device::LocalPadDevice1, input, UIInputState::DOWN);
+        };
+
+        if (input == UIInputType::SELECT) {
+            EXPECT_FALSE(press(injuries));
+            EXPECT_EQ(TheSeason().InjurySetting(), eInjurySetting::Medium);
+        }
+        EXPECT_TRUE(press(*popup.GetComponent<NewSeasonSettingsVariables>()));
+        EXPECT_EQ(TheSeason().InjurySetting(), eInjurySetting::Off);
+        EXPECT_EQ(TheSeason().TradesSetting(), eTradesSetting::Strict);
+        EXPECT_EQ(TheSeason().PlayerInjuries()->GetInjury(hurt), nullptr);
+        RunFrames(1);
+    }
+}
+
 // The hub panel's rows: one that this platform lacks is hidden, and a change of any other setting, bound to a model or
 // not, is a change that closing the panel writes.
 TEST_F(SeasonSettings, TheHubPanelHidesASettingThePlatformLacksAndAnyRowChangedIsAChange) {
     App::M().Device().SetPrimary(Device::LocalPadDevice1);
     engine::Node& panel = *engine::CreateNode("Panel");
     panel.SetActive(false);
-    const auto row = [&panel](const char* name, eElementID id) -> engine::Node& {
-        engine::Node& node = *engine::CreateNode(name, &panel);
-        node.AddComponent<UIElementID>()->id = id;
-        engine::Node& step = *engine::CreateNode("Step", &node);
-        step.AddComponent<engine::Label>();
-        node.AddComponent<UIButtonStepper>()->steps.push_back({.stepObject = &step});
-        return node;
-    };
-    engine::Node& injuries = row("Injuries", eElementID::FranchiseSettingsPopup_Injuries);
-    engine::Node& length = row("SeasonLength", eElementID::FranchiseSettingsPopup_SeasonLength);
-    engine::Node& console = row("ConsoleOnly", eElementID::Unknown);
+    const auto row = [&panel](eElementID id) -> engine::Node& { return AddStepper(panel, id).GetNode(); };
+    engine::Node& injuries = row(eElementID::FranchiseSettingsPopup_Injuries);
+    engine::Node& length = row(eElementID::FranchiseSettingsPopup_SeasonLength);
+    engine::Node& console = row(eElementID::Unknown);
     console.AddComponent<UIController>()->platformCompatibility = UIController::Platform::Console;
     auto& variables = *panel.AddComponent<FranchiseSettingsVariables>();
     engine::Reflected::Of(variables)
