@@ -1,7 +1,5 @@
 #include "game/season/postseason/postseason_series.h"
 
-#include <tuple>
-
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/save/format/record_fields.h"
@@ -28,11 +26,28 @@ int PostseasonTeamEntry::CompareTo(const PostseasonTeamEntry& other) const {
     if (_team == other._team) {
         return 0;
     }
-    const auto claim = [this](eTeam team) {
-        const bool yields = _level != ePostseasonLevel::VexaSeries && _postseason->IsWildCardTeam(team);
-        return std::tuple(!yields, _postseason->GetWinPercentage(team), team == _postseason->CurrentUserTeam(), team);
-    };
-    return claim(_team) > claim(other._team) ? 1 : -1;
+    // Before the final a division winner always takes home field from a wild card.
+    const bool isWildCard = _postseason->IsWildCardTeam(_team);
+    const bool otherIsWildCard = _postseason->IsWildCardTeam(other._team);
+    if (_level != ePostseasonLevel::VexaSeries && isWildCard != otherIsWildCard) {
+        return isWildCard ? -1 : 1;
+    }
+    const float percentage = _postseason->GetWinPercentage(_team);
+    const float otherPercentage = _postseason->GetWinPercentage(other._team);
+    if (percentage > otherPercentage) {
+        return 1;
+    }
+    if (percentage < otherPercentage) {
+        return -1;
+    }
+    // Level records, and records that do not compare, go to the user's club, then to the higher team number.
+    if (_team == _postseason->CurrentUserTeam()) {
+        return 1;
+    }
+    if (other._team == _postseason->CurrentUserTeam()) {
+        return -1;
+    }
+    return _team > other._team ? 1 : -1;
 }
 
 PostseasonSeries::PostseasonSeries(eLeague league, ePostseasonLevel level, int id)

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/scene/scene.h"
 #include "game/ball/pitch/pitch_calculator.h"
@@ -197,6 +199,35 @@ TEST_F(Bracket, AWildCardYieldsHomeFieldUntilTheFinalWhereTheBetterRecordTakesIt
             << engine::EnumName(test.level) << " " << engine::EnumName(test.first) << " "
             << engine::EnumName(test.second);
     }
+}
+
+TEST_F(Bracket, RecordsThatDoNotCompareSeedTheUsersClubFirstAndThenTheHigherTeamNumber) {
+    // A damaged file may hold no number for a record; the seeding then falls to its tie-breaks.
+    for (auto& league : _percentages) {
+        for (float& percentage : league) {
+            percentage = std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    EXPECT_EQ(Series(eLeague::American, DivisionSeries, 0)->HomeFieldAdvantageTeam(), user);
+    const eTeam nationalTop = std::max({Slot(eLeague::National, ePostseasonSlot::EastDivision),
+                                        Slot(eLeague::National, ePostseasonSlot::CentralDivision),
+                                        Slot(eLeague::National, ePostseasonSlot::WestDivision)});
+    EXPECT_EQ(Series(eLeague::National, DivisionSeries, 0)->HomeFieldAdvantageTeam(), nationalTop);
+
+    // Either way round, exactly one of two clubs has the better claim.
+    const eTeam winner = Slot(eLeague::American, ePostseasonSlot::EastDivision);
+    const eTeam otherWinner = Slot(eLeague::National, ePostseasonSlot::WestDivision);
+    for (const auto& [first, second] : {std::pair(winner, user), std::pair(winner, otherWinner)}) {
+        const PostseasonTeamEntry one(*_postseason, VexaSeries, first);
+        const PostseasonTeamEntry two(*_postseason, VexaSeries, second);
+        EXPECT_EQ(one.CompareTo(two), -two.CompareTo(one))
+            << engine::EnumName(first) << " " << engine::EnumName(second);
+    }
+    EXPECT_EQ(PostseasonTeamEntry(*_postseason, VexaSeries, winner)
+                  .CompareTo(PostseasonTeamEntry(*_postseason, VexaSeries, user)),
+              -1);
 }
 
 TEST_F(Bracket, AUsersGameIsTitledByItsRoundLeagueAndNumberAndIsPlayedByDayOnlyEarlyInALongerSeries) {
