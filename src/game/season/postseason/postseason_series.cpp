@@ -1,5 +1,7 @@
 #include "game/season/postseason/postseason_series.h"
 
+#include <algorithm>
+
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/save/format/record_fields.h"
@@ -10,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMaxSavedPitcherIds = 7;
 constexpr int kRestDaysBetweenSeries = 2;
 constexpr auto kLastClub = static_cast<eTeam>(kClubCount - 1);
 
@@ -92,7 +93,7 @@ void ListSeriesFields(auto& league, auto& level, auto& id, auto& childSeries1, a
     for (int game = 0; game < games; ++game) {
         fields.Field("h"_id + game, gameTimes[game]);
     }
-    for (int index = 0; index < kMaxSavedPitcherIds; ++index) {
+    for (int index = 0; index < PostseasonSeries::kMaxPitcherIds; ++index) {
         fields.Slot("i"_id + index, winPitcherIds, index, PostseasonSeries::kNoPitcher);
         fields.Slot("j"_id + index, losePitcherIds, index, PostseasonSeries::kNoPitcher);
         fields.Slot("k"_id + index, savePitcherIds, index, PostseasonSeries::kNoPitcher);
@@ -120,6 +121,14 @@ std::string PostseasonSeries::ToString() const {
         text += engine::FormatText(" Next Game # {0} of {1}", _gamesPlayed, _gameTimes.size());
     }
     return text;
+}
+
+void PostseasonSeries::SetLevel(ePostseasonLevel level) {
+    _level = level;
+    const int games = PostseasonLevelExt::MaxLength(level);
+    _gameResults.resize(games);
+    _gameTimes.resize(games);
+    _gamesPlayed = std::min(_gamesPlayed, games);
 }
 
 void PostseasonSeries::Clear() {

@@ -36,6 +36,8 @@ class PostseasonSeries : public engine::Trackable,
 public:
     static constexpr std::string_view kTypeName = "Game.PostseasonSeries";
     static constexpr int kNoPitcher = -1;
+    /// The winning, losing and saving pitchers that a saved series keeps of each list.
+    static constexpr int kMaxPitcherIds = 7;
 
     using List = std::vector<std::shared_ptr<PostseasonSeries>>;
 
@@ -47,8 +49,12 @@ public:
     void Clear();
 
     int Id() const { return _id; }
+    void SetId(int id) { _id = id; }
     eLeague League() const { return _league; }
+    void SetLeague(eLeague league) { _league = league; }
     ePostseasonLevel Level() const { return _level; }
+    /// Keeps a result and a day for each game that the new round may last.
+    void SetLevel(ePostseasonLevel level);
     const std::shared_ptr<PostseasonSeries>& ChildSeries1() const { return _childSeries1; }
     const std::shared_ptr<PostseasonSeries>& ChildSeries2() const { return _childSeries2; }
     eTeam HomeFieldAdvantageTeam() const { return _homeFieldAdvantageTeam; }

@@ -125,5 +125,26 @@ TEST(PostseasonSeriesRules, ASavedSeriesComesBackWithItsGamesAndTheFirstSevenOfE
     EXPECT_EQ(loaded->SavePitcherIds(), (std::vector{30, 32}));
 }
 
+TEST(PostseasonSeriesRules, ASeriesMovedToALongerRoundIsDatedAndSavedForEveryGameOfIt) {
+    PostseasonSeries series(eLeague::American, WildCardSeries, 0);
+    series.SetLeague(eLeague::National);
+    series.SetId(1);
+    series.SetLevel(DivisionSeries);
+    series.SetHomeFieldAdvantageTeam(kSeeded);
+    series.SetOtherTeam(kOther);
+    const engine::DateTime opener(2019, 10, 5, 16, 0, 0);
+    EXPECT_EQ(series.SetGameDays(opener), opener.AddDays(5));
+    series.ApplyGameResult(WonBySeeded(DivisionSeries, 0), 3, 4, kNobody);
+
+    const auto loaded = DecodeRecord<PostseasonSeries>(EncodeRecord(series));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->League(), eLeague::National);
+    EXPECT_EQ(loaded->Id(), 1);
+    EXPECT_EQ(loaded->Level(), DivisionSeries);
+    EXPECT_EQ(loaded->GameTimes().size(), 5u);
+    EXPECT_EQ(loaded->GetGameTime(4), opener.AddDays(4));
+    EXPECT_EQ(loaded->GetWins(kSeeded), 1);
+}
+
 }  // namespace
 }  // namespace game
