@@ -211,5 +211,86 @@ TEST_F(Injuries, OnAClassicRosterEveryInjuryIsMinorAndOverWithinADayWhenTheTunin
     }
 }
 
+/// Tuning in which every kind is allowed under every setting, lasts two to four days and is drawn with the
+/// severity weights given.
+InjuryTunables EveryKindWeighing(const std::vector<int>& severityWeights) {
+    auto constants = std::make_shared<InjuryConstants>();
+    const std::size_t kinds = utils::EnumTools::IValues<eInjury>().size();
+    constants->ByInjuryAllowed.assign(kinds, {true, true, true, true});
+    constants->ByInjurySeverityWeights.assign(kinds, IntListByInjurySeverity(severityWeights));
+    EnumFloatRangeListByInjurySeverity days;
+    for (const eInjurySeverity severity :
+         {eInjurySeverity::Minor, eInjurySeverity::Moderate, eInjurySeverity::Severe}) {
+        days[severity] = {2.0f, 4.0f};
+    }
+    constants->ByInjurySeverityDurationRanges.assign(kinds, days);
+    InjuryTunables tunables;
+    tunables.InjuryConstants = constants;
+    return tunables;
+}
+
+TEST_F(Injuries, AKindIsDrawnOnlyWhereThePositionAndTheSettingAllowIt) {
+    constexpr eInjury kArmKind = eInjury::UlnarLigamentSurgery;
+    constexpr eInjury kLegKind = eInjury::HamstringStrain;
+    InjuryTunables tunables = EveryKindWeighing({1, 0, 0});
+    InjuryConstants& constants = *tunables.InjuryConstants;
+    constants.IsPitcherOnlyInjury[kArmKind] = true;
+    constants.IsPositionOnlyInjury[kLegKind] = true;
+    // No kind but the leg injury is possible for anybody under the setting Medium.
+    constants.ByInjuryAllowed[engine::ToInt(eInjury::AnkleSprain)] = {true, true, false, true};
+
+    struct Case {
+        eInjury kind;
+        eInjuryPosition position;
+        eInjurySetting setting;
+        bool isDrawn;
+    };
+    const Case cases[] = {
+        {kArmKind, eInjuryPosition::Pitcher, eInjurySetting::Severe, true},
+        {kArmKind, eInjuryPosition::Catcher, eInjurySetting::Severe, false},
+        {kArmKind, eInjuryPosition::Batter, eInjurySetting::Severe, false},
+        {kArmKind, eInjuryPosition::Runner, eInjurySetting::Severe, false},
+        {kLegKind, eInjuryPosition::Pitcher, eInjurySetting::Severe, false},
+        {kLegKind, eInjuryPosition::SecondBase, eInjurySetting::Severe, true},
+        {kLegKind, eInjuryPosition::Runner, eInjurySetting::Severe, true},
+        {eInjury::AnkleSprain, eInjuryPosition::Batter, eInjurySetting::Severe, true},
+        {eInjury::AnkleSprain, eInjuryPosition::Batter, eInjurySetting::Medium, false},
+    };
+    for (const Case& check : cases) {
+        const InjuryDraw draw(tunables, check.setting, kFullRosterSize);
+        const auto drawn =
+            draw.SelectInjuryType(check.position, [&](eInjury kind) { return kind == check.kind ? 1 : 0; });
+        EXPECT_EQ(drawn.has_value(), check.isDrawn)
+            << engine::EnumName(check.kind) << " " << engine::EnumName(check.position) << " "
+            << engine::EnumName(check.setting);
+        if (drawn) {
+            EXPECT_EQ(drawn->kind, check.kind);
+        }
+    }
+}
+
+TEST_F(Injuries, UnderTheSettingMinorEveryInjuryIsMinorWhateverItsSeverityWeights) {
+    const InjuryTunables mostlySevere = EveryKindWeighing({1, 50, 50});
+    const InjuryDraw minor(mostlySevere, eInjurySetting::Minor, kFullRosterSize);
+    const auto anyKind = [](eInjury kind) { return kind == eInjury::KneeSprain ? 1 : 0; };
+    for (int draw = 0; draw < 50; ++draw) {
+        const auto drawn = minor.SelectInjuryType(eInjuryPosition::Shortstop, anyKind);
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_EQ(drawn->severity, eInjurySeverity::Minor);
+        EXPECT_GE(drawn->days, 2.0f);
+        EXPECT_LE(drawn->days, 4.0f);
+    }
+
+    // A kind that can only be severe cannot happen at all under Minor, nor under Medium.
+    const InjuryTunables onlySevere = EveryKindWeighing({0, 0, 1});
+    for (const eInjurySetting setting : {eInjurySetting::Minor, eInjurySetting::Medium}) {
+        const InjuryDraw draw(onlySevere, setting, kFullRosterSize);
+        EXPECT_FALSE(draw.SelectInjuryType(eInjuryPosition::Shortstop, anyKind).has_value())
+            << engine::EnumName(setting);
+    }
+    const InjuryDraw severe(onlySevere, eInjurySetting::Severe, kFullRosterSize);
+    EXPECT_EQ(severe.SelectInjuryType(eInjuryPosition::Shortstop, anyKind)->severity, eInjurySeverity::Severe);
+}
+
 }  // namespace
 }  // namespace game
