@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/text/strings.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/player_data.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/roles/injury_tracker.h"
 #include "game/match/setup/game_setup.h"
@@ -166,6 +168,45 @@ TEST_F(FranchiseInjuryCheats,
     EXPECT_TRUE(batterAgain.forceLeft);
     EXPECT_TRUE(catcherInTheNextPlay.injured);
     EXPECT_FALSE(catcherInTheNextPlay.forceLeft);
+}
+
+TEST_F(FranchiseInjuryCheats, TheTestInjuryHurtsTheCatcherAndTheAlwaysModeHurtsTheLeftFielderOnceAndMovesToCentre) {
+    probe::StartFranchise(*this, {.team = eTeam::SOL});
+    std::shared_ptr<PlayerInjury> testInjury;
+    std::shared_ptr<PlayerInjury> leftFielders;
+    bool isModeOver = false;
+    eDefensePosition nextPosition = eDefensePosition::ke_None;
+    probe::PlayUserMatch(*this, [&](BallGameModel& model) {
+        InjuryTracker& tracker = *model.InjuryTracker();
+        tracker.DoTest = true;
+        tracker.Cheat_InjureFielderAlways = true;
+        const auto injuryOf = [&model](eDefensePosition position) -> std::shared_ptr<PlayerInjury> {
+            const auto& injuries = GameSetup::Current().GetTeamPlayerInjuries(model.GetDefenseSide());
+            const engine::Ref<Fielder> fielder = model.GetFielder(position);
+            return injuries && fielder ? injuries->GetPlayerInjury(fielder->PlayerData()->Id()) : nullptr;
+        };
+        // These run after the tracker's own handlers of the same moments.
+        model.OnPitchCaught.Add(this, [&tracker, &testInjury, injuryOf] {
+            if (tracker.DoTest) {
+                tracker.DoTest = false;
+                testInjury = injuryOf(eDefensePosition::ke_Catcher);
+            }
+        });
+        model.OnPitchResult.Add(this, [&, injuryOf](PlayResult) {
+            if (nextPosition == eDefensePosition::ke_None) {
+                leftFielders = injuryOf(eDefensePosition::ke_LeftField);
+                isModeOver = !tracker.Cheat_InjureFielderAlways;
+                nextPosition = tracker.InjureFielderAlways_NextPos;
+            }
+        });
+    });
+    ASSERT_NE(testInjury, nullptr);
+    EXPECT_EQ(testInjury->InjuryType(), eInjury::RibInjury);
+    EXPECT_EQ(testInjury->Severity(), eInjurySeverity::Minor);
+    EXPECT_EQ(testInjury->Days(), 13.0f);
+    ASSERT_NE(leftFielders, nullptr) << "the first pitch hurts the left fielder";
+    EXPECT_TRUE(isModeOver);
+    EXPECT_EQ(nextPosition, eDefensePosition::ke_CenterField);
 }
 
 }  // namespace
