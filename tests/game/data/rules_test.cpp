@@ -204,6 +204,196 @@ TEST(Statistics, ARowWithoutARecordRefusesItsColumnsAndAColumnPastTheTableIsBlan
     EXPECT_EQ(row.GetPitchingStats(ePitchingStat::BattingAverageAgainst), ".190");
 }
 
+// Each column of a statistics row shows the total of its own counter; the counters here differ in their simulated part.
+TEST(Statistics, EachCounterColumnShowsTheTotalOfItsOwnCounter) {
+    PlayerStatData row{.StatsObj = std::make_shared<PlayerStats>()};
+    for (int stat = 0; stat < engine::ToInt(eStats::ArrayStatCount); ++stat) {
+        row.StatsObj->SetPlayerStat(static_cast<eStats>(stat), eStatUpdateMode::eNormal, 100);
+        row.StatsObj->SetPlayerStat(static_cast<eStats>(stat), eStatUpdateMode::eSimulated, stat);
+    }
+    const auto total = [](eStats stat) { return std::to_string(100 + engine::ToInt(stat)); };
+
+    const std::pair<eBattingStat, eStats> kBatting[] = {{eBattingStat::GamesPlayed, eStats::BatterGames},
+                                                        {eBattingStat::AtBats, eStats::AtBats},
+                                                        {eBattingStat::Runs, eStats::Runs},
+                                                        {eBattingStat::Hits, eStats::Hits},
+                                                        {eBattingStat::Doubles, eStats::Doubles},
+                                                        {eBattingStat::Triples, eStats::Triples},
+                                                        {eBattingStat::HomeRuns, eStats::HomeRuns},
+                                                        {eBattingStat::RunsBattedIn, eStats::RunsBattedIn},
+                                                        {eBattingStat::BasesOnBalls, eStats::Walks},
+                                                        {eBattingStat::StrikeOuts, eStats::StrikeOuts},
+                                                        {eBattingStat::StolenBases, eStats::StolenBases},
+                                                        {eBattingStat::CaughtStealing, eStats::CaughtStealing}};
+    for (const auto& [column, stat] : kBatting) {
+        EXPECT_EQ(row.GetBattingStats(column), total(stat)) << engine::EnumName(column);
+    }
+    const std::pair<ePitchingStat, eStats> kPitching[] = {{ePitchingStat::GamesPlayed, eStats::PitcherGames},
+                                                          {ePitchingStat::GamesStarted, eStats::GamesStarted},
+                                                          {ePitchingStat::Wins, eStats::Wins},
+                                                          {ePitchingStat::Losses, eStats::Losses},
+                                                          {ePitchingStat::Saves, eStats::Saves},
+                                                          {ePitchingStat::StrikeOuts, eStats::StrikeOutsThrown},
+                                                          {ePitchingStat::BasesOnBalls, eStats::WalksAgainst},
+                                                          {ePitchingStat::Hits, eStats::HitsAgainst},
+                                                          {ePitchingStat::HomeRuns, eStats::HomeRunsAgainst},
+                                                          {ePitchingStat::Runs, eStats::RunsAgainst},
+                                                          {ePitchingStat::EarnedRuns, eStats::EarnedRuns}};
+    for (const auto& [column, stat] : kPitching) {
+        EXPECT_EQ(row.GetPitchingStats(column), total(stat)) << engine::EnumName(column);
+    }
+}
+
+// The derived figures of a line, each from the totals of its own counters, as the statistics tables show them.
+TEST(Statistics, EachDerivedFigureFollowsItsFormulaAndItsTextForm) {
+    struct Count {
+        eStats stat;
+        int played;
+        int simulated;
+    };
+    const struct {
+        std::string_view line;
+        std::vector<Count> counts;
+        // Average, on-base, slugging, on-base plus slugging.
+        std::array<std::string_view, 4> batting;
+        // Earned run average, walks and hits per inning, innings, average against.
+        std::array<std::string_view, 4> pitching;
+        float innings;
+    } kLines[] = {
+        {"extra-base hits, free passes and a sacrifice fly",
+         {{eStats::AtBats, 12, 8},
+          {eStats::Hits, 3, 2},
+          {eStats::Doubles, 1, 0},
+          {eStats::Triples, 0, 1},
+          {eStats::HomeRuns, 1, 0},
+          {eStats::Walks, 2, 1},
+          {eStats::HitByPitch, 0, 1},
+          {eStats::SacFly, 1, 0}},
+         {".250", ".360", ".550", ".910"},
+         {"0.00", "0.00", "0.0", ".000"},
+         0.0f},
+        {"one hit in three at-bats",
+         {{eStats::AtBats, 3, 0}, {eStats::Hits, 0, 1}},
+         {".333", ".333", ".333", ".667"},
+         {"0.00", "0.00", "0.0", ".000"},
+         0.0f},
+        {"a complete game",
+         {{eStats::OutsRecorded, 20, 7},
+          {eStats::EarnedRuns, 2, 1},
+          {eStats::HitsAgainst, 6, 0},
+          {eStats::WalksAgainst, 0, 3},
+          {eStats::AtBatsAgainst, 30, 0}},
+         {".000", ".000", ".000", ".000"},
+         {"3.00", "1.00", "9.0", ".200"},
+         9.0f},
+        {"seven outs count two whole innings",
+         {{eStats::OutsRecorded, 7, 0},
+          {eStats::EarnedRuns, 1, 0},
+          {eStats::HitsAgainst, 2, 0},
+          {eStats::WalksAgainst, 1, 0},
+          {eStats::AtBatsAgainst, 8, 0}},
+         {".000", ".000", ".000", ".000"},
+         {"3.86", "1.29", "2.1", ".250"},
+         2.0f},
+        {"runs allowed before an out",
+         {{eStats::EarnedRuns, 2, 0}, {eStats::HitsAgainst, 1, 0}, {eStats::AtBatsAgainst, 1, 0}},
+         {".000", ".000", ".000", ".000"},
+         {"INF", "INF", "0.0", "1.000"},
+         0.0f},
+        {"a walk before an out",
+         {{eStats::WalksAgainst, 0, 1}},
+         {".000", ".000", ".000", ".000"},
+         {"0.00", "INF", "0.0", ".000"},
+         0.0f},
+    };
+    for (const auto& line : kLines) {
+        SCOPED_TRACE(line.line);
+        PlayerStatData row{.StatsObj = std::make_shared<PlayerStats>()};
+        for (const auto& [stat, played, simulated] : line.counts) {
+            row.StatsObj->UpdatePlayerStat(stat, eStatUpdateMode::eNormal, played);
+            row.StatsObj->UpdatePlayerStat(stat, eStatUpdateMode::eSimulated, simulated);
+        }
+        EXPECT_EQ(row.GetBattingStats(eBattingStat::BattingAverage), line.batting[0]);
+        EXPECT_EQ(row.GetBattingStats(eBattingStat::OnBasePercentage), line.batting[1]);
+        EXPECT_EQ(row.StatsObj->GetSLGasString(), line.batting[2]);
+        EXPECT_EQ(row.GetBattingStats(eBattingStat::OnBasePlusSlugging), line.batting[3]);
+        EXPECT_EQ(row.GetPitchingStats(ePitchingStat::EarnedRunAverage), line.pitching[0]);
+        EXPECT_EQ(row.GetPitchingStats(ePitchingStat::WHIP), line.pitching[1]);
+        EXPECT_EQ(row.GetPitchingStats(ePitchingStat::InningsPitched), line.pitching[2]);
+        EXPECT_EQ(row.GetPitchingStats(ePitchingStat::BattingAverageAgainst), line.pitching[3]);
+        EXPECT_EQ(row.StatsObj->GetInningsPitched(), line.innings);
+    }
+
+    // The forms that take their numbers; a half rounds away from zero.
+    EXPECT_EQ(PlayerStats::GetAVGasString(16, 1), ".063");
+    EXPECT_EQ(PlayerStats::GetAVGasString(1.0f), "1.000");
+    EXPECT_EQ(PlayerStats::GetERAasString(1, 7), "3.86");
+    EXPECT_EQ(PlayerStats::GetERAasString(0, 0), "0.00");
+    EXPECT_EQ(PlayerStats::GetERAasString(1, 0), "INF");
+    EXPECT_EQ(PlayerStats::GetWHIPasString(2, 1, 7), "1.29");
+    EXPECT_EQ(PlayerStats::GetWHIPasString(0, 1, 0), "INF");
+    EXPECT_EQ(PlayerStats::GetInningsPitchedAsString(9), "3.0");
+}
+
+// A career takes in both sets of a season's counters, whoever's they are, and keeps its own player and staminas; a set
+// of another player's figures is ignored, and a set of his own replaces all his counters and his saved stamina.
+TEST(Statistics, ACareerSumsBothSetsAndASetReplacesOnlyTheSamePlayersFigures) {
+    PlayerStats career;
+    career.InitRecord(12, 80.0f);
+    career.SetYears(2);
+    career.UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 10);
+    PlayerStats season;
+    season.InitRecord(99, 40.0f);
+    season.SetSavedStamina(20.0f);
+    season.UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 3);
+    season.UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 4);
+
+    career.AppendCareer(season);
+    EXPECT_EQ(career.GetStat(eStats::Hits, eStatUpdateMode::eNormal), 13);
+    EXPECT_EQ(career.GetStat(eStats::Hits, eStatUpdateMode::eSimulated), 4);
+    EXPECT_EQ(career.Id(), 12);
+    EXPECT_EQ(career.SavedStamina(), 80.0f);
+    EXPECT_EQ(career.Years(), 2);
+
+    career.SetPlayerStats(season);
+    EXPECT_EQ(career.GetTotalStat(eStats::Hits), 17) << "another player's figures are ignored";
+
+    PlayerStats same;
+    same.InitRecord(12, 50.0f);
+    same.SetSavedStamina(30.0f);
+    same.UpdatePlayerStat(eStats::Walks, eStatUpdateMode::eSimulated, 2);
+    career.SetPlayerStats(same);
+    EXPECT_EQ(career.GetTotalStat(eStats::Hits), 0);
+    EXPECT_EQ(career.GetStat(eStats::Walks, eStatUpdateMode::eSimulated), 2);
+    EXPECT_EQ(career.SavedStamina(), 30.0f);
+    EXPECT_EQ(career.MaxStamina(), 80.0f);
+
+    // Only the played and the simulated set are single counters.
+    for (const eStatUpdateMode mode : {eStatUpdateMode::eOverwrite, eStatUpdateMode::eBoth}) {
+        career.SetPlayerStat(eStats::Walks, mode, 5);
+        career.UpdatePlayerStat(eStats::Walks, mode, 5);
+    }
+    EXPECT_EQ(career.GetTotalStat(eStats::Walks), 2);
+
+    // The file keeps the counters and both staminas, but not the seasons summed.
+    const std::shared_ptr<const PlayerStats> stored = DecodeRecord<PlayerStats>(EncodeRecord(career));
+    EXPECT_EQ(stored->Id(), 12);
+    for (int stat = 0; stat < engine::ToInt(eStats::ArrayStatCount); ++stat) {
+        for (const eStatUpdateMode mode : {eStatUpdateMode::eNormal, eStatUpdateMode::eSimulated}) {
+            EXPECT_EQ(stored->GetStat(static_cast<eStats>(stat), mode), career.GetStat(static_cast<eStats>(stat), mode))
+                << stat;
+        }
+    }
+    EXPECT_EQ(stored->SavedStamina(), 30.0f);
+    EXPECT_EQ(stored->MaxStamina(), 80.0f);
+    EXPECT_EQ(stored->Years(), 0);
+
+    career.InitRecord(13, 60.0f);
+    EXPECT_EQ(career.GetTotalStat(eStats::Walks), 0);
+    EXPECT_EQ(career.SavedStamina(), 60.0f);
+    EXPECT_EQ(career.Years(), 2) << "a new record keeps the seasons it was given";
+}
+
 TEST(Ratings, APitchCountsInItsSpeedClassAndAmongTheCurves) {
     const PitchingAttributes pitcher(1, false, false, 70, 50, 50, 50, 40, 60, 80, {},
                                      {8, 4, 0, 2, 1, 0, 0, 16, 0, 0, 32}, 6);
@@ -490,6 +680,58 @@ TEST(ClubRoster, AFielderTakesEachRowsLineupAndTheClassicRosterLeavesOutTheThirt
             EXPECT_EQ(roster->Reserves().has_value(), size == kFullRosterSize) << size;
         }
     }
+}
+
+// A stored club comes back with each lineup against the hand and with the designated hitter it was built for, and with
+// its staffs and its lists.
+TEST(ClubRoster, AStoredClubComesBackWithEachLineupInItsPlaceAndItsStaffsAndLists) {
+    ZarvoTeam club(eTeam::ARC);
+    club.AddActiveFielder(
+        9, std::array<ZarvoTeam::LineupData, 4>{{{9, Catcher}, {9, FirstBase}, {9, SecondBase}, {9, ThirdBase}}});
+    club.AddActiveFielder(
+        4, std::array<ZarvoTeam::LineupData, 4>{{{1, Shortstop}, {2, LeftField}, {3, CenterField}, {4, RightField}}});
+    club.AddPitcher(40, 1);
+    club.AddPitcher(41, ZarvoTeam::kCloserPitcherRotationPosition);
+    club.AddPitcher(42, ZarvoTeam::kReliefPitcherRotationPosition);
+    club.AddMinorLeaguePlayer(31);
+    club.AddReservePlayer(32);
+    club.PrepareLineups();
+    const auto injured = club.GetCompleteRosterData(kFullRosterSize);
+    injured->DL_7Day() = {71};
+    injured->DL_10Day() = {72};
+    injured->DL_60Day() = {73};
+    club.UpdateRosterData(kFullRosterSize, *injured);
+
+    const std::shared_ptr<const ZarvoTeam> stored = DecodeRecord<ZarvoTeam>(EncodeRecord(club));
+    EXPECT_EQ(stored->Team(), eTeam::ARC);
+    const auto entries = [](const ZarvoTeam& from, bool useDH, eHandedness hand, int size) {
+        std::vector<std::string> lines;
+        const auto roster = from.GetRosterData(useDH, hand, size);
+        for (const ZarvoTeam::LineupEntry& entry : roster->Fielders()) {
+            lines.push_back(fmt::format("{} {}", entry.ToString(), engine::EnumName(entry.ZarvoPosition)));
+        }
+        for (const ZarvoTeam::PitcherInfo& pitcher : roster->Pitchers()) {
+            lines.push_back(pitcher.ToString());
+        }
+        return lines;
+    };
+    for (const int size : {kClassicRosterSize, kFullRosterSize}) {
+        for (const bool useDH : {false, true}) {
+            for (const eHandedness hand : {eHandedness::Left, eHandedness::Right}) {
+                SCOPED_TRACE(testing::Message()
+                             << size << " designated hitter " << useDH << " hand " << engine::ToInt(hand));
+                const std::vector<std::string> built = entries(club, useDH, hand, size);
+                EXPECT_FALSE(built.empty());
+                EXPECT_EQ(entries(*stored, useDH, hand, size), built);
+            }
+        }
+    }
+    const auto lists = stored->GetCompleteRosterData(kFullRosterSize);
+    EXPECT_EQ(lists->Minors(), std::vector<int>{31});
+    EXPECT_EQ(lists->Reserves(), CompleteRosterData::Ids{32});
+    EXPECT_EQ(lists->DL_7Day(), std::vector<int>{71});
+    EXPECT_EQ(lists->DL_10Day(), std::vector<int>{72});
+    EXPECT_EQ(lists->DL_60Day(), std::vector<int>{73});
 }
 
 // Writing a classic roster back leaves the reserves, which only the full roster has, but replaces the lists that both
