@@ -12,6 +12,7 @@
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/line_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/lighting/render_settings.h"
@@ -211,6 +212,9 @@ TEST_F(Metrics, MergingTheParksRenderSettingsGivesEachMaterialOneSettingForAllIt
     engine::MeshRenderer* lawn = renderer(field, grass);
     engine::MeshRenderer* hidden = renderer(meshes, seats);
     hidden->GetNode().SetActive(false);
+    // A ribbon in the stands is an effect, not a part of the park's meshes.
+    auto* ribbon = engine::CreateNode("Ribbon", meshes)->AddComponent<engine::LineRenderer>();
+    ribbon->SetSharedMaterial(seats);
 
     struct Expected {
         ShadowCasting cast;
@@ -235,6 +239,8 @@ TEST_F(Metrics, MergingTheParksRenderSettingsGivesEachMaterialOneSettingForAllIt
         receiving->SetReceiveShadows(true);
         lawn->SetReceiveShadows(true);
         hidden->SetCastShadows(ShadowCasting::ShadowsOnly);
+        ribbon->SetCastShadows(ShadowCasting::ShadowsOnly);
+        ribbon->SetReceiveShadows(false);
 
         metrics.ConsolidateMaterialSettings();
         const std::string quality = QualityManager::ToDisplayName(each.quality);
@@ -245,6 +251,8 @@ TEST_F(Metrics, MergingTheParksRenderSettingsGivesEachMaterialOneSettingForAllIt
         EXPECT_EQ(lawn->CastShadows(), each.grass.cast) << quality;
         EXPECT_EQ(lawn->ReceiveShadows(), each.grass.receive) << quality;
         EXPECT_EQ(hidden->CastShadows(), ShadowCasting::ShadowsOnly) << "an inactive renderer is left alone";
+        EXPECT_EQ(ribbon->CastShadows(), ShadowCasting::ShadowsOnly) << quality;
+        EXPECT_FALSE(ribbon->ReceiveShadows()) << quality;
         EXPECT_TRUE(MetricsManager::ActiveMaterials().empty());
     }
 }

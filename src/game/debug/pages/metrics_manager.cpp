@@ -167,7 +167,8 @@ void MetricsManager::Gather(engine::Node* root, bool receive, bool cast, bool mo
         return;
     }
     std::vector<MaterialDetails>& materials = ActiveMaterials();
-    for (engine::Renderer* renderer : root->GetComponentsInChildren<engine::Renderer>()) {
+    // Only the park's meshes: lines, trails and particles keep the settings that their effects chose.
+    for (engine::MeshRenderer* renderer : root->GetComponentsInChildren<engine::MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled()) {
             continue;
         }
@@ -192,9 +193,10 @@ void MetricsManager::ConsolidateMaterialSettings() {
     Gather(FieldObject(), true, allow, allow);
     std::vector<MaterialDetails>& materials = ActiveMaterials();
     // This renderer keeps no motion vectors or reflection-probe choices per renderer, so only the shadow settings
-    // are merged.
+    // are merged; and the park's adverts draw with the ordinary lit shader, so no cheaper one is put in their place at
+    // the lowest quality.
     for (MaterialDetails& details : materials) {
-        for (const engine::Renderer* renderer : details.FoundInRenderers) {
+        for (const engine::MeshRenderer* renderer : details.FoundInRenderers) {
             if (details.allowShadowReceiving) {
                 details.receiveShadows = details.receiveShadows || renderer->ReceiveShadows();
             }
@@ -204,7 +206,7 @@ void MetricsManager::ConsolidateMaterialSettings() {
         }
     }
     for (const MaterialDetails& details : materials) {
-        for (engine::Renderer* renderer : details.FoundInRenderers) {
+        for (engine::MeshRenderer* renderer : details.FoundInRenderers) {
             renderer->SetCastShadows(details.shadowCastingMode);
             renderer->SetReceiveShadows(details.receiveShadows);
         }

@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/render/camera.h"
-#include "engine/render/meshes/renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "framework/core/singleton.h"
 #include "game/debug/console/diagnostics.h"
@@ -25,7 +25,7 @@ namespace game::debug {
 /// One shared material met while the render settings of the park are merged, with every renderer that uses it.
 struct MaterialDetails {
     std::shared_ptr<engine::Material> material;
-    std::vector<engine::Renderer*> FoundInRenderers;
+    std::vector<engine::MeshRenderer*> FoundInRenderers;
     bool allowShadowReceiving = true;
     bool allowShadowCasting = true;
     bool allowMotionVectors = true;
