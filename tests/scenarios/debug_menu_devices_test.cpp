@@ -122,6 +122,20 @@ TEST_F(DebugMenuDevices, TheKeyboardOpensWalksAndClosesTheMenuAndTheMainMenuBene
     RunUntil([&] { return Observe("context") != context; }, "the main menu's next screen", 600);
 }
 
+// The key is watched only while the menu is hidden, and any hide of the menu gives it back to the key.
+TEST_F(DebugMenuDevices, TheMenuKeyOnlyOpensAndAMenuHiddenFromElsewhereOpensAgain) {
+    Press(Key::F1);
+    ASSERT_EQ(Observe("debug-page"), "Root");
+    Press(Key::F1);
+    EXPECT_EQ(Observe("debug-page"), "Root");
+    Menu().Hide();
+    RunFrames(2);
+    EXPECT_EQ(Observe("debug-page"), "");
+    Press(Key::F1);
+    EXPECT_EQ(Observe("debug-page"), "Root");
+    ExpectTheMainMenuUntouched();
+}
+
 TEST_F(DebugMenuDevices, ThePadOpensWithBackAndStartWalksWithTheDirectionPadAndClosesWithB) {
     Hold(PadButton::Back);
     Press(PadButton::Start);

@@ -10,12 +10,15 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/context/gf_context_system.h"
 #include "game/boot/records/global_data.h"
 #include "game/debug/menu/button.h"
 #include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/debug_menu_context_mgr.h"
 #include "game/debug/menu/label.h"
 #include "game/debug/menu/layouts.h"
 #include "game/debug/menu/scroll_view.h"
+#include "game/debug/records/debuggable_component.h"
 #include "game/input/automation_manager.h"
 #include "support/engine_test.h"
 
@@ -370,11 +373,59 @@ TEST_F(DebugMenuTest, KeysStepThroughTheShownPage) {
     EXPECT_FALSE(menu.IsVisible());
 }
 
+/// The menu's two contexts are all that its manager makes.
+class MenuContexts : public DebugMenuContextMgr {
+public:
+    using DebugMenuContextMgr::CreateContext;
+    using DebugMenuContextMgr::DebugMenuContextMgr;
+};
+
+TEST_F(DebugMenuTest, TheMenusManagerMakesItsHiddenAndVisibleContextsAndTellsOfAnyOtherNumber) {
+    framework::GFContextSystem system;
+    auto& contexts = system.AddContextMgr<MenuContexts>();
+    EXPECT_NE(contexts.CreateContext(framework::GFId(DebugMenuContextMgr::ContextUid::eHiddenContext)), nullptr);
+    EXPECT_NE(contexts.CreateContext(framework::GFId(DebugMenuContextMgr::ContextUid::eVisibleContext)), nullptr);
+    ExpectError("Invalid context Uid: 3");
+    EXPECT_EQ(contexts.CreateContext(framework::GFId(3)), nullptr);
+}
+
+/// A plain object with a page of its own under the title that it is given.
+class OwnPages : public DebuggableComponent {
+public:
+    explicit OwnPages(std::string title) : _title(std::move(title)) {}
+
+    std::string GetDebugPageName() const override { return _title; }
+
+private:
+    std::string _title;
+};
+
+TEST_F(DebugMenuTest, AnObjectsOwnPageComesWithItsScreenAndAnUntitledOneNever) {
+    const DebugMenu& menu = Menu();
+    const size_t before = menu.RootPage()->SubPageCount();
+    const auto listed = [&](std::string_view title) {
+        return menu.RootPage()->FindPage([&](const Page& page) { return page.Title() == title; }) != nullptr;
+    };
+    OwnPages own("Own");
+    own.CreateDebugMenu();
+    EXPECT_TRUE(listed("Own"));
+    own.DestroyDebugMenu();
+    EXPECT_FALSE(listed("Own"));
+    OwnPages untitled("");
+    untitled.CreateDebugMenu();
+    untitled.DestroyDebugMenu();
+    EXPECT_EQ(menu.RootPage()->SubPageCount(), before);
+}
+
 TEST_F(DebugMenuWithoutFlag, PagesTakeNoEntries) {
     DebugMenu& menu = Menu();
     menu.Add(std::make_shared<Page>("Match"));
     EXPECT_EQ(menu.RootPage()->SubPageCount(), 0U);
     EXPECT_EQ(DebugMenu::Create(), nullptr) << "the game makes no menu without the flag";
+    OwnPages own("Own");
+    own.CreateDebugMenu();
+    EXPECT_EQ(menu.RootPage()->SubPageCount(), 0U);
+    own.DestroyDebugMenu();
 }
 
 }  // namespace
