@@ -169,6 +169,14 @@ TEST_F(Metrics, TheSwitchesComeBackWhereTheyStartedAndTheStepsAddUp) {
     }
     EXPECT_EQ(engine::Global<engine::RenderQuality>().lodBias, 2.0f);
 
+    // The page's row follows the tier that the press chose.
+    using eTier = QualityManager::eQualitySettingsType;
+    QualityManager::SetQualitySettingsType(eTier::MobileLow);
+    metrics.IncrementQualitySettings();
+    EXPECT_EQ(QualityManager::currentQualitySettingsType(), eTier::MobileHigh);
+    EXPECT_EQ(metrics.qualitySettingsType, eTier::MobileHigh);
+    EXPECT_EQ(metrics.qualitySettingsTypeDisplayName, QualityManager::ToDisplayName(eTier::MobileHigh));
+
     engine::Light& sun = *engine::CreateNode("Sun")->AddComponent<engine::Light>();
     sun.castShadows = true;
     metrics.ToggleShadows();
