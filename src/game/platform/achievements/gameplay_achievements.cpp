@@ -70,8 +70,10 @@ void CheckHealedPlayers() {
     if (!season) {
         return;
     }
-    const std::shared_ptr<ZarvoTeam> club =
-        SimulationDataManager::Instance()->GetZarvoTeam(season->CurrentUserTeam(), season->RosterType());
+    // The club that the user chose, even when he has just played the all-star game with its league's stars; and
+    // only read, so that looking does not mark its roster as changed.
+    const std::shared_ptr<const ZarvoTeam> club =
+        SimulationDataManager::Instance()->GetZarvoTeam(season->ChosenUserTeam(), season->RosterType());
     if (!club) {
         return;
     }
