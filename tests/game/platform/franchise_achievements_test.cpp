@@ -103,5 +103,65 @@ TEST_F(FranchiseAchievements, EachHealedPlayerOfTheUsersClubOutsideItsReservesIs
     }
 }
 
+// A win in the franchise over a club of the other league crosses the fence; a win inside the league, a loss to the
+// other league or a match quit from the pause menu does not.
+TEST_F(FranchiseAchievements, OnlyAWinOverAClubOfTheOtherLeagueIsTheOtherSideOfTheFence) {
+    const auto clubOf = [](bool isOfTheOtherLeague) {
+        for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+            const bool differs = eTeamExtension::GetLeague(club) != eTeamExtension::GetLeague(kUserClub);
+            if (club != kUserClub && differs == isOfTheOtherLeague) {
+                return club;
+            }
+        }
+        return eTeam::None;
+    };
+    struct Row {
+        const char* name;
+        bool isOfTheOtherLeague;
+        TeamSide winner;
+        eGameOverType ending;
+        bool crossesTheFence;
+    };
+    const Row rows[] = {
+        {"a win over the other league", true, TeamSide::Home, eGameOverType::NormalEnding, true},
+        {"a win inside the league", false, TeamSide::Home, eGameOverType::NormalEnding, false},
+        {"a loss to the other league", true, TeamSide::Away, eGameOverType::NormalEnding, false},
+        {"a win over the other league that was quit", true, TeamSide::Home, eGameOverType::QuitGame, false},
+    };
+    BallGameModel& match = *BallGameModel::Instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameStatistic stats;
+        stats.mainUserTeam = kUserClub;
+        stats.HomeTeam = kUserClub;
+        stats.AwayTeam = clubOf(row.isOfTheOtherLeague);
+        ASSERT_NE(stats.AwayTeam, eTeam::None);
+        stats.SetWinningTeamSide(row.winner, framework::Device::Ai);
+        match.SetGameOverType(row.ending);
+        EndMatch(stats);
+        EXPECT_EQ(Earned(AchievementTitle::OtherSideOfTheFence), row.crossesTheFence ? 1 : 0);
+    }
+}
+
+// Each series that the user's club has won earns its own title; a won wild-card series earns none. A retiring player
+// of the user's club ends a job well done, one of another club does not.
+TEST_F(FranchiseAchievements, SeriesWonAndPlayersRetiredFromTheUsersClubEarnTheirTitles) {
+    const std::pair<ePostseasonLevel, std::vector<AchievementTitle>> series[] = {
+        {ePostseasonLevel::WildCardSeries, {}},
+        {ePostseasonLevel::DivisionSeries, {AchievementTitle::DivisionChamps}},
+        {ePostseasonLevel::ChampionshipSeries, {AchievementTitle::PennantPower}},
+        {ePostseasonLevel::VexaSeries, {AchievementTitle::BringItHome}},
+    };
+    for (const auto& [level, titles] : series) {
+        _sender->pushed.clear();
+        AchievementStatsTracker::PostSeasonGameWon(level);
+        EXPECT_EQ(_sender->pushed, titles) << engine::EnumName(level);
+    }
+    _sender->pushed.clear();
+    AchievementStatsTracker::OnFranchisePlayerRetire(false);
+    AchievementStatsTracker::OnFranchisePlayerRetire(true);
+    EXPECT_EQ(_sender->pushed, std::vector{AchievementTitle::JobWellDone});
+}
+
 }  // namespace
 }  // namespace game
