@@ -109,6 +109,7 @@ void GameplayAchievements::GameStart() {
     strikeouts = 0;
     outsInPlay = 0;
     baseStealsInPlay = 0;
+    mostRecentOutType = eOutType::None;
     runnerBaseSteal.clear();
     const User* user = CurrentMainUser();
     if (user != nullptr && GameSetup::Current().TeamSelectLeftTeam == user->Options()->FavoriteTeam()) {
@@ -160,6 +161,7 @@ void GameplayAchievements::OnOut(Runner* runner, eOutType outType, int /*playOut
     if (outType == eOutType::StrikeOut && IsTheMainUser(setup.GetUserOffense())) {
         ++strikeouts;
     }
+    mostRecentOutType = outType;
     if (!IsTheMainUser(setup.GetUserDefense())) {
         return;
     }

@@ -64,6 +64,7 @@ private:
     int strikeouts = 0;
     int outsInPlay = 0;
     int baseStealsInPlay = 0;
+    eOutType mostRecentOutType = eOutType::None;
     engine::Ref<Runner> bunter;
     /// The base that each player has set off to steal; nothing once the steal has been counted.
     std::map<int, std::optional<eBaseType>> runnerBaseSteal;
