@@ -57,6 +57,7 @@
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/online/online_popup_ui_view.h"
 #include "game/ui/screens/options/boot_settings_manager.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
@@ -1001,6 +1002,66 @@ TEST_F(Menus, AConnectionErrorAnsweredOnTheLeaderboardsLeadsToTheMainMenu) {
         RunSeconds(1.0f);
         EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), next) << engine::EnumName(popup);
     }
+}
+
+// A request for no popup still keeps the roster flags that came with it, and shows nothing.
+TEST_F(Menus, ASessionRequestForNoPopupKeepsItsRosterFlagsAndShowsNothing) {
+    probe::BootToMainMenu(*this);
+    auto* screen = dynamic_cast<MultiplayerGlobalDataListenerComponent*>(
+        MultiplayerManager::Shared().CurrentContextComponent.Get());
+    ASSERT_NE(screen, nullptr) << "the main menu hears the session";
+    ASSERT_TRUE(screen->ShouldForceRosterSelection());
+    MultiplayerManager::Shared().OnDisplayPopup.Raise(ePopupTransition::None, Device::Invalid, false, true);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(screen->ShouldForceRosterSelection());
+    EXPECT_EQ(Observe("popup"), "");
+    EXPECT_EQ(Observe("context"), "33");
+}
+
+// The answers to an invitation on the main menu: turning either question down stays on the menu, and only turning
+// down the friend who has connected hangs up; taking the invitation joins under the loading icon, and taking the
+// friend who has connected skips his barriers and goes to the friendly.
+TEST_F(Menus, TheAnswersToAnInvitationOnTheMainMenuJoinHangUpOrGoToTheFriendly) {
+    using Status = GlobalData::eDisconnectionStatus;
+    using Answer = PopupButtonData::eButtonType;
+    struct Row {
+        ePopupTransition popup;
+        Answer answer;
+        Status status;
+        bool isLoading;
+        bool skipsBarriers;
+        eGameFlowContext next;
+    };
+    const Row rows[] = {
+        {ePopupTransition::FriendlyAcceptInvite, Answer::NegativeAnswer, Status::None, false, false,
+         eTileMainMenuContext},
+        {ePopupTransition::FriendlyInviteAccepted, Answer::NegativeAnswer, Status::CancelConnection, false, false,
+         eTileMainMenuContext},
+        {ePopupTransition::FriendlyAcceptInvite, Answer::PositiveAnswer, Status::InviteAccepted, true, false,
+         eTileMainMenuContext},
+        {ePopupTransition::FriendlyInviteAccepted, Answer::PositiveAnswer, Status::None, false, true,
+         eFriendlyModeContext},
+    };
+    probe::BootToMainMenu(*this);
+    GlobalData& data = *GlobalData::Instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(engine::EnumName(row.popup)) +
+                     (row.answer == Answer::PositiveAnswer ? " yes" : " no"));
+        data.DisconnectionStatus = Status::None;
+        MultiplayerManager::Get().SetSkipBarrier(false);
+        auto& context = dynamic_cast<MenuContext&>(*BootManager::GameFlow()->CurrentContext());
+        const PopupButtonData button{.Type = row.answer};
+        context.PopupUserFeedbackComponent().onTransitionCompleted.Raise(row.popup, &button, Device::LocalPadDevice1);
+        EXPECT_EQ(data.DisconnectionStatus, row.status);
+        EXPECT_EQ(MultiplayerManager::Get().SkipBarrier(), row.skipsBarriers);
+        RunFrames(1);
+        EXPECT_EQ(App::M().Alerts().LoadingIcon().Visible(), row.isLoading);
+        RunSeconds(1.0f);
+        EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), row.next);
+        App::V().IndependentMV()->HideLoadingIcon(MultiplayerManager::kLoadingIconId);
+    }
+    data.DisconnectionStatus = Status::None;
+    MultiplayerManager::Get().SetSkipBarrier(false);
 }
 
 // With the mouse the page turns are drawn as buttons without key caps: each says what it does, and a click turns.
