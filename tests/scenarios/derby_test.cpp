@@ -2843,6 +2843,34 @@ TEST_F(Derby, TheDerbyCamerasShadowsFallFromTheSunOfThePlayersTimeOfDay) {
     EXPECT_TRUE(IsWithinRig(shadows->mainDirectionalLight->GetNode(), lighting->nightLightingObject.Get()));
 }
 
+/// The derby scene's look follows its phases: waiting for the first turn, the flight over the park, the flight down to
+/// the batter, then behind the batter; the look goes with the derby.
+TEST_F(Derby, TheLookOfTheDerbyFollowsTheIntroFlightIntoTheBattingViewAndGoesWithTheDerby) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    const auto profileName = [] {
+        const engine::PostVolume* volume = engine::FindComponent<engine::PostVolume>();
+        if (volume == nullptr || !volume->IsActiveAndEnabled()) {
+            return std::string("none");
+        }
+        return volume->sharedProfile ? volume->sharedProfile->Name() : std::string("empty");
+    };
+    std::vector<std::string> looks;
+    PlayUntil(
+        [&] {
+            const std::string look = profileName();
+            if (looks.empty() || looks.back() != look) {
+                looks.push_back(look);
+            }
+            return Batter() && !DerbyGame::Instance()->cameraSplineInProgress;
+        },
+        "the batter in the box", 60);
+    EXPECT_EQ(looks, (std::vector<std::string>{"none", "Intro1", "Intro2", "Intro3", "Batting"}));
+
+    DerbyGame::Events().DerbyExit.Raise();
+    RunFrame();
+    EXPECT_EQ(profileName(), "none");
+}
+
 /// Pictures of a derby swing and the ball's flight, into the folder of ZARVO_SHOTS: the match-up, the batter in the
 /// box, a film strip of the swing a frame apart, and the flight every few frames.
 TEST_F(Derby, DISABLED_PicturesOfASwingAndItsFlight) {
