@@ -12,6 +12,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@
 #include "game/debug/viewer/character_viewer_player.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_bracket_entry.h"
+#include "game/derby/derby_commentary.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
@@ -2841,6 +2843,67 @@ TEST_F(Derby, TheDerbyCamerasShadowsFallFromTheSunOfThePlayersTimeOfDay) {
     ASSERT_TRUE(shadows->mainDirectionalLight);
     EXPECT_FALSE(lighting->IsLitForDay());
     EXPECT_TRUE(IsWithinRig(shadows->mainDirectionalLight->GetNode(), lighting->nightLightingObject.Get()));
+}
+
+/// The first turn of a derby game opens with the sounds of its derby once the intro flight has begun: a derby of three
+/// rounds is announced a second into the flight, by the words for its own park or for any other; a derby of two rounds
+/// is introduced as the semi-finals and one of a single round as the final, each after its commentator's delay.
+TEST_F(Derby, TheIntroFlightAnnouncesADerbyOfThreeRoundsByItsParkAndIntroducesAShorterOneByItsRound) {
+    const auto commentator =
+        engine::LoadAsset<DerbyCommentatorConstants>("HomeRunDerby/DerbyCommentatorConstants.json");
+    struct Case {
+        int rounds;
+        eTeam park;
+        std::string heard;
+        float afterSeconds;
+    };
+    const Case cases[] = {
+        {3, eTeam::None, "vo_derby_start_home_", 1.0f},
+        {3, DerbyConstants::regulationModeStadium, "vo_derby_start_home_", 1.0f},
+        {3, eTeam::KNG, "vo_derby_call_Intro_", 1.0f},
+        {2, eTeam::None, "vo_derby_call_SemiFinalsIntro_", commentator->semiFinalsIntroDelay},
+        {1, eTeam::None, "vo_derby_call_FinalsIntro_", commentator->finalsIntroDelay},
+    };
+    const std::string openings[] = {"vo_derby_start_home_", "vo_derby_call_Intro_", "vo_derby_call_SemiFinalsIntro_",
+                                    "vo_derby_call_FinalsIntro_"};
+    probe::BootToMainMenu(*this);
+    const engine::Audio& audio = engine::Global<engine::Audio>();
+    for (const Case& c : cases) {
+        const std::string derby = fmt::format("a derby of {} rounds in the park of {}", c.rounds, c.park);
+        GameSetup::Current().SetStadiumOverrideTeam(c.park);
+        int frame = 0;
+        std::optional<int> introAt;
+        std::set<std::uint64_t> seen;
+        // The openings first heard once the flight was under way, with the frames since it began.
+        std::vector<std::pair<std::string, int>> heard;
+        engine::Trackable listener;
+        DerbyGame::Events().OnCameraChange.Add(&listener, [&](DerbyCameraState, DerbyCameraState current) {
+            if (!introAt && current == DerbyCameraState::HRDIntro) {
+                introAt = frame;
+            }
+        });
+        OnFrameRun.Add(&listener, [&](double) {
+            ++frame;
+            for (const engine::Ref<engine::Voice>& voice : audio.VoicesInCategory("VO")) {
+                const bool opening = std::ranges::any_of(
+                    openings, [&voice](const std::string& prefix) { return voice->Id().starts_with(prefix); });
+                if (seen.insert(voice->Serial()).second && introAt && opening) {
+                    heard.emplace_back(voice->Id(), frame - *introAt);
+                }
+            }
+        });
+        const auto settings = StartDerbyOf(*this, c.rounds, 60.0f, {Control::P1}, Batters(eTeam::KNG, 1 << c.rounds));
+        PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box",
+                  60);
+        ASSERT_EQ(heard.size(), 1u) << derby;
+        EXPECT_TRUE(heard.front().first.starts_with(c.heard)) << derby << ": " << heard.front().first;
+        EXPECT_NEAR(heard.front().second, c.afterSeconds * kFramesPerSecond, 2) << derby;
+
+        DerbyGame::Events().DerbyGameEnd.Raise(true, settings);
+        DerbyGame::Events().DerbyExit.Raise();
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+        RunSeconds(1.0f);
+    }
 }
 
 /// The derby scene's look follows its phases: waiting for the first turn, the flight over the park, the flight down to
