@@ -2136,8 +2136,9 @@ TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowO
         std::optional<DerbyHitInfoData> reported;
         ball->OnBallHitGround = [&reported](const DerbyHitInfoData& hit) { reported = hit; };
 
+        // A hit comes from the swing without a verdict; the ball gives it one.
         DerbyHitInfoData hit;
-        hit.hitResult = c.wasHit ? HitResult::Hit : HitResult::Strike;
+        hit.hitResult = c.wasHit ? HitResult::None : HitResult::Strike;
         hit.hitVelocity = c.velocity;
         hit.verticalLaunchAngle = c.launchDegrees;
         ball->InterpretHitResult(hit, c.wasHit, true, true);
@@ -2167,6 +2168,8 @@ TEST_F(Derby, ABallReportsTheGroundAtOnceOnlyForAShortOrFarFoulHitAndPullsASlowO
             }
             ASSERT_TRUE(reported.has_value());
             EXPECT_EQ(reported->distance, hit.distance);
+            EXPECT_EQ(reported->hitResult, hit.hitResult) << "told with the ball's verdict";
+            EXPECT_NE(hit.hitResult, HitResult::None);
             // A ball told early goes on to land, once, and only then puts its effect out.
             int reports = 0;
             ball->OnBallHitGround = [&reports](const DerbyHitInfoData&) { ++reports; };
@@ -2904,6 +2907,60 @@ TEST_F(Derby, TheIntroFlightAnnouncesADerbyOfThreeRoundsByItsParkAndIntroducesAS
         probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
         RunSeconds(1.0f);
     }
+}
+
+/// A pitch that goes by the bat is heard in the catcher's glove when it comes down; a ball that is hit is not.
+TEST_F(Derby, AnUnhitPitchIsHeardInTheCatchersGloveAndAHitBallIsNot) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    const engine::Audio& audio = engine::Global<engine::Audio>();
+    const engine::Ref<DerbyBatter> batter = Batter();
+    struct Pitch {
+        HitResult result = HitResult::None;
+        int catches = 0;
+    };
+    // Each pitch from its release to the next one's.
+    std::vector<Pitch> pitches;
+    float releasedAt = -1.0f;
+    std::set<std::uint64_t> seen;
+    engine::Trackable listener;
+    OnFrameRun.Add(&listener, [&](double) {
+        if (batter && batter->onHitAttempt && batter->timeOfPitch != releasedAt) {
+            releasedAt = batter->timeOfPitch;
+            pitches.emplace_back();
+        }
+        for (const engine::Ref<engine::Voice>& voice : audio.VoicesOf("sfx_gameplay_catcher_catch")) {
+            if (seen.insert(voice->Serial()).second && !pitches.empty()) {
+                ++pitches.back().catches;
+            }
+        }
+    });
+    DerbyGame::Events().DerbyHitResult.Add(&listener, [&pitches](const DerbyHitInfoData& hit) {
+        if (!pitches.empty()) {
+            pitches.back().result = hit.hitResult;
+        }
+    });
+
+    RunUntil([&pitches] { return pitches.size() == 3; }, "two pitches let by", 30 * kFramesPerSecond);
+    float lastPitch = releasedAt;
+    bool hit = false;
+    for (int swing = 0; !hit && swing < 40; ++swing) {
+        const HitResult result = SwingAtNextPitch(8 + swing % 4, lastPitch).hitResult;
+        hit = result == HitResult::Hit || result == HitResult::HomeRun;
+    }
+    ASSERT_TRUE(hit) << "a hit in forty swings";
+    const std::size_t released = pitches.size();
+    RunUntil([&pitches, released] { return pitches.size() > released; }, "the pitch after the hit",
+             30 * kFramesPerSecond);
+
+    int strikes = 0;
+    for (std::size_t pitch = 0; pitch + 1 < pitches.size(); ++pitch) {
+        const bool struck = pitches[pitch].result == HitResult::Strike;
+        strikes += struck ? 1 : 0;
+        EXPECT_EQ(pitches[pitch].catches, struck ? 1 : 0)
+            << "pitch " << pitch << ", " << engine::ToInt(pitches[pitch].result);
+    }
+    EXPECT_GE(strikes, 2);
 }
 
 /// The derby scene's look follows its phases: waiting for the first turn, the flight over the park, the flight down to

@@ -119,6 +119,7 @@ void DerbyVozazezi::InterpretHitResult(DerbyHitInfoData& hitResult, bool wasHit,
     FoulTrigger = eFoulTrigger::None;
     const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
     const float now = engine::Time::Now();
+    bool reportGroundNow = false;
     if (wasHit) {
         if (DerbyGame::DebugFlag() && derby && derby->derbyConstants().TenSecondAutoWin) {
             hitResult.hitVelocity = engine::Vec3(35.0f);
@@ -150,13 +151,10 @@ void DerbyVozazezi::InterpretHitResult(DerbyHitInfoData& hitResult, bool wasHit,
         const float angle = engine::Angle(engine::Normalized(landing), kCentreField);
         hitResult.distance =
             utils::TypeExtensions::Truncate(engine::Length(landing - traj->GetStartPosition()) * kMeterToFoot, 1);
-        if (std::abs(angle) > Constants().noCutFoulAngle || hitResult.distance < Constants().noCutBounceDistance) {
-            // The turn need not wait for a ball far foul or a short hit to come down. The ball itself has not come
-            // down yet: its effect stays on and its own ground report waits for the landing.
-            if (const auto report = std::exchange(OnBallHitGround, nullptr)) {
-                report(hitResult);
-            }
-        }
+        // The turn need not wait for a ball far foul or a short hit to come down. The ball itself has not come down
+        // yet: its effect stays on and its own ground report waits for the landing.
+        reportGroundNow =
+            std::abs(angle) > Constants().noCutFoulAngle || hitResult.distance < Constants().noCutBounceDistance;
     } else {
         timeOfFirstBounce = -1.0f;
         traj = nullptr;
@@ -173,6 +171,12 @@ void DerbyVozazezi::InterpretHitResult(DerbyHitInfoData& hitResult, bool wasHit,
         hitResult.hitResult = HitResult::Strike;
     }
     _hitResult = hitResult;
+    // Reported with its verdict, so that the turn hears a hit ball as hit and not as one that the catcher took.
+    if (reportGroundNow) {
+        if (const auto report = std::exchange(OnBallHitGround, nullptr)) {
+            report(hitResult);
+        }
+    }
     const std::string sound = GetHitAudio(hitResult, Constants());
     if (!sound.empty() && !isFake) {
         engine::Global<engine::Audio>().Play(sound);
