@@ -2051,6 +2051,60 @@ TEST_F(Derby, AHomeRunsFlightIsWatchedFromTheFieldWithItsFiguresOverlaidThenTheC
     RunUntil([&] { return !screens.HasHitOverlay(); }, "the overlay gone", 10 * kFramesPerSecond);
 }
 
+/// The view from the field turns after a home run's ball, takes the home run's look, and lets the ball go: half a
+/// second after it has cleared the fence the camera holds still though the ball flies on.
+TEST_F(Derby, TheViewOfAHomeRunTurnsAfterTheBallUntilHalfASecondAfterItClearsTheFence) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    float lastPitch = -1.0f;
+    std::optional<DerbyHitInfoData> homeRun;
+    // A home run over the fence, which it reaches some frames after it left the bat.
+    const auto clearsTheFenceLater = [](const DerbyHitInfoData& hit) {
+        const auto& path = hit.VozazeziTrajectory();
+        return hit.hitResult == HitResult::HomeRun && path && path->LastFenceEvent() != nullptr &&
+               path->LastFenceEvent()->Time > engine::Time::Now() + 0.5f;
+    };
+    for (int pitch = 0; !homeRun && pitch < 60; ++pitch) {
+        const DerbyHitInfoData hit = SwingAtNextPitch(8 + pitch % 4, lastPitch);
+        if (clearsTheFenceLater(hit)) {
+            homeRun = hit;
+        }
+    }
+    ASSERT_TRUE(homeRun.has_value()) << "a home run over the fence in sixty swings";
+    const float fence = homeRun->VozazeziTrajectory()->LastFenceEvent()->Time;
+    const engine::Node& camera = dynamic_cast<DerbyCameraManager&>(*derby->cameraManager()).DerbyCamera()->GetNode();
+    const engine::Ref<engine::Node> ball = homeRun->vozazeziObject;
+    ASSERT_TRUE(ball);
+    RunFrame();
+    const engine::PostVolume* volume = engine::FindComponent<engine::PostVolume>();
+    ASSERT_TRUE(volume != nullptr && volume->sharedProfile);
+    EXPECT_EQ(volume->sharedProfile->Name(), "HomeRun");
+
+    int turnsBeforeTheFence = 0;
+    int framesAfterTheFade = 0;
+    int turnsAfterTheFade = 0;
+    while (ball && derby->cameraManager()->CurrentState() != DerbyCameraState::Batting &&
+           engine::Time::Now() < fence + 1.5f) {
+        const engine::Vec3 looked = camera.Forward();
+        const engine::Vec3 was = ball->Position();
+        RunFrame();
+        if (!ball || derby->cameraManager()->CurrentState() == DerbyCameraState::Batting) {
+            break;
+        }
+        const bool turned = engine::Distance(camera.Forward(), looked) > 1e-6f;
+        if (engine::Time::Now() < fence) {
+            turnsBeforeTheFence += turned ? 1 : 0;
+        } else if (engine::Time::Now() > fence + 0.5f && engine::Distance(ball->Position(), was) > 0.0f) {
+            ++framesAfterTheFade;
+            turnsAfterTheFade += turned ? 1 : 0;
+        }
+    }
+    EXPECT_GT(turnsBeforeTheFence, 10);
+    EXPECT_GT(framesAfterTheFade, 0) << "the ball still flying half a second after the fence";
+    EXPECT_EQ(turnsAfterTheFade, 0);
+}
+
 TEST_F(Derby, AHomeRunBouncesOffTheStandsThatStandBehindSomethingElseOnItsWay) {
     StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
