@@ -350,6 +350,11 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
     EXPECT_EQ(settings->derbyTeamDatas.front()->batterData->Id(), chosen);
 
     // The bracket comes first, then the match-up; his turn begins after the flight round the park.
+    engine::Trackable cameraListener;
+    int introFlights = 0;
+    DerbyGame::Events().OnCameraChange.Add(&cameraListener, [&introFlights](DerbyCameraState, DerbyCameraState now) {
+        introFlights += now == DerbyCameraState::HRDIntro ? 1 : 0;
+    });
     RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket", 30 * kFramesPerSecond);
     // Its one match and the winner's place stand in the middle of the screen, not in its right half.
     RunSeconds(0.5f);
@@ -364,6 +369,7 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
         EXPECT_NEAR(left, right, 0.02f * screen.Size().x);
     }
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    EXPECT_EQ(introFlights, 1);
     EXPECT_EQ(Batter()->derbyTeamData->batterData->Id(), chosen);
     // The player's name steps aside for the derby's play, as it does for a match.
     const GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
@@ -428,6 +434,7 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
              "the bracket of the replay", 10 * kFramesPerSecond);
     EXPECT_FALSE(settings->winningDerbyTeam);
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the replay's first turn", 60);
+    EXPECT_EQ(introFlights, 2) << "the replay opens with the flight again, and the computer's turn had none";
     Press(Key::P);
     RunSeconds(0.5f);
     ASSERT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
