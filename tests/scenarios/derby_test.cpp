@@ -2476,6 +2476,38 @@ TEST_F(Derby, OnlyTheFirstTurnOfADerbyGameOpensWithTheIntroFlight) {
     EXPECT_EQ(introsAtTurn, std::vector<int>{1});
 }
 
+/// While the intro flight plays the batter stands in his box deaf to the keys: no swing, no step and no pause; once it
+/// is over the same keys swing and pause.
+TEST_F(Derby, TheIntroFlightTakesNoSwingNoStepAndNoPause) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] { return Batter() && DerbyGame::Instance()->cameraManager()->CurrentState() == DerbyCameraState::HRDIntro; },
+        "the intro flight", 60);
+    const engine::Ref<DerbyBatter> batter = Batter();
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(derby->cameraSplineInProgress);
+    const engine::Vec3 standing = batter->GetNode().Position();
+    Hold(engine::Key::Left, true);
+    RunSeconds(0.5f);
+    Hold(engine::Key::Left, false);
+    Press(engine::Key::Space);
+    Press(engine::Key::Escape);
+    RunFrames(2);
+    ASSERT_TRUE(derby->cameraSplineInProgress) << "still in the flight";
+    EXPECT_FALSE(batter->swinging);
+    EXPECT_EQ(batter->GetNode().Position(), standing);
+    EXPECT_FALSE(derby->pauseMenuManager()->IsPauseMenuShown());
+
+    RunUntil([&derby] { return !derby->cameraSplineInProgress; }, "the end of the flight", 60 * kFramesPerSecond);
+    RunSeconds(0.5f);
+    Press(engine::Key::Space);
+    EXPECT_TRUE(batter->swinging);
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(derby->pauseMenuManager()->IsPauseMenuShown());
+}
+
 TEST_F(Derby, TheMouseSwingsAtThePitchesAndPausesWithTheButtonsOfItsTurn) {
     StartDerby(1, 240.0f, {Control::P1, Control::COM});
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
