@@ -67,6 +67,7 @@
 #include "game/data/teams/team_extension.h"
 #include "game/debug/automation/base_automation_script.h"
 #include "game/debug/viewer/character_viewer_player.h"
+#include "game/derby/derby_audio.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_bracket_entry.h"
 #include "game/derby/derby_commentary.h"
@@ -3000,6 +3001,32 @@ TEST_F(Derby, TheIntroFlightAnnouncesADerbyOfThreeRoundsByItsParkAndIntroducesAS
         probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
         RunSeconds(1.0f);
     }
+}
+
+/// A derby game opens with one of its cheers over the crowd's murmur, which plays on until the derby is left and then
+/// fades out.
+TEST_F(Derby, ADerbyGameOpensWithACheerOverTheCrowdsMurmurThatFadesWhenTheDerbyIsLeft) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    const DerbyConstants& constants = DerbyGame::Instance()->derbyConstants();
+    const engine::Audio& audio = engine::Global<engine::Audio>();
+    const auto cheering = [&audio, &constants] {
+        return std::ranges::any_of(constants.preRoundStartCrowdSounds,
+                                   [&audio](const std::string& id) { return audio.IsPlaying(id); });
+    };
+    RunUntil([] { return DerbyAudioManager::crowdLoop() != nullptr; }, "the crowd's murmur", 30 * kFramesPerSecond);
+    const engine::Ref<engine::Voice> murmur = DerbyAudioManager::crowdLoop();
+    EXPECT_EQ(murmur->Id(), constants.crowdAudioLoop);
+    EXPECT_TRUE(cheering());
+
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    ASSERT_TRUE(murmur);
+    EXPECT_TRUE(murmur->IsPlaying());
+    EXPECT_FALSE(murmur->IsFadingOut());
+    DerbyGame::Events().DerbyGameEnd.Raise(true, DerbyGame::Instance()->settings());
+    DerbyGame::Events().DerbyExit.Raise();
+    EXPECT_TRUE(!murmur || murmur->IsFadingOut());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(!murmur || murmur->HasEnded());
 }
 
 /// A pitch that goes by the bat is heard in the catcher's glove when it comes down; a ball that is hit is not.
