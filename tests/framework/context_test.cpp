@@ -313,6 +313,68 @@ TEST_F(Contexts, TheSystemRefusesMisuseAtOnceAndStartsAgainAfterTermination) {
     EXPECT_EQ(Step(), Trace{"enter A"});
 }
 
+/// Notes which executors start their work, by name and number.
+class StartedExecutors : public GFAsyncTaskExecutor::IClassEventHandler {
+public:
+    Trace started;
+
+    void OnExecuteTask(const GFAsyncTaskExecutor& executor) override {
+        started.push_back(executor.Name() + "#" + std::to_string(executor.InstanceSerialNumber()));
+    }
+    void OnTaskDone(const GFAsyncTaskExecutor&) override {}
+    void OnPauseTask(const GFAsyncTaskExecutor&) override {}
+    void OnResumeTask(const GFAsyncTaskExecutor&) override {}
+
+    /// The steps of the session's termination that have started since the last call.
+    Trace TakeTerminationSteps() {
+        Trace steps;
+        std::copy_if(started.begin(), started.end(), std::back_inserter(steps), [](const std::string& name) {
+            return name.starts_with("LeaveAllContexts") || name.starts_with("UnloadAllContexts") ||
+                   name.starts_with("PostTerminateSession");
+        });
+        started.clear();
+        return steps;
+    }
+};
+
+TEST_F(Contexts, EachTerminationRunsTheSameThreeStepsAndEndsTheSessionOnlyOnceEveryFlowHasLeft) {
+    Menu& menu = system.AddContextMgr<Menu>(script);
+    // Asked for before the session starts, it goes with the entry context in the first frame.
+    menu.RequestContextTransition(Screen::A);
+    const auto executors = std::make_shared<StartedExecutors>();
+    GFAsyncTaskExecutor::SetClassEventHandler(executors);
+
+    const GFAsyncTaskPtr first = system.StartSession();
+    Trace entered = Step();
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (Trace{"enter A", "enter menu A", "load A", "load menu A"}));
+
+    const GFMasterAsyncTaskPtr leaving = Hold("leave menu A");
+    system.TerminateSession();
+    Step();
+    Step();
+    EXPECT_FALSE(first->IsDone()) << "the menu has not left yet";
+    EXPECT_EQ(system.Status(), GFContextSystemStatus::eShuttingDown);
+    leaving->SetDone();
+    Step();
+    EXPECT_TRUE(first->IsDone());
+    const Trace firstSteps = executors->TakeTerminationSteps();
+    ASSERT_EQ(firstSteps.size(), 3u);
+    EXPECT_TRUE(firstSteps[0].starts_with("LeaveAllContextsTaskExecutor#"));
+    EXPECT_TRUE(firstSteps[1].starts_with("UnloadAllContextsTaskExecutor#"));
+    EXPECT_TRUE(firstSteps[2].starts_with("PostTerminateSessionTaskExecutor#"));
+
+    // The menu has no context this time and is passed over at once.
+    const GFAsyncTaskPtr second = system.StartSession();
+    Step();
+    system.TerminateSession();
+    Step();
+    GFAsyncTaskExecutor::SetClassEventHandler(nullptr);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(executors->TakeTerminationSteps(), firstSteps) << "the same three executors run again";
+    EXPECT_EQ(menu.GetOrCreate(Screen::A).LoadStatus(), GFContextLoadStatus::eLoaded);
+}
+
 /// Notes, as its context enters, whether it enters the group of contexts that carry a tag, and as it leaves,
 /// whether it leaves the group.
 class GroupWatcher : public GFContextComponent {

@@ -5,7 +5,48 @@
 
 namespace framework {
 
-GFContextSystem::GFContextSystem() : mTaskQueue(mAsyncTaskMgr) {}
+class GFContextSystem::LeaveAllContextsTaskExecutor : public GFAsyncTaskExecutor {
+public:
+    explicit LeaveAllContextsTaskExecutor(GFContextSystem& aOwner)
+        : GFAsyncTaskExecutor(aOwner.mAsyncTaskMgr), mOwner(aOwner) {}
+
+protected:
+    GFAsyncTaskPtr Execute() override { return mOwner.OnLeaveAllContextsTaskExecute(); }
+
+private:
+    GFContextSystem& mOwner;
+};
+
+/// Contexts stay loaded, ready for another session.
+class GFContextSystem::UnloadAllContextsTaskExecutor : public GFAsyncTaskExecutor {
+public:
+    explicit UnloadAllContextsTaskExecutor(GFContextSystem& aOwner)
+        : GFAsyncTaskExecutor(aOwner.mAsyncTaskMgr), mOwner(aOwner) {}
+
+protected:
+    GFAsyncTaskPtr Execute() override { return mOwner.mAsyncTaskMgr.DoneInstance(); }
+
+private:
+    GFContextSystem& mOwner;
+};
+
+class GFContextSystem::PostTerminateSessionTaskExecutor : public GFAsyncTaskExecutor {
+public:
+    explicit PostTerminateSessionTaskExecutor(GFContextSystem& aOwner)
+        : GFAsyncTaskExecutor(aOwner.mAsyncTaskMgr), mOwner(aOwner) {}
+
+protected:
+    GFAsyncTaskPtr Execute() override { return mOwner.OnPostTerminateSessionTaskExecute(); }
+
+private:
+    GFContextSystem& mOwner;
+};
+
+GFContextSystem::GFContextSystem()
+    : mTaskQueue(mAsyncTaskMgr),
+      mLeaveAllContextsTaskExecutor(std::make_shared<LeaveAllContextsTaskExecutor>(*this)),
+      mUnloadAllContextsTaskExecutor(std::make_shared<UnloadAllContextsTaskExecutor>(*this)),
+      mPostTerminateSessionTaskExecutor(std::make_shared<PostTerminateSessionTaskExecutor>(*this)) {}
 
 GFContextSystem::~GFContextSystem() = default;
 
@@ -73,14 +114,9 @@ void GFContextSystem::TerminateSession() {
         throw InvalidOperationError("No active session.");
     }
     mStatus = GFContextSystemStatus::eShuttingDown;
-    PushTerminationStep("LeaveAllContextsTaskExecutor", [this] { return OnLeaveAllContextsTaskExecute(); });
-    // Contexts stay loaded, ready for another session.
-    PushTerminationStep("UnloadAllContextsTaskExecutor", [this] { return mAsyncTaskMgr.DoneInstance(); });
-    PushTerminationStep("PostTerminateSessionTaskExecutor", [this] { return OnPostTerminateSessionTaskExecute(); });
-}
-
-void GFContextSystem::PushTerminationStep(const char* aName, GFDelegateTaskExecutor::Work aWork) {
-    mTaskQueue.PushTaskRequest(std::make_shared<GFDelegateTaskExecutor>(mAsyncTaskMgr, aName, std::move(aWork)));
+    mTaskQueue.PushTaskRequest(mLeaveAllContextsTaskExecutor);
+    mTaskQueue.PushTaskRequest(mUnloadAllContextsTaskExecutor);
+    mTaskQueue.PushTaskRequest(mPostTerminateSessionTaskExecutor);
 }
 
 GFAsyncTaskPtr GFContextSystem::OnLeaveAllContextsTaskExecute() {

@@ -56,9 +56,13 @@ private:
         GFId mInitialContextUid;
     };
 
+    // The three steps of a termination, made once and run again at every termination.
+    class LeaveAllContextsTaskExecutor;
+    class UnloadAllContextsTaskExecutor;
+    class PostTerminateSessionTaskExecutor;
+
     void SetEntryPoint(std::type_index aContextMgrType, GFId aInitialContextUid);
     GFContextMgr* FindContextMgr(std::type_index aContextMgrType) const;
-    void PushTerminationStep(const char* aName, GFDelegateTaskExecutor::Work aWork);
     GFAsyncTaskPtr OnLeaveAllContextsTaskExecute();
     GFAsyncTaskPtr OnPostTerminateSessionTaskExecute();
 
@@ -68,6 +72,9 @@ private:
     std::optional<EntryPoint> mEntryPoint;
     GFContextSystemStatus mStatus = GFContextSystemStatus::eIdle;
     GFAsyncTaskQueue mTaskQueue;
+    std::shared_ptr<LeaveAllContextsTaskExecutor> mLeaveAllContextsTaskExecutor;
+    std::shared_ptr<UnloadAllContextsTaskExecutor> mUnloadAllContextsTaskExecutor;
+    std::shared_ptr<PostTerminateSessionTaskExecutor> mPostTerminateSessionTaskExecutor;
 };
 
 }  // namespace framework
