@@ -10,6 +10,7 @@
 #include "framework/async/gf_async_task_queue.h"
 #include "framework/async/gf_async_task_scheduler.h"
 #include "framework/core/errors.h"
+#include "framework/core/game_hooks.h"
 #include "support/engine_test.h"
 
 namespace framework {
@@ -357,6 +358,36 @@ TEST_F(Jobs, AnExecutorWhoseWorkCouldNotStartFailsItsRun) {
     Frame();
     EXPECT_EQ(run->TaskStatus(), GFAsyncTaskStatus::eFailed);
     EXPECT_FALSE(broken.IsExecutingTask());
+}
+
+TEST_F(Jobs, ConstrainedModeInTheDerbyHoldsBackOnlyExecutorsThatLiveToHearIt) {
+    GameHooks::Get().isHomeRunDerbyContext = [] { return true; };
+    CountingExecutor heard(tasks);
+    GFAsyncTaskExecutor::HandleConstrainedModeChanged(true);
+    CountingExecutor unheard(tasks);
+    heard.ExecuteTask();
+    unheard.ExecuteTask();
+    Frame();
+    EXPECT_EQ(heard.executes, 0);
+    EXPECT_EQ(unheard.executes, 1) << "made after the signal, it starts unconstrained";
+
+    // The end of constrained mode starts nothing by itself; the next resume does.
+    GFAsyncTaskExecutor::HandleConstrainedModeChanged(false);
+    Frame();
+    EXPECT_EQ(heard.executes, 0);
+    heard.IncrementPauseCounter();
+    heard.DecrementPauseCounter();
+    Frame();
+    EXPECT_EQ(heard.executes, 1);
+
+    // Outside the derby the signal holds nothing back.
+    GameHooks::Get().isHomeRunDerbyContext = [] { return false; };
+    heard.work->SetDone();
+    Frame();
+    GFAsyncTaskExecutor::HandleConstrainedModeChanged(true);
+    heard.ExecuteTask();
+    Frame();
+    EXPECT_EQ(heard.executes, 2);
 }
 
 /// A node that counts how often it is paused and resumed.

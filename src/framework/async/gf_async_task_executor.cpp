@@ -14,7 +14,10 @@ namespace {
 
 struct ExecutorClassState {
     std::uint32_t nextSerialNumber = 1;
+    /// What the last constrained-mode signal said, and how many signals there have been. An executor hears only the
+    /// signals given in its own life.
     bool constrained = false;
+    std::uint64_t constrainedSignalCount = 0;
     std::shared_ptr<GFAsyncTaskExecutor::IClassEventHandler> eventHandler;
 };
 
@@ -46,6 +49,7 @@ private:
 GFAsyncTaskExecutor::GFAsyncTaskExecutor(GFAsyncTaskMgr& aAsyncTaskMgr)
     : mAsyncTaskMgr(aAsyncTaskMgr),
       mSerialNumber(Executors().nextSerialNumber++),
+      mConstrainedSignalCountAtCreation(Executors().constrainedSignalCount),
       mTaskStarter(std::make_shared<TaskStarter>(this)) {}
 
 GFAsyncTaskExecutor::~GFAsyncTaskExecutor() {
@@ -63,7 +67,7 @@ GFAsyncTaskPtr GFAsyncTaskExecutor::ExecuteTask() {
 }
 
 void GFAsyncTaskExecutor::StartPendingTask() {
-    if (Executors().constrained || !mIsStartTaskPending || IsPaused()) {
+    if (IsConstrained() || !mIsStartTaskPending || IsPaused()) {
         return;
     }
     mIsStartTaskPending = false;
@@ -140,8 +144,16 @@ void GFAsyncTaskExecutor::SetClassEventHandler(std::shared_ptr<IClassEventHandle
     Executors().eventHandler = std::move(aHandler);
 }
 
+bool GFAsyncTaskExecutor::IsConstrained() const {
+    // One created after the last signal has not heard it and starts unconstrained.
+    const ExecutorClassState& executors = Executors();
+    return executors.constrained && executors.constrainedSignalCount != mConstrainedSignalCountAtCreation;
+}
+
 void GFAsyncTaskExecutor::HandleConstrainedModeChanged(bool constrained) {
-    Executors().constrained = constrained && GameHooks::Get().isHomeRunDerbyContext();
+    ExecutorClassState& executors = Executors();
+    executors.constrained = constrained && GameHooks::Get().isHomeRunDerbyContext();
+    ++executors.constrainedSignalCount;
 }
 
 GFDelegateTaskExecutor::GFDelegateTaskExecutor(GFAsyncTaskMgr& aAsyncTaskMgr, std::string aName, Work aWork,

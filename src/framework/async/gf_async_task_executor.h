@@ -46,8 +46,9 @@ public:
     virtual std::string Name() const;
 
     static void SetClassEventHandler(std::shared_ptr<IClassEventHandler> aHandler);
-    /// While the application is constrained during a home-run derby, no executor starts its work.
+    /// While the application is constrained during a home-run derby, no executor that lives to hear it starts its work.
     static void HandleConstrainedModeChanged(bool constrained);
+    bool IsConstrained() const;
 
 protected:
     /// Starts the work and returns the task that stands for it.
@@ -63,6 +64,7 @@ private:
 
     GFAsyncTaskMgr& mAsyncTaskMgr;
     std::uint32_t mSerialNumber;
+    std::uint64_t mConstrainedSignalCountAtCreation;
     std::shared_ptr<TaskStarter> mTaskStarter;
     std::uint32_t mPauseCounter = 0;
     bool mTaskWasPaused = false;
