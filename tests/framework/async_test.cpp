@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "framework/async/gf_async_debug_traces.h"
 #include "framework/async/gf_async_priority_node.h"
 #include "framework/async/gf_async_task_group.h"
 #include "framework/async/gf_async_task_queue.h"
@@ -360,6 +362,65 @@ TEST_F(Jobs, AnExecutorWhoseWorkCouldNotStartFailsItsRun) {
     EXPECT_FALSE(broken.IsExecutingTask());
 }
 
+/// Counts the event passes of a frame by registering itself again in each, and notes the first pass in which a task
+/// was seen done.
+class PassCounter : public GFEventMgr::IEventHandler, public std::enable_shared_from_this<PassCounter> {
+public:
+    explicit PassCounter(GFEventMgr& events) : _events(events) {}
+
+    GFAsyncTaskPtr watched;
+    int passes = 0;
+    int passSeenDone = 0;
+
+    void OnProcessEvent() override {
+        ++passes;
+        if (passSeenDone == 0 && watched->IsDone()) {
+            passSeenDone = passes;
+        }
+        if (passes < kMostPasses) {
+            _events.RegisterEvent(shared_from_this());
+        }
+    }
+    std::string GetContextDescription() const override { return "pass counter"; }
+
+private:
+    static constexpr int kMostPasses = 10;
+    GFEventMgr& _events;
+};
+
+/// An executor with nothing to do, noting the pass in which it was asked to start.
+class IdleExecutor : public GFAsyncTaskExecutor {
+public:
+    using GFAsyncTaskExecutor::GFAsyncTaskExecutor;
+
+    std::function<void()> onExecute;
+
+protected:
+    GFAsyncTaskPtr Execute() override {
+        onExecute();
+        return GFAsyncTaskExecutor::Execute();
+    }
+};
+
+TEST_F(Jobs, WorkWithNothingToDoStartsEndsAndIsHeardInThreePassesOfOneFrame) {
+    // Registered first, the counter goes first in every pass.
+    const auto counter = std::make_shared<PassCounter>(tasks.EventMgr());
+    tasks.EventMgr().RegisterEvent(counter);
+    IdleExecutor executor(tasks);
+    const GFAsyncTaskPtr run = executor.ExecuteTask();
+    counter->watched = run;
+    int executedIn = 0;
+    int heardIn = 0;
+    executor.onExecute = [&] { executedIn = counter->passes; };
+    GFAsyncTask::EventHandler caller([&](GFAsyncTask&) { heardIn = counter->passes; });
+    run->AddEventHandler(caller);
+
+    Frame();
+    EXPECT_EQ(executedIn, 1) << "the work starts in the first pass after it was asked for";
+    EXPECT_EQ(counter->passSeenDone, 3) << "its run ends in the pass after that";
+    EXPECT_EQ(heardIn, 3) << "and whoever waits for it hears of it one pass later again";
+}
+
 TEST_F(Jobs, ConstrainedModeInTheDerbyHoldsBackOnlyExecutorsThatLiveToHearIt) {
     GameHooks::Get().isHomeRunDerbyContext = [] { return true; };
     CountingExecutor heard(tasks);
@@ -388,6 +449,44 @@ TEST_F(Jobs, ConstrainedModeInTheDerbyHoldsBackOnlyExecutorsThatLiveToHearIt) {
     heard.ExecuteTask();
     Frame();
     EXPECT_EQ(heard.executes, 2);
+}
+
+TEST_F(Jobs, TheTraceHookWritesEachStartPauseResumeAndSuccessOfAnExecutor) {
+    ExpectError(kFailureLog);
+    CountingExecutor executor(tasks);
+    std::string label = "CountingExecutor#" + std::to_string(executor.InstanceSerialNumber());
+    label.resize(28, ' ');
+    const std::string description = executor.GetContextDescription();
+    std::vector<std::string> lines;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { lines.emplace_back(entry.text); },
+                               engine::LogLevel::Info);
+    GFAsyncTaskExecutor::SetClassEventHandler(std::make_shared<GFAsyncTaskExecutorDebugTraces>());
+    executor.ExecuteTask();
+    Frame();
+    executor.IncrementPauseCounter();
+    executor.DecrementPauseCounter();
+    executor.work->SetDone();
+    Frame();
+    // A run that fails is started and never said to be done.
+    executor.ExecuteTask();
+    Frame();
+    executor.work->TerminateTask(false);
+    Frame();
+    GFAsyncTaskExecutor::SetClassEventHandler(nullptr);
+
+    std::erase_if(lines, [](const std::string& line) { return line.find("Counting") == std::string::npos; });
+    const std::string started = R"([TaskExecutor::Event]->["CountingExecutor"::"OnExecuteTask"])";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         started,
+                         "Task.Execute " + label + " " + description,
+                         "Task.Pause   " + label + " " + description,
+                         "Task.Resume  " + label + " " + description,
+                         "Task.Done    " + label + " " + description,
+                         started,
+                         "Task.Execute " + label + " " + description,
+                     }));
+    EXPECT_EQ(description, "#" + std::to_string(executor.InstanceSerialNumber()) +
+                               " missing override for CountingExecutor::GetContextDescription()");
 }
 
 /// A node that counts how often it is paused and resumed.
