@@ -431,6 +431,40 @@ TEST_F(CurvedLabel, BendsEachGlyphOntoTheCurveAndTurnsItAlongTheCurve) {
     }
 }
 
+// A slanted glyph is centred by the middle of its foot across and of its height up, so its foot, and not the middle of
+// its slant, sits on the curve; it keeps its slant.
+TEST_F(CurvedLabel, ASlantedGlyphStandsOnTheCurveByItsFoot) {
+    auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
+    const CurvedUILabel::ControlPoints line{Vec2(-100.0f, 0.0f), Vec2(-33.0f, 0.0f), Vec2(33.0f, 0.0f),
+                                            Vec2(100.0f, 0.0f)};
+    engine::UiMesh mesh;
+    for (int glyph = 0; glyph < 4; ++glyph) {
+        const Vec2 lowerLeft(10.0f * static_cast<float>(glyph), 5.0f);
+        mesh.AddQuad(nullptr, {lowerLeft, lowerLeft + Vec2(4.0f, 2.0f)}, {}, engine::UiGradient::Flat(Vec4(1.0f)),
+                     1.0f);
+    }
+    label.Bend(mesh.Triangles(), line);
+    const float shares[] = {3.0f / 16.0f, 6.0f / 16.0f, 9.0f / 16.0f, 12.0f / 16.0f};
+    for (int glyph = 0; glyph < 4; ++glyph) {
+        SCOPED_TRACE(glyph);
+        const Vec2 on = CurvedUILabel::GetBezierPoint(shares[glyph], line);
+        const auto& first = mesh.Triangles()[static_cast<size_t>(2 * glyph)].corners;
+        const auto& second = mesh.Triangles()[static_cast<size_t>(2 * glyph + 1)].corners;
+        const struct {
+            Vec2 corner;
+            Vec2 expected;
+        } corners[] = {
+            {first[0].position, on + Vec2(-2.0f, -1.0f)}, {first[1].position, on + Vec2(-1.0f, 1.0f)},
+            {first[2].position, on + Vec2(3.0f, 1.0f)},   {second[0].position, on + Vec2(-2.0f, -1.0f)},
+            {second[1].position, on + Vec2(3.0f, 1.0f)},  {second[2].position, on + Vec2(2.0f, -1.0f)},
+        };
+        for (const auto& each : corners) {
+            EXPECT_NEAR(each.corner.x, each.expected.x, 1e-3f);
+            EXPECT_NEAR(each.corner.y, each.expected.y, 1e-3f);
+        }
+    }
+}
+
 // The curve widens and rises one step for every lengthening of a bent text, whatever the length added, and narrows
 // and falls one step for every shortening; the first bent text of a label moves nothing.
 TEST_F(CurvedLabel, MovesItsCurveOneStepOutForALongerTextAndBackForAShorterOne) {

@@ -404,27 +404,46 @@ void CurvedUILabel::Fill(engine::UiMesh& mesh, engine::Vec4 color) const {
 
 void CurvedUILabel::Bend(std::span<engine::UiTriangle> triangles, const ControlPoints& points) const {
     const size_t glyphs = triangles.size() / 2;
-    const auto count = static_cast<float>(glyphs);
+    const int vertexCount = 4 * static_cast<int>(glyphs);
     for (size_t glyph = 0; glyph < glyphs; ++glyph) {
-        const auto before = static_cast<float>(glyph);
-        const float t = (before + 1.0f) * (1.0f - 1.0f / count) / count + curveOffset * (1.0f - 2.0f * before / count);
-        const engine::Vec2 place = GetBezierPoint(t, points);
-        const bool isOnTheLeft = place.x < (points.front().x + points.back().x) / 2.0f;
-        const float degrees = engine::Angle(GetBezierDerivative(t, points), engine::Vec2(1.0f, 0.0f)) *
-                              (isOnTheLeft != invert ? -1.0f : 1.0f);
-        const engine::Quat turn = engine::AngleAxis(degrees, engine::kForward);
-
-        // Either half of a rectangle reaches all four of its sides.
-        const auto& corners = triangles[2 * glyph].corners;
-        engine::Bounds box{engine::Vec3(corners[0].position, 0.0f)};
-        box.Include(engine::Vec3(corners[1].position, 0.0f));
-        box.Include(engine::Vec3(corners[2].position, 0.0f));
-        for (engine::UiTriangle& half : triangles.subspan(2 * glyph, 2)) {
-            for (engine::UiVertex& corner : half.corners) {
-                corner.position = place + engine::Vec2(turn * (engine::Vec3(corner.position, 0.0f) - box.center));
-            }
-        }
+        // The first half holds the lower left, upper left and upper right corners, the second ends at the lower right.
+        auto& first = triangles[2 * glyph].corners;
+        auto& second = triangles[2 * glyph + 1].corners;
+        Quad quad{first[0].position, first[1].position, first[2].position, second[2].position};
+        TransformLetter(quad, static_cast<int>(glyph) + 1, vertexCount, points);
+        first[0].position = quad[0];
+        first[1].position = quad[1];
+        first[2].position = quad[2];
+        second[0].position = quad[0];
+        second[1].position = quad[2];
+        second[2].position = quad[3];
     }
+}
+
+void CurvedUILabel::TransformLetter(Quad& quad, int number, int vertexCount, const ControlPoints& points) const {
+    const auto count = static_cast<float>(vertexCount / 4);
+    const auto before = static_cast<float>(number - 1);
+    const float t = (before + 1.0f) * (1.0f - 1.0f / count) / count + curveOffset * (1.0f - 2.0f * before / count);
+    const engine::Vec2 place = GetBezierPoint(t, points);
+    const bool isOnTheLeft = place.x < (points.front().x + points.back().x) / 2.0f;
+    const float degrees = engine::Angle(GetBezierDerivative(t, points), engine::Vec2(1.0f, 0.0f)) *
+                          (isOnTheLeft != invert ? -1.0f : 1.0f);
+    const engine::Vec2 center = FindVertexCenter(quad);
+    for (engine::Vec2& vertex : quad) {
+        vertex = RotateVertex(TranslateVertex(vertex, center, place), place, degrees);
+    }
+}
+
+engine::Vec2 CurvedUILabel::FindVertexCenter(const Quad& quad) {
+    return {(quad[0].x + quad[3].x) / 2.0f, (quad[0].y + quad[1].y) / 2.0f};
+}
+
+engine::Vec2 CurvedUILabel::TranslateVertex(engine::Vec2 vertex, engine::Vec2 center, engine::Vec2 newCenter) {
+    return vertex - center + newCenter;
+}
+
+engine::Vec2 CurvedUILabel::RotateVertex(engine::Vec2 vertex, engine::Vec2 center, float angle) {
+    return center + engine::Vec2(engine::AngleAxis(angle, engine::kForward) * engine::Vec3(vertex - center, 0.0f));
 }
 
 engine::Vec2 CurvedUILabel::GetBezierPoint(float t, const ControlPoints& p) {

@@ -92,8 +92,20 @@ public:
     /// The four nodes that shape the curve, 0 to 3; null for another index or a node that is not set.
     engine::Node* ControlNode(int index) const;
 
+    /// A glyph's corners: lower left, upper left, upper right, lower right.
+    using Quad = std::array<engine::Vec2, 4>;
+
     /// Two triangles make a glyph.
     void Bend(std::span<engine::UiTriangle> triangles, const ControlPoints& points) const;
+    /// Puts glyph `number` (from 1) of a text drawn with `vertexCount` corners, four a glyph, on the curve and turns it
+    /// along it.
+    void TransformLetter(Quad& quad, int number, int vertexCount, const ControlPoints& points) const;
+    /// The middle of the glyph's bottom edge across and of its left edge up, so that a slanted glyph stands on the
+    /// curve by its foot.
+    static engine::Vec2 FindVertexCenter(const Quad& quad);
+    static engine::Vec2 TranslateVertex(engine::Vec2 vertex, engine::Vec2 center, engine::Vec2 newCenter);
+    /// Counter-clockwise for a positive angle, in degrees.
+    static engine::Vec2 RotateVertex(engine::Vec2 vertex, engine::Vec2 center, float angle);
     static engine::Vec2 GetBezierPoint(float t, const ControlPoints& p);
     static engine::Vec2 GetBezierDerivative(float t, const ControlPoints& p);
     /// The curve's points at t = i / segments, for i from 0 to segments - 1.
