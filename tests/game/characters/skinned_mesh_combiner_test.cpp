@@ -162,6 +162,69 @@ TEST_F(SkinnedMeshCombining, ASecondFigureReusesTheCachedMergeOnItsOwnSkeleton) 
     EXPECT_EQ(second.cap->GetMesh(), nullptr);
 }
 
+// A figure that reuses a merge with one material for each slot keeps the first part's material of each slot, in the
+// order the slots first come; otherwise each part brings its own.
+TEST_F(SkinnedMeshCombining, AReusedMergeTakesOneMaterialForEachSlotWhenAskedAndOneForEachPartOtherwise) {
+    struct Case {
+        ePlayerMaterialType capSlot;
+        bool consolidateMaterials;
+        std::vector<std::shared_ptr<engine::Material>> materials;
+    };
+    const Case cases[] = {
+        {ePlayerMaterialType::Jersey, true, {_jerseyMaterial}},
+        {ePlayerMaterialType::Gear, true, {_jerseyMaterial, _capMaterial}},
+        {ePlayerMaterialType::Jersey, false, {_jerseyMaterial, _capMaterial}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << engine::EnumName(each.capSlot)
+                                        << (each.consolidateMaterials ? ", one a slot" : ""));
+        MergedMeshCache cache;
+        const Figure first = MakeFigure("First");
+        CombinePlayerRenderers(cache, first.joints, {first.jersey, first.cap}, {.lodType = eLODType::LOD0});
+
+        const Figure second = MakeFigure("Second");
+        second.cap->playerMaterialType = each.capSlot;
+        const std::shared_ptr<PlayerRenderer> merged =
+            CombinePlayerRenderers(cache, second.joints, {second.jersey, second.cap},
+                                   {.lodType = eLODType::LOD0, .consolidateMaterials = each.consolidateMaterials});
+        EXPECT_EQ(merged, second.jersey);
+        ASSERT_EQ(second.jersey->GetMesh(), first.jersey->GetMesh());
+        EXPECT_EQ(second.jersey->GetSkinnedRenderer()->SharedMaterials(), each.materials);
+    }
+}
+
+// One part alone is merged like any other list: a mesh of its own, named as the parts are, in the cache. The level
+// leaves a part's name wherever it stands in it and ends the merged name once; a part that lies within the first
+// leaves its bounds as they are.
+TEST_F(SkinnedMeshCombining, OnePartAloneIsMergedAndCachedAndNamesLoseTheirLevelWhereverItStands) {
+    MergedMeshCache cache;
+    const Figure figure = MakeFigure("Figure");
+    const std::shared_ptr<engine::Mesh> own = figure.jersey->GetMesh();
+    CombinePlayerRenderers(cache, figure.joints, {figure.jersey}, {.lodType = eLODType::LOD0});
+    ASSERT_NE(figure.jersey->GetMesh(), own);
+    EXPECT_EQ(figure.jersey->GetMesh()->Data().name, "Jersey_Standard_ButtonUp_LOD0");
+    const PlayerMeshMerged* entry = cache.GetPlayerMeshMerged(0, eLODType::LOD0, figure.jersey->mergedPlayerMeshTypes);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->combinedMesh, figure.jersey->GetMesh());
+    EXPECT_EQ(entry->useCount, 1);
+
+    const Figure other = MakeFigure("Other");
+    SkinnedMeshRenderer& jersey = *other.jersey->GetSkinnedRenderer();
+    SkinnedMeshRenderer& cap = *other.cap->GetSkinnedRenderer();
+    engine::MeshData data = cap.SharedMesh()->Data();
+    data.name = "Cap_LOD0_Band_LOD0";
+    cap.SetSharedMesh(std::make_shared<engine::Mesh>(std::move(data)));
+    cap.SetLocalBounds({{0.0f, 1.2f, 0.0f}, {0.1f, 0.1f, 0.1f}});
+    const engine::Bounds before = jersey.LocalBounds();
+    SkinnedMeshRenderer* const sources[] = {&cap};
+    EXPECT_EQ(&CombineSkinnedRenderers(jersey, sources, eLODType::LOD0, true), &jersey);
+    EXPECT_EQ(jersey.SharedMesh()->Data().name, "Jersey_Standard_ButtonUp-Cap_Band_LOD0");
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(jersey.LocalBounds().center[axis], before.center[axis], 1e-6f) << axis;
+        EXPECT_NEAR(jersey.LocalBounds().extents[axis], before.extents[axis], 1e-6f) << axis;
+    }
+}
+
 struct Shape {
     std::string name;
     float delta = 0.0f;

@@ -285,7 +285,7 @@ engine::MeshData RebindMesh(const Skinned& renderer, std::vector<engine::Ref<eng
     return Rebind(*renderer.SharedMesh(), places);
 }
 
-void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool mergeSubMeshes) {
+engine::SkinnedMeshRenderer& CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool mergeSubMeshes) {
     auto merged = std::make_shared<MergedParts>();
     merged->lodType = lodType;
     merged->mergeSubMeshes = mergeSubMeshes;
@@ -313,10 +313,19 @@ void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool merge
     mesh->SetBoneBounds(std::move(boneBounds));
     target.SetSharedMesh(std::move(mesh));
     ApplyShapeWeights(target, weights);
+    return target;
 }
 
-void CombinePlayerRenderers(MergedMeshCache& cache, const PlayerJoints& joints, const PlayerRenderers& playerRenderers,
-                            const CombineOptions& options) {
+engine::SkinnedMeshRenderer& CombineSkinnedRenderers(Skinned& target, SkinnedSpan sources, eLODType lodType,
+                                                     bool mergeSubMeshes) {
+    std::vector<Skinned*> renderers{&target};
+    renderers.insert(renderers.end(), sources.begin(), sources.end());
+    return CombineSkinnedRenderers(renderers, lodType, mergeSubMeshes);
+}
+
+std::shared_ptr<PlayerRenderer> CombinePlayerRenderers(MergedMeshCache& cache, const PlayerJoints& joints,
+                                                       const PlayerRenderers& playerRenderers,
+                                                       const CombineOptions& options) {
     std::vector<ePlayerMeshType> meshTypes;
     std::vector<ePlayerMaterialType> slots;
     std::vector<Skinned*> renderers;
@@ -347,6 +356,7 @@ void CombinePlayerRenderers(MergedMeshCache& cache, const PlayerJoints& joints, 
     ++entry->useCount;
     playerRenderers.front()->mergedPlayerMeshTypes = std::move(meshTypes);
     playerRenderers.front()->mergedPlayerMaterialTypes = std::move(slots);
+    return playerRenderers.front();
 }
 
 }  // namespace game

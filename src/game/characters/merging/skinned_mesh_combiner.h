@@ -20,13 +20,19 @@ struct CombineOptions {
     bool consolidateMaterials = false;
 };
 
-/// Reuses the cache's mesh of these parts, or builds one and adds it.
-void CombinePlayerRenderers(MergedMeshCache& cache, const PlayerJoints& joints, const PlayerRenderers& playerRenderers,
-                            const CombineOptions& options);
+/// Reuses the cache's mesh of these parts, or builds one and adds it. Gives the first part, which now shows them all.
+std::shared_ptr<PlayerRenderer> CombinePlayerRenderers(MergedMeshCache& cache, const PlayerJoints& joints,
+                                                       const PlayerRenderers& playerRenderers,
+                                                       const CombineOptions& options);
 
-/// Always builds. Blend shapes are joined by their kind, in the order of `ePlayerBlendShapeType`.
-void CombineSkinnedRenderers(std::span<engine::SkinnedMeshRenderer* const> renderers, eLODType lodType,
-                             bool mergeSubMeshes);
+/// Always builds, and gives the first renderer, which now shows them all. Blend shapes are joined by their kind, in the
+/// order of `ePlayerBlendShapeType`.
+engine::SkinnedMeshRenderer& CombineSkinnedRenderers(std::span<engine::SkinnedMeshRenderer* const> renderers,
+                                                     eLODType lodType, bool mergeSubMeshes);
+/// The same, with the renderer that takes the result apart from those that give it their parts.
+engine::SkinnedMeshRenderer& CombineSkinnedRenderers(engine::SkinnedMeshRenderer& target,
+                                                     std::span<engine::SkinnedMeshRenderer* const> sources,
+                                                     eLODType lodType, bool mergeSubMeshes);
 
 /// The renderer's mesh with its bone indices pointing into `bones`, which gains those that it lacks, as `bindPoses`
 /// does.
