@@ -9,6 +9,7 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/characters/parts/part_rules.h"
+#include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -191,6 +192,51 @@ TEST_F(SkinnedMeshCombining, AReusedMergeTakesOneMaterialForEachSlotWhenAskedAnd
         ASSERT_EQ(second.jersey->GetMesh(), first.jersey->GetMesh());
         EXPECT_EQ(second.jersey->GetSkinnedRenderer()->SharedMaterials(), each.materials);
     }
+}
+
+// With one mesh for a whole figure, a merge made for one player's own head is dropped from the cache when a larger
+// merge takes it in; a merge for a generic head, a mesh that shipped made, and any merge while each material is merged
+// apart, stay for the next figure.
+TEST_F(SkinnedMeshCombining, ALargerMergeDropsTheCachedMergeOfOnePlayersOwnHeadOnlyWhenAllIsOneMesh) {
+    using Mode = GraphicsQuality::eMergeSkinnedMeshesMode;
+    constexpr int kOwnHead = PartRules::genericHeadIdMaximum + 1;
+    struct Case {
+        Mode mode;
+        int characterId;
+        bool premadeMesh;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {Mode::MergeToSingleMesh, kOwnHead, false, false},
+        {Mode::MergeToSingleMesh, PartRules::genericHeadIdMaximum, false, true},
+        {Mode::MergeToSingleMesh, kOwnHead, true, true},
+        {Mode::MergeSharedMaterials, kOwnHead, false, true},
+    };
+    const std::vector smallerMerge = {ePlayerMeshType::Jersey_Standard_ButtonUp, ePlayerMeshType::Headgear_Cap};
+    // The lowest tier merges nothing.
+    const auto settings = QualityManager::currentQualitySettingsType();
+    QualityManager::SetQualitySettingsType(QualityManager::eQualitySettingsType::ConsoleB);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << engine::EnumName(each.mode) << ", head " << each.characterId
+                                        << (each.premadeMesh ? ", made before" : ""));
+        GraphicsQuality::SetMergeSkinnedMeshesMode(each.mode);
+        MergedMeshCache cache;
+        const CombineOptions options{.characterId = each.characterId, .lodType = eLODType::LOD0};
+        Figure figure = MakeFigure("Figure");
+        CombinePlayerRenderers(cache, figure.joints, {figure.jersey, figure.cap}, options);
+        cache.GetPlayerMeshMerged(each.characterId, eLODType::LOD0, smallerMerge)->premadeMesh = each.premadeMesh;
+
+        const std::vector<Node*> lower = {figure.joints.at(eJointType::joint_Pelvis).transform.Get(),
+                                          figure.joints.at(eJointType::joint_TorsoA).transform.Get()};
+        const auto pants =
+            Part(figure, ePlayerMeshType::Pants_Standard_Full, lower, {1.0f, 2.0f}, {0, 0, 1}, _jerseyMaterial);
+        CombinePlayerRenderers(cache, figure.joints, {figure.jersey, pants}, options);
+        EXPECT_EQ(cache.GetPlayerMeshMerged(each.characterId, eLODType::LOD0, smallerMerge) != nullptr, each.isKept);
+        EXPECT_NE(cache.GetPlayerMeshMerged(each.characterId, eLODType::LOD0, figure.jersey->mergedPlayerMeshTypes),
+                  nullptr);
+    }
+    GraphicsQuality::SetMergeSkinnedMeshesMode(Mode::MergeToSingleMesh);
+    QualityManager::SetQualitySettingsType(settings);
 }
 
 // One part alone is merged like any other list: a mesh of its own, named as the parts are, in the cache. The level

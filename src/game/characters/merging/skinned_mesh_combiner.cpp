@@ -98,6 +98,10 @@ void DropSupersededMeshes(MergedMeshCache& cache, const PlayerRenderers& parts, 
         return;
     }
     for (const auto& part : parts) {
+        // Only a part that is itself a merge can show a cached mesh.
+        if (part->mergedPlayerMeshTypes.empty()) {
+            continue;
+        }
         const PlayerMeshMerged* entry = cache.GetPlayerMeshMerged(lodType, part->GetMesh());
         if (entry != nullptr && !entry->premadeMesh && entry->characterId > PartRules::genericHeadIdMaximum) {
             cache.RemovePlayerMeshMerged(*entry);
