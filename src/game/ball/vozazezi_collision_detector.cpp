@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
@@ -15,6 +16,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "utils/misc/constants.h"
 
 namespace game {
 
@@ -25,8 +27,9 @@ ENGINE_TYPE(VozazeziCollisionDetector, engine::Component) {
 }
 
 void VozazeziCollisionDetector::OnCollisionEnter(const engine::Collision& collision) {
+    // Only a ball on the ball's physics layer bounces off the object.
     Vozazezi* ball = collision.collider->GetComponent<Vozazezi>();
-    if (!ball || !ball->Trajectory() || !ball->BounceDetector()) {
+    if (!ball || ball->GetNode().Layer() != utils::Layers::Vozazezi || !ball->Trajectory() || !ball->BounceDetector()) {
         return;
     }
     const engine::Vec3 velocity = ball->Velocity();

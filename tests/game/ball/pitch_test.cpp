@@ -81,6 +81,7 @@
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
+#include "utils/misc/constants.h"
 
 namespace game {
 namespace {
@@ -1215,6 +1216,23 @@ TEST_F(PersonBatting, InTheDerbyABallOffTheTarpOnlyBouncesAndIsNeitherFoulNorFie
     setup.SetIsTutorialMatch(isTutorial);
 
     EXPECT_NE(Ball().Trajectory(), flight);
+    EXPECT_TRUE(deadBalls.empty());
+    EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
+}
+
+TEST_F(PersonBatting, ABallOffItsPhysicsLayerPassesTheTarpUntouched) {
+    PutInPlay(80.0f, 8.0f, -30.0f);
+    const std::shared_ptr<const VozazeziTrajectory> flight = Ball().Trajectory();
+    ASSERT_LT(PlayTime(), flight->FirstBounceTime());
+
+    engine::Node& ball = Ball().GetNode();
+    const int layer = ball.Layer();
+    ball.SetLayer(utils::Layers::Default);
+    engine::FindNode("Tarp")->GetComponent<VozazeziCollisionDetector>()->OnCollisionEnter(
+        {.collider = Ball().GetComponent<engine::SphereCollider>(), .normal = {0.0f, 0.0f, 1.0f}});
+    ball.SetLayer(layer);
+
+    EXPECT_EQ(Ball().Trajectory(), flight);
     EXPECT_TRUE(deadBalls.empty());
     EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
 }
