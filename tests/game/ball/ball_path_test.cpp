@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,9 +86,11 @@ protected:
         return Solve(launch);
     }
 
-    VozazeziTrajectory Solve(const TrajectoryLaunch& launch) const {
-        return {launch, TrajectoryTuning{*_ball, *_batted, *_thrown, 3.0f, 2.0f, 1}, _fence};
-    }
+    VozazeziTrajectory Solve(const TrajectoryLaunch& launch) const { return {launch, Tuning(), _fence}; }
+
+    /// A bare hand takes a ball slower than 3 m/s.
+    TrajectoryTuning Tuning() const { return {*_ball, *_batted, *_thrown, 3.0f, 2.0f, 1}; }
+    const BallConstants& BallTuning() const { return *_ball; }
 
     VozazeziTrajectory Fly(float mph, float elevation, float bearing) const {
         return Hit(mph, elevation, bearing, _hits->BattingFlyBallMagnus.VerticalMultiplier);
@@ -344,6 +347,64 @@ TEST_F(BallPathTest, AGrounderSlowsAtTheLipOfTheGrassAndIsSplitWhereABareHandCan
     }
     EXPECT_GT(lips, 0);
     EXPECT_GT(bareHanded, 0);
+}
+
+// A roll's first hop takes its size from what the ball has just crossed: the lip of the grass, else the wall. The
+// pieces before it are too slow to hop, so that nothing is carried over.
+TEST_F(BallPathTest, ARollOpensWithALipHopOntoTheGrassOrAReboundHopOffTheWall) {
+    const BallConstants& ball = BallTuning();
+    const engine::Vec3 start(10.0f, kBallRadius, 10.0f);
+    const engine::Vec3 fast(10.0f, 0.0f, 0.0f);
+    const engine::Vec3 slow(1.5f, 0.0f, 0.0f);
+    struct Case {
+        std::string_view name;
+        SurfaceType before;
+        bool offTheWall;
+        SurfaceType after;
+        float max;
+        float speedMax;
+        float randomization;
+    };
+    const Case cases[] = {
+        {"onto the grass", SurfaceType::Dirt, false, SurfaceType::Grass, ball.BobbleLipMax(), ball.BobbleSpeedLipMax(),
+         ball.BobbleLipRandomization()},
+        {"off the wall onto the grass", SurfaceType::Dirt, true, SurfaceType::Grass, ball.BobbleLipMax(),
+         ball.BobbleSpeedLipMax(), ball.BobbleLipRandomization()},
+        {"off the wall", SurfaceType::Grass, true, SurfaceType::Grass, ball.BobbleReboundMax(),
+         ball.BobbleSpeedReboundMax(), ball.BobbleReboundRandomization()},
+        {"on along the dirt", SurfaceType::Dirt, false, SurfaceType::Dirt, ball.BobbleMax(), ball.BobbleSpeedMax(),
+         ball.BobbleRandomization()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RollingTrajectory before(start, slow, 5.0f, c.before, nullptr, Tuning());
+        ASSERT_EQ(before.GetBobbleStartForce(-1), 0.0f);
+        before.SetHitWall(c.offTheWall);
+        const RollingTrajectory after(start, fast, 5.0f, c.after, &before, Tuning());
+
+        const float step = 0.02f;
+        const float speed = engine::Length(fast) - 5.0f * step;
+        EXPECT_NEAR(after.GetBobbleStartTime(0), step, 1e-6f);
+        const float force = after.GetBobbleStartForce(0);
+        EXPECT_LE(force, c.max + speed * c.speedMax + 1e-5f);
+        EXPECT_GE(force, (1.0f - c.randomization) * (c.max + speed * c.speedMax) - 1e-5f);
+    }
+}
+
+// A hop under way when a piece ends goes on in the next one, even on a piece too slow for hops of its own.
+TEST_F(BallPathTest, AHopUnderWayGoesOnIntoTheNextPieceWhichTooSlowMakesNoneOfItsOwn) {
+    const engine::Vec3 start(10.0f, kBallRadius, 10.0f);
+    const RollingTrajectory before(start, {10.01f, 0.0f, 0.0f}, 5.0f, SurfaceType::Grass, nullptr, Tuning());
+    ASSERT_GT(before.GetBobbleStartForce(-1), 0.0f);
+    const RollingTrajectory after(before.GetPositionAtTime(before.LocalEndTime(), true), {1.5f, 0.0f, 0.0f}, 5.0f,
+                                  SurfaceType::Grass, &before, Tuning());
+
+    EXPECT_EQ(after.GetBobbleStartForce(0), before.GetBobbleStartForce(-1));
+    EXPECT_NEAR(after.GetBobbleStartTime(0), before.GetBobbleStartTime(-1) - before.LocalEndTime(), 1e-5f);
+    EXPECT_EQ(after.GetBobbleStartForce(1), 0.0f);
+    for (float time = 0.03f; time < 0.5f; time += 0.01f) {
+        ASSERT_NEAR(after.GetBobbleHeight(time), before.GetBobbleHeight(before.LocalEndTime() + time), 1e-4f) << time;
+    }
 }
 
 TEST_F(BallPathTest, AFlyThatMeetsAFoulPoleStrikesItAndOneThatPassesCloseIsJudgedBySide) {
