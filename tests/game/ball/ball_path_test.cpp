@@ -349,6 +349,44 @@ TEST_F(BallPathTest, AGrounderSlowsAtTheLipOfTheGrassAndIsSplitWhereABareHandCan
     EXPECT_GT(bareHanded, 0);
 }
 
+// A roller that reaches the wall ends at the contact; the next piece starts a centimetre in front of the wall, back
+// towards the field.
+TEST_F(BallPathTest, ARollerThatReachesTheWallComesBackOffItFromJustInFront) {
+    LoadPark(eTeam::HRB);
+    const VozazeziTrajectory gapper = Hit(105.0f, 14.0f, 20.0f);
+    ASSERT_NE(gapper.FirstFenceEvent(), nullptr);
+    const FenceEvent& wall = *gapper.FirstFenceEvent();
+    int rebounds = 0;
+    for (const float metres : {4.0f, 8.0f, 12.0f}) {
+        SCOPED_TRACE(fmt::format("{} m from the wall", metres));
+        const engine::Vec3 from = wall.BallPosition + wall.Normal * metres;
+        const VozazeziTrajectory path =
+            Solve({.position = {from.x, kBallRadius, from.z}, .velocity = -wall.Normal * 15.0f});
+        const auto& segments = path.SubTrajectory();
+        for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+            const auto* piece = dynamic_cast<const RollingTrajectory*>(&segments[i].Trajectory());
+            if (piece == nullptr || !piece->HitWall()) {
+                continue;
+            }
+            ++rebounds;
+            const FenceEvent* contact = nullptr;
+            for (int e = 0; e < path.FenceEventCount() && contact == nullptr; ++e) {
+                if (path.GetFenceEvent(e)->Time == segments[i].EndTime()) {
+                    contact = path.GetFenceEvent(e);
+                }
+            }
+            ASSERT_NE(contact, nullptr);
+            EXPECT_TRUE(contact->Collide);
+            EXPECT_LT(segments[i].EndTime(), segments[i].StartTime() + piece->LocalEndTime());
+            const VozazeziSubTrajectory& next = segments[i + 1];
+            EXPECT_EQ(next.StartTime(), contact->Time);
+            EXPECT_LT(engine::Distance(next.StartPosition(), contact->BallPosition + contact->Normal * 0.01f), 1e-4f);
+            EXPECT_GT(engine::Dot(next.GetVelocityAtTime(next.StartTime()), contact->Normal), 0.0f);
+        }
+    }
+    EXPECT_GT(rebounds, 0);
+}
+
 // A roll's first hop takes its size from what the ball has just crossed: the lip of the grass, else the wall. The
 // pieces before it are too slow to hop, so that nothing is carried over.
 TEST_F(BallPathTest, ARollOpensWithALipHopOntoTheGrassOrAReboundHopOffTheWall) {
