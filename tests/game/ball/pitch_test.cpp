@@ -1141,6 +1141,41 @@ TEST_F(PersonBatting, ABallThatBouncesOverTheFenceIsAGroundRuleDouble) {
     EXPECT_TRUE(Ball().BounceDetector()->FellInPlay());
 }
 
+// The first bounce of a ground ball tells the match that it has landed and then that it is in play; later bounces
+// tell it nothing more. Once the ball has been caught, no bounce counts as its landing.
+TEST_F(PersonBatting, AGroundBallLandsAndFallsInPlayAtItsFirstBounceOnlyAndACaughtBallNever) {
+    struct Case {
+        std::string_view name;
+        bool caught;
+        std::vector<std::string_view> heard;
+    };
+    const Case cases[] = {{"loose", false, {"landed", "in play"}}, {"caught", true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string_view> heard;
+        const auto landed = Model().OnBallHasTouchedGround.Add(this, [&heard] { heard.emplace_back("landed"); });
+        const auto inPlay = Model().OnBallFellInPlay.Add(this, [&heard] { heard.emplace_back("in play"); });
+        PutInPlay(70.0f, -10.0f, 40.0f);
+        if (c.caught) {
+            Ball().BounceDetector()->OnCatch();
+        }
+        const std::shared_ptr<const VozazeziTrajectory> path = Ball().Trajectory();
+        ASSERT_GT(path->SubTrajectory().size(), 2u);
+        const float firstBounce = path->FirstBounceTime();
+        const float secondBounce = path->SubTrajectory()[1].EndTime();
+        RunUntil([&] { return PlayTime() > secondBounce || Ball().Trajectory() != path || Ball().Owner(); },
+                 "the second bounce", 60 * 5);
+        ASSERT_GT(PlayTime(), firstBounce);
+
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(Ball().BounceDetector()->FellInPlay(), !c.caught);
+        EXPECT_EQ(Ball().BounceDetector()->FellInPlayTime(), c.caught ? kNever : firstBounce);
+        Model().OnBallHasTouchedGround.RemoveHandler(landed);
+        Model().OnBallFellInPlay.RemoveHandler(inPlay);
+        RunUntil([&] { return !Ball().IsHit(); }, "the next pitch", 60 * 30);
+    }
+}
+
 TEST_F(PersonBatting, AGrounderThatTurnsFoulBeforeFirstBaseIsAFoulBall) {
     PutInPlay(70.0f, -20.0f, -3.0f);
     EXPECT_EQ(Ball().FoulTrigger(), eFoulTrigger::CrossFirstBaseLine);
