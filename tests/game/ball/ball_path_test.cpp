@@ -23,6 +23,9 @@
 #include "engine/core/math.h"
 #include "engine/core/text/unicode.h"
 #include "engine/physics/collider.h"
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_constants.h"
@@ -443,6 +446,57 @@ TEST_F(BallPathTest, AHopUnderWayGoesOnIntoTheNextPieceWhichTooSlowMakesNoneOfIt
     for (float time = 0.03f; time < 0.5f; time += 0.01f) {
         ASSERT_NEAR(after.GetBobbleHeight(time), before.GetBobbleHeight(before.LocalEndTime() + time), 1e-4f) << time;
     }
+}
+
+namespace {
+
+// The ends of the developers' cyan lines drawn since they were last aged, read back from the quads that show them.
+std::vector<engine::Vec3> CyanLineEnds() {
+    engine::Camera& camera = *engine::CreateNode("Camera")->AddComponent<engine::Camera>();
+    camera.GetNode().SetPosition({0.0f, 30.0f, -30.0f});
+    engine::BatchList batches;
+    engine::Global<engine::DebugLines>().AddBatches(camera, batches);
+    engine::Destroy(&camera.GetNode());
+    std::vector<engine::Vec3> ends;
+    for (const engine::Batch& batch : batches) {
+        for (std::size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4) {
+            if (batch.vertices[quad].color == engine::kCyan) {
+                for (const std::size_t corner : {quad, quad + 2}) {
+                    ends.push_back((batch.vertices[corner].position + batch.vertices[corner + 1].position) * 0.5f);
+                }
+            }
+        }
+    }
+    engine::Global<engine::DebugLines>().Age(1.0f);
+    return ends;
+}
+
+}  // namespace
+
+// A roll shown in the world gets its line there once; the developers' cyan line is drawn on every call after that, and
+// over the whole roll, to where the ball stops, when no span is given.
+TEST_F(BallPathTest, AShownRollIsLinedInTheWorldOnceAndForTheDevelopersOnEveryLaterCall) {
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    lines.visible = true;
+    lines.Age(1.0f);
+    const engine::Vec3 start(10.0f, kBallRadius, 10.0f);
+    const RollingTrajectory roll(start, {1.5f, 0.0f, 0.0f}, 5.0f, SurfaceType::Grass, nullptr, Tuning());
+
+    roll.DebugDraw(0.0f, 0.1f, 2, true);
+    EXPECT_NE(engine::FindNode("RollingTrajectory"), nullptr);
+    EXPECT_TRUE(CyanLineEnds().empty());
+    roll.DebugDraw(0.0f, 0.1f, 2, true);
+    EXPECT_EQ(CyanLineEnds().size(), 2u);
+    roll.DebugDraw(0.0f, 0.1f, 2, false);
+    EXPECT_EQ(CyanLineEnds().size(), 2u);
+
+    roll.DebugDraw(2);
+    const std::vector<engine::Vec3> whole = CyanLineEnds();
+    ASSERT_EQ(whole.size(), 2u);
+    const engine::Vec3 stop = roll.GetPositionAtTime(roll.TimeAtVelocityZero(), true);
+    EXPECT_LT(std::min(engine::Distance(whole[0], stop), engine::Distance(whole[1], stop)), 1e-3f);
+    engine::Destroy(engine::FindNode("RollingTrajectory"));
+    lines.visible = false;
 }
 
 TEST_F(BallPathTest, AFlyThatMeetsAFoulPoleStrikesItAndOneThatPassesCloseIsJudgedBySide) {

@@ -275,13 +275,18 @@ bool RollingTrajectory::Solve(float distance, float& solution) const {
     return true;
 }
 
+void RollingTrajectory::DebugDraw(unsigned resolution) const {
+    DebugDraw(0.0f, _timeAtVelocityZero, resolution, false);
+}
+
 void RollingTrajectory::DebugDraw(float startTime, float endTime, unsigned, bool showLine) const {
     const engine::Vec3 from = GetPositionAtTime(std::clamp(startTime, 0.0f, _timeAtVelocityZero), true);
     const engine::Vec3 to = GetPositionAtTime(std::clamp(endTime, 0.0f, _timeAtVelocityZero), true);
-    if (!showLine) {
-        framework::DebugExt::DrawLine(from, to, engine::kCyan);
-    } else if (!_line) {
+    // The line in the world is made once; every call but the one that makes it draws the developers' line.
+    if (showLine && !_line) {
         _line = TrajectoryLine::Create("RollingTrajectory", {from, to}, DebugColorOf(_contactSurface));
+    } else {
+        framework::DebugExt::DrawLine(from, to, engine::kCyan);
     }
 }
 

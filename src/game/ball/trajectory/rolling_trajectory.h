@@ -56,6 +56,8 @@ public:
     unsigned Solve(float value, float& solution1, float& solution2, eAxisType axis) const override;
     bool Solve(float distance, float& solution) const override;
 
+    /// The developers' line over the whole roll, to where the ball would stop.
+    void DebugDraw(unsigned resolution) const;
     void DebugDraw(float startTime, float endTime, unsigned resolution, bool showLine) const override;
     std::string DebugTrajectoryInfo() const override;
 
