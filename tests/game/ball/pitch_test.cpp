@@ -947,6 +947,22 @@ TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
     EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
 }
 
+// Where a home run comes down beyond the fence the match only notes that the ball has been on the ground: it never
+// landed in the park.
+TEST_F(PersonBatting, AHomeRunComingDownBeyondTheFenceNeverLandsInThePark) {
+    int landings = 0;
+    Model().OnBallHasTouchedGround.Add(this, [&landings] { ++landings; });
+    PutInPlay(116.0f, 30.0f, 45.0f);
+    const std::shared_ptr<const VozazeziTrajectory> path = Ball().Trajectory();
+    ASSERT_LT(path->OutsideTime(), path->FirstBounceTime());
+    RunUntil([&] { return PlayTime() > path->FirstBounceTime() || Ball().Trajectory() != path; }, "the landing",
+             60 * 15);
+    ASSERT_EQ(Ball().Trajectory(), path);
+    EXPECT_TRUE(Model().HasBallTouchedGround);
+    EXPECT_EQ(landings, 0);
+    EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
+}
+
 // Over the fence on the fly is a home run only while no fielder holds the ball or has a catch of it planned; a ball
 // once caught in the play stays no home run.
 TEST_F(PersonBatting, AFlyOverTheFenceIsNoHomeRunWhileAFielderHoldsItOrHasACatchOfItPlanned) {
