@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -646,6 +649,65 @@ TEST_F(RunnerTiming, AManInReachIsTaggedAtOnceAndOtherwiseWhenTheOneWhoMovesClos
     EXPECT_NEAR(chased.Time, PlayTime() + (away - reach) / fielder.GetFieldingSpeed(false), 1e-3f);
     EXPECT_NEAR(engine::Distance(chased.FielderPosition, at + aside * reach), 0.0f, 1e-3f);
     EXPECT_NEAR(engine::Distance(chased.TagPosition, at), 0.0f, 1e-3f);
+}
+
+// With both men moving the tag is searched for in steps of a twentieth of a second, and the one reported is the step
+// before the first at which the fielder could get there. A man who runs straight at him is met with the absorbing
+// reach, anyone else with the ordinary one; a man who gets to his base first is never tagged.
+TEST_F(RunnerTiming, AMovingTagIsTheStepBeforeTheFirstWithinReachAndARunnerHomeFirstIsNeverTagged) {
+    Runner& runner = OnFirst();
+    Fielder& fielder = *Model().GetFielder(eDefensePosition::ke_SecondBase);
+    const FielderConstants& tuning = Tuning(Model());
+    // He is off for second at his full pace.
+    runner.SetTargetBase(&BaseAt(ke_SecondBase));
+    runner.SetMaxMovingSpeed(runner.BaserunningSpeed());
+    ASSERT_EQ(fielder.MovementManager().ActualMoveSpeed(), 0.0f) << "the cases take a fielder who waits";
+    const engine::Vec2 at = runner.GetXZPosition();
+    const engine::Vec2 path = runner.GetRunningDirection();
+    ASSERT_GT(engine::Dot(path, engine::Normalized(Ground(runner.ActionTarget3()) - at)), 0.999f);
+    const engine::Vec2 aside(-path.y, path.x);
+    const engine::Vec2 velocity = path * runner.MaxMovingSpeed();
+    const float step = 0.05f;
+    const struct {
+        float ahead;
+        float offPath;
+        eTagType type;
+        float reach;
+    } cases[] = {
+        {8.0f, 0.0f, eTagType::Absorb, tuning.AbsorbTagRadius()},
+        {5.0f, 1.1f, eTagType::Running, tuning.TagRadius()},
+    };
+    for (const auto& c : cases) {
+        const engine::Vec2 stands = at + path * c.ahead + aside * c.offPath;
+        PlaceOnGround(fielder, stands);
+        const TagInfo tag = TagCalculator::ComputeTagWithFielderAndRunnerMoving(fielder, runner);
+        const std::string label = fmt::format("{} ahead, {} off his path", c.ahead, c.offPath);
+        EXPECT_EQ(tag.Type, c.type) << label;
+        ASSERT_TRUE(std::isfinite(tag.Time)) << label;
+        const float elapsed = tag.Time - PlayTime();
+        EXPECT_NEAR(std::remainder(elapsed, step), 0.0f, 1e-3f) << label;
+        EXPECT_GT(engine::Distance(at + velocity * elapsed, stands), c.reach) << label;
+        EXPECT_LE(engine::Distance(at + velocity * (elapsed + step), stands), c.reach) << label;
+        EXPECT_NEAR(engine::Distance(tag.TagPosition, at + velocity * elapsed), 0.0f, 1e-3f) << label;
+        // He goes to his ordinary reach short of that point, on his line to it, or waits where he is when it comes
+        // closer than that: he never backs away from the man.
+        const float gap = engine::Distance(tag.TagPosition, stands);
+        const engine::Vec2 goesTo =
+            gap > tuning.TagRadius() ? stands + (tag.TagPosition - stands) * (1.0f - tuning.TagRadius() / gap) : stands;
+        EXPECT_NEAR(engine::Distance(tag.FielderPosition, goesTo), 0.0f, 1e-3f) << label;
+    }
+
+    // Just off a head-on line the absorbing reach is too short to touch him.
+    PlaceOnGround(fielder, at + path * 8.0f + aside * (tuning.AbsorbTagRadius() + 0.2f));
+    EXPECT_EQ(TagCalculator::ComputeTagWithFielderAndRunnerMoving(fielder, runner).Type, eTagType::Absorb);
+    EXPECT_EQ(TagCalculator::ComputeTagWithFielderAndRunnerMoving(fielder, runner).Time, engine::kInfinity);
+
+    // Waiting on his path beyond the base he runs to, the fielder is too late.
+    const float toBase = (runner.TimeToBase(BaseAt(ke_SecondBase)) - PlayTime()) * runner.MaxMovingSpeed();
+    PlaceOnGround(fielder, at + path * (toBase + 2.0f * tuning.TagRadius()));
+    EXPECT_EQ(TagCalculator::ComputeTagWithFielderAndRunnerMoving(fielder, runner).Time, engine::kInfinity);
+    runner.SetMaxMovingSpeed(0.0f);
+    runner.SetTargetBase(nullptr);
 }
 
 TEST_F(RunnerTiming, AManAwardedHomeAndABatterInHisSwingHoldThePlayOpen) {
